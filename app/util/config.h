@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include <plugins.h>
+
+class LineStream;
+class Shell;
+
+// The addresses of the maker's services, which follow the network route the user chose, and the
+// process-wide tables several subsystems share.
+namespace Config {
+
+// The route is the settings key `net` ("direct" by default, or "proxy"). Read on every call.
+void setRouteReader(std::function<QString()> reader);
+QString route();
+
+QString apiBase();   // back-end API base, path "/b"
+QString wsUrl();     // the same host with the websocket scheme, path "/b"
+QString getQiniu();  // first label of the download host of the current route
+QString downloadBase(); // scheme and download host of the current route
+QString updateHost();   // host of the update feed for the current route
+QString webHost();      // the web host (introduction page)
+QString apiUpdate();    // the update feed of this edition
+
+// Helper shells by key, and the three output-line streams the log subscribes to.
+QMap<QString, Shell *> &shellWeb();
+QMap<QString, Shell *> &shellProxy();
+QMap<QString, Shell *> &shellAndroid();
+QMap<QString, Shell *> &shellffmpeg();
+LineStream &controllerShell();
+LineStream &controllerProxyShell();
+LineStream &controllerVideoShell();
+
+// Latest remote-screen image of each browser profile / Android device, by device id.
+QHash<int, QByteArray> &browser();
+QHash<int, QByteArray> &android();
+
+// Language code to the language's own name, for the language picker.
+const QMap<QString, QString> &cnName();
+
+// The primary display, asked of the display plug-in once per process.
+Mv::Platform::DisplayData getPrimaryDisplay(const Mv::Platform::DisplayInfo &plugin);
+void resetPrimaryDisplayForTest();
+
+} // namespace Config

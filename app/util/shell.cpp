@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "shell.h"
+
+Shell::Shell(LineStream *output, QObject *parent)
+    : QObject(parent)
+    , m_output(output)
+{
+}
+
+Shell::~Shell()
+{
+    kill();
+}
+
+bool Shell::start(const QString &program, const QStringList &arguments, const QString &workingFolder)
+{
+    kill();
+    m_process = new QProcess(this);
+    if (!workingFolder.isEmpty())
+        m_process->setWorkingDirectory(workingFolder);
+    connect(m_process, &QProcess::readyReadStandardOutput, this, [this] { drain(QProcess::StandardOutput); });
+    connect(m_process, &QProcess::readyReadStandardError, this, [this] { drain(QProcess::StandardError); });
+    connect(m_process, &QProcess::finished, this, [this](int code) { Q_EMIT finished(code); });
+    m_process->start(program, arguments);
+    if (!m_process->waitForStarted(5000)) {
+        if (m_output)
+            m_output->add(QStringLiteral("cannot start %1: %2").arg(program, m_process->errorString()));
+        delete m_process;
+        m_process = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool Shell::isRunning() const
+{
+    return m_process && m_process->state() != QProcess::NotRunning;
+}
+
+qint64 Shell::processId() const
+{
+    return m_process ? m_process->processId() : 0;
+}
+
+void Shell::kill()
+{
+    if (!m_process)
+        return;
+    m_process->disconnect(this);
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(2000);
+    }
+    delete m_process;
+    m_process = nullptr;
+}
+
+void Shell::drain(QProcess::ProcessChannel channel)
+{
+    m_process->setReadChannel(channel);
+    while (m_process->canReadLine()) {
+        const QString line = QString::fromUtf8(m_process->readLine()).trimmed();
+        if (!line.isEmpty() && m_output)
+            m_output->add(line);
+    }
+}

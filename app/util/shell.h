@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
+#include <QStringList>
+
+// A stream of output lines that helper shells write into and the log reads from.
+class LineStream : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    void add(const QString &line) { Q_EMIT lineAdded(line); }
+
+Q_SIGNALS:
+    void lineAdded(const QString &line);
+};
+
+// A named shell that runs helper programs: always a program and an argument list, never a command
+// text. Its standard output and error go, line by line, into the stream it was given.
+class Shell : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Shell(LineStream *output, QObject *parent = nullptr);
+    ~Shell() override;
+
+    // Starts the program without waiting for it to end; false when it could not start.
+    bool start(const QString &program, const QStringList &arguments, const QString &workingFolder = {});
+    bool isRunning() const;
+    qint64 processId() const;
+    void kill();
+
+Q_SIGNALS:
+    void finished(int exitCode);
+
+private:
+    void drain(QProcess::ProcessChannel channel);
+
+    QPointer<LineStream> m_output;
+    QProcess *m_process = nullptr;
+};

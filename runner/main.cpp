@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "main_window.h"
+#include "register_plugins.h"
+
+#include <host.h>
+#include <plugin_registry.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLibrary>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Morvane"));
+    QApplication::setOrganizationName(QStringLiteral("Morvane"));
+    // Closing the one window ends the application.
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    MainWindow window;
+    Mv::Platform::PluginRegistry registry;
+    registerGeneratedPlugins(registry, &window);
+
+    QLibrary library(QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("libmorvane_app.so")));
+    if (!library.load()) {
+        std::fprintf(stderr, "morvane: cannot load the application library: %s\n", qPrintable(library.errorString()));
+        return 1;
+    }
+    auto entry = reinterpret_cast<MvAppEntry>(library.resolve(MV_APP_ENTRY));
+    if (!entry) {
+        std::fprintf(stderr, "morvane: the application library has no entry point\n");
+        return 1;
+    }
+
+    MvHost host{MV_HOST_ABI, window.hostView(), &registry};
+    if (const int code = entry(&host); code != 0)
+        return code;
+    // The window stays hidden until the library shows it through the window manager.
+    return app.exec();
+}

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "window_manager.h"
+
+#include "main_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+QtWindowManager::QtWindowManager(MainWindow *window)
+    : m_window(window)
+{
+    connect(window, &MainWindow::closeRequested, this, &WindowManager::closeRequested);
+    connect(window, &MainWindow::focusChanged, this, &WindowManager::focusChanged);
+    // Ready once the event loop runs and the native window exists.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_window)
+            return;
+        m_window->winId();
+        m_ready = true;
+        Q_EMIT ready();
+    });
+}
+
+QRect QtWindowManager::bounds() const
+{
+    return m_window ? m_window->geometry() : QRect();
+}
+
+void QtWindowManager::setSize(const QSize &size)
+{
+    if (!m_window)
+        return;
+    if (!m_resizable)
+        m_window->setFixedSize(size);
+    else
+        m_window->resize(size);
+}
+
+void QtWindowManager::setMinimumSize(const QSize &size)
+{
+    m_minimum = size;
+    if (m_window && m_resizable)
+        m_window->setMinimumSize(size);
+}
+
+void QtWindowManager::setResizable(bool resizable)
+{
+    m_resizable = resizable;
+    if (!m_window)
+        return;
+    if (resizable) {
+        m_window->setMinimumSize(m_minimum);
+        m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        m_window->setFixedSize(m_window->size());
+    }
+}
+
+void QtWindowManager::center()
+{
+    if (!m_window)
+        return;
+    QScreen *screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = m_window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    m_window->move(frame.topLeft());
+}
+
+void QtWindowManager::show()
+{
+    if (m_window)
+        m_window->show();
+}
+
+void QtWindowManager::focus()
+{
+    if (!m_window)
+        return;
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+bool QtWindowManager::isVisible() const
+{
+    return m_window && m_window->isVisible();
+}
+
+void QtWindowManager::setFlag(Qt::WindowType flag, bool on)
+{
+    if (!m_window || m_window->windowFlags().testFlag(flag) == on)
+        return;
+    const bool visible = m_window->isVisible();
+    m_window->setWindowFlag(flag, on);
+    // Changing flags hides a shown window; bring it back.
+    if (visible)
+        m_window->show();
+}
+
+void QtWindowManager::setAlwaysOnTop(bool onTop)
+{
+    setFlag(Qt::WindowStaysOnTopHint, onTop);
+}
+
+bool QtWindowManager::isAlwaysOnTop() const
+{
+    return m_window && m_window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void QtWindowManager::setTitleBarHidden(bool hidden)
+{
+    setFlag(Qt::FramelessWindowHint, hidden);
+}
+
+void QtWindowManager::minimize()
+{
+    if (m_window)
+        m_window->showMinimized();
+}
+
+void QtWindowManager::toggleMaximized()
+{
+    if (!m_window)
+        return;
+    if (m_window->isMaximized())
+        m_window->showNormal();
+    else
+        m_window->showMaximized();
+}
+
+void QtWindowManager::close()
+{
+    if (m_window)
+        m_window->close();
+}

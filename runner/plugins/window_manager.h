@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <plugins.h>
+
+#include <QPointer>
+
+class MainWindow;
+
+class QtWindowManager : public Mv::Platform::WindowManager
+{
+    Q_OBJECT
+public:
+    explicit QtWindowManager(MainWindow *window);
+
+    QRect bounds() const override;
+    void setSize(const QSize &size) override;
+    void setMinimumSize(const QSize &size) override;
+    void setResizable(bool resizable) override;
+    bool isResizable() const override { return m_resizable; }
+    void center() override;
+    void show() override;
+    void focus() override;
+    bool isVisible() const override;
+    void setAlwaysOnTop(bool onTop) override;
+    bool isAlwaysOnTop() const override;
+    void setTitleBarHidden(bool hidden) override;
+    void minimize() override;
+    void toggleMaximized() override;
+    void close() override;
+    bool isReady() const override { return m_ready; }
+
+private:
+    void setFlag(Qt::WindowType flag, bool on);
+
+    QPointer<MainWindow> m_window;
+    QSize m_minimum;
+    bool m_resizable = true;
+    bool m_ready = false;
+};
