@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+// Records are plain value structs whose fields are declared once:
+//
+//     struct HelpModel {
+//         qint64 id = 0;
+//         QString title;
+//         MV_RECORD(HelpModel, 33,
+//                   MV_FIELD(id, "id", 0, Record::Required),
+//                   MV_FIELD(title, "title", 1))
+//     };
+//
+// From that one declaration come the JSON reader and writer (keys in declaration order; an absent
+// or null key reads as the member's initial value; numbers given as text or reals are converted
+// to the member's kind) and the box form (a CBOR map from field number to value, tagged with the
+// record's type id). A field with box number -1 lives only in JSON; one with json key nullptr
+// only in the box. Records nest: a member may be a record, a list of records or an optional one.
+
+#include "record_codec.h"
+
+#include <QCborMap>
+#include <QCborValue>
+#include <QJsonObject>
+
+#include <tuple>
+
+namespace Record {
+
+enum Flag : unsigned {
+    Optional = 0,
+    Required = 1,     // must be present (not null) in JSON and in the box form
+    BoxRequired = 2,  // must be present in the box form only
+};
+
+template<typename T, typename M>
+struct Field
+{
+    using Owner = T;
+    using Type = M;
+    M T::*member;
+    const char *json; // nullptr: not part of the JSON form
+    int box;          // -1: not part of the box form
+    unsigned flags;
+};
+
+template<typename T, typename M>
+constexpr Field<T, M> field(M T::*member, const char *json, int box, unsigned flags = Optional)
+{
+    return {member, json, box, flags};
+}
+
+// The CBOR tag under which a record travels in the box form: tag(Tag, [typeId, {fields}]).
+inline constexpr QCborTag Tag = QCborTag(0x4D56);
+
+template<IsRecord T>
+T fromJson(const QJsonObject &json)
+{
+    T record{};
+    std::apply(
+        [&](const auto &...f) {
+            (
+                [&] {
+                    if (!f.json)
+                        return;
+                    const QJsonValue value = json.value(QLatin1String(f.json));
+                    if (value.isUndefined() || value.isNull()) {
+                        if (f.flags & Required)
+                            throw RecordError(QStringLiteral("%1: required key \"%2\" is missing")
+                                                  .arg(QLatin1String(T::RecordName), QLatin1String(f.json)));
+                        return;
+                    }
+                    if (!Codec<typename std::decay_t<decltype(f)>::Type>::fromJson(value, record.*(f.member))
+                        && (f.flags & Required))
+                        throw RecordError(QStringLiteral("%1: required key \"%2\" has the wrong kind")
+                                              .arg(QLatin1String(T::RecordName), QLatin1String(f.json)));
+                }(),
+                ...);
+        },
+        T::fields());
+    return record;
+}
+
+template<IsRecord T>
+QJsonObject toJson(const T &record)
+{
+    QJsonObject json;
+    std::apply(
+        [&](const auto &...f) {
+            (
+                [&] {
+                    if (f.json)
+                        json.insert(QLatin1String(f.json),
+                                    Codec<typename std::decay_t<decltype(f)>::Type>::toJson(record.*(f.member)));
+                }(),
+                ...);
+        },
+        T::fields());
+    return json;
+}
+
+// The fields of the box form, without the type tag.
+template<IsRecord T>
+QCborMap toCborFields(const T &record)
+{
+    QCborMap map;
+    std::apply(
+        [&](const auto &...f) {
+            (
+                [&] {
+                    if (f.box >= 0)
+                        map.insert(qint64(f.box),
+                                   Codec<typename std::decay_t<decltype(f)>::Type>::toCbor(record.*(f.member)));
+                }(),
+                ...);
+        },
+        T::fields());
+    return map;
+}
+
+template<IsRecord T>
+T fromCborFields(const QCborMap &map)
+{
+    T record{};
+    std::apply(
+        [&](const auto &...f) {
+            (
+                [&] {
+                    if (f.box < 0)
+                        return;
+                    const QCborValue value = map.value(qint64(f.box));
+                    const bool required = f.flags & (Required | BoxRequired);
+                    if (value.isUndefined() || value.isNull()) {
+                        if (required)
+                            throw RecordError(QStringLiteral("%1: required field %2 is missing")
+                                                  .arg(QLatin1String(T::RecordName))
+                                                  .arg(f.box));
+                        return;
+                    }
+                    if (!Codec<typename std::decay_t<decltype(f)>::Type>::fromCbor(value, record.*(f.member)) && required)
+                        throw RecordError(QStringLiteral("%1: required field %2 has the wrong kind")
+                                              .arg(QLatin1String(T::RecordName))
+                                              .arg(f.box));
+                }(),
+                ...);
+        },
+        T::fields());
+    return record;
+}
+
+// The whole box form: the record's fields tagged with its type id.
+template<IsRecord T>
+QCborValue toCbor(const T &record)
+{
+    return QCborValue(Tag, QCborArray{qint64(T::TypeId), toCborFields(record)});
+}
+
+// Reads the box form; throws RecordError when it is not a T or a required field is missing.
+template<IsRecord T>
+T fromCbor(const QCborValue &value)
+{
+    const QCborArray parts = value.isTag() && value.tag() == Tag ? value.taggedValue().toArray() : QCborArray();
+    if (parts.size() != 2 || !parts.at(1).isMap())
+        throw RecordError(QStringLiteral("%1: not a record in box form").arg(QLatin1String(T::RecordName)));
+    if (parts.at(0).toInteger(-1) != T::TypeId)
+        throw RecordError(QStringLiteral("%1: stored type id %2, expected %3")
+                              .arg(QLatin1String(T::RecordName))
+                              .arg(parts.at(0).toInteger(-1))
+                              .arg(T::TypeId));
+    return fromCborFields<T>(parts.at(1).toMap());
+}
+
+} // namespace Record
+
+// Declares the record's name, type id (0 for records that are never stored on their own) and
+// fields. Must stand inside the struct, after its members.
+#define MV_RECORD(Type, typeId, ...)                                                                \
+    static constexpr const char *RecordName = #Type;                                               \
+    static constexpr int TypeId = typeId;                                                          \
+    static constexpr auto fields()                                                                  \
+    {                                                                                               \
+        using Self = Type;                                                                         \
+        return std::make_tuple(__VA_ARGS__);                                                       \
+    }                                                                                               \
+    bool operator==(const Type &) const = default;
+
+#define MV_FIELD(member, json, box, ...) ::Record::field(&Self::member, json, box __VA_OPT__(, ) __VA_ARGS__)

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "record_registry.h"
+
+#include <QStringList>
+
+namespace Record {
+
+Registry &Registry::instance()
+{
+    static Registry registry;
+    return registry;
+}
+
+void Registry::insert(const TypeInfo &info)
+{
+    if (const TypeInfo *known = byId(info.typeId))
+        throw RecordError(QStringLiteral("type id %1 is taken by %2; %3 cannot use it")
+                              .arg(info.typeId)
+                              .arg(known->name, info.name));
+    if (m_byMetaType.contains(info.metaType.id()))
+        throw RecordError(QStringLiteral("%1 is registered twice").arg(info.name));
+    m_types.insert(info.typeId, info);
+    m_byMetaType.insert(info.metaType.id(), info.typeId);
+    m_order.append(info.typeId);
+}
+
+const TypeInfo *Registry::byId(int typeId) const
+{
+    const auto it = m_types.constFind(typeId);
+    return it == m_types.cend() ? nullptr : &it.value();
+}
+
+const TypeInfo *Registry::byMetaType(QMetaType type) const
+{
+    const auto it = m_byMetaType.constFind(type.id());
+    return it == m_byMetaType.cend() ? nullptr : byId(it.value());
+}
+
+QCborValue encodeAny(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        return QCborValue(nullptr);
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        return value.toLongLong();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QByteArray:
+        return value.toByteArray();
+    case QMetaType::QStringList: {
+        QCborArray array;
+        for (const QString &s : value.toStringList())
+            array.append(s);
+        return array;
+    }
+    case QMetaType::QVariantList: {
+        QCborArray array;
+        for (const QVariant &item : value.toList())
+            array.append(encodeAny(item));
+        return array;
+    }
+    case QMetaType::QVariantMap: {
+        QCborMap map;
+        const QVariantMap source = value.toMap();
+        for (auto it = source.cbegin(); it != source.cend(); ++it)
+            map.insert(it.key(), encodeAny(it.value()));
+        return map;
+    }
+    case QMetaType::QJsonValue:
+    case QMetaType::QJsonObject:
+    case QMetaType::QJsonArray:
+        return QCborValue::fromVariant(value);
+    default:
+        break;
+    }
+    if (const TypeInfo *info = Registry::instance().byMetaType(value.metaType()))
+        return info->encode(value);
+    if (value.canConvert<QVariantList>() && value.metaType().flags().testFlag(QMetaType::IsEnumeration) == false
+        && QMetaType::canConvert(value.metaType(), QMetaType::fromType<QVariantList>())) {
+        // Lists of plain values (QList<int>, QList<qint64>) are stored as lists.
+        return encodeAny(value.value<QVariantList>());
+    }
+    throw RecordError(QStringLiteral("values of type %1 cannot be stored: the type is not registered")
+                          .arg(QLatin1String(value.typeName())));
+}
+
+QVariant decodeAny(const QCborValue &value)
+{
+    switch (value.type()) {
+    case QCborValue::Null:
+    case QCborValue::Undefined:
+        return {};
+    case QCborValue::False:
+    case QCborValue::True:
+        return value.toBool();
+    case QCborValue::Integer:
+        return value.toInteger();
+    case QCborValue::Double:
+        return value.toDouble();
+    case QCborValue::String:
+        return value.toString();
+    case QCborValue::ByteArray:
+        return value.toByteArray();
+    case QCborValue::Array: {
+        QVariantList list;
+        for (const QCborValue &item : value.toArray())
+            list.append(decodeAny(item));
+        return list;
+    }
+    case QCborValue::Map: {
+        QVariantMap map;
+        const QCborMap source = value.toMap();
+        for (auto it = source.cbegin(); it != source.cend(); ++it)
+            map.insert(it.key().toString(), decodeAny(it.value()));
+        return map;
+    }
+    case QCborValue::Tag:
+        if (value.tag() == Tag) {
+            const qint64 typeId = value.taggedValue().toArray().at(0).toInteger(-1);
+            const TypeInfo *info = Registry::instance().byId(int(typeId));
+            if (!info)
+                throw RecordError(QStringLiteral("stored record of unknown type id %1").arg(typeId));
+            return info->decode(value);
+        }
+        break;
+    default:
+        break;
+    }
+    throw RecordError(QStringLiteral("stored value of an unknown kind"));
+}
+
+} // namespace Record

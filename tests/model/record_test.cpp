@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "model/record_registry.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Tag
+{
+    qint64 id = 0;
+    QString name;
+    MV_RECORD(Tag, 0, MV_FIELD(id, "id", 0, Record::Required), MV_FIELD(name, "name", 1))
+};
+
+struct Sample
+{
+    qint64 id = -1;
+    qint64 phone = 0;
+    QString token;
+    double rate = 0.5;
+    bool active = false;
+    QList<qint64> open{1, 2, 3};
+    std::optional<bool> isSelect;
+    QJsonValue extra;
+    Tag main;
+    QList<Tag> tags;
+    std::optional<Tag> spare;
+    QString localOnly;
+    MV_RECORD(Sample, 9001,
+              MV_FIELD(id, "id", 0),
+              MV_FIELD(phone, "phone", 1, Record::Required),
+              MV_FIELD(token, "token", 2, Record::BoxRequired),
+              MV_FIELD(rate, "rate", 3),
+              MV_FIELD(active, "active", 4),
+              MV_FIELD(open, "open", 5),
+              MV_FIELD(isSelect, "isSelect", -1),
+              MV_FIELD(extra, "extra", 6),
+              MV_FIELD(main, "main", 7),
+              MV_FIELD(tags, "tags", 8),
+              MV_FIELD(spare, "spare", 9),
+              MV_FIELD(localOnly, nullptr, 10))
+};
+
+QJsonObject parse(const char *text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+TEST(Record, JsonReadsAbsentNullAndMistypedKeysAsDefaults)
+{
+    struct Case
+    {
+        const char *name;
+        const char *json;
+        qint64 id;
+        qint64 phone;
+        QString token;
+        double rate;
+        bool active;
+        QList<qint64> open;
+    };
+    const Case cases[] = {
+        {"only the required key", R"({"phone": 86138})", -1, 86138, "", 0.5, false, {1, 2, 3}},
+        {"nulls", R"({"phone": 1, "id": null, "token": null, "open": null})", -1, 1, "", 0.5, false, {1, 2, 3}},
+        {"reals cut to integers", R"({"phone": 8613800000000.9, "id": 7.99, "open": [1.5, 2]})", 7, 8613800000000,
+         "", 0.5, false, {1, 2}},
+        {"numbers as text", R"({"phone": "42", "id": "-3", "rate": "2.25", "active": "true"})", -3, 42, "", 2.25,
+         true, {1, 2, 3}},
+        {"text from a number", R"({"phone": 1, "token": 12345})", -1, 1, "12345", 0.5, false, {1, 2, 3}},
+        {"mistyped kinds keep defaults", R"({"phone": 1, "id": "abc", "rate": [], "active": {}, "open": "x"})", -1, 1,
+         "", 0.5, false, {1, 2, 3}},
+        {"wrong list items skipped", R"({"phone": 1, "open": [4, "x", null, 5]})", -1, 1, "", 0.5, false, {4, 5}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Sample s = Record::fromJson<Sample>(parse(c.json));
+        EXPECT_EQ(s.id, c.id);
+        EXPECT_EQ(s.phone, c.phone);
+        EXPECT_EQ(s.token, c.token);
+        EXPECT_DOUBLE_EQ(s.rate, c.rate);
+        EXPECT_EQ(s.active, c.active);
+        EXPECT_EQ(s.open, c.open);
+    }
+}
+
+TEST(Record, RequiredKeysFailNamingTheRecordAndKey)
+{
+    for (const char *json : {R"({})", R"({"phone": null})", R"({"phone": "not a number"})"}) {
+        SCOPED_TRACE(json);
+        try {
+            Record::fromJson<Sample>(parse(json));
+            FAIL() << "must fail";
+        } catch (const Record::RecordError &e) {
+            EXPECT_NE(std::string(e.what()).find("Sample"), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find("phone"), std::string::npos);
+        }
+    }
+    // A nested record's own required key.
+    EXPECT_THROW(Record::fromJson<Sample>(parse(R"({"phone": 1, "main": {"name": "x"}})")), Record::RecordError);
+}
+
+TEST(Record, JsonWritesEveryKeyInDeclarationOrderAndRoundTrips)
+{
+    Sample s;
+    s.phone = 8613800000000;
+    s.token = QStringLiteral("tok");
+    s.isSelect = true;
+    s.extra = QJsonArray{1, QStringLiteral("two")};
+    s.main = {5, QStringLiteral("five")};
+    s.tags = {{1, QStringLiteral("a")}, {2, QStringLiteral("b")}};
+    s.localOnly = QStringLiteral("box only");
+    const QJsonObject json = Record::toJson(s);
+    EXPECT_EQ(json.keys().size(), 11);
+    EXPECT_FALSE(json.contains(QStringLiteral("localOnly")));
+    EXPECT_TRUE(json.value(QStringLiteral("spare")).isNull());
+
+    Sample back = Record::fromJson<Sample>(json);
+    EXPECT_EQ(back.localOnly, QString());
+    back.localOnly = s.localOnly;
+    EXPECT_EQ(back, s);
+}
+
+TEST(Record, BoxFormRoundTripsNestedRecordsAndLeavesOutJsonOnlyFields)
+{
+    Sample s;
+    s.phone = 1;
+    s.token = QStringLiteral("tok");
+    s.isSelect = false;
+    s.main = {5, QStringLiteral("five")};
+    s.tags = {{1, QStringLiteral("a")}};
+    s.spare = Tag{9, QStringLiteral("nine")};
+    s.localOnly = QStringLiteral("kept");
+    const QCborValue box = Record::toCbor(s);
+    const QByteArray bytes = box.toCbor();
+
+    Sample back = Record::fromCbor<Sample>(QCborValue::fromCbor(bytes));
+    EXPECT_FALSE(back.isSelect.has_value());
+    back.isSelect = s.isSelect;
+    EXPECT_EQ(back, s);
+
+    // The box form's required fields.
+    QCborMap fields = box.taggedValue().toArray().at(1).toMap();
+    fields.remove(qint64(2));
+    EXPECT_THROW(Record::fromCborFields<Sample>(fields), Record::RecordError);
+    // A stored value of another type.
+    EXPECT_THROW(Record::fromCbor<Sample>(QCborValue(QStringLiteral("text"))), Record::RecordError);
+}
+
+TEST(Record, RegistryAndAnyValues)
+{
+    auto &registry = Record::Registry::instance();
+    registry.ensure<Sample>();
+    registry.ensure<Sample>();
+    EXPECT_THROW(registry.add<Sample>(), Record::RecordError);
+
+    Sample s;
+    s.phone = 3;
+    s.token = QStringLiteral("t");
+    const QVariantMap value{
+        {QStringLiteral("text"), QStringLiteral("x")},
+        {QStringLiteral("int"), qint64(1) << 40},
+        {QStringLiteral("real"), 0.25},
+        {QStringLiteral("flag"), true},
+        {QStringLiteral("list"), QVariantList{1, QStringLiteral("a"), QVariantList{}}},
+        {QStringLiteral("record"), QVariant::fromValue(s)},
+        {QStringLiteral("records"), QVariantList{QVariant::fromValue(s)}},
+    };
+    const QVariant back = Record::decodeAny(QCborValue::fromCbor(Record::encodeAny(value).toCbor()));
+    const QVariantMap map = back.toMap();
+    EXPECT_EQ(map.value(QStringLiteral("text")).toString(), QStringLiteral("x"));
+    EXPECT_EQ(map.value(QStringLiteral("int")).toLongLong(), qint64(1) << 40);
+    EXPECT_EQ(map.value(QStringLiteral("real")).toDouble(), 0.25);
+    EXPECT_EQ(map.value(QStringLiteral("flag")).toBool(), true);
+    EXPECT_EQ(map.value(QStringLiteral("list")).toList().size(), 3);
+    EXPECT_EQ(map.value(QStringLiteral("record")).value<Sample>(), s);
+    EXPECT_EQ(map.value(QStringLiteral("records")).toList().at(0).value<Sample>(), s);
+
+    struct Unregistered
+    {
+        int x = 0;
+    };
+    EXPECT_THROW(Record::encodeAny(QVariant::fromValue(Unregistered{})), Record::RecordError);
+    const QCborValue unknown(Record::Tag, QCborArray{qint64(77777), QCborMap{}});
+    EXPECT_THROW(Record::decodeAny(unknown), Record::RecordError);
+}
+
+} // namespace
