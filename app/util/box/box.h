@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/record_registry.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+// A box that cannot be opened, read or written: names the box and, where one is involved, the key.
+class BoxError : public std::runtime_error
+{
+public:
+    explicit BoxError(const QString &message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
+};
+
+// A typed key-value box: loaded whole into memory when opened (reads are memory reads) and written
+// through to its sealed file. Values are those the settings codec takes (texts, numbers, booleans,
+// lists, maps, registered records). Listeners run after the write, on the event loop.
+class Box : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual QString name() const = 0;
+
+    virtual bool contains(const QString &key) const = 0;
+    // The stored value, or defaultValue when the key is absent (the default is never stored).
+    virtual QVariant get(const QString &key, const QVariant &defaultValue = {}) const = 0;
+    virtual QStringList keys() const = 0;
+    virtual qsizetype size() const = 0;
+
+    // Writes; throw BoxError (naming box and key) when a value cannot be stored. A failed write
+    // leaves what was stored before.
+    virtual void put(const QString &key, const QVariant &value) = 0;
+    // Several keys in one transaction.
+    virtual void putAll(const QList<QPair<QString, QVariant>> &entries) = 0;
+    virtual void remove(const QString &key) = 0;
+    virtual void removeAll(const QStringList &keys) = 0;
+    virtual void clear() = 0;
+    // Replaces the whole content in one transaction (synchronisation).
+    virtual void replaceAll(const QList<QPair<QString, QVariant>> &entries) = 0;
+
+    // Typed reads of records: nothing when absent or of another type.
+    template<Record::IsRecord T>
+    std::optional<T> record(const QString &key) const
+    {
+        const QVariant v = get(key);
+        if (!v.isValid() || v.metaType() != QMetaType::fromType<T>())
+            return std::nullopt;
+        return v.value<T>();
+    }
+    template<Record::IsRecord T>
+    QList<T> records() const
+    {
+        QList<T> out;
+        for (const QString &key : keys())
+            if (auto r = record<T>(key))
+                out.append(std::move(*r));
+        return out;
+    }
+    template<Record::IsRecord T>
+    void putRecord(const QString &key, const T &value)
+    {
+        put(key, QVariant::fromValue(value));
+    }
+
+    // Calls listener after every write or delete of one of the keys (after the write, on the
+    // event loop); an empty key list listens to the whole box. Ends with context.
+    QMetaObject::Connection listen(const QStringList &keys, QObject *context, std::function<void()> listener);
+
+Q_SIGNALS:
+    // The keys written or deleted by one operation (all keys for clear/replaceAll).
+    void changed(const QStringList &keys);
+};
