@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QStackedWidget>
+
+#include <functional>
+
+// A stack of screens, the top one shown. Pages are given by identity: a page whose identity is
+// already on the stack keeps its widget (and its state); the others are built, and pages that
+// left the stack are destroyed.
+class Navigator : public QStackedWidget
+{
+    Q_OBJECT
+public:
+    struct Page
+    {
+        QString identity;
+        std::function<QWidget *()> create;
+        // Told about every navigation that keeps the page (section frames refresh their content).
+        std::function<void(QWidget *)> update;
+    };
+
+    using QStackedWidget::QStackedWidget;
+
+    void setPages(const QList<Page> &pages);
+    QStringList identities() const { return m_identities; }
+    QWidget *top() const { return currentWidget(); }
+
+private:
+    QStringList m_identities;
+    QList<QWidget *> m_widgets;
+};
+
+// The container of a branch frame: one navigator per branch, made when the branch is first shown
+// and kept (with its stack) while the frame lives.
+class BranchContainer : public QStackedWidget
+{
+    Q_OBJECT
+public:
+    explicit BranchContainer(int branches, QWidget *parent = nullptr);
+
+    Navigator *navigator(int branch);
+    void showBranch(int branch);
+    int shownBranch() const { return m_shown; }
+    bool hasNavigator(int branch) const { return m_navigators.value(branch) != nullptr; }
+
+Q_SIGNALS:
+    void branchShown(int branch);
+
+private:
+    QList<Navigator *> m_navigators;
+    int m_shown = -1;
+};

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "placeholder_page.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+PlaceholderPage::PlaceholderPage(const QString &screen, const RouteState &state, QWidget *parent)
+    : QWidget(parent)
+    , m_screen(screen)
+{
+    setObjectName(screen);
+    auto *title = new QLabel(screen, this);
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 600; color: #1C293B;"));
+
+    QStringList arguments;
+    for (auto it = state.params.cbegin(); it != state.params.cend(); ++it)
+        arguments << it.key() + QStringLiteral(" = ") + it.value();
+    arguments.sort();
+    auto *details = new QLabel(state.location + (arguments.isEmpty() ? QString() : QStringLiteral("\n") + arguments.join(QLatin1Char('\n'))), this);
+    details->setAlignment(Qt::AlignCenter);
+    details->setStyleSheet(QStringLiteral("font-size: 13px; color: #6B7A8C;"));
+    details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(title);
+    layout->addSpacing(8);
+    layout->addWidget(details);
+    layout->addStretch();
+}

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "router_view.h"
+
+#include "screen_registry.h"
+
+#include <QStackedLayout>
+
+namespace {
+
+QString nodeId(const RouteNode *node)
+{
+    return QString::number(quintptr(node), 16);
+}
+
+const char *InnerNavigator = "mvInnerNavigator";
+
+} // namespace
+
+RouterView::RouterView(Router *router, QWidget *parent)
+    : QWidget(parent)
+    , m_router(router)
+    , m_layout(new QStackedLayout(this))
+    , m_root(new Navigator(this))
+{
+    m_layout->addWidget(m_root);
+    connect(router, &Router::changed, this, &RouterView::render);
+}
+
+Navigator *RouterView::currentNavigator() const
+{
+    if (m_container && m_container->shownBranch() >= 0)
+        return m_container->navigator(m_container->shownBranch());
+    return m_root;
+}
+
+QList<Navigator::Page> RouterView::pages(const RouteMatch &match, qsizetype from, const QString &prefix) const
+{
+    QList<Navigator::Page> out;
+    const RouteState state = match.state;
+    for (qsizetype i = from; i < match.chain.size(); ++i) {
+        const RouteNode *node = match.chain.at(i);
+        if (node->kind == RouteNode::Kind::Section) {
+            // The rest of the match lives on the section's own navigator.
+            const QList<Navigator::Page> inner = pages(match, i + 1, prefix);
+            out.append({prefix + nodeId(node),
+                        [node, state, inner]() {
+                            auto *content = new Navigator;
+                            content->setPages(inner);
+                            QWidget *frame = node->sectionFrame(content, state);
+                            frame->setProperty(InnerNavigator, QVariant::fromValue<QObject *>(content));
+                            return frame;
+                        },
+                        [inner](QWidget *frame) {
+                            if (auto *content = qobject_cast<Navigator *>(frame->property(InnerNavigator).value<QObject *>()))
+                                content->setPages(inner);
+                        }});
+            return out;
+        }
+        if (node->kind == RouteNode::Kind::Route && !node->screen.isEmpty()) {
+            const QString key = node->screenKey ? node->screenKey(state) : QString();
+            out.append({prefix + nodeId(node) + QLatin1Char('|') + key,
+                        [node, state]() { return ScreenRegistry::instance().build(node->screen, state); },
+                        {}});
+        }
+    }
+    return out;
+}
+
+void RouterView::render()
+{
+    const RouteMatch &match = m_router->current();
+    const RouteNode *top = match.found() ? m_router->tree().topLevel().at(match.top).get() : nullptr;
+
+    if (!top || top->kind != RouteNode::Kind::BranchFrame) {
+        // Outside the frames: a top-level route, or the not-found screen.
+        if (m_frame) {
+            m_layout->removeWidget(m_frame);
+            m_frame->deleteLater();
+        }
+        m_frameTop = -1;
+        QList<Navigator::Page> list = top ? pages(match, 0, QString()) : QList<Navigator::Page>();
+        if (list.isEmpty())
+            list.append({QStringLiteral("not-found|") + match.state.location,
+                         [state = match.state]() { return ScreenRegistry::instance().build(QStringLiteral("NotFound"), state); },
+                         {}});
+        m_root->setPages(list);
+        m_layout->setCurrentWidget(m_root);
+        return;
+    }
+
+    if (m_frameTop != match.top || !m_frame) {
+        if (m_frame) {
+            m_layout->removeWidget(m_frame);
+            m_frame->deleteLater();
+        }
+        m_root->setPages({});
+        m_container = new BranchContainer(int(top->branches.size()));
+        m_frame = top->createFrame(m_container);
+        m_frameTop = match.top;
+        m_layout->addWidget(m_frame);
+    }
+    m_layout->setCurrentWidget(m_frame);
+    if (top->onFrameBuilt)
+        top->onFrameBuilt(match.state, match.branch);
+
+    QList<Navigator::Page> list;
+    const QList<Router::Entry> stack = m_router->stack(match.branch);
+    for (qsizetype i = 0; i < stack.size(); ++i) {
+        // The first entry brings its whole match; pushed ones bring their own screen on top.
+        QList<Navigator::Page> own = pages(stack.at(i).match, 1, i == 0 ? QString() : QStringLiteral("push%1:").arg(i));
+        if (i == 0)
+            list = own;
+        else if (!own.isEmpty())
+            list.append(own.last());
+    }
+    m_container->showBranch(match.branch);
+    m_container->navigator(match.branch)->setPages(list);
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "screen_registry.h"
+
+#include "placeholder_page.h"
+
+ScreenRegistry &ScreenRegistry::instance()
+{
+    static ScreenRegistry registry;
+    return registry;
+}
+
+void ScreenRegistry::add(const QString &name, Builder builder)
+{
+    m_builders.insert(name, std::move(builder));
+}
+
+QWidget *ScreenRegistry::build(const QString &name, const RouteState &state) const
+{
+    const auto it = m_builders.constFind(name);
+    if (it != m_builders.cend())
+        return it.value()(state);
+    return new PlaceholderPage(name, state);
+}
