@@ -35,9 +35,14 @@ QString editionFolder()
     return state().appDocDir + QLatin1Char('/') + Mv::docPath().value(Mv::edition());
 }
 
-// The box store names a box's files after the box in lower case, with these extensions.
+// The box store names a box's files after the box in lower case, with these extensions; the
+// plain form of an older installation goes too, or it would be moved into the fresh box.
 const QStringList responseCacheFiles{QStringLiteral("apirespcache.box"), QStringLiteral("apirespcache.lock"),
-                                     QStringLiteral("apirespcache.box-wal"), QStringLiteral("apirespcache.box-shm")};
+                                     QStringLiteral("apirespcache.box-wal"), QStringLiteral("apirespcache.box-shm"),
+                                     QStringLiteral("apirespcache.plain.box"),
+                                     QStringLiteral("apirespcache.plain.box-wal"),
+                                     QStringLiteral("apirespcache.plain.box-shm"),
+                                     QStringLiteral("apirespcache.plain.box-journal")};
 
 } // namespace
 

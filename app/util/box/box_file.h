@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The SQLite file of one box: a table of sealed rows (insertion sequence, row id, sealed data) and
+// a small table of named values about the file. WAL journal, and every commit reaches the disk
+// before it returns, so a crash loses at most the write in progress. Every failure throws BoxError
+// naming the box.
+class BoxFile
+{
+public:
+    BoxFile(QString path, QString boxName);
+    ~BoxFile();
+    BoxFile(const BoxFile &) = delete;
+    BoxFile &operator=(const BoxFile &) = delete;
+
+    // Opens the file, creating it (and its tables) when missing.
+    void open();
+    void close();
+    QString path() const { return m_path; }
+
+    std::optional<QByteArray> meta(const char *name);
+    void setMeta(const char *name, const QByteArray &value);
+
+    // Calls row(seq, id, sealed data, size) for every row in insertion order.
+    void forEachRow(const std::function<void(qint64, const QByteArray &, const char *, qsizetype)> &row);
+
+    void upsert(qint64 seq, const QByteArray &id, const QByteArray &data);
+    void remove(const QByteArray &id);
+    void removeAll();
+
+    void begin();
+    void commit();
+    void rollback() noexcept;
+
+private:
+    [[noreturn]] void fail(const QString &what) const;
+    void exec(const char *sql);
+    sqlite3_stmt *prepare(sqlite3_stmt *&cached, const char *sql);
+    void finalizeAll();
+
+    QString m_path;
+    QString m_box;
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_upsert = nullptr;
+    sqlite3_stmt *m_remove = nullptr;
+    sqlite3_stmt *m_metaGet = nullptr;
+    sqlite3_stmt *m_metaSet = nullptr;
+};
+
+// Binds a statement's reset to a scope: a statement left mid-way would hold its read lock.
+class StatementReset
+{
+public:
+    explicit StatementReset(sqlite3_stmt *statement)
+        : m_statement(statement)
+    {
+    }
+    ~StatementReset();
+
+private:
+    sqlite3_stmt *m_statement;
+};

@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "sealed_box.h"
+
+#include "plain_box.h"
+#include "util/logger.h"
+
+#include <QCborValue>
+#include <QSet>
+#include <QtEndian>
+
+#include <limits>
+
+namespace {
+
+// The sealed plain text of a row: the key's length (32 bits, little endian), the key in UTF-8,
+// then the value's box form.
+QByteArray pack(const QString &key, const QByteArray &encoded)
+{
+    const QByteArray utf8 = key.toUtf8();
+    QByteArray out;
+    out.reserve(4 + utf8.size() + encoded.size());
+    const quint32 length = qToLittleEndian(quint32(utf8.size()));
+    out.append(reinterpret_cast<const char *>(&length), 4);
+    out.append(utf8);
+    out.append(encoded);
+    return out;
+}
+
+bool unpack(const QByteArray &plain, QString &key, QByteArray &encoded)
+{
+    if (plain.size() < 4)
+        return false;
+    const quint32 length = qFromLittleEndian<quint32>(plain.constData());
+    if (length > quint32(plain.size() - 4))
+        return false;
+    key = QString::fromUtf8(plain.constData() + 4, qsizetype(length));
+    encoded = plain.mid(4 + qsizetype(length));
+    return true;
+}
+
+// A record at the top of a value starts with its tag (0xD9 0x4D 0x56), an array of two (0x82) and
+// its type id; reading those few bytes tells the type without decoding the value.
+std::optional<qint64> topLevelTypeId(const QByteArray &encoded)
+{
+    const auto *b = reinterpret_cast<const uchar *>(encoded.constData());
+    if (encoded.size() < 5 || b[0] != 0xD9 || b[1] != 0x4D || b[2] != 0x56 || b[3] != 0x82)
+        return std::nullopt;
+    const uchar head = b[4];
+    if (head >> 5 != 0) // not an unsigned integer
+        return -1;
+    const uchar info = head & 0x1F;
+    if (info < 24)
+        return info;
+    const int width = info == 24 ? 1 : info == 25 ? 2 : info == 26 ? 4 : info == 27 ? 8 : 0;
+    if (width == 0 || encoded.size() < 5 + width)
+        return -1;
+    quint64 id = 0;
+    for (int i = 0; i < width; ++i)
+        id = (id << 8) | b[5 + i];
+    return id > quint64(std::numeric_limits<int>::max()) ? -1 : qint64(id);
+}
+
+} // namespace
+
+QString SealedBox::fileName(const QString &name)
+{
+    return name.toLower() + QStringLiteral(".box");
+}
+
+SealedBox::SealedBox(const QString &folder, const QString &name, const QByteArray &key)
+    : m_name(name)
+    , m_sealer(key, name)
+    , m_file(folder + QLatin1Char('/') + fileName(name), name)
+{
+}
+
+std::unique_ptr<SealedBox> SealedBox::open(const QString &folder, const QString &name, const QByteArray &key)
+{
+    std::unique_ptr<SealedBox> box(new SealedBox(folder, name, key));
+    box->m_file.open();
+    if (const auto check = box->m_file.meta("check")) {
+        if (!box->m_sealer.openCheck(*check))
+            throw BoxError(QStringLiteral("box \"%1\" (%2) was sealed under another box key, or its file is damaged")
+                               .arg(name, box->m_file.path()));
+    } else {
+        box->m_file.setMeta("check", box->m_sealer.sealCheck());
+    }
+    box->load();
+    box->movePlainForm(folder);
+    return box;
+}
+
+void SealedBox::fail(const QString &key, const QString &what) const
+{
+    throw BoxError(QStringLiteral("box \"%1\", key \"%2\": %3").arg(m_name, key, what));
+}
+
+void SealedBox::load()
+{
+    m_file.forEachRow([this](qint64 seq, const QByteArray &id, const char *data, qsizetype size) {
+        const auto plain = m_sealer.open(id, data, size);
+        QString key;
+        QByteArray encoded;
+        if (!plain || !unpack(*plain, key, encoded))
+            throw BoxError(QStringLiteral("box \"%1\" (%2): row %3 does not authenticate; the file is damaged")
+                               .arg(m_name, m_file.path())
+                               .arg(seq));
+        checkStored(key, encoded, false);
+        m_entries.insert(key, Entry{seq, encoded, {}, false});
+        m_order.emplace(seq, key);
+        m_nextSeq = std::max(m_nextSeq, seq + 1);
+    });
+}
+
+void SealedBox::movePlainForm(const QString &folder)
+{
+    if (!PlainBox::exists(folder, m_name))
+        return;
+    // Set in the same transaction as the rows: plain files that could not be removed last time
+    // are not read again over newer values.
+    if (!m_file.meta("plainMoved")) {
+        const Encoded rows = PlainBox::read(folder, m_name);
+        for (const auto &[key, encoded] : rows)
+            checkStored(key, encoded, true);
+        QList<qint64> seqs;
+        qint64 next = m_nextSeq;
+        for (const auto &[key, encoded] : rows) {
+            const auto it = m_entries.constFind(key);
+            seqs.append(it != m_entries.cend() ? it->seq : next++);
+        }
+        inTransaction([&] {
+            for (qsizetype i = 0; i < rows.size(); ++i)
+                writeRow(seqs.at(i), rows.at(i).first, rows.at(i).second);
+            m_file.setMeta("plainMoved", QByteArrayLiteral("1"));
+        });
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            setEntry(seqs.at(i), rows.at(i).first, rows.at(i).second);
+        logger().info(QStringLiteral("box %1: %2 values moved from the plain form").arg(m_name).arg(rows.size()));
+    }
+    if (!PlainBox::remove(folder, m_name))
+        logger().error(QStringLiteral("box %1: cannot remove the plain form %2").arg(m_name, PlainBox::fileName(m_name)));
+}
+
+void SealedBox::checkStored(const QString &key, const QByteArray &encoded, bool full) const
+{
+    if (!full) {
+        const auto typeId = topLevelTypeId(encoded);
+        if (typeId && !Record::Registry::instance().byId(int(*typeId)))
+            fail(key, QStringLiteral("stored record of unknown type id %1").arg(*typeId));
+        return;
+    }
+    QCborParserError error;
+    const QCborValue value = QCborValue::fromCbor(encoded, &error);
+    if (error.error != QCborError::NoError)
+        fail(key, QStringLiteral("the stored value is damaged: %1").arg(error.errorString()));
+    try {
+        Record::decodeAny(value);
+    } catch (const Record::RecordError &e) {
+        fail(key, QString::fromUtf8(e.what()));
+    }
+}
+
+QVariant SealedBox::get(const QString &key, const QVariant &defaultValue) const
+{
+    const auto it = m_entries.constFind(key);
+    if (it == m_entries.cend())
+        return defaultValue;
+    const Entry &entry = *it;
+    if (!entry.decoded) {
+        QCborParserError error;
+        const QCborValue value = QCborValue::fromCbor(entry.encoded, &error);
+        if (error.error != QCborError::NoError)
+            fail(key, QStringLiteral("the stored value is damaged: %1").arg(error.errorString()));
+        try {
+            entry.value = Record::decodeAny(value);
+        } catch (const Record::RecordError &e) {
+            fail(key, QString::fromUtf8(e.what()));
+        }
+        entry.decoded = true;
+        entry.encoded = QByteArray(); // the decoded value is all that is needed from now on
+    }
+    return entry.value;
+}
+
+QStringList SealedBox::keys() const
+{
+    QStringList out;
+    out.reserve(qsizetype(m_order.size()));
+    for (const auto &[seq, key] : m_order)
+        out.append(key);
+    return out;
+}
+
+QByteArray SealedBox::encode(const QString &key, const QVariant &value) const
+{
+    try {
+        return Record::encodeAny(value).toCbor();
+    } catch (const Record::RecordError &e) {
+        fail(key, QString::fromUtf8(e.what()));
+    }
+}
+
+SealedBox::Encoded SealedBox::encodeAll(const QList<QPair<QString, QVariant>> &entries) const
+{
+    Encoded out;
+    out.reserve(entries.size());
+    for (const auto &[key, value] : entries)
+        out.append({key, encode(key, value)});
+    return out;
+}
+
+void SealedBox::writeRow(qint64 seq, const QString &key, const QByteArray &encoded)
+{
+    const QByteArray id = m_sealer.rowId(key);
+    m_file.upsert(seq, id, m_sealer.seal(id, pack(key, encoded)));
+}
+
+void SealedBox::setEntry(qint64 seq, const QString &key, const QByteArray &encoded)
+{
+    auto it = m_entries.find(key);
+    if (it == m_entries.end()) {
+        it = m_entries.insert(key, Entry{});
+        m_order.emplace(seq, key);
+    }
+    it->seq = seq;
+    it->encoded = encoded;
+    it->value = QVariant();
+    it->decoded = false;
+    m_nextSeq = std::max(m_nextSeq, seq + 1);
+}
+
+template<typename Write>
+void SealedBox::inTransaction(Write write)
+{
+    m_file.begin();
+    try {
+        write();
+        m_file.commit();
+    } catch (...) {
+        m_file.rollback();
+        throw;
+    }
+}
+
+void SealedBox::put(const QString &key, const QVariant &value)
+{
+    const QByteArray encoded = encode(key, value);
+    const auto it = m_entries.constFind(key);
+    const qint64 seq = it != m_entries.cend() ? it->seq : m_nextSeq;
+    writeRow(seq, key, encoded);
+    setEntry(seq, key, encoded);
+    Q_EMIT changed({key});
+}
+
+void SealedBox::putAll(const QList<QPair<QString, QVariant>> &entries)
+{
+    const Encoded encoded = encodeAll(entries);
+    // A key new to the box takes the next place once, however often it appears.
+    QHash<QString, qint64> planned;
+    QList<qint64> seqs;
+    qint64 next = m_nextSeq;
+    for (const auto &[key, bytes] : encoded) {
+        if (const auto it = m_entries.constFind(key); it != m_entries.cend())
+            seqs.append(it->seq);
+        else if (const auto p = planned.constFind(key); p != planned.cend())
+            seqs.append(*p);
+        else
+            seqs.append(planned[key] = next++);
+    }
+    inTransaction([&] {
+        for (qsizetype i = 0; i < encoded.size(); ++i)
+            writeRow(seqs.at(i), encoded.at(i).first, encoded.at(i).second);
+    });
+    QStringList keys;
+    keys.reserve(encoded.size());
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        setEntry(seqs.at(i), encoded.at(i).first, encoded.at(i).second);
+        keys.append(encoded.at(i).first);
+    }
+    Q_EMIT changed(keys);
+}
+
+void SealedBox::remove(const QString &key)
+{
+    const auto it = m_entries.find(key);
+    if (it != m_entries.end()) {
+        m_file.remove(m_sealer.rowId(key));
+        m_order.erase(it->seq);
+        m_entries.erase(it);
+    }
+    Q_EMIT changed({key});
+}
+
+void SealedBox::removeAll(const QStringList &keys)
+{
+    QStringList present;
+    for (const QString &key : keys)
+        if (m_entries.contains(key))
+            present.append(key);
+    if (!present.isEmpty()) {
+        inTransaction([&] {
+            for (const QString &key : std::as_const(present))
+                m_file.remove(m_sealer.rowId(key));
+        });
+        for (const QString &key : std::as_const(present)) {
+            const auto it = m_entries.find(key);
+            if (it == m_entries.end())
+                continue; // listed twice
+            m_order.erase(it->seq);
+            m_entries.erase(it);
+        }
+    }
+    Q_EMIT changed(keys);
+}
+
+void SealedBox::clear()
+{
+    const QStringList old = keys();
+    m_file.removeAll();
+    m_entries.clear();
+    m_order.clear();
+    m_nextSeq = 1;
+    Q_EMIT changed(old);
+}
+
+void SealedBox::replaceAll(const QList<QPair<QString, QVariant>> &entries)
+{
+    const Encoded given = encodeAll(entries);
+    // One row per key: the first place it takes, the last value it is given.
+    Encoded rows;
+    QHash<QString, qsizetype> index;
+    for (const auto &[key, bytes] : given) {
+        if (const auto it = index.constFind(key); it != index.cend())
+            rows[*it].second = bytes;
+        else {
+            index.insert(key, rows.size());
+            rows.append({key, bytes});
+        }
+    }
+    inTransaction([&] {
+        m_file.removeAll();
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            writeRow(i + 1, rows.at(i).first, rows.at(i).second);
+    });
+    QStringList changedKeys = keys();
+    QSet<QString> seen(changedKeys.cbegin(), changedKeys.cend());
+    m_entries.clear();
+    m_order.clear();
+    m_nextSeq = 1;
+    m_entries.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        setEntry(i + 1, rows.at(i).first, rows.at(i).second);
+        if (!seen.contains(rows.at(i).first))
+            changedKeys.append(rows.at(i).first);
+    }
+    Q_EMIT changed(changedKeys);
+}

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "box.h"
+#include "box_file.h"
+#include "row_sealer.h"
+
+#include <QHash>
+
+#include <map>
+#include <memory>
+
+// A box kept in "<name in lower case>.box" in its folder, every row sealed under the box key.
+// Opening reads and authenticates every row; values are decoded on their first read, so opening a
+// large box costs little more than reading its file. Writes go to the file first and reach memory
+// only once the file has them; then `changed` is emitted.
+class SealedBox final : public Box
+{
+    Q_OBJECT
+public:
+    // Opens (creating when missing) the box; a plain-form file left by an older installation is
+    // moved into it first. Throws BoxError naming the box (and the key, where one is known) when
+    // the file is damaged, was sealed under another key, or holds a record of an unknown type.
+    static std::unique_ptr<SealedBox> open(const QString &folder, const QString &name, const QByteArray &key);
+    static QString fileName(const QString &name);
+
+    QString name() const override { return m_name; }
+    bool contains(const QString &key) const override { return m_entries.contains(key); }
+    // Throws BoxError naming box and key when the stored value cannot be decoded.
+    QVariant get(const QString &key, const QVariant &defaultValue = {}) const override;
+    QStringList keys() const override;
+    qsizetype size() const override { return m_entries.size(); }
+
+    void put(const QString &key, const QVariant &value) override;
+    void putAll(const QList<QPair<QString, QVariant>> &entries) override;
+    void remove(const QString &key) override;
+    void removeAll(const QStringList &keys) override;
+    void clear() override;
+    void replaceAll(const QList<QPair<QString, QVariant>> &entries) override;
+
+private:
+    struct Entry
+    {
+        qint64 seq = 0;
+        mutable QByteArray encoded; // the value's box form until its first read
+        mutable QVariant value;
+        mutable bool decoded = false;
+    };
+    using Encoded = QList<QPair<QString, QByteArray>>;
+
+    SealedBox(const QString &folder, const QString &name, const QByteArray &key);
+    void load();
+    void movePlainForm(const QString &folder);
+    [[noreturn]] void fail(const QString &key, const QString &what) const;
+    QByteArray encode(const QString &key, const QVariant &value) const;
+    Encoded encodeAll(const QList<QPair<QString, QVariant>> &entries) const;
+    void checkStored(const QString &key, const QByteArray &encoded, bool full) const;
+    void writeRow(qint64 seq, const QString &key, const QByteArray &encoded);
+    void setEntry(qint64 seq, const QString &key, const QByteArray &encoded);
+    template<typename Write>
+    void inTransaction(Write write);
+
+    QString m_name;
+    RowSealer m_sealer;
+    BoxFile m_file;
+    QHash<QString, Entry> m_entries;
+    std::map<qint64, QString> m_order; // insertion sequence -> key
+    qint64 m_nextSeq = 1;
+};

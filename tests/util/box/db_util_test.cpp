@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "box_fixture.h"
+
+#include "model/login_model.h"
+#include "util/box/sealed_box.h"
+#include "util/db_util.h"
+#include "util/key_store_memory.h"
+#include "util/secret_mask.h"
+#include "util/settings.h"
+#include "util/tools_paths.h"
+
+#include <fake_plugins.h>
+#include <temp_folder.h>
+#include <wait.h>
+
+#include <QCryptographicHash>
+
+#include <gtest/gtest.h>
+
+using namespace BoxTest;
+using MvTest::waitTask;
+
+namespace {
+
+class DBUtilTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerRecords();
+        Tools::setAppDocDir(documents.path());
+        keys = std::make_shared<MemoryKeyStore>();
+        DBUtil::setKeyStore(keys);
+    }
+    void TearDown() override
+    {
+        DBUtil::resetForTest();
+        DBUtil::setKeyStore(nullptr);
+    }
+
+    DBUtil &openBoxes() { return *waitTask(DBUtil::getInstance()); }
+    // A restart of the process as far as the boxes go.
+    DBUtil &reopen()
+    {
+        DBUtil::resetForTest();
+        return openBoxes();
+    }
+    QString boxFile(const char *name) const { return Tools::dbPath() + QLatin1Char('/') + QLatin1String(name); }
+    QStringList boxFiles() const
+    {
+        return QDir(Tools::dbPath()).entryList({QStringLiteral("*.box")}, QDir::Files, QDir::Name);
+    }
+
+    MvTest::TempFolder documents;
+    std::shared_ptr<MemoryKeyStore> keys;
+};
+
+LoginModel signedIn()
+{
+    LoginModel user;
+    user.id = 12;
+    user.phone = 8613800000000;
+    user.token = QStringLiteral("session-token-5b1e90c7a2f4");
+    return user;
+}
+
+TEST_F(DBUtilTest, OpensEveryBoxOnceUnderItsLowerCaseName)
+{
+    // Two callers while the first is still opening, and one after: one opening, one key fetch.
+    auto first = DBUtil::getInstance();
+    auto second = DBUtil::getInstance();
+    DBUtil *a = waitTask(std::move(first));
+    DBUtil *b = waitTask(std::move(second));
+    DBUtil *c = waitTask(DBUtil::getInstance());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, c);
+    EXPECT_EQ(a, DBUtil::instance);
+    EXPECT_EQ(keys->fetches, 1);
+
+    const QList<QPair<Box *, const char *>> boxes = {
+        {a->sys, "core"}, {a->message, "wsMsg"}, {a->resp, "apiRespCache"},
+        {a->chatGroup, "wsChatGroup"}, {a->quentaTask, "quenta_task4"}, {a->simLog, "sim_launch_log"},
+    };
+    for (const auto &[box, name] : boxes) {
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->name(), QLatin1String(name));
+    }
+    const QStringList files = boxFiles();
+    EXPECT_EQ(files.size(), 25);
+    for (const char *file : {"core.box", "wschatgroup.box", "apirespcache.box", "wsmsg.box", "quenta_task4.box",
+                             "sim_launch_log.box", "websitevisitormessage.box"})
+        EXPECT_TRUE(files.contains(QLatin1String(file))) << file;
+}
+
+TEST_F(DBUtilTest, BoxesKeepTheirContentsAcrossStartsExceptTheResponseCache)
+{
+    DBUtil &db = openBoxes();
+    db.sys->put(QStringLiteral("net"), QStringLiteral("proxy"));
+    db.resp->put(QStringLiteral("http://host/b/list"), QStringLiteral("{\"msg\":\"\"}"));
+    db.chatGroup->putRecord(QStringLiteral("1:g_2"), Tag{2, QStringLiteral("group")});
+    DBUtil::resetForTest();
+
+    // The foundation start removes the response cache's files before the boxes open again.
+    Mv::Platform::PluginRegistry registry;
+    MvTest::fillRegistry(registry, documents.path());
+    waitTask(Tools::init(registry));
+    DBUtil &again = openBoxes();
+    EXPECT_EQ(again.sys->get(QStringLiteral("net")), QStringLiteral("proxy"));
+    EXPECT_EQ(again.chatGroup->record<Tag>(QStringLiteral("1:g_2")), (Tag{2, QStringLiteral("group")}));
+    EXPECT_EQ(again.resp->size(), 0);
+}
+
+TEST_F(DBUtilTest, SigningInAndOutFiresUserListenersOnly)
+{
+    DBUtil &db = openBoxes();
+    QObject context;
+    int onUser = 0, onOther = 0;
+    Settings::user.listen(&context, [&] { ++onUser; });
+    db.sys->listen({QStringLiteral("phone")}, &context, [&] { ++onOther; });
+
+    db.setLoginUser(signedIn());
+    MvTest::spin(std::chrono::milliseconds(10));
+    EXPECT_EQ(onUser, 1);
+    ASSERT_TRUE(Settings::user.find());
+    EXPECT_EQ(Settings::user.find()->token, signedIn().token);
+    EXPECT_EQ(SecretMask::apply(QStringLiteral("t=") + signedIn().token), QStringLiteral("t=***"));
+
+    db.setLoginUser(std::nullopt);
+    MvTest::spin(std::chrono::milliseconds(10));
+    EXPECT_EQ(onUser, 2);
+    EXPECT_FALSE(Settings::user.find());
+    EXPECT_FALSE(db.sys->contains(QStringLiteral("user")));
+    EXPECT_EQ(onOther, 0);
+    EXPECT_FALSE(reopen().sys->contains(QStringLiteral("user")));
+}
+
+TEST_F(DBUtilTest, NoSessionTokenOrPasswordDigestReachesTheDbFolder)
+{
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash("secret password", QCryptographicHash::Sha256).toHex());
+    DBUtil &db = openBoxes();
+    db.setLoginUser(signedIn());
+    Settings::password.set(digest);
+    Settings::phone.set(8613800000000);
+    for (const QString &secret : {signedIn().token, digest})
+        EXPECT_EQ(filesContaining(Tools::dbPath(), secret), QStringList()) << "while open";
+
+    DBUtil &again = reopen();
+    EXPECT_EQ(Settings::password.get(), digest);
+    EXPECT_EQ(again.sys->record<LoginModel>(QStringLiteral("user"))->token, signedIn().token);
+    DBUtil::resetForTest();
+    for (const QString &secret : {signedIn().token, digest})
+        EXPECT_EQ(filesContaining(Tools::dbPath(), secret), QStringList()) << "after closing";
+}
+
+TEST_F(DBUtilTest, NoUsableKeyOpensNoBoxAndALaterStartWorks)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> breakStore;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"store cannot be reached", [&] { keys->failing = true; }, "credential store"},
+        {"key of the wrong size", [&] { keys->key = QByteArray(16, 'k'); }, "16 bytes"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        keys->failing = false;
+        keys->key.reset();
+        c.breakStore();
+        try {
+            waitTask(DBUtil::getInstance());
+            ADD_FAILURE() << "opened";
+        } catch (const BoxError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(c.message))) << e.what();
+        }
+        EXPECT_EQ(DBUtil::instance, nullptr);
+        EXPECT_EQ(boxFiles(), QStringList());
+    }
+    keys->failing = false;
+    keys->key.reset();
+    EXPECT_NE(waitTask(DBUtil::getInstance())->sys, nullptr);
+}
+
+TEST_F(DBUtilTest, ADamagedBoxFailsTheStartNamingItAndLeavesTheOthers)
+{
+    DBUtil &db = openBoxes();
+    db.sys->put(QStringLiteral("lang"), QStringLiteral("vi"));
+    db.browser->put(QStringLiteral("5"), QStringLiteral("device"));
+    DBUtil::resetForTest();
+
+    {
+        QFile contact(boxFile("contact.box"));
+        ASSERT_TRUE(contact.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        contact.write(QByteArray(4096, '\x13'));
+    }
+    const QByteArray browserBefore = fileBytes(boxFile("browser.box"));
+    const QByteArray contactBefore = fileBytes(boxFile("contact.box"));
+    try {
+        waitTask(DBUtil::getInstance());
+        ADD_FAILURE() << "opened";
+    } catch (const BoxError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("box \"contact\""))) << e.what();
+    }
+    EXPECT_EQ(DBUtil::instance, nullptr);
+    EXPECT_EQ(fileBytes(boxFile("contact.box")), contactBefore);
+    EXPECT_EQ(fileBytes(boxFile("browser.box")), browserBefore);
+
+    // Once the damaged file is dealt with, everything else is still there.
+    QFile::remove(boxFile("contact.box"));
+    DBUtil &again = openBoxes();
+    EXPECT_EQ(again.sys->get(QStringLiteral("lang")), QStringLiteral("vi"));
+    EXPECT_EQ(again.browser->get(QStringLiteral("5")), QStringLiteral("device"));
+}
+
+} // namespace
