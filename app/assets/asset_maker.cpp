@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+
+// Makes the application's own sound and picture assets at build time, so that no binary asset is
+// kept in the repository: the notice chime, the success pop and the empty-list leaf.
+//
+//     mv_asset_maker <output folder>   writes audio/notice.wav, audio/succ.wav, img/leaf.png
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr int Rate = 22050;
+
+struct Tone
+{
+    double start;    // seconds
+    double length;   // seconds
+    double fromHz;
+    double toHz;     // a glide when it differs from fromHz
+    double level;    // 0..1
+    double decay;    // per second, exponential
+};
+
+std::vector<qint16> render(const std::vector<Tone> &tones, double seconds)
+{
+    std::vector<double> mix(size_t(seconds * Rate), 0.0);
+    for (const Tone &tone : tones) {
+        double phase = 0;
+        const size_t first = size_t(tone.start * Rate);
+        const size_t count = size_t(tone.length * Rate);
+        for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
+            const double t = double(i) / Rate;
+            const double hz = tone.fromHz + (tone.toHz - tone.fromHz) * t / tone.length;
+            phase += 2 * std::numbers::pi * hz / Rate;
+            // 4 ms attack against clicks, then the decay; a soft overtone for a bell-like colour.
+            const double attack = std::min(1.0, t / 0.004);
+            const double release = std::min(1.0, (tone.length - t) / 0.01);
+            const double envelope = tone.level * attack * release * std::exp(-tone.decay * t);
+            mix[first + i] += envelope * (0.8 * std::sin(phase) + 0.2 * std::sin(2 * phase));
+        }
+    }
+    std::vector<qint16> samples(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i)
+        samples[i] = qint16(std::clamp(mix[i], -1.0, 1.0) * 32000);
+    return samples;
+}
+
+void putLe(QByteArray &out, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+bool writeWav(const QString &path, const std::vector<qint16> &samples)
+{
+    const quint32 dataBytes = quint32(samples.size() * 2);
+    QByteArray out;
+    out.append("RIFF");
+    putLe(out, 36 + dataBytes, 4);
+    out.append("WAVEfmt ");
+    putLe(out, 16, 4);       // format chunk size
+    putLe(out, 1, 2);        // PCM
+    putLe(out, 1, 2);        // mono
+    putLe(out, Rate, 4);
+    putLe(out, Rate * 2, 4); // bytes per second
+    putLe(out, 2, 2);        // block align
+    putLe(out, 16, 2);       // bits per sample
+    out.append("data");
+    putLe(out, dataBytes, 4);
+    for (qint16 s : samples)
+        putLe(out, quint16(s), 2);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+}
+
+QImage leaf()
+{
+    QImage image(160, 160, QImage::Format_ARGB32_Premultiplied); // drawn at twice the 80 x 80 size
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(2, 2);
+
+    QPainterPath body;
+    body.moveTo(16, 64);
+    body.cubicTo(12, 34, 34, 12, 68, 12);
+    body.cubicTo(70, 44, 48, 68, 16, 64);
+    QLinearGradient fill(16, 64, 68, 12);
+    fill.setColorAt(0, QColor(0xA5, 0xD6, 0xA7));
+    fill.setColorAt(1, QColor(0xDC, 0xED, 0xC8));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(body);
+
+    QPen vein(QColor(0x81, 0xC7, 0x84), 2.2);
+    vein.setCapStyle(Qt::RoundCap);
+    p.setPen(vein);
+    QPainterPath midrib;
+    midrib.moveTo(8, 72);
+    midrib.cubicTo(30, 50, 44, 34, 62, 18);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(midrib);
+    vein.setWidthF(1.4);
+    p.setPen(vein);
+    const double sides[][4] = {{30, 49, 28, 34}, {40, 39, 40, 24}, {30, 49, 46, 52}, {40, 39, 56, 40}};
+    for (const auto &s : sides)
+        p.drawLine(QPointF(s[0], s[1]), QPointF(s[2], s[3]));
+    p.end();
+    return image.scaled(80, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: mv_asset_maker <output folder>\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("audio")) || !out.mkpath(QStringLiteral("img"))) {
+        std::fprintf(stderr, "cannot create the asset folders\n");
+        return 1;
+    }
+    // A new waiting chat: two bell notes, a fifth apart.
+    const auto notice = render({{0.00, 0.30, 880, 880, 0.55, 9}, {0.14, 0.40, 1318.5, 1318.5, 0.5, 8}}, 0.56);
+    // A message sent: one short rising pop.
+    const auto succ = render({{0.00, 0.16, 620, 1040, 0.6, 14}}, 0.18);
+    bool ok = writeWav(out.filePath(QStringLiteral("audio/notice.wav")), notice);
+    ok = writeWav(out.filePath(QStringLiteral("audio/succ.wav")), succ) && ok;
+    ok = leaf().save(out.filePath(QStringLiteral("img/leaf.png"))) && ok;
+    if (!ok) {
+        std::fprintf(stderr, "cannot write the assets\n");
+        return 1;
+    }
+    return 0;
+}

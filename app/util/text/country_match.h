@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace Tools {
+
+// What the flag lookup needs of a country record: its calling code and two-letter ISO code.
+struct CountryCode
+{
+    int code = 0;
+    QString codeEn;
+};
+
+// The ISO code (upper case) of the country whose calling code begins the number; the longest code
+// wins, and among countries sharing a code the first in the given order. Empty when none matches.
+QString countryForNumber(const QString &number, QList<CountryCode> countries);
+
+} // namespace Tools

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "country_icon.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace Tools {
+namespace {
+
+// Public-domain flag pictures of the Debian package famfamfam-flag-png (scripts/install-deps).
+const char *const FlagFolder = "/usr/share/flags/countries/16x11/";
+
+} // namespace
+
+QPixmap countryFlag(const QString &codeEn, int height, qreal ratio)
+{
+    static const QRegularExpression twoLetters(QStringLiteral("^[A-Za-z]{2}$"));
+    if (height <= 0 || !twoLetters.match(codeEn).hasMatch())
+        return {};
+    const QImage flag(QString::fromLatin1(FlagFolder) + codeEn.toLower() + QStringLiteral(".png"));
+    if (flag.isNull())
+        return {};
+    const QSizeF size(height * 1.35, height);
+    QPixmap pixmap((size * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(QPointF(0, 0), size);
+    painter.drawImage(area, flag);
+    painter.setPen(QPen(QColor(0x9E, 0x9E, 0x9E), 0.2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0.1, 0.1, -0.1, -0.1));
+    return pixmap;
+}
+
+QWidget *getCountryIcon(const QString &number, const QList<CountryCode> &countries, int height, QWidget *parent)
+{
+    const qreal ratio = parent ? parent->devicePixelRatioF() : 1.0;
+    const QPixmap flag = countryFlag(countryForNumber(number, countries), height, ratio);
+    if (flag.isNull()) {
+        auto *empty = new QWidget(parent);
+        empty->setFixedSize(0, 0);
+        return empty;
+    }
+    auto *view = new QLabel(parent);
+    view->setPixmap(flag);
+    view->setFixedSize(flag.deviceIndependentSize().toSize());
+    return view;
+}
+
+} // namespace Tools

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "empty_state.h"
+
+#include "util/text/material_colors.h"
+#include "generated/l10n.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+
+EmptyState::EmptyState(QWidget *parent)
+    : QWidget(parent)
+    , m_text(new QLabel(S::noContent(), this))
+{
+    auto *leaf = new QLabel(this);
+    leaf->setFixedSize(80, 80);
+    leaf->setPixmap(QPixmap(QStringLiteral(":/assets/img/leaf.png")));
+    leaf->setScaledContents(true);
+    m_text->setStyleSheet(QStringLiteral("color: #%1;").arg(Material::Grey600 & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+
+    auto *row = new QHBoxLayout(this);
+    row->addStretch();
+    row->addWidget(leaf);
+    row->addSpacing(8);
+    row->addWidget(m_text);
+    row->addStretch();
+    // Clicks reach the table underneath (nothing to do here, but nothing is swallowed either).
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QString EmptyState::text() const
+{
+    return m_text->text();
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+
+// The two icon fonts of the shared views: Font Awesome (pager, menus, screens) and Material Icons
+// (toasts and a few buttons). Both come from Debian font packages and are loaded from their
+// installed files on first use.
+namespace Icons {
+
+enum class FaStyle { Solid, Regular, Brands };
+
+// Glyphs the shared views use.
+namespace Fa {
+inline constexpr char32_t ArrowsRotate = 0xF021;
+inline constexpr char32_t AnglesLeft = 0xF100;
+inline constexpr char32_t AnglesRight = 0xF101;
+inline constexpr char32_t CircleChevronLeft = 0xF137;
+inline constexpr char32_t CircleChevronRight = 0xF138;
+} // namespace Fa
+namespace Md {
+inline constexpr char32_t Check = 0xE5CA;
+inline constexpr char32_t ErrorOutline = 0xE001;
+inline constexpr char32_t WarningAmber = 0xF083;
+inline constexpr char32_t SmsFailed = 0xE626;
+inline constexpr char32_t HighlightOff = 0xE888; // the outlined cancel circle
+} // namespace Md
+
+QFont fontAwesome(int pixelSize, FaStyle style = FaStyle::Solid);
+QFont material(int pixelSize);
+
+// One glyph drawn into a square pixmap of `size` logical pixels for the given device ratio.
+QPixmap glyphPixmap(const QFont &font, char32_t glyph, int size, const QColor &color, qreal ratio = 1.0);
+QIcon faIcon(char32_t glyph, int size, const QColor &color, FaStyle style = FaStyle::Solid);
+QIcon materialIcon(char32_t glyph, int size, const QColor &color);
+
+} // namespace Icons

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "sys_table_model.h"
+#include "sys_table_style.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class EmptyState;
+class QTableView;
+class SysRowDelegate;
+class SysTableHeader;
+
+// The shared table of the list screens: one view over a SysTableModel, a heading held in place,
+// an optional check-box column, ticked rows in the row colour, and the empty picture when there
+// are no rows. It never gets narrower than its minimum width and scrolls sideways instead.
+class SysDataTable : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SysDataTable(QWidget *parent = nullptr);
+
+    void setModel(SysTableModel *model);
+    SysTableModel *model() const { return m_model; }
+
+    void setRowHeight(int height);
+    void setBorder(SysTableStyle::Border border);
+    void setRowColor(const QColor &color);
+    const SysTableStyle &tableStyle() const { return m_style; }
+
+    // 600 until the table is first shown; then computed once from the columns of that moment.
+    int minWidth() const { return m_minWidth; }
+    static int computeMinWidth(const QList<SysColumn> &columns);
+    // Widths of the view's columns for a viewport of the given width.
+    static QList<int> columnWidths(const QList<SysColumn> &columns, bool checkbox, int viewportWidth, int minWidth);
+
+    QTableView *view() const { return m_view; }
+    bool isShowingEmptyState() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void layoutColumns();
+    void updateEmptyState();
+
+    SysTableStyle m_style;
+    QTableView *m_view;
+    SysTableHeader *m_header;
+    SysRowDelegate *m_delegate;
+    EmptyState *m_empty;
+    QPointer<SysTableModel> m_model;
+    int m_minWidth = 600;
+    bool m_minWidthFixed = false;
+};

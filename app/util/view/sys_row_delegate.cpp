@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "sys_row_delegate.h"
+
+#include "sys_table_model.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+SysRowDelegate::SysRowDelegate(const SysTableStyle *style, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_style(style)
+{
+}
+
+void SysRowDelegate::paintCheck(QPainter *painter, const QRect &rect, bool checked, const QWidget *widget)
+{
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    QStyleOptionButton box;
+    const int w = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget);
+    const int h = style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, widget);
+    box.rect = QRect(rect.x() + (rect.width() - w) / 2, rect.y() + (rect.height() - h) / 2, w, h);
+    box.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
+    style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, widget);
+}
+
+void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const SysTableModel *>(index.model());
+    const bool ticked = index.data(SysTableModel::SelectedRole).toBool();
+    const QRect r = option.rect;
+    painter->fillRect(r, ticked ? m_style->rowColor : QColor(Qt::white));
+
+    // Every row draws the line under it, which also gives the line under the last row.
+    painter->setPen(m_style->borderColor);
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+    if (m_style->border == SysTableStyle::Border::AllLines) {
+        painter->drawLine(r.topRight(), r.bottomRight());
+        if (index.column() == 0)
+            painter->drawLine(r.topLeft(), r.bottomLeft());
+    }
+
+    if (model && model->isCheckColumn(index.column())) {
+        paintCheck(painter, r, ticked, option.widget);
+        return;
+    }
+    QStyleOptionViewItem cell = option;
+    cell.rect = r.adjusted(SysTableStyle::CellPadding, 0, -SysTableStyle::CellPadding, -1);
+    cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
+    cell.backgroundBrush = Qt::NoBrush;
+    QStyledItemDelegate::paint(painter, cell, index);
+}
+
+bool SysRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                               const QModelIndex &index)
+{
+    // A cut cell shows its whole text on hover, unless the model gives its own tool tip.
+    if (event->type() == QEvent::ToolTip && !index.data(Qt::ToolTipRole).isValid()) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const int room = option.rect.width() - 2 * SysTableStyle::CellPadding;
+        if (!text.isEmpty() && option.fontMetrics.horizontalAdvance(text) > room) {
+            QToolTip::showText(event->globalPos(), text, view);
+            return true;
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "select_model.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// One column of a SysDataTable.
+struct SysColumn
+{
+    enum class Size { Small, Medium, Large }; // share of the free width: 0.67 : 1 : 1.2
+
+    QString label;
+    bool numeric = false; // right-aligned
+    Size size = Size::Medium;
+    std::optional<int> fixedWidth;
+};
+
+// The model side of SysDataTable: the columns, the optional check-box column in front, the tick of
+// each row and the "tick all" of the heading. Rows come from the typed model below.
+class SysTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Role { SelectedRole = Qt::UserRole + 1 };
+
+    SysTableModel(QList<SysColumn> columns, bool showCheckbox, QObject *parent = nullptr);
+
+    const QList<SysColumn> &columns() const { return m_columns; }
+    bool showCheckbox() const { return m_showCheckbox; }
+    // The view column of data column `column` (the check box, when shown, is view column 0).
+    int viewColumn(int column) const { return column + (m_showCheckbox ? 1 : 0); }
+    bool isCheckColumn(int viewColumn) const { return m_showCheckbox && viewColumn == 0; }
+
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    virtual bool isRowSelected(int row) const = 0;
+    // A tap on the row or its check box.
+    void toggleRow(int row);
+    void setRowSelected(int row, bool on);
+    // The heading's check box: ticks every row of the page, or clears them when all are ticked.
+    bool allSelected() const;
+    void toggleAll();
+
+    // The rows were replaced (a load); views start over.
+    void reload();
+
+Q_SIGNALS:
+    void selectionChanged();
+
+protected:
+    virtual void applySelection(int row, bool on) = 0;
+    virtual QVariant cell(int row, int column, int role) const = 0;
+
+private:
+    QList<SysColumn> m_columns;
+    bool m_showCheckbox;
+};
+
+// The rows of one record type, read from a list the screen state owns (its page of items).
+// `cell` answers a data column's value for a role (display text, decoration, colour, tool tip).
+// A tick goes through `onSelect`, the row's selection-change callback (by default it sets the
+// record's flag).
+template<Selectable T>
+class SysRowsModel : public SysTableModel
+{
+public:
+    using Cell = std::function<QVariant(const T &row, int column, int role)>;
+    using OnSelect = std::function<void(int row, bool on)>;
+
+    SysRowsModel(QList<T> *rows, QList<SysColumn> columns, Cell cell, bool showCheckbox = true,
+                 QObject *parent = nullptr)
+        : SysTableModel(std::move(columns), showCheckbox, parent)
+        , m_rows(rows)
+        , m_cell(std::move(cell))
+    {
+    }
+
+    void setOnSelect(OnSelect onSelect) { m_onSelect = std::move(onSelect); }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() || !m_rows ? 0 : int(m_rows->size());
+    }
+    bool isRowSelected(int row) const override { return m_rows->at(row).selected; }
+
+protected:
+    void applySelection(int row, bool on) override
+    {
+        if (m_onSelect)
+            m_onSelect(row, on);
+        else
+            (*m_rows)[row].selected = on;
+    }
+    QVariant cell(int row, int column, int role) const override { return m_cell(m_rows->at(row), column, role); }
+
+private:
+    QList<T> *m_rows;
+    Cell m_cell;
+    OnSelect m_onSelect;
+};

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+
+class QPropertyAnimation;
+
+// The one display slot over the window that toasts and overlays share. Showing something first
+// empties the slot, so a new entry replaces the visible one at once and nothing ever waits.
+class ToastSlot : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Placement {
+        Bottom, // 50 above the window's bottom edge, 24 clear of each side
+        Top,    // 100 below the top edge
+        Center,
+        Cover,  // the entry covers the whole window (overlays that block the window beneath)
+    };
+
+    static ToastSlot &instance();
+
+    // Cancels the timers and removes the visible entry at once.
+    void clear();
+    // Empties the slot, then shows the entry (the slot takes it over) in the window for the duration.
+    void show(QWidget *entry, QWidget *window, Placement placement, std::chrono::milliseconds duration);
+
+    QWidget *current() const { return m_entry; }
+    // The full duration of the visible entry (before the time scale).
+    std::chrono::milliseconds currentDuration() const { return m_duration; }
+
+    // Overlays set this; once set it stays set for the life of the process.
+    bool overlayShown() const { return m_overlayShown; }
+    void markOverlayShown() { m_overlayShown = true; }
+
+    // Tests run the durations and fades faster.
+    static void setTimeScale(double scale);
+    static std::chrono::milliseconds scaled(std::chrono::milliseconds duration);
+    static inline constexpr std::chrono::milliseconds Fade{350};
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    ToastSlot();
+    void place();
+    void fadeOutAndRemove();
+    void removeEntry();
+
+    QPointer<QWidget> m_entry;
+    QPointer<QWidget> m_window;
+    Placement m_placement = Placement::Bottom;
+    std::chrono::milliseconds m_duration{0};
+    QTimer m_endTimer;
+    QPointer<QPropertyAnimation> m_fade;
+    bool m_overlayShown = false;
+};
