@@ -2,8 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "record_types.h"
 
+#include "bus_config_model.h"
+#include "comfyui_model.h"
+#include "company_config_model.h"
+#include "company_model.h"
+#include "country_model.h"
+#include "help_model.h"
 #include "login_model.h"
 #include "record_registry.h"
+#include "resp_data.h"
 
 void registerRecordTypes()
 {
@@ -14,7 +21,10 @@ void registerRecordTypes()
     // 26 WsPosition, 29 WsShortLink, 93 ImUserModel, 94 ImMessageModel, 122 NoxSimModel,
     // 141 GenySimModel, 156 QuentaDataModel, 157 QuentaTaskModel, 173 SimLaunchModel
     r.ensure<LoginModel>(); // 1
-    // 202 ContactModel, 81 WsMessage, 200 CompanyModel, 33 HelpModel, 59 FBrowserModel,
+    // 202 ContactModel, 81 WsMessage
+    r.ensure<CompanyModel>(); // 200
+    r.ensure<HelpModel>();    // 33
+    // 59 FBrowserModel,
     // 64 ManagerModel, 106 AudioSel, 107 AudioFile, 108 VideoMaterial, 102 FacebookGroupModel,
     // 110 WebsiteModel, 111 WebsiteUserModel, 112 WebsiteVisitorModel,
     // 113 WebsiteVisitorMessageModel, 114 WebsiteCountModel, 115 AiModel, 116 AiHistoryModel,
@@ -22,9 +32,15 @@ void registerRecordTypes()
     // 167 WsMessageQuote, 9 WsMessageAudio, 10 WsMessageContact, 11 WsMessageContactDetail,
     // 20 WsMessageContactItem, 12 WsMessageConversation, 13 WsMessageDocument, 14 WsMessageImage,
     // 15 WsMessageLocation, 16 WsMessageLocationItem, 17 WsMessageMedia, 18 WsMessageSticker,
-    // 19 WsMessageVideo, 31 CompanyConfigModel, 34 BusConfigModel, 23 RespData, 32 CountryModel,
+    // 19 WsMessageVideo
+    r.ensure<CompanyConfigModel>(); // 31
+    r.ensure<BusConfigModel>();     // 34
+    r.ensure<RespData>();           // 23
+    r.ensure<CountryModel>();       // 32
     // 35 ContactGroupModel, 37 MaintenanceConfigModel, 38 CompanyQueueGroupModel,
     // 39 CompanyQueueTaskModel, 41 WsMessageParticle, 42 ChatGroupModel, 82 FbSkuModel,
     // 84 FbAccountSkuModel, 90 AiImgModel, 91 AiVideoModel, 143 LabelModel, 159 ProxyGroupModel,
-    // 149 FtagModel, 181 ComfyuiItemModel, 179 ComfyuiWorkflowModel
+    // 149 FtagModel
+    r.ensure<ComfyuiItemModel>();     // 181
+    r.ensure<ComfyuiWorkflowModel>(); // 179
 }

@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_box.h"
+
+#include "api_screens.h"
+#include "derr_ext.h"
+#include "timed_reply.h"
+
+#include "util/config.h"
+#include "util/db_util.h"
+#include "util/logger.h"
+#include "util/secret_mask.h"
+#include "util/settings.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+
+using Api::Failure;
+using Api::FailureKind;
+
+namespace {
+
+ApiBox::Options &pendingOptions()
+{
+    static ApiBox::Options options;
+    return options;
+}
+
+std::unique_ptr<ApiBox> &current()
+{
+    static std::unique_ptr<ApiBox> box;
+    return box;
+}
+
+ApiScreens *&installedScreens()
+{
+    static ApiScreens *screens = nullptr;
+    return screens;
+}
+
+// A failure raised while preparing or reading an exchange.
+class HookError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+Box &cacheBox()
+{
+    if (!DBUtil::instance || !DBUtil::instance->resp)
+        throw BoxError(QStringLiteral("the response cache is used before the boxes are open"));
+    return *DBUtil::instance->resp;
+}
+
+// The envelope in a body, or nothing when the body is not a JSON object with a text `msg`.
+std::optional<RespData> envelope(const QByteArray &body, QString *why = nullptr)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    QString reason;
+    if (error.error != QJsonParseError::NoError)
+        reason = QStringLiteral("the body is not JSON (%1)").arg(error.errorString());
+    else if (!doc.isObject())
+        reason = QStringLiteral("the body is not a JSON object");
+    else if (!doc.object().value(QStringLiteral("msg")).isString())
+        reason = QStringLiteral("the body has no text \"msg\"");
+    if (!reason.isEmpty()) {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    }
+    try {
+        return Record::fromJson<RespData>(doc.object());
+    } catch (const Record::RecordError &e) {
+        if (why)
+            *why = QString::fromUtf8(e.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+struct ApiBox::Prepared
+{
+    QByteArray method;
+    QString address; // base address, path and query: also the cache key
+    QList<QPair<QByteArray, QByteArray>> headers;
+    std::optional<QByteArray> body;
+    std::optional<qint64> cTime;
+    std::chrono::milliseconds receiveTimeout{};
+    bool isGet() const { return method == "GET"; }
+};
+
+ApiBox::ApiBox(Options options)
+    : m_options(std::move(options))
+    , m_network(new QNetworkAccessManager(this))
+{
+    if (!m_options.clockMs)
+        m_options.clockMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    if (!m_options.systemLocaleName)
+        m_options.systemLocaleName = [] { return QLocale::system().name(); };
+}
+
+ApiBox::~ApiBox() = default;
+
+ApiBox &ApiBox::instance()
+{
+    if (!current())
+        current().reset(new ApiBox(pendingOptions()));
+    return *current();
+}
+
+void ApiBox::resetForTest(Options options)
+{
+    pendingOptions() = std::move(options);
+    current().reset();
+}
+
+void ApiBox::setScreens(ApiScreens *screens)
+{
+    installedScreens() = screens;
+}
+
+ApiScreens *ApiBox::screens()
+{
+    return installedScreens();
+}
+
+QString ApiBox::getToken()
+{
+    if (m_token.isEmpty()) {
+        if (const auto user = Settings::user.find())
+            setToken(user->token);
+    }
+    return m_token;
+}
+
+void ApiBox::setToken(const QString &token)
+{
+    SecretMask::addSecret(token);
+    m_token = token;
+}
+
+void ApiBox::clearToken()
+{
+    m_token.clear();
+}
+
+void ApiBox::clearCache()
+{
+    cacheBox().clear();
+}
+
+qint64 ApiBox::nowMs() const
+{
+    return m_options.clockMs();
+}
+
+QCoro::Task<Api::Reply> ApiBox::get(QString path, std::optional<qint64> cTime, QUrlQuery query)
+{
+    Api::Request request;
+    request.path = std::move(path);
+    request.cTime = cTime;
+    request.query = std::move(query);
+    co_return co_await send(std::move(request));
+}
+
+QCoro::Task<Api::Reply> ApiBox::post(QString path, std::optional<QJsonValue> body)
+{
+    Api::Request request;
+    request.method = "POST";
+    request.path = std::move(path);
+    request.body = std::move(body);
+    co_return co_await send(std::move(request));
+}
+
+ApiBox::Prepared ApiBox::prepare(const Api::Request &request)
+{
+    Prepared p;
+    p.method = request.method.toUpper();
+    // Read anew for every request: a change of the route takes effect with the next one.
+    p.address = Config::apiBase() + request.path;
+    if (!request.query.isEmpty())
+        p.address += QLatin1Char('?') + request.query.toString(QUrl::FullyEncoded);
+    p.cTime = request.cTime;
+    p.receiveTimeout = request.receiveTimeout.value_or(m_options.receiveTimeout);
+
+    const std::optional<QString> lang = Settings::lang.find();
+    const QString language = lang ? *lang : m_options.systemLocaleName().section(QLatin1Char('_'), 0, 0);
+    p.headers = {
+        {"Content-Type", "application/json"},
+        {"Accept-Language", language.toUtf8()},
+        // Sent even while signed out, empty then (a null value would drop the header).
+        {"Authorization", QByteArray("") + getToken().toUtf8()},
+    };
+    if (request.body) {
+        const QJsonValue &body = *request.body;
+        if (body.isArray())
+            p.body = QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact);
+        else if (body.isObject())
+            p.body = QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact);
+        else
+            throw HookError("a request body must be a JSON object or array");
+    }
+    return p;
+}
+
+std::optional<Api::Answer> ApiBox::cachedAnswer(const Prepared &p, qint64 cTime)
+{
+    const QString text = cacheBox().get(p.address).toString();
+    if (text.isEmpty())
+        return std::nullopt;
+    QString why;
+    const std::optional<RespData> resp = envelope(text.toUtf8(), &why);
+    if (!resp)
+        throw HookError(QStringLiteral("the cached answer cannot be read: %1").arg(why).toStdString());
+    if (resp->time == 0)
+        return std::nullopt;
+    if (double(resp->time + cTime) >= double(nowMs()) / 1000.0)
+        return Api::Answer{304, *resp};
+    return std::nullopt;
+}
+
+Api::Reply ApiBox::readAnswer(const Prepared &p, int status, const QByteArray &body)
+{
+    QString why;
+    std::optional<RespData> resp = envelope(body, &why);
+    if (!resp)
+        return Failure{FailureKind::Unknown, QStringLiteral("The answer is not an envelope: %1.").arg(why), {}, {}, {}};
+    if (p.isGet() && p.cTime) {
+        resp->time = nowMs() / 1000;
+        cacheBox().put(p.address,
+                       QString::fromUtf8(QJsonDocument(Record::toJson(*resp)).toJson(QJsonDocument::Compact)));
+    }
+    return Api::Answer{status, *resp};
+}
+
+QCoro::Task<Api::Reply> ApiBox::send(Api::Request request)
+{
+    std::optional<Api::Reply> result;
+    Prepared prepared;
+    try {
+        prepared = prepare(request);
+        if (prepared.isGet() && prepared.cTime && *prepared.cTime > 0)
+            if (auto answer = cachedAnswer(prepared, *prepared.cTime))
+                co_return *answer; // served from the cache: the answer hook does not run
+    } catch (const std::exception &e) {
+        result = Failure{FailureKind::Unknown, QString::fromUtf8(e.what()), {}, {}, {}};
+    }
+    if (!result) {
+        QPointer<ApiBox> self(this);
+        Api::Reply reply = co_await exchange(prepared);
+        if (!self)
+            co_return Failure{FailureKind::Cancelled, QStringLiteral("The request was cancelled."), {}, {}, {}};
+        result = std::move(reply);
+    }
+    if (!result->ok())
+        onFailure(result->failure());
+#ifndef QT_NO_DEBUG
+    // Failures on the debug console of debug builds only; release builds print nothing here.
+    if (!result->ok())
+        qDebug().noquote() << "request failed:" << prepared.method << SecretMask::url(prepared.address)
+                           << DerrExt::errMessage(result->failure());
+#endif
+    co_return std::move(*result);
+}
+
+QCoro::Task<Api::Reply> ApiBox::exchange(Prepared p)
+{
+    QNetworkRequest request(QUrl::fromEncoded(p.address.toUtf8()));
+    for (const auto &[name, value] : p.headers)
+        request.setRawHeader(name, value);
+
+    QNetworkReply *reply = nullptr;
+    if (p.method == "POST")
+        reply = m_network->post(request, p.body.value_or(QByteArray()));
+    else if (p.method == "GET" && !p.body)
+        reply = m_network->get(request);
+    else
+        reply = m_network->sendCustomRequest(request, p.method, p.body.value_or(QByteArray()));
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owner(reply, [](QNetworkReply *r) { r->deleteLater(); });
+
+    const std::optional<FailureKind> timedOut =
+        co_await Api::finishWithin(reply, m_options.connectTimeout, p.receiveTimeout);
+    if (timedOut)
+        co_return Failure{*timedOut,
+                          Api::timeoutMessage(*timedOut, *timedOut == FailureKind::ConnectionTimeout
+                                                             ? m_options.connectTimeout
+                                                             : p.receiveTimeout),
+                          {}, {}, {}};
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (statusAttribute.isValid()) {
+        const int status = statusAttribute.toInt();
+        const QByteArray body = reply->readAll();
+        if (status >= 200 && status < 300) {
+            try {
+                co_return readAnswer(p, status, body);
+            } catch (const std::exception &e) {
+                co_return Failure{FailureKind::Unknown, QString::fromUtf8(e.what()), {}, {}, {}};
+            }
+        }
+        const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        co_return Failure{FailureKind::BadResponse,
+                          QStringLiteral("The back-end answered with status %1%2.")
+                              .arg(status)
+                              .arg(reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)),
+                          {}, status, body};
+    }
+    co_return Api::transportFailure(reply);
+}
+
+void ApiBox::onFailure(const Failure &failure)
+{
+    if (failure.status != 401)
+        return;
+    // The sign-out rule: the session is over, whoever was signed in.
+    clearToken();
+    try {
+        clearCache();
+        if (DBUtil::instance)
+            DBUtil::instance->setLoginUser(std::nullopt);
+    } catch (const std::exception &e) {
+        logger().error(QStringLiteral("sign-out after 401 failed: %1").arg(QString::fromUtf8(e.what())));
+    }
+    if (ApiScreens *screens = installedScreens()) {
+        screens->navigate(QStringLiteral("/login"));
+        const QString text = DerrExt::errMessage(failure);
+        QTimer::singleShot(200, [text] {
+            if (ApiScreens *later = installedScreens())
+                later->showWarnToast(text, std::chrono::seconds(5));
+        });
+    }
+}

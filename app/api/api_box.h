@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api_exchange.h"
+
+#include <QObject>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class ApiScreens;
+class QNetworkAccessManager;
+
+// How the client is set up: the time-outs, and the clock and system locale it reads.
+struct ApiBoxOptions
+{
+    std::chrono::milliseconds connectTimeout{6000};
+    std::chrono::milliseconds receiveTimeout{20000};
+    // Wall-clock milliseconds since the epoch.
+    std::function<qint64()> clockMs;
+    // The system locale's name ("en_US"), used while the settings hold no language.
+    std::function<QString()> systemLocaleName;
+};
+
+// The one HTTP client of the back-end's JSON API. Every request goes to the base address the
+// settings select, with the language and session-token headers; GETs that carry a cache age are
+// answered from the response cache while the stored answer is young enough; every answer body is
+// read as the envelope; a 401 answer signs the user out. Call groups (BusApi, CountryPhoneApi,
+// HelpApi, ...) are built on get/post/send and never see the network themselves.
+class ApiBox : public QObject
+{
+    Q_OBJECT
+public:
+    using Options = ApiBoxOptions;
+
+    static ApiBox &instance();
+    // Drops the client and makes the next one with these options (tests: short time-outs, a set
+    // clock). Requests still running on the old client end as cancelled.
+    static void resetForTest(Options options = {});
+
+    // The UI layer's navigation and toasts, for the sign-out rule; installed at start-up.
+    static void setScreens(ApiScreens *screens);
+    static ApiScreens *screens();
+
+    // The session token to send: the cached one, else the stored login record's (empty when nobody
+    // is signed in).
+    QString getToken();
+    void setToken(const QString &token);
+    void clearToken();
+    // Empties the response cache.
+    void clearCache();
+
+    QCoro::Task<Api::Reply> get(QString path, std::optional<qint64> cTime = std::nullopt, QUrlQuery query = {});
+    QCoro::Task<Api::Reply> post(QString path, std::optional<QJsonValue> body = std::nullopt);
+    QCoro::Task<Api::Reply> send(Api::Request request);
+
+    const Options &options() const { return m_options; }
+
+    ~ApiBox() override;
+
+private:
+    explicit ApiBox(Options options);
+
+    struct Prepared;
+    Prepared prepare(const Api::Request &request);
+    std::optional<Api::Answer> cachedAnswer(const Prepared &prepared, qint64 cTime);
+    QCoro::Task<Api::Reply> exchange(Prepared prepared);
+    Api::Reply readAnswer(const Prepared &prepared, int status, const QByteArray &body);
+    void onFailure(const Api::Failure &failure);
+    qint64 nowMs() const;
+
+    Options m_options;
+    QNetworkAccessManager *m_network = nullptr;
+    QString m_token;
+};

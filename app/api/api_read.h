@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api_exchange.h"
+#include "api_result.h"
+#include "derr_ext.h"
+
+#include "model/record.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringList>
+
+#include <stdexcept>
+
+// Reading the payload of an envelope, following the call convention: a call succeeds when the
+// exchange did, and reads its members from `data`. A payload of another shape than the call reads
+// fails the call with a text saying so, rather than giving half-read members.
+namespace Api {
+
+class DataError : public std::runtime_error
+{
+public:
+    explicit DataError(const QString &message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
+};
+
+template<Record::IsRecord T>
+T record(const QJsonValue &data)
+{
+    if (!data.isObject())
+        throw DataError(QStringLiteral("%1 expected as an object").arg(QLatin1String(T::RecordName)));
+    return Record::fromJson<T>(data.toObject());
+}
+
+// Every element must be a readable record: one bad row fails the whole list.
+template<Record::IsRecord T>
+QList<T> records(const QJsonValue &data)
+{
+    if (!data.isArray())
+        throw DataError(QStringLiteral("a list of %1 expected").arg(QLatin1String(T::RecordName)));
+    QList<T> out;
+    const QJsonArray array = data.toArray();
+    out.reserve(array.size());
+    for (const QJsonValue &item : array)
+        out.append(record<T>(item));
+    return out;
+}
+
+// A page object: `list` holds the rows and `total` the number of all rows.
+template<Record::IsRecord T>
+ApiPage<T> page(const QJsonValue &data)
+{
+    const QJsonValue total = data.toObject().value(QStringLiteral("total"));
+    if (!data.isObject() || !total.isDouble())
+        throw DataError(QStringLiteral("a page of %1 expected").arg(QLatin1String(T::RecordName)));
+    return {true, {}, total.toInteger(), records<T>(data.toObject().value(QStringLiteral("list")))};
+}
+
+inline QString text(const QJsonValue &data)
+{
+    if (!data.isString())
+        throw DataError(QStringLiteral("a text expected"));
+    return data.toString();
+}
+
+inline qint64 integer(const QJsonValue &data)
+{
+    if (!data.isDouble() || data.toDouble() != double(data.toInteger()))
+        throw DataError(QStringLiteral("an integer expected"));
+    return data.toInteger();
+}
+
+// `data` that holds JSON as a text, decoded.
+inline QJsonDocument textJson(const QJsonValue &data)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text(data).toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw DataError(QStringLiteral("the text holds no JSON (%1)").arg(error.errorString()));
+    return doc;
+}
+
+inline QString unreadable(const std::exception &e)
+{
+    return QStringLiteral("The answer cannot be read: %1").arg(QString::fromUtf8(e.what()));
+}
+
+// The result record of a reply whose payload read gives the call's one member: the reply's own
+// failure, or the read member with the envelope's message, or a failure naming what could not be
+// read.
+template<typename Read>
+auto readValue(const Reply &reply, Read read) -> ApiValue<decltype(read(reply.answer().resp.data))>
+{
+    using T = decltype(read(reply.answer().resp.data));
+    if (!reply.ok())
+        return {false, DerrExt::errMessage(reply.failure()), T{}};
+    try {
+        return {true, reply.answer().resp.msg, read(reply.answer().resp.data)};
+    } catch (const std::exception &e) {
+        return {false, unreadable(e), T{}};
+    }
+}
+
+inline ApiResult plain(const Reply &reply)
+{
+    if (!reply.ok())
+        return {false, DerrExt::errMessage(reply.failure())};
+    return {true, reply.answer().resp.msg};
+}
+
+template<Record::IsRecord T>
+ApiPage<T> readPage(const Reply &reply)
+{
+    if (!reply.ok())
+        return {false, DerrExt::errMessage(reply.failure()), 0, {}};
+    try {
+        ApiPage<T> out = page<T>(reply.answer().resp.data);
+        out.msg = reply.answer().resp.msg;
+        return out;
+    } catch (const std::exception &e) {
+        return {false, unreadable(e), 0, {}};
+    }
+}
+
+} // namespace Api

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "bus_api.h"
+
+#include "account_sync.h"
+#include "api_box.h"
+#include "api_keys.h"
+#include "api_read.h"
+#include "api_screens.h"
+
+#include "util/db_util.h"
+#include "util/logger.h"
+#include "websocket/socket.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace BusApi {
+namespace {
+
+QJsonObject credentials(qint64 phone, const QString &passwordDigest)
+{
+    return {{QStringLiteral("phone"), phone}, {QStringLiteral("password"), passwordDigest}};
+}
+
+QJsonObject withCode(qint64 phone, const QString &code, const QString &passwordDigest)
+{
+    return {{QStringLiteral("phone"), phone}, {QStringLiteral("code"), code},
+            {QStringLiteral("password"), passwordDigest}};
+}
+
+QJsonObject smsRequest(qint64 phone, const QString &deviceId)
+{
+    return {{QStringLiteral("phone"), phone}, {QStringLiteral("device"), deviceId}};
+}
+
+// Nothing of one account's session may serve the next: its cached answers and its token go.
+void forgetSession()
+{
+    ApiBox::instance().clearToken();
+    ApiBox::instance().clearCache();
+}
+
+} // namespace
+
+QCoro::Task<ApiResult> apiMerchantLogin(QString passwordDigest, qint64 phone)
+{
+    if (ApiScreens *screens = ApiBox::screens())
+        screens->showLoading();
+    forgetSession();
+    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/login"), credentials(phone, passwordDigest));
+    if (!reply.ok())
+        co_return Api::plain(reply); // the caller's failure toast replaces the overlay
+    if (ApiScreens *screens = ApiBox::screens())
+        screens->dismissLoading();
+
+    // The whole answer is read before anything of it is stored.
+    LoginModel user;
+    QList<ComfyuiItemModel> workflows;
+    try {
+        const QJsonValue data = reply.answer().resp.data;
+        user = Api::record<LoginModel>(data);
+        const QJsonValue items = data.toObject().value(QStringLiteral("comfyui"));
+        if (!items.isUndefined() && !items.isNull())
+            workflows = Api::records<ComfyuiItemModel>(items);
+    } catch (const std::exception &e) {
+        co_return ApiResult{false, Api::unreadable(e)};
+    }
+    ApiKeys::setComfyui(workflows);
+    ApiBox::instance().setToken(user.token);
+
+    const auto company = co_await apiCompanyInfo();
+    if (!company.ok)
+        co_return ApiResult{false, company.msg};
+
+    QJsonObject shown = Record::toJson(user);
+    shown.remove(QStringLiteral("token"));
+    logger().info(QStringLiteral("signed in: %1")
+                      .arg(QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact))));
+    DBUtil::instance->setLoginUser(user);
+    Settings::uid.set(user.id);
+
+    AccountSync::syncParentInfo(); // runs on after the sign-in returns
+
+    try {
+        co_await Socket::instance().connect();
+    } catch (const std::exception &e) {
+        logger().warning(QStringLiteral("client channel: %1").arg(QString::fromUtf8(e.what())));
+        co_return ApiResult{false, QStringLiteral("im通讯连接失败")};
+    }
+    co_return ApiResult{true, reply.answer().resp.msg};
+}
+
+QCoro::Task<ApiResult> apiMerchantLoginOut()
+{
+    co_await AccountSync::uploadBusConfig();
+    DBUtil::instance->setLoginUser(std::nullopt);
+    // The request still carries the session's token; only then is the session forgotten.
+    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/common/loginout"));
+    forgetSession();
+    if (reply.ok())
+        Socket::instance().disconnect();
+    co_return Api::plain(reply);
+}
+
+QCoro::Task<ApiValue<qint64>> apiCompanyReg(QString smsCode, QString passwordDigest, qint64 phone)
+{
+    const Api::Reply reply =
+        co_await ApiBox::instance().post(QStringLiteral("/reg"), withCode(phone, smsCode, passwordDigest));
+    ApiValue<qint64> result = Api::readValue(reply, Api::integer);
+    if (result.ok)
+        result.msg.clear();
+    co_return result;
+}
+
+QCoro::Task<ApiResult> apiCompanyPwdReset(QString smsCode, QString passwordDigest, qint64 phone)
+{
+    const Api::Reply reply =
+        co_await ApiBox::instance().post(QStringLiteral("/pwdReset"), withCode(phone, smsCode, passwordDigest));
+    ApiResult result = Api::plain(reply);
+    if (result.ok)
+        result.msg.clear();
+    co_return result;
+}
+
+QCoro::Task<ApiResult> apiRequestSms(QString deviceId, qint64 phone)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/sms"), smsRequest(phone, deviceId)));
+}
+
+QCoro::Task<ApiResult> apiRequestSmsChange(QString deviceId, qint64 phone)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/sms_change"), smsRequest(phone, deviceId)));
+}
+
+} // namespace BusApi

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "derr_ext.h"
+
+#include "util/secret_mask.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace Api {
+
+QString kindName(FailureKind kind)
+{
+    switch (kind) {
+    case FailureKind::ConnectionTimeout:
+        return QStringLiteral("connection timeout");
+    case FailureKind::SendTimeout:
+        return QStringLiteral("send timeout");
+    case FailureKind::ReceiveTimeout:
+        return QStringLiteral("receive timeout");
+    case FailureKind::BadCertificate:
+        return QStringLiteral("bad certificate");
+    case FailureKind::BadResponse:
+        return QStringLiteral("bad response");
+    case FailureKind::Cancelled:
+        return QStringLiteral("request cancelled");
+    case FailureKind::ConnectionError:
+        return QStringLiteral("connection error");
+    case FailureKind::Unknown:
+        break;
+    }
+    return QStringLiteral("unknown");
+}
+
+} // namespace Api
+
+namespace DerrExt {
+
+QString errMessage(const Api::Failure &failure)
+{
+    if (failure.status && !failure.body.isEmpty()) {
+        const QJsonDocument doc = QJsonDocument::fromJson(failure.body);
+        const QJsonValue msg = doc.object().value(QStringLiteral("msg"));
+        if (doc.isObject() && msg.isString())
+            return SecretMask::apply(msg.toString());
+        return SecretMask::apply(failure.message);
+    }
+    return description(failure);
+}
+
+QString description(const Api::Failure &failure)
+{
+    QString text = QStringLiteral("ApiFailure [%1]: %2").arg(Api::kindName(failure.kind), failure.message);
+    if (!failure.error.isEmpty())
+        text += QStringLiteral("\nError: ") + failure.error;
+    return SecretMask::apply(text);
+}
+
+} // namespace DerrExt

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "timed_reply.h"
+
+#include "util/secret_mask.h"
+
+#include <QNetworkReply>
+#include <QTimer>
+
+#include <QCoro/QCoroNetworkReply>
+
+namespace Api {
+namespace {
+
+FailureKind kindOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError:
+        return FailureKind::ConnectionError;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+        return FailureKind::ConnectionTimeout;
+    case QNetworkReply::SslHandshakeFailedError:
+        return FailureKind::BadCertificate;
+    case QNetworkReply::OperationCanceledError:
+        return FailureKind::Cancelled;
+    default:
+        return FailureKind::Unknown;
+    }
+}
+
+QString messageOf(FailureKind kind)
+{
+    switch (kind) {
+    case FailureKind::ConnectionError:
+        return QStringLiteral("The connection failed.");
+    case FailureKind::ConnectionTimeout:
+        return QStringLiteral("The connection timed out.");
+    case FailureKind::BadCertificate:
+        return QStringLiteral("The server's certificate was not accepted.");
+    case FailureKind::Cancelled:
+        return QStringLiteral("The request was cancelled.");
+    default:
+        return QStringLiteral("The request failed.");
+    }
+}
+
+QString duration(std::chrono::milliseconds ms)
+{
+    return ms.count() % 1000 == 0 ? QStringLiteral("%1 s").arg(ms.count() / 1000)
+                                  : QStringLiteral("%1 ms").arg(ms.count());
+}
+
+} // namespace
+
+QCoro::Task<std::optional<FailureKind>> finishWithin(QNetworkReply *reply, std::chrono::milliseconds connectTimeout,
+                                                     std::chrono::milliseconds receiveTimeout)
+{
+    std::optional<FailureKind> timedOut;
+    QTimer connectTimer;
+    QTimer receiveTimer;
+    connectTimer.setSingleShot(true);
+    receiveTimer.setSingleShot(true);
+    // The timers are the connections' context: nothing fires into this frame after it ends.
+    QObject::connect(&connectTimer, &QTimer::timeout, reply, [&] {
+        timedOut = FailureKind::ConnectionTimeout;
+        reply->abort();
+    });
+    QObject::connect(&receiveTimer, &QTimer::timeout, reply, [&] {
+        timedOut = FailureKind::ReceiveTimeout;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::requestSent, &receiveTimer, [&] {
+        connectTimer.stop();
+        receiveTimer.start(receiveTimeout);
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &receiveTimer, [&] {
+        if (!connectTimer.isActive())
+            receiveTimer.start(receiveTimeout);
+    });
+    connectTimer.start(connectTimeout);
+    co_await reply;
+    co_return timedOut;
+}
+
+QString timeoutMessage(FailureKind kind, std::chrono::milliseconds limit)
+{
+    return QStringLiteral("The %1 took longer than %2 and was given up.")
+        .arg(kind == FailureKind::ConnectionTimeout ? QStringLiteral("connection") : QStringLiteral("answer"),
+             duration(limit));
+}
+
+Failure transportFailure(QNetworkReply *reply)
+{
+    const FailureKind kind = kindOf(reply->error());
+    const QString address = reply->url().toString(QUrl::FullyEncoded);
+    QString error = reply->errorString();
+    error.replace(address, SecretMask::url(address));
+    error.replace(reply->url().toString(), SecretMask::url(address));
+    return {kind, messageOf(kind), SecretMask::apply(error), {}, {}};
+}
+
+} // namespace Api

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "socket.h"
+
+#include "api/api_box.h"
+#include "api/api_path.h"
+#include "util/config.h"
+#include "util/logger.h"
+#include "util/secret_mask.h"
+
+#include <QWebSocket>
+
+#include <QCoro/QCoroWebSocket>
+
+namespace {
+
+std::chrono::milliseconds &pendingTimeout()
+{
+    static std::chrono::milliseconds timeout = std::chrono::seconds(10);
+    return timeout;
+}
+
+std::unique_ptr<Socket> &current()
+{
+    static std::unique_ptr<Socket> socket;
+    return socket;
+}
+
+} // namespace
+
+Socket::Socket(std::chrono::milliseconds openTimeout)
+    : m_openTimeout(openTimeout)
+{
+}
+
+Socket::~Socket()
+{
+    if (m_socket)
+        m_socket->abort();
+}
+
+Socket &Socket::instance()
+{
+    if (!current())
+        current().reset(new Socket(pendingTimeout()));
+    return *current();
+}
+
+void Socket::resetForTest(std::chrono::milliseconds openTimeout)
+{
+    pendingTimeout() = openTimeout;
+    current().reset();
+}
+
+QCoro::Task<> Socket::connect()
+{
+    if (m_state != State::Closed)
+        co_return;
+    const QString token = ApiBox::instance().getToken();
+    if (token.isEmpty())
+        co_return;
+
+    const QUrl address(Config::wsUrl() + QStringLiteral("/chat/merchant/") + Api::segment(token));
+    m_socket = std::make_unique<QWebSocket>();
+    QWebSocket *socket = m_socket.get();
+    QObject::connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+        if (m_socket.get() == socket)
+            m_state = State::Closed;
+    });
+    m_state = State::Connecting;
+    const bool opened = co_await qCoro(socket).open(address, m_openTimeout);
+    if (m_socket.get() != socket)
+        co_return; // closed meanwhile
+    if (!opened || socket->state() != QAbstractSocket::ConnectedState) {
+        logger().error(QStringLiteral("Connection failed: %1").arg(SecretMask::apply(socket->errorString())));
+        m_state = State::Closed;
+        m_socket.release()->deleteLater();
+        co_return;
+    }
+    m_state = State::Open;
+}
+
+QCoro::Task<> Socket::disconnect()
+{
+    if (m_state == State::Closed || !m_socket)
+        co_return;
+    m_state = State::Closed;
+    m_socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+    m_socket.release()->deleteLater();
+    co_return;
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QObject>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <memory>
+
+class QWebSocket;
+
+// The client channel to the back-end: one websocket at "<channel address>/chat/merchant/<token>".
+// So far it only opens and closes; the channel's commands come with the realtime work.
+class Socket : public QObject
+{
+    Q_OBJECT
+public:
+    enum class State { Closed, Connecting, Open };
+
+    static Socket &instance();
+    // Drops the channel (tests); the next instance starts closed.
+    static void resetForTest(std::chrono::milliseconds openTimeout = std::chrono::seconds(10));
+
+    State state() const { return m_state; }
+
+    // Opens the channel when it is neither open nor connecting and the HTTP client holds a session
+    // token. A failure to open is logged and leaves the channel closed; it is not thrown.
+    QCoro::Task<> connect();
+    // Closes an open or connecting channel with code 1001.
+    QCoro::Task<> disconnect();
+
+    ~Socket() override;
+
+private:
+    explicit Socket(std::chrono::milliseconds openTimeout);
+
+    std::unique_ptr<QWebSocket> m_socket;
+    State m_state = State::Closed;
+    std::chrono::milliseconds m_openTimeout;
+};

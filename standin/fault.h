@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+
+namespace Standin {
+
+// A way for one route to misbehave, set by tests to drive the client's failure paths.
+struct Fault
+{
+    enum class Kind {
+        EnvelopeStatus, // `status` with an envelope body carrying `text` as msg
+        PlainStatus,    // `status` with `text` as a plain-text body
+        RawBody,        // `status` with `text` as the body, sent as JSON (a non-envelope, a crafted answer)
+        Unauthorized,   // 401 with an envelope, whatever token came
+        Delay,          // the normal answer, `delay` late
+        Drop,           // the connection is closed without an answer
+    };
+
+    Kind kind = Kind::EnvelopeStatus;
+    int status = 500;
+    QString text;
+    std::chrono::milliseconds delay{0};
+    int times = -1; // how many requests it applies to; -1 for all
+
+    static Fault envelope(int status, QString msg) { return {Kind::EnvelopeStatus, status, std::move(msg)}; }
+    static Fault plain(int status, QString body) { return {Kind::PlainStatus, status, std::move(body)}; }
+    static Fault nonEnvelope(QString json) { return {Kind::RawBody, 200, std::move(json)}; }
+    static Fault raw(int status, QString json) { return {Kind::RawBody, status, std::move(json)}; }
+    static Fault unauthorized(QString msg) { return {Kind::Unauthorized, 401, std::move(msg)}; }
+    static Fault delayed(std::chrono::milliseconds by) { return {Kind::Delay, 200, {}, by}; }
+    static Fault drop() { return {Kind::Drop, 0, {}}; }
+};
+
+} // namespace Standin

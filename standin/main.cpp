@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+
+// morvane-standin: the stand-in back-end on loopback, for the demo run and for trying calls by hand.
+
+#include "server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+
+#include <cstdio>
+
+namespace {
+
+QJsonObject loadData(const QString &file)
+{
+    if (file.isEmpty())
+        return Standin::State::demoData();
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("cannot read %1: %2").arg(file, in.errorString()).toStdString());
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &error);
+    if (!doc.isObject())
+        throw std::runtime_error(QStringLiteral("%1 is not a JSON object: %2").arg(file, error.errorString()).toStdString());
+    return doc.object();
+}
+
+// Request lines leave out what could carry a session token (headers, the websocket path).
+QString shownPath(const Standin::LoggedRequest &request)
+{
+    return request.path.startsWith(QLatin1String("/b/chat/merchant/")) ? QStringLiteral("/b/chat/merchant/***")
+                                                                        : request.path;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("morvane-standin"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The stand-in back-end of Morvane, on 127.0.0.1."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free one)."),
+                                        QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption dataOption(QStringLiteral("data"),
+                                        QStringLiteral("Demo data file (default: the built-in demo data)."),
+                                        QStringLiteral("FILE"));
+    parser.addOption(portOption);
+    parser.addOption(dataOption);
+    parser.process(app);
+
+    bool ok = false;
+    const uint port = parser.value(portOption).toUInt(&ok);
+    if (!ok || port > 65535) {
+        std::fprintf(stderr, "morvane-standin: --port needs a number from 0 to 65535\n");
+        return 2;
+    }
+    try {
+        Standin::Server server(loadData(parser.value(dataOption)));
+        server.state().onSmsSent = [](qint64 phone, const QString &code) {
+            std::printf("sms code for %lld: %s\n", static_cast<long long>(phone), qPrintable(code));
+            std::fflush(stdout);
+        };
+        QObject::connect(&server, &Standin::Server::answered, [](const Standin::LoggedRequest &request) {
+            std::printf("%s %s -> %d\n", qPrintable(request.method), qPrintable(shownPath(request)), request.status);
+            std::fflush(stdout);
+        });
+        server.listen(quint16(port));
+        std::printf("morvane-standin listening on %s (API base %s)\n", qPrintable(server.baseUrl()),
+                    qPrintable(server.apiBase()));
+        std::fflush(stdout);
+        return app.exec();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "morvane-standin: %s\n", e.what());
+        return 1;
+    }
+}

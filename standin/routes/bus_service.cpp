@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "routes.h"
+
+#include "router.h"
+#include "state.h"
+
+#include <QJsonArray>
+
+namespace Standin {
+namespace {
+
+QJsonArray all(const QList<QJsonObject> &rows)
+{
+    QJsonArray out;
+    for (const QJsonObject &row : rows)
+        out.append(row);
+    return out;
+}
+
+// The statistics rows from the day start on, as one page.
+Reply chart(RouteContext &c, const QList<QJsonObject> &rows)
+{
+    const qint64 dayStart = c.intArg(0), page = std::max<qint64>(c.intArg(1), 1), size = c.intArg(2);
+    if (size < 1)
+        throw BadRequest(QStringLiteral("the page size must be at least 1"));
+    QList<QJsonObject> matching;
+    for (const QJsonObject &row : rows)
+        if (row.value(QStringLiteral("at")).toInteger() >= dayStart)
+            matching << row;
+    return Reply::ok(QJsonObject{{QStringLiteral("list"), all(matching.mid((page - 1) * size, size))},
+                                 {QStringLiteral("total"), matching.size()}});
+}
+
+} // namespace
+
+void addBusServiceRoutes(Router &r)
+{
+    r.api(QStringLiteral("GET"), QStringLiteral("/client/version_name"), Access::Public, [](RouteContext &c) {
+        return Reply::ok(c.state.clientVersion);
+    });
+
+    r.api(QStringLiteral("GET"), QStringLiteral("/bus/workflows"), Access::Token, [](RouteContext &c) {
+        QJsonArray items;
+        for (const QJsonObject &w : std::as_const(c.state.workflows))
+            items.append(QJsonObject{{QStringLiteral("id"), w.value(QStringLiteral("id"))},
+                                     {QStringLiteral("name"), w.value(QStringLiteral("name"))},
+                                     {QStringLiteral("desc"), w.value(QStringLiteral("desc"))}});
+        return Reply::ok(items);
+    });
+    r.api(QStringLiteral("GET"), QStringLiteral("/bus/workflow/<id>"), Access::Token, [](RouteContext &c) {
+        const qint64 id = c.intArg(0);
+        for (const QJsonObject &w : std::as_const(c.state.workflows))
+            if (w.value(QStringLiteral("id")).toInteger() == id)
+                return Reply::ok(w);
+        return Reply::fail(404, QStringLiteral("no such workflow"));
+    });
+
+    r.api(QStringLiteral("GET"), QStringLiteral("/common/tiktok/account_chart/<day>/<page>/<size>"), Access::Token,
+          [](RouteContext &c) { return chart(c, c.state.tiktokAccounts); });
+    r.api(QStringLiteral("GET"), QStringLiteral("/common/tiktok/video_chart/<day>/<page>/<size>"), Access::Token,
+          [](RouteContext &c) { return chart(c, c.state.tiktokVideos); });
+
+    r.api(QStringLiteral("GET"), QStringLiteral("/bus/advins/list"), Access::Token,
+          [](RouteContext &c) { return Reply::ok(all(c.state.advins)); });
+
+    // The IP-geolocation service, which the client reaches directly or through a device's proxy.
+    // It answers its own object, not the back-end's envelope.
+    r.peer(QStringLiteral("GET"), QStringLiteral("/ipgeo"), [](RouteContext &c) {
+        if (c.request.query.queryItemValue(QStringLiteral("apiKey")).isEmpty())
+            return Reply::json(401, QJsonObject{{QStringLiteral("message"), QStringLiteral("an API key is required")}});
+        return Reply::json(200, c.state.geo);
+    });
+}
+
+} // namespace Standin

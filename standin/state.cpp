@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "state.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace Standin {
+namespace {
+
+QList<QJsonObject> objects(const QJsonObject &data, const char *key)
+{
+    QList<QJsonObject> out;
+    for (const QJsonValue &v : data.value(QLatin1String(key)).toArray())
+        out << v.toObject();
+    return out;
+}
+
+QList<qint64> integers(const QJsonObject &data, const char *key)
+{
+    QList<qint64> out;
+    for (const QJsonValue &v : data.value(QLatin1String(key)).toArray())
+        out << v.toInteger();
+    return out;
+}
+
+} // namespace
+
+QJsonObject State::demoData()
+{
+    QFile file(QStringLiteral(":/standin/demo/demo.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the built-in demo data is missing");
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+State::State(const QJsonObject &data)
+{
+    clientVersion = data.value(QStringLiteral("client_version")).toString();
+    for (const QJsonObject &a : objects(data, "accounts")) {
+        const QString digest = a.value(QStringLiteral("password_sha256")).toString();
+        if (!isDigest(digest))
+            throw std::runtime_error("demo data: an account's password_sha256 is not a SHA-256 digest");
+        accounts << Account{a.value(QStringLiteral("phone")).toInteger(), digest,
+                            a.value(QStringLiteral("company")).toInteger()};
+    }
+    for (const QJsonObject &c : objects(data, "companies")) {
+        companies.insert(c.value(QStringLiteral("id")).toInteger(), c);
+        m_lastId = std::max(m_lastId, c.value(QStringLiteral("id")).toInteger());
+    }
+    for (const Account &a : std::as_const(accounts))
+        if (!companies.contains(a.companyId))
+            throw std::runtime_error("demo data: an account names a company that is not listed");
+    defaultCompanyConfig = data.value(QStringLiteral("company_config")).toObject();
+    defaultBusConfig = data.value(QStringLiteral("bus_config")).toObject();
+    balance = objects(data, "balance");
+    for (const QJsonObject &b : std::as_const(balance))
+        m_lastId = std::max(m_lastId, b.value(QStringLiteral("id")).toInteger());
+    countries = objects(data, "countries");
+    proxyCountryIds = integers(data, "proxy_country_ids");
+    smsCountryIds = integers(data, "sms_country_ids");
+    helps = objects(data, "helps");
+    workflows = objects(data, "workflows");
+    tiktokAccounts = objects(data, "tiktok_accounts");
+    tiktokVideos = objects(data, "tiktok_videos");
+    advins = objects(data, "advins");
+    geo = data.value(QStringLiteral("geo")).toObject();
+}
+
+Account *State::accountByPhone(qint64 phone)
+{
+    for (Account &a : accounts)
+        if (a.phone == phone)
+            return &a;
+    return nullptr;
+}
+
+QJsonObject *State::company(qint64 id)
+{
+    const auto it = companies.find(id);
+    return it == companies.end() ? nullptr : &it.value();
+}
+
+QString State::openSession(qint64 companyId)
+{
+    QByteArray bytes(24, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
+    const QString token = QString::fromLatin1(bytes.toHex());
+    sessions.insert(token, companyId);
+    return token;
+}
+
+void State::closeSessionsOf(qint64 companyId)
+{
+    sessions.removeIf([companyId](const auto &it) { return it.value() == companyId; });
+}
+
+void State::removeCompany(qint64 id)
+{
+    companies.remove(id);
+    accounts.removeIf([id](const Account &a) { return a.companyId == id; });
+    closeSessionsOf(id);
+    companyConfig.remove(id);
+    busConfig.remove(id);
+}
+
+QString State::issueSmsCode(qint64 phone)
+{
+    const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10, QLatin1Char('0'));
+    smsCodes.insert(phone, code);
+    if (onSmsSent)
+        onSmsSent(phone, code);
+    return code;
+}
+
+qint64 State::nextId()
+{
+    return ++m_lastId;
+}
+
+qint64 State::now()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+bool isDigest(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9a-f]{64}$"));
+    return pattern.match(text).hasMatch();
+}
+
+} // namespace Standin

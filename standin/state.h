@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+
+namespace Standin {
+
+// A login of the stand-in: a phone number with its password digest, and the company it signs into.
+struct Account
+{
+    qint64 phone = 0;
+    QString passwordDigest; // SHA-256, lowercase hex
+    qint64 companyId = 0;
+};
+
+// The stand-in's in-memory back-end, seeded from a demo data file. Records are kept in the JSON form
+// the back-end sends; the routes keep them consistent with each other.
+struct State
+{
+    // The demo data built into the stand-in (standin/demo/demo.json).
+    static QJsonObject demoData();
+    // Seeds from data; throws std::runtime_error naming what is missing.
+    explicit State(const QJsonObject &data);
+
+    QString baseUrl; // "http://127.0.0.1:<port>", set when the server listens
+
+    QString clientVersion;
+    QList<Account> accounts;
+    QMap<qint64, QJsonObject> companies; // CompanyModel objects by id
+    QJsonObject defaultCompanyConfig;
+    QJsonObject defaultBusConfig;
+    QHash<qint64, QString> companyConfig; // company id -> JSON text of the configuration array
+    QHash<qint64, QString> busConfig;
+    QList<QJsonObject> balance; // BalanceModel objects; `uid` is the company id
+    QList<QJsonObject> countries;
+    QList<qint64> proxyCountryIds;
+    QList<qint64> smsCountryIds;
+    QList<QJsonObject> helps;
+    QList<QJsonObject> workflows; // ComfyuiWorkflowModel objects
+    QList<QJsonObject> tiktokAccounts;
+    QList<QJsonObject> tiktokVideos;
+    QList<QJsonObject> advins;
+    QJsonObject geo;
+
+    QHash<QString, qint64> sessions; // token -> company id
+    QHash<qint64, QString> smsCodes; // phone -> code sent by /sms or /sms_change
+    std::function<void(qint64 phone, const QString &code)> onSmsSent;
+
+    Account *accountByPhone(qint64 phone);
+    QJsonObject *company(qint64 id);
+    QString openSession(qint64 companyId); // a new random token
+    void closeSessionsOf(qint64 companyId);
+    // Removes the company, its logins and sessions.
+    void removeCompany(qint64 id);
+    QString issueSmsCode(qint64 phone);
+    qint64 nextId();
+    static qint64 now();
+
+private:
+    qint64 m_lastId = 0;
+};
+
+// True for a 64-character lowercase hexadecimal text (a SHA-256 digest).
+bool isDigest(const QString &text);
+
+} // namespace Standin

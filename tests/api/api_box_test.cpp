@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "api/api_read.h"
+#include "api/derr_ext.h"
+#include "util/secret_mask.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace ApiTest;
+using Standin::Fault;
+
+namespace {
+
+// A loopback listener with a backlog of one that never accepts, its queue filled: the next
+// connection attempt gets no answer at all.
+struct FullListener
+{
+    FullListener()
+    {
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        if (::bind(listener, reinterpret_cast<sockaddr *>(&address), size) != 0 || ::listen(listener, 0) != 0
+            || ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+            return;
+        for (int &filler : fillers) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(filler, reinterpret_cast<sockaddr *>(&address), size);
+        }
+        port = ntohs(address.sin_port);
+    }
+    ~FullListener()
+    {
+        for (int filler : fillers)
+            ::close(filler);
+        ::close(listener);
+    }
+    int listener = -1;
+    int fillers[3] = {-1, -1, -1};
+    quint16 port = 0;
+};
+
+class ApiBoxTest : public ApiFixture
+{
+protected:
+    Api::Reply get(const QString &path, std::optional<qint64> cTime, QUrlQuery query = {})
+    {
+        return run(ApiBox::instance().get(path, cTime, std::move(query)));
+    }
+    QString cached(const QString &path) const
+    {
+        return DBUtil::instance->resp->get(server->apiBase() + path).toString();
+    }
+    qint64 storedTime(const QString &path) const
+    {
+        return QJsonDocument::fromJson(cached(path).toUtf8()).object().value(QStringLiteral("time")).toInteger();
+    }
+};
+
+TEST_F(ApiBoxTest, CachedGetIsAnsweredWithinItsAgeAndFetchedAgainAfter)
+{
+    const Api::Reply first = get(QStringLiteral("/country"), 30);
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(first.answer().status, 200);
+    EXPECT_EQ(storedTime(QStringLiteral("/country")), nowMs / 1000);
+
+    const qint64 storedAt = nowMs / 1000;
+    nowMs += 10'000;
+    const Api::Reply hit = get(QStringLiteral("/country"), 30);
+    ASSERT_TRUE(hit.ok());
+    EXPECT_EQ(hit.answer().status, 304);
+    EXPECT_EQ(hit.answer().resp.time, storedAt);
+    EXPECT_EQ(hit.answer().resp.data, first.answer().resp.data);
+    EXPECT_EQ(requestCount(), 1);
+
+    nowMs += 21'000; // 31 s after storing
+    const Api::Reply again = get(QStringLiteral("/country"), 30);
+    ASSERT_TRUE(again.ok());
+    EXPECT_EQ(again.answer().status, 200);
+    EXPECT_EQ(requestCount(), 2);
+    EXPECT_EQ(storedTime(QStringLiteral("/country")), nowMs / 1000);
+}
+
+TEST_F(ApiBoxTest, AgeZeroAlwaysFetchesAndStoresForLaterHits)
+{
+    EXPECT_EQ(get(QStringLiteral("/country"), 0).answer().status, 200);
+    EXPECT_EQ(get(QStringLiteral("/country"), 0).answer().status, 200);
+    EXPECT_EQ(requestCount(), 2);
+    EXPECT_EQ(get(QStringLiteral("/country"), 60).answer().status, 304);
+    // Without a cache age nothing is read or written.
+    EXPECT_EQ(get(QStringLiteral("/client/version_name"), std::nullopt).answer().status, 200);
+    EXPECT_EQ(get(QStringLiteral("/client/version_name"), std::nullopt).answer().status, 200);
+    EXPECT_TRUE(cached(QStringLiteral("/client/version_name")).isEmpty());
+    EXPECT_EQ(requestCount(), 4);
+}
+
+TEST_F(ApiBoxTest, EachAddressHasItsOwnEntryAndTheRouteChangesTheAddress)
+{
+    for (const char *value : {"1", "2"})
+        get(QStringLiteral("/country"), 60, QUrlQuery{{QStringLiteral("a"), QLatin1String(value)}});
+    EXPECT_EQ(requestCount(), 2);
+    EXPECT_EQ(DBUtil::instance->resp->size(), 2);
+    EXPECT_EQ(server->requests().at(1).query.queryItemValue(QStringLiteral("a")), QStringLiteral("2"));
+    for (const char *value : {"1", "2"})
+        EXPECT_EQ(get(QStringLiteral("/country"), 60, QUrlQuery{{QStringLiteral("a"), QLatin1String(value)}})
+                      .answer()
+                      .status,
+                  304);
+
+    // The proxy route has another base address: nothing stored before is found.
+    Standin::Server proxyRoute;
+    proxyRoute.listen();
+    Deployment deployment = Deployment::current();
+    deployment.apiHost = proxyRoute.baseUrl();
+    Deployment::setCurrent(deployment);
+    Settings::net.set(QStringLiteral("proxy"));
+    EXPECT_EQ(get(QStringLiteral("/country"), 60, QUrlQuery{{QStringLiteral("a"), QStringLiteral("1")}})
+                  .answer()
+                  .status,
+              200);
+    EXPECT_EQ(proxyRoute.requests().size(), 1);
+    EXPECT_EQ(requestCount(), 2);
+}
+
+TEST_F(ApiBoxTest, PostIsNeitherAnsweredFromNorStoredInTheCache)
+{
+    signIn();
+    Api::Request request;
+    request.method = "POST";
+    request.path = QStringLiteral("/phone/countrys");
+    request.body = QJsonObject{{QStringLiteral("ids"), QJsonArray{1}}};
+    request.cTime = 60; // a cache age on a POST has no effect
+    EXPECT_EQ(run(ApiBox::instance().send(request)).answer().status, 200);
+    EXPECT_EQ(run(ApiBox::instance().send(request)).answer().status, 200);
+    EXPECT_EQ(requestCount(), 2);
+    EXPECT_TRUE(cached(QStringLiteral("/phone/countrys")).isEmpty());
+}
+
+TEST_F(ApiBoxTest, HeadersCarryTheTokenTheLanguageAndTheContentType)
+{
+    systemLocale = QStringLiteral("pt_BR");
+    get(QStringLiteral("/country"), std::nullopt);
+    const Standin::LoggedRequest signedOut = lastRequest();
+    EXPECT_TRUE(signedOut.hasHeader("Authorization"));
+    EXPECT_EQ(signedOut.header("Authorization"), QByteArray());
+    EXPECT_EQ(signedOut.header("Accept-Language"), QByteArray("pt"));
+    EXPECT_EQ(signedOut.header("Content-Type"), QByteArray("application/json"));
+
+    signIn();
+    Settings::lang.set(QStringLiteral("vi"));
+    get(QStringLiteral("/country"), std::nullopt);
+    EXPECT_EQ(lastRequest().header("Authorization"), Settings::user.find()->token.toUtf8());
+    EXPECT_EQ(lastRequest().header("Accept-Language"), QByteArray("vi"));
+}
+
+TEST_F(ApiBoxTest, EveryFaultEndsInAFailureWithItsText)
+{
+    resetClient(std::chrono::milliseconds(300));
+    SecretMask::addSecret(QStringLiteral("leaked-token-123"));
+    struct Case
+    {
+        const char *name;
+        Fault fault;
+        QString message;   // the whole error text, or
+        QString beginning; // how it begins
+    };
+    const Case cases[] = {
+        {"500 with an envelope", Fault::envelope(500, QStringLiteral("The back-end is down")),
+         QStringLiteral("The back-end is down"), {}},
+        {"envelope naming a secret", Fault::envelope(400, QStringLiteral("bad token leaked-token-123")),
+         QStringLiteral("bad token ***"), {}},
+        {"plain-text error", Fault::plain(502, QStringLiteral("upstream gone")),
+         QStringLiteral("The back-end answered with status 502 (Bad Gateway)."), {}},
+        {"2xx array", Fault::nonEnvelope(QStringLiteral("[1,2]")), {}, QStringLiteral("ApiFailure [unknown]: ")},
+        {"2xx without msg", Fault::nonEnvelope(QStringLiteral(R"({"data":1})")), {},
+         QStringLiteral("ApiFailure [unknown]: ")},
+        {"2xx with a number msg", Fault::nonEnvelope(QStringLiteral(R"({"msg":5})")), {},
+         QStringLiteral("ApiFailure [unknown]: ")},
+        {"2xx not JSON", Fault::nonEnvelope(QStringLiteral("<html>")), {}, QStringLiteral("ApiFailure [unknown]: ")},
+        {"answer too late", Fault::delayed(std::chrono::seconds(3)), {},
+         QStringLiteral("ApiFailure [receive timeout]: The answer took longer than 300 ms")},
+        {"connection dropped", Fault::drop(), {}, QStringLiteral("ApiFailure [connection error]: ")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server->setFault(QStringLiteral("GET /country"), c.fault);
+        const ApiResult result = Api::plain(get(QStringLiteral("/country"), 0));
+        EXPECT_FALSE(result.ok);
+        if (!c.message.isEmpty())
+            EXPECT_EQ(result.msg, c.message);
+        else
+            EXPECT_TRUE(result.msg.startsWith(c.beginning)) << result.msg.toStdString();
+        EXPECT_TRUE(cached(QStringLiteral("/country")).isEmpty());
+    }
+    EXPECT_TRUE(screens.navigations.isEmpty());
+}
+
+TEST_F(ApiBoxTest, RefusedAndUnansweredConnectionsFail)
+{
+    server->refuseConnections();
+    const ApiResult refused = Api::plain(get(QStringLiteral("/country"), 0));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.msg.startsWith(QStringLiteral("ApiFailure [connection error]: "))) << refused.msg.toStdString();
+    EXPECT_TRUE(refused.msg.contains(QStringLiteral("\nError: "))) << refused.msg.toStdString();
+
+    // A listener whose queue is full and that never accepts: connecting never completes.
+    const FullListener full;
+    ASSERT_NE(full.port, 0);
+    Deployment deployment = Deployment::current();
+    deployment.directHost = QStringLiteral("http://127.0.0.1:%1").arg(full.port);
+    Deployment::setCurrent(deployment);
+    resetClient(std::chrono::seconds(5), std::chrono::milliseconds(400));
+    const ApiResult timedOut = Api::plain(get(QStringLiteral("/country"), 0));
+    EXPECT_FALSE(timedOut.ok);
+    EXPECT_TRUE(timedOut.msg.startsWith(QStringLiteral("ApiFailure [connection timeout]: "))) << timedOut.msg.toStdString();
+}
+
+TEST_F(ApiBoxTest, Answer401SignsOutNavigatesAndWarns)
+{
+    signIn();
+    get(QStringLiteral("/common/company_info"), 60);
+    ASSERT_EQ(DBUtil::instance->resp->size(), 1);
+    server->setFault(QStringLiteral("*"), Fault::unauthorized(QStringLiteral("Your session has ended")));
+
+    const ApiResult result = Api::plain(get(QStringLiteral("/common/sub/list/1/50"), std::nullopt));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.msg, QStringLiteral("Your session has ended"));
+    EXPECT_FALSE(Settings::user.find().has_value());
+    EXPECT_TRUE(ApiBox::instance().getToken().isEmpty());
+    EXPECT_EQ(DBUtil::instance->resp->size(), 0);
+    EXPECT_EQ(screens.navigations, QStringList{QStringLiteral("/login")});
+    EXPECT_TRUE(screens.toasts.isEmpty()); // 200 ms later
+    ASSERT_TRUE(waitUntil([&] { return !screens.toasts.isEmpty(); }));
+    EXPECT_EQ(screens.toasts, QStringList{QStringLiteral("Your session has ended")});
+    EXPECT_EQ(screens.toastDurations.value(0), std::chrono::seconds(5));
+
+    // Nobody signed in: the rule still navigates and warns.
+    get(QStringLiteral("/country"), std::nullopt);
+    EXPECT_EQ(lastRequest().header("Authorization"), QByteArray());
+    EXPECT_EQ(screens.navigations.size(), 2);
+    ASSERT_TRUE(waitUntil([&] { return screens.toasts.size() == 2; }));
+}
+
+TEST_F(ApiBoxTest, UnreadableCacheEntryFailsTheRequest)
+{
+    DBUtil::instance->resp->put(server->apiBase() + QStringLiteral("/country"), QStringLiteral("not json"));
+    const ApiResult result = Api::plain(get(QStringLiteral("/country"), 60));
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.msg.startsWith(QStringLiteral("ApiFailure [unknown]: the cached answer cannot be read")))
+        << result.msg.toStdString();
+    EXPECT_EQ(requestCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api/api_box.h"
+#include "api/api_keys.h"
+#include "api/bus_api.h"
+#include "api/api_screens.h"
+#include "server.h"
+#include "util/db_util.h"
+#include "util/deployment.h"
+#include "util/key_store_memory.h"
+#include "util/settings.h"
+#include "util/tools_paths.h"
+#include "websocket/socket.h"
+
+#include <temp_folder.h>
+#include <wait.h>
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace ApiTest {
+
+inline constexpr qint64 DemoPhone = 15555550100;
+inline constexpr qint64 SubPhone = 15555550101;
+inline const QString DemoPassword = QStringLiteral("morvane-demo");
+inline const QString SubPassword = QStringLiteral("morvane-sub");
+
+inline QString digest(const QString &password)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+// Records what the client asked of the screens.
+class FakeScreens : public ApiScreens
+{
+public:
+    void navigate(const QString &location) override { navigations << location; }
+    void showWarnToast(const QString &text, std::chrono::milliseconds duration) override
+    {
+        toasts << text;
+        toastDurations << duration;
+    }
+    void showLoading() override { ++loadingShown; }
+    void dismissLoading() override { ++loadingDismissed; }
+
+    QStringList navigations;
+    QStringList toasts;
+    QList<std::chrono::milliseconds> toastDurations;
+    int loadingShown = 0;
+    int loadingDismissed = 0;
+};
+
+// Open boxes in a temporary folder, the stand-in back-end on a free loopback port with the
+// deployment pointed at it, a client with a clock the test sets, and recording screens.
+class ApiFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Tools::setAppDocDir(documents.path());
+        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
+        MvTest::waitTask(DBUtil::getInstance());
+        server = std::make_unique<Standin::Server>();
+        server->listen();
+        Deployment deployment = Deployment::defaults();
+        deployment.directHost = server->baseUrl();
+        deployment.apiHost = server->baseUrl();
+        deployment.geoHost = server->baseUrl();
+        Deployment::setCurrent(deployment);
+        resetClient();
+        Socket::resetForTest(std::chrono::seconds(5));
+        ApiBox::setScreens(&screens);
+    }
+
+    void TearDown() override
+    {
+        ApiBox::setScreens(nullptr);
+        Socket::resetForTest();
+        ApiBox::resetForTest();
+        server.reset();
+        DBUtil::resetForTest();
+        DBUtil::setKeyStore(nullptr);
+        Deployment::setCurrent(Deployment::defaults());
+    }
+
+    void resetClient(std::chrono::milliseconds receiveTimeout = std::chrono::seconds(5),
+                     std::chrono::milliseconds connectTimeout = std::chrono::seconds(5))
+    {
+        ApiBox::Options options;
+        options.connectTimeout = connectTimeout;
+        options.receiveTimeout = receiveTimeout;
+        options.clockMs = [this] { return nowMs; };
+        options.systemLocaleName = [this] { return systemLocale; };
+        ApiBox::resetForTest(options);
+    }
+
+    template<typename T>
+    T run(QCoro::Task<T> task)
+    {
+        return MvTest::waitTask(std::move(task));
+    }
+
+    // Runs the event loop until the condition holds (work a call leaves running on its own).
+    bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit = std::chrono::seconds(5))
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            MvTest::spin(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    void signIn(qint64 phone = DemoPhone, const QString &password = DemoPassword);
+
+    int requestCount() const { return int(server->requests().size()); }
+    const Standin::LoggedRequest &lastRequest() const { return server->requests().last(); }
+    static QJsonValue bodyOf(const Standin::LoggedRequest &request)
+    {
+        const QJsonDocument doc = request.json();
+        return doc.isObject() ? QJsonValue(doc.object()) : doc.isArray() ? QJsonValue(doc.array()) : QJsonValue();
+    }
+    QString apiPath(const QString &path) const { return QStringLiteral("/b") + path; }
+
+    MvTest::TempFolder documents;
+    std::unique_ptr<Standin::Server> server;
+    FakeScreens screens;
+    qint64 nowMs = 1'800'000'000'000;
+    QString systemLocale = QStringLiteral("en_US");
+};
+
+// Signs in and lets the parent-company synchronisation that sign-in leaves running finish.
+inline void ApiFixture::signIn(qint64 phone, const QString &password)
+{
+    const ApiResult result = run(BusApi::apiMerchantLogin(digest(password), phone));
+    ASSERT_TRUE(result.ok) << result.msg.toStdString();
+    const bool hasParent = Settings::user.find()->parent != 0;
+    ASSERT_TRUE(waitUntil([&] { return ApiKeys::parent.find().has_value() == hasParent; }));
+    server->clearRequests();
+}
+
+} // namespace ApiTest
