@@ -36,7 +36,7 @@ QWidget *toastWindow(QWidget *context)
         return active;
     // Offscreen or before any window has been focused: the first visible window.
     for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top->isWindow() && !(top->windowFlags() & Qt::ToolTip))
+        if (top->isVisible() && top->windowType() != Qt::ToolTip && top->windowType() != Qt::Popup)
             return top;
     return nullptr;
 }

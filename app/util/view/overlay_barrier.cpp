@@ -15,7 +15,7 @@ OverlayBarrier::OverlayBarrier(QWidget *box, QWidget *parent)
     box->setParent(this);
 }
 
-OverlayBarrier::~OverlayBarrier()
+void OverlayBarrier::hideEvent(QHideEvent *)
 {
     if (m_previousFocus && m_previousFocus->isVisible())
         m_previousFocus->setFocus(Qt::OtherFocusReason);

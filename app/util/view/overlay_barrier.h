@@ -13,7 +13,6 @@ class OverlayBarrier : public QWidget
     Q_OBJECT
 public:
     explicit OverlayBarrier(QWidget *box, QWidget *parent = nullptr);
-    ~OverlayBarrier() override;
 
     QWidget *box() const { return m_box; }
 
@@ -21,6 +20,7 @@ protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:

@@ -40,7 +40,7 @@ void InkDropSpinner::paintEvent(QPaintEvent *)
     const double t = elapsed();
     const double turn = std::fmod(t / 1.2, 1.0) * 360.0;
     const double swell = (1.0 - std::cos(std::fmod(t / 1.6, 1.0) * 2 * std::numbers::pi)) / 2.0;
-    const double span = 20.0 + swell * 250.0;
+    const double span = 40.0 + swell * 230.0;
     QPen pen(m_color, stroke);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);

@@ -16,14 +16,14 @@ SysRowDelegate::SysRowDelegate(const SysTableStyle *style, QObject *parent)
 {
 }
 
-void SysRowDelegate::paintCheck(QPainter *painter, const QRect &rect, bool checked, const QWidget *widget)
+void SysRowDelegate::paintCheck(QPainter *painter, const QRect &rect, bool checked, const QWidget *widget, bool enabled)
 {
     QStyle *style = widget ? widget->style() : QApplication::style();
     QStyleOptionButton box;
     const int w = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget);
     const int h = style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, widget);
     box.rect = QRect(rect.x() + (rect.width() - w) / 2, rect.y() + (rect.height() - h) / 2, w, h);
-    box.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
+    box.state = (enabled ? QStyle::State_Enabled : QStyle::State_None) | (checked ? QStyle::State_On : QStyle::State_Off);
     style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, widget);
 }
 

@@ -53,13 +53,15 @@ void SysTableHeader::paintSection(QPainter *painter, const QRect &rect, int logi
 
     const SysTableModel *sys = sysModel();
     if (sys && sys->isCheckColumn(logicalIndex)) {
-        SysRowDelegate::paintCheck(painter, rect, sys->allSelected(), this);
+        SysRowDelegate::paintCheck(painter, rect, sys->allSelected(), this, sys->rowCount() > 0);
     } else if (model()) {
         QFont bold = font();
         bold.setWeight(QFont::Bold);
         painter->setFont(bold);
         painter->setPen(Qt::black);
-        const QRect text = rect.adjusted(SysTableStyle::CellPadding, 0, -SysTableStyle::CellPadding, 0);
+        // The cells' text sits inside the style's own text margin as well; the labels line up with it.
+        const int inset = SysTableStyle::CellPadding + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        const QRect text = rect.adjusted(inset, 0, -inset, 0);
         const auto align = Qt::Alignment(model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
         const QString label = model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
         painter->drawText(text, int(align), QFontMetrics(bold).elidedText(label, Qt::ElideRight, text.width()));

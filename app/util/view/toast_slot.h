@@ -39,8 +39,13 @@ public:
     bool overlayShown() const { return m_overlayShown; }
     void markOverlayShown() { m_overlayShown = true; }
 
-    // Tests run the durations and fades faster.
+    // Tests run the durations and fades faster, and start from a process that showed no overlay.
     static void setTimeScale(double scale);
+    void resetForTest()
+    {
+        clear();
+        m_overlayShown = false;
+    }
     static std::chrono::milliseconds scaled(std::chrono::milliseconds duration);
     static inline constexpr std::chrono::milliseconds Fade{350};
 

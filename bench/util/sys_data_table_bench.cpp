@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+
+// The shared table with 2,000 rows: building and first painting it, and scrolling through every
+// row of it with a repaint at each step. Runs on the offscreen platform.
+
+#include "util/view/sys_data_table.h"
+#include "util/view/sys_table_model.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Row : SelectModel
+{
+    int id = 0;
+    QString name;
+    QString phone;
+    QString note;
+};
+
+constexpr int RowCount = 2000;
+
+QList<Row> makeRows()
+{
+    QList<Row> rows;
+    rows.reserve(RowCount);
+    for (int i = 0; i < RowCount; ++i)
+        rows.append(Row{{i % 5 == 0}, i, QStringLiteral("Account %1").arg(i), QStringLiteral("+852 9%1").arg(1000000 + i),
+                        QStringLiteral("Collected from group %1, last active %2 days ago").arg(i % 97).arg(i % 30)});
+    return rows;
+}
+
+QList<SysColumn> columns()
+{
+    return {{QStringLiteral("ID"), true, SysColumn::Size::Small, 80},
+            {QStringLiteral("Name"), false, SysColumn::Size::Medium, {}},
+            {QStringLiteral("Phone"), false, SysColumn::Size::Medium, {}},
+            {QStringLiteral("Note"), false, SysColumn::Size::Large, {}}};
+}
+
+QVariant cell(const Row &row, int column, int role)
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (column) {
+    case 0:
+        return row.id;
+    case 1:
+        return row.name;
+    case 2:
+        return row.phone;
+    default:
+        return row.note;
+    }
+}
+
+void BuildAndPaint(benchmark::State &state)
+{
+    QList<Row> rows = makeRows();
+    for (auto _ : state) {
+        SysRowsModel<Row> model(&rows, columns(), &cell);
+        SysDataTable table;
+        table.setModel(&model);
+        table.setRowHeight(60);
+        table.resize(1400, 700);
+        table.show();
+        const QPixmap frame = table.grab();
+        benchmark::DoNotOptimize(frame.cacheKey());
+    }
+    state.counters["rows"] = RowCount;
+}
+BENCHMARK(BuildAndPaint)->Unit(benchmark::kMillisecond);
+
+void ScrollThroughAllRows(benchmark::State &state)
+{
+    QList<Row> rows = makeRows();
+    SysRowsModel<Row> model(&rows, columns(), &cell);
+    SysDataTable table;
+    table.setModel(&model);
+    table.setRowHeight(60);
+    table.resize(1400, 700);
+    table.show();
+    table.grab();
+    QWidget *viewport = table.view()->viewport();
+    QImage frame(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    QScrollBar *bar = table.view()->verticalScrollBar();
+    // A step of 120 pixels, as a mouse wheel notch scrolls.
+    const int step = 120;
+    int frames = 0;
+    for (auto _ : state) {
+        for (int value = 0; value <= bar->maximum(); value += step) {
+            bar->setValue(value);
+            viewport->render(&frame);
+            ++frames;
+        }
+        bar->setValue(0);
+    }
+    state.counters["frames"] = frames / double(state.iterations());
+    state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+}
+BENCHMARK(ScrollThroughAllRows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

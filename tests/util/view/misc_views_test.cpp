@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "view_fixture.h"
+
+#include "util/view/browser_task.h"
+#include "util/view/country_icon.h"
+#include "util/view/overlay_barrier.h"
+#include "util/view/sys_icon.h"
+#include "util/view/toast_pill.h"
+
+#include <QCoro/QCoroTimer>
+
+using namespace std::chrono_literals;
+using MvTest::waitTask;
+
+namespace {
+
+TEST(CountryIcon, FlagOfTheLongestCallingCode)
+{
+    const QList<Tools::CountryCode> countries{{86, "cn"}, {852, "hk"}, {85, "zz"}};
+    std::unique_ptr<QWidget> flag(Tools::getCountryIcon(QStringLiteral("85291234567"), countries));
+    EXPECT_EQ(flag->size(), QSize(14, 10)) << "1.35 times as wide as high";
+    std::unique_ptr<QWidget> larger(Tools::getCountryIcon(QStringLiteral("8613800000000"), countries, 20));
+    EXPECT_EQ(larger->size(), QSize(27, 20));
+
+    // The pictures differ: 852 is not drawn as 86.
+    EXPECT_NE(Tools::countryFlag(QStringLiteral("HK"), 10).toImage(), Tools::countryFlag(QStringLiteral("CN"), 10).toImage());
+
+    for (const char *number : {"4420000000", "85512345"}) {
+        SCOPED_TRACE(number);
+        std::unique_ptr<QWidget> none(Tools::getCountryIcon(QString::fromLatin1(number), countries));
+        EXPECT_EQ(none->size(), QSize(0, 0)) << "no country, or no flag for its code";
+    }
+    EXPECT_TRUE(Tools::countryFlag(QStringLiteral("../x"), 10).isNull());
+}
+
+TEST(SysIcon, DrawsItsGlyph)
+{
+    SysIcon icon(Icons::Fa::ArrowsRotate, 24, Qt::black);
+    EXPECT_EQ(icon.size(), QSize(24, 24));
+    QImage image = icon.grab().toImage();
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 100;
+    EXPECT_GT(inked, 20) << "the icon font is loaded and has the glyph";
+}
+
+using BrowserTaskTest = MvTest::ViewTest;
+
+TEST_F(BrowserTaskTest, LooksTheKindUpThenOpens)
+{
+    QStringList log;
+    QString failWith;
+    Tools::setBrowserTaskRoute({
+        [&](QString command, int age) -> QCoro::Task<Tools::TaskKindAnswer> {
+            log << QStringLiteral("lookup %1 %2 covered=%3")
+                       .arg(command)
+                       .arg(age)
+                       .arg(qobject_cast<OverlayBarrier *>(ToastSlot::instance().current()) != nullptr);
+            co_await QCoro::sleepFor(2ms);
+            if (!failWith.isEmpty())
+                co_return Tools::TaskKindAnswer{false, failWith, {}};
+            co_return Tools::TaskKindAnswer{true, {}, 42};
+        },
+        [&](QWidget *, const QVariant &kind, int device, const QString &settings) {
+            log << QStringLiteral("open %1 %2 %3 overlay=%4")
+                       .arg(kind.toInt())
+                       .arg(device)
+                       .arg(settings)
+                       .arg(ToastSlot::instance().current() != nullptr);
+        },
+    });
+    auto *row = new QWidget(window.get());
+    waitTask(Tools::goBrowserAddTask(row, QStringLiteral("DEZE_TIKTOK_MESSAGE"), 9, QStringLiteral("{\"host\":\"h\"}")));
+    EXPECT_EQ(log, QStringList({"lookup DEZE_TIKTOK_MESSAGE 10 covered=1", "open 42 9 {\"host\":\"h\"} overlay=0"}));
+
+    log.clear();
+    failWith = QStringLiteral("Unknown task");
+    waitTask(Tools::goBrowserAddTask(row, QStringLiteral("X"), 9, {}));
+    EXPECT_EQ(log.size(), 1);
+    auto *pill = qobject_cast<ToastPill *>(ToastSlot::instance().current());
+    ASSERT_TRUE(pill);
+    EXPECT_EQ(pill->text(), QStringLiteral("Unknown task"));
+
+    // The screen closes while the lookup runs: nothing opens, nothing is shown.
+    log.clear();
+    failWith.clear();
+    ToastSlot::instance().clear();
+    auto task = Tools::goBrowserAddTask(row, QStringLiteral("Y"), 9, {});
+    delete row;
+    waitTask(std::move(task));
+    EXPECT_EQ(log.size(), 1);
+    EXPECT_EQ(ToastSlot::instance().current(), nullptr);
+    Tools::setBrowserTaskRoute({});
+}
+
+} // namespace

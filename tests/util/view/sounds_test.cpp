@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "util/view/sound_player.h"
+#include "util/view/sounds.h"
+
+#include <memory_box.h>
+
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records what is played and stopped; a playback runs until the test ends it.
+class FakePlayer : public SoundPlayer
+{
+public:
+    bool playing = false;
+    QStringList log;
+
+    bool isPlaying() const override { return playing; }
+    void play(const QUrl &source) override
+    {
+        log << QStringLiteral("play ") + source.toString();
+        playing = true;
+    }
+    void stop() override
+    {
+        log << QStringLiteral("stop");
+        playing = false;
+    }
+    void runToEnd()
+    {
+        playing = false;
+        Q_EMIT finished();
+    }
+};
+
+class SoundsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Tools::setAudio(&player); }
+    void TearDown() override { Tools::setAudio(nullptr); }
+    FakePlayer player;
+    MvTest::MemoryBox settings{QStringLiteral("core")};
+};
+
+TEST_F(SoundsTest, NotificationSoundsFollowTheVoiceSetting)
+{
+    Tools::playNotice(&settings);
+    EXPECT_EQ(player.log, QStringList{"play qrc:/assets/audio/notice.wav"}) << "on when the key is absent";
+
+    Tools::playSucc(&settings);
+    EXPECT_EQ(player.log.mid(1), QStringList({"stop", "play qrc:/assets/audio/succ.wav"}))
+        << "what plays is stopped first";
+
+    player.log.clear();
+    settings.put(QStringLiteral("voice"), false);
+    Tools::playNotice(&settings);
+    Tools::playSucc(&settings);
+    EXPECT_TRUE(player.log.isEmpty());
+    // Voice messages still play.
+    player.runToEnd();
+    Tools::audioTogglePlay(QStringLiteral("/tmp/message.m4a"), {});
+    EXPECT_EQ(player.log, QStringList{"play file:///tmp/message.m4a"});
+}
+
+TEST_F(SoundsTest, TheMessageToggle)
+{
+    int completions = 0;
+    player.playing = false;
+    Tools::audioTogglePlay(QStringLiteral("/tmp/first.aac"), [&] { ++completions; });
+    EXPECT_EQ(player.log, QStringList{"play file:///tmp/first.aac"});
+
+    // A tap on a second message stops the first and starts nothing.
+    Tools::audioTogglePlay(QStringLiteral("/tmp/second.aac"), [&] { completions += 100; });
+    EXPECT_EQ(player.log.last(), QStringLiteral("stop"));
+    EXPECT_FALSE(player.isPlaying());
+    // A further tap starts it; only its own end calls back, and once.
+    Tools::audioTogglePlay(QStringLiteral("/tmp/second.aac"), [&] { completions += 10; });
+    EXPECT_EQ(player.log.last(), QStringLiteral("play file:///tmp/second.aac"));
+    player.runToEnd();
+    player.runToEnd();
+    EXPECT_EQ(completions, 10);
+
+    // A notification sound cuts a message short; that message never reports completion.
+    Tools::audioTogglePlay(QStringLiteral("/tmp/third.aac"), [&] { completions += 1000; });
+    Tools::playNotice(&settings);
+    player.runToEnd();
+    EXPECT_EQ(completions, 10);
+}
+
+TEST(Assets, TheSoundsAndTheLeafAreBuiltIn)
+{
+    for (const char *name : {":/assets/audio/notice.wav", ":/assets/audio/succ.wav"}) {
+        SCOPED_TRACE(name);
+        QFile file(QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray head = file.read(44);
+        EXPECT_TRUE(head.startsWith("RIFF"));
+        EXPECT_EQ(head.mid(8, 8), QByteArray("WAVEfmt "));
+        EXPECT_GT(file.size(), 2000);
+    }
+    EXPECT_EQ(QImage(QStringLiteral(":/assets/img/leaf.png")).size(), QSize(80, 80));
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "view_fixture.h"
+
+#include "util/view/empty_state.h"
+#include "util/view/page_views.h"
+#include "util/view/sys_data_table.h"
+#include "util/view/sys_page.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using MvTest::spin;
+
+namespace {
+
+struct Row : SelectModel
+{
+    int id = 0;
+    QString name;
+};
+
+QList<SysColumn> threeColumns()
+{
+    return {{QStringLiteral("Id"), true, SysColumn::Size::Small, {}},
+            {QStringLiteral("Name"), false, SysColumn::Size::Medium, {}},
+            {QStringLiteral("Note"), false, SysColumn::Size::Large, {}}};
+}
+
+QVariant cell(const Row &row, int column, int role)
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    return column == 0 ? QVariant(row.id) : QVariant(row.name);
+}
+
+TEST(SysDataTableWidth, MinimumWidth)
+{
+    QList<SysColumn> sixFixed(6, SysColumn{QStringLiteral("c"), false, SysColumn::Size::Medium, 200});
+    EXPECT_EQ(SysDataTable::computeMinWidth(sixFixed), 1324);
+    EXPECT_EQ(SysDataTable::computeMinWidth(threeColumns()), 600) << "3 x (80 + 4) = 252";
+    EXPECT_EQ(SysDataTable::computeMinWidth({}), 600);
+}
+
+TEST(SysDataTableWidth, FlexibleColumnsShareBySize)
+{
+    QList<SysColumn> columns = threeColumns();
+    columns << SysColumn{QStringLiteral("Fixed"), false, SysColumn::Size::Large, 100};
+    const QList<int> widths = SysDataTable::columnWidths(columns, true, 1000, 600);
+    ASSERT_EQ(widths.size(), 5);
+    EXPECT_EQ(widths[0], SysTableStyle::CheckColumnWidth);
+    EXPECT_EQ(widths[4], 120) << "fixed width plus the 20 between columns";
+    int sum = 0;
+    for (int w : widths)
+        sum += w;
+    EXPECT_EQ(sum, 1000) << "the row ends at the view's edge";
+    const double small = widths[1] - 20, medium = widths[2] - 20, large = widths[3] - 20;
+    EXPECT_NEAR(small / medium, 0.67, 0.02);
+    EXPECT_NEAR(large / medium, 1.2, 0.02);
+    // In a window narrower than the minimum width the columns keep the minimum and scroll.
+    int narrow = 0;
+    for (int w : SysDataTable::columnWidths(threeColumns(), false, 300, 600))
+        narrow += w;
+    EXPECT_EQ(narrow, 600);
+}
+
+class SysTableTest : public MvTest::ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        for (int i = 0; i < 5; ++i)
+            rows.append(Row{{}, i, QStringLiteral("row %1").arg(i)});
+        model = new SysRowsModel<Row>(&rows, threeColumns(), &cell, true, window.get());
+        table = new SysDataTable(window.get());
+        table->setModel(model);
+        table->setGeometry(0, 0, 800, 400);
+        table->show();
+        spin(std::chrono::milliseconds(1));
+    }
+
+    QRect rowRect(int row) const { return table->view()->visualRect(model->index(row, 1)); }
+
+    QList<Row> rows;
+    SysRowsModel<Row> *model = nullptr;
+    SysDataTable *table = nullptr;
+};
+
+TEST_F(SysTableTest, ATapTicksTheRowAndTheHeadingTicksThePage)
+{
+    QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, rowRect(2).center());
+    EXPECT_TRUE(rows[2].selected);
+    QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, rowRect(2).center());
+    EXPECT_FALSE(rows[2].selected);
+
+    rows[1].selected = true;
+    auto *header = table->view()->horizontalHeader();
+    const QPoint checkBox(header->sectionViewportPosition(0) + 10, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, checkBox);
+    for (const Row &row : rows)
+        EXPECT_TRUE(row.selected);
+    EXPECT_TRUE(model->allSelected());
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, checkBox);
+    for (const Row &row : rows)
+        EXPECT_FALSE(row.selected);
+    EXPECT_EQ(model->index(0, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+}
+
+TEST_F(SysTableTest, Layout)
+{
+    EXPECT_EQ(table->view()->horizontalHeader()->height(), 42);
+    EXPECT_EQ(rowRect(0).height(), 48);
+    table->setRowHeight(60);
+    EXPECT_EQ(rowRect(0).height(), 60);
+    EXPECT_EQ(table->minWidth(), 600);
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight)
+        << "numeric columns align right";
+    EXPECT_FALSE(table->isShowingEmptyState());
+}
+
+TEST_F(SysTableTest, NoRowsShowsTheLeaf)
+{
+    rows.clear();
+    model->reload();
+    EXPECT_TRUE(table->isShowingEmptyState());
+    auto *empty = table->findChild<EmptyState *>();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->text(), QStringLiteral("No content yet"));
+    model->toggleAll(); // nothing to tick, nothing breaks
+    EXPECT_FALSE(model->allSelected());
+}
+
+TEST_F(SysTableTest, ThePagerOfAnEmptyList)
+{
+    SysPage pager;
+    QList<int> asked;
+    pager.setOnPage([&](int page) { asked << page; });
+    pager.setPaging(1, 0, 0);
+    EXPECT_EQ(pager.totalLabel()->text(), QStringLiteral("Total 0 pieces of data"));
+    EXPECT_EQ(pager.jumpButton()->text(), QStringLiteral("1 / 0"));
+    EXPECT_FALSE(pager.previousButton()->isEnabled());
+    EXPECT_FALSE(pager.nextButton()->isEnabled());
+    std::unique_ptr<QMenu> menu(pager.buildJumpMenu(nullptr));
+    EXPECT_TRUE(menu->isEmpty());
+    pager.firstButton()->click();
+    pager.lastButton()->click();
+    EXPECT_EQ(asked, QList<int>({1, 1})) << "no page 0 is asked for";
+    EXPECT_TRUE(pager.deleteButton()->isHidden());
+    EXPECT_TRUE(pager.refreshButton()->isHidden());
+}
+
+TEST_F(SysTableTest, ThePagerButtons)
+{
+    SysPage pager;
+    QList<int> asked;
+    int refreshes = 0, deletes = 0;
+    pager.setOnPage([&](int page) { asked << page; });
+    pager.setOnRefresh([&] { ++refreshes; });
+    pager.setOnDelete([&] { ++deletes; });
+    EXPECT_FALSE(pager.deleteButton()->isHidden());
+    EXPECT_FALSE(pager.refreshButton()->isHidden());
+
+    pager.setPaging(1, 3, 120);
+    EXPECT_EQ(pager.totalLabel()->text(), QStringLiteral("Total 120 pieces of data"));
+    EXPECT_FALSE(pager.previousButton()->isEnabled());
+    EXPECT_TRUE(pager.nextButton()->isEnabled());
+    pager.firstButton()->click(); // still reloads page 1
+    pager.nextButton()->click();
+    pager.setPaging(3, 3, 120);
+    EXPECT_TRUE(pager.previousButton()->isEnabled());
+    EXPECT_FALSE(pager.nextButton()->isEnabled());
+    pager.previousButton()->click();
+    pager.lastButton()->click(); // still reloads the last page
+    EXPECT_EQ(asked, QList<int>({1, 2, 2, 3}));
+
+    std::unique_ptr<QMenu> menu(pager.buildJumpMenu(nullptr));
+    ASSERT_EQ(menu->actions().size(), 3);
+    EXPECT_EQ(menu->actions().at(1)->text(), QStringLiteral("Page 2"));
+    menu->actions().at(1)->trigger();
+    EXPECT_EQ(asked.last(), 2);
+
+    pager.refreshButton()->click();
+    pager.deleteButton()->click();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(deletes, 1);
+}
+
+TEST_F(SysTableTest, BoundToAPagingState)
+{
+    PageInterface<Row> state([](int page, int size, int) -> QCoro::Task<PageAnswer<Row>> {
+        PageAnswer<Row> answer{true, {}, {}, 75};
+        for (int id = (page - 1) * size; id < qMin(75, page * size); ++id)
+            answer.rows.append(Row{{}, id, QString()});
+        co_return answer;
+    });
+    SysRowsModel<Row> bound(&state.items, threeColumns(), &cell);
+    SysPage pager;
+    bindPageViews(state, &bound, &pager);
+    MvTest::waitTask(state.loadData(CacheAge::Opening));
+    EXPECT_EQ(bound.rowCount(), 50);
+    EXPECT_EQ(pager.jumpButton()->text(), QStringLiteral("1 / 2"));
+    bound.setRowSelected(3, true);
+    EXPECT_TRUE(state.items[3].selected) << "a tick in the table is the record's flag";
+    pager.nextButton()->click();
+    MvTest::spin(std::chrono::milliseconds(5));
+    EXPECT_EQ(bound.rowCount(), 25);
+    EXPECT_EQ(pager.jumpButton()->text(), QStringLiteral("2 / 2"));
+    EXPECT_FALSE(pager.nextButton()->isEnabled());
+}
+
+} // namespace

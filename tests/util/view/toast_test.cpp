@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "view_fixture.h"
+
+#include "util/view/toast_pill.h"
+#include "util/view/toasts.h"
+
+#include <QPointer>
+
+using namespace std::chrono_literals;
+using MvTest::spin;
+
+namespace {
+
+using ToastTest = MvTest::ViewTest;
+
+ToastPill *pill()
+{
+    return qobject_cast<ToastPill *>(ToastSlot::instance().current());
+}
+
+TEST_F(ToastTest, ANewToastReplacesTheVisibleOneAndNothingQueues)
+{
+    Tools::showOkToast(QStringLiteral("first"));
+    QPointer<QWidget> first = current();
+    ASSERT_TRUE(first);
+    Tools::showWarnToast(QStringLiteral("second"));
+    ASSERT_TRUE(pill());
+    EXPECT_EQ(pill()->text(), QStringLiteral("second"));
+    EXPECT_TRUE(!first || first->isHidden()) << "the first goes at once";
+    EXPECT_EQ(ToastSlot::instance().currentDuration(), 5000ms) << "the second has its own full duration";
+
+    // Past the second's time and fade, nothing comes back from a queue.
+    spin(ToastSlot::scaled(5000ms + 2 * ToastSlot::Fade) + 30ms);
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_TRUE(first.isNull());
+}
+
+TEST_F(ToastTest, EachKindShowsForItsTime)
+{
+    struct Case
+    {
+        const char *name;
+        void (*show)(const QString &, const Tools::ToastOptions &);
+        std::chrono::milliseconds duration;
+        QColor color;
+    } cases[] = {
+        {"success", &Tools::showOkToast, 2000ms, QColor(0x3F, 0x51, 0xB5)},
+        {"failure", &Tools::showFailToast, 3000ms, QColor(0xF4, 0x43, 0x36)},
+        {"warning", &Tools::showWarnToast, 5000ms, QColor(0xFF, 0x98, 0x00)},
+        {"information", &Tools::showInfoToast, 2000ms, QColor(0x3F, 0x51, 0xB5)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show(QStringLiteral("message"), {});
+        ASSERT_TRUE(pill());
+        EXPECT_EQ(pill()->color(), c.color);
+        EXPECT_EQ(ToastSlot::instance().currentDuration(), c.duration);
+        // Still there just before its time, gone after it and the fade.
+        spin(ToastSlot::scaled(c.duration) - 8ms);
+        EXPECT_TRUE(pill());
+        spin(8ms + ToastSlot::scaled(2 * ToastSlot::Fade) + 30ms);
+        EXPECT_EQ(current(), nullptr);
+
+        c.show(QStringLiteral("message"), {.toastDuration = 10s});
+        EXPECT_EQ(ToastSlot::instance().currentDuration(), 10s) << "callers override the duration";
+        ToastSlot::instance().clear();
+    }
+}
+
+TEST_F(ToastTest, Positions)
+{
+    const int bottom = 600 - 50;
+    Tools::showOkToast(QStringLiteral("ok"), {.gravity = Tools::ToastGravity::Top});
+    EXPECT_EQ(current()->geometry().bottom() + 1, bottom) << "success ignores the gravity";
+    Tools::showInfoToast(QStringLiteral("info"), {.gravity = Tools::ToastGravity::Center});
+    EXPECT_EQ(current()->geometry().bottom() + 1, bottom) << "so does information";
+    Tools::showFailToast(QStringLiteral("fail"));
+    EXPECT_EQ(current()->geometry().bottom() + 1, bottom);
+    Tools::showWarnToast(QStringLiteral("warn"), {.gravity = Tools::ToastGravity::Top});
+    EXPECT_EQ(current()->geometry().top(), 100);
+    Tools::showFailToast(QStringLiteral("fail"), {.gravity = Tools::ToastGravity::Center});
+    EXPECT_EQ(current()->geometry().center().y(), 299);
+    EXPECT_NEAR(current()->geometry().center().x(), 400, 1) << "centred across";
+}
+
+TEST_F(ToastTest, TextFitsItsLinesAndWidth)
+{
+    const QString longText = QStringLiteral("word ").repeated(400);
+    struct Case
+    {
+        const char *name;
+        void (*show)(const QString &, const Tools::ToastOptions &);
+        int lines;
+        double fraction;
+    } cases[] = {
+        {"success", &Tools::showOkToast, 2, 0.9},
+        {"failure", &Tools::showFailToast, 3, 0.9},
+        {"warning", &Tools::showWarnToast, 5, 0.55},
+        {"information", &Tools::showInfoToast, 2, 0.9},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show(longText, {});
+        ASSERT_TRUE(pill());
+        const FittedText &fitted = pill()->fitted();
+        EXPECT_EQ(fitted.lines.size(), c.lines);
+        EXPECT_TRUE(fitted.cut);
+        EXPECT_TRUE(fitted.lines.last().endsWith(QChar(0x2026)));
+        EXPECT_EQ(fitted.font.pixelSize(), FittedText::SmallestPixelSize) << "shrinks before it cuts";
+        EXPECT_LE(fitted.width, int(800 * c.fraction));
+        EXPECT_LE(current()->width(), int(800 * 0.9)) << "the whole pill within 90 % of the frame";
+    }
+    // A short text keeps the default size and is as narrow as its content.
+    Tools::showOkToast(QStringLiteral("Saved"));
+    EXPECT_EQ(pill()->fitted().font.pixelSize(), FittedText::DefaultPixelSize);
+    EXPECT_LT(current()->width(), 200);
+    // A text one line too long at the default size fits on its line at a smaller size.
+    const QString text = QStringLiteral("several short words in one line");
+    QFont smaller;
+    smaller.setPixelSize(FittedText::SmallestPixelSize);
+    const int room = QFontMetrics(smaller).horizontalAdvance(text) + 2;
+    const FittedText f = FittedText::fit(text, QFont(), room, 1);
+    EXPECT_EQ(f.lines, QStringList{text});
+    EXPECT_LT(f.font.pixelSize(), FittedText::DefaultPixelSize);
+    EXPECT_FALSE(f.cut);
+}
+
+TEST_F(ToastTest, EmptySuccessSaysSuccess)
+{
+    Tools::showOkToast(QString());
+    ASSERT_TRUE(pill());
+    EXPECT_EQ(pill()->text(), QStringLiteral("Success"));
+}
+
+TEST_F(ToastTest, FindsItsWindow)
+{
+    QWidget login, hall;
+    auto *inHall = new QWidget(&hall);
+    login.resize(300, 200);
+    hall.resize(400, 300);
+
+    Tools::showInfoToast(QStringLiteral("active window"));
+    EXPECT_EQ(current()->window(), window.get()) << "before any frame is built";
+
+    Tools::loginKey().attach(&login);
+    Tools::showInfoToast(QStringLiteral("login"));
+    EXPECT_EQ(current()->window(), &login);
+
+    Tools::hallKey().attach(inHall);
+    Tools::showInfoToast(QStringLiteral("hall"));
+    EXPECT_EQ(current()->window(), &hall) << "the hall wins once it is built";
+    EXPECT_EQ(Tools::getAppSize(), inHall->size());
+
+    auto *elsewhere = new QWidget(window.get());
+    Tools::showInfoToast(QStringLiteral("context"), {.context = elsewhere});
+    EXPECT_EQ(current()->window(), window.get()) << "a given context decides";
+
+    ToastSlot::instance().clear();
+    Tools::hallKey().attach(nullptr);
+    EXPECT_EQ(Tools::getAppSize(), login.size());
+}
+
+} // namespace
