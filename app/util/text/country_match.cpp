@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "country_match.h"
 
+#include "model/country_model.h"
+#include "util/box/box.h"
+
 #include <algorithm>
 
 namespace Tools {
@@ -16,6 +19,14 @@ QString countryForNumber(const QString &number, QList<CountryCode> countries)
         if (number.startsWith(QString::number(country.code)))
             return country.codeEn.toUpper();
     return {};
+}
+
+QList<CountryCode> countryCodes(const Box &box)
+{
+    QList<CountryCode> codes;
+    for (const CountryModel &country : box.records<CountryModel>())
+        codes.append({int(country.code), country.codeEn});
+    return codes;
 }
 
 } // namespace Tools

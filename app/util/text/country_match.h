@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class Box;
+
 namespace Tools {
 
 // What the flag lookup needs of a country record: its calling code and two-letter ISO code.
@@ -17,5 +19,8 @@ struct CountryCode
 // The ISO code (upper case) of the country whose calling code begins the number; the longest code
 // wins, and among countries sharing a code the first in the given order. Empty when none matches.
 QString countryForNumber(const QString &number, QList<CountryCode> countries);
+
+// The calling codes of the country records of a box (the box `country`), in the box's order.
+QList<CountryCode> countryCodes(const Box &box);
 
 } // namespace Tools

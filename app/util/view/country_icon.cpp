@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "country_icon.h"
 
+#include "util/db_util.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -51,6 +53,12 @@ QWidget *getCountryIcon(const QString &number, const QList<CountryCode> &countri
     view->setPixmap(flag);
     view->setFixedSize(flag.deviceIndependentSize().toSize());
     return view;
+}
+
+QWidget *getCountryIcon(const QString &number, int height, QWidget *parent)
+{
+    const Box *box = DBUtil::instance ? DBUtil::instance->country : nullptr;
+    return getCountryIcon(number, box ? countryCodes(*box) : QList<CountryCode>(), height, parent);
 }
 
 } // namespace Tools

@@ -17,5 +17,7 @@ QPixmap countryFlag(const QString &codeEn, int height, qreal ratio = 1.0);
 // view; an empty view of size 0 when no country matches or no flag is known.
 QWidget *getCountryIcon(const QString &number, const QList<CountryCode> &countries, int height = 10,
                         QWidget *parent = nullptr);
+// The same over the countries of the box `country`.
+QWidget *getCountryIcon(const QString &number, int height = 10, QWidget *parent = nullptr);
 
 } // namespace Tools

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "model/country_model.h"
+#include "model/record_types.h"
 #include "util/text/country_match.h"
 #include "util/text/tools_text.h"
+
+#include <memory_box.h>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +101,26 @@ TEST(CountryForNumber, LongestCallingCodeWins)
     EXPECT_EQ(countryForNumber(QStringLiteral("12025550123"), countries), QStringLiteral("US"));
     EXPECT_EQ(countryForNumber(QStringLiteral("33123456"), countries), QString());
     EXPECT_EQ(countryForNumber(QString(), countries), QString());
+}
+
+TEST(CountryForNumber, FromTheCountryBox)
+{
+    registerRecordTypes();
+    MvTest::MemoryBox box(QStringLiteral("country"));
+    CountryModel china;
+    china.id = 1;
+    china.code = 86;
+    china.codeEn = QStringLiteral("cn");
+    CountryModel hongKong;
+    hongKong.id = 2;
+    hongKong.code = 852;
+    hongKong.codeEn = QStringLiteral("hk");
+    box.putRecord(QStringLiteral("1"), china);
+    box.putRecord(QStringLiteral("2"), hongKong);
+    box.put(QStringLiteral("other"), QStringLiteral("not a country"));
+    const QList<CountryCode> codes = countryCodes(box);
+    ASSERT_EQ(codes.size(), 2);
+    EXPECT_EQ(countryForNumber(QStringLiteral("85291234567"), codes), QStringLiteral("HK"));
 }
 
 } // namespace
