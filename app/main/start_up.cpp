@@ -2,19 +2,28 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "start_up.h"
 
+#include "api_screens_impl.h"
+#include "app_root.h"
+
+#include "api/api_box.h"
 #include "bridge/native_lib.h"
-#include "main/placeholder_view.h"
+#include "util/config.h"
+#include "util/db_util.h"
 #include "util/deployment.h"
 #include "util/logger.h"
+#include "util/platform.h"
+#include "util/settings.h"
 #include "util/tools_paths.h"
 #include "util/window_rules.h"
+#include "websocket/manager_socket.h"
+#include "websocket/socket.h"
 
 #include <host.h>
 #include <plugins.h>
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QVBoxLayout>
+#include <QWidget>
 
 #include <QCoro/QCoroSignal>
 
@@ -22,14 +31,20 @@
 
 namespace {
 
-QCoro::Task<> showWhenReady(Mv::Platform::WindowManager &window)
+// The window's start: centred with its minimum size, then shown and focused once the window
+// manager says it is ready, always on top when the user asked for it.
+QCoro::Task<> prepareWindow(QPointer<Mv::Platform::WindowManager> window, QSize minimum)
 {
-    if (!window.isReady())
-        co_await qCoro(&window, &Mv::Platform::WindowManager::ready);
-    window.center();
-    window.show();
-    window.focus();
-    window.setAlwaysOnTop(false);
+    window->setTitleBarHidden(true);
+    window->setMinimumSize(minimum);
+    if (!window->isReady())
+        co_await qCoro(window.data(), &Mv::Platform::WindowManager::ready);
+    if (!window)
+        co_return;
+    window->center();
+    window->show();
+    window->focus();
+    window->setAlwaysOnTop(Settings::winTop.get());
 }
 
 } // namespace
@@ -38,20 +53,28 @@ QCoro::Task<> startUp(MvHost *host)
 {
     using namespace Mv::Platform;
     try {
+        Platform::setRegistry(host->registry);
         Deployment::setCurrent(Deployment::load(QCoreApplication::applicationDirPath()));
         co_await NativeLib::instance().init();
         co_await Tools::init(*host->registry);
+        co_await DBUtil::getInstance();
 
         auto *window = host->registry->get<WindowManager>();
         if (!window)
             throw std::runtime_error("the window-manager plug-in is missing");
-        window->setMinimumSize(Tools::LoginWindowSize);
-        window->setTitleBarHidden(true);
+        const bool signedIn = Settings::user.find().has_value();
+        prepareWindow(window, signedIn ? Tools::HallWindowSize : Tools::LoginWindowSize);
 
-        auto *layout = new QVBoxLayout(host->view);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new PlaceholderView(host->view));
-        co_await showWhenReady(*window);
+        if (auto *updater = host->registry->get<AutoUpdater>()) {
+            updater->setFeedUrl(QUrl(Config::apiUpdate()));
+            updater->setScheduledCheckInterval(7200);
+        }
+
+        static ApiScreensImpl screens;
+        ApiBox::setScreens(&screens);
+        Socket::instance();
+        ManagerSocket::instance();
+        new AppRoot(host->view, host->view);
         logger().info(QStringLiteral("start-up done"));
     } catch (const std::exception &e) {
         const QString message = QStringLiteral("start-up failed: %1").arg(QString::fromUtf8(e.what()));

@@ -9,6 +9,7 @@
 #include "country_model.h"
 #include "help_model.h"
 #include "login_model.h"
+#include "manager_model.h"
 #include "record_registry.h"
 #include "resp_data.h"
 
@@ -24,8 +25,9 @@ void registerRecordTypes()
     // 202 ContactModel, 81 WsMessage
     r.ensure<CompanyModel>(); // 200
     r.ensure<HelpModel>();    // 33
-    // 59 FBrowserModel,
-    // 64 ManagerModel, 106 AudioSel, 107 AudioFile, 108 VideoMaterial, 102 FacebookGroupModel,
+    // 59 FBrowserModel
+    r.ensure<ManagerModel>(); // 64
+    // 106 AudioSel, 107 AudioFile, 108 VideoMaterial, 102 FacebookGroupModel,
     // 110 WebsiteModel, 111 WebsiteUserModel, 112 WebsiteVisitorModel,
     // 113 WebsiteVisitorMessageModel, 114 WebsiteCountModel, 115 AiModel, 116 AiHistoryModel,
     // 117 WaAccount, 118 WaNumber, 120 WaContact, 121 WaMessage, 119 WaTemplate,

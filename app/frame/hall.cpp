@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "hall.h"
+
+#include "head/head_tools.h"
+#include "head/tool_head.h"
+#include "left_side.h"
+#include "sys_caption.h"
+
+#include "main/client_refresh.h"
+#include "page/routes/navigation.h"
+#include "page/routes/navigator.h"
+#include "page/routes/router.h"
+#include "util/platform.h"
+#include "util/settings.h"
+#include "util/view/frame_keys.h"
+#include "util/window_rules.h"
+
+#include <QVBoxLayout>
+
+Hall::Hall(BranchContainer *container, QWidget *parent)
+    : QWidget(parent)
+    , m_container(container)
+    , m_left(new LeftSide(this))
+    , m_head(new ToolHead(this))
+{
+    setObjectName(QStringLiteral("Hall"));
+    Tools::hallKey().attach(this);
+    Tools::rightKey().attach(container);
+
+    auto *right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    right->addWidget(m_head);
+    right->addWidget(container, 1);
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_left);
+    row->addLayout(right, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new SysCaption(this));
+    layout->addLayout(row, 1);
+
+    connect(m_left, &LeftSide::languageRequested, this, [this] { HeadTools::openLanguagePicker(m_left); });
+    Settings::menu.listen(this, [this] { followMenu(); });
+    ClientRefresh::initClient();
+}
+
+Hall::~Hall() = default;
+
+void Hall::frameBuilt(int branch)
+{
+    if (auto *window = Platform::plugin<Mv::Platform::WindowManager>())
+        Tools::resizeHallWindow(*window);
+    const auto stored = Settings::menu.find();
+    if (!stored || *stored != branch)
+        Settings::menu.set(branch);
+}
+
+void Hall::followMenu()
+{
+    Router *router = Navigation::router();
+    const qint64 wanted = Settings::menu.get(0);
+    if (router && wanted != router->currentBranch())
+        router->switchBranch(int(wanted));
+}

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+class HeadTool;
+class QWidget;
+
+// The button tools of the bars. Each reads and writes the settings box itself; the bars only
+// arrange them.
+namespace HeadTools {
+
+// The interface language: the flag and the language's own name; opens the language choice.
+HeadTool *lang(QWidget *parent);
+// Opens the maker's public website in the system browser.
+HeadTool *website(QWidget *parent);
+// Asks the updater to check now; a double click checks the companion library instead.
+HeadTool *clientUpdate(QWidget *parent);
+// Opens the device-manager screen.
+HeadTool *managerServer(QWidget *parent);
+
+// The language choice shown by the language tools.
+void openLanguagePicker(QWidget *anchor);
+
+} // namespace HeadTools

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "launch.h"
+
+#include "head/head_tool.h"
+#include "head/head_tools.h"
+#include "head/tool_head.h"
+#include "sys_caption.h"
+
+#include "main/client_refresh.h"
+#include "page/routes/navigator.h"
+#include "util/platform.h"
+#include "util/view/frame_keys.h"
+#include "util/window_rules.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+Launch::Launch(BranchContainer *container, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Launch"));
+    Tools::loginKey().attach(this);
+
+    auto *bar = new ToolHead(this);
+    bar->tools()->addWidget(HeadTools::lang(bar));
+    bar->tools()->addWidget(HeadTools::website(bar));
+    bar->tools()->addWidget(HeadTools::clientUpdate(bar));
+    bar->tools()->addStretch();
+    bar->tools()->addWidget(HeadTools::managerServer(bar));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new SysCaption(this));
+    layout->addWidget(bar);
+    layout->addWidget(container, 1);
+
+    ClientRefresh::fetchCountries();
+}
+
+void Launch::frameBuilt()
+{
+    if (auto *window = Platform::plugin<Mv::Platform::WindowManager>())
+        Tools::resizeLoginWindow(*window);
+}

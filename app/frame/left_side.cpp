@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "left_side.h"
+
+#include "flag_view.h"
+#include "menu_item.h"
+
+#include "generated/l10n.h"
+#include "util/config.h"
+#include "util/mv.h"
+#include "util/platform.h"
+#include "util/settings.h"
+#include "util/view/icon_fonts.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *centred(QWidget *child, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->addWidget(child, 0, Qt::AlignCenter);
+    return row;
+}
+
+// The country whose flag stands for the interface language: the locale's country, the United
+// States when the locale has none (English).
+QString localeCountry()
+{
+    const QString name = S::currentLocaleName();
+    const QString country = name.section(QLatin1Char('_'), 1, 1);
+    return country.isEmpty() ? QStringLiteral("US") : country;
+}
+
+} // namespace
+
+LeftSide::LeftSide(QWidget *parent)
+    : QWidget(parent)
+    , m_content(new QWidget(this))
+{
+    setFixedWidth(Width);
+    const QList<MenuEntry> menus = Tools::getMenus();
+
+    auto *scrolled = new QWidget;
+    auto *column = new QVBoxLayout(scrolled);
+    column->setContentsMargins(0, 6, 0, 0);
+    column->setSpacing(0);
+    for (int i = 0; i < menus.size() - 3; ++i) {
+        auto *item = new MenuItem(menus.at(i), scrolled);
+        m_items << item;
+        column->addWidget(item);
+    }
+    column->addStretch();
+    auto *scroll = new QScrollArea(m_content);
+    scroll->setWidget(scrolled);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("background: transparent;"));
+
+    m_tutorial = new QToolButton(m_content);
+    m_tutorial->setAutoRaise(true);
+    m_tutorial->setCursor(Qt::PointingHandCursor);
+    m_tutorial->setIcon(Icons::faIcon(0xF167, 22, QColor(0xFB, 0x00, 0x07), Icons::FaStyle::Brands));
+    m_tutorial->setIconSize(QSize(22, 22));
+    connect(m_tutorial, &QToolButton::clicked, this, [] {
+        if (auto *opener = Platform::plugin<Mv::Platform::LinkOpener>())
+            opener->openUrl(QUrl(Config::webHost() + QStringLiteral("/blog/zh/intro.html")));
+    });
+
+    auto *divider = new QFrame(m_content);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background: #3E5575;"));
+
+    m_top = new QCheckBox(m_content);
+    m_top->setCursor(Qt::PointingHandCursor);
+    m_top->setFixedSize(33, 40);
+    m_top->setStyleSheet(QStringLiteral(
+        "QCheckBox::indicator { width: 26px; height: 14px; border-radius: 7px; background: #4A5B73; }"
+        "QCheckBox::indicator:checked { background: #3F51B5; }"
+        "QCheckBox::indicator:unchecked { image: url(none); }"));
+    connect(m_top, &QCheckBox::toggled, this, [](bool on) {
+        if (Settings::winTop.get() == on)
+            return;
+        Settings::winTop.set(on);
+        if (auto *window = Platform::plugin<Mv::Platform::WindowManager>())
+            window->setAlwaysOnTop(on);
+    });
+    Settings::winTop.listen(this, [this] { showTop(); });
+
+    m_flag = new FlagView(QSize(20, 15), 1);
+    m_language = new QToolButton(m_content);
+    m_language->setAutoRaise(true);
+    m_language->setCursor(Qt::PointingHandCursor);
+    m_language->setFixedSize(32, 28);
+    auto *flagLayout = new QHBoxLayout(m_language);
+    flagLayout->setContentsMargins(0, 0, 0, 0);
+    flagLayout->addWidget(m_flag, 0, Qt::AlignCenter);
+    m_flag->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(m_language, &QToolButton::clicked, this, &LeftSide::languageRequested);
+
+    auto *layout = new QVBoxLayout(m_content);
+    layout->setContentsMargins(0, 0, 0, 5);
+    layout->setSpacing(0);
+    layout->addWidget(scroll, 1);
+    layout->addWidget(centred(m_tutorial, m_content));
+    auto *eight = new MenuItem(menus.at(menus.size() - 3), m_content);
+    m_items << eight;
+    layout->addWidget(eight);
+    auto *dividerRow = new QWidget(m_content);
+    auto *dividerLayout = new QHBoxLayout(dividerRow);
+    dividerLayout->setContentsMargins(10, 4, 10, 4);
+    dividerLayout->addWidget(divider);
+    layout->addWidget(dividerRow);
+    layout->addWidget(centred(m_top, m_content));
+    layout->addWidget(centred(m_language, m_content));
+    for (int i = int(menus.size()) - 2; i < menus.size(); ++i) {
+        auto *item = new MenuItem(menus.at(i), m_content);
+        m_items << item;
+        layout->addWidget(item);
+    }
+
+    connect(S::notifier(), &LanguageNotifier::languageChanged, this, &LeftSide::retranslate);
+    retranslate();
+    showTop();
+}
+
+bool LeftSide::contentShown() const
+{
+    return m_content->isVisibleTo(this);
+}
+
+void LeftSide::retranslate()
+{
+    const QList<MenuEntry> menus = Tools::getMenus();
+    for (MenuItem *item : std::as_const(m_items))
+        item->setTitle(menus.at(item->index()).title);
+    m_tutorial->setToolTip(S::videoStudy());
+    m_language->setToolTip(S::language());
+    m_flag->setCountry(localeCountry());
+    showTop();
+}
+
+void LeftSide::showTop()
+{
+    const bool on = Settings::winTop.get();
+    const QSignalBlocker block(m_top);
+    m_top->setChecked(on);
+    m_top->setToolTip(on ? S::winTopOpen() : S::winTopClose());
+}
+
+void LeftSide::resizeEvent(QResizeEvent *event)
+{
+    m_content->setGeometry(rect());
+    m_content->setVisible(height() >= MinimumHeight);
+    QWidget::resizeEvent(event);
+}
+
+void LeftSide::paintEvent(QPaintEvent *)
+{
+    const QString edition = Mv::edition();
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgba(Mv::color1().value(edition)));
+    painter.setPen(QColor::fromRgba(Mv::color2().value(edition)));
+    painter.drawLine(rect().topLeft(), rect().topRight());
+    painter.drawLine(rect().topRight(), rect().bottomRight());
+}

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "feature_carousel.h"
+
+#include "generated/l10n.h"
+#include "util/view/icon_fonts.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Slide
+{
+    char32_t glyph;
+    QString (*title)();
+    QString (*text)();
+};
+
+const Slide slides[] = {
+    {0xF0C0, &S::manage, &S::manageDesc},
+    {0xF132, &S::riskControl, &S::riskControlDesc},
+    {0xF0D0, &S::automation, &S::automationDesc},
+    {0xF009, &S::moreFun, &S::moreFunDesc},
+    {0xF12E, &S::plugIn, &S::plugInDesc},
+};
+constexpr int SlideCount = int(std::size(slides));
+
+// The picture of a slide: its glyph in a soft indigo disc, 160 high.
+QPixmap picture(char32_t glyph)
+{
+    QPixmap pixmap(320, 320);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 160, 160);
+    fill.setColorAt(0, QColor(0xE8, 0xEA, 0xF6));
+    fill.setColorAt(1, QColor(0xD1, 0xF2, 0xF7));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(QRectF(8, 8, 144, 144));
+    painter.drawPixmap(QRect(45, 45, 70, 70),
+                       Icons::glyphPixmap(Icons::fontAwesome(70), glyph, 70, QColor(0x3F, 0x51, 0xB5), 2.0));
+    return pixmap;
+}
+
+} // namespace
+
+FeatureCarousel::FeatureCarousel(QWidget *parent)
+    : QWidget(parent)
+    , m_picture(new QLabel(this))
+    , m_title(new QLabel(this))
+    , m_text(new QLabel(this))
+{
+    m_picture->setFixedHeight(160);
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700; color: #263238;"));
+    m_text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_text->setWordWrap(true);
+    m_text->setStyleSheet(QStringLiteral("color: #78909C; font-size: 13px;"));
+    m_text->setMinimumHeight(80);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 10, 24, 22);
+    layout->setSpacing(10);
+    layout->addStretch();
+    layout->addWidget(m_picture);
+    layout->addWidget(m_title);
+    layout->addWidget(m_text);
+    layout->addStretch();
+
+    m_timer.setInterval(3000);
+    connect(&m_timer, &QTimer::timeout, this, [this] { show((m_current + 1) % SlideCount); });
+    m_timer.start();
+    connect(S::notifier(), &LanguageNotifier::languageChanged, this, &FeatureCarousel::retranslate);
+    show(0);
+}
+
+void FeatureCarousel::show(int slide)
+{
+    m_current = (slide % SlideCount + SlideCount) % SlideCount;
+    m_picture->setPixmap(picture(slides[m_current].glyph));
+    retranslate();
+    // A short fade stands for the slide's transition.
+    auto *effect = new QGraphicsOpacityEffect(this);
+    setGraphicsEffect(effect);
+    auto *fade = new QPropertyAnimation(effect, "opacity", this);
+    fade->setDuration(300);
+    fade->setStartValue(0.35);
+    fade->setEndValue(1.0);
+    connect(fade, &QPropertyAnimation::finished, this, [this] { setGraphicsEffect(nullptr); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    update();
+}
+
+void FeatureCarousel::retranslate()
+{
+    m_title->setText(slides[m_current].title());
+    m_text->setText(slides[m_current].text());
+}
+
+void FeatureCarousel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressX = int(event->position().x());
+    QWidget::mousePressEvent(event);
+}
+
+void FeatureCarousel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int moved = int(event->position().x()) - m_pressX;
+    if (m_pressX >= 0 && std::abs(moved) > 30) {
+        m_timer.stop();
+        show(m_current + (moved < 0 ? 1 : -1));
+    }
+    m_pressX = -1;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void FeatureCarousel::paintEvent(QPaintEvent *)
+{
+    // The slide dots.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int gap = 14;
+    const int x0 = width() / 2 - (SlideCount - 1) * gap / 2;
+    for (int i = 0; i < SlideCount; ++i) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(i == m_current ? QColor(0x3F, 0x51, 0xB5) : QColor(0xCF, 0xD8, 0xDC));
+        painter.drawEllipse(QPointF(x0 + i * gap, height() - 10), 3.5, 3.5);
+    }
+}

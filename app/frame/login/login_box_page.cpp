@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "login_box_page.h"
+
+#include "feature_carousel.h"
+#include "login_form_page.h"
+
+#include "generated/l10n.h"
+#include "model/manager_model.h"
+#include "util/db_util.h"
+#include "util/device_identity.h"
+#include "util/settings.h"
+#include "util/view/icon_fonts.h"
+#include "websocket/sync.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <QCoro/QCoroTimer>
+
+namespace {
+
+// Components listed for download; the progress bar runs over all of them.
+constexpr int ComponentCount = 9;
+
+QCoro::Task<> openLater(QPointer<LoginBoxPage> page)
+{
+    co_await QCoro::sleepFor(std::chrono::milliseconds(300));
+    if (!page)
+        co_return;
+    co_await Sync::syncAllManagerDevice();
+    if (page)
+        page->updateDeviceId();
+}
+
+} // namespace
+
+LoginBoxPage::LoginBoxPage(QWidget *parent)
+    : QWidget(parent)
+    , m_left(new QStackedWidget(this))
+{
+    setObjectName(QStringLiteral("LoginBoxPage"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#LoginBoxPage { background: white; }"));
+
+    m_update = buildUpdatePanel();
+    m_manager = buildManagerPanel();
+    m_carousel = new FeatureCarousel(m_left);
+    m_left->addWidget(m_update);
+    m_left->addWidget(m_manager);
+    m_left->addWidget(m_carousel);
+
+    auto *divider = new QFrame(this);
+    divider->setFixedWidth(1);
+    divider->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    m_form = new LoginFormPage(this);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 20, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_left, 1);
+    auto *dividerColumn = new QVBoxLayout;
+    dividerColumn->setContentsMargins(0, 38, 0, 38);
+    dividerColumn->addWidget(divider);
+    layout->addLayout(dividerColumn);
+    layout->addSpacing(15);
+    layout->addWidget(m_form);
+
+    Settings::libUpdate.listen(this, [this] { showPanel(); });
+    Settings::libProcess.listen(this, [this] { showPanel(); });
+    Settings::libTarget.listen(this, [this] { showPanel(); });
+    Settings::libUpdateErr.listen(this, [this] { showPanel(); });
+    if (DBUtil::instance && DBUtil::instance->manager)
+        DBUtil::instance->manager->listen({}, this, [this] { showPanel(); });
+    connect(S::notifier(), &LanguageNotifier::languageChanged, this, &LoginBoxPage::showPanel);
+    showPanel();
+    openLater(this);
+}
+
+QWidget *LoginBoxPage::buildUpdatePanel()
+{
+    auto *panel = new QWidget(m_left);
+    m_updateTitle = new QLabel(panel);
+    m_updateTitle->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 600; color: #263238;"));
+    m_updateTitle->setAlignment(Qt::AlignCenter);
+    m_updateTitle->setWordWrap(true);
+    m_progress = new QProgressBar(panel);
+    m_progress->setRange(0, 1000);
+    m_progress->setTextVisible(false);
+    m_progress->setFixedHeight(6);
+    m_progress->setStyleSheet(QStringLiteral("QProgressBar { background: #E8EAF6; border: none; border-radius: 3px; }"
+                                             "QProgressBar::chunk { background: #3F51B5; border-radius: 3px; }"));
+    m_target = new QLabel(panel);
+    m_target->setAlignment(Qt::AlignCenter);
+    m_target->setStyleSheet(QStringLiteral("color: #546E7A;"));
+    m_error = new QLabel(panel);
+    m_error->setAlignment(Qt::AlignCenter);
+    m_error->setWordWrap(true);
+    m_error->setStyleSheet(QStringLiteral("color: #F44336;"));
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(30, 0, 30, 0);
+    layout->setSpacing(12);
+    layout->addStretch();
+    layout->addWidget(m_updateTitle);
+    layout->addWidget(m_progress);
+    layout->addWidget(m_target);
+    layout->addWidget(m_error);
+    layout->addStretch();
+    return panel;
+}
+
+QWidget *LoginBoxPage::buildManagerPanel()
+{
+    auto *panel = new QWidget(m_left);
+    auto *cloud = new QLabel(panel);
+    cloud->setAlignment(Qt::AlignCenter);
+    cloud->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(100), 0xF0C2, 100, QColor(0x4C, 0xAF, 0x50), 2.0));
+    m_host = new QLabel(panel);
+    m_host->setAlignment(Qt::AlignCenter);
+    m_host->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 700; color: #263238;"));
+    m_running = new QLabel(panel);
+    m_running->setAlignment(Qt::AlignCenter);
+    m_running->setStyleSheet(QStringLiteral("color: #4CAF50;"));
+    m_runningDesc = new QLabel(panel);
+    m_runningDesc->setWordWrap(true);
+    m_runningDesc->setAlignment(Qt::AlignCenter);
+    m_runningDesc->setFixedWidth(350);
+    m_runningDesc->setStyleSheet(QStringLiteral("background: white; border: 1px solid #ECEFF1; border-radius: 8px; padding: 10px; color: #546E7A;"));
+    auto *layout = new QVBoxLayout(panel);
+    layout->setSpacing(10);
+    layout->addStretch();
+    layout->addWidget(cloud);
+    layout->addWidget(m_host);
+    layout->addWidget(m_running);
+    layout->addWidget(m_runningDesc, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    // Waving dots after the running line.
+    auto *dots = new QTimer(panel);
+    dots->setInterval(400);
+    connect(dots, &QTimer::timeout, panel, [this, step = 0]() mutable {
+        step = (step + 1) % 4;
+        m_running->setText(S::deviceManagerRun() + QString(step, QLatin1Char('.')));
+    });
+    dots->start();
+    return panel;
+}
+
+void LoginBoxPage::updateDeviceId()
+{
+    m_deviceId = Tools::getDeviceId();
+    showPanel();
+}
+
+LoginBoxPage::Panel LoginBoxPage::panel() const
+{
+    if (m_left->currentWidget() == m_update)
+        return Panel::Update;
+    return m_left->currentWidget() == m_manager ? Panel::Manager : Panel::Carousel;
+}
+
+void LoginBoxPage::showPanel()
+{
+    if (Settings::libUpdate.get()) {
+        m_updateTitle->setText(S::libUpdate());
+        m_progress->setValue(int(1000 * Settings::libProcess.get() / ComponentCount));
+        m_target->setText(Settings::libTarget.get());
+        m_error->setText(Settings::libUpdateErr.get());
+        m_error->setVisible(!m_error->text().isEmpty());
+        m_left->setCurrentWidget(m_update);
+        return;
+    }
+    const qint64 uid = Settings::uid.get();
+    std::optional<ManagerModel> running;
+    if (DBUtil::instance && DBUtil::instance->manager && !m_deviceId.isEmpty())
+        for (const ManagerModel &m : DBUtil::instance->manager->records<ManagerModel>())
+            if (m.uid == uid && m.uuid == m_deviceId && m.isOnline) {
+                running = m;
+                break;
+            }
+    if (running) {
+        m_host->setText(running->host);
+        m_running->setText(S::deviceManagerRun());
+        m_runningDesc->setText(S::deviceManagerRunDesc());
+        m_left->setCurrentWidget(m_manager);
+    } else {
+        m_left->setCurrentWidget(m_carousel);
+    }
+}

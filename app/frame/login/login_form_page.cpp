@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "login_form_page.h"
+
+#include "country_code_picker.h"
+#include "login_form_state.h"
+
+#include "generated/l10n.h"
+#include "page/routes/navigation.h"
+#include "util/settings.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/toasts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QColor Primary(0x3F, 0x51, 0xB5);
+const QColor Muted(0x78, 0x90, 0x9C);
+
+QPushButton *segment(QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setCheckable(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(30);
+    return button;
+}
+
+} // namespace
+
+LoginFormPage::LoginFormPage(QWidget *parent)
+    : QWidget(parent)
+    , m_state(new LoginFormState(this))
+{
+    setFixedWidth(250);
+
+    // Network choice.
+    m_proxy = segment(this);
+    m_direct = segment(this);
+    auto *group = new QButtonGroup(this);
+    group->addButton(m_proxy);
+    group->addButton(m_direct);
+    auto *segments = new QWidget(this);
+    segments->setObjectName(QStringLiteral("Segments"));
+    segments->setStyleSheet(QStringLiteral(
+        "#Segments QPushButton { border: 1px solid #3F51B5; color: #3F51B5; background: white; padding: 0 8px; }"
+        "#Segments QPushButton:checked { background: #3F51B5; color: white; }"
+        "#Segments QPushButton:first-child { border-top-left-radius: 6px; border-bottom-left-radius: 6px; }"));
+    m_proxy->setStyleSheet(QStringLiteral("border-top-left-radius: 6px; border-bottom-left-radius: 6px;"));
+    m_direct->setStyleSheet(QStringLiteral("border-top-right-radius: 6px; border-bottom-right-radius: 6px; border-left: none;"));
+    auto *segmentRow = new QHBoxLayout(segments);
+    segmentRow->setContentsMargins(0, 0, 0, 0);
+    segmentRow->setSpacing(0);
+    segmentRow->addWidget(m_proxy);
+    segmentRow->addWidget(m_direct);
+    connect(m_proxy, &QPushButton::clicked, this, [this] {
+        if (LoginFormState::route() != QLatin1String("proxy"))
+            LoginFormState::setRoute(QStringLiteral("proxy"));
+    });
+    connect(m_direct, &QPushButton::clicked, this, [this] {
+        if (LoginFormState::route() != QLatin1String("direct"))
+            LoginFormState::setRoute(QStringLiteral("direct"));
+    });
+    Settings::net.listen(this, [this] { showRoute(); });
+
+    // Heading.
+    auto *icon = new QLabel(this);
+    icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), 0xF2BD, 16, Primary, 2.0));
+    m_heading = new QLabel(this);
+    m_heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: #263238;"));
+    m_register = new QPushButton(this);
+    m_register->setObjectName(QStringLiteral("Link"));
+    m_register->setCursor(Qt::PointingHandCursor);
+    m_register->setIcon(Icons::faIcon(0xF090, 14, Primary));
+    connect(m_register, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/wbox/reg")); });
+    auto *heading = new QHBoxLayout;
+    heading->setSpacing(6);
+    heading->addWidget(icon);
+    heading->addWidget(m_heading);
+    heading->addStretch();
+    heading->addWidget(m_register);
+
+    // Phone.
+    m_country = new CountryCodePicker(this);
+    m_phone = new QLineEdit(this);
+    m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    m_phone->addAction(Icons::faIcon(0xF095, 14, Muted), QLineEdit::TrailingPosition);
+    connect(m_country, &CountryCodePicker::countryChosen, this, [this](const DialCountry &c) { m_state->country = c; });
+    connect(m_phone, &QLineEdit::textEdited, this, [this](const QString &text) { m_state->phoneText = text; });
+    connect(m_phone, &QLineEdit::returnPressed, this, [this] { m_password->setFocus(); });
+    auto *phoneRow = new QHBoxLayout;
+    phoneRow->setSpacing(4);
+    phoneRow->addWidget(m_country);
+    phoneRow->addWidget(m_phone, 1);
+
+    // Password.
+    m_password = new QLineEdit(this);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->addAction(Icons::faIcon(0xF023, 14, Muted), QLineEdit::LeadingPosition);
+    connect(m_password, &QLineEdit::textEdited, this, [this](const QString &text) { m_state->password = text; });
+    connect(m_password, &QLineEdit::returnPressed, this, &LoginFormPage::submit);
+
+    // Agreement, only where the China check says so.
+    m_agreementRow = new QWidget(this);
+    m_agree = new QCheckBox(m_agreementRow);
+    auto *agreement = new QPushButton(QStringLiteral("同意《⽤户许可使⽤协议》"), m_agreementRow);
+    agreement->setObjectName(QStringLiteral("Link"));
+    agreement->setCursor(Qt::PointingHandCursor);
+    auto *agreementLayout = new QHBoxLayout(m_agreementRow);
+    agreementLayout->setContentsMargins(0, 0, 0, 0);
+    agreementLayout->addWidget(m_agree);
+    agreementLayout->addWidget(agreement);
+    agreementLayout->addStretch();
+    connect(m_agree, &QCheckBox::toggled, this, [this](bool on) {
+        m_state->agree = on;
+        Settings::agree.set(on);
+    });
+
+    m_signIn = new QPushButton(this);
+    m_signIn->setObjectName(QStringLiteral("Primary"));
+    m_signIn->setCursor(Qt::PointingHandCursor);
+    m_signIn->setFixedSize(250, 38);
+    m_signIn->setIcon(Icons::faIcon(0xF090, 14, Qt::white));
+    connect(m_signIn, &QPushButton::clicked, this, &LoginFormPage::submit);
+
+    m_reset = new QPushButton(this);
+    m_reset->setObjectName(QStringLiteral("Link"));
+    m_reset->setCursor(Qt::PointingHandCursor);
+    m_reset->setIcon(Icons::faIcon(0xF01E, 13, Primary));
+    connect(m_reset, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/wbox/resetPwd")); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addStretch();
+    layout->addWidget(segments);
+    layout->addSpacing(6);
+    layout->addLayout(heading);
+    layout->addLayout(phoneRow);
+    layout->addWidget(m_password);
+    layout->addWidget(m_agreementRow);
+    layout->addSpacing(6);
+    layout->addWidget(m_signIn);
+    layout->addWidget(m_reset, 0, Qt::AlignHCenter);
+    layout->addStretch();
+
+    connect(m_state, &LoginFormState::warning, this, [this](const QString &text) { Tools::showWarnToast(text, {this}); });
+    connect(m_state, &LoginFormState::failure, this, [this](const QString &text) {
+        Tools::showFailToast(text, {this, 5s, Tools::ToastGravity::Top});
+    });
+    connect(S::notifier(), &LanguageNotifier::languageChanged, this, &LoginFormPage::retranslate);
+
+    m_state->open();
+    m_country->setCountry(m_state->country);
+    m_phone->setText(m_state->phoneText);
+    m_agree->setChecked(m_state->agree);
+    m_agreementRow->setVisible(m_state->china);
+    retranslate();
+    showRoute();
+}
+
+QPushButton *LoginFormPage::routeButton(const QString &route) const
+{
+    return route == QLatin1String("proxy") ? m_proxy : m_direct;
+}
+
+void LoginFormPage::retranslate()
+{
+    m_proxy->setText(S::netProxy());
+    m_direct->setText(S::netDirect());
+    m_heading->setText(S::login());
+    m_register->setText(S::d3());
+    m_phone->setPlaceholderText(S::phone());
+    m_password->setPlaceholderText(S::ipassword());
+    m_password->setToolTip(S::password());
+    m_signIn->setText(S::signIn());
+    m_reset->setText(S::resetPwd());
+}
+
+void LoginFormPage::showRoute()
+{
+    const bool proxy = LoginFormState::route() == QLatin1String("proxy");
+    m_proxy->setChecked(proxy);
+    m_direct->setChecked(!proxy);
+}
+
+void LoginFormPage::submit()
+{
+    m_state->phoneText = m_phone->text();
+    m_state->password = m_password->text();
+    m_state->submitApply();
+    // The check may have shortened the phone text.
+    m_phone->setText(m_state->phoneText);
+}

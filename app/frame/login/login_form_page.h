@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QWidget>
+
+class CountryCodePicker;
+class LoginFormState;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The sign-in form: network choice, phone with its dialling code, password, and the links to
+// registration and password reset.
+class LoginFormPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LoginFormPage(QWidget *parent = nullptr);
+
+    LoginFormState *state() const { return m_state; }
+    QLineEdit *phoneField() const { return m_phone; }
+    QLineEdit *passwordField() const { return m_password; }
+    QPushButton *signInButton() const { return m_signIn; }
+    QPushButton *routeButton(const QString &route) const;
+
+private:
+    void retranslate();
+    void showRoute();
+    void submit();
+
+    LoginFormState *m_state;
+    QPushButton *m_proxy;
+    QPushButton *m_direct;
+    QLabel *m_heading;
+    QPushButton *m_register;
+    CountryCodePicker *m_country;
+    QLineEdit *m_phone;
+    QLineEdit *m_password;
+    QWidget *m_agreementRow;
+    QCheckBox *m_agree;
+    QPushButton *m_signIn;
+    QPushButton *m_reset;
+};

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "login_form_state.h"
+
+#include "sign_in_rules.h"
+
+#include "api/bus_api.h"
+#include "generated/l10n.h"
+#include "page/routes/navigation.h"
+#include "util/settings.h"
+#include "websocket/manager_socket.h"
+#include "websocket/socket.h"
+#include "websocket/sync.h"
+
+LoginFormState::LoginFormState(QObject *parent)
+    : QObject(parent)
+{
+    country = DialCodes::find(QStringLiteral("CN"));
+}
+
+void LoginFormState::open()
+{
+    const DialCountry stored = DialCodes::find(Settings::countryCode.get());
+    if (stored.isValid())
+        country = stored;
+    phoneText = SignInRules::storedPhoneText(Settings::phone.get(), country.dialCode);
+    Socket::instance().disconnect();
+    china = BusApi::apiGeoInChina();
+    agree = Settings::agree.get();
+}
+
+std::optional<QString> LoginFormState::check()
+{
+    if (Settings::libUpdate.get())
+        return S::coreIsUpdate();
+    phoneText = SignInRules::phoneText(phoneText);
+    if (!SignInRules::isWholeNumber(phoneText))
+        return S::phoneFormat();
+    if (phoneNumber() == 0 || password.isEmpty())
+        return S::pifm();
+    if (!SignInRules::passwordAcceptable(password))
+        return S::a63();
+    return std::nullopt;
+}
+
+qint64 LoginFormState::phoneNumber() const
+{
+    return SignInRules::phoneNumber(country.dialCode, phoneText);
+}
+
+QString LoginFormState::route()
+{
+    return Settings::net.get();
+}
+
+QCoro::Task<> LoginFormState::setRoute(QString route)
+{
+    Settings::net.set(route.isEmpty() ? QStringLiteral("direct") : route);
+    if (ManagerSocket::instance().needsReconnect())
+        co_await ManagerSocket::instance().reconnect();
+}
+
+QCoro::Task<> LoginFormState::submitApply()
+{
+    if (const auto warningText = check()) {
+        Q_EMIT warning(*warningText);
+        co_return;
+    }
+    const qint64 phone = phoneNumber();
+    const qint64 storedPhone = Settings::phone.get();
+    const QString digest = SignInRules::passwordDigest(password);
+    const QString code = country.code;
+    QPointer<LoginFormState> alive(this);
+
+    const ApiResult result = co_await BusApi::apiMerchantLogin(digest, phone);
+    if (!alive)
+        co_return;
+    if (!result.ok) {
+        Q_EMIT failure(result.msg);
+        co_return;
+    }
+    if (phone != storedPhone)
+        Sync::cleanHistory();
+    Sync::afterSignIn();
+    Settings::phone.set(phone);
+    Settings::password.set(digest);
+    Settings::countryCode.set(code);
+    if (ManagerSocket::instance().needsReconnect())
+        co_await ManagerSocket::instance().reconnect();
+    if (!alive)
+        co_return;
+    Q_EMIT signedIn();
+    Navigation::go(QStringLiteral("/workspace"));
+}

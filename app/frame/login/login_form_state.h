@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "util/dial_codes.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+// What the login form holds and does, without the widgets: its fields, the checks of the sign-in
+// and the sign-in itself with what follows a success.
+class LoginFormState : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LoginFormState(QObject *parent = nullptr);
+
+    QString phoneText;
+    QString password;
+    bool agree = false;
+    bool china = false;
+    DialCountry country;
+
+    // The opening steps: chosen country, prefilled phone, closed client channel, stored agreement.
+    void open();
+
+    // The input checks of the sign-in, in order; the first warning, or nothing when the input may
+    // be sent. May shorten phoneText (a dial code typed before a blank).
+    std::optional<QString> check();
+    qint64 phoneNumber() const;
+
+    // Signs in and, on success, stores the credentials, starts the first synchronisations and
+    // goes to the workspace. Warnings and failures are emitted.
+    QCoro::Task<> submitApply();
+
+    // The network route chosen in the form.
+    static QString route();
+    static QCoro::Task<> setRoute(QString route);
+
+Q_SIGNALS:
+    void warning(const QString &text);
+    void failure(const QString &text);
+    void signedIn();
+};

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "reg_form_page.h"
+
+#include "country_code_picker.h"
+
+#include "generated/l10n.h"
+#include "page/routes/navigation.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/toasts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor Primary(0x3F, 0x51, 0xB5);
+const QColor Muted(0x78, 0x90, 0x9C);
+
+// The picture beside the form: a chat bubble in the product's colours.
+QLabel *picture(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setAlignment(Qt::AlignCenter);
+    QPixmap pixmap(240, 240);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xE8, 0xF5, 0xE9));
+    painter.drawEllipse(QRectF(4, 4, 112, 112));
+    painter.drawPixmap(QRect(28, 28, 64, 64),
+                       Icons::glyphPixmap(Icons::fontAwesome(64), 0xF232, 64, QColor(0x25, 0xD3, 0x66), 2.0));
+    painter.end();
+    label->setPixmap(pixmap);
+    return label;
+}
+
+QWidget *centred(QWidget *form, QWidget *parent)
+{
+    auto *divider = new QFrame(parent);
+    divider->setFixedWidth(1);
+    divider->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    auto *dividerColumn = new QVBoxLayout;
+    dividerColumn->setContentsMargins(0, 18, 0, 18);
+    dividerColumn->addWidget(divider);
+    auto *layout = new QHBoxLayout(parent);
+    layout->setContentsMargins(0, 0, 20, 0);
+    layout->setSpacing(0);
+    layout->addWidget(picture(parent), 1);
+    layout->addLayout(dividerColumn);
+    layout->addSpacing(10);
+    layout->addWidget(form);
+    parent->setObjectName(QStringLiteral("RegScreen"));
+    parent->setAttribute(Qt::WA_StyledBackground);
+    parent->setStyleSheet(QStringLiteral("#RegScreen { background: white; }"));
+    return parent;
+}
+
+} // namespace
+
+RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
+    : QWidget(parent)
+    , m_state(new RegFormState(mode, this))
+{
+    setMaximumWidth(250);
+    setMinimumWidth(250);
+
+    auto *icon = new QLabel(this);
+    icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), mode == RegFormState::Mode::Register ? 0xF234 : 0xF084,
+                                       16, Primary, 2.0));
+    m_heading = new QLabel(this);
+    m_heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: #263238;"));
+    m_back = new QPushButton(this);
+    m_back->setObjectName(QStringLiteral("Link"));
+    m_back->setCursor(Qt::PointingHandCursor);
+    m_back->setIcon(Icons::faIcon(0xF112, 13, Primary));
+    connect(m_back, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/wbox/login")); });
+    auto *heading = new QHBoxLayout;
+    heading->setSpacing(6);
+    heading->addWidget(icon);
+    heading->addWidget(m_heading);
+    heading->addStretch();
+    heading->addWidget(m_back);
+
+    m_country = new CountryCodePicker(this);
+    m_country->setCountry(m_state->country);
+    connect(m_country, &CountryCodePicker::countryChosen, this, [this](const DialCountry &c) { m_state->country = c; });
+    m_phone = new QLineEdit(this);
+    m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    m_phone->addAction(Icons::faIcon(0xF095, 14, Muted), QLineEdit::TrailingPosition);
+    connect(m_phone, &QLineEdit::textChanged, this, [this](const QString &text) { m_state->phoneText = text; });
+    auto *phoneRow = new QHBoxLayout;
+    phoneRow->setSpacing(4);
+    phoneRow->addWidget(m_country);
+    phoneRow->addWidget(m_phone, 1);
+
+    m_code = new QLineEdit(this);
+    m_code->setMaxLength(4);
+    m_code->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_code));
+    m_code->setInputMethodHints(Qt::ImhDigitsOnly);
+    m_code->addAction(Icons::faIcon(0xF0E0, 13, Muted), QLineEdit::LeadingPosition);
+    connect(m_code, &QLineEdit::textChanged, this, [this](const QString &text) { m_state->code = text; });
+    m_send = new QPushButton(this);
+    m_send->setObjectName(QStringLiteral("Primary"));
+    m_send->setCursor(Qt::PointingHandCursor);
+    m_send->setFixedSize(70, 30);
+    connect(m_send, &QPushButton::clicked, this, [this] { m_state->requestSms(); });
+    auto *codeRow = new QHBoxLayout;
+    codeRow->setSpacing(6);
+    codeRow->addWidget(m_code, 1);
+    codeRow->addWidget(m_send);
+
+    m_password = new QLineEdit(this);
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->addAction(Icons::faIcon(0xF084, 13, Muted), QLineEdit::LeadingPosition);
+    connect(m_password, &QLineEdit::textChanged, this, [this](const QString &text) { m_state->password = text; });
+    connect(m_password, &QLineEdit::returnPressed, this, [this] { m_state->submitApply(); });
+
+    m_submit = new QPushButton(this);
+    m_submit->setObjectName(QStringLiteral("Primary"));
+    m_submit->setCursor(Qt::PointingHandCursor);
+    m_submit->setFixedSize(250, 38);
+    m_submit->setIcon(Icons::faIcon(0xF061, 14, Qt::white));
+    connect(m_submit, &QPushButton::clicked, this, [this] { m_state->submitApply(); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addStretch();
+    layout->addLayout(heading);
+    layout->addLayout(phoneRow);
+    layout->addLayout(codeRow);
+    layout->addWidget(m_password);
+    layout->addSpacing(6);
+    layout->addWidget(m_submit);
+    layout->addStretch();
+
+    connect(m_state, &RegFormState::changed, this, &RegFormPage::showCountdown);
+    connect(m_state, &RegFormState::warning, this, [this](const QString &t) { Tools::showWarnToast(t, {this}); });
+    connect(m_state, &RegFormState::failure, this, [this](const QString &t) { Tools::showFailToast(t, {this}); });
+    connect(m_state, &RegFormState::success, this, [this](const QString &t) { Tools::showOkToast(t, {this}); });
+    connect(m_state, &RegFormState::passwordCleared, m_password, &QLineEdit::clear);
+    connect(S::notifier(), &LanguageNotifier::languageChanged, this, &RegFormPage::retranslate);
+    retranslate();
+}
+
+void RegFormPage::retranslate()
+{
+    const bool reg = m_state->mode() == RegFormState::Mode::Register;
+    m_heading->setText(reg ? S::d3() : S::setPwd());
+    m_back->setText(S::d6());
+    m_phone->setPlaceholderText(S::phone());
+    m_code->setPlaceholderText(S::smsCode());
+    m_password->setPlaceholderText(reg ? S::password() : S::newPwd());
+    m_submit->setText(S::submit());
+    showCountdown();
+}
+
+void RegFormPage::showCountdown()
+{
+    m_send->setText(m_state->countdown() > 0 ? QString::number(m_state->countdown()) : S::sendSmsCode());
+}
+
+RegBoxpage::RegBoxpage(QWidget *parent)
+    : QWidget(parent)
+{
+    centred(new RegFormPage(RegFormState::Mode::Register, this), this);
+}
+
+ResetBoxpage::ResetBoxpage(QWidget *parent)
+    : QWidget(parent)
+{
+    centred(new RegFormPage(RegFormState::Mode::Reset, this), this);
+}

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "util/menus.h"
+
+#include <QTimer>
+#include <QWidget>
+
+// One entry of the left menu: its icon (the logo with the waiting-chats badge for the first),
+// selected while the settings key `menu` holds its index; a click writes the index.
+class MenuItem : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MenuItem(const MenuEntry &entry, QWidget *parent = nullptr);
+
+    int index() const { return m_entry.index; }
+    bool isSelected() const;
+    int badge() const;
+    void setTitle(const QString &title);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    MenuEntry m_entry;
+    QTimer m_tip;
+};

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_screens_impl.h"
+
+#include "page/routes/navigation.h"
+#include "util/view/toasts.h"
+
+void ApiScreensImpl::navigate(const QString &location)
+{
+    Navigation::go(location);
+}
+
+void ApiScreensImpl::showWarnToast(const QString &text, std::chrono::milliseconds duration)
+{
+    Tools::showWarnToast(text, {nullptr, duration, Tools::ToastGravity::Top});
+}
+
+void ApiScreensImpl::showLoading()
+{
+    Tools::showLoading();
+}
+
+void ApiScreensImpl::dismissLoading()
+{
+    Tools::dismissLoading();
+}

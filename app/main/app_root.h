@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class QWidget;
+class Router;
+class RouterView;
+
+// The root of the application: the theme, the interface language following the settings key
+// `lang`, the router and its view, the quit handler and the background jobs.
+class AppRoot : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AppRoot(QWidget *hostView, QObject *parent = nullptr);
+    ~AppRoot() override;
+
+    Router *router() const { return m_router; }
+    RouterView *view() const { return m_view; }
+
+    // The language the interface starts in: `lang`, or the system language stored under it.
+    static QString languageForStart();
+    // Loads the catalogue of the settings value (English for a language without one).
+    static void applyLanguage();
+
+private:
+    Router *m_router;
+    RouterView *m_view;
+    QTimer m_periodic;
+};

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+// The refreshes the frames start when they open; their results land in boxes and settings.
+namespace ClientRefresh {
+
+// The country list for the dialling-code pickers (once a run).
+void fetchCountries();
+// The hall's opening refresh: countries, devices and the company settings.
+void initClient();
+
+} // namespace ClientRefresh

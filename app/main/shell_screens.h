@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+// The screens of the sign-in frame, registered under the names the route tree gives them.
+namespace ShellScreens {
+
+void registerAll();
+
+} // namespace ShellScreens

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "manager_socket.h"
+
+#include "api/api_path.h"
+#include "util/config.h"
+#include "util/device_identity.h"
+#include "util/logger.h"
+#include "util/secret_mask.h"
+#include "util/settings.h"
+
+#include <QWebSocket>
+
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
+
+using namespace std::chrono_literals;
+
+ManagerSocket &ManagerSocket::instance()
+{
+    static ManagerSocket socket;
+    return socket;
+}
+
+ManagerSocket::ManagerSocket()
+{
+    m_supervision.setInterval(10s);
+    connect(&m_supervision, &QTimer::timeout, this, [this] {
+        if (!isOpen() && !m_connecting)
+            connectChannel();
+    });
+    m_supervision.start();
+}
+
+ManagerSocket::~ManagerSocket() = default;
+
+bool ManagerSocket::isOpen() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+bool ManagerSocket::needsReconnect() const
+{
+    return m_lastBase.isEmpty() || m_lastPhone != Settings::phone.get() || m_lastBase != Config::wsUrl();
+}
+
+QString ManagerSocket::address()
+{
+    const qint64 phone = Settings::phone.get();
+    const QString password = Settings::password.get();
+    if (phone == 0 || password.isEmpty())
+        return {};
+    return Config::wsUrl() + QStringLiteral("/manager/%1/%2/%3/ws/client")
+                                 .arg(phone)
+                                 .arg(Api::segment(password), Api::segment(Tools::getDeviceId()));
+}
+
+QCoro::Task<> ManagerSocket::connectChannel()
+{
+    const QString url = address();
+    if (url.isEmpty() || m_connecting || isOpen())
+        co_return;
+    m_connecting = true;
+    m_lastPhone = Settings::phone.get();
+    m_lastBase = Config::wsUrl();
+    m_socket = std::make_unique<QWebSocket>();
+    QWebSocket *socket = m_socket.get();
+    connect(socket, &QWebSocket::disconnected, this, [] { logger().info(QStringLiteral("manager channel closed")); });
+    socket->open(QUrl(url));
+    // Wait for the outcome of the opening, at most ten seconds.
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.start(10s);
+    while (socket->state() != QAbstractSocket::ConnectedState && socket->state() != QAbstractSocket::UnconnectedState
+           && limit.isActive())
+        co_await QCoro::sleepFor(50ms);
+    if (m_socket.get() == socket && socket->state() != QAbstractSocket::ConnectedState) {
+        logger().error(QStringLiteral("manager channel: connection failed: %1 (%2)")
+                           .arg(socket->errorString(), SecretMask::url(url)));
+        socket->abort();
+    }
+    m_connecting = false;
+}
+
+void ManagerSocket::disconnectChannel()
+{
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+        m_socket.reset();
+    }
+}
+
+QCoro::Task<> ManagerSocket::reconnect()
+{
+    disconnectChannel();
+    logger().info(QStringLiteral("manager 账号切换"));
+    co_await QCoro::sleepFor(1s);
+    co_await connectChannel();
+}

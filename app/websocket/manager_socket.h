@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+class QWebSocket;
+
+// The manager channel: lets the back-end order this computer to launch or stop the devices it
+// hosts. It signs in with the account's phone number, the stored password digest and this
+// computer's device id; a supervision timer keeps it connected.
+class ManagerSocket : public QObject
+{
+    Q_OBJECT
+public:
+    static ManagerSocket &instance();
+
+    bool isOpen() const;
+    // True when the channel has not connected yet, or connected with another phone number or to
+    // another address than the present one.
+    bool needsReconnect() const;
+
+    // Connects when the settings hold a phone number and a password digest; errors are logged.
+    QCoro::Task<> connectChannel();
+    void disconnectChannel();
+    // Disconnects, waits a second and connects again.
+    QCoro::Task<> reconnect();
+
+    // The channel's address for the stored credentials (empty without them).
+    static QString address();
+
+    ~ManagerSocket() override;
+
+private:
+    ManagerSocket();
+
+    std::unique_ptr<QWebSocket> m_socket;
+    QTimer m_supervision;
+    qint64 m_lastPhone = 0;
+    QString m_lastBase;
+    bool m_connecting = false;
+};
