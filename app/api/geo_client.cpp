@@ -40,7 +40,9 @@ void setTimeoutsForTest(Timeouts t)
 
 QCoro::Task<ApiValue<QJsonValue>> lookUp(QString proxy)
 {
-    QNetworkAccessManager network;
+    // Deleted later, not here: this coroutine may resume from inside the reply's own signal.
+    std::unique_ptr<QNetworkAccessManager, void (*)(QObject *)> network(new QNetworkAccessManager,
+                                                                        [](QObject *o) { o->deleteLater(); });
     if (!proxy.isEmpty()) {
         const QString host = proxy.section(QLatin1Char(':'), 0, -2);
         bool ok = false;
@@ -48,16 +50,15 @@ QCoro::Task<ApiValue<QJsonValue>> lookUp(QString proxy)
         if (host.isEmpty() || !ok || port == 0 || port > 65535)
             co_return failed({Api::FailureKind::Unknown, QStringLiteral("The proxy address \"%1\" is not host:port.").arg(proxy),
                               {}, {}, {}});
-        network.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port)));
+        network->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port)));
     } else {
-        network.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        network->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     }
 
     const QString key = apiKey.get();
     QUrl url(Deployment::current().geoHost + QStringLiteral("/ipgeo"));
     url.setQuery(QUrlQuery{{QStringLiteral("apiKey"), key}});
-    QNetworkReply *reply = network.get(QNetworkRequest(url));
-    std::unique_ptr<QNetworkReply> owner(reply);
+    QNetworkReply *reply = network->get(QNetworkRequest(url));
 
     const Timeouts limits = timeouts();
     const auto timedOut = co_await Api::finishWithin(reply, limits.connect, limits.receive);

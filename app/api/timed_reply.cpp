@@ -72,15 +72,16 @@ QCoro::Task<std::optional<FailureKind>> finishWithin(QNetworkReply *reply, std::
     QTimer receiveTimer;
     connectTimer.setSingleShot(true);
     receiveTimer.setSingleShot(true);
-    // The timers are the connections' context: nothing fires into this frame after it ends.
-    QObject::connect(&connectTimer, &QTimer::timeout, reply, [&] {
-        timedOut = FailureKind::ConnectionTimeout;
-        reply->abort();
-    });
-    QObject::connect(&receiveTimer, &QTimer::timeout, reply, [&] {
-        timedOut = FailureKind::ReceiveTimeout;
-        reply->abort();
-    });
+    // The timers are the connections' context: nothing fires into this frame after it ends. The
+    // abort is queued: aborting finishes the reply, which resumes this coroutine and ends its frame,
+    // timers included, and that must not happen while a timer is still emitting.
+    const auto giveUp = [&timedOut, reply](FailureKind kind) {
+        if (!timedOut)
+            timedOut = kind;
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    QObject::connect(&connectTimer, &QTimer::timeout, reply, [giveUp] { giveUp(FailureKind::ConnectionTimeout); });
+    QObject::connect(&receiveTimer, &QTimer::timeout, reply, [giveUp] { giveUp(FailureKind::ReceiveTimeout); });
     QObject::connect(reply, &QNetworkReply::requestSent, &receiveTimer, [&] {
         connectTimer.stop();
         receiveTimer.start(receiveTimeout);

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "server.h"
+
+#include <wait.h>
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+using Standin::Fault;
+
+namespace {
+
+QString demoDigest()
+{
+    return QString::fromLatin1(QCryptographicHash::hash("morvane-demo", QCryptographicHash::Sha256).toHex());
+}
+
+// A plain HTTP client for the stand-in, without the application's client in between.
+class StandinTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { server.listen(); }
+
+    struct Answer
+    {
+        int status = 0;
+        QJsonObject body;
+    };
+    Answer call(const QByteArray &method, const QString &path, const QByteArray &body = {}, const QString &token = {})
+    {
+        QNetworkRequest request(QUrl(server.baseUrl() + path));
+        request.setRawHeader("Content-Type", "application/json");
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", token.toUtf8());
+        QNetworkReply *reply = network.sendCustomRequest(request, method, body);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        reply->deleteLater();
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                QJsonDocument::fromJson(reply->readAll()).object()};
+    }
+    QString signIn()
+    {
+        const Answer answer = call("POST", QStringLiteral("/b/login"),
+                                   QStringLiteral(R"({"phone":15555550100,"password":"%1"})").arg(demoDigest()).toUtf8());
+        return answer.body.value(QStringLiteral("data")).toObject().value(QStringLiteral("token")).toString();
+    }
+
+    Standin::Server server;
+    QNetworkAccessManager network;
+};
+
+TEST_F(StandinTest, RoutesPreferLiteralSegmentsAndMatchMethodsAmongFittingPaths)
+{
+    Standin::Router router;
+    const auto named = [](const char *name) { return [name](Standin::RouteContext &) { return Standin::Reply::ok(QLatin1String(name)); }; };
+    router.api(QStringLiteral("GET"), QStringLiteral("/group/<id>"), Standin::Access::Public, named("by id"));
+    router.api(QStringLiteral("POST"), QStringLiteral("/group/tag"), Standin::Access::Public, named("tag"));
+    router.api(QStringLiteral("POST"), QStringLiteral("/del/<kind>/<ids>"), Standin::Access::Public, named("del"));
+    struct Case
+    {
+        const char *method;
+        const char *path;
+        QString pattern; // empty: no route
+        bool wrongMethod;
+        QStringList args;
+    };
+    const Case cases[] = {
+        {"GET", "/b/group/12", QStringLiteral("/group/<id>"), false, {QStringLiteral("12")}},
+        {"POST", "/b/group/tag", QStringLiteral("/group/tag"), false, {}},
+        {"GET", "/b/group/tag", QStringLiteral("/group/<id>"), false, {QStringLiteral("tag")}},
+        {"DELETE", "/b/group/12", {}, true, {}},
+        {"POST", "/b/del/linkedin_last/", QStringLiteral("/del/<kind>/<ids>"), false,
+         {QStringLiteral("linkedin_last"), QString()}},
+        {"GET", "/b/group/12/more", {}, false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.path);
+        const Standin::Router::Match match =
+            router.match(QLatin1String(c.method), Standin::pathParts(QLatin1String(c.path)));
+        EXPECT_EQ(match.route ? match.route->pattern : QString(), c.pattern);
+        EXPECT_EQ(match.wrongMethod, c.wrongMethod);
+        EXPECT_EQ(match.args, c.args);
+    }
+}
+
+TEST_F(StandinTest, ChecksTheDigestAndTheTokenAndLogsEveryRequest)
+{
+    EXPECT_EQ(call("POST", QStringLiteral("/b/login"), R"({"phone":15555550100,"password":"morvane-demo"})").status, 400);
+    EXPECT_EQ(call("GET", QStringLiteral("/b/common/company_info")).status, 401);
+    EXPECT_EQ(call("GET", QStringLiteral("/b/common/company_info"), {}, QStringLiteral("made-up")).status, 401);
+    const QString token = signIn();
+    ASSERT_EQ(token.size(), 48);
+    const Answer company = call("GET", QStringLiteral("/b/common/company_info"), {}, token);
+    EXPECT_EQ(company.status, 200);
+    EXPECT_EQ(company.body.value(QStringLiteral("data")).toObject().value(QStringLiteral("id")).toInteger(), 1001);
+    EXPECT_EQ(company.body.value(QStringLiteral("data")).toObject().value(QStringLiteral("password")).toString(), QString());
+    EXPECT_EQ(call("GET", QStringLiteral("/b/bus/balance/x/-1/-1/0/0/1/50"), {}, token).body.value(QStringLiteral("msg")),
+              QStringLiteral("path value \"x\" is not an integer"));
+    EXPECT_EQ(call("POST", QStringLiteral("/b/common/loginout"), {}, token).status, 200);
+    EXPECT_EQ(call("GET", QStringLiteral("/b/common/company_info"), {}, token).status, 401);
+
+    const Standin::LoggedRequest &last = server.requests().last();
+    EXPECT_EQ(last.method, QStringLiteral("GET"));
+    EXPECT_EQ(last.path, QStringLiteral("/b/common/company_info"));
+    EXPECT_EQ(last.header("authorization"), token.toUtf8());
+    EXPECT_EQ(last.status, 401);
+    EXPECT_EQ(server.requests().size(), 8);
+}
+
+TEST_F(StandinTest, FaultsApplyToTheirRouteAsOftenAsAsked)
+{
+    Fault once = Fault::envelope(503, QStringLiteral("busy"));
+    once.times = 1;
+    server.setFault(QStringLiteral("GET /country"), once);
+    const Answer faulty = call("GET", QStringLiteral("/b/country"));
+    EXPECT_EQ(faulty.status, 503);
+    EXPECT_EQ(faulty.body.value(QStringLiteral("msg")), QStringLiteral("busy"));
+    EXPECT_EQ(call("GET", QStringLiteral("/b/country")).status, 200);
+    EXPECT_EQ(call("GET", QStringLiteral("/b/client/version_name")).status, 200);
+}
+
+TEST_F(StandinTest, AcceptsTheClientChannelOnlyWithALiveToken)
+{
+    const auto open = [&](const QString &token) {
+        QWebSocket socket;
+        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/b/chat/merchant/%2").arg(server.port()).arg(token)));
+        QEventLoop loop;
+        QObject::connect(&socket, &QWebSocket::connected, &loop, &QEventLoop::quit);
+        QObject::connect(&socket, &QWebSocket::disconnected, &loop, &QEventLoop::quit);
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const bool connected = socket.state() == QAbstractSocket::ConnectedState;
+        const int count = server.openWebSockets();
+        socket.close();
+        return std::pair(connected, count);
+    };
+    EXPECT_EQ(open(QStringLiteral("nobody")), std::pair(false, 0));
+    EXPECT_EQ(server.requests().last().status, 401);
+    EXPECT_EQ(open(signIn()), std::pair(true, 1));
+}
+
+TEST(StandinProgram, RunsOnItsOwnAndAnswersALoginMadeWithCurl)
+{
+    const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
+    if (curl.isEmpty())
+        GTEST_SKIP() << "curl is not installed";
+    QProcess standin;
+    standin.start(QStringLiteral(MV_STANDIN_PROGRAM), {QStringLiteral("--port"), QStringLiteral("0")});
+    ASSERT_TRUE(standin.waitForReadyRead(10000));
+    const QString banner = QString::fromUtf8(standin.readLine());
+    const QRegularExpressionMatch port = QRegularExpression(QStringLiteral("127\\.0\\.0\\.1:(\\d+)")).match(banner);
+    ASSERT_TRUE(port.hasMatch()) << banner.toStdString();
+
+    QProcess client;
+    client.start(curl, {QStringLiteral("-s"), QStringLiteral("-X"), QStringLiteral("POST"), QStringLiteral("-H"),
+                        QStringLiteral("Content-Type: application/json"), QStringLiteral("-d"),
+                        QStringLiteral(R"({"phone":15555550100,"password":"%1"})").arg(demoDigest()),
+                        QStringLiteral("http://127.0.0.1:%1/b/login").arg(port.captured(1))});
+    ASSERT_TRUE(client.waitForFinished(10000));
+    const QJsonObject answer = QJsonDocument::fromJson(client.readAllStandardOutput()).object();
+    standin.kill();
+    standin.waitForFinished();
+    EXPECT_EQ(answer.value(QStringLiteral("msg")), QStringLiteral("success"));
+    EXPECT_EQ(answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("id")).toInteger(), 1001);
+    EXPECT_FALSE(answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("token")).toString().isEmpty());
+}
+
+} // namespace
