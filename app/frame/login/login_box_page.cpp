@@ -7,6 +7,7 @@
 
 #include "generated/l10n.h"
 #include "model/manager_model.h"
+#include "util/core_lib.h"
 #include "util/db_util.h"
 #include "util/device_identity.h"
 #include "util/settings.h"
@@ -23,9 +24,6 @@
 #include <QCoro/QCoroTimer>
 
 namespace {
-
-// Components listed for download; the progress bar runs over all of them.
-constexpr int ComponentCount = 9;
 
 QCoro::Task<> openLater(QPointer<LoginBoxPage> page)
 {
@@ -166,7 +164,7 @@ void LoginBoxPage::showPanel()
 {
     if (Settings::libUpdate.get()) {
         m_updateTitle->setText(S::libUpdate());
-        m_progress->setValue(int(1000 * Settings::libProcess.get() / ComponentCount));
+        m_progress->setValue(int(1000 * Settings::libProcess.get() / Config::coreLib().size()));
         m_target->setText(Settings::libTarget.get());
         m_error->setText(Settings::libUpdateErr.get());
         m_error->setVisible(!m_error->text().isEmpty());
