@@ -64,8 +64,12 @@ QCoro::Task<> RegFormState::requestSms()
     }
     QPointer<RegFormState> alive(this);
     showLoading();
-    const ApiResult result = m_mode == Mode::Register ? co_await BusApi::apiRequestSms(device, phoneNumber())
-                                                      : co_await BusApi::apiRequestSmsChange(device, phoneNumber());
+    // Two awaits inside one conditional expression are miscompiled by the compiler we build with.
+    ApiResult result;
+    if (m_mode == Mode::Register)
+        result = co_await BusApi::apiRequestSms(device, phoneNumber());
+    else
+        result = co_await BusApi::apiRequestSmsChange(device, phoneNumber());
     dismissLoading();
     if (!alive)
         co_return;
