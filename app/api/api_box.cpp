@@ -275,6 +275,8 @@ QCoro::Task<Api::Reply> ApiBox::send(Api::Request request)
 QCoro::Task<Api::Reply> ApiBox::exchange(Prepared p)
 {
     QNetworkRequest request(QUrl::fromEncoded(p.address.toUtf8()));
+    // HTTP/1.1 only: the connect time-out ends when the request is out, which HTTP/1.1 reports.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     for (const auto &[name, value] : p.headers)
         request.setRawHeader(name, value);
 

@@ -58,7 +58,10 @@ QCoro::Task<ApiValue<QJsonValue>> lookUp(QString proxy)
     const QString key = apiKey.get();
     QUrl url(Deployment::current().geoHost + QStringLiteral("/ipgeo"));
     url.setQuery(QUrlQuery{{QStringLiteral("apiKey"), key}});
-    QNetworkReply *reply = network->get(QNetworkRequest(url));
+    QNetworkRequest request(url);
+    // HTTP/1.1 only, as for the back-end: the time-outs follow its phases.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    QNetworkReply *reply = network->get(request);
 
     const Timeouts limits = timeouts();
     const auto timedOut = co_await Api::finishWithin(reply, limits.connect, limits.receive);

@@ -4,10 +4,12 @@
 
 #include "record.h"
 
+#include "util/view/select_model.h"
+
 #include <QString>
 
 // One movement of the company's balance (US dollars); for a recharge its id is the charge id.
-struct BalanceModel
+struct BalanceModel : SelectModel
 {
     qint64 id = 0;
     qint64 uid = 0;

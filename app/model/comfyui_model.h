@@ -4,10 +4,12 @@
 
 #include "record.h"
 
+#include "util/view/select_model.h"
+
 #include <QString>
 
 // One entry of the company's image-workflow catalogue (settings key `comfyui`).
-struct ComfyuiItemModel
+struct ComfyuiItemModel : SelectModel
 {
     qint64 id = 0;
     QString name;
@@ -21,7 +23,7 @@ struct ComfyuiItemModel
 
 // One workflow in full. `workflow`, `models`, `exts` and `config` are JSON texts that the workflow
 // runner decodes; they are kept and sent as texts.
-struct ComfyuiWorkflowModel
+struct ComfyuiWorkflowModel : SelectModel
 {
     qint64 id = 0;
     QString name;

@@ -4,6 +4,8 @@
 
 #include "record.h"
 
+#include "util/view/select_model.h"
+
 #include <QString>
 
 // The customer company under which a user signs in; stored under the settings key `company` (the
@@ -11,7 +13,7 @@
 //
 // The JSON form requires the account keys; a box record is always written whole by us, so the
 // box reader takes the same required set.
-struct CompanyModel
+struct CompanyModel : SelectModel
 {
     qint64 id = 0;
     QString password; // as the back-end returns it; never read here

@@ -4,10 +4,12 @@
 
 #include "record.h"
 
+#include "util/view/select_model.h"
+
 #include <QString>
 
 // One country of the back-end's list; the box `country` holds one per country, keyed by its id.
-struct CountryModel
+struct CountryModel : SelectModel
 {
     qint64 id = 0;
     QString nameEn;

@@ -4,10 +4,12 @@
 
 #include "record.h"
 
+#include "util/view/select_model.h"
+
 #include <QString>
 
 // A file of the company's resource library in the back-end's object store.
-struct FileModel
+struct FileModel : SelectModel
 {
     qint64 uid = 0;
     qint64 createAt = 0;

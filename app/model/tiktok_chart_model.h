@@ -4,10 +4,12 @@
 
 #include "record.h"
 
+#include "util/view/select_model.h"
+
 #include <QString>
 
 // One TikTok account's figures of one day.
-struct TiktokAccountInfoModel
+struct TiktokAccountInfoModel : SelectModel
 {
     qint64 id = 0;
     qint64 uid = 0;
@@ -28,7 +30,7 @@ struct TiktokAccountInfoModel
 };
 
 // One TikTok video's figures of one day.
-struct TiktokAccountVideoInfoModel
+struct TiktokAccountVideoInfoModel : SelectModel
 {
     qint64 id = 0;
     qint64 uid = 0;

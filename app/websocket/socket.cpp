@@ -72,7 +72,10 @@ QCoro::Task<> Socket::connect()
     if (m_socket.get() != socket)
         co_return; // closed meanwhile
     if (!opened || socket->state() != QAbstractSocket::ConnectedState) {
-        logger().error(QStringLiteral("Connection failed: %1").arg(SecretMask::apply(socket->errorString())));
+        // Qt's text may name the address, which carries the token.
+        QString error = socket->errorString();
+        error.replace(address.toString(), SecretMask::url(address));
+        logger().error(QStringLiteral("Connection failed: %1").arg(SecretMask::apply(error)));
         m_state = State::Closed;
         m_socket.release()->deleteLater();
         co_return;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "model/balance_ext.h"
 #include "model/balance_model.h"
 #include "model/bus_config_model.h"
 #include "model/comfyui_model.h"
 #include "model/company_config_model.h"
+#include "model/company_ext.h"
 #include "model/company_model.h"
 #include "model/country_model.h"
 #include "model/file_model.h"
@@ -12,6 +14,8 @@
 #include "model/record_types.h"
 #include "model/resp_data.h"
 #include "model/tiktok_chart_model.h"
+
+#include <generated/l10n.h>
 
 #include <QJsonDocument>
 
@@ -166,6 +170,54 @@ TEST(ApiRecords, TypesAreRegisteredUnderTheirIds)
     for (const auto &[id, name] : types) {
         ASSERT_NE(registry.byId(id), nullptr) << name;
         EXPECT_EQ(registry.byId(id)->name, QLatin1String(name));
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ApiRecords, DisplayTextsOfCompanyAndBalanceRecords)
+{
+    S::load(S::localeForLang(QStringLiteral("en")));
+    struct StatueCase
+    {
+        qint64 statue;
+        QString text;
+    };
+    for (const StatueCase &c : {StatueCase{0, QStringLiteral("Normal")}, StatueCase{1, QStringLiteral("Delete")},
+                                StatueCase{2, QStringLiteral("Close")}, StatueCase{3, QStringLiteral("Verify")},
+                                StatueCase{7, QStringLiteral("unknown:7")}}) {
+        CompanyModel company;
+        company.statue = c.statue;
+        EXPECT_EQ(CompanyExt::getStatue(company), c.text);
+    }
+
+    using namespace BalanceExt;
+    struct BalanceCase
+    {
+        const char *name;
+        ColouredText (*show)(const BalanceModel &);
+        qint64 BalanceModel::*member;
+        qint64 value;
+        ColouredText expected;
+    };
+    const BalanceCase cases[] = {
+        {"in", getIo, &BalanceModel::io, 0, {QStringLiteral("in"), Colour::Green}},
+        {"out", getIo, &BalanceModel::io, 1, {QStringLiteral("out"), Colour::Red}},
+        {"hand recharge", getCate, &BalanceModel::cate, 1, {QStringLiteral("Hand recharge"), Colour::Green}},
+        {"SMS", getCate, &BalanceModel::cate, 3, {QStringLiteral("SMS consumption"), Colour::Red}},
+        {"unknown category", getCate, &BalanceModel::cate, 9, {QString(), Colour::Red}},
+        {"submitted", getStatue, &BalanceModel::statue, 0, {QStringLiteral("submitted"), Colour::Blue}},
+        {"processing", getStatue, &BalanceModel::statue, 1, {QStringLiteral("processing"), Colour::BlueGrey}},
+        {"fail", getStatue, &BalanceModel::statue, 3, {QStringLiteral("fail"), Colour::Red}},
+        {"unknown state", getStatue, &BalanceModel::statue, -1, {QString(), Colour::Red}},
+    };
+    for (const BalanceCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        BalanceModel record;
+        record.*(c.member) = c.value;
+        EXPECT_EQ(c.show(record), c.expected);
     }
 }
 

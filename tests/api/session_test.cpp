@@ -51,6 +51,23 @@ TEST_F(SessionTest, SignInStoresTheSessionAndOpensTheChannel)
     EXPECT_FALSE(text.contains("\"token\""));
 }
 
+TEST_F(SessionTest, ChannelThatCannotOpenIsLoggedWithoutTheToken)
+{
+    signIn();
+    const QString token = Settings::user.find()->token;
+    run(Socket::instance().disconnect());
+    server->state().sessions.clear(); // the back-end no longer knows the token
+    logger().open(documents.file(QStringLiteral("log.txt")));
+    run(Socket::instance().connect());
+    EXPECT_EQ(Socket::instance().state(), Socket::State::Closed);
+    logger().flush();
+    QFile log(documents.file(QStringLiteral("log.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("Connection failed: ")) << text.constData();
+    EXPECT_FALSE(text.contains(token.toUtf8()));
+}
+
 TEST_F(SessionTest, WrongPasswordStoresNothing)
 {
     const ApiResult result = run(BusApi::apiMerchantLogin(digest(QStringLiteral("not it")), DemoPhone));
