@@ -2,14 +2,26 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "device_identity.h"
 
+#include "config.h"
 #include "logger.h"
 #include "platform.h"
 #include "settings.h"
 #include "text/tools_text.h"
+#include "websocket/manager_socket.h"
+#include "websocket/sync.h"
 
 #include <QDateTime>
 
 namespace Tools {
+namespace {
+
+std::function<QCoro::Task<>()> &browserDeviceSync()
+{
+    static std::function<QCoro::Task<>()> sync;
+    return sync;
+}
+
+} // namespace
 
 QString getDeviceId()
 {
@@ -37,6 +49,42 @@ QString getDeviceName()
     const QString name = computer + QLatin1Char('-') + QString::number(genRand(1, 9999));
     Settings::deviceName.set(name);
     return name;
+}
+
+void setBrowserDeviceSync(std::function<QCoro::Task<>()> sync)
+{
+    browserDeviceSync() = std::move(sync);
+}
+
+QCoro::Task<> forceRandomDevice()
+{
+    logger().info(QStringLiteral("=========检测设备标识========="));
+    if (Settings::deviceUUIDRandom.get())
+        co_return;
+    logger().info(QStringLiteral("=========开始强制同步设备信息========="));
+    Settings::deviceUUIDRandom.set(true);
+    co_await ManagerSocket::instance().reconnect();
+    co_await Sync::syncAllManagerDevice();
+    if (browserDeviceSync())
+        co_await browserDeviceSync()();
+}
+
+QString getTalvexConfig(const QString &deviceId)
+{
+    const std::optional<LoginModel> user = Settings::user.find();
+    QString api = Config::apiBase();
+    api.remove(QStringLiteral("http://")).remove(QStringLiteral("https://")).remove(QStringLiteral("/b"));
+    auto string = [](const char *name, const QString &value) {
+        return QStringLiteral("    <string name=\"%1\">%2</string>\n").arg(QLatin1String(name), value.toHtmlEscaped());
+    };
+    return QStringLiteral("<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n")
+           + string("company_id", QString::number(user ? user->id : 0))
+           + string("account_phone", QString::number(Settings::phone.get()))
+           + string("deviceId", deviceId)
+           + QStringLiteral("    <boolean name=\"app_debug\" value=\"false\" />\n")
+           + string("api", api)
+           + string("account_password", Settings::password.get())
+           + QStringLiteral("</map>\n");
 }
 
 } // namespace Tools

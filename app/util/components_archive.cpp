@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "components_archive.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+namespace Components {
+namespace {
+
+constexpr qint64 BlockSize = 1 << 20;
+
+const QFileDevice::Permissions Mode755 = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                         | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser
+                                         | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                         | QFileDevice::ExeOther;
+
+// A relative path that only goes down: no absolute start, no drive letter, no ".." part. Both
+// separators count, since archives made on Windows use backslashes.
+bool staysBelow(const QString &name)
+{
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))
+        || drive.match(name).hasMatch())
+        return false;
+    const QStringList parts = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    return !parts.contains(QStringLiteral(".."));
+}
+
+bool isLink(const QuaZipFileInfo64 &info)
+{
+    // Archives made on Unix keep the file mode in the high half of the external attributes.
+    return info.versionCreated >> 8 == 3 && S_ISLNK(info.externalAttr >> 16);
+}
+
+bool isFolder(const QString &name)
+{
+    return name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'));
+}
+
+UnpackResult failed(const QString &error)
+{
+    return {false, error};
+}
+
+// Reads every entry of the archive into folder.
+UnpackResult readInto(const QString &archive, const QString &folder)
+{
+    QuaZip zip(archive);
+    if (!zip.open(QuaZip::mdUnzip))
+        return failed(QStringLiteral("cannot open the archive (error %1)").arg(zip.getZipError()));
+    const QDir root(folder);
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info))
+            return failed(QStringLiteral("cannot read an entry (error %1)").arg(zip.getZipError()));
+        const QString name = info.name;
+        if (!staysBelow(name))
+            return failed(QStringLiteral("the entry %1 leaves its folder").arg(name));
+        const QString path = root.filePath(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        if (isFolder(name)) {
+            if (!QDir().mkpath(path))
+                return failed(QStringLiteral("cannot create %1").arg(name));
+            continue;
+        }
+        if (!QDir().mkpath(QFileInfo(path).path()))
+            return failed(QStringLiteral("cannot create the folder of %1").arg(name));
+        QuaZipFile entry(&zip);
+        if (!entry.open(QIODevice::ReadOnly))
+            return failed(QStringLiteral("cannot read the entry %1").arg(name));
+        if (isLink(info)) {
+            const QString linkTarget = QString::fromUtf8(entry.readAll());
+            entry.close();
+            if (!staysBelow(linkTarget))
+                return failed(QStringLiteral("the link %1 leaves its folder").arg(name));
+            QFile::remove(path);
+            if (!QFile::link(linkTarget, path))
+                return failed(QStringLiteral("cannot create the link %1").arg(name));
+            continue;
+        }
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return failed(QStringLiteral("cannot write %1: %2").arg(name, out.errorString()));
+        QByteArray block;
+        while (!(block = entry.read(BlockSize)).isEmpty()) {
+            if (out.write(block) != block.size())
+                return failed(QStringLiteral("cannot write %1: %2").arg(name, out.errorString()));
+        }
+        entry.close();
+        if (entry.getZipError() != UNZ_OK)
+            return failed(QStringLiteral("the entry %1 is damaged (error %2)").arg(name).arg(entry.getZipError()));
+    }
+    if (zip.getZipError() != UNZ_OK)
+        return failed(QStringLiteral("cannot read the archive (error %1)").arg(zip.getZipError()));
+    return {true, {}};
+}
+
+// Puts one unpacked file (or link) in the place of the same name below target.
+bool replaceWith(const QString &from, const QString &to)
+{
+    const QFileInfo existing(to);
+    if (existing.exists() || existing.isSymLink()) {
+        if (existing.isDir() && !existing.isSymLink()) {
+            if (!QDir(to).removeRecursively())
+                return false;
+        } else if (!QFile::remove(to)) {
+            return false;
+        }
+    }
+    return QDir().mkpath(existing.path()) && QFile::rename(from, to);
+}
+
+// Moves the unpacked tree into target, the installed file last.
+UnpackResult moveIntoPlace(const QString &staging, const QString &target, const QString &installedFile)
+{
+    if (!QFileInfo::exists(target)) {
+        if (QDir().rename(staging, target))
+            return {true, {}};
+    }
+    const QDir from(staging);
+    const QDir to(target);
+    const QString installedRelative = to.relativeFilePath(installedFile);
+    QStringList files;
+    QStringList folders;
+    // Links are not followed: a link to a folder is moved as a link.
+    QDirIterator it(staging, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        (entry.isDir() && !entry.isSymLink() ? folders : files).append(from.relativeFilePath(entry.filePath()));
+    }
+    for (const QString &relative : folders) {
+        const QFileInfo existing(to.filePath(relative));
+        if (existing.isSymLink() || (existing.exists() && !existing.isDir()))
+            QFile::remove(existing.filePath());
+        if (!QDir().mkpath(to.filePath(relative)))
+            return failed(QStringLiteral("cannot create %1").arg(relative));
+    }
+    std::stable_partition(files.begin(), files.end(), [&](const QString &f) { return f != installedRelative; });
+    for (const QString &relative : files) {
+        if (!replaceWith(from.filePath(relative), to.filePath(relative)))
+            return failed(QStringLiteral("cannot put %1 in place").arg(relative));
+    }
+    return {true, {}};
+}
+
+} // namespace
+
+QString fileMd5(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    QByteArray block;
+    while (!(block = file.read(BlockSize)).isEmpty())
+        hash.addData(block);
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QCoro::Task<QString> fileMd5Async(const QString &path)
+{
+    const QString digest = co_await QtConcurrent::run([path] { return fileMd5(path); });
+    co_return digest;
+}
+
+UnpackResult unpack(const QString &archive, const QString &target, const QString &installedFile)
+{
+    const QString parent = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(parent))
+        return failed(QStringLiteral("cannot create %1").arg(parent));
+    // Beside the target, so moving into place is a rename on the same file system.
+    QTemporaryDir staging(parent + QStringLiteral("/.unpacking-XXXXXX"));
+    if (!staging.isValid())
+        return failed(QStringLiteral("cannot create a temporary folder: %1").arg(staging.errorString()));
+    UnpackResult result = readInto(archive, staging.path());
+    if (!result.ok)
+        return result;
+    result = moveIntoPlace(staging.path(), target, installedFile);
+    if (!result.ok)
+        QFile::remove(installedFile);
+    return result;
+}
+
+QCoro::Task<UnpackResult> unpackAsync(const QString &archive, const QString &target, const QString &installedFile)
+{
+    const UnpackResult result = co_await QtConcurrent::run(
+        [archive, target, installedFile] { return unpack(archive, target, installedFile); });
+    co_return result;
+}
+
+bool makeExecutable(const QString &folder, QString *error)
+{
+    const QFileInfo root(folder);
+    if (!root.isDir()) {
+        if (error)
+            *error = QStringLiteral("%1 is not a folder").arg(folder);
+        return false;
+    }
+    auto apply = [&](const QString &path) {
+        if (QFileInfo(path).isSymLink() || QFile::setPermissions(path, Mode755))
+            return true;
+        if (error)
+            *error = QStringLiteral("cannot change the permissions of %1").arg(path);
+        return false;
+    };
+    if (!apply(folder))
+        return false;
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        if (!apply(it.next()))
+            return false;
+    }
+    return true;
+}
+
+QCoro::Task<bool> makeExecutableAsync(const QString &folder)
+{
+    const bool ok = co_await QtConcurrent::run([folder] { return makeExecutable(folder, nullptr); });
+    co_return ok;
+}
+
+} // namespace Components

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+
+namespace Tools {
+
+struct LanAnswer
+{
+    bool ok = false; // a 2xx answer came in time
+    QByteArray body;
+    QString error;
+};
+
+// GET on this computer or the local network, never through a system proxy; failures and time-outs
+// come back in the answer.
+QCoro::Task<LanAnswer> lanGet(QUrl url, std::chrono::milliseconds timeout);
+
+} // namespace Tools

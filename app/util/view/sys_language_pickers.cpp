@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "sys_language_pickers.h"
+
+#include "util/settings.h"
+
+#include <QAbstractItemView>
+
+namespace {
+
+constexpr int MaxWidth = 120;
+constexpr int PointSize = 13;
+
+Settings::Key<QString> languageSetting(SysLanguages::Conversation kind, const QString &id)
+{
+    return {SysLanguages::languageKey(kind, id), QString()};
+}
+
+} // namespace
+
+LanguagePicker::LanguagePicker(SysLanguages::Conversation kind, const QString &id, QWidget *parent)
+    : QComboBox(parent)
+    , m_kind(kind)
+    , m_id(id)
+{
+    QFont bold = font();
+    bold.setPointSize(PointSize);
+    bold.setBold(true);
+    setFont(bold);
+    setMaximumWidth(MaxWidth);
+
+    const QList<TrLanguage> &languages = SysLanguages::trLanguages();
+    for (const TrLanguage &language : languages)
+        addItem(QStringLiteral(" %1 (%2)").arg(language.name, language.code), language.code.toString());
+    // The box is narrow; its list opens wide enough to read every name.
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth());
+
+    const QString stored = languageSetting(kind, id).get(SysLanguages::systemLanguage());
+    const TrLanguage shown = SysLanguages::byCodeOrEnglish(stored);
+    setCurrentIndex(int(languages.indexOf(shown)));
+    setToolTip(shown.name.toString());
+
+    // activated: the operator's picks only, never the preselection above.
+    connect(this, &QComboBox::activated, this, &LanguagePicker::pick);
+}
+
+TrLanguage LanguagePicker::selected() const
+{
+    return SysLanguages::trLanguages().value(currentIndex(), SysLanguages::en);
+}
+
+void LanguagePicker::pick(int index)
+{
+    if (index < 0 || index >= SysLanguages::trLanguages().size())
+        return;
+    const TrLanguage language = SysLanguages::trLanguages().at(index);
+    languageSetting(m_kind, m_id).set(language.code.toString());
+    setToolTip(language.name.toString());
+    SysLanguages::requestTranslation(m_kind, m_id);
+}
+
+namespace SysLanguages {
+
+LanguagePicker *chatLangWidget(const QString &chatKey, QWidget *parent)
+{
+    return new LanguagePicker(Conversation::Chat, chatKey, parent);
+}
+
+LanguagePicker *chatImLangWidget(const Topic::Id &userId, QWidget *parent)
+{
+    return new LanguagePicker(Conversation::Im, userId.text(), parent);
+}
+
+LanguagePicker *chatWaApiLangWidget(const Topic::Id &contactId, QWidget *parent)
+{
+    return new LanguagePicker(Conversation::WaApi, contactId.text(), parent);
+}
+
+LanguagePicker *chatSiteLangWidget(const Topic::Id &visitorId, QWidget *parent)
+{
+    return new LanguagePicker(Conversation::Site, visitorId.text(), parent);
+}
+
+} // namespace SysLanguages

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "util/sys_languages.h"
+
+#include <QComboBox>
+
+// The drop-down in a chat header that chooses the conversation's translation language. It shows
+// the stored choice (the system language until the operator picks, English for a code outside the
+// table) and stores nothing until the operator picks; a pick is stored first and only then is the
+// conversation's translation requested, so the request already sees the new language.
+class LanguagePicker : public QComboBox
+{
+public:
+    LanguagePicker(SysLanguages::Conversation kind, const QString &id, QWidget *parent = nullptr);
+
+    TrLanguage selected() const;
+
+private:
+    void pick(int index);
+
+    SysLanguages::Conversation m_kind;
+    QString m_id;
+};
+
+namespace SysLanguages {
+
+LanguagePicker *chatLangWidget(const QString &chatKey, QWidget *parent = nullptr);
+LanguagePicker *chatImLangWidget(const Topic::Id &userId, QWidget *parent = nullptr);
+LanguagePicker *chatWaApiLangWidget(const Topic::Id &contactId, QWidget *parent = nullptr);
+LanguagePicker *chatSiteLangWidget(const Topic::Id &visitorId, QWidget *parent = nullptr);
+
+} // namespace SysLanguages

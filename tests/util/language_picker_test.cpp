@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "languages_fixture.h"
+
+#include "util/settings.h"
+#include "util/view/sys_language_pickers.h"
+
+#include <QAbstractItemView>
+#include <QTest>
+
+#include <memory>
+
+using namespace SysLanguages;
+
+namespace {
+
+using LanguagePickerTest = MvTest::LanguagesTest;
+
+// The operator picks a row the way the drop-down reports it: an activation, not a programmatic
+// change of the current row.
+void operatorPicks(LanguagePicker &picker, const TrLanguage &language)
+{
+    const int row = int(trLanguages().indexOf(language));
+    picker.setCurrentIndex(row);
+    emit picker.activated(row);
+}
+
+TEST_F(LanguagePickerTest, ShowsTheStoredOrSystemLanguageAndStoresNothingUntilAPick)
+{
+    struct Case
+    {
+        const char *system;
+        std::optional<QString> stored;
+        TrLanguage shown;
+    };
+    const Case cases[] = {
+        {"de", std::nullopt, de},
+        {"en", std::nullopt, en},
+        {"ja", std::nullopt, en}, // the table spells Japanese "jp"
+        {"", std::nullopt, en},
+        {"de", QStringLiteral("kor"), kor},
+        {"de", QStringLiteral("xx"), en}, // a code outside the table stays stored as it is
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.system) + " / " + c.stored.value_or("<none>").toStdString());
+        setSystemLanguage(c.system);
+        const Settings::Key<QString> key = Settings::chatLang("3:8613");
+        if (c.stored)
+            key.set(*c.stored);
+        else
+            key.remove();
+        std::unique_ptr<LanguagePicker> picker(chatLangWidget("3:8613"));
+        EXPECT_EQ(picker->selected(), c.shown);
+        EXPECT_EQ(picker->toolTip(), c.shown.name.toString());
+        EXPECT_EQ(key.find(), c.stored);
+        EXPECT_TRUE(requests.isEmpty());
+    }
+}
+
+TEST_F(LanguagePickerTest, ListsEveryLanguageAsNameAndCodeInANarrowBox)
+{
+    std::unique_ptr<LanguagePicker> picker(chatSiteLangWidget(9));
+    ASSERT_EQ(picker->count(), 28);
+    EXPECT_EQ(picker->itemText(0), QStringLiteral(" 粤语 (yue)"));
+    EXPECT_EQ(picker->itemText(19), QStringLiteral(" 日语 (jp)"));
+    EXPECT_LE(picker->maximumWidth(), 120);
+    EXPECT_TRUE(picker->font().bold());
+    EXPECT_EQ(picker->font().pointSize(), 13);
+}
+
+TEST_F(LanguagePickerTest, EachPickerStoresUnderItsKeyBeforeItsRequestStarts)
+{
+    struct Case
+    {
+        std::function<LanguagePicker *()> make;
+        Conversation kind;
+        QString id;
+        QString key;
+    };
+    const Case cases[] = {
+        {[] { return chatLangWidget("3:8613"); }, Conversation::Chat, "3:8613", "3:8613:lang"},
+        {[] { return chatImLangWidget(42); }, Conversation::Im, "42", "imLang:42"},
+        {[] { return chatWaApiLangWidget(7); }, Conversation::WaApi, "7", "waapi:7"},
+        {[] { return chatSiteLangWidget(9); }, Conversation::Site, "9", "site:9"},
+    };
+    setSystemLanguage("de");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        requests.clear();
+        std::unique_ptr<LanguagePicker> picker(c.make());
+        EXPECT_EQ(picker->selected(), de);
+        operatorPicks(*picker, vie);
+        EXPECT_EQ(Settings::box().get(c.key).toString(), "vie");
+        ASSERT_EQ(requests.size(), 1);
+        EXPECT_EQ(requests.first().kind, c.kind);
+        EXPECT_EQ(requests.first().id, c.id);
+        EXPECT_EQ(requests.first().storedAtRequest, "vie");
+        EXPECT_EQ(picker->toolTip(), vie.name.toString());
+        // A new picker for the same conversation shows the pick.
+        std::unique_ptr<LanguagePicker> again(c.make());
+        EXPECT_EQ(again->selected(), vie);
+    }
+}
+
+TEST_F(LanguagePickerTest, APickWithoutAnInstalledRequestIsStillStored)
+{
+    SysLanguages::setTranslateRequest(nullptr);
+    std::unique_ptr<LanguagePicker> picker(chatImLangWidget(5));
+    operatorPicks(*picker, fra);
+    EXPECT_EQ(Settings::imLang(5).find(), "fra");
+}
+
+TEST_F(LanguagePickerTest, AClickInTheOpenListPicks)
+{
+    std::unique_ptr<LanguagePicker> picker(chatWaApiLangWidget(7));
+    picker->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picker.get()));
+    picker->showPopup();
+    QAbstractItemView *list = picker->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QModelIndex row = list->model()->index(int(trLanguages().indexOf(ru)), 0);
+    list->scrollTo(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+    QTRY_COMPARE(Settings::wslang(7).find(), std::optional<QString>("ru"));
+    EXPECT_EQ(picker->selected(), ru);
+    ASSERT_EQ(requests.size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "util/db_util.h"
+#include "util/key_store_memory.h"
+#include "util/settings.h"
+#include "util/sys_languages.h"
+#include "util/tools_paths.h"
+
+#include <temp_folder.h>
+#include <wait.h>
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const TrLanguage &language, std::ostream *os)
+{
+    *os << language.code.toString().toStdString() << " " << language.name.toString().toStdString();
+}
+
+namespace MvTest {
+
+// Open, empty boxes; the system language is the one the test sets, never the machine's; the
+// translation request only records what it was asked for.
+class LanguagesTest : public ::testing::Test
+{
+protected:
+    struct Request
+    {
+        SysLanguages::Conversation kind;
+        QString id;
+        QString storedAtRequest; // the conversation's code when the request started
+    };
+
+    void SetUp() override
+    {
+        Tools::setAppDocDir(documents.path());
+        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
+        waitTask(DBUtil::getInstance());
+        setSystemLanguage("en");
+        SysLanguages::setTranslateRequest([this](SysLanguages::Conversation kind, const QString &id) {
+            const QString key = SysLanguages::languageKey(kind, id);
+            requests.append({kind, id, Settings::box().get(key).toString()});
+        });
+    }
+    void TearDown() override
+    {
+        SysLanguages::setTranslateRequest(nullptr);
+        SysLanguages::setSystemLanguageReader(nullptr);
+        DBUtil::resetForTest();
+        DBUtil::setKeyStore(nullptr);
+    }
+
+    void setSystemLanguage(const QString &language)
+    {
+        SysLanguages::setSystemLanguageReader([language] { return language; });
+    }
+
+    TempFolder documents;
+    QList<Request> requests;
+};
+
+} // namespace MvTest
