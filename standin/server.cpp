@@ -46,6 +46,11 @@ void addAllRoutes(Router &router)
     addBusServiceRoutes(router);
     addCountryPhoneRoutes(router);
     addHelpRoutes(router);
+    addFacebookAssetRoutes(router);
+    addSwitchBatchRoutes(router);
+    addWhatsappRoutes(router);
+    addWaBusinessRoutes(router);
+    addWebsiteRoutes(router);
 }
 
 Server::Server(const QJsonObject &data, QObject *parent)

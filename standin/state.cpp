@@ -71,6 +71,9 @@ State::State(const QJsonObject &data)
     tiktokVideos = objects(data, "tiktok_videos");
     advins = objects(data, "advins");
     geo = data.value(QStringLiteral("geo")).toObject();
+    const QJsonObject seeded = data.value(QStringLiteral("tables")).toObject();
+    for (auto it = seeded.begin(); it != seeded.end(); ++it)
+        tables.insert(it.key(), objects(seeded, it.key().toLatin1().constData()));
 }
 
 Account *State::accountByPhone(qint64 phone)

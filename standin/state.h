@@ -48,6 +48,9 @@ struct State
     QList<QJsonObject> tiktokVideos;
     QList<QJsonObject> advins;
     QJsonObject geo;
+    // The record tables of the device, batch-job, WhatsApp and website routes, by table name
+    // (the demo data's "tables"); each row carries its company as `uid`.
+    QHash<QString, QList<QJsonObject>> tables;
 
     QHash<QString, qint64> sessions; // token -> company id
     QHash<qint64, QString> smsCodes; // phone -> code sent by /sms or /sms_change

@@ -15,4 +15,10 @@ void addBusServiceRoutes(Router &router);  // version, workflows, TikTok statist
 void addCountryPhoneRoutes(Router &router);
 void addHelpRoutes(Router &router);
 
+void addFacebookAssetRoutes(Router &router); // Facebook groups, chats, pages, friends, posts, products
+void addSwitchBatchRoutes(Router &router);   // device switches, risk limits, batch submission and jobs
+void addWhatsappRoutes(Router &router);      // device WhatsApp data, message templates, send, translate
+void addWaBusinessRoutes(Router &router);    // Business API accounts, numbers, templates, sends
+void addWebsiteRoutes(Router &router);       // website chat: sites, seats, replies, visitors
+
 } // namespace Standin

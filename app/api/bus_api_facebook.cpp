@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "bus_api.h"
+
+#include "api_box.h"
+#include "api_ids.h"
+#include "api_path.h"
+#include "api_read.h"
+
+#include "util/settings.h"
+
+#include <QSet>
+
+namespace BusApi {
+namespace {
+
+// Pages are asked for one after another, 1 to 2999, until one comes back empty.
+constexpr qint64 LastCollectionPage = 2999;
+constexpr qint64 CollectionPageSize = 1000;
+
+// Reads a whole collection and keeps the rows of the company's own browser devices. The rows of
+// pages already read are dropped when a later page fails: a part of a collection would look whole.
+template<typename T>
+QCoro::Task<ApiValue<QList<T>>> wholeCollection(const char *path, qint64 cTime)
+{
+    const QList<qint64> known = Settings::browserIds.get();
+    const QSet<qint64> devices(known.cbegin(), known.cend());
+    QList<T> gathered;
+    for (qint64 page = 1; page <= LastCollectionPage; ++page) {
+        const Api::Reply reply = co_await ApiBox::instance().get(Api::path(path, page, CollectionPageSize), cTime);
+        const ApiValue<QList<T>> rows = Api::readValue(reply, Api::records<T>);
+        if (!rows.ok)
+            co_return ApiValue<QList<T>>{false, rows.msg, {}};
+        if (rows.value.isEmpty())
+            break;
+        for (const T &row : rows.value)
+            if (devices.contains(row.deviceId))
+                gathered.append(row);
+    }
+    co_return ApiValue<QList<T>>{true, QStringLiteral("succ"), gathered};
+}
+
+template<typename T>
+QCoro::Task<ApiValue<QList<T>>> list(QString path, std::optional<qint64> cTime)
+{
+    co_return Api::readValue(co_await ApiBox::instance().get(path, cTime), Api::records<T>);
+}
+
+template<typename T>
+QCoro::Task<ApiPage<T>> page(QString path, std::optional<qint64> cTime)
+{
+    co_return Api::readPage<T>(co_await ApiBox::instance().get(path, cTime));
+}
+
+QCoro::Task<ApiResult> tagChange(const char *path, QList<qint64> ids, QString tag)
+{
+    const QJsonObject body{{QStringLiteral("tag"), tag}, {QStringLiteral("ids"), Api::idArray(ids)}};
+    co_return Api::plain(co_await ApiBox::instance().post(QString::fromLatin1(path), body));
+}
+
+QCoro::Task<ApiResult> deleteIds(const char *path, QList<qint64> ids)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(QString::fromLatin1(path), Api::idsBody(ids)));
+}
+
+} // namespace
+
+QCoro::Task<ApiValue<QList<FacebookGroupModel>>> apiFacebookAllGroup(qint64 cTime)
+{
+    return wholeCollection<FacebookGroupModel>("/robot_browser_op/facebook_group_all_page", cTime);
+}
+
+QCoro::Task<ApiValue<QList<FacebookGroupChatModel>>> apiFacebookAllGroupChat(qint64 cTime)
+{
+    return wholeCollection<FacebookGroupChatModel>("/robot_browser_op/facebook_group_chat_all_page", cTime);
+}
+
+QCoro::Task<ApiValue<QList<FacebookPageModel>>> apiFacebookAllPage(qint64 cTime)
+{
+    return wholeCollection<FacebookPageModel>("/robot_browser_op/facebook_page_all_page", cTime);
+}
+
+QCoro::Task<ApiValue<QList<FacebookFriendModel>>> apiFacebookAllFriend(qint64 cTime)
+{
+    return wholeCollection<FacebookFriendModel>("/robot_browser_op/facebook_friend_all_page", cTime);
+}
+
+QCoro::Task<ApiPage<FacebookGroupModel>> apiFacebookGroup(qint64 pageSize, qint64 pageNo, qint64 cTime)
+{
+    return page<FacebookGroupModel>(Api::path("/robot_browser_op/facebook_group_all_page2", pageNo, pageSize), cTime);
+}
+
+QCoro::Task<ApiPage<FacebookGroupChatModel>> apiFacebookGroupChat(qint64 pageNo, qint64 cTime)
+{
+    return page<FacebookGroupChatModel>(Api::path("/robot_browser_op/facebook_group_chat_all_page2", pageNo, 50),
+                                        cTime);
+}
+
+QCoro::Task<ApiPage<FacebookPageModel>> apiFacebookPage(qint64 pageNo, qint64 cTime)
+{
+    return page<FacebookPageModel>(Api::path("/robot_browser_op/facebook_page_all_page2", pageNo, 50), cTime);
+}
+
+QCoro::Task<ApiPage<FacebookFriendModel>> apiFacebookAllFriendPage(qint64 pageNo)
+{
+    return page<FacebookFriendModel>(Api::path("/robot_browser_op/facebook_friend_all_page_total", pageNo, 300),
+                                     std::nullopt);
+}
+
+QCoro::Task<ApiPage<FacebookMarketplaceModel>> apiFacebookMarketplaceList(qint64 browserId, qint64 cTime,
+                                                                         qint64 pageNo, qint64 num)
+{
+    return page<FacebookMarketplaceModel>(Api::path("/robot_browser_op/facebook_marketplace", browserId, pageNo, num),
+                                          cTime);
+}
+
+QCoro::Task<ApiValue<QList<FacebookGroupModel>>> apiFacebookGroups(qint64 browserId, qint64 cTime)
+{
+    return list<FacebookGroupModel>(Api::path("/robot_browser_op/facebook_group", browserId), cTime);
+}
+
+QCoro::Task<ApiValue<QList<FacebookGroupChatModel>>> apiFacebookGroupsChat(qint64 browserId, qint64 cTime)
+{
+    return list<FacebookGroupChatModel>(Api::path("/robot_browser_op/facebook_group_chat", browserId), cTime);
+}
+
+QCoro::Task<ApiValue<QList<FacebookPageModel>>> apiFacebookPages(qint64 browserId, qint64 cTime)
+{
+    return list<FacebookPageModel>(Api::path("/robot_browser_op/facebook_page", browserId), cTime);
+}
+
+QCoro::Task<ApiValue<QList<FacebookFriendModel>>> apiFacebookFriends(qint64 browserId, qint64 cTime)
+{
+    return list<FacebookFriendModel>(Api::path("/robot_browser_op/facebook_friend", browserId), cTime);
+}
+
+QCoro::Task<ApiValue<QList<PostsModel>>> apiPosts(qint64 browserId, qint64 cTime)
+{
+    return list<PostsModel>(Api::path("/robot_browser_op/posts", browserId), cTime);
+}
+
+QCoro::Task<ApiValue<QList<PostsModel>>> apiFacebookPosts(qint64 cTime)
+{
+    return list<PostsModel>(QStringLiteral("/robot_browser_op/facebook_posts_all"), cTime);
+}
+
+QCoro::Task<ApiResult> apiFacebookTagChange(QList<qint64> ids, QString tag)
+{
+    return tagChange("/robot_browser_op/facebook_group/tag", std::move(ids), std::move(tag));
+}
+
+QCoro::Task<ApiResult> apiFacebookChatTagChange(QList<qint64> ids, QString tag)
+{
+    return tagChange("/robot_browser_op/facebook_group_chat/tag", std::move(ids), std::move(tag));
+}
+
+QCoro::Task<ApiResult> apiFacebookPageTagChange(QList<qint64> ids, QString tag)
+{
+    return tagChange("/robot_browser_op/facebook_page/tag", std::move(ids), std::move(tag));
+}
+
+QCoro::Task<ApiResult> apiFacebookFriendTagChange(QList<qint64> ids, QString tag)
+{
+    return tagChange("/robot_browser_op/facebook_friend/tag", std::move(ids), std::move(tag));
+}
+
+QCoro::Task<ApiResult> apiFacebookGroupDel(QList<qint64> ids)
+{
+    return deleteIds("/robot_browser_op/facebook_group_del", std::move(ids));
+}
+
+QCoro::Task<ApiResult> apiFacebookGroupChatDel(QList<qint64> ids)
+{
+    return deleteIds("/robot_browser_op/facebook_group_chat_del", std::move(ids));
+}
+
+QCoro::Task<ApiResult> apiFacebookPageDel(QList<qint64> ids)
+{
+    return deleteIds("/robot_browser_op/facebook_page_del", std::move(ids));
+}
+
+QCoro::Task<ApiResult> apiFacebookMarketplaceDel(QList<qint64> ids)
+{
+    return deleteIds("/robot_browser_op/facebook_marketplace/del", std::move(ids));
+}
+
+QCoro::Task<ApiValue<QList<FbSkuModel>>> apiFbProductAll(qint64 cTime)
+{
+    const Api::Reply reply = co_await ApiBox::instance().get(QStringLiteral("/bus/fb_product/list"), cTime);
+    const auto result = Api::readValue(reply, Api::records<FbSkuModel>);
+    if (result.ok) {
+        QVariantList products;
+        for (const FbSkuModel &product : result.value)
+            products.append(QVariant::fromValue(product));
+        Settings::fbProducts.set(products);
+    }
+    co_return result;
+}
+
+QCoro::Task<ApiResult> apiFbProductCreate(FbSkuModel product)
+{
+    co_return Api::plain(
+        co_await ApiBox::instance().post(QStringLiteral("/bus/fb_product/create"), Record::toJson(product)));
+}
+
+QCoro::Task<ApiResult> apiFbProductDel(QList<qint64> ids)
+{
+    // The back-end takes the ids as the body of a GET.
+    Api::Request request;
+    request.method = "GET";
+    request.path = QStringLiteral("/bus/fb_product/del");
+    request.body = Api::idsBody(ids);
+    co_return Api::plain(co_await ApiBox::instance().send(request));
+}
+
+} // namespace BusApi

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "bus_api.h"
+
+#include "api_box.h"
+#include "api_path.h"
+#include "api_read.h"
+
+#include "util/db_util.h"
+#include "util/settings.h"
+
+#include <chrono>
+
+namespace BusApi {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Line feeds travel as "<->" inside the one query text.
+const QString LineMark = QStringLiteral("<->");
+
+template<typename T>
+QVariantList variants(const QList<T> &records)
+{
+    QVariantList out;
+    out.reserve(records.size());
+    for (const T &record : records)
+        out.append(QVariant::fromValue(record));
+    return out;
+}
+
+// A list whose count is its own length.
+template<typename T>
+ApiPage<T> counted(const Api::Reply &reply)
+{
+    const ApiValue<QList<T>> rows = Api::readValue(reply, Api::records<T>);
+    return {rows.ok, rows.msg, rows.ok ? qint64(rows.value.size()) : 0, rows.value};
+}
+
+} // namespace
+
+QCoro::Task<ApiValue<QJsonValue>> apiBusSendMessage(CsMsgModel message)
+{
+    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/common/send"), Record::toJson(message));
+    co_return Api::readValue(reply, [](const QJsonValue &data) { return data; });
+}
+
+QCoro::Task<ApiResult> apiTran(QString text, QString target)
+{
+    const QJsonObject body{{QStringLiteral("querys"), QJsonArray{QString(text).replace(QLatin1Char('\n'), LineMark)}},
+                           {QStringLiteral("target"), target},
+                           {QStringLiteral("chat_id"), QString()}};
+    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/common/translate"), body);
+    const ApiValue<QString> translated = Api::readValue(reply, [](const QJsonValue &data) {
+        const QJsonValue first = data.toObject().value(QStringLiteral("trans_result")).toArray().first();
+        const QJsonValue dst = first.toObject().value(QStringLiteral("dst"));
+        if (!dst.isString())
+            throw Api::DataError(QStringLiteral("the translation has no text"));
+        return dst.toString().replace(LineMark, QStringLiteral("\n"));
+    });
+    co_return ApiResult{translated.ok, translated.ok ? translated.value : translated.msg};
+}
+
+QCoro::Task<ApiPage<WaAccount>> apiWaAccountList(qint64 cTime)
+{
+    const Api::Reply reply = co_await ApiBox::instance().get(QStringLiteral("/bus/wa_api/account/list"), cTime);
+    const ApiPage<WaAccount> accounts = counted<WaAccount>(reply);
+    if (!accounts.ok)
+        co_return accounts;
+    if (!reply.answer().fromCache())
+        Settings::waBusinessApi.set(variants(accounts.list));
+    QList<WaNumber> numbers;
+    for (const WaAccount &account : accounts.list) {
+        const ApiPage<WaNumber> some = co_await apiWaNumberList(account.id, 3);
+        if (some.ok)
+            numbers += some.list;
+    }
+    Settings::waBusinessApiAllNumber.set(variants(numbers));
+    co_return accounts;
+}
+
+QCoro::Task<ApiResult> apiWaAccountAdd(WaAccount account)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/bus/wa_api/account/add"), Record::toJson(account)));
+}
+
+QCoro::Task<ApiResult> apiWaAccountMod(WaAccount account)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/bus/wa_api/account/mod"), Record::toJson(account)));
+}
+
+QCoro::Task<ApiResult> apiWaAccountDel(qint64 accountId)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/bus/wa_api/account/del", accountId)));
+}
+
+QCoro::Task<ApiPage<WaNumber>> apiWaNumberList(qint64 accountId, qint64 sec)
+{
+    co_return counted<WaNumber>(co_await ApiBox::instance().get(Api::path("/bus/wa_api/number/list", accountId), sec));
+}
+
+QCoro::Task<ApiResult> apiWaNumberAdd(WaNumber number)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/bus/wa_api/number/add"), Record::toJson(number)));
+}
+
+QCoro::Task<ApiResult> apiWaNumberDel(qint64 numberId)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/bus/wa_api/number/del", numberId)));
+}
+
+QCoro::Task<ApiPage<WaTemplate>> apiWaTemplateList(qint64 accountId, qint64 sec)
+{
+    co_return counted<WaTemplate>(co_await ApiBox::instance().get(Api::path("/bus/wa_api/template/list", accountId), sec));
+}
+
+QCoro::Task<ApiPage<WaTemplate>> apiWaTemplateListAll(qint64 cTime)
+{
+    const Api::Reply reply = co_await ApiBox::instance().get(QStringLiteral("/bus/wa_api/template/list_all"), cTime);
+    const ApiPage<WaTemplate> templates = counted<WaTemplate>(reply);
+    if (templates.ok && !reply.answer().fromCache()) {
+        QList<QPair<QString, QVariant>> entries;
+        for (const WaTemplate &t : templates.list)
+            entries.append({QString::number(t.waId) + QLatin1Char('_') + t.name, QVariant::fromValue(t)});
+        DBUtil::instance->waTemplate->putAll(entries);
+    }
+    co_return templates;
+}
+
+QCoro::Task<ApiResult> apiWaTemplateAdd(QString category, QJsonArray components, qint64 accountId, QString language,
+                                        QString name)
+{
+    Api::Request request;
+    request.method = "POST";
+    request.path = Api::path("/bus/wa_api/template/add", accountId);
+    request.body = QJsonObject{{QStringLiteral("name"), name},
+                               {QStringLiteral("language"), language},
+                               {QStringLiteral("category"), category},
+                               {QStringLiteral("components"), components}};
+    // The provider reviews the template while the back-end waits.
+    request.receiveTimeout = 600s;
+    co_return Api::plain(co_await ApiBox::instance().send(request));
+}
+
+QCoro::Task<ApiResult> apiWaTemplateSync(qint64 accountId)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/bus/wa_api/template/sync", accountId)));
+}
+
+QCoro::Task<ApiResult> apiWaTemplateDel(qint64 templateId)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/bus/wa_api/template/del", templateId)));
+}
+
+QCoro::Task<ApiResult> apiWaTemplateSend(QJsonObject send, qint64 accountId)
+{
+    Api::Request request;
+    request.method = "POST";
+    request.path = Api::path("/bus/wa_api/send", accountId);
+    request.body = send;
+    request.receiveTimeout = 360s;
+    co_return Api::plain(co_await ApiBox::instance().send(request));
+}
+
+} // namespace BusApi

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "bus_api.h"
+
+#include "api_box.h"
+#include "api_path.h"
+#include "api_read.h"
+
+#include "util/db_util.h"
+#include "util/settings.h"
+#include "websocket/website_count.h"
+
+#include <QTimer>
+
+namespace BusApi {
+namespace {
+
+// Puts the records into their box under their ids in one write, then their ids, in the answer's
+// order, under the settings key. Nothing is removed from the box: the id list says what is current.
+template<typename T>
+void store(Box *box, const Settings::Key<QList<qint64>> &idsKey, const QList<T> &records)
+{
+    QList<QPair<QString, QVariant>> entries;
+    QList<qint64> ids;
+    for (const T &record : records) {
+        entries.append({QString::number(record.id), QVariant::fromValue(record)});
+        ids.append(record.id);
+    }
+    if (!entries.isEmpty())
+        box->putAll(entries);
+    idsKey.set(ids);
+}
+
+// The recount runs on its own, after the call has returned.
+void recountLater(qint64 siteId)
+{
+    QTimer::singleShot(0, [siteId] { Sync::countWebsite(siteId); });
+}
+
+QCoro::Task<ApiResult> post(QString path, std::optional<QJsonValue> body = std::nullopt)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(path, std::move(body)));
+}
+
+} // namespace
+
+QCoro::Task<ApiValue<QList<WebsiteModel>>> apiWebsiteList(qint64 cTime)
+{
+    const Api::Reply reply = co_await ApiBox::instance().get(QStringLiteral("/common/website/list"), cTime);
+    const auto sites = Api::readValue(reply, Api::records<WebsiteModel>);
+    if (!sites.ok)
+        co_return sites;
+    store(DBUtil::instance->website, Settings::site, sites.value);
+    for (const WebsiteModel &site : sites.value)
+        recountLater(site.id);
+    // The seat lists are fetched one after the other; one that fails leaves the site list as it is.
+    for (const WebsiteModel &site : sites.value)
+        co_await apiWebsiteUserList(site.id, cTime);
+    co_return sites;
+}
+
+QCoro::Task<ApiValue<QList<WebsiteUserModel>>> apiWebsiteUserList(qint64 siteId, qint64 cTime)
+{
+    const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/common/website/user/list", siteId), cTime);
+    const auto seats = Api::readValue(reply, Api::records<WebsiteUserModel>);
+    if (seats.ok)
+        store(DBUtil::instance->websiteUser, Settings::websiteUser(siteId), seats.value);
+    co_return seats;
+}
+
+QCoro::Task<ApiValue<QList<WebsiteReplayModel>>> apiWebsiteReplayList(qint64 siteId, qint64 cTime)
+{
+    co_return Api::readValue(co_await ApiBox::instance().get(Api::path("/common/website/replay/list", siteId), cTime),
+                             Api::records<WebsiteReplayModel>);
+}
+
+QCoro::Task<ApiResult> apiWebsiteCreate(QString website, QString nick, QString avatar, QString bio, QString title,
+                                        QString whatsapp, QString email)
+{
+    return post(QStringLiteral("/common/website/add"),
+                QJsonObject{{QStringLiteral("website"), website},
+                            {QStringLiteral("nick"), nick},
+                            {QStringLiteral("avatar"), avatar},
+                            {QStringLiteral("bio"), bio},
+                            {QStringLiteral("title"), title},
+                            {QStringLiteral("whatsapp"), whatsapp},
+                            {QStringLiteral("email"), email}});
+}
+
+QCoro::Task<ApiResult> apiWebsiteChange(qint64 siteId, QString website, QString title, QString whatsapp, QString email)
+{
+    return post(QStringLiteral("/common/website/change"),
+                QJsonObject{{QStringLiteral("web_id"), siteId},
+                            {QStringLiteral("website"), website},
+                            {QStringLiteral("title"), title},
+                            {QStringLiteral("whatsapp"), whatsapp},
+                            {QStringLiteral("email"), email}});
+}
+
+QCoro::Task<ApiResult> apiWebsiteDel(qint64 siteId)
+{
+    return post(Api::path("/common/website/del", siteId));
+}
+
+QCoro::Task<ApiResult> apiWebsiteUserAddPost(qint64 siteId, qint64 phone, QString nick, QString avatar, QString bio)
+{
+    return post(QStringLiteral("/common/website/user/add"),
+                QJsonObject{{QStringLiteral("web_id"), siteId},
+                            {QStringLiteral("phone"), phone},
+                            {QStringLiteral("nick"), nick},
+                            {QStringLiteral("avatar"), avatar},
+                            {QStringLiteral("bio"), bio}});
+}
+
+QCoro::Task<ApiResult> apiWebsiteUserChangePost(qint64 siteId, qint64 seatId, QString nick, QString avatar, QString bio)
+{
+    return post(QStringLiteral("/common/website/user/change"),
+                QJsonObject{{QStringLiteral("web_id"), siteId},
+                            {QStringLiteral("id"), seatId},
+                            {QStringLiteral("nick"), nick},
+                            {QStringLiteral("avatar"), avatar},
+                            {QStringLiteral("bio"), bio}});
+}
+
+QCoro::Task<ApiResult> apiWebsiteUserDel(qint64 siteId, qint64 seatUid)
+{
+    return post(Api::path("/common/website/user/del", siteId, seatUid));
+}
+
+QCoro::Task<ApiResult> apiWebsiteReplayAdd(WebsiteReplayModel reply)
+{
+    return post(QStringLiteral("/bus/website/replay/add"), Record::toJson(reply));
+}
+
+QCoro::Task<ApiResult> apiWebsiteReplayDel(qint64 replyId)
+{
+    return post(Api::path("/common/website/replay/del", replyId));
+}
+
+QCoro::Task<ApiValue<QList<WebsiteVisitorModel>>> apiWebsiteVisitorList(qint64 siteId, qint64 sec)
+{
+    const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/common/website/visitor/list", siteId), sec);
+    const auto visitors = Api::readValue(reply, Api::records<WebsiteVisitorModel>);
+    if (visitors.ok) {
+        store(DBUtil::instance->websiteVisitor, Settings::websiteVisitor(siteId), visitors.value);
+        recountLater(siteId);
+    }
+    co_return visitors;
+}
+
+QCoro::Task<ApiResult> apiWebsiteVisitorMessageList(qint64 visitorId)
+{
+    const Api::Reply reply =
+        co_await ApiBox::instance().get(Api::path("/common/website/visitor/message/list", visitorId), 2);
+    if (reply.ok() && reply.answer().fromCache())
+        co_return ApiResult{true, QString()}; // stored when it was fetched
+    const auto messages = Api::readValue(reply, Api::records<WebsiteVisitorMessageModel>);
+    if (messages.ok)
+        store(DBUtil::instance->websiteVisitorMessage, Settings::websiteVisitorMessage(visitorId), messages.value);
+    co_return ApiResult{messages.ok, messages.msg};
+}
+
+QCoro::Task<ApiResult> apiWebsiteVisitorConnect(qint64 visitorId)
+{
+    return post(Api::path("/common/website/connect", visitorId));
+}
+
+QCoro::Task<ApiResult> apiWebsiteVisitorDisconnect(qint64 visitorId)
+{
+    return post(Api::path("/common/website/disconnect", visitorId));
+}
+
+QCoro::Task<ApiResult> apiWebsiteVisitorTagChange(qint64 visitorId, QString tag)
+{
+    return post(QStringLiteral("/common/website/visitor/tag/change"),
+                QJsonObject{{QStringLiteral("visitor_id"), visitorId}, {QStringLiteral("tag"), tag}});
+}
+
+} // namespace BusApi

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "im_api.h"
+
+#include "api_box.h"
+#include "api_ids.h"
+#include "api_path.h"
+#include "api_read.h"
+
+#include "model/android_model.h"
+#include "model/browser_model.h"
+#include "util/db_util.h"
+
+namespace ImApi {
+namespace {
+
+// One store per device, so every listener of that device's key hears of its own change.
+template<typename T>
+void setTaskRun(Box *box, const QList<qint64> &ids, bool on)
+{
+    for (qint64 id : ids) {
+        const QString key = QString::number(id);
+        std::optional<T> device = box->record<T>(key);
+        if (!device)
+            continue;
+        device->taskRun = on;
+        box->putRecord(key, *device);
+    }
+}
+
+} // namespace
+
+QCoro::Task<ApiResult> apiBrowserTaskRunToggle(qint64 browserId, bool on)
+{
+    const ApiResult result = Api::plain(co_await ApiBox::instance().post(Api::path("/common/browser/run", browserId, on)));
+    if (result.ok)
+        setTaskRun<BrowserModel>(DBUtil::instance->browser, {browserId}, on);
+    co_return result;
+}
+
+QCoro::Task<ApiResult> apiAndroidTaskRunToggle(qint64 phoneId, bool on)
+{
+    const ApiResult result = Api::plain(co_await ApiBox::instance().post(Api::path("/common/android/run", phoneId, on)));
+    if (result.ok)
+        setTaskRun<AndroidModel>(DBUtil::instance->android, {phoneId}, on);
+    co_return result;
+}
+
+QCoro::Task<ApiResult> apiBrowserTaskRunMutiToggle(QList<qint64> browserIds)
+{
+    const ApiResult result = Api::plain(
+        co_await ApiBox::instance().post(QStringLiteral("/common/browser/run_muti/true"), Api::idsBody(browserIds)));
+    if (result.ok)
+        setTaskRun<BrowserModel>(DBUtil::instance->browser, browserIds, true);
+    co_return result;
+}
+
+QCoro::Task<ApiResult> apiAndroidTaskRunMutiToggle(QList<qint64> phoneIds)
+{
+    const ApiResult result = Api::plain(
+        co_await ApiBox::instance().post(QStringLiteral("/common/android/run_muti/true"), Api::idsBody(phoneIds)));
+    if (result.ok)
+        setTaskRun<AndroidModel>(DBUtil::instance->android, phoneIds, true);
+    co_return result;
+}
+
+QCoro::Task<ApiValue<qint64>> apiBrowserRiskBlockNum(qint64 browserId)
+{
+    co_return Api::readValue(co_await ApiBox::instance().get(Api::path("/common/browser/risk_block", browserId), 3),
+                             Api::integer);
+}
+
+QCoro::Task<ApiResult> apiBrowserRiskBlockConfigUpdate(qint64 browserId, BrowserRiskConfigModel limits)
+{
+    const QJsonObject body{{QStringLiteral("bid"), browserId}, {QStringLiteral("config"), Record::toJson(limits)}};
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/common/browser/risk_config"), body));
+}
+
+QCoro::Task<ApiResult> apiBrowserMsgDuringMod(qint64 browserId, qint64 seconds)
+{
+    co_return Api::plain(
+        co_await ApiBox::instance().post(Api::path("/common/browser/msg_during", browserId, seconds)));
+}
+
+QCoro::Task<ApiResult> apiBrowserMsgToggle(qint64 browserId, bool on)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/common/browser/msg", browserId, on)));
+}
+
+} // namespace ImApi

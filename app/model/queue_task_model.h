@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "record.h"
+
+#include <QString>
+
+// One queued task for one device.
+struct CompanyQueueTaskModel
+{
+    qint64 uid = 0;
+    QString config; // JSON text of the task's parameters
+    qint64 createAt = 0;
+    QString extra; // JSON text of the task's form items
+    QString desc;
+    bool failStopQueue = false;
+    qint64 gid = 0;
+    qint64 heartAt = 0;
+    qint64 id = 0;
+    qint64 logs = 0;
+    QString remark;
+    QString resultData = QStringLiteral("{}");
+    qint64 startAt = 0;
+    qint64 status = 0; // 0 waiting, 1 processing, 2 stopped, 3 success, 4 skipped, 5 paused
+    qint64 stopAt = 0;
+    QString taskCmd;
+    qint64 taskId = 0;
+    qint64 nextStartAt = 0; // Unix seconds; 0: as soon as possible
+    qint64 sort = 0;
+    qint64 target = 0; // 1 Android phone, 2 browser device
+    qint64 deviceId = 0;
+    qint64 sgid = 0;
+    qint64 timeId = 0; // the batch job
+    qint64 restart = 0;
+
+    MV_RECORD(CompanyQueueTaskModel, 39,
+              MV_FIELD(uid, "uid", 0),
+              MV_FIELD(config, "config", 1),
+              MV_FIELD(createAt, "create_at", 2),
+              MV_FIELD(extra, "extra", 3),
+              MV_FIELD(desc, "desc", 4),
+              MV_FIELD(failStopQueue, "fail_stop_queue", 5),
+              MV_FIELD(gid, "gid", 6),
+              MV_FIELD(heartAt, "heart_at", 7),
+              MV_FIELD(id, "id", 8),
+              MV_FIELD(logs, "logs", 9),
+              MV_FIELD(remark, "remark", 10),
+              MV_FIELD(resultData, "result_data", 11),
+              MV_FIELD(startAt, "start_at", 12),
+              MV_FIELD(status, "status", 13),
+              MV_FIELD(stopAt, "stop_at", 14),
+              MV_FIELD(taskCmd, "task_cmd", 15),
+              MV_FIELD(taskId, "task_id", 16),
+              MV_FIELD(nextStartAt, "next_start_at", 17),
+              MV_FIELD(sort, "sort", 18),
+              MV_FIELD(target, "target", 19),
+              MV_FIELD(deviceId, "device_id", 20),
+              MV_FIELD(sgid, "sgid", 21),
+              MV_FIELD(timeId, "time_id", 22),
+              MV_FIELD(restart, "restart", 23))
+};
+
+// One batch job: the queue tasks that one schedule spread over the devices.
+struct TimerTaskModel
+{
+    qint64 id = 0;
+    qint64 uid = 0;
+    QString name;
+    qint64 createAt = 0;
+    qint64 taskId = 0;
+    qint64 minStart = 0;
+    qint64 endStart = 0;
+    qint64 total = 0;
+    qint64 succ = 0;
+    qint64 fail = 0;
+    qint64 jump = 0;
+    qint64 lastStop = 0;
+
+    MV_RECORD(TimerTaskModel, 0,
+              MV_FIELD(id, "id", -1),
+              MV_FIELD(uid, "uid", -1),
+              MV_FIELD(name, "name", -1),
+              MV_FIELD(createAt, "create_at", -1),
+              MV_FIELD(taskId, "task_id", -1),
+              MV_FIELD(minStart, "min_start", -1),
+              MV_FIELD(endStart, "end_start", -1),
+              MV_FIELD(total, "total", -1),
+              MV_FIELD(succ, "succ", -1),
+              MV_FIELD(fail, "fail", -1),
+              MV_FIELD(jump, "jump", -1),
+              MV_FIELD(lastStop, "last_stop", -1))
+};

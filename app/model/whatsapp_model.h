@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "record.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// What the back-end keeps about the WhatsApp accounts running on browser devices.
+
+// A WhatsApp group of a device's account; kept in the box `wsChatGroup` under
+// "<browser id>:g_<id>". Box field 2 is unused.
+struct ChatGroupModel
+{
+    qint64 id = 0;
+    qint64 uid = 0;
+    QString name;
+    QString oid; // the group's own WhatsApp identifier
+    QString link;
+    qint64 createAt = 0;
+    bool avatar = false;
+    qint64 avatarAt = 0;
+    qint64 number = 0;
+    QString desc;
+    qint64 browserId = 0;
+    bool onlyRead = false;
+
+    MV_RECORD(ChatGroupModel, 42,
+              MV_FIELD(id, "id", 0, Record::Required),
+              MV_FIELD(uid, "uid", 1, Record::Required),
+              MV_FIELD(name, "name", 3, Record::Required),
+              MV_FIELD(oid, "oid", 4, Record::Required),
+              MV_FIELD(link, "link", 5, Record::Required),
+              MV_FIELD(createAt, "create_at", 6, Record::Required),
+              MV_FIELD(avatar, "avatar", 7),
+              MV_FIELD(avatarAt, "avatar_at", 8),
+              MV_FIELD(number, "number", 9),
+              MV_FIELD(desc, "desc", 10),
+              MV_FIELD(browserId, "browser_id", 11),
+              MV_FIELD(onlyRead, "only_read", 12))
+};
+
+struct ChatGroupMemberModel
+{
+    qint64 id = 0;
+    qint64 uid = 0;
+    qint64 gid = 0; // the group's id
+    qint64 number = 0;
+    bool isAdmin = false;
+    QString name;
+    QString status;
+
+    MV_RECORD(ChatGroupMemberModel, 0,
+              MV_FIELD(id, "id", -1, Record::Required),
+              MV_FIELD(uid, "uid", -1, Record::Required),
+              MV_FIELD(gid, "gid", -1, Record::Required),
+              MV_FIELD(number, "number", -1, Record::Required),
+              MV_FIELD(isAdmin, "is_admin", -1, Record::Required),
+              MV_FIELD(name, "name", -1, Record::Required),
+              MV_FIELD(status, "status", -1, Record::Required))
+};
+
+// The parts of an account's settings, carried unchanged.
+struct WsPin
+{
+    bool open = false;
+    QString sec;
+    MV_RECORD(WsPin, 25, MV_FIELD(open, "open", 0, Record::Required), MV_FIELD(sec, "sec", 1, Record::Required))
+};
+
+struct WsPosition
+{
+    QString name;
+    double w = 0.0;
+    double j = 0.0;
+    MV_RECORD(WsPosition, 26,
+              MV_FIELD(name, "name", 0, Record::Required),
+              MV_FIELD(w, "w", 1, Record::Required),
+              MV_FIELD(j, "j", 2, Record::Required))
+};
+
+struct WsGreeting
+{
+    bool open = false;
+    QString msg;
+    MV_RECORD(WsGreeting, 27, MV_FIELD(open, "open", 0, Record::Required), MV_FIELD(msg, "msg", 1, Record::Required))
+};
+
+struct WsAway
+{
+    bool open = false;
+    QString msg;
+    MV_RECORD(WsAway, 28, MV_FIELD(open, "open", 0, Record::Required), MV_FIELD(msg, "msg", 1, Record::Required))
+};
+
+struct WsShortLink
+{
+    bool open = false;
+    QString msg;
+    QString link;
+    MV_RECORD(WsShortLink, 29,
+              MV_FIELD(open, "open", 0, Record::Required),
+              MV_FIELD(msg, "msg", 1, Record::Required),
+              MV_FIELD(link, "link", 2, Record::Required))
+};
+
+// The settings of one WhatsApp account; kept in the box `wsConfig` under the account's number.
+struct WsConfig
+{
+    QString name;
+    QString about;
+    bool isBus = false;
+    qint64 number = 0;
+    QString bgcover;
+    QString photo;
+    WsPin pin;
+    QList<QString> cate;
+    QList<QString> label;
+    QString desc;
+    WsPosition position;
+    QString email;
+    QList<QString> website;
+    WsGreeting greeting;
+    WsAway away;
+    WsShortLink shortLink;
+    bool permission = false;
+    bool storeOpen = false;
+
+    MV_RECORD(WsConfig, 24,
+              MV_FIELD(name, "name", 0),
+              MV_FIELD(about, "about", 1),
+              MV_FIELD(isBus, "is_bus", 2),
+              MV_FIELD(number, "number", 3, Record::Required),
+              MV_FIELD(bgcover, "bgcover", 4),
+              MV_FIELD(photo, "photo", 5),
+              MV_FIELD(pin, "pin", 6),
+              MV_FIELD(cate, "cate", 7),
+              MV_FIELD(label, "label", 8),
+              MV_FIELD(desc, "desc", 9),
+              MV_FIELD(position, "position", 10),
+              MV_FIELD(email, "email", 11),
+              MV_FIELD(website, "website", 12),
+              MV_FIELD(greeting, "greeting", 13),
+              MV_FIELD(away, "away", 14),
+              MV_FIELD(shortLink, "short_link", 15),
+              MV_FIELD(permission, "permission", 16),
+              MV_FIELD(storeOpen, "store_open", 17))
+};
+
+// One WhatsApp chat message as the back-end stores it. The content parts (text, image, contact,
+// ...) stay JSON objects here: this is the form the chat-history call hands on, and the message
+// record of the inbox reads them into its own part records.
+struct WsMessage
+{
+    QString id;
+    QString hid; // the device's own account
+    QString cid; // the chat
+    QJsonObject particle; // the sender inside a group
+    bool inout = false; // true: received by the device
+    qint64 mtype = 0;
+    qint64 status = 0;
+    qint64 time = 0;
+    QJsonObject conversation;
+    QJsonObject contact;
+    QJsonObject image;
+    QJsonObject document;
+    QJsonObject audio;
+    QJsonObject sticker;
+    QJsonObject video;
+    QJsonObject location;
+    bool typing = false;
+    QString quoteChatId;
+    QString quoteMessageId;
+    QJsonObject quoteMessage;
+
+    MV_RECORD(WsMessage, 0,
+              MV_FIELD(id, "id", -1),
+              MV_FIELD(hid, "hid", -1),
+              MV_FIELD(cid, "cid", -1),
+              MV_FIELD(particle, "particle", -1),
+              MV_FIELD(inout, "inout", -1),
+              MV_FIELD(mtype, "mtype", -1),
+              MV_FIELD(status, "status", -1),
+              MV_FIELD(time, "time", -1),
+              MV_FIELD(conversation, "conversation", -1),
+              MV_FIELD(contact, "contact", -1),
+              MV_FIELD(image, "image", -1),
+              MV_FIELD(document, "document", -1),
+              MV_FIELD(audio, "audio", -1),
+              MV_FIELD(sticker, "sticker", -1),
+              MV_FIELD(video, "video", -1),
+              MV_FIELD(location, "location", -1),
+              MV_FIELD(typing, "typing", -1),
+              MV_FIELD(quoteChatId, "quoteChatId", -1),
+              MV_FIELD(quoteMessageId, "quoteMessageId", -1),
+              MV_FIELD(quoteMessage, "quoteMessage", -1))
+};
+
+// A message template of the WhatsApp devices; `content` is the JSON text of a WsMessage.
+struct WsMessageTemplateModel
+{
+    qint64 id = 0;
+    qint64 uid = 0;
+    QString title;
+    QString content;
+    qint64 createAt = 0;
+
+    MV_RECORD(WsMessageTemplateModel, 0,
+              MV_FIELD(id, "id", -1),
+              MV_FIELD(uid, "uid", -1),
+              MV_FIELD(title, "title", -1),
+              MV_FIELD(content, "content", -1),
+              MV_FIELD(createAt, "create_at", -1))
+};

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "router.h"
+#include "state.h"
+
+#include <QJsonArray>
+
+// Rows of the stand-in's record tables, seen from the signed-in company: a route only ever reads
+// or changes the rows whose `uid` is that company.
+namespace Standin::Rows {
+
+QList<QJsonObject> &table(State &state, const QString &name);
+// The company's rows of the table, in stored order; with a key and value, only those matching.
+QList<QJsonObject> owned(RouteContext &c, const QString &name);
+QList<QJsonObject> owned(RouteContext &c, const QString &name, const QString &key, qint64 value);
+// The company's row with that id, or null.
+QJsonObject *find(RouteContext &c, const QString &name, qint64 id, const QString &idKey = QStringLiteral("id"));
+// Appends the row to the table under a fresh id and the company; gives the id.
+qint64 insert(RouteContext &c, const QString &name, QJsonObject row);
+// Removes the company's rows whose id is listed; gives how many went.
+qsizetype remove(RouteContext &c, const QString &name, const QList<qint64> &ids);
+
+QJsonArray array(const QList<QJsonObject> &rows);
+// One page (pages from 1; page 0 is read as the first) as {list, total}, or as the bare slice.
+QJsonObject page(const QList<QJsonObject> &rows, qint64 page, qint64 size);
+QJsonArray slice(const QList<QJsonObject> &rows, qint64 page, qint64 size);
+
+// The body's `ids`, each an integer; BadRequest otherwise.
+QList<qint64> ids(RouteContext &c);
+// The body as a JSON array; BadRequest otherwise.
+QJsonArray bodyArray(RouteContext &c);
+
+// A browser device or phone of the company, by id.
+QJsonObject *browser(RouteContext &c, qint64 id);
+QJsonObject *phone(RouteContext &c, qint64 id);
+
+} // namespace Standin::Rows
