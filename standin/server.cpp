@@ -51,6 +51,7 @@ void addAllRoutes(Router &router)
     addWhatsappRoutes(router);
     addWaBusinessRoutes(router);
     addWebsiteRoutes(router);
+    addResourceUploadRoutes(router);
 }
 
 Server::Server(const QJsonObject &data, QObject *parent)

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "object_store.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -51,6 +53,7 @@ struct State
     // The record tables of the device, batch-job, WhatsApp and website routes, by table name
     // (the demo data's "tables"); each row carries its company as `uid`.
     QHash<QString, QList<QJsonObject>> tables;
+    ObjectStore store; // the object store and the resource library's files
 
     QHash<QString, qint64> sessions; // token -> company id
     QHash<qint64, QString> smsCodes; // phone -> code sent by /sms or /sms_change

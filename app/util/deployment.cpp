@@ -23,6 +23,7 @@ const Entry entries[] = {
     {&Deployment::downloadHostProxy, "MV_DOWNLOAD_HOST_PROXY", "download_proxy"},
     {&Deployment::geoHost, "MV_GEO_HOST", "geo"},
     {&Deployment::graphHost, "MV_GRAPH_HOST", "graph"},
+    {&Deployment::storeHost, "MV_STORE_HOST", "store"},
 };
 
 QString trimmed(QString host)
@@ -50,6 +51,7 @@ Deployment Deployment::defaults()
         QStringLiteral("https://dlp.morvane.com"),
         QStringLiteral("https://api.ipgeolocation.io"),
         QStringLiteral("https://graph.facebook.com"),
+        QStringLiteral("https://up.morvane.com"),
     };
 }
 

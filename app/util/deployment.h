@@ -17,6 +17,7 @@ struct Deployment
     QString downloadHostProxy;  // MV_DOWNLOAD_HOST_PROXY / download_proxy
     QString geoHost;            // MV_GEO_HOST      / geo
     QString graphHost;          // MV_GRAPH_HOST    / graph
+    QString storeHost;          // MV_STORE_HOST    / store (the object store uploads go to)
 
     static Deployment defaults();
     // Defaults, then the ini file in folder (when given and present), then the environment.

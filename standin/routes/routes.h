@@ -14,6 +14,7 @@ void addBusBalanceRoutes(Router &router);  // balance, recharge, sub-companies
 void addBusServiceRoutes(Router &router);  // version, workflows, TikTok statistics, ad cases, geolocation
 void addCountryPhoneRoutes(Router &router);
 void addHelpRoutes(Router &router);
+void addResourceUploadRoutes(Router &router); // upload credential and records, the object store
 
 void addFacebookAssetRoutes(Router &router); // Facebook groups, chats, pages, friends, posts, products
 void addSwitchBatchRoutes(Router &router);   // device switches, risk limits, batch submission and jobs

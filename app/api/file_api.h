@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api_result.h"
+
+#include "model/file_model.h"
+
+#include <QJsonObject>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+// The resource-library calls an upload makes: the files known by a digest, the one-time upload
+// credential of the object store, the record of a finished upload, and a file's download address.
+namespace FileApi {
+
+// The library's files with that digest (several digests joined by ","); cache age 0 by default.
+QCoro::Task<ApiValue<QList<FileModel>>> apiFileByMd5s(QString md5s, qint64 cTime = 0);
+// The credential for object key "<company id>/<md5>/<file name>". It is a secret: it is registered
+// with the secret mask as soon as it arrives and never logged.
+QCoro::Task<ApiValue<QString>> apiFileUploadCred(QString key, bool isPublic);
+// Records a finished upload: the object store's reply map unchanged, or the local map.
+QCoro::Task<ApiValue<std::optional<FileModel>>> apiFileUploadOver(QJsonObject map);
+QCoro::Task<ApiValue<QString>> apiFileUrlByMd5(QString md5, qint64 cTime = 604800);
+
+} // namespace FileApi
