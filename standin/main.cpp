@@ -4,11 +4,14 @@
 // morvane-standin: the stand-in back-end on loopback, for the demo run and for trying calls by hand.
 
 #include "server.h"
+#include "download/download_host.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -52,6 +55,24 @@ int main(int argc, char **argv)
                                         QStringLiteral("FILE"));
     parser.addOption(portOption);
     parser.addOption(dataOption);
+    const QCommandLineOption downloadPortOption(
+        QStringLiteral("download-port"), QStringLiteral("Also serve the component archives on this port (0: any)."),
+        QStringLiteral("N"));
+    const QCommandLineOption programsOption(QStringLiteral("programs"),
+                                            QStringLiteral("Folder of the stand-in programs to pack."),
+                                            QStringLiteral("DIR"), QStringLiteral(MV_STANDIN_PROGRAMS_DIR));
+    const QCommandLineOption digestsOption(
+        QStringLiteral("components-ini"),
+        QStringLiteral("Write the archives' digests into section [components] of this settings file."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption modeOption(
+        QStringLiteral("download-mode"),
+        QStringLiteral("KEY=MODE for one component: fail, truncated, wrong-digest or escaping."),
+        QStringLiteral("KEY=MODE"));
+    parser.addOption(downloadPortOption);
+    parser.addOption(programsOption);
+    parser.addOption(digestsOption);
+    parser.addOption(modeOption);
     parser.process(app);
 
     bool ok = false;
@@ -71,6 +92,29 @@ int main(int argc, char **argv)
             std::fflush(stdout);
         });
         server.listen(quint16(port));
+        QTemporaryDir archives;
+        std::unique_ptr<Standin::DownloadHost> downloads;
+        if (parser.isSet(downloadPortOption)) {
+            const uint downloadPort = parser.value(downloadPortOption).toUInt(&ok);
+            if (!ok || downloadPort > 65535)
+                throw std::runtime_error("--download-port needs a number from 0 to 65535");
+            downloads = std::make_unique<Standin::DownloadHost>(archives.path(), parser.value(programsOption));
+            for (const QString &setting : parser.values(modeOption)) {
+                const auto mode = Standin::DownloadHost::modeFromName(setting.section(QLatin1Char('='), 1));
+                if (!mode)
+                    throw std::runtime_error(QStringLiteral("unknown download mode in %1").arg(setting).toStdString());
+                downloads->setMode(setting.section(QLatin1Char('='), 0, 0), *mode);
+            }
+            downloads->listen(quint16(downloadPort));
+            if (parser.isSet(digestsOption)) {
+                QSettings ini(parser.value(digestsOption), QSettings::IniFormat);
+                const QHash<QString, QString> digests = downloads->digests();
+                for (auto it = digests.begin(); it != digests.end(); ++it)
+                    ini.setValue(QStringLiteral("components/") + it.key(), it.value());
+                ini.sync();
+            }
+            std::printf("download host on %s\n", qPrintable(downloads->baseUrl()));
+        }
         std::printf("morvane-standin listening on %s (API base %s)\n", qPrintable(server.baseUrl()),
                     qPrintable(server.apiBase()));
         std::fflush(stdout);

@@ -161,6 +161,27 @@ UnpackResult moveIntoPlace(const QString &staging, const QString &target, const 
 
 } // namespace
 
+namespace {
+
+// The workers are started from plain functions: a lambda inside a coroutine that copies one of the
+// coroutine's parameters has been seen to take the text without its reference count.
+QFuture<QString> md5Later(const QString &path)
+{
+    return QtConcurrent::run([path] { return fileMd5(path); });
+}
+
+QFuture<UnpackResult> unpackLater(const QString &archive, const QString &target, const QString &installedFile)
+{
+    return QtConcurrent::run([archive, target, installedFile] { return unpack(archive, target, installedFile); });
+}
+
+QFuture<bool> makeExecutableLater(const QString &folder)
+{
+    return QtConcurrent::run([folder] { return makeExecutable(folder, nullptr); });
+}
+
+} // namespace
+
 QString fileMd5(const QString &path)
 {
     QFile file(path);
@@ -177,8 +198,7 @@ QString fileMd5(const QString &path)
 
 QCoro::Task<QString> fileMd5Async(const QString &path)
 {
-    const QString digest = co_await QtConcurrent::run([path] { return fileMd5(path); });
-    co_return digest;
+    co_return co_await md5Later(path);
 }
 
 UnpackResult unpack(const QString &archive, const QString &target, const QString &installedFile)
@@ -201,9 +221,7 @@ UnpackResult unpack(const QString &archive, const QString &target, const QString
 
 QCoro::Task<UnpackResult> unpackAsync(const QString &archive, const QString &target, const QString &installedFile)
 {
-    const UnpackResult result = co_await QtConcurrent::run(
-        [archive, target, installedFile] { return unpack(archive, target, installedFile); });
-    co_return result;
+    co_return co_await unpackLater(archive, target, installedFile);
 }
 
 bool makeExecutable(const QString &folder, QString *error)
@@ -234,8 +252,7 @@ bool makeExecutable(const QString &folder, QString *error)
 
 QCoro::Task<bool> makeExecutableAsync(const QString &folder)
 {
-    const bool ok = co_await QtConcurrent::run([folder] { return makeExecutable(folder, nullptr); });
-    co_return ok;
+    co_return co_await makeExecutableLater(folder);
 }
 
 } // namespace Components

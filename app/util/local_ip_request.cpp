@@ -25,11 +25,16 @@ QNetworkAccessManager &network()
 
 } // namespace
 
-QCoro::Task<LanAnswer> lanGet(QUrl url, std::chrono::milliseconds timeout)
+QNetworkReply *lanRequest(const QUrl &url, std::chrono::milliseconds timeout)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(int(timeout.count()));
-    std::unique_ptr<QNetworkReply> reply(network().get(request));
+    return network().get(request);
+}
+
+QCoro::Task<LanAnswer> lanGet(QUrl url, std::chrono::milliseconds timeout)
+{
+    std::unique_ptr<QNetworkReply> reply(lanRequest(url, timeout));
     co_await qCoro(reply.get()).waitForFinished();
     LanAnswer answer;
     if (reply->error() != QNetworkReply::NoError) {

@@ -10,6 +10,8 @@
 
 #include <chrono>
 
+class QNetworkReply;
+
 namespace Tools {
 
 struct LanAnswer
@@ -22,5 +24,7 @@ struct LanAnswer
 // GET on this computer or the local network, never through a system proxy; failures and time-outs
 // come back in the answer.
 QCoro::Task<LanAnswer> lanGet(QUrl url, std::chrono::milliseconds timeout);
+// The same request, for callers that take the answer through the reply's finished signal.
+QNetworkReply *lanRequest(const QUrl &url, std::chrono::milliseconds timeout);
 
 } // namespace Tools

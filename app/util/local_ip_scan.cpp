@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 
 #include <QCoro/QCoroTimer>
 
@@ -16,24 +17,25 @@
 namespace Tools {
 namespace {
 
-// A cloud-phone box answers its version request with code 200.
-QCoro::Task<bool> boxAnswers(QString address, LanOptions o)
+// Asks one address whether a cloud-phone box answers its version request with code 200; a box
+// that does is appended to found. Plain signal handling: hundreds of these run at once and may
+// outlive the scan.
+void probe(const QString &address, const LanOptions &o, const std::shared_ptr<QStringList> &found)
 {
     QUrl url(QStringLiteral("http://%1/get_host_ver/%1").arg(address));
     url.setPort(o.boxPort);
-    const LanAnswer answer = co_await lanGet(url, o.boxTimeout);
-    if (!answer.ok) {
-        logger().warning(QStringLiteral("box %1: %2").arg(address, answer.error));
-        co_return false;
-    }
-    logger().info(QStringLiteral("box %1: %2").arg(address, QString::fromUtf8(answer.body)));
-    co_return QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("code")).toInt() == 200;
-}
-
-QCoro::Task<> probe(QString address, LanOptions o, std::shared_ptr<QStringList> found)
-{
-    if (co_await boxAnswers(address, o))
-        found->append(address);
+    QNetworkReply *reply = lanRequest(url, o.boxTimeout);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, address, found] {
+        reply->deleteLater();
+        if (reply->error() != QNetworkReply::NoError) {
+            logger().warning(QStringLiteral("box %1: %2").arg(address, reply->errorString()));
+            return;
+        }
+        const QByteArray body = reply->readAll();
+        logger().info(QStringLiteral("box %1: %2").arg(address, QString::fromUtf8(body)));
+        if (QJsonDocument::fromJson(body).object().value(QStringLiteral("code")).toInt() == 200)
+            found->append(address);
+    });
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "download/download_host.h"
+#include "temp_folder.h"
+#include "wait.h"
+
+#include "util/components.h"
+#include "util/config.h"
+#include "util/core_lib.h"
+#include "util/db_util.h"
+#include "util/deployment.h"
+#include "util/key_store_memory.h"
+#include "util/mv.h"
+#include "util/settings.h"
+#include "util/tools_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace MvTest {
+
+// Open, empty boxes in a fresh documents folder; the download host serving the stand-in archives
+// on loopback; the deployment pointing at it with the digests it publishes; the progress keys
+// recorded as they are written.
+class ComponentsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Tools::setAppDocDir(documents.path());
+        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
+        waitTask(DBUtil::getInstance());
+        host = std::make_unique<Standin::DownloadHost>(hostFolder.path(), QStringLiteral(MV_STANDIN_PROGRAMS_DIR));
+        host->listen();
+        Deployment deployment = Deployment::defaults();
+        deployment.downloadHostDirect = host->baseUrl();
+        Deployment::setCurrent(deployment);
+        useHostDigests();
+        Settings::libTarget.listen(&context, [this] { targets.append(Settings::libTarget.get()); });
+        Settings::libProcess.listen(&context, [this] { processes.append(Settings::libProcess.get()); });
+        Tools::setComponentHooks({[this] { ++loginShown; }, [this] { ++restarts; }});
+    }
+    void TearDown() override
+    {
+        Tools::setComponentHooks({});
+        Deployment::setCurrent(Deployment::defaults());
+        Config::setComponentDigests({});
+        Mv::resetForTest();
+        DBUtil::resetForTest();
+        DBUtil::setKeyStore(nullptr);
+    }
+
+    // The deployment's digests are those the host publishes now (a mode may change them).
+    void useHostDigests()
+    {
+        Mv::resetForTest();
+        Config::setComponentDigests(host->digests());
+    }
+
+    Libx lib(const char *key) const { return Config::coreLib().value(QString::fromLatin1(key)); }
+
+    void signIn() const
+    {
+        LoginModel user;
+        user.id = 7;
+        user.phone = 5550100;
+        Settings::user.set(user);
+    }
+
+    TempFolder documents;
+    TempFolder hostFolder;
+    std::unique_ptr<Standin::DownloadHost> host;
+    QObject context;
+    QStringList targets;
+    QList<qint64> processes;
+    int loginShown = 0;
+    int restarts = 0;
+};
+
+} // namespace MvTest

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "components_fixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using namespace MvTest;
+
+namespace {
+
+// Paths below the cache folder that an interrupted install could leave: partial downloads and
+// unpacking folders.
+QStringList leftovers(const QString &cache)
+{
+    QStringList found;
+    QDirIterator it(cache, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String(".part")) || path.contains(QLatin1String(".unpacking-")))
+            found.append(path);
+    }
+    return found;
+}
+
+} // namespace
+
+TEST_F(ComponentsTest, FreshInstallDownloadsUnpacksAndReportsEachStep)
+{
+    signIn();
+    waitTask(Tools::checkLib());
+    spin(std::chrono::milliseconds(50)); // the key listeners run on the event loop
+
+    EXPECT_FALSE(Settings::user.find().has_value()) << "a cycle that installs signs the operator out";
+    EXPECT_EQ(loginShown, 1);
+    EXPECT_FALSE(Settings::libUpdate.get());
+    EXPECT_EQ(Settings::libUpdateErr.get(), QString());
+    EXPECT_EQ(restarts, 1) << "robot and media server restarted after installing";
+
+    // Every component but the Windows-only SDK, in table order, counted one by one.
+    QStringList expectedPaths;
+    for (const Standin::PublishedArchive &a : host->archives())
+        if (a.key != QLatin1String("myt"))
+            expectedPaths.append(a.path);
+    EXPECT_EQ(host->requests(), expectedPaths);
+    EXPECT_EQ(processes, (QList<qint64>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(Settings::libProcess.get(), 8) << "the table has 9 entries, myt is not counted here";
+
+    for (const Libx &l : Config::coreLib()) {
+        if (l.name == QLatin1String("myt")) {
+            EXPECT_FALSE(QFileInfo::exists(l.filePath));
+            continue;
+        }
+        const QFileInfo installed(l.filePath);
+        EXPECT_TRUE(installed.exists()) << qPrintable(l.filePath);
+        if (l.name != QLatin1String("mmdb")) {
+            EXPECT_TRUE(installed.isExecutable()) << qPrintable(l.filePath);
+        }
+    }
+    EXPECT_TRUE(QFileInfo::exists(lib("srs").binDir + QStringLiteral("/srs.conf")));
+
+    EXPECT_TRUE(targets.contains(QStringLiteral("robot Download completed")));
+    EXPECT_TRUE(targets.contains(QStringLiteral("robot Unzipping")));
+    const QRegularExpression percent(QStringLiteral("^robot \\d{1,3}\\.\\d{2}% download$"));
+    EXPECT_TRUE(std::any_of(targets.begin(), targets.end(), [&](const QString &t) { return percent.match(t).hasMatch(); }));
+    EXPECT_TRUE(targets.contains(QStringLiteral("robot 100.00% download")));
+    EXPECT_EQ(leftovers(Tools::cachePath()), QStringList());
+}
+
+TEST_F(ComponentsTest, UpToDateInstallDownloadsNothingAndKeepsTheOperatorSignedIn)
+{
+    waitTask(Tools::checkLib());
+    host->clearRequests();
+    signIn();
+    Settings::libUpdateErr.set(QStringLiteral("robot not match md5"));
+    const qint64 process = Settings::libProcess.get();
+    spin(std::chrono::milliseconds(50));
+    targets.clear();
+    loginShown = 0;
+    restarts = 0;
+
+    EXPECT_FALSE(waitTask(Tools::checkNeedUpdateLib()));
+    waitTask(Tools::checkLib());
+    spin(std::chrono::milliseconds(50));
+
+    EXPECT_EQ(host->requests(), QStringList());
+    EXPECT_TRUE(Settings::user.find().has_value());
+    EXPECT_EQ(loginShown, 0);
+    EXPECT_EQ(restarts, 0) << "nothing installed, nothing restarted";
+    EXPECT_FALSE(Settings::libUpdate.get());
+    EXPECT_EQ(Settings::libUpdateErr.get(), QString()) << "a start clears the last error";
+    EXPECT_EQ(Settings::libProcess.get(), process);
+    EXPECT_EQ(targets, QStringList());
+}
+
+TEST_F(ComponentsTest, ArchivesLeftOnDiskAreReusedWhenRightAndFetchedAgainWhenWrong)
+{
+    // The robot's archive is already there with the published bytes; the media server's is not.
+    const Standin::PublishedArchive robot = host->archives().at(3);
+    ASSERT_EQ(robot.key, QStringLiteral("robot"));
+    QDir().mkpath(Tools::cachePath());
+    ASSERT_TRUE(QFile::copy(robot.file, lib("robot").savePath));
+    QFile wrong(lib("srs").savePath);
+    ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
+    wrong.write("left by an interrupted run");
+    wrong.close();
+
+    waitTask(Tools::checkLib());
+
+    EXPECT_FALSE(host->requests().contains(robot.path));
+    EXPECT_TRUE(host->requests().contains(QStringLiteral("/app/mac/srs.zip")));
+    EXPECT_TRUE(QFileInfo::exists(lib("robot").filePath));
+    EXPECT_TRUE(QFileInfo::exists(lib("srs").filePath));
+    EXPECT_FALSE(Settings::libUpdate.get());
+}
+
+TEST_F(ComponentsTest, EachFailureStopsWithItsTextAndLeavesNothingHalfInstalled)
+{
+    struct Case
+    {
+        Standin::DownloadMode mode;
+        const char *error; // pattern of lib_update_err
+    };
+    const Case cases[] = {
+        {Standin::DownloadMode::Fail, "^robot donwload err:.*Service Unavailable"},
+        {Standin::DownloadMode::Truncated, "^robot donwload err:."},
+        {Standin::DownloadMode::WrongDigest, "^robot not match md5$"},
+        {Standin::DownloadMode::Escaping, "^robot unzip err:.*leaves its folder"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        QDir(Tools::cachePath()).removeRecursively();
+        host->clearModes();
+        host->clearRequests();
+        host->setMode(QStringLiteral("robot"), c.mode);
+        useHostDigests();
+        signIn();
+
+        waitTask(Tools::checkLib());
+
+        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(c.error)).match(Settings::libUpdateErr.get()).hasMatch())
+            << qPrintable(Settings::libUpdateErr.get());
+        EXPECT_TRUE(Settings::libUpdate.get()) << "the login screen keeps showing the error";
+        EXPECT_EQ(Settings::libProcess.get(), 2) << "mmdb and pb were installed before";
+        EXPECT_EQ(restarts, 0);
+        EXPECT_FALSE(QFileInfo::exists(lib("robot").filePath));
+        EXPECT_EQ(QDir(lib("robot").extraPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        if (c.mode != Standin::DownloadMode::Escaping) {
+            EXPECT_FALSE(QFileInfo::exists(lib("robot").savePath)) << "an unchecked archive is not kept";
+        }
+        EXPECT_FALSE(QFileInfo::exists(Tools::cachePath() + QStringLiteral("/escaped.txt")));
+        EXPECT_FALSE(host->requests().contains(QStringLiteral("/app/mac/srs.zip"))) << "the cycle ended";
+        EXPECT_EQ(leftovers(Tools::cachePath()), QStringList());
+    }
+}
+
+TEST_F(ComponentsTest, TableFollowsTheRouteAndTheDeployment)
+{
+    const Config::CoreLibTable &table = Config::coreLib();
+    EXPECT_EQ(table.keys(), (QStringList{"mmdb", "myt", "pb", "robot", "browser", "ffmpeg", "scrcpy", "srs", "ornis"}));
+    EXPECT_EQ(lib("robot").url, host->baseUrl() + QStringLiteral("/app/mac/robot_v5.zip"));
+    EXPECT_EQ(lib("ffmpeg").filePath, Tools::cachePath() + QStringLiteral("/ffmpeg/ffmpeg-6.1.1-mac/ffmpeg"));
+    EXPECT_EQ(lib("myt").url, host->baseUrl() + QStringLiteral("/app/win/myt_v1.zip"));
+    EXPECT_EQ(lib("browser").md5, host->digests().value(QStringLiteral("browser")));
+
+    TempFolder program;
+    QFile ini(program.file(QStringLiteral("morvane.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[hosts]\ndirect=http://127.0.0.1:1\n[components]\nrobot=0123456789ABCDEF0123456789abcdef\nsrs=not-a-digest\n");
+    ini.close();
+    const QHash<QString, QString> digests = Config::loadComponentDigests(program.path());
+    EXPECT_EQ(digests, (QHash<QString, QString>{{"robot", "0123456789abcdef0123456789abcdef"}}));
+}
