@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "api/whatsapp_api.h"
+
+#include <QJsonArray>
+
+using namespace ApiTest;
+using Standin::Fault;
+
+namespace {
+
+class WhatsappApiTest : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+    }
+};
+
+struct Outcome
+{
+    bool ok = false;
+    QString msg;
+    qsizetype rows = 0;
+};
+
+template<typename R>
+std::function<QCoro::Task<Outcome>()> counted(std::function<QCoro::Task<R>()> call)
+{
+    return [call]() -> QCoro::Task<Outcome> {
+        const R r = co_await call();
+        if constexpr (requires { r.list; })
+            co_return Outcome{r.ok, r.msg, r.list.size()};
+        else if constexpr (requires { r.value.size(); })
+            co_return Outcome{r.ok, r.msg, r.value.size()};
+        else if constexpr (requires { r.value.has_value(); })
+            co_return Outcome{r.ok, r.msg, r.value.has_value() ? 1 : 0};
+        else
+            co_return Outcome{r.ok, r.msg, 0};
+    };
+}
+
+TEST_F(WhatsappApiTest, EveryCallSendsItsRequestAndReadsItsRows)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QCoro::Task<Outcome>()> call;
+        QString method;
+        QString path;
+        QJsonValue body;
+        qsizetype rows;
+    };
+    using namespace WhatsappApi;
+    WsMessageTemplateModel changed;
+    changed.id = 2;
+    changed.title = QStringLiteral("Prices");
+    changed.content = QStringLiteral("{}");
+    WaAccount account;
+    account.name = QStringLiteral("New");
+    account.originId = QStringLiteral("org-9");
+    account.apikey = QStringLiteral("k");
+    account.apipwd = QStringLiteral("p");
+    WaNumber number;
+    number.waId = 1;
+    number.from = 15555550172;
+    const QString get = QStringLiteral("GET"), post = QStringLiteral("POST");
+    const QList<Case> cases = {
+        {"group members", counted<ApiValue<QList<ChatGroupMemberModel>>>([] { return apiChatGroupMemberList(501, 0); }),
+         get, QStringLiteral("/whatsapp/group/members/501"), {}, 2},
+        {"groups", counted<ApiValue<QList<ChatGroupModel>>>([] { return apiWsChatGroupByNumber(302, 0); }), get,
+         QStringLiteral("/whatsapp/chat_group/302"), {}, 2},
+        {"contacts", counted<ApiValue<QList<ContactModel>>>([] { return apiWsDeviceAllContactByNumber(302, 0); }), get,
+         QStringLiteral("/whatsapp/device_contacts/302"), {}, 2},
+        {"account settings", counted<ApiValue<std::optional<WsConfig>>>([] { return apiWsConfig(QStringLiteral("15555550177"), 0); }),
+         get, QStringLiteral("/whatsapp/config/15555550177"), {}, 1},
+        // The chat's address keeps its "@" as one encoded segment.
+        {"chat history", counted<ApiValue<QList<WsMessage>>>([] { return apiWsChatHistory(302, QStringLiteral("15555550188@s.whatsapp.net"), 0); }),
+         get, QStringLiteral("/whatsapp/chat_record/302/15555550188%40s.whatsapp.net"), {}, 2},
+        {"business chat", counted<ApiValue<QList<WaMessage>>>([] { return apiWaChatHistory(61, 0); }), get,
+         QStringLiteral("/bus/wa_api/message/list/61"), {}, 2},
+        {"templates page", counted<ApiPage<WsMessageTemplateModel>>([] { return apiWsMessageTemplateList(1); }), get,
+         QStringLiteral("/whatsapp/message_template/list/1/50"), {}, 3},
+        {"templates by id", counted<ApiValue<QList<WsMessageTemplateModel>>>([] { return apiWsMessageTemplates({3, 1}); }),
+         get, QStringLiteral("/whatsapp/message_template/list_query/3,1"), {}, 2},
+        {"no template ids", counted<ApiValue<QList<WsMessageTemplateModel>>>([] { return apiWsMessageTemplates({}); }),
+         get, QStringLiteral("/whatsapp/message_template/list_query/0"), {}, 0},
+        {"template change", counted<ApiResult>([changed] { return apiWsMessageTemplateMod(changed); }), post,
+         QStringLiteral("/whatsapp/message_template/mod"), Record::toJson(changed), 0},
+        {"template delete", counted<ApiResult>([] { return apiWsMessageTemplateDel({1}); }), post,
+         QStringLiteral("/whatsapp/message_template/delete"), QJsonObject{{QStringLiteral("ids"), QJsonArray{1}}}, 0},
+        {"numbers", counted<ApiPage<WaNumber>>([] { return BusApi::apiWaNumberList(1); }), get,
+         QStringLiteral("/bus/wa_api/number/list/1"), {}, 1},
+        {"templates of an account", counted<ApiPage<WaTemplate>>([] { return BusApi::apiWaTemplateList(2); }), get,
+         QStringLiteral("/bus/wa_api/template/list/2"), {}, 1},
+        {"account add", counted<ApiResult>([account] { return BusApi::apiWaAccountAdd(account); }), post,
+         QStringLiteral("/bus/wa_api/account/add"), Record::toJson(account), 0},
+        {"number add", counted<ApiResult>([number] { return BusApi::apiWaNumberAdd(number); }), post,
+         QStringLiteral("/bus/wa_api/number/add"), Record::toJson(number), 0},
+        {"number delete", counted<ApiResult>([] { return BusApi::apiWaNumberDel(12); }), post,
+         QStringLiteral("/bus/wa_api/number/del/12"), {}, 0},
+        {"template add",
+         counted<ApiResult>([] {
+             return BusApi::apiWaTemplateAdd(QStringLiteral("MARKETING"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("BODY")}}},
+                                             1, QStringLiteral("en"), QStringLiteral("autumn"));
+         }),
+         post, QStringLiteral("/bus/wa_api/template/add/1"),
+         QJsonObject{{QStringLiteral("name"), QStringLiteral("autumn")}, {QStringLiteral("language"), QStringLiteral("en")},
+                     {QStringLiteral("category"), QStringLiteral("MARKETING")},
+                     {QStringLiteral("components"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("BODY")}}}}},
+         0},
+        {"template sync", counted<ApiResult>([] { return BusApi::apiWaTemplateSync(1); }), post,
+         QStringLiteral("/bus/wa_api/template/sync/1"), {}, 0},
+        {"template delete", counted<ApiResult>([] { return BusApi::apiWaTemplateDel(2); }), post,
+         QStringLiteral("/bus/wa_api/template/del/2"), {}, 0},
+        {"send",
+         counted<ApiResult>([] {
+             return BusApi::apiWaTemplateSend(QJsonObject{{QStringLiteral("from"), QStringLiteral("15555550170")},
+                                                          {QStringLiteral("to"), QJsonArray{QStringLiteral("15555550188")}},
+                                                          {QStringLiteral("body"), QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}}}},
+                                              1);
+         }),
+         post, QStringLiteral("/bus/wa_api/send/1"),
+         QJsonObject{{QStringLiteral("from"), QStringLiteral("15555550170")},
+                     {QStringLiteral("to"), QJsonArray{QStringLiteral("15555550188")}},
+                     {QStringLiteral("body"), QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}}}},
+         0},
+        {"account delete", counted<ApiResult>([] { return BusApi::apiWaAccountDel(2); }), post,
+         QStringLiteral("/bus/wa_api/account/del/2"), {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome result = run(c.call());
+        EXPECT_TRUE(result.ok) << result.msg.toStdString();
+        EXPECT_EQ(lastRequest().method, c.method);
+        EXPECT_EQ(lastRequest().path, apiPath(c.path));
+        EXPECT_EQ(bodyOf(lastRequest()), c.body);
+        EXPECT_EQ(result.rows, c.rows);
+    }
+    // The new template waited for review until the sync.
+    const auto &templates = server->state().tables[QStringLiteral("wa_templates")];
+    EXPECT_EQ(templates.last().value(QStringLiteral("status")).toString(), QStringLiteral("APPROVED"));
+
+    server->setFault(QStringLiteral("*"), Fault::envelope(500, QStringLiteral("down")));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome failed = run(c.call());
+        EXPECT_FALSE(failed.ok);
+        EXPECT_EQ(failed.msg, QStringLiteral("down"));
+        EXPECT_EQ(failed.rows, 0);
+    }
+}
+
+TEST_F(WhatsappApiTest, SendAndTranslate)
+{
+    const ApiValue<QJsonValue> sent = run(BusApi::apiBusSendMessage(CsMsgModel{0, 300, QStringLiteral("{\"a\":1}")}));
+    ASSERT_TRUE(sent.ok);
+    EXPECT_EQ(lastRequest().path, apiPath(QStringLiteral("/common/send")));
+    EXPECT_EQ(bodyOf(lastRequest()), QJsonObject({{QStringLiteral("id"), 0}, {QStringLiteral("cmd"), 300},
+                                                 {QStringLiteral("data"), QStringLiteral("{\"a\":1}")}}));
+    EXPECT_EQ(sent.value.toObject().value(QStringLiteral("cmd")).toInt(), 300);
+
+    // Line feeds travel as "<->" and come back; a carriage return stays as it is.
+    const ApiResult translated = run(BusApi::apiTran(QStringLiteral("one\ntwo\r"), QStringLiteral("zh")));
+    ASSERT_TRUE(translated.ok);
+    EXPECT_EQ(bodyOf(lastRequest()), QJsonObject({{QStringLiteral("querys"), QJsonArray{QStringLiteral("one<->two\r")}},
+                                                 {QStringLiteral("target"), QStringLiteral("zh")},
+                                                 {QStringLiteral("chat_id"), QString()}}));
+    EXPECT_EQ(translated.msg, QStringLiteral("[zh] one\ntwo\r"));
+
+    server->setFault(QStringLiteral("POST /common/translate"), Fault::envelope(500, QStringLiteral("no quota")));
+    const ApiResult failed = run(BusApi::apiTran(QStringLiteral("x"), QStringLiteral("zh")));
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.msg, QStringLiteral("no quota"));
+}
+
+TEST_F(WhatsappApiTest, AccountListStoresAccountsAndAllNumbers)
+{
+    server->state().tables[QStringLiteral("wa_accounts")].insert(
+        1, QJsonObject{{QStringLiteral("id"), 3}, {QStringLiteral("uid"), 1001}, {QStringLiteral("origin_id"), QStringLiteral("o")},
+                       {QStringLiteral("name"), QStringLiteral("Middle")}, {QStringLiteral("apikey"), QStringLiteral("k")},
+                       {QStringLiteral("apipwd"), QStringLiteral("p")}, {QStringLiteral("at"), 1}});
+    // The middle account's numbers fail; the others' are still gathered.
+    QObject::connect(server.get(), &Standin::Server::answered, server.get(), [this](const Standin::LoggedRequest &request) {
+        if (request.path.endsWith(QLatin1String("/number/list/1")))
+            server->setFault(QStringLiteral("GET /bus/wa_api/number/list/<account>"),
+                             Fault{Fault::Kind::EnvelopeStatus, 500, QStringLiteral("down"), {}, 1});
+    });
+    const ApiPage<WaAccount> accounts = run(BusApi::apiWaAccountList(60));
+    ASSERT_TRUE(accounts.ok);
+    EXPECT_EQ(accounts.total, 3);
+    const auto numberCalls = server->requestsTo(apiPath(QStringLiteral("/bus/wa_api/number/list/")));
+    ASSERT_EQ(numberCalls.size(), 3);
+    EXPECT_EQ(numberCalls[1].path, apiPath(QStringLiteral("/bus/wa_api/number/list/3")));
+    EXPECT_EQ(Settings::waBusinessApi.get().size(), 3);
+    QVariantList numbers = Settings::waBusinessApiAllNumber.get();
+    ASSERT_EQ(numbers.size(), 2);
+    EXPECT_EQ(numbers[0].value<WaNumber>().id, 11);
+    EXPECT_EQ(numbers[1].value<WaNumber>().id, 12);
+
+    // From the cache: the accounts stay as stored, the numbers are gathered again.
+    QObject::disconnect(server.get(), &Standin::Server::answered, nullptr, nullptr);
+    server->clearFaults();
+    Settings::waBusinessApi.set({});
+    nowMs += 5000;
+    ASSERT_TRUE(run(BusApi::apiWaAccountList(60)).ok);
+    EXPECT_TRUE(Settings::waBusinessApi.get().isEmpty());
+    EXPECT_EQ(Settings::waBusinessApiAllNumber.get().size(), 2);
+
+    server->setFault(QStringLiteral("*"), Fault::envelope(500, QStringLiteral("down")));
+    const ApiPage<WaAccount> failed = run(BusApi::apiWaAccountList(0));
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.total, 0);
+    EXPECT_EQ(Settings::waBusinessApiAllNumber.get().size(), 2);
+}
+
+TEST_F(WhatsappApiTest, TemplateBoxIsKeyedByAccountAndName)
+{
+    const ApiPage<WaTemplate> all = run(BusApi::apiWaTemplateListAll(60));
+    ASSERT_TRUE(all.ok);
+    EXPECT_EQ(all.total, 2);
+    Box *box = DBUtil::instance->waTemplate;
+    EXPECT_EQ(box->keys().size(), 2); // the same name under two accounts
+    EXPECT_EQ(box->record<WaTemplate>(QStringLiteral("2_spring_sale"))->tid, QStringLiteral("tpl-2"));
+
+    // A cached answer stores nothing; a fresh one replaces the entry of the same key.
+    box->clear();
+    nowMs += 1000;
+    EXPECT_EQ(run(BusApi::apiWaTemplateListAll(60)).total, 2);
+    EXPECT_EQ(box->size(), 0);
+    server->state().tables[QStringLiteral("wa_templates")][0].insert(QStringLiteral("tid"), QStringLiteral("tpl-new"));
+    run(BusApi::apiWaTemplateListAll(0));
+    EXPECT_EQ(box->size(), 2);
+    EXPECT_EQ(box->record<WaTemplate>(QStringLiteral("1_spring_sale"))->tid, QStringLiteral("tpl-new"));
+}
+
+} // namespace
