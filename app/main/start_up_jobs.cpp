@@ -3,16 +3,50 @@
 #include "start_up_jobs.h"
 
 #include "api/bus_api.h"
+#include "page/routes/navigation.h"
+#include "util/components.h"
+#include "util/helper_processes.h"
+#include "util/logger.h"
+#include "util/media_server.h"
+#include "util/process_registry.h"
+#include "util/robot.h"
 #include "util/settings.h"
 
 #include <QTimer>
 
+#include <exception>
+
 using namespace std::chrono_literals;
 
 namespace StartUpJobs {
+namespace {
+
+// Profiles, dead proxy cores and left-over helpers of an earlier run stopped. A failure ends this
+// block only: it is logged and the job goes on.
+QCoro::Task<> cleanUp()
+{
+    try {
+        co_await Tools::stopAll();
+        co_await Tools::autoStopDeadProxy();
+        co_await Tools::killall(QStringLiteral("pb-arm64"));
+        co_await Tools::killall(QStringLiteral("ffmpeg"));
+    } catch (const std::exception &e) {
+        logger().info(QStringLiteral("start-up clean-up: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+} // namespace
 
 void schedule(QObject *owner, QTimer &periodic)
 {
+    // The component cycle signs the operator out while it installs, and the new robot and media
+    // server start once it has.
+    Tools::setComponentHooks({[] { Navigation::go(QStringLiteral("/login")); },
+                              [] {
+                                  Tools::restartRobot();
+                                  Tools::restartSRS();
+                              }});
+
     QTimer::singleShot(1s, owner, [] { afterOneSecond(); });
     QTimer::singleShot(8s, owner, [] { afterEightSeconds(); });
     periodic.setInterval(300s);
@@ -23,11 +57,13 @@ void schedule(QObject *owner, QTimer &periodic)
 QCoro::Task<> afterOneSecond()
 {
     // Nothing of a video mix, a model download or a listing synchronisation survives a restart.
-    // The component, domain-list and helper-program upkeep join this job with those services.
     Settings::videoMixProcess.set(0.0);
+    Tools::checkLib();
     Settings::aiDonwload.set(QString());
+    Tools::restartRobot();
+    Tools::restartSRS();
+    co_await cleanUp();
     Settings::quentaSync.set(false);
-    co_return;
 }
 
 QCoro::Task<> afterEightSeconds()
@@ -37,6 +73,7 @@ QCoro::Task<> afterEightSeconds()
 
 void everyFiveMinutes()
 {
+    Tools::autoStopDeadProxy();
     BusApi::apiVersionName();
     BusApi::apiSyncComfyUiItems();
 }
