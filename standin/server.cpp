@@ -52,6 +52,7 @@ void addAllRoutes(Router &router)
     addWaBusinessRoutes(router);
     addWebsiteRoutes(router);
     addResourceUploadRoutes(router);
+    addManagerProxyRoutes(router);
 }
 
 Server::Server(const QJsonObject &data, QObject *parent)

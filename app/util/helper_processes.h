@@ -15,11 +15,10 @@
 class LineStream;
 class Shell;
 
-// Where the helper programs answer and how long their restarts wait. The defaults are the
-// helpers' fixed values; tests shorten the pauses and move the robot to a free port.
+// Where the helper programs answer and how long their restarts wait (the robot's port is the LAN
+// options'). The defaults are the helpers' fixed values; tests shorten the pauses.
 struct HelperOptions
 {
-    quint16 robotPort = 18999;
     QUrl vendorSdk{QStringLiteral("http://127.0.0.1:5000/query_myt")}; // the cloud-phone vendor's local service
     std::chrono::milliseconds requestTimeout{3000};
     std::chrono::milliseconds robotStopPause{1000}; // lets the old robot give up its port

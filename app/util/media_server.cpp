@@ -17,11 +17,21 @@
 #include <QCoro/QCoroTimer>
 
 namespace Tools {
+namespace {
+
+// What the clean-up knows the server by: its executable's file name.
+QString processName(const Libx &srs)
+{
+    return srs.filePath.isEmpty() ? QStringLiteral("srs") : QFileInfo(srs.filePath).fileName();
+}
+
+} // namespace
 
 QCoro::Task<> restartSRS()
 {
     const Libx srs = Config::coreLib().value(QString::fromUtf8("srs"));
-    co_await killall(srs.filePath.isEmpty() ? QString::fromUtf8("srs") : QFileInfo(srs.filePath).fileName());
+    const QString name = processName(srs);
+    co_await killall(name);
     co_await QCoro::sleepFor(helperOptions().srsKillPause);
 
     Shell &shell = shellFor(Config::shellWeb(), QString::fromUtf8("srs"), Config::controllerShell());

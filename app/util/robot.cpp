@@ -5,6 +5,7 @@
 #include "config.h"
 #include "core_lib.h"
 #include "helper_processes.h"
+#include "local_ip.h"
 #include "logger.h"
 #include "process_registry.h"
 #include "shell.h"
@@ -16,20 +17,6 @@
 #include <QCoro/QCoroTimer>
 
 namespace Tools {
-namespace {
-
-std::function<void()> &afterStart()
-{
-    static std::function<void()> recheck;
-    return recheck;
-}
-
-} // namespace
-
-void setAfterRobotStart(std::function<void()> recheck)
-{
-    afterStart() = std::move(recheck);
-}
 
 QCoro::Task<> restartRobot()
 {
@@ -39,7 +26,8 @@ QCoro::Task<> restartRobot()
         logger().info(QString::fromUtf8("vendor sdk: %1").arg(sdk.error));
 
     QUrl stop(QString::fromUtf8("http://127.0.0.1/stop"));
-    stop.setPort(options.robotPort);
+    const quint16 port = lanOptions().robotPort;
+    stop.setPort(port);
     const LocalAnswer stopped = co_await localGet(stop, options.requestTimeout);
     if (!stopped.ok)
         logger().info(QString::fromUtf8("robot stop: %1").arg(stopped.error));
@@ -50,14 +38,10 @@ QCoro::Task<> restartRobot()
     const QString robot = Config::coreLib().value(QString::fromUtf8("robot")).filePath;
     // Program and arguments are passed as a list, so folders with blanks need no quoting.
     if (!robot.isEmpty() && QFile::exists(robot))
-        startHelper(shell, robot, {QString::number(options.robotPort), serverPath()});
+        startHelper(shell, robot, {QString::number(port), serverPath()});
 
     // Also without a robot: the re-check then finds none and keeps the stored address.
-    if (afterStart())
-        QTimer::singleShot(options.localIpRecheck, [] {
-            if (afterStart())
-                afterStart()();
-        });
+    QTimer::singleShot(options.localIpRecheck, [] { resetLocalIp(); });
 }
 
 } // namespace Tools

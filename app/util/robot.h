@@ -4,17 +4,13 @@
 
 #include <QCoro/QCoroTask>
 
-#include <functional>
-
 namespace Tools {
 
 // Stops a running local robot through its stop request, waits for it to give up its port, and
 // starts the installed robot in the shell "robot" serving the server folder. A missing robot
 // (component not yet installed) starts nothing; failed requests are logged and the restart goes
-// on. Returns once the robot has been started, without waiting for it to answer.
+// on. Returns once the robot has been started, without waiting for it to answer; the LAN address
+// is checked again a little later.
 QCoro::Task<> restartRobot();
-
-// Run a while after each robot start to re-check the LAN address (installed by the address code).
-void setAfterRobotStart(std::function<void()> recheck);
 
 } // namespace Tools

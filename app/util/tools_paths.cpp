@@ -5,6 +5,7 @@
 #include "config.h"
 #include "database.h"
 #include "logger.h"
+#include "media_server.h"
 #include "mv.h"
 #include "shell.h"
 
@@ -119,6 +120,8 @@ QCoro::Task<> init(const Mv::Platform::PluginRegistry &registry)
     }
 
     ensureFolder(serverPath());
+    // The live-view page the robot serves; written on every start, not waited for.
+    initWebRTCPlay();
 
     logger().open(cache + QLatin1Char('/') + Logger::fileNameFor(QDate::currentDate()));
     logger().info(logger().path());

@@ -15,6 +15,7 @@ void addBusServiceRoutes(Router &router);  // version, workflows, TikTok statist
 void addCountryPhoneRoutes(Router &router);
 void addHelpRoutes(Router &router);
 void addResourceUploadRoutes(Router &router); // upload credential and records, the object store
+void addManagerProxyRoutes(Router &router);   // the proxy core's configuration
 
 void addFacebookAssetRoutes(Router &router); // Facebook groups, chats, pages, friends, posts, products
 void addSwitchBatchRoutes(Router &router);   // device switches, risk limits, batch submission and jobs

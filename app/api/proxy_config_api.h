@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api_result.h"
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+namespace BrowserApi {
+
+// The proxy core's configuration (YAML text) for a proxy, its pre-proxies ("" for none) and the
+// two ports, made by the back-end for this computer's manager record; never from the cache.
+// Without a stored phone or password: (false, "Login").
+QCoro::Task<ApiValue<QString>> apiManagerProxyConfig(qint64 proxyId, QString preProxyIds, qint64 mixedPort,
+                                                     qint64 controlPort);
+
+} // namespace BrowserApi

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+
+// What a proxy-core launch needs of a browser profile: its uuid (the shell's key) and the two
+// ports it records. The launcher saves the profile through the callback, so that a port just
+// chosen counts as taken for the next search.
+struct ProxyCoreProfile
+{
+    QString uuid;
+    qint64 proxyPort = 0;     // the mixed proxy port
+    qint64 proxyCtrlPort = 0; // the control port
+};
+
+struct ClashLaunch
+{
+    bool ok = false;
+    QString text; // the command line started, or the reason it was not
+    ProxyCoreProfile profile;
+};
+
+struct ClashTestLaunch
+{
+    bool ok = false;
+    int controlPort = 0;
+    int mixedPort = 0;
+};
+
+namespace Tools {
+
+// Makes the folder and puts Country.mmdb (from the mmdb component) in it when missing; false when
+// either fails.
+bool initClash(const QString &folder);
+
+// Starts the proxy core of a profile in its own shell: ports kept or drawn anew and saved, the
+// back-end's configuration written to config.yaml, then `pb -d=<proxy folder> -f=<config>`.
+// Returns once the core has been started, not when it answers.
+QCoro::Task<ClashLaunch> launchClash(qint64 proxyId, QString preProxyIds, ProxyCoreProfile profile,
+                                     QString proxyFolder, QString workFolder,
+                                     std::function<void(const ProxyCoreProfile &)> saveProfile);
+
+// A throw-away core for a proxy test in folder, on two fresh ports recorded nowhere; the caller
+// polls its health check and stops it with GET /stop on the control port.
+QCoro::Task<ClashTestLaunch> launchClashForTest(qint64 proxyId, QString folder);
+
+// GET /stop on a core's control port; failures (no core running) are logged and ignored.
+QCoro::Task<> stopProxyCore(int controlPort);
+
+} // namespace Tools

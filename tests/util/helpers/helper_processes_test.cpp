@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "generated/l10n.h"
+#include "util/config.h"
+#include "util/core_lib.h"
+#include "util/helper_processes.h"
+#include "util/local_ip.h"
+#include "util/ports.h"
+#include "util/media_server.h"
+#include "util/process_registry.h"
+#include "util/proxy_core.h"
+#include "util/robot.h"
+#include "util/shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <QCoro/QCoroNetworkReply>
+
+namespace {
+
+using namespace ApiTest;
+using namespace std::chrono_literals;
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool portIsFree(quint16 port)
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, port);
+}
+
+struct Fetched
+{
+    int status = 0;
+    QByteArray body;
+};
+
+// A request straight to a helper, or through an HTTP proxy when a proxy port is given.
+QCoro::Task<Fetched> fetch(QString address, QByteArray method = "GET", QByteArray body = {}, quint16 proxyPort = 0)
+{
+    QNetworkAccessManager network;
+    network.setProxy(proxyPort ? QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxyPort)
+                               : QNetworkProxy(QNetworkProxy::NoProxy));
+    QNetworkRequest request{QUrl(address)};
+    request.setTransferTimeout(2000);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    QNetworkReply *reply = network.sendCustomRequest(request, method, body);
+    co_await qCoro(reply).waitForFinished();
+    Fetched out{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    delete reply;
+    co_return Fetched{out.status, out.body};
+}
+
+class HelperProcessTest : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        Config::resetCoreLibForTest();
+        ProcessRegistry::resetForTest();
+        HelperOptions options;
+        options.vendorSdk = QUrl(QStringLiteral("http://127.0.0.1:%1/query_myt").arg(freePort()));
+        options.requestTimeout = 1000ms;
+        options.robotStopPause = 100ms;
+        options.srsKillPause = 100ms;
+        options.localIpRecheck = 50ms;
+        Tools::setHelperOptions(options);
+        Tools::LanOptions lan;
+        lan.robotPort = freePort();
+        lan.robotTimeout = 1000ms;
+        Tools::setLanOptions(lan);
+        Tools::PortSearch search;
+        search.isFree = [](quint16 port) -> QCoro::Task<bool> { co_return portIsFree(port); };
+        Tools::setPortSearch(search);
+    }
+
+    void TearDown() override
+    {
+        for (auto *map : {&Config::shellWeb(), &Config::shellProxy()}) {
+            qDeleteAll(*map); // ends what still runs
+            map->clear();
+        }
+        ProcessRegistry::resetForTest();
+        Config::resetCoreLibForTest();
+        Tools::setHelperOptions({});
+        Tools::setLanOptions({});
+        Tools::setPortSearch({});
+        ApiFixture::TearDown();
+    }
+
+    // Puts a stand-in program where its component is installed.
+    Libx install(const QString &key, const QString &program)
+    {
+        const Libx lib = Config::coreLib().value(key);
+        QDir().mkpath(QFileInfo(lib.filePath).path());
+        EXPECT_TRUE(QFile::copy(QStringLiteral(MV_HELPER_PROGRAMS "/") + program, lib.filePath));
+        return lib;
+    }
+
+    QString robotAddress(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(Tools::lanOptions().robotPort).arg(path);
+    }
+
+    bool answers(const QString &address)
+    {
+        return waitUntil([&] { return run(fetch(address)).status == 200; });
+    }
+};
+
+TEST_F(HelperProcessTest, RobotStartsServesItsFolderAndIsReplacedByTheNextRestart)
+{
+    // Not installed: the shell is made, nothing runs.
+    run(Tools::restartRobot());
+    ASSERT_TRUE(Config::shellWeb().contains(QStringLiteral("robot")));
+    Shell *shell = Config::shellWeb().value(QStringLiteral("robot"));
+    EXPECT_FALSE(shell->isRunning());
+
+    qputenv("MV_STANDIN_LOCALIP", "10.0.0.7,192.168.1.5");
+    install(QStringLiteral("robot"), QStringLiteral("robot"));
+    run(Tools::initWebRTCPlay());
+    run(Tools::restartRobot());
+    ASSERT_TRUE(answers(robotAddress(QStringLiteral("/localip"))));
+    EXPECT_EQ(run(fetch(robotAddress(QStringLiteral("/localip")))).body, "10.0.0.7,192.168.1.5");
+    EXPECT_TRUE(run(fetch(robotAddress(QStringLiteral("/vessa/webrtc.html")))).body.contains("WebRTCPlayer"));
+    EXPECT_EQ(run(fetch(robotAddress(QStringLiteral("/vessa/..%2F..%2Fdb")))).status, 404);
+    const qint64 first = shell->processId();
+    EXPECT_EQ(ProcessRegistry::instance().entries().last().pid, first);
+
+    // The second restart stops the first robot through its stop request and reuses the shell.
+    run(Tools::restartRobot());
+    EXPECT_EQ(Config::shellWeb().value(QStringLiteral("robot")), shell);
+    ASSERT_TRUE(answers(robotAddress(QStringLiteral("/localip"))));
+    EXPECT_NE(shell->processId(), first);
+    EXPECT_FALSE(ProcessRegistry::runs(first, Config::coreLib().value(QStringLiteral("robot")).filePath));
+    qunsetenv("MV_STANDIN_LOCALIP");
+}
+
+TEST_F(HelperProcessTest, MediaServerRestartEndsTheOldServerAndAnswersThePlayExchange)
+{
+    const Libx srs = install(QStringLiteral("srs"), QStringLiteral("srs"));
+    const quint16 port = freePort();
+    QFile conf(srs.binDir + QStringLiteral("/srs.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write(QStringLiteral("listen 1935;\nhttp_api {\n    enabled on;\n    listen %1;\n}\n").arg(port).toUtf8());
+    conf.close();
+
+    run(Tools::restartSRS());
+    const QString play = QStringLiteral("http://127.0.0.1:%1/rtc/v1/play/").arg(port);
+    ASSERT_TRUE(answers(QStringLiteral("http://127.0.0.1:%1/api/v1/versions").arg(port)));
+    const QByteArray offer = R"({"api":"x","streamurl":"webrtc://127.0.0.1/live/room1","clientip":null,"sdp":"v=0"})";
+    const Fetched answer = run(fetch(play, "POST", offer));
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_TRUE(QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("sdp")).isString());
+
+    const qint64 first = Config::shellWeb().value(QStringLiteral("srs"))->processId();
+    run(Tools::restartSRS());
+    ASSERT_TRUE(answers(QStringLiteral("http://127.0.0.1:%1/api/v1/versions").arg(port)));
+    EXPECT_NE(Config::shellWeb().value(QStringLiteral("srs"))->processId(), first);
+    EXPECT_FALSE(ProcessRegistry::runs(first, srs.filePath));
+}
+
+TEST_F(HelperProcessTest, TestProxyCoreForwardsToLoopbackOnlyAndStops)
+{
+    Settings::phone.set(DemoPhone);
+    Settings::password.set(digest(DemoPassword));
+    install(QStringLiteral("pb"), QStringLiteral("pb"));
+    const Libx mmdb = Config::coreLib().value(QStringLiteral("mmdb"));
+    QDir().mkpath(QFileInfo(mmdb.filePath).path());
+    QFile(mmdb.filePath).open(QIODevice::WriteOnly);
+
+    const QString folder = Tools::cachePath() + QStringLiteral("/proxy/test");
+    const ClashTestLaunch core = run(Tools::launchClashForTest(5, folder));
+    ASSERT_TRUE(core.ok);
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Country.mmdb")));
+    const QString control = QStringLiteral("http://127.0.0.1:%1").arg(core.controlPort);
+    ASSERT_TRUE(answers(control + QStringLiteral("/providers/proxies/auto/healthcheck")));
+    // The configuration request carried both ports.
+    const auto asked = server->requestsTo(QStringLiteral("/b/manager/")).last().segments;
+    EXPECT_EQ(asked.mid(6), (QStringList{QStringLiteral("5"), QStringLiteral("0"), QString::number(core.mixedPort),
+                                         QString::number(core.controlPort)}));
+
+    // Through the mixed port: loopback answers, anything else is refused without leaving the machine.
+    const Fetched local = run(fetch(server->apiBase() + QStringLiteral("/public/helps/morvane"), "GET", {},
+                                    quint16(core.mixedPort)));
+    EXPECT_EQ(local.status, 200);
+    EXPECT_EQ(run(fetch(QStringLiteral("http://192.0.2.1/"), "GET", {}, quint16(core.mixedPort))).status, 403);
+    QTcpSocket tunnel;
+    tunnel.connectToHost(QHostAddress::LocalHost, quint16(core.mixedPort));
+    ASSERT_TRUE(tunnel.waitForConnected(2000));
+    tunnel.write("CONNECT 192.0.2.1:443 HTTP/1.1\r\nHost: 192.0.2.1:443\r\n\r\n");
+    ASSERT_TRUE(waitUntil([&] { return tunnel.canReadLine(); }));
+    EXPECT_TRUE(tunnel.readLine().startsWith("HTTP/1.1 403"));
+
+    Shell *shell = Config::shellProxy().value(QStringLiteral("test"));
+    run(Tools::stopProxyCore(core.controlPort));
+    EXPECT_TRUE(waitUntil([&] { return !shell->isRunning(); }));
+}
+
+TEST_F(HelperProcessTest, ProfileProxyCoreKeepsItsFreePortsAndSavesThemFirst)
+{
+    Settings::phone.set(DemoPhone);
+    Settings::password.set(digest(DemoPassword));
+    install(QStringLiteral("pb"), QStringLiteral("pb"));
+    const Libx mmdb = Config::coreLib().value(QStringLiteral("mmdb"));
+    QDir().mkpath(QFileInfo(mmdb.filePath).path());
+    QFile(mmdb.filePath).open(QIODevice::WriteOnly);
+
+    ProxyCoreProfile profile{QStringLiteral("uuid-1"), freePort(), freePort()};
+    QList<ProxyCoreProfile> saved;
+    const QString folder = Tools::cachePath() + QStringLiteral("/proxy/uuid-1");
+    const ClashLaunch launch = run(Tools::launchClash(
+        7, QStringLiteral("3,4"), profile, folder, Tools::mediaPath() + QStringLiteral("/uuid-1"),
+        [&](const ProxyCoreProfile &p) { saved << p; }));
+    ASSERT_TRUE(launch.ok) << launch.text.toStdString();
+    EXPECT_EQ(launch.profile.proxyPort, profile.proxyPort);
+    EXPECT_EQ(launch.profile.proxyCtrlPort, profile.proxyCtrlPort);
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved.first().proxyPort, profile.proxyPort);
+    EXPECT_TRUE(launch.text.endsWith(QStringLiteral(" -d=%1 -f=%1/config.yaml").arg(folder)));
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).last().segments.value(7), QStringLiteral("3,4"));
+    ASSERT_TRUE(answers(QStringLiteral("http://127.0.0.1:%1/providers/proxies/auto").arg(profile.proxyCtrlPort)));
+    run(Tools::stopProxyCore(int(profile.proxyCtrlPort)));
+    EXPECT_TRUE(waitUntil([&] { return !Config::shellProxy().value(QStringLiteral("uuid-1"))->isRunning(); }));
+
+    // Without a stored phone and password the back-end is not asked.
+    Settings::password.remove();
+    const ClashLaunch refused = run(Tools::launchClash(7, QString(), profile, folder, folder, [](auto &) {}));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.text, S::login());
+}
+
+TEST_F(HelperProcessTest, CleanUpEndsOnlyTheRecordedProcessesOfThatName)
+{
+    const QString sleep = QStringLiteral("/bin/sleep");
+    QProcess ours, foreign, gone;
+    for (QProcess *p : {&ours, &foreign, &gone})
+        p->start(sleep, {QStringLiteral("30")});
+    for (QProcess *p : {&ours, &foreign, &gone})
+        ASSERT_TRUE(p->waitForStarted());
+    const qint64 gonePid = gone.processId();
+    gone.kill();
+    gone.waitForFinished();
+
+    ProcessRegistry &registry = ProcessRegistry::instance();
+    registry.record(ours.processId(), sleep);
+    registry.record(gonePid, sleep);
+    // A pid taken by another program than the one recorded (pids are reused) is not touched.
+    registry.record(foreign.processId(), QStringLiteral("/opt/elsewhere/sleep"));
+
+    EXPECT_EQ(registry.killRecorded(QStringLiteral("sleep")), 1);
+    EXPECT_TRUE(ours.waitForFinished(3000));
+    EXPECT_EQ(foreign.state(), QProcess::Running);
+    EXPECT_TRUE(registry.entries().isEmpty());
+    // Nothing left to end is no failure.
+    run(Tools::killall(QStringLiteral("sleep")));
+    EXPECT_EQ(foreign.state(), QProcess::Running);
+    foreign.kill();
+    foreign.waitForFinished();
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "util/db_util.h"
+#include "util/key_store_memory.h"
+#include "util/media_address.h"
+#include "util/settings.h"
+#include "util/tools_paths.h"
+
+#include <temp_folder.h>
+#include <wait.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PrintSize, UnitsAndSpacing)
+{
+    const std::pair<qint64, const char *> cases[] = {
+        {0, "0 B"},          {100, "100.00  B"},       {102, "102.00  B"},
+        {103, "0.10  KB"},   {500, "0.49  KB"},        {1'048'576, "1.00  MB"},
+        {104'858, "0.10  MB"}, {107'374'182, "102.40  MB"}, {107'374'183, "0.10  GB"},
+    };
+    for (const auto &[bytes, text] : cases)
+        EXPECT_EQ(Tools::getPrintSize(bytes), QString::fromLatin1(text)) << bytes;
+}
+
+TEST(SafeBaseName, StaysOneNameInsideItsFolder)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"photo.png", "photo.png"}, {"../../etc/passwd", ".._.._etc_passwd"}, {"..", "_"},
+        {".", "_"},                 {"", "_"},                             {"a\\b:c*?", "a_b_c__"},
+        {"tab\there", "tab_here"},
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(Tools::safeBaseName(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
+}
+
+class MediaCopyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Tools::setAppDocDir(documents.path());
+        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
+        MvTest::waitTask(DBUtil::getInstance());
+    }
+    void TearDown() override
+    {
+        DBUtil::resetForTest();
+        DBUtil::setKeyStore(nullptr);
+    }
+
+    QString source(const QString &name)
+    {
+        const QString path = sources.file(name);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("content of " + name.toUtf8());
+        return path;
+    }
+
+    MvTest::TempFolder documents;
+    MvTest::TempFolder sources;
+};
+
+TEST_F(MediaCopyTest, SavedCopiesAreNamedFromTheKeyAndFoundAgain)
+{
+    const QString files = Tools::serverPath() + QStringLiteral("/files/");
+    struct Case
+    {
+        QString name, sourceName, copyName;
+    };
+    const Case cases[] = {
+        {QStringLiteral("k1"), QStringLiteral("clip.MP4"), QStringLiteral("k1.MP4")},
+        {QStringLiteral("k2"), QStringLiteral("voice."), QStringLiteral("k2.opus")},
+        {QStringLiteral("k3"), QStringLiteral("noext"), QStringLiteral("k3.noext")},
+        {QStringLiteral("../k4"), QStringLiteral("a.png"), QStringLiteral(".._k4.png")},
+    };
+    for (const Case &c : cases) {
+        const std::optional<QString> copy = Tools::autoSaveFile(c.name, source(c.sourceName));
+        ASSERT_TRUE(copy) << c.name.toStdString();
+        EXPECT_EQ(*copy, files + c.copyName);
+        EXPECT_TRUE(QFile::exists(*copy));
+        EXPECT_EQ(Tools::autoFileCache(QStringLiteral("any"), c.name), *copy);
+    }
+    // Saving again replaces the older copy.
+    EXPECT_TRUE(Tools::autoSaveFile(QStringLiteral("k1"), source(QStringLiteral("clip.MP4"))));
+    EXPECT_FALSE(Tools::autoSaveFile(QStringLiteral("k5"), sources.file(QStringLiteral("missing.png"))));
+    EXPECT_EQ(Tools::autoFileCache(QStringLiteral("static"), QStringLiteral("k5")), QString());
+
+    // Addresses are looked up under their own folder word.
+    Settings::autoFile(QStringLiteral("avatar"), QStringLiteral("http://h/a.png")).set(QStringLiteral("/x/a.png"));
+    EXPECT_EQ(Tools::autoFileCache(QStringLiteral("avatar"), QStringLiteral("http://h/a.png")), QStringLiteral("/x/a.png"));
+}
+
+TEST_F(MediaCopyTest, DownloadedCopyIsFoundOnlyInsideItsFolder)
+{
+    const QString folder = Tools::serverPath() + QStringLiteral("/files/avatar");
+    QDir().mkpath(folder);
+    QFile(folder + QStringLiteral("/p1.png")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(Tools::parseSaveUrl(QStringLiteral("avatar"), QStringLiteral("https://cdn.example/u/p1.png?x=1")),
+              folder + QStringLiteral("/p1.png"));
+    EXPECT_EQ(Tools::parseSaveUrl(QStringLiteral("avatar"), QStringLiteral("https://cdn.example/u/p2.png")), QString());
+    EXPECT_EQ(Tools::parseSaveUrl(QStringLiteral("avatar"), QString()), QString());
+    // An encoded "../" in the address does not climb out of the folder.
+    QFile(Tools::serverPath() + QStringLiteral("/files/secret.png")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(Tools::parseSaveUrl(QStringLiteral("avatar"), QStringLiteral("https://cdn.example/..%2Fsecret.png")),
+              QString());
+    EXPECT_EQ(Tools::parseSaveUrl(QStringLiteral(".."), QStringLiteral("https://cdn.example/secret.png")), QString());
+}
+
+TEST_F(MediaCopyTest, AvatarAddressesAndFolders)
+{
+    EXPECT_EQ(Tools::wsNumberAvatarUrl(QStringLiteral("8613800000000")), QString());
+    LoginModel user;
+    user.id = 1001;
+    user.token = QStringLiteral("t");
+    user.staticUrl = QStringLiteral("https://static.example");
+    Settings::user.set(user);
+    EXPECT_EQ(Tools::wsNumberAvatarUrl(QStringLiteral("8613800000000")),
+              QStringLiteral("https://static.example/avatar/8613800000000.png"));
+
+    const QString nested = sources.file(QStringLiteral("a/b/c"));
+    MvTest::waitTask(Tools::folderExists(nested));
+    EXPECT_TRUE(QDir(nested).exists());
+    MvTest::waitTask(Tools::deleteDirectory(sources.file(QStringLiteral("a"))));
+    EXPECT_FALSE(QDir(sources.file(QStringLiteral("a"))).exists());
+    MvTest::waitTask(Tools::deleteDirectory(sources.file(QStringLiteral("never")))); // absent: nothing happens
+}
+
+} // namespace
