@@ -39,8 +39,13 @@ protected:
         deployment.downloadHostDirect = host->baseUrl();
         Deployment::setCurrent(deployment);
         useHostDigests();
-        Settings::libTarget.listen(&context, [this] { targets.append(Settings::libTarget.get()); });
-        Settings::libProcess.listen(&context, [this] { processes.append(Settings::libProcess.get()); });
+        // Every write as it happens (the keys' own listeners run later and may see a newer value).
+        QObject::connect(&Settings::box(), &Box::changed, &context, [this](const QStringList &keys) {
+            if (keys.contains(Settings::libTarget.name()))
+                targets.append(Settings::libTarget.get());
+            if (keys.contains(Settings::libProcess.name()))
+                processes.append(Settings::libProcess.get());
+        });
         Tools::setComponentHooks({[this] { ++loginShown; }, [this] { ++restarts; }});
     }
     void TearDown() override

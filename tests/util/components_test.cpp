@@ -32,7 +32,6 @@ TEST_F(ComponentsTest, FreshInstallDownloadsUnpacksAndReportsEachStep)
 {
     signIn();
     waitTask(Tools::checkLib());
-    spin(std::chrono::milliseconds(50)); // the key listeners run on the event loop
 
     EXPECT_FALSE(Settings::user.find().has_value()) << "a cycle that installs signs the operator out";
     EXPECT_EQ(loginShown, 1);
@@ -77,14 +76,12 @@ TEST_F(ComponentsTest, UpToDateInstallDownloadsNothingAndKeepsTheOperatorSignedI
     signIn();
     Settings::libUpdateErr.set(QStringLiteral("robot not match md5"));
     const qint64 process = Settings::libProcess.get();
-    spin(std::chrono::milliseconds(50));
     targets.clear();
     loginShown = 0;
     restarts = 0;
 
     EXPECT_FALSE(waitTask(Tools::checkNeedUpdateLib()));
     waitTask(Tools::checkLib());
-    spin(std::chrono::milliseconds(50));
 
     EXPECT_EQ(host->requests(), QStringList());
     EXPECT_TRUE(Settings::user.find().has_value());
