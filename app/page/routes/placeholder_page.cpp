@@ -5,6 +5,20 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+
+QString describe(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QVariantList)
+        return QStringLiteral("%1 item(s)").arg(value.toList().size());
+    if (!value.isValid())
+        return QStringLiteral("none");
+    const QString text = value.toString();
+    return text.isEmpty() && !value.canConvert<QString>() ? QString::fromLatin1(value.typeName()) : text;
+}
+
+} // namespace
+
 PlaceholderPage::PlaceholderPage(const QString &screen, const RouteState &state, QWidget *parent)
     : QWidget(parent)
     , m_screen(screen)
@@ -15,8 +29,8 @@ PlaceholderPage::PlaceholderPage(const QString &screen, const RouteState &state,
     title->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 600; color: #1C293B;"));
 
     QStringList arguments;
-    for (auto it = state.params.cbegin(); it != state.params.cend(); ++it)
-        arguments << it.key() + QStringLiteral(" = ") + it.value();
+    for (auto it = state.arguments.cbegin(); it != state.arguments.cend(); ++it)
+        arguments << it.key() + QStringLiteral(" = ") + describe(it.value());
     arguments.sort();
     auto *details = new QLabel(state.location + (arguments.isEmpty() ? QString() : QStringLiteral("\n") + arguments.join(QLatin1Char('\n'))), this);
     details->setAlignment(Qt::AlignCenter);

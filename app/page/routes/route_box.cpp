@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "route_box.h"
 
+#include "routes_center.h"
+#include "routes_device.h"
+#include "routes_workspace.h"
+
 namespace RouteBox {
 namespace {
 
@@ -9,22 +13,21 @@ struct BranchEntry
 {
     const char *location;
     const char *navigator;
-    const char *screen;
+    RouteList (*routes)();
 };
 
-// The branch screens stand here until the feature tables take their places.
 const BranchEntry hall[HallBranches] = {
-    {"/workspace", "workspaceNavigatorKey", "WorkspacePage"},
-    {"/betch/facebook", "", "BetchPage"},
-    {"/robot/facebook", "", "RobotPage"},
-    {"/browser_info", "browserNavigatorKey", "BrowserBoxPage"},
-    {"/android_info", "deviceNavigatorKey", "AndroidBoxPage"},
-    {"/live/livestream", "", "LiveStreamPage"},
-    {"/wa/info", "", "WaInfoPage"},
-    {"/adv/pand", "", "AdvPandPage"},
-    {"/chart/tiktok_account_info", "", "ChartPage"},
-    {"/ai/deepseek", "", "AiPage"},
-    {"/center/info", "", "CenterInfoPage"},
+    {"/workspace", RouteTables::WorkspaceNavigator, RouteTables::workspace},
+    {"/betch/facebook", "", RouteTables::batchControl},
+    {"/robot/facebook", "", RouteTables::accountUpkeep},
+    {"/browser_info", "browserNavigatorKey", RouteTables::browserDevices},
+    {"/android_info", "deviceNavigatorKey", RouteTables::phones},
+    {"/live/livestream", "", RouteTables::liveRooms},
+    {"/wa/info", "", RouteTables::businessApi},
+    {"/adv/pand", "", RouteTables::advertising},
+    {"/chart/tiktok_account_info", "", RouteTables::dataCenter},
+    {"/ai/deepseek", "", RouteTables::aiTools},
+    {"/center/info", "", RouteTables::userCenter},
 };
 
 } // namespace
@@ -52,8 +55,7 @@ RouteList build(const Frames &frames)
     hallFrame->onFrameBuilt = frames.hallBuilt;
     for (const BranchEntry &entry : hall)
         hallFrame->branches.append(Branch{QString::fromLatin1(entry.location), QString::fromLatin1(entry.navigator),
-                                          {Routes::route(QString::fromLatin1(entry.location),
-                                                         QString::fromLatin1(entry.screen))}});
+                                          entry.routes()});
 
     return {Routes::redirect(QStringLiteral("/"), QStringLiteral("/workspace")), launch, hallFrame};
 }

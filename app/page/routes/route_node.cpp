@@ -15,6 +15,17 @@ QString RouteState::textParam(const QString &name, const QString &fallback) cons
     return it == params.cend() ? fallback : it.value();
 }
 
+ScreenCall RouteNode::call(const RouteState &state) const
+{
+    ScreenCall out;
+    out.screen = chooseScreen ? chooseScreen(state) : screen;
+    if (screenKey)
+        out.key = screenKey(state);
+    if (arguments)
+        out.arguments = arguments(state);
+    return out;
+}
+
 namespace Routes {
 
 std::shared_ptr<RouteNode> route(const QString &pattern, const QString &screen, RouteList children)

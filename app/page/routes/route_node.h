@@ -21,6 +21,8 @@ struct RouteState
     QString fullPattern;    // the patterns of the whole match joined; empty when nothing matched
     QHash<QString, QString> params;
     QVariant extra;         // the object handed along with the navigation, if any
+    // What the screen being built is given, by argument name (filled per screen, see ScreenCall).
+    QVariantMap arguments;
 
     // An integer parameter: 0 when absent or not a decimal integer.
     qint64 intParam(const QString &name) const;
@@ -34,6 +36,15 @@ struct SelectionWrite
 {
     QString key;
     std::function<std::optional<QVariant>(const RouteState &)> value;
+};
+
+// The screen a route builds for a navigation: its name in the screen registry (empty: an empty
+// screen), its identity key (empty: not keyed) and its arguments.
+struct ScreenCall
+{
+    QString screen;
+    QString key;
+    QVariantMap arguments;
 };
 
 struct RouteNode;
@@ -60,9 +71,20 @@ struct RouteNode
     std::function<std::optional<QString>(const RouteState &)> redirect;
     // Identity of a keyed screen: a navigation that changes it builds a fresh screen.
     std::function<QString(const RouteState &)> screenKey;
+    // Picks the screen when the route is built, for routes whose screen depends on stored data;
+    // an empty name shows an empty screen.
+    std::function<QString(const RouteState &)> chooseScreen;
+    // The arguments the screen is given, read from the navigation.
+    std::function<QVariantMap(const RouteState &)> arguments;
+    // A screen of the routing itself, built here instead of through the screen registry.
+    std::function<QWidget *(const RouteState &)> build;
+    // The named navigator the route is shown on, above any section frame between it and the branch
+    // owning that navigator; empty: the navigator of the frame around it.
+    QString navigator;
 
     // Section frame: builds the frame around the given content (its navigator).
     std::function<QWidget *(QWidget *content, const RouteState &)> sectionFrame;
+    QString frameName; // the frame's name, for frames taken from the screen registry
 
     // Branch frame: creates the frame around the container once, then is told of every
     // navigation inside it (with the index of the branch shown).
@@ -75,6 +97,10 @@ struct RouteNode
 
     // Filled when the tree is finished: the joined pattern of a route.
     QString fullPattern;
+
+    bool hasScreen() const { return !screen.isEmpty() || chooseScreen || build; }
+    // What this route builds for the navigation described by state.
+    ScreenCall call(const RouteState &state) const;
 };
 
 // Builders of route-table entries, so tables read as data.

@@ -88,7 +88,7 @@ struct Matcher
 void collect(const RouteList &nodes, QList<QPair<QString, const RouteNode *>> &out)
 {
     for (const auto &node : nodes) {
-        if (node->kind == RouteNode::Kind::Route && !node->screen.isEmpty())
+        if (node->kind == RouteNode::Kind::Route && node->hasScreen())
             out.append({node->fullPattern, node.get()});
         collect(node->children, out);
         for (const Branch &b : node->branches)

@@ -15,6 +15,18 @@ QString nodeId(const RouteNode *node)
 
 const char *InnerNavigator = "mvInnerNavigator";
 
+// A keyed screen is the same screen while its key stays. A screen without a key cannot be handed
+// new arguments in place, so it is the same screen while its arguments stay.
+QString identity(const ScreenCall &call)
+{
+    if (!call.key.isEmpty())
+        return QStringLiteral("key:") + call.key;
+    QStringList parts;
+    for (auto it = call.arguments.cbegin(); it != call.arguments.cend(); ++it)
+        parts << it.key() + QLatin1Char('=') + it.value().toString();
+    return parts.join(QLatin1Char('&'));
+}
+
 } // namespace
 
 RouterView::RouterView(Router *router, QWidget *parent)
@@ -34,15 +46,19 @@ Navigator *RouterView::currentNavigator() const
     return m_root;
 }
 
-QList<Navigator::Page> RouterView::pages(const RouteMatch &match, qsizetype from, const QString &prefix) const
+QList<Navigator::Page> RouterView::pages(const RouteMatch &match, qsizetype from, qsizetype end, const QString &prefix) const
 {
     QList<Navigator::Page> out;
     const RouteState state = match.state;
-    for (qsizetype i = from; i < match.chain.size(); ++i) {
+    for (qsizetype i = from; i < end; ++i) {
         const RouteNode *node = match.chain.at(i);
         if (node->kind == RouteNode::Kind::Section) {
-            // The rest of the match lives on the section's own navigator.
-            const QList<Navigator::Page> inner = pages(match, i + 1, prefix);
+            // The rest of the match lives on the section's own navigator, except a route placed on
+            // a named navigator: it and what lies below it go above the frame.
+            qsizetype lifted = i + 1;
+            while (lifted < end && match.chain.at(lifted)->navigator.isEmpty())
+                ++lifted;
+            const QList<Navigator::Page> inner = pages(match, i + 1, lifted, prefix);
             out.append({prefix + nodeId(node),
                         [node, state, inner]() {
                             auto *content = new Navigator;
@@ -55,12 +71,21 @@ QList<Navigator::Page> RouterView::pages(const RouteMatch &match, qsizetype from
                             if (auto *content = qobject_cast<Navigator *>(frame->property(InnerNavigator).value<QObject *>()))
                                 content->setPages(inner);
                         }});
+            out.append(pages(match, lifted, end, prefix));
             return out;
         }
-        if (node->kind == RouteNode::Kind::Route && !node->screen.isEmpty()) {
-            const QString key = node->screenKey ? node->screenKey(state) : QString();
-            out.append({prefix + nodeId(node) + QLatin1Char('|') + key,
-                        [node, state]() { return ScreenRegistry::instance().build(node->screen, state); },
+        if (node->kind == RouteNode::Kind::Route && node->hasScreen()) {
+            const ScreenCall call = node->call(state);
+            out.append({prefix + nodeId(node) + QLatin1Char('|') + call.screen + QLatin1Char('|') + identity(call),
+                        [node, state, call]() -> QWidget * {
+                            RouteState given = state;
+                            given.arguments = call.arguments;
+                            if (node->build)
+                                return node->build(given);
+                            if (call.screen.isEmpty())
+                                return new QWidget;
+                            return ScreenRegistry::instance().build(call.screen, given);
+                        },
                         {}});
         }
     }
@@ -79,7 +104,7 @@ void RouterView::render()
             m_frame->deleteLater();
         }
         m_frameTop = -1;
-        QList<Navigator::Page> list = top ? pages(match, 0, QString()) : QList<Navigator::Page>();
+        QList<Navigator::Page> list = top ? pages(match, 0, match.chain.size(), QString()) : QList<Navigator::Page>();
         if (list.isEmpty())
             list.append({QStringLiteral("not-found|") + match.state.location,
                          [state = match.state]() { return ScreenRegistry::instance().build(QStringLiteral("NotFound"), state); },
@@ -108,7 +133,8 @@ void RouterView::render()
     const QList<Router::Entry> stack = m_router->stack(match.branch);
     for (qsizetype i = 0; i < stack.size(); ++i) {
         // The first entry brings its whole match; pushed ones bring their own screen on top.
-        QList<Navigator::Page> own = pages(stack.at(i).match, 1, i == 0 ? QString() : QStringLiteral("push%1:").arg(i));
+        const RouteMatch &entry = stack.at(i).match;
+        QList<Navigator::Page> own = pages(entry, 1, entry.chain.size(), i == 0 ? QString() : QStringLiteral("push%1:").arg(i));
         if (i == 0)
             list = own;
         else if (!own.isEmpty())

@@ -25,7 +25,7 @@ public:
 
 private:
     void render();
-    QList<Navigator::Page> pages(const RouteMatch &match, qsizetype from, const QString &prefix) const;
+    QList<Navigator::Page> pages(const RouteMatch &match, qsizetype from, qsizetype end, const QString &prefix) const;
 
     Router *m_router;
     QStackedLayout *m_layout;

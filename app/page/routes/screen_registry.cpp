@@ -3,6 +3,7 @@
 #include "screen_registry.h"
 
 #include "placeholder_page.h"
+#include "section_placeholder.h"
 
 ScreenRegistry &ScreenRegistry::instance()
 {
@@ -21,4 +22,17 @@ QWidget *ScreenRegistry::build(const QString &name, const RouteState &state) con
     if (it != m_builders.cend())
         return it.value()(state);
     return new PlaceholderPage(name, state);
+}
+
+void ScreenRegistry::addFrame(const QString &name, FrameBuilder builder)
+{
+    m_frames.insert(name, std::move(builder));
+}
+
+QWidget *ScreenRegistry::buildFrame(const QString &name, QWidget *content, const RouteState &state) const
+{
+    const auto it = m_frames.constFind(name);
+    if (it != m_frames.cend())
+        return it.value()(content, state);
+    return new SectionPlaceholder(name, content);
 }

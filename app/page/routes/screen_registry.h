@@ -10,13 +10,15 @@
 
 class QWidget;
 
-// Screens by name: the route tables name screens, features register how to build them. A route
-// whose screen is not registered shows the shared placeholder, which names the screen and its
-// arguments.
+// Screens and section frames by name: the route tables name them, features register how to build
+// them. A route whose screen is not registered shows the shared placeholder, which names the screen
+// and its arguments; a section frame not registered yet shows its content under a thin header.
 class ScreenRegistry
 {
 public:
     using Builder = std::function<QWidget *(const RouteState &)>;
+    // Builds a section frame around content (the frame takes ownership of it).
+    using FrameBuilder = std::function<QWidget *(QWidget *content, const RouteState &)>;
 
     static ScreenRegistry &instance();
 
@@ -24,6 +26,11 @@ public:
     bool contains(const QString &name) const { return m_builders.contains(name); }
     QWidget *build(const QString &name, const RouteState &state) const;
 
+    void addFrame(const QString &name, FrameBuilder builder);
+    bool containsFrame(const QString &name) const { return m_frames.contains(name); }
+    QWidget *buildFrame(const QString &name, QWidget *content, const RouteState &state) const;
+
 private:
     QHash<QString, Builder> m_builders;
+    QHash<QString, FrameBuilder> m_frames;
 };
