@@ -53,6 +53,7 @@ void addAllRoutes(Router &router)
     addWebsiteRoutes(router);
     addResourceUploadRoutes(router);
     addManagerProxyRoutes(router);
+    addManagerRoutes(router);
 }
 
 Server::Server(const QJsonObject &data, QObject *parent)
@@ -64,6 +65,11 @@ Server::Server(const QJsonObject &data, QObject *parent)
     m_http->route(QStringLiteral("/b/chat/merchant/<arg>"),
                   [this](const QString &token, const QHttpServerRequest &request, QHttpServerResponder &&responder) {
                       handleChatUpgrade(token, request, std::move(responder));
+                  });
+    m_http->route(QStringLiteral("/b/manager/<arg>/<arg>/<arg>/ws/client"),
+                  [this](const QString &phone, const QString &digest, const QString &device,
+                         const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+                      handleManagerUpgrade(phone, digest, device, request, std::move(responder));
                   });
     m_http->setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         handle(request, std::move(responder));
@@ -218,11 +224,58 @@ void Server::handleChatUpgrade(const QString &token, const QHttpServerRequest &r
     Q_EMIT answered(m_log.at(index));
 }
 
+bool Server::managerAllowed(const QString &phone, const QString &digest) const
+{
+    const Account *account = const_cast<State &>(m_state).accountByPhone(phone.toLongLong());
+    return account && account->passwordDigest == digest;
+}
+
+void Server::handleManagerUpgrade(const QString &phone, const QString &digest, const QString &device,
+                                  const QHttpServerRequest &request, QHttpServerResponder &&responder)
+{
+    Q_UNUSED(device);
+    m_log << logged(request);
+    const qsizetype index = m_log.size() - 1;
+    if (m_log.at(index).header("Upgrade").compare("websocket", Qt::CaseInsensitive) != 0) {
+        answer(responder, Reply::fail(400, QStringLiteral("websocket upgrade expected")), index);
+        return;
+    }
+    if (!managerAllowed(phone, digest)) {
+        answer(responder, Reply::fail(401, QStringLiteral("Please sign in again")), index);
+        return;
+    }
+    m_log[index].status = 101;
+    Q_EMIT answered(m_log.at(index));
+}
+
 void Server::acceptWebSockets()
 {
     while (m_http->hasPendingWebSocketConnections()) {
         std::unique_ptr<QWebSocket> socket = m_http->nextPendingWebSocketConnection();
-        const QString token = pathParts(socket->requestUrl().path()).value(3);
+        const QStringList parts = pathParts(socket->requestUrl().path());
+        if (parts.value(1) == QLatin1String("manager")) {
+            // /b/manager/<phone>/<digest>/<device>/ws/client
+            if (!managerAllowed(parts.value(2), parts.value(3))) {
+                socket->abort();
+                socket.release()->deleteLater();
+                continue;
+            }
+            const QString device = parts.value(4);
+            m_state.managersOnline.insert(device);
+            QWebSocket *raw = socket.get();
+            connect(raw, &QWebSocket::disconnected, this, [this, raw, device] {
+                m_state.managersOnline.remove(device);
+                for (auto it = m_sockets.begin(); it != m_sockets.end(); ++it)
+                    if (it->get() == raw) {
+                        it->release()->deleteLater();
+                        m_sockets.erase(it);
+                        break;
+                    }
+            });
+            m_sockets.push_back(std::move(socket));
+            continue;
+        }
+        const QString token = parts.value(3);
         if (!m_state.sessions.contains(token)) {
             // Its handshake was already refused.
             socket->abort();

@@ -60,6 +60,9 @@ Q_SIGNALS:
 
 private:
     void handle(const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    void handleManagerUpgrade(const QString &phone, const QString &digest, const QString &device,
+                              const QHttpServerRequest &request, QHttpServerResponder &&responder);
+    bool managerAllowed(const QString &phone, const QString &digest) const;
     void handleChatUpgrade(const QString &token, const QHttpServerRequest &request,
                            QHttpServerResponder &&responder);
     void acceptWebSockets();

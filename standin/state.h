@@ -5,6 +5,7 @@
 #include "object_store.h"
 
 #include <QHash>
+#include <QSet>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -56,6 +57,7 @@ struct State
     ObjectStore store; // the object store and the resource library's files
 
     QHash<QString, qint64> sessions; // token -> company id
+    QSet<QString> managersOnline;    // device ids with an open manager channel
     QHash<qint64, QString> smsCodes; // phone -> code sent by /sms or /sms_change
     std::function<void(qint64 phone, const QString &code)> onSmsSent;
 

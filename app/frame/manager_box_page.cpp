@@ -27,7 +27,7 @@ QCoro::Task<> load(QPointer<ManagerBoxPage> page)
     const ApiResult result = co_await Sync::syncAllManagerDevice();
     if (!page)
         co_return;
-    if (!result.ok)
+    if (!result.ok && !result.msg.isEmpty())
         Tools::showFailToast(result.msg, {page});
     page->refresh();
 }

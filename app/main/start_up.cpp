@@ -72,7 +72,7 @@ QCoro::Task<> startUp(MvHost *host)
 
         static ApiScreensImpl screens;
         ApiBox::setScreens(&screens);
-        Socket::instance();
+        Socket::instance().startSupervision();
         ManagerSocket::instance();
         new AppRoot(host->view, host->view);
         logger().info(QStringLiteral("start-up done"));

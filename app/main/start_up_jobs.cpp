@@ -75,7 +75,10 @@ void everyFiveMinutes()
 {
     Tools::autoStopDeadProxy();
     BusApi::apiVersionName();
-    BusApi::apiSyncComfyUiItems();
+    // The workflow list needs a session: asked without one, the back-end's 401 would sign the
+    // login screen "out" again with a warning every five minutes.
+    if (Settings::user.find())
+        BusApi::apiSyncComfyUiItems();
 }
 
 } // namespace StartUpJobs

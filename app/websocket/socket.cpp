@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "socket.h"
 
+#include "util/settings.h"
+
 #include "api/api_box.h"
 #include "api/api_path.h"
 #include "util/config.h"
@@ -44,6 +46,19 @@ Socket &Socket::instance()
     if (!current())
         current().reset(new Socket(pendingTimeout()));
     return *current();
+}
+
+void Socket::startSupervision()
+{
+    if (m_supervision)
+        return;
+    m_supervision = new QTimer(this);
+    m_supervision->setInterval(std::chrono::seconds(10));
+    QObject::connect(m_supervision, &QTimer::timeout, this, [this] {
+        if (m_state == State::Closed && Settings::user.find())
+            connect();
+    });
+    m_supervision->start();
 }
 
 void Socket::resetForTest(std::chrono::milliseconds openTimeout)

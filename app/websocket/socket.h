@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include <QCoro/QCoroTask>
 
@@ -25,6 +26,10 @@ public:
 
     State state() const { return m_state; }
 
+    // Every 10 s: connects the channel while a user is stored and it is closed. The application
+    // starts it once at start-up.
+    void startSupervision();
+
     // Opens the channel when it is neither open nor connecting and the HTTP client holds a session
     // token. A failure to open is logged and leaves the channel closed; it is not thrown.
     QCoro::Task<> connect();
@@ -39,4 +44,5 @@ private:
     std::unique_ptr<QWebSocket> m_socket;
     State m_state = State::Closed;
     std::chrono::milliseconds m_openTimeout;
+    QTimer *m_supervision = nullptr;
 };

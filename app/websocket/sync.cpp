@@ -77,6 +77,10 @@ QCoro::Task<> refreshBusConfig()
 
 QCoro::Task<ApiResult> syncAllManagerDevice()
 {
+    // Without stored credentials there is no account to ask about; the request would only
+    // carry empty path segments.
+    if (Settings::phone.get() == 0 || Settings::password.get().isEmpty())
+        co_return ApiResult{false, QString()};
     const QString path = Api::path("/manager", Settings::phone.get(), Settings::password.get(), Tools::getDeviceId(),
                                    QStringLiteral("all"));
     const Api::Reply reply = co_await ApiBox::instance().get(path);

@@ -30,8 +30,8 @@ namespace ApiTest {
 
 inline constexpr qint64 DemoPhone = 15555550100;
 inline constexpr qint64 SubPhone = 15555550101;
-inline const QString DemoPassword = QStringLiteral("morvane-demo");
-inline const QString SubPassword = QStringLiteral("morvane-sub");
+inline const QString DemoPassword = QStringLiteral("morvane2026");
+inline const QString SubPassword = QStringLiteral("morvanesub1");
 
 inline QString digest(const QString &password)
 {

@@ -21,7 +21,7 @@ namespace {
 
 QString demoDigest()
 {
-    return QString::fromLatin1(QCryptographicHash::hash("morvane-demo", QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(QCryptographicHash::hash("morvane2026", QCryptographicHash::Sha256).toHex());
 }
 
 // A plain HTTP client for the stand-in, without the application's client in between.
@@ -96,7 +96,7 @@ TEST_F(StandinTest, RoutesPreferLiteralSegmentsAndMatchMethodsAmongFittingPaths)
 
 TEST_F(StandinTest, ChecksTheDigestAndTheTokenAndLogsEveryRequest)
 {
-    EXPECT_EQ(call("POST", QStringLiteral("/b/login"), R"({"phone":15555550100,"password":"morvane-demo"})").status, 400);
+    EXPECT_EQ(call("POST", QStringLiteral("/b/login"), R"({"phone":15555550100,"password":"morvane2026"})").status, 400);
     EXPECT_EQ(call("GET", QStringLiteral("/b/common/company_info")).status, 401);
     EXPECT_EQ(call("GET", QStringLiteral("/b/common/company_info"), {}, QStringLiteral("made-up")).status, 401);
     const QString token = signIn();
