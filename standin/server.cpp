@@ -54,6 +54,7 @@ void addAllRoutes(Router &router)
     addResourceUploadRoutes(router);
     addManagerProxyRoutes(router);
     addManagerRoutes(router);
+    addTaskQueueRoutes(router);
 }
 
 Server::Server(const QJsonObject &data, QObject *parent)

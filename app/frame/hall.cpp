@@ -22,7 +22,7 @@ Hall::Hall(BranchContainer *container, QWidget *parent)
     : QWidget(parent)
     , m_container(container)
     , m_left(new LeftSide(this))
-    , m_head(new ToolHead(this))
+    , m_head(ToolHead::forHall(this))
 {
     setObjectName(QStringLiteral("Hall"));
     Tools::hallKey().attach(this);

@@ -28,6 +28,7 @@ Launch::Launch(BranchContainer *container, QWidget *parent)
     bar->tools()->addWidget(HeadTools::clientUpdate(bar));
     bar->tools()->addStretch();
     bar->tools()->addWidget(HeadTools::managerServer(bar));
+    bar->tools()->addWidget(HeadTools::fallBack(bar));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

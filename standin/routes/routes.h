@@ -23,5 +23,6 @@ void addSwitchBatchRoutes(Router &router);   // device switches, risk limits, ba
 void addWhatsappRoutes(Router &router);      // device WhatsApp data, message templates, send, translate
 void addWaBusinessRoutes(Router &router);    // Business API accounts, numbers, templates, sends
 void addWebsiteRoutes(Router &router);       // website chat: sites, seats, replies, visitors
+void addTaskQueueRoutes(Router &router);     // the device task queues: company-wide adds and deletes
 
 } // namespace Standin

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 HeadTool::HeadTool(QWidget *icon, QWidget *parent)
@@ -32,9 +34,36 @@ QString HeadTool::caption() const
     return m_caption->text();
 }
 
+void HeadTool::setTip(const QString &tip)
+{
+    m_tip = tip;
+    if (!m_tipTimer) {
+        m_tipTimer = new QTimer(this);
+        m_tipTimer->setSingleShot(true);
+        m_tipTimer->setInterval(500);
+        connect(m_tipTimer, &QTimer::timeout, this, &HeadTool::showTip);
+    }
+}
+
+void HeadTool::showTip()
+{
+    if (m_hovered && !m_tip.isEmpty())
+        QToolTip::showText(mapToGlobal(QPoint(width() / 2, height())), m_tip, this);
+}
+
+bool HeadTool::event(QEvent *event)
+{
+    // The tip has its own place and delay; the system's tooltip at the pointer would double it.
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    return QWidget::event(event);
+}
+
 void HeadTool::enterEvent(QEnterEvent *event)
 {
     m_hovered = true;
+    if (m_tipTimer)
+        m_tipTimer->start();
     update();
     QWidget::enterEvent(event);
 }
@@ -42,6 +71,10 @@ void HeadTool::enterEvent(QEnterEvent *event)
 void HeadTool::leaveEvent(QEvent *event)
 {
     m_hovered = false;
+    if (m_tipTimer) {
+        m_tipTimer->stop();
+        QToolTip::hideText();
+    }
     update();
     QWidget::leaveEvent(event);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QTimer;
 
 // The form every button tool of the bars shares: a small white icon above a short white caption,
 // translucent black while the pointer is over it.
@@ -19,6 +20,9 @@ public:
 
     void setCaption(const QString &caption);
     QString caption() const;
+    // A tip shown below the tool once the pointer has rested on it for half a second.
+    void setTip(const QString &tip);
+    QString tip() const { return m_tip; }
     bool isHovered() const { return m_hovered; }
 
 Q_SIGNALS:
@@ -26,6 +30,7 @@ Q_SIGNALS:
     void doubleClicked();
 
 protected:
+    bool event(QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -33,6 +38,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void showTip();
+
     QLabel *m_caption;
+    QString m_tip;
+    QTimer *m_tipTimer = nullptr;
     bool m_hovered = false;
 };

@@ -3,9 +3,14 @@
 #include "head_tools.h"
 
 #include "head_tool.h"
+#include "notice.h"
 
 #include "bridge/native_lib.h"
+#include "frame/control_pand.h"
+#include "frame/customer_dialog.h"
 #include "frame/flag_view.h"
+#include "frame/help/help_all_page.h"
+#include "frame/help/lang_select_page.h"
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
 #include "util/config.h"
@@ -14,9 +19,9 @@
 #include "util/settings.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/toasts.h"
+#include "util/web_links.h"
 
 #include <QLabel>
-#include <QMenu>
 #include <QPointer>
 
 namespace HeadTools {
@@ -37,6 +42,13 @@ void caption(HeadTool *tool, QString (*text)())
     QObject::connect(S::notifier(), &LanguageNotifier::languageChanged, tool, [tool, text] { tool->setCaption(text()); });
 }
 
+// Keeps the tip in the current language.
+void tip(HeadTool *tool, QString (*text)())
+{
+    tool->setTip(text());
+    QObject::connect(S::notifier(), &LanguageNotifier::languageChanged, tool, [tool, text] { tool->setTip(text()); });
+}
+
 QCoro::Task<> checkCompanion(QPointer<HeadTool> tool)
 {
     try {
@@ -55,17 +67,7 @@ QCoro::Task<> checkCompanion(QPointer<HeadTool> tool)
 
 void openLanguagePicker(QWidget *anchor)
 {
-    auto *menu = new QMenu(anchor);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QString current = Settings::lang.get();
-    for (const MessageLocale &locale : S::supportedLocales()) {
-        const QString code = locale.languageCode;
-        QAction *action = menu->addAction(Config::cnName().value(code, code));
-        action->setCheckable(true);
-        action->setChecked(code == current);
-        QObject::connect(action, &QAction::triggered, menu, [code] { Settings::lang.set(code); });
-    }
-    menu->popup(anchor->mapToGlobal(QPoint(anchor->width(), 0)));
+    LangSelectPage::open(anchor);
 }
 
 HeadTool *lang(QWidget *parent)
@@ -88,10 +90,8 @@ HeadTool *website(QWidget *parent)
 {
     auto *tool = new HeadTool(glyph(0xF0AC), parent);
     caption(tool, &S::website);
-    QObject::connect(tool, &HeadTool::clicked, tool, [] {
-        if (auto *opener = Platform::plugin<Mv::Platform::LinkOpener>())
-            opener->openUrl(QUrl(Config::webHost()));
-    });
+    // Nothing is shown when the system cannot open the site.
+    QObject::connect(tool, &HeadTool::clicked, tool, [] { Tools::launchWebURL(Config::webHost()); });
     return tool;
 }
 
@@ -112,6 +112,32 @@ HeadTool *managerServer(QWidget *parent)
     auto *tool = new HeadTool(glyph(0xF108), parent);
     caption(tool, &S::deviceManager);
     QObject::connect(tool, &HeadTool::clicked, tool, [] { Navigation::push(QStringLiteral("/wbox/manager")); });
+    return tool;
+}
+
+HeadTool *quick(QWidget *parent)
+{
+    auto *tool = new HeadTool(glyph(0xF1DE), parent); // sliders
+    caption(tool, &S::quickMenu);
+    tip(tool, &S::quickMenuBand);
+    QObject::connect(tool, &HeadTool::clicked, tool, [tool] { ControlPand::open(tool); });
+    return tool;
+}
+
+HeadTool *notice(QWidget *parent)
+{
+    auto *tool = new HeadTool(new NoticeIcon, parent);
+    caption(tool, &S::notice2);
+    QObject::connect(tool, &HeadTool::clicked, tool, [tool] { HelpAllPage::openDialog(tool); });
+    return tool;
+}
+
+HeadTool *fallBack(QWidget *parent)
+{
+    auto *tool = new HeadTool(glyph(0xF0E6), parent); // speech bubbles
+    caption(tool, &S::feedback);
+    tip(tool, &S::c96);
+    QObject::connect(tool, &HeadTool::clicked, tool, [tool] { Tools::showCustomer(tool); });
     return tool;
 }
 

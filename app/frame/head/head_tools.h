@@ -9,7 +9,7 @@ class QWidget;
 // arrange them.
 namespace HeadTools {
 
-// The interface language: the flag and the language's own name; opens the language choice.
+// The interface language: the flag and the language's own name; opens the language picker.
 HeadTool *lang(QWidget *parent);
 // Opens the maker's public website in the system browser.
 HeadTool *website(QWidget *parent);
@@ -17,8 +17,14 @@ HeadTool *website(QWidget *parent);
 HeadTool *clientUpdate(QWidget *parent);
 // Opens the device-manager screen.
 HeadTool *managerServer(QWidget *parent);
+// Opens the quick control panel.
+HeadTool *quick(QWidget *parent);
+// Opens the help centre; its icon counts the unread notices.
+HeadTool *notice(QWidget *parent);
+// Opens the customer-service dialog.
+HeadTool *fallBack(QWidget *parent);
 
-// The language choice shown by the language tools.
+// The language picker over the window of anchor.
 void openLanguagePicker(QWidget *anchor);
 
 } // namespace HeadTools

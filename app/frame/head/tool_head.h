@@ -2,11 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "head_tool.h"
+
+#include <QPointer>
 #include <QWidget>
 
 class QHBoxLayout;
 
-// The bar of small tools along the top of the hall's content area.
+// The bar of small tools along the top of the hall's content area; the sign-in frame uses the bare
+// bar for its own tools.
 class ToolHead : public QWidget
 {
     Q_OBJECT
@@ -14,11 +18,21 @@ public:
     explicit ToolHead(QWidget *parent = nullptr);
     static constexpr int Height = 50;
 
+    // The hall's bar: platform switch, pending chats, panel, notices, feedback and, while an
+    // update is available (`updateNeed`), the update tool.
+    static ToolHead *forHall(QWidget *parent);
+
     QHBoxLayout *tools() const { return m_layout; }
+    // The hall bar's update tool while it is shown; null otherwise.
+    HeadTool *updateTool() const { return m_update; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void followUpdateNeed();
+
     QHBoxLayout *m_layout;
+    QWidget *m_updateSlot = nullptr;
+    QPointer<HeadTool> m_update;
 };

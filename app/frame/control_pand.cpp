@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "control_pand.h"
+
+#include "control_pand_state.h"
+#include "popup_dialog.h"
+
+#include "api/bus_api.h"
+#include "api/task_api.h"
+#include "frame/head/im_platform.h"
+#include "generated/l10n.h"
+#include "model/browser_ext_jobs.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/toasts.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Refresh = ControlPandState::Refresh;
+using Report = ControlPandState::JobReport;
+
+// The jobs, row by row: button name, platform badge, label and operation.
+struct Job
+{
+    const char *name;
+    const char *badge; // icon file of the platform
+    QString (*label)();
+    ControlPandState::Operation operation;
+    Report report;
+};
+
+QList<QList<Job>> jobTable()
+{
+    using namespace BrowserExt;
+    const char *fb = "facebook";
+    return {
+        {{"syncAllFbGroup", fb, &S::syncAllFbGroup, syncAllFBGroup, Report::Plain},
+         {"syncAllFbPage", fb, &S::syncAllFbPage, syncAllFBPage, Report::Plain}},
+        {{"syncAllFbPost", fb, &S::syncAllFbPost, syncAllFBPost, Report::Plain},
+         {"syncAllFbChat", fb, &S::syncAllFbChat, syncAllFBGroupChat, Report::Plain}},
+        {{"syncTalkUser", fb, &S::syncTalkUser, [] { return syncAllContacts(Facebook); }, Report::TaskQueued},
+         {"syncFriendUser", fb, &S::syncFriendUser, syncAllFriends, Report::TaskQueued},
+         {"syncContact3", "instagram", &S::syncContact, [] { return syncAllContacts(Instagram); }, Report::TaskQueued}},
+        {{"syncContact9", "x", &S::syncContact, [] { return syncAllContacts(Twitter); }, Report::TaskQueued},
+         {"syncContact12", "vk", &S::syncContact, [] { return syncAllContacts(Vk); }, Report::TaskQueued}},
+        {{"agreeFriend2", fb, &S::agreeFriend, [] { return agreeAllContacts(Facebook); }, Report::TaskQueued},
+         {"agreeFriend12", "vk", &S::agreeFriend, [] { return agreeAllContacts(Vk); }, Report::TaskQueued}},
+    };
+}
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: #DDE1E6; border: none;"));
+    return line;
+}
+
+QPushButton *smallButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { background: white; color: #3F51B5; border: 1px solid #C5CAE9; border-radius: 4px;"
+        " padding: 4px 9px; font-size: 12px; }"
+        "QPushButton:hover { background: #E8EAF6; }"));
+    return button;
+}
+
+// A round platform badge beside the job's label.
+QPushButton *jobButton(const Job &job, QWidget *parent)
+{
+    auto *button = new QPushButton(job.label(), parent);
+    button->setObjectName(QString::fromLatin1(job.name));
+    button->setCursor(Qt::PointingHandCursor);
+    QPixmap badge(QSize(20, 20) * parent->devicePixelRatioF());
+    badge.setDevicePixelRatio(parent->devicePixelRatioF());
+    badge.fill(Qt::transparent);
+    {
+        QPainter painter(&badge);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(0xDD, 0xDD, 0xDD));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(0.5, 0.5, 19, 19));
+        painter.drawPixmap(QRect(3, 3, 14, 14), ImPlatform::platformIcon(QString::fromLatin1(job.badge), 14));
+    }
+    button->setIcon(QIcon(badge));
+    button->setIconSize(QSize(20, 20));
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { background: transparent; color: #37474F; border: none; padding: 3px 4px; font-size: 12px;"
+        " text-align: left; }"
+        "QPushButton:hover { color: #3F51B5; background: #E8EAF6; border-radius: 4px; }"));
+    return button;
+}
+
+} // namespace
+
+ControlPand::ControlPand(QWidget *parent)
+    : QWidget(parent)
+    , m_state(new ControlPandState(this, this))
+{
+    setObjectName(QStringLiteral("ControlPand"));
+    auto *title = new QLabel(S::quickMenuBand(), this);
+    title->setStyleSheet(QStringLiteral("color: #212121; font-size: 18px;"));
+
+    auto *area = new QWidget(this);
+    area->setObjectName(QStringLiteral("ControlArea"));
+    area->setAttribute(Qt::WA_StyledBackground);
+    area->setStyleSheet(QStringLiteral("#ControlArea { background: #F5F6F8; border-radius: 4px; }"));
+    auto *areaLayout = new QVBoxLayout(area);
+    areaLayout->setContentsMargins(10, 10, 10, 10);
+    areaLayout->setSpacing(8);
+    areaLayout->addWidget(switchRows());
+    areaLayout->addWidget(divider(area));
+    areaLayout->addWidget(jobRows());
+    areaLayout->addWidget(divider(area));
+    areaLayout->addWidget(bulkButtons());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(title);
+    layout->addWidget(divider(this));
+    layout->addWidget(area, 1);
+
+    connect(m_state, &ControlPandState::succeeded, this, [this](const QString &m) { Tools::showOkToast(m, {this}); });
+    connect(m_state, &ControlPandState::failed, this, [this](const QString &m) { Tools::showFailToast(m, {this}); });
+    connect(m_state, &ControlPandState::closeRequested, this, &ControlPand::closeRequested);
+}
+
+QWidget *ControlPand::switchRows()
+{
+    auto *box = new QWidget(this);
+    auto *rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(6);
+    const auto addRow = [&](char32_t glyph, const QString &label, const QList<QPushButton *> &buttons) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(6);
+        auto *icon = new QLabel(box);
+        icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(15), glyph, 18, QColor(0x3F, 0x51, 0xB5), devicePixelRatioF()));
+        auto *text = new QLabel(label, box);
+        text->setStyleSheet(QStringLiteral("color: #37474F; font-size: 13px;"));
+        row->addWidget(icon);
+        row->addWidget(text);
+        row->addStretch(1);
+        for (QPushButton *b : buttons)
+            row->addWidget(b);
+        rows->addLayout(row);
+    };
+    const auto switchButton = [&](const QString &name, const QString &text, ControlPandState::Operation op,
+                                  Refresh refresh) {
+        QPushButton *b = smallButton(name, text, box);
+        connect(b, &QPushButton::clicked, this, [this, op, refresh] { m_state->runSwitch(op, refresh); });
+        return b;
+    };
+    addRow(0xF0E0, S::msgRead(),
+           {switchButton(QStringLiteral("msgOn"), S::openAll(), [] { return BusApi::apiMsgAll(true); }, Refresh::Browsers),
+            switchButton(QStringLiteral("msgOff"), S::closeAll(), [] { return BusApi::apiMsgAll(false); }, Refresh::Browsers)});
+    addRow(0xF0AE, S::taskExecToggle(),
+           {switchButton(QStringLiteral("taskOn"), S::openAll(), [] { return BusApi::apiTaskAll(true); },
+                         Refresh::BrowsersThenAndroids),
+            switchButton(QStringLiteral("taskOff"), S::closeAll(), [] { return BusApi::apiTaskAll(false); },
+                         Refresh::BrowsersThenAndroids)});
+    QList<QPushButton *> intervals;
+    for (const qint64 seconds : ControlPandState::intervals())
+        intervals << switchButton(QStringLiteral("during%1").arg(seconds), QStringLiteral("%1s").arg(seconds),
+                                  [seconds] { return BusApi::apiMsgDuringAll(seconds); }, Refresh::Browsers);
+    addRow(0xF017, S::betchMsgDuring(), intervals);
+    return box;
+}
+
+QWidget *ControlPand::jobRows()
+{
+    auto *box = new QWidget(this);
+    auto *rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    for (const QList<Job> &jobs : jobTable()) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(4);
+        for (const Job &job : jobs) {
+            QPushButton *b = jobButton(job, box);
+            const ControlPandState::Operation op = job.operation;
+            const Report report = job.report;
+            connect(b, &QPushButton::clicked, this, [this, op, report] { m_state->runJob(op, report); });
+            row->addWidget(b);
+            row->addStretch(1);
+        }
+        rows->addLayout(row);
+    }
+    return box;
+}
+
+QWidget *ControlPand::bulkButtons()
+{
+    auto *box = new QWidget(this);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    auto *leave = new QPushButton(S::closeAllLeaveBrowser(), box);
+    leave->setObjectName(QStringLiteral("closeLeave"));
+    leave->setCursor(Qt::PointingHandCursor);
+    leave->setStyleSheet(QStringLiteral(
+        "QPushButton { background: #3F51B5; color: white; border: none; border-radius: 4px; padding: 7px 16px;"
+        " font-size: 13px; }"
+        "QPushButton:hover { background: #3949AB; }"));
+    connect(leave, &QPushButton::clicked, this,
+            [this] { m_state->runSwitch([] { return BusApi::apiTaskAllCloseAndLeave(); }, Refresh::Browsers); });
+    auto *clean = new QPushButton(S::cleanAllWatting(), box);
+    clean->setObjectName(QStringLiteral("cleanWatting"));
+    clean->setCursor(Qt::PointingHandCursor);
+    clean->setStyleSheet(QStringLiteral(
+        "QPushButton { background: white; color: #F44336; border: 1px solid #F44336; border-radius: 4px;"
+        " padding: 6px 16px; font-size: 13px; }"
+        "QPushButton:hover { background: #FFEBEE; }"));
+    connect(clean, &QPushButton::clicked, this,
+            [this] { m_state->runSwitch([] { return TaskApi::apiDelAllWattingTask(); }, Refresh::None); });
+    column->addWidget(leave, 0, Qt::AlignHCenter);
+    column->addWidget(clean, 0, Qt::AlignHCenter);
+    return box;
+}
+
+QPushButton *ControlPand::button(const QString &name) const
+{
+    return findChild<QPushButton *>(name);
+}
+
+void ControlPand::open(QWidget *context)
+{
+    auto *panel = new ControlPand;
+    PopupDialog *dialog = PopupDialog::open(context, panel, QSize(600, 480));
+    if (dialog)
+        QObject::connect(panel, &ControlPand::closeRequested, dialog, &PopupDialog::closeDialog);
+}

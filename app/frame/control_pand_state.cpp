@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "control_pand_state.h"
+
+#include "generated/l10n.h"
+#include "util/view/toasts.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// The device lists may come from an answer up to this old.
+constexpr qint64 RefreshAge = 3;
+
+ControlPandState::DeviceRefresh &deviceRefresh()
+{
+    static ControlPandState::DeviceRefresh refresh;
+    return refresh;
+}
+
+} // namespace
+
+void ControlPandState::setDeviceRefresh(DeviceRefresh refresh)
+{
+    deviceRefresh() = std::move(refresh);
+}
+
+ControlPandState::ControlPandState(QWidget *context, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+{
+}
+
+const QList<qint64> &ControlPandState::intervals()
+{
+    static const QList<qint64> seconds{120, 300, 600, 1200, 3600, 86400};
+    return seconds;
+}
+
+QCoro::Task<> ControlPandState::runSwitch(Operation operation, Refresh refresh)
+{
+    QPointer<ControlPandState> self(this);
+    Tools::showLoading({m_context});
+    const ApiResult result = co_await operation();
+    if (!result.ok) {
+        Tools::dismissLoading();
+        if (self)
+            Q_EMIT self->failed(result.msg);
+        co_return;
+    }
+    // A copy: the panel may go while the lists refresh.
+    const DeviceRefresh sync = deviceRefresh();
+    if (refresh != Refresh::None && sync.browsers)
+        co_await sync.browsers(RefreshAge);
+    if (refresh == Refresh::BrowsersThenAndroids && sync.androids)
+        co_await sync.androids(RefreshAge);
+    Tools::dismissLoading();
+    if (self)
+        Q_EMIT self->closeRequested();
+}
+
+QCoro::Task<> ControlPandState::runJob(Operation operation, JobReport report)
+{
+    QPointer<ControlPandState> self(this);
+    Tools::showLoading({m_context});
+    const ApiResult result = co_await operation();
+    Tools::dismissLoading();
+    if (!self)
+        co_return;
+    if (!result.ok) {
+        Q_EMIT self->failed(result.msg);
+        co_return;
+    }
+    if (report == JobReport::TaskQueued)
+        Q_EMIT self->succeeded(S::c11());
+    Q_EMIT self->succeeded(S::success());
+}

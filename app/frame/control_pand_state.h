@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api/api_result.h"
+
+#include <QObject>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+
+class QWidget;
+
+// What the quick control panel does: the company-wide switches, the bulk actions and the jobs on
+// every browser device, each under the loading overlay. It tells the panel what to show through
+// its signals; it keeps nothing between actions.
+class ControlPandState : public QObject
+{
+    Q_OBJECT
+public:
+    using Operation = std::function<QCoro::Task<ApiResult>()>;
+
+    // Which local device lists follow a successful switch.
+    enum class Refresh { None, Browsers, BrowsersThenAndroids };
+
+    // The device-list synchronisations (cache age in seconds), installed by the device subsystems.
+    // Without them a switch refreshes nothing locally; the lists follow at their next sync.
+    struct DeviceRefresh
+    {
+        std::function<QCoro::Task<>(qint64)> browsers;
+        std::function<QCoro::Task<>(qint64)> androids;
+    };
+    static void setDeviceRefresh(DeviceRefresh refresh);
+
+    // A job's own report: the contact, friend and friend-request jobs tell "the task will be
+    // executed later" on success.
+    enum class JobReport { Plain, TaskQueued };
+
+    explicit ControlPandState(QWidget *context, QObject *parent = nullptr);
+
+    // A switch or bulk action. On success the listed device lists are refreshed (their results are
+    // not looked at) and the panel is asked to close; on failure the message is reported and the
+    // panel stays.
+    QCoro::Task<> runSwitch(Operation operation, Refresh refresh);
+    // A job. "Success" is reported only when the job was accepted; a failure reports its message.
+    QCoro::Task<> runJob(Operation operation, JobReport report);
+
+    // The reading intervals offered, in seconds.
+    static const QList<qint64> &intervals();
+
+Q_SIGNALS:
+    void succeeded(const QString &message);
+    void failed(const QString &message);
+    void closeRequested();
+
+private:
+    QWidget *m_context;
+};

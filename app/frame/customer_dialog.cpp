@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "customer_dialog.h"
+
+#include "popup_dialog.h"
+#include "support_qr.h"
+
+#include "api/api_keys.h"
+#include "generated/l10n.h"
+#include "util/settings.h"
+#include "util/support_contacts.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/toasts.h"
+#include "util/web_links.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Tools {
+namespace {
+
+constexpr char32_t PhoneGlyph = 0xF095;
+constexpr char32_t WeixinGlyph = 0xF1D7;
+constexpr char32_t MailGlyph = 0xF0E0;
+
+QWidget *titled(const QString &title, QWidget *body)
+{
+    auto *box = new QWidget;
+    auto *heading = new QLabel(title, box);
+    heading->setStyleSheet(QStringLiteral("color: #212121; font-size: 18pt;"));
+    auto *line = new QFrame(box);
+    line->setFrameShape(QFrame::HLine);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: #E0E0E0; border: none;"));
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(heading);
+    layout->addWidget(line);
+    body->setParent(box);
+    layout->addWidget(body, 1);
+    return box;
+}
+
+// The light grey panel that holds the rows.
+QWidget *rowsPanel(const QList<QLayout *> &rows)
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("CustomerRows"));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("#CustomerRows { background: #EFF3F6; }"));
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(10);
+    for (QLayout *row : rows)
+        layout->addLayout(row);
+    return panel;
+}
+
+QHBoxLayout *row(char32_t glyph, const QColor &color, const QString &text, const QList<QPushButton *> &buttons)
+{
+    auto *layout = new QHBoxLayout;
+    layout->setSpacing(0);
+    auto *icon = new QLabel;
+    icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), glyph, 22, color, 2.0));
+    auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("rowText"));
+    label->setStyleSheet(QStringLiteral("color: #212121; font-size: 14px;"));
+    layout->addWidget(icon);
+    layout->addSpacing(15);
+    layout->addWidget(label, 1);
+    for (QPushButton *b : buttons) {
+        layout->addSpacing(6);
+        layout->addWidget(b);
+    }
+    return layout;
+}
+
+QPushButton *primaryButton(const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(name);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: #3F51B5; color: white; border: none; border-radius: 4px;"
+                                    " padding: 4px 12px; font-size: 12px; }"
+                                    "QPushButton:hover { background: #3949AB; }"));
+    return b;
+}
+
+// The QR picture with rounded corners.
+QLabel *qrPicture()
+{
+    constexpr int Side = 200;
+    const QImage code = SupportQr::picture(SupportContacts::chatLink(), Side * 2);
+    QPixmap rounded(Side * 2, Side * 2);
+    rounded.fill(Qt::transparent);
+    {
+        QPainter painter(&rounded);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(0, 0, Side * 2, Side * 2), 20, 20);
+        painter.setClipPath(clip);
+        painter.drawImage(QRect(0, 0, Side * 2, Side * 2), code);
+    }
+    rounded.setDevicePixelRatio(2.0);
+    auto *label = new QLabel;
+    label->setObjectName(QStringLiteral("qr"));
+    label->setFixedSize(Side, Side);
+    label->setPixmap(rounded);
+    return label;
+}
+
+void showWeixinQr(QWidget *context)
+{
+    auto *body = new QWidget;
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 10, 0, 0);
+    layout->addWidget(qrPicture(), 0, Qt::AlignHCenter);
+    PopupDialog::open(context, titled(QStringLiteral("WeChat"), body), QSize(240, 300));
+}
+
+PopupDialog *parentDialog(QWidget *context, const CompanyModel &parent)
+{
+    const QString digits = QString::number(parent.phone);
+    QPushButton *copy = primaryButton(QStringLiteral("copy"), S::copy());
+    QWidget *panel = rowsPanel({row(PhoneGlyph, QColor(0x3F, 0x51, 0xB5), QStringLiteral("+") + digits, {copy})});
+    PopupDialog *dialog = PopupDialog::open(context, titled(S::c96(), panel), QSize(350, 170));
+    if (!dialog)
+        return nullptr;
+    QObject::connect(copy, &QPushButton::clicked, dialog, [dialog, digits] {
+        QGuiApplication::clipboard()->setText(digits);
+        if (dialog->isOpen())
+            Tools::showOkToast(S::copySuccess(), {dialog});
+    });
+    return dialog;
+}
+
+PopupDialog *supportDialog(QWidget *context)
+{
+    QPushButton *qr = primaryButton(QStringLiteral("qr"), S::c72());
+    QPushButton *openChat = primaryButton(QStringLiteral("openChat"), S::open());
+    QPushButton *openMail = primaryButton(QStringLiteral("openMail"), S::open());
+    QWidget *panel = rowsPanel({row(WeixinGlyph, QColor(0x07, 0xC1, 0x60), S::c98(), {qr, openChat}),
+                                row(MailGlyph, QColor(0x3F, 0x51, 0xB5), S::d1(), {openMail})});
+    PopupDialog *dialog = PopupDialog::open(context, titled(S::c96(), panel), QSize(400, 167));
+    if (!dialog)
+        return nullptr;
+    QPointer<QWidget> opener(context);
+    QObject::connect(qr, &QPushButton::clicked, dialog, [dialog, opener] {
+        dialog->closeDialog();
+        if (opener)
+            showWeixinQr(opener);
+    });
+    QObject::connect(openChat, &QPushButton::clicked, dialog, [dialog] {
+        dialog->closeDialog();
+        Tools::launchWebURL(SupportContacts::chatLink());
+    });
+    QObject::connect(openMail, &QPushButton::clicked, dialog, [dialog, opener] {
+        dialog->closeDialog();
+        const LaunchResult sent = Tools::launchEmailURL(S::c100(), S::c99());
+        if (!sent.ok && opener && opener->isVisible())
+            Tools::showWarnToast(sent.msg, {opener});
+    });
+    return dialog;
+}
+
+} // namespace
+
+QCoro::Task<> showCustomer(QWidget *context)
+{
+    // A parent company counts only while someone is signed in: a signed-out sub-company whose
+    // parent record is still stored gets the maker's support.
+    const std::optional<CompanyModel> parent = ApiKeys::parent.find();
+    PopupDialog *dialog = parent && Settings::user.find() ? parentDialog(context, *parent) : supportDialog(context);
+    if (dialog)
+        co_await dialog->closed();
+}
+
+} // namespace Tools

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "im_platform.h"
+
+#include "page/routes/navigation.h"
+#include "util/settings.h"
+#include "util/text/material_colors.h"
+#include "util/view/icon_fonts.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QSvgRenderer>
+
+static void initPlatformIcons()
+{
+    Q_INIT_RESOURCE(platform_icons);
+}
+
+namespace {
+
+constexpr int Diameter = 30;
+constexpr int Gap = 8;
+constexpr QRgb WhatsappGreen = 0xFF25D366;
+constexpr char32_t ApiGlyph = 0xF1B7; // Material "api"
+
+// How a platform's button looks inactive and active: an icon file (or the API glyph) on a ground.
+struct Look
+{
+    QString icon; // empty: the API glyph
+    QColor ground;
+    QColor glyph;
+    int iconSize = 18;
+};
+
+struct PlatformLooks
+{
+    const char *platform;
+    Look inactive;
+    Look active;
+};
+
+const QList<PlatformLooks> &looks()
+{
+    static const QColor white(Qt::white);
+    static const QColor primary = QColor::fromRgba(Material::Indigo);
+    static const QColor green = QColor::fromRgba(WhatsappGreen);
+    static const QList<PlatformLooks> table{
+        {"website", {QStringLiteral("web"), white, {}, 20}, {QStringLiteral("web"), primary, {}, 26}},
+        {"facebook", {QStringLiteral("facebook2"), white, {}, 20}, {QStringLiteral("facebook"), primary, {}, 22}},
+        {"instagram", {QStringLiteral("instagram2"), white, {}, 20}, {QStringLiteral("instagram"), primary, {}, 22}},
+        {"vk", {QStringLiteral("vk2"), white, {}, 20}, {QStringLiteral("vk"), white, {}, 22}},
+        {"twitter", {QStringLiteral("twitter2"), white, {}, 20}, {QStringLiteral("x"), white, {}, 22}},
+        {"whatsapp", {QStringLiteral("whatsapp"), white, {}, 22}, {QStringLiteral("whatsapp"), green, {}, 22}},
+        {"waapi", {QString(), white, green, 20}, {QString(), QColor(Qt::black), green, 20}},
+    };
+    return table;
+}
+
+class PlatformButton : public QAbstractButton
+{
+public:
+    PlatformButton(const PlatformLooks &looks, QWidget *parent)
+        : QAbstractButton(parent)
+        , m_looks(looks)
+    {
+        setFixedSize(Diameter, Diameter);
+        setCursor(Qt::PointingHandCursor);
+        setObjectName(QString::fromLatin1(looks.platform));
+        setAccessibleName(objectName());
+    }
+
+    bool active() const { return m_active; }
+    void setActive(bool active)
+    {
+        if (active != m_active) {
+            m_active = active;
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const Look &look = m_active ? m_looks.active : m_looks.inactive;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(look.ground);
+        painter.drawEllipse(rect());
+        const int side = look.iconSize;
+        const QRectF box((width() - side) / 2.0, (height() - side) / 2.0, side, side);
+        if (look.icon.isEmpty()) {
+            painter.setFont(Icons::material(side));
+            painter.setPen(look.glyph);
+            painter.drawText(box, Qt::AlignCenter, QString::fromUcs4(&ApiGlyph, 1));
+            return;
+        }
+        QSvgRenderer svg(QStringLiteral(":/head/img/%1.svg").arg(look.icon));
+        svg.render(&painter, box);
+    }
+
+private:
+    PlatformLooks m_looks;
+    bool m_active = false;
+};
+
+} // namespace
+
+ImPlatform::ImPlatform(QWidget *parent)
+    : QScrollArea(parent)
+{
+    initPlatformIcons();
+    setFixedWidth(Width);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 4px; background: transparent; }"
+                                                        "QScrollBar::handle:horizontal { background: #80FFFFFF; }"));
+    setWidgetResizable(true);
+    setStyleSheet(QStringLiteral("ImPlatform { background: #AA000000; }"));
+    viewport()->setAutoFillBackground(false);
+
+    auto *strip = new QWidget;
+    strip->setAutoFillBackground(false);
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(Gap, 0, Gap, 0);
+    row->setSpacing(Gap);
+    for (const PlatformLooks &platform : looks()) {
+        auto *button = new PlatformButton(platform, strip);
+        const QString value = QString::fromLatin1(platform.platform);
+        // Storing the same platform again still opens the workspace afresh.
+        connect(button, &QAbstractButton::clicked, this, [value] {
+            Settings::imPlatform.set(value);
+            Navigation::go(QStringLiteral("/workspace"));
+        });
+        row->addWidget(button, 0, Qt::AlignVCenter);
+        m_buttons << button;
+    }
+    row->addStretch();
+    setWidget(strip);
+
+    Settings::imPlatform.listen(this, [this] { refresh(); });
+    Settings::menu.listen(this, [this] { refresh(); });
+    refresh();
+}
+
+const QStringList &ImPlatform::platforms()
+{
+    static const QStringList values = [] {
+        QStringList out;
+        for (const PlatformLooks &platform : looks())
+            out << QString::fromLatin1(platform.platform);
+        return out;
+    }();
+    return values;
+}
+
+bool ImPlatform::isActive(const QString &platform, qint64 menu, const QString &imPlatform)
+{
+    return menu == 0 && imPlatform == platform;
+}
+
+QPixmap ImPlatform::platformIcon(const QString &name, int side)
+{
+    initPlatformIcons();
+    return QIcon(QStringLiteral(":/head/img/%1.svg").arg(name)).pixmap(side, side);
+}
+
+bool ImPlatform::highlighted(const QString &platform) const
+{
+    auto *b = static_cast<PlatformButton *>(button(platform));
+    return b && b->active();
+}
+
+QAbstractButton *ImPlatform::button(const QString &platform) const
+{
+    const qsizetype at = platforms().indexOf(platform);
+    return at < 0 ? nullptr : m_buttons.at(at);
+}
+
+void ImPlatform::refresh()
+{
+    // The bar reads its own defaults: outside a stored menu no entry is the workspace, and the
+    // switch shows Facebook when no platform was chosen yet.
+    const qint64 menu = Settings::menu.get(1);
+    const QString stored = Settings::imPlatform.get(QStringLiteral("facebook"));
+    for (qsizetype i = 0; i < m_buttons.size(); ++i)
+        static_cast<PlatformButton *>(m_buttons.at(i))->setActive(isActive(platforms().at(i), menu, stored));
+}

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "notice.h"
+
+#include "util/settings.h"
+#include "util/text/material_colors.h"
+#include "util/view/icon_fonts.h"
+
+#include <QPainter>
+#include <QSet>
+
+namespace {
+constexpr char32_t BellGlyph = 0xF0F3; // Font Awesome "bell"
+constexpr int IconSide = 20;
+// Room on the right and above the bell for the badge.
+constexpr int BadgeRoom = 11;
+} // namespace
+
+NoticeIcon::NoticeIcon(QWidget *parent)
+    : QWidget(parent)
+{
+    setFixedSize(sizeHint());
+    Settings::helpIds.listen(this, [this] { refresh(); });
+    Settings::helpRead.listen(this, [this] { refresh(); });
+    refresh();
+}
+
+int NoticeIcon::unreadCount(const QStringList &offered, const QStringList &read)
+{
+    QSet<QString> unread(offered.cbegin(), offered.cend());
+    for (const QString &id : read)
+        unread.remove(id);
+    return int(unread.size());
+}
+
+QSize NoticeIcon::sizeHint() const
+{
+    return {IconSide + 2 * BadgeRoom, IconSide};
+}
+
+void NoticeIcon::refresh()
+{
+    const int count = unreadCount(Settings::helpIds.get(), Settings::helpRead.get());
+    if (count != m_count) {
+        m_count = count;
+        update();
+    }
+}
+
+void NoticeIcon::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect bell(BadgeRoom, 0, IconSide, IconSide);
+    painter.setFont(Icons::fontAwesome(18));
+    painter.setPen(Qt::white);
+    painter.drawText(bell, Qt::AlignCenter, QString::fromUcs4(&BellGlyph, 1));
+    if (m_count <= 0)
+        return;
+    const QString text = m_count > 99 ? QStringLiteral("99+") : QString::number(m_count);
+    QFont font;
+    font.setPixelSize(9);
+    font.setBold(true);
+    painter.setFont(font);
+    const int w = std::max(13, QFontMetrics(font).horizontalAdvance(text) + 6);
+    const QRect badge(bell.right() - 6, 0, w, 13);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(Material::Red));
+    painter.drawRoundedRect(badge, 6.5, 6.5);
+    painter.setPen(Qt::white);
+    painter.drawText(badge, Qt::AlignCenter, text);
+}

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "help_row_delegate.h"
+
+#include "help_all_page.h"
+
+#include "util/text/material_colors.h"
+#include "util/view/icon_fonts.h"
+
+#include <QPainter>
+
+namespace {
+constexpr char32_t ChevronGlyph = 0xF054; // Font Awesome "chevron-right"
+constexpr int Ribbon = 45;                // length of the corner band
+constexpr int RibbonThickness = 14;
+} // namespace
+
+QSize HelpRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width(), RowHeight};
+}
+
+void HelpRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QRect r = option.rect;
+    const bool selected = index.data(HelpAllPage::SelectedRole).toBool();
+    const bool read = index.data(HelpAllPage::ReadRole).toBool();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setClipRect(r);
+    const bool hovered = option.state & QStyle::State_MouseOver;
+    painter->fillRect(r, selected ? QColor(0xE3, 0xE7, 0xEE) : hovered ? QColor(0xF5, 0xF6, 0xF8) : QColor(Qt::white));
+    painter->setPen(QColor(0xEE, 0xEE, 0xEE));
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+
+    // Title, kept clear of the chevron and the ribbon.
+    QFont font = option.font;
+    font.setPixelSize(14);
+    painter->setFont(font);
+    painter->setPen(QColor(0x21, 0x21, 0x21));
+    const QRect text = r.adjusted(15, 0, -48, 0);
+    painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                      QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
+
+    painter->setFont(Icons::fontAwesome(12));
+    painter->setPen(QColor::fromRgba(Material::Grey600));
+    painter->drawText(QRect(r.right() - 38, r.top(), 20, r.height()), Qt::AlignCenter, QString::fromUcs4(&ChevronGlyph, 1));
+
+    // The read mark on a band across the top right corner.
+    painter->translate(r.right() - 12, r.top() + 12);
+    painter->rotate(45);
+    const QRectF band(-Ribbon / 2.0, -RibbonThickness / 2.0, Ribbon, RibbonThickness);
+    painter->fillRect(band, read ? QColor(0xEC, 0xEF, 0xF1) : QColor(0xFF, 0xEB, 0xEE));
+    QFont mark = option.font;
+    mark.setPixelSize(8);
+    mark.setBold(!read);
+    painter->setFont(mark);
+    painter->setPen(read ? QColor::fromRgba(Material::Grey600) : QColor::fromRgba(Material::Red));
+    painter->drawText(band, Qt::AlignCenter, index.data(HelpAllPage::RibbonRole).toString());
+    painter->restore();
+}

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "lang_select_page.h"
+
+#include "api/help_api.h"
+#include "frame/flag_view.h"
+#include "frame/popup_dialog.h"
+#include "generated/l10n.h"
+#include "util/config.h"
+#include "util/settings.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qint64 HelpAge = 5;
+
+QString languageOf(const QString &locale)
+{
+    return locale.section(QLatin1Char('_'), 0, 0);
+}
+
+// One row: a check box, the flag and the language's own name. The whole row is the button.
+class LangRow : public QPushButton
+{
+public:
+    LangRow(const LangSelectPage::Entry &entry, bool current, QWidget *parent)
+        : QPushButton(parent)
+    {
+        const QString code = languageOf(QString::fromLatin1(entry.locale));
+        setObjectName(code);
+        setCursor(Qt::PointingHandCursor);
+        setFlat(true);
+        setFixedHeight(40);
+        setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; background: transparent; }"
+                                     "QPushButton:hover { background: #F2F4F7; }"));
+        auto *box = new QCheckBox(this);
+        box->setChecked(current);
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        box->setFocusPolicy(Qt::NoFocus);
+        auto *flag = new FlagView(QSize(20, 15), 0, this);
+        flag->setCountry(QString::fromLatin1(entry.country));
+        auto *name = new QLabel(Config::cnName().value(code, QStringLiteral("English")), this);
+        name->setStyleSheet(QStringLiteral("color: #212121; font-size: 14px;"));
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins(8, 0, 8, 0);
+        layout->setSpacing(10);
+        layout->addWidget(box);
+        layout->addWidget(flag);
+        layout->addWidget(name, 1);
+    }
+};
+
+} // namespace
+
+const QList<LangSelectPage::Entry> &LangSelectPage::entries()
+{
+    static const QList<Entry> table{
+        {"en", "US"}, {"ko_KR", "KR"}, {"ms_MY", "MY"}, {"vi_VN", "VN"}, {"zh_CN", "CN"},
+    };
+    return table;
+}
+
+LangSelectPage::LangSelectPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("LangSelectPage"));
+    auto *heading = new QLabel(S::language(), this);
+    heading->setStyleSheet(QStringLiteral("color: #212121; font-size: 16px; font-weight: bold;"));
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+
+    auto *list = new QWidget;
+    auto *rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    const QString current = languageOf(S::currentLocaleName());
+    for (const Entry &entry : entries()) {
+        const QString code = languageOf(QString::fromLatin1(entry.locale));
+        auto *row = new LangRow(entry, code == current, list);
+        connect(row, &QPushButton::clicked, this, [this, code] { Q_EMIT chosen(code); });
+        rows->addWidget(row);
+        m_rows << row;
+    }
+    rows->addStretch();
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(list);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(heading);
+    layout->addWidget(divider);
+    layout->addWidget(scroll, 1);
+}
+
+void LangSelectPage::open(QWidget *context)
+{
+    auto *page = new LangSelectPage;
+    PopupDialog *dialog = PopupDialog::open(context, page, QSize(250, 260), PopupDialog::Size::Fill);
+    if (!dialog)
+        return;
+    QObject::connect(page, &LangSelectPage::chosen, dialog, [dialog](const QString &code) {
+        dialog->closeDialog();
+        // The root loads the language when the key changes; the articles come in the new
+        // language, also when the same language was chosen again.
+        Settings::lang.set(code);
+        HelpApi::apiHelps(HelpAge);
+    });
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api/api_result.h"
+
+#include <QCoro/QCoroTask>
+
+// Company-wide jobs on the browser devices: each queues one task of its command on every browser
+// device of a platform. They answer the call result and show nothing; the screen that started
+// them tells the operator.
+namespace BrowserExt {
+
+// Platform target codes of browser devices.
+inline constexpr qint64 Facebook = 2;
+inline constexpr qint64 Instagram = 3;
+inline constexpr qint64 TikTok = 5;
+inline constexpr qint64 Twitter = 9;
+inline constexpr qint64 Vk = 12;
+
+QCoro::Task<ApiResult> syncAllFBGroup();
+QCoro::Task<ApiResult> syncAllFBPage();
+QCoro::Task<ApiResult> syncAllFBPost();
+QCoro::Task<ApiResult> syncAllFBGroupChat();
+QCoro::Task<ApiResult> syncAllFriends();
+// For a target without such a job: (false, "This device type is not supported"), nothing sent.
+QCoro::Task<ApiResult> syncAllContacts(qint64 target);
+QCoro::Task<ApiResult> agreeAllContacts(qint64 target);
+
+// The task commands by target; empty for a target without the job.
+QString contactSyncCommand(qint64 target);
+QString agreeFriendCommand(qint64 target);
+
+} // namespace BrowserExt

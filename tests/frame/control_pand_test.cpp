@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "hall_fixture.h"
+
+#include "frame/control_pand.h"
+#include "frame/control_pand_state.h"
+#include "util/view/overlay_barrier.h"
+
+
+#include <QPushButton>
+
+using namespace HallTest;
+
+namespace {
+
+// The panel over the hall, signed in to the stand-in, with device refreshes that record.
+class ControlPanel : public HallFixture
+{
+protected:
+    void SetUp() override
+    {
+        HallFixture::SetUp();
+        openHall();
+        // The hall's opening refresh of the company settings runs on its own; let it finish.
+        ASSERT_TRUE(waitUntil([&] {
+            for (const auto &r : server->requests())
+                if (r.path == apiPath(QStringLiteral("/common/config")) && r.status != 0)
+                    return true;
+            return false;
+        }));
+        MvTest::spin(std::chrono::milliseconds(20));
+        ControlPandState::setDeviceRefresh({
+            [this](qint64 age) -> QCoro::Task<> {
+                refreshes << QStringLiteral("browsers/%1").arg(age);
+                co_return;
+            },
+            [this](qint64 age) -> QCoro::Task<> {
+                refreshes << QStringLiteral("androids/%1").arg(age);
+                co_return;
+            },
+        });
+    }
+
+    void TearDown() override
+    {
+        ControlPandState::setDeviceRefresh({});
+        HallFixture::TearDown();
+    }
+
+    ControlPand *openPanel()
+    {
+        ControlPand::open(hall());
+        auto *panel = open<ControlPand>();
+        if (panel) {
+            QObject::connect(panel->state(), &ControlPandState::succeeded, [this](const QString &t) { oks << t; });
+            QObject::connect(panel->state(), &ControlPandState::failed, [this](const QString &t) { fails << t; });
+        }
+        oks.clear();
+        fails.clear();
+        refreshes.clear();
+        server->clearRequests();
+        return panel;
+    }
+
+    bool overlayShown() const { return qobject_cast<OverlayBarrier *>(ToastSlot::instance().current()) != nullptr; }
+
+    QJsonObject device(const char *table, qint64 id)
+    {
+        for (const QJsonObject &row : server->state().tables.value(QString::fromLatin1(table)))
+            if (row.value(QStringLiteral("id")).toInteger() == id)
+                return row;
+        return {};
+    }
+
+    QStringList refreshes, oks, fails;
+};
+
+TEST_F(ControlPanel, SwitchesCallTheirRouteRefreshAndClose)
+{
+    struct Case
+    {
+        const char *button;
+        const char *path;
+        QStringList refreshes;
+    };
+    const QStringList browsers{QStringLiteral("browsers/3")};
+    const QStringList both{QStringLiteral("browsers/3"), QStringLiteral("androids/3")};
+    const Case cases[] = {
+        {"msgOn", "/bus/msg_all/true", browsers},
+        {"msgOff", "/bus/msg_all/false", browsers},
+        {"taskOn", "/bus/task_all/true", both},
+        {"taskOff", "/bus/task_all/false", both},
+        {"during120", "/bus/msg_during_all/120", browsers},
+        {"during300", "/bus/msg_during_all/300", browsers},
+        {"during600", "/bus/msg_during_all/600", browsers},
+        {"during1200", "/bus/msg_during_all/1200", browsers},
+        {"during3600", "/bus/msg_during_all/3600", browsers},
+        {"during86400", "/bus/msg_during_all/86400", browsers},
+        {"closeLeave", "/bus/task_all_close_leave", browsers},
+        {"cleanWatting", "/task/delall/watting", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        ControlPand *panel = openPanel();
+        ASSERT_TRUE(panel);
+        QPointer<PopupDialog> dialog = PopupDialog::of(panel);
+        panel->button(QString::fromLatin1(c.button))->click();
+        ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isOpen(); }));
+        ASSERT_EQ(server->requests().size(), 1) << server->requests().last().path.toStdString();
+        EXPECT_EQ(lastRequest().path, apiPath(QString::fromLatin1(c.path)));
+        EXPECT_EQ(refreshes, c.refreshes);
+        EXPECT_TRUE(fails.isEmpty());
+        EXPECT_FALSE(overlayShown());
+    }
+    // The switches reached every device of the company.
+    EXPECT_EQ(device("browsers", 301).value(QStringLiteral("msg_read_during")).toInteger(), 86400);
+    EXPECT_FALSE(device("androids", 401).value(QStringLiteral("task_run")).toBool());
+}
+
+TEST_F(ControlPanel, ClearingPendingTasksKeepsRunningOnes)
+{
+    ControlPand *panel = openPanel();
+    ASSERT_TRUE(panel);
+    panel->button(QStringLiteral("syncAllFbGroup"))->click(); // a waiting task on the company's Facebook device
+    ASSERT_TRUE(waitUntil([&] { return !oks.isEmpty() || !fails.isEmpty(); }));
+    const auto statuses = [&] {
+        QList<qint64> out;
+        for (const QJsonObject &row : server->state().tables.value(QStringLiteral("queue_tasks")))
+            out << row.value(QStringLiteral("status")).toInteger();
+        return out;
+    };
+    ASSERT_EQ(statuses().count(0), 1);
+    panel->button(QStringLiteral("cleanWatting"))->click();
+    ASSERT_TRUE(waitUntil([&] { return !open<ControlPand>(); }));
+    EXPECT_FALSE(statuses().contains(0));
+    EXPECT_EQ(statuses().size(), 3) << "the demo's running and finished tasks stay";
+}
+
+TEST_F(ControlPanel, FailedSwitchKeepsThePanelAndRefreshesNothing)
+{
+    server->setFault(QStringLiteral("POST /bus/task_all/<on>"), Standin::Fault::envelope(500, QStringLiteral("switch refused")));
+    ControlPand *panel = openPanel();
+    ASSERT_TRUE(panel);
+    panel->button(QStringLiteral("taskOn"))->click();
+    ASSERT_TRUE(waitUntil([&] { return !fails.isEmpty(); }));
+    EXPECT_TRUE(fails.first().contains(QStringLiteral("switch refused"))) << fails.first().toStdString();
+    EXPECT_TRUE(oks.isEmpty());
+    EXPECT_TRUE(refreshes.isEmpty());
+    EXPECT_EQ(open<ControlPand>(), panel);
+    EXPECT_EQ(toastText(), fails.first());
+
+    // At once the operator may try again.
+    server->clearFaults();
+    panel->button(QStringLiteral("taskOn"))->click();
+    ASSERT_TRUE(waitUntil([&] { return !open<ControlPand>(); }));
+    EXPECT_TRUE(device("browsers", 301).value(QStringLiteral("task_run")).toBool());
+}
+
+TEST_F(ControlPanel, JobsQueueTheirCommandAndReportSuccessOnlyWhenAccepted)
+{
+    struct Case
+    {
+        const char *button;
+        qint64 target;
+        const char *command;
+        QStringList toasts;
+    };
+    const QStringList plain{S::success()};
+    const QStringList queued{S::c11(), S::success()};
+    const Case cases[] = {
+        {"syncAllFbGroup", 2, "DEZE_FACEBOOK_SYNC_GROUP", plain},
+        {"syncAllFbPage", 2, "DEZE_FACEBOOK_SYNC_PAGE", plain},
+        {"syncAllFbPost", 2, "DEZE_FACEBOOK_POST_SYNC", plain},
+        {"syncAllFbChat", 2, "DEZE_FACEBOOK_SYNC_GROUP_CHAT", plain},
+        {"syncTalkUser", 2, "DEZE_FACEBOOK_SYNC_TALK_USER", queued},
+        {"syncFriendUser", 2, "DEZE_FACEBOOK_SYNC_FRIEND", queued},
+        {"syncContact3", 3, "DEZE_INSTAGRAM_SYNC_TALK_USER", queued},
+        {"syncContact9", 9, "DEZE_TWITTER_SYNC_TALK_USER", queued},
+        {"syncContact12", 12, "DEZE_VK_SYNC_TALK_USER", queued},
+        {"agreeFriend2", 2, "DEZE_FACEBOOK_AGREE_FRIEND", queued},
+        {"agreeFriend12", 12, "DEZE_VK_AGREE_FRIEND", queued},
+    };
+    ControlPand *panel = openPanel();
+    ASSERT_TRUE(panel);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        oks.clear();
+        server->clearRequests();
+        panel->button(QString::fromLatin1(c.button))->click();
+        ASSERT_TRUE(waitUntil([&] { return oks.size() == c.toasts.size() || !fails.isEmpty(); }));
+        EXPECT_EQ(oks, c.toasts);
+        ASSERT_EQ(server->requests().size(), 1) << server->requests().first().path.toStdString();
+        EXPECT_EQ(lastRequest().path, apiPath(QStringLiteral("/task/deze/browser_add_all")));
+        const QJsonObject body = bodyOf(lastRequest()).toObject();
+        EXPECT_EQ(body.value(QStringLiteral("target")).toInteger(), c.target);
+        EXPECT_EQ(body.value(QStringLiteral("task_name")).toString(), QString::fromLatin1(c.command));
+        EXPECT_EQ(body.value(QStringLiteral("config")).toString(), QStringLiteral("{}"));
+        EXPECT_FALSE(body.value(QStringLiteral("allow_same")).toBool());
+        EXPECT_EQ(open<ControlPand>(), panel) << "jobs keep the panel open";
+        EXPECT_FALSE(overlayShown());
+    }
+    EXPECT_TRUE(fails.isEmpty());
+    EXPECT_EQ(toastText(), S::success());
+}
+
+TEST_F(ControlPanel, FailedJobIsReportedAsAFailure)
+{
+    server->setFault(QStringLiteral("POST /task/deze/browser_add_all"), Standin::Fault::envelope(500, QStringLiteral("queue full")));
+    ControlPand *panel = openPanel();
+    ASSERT_TRUE(panel);
+    for (const char *button : {"syncAllFbGroup", "syncContact9"}) {
+        SCOPED_TRACE(button);
+        fails.clear();
+        panel->button(QString::fromLatin1(button))->click();
+        ASSERT_TRUE(waitUntil([&] { return !fails.isEmpty(); }));
+        MvTest::spin(std::chrono::milliseconds(30));
+        EXPECT_EQ(fails.size(), 1);
+        EXPECT_TRUE(fails.first().contains(QStringLiteral("queue full")));
+        EXPECT_TRUE(oks.isEmpty()) << "no \"Success\" after a failure";
+        EXPECT_EQ(toastText(), fails.first());
+        EXPECT_EQ(open<ControlPand>(), panel);
+    }
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "../api/api_fixture.h"
+
+#include "frame/hall.h"
+#include "frame/launch.h"
+#include "frame/popup_dialog.h"
+#include "generated/l10n.h"
+#include "main/shell_screens.h"
+#include "page/routes/navigation.h"
+#include "page/routes/route_box.h"
+#include "page/routes/router.h"
+#include "page/routes/router_view.h"
+#include "util/platform.h"
+#include "util/settings.h"
+#include "util/view/toast_pill.h"
+#include "util/view/toast_slot.h"
+
+#include <plugin_registry.h>
+#include <plugins.h>
+
+#include <QUrl>
+
+namespace HallTest {
+
+// Records the links handed to the system; answers as told.
+class RecordingLinkOpener : public Mv::Platform::LinkOpener
+{
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        opened << url.toString();
+        return answer;
+    }
+    QStringList opened;
+    bool answer = true;
+};
+
+// The real frames on the real route tree against the stand-in, with a link opener that records.
+class HallFixture : public ApiTest::ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        S::load(S::localeForLang(QStringLiteral("en")));
+        links = new RecordingLinkOpener;
+        registry.add(QString::fromLatin1(Mv::Platform::LinkOpener::Key), links);
+        Platform::setRegistry(&registry);
+        ShellScreens::registerAll();
+        RouteBox::Frames frames;
+        frames.createLaunch = [](BranchContainer *c) { return new Launch(c); };
+        frames.createHall = [](BranchContainer *c) { return new Hall(c); };
+        frames.hallBuilt = [](const RouteState &, int branch) { Hall::frameBuilt(branch); };
+        router = std::make_unique<Router>(RouteTree(RouteBox::build(frames)), QStringLiteral("/browser_info"),
+                                          [] { return Settings::user.find().has_value(); });
+        router->setSettingWriter([](const QString &k, const QVariant &v) { Settings::box().put(k, v); });
+        Navigation::install(router.get());
+        view = std::make_unique<RouterView>(router.get());
+        view->resize(1400, 800);
+        view->show();
+        router->start();
+    }
+
+    void TearDown() override
+    {
+        ToastSlot::instance().resetForTest();
+        view.reset();
+        Navigation::install(nullptr);
+        router.reset();
+        Platform::setRegistry(nullptr);
+        ApiFixture::TearDown();
+    }
+
+    // Signs in with the demo account and opens the hall.
+    void openHall()
+    {
+        signIn();
+        router->go(QStringLiteral("/browser_info"));
+        ASSERT_TRUE(waitUntil([&] { return hall() != nullptr; }));
+    }
+
+    Hall *hall() const { return qobject_cast<Hall *>(view->frame()); }
+
+    // Lets the settings listeners (called on the event loop after a write) run.
+    static void settle() { MvTest::spin(std::chrono::milliseconds(20)); }
+
+    template<typename T>
+    T *open() const
+    {
+        for (PopupDialog *dialog : view->window()->findChildren<PopupDialog *>())
+            if (dialog->isOpen())
+                if (auto *found = dialog->findChild<T *>())
+                    return found;
+        return nullptr;
+    }
+
+    static QString toastText()
+    {
+        auto *pill = qobject_cast<ToastPill *>(ToastSlot::instance().current());
+        return pill ? pill->text() : QString();
+    }
+
+    Mv::Platform::PluginRegistry registry;
+    RecordingLinkOpener *links = nullptr;
+    std::unique_ptr<Router> router;
+    std::unique_ptr<RouterView> view;
+};
+
+} // namespace HallTest

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "hall_fixture.h"
+
+#include "frame/head/head_tool.h"
+#include "frame/head/im_platform.h"
+#include "frame/head/notice.h"
+#include "frame/head/tool_head.h"
+
+#include <QAbstractButton>
+
+using namespace HallTest;
+
+namespace {
+
+class HeadBar : public HallFixture
+{
+};
+
+TEST_F(HeadBar, PlatformHighlightFollowsMenuAndPlatform)
+{
+    ImPlatform strip;
+    struct Case
+    {
+        const char *name;
+        std::optional<qint64> menu;
+        std::optional<QString> platform;
+        QString expected; // empty: no button highlighted
+    };
+    const Case cases[] = {
+        {"workspace, nothing stored: Facebook", 0, std::nullopt, QStringLiteral("facebook")},
+        {"workspace, WhatsApp stored", 0, QStringLiteral("whatsapp"), QStringLiteral("whatsapp")},
+        {"workspace, Business API", 0, QStringLiteral("waapi"), QStringLiteral("waapi")},
+        {"another branch", 3, QStringLiteral("vk"), QString()},
+        {"menu missing", std::nullopt, QStringLiteral("vk"), QString()},
+        {"workspace, TikTok from the pending chats: no button", 0, QStringLiteral("tiktok"), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.menu ? Settings::menu.set(*c.menu) : Settings::menu.remove();
+        c.platform ? Settings::imPlatform.set(*c.platform) : Settings::imPlatform.remove();
+        settle();
+        for (const QString &platform : ImPlatform::platforms())
+            EXPECT_EQ(strip.highlighted(platform), platform == c.expected) << platform.toStdString();
+    }
+}
+
+TEST_F(HeadBar, PlatformClickStoresAndReplacesTheLocation)
+{
+    openHall();
+    ImPlatform *strip = hall()->toolHead()->findChild<ImPlatform *>();
+    ASSERT_TRUE(strip);
+    router->push(QStringLiteral("/browser_info"));
+    ASSERT_TRUE(waitUntil([&] { return router->currentBranch() == 3; }));
+
+    // Clicking the platform already stored still opens the workspace, in place of the location.
+    Settings::imPlatform.set(QStringLiteral("vk"));
+    strip->button(QStringLiteral("vk"))->click();
+    ASSERT_TRUE(waitUntil([&] { return router->location() == QLatin1String("/workspace"); }));
+    EXPECT_EQ(Settings::imPlatform.get(), QStringLiteral("vk"));
+    EXPECT_EQ(router->stack(0).size(), 1);
+    settle();
+    EXPECT_TRUE(strip->highlighted(QStringLiteral("vk")));
+
+    strip->button(QStringLiteral("website"))->click();
+    settle();
+    EXPECT_EQ(Settings::imPlatform.get(), QStringLiteral("website"));
+    EXPECT_TRUE(strip->highlighted(QStringLiteral("website")));
+    EXPECT_FALSE(strip->highlighted(QStringLiteral("vk")));
+}
+
+TEST_F(HeadBar, NoticeBadgeCountsUnreadOfferedIds)
+{
+    NoticeIcon icon;
+    struct Case
+    {
+        const char *name;
+        QStringList offered;
+        QStringList read;
+        int expected;
+    };
+    const Case cases[] = {
+        {"duplicates count once; read ids not offered do not lower it", {"1", "2", "2"}, {"2", "9"}, 1},
+        {"every offered id read", {"1", "2"}, {"2", "1"}, 0},
+        {"nothing read", {"5", "6", "7"}, {}, 3},
+        {"nothing offered", {}, {"1"}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NoticeIcon::unreadCount(c.offered, c.read), c.expected);
+        Settings::helpIds.set(c.offered);
+        Settings::helpRead.set(c.read);
+        settle();
+        EXPECT_EQ(icon.count(), c.expected);
+        EXPECT_EQ(icon.badgeShown(), c.expected > 0);
+    }
+}
+
+TEST_F(HeadBar, UpdateToolFollowsUpdateNeedInTheHallOnly)
+{
+    Settings::updateNeed.remove();
+    openHall();
+    ToolHead *bar = hall()->toolHead();
+    EXPECT_EQ(bar->updateTool(), nullptr);
+
+    Settings::updateNeed.set(true);
+    settle();
+    ASSERT_TRUE(bar->updateTool());
+    EXPECT_EQ(bar->updateTool()->caption(), S::update());
+    EXPECT_TRUE(bar->updateTool()->isVisibleTo(bar));
+
+    Settings::updateNeed.set(false);
+    settle();
+    EXPECT_EQ(bar->updateTool(), nullptr);
+
+    // The hall bar's tools in order, then the login bar, which always has the update tool.
+    QStringList captions;
+    for (HeadTool *tool : bar->findChildren<HeadTool *>())
+        captions << tool->caption();
+    EXPECT_EQ(captions, (QStringList{S::quickMenu(), S::notice2(), S::feedback()}));
+
+    Settings::user.remove();
+    router->go(QStringLiteral("/wbox/login"));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<Launch *>(view->frame()) != nullptr; }));
+    QStringList login;
+    for (HeadTool *tool : view->frame()->findChildren<HeadTool *>())
+        login << tool->caption();
+    EXPECT_TRUE(login.contains(S::update()));
+    EXPECT_EQ(login.last(), S::feedback());
+}
+
+TEST_F(HeadBar, ToolTips)
+{
+    openHall();
+    QMap<QString, QString> tips;
+    for (HeadTool *tool : hall()->toolHead()->findChildren<HeadTool *>())
+        tips.insert(tool->caption(), tool->tip());
+    EXPECT_EQ(tips.value(S::quickMenu()), S::quickMenuBand());
+    EXPECT_EQ(tips.value(S::feedback()), S::c96());
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "hall_fixture.h"
+
+#include "frame/head/head_tool.h"
+#include "frame/head/head_tools.h"
+#include "frame/head/notice.h"
+#include "frame/head/tool_head.h"
+#include "frame/help/help_all_page.h"
+#include "frame/help/help_all_state.h"
+#include "frame/help/lang_select_page.h"
+#include "main/app_root.h"
+#include "util/config.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QListView>
+#include <QTextBrowser>
+#include <QToolButton>
+
+using namespace HallTest;
+
+namespace {
+
+class HelpCentre : public HallFixture
+{
+protected:
+    HelpAllPage *openHelp()
+    {
+        HelpAllPage::openDialog(hall());
+        return open<HelpAllPage>();
+    }
+
+    static QStringList ribbons(HelpAllPage *page)
+    {
+        QStringList out;
+        for (int i = 0; i < page->list()->model()->rowCount(); ++i)
+            out << page->list()->model()->index(i, 0).data(HelpAllPage::RibbonRole).toString();
+        return out;
+    }
+
+    int helpRequests() const
+    {
+        int n = 0;
+        for (const auto &r : server->requests())
+            n += r.path.startsWith(apiPath(QStringLiteral("/public/helps/")));
+        return n;
+    }
+};
+
+TEST_F(HelpCentre, EntriesSplitAtTheSeparator)
+{
+    struct Case
+    {
+        const char *entry;
+        const char *id;
+        const char *title;
+    };
+    const Case cases[] = {
+        {"7||Getting started||guide", "7", "Getting started"},
+        {"8||A || B||tag", "8", "A "},
+        {"9||No tag", "9", "No tag"},
+        {"10", "10", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        const HelpAllState::Row row = HelpAllState::parseEntry(QString::fromUtf8(c.entry));
+        EXPECT_EQ(row.id, QString::fromUtf8(c.id));
+        EXPECT_EQ(row.title, QString::fromUtf8(c.title));
+    }
+}
+
+TEST_F(HelpCentre, NothingStoredShowsBothEmptyTexts)
+{
+    openHall();
+    server->setFault(QStringLiteral("GET /public/helps/<app>"), Standin::Fault::envelope(500, QStringLiteral("down")));
+    HelpAllPage *page = openHelp();
+    ASSERT_TRUE(page);
+    MvTest::spin(std::chrono::milliseconds(100));
+    EXPECT_FALSE(page->listShown());
+    EXPECT_EQ(page->listEmptyText(), S::selCate());
+    EXPECT_FALSE(page->articleShown());
+    EXPECT_EQ(page->articleEmptyText(), S::noContent());
+    EXPECT_TRUE(toastText().isEmpty()) << "a failed fetch at opening shows nothing";
+
+    // A selected article whose content is not stored still shows "No content yet".
+    Settings::helpSel.set(QStringLiteral("404"));
+    settle();
+    EXPECT_FALSE(page->articleShown());
+}
+
+TEST_F(HelpCentre, OpeningAnArticleMarksItReadAndShowsIt)
+{
+    openHall();
+    auto *notice = hall()->toolHead()->findChild<NoticeIcon *>();
+    ASSERT_TRUE(notice);
+    HelpAllPage *page = openHelp();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->listShown(); }));
+    const int offered = page->list()->model()->rowCount();
+    ASSERT_GE(offered, 2);
+    EXPECT_EQ(ribbons(page), QStringList(offered, S::unread()));
+    ASSERT_TRUE(waitUntil([&] { return notice->count() == offered; }));
+
+    const QModelIndex first = page->list()->model()->index(0, 0);
+    const QString id = first.data(HelpAllPage::IdRole).toString();
+    Q_EMIT page->list()->clicked(first);
+    ASSERT_TRUE(waitUntil([&] { return page->articleShown(); }));
+    EXPECT_EQ(Settings::helpSel.get(), id);
+    EXPECT_EQ(Settings::helpRead.get(), QStringList{id});
+    EXPECT_EQ(ribbons(page).first(), S::readed());
+    EXPECT_TRUE(page->list()->model()->index(0, 0).data(HelpAllPage::SelectedRole).toBool());
+    EXPECT_EQ(notice->count(), offered - 1);
+    // The Markdown is rendered: the heading's marks are gone.
+    EXPECT_TRUE(page->article()->toPlainText().startsWith(QStringLiteral("Getting started")));
+    EXPECT_FALSE(page->article()->toPlainText().contains(QLatin1Char('#')));
+
+    // Opening it again changes nothing.
+    Q_EMIT page->list()->clicked(page->list()->model()->index(0, 0));
+    settle();
+    EXPECT_EQ(Settings::helpRead.get(), QStringList{id});
+    EXPECT_EQ(notice->count(), offered - 1);
+
+    // The close button ends the dialog; the marks stay in the settings for the next opening.
+    PopupDialog *dialog = PopupDialog::of(page);
+    dialog->findChild<QToolButton *>(QStringLiteral("close"))->click();
+    EXPECT_FALSE(dialog->isOpen());
+    HelpAllPage *again = openHelp();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->articleShown());
+    EXPECT_EQ(ribbons(again).first(), S::readed());
+}
+
+TEST_F(HelpCentre, ArticleLinksOpenOnlyWebAndMail)
+{
+    openHall();
+    HelpAllPage *page = openHelp();
+    ASSERT_TRUE(page);
+    const QString home = Config::webHost();
+    Q_EMIT page->article()->anchorClicked(QUrl(QStringLiteral("https://help.example/a")));
+    Q_EMIT page->article()->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
+    Q_EMIT page->article()->anchorClicked(QUrl());
+    EXPECT_EQ(links->opened, (QStringList{QStringLiteral("https://help.example/a"), QUrl(home).toString()}));
+}
+
+TEST_F(HelpCentre, FailedRefreshKeepsTheListAndSaysWhy)
+{
+    openHall();
+    HelpAllPage *page = openHelp();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->listShown(); }));
+    const int rows = page->list()->model()->rowCount();
+    server->setFault(QStringLiteral("GET /public/helps/<app>"), Standin::Fault::envelope(500, QStringLiteral("help down")));
+    nowMs += 10'000; // past the refresh's cache age
+    MvTest::waitTask(page->onRefresh());
+    EXPECT_TRUE(toastText().contains(QStringLiteral("help down"))) << toastText().toStdString();
+    EXPECT_EQ(page->list()->model()->rowCount(), rows);
+}
+
+TEST_F(HelpCentre, LanguageSwitchRetranslatesInPlaceAndKeepsStacks)
+{
+    // What the root does with the key.
+    QObject root;
+    Settings::lang.listen(&root, [] { AppRoot::applyLanguage(); });
+    Settings::lang.set(QStringLiteral("en"));
+    openHall();
+    router->go(QStringLiteral("/center/info"));
+    router->push(QStringLiteral("/center/info/manager"));
+    router->go(QStringLiteral("/browser_info"));
+    ASSERT_TRUE(waitUntil([&] { return router->currentBranch() == 3; }));
+    const auto stacks = [&] {
+        QList<QStringList> out;
+        for (int branch = 0; branch <= 10; ++branch) {
+            QStringList locations;
+            for (const Router::Entry &e : router->stack(branch))
+                locations << e.location;
+            out << locations;
+        }
+        return out;
+    };
+    const QList<QStringList> before = stacks();
+    ASSERT_EQ(before.at(10).size(), 2);
+    Hall *frame = hall();
+    HeadTool *quick = nullptr;
+    for (HeadTool *tool : frame->toolHead()->findChildren<HeadTool *>())
+        if (tool->caption() == S::quickMenu())
+            quick = tool;
+    ASSERT_TRUE(quick);
+
+    struct Case
+    {
+        const char *code;
+        const char *locale;
+    };
+    for (const Case c : {Case{"vi", "vi_VN"}, Case{"ko", "ko_KR"}, Case{"ko", "ko_KR"}, Case{"en", "en"}}) {
+        SCOPED_TRACE(c.code);
+        const int fetches = helpRequests();
+        nowMs += 10'000; // past the fetch's cache age
+        HeadTools::openLanguagePicker(frame);
+        LangSelectPage *picker = open<LangSelectPage>();
+        ASSERT_TRUE(picker);
+        ASSERT_EQ(picker->rows().size(), 5);
+        QAbstractButton *row = picker->findChild<QAbstractButton *>(QString::fromLatin1(c.code));
+        ASSERT_TRUE(row);
+        row->click();
+        EXPECT_FALSE(open<LangSelectPage>()) << "the picker closes, also for the language in use";
+        ASSERT_TRUE(waitUntil([&] { return S::currentLocaleName() == QLatin1String(c.locale); }));
+        EXPECT_EQ(Settings::lang.get(), QString::fromLatin1(c.code)) << "the bare language code is stored";
+        EXPECT_EQ(quick->caption(), S::quickMenu());
+        EXPECT_EQ(hall(), frame) << "the hall is not rebuilt";
+        EXPECT_EQ(stacks(), before);
+        ASSERT_TRUE(waitUntil([&] { return helpRequests() > fetches; })) << "the articles are fetched again";
+    }
+
+    // The picker ticks the language in use.
+    HeadTools::openLanguagePicker(frame);
+    LangSelectPage *picker = open<LangSelectPage>();
+    ASSERT_TRUE(picker);
+    for (QAbstractButton *row : picker->rows())
+        EXPECT_EQ(row->findChild<QCheckBox *>()->isChecked(), row->objectName() == QLatin1String("en"));
+}
+
+} // namespace
