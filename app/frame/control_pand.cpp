@@ -70,7 +70,7 @@ QPushButton *smallButton(const QString &name, const QString &text, QWidget *pare
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral(
         "QPushButton { background: white; color: #3F51B5; border: 1px solid #C5CAE9; border-radius: 4px;"
-        " padding: 4px 9px; font-size: 12px; }"
+        " padding: 3px 5px; font-size: 12px; }"
         "QPushButton:hover { background: #E8EAF6; }"));
     return button;
 }
@@ -93,9 +93,11 @@ QPushButton *jobButton(const Job &job, QWidget *parent)
         painter.drawPixmap(QRect(3, 3, 14, 14), ImPlatform::platformIcon(QString::fromLatin1(job.badge), 14));
     }
     button->setIcon(QIcon(badge));
+    // Labels are shown whole; the row's stretches give way first.
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setIconSize(QSize(20, 20));
     button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: transparent; color: #37474F; border: none; padding: 3px 4px; font-size: 12px;"
+        "QPushButton { background: transparent; color: #37474F; border: none; padding: 3px 2px; font-size: 11px;"
         " text-align: left; }"
         "QPushButton:hover { color: #3F51B5; background: #E8EAF6; border-radius: 4px; }"));
     return button;
@@ -144,11 +146,12 @@ QWidget *ControlPand::switchRows()
     rows->setSpacing(6);
     const auto addRow = [&](char32_t glyph, const QString &label, const QList<QPushButton *> &buttons) {
         auto *row = new QHBoxLayout;
-        row->setSpacing(6);
+        row->setSpacing(4);
         auto *icon = new QLabel(box);
         icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(15), glyph, 18, QColor(0x3F, 0x51, 0xB5), devicePixelRatioF()));
         auto *text = new QLabel(label, box);
-        text->setStyleSheet(QStringLiteral("color: #37474F; font-size: 13px;"));
+        text->setStyleSheet(QStringLiteral("color: #37474F; font-size: 12px;"));
+        text->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         row->addWidget(icon);
         row->addWidget(text);
         row->addStretch(1);

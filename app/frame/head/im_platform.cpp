@@ -121,11 +121,14 @@ ImPlatform::ImPlatform(QWidget *parent)
     horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 4px; background: transparent; }"
                                                         "QScrollBar::handle:horizontal { background: #80FFFFFF; }"));
     setWidgetResizable(true);
-    setStyleSheet(QStringLiteral("ImPlatform { background: #AA000000; }"));
+    setStyleSheet(QStringLiteral("ImPlatform { background: transparent; border: none; }"
+                                 "#ImPlatformStrip { background: rgba(0, 0, 0, 170); }"));
     viewport()->setAutoFillBackground(false);
 
+    // The strip fills the viewport and carries the translucent ground.
     auto *strip = new QWidget;
-    strip->setAutoFillBackground(false);
+    strip->setObjectName(QStringLiteral("ImPlatformStrip"));
+    strip->setAttribute(Qt::WA_StyledBackground);
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(Gap, 0, Gap, 0);
     row->setSpacing(Gap);

@@ -134,6 +134,9 @@ HelpAllPage::HelpAllPage(QWidget *parent)
     m_article->setFrameShape(QFrame::NoFrame);
     m_article->setStyleSheet(QStringLiteral("QTextBrowser { background: white; color: #212121; }"));
     m_article->document()->setDocumentMargin(0);
+    QFont body = m_article->font();
+    body.setPixelSize(14);
+    m_article->document()->setDefaultFont(body);
     connect(m_article, &QTextBrowser::anchorClicked, this, [](const QUrl &url) {
         // A link without an address leads to the maker's home page.
         Tools::launchWebURL(url.isEmpty() ? Config::webHost() : url.toString());

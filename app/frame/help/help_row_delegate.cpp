@@ -12,7 +12,7 @@
 namespace {
 constexpr char32_t ChevronGlyph = 0xF054; // Font Awesome "chevron-right"
 constexpr int Ribbon = 45;                // length of the corner band
-constexpr int RibbonThickness = 14;
+constexpr int RibbonThickness = 15;
 } // namespace
 
 QSize HelpRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
@@ -38,21 +38,21 @@ void HelpRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     font.setPixelSize(14);
     painter->setFont(font);
     painter->setPen(QColor(0x21, 0x21, 0x21));
-    const QRect text = r.adjusted(15, 0, -48, 0);
+    const QRect text = r.adjusted(15, 0, -54, 0);
     painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                       QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
 
     painter->setFont(Icons::fontAwesome(12));
     painter->setPen(QColor::fromRgba(Material::Grey600));
-    painter->drawText(QRect(r.right() - 38, r.top(), 20, r.height()), Qt::AlignCenter, QString::fromUcs4(&ChevronGlyph, 1));
+    painter->drawText(QRect(r.right() - 46, r.top(), 20, r.height()), Qt::AlignCenter, QString::fromUcs4(&ChevronGlyph, 1));
 
     // The read mark on a band across the top right corner.
-    painter->translate(r.right() - 12, r.top() + 12);
+    painter->translate(r.right() - 16, r.top() + 16);
     painter->rotate(45);
     const QRectF band(-Ribbon / 2.0, -RibbonThickness / 2.0, Ribbon, RibbonThickness);
     painter->fillRect(band, read ? QColor(0xEC, 0xEF, 0xF1) : QColor(0xFF, 0xEB, 0xEE));
     QFont mark = option.font;
-    mark.setPixelSize(8);
+    mark.setPixelSize(9);
     mark.setBold(!read);
     painter->setFont(mark);
     painter->setPen(read ? QColor::fromRgba(Material::Grey600) : QColor::fromRgba(Material::Red));

@@ -78,6 +78,8 @@ LangSelectPage::LangSelectPage(QWidget *parent)
     divider->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
 
     auto *list = new QWidget;
+    list->setObjectName(QStringLiteral("LangRows"));
+    list->setStyleSheet(QStringLiteral("#LangRows { background: white; }"));
     auto *rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
@@ -92,6 +94,7 @@ LangSelectPage::LangSelectPage(QWidget *parent)
     rows->addStretch();
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
     scroll->setWidgetResizable(true);
     scroll->setWidget(list);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
