@@ -11,6 +11,7 @@
 #include "util/platform.h"
 #include "util/settings.h"
 #include "util/view/icon_fonts.h"
+#include "util/web_links.h"
 
 #include <QCheckBox>
 #include <QPainter>
@@ -70,10 +71,8 @@ LeftSide::LeftSide(QWidget *parent)
     m_tutorial->setCursor(Qt::PointingHandCursor);
     m_tutorial->setIcon(Icons::faIcon(0xF167, 22, QColor(0xFB, 0x00, 0x07), Icons::FaStyle::Brands));
     m_tutorial->setIconSize(QSize(22, 22));
-    connect(m_tutorial, &QToolButton::clicked, this, [] {
-        if (auto *opener = Platform::plugin<Mv::Platform::LinkOpener>())
-            opener->openUrl(QUrl(Config::webHost() + QStringLiteral("/blog/zh/intro.html")));
-    });
+    connect(m_tutorial, &QToolButton::clicked, this,
+            [] { Tools::launchWebURL(Config::webHost() + QStringLiteral("/blog/zh/intro.html")); });
 
     auto *divider = new QFrame(m_content);
     divider->setFixedHeight(1);
@@ -82,10 +81,11 @@ LeftSide::LeftSide(QWidget *parent)
     m_top = new QCheckBox(m_content);
     m_top->setCursor(Qt::PointingHandCursor);
     m_top->setFixedSize(33, 40);
+    // A small switch: a track with a round knob, the knob right and the track indigo when on.
     m_top->setStyleSheet(QStringLiteral(
-        "QCheckBox::indicator { width: 26px; height: 14px; border-radius: 7px; background: #4A5B73; }"
-        "QCheckBox::indicator:checked { background: #3F51B5; }"
-        "QCheckBox::indicator:unchecked { image: url(none); }"));
+        "QCheckBox::indicator { width: 28px; height: 16px; }"
+        "QCheckBox::indicator:unchecked { image: url(:/img/switch_off.svg); }"
+        "QCheckBox::indicator:checked { image: url(:/img/switch_on.svg); }"));
     connect(m_top, &QCheckBox::toggled, this, [](bool on) {
         if (Settings::winTop.get() == on)
             return;

@@ -37,6 +37,10 @@ void CountryCodePicker::openList()
     auto *popup = new QWidget(this, Qt::Popup);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setFixedSize(280, 360);
+    popup->setObjectName(QStringLiteral("CountryList"));
+    popup->setAttribute(Qt::WA_StyledBackground);
+    popup->setStyleSheet(QStringLiteral("#CountryList { background: white; border: 1px solid #CFD8DC; border-radius: 6px; }"
+                                        "QListWidget { border: none; }"));
     auto *search = new QLineEdit(popup);
     search->setPlaceholderText(S::searchKey());
     search->setClearButtonEnabled(true);
@@ -53,6 +57,14 @@ void CountryCodePicker::openList()
     connect(search, &QLineEdit::textChanged, list, [list](const QString &text) {
         for (int i = 0; i < list->count(); ++i)
             list->item(i)->setHidden(!list->item(i)->text().contains(text, Qt::CaseInsensitive));
+    });
+    // Enter takes the first country the search leaves.
+    connect(search, &QLineEdit::returnPressed, list, [list] {
+        for (int i = 0; i < list->count(); ++i)
+            if (!list->item(i)->isHidden()) {
+                Q_EMIT list->itemClicked(list->item(i));
+                return;
+            }
     });
     connect(list, &QListWidget::itemClicked, popup, [this, popup](QListWidgetItem *item) {
         setCountry(DialCodes::find(item->data(Qt::UserRole).toString()));
