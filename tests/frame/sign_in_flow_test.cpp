@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "../api/api_fixture.h"
+#include "hall_fixture.h"
 
 #include "frame/hall.h"
-#include "frame/launch.h"
 #include "frame/login/login_box_page.h"
 #include "frame/login/login_form_page.h"
 #include "frame/login/login_form_state.h"
 #include "frame/login/reg_form_page.h"
 #include "generated/l10n.h"
-#include "main/shell_screens.h"
-#include "page/routes/navigation.h"
-#include "page/routes/route_box.h"
-#include "page/routes/router_view.h"
 #include "util/settings.h"
 
 #include <QLineEdit>
@@ -25,43 +20,14 @@ using namespace std::chrono_literals;
 namespace {
 
 // The sign-in frame and the hall on the real route tree, against the stand-in back-end.
-class SignInFlow : public ApiFixture
+class SignInFlow : public HallTest::HallFixture
 {
 protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        S::load(S::localeForLang(QStringLiteral("en")));
-        ShellScreens::registerAll();
-        RouteBox::Frames frames;
-        frames.createLaunch = [](BranchContainer *c) { return new Launch(c); };
-        frames.createHall = [](BranchContainer *c) { return new Hall(c); };
-        frames.hallBuilt = [](const RouteState &, int branch) { Hall::frameBuilt(branch); };
-        router = std::make_unique<Router>(RouteTree(RouteBox::build(frames)), QStringLiteral("/browser_info"),
-                                          [] { return Settings::user.find().has_value(); });
-        router->setSettingWriter([](const QString &k, const QVariant &v) { Settings::box().put(k, v); });
-        Navigation::install(router.get());
-        view = std::make_unique<RouterView>(router.get());
-        view->resize(1400, 800);
-        router->start();
-    }
-
-    void TearDown() override
-    {
-        view.reset();
-        Navigation::install(nullptr);
-        router.reset();
-        ApiFixture::TearDown();
-    }
-
     template<typename T>
     T *shown() const
     {
         return qobject_cast<T *>(view->currentNavigator()->top());
     }
-
-    std::unique_ptr<Router> router;
-    std::unique_ptr<RouterView> view;
 };
 
 TEST_F(SignInFlow, LoginChecksTheInputInOrder)
