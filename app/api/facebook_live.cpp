@@ -4,12 +4,12 @@
 
 #include "api_path.h"
 #include "derr_ext.h"
+#include "own_client.h"
 #include "timed_reply.h"
 
 #include "util/deployment.h"
 
 #include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QUrlQuery>
 
@@ -30,21 +30,10 @@ ApiValue<bool> failed(const Api::Failure &failure)
 
 QCoro::Task<ApiValue<bool>> apiCheckFacebookLive(QString facebookId, QString proxy)
 {
-    // A client of its own: none of the back-end's address, headers, token or cache belongs here.
-    // Deleted later, not here: this coroutine may resume from inside the reply's own signal.
-    std::unique_ptr<QNetworkAccessManager, void (*)(QObject *)> network(new QNetworkAccessManager,
-                                                                        [](QObject *o) { o->deleteLater(); });
-    if (!proxy.isEmpty()) {
-        const QString host = proxy.section(QLatin1Char(':'), 0, -2);
-        bool ok = false;
-        const uint port = proxy.section(QLatin1Char(':'), -1).toUInt(&ok);
-        if (host.isEmpty() || !ok || port == 0 || port > 65535)
-            co_return failed({Api::FailureKind::Unknown,
-                              QStringLiteral("The proxy address \"%1\" is not host:port.").arg(proxy), {}, {}, {}});
-        network->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port)));
-    } else {
-        network->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-    }
+    auto client = Api::ownClient(proxy);
+    if (const auto *failure = std::get_if<Api::Failure>(&client))
+        co_return failed(*failure);
+    Api::OwnClient network = std::move(std::get<Api::OwnClient>(client));
 
     // The id is an outside value: encoded, it stays one path segment.
     QUrl url(Deployment::current().graphHost + Api::path("", facebookId) + QStringLiteral("/picture"));

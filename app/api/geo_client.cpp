@@ -3,6 +3,7 @@
 #include "geo_client.h"
 
 #include "derr_ext.h"
+#include "own_client.h"
 #include "timed_reply.h"
 
 #include "util/deployment.h"
@@ -10,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QUrlQuery>
 
@@ -40,20 +40,10 @@ void setTimeoutsForTest(Timeouts t)
 
 QCoro::Task<ApiValue<QJsonValue>> lookUp(QString proxy)
 {
-    // Deleted later, not here: this coroutine may resume from inside the reply's own signal.
-    std::unique_ptr<QNetworkAccessManager, void (*)(QObject *)> network(new QNetworkAccessManager,
-                                                                        [](QObject *o) { o->deleteLater(); });
-    if (!proxy.isEmpty()) {
-        const QString host = proxy.section(QLatin1Char(':'), 0, -2);
-        bool ok = false;
-        const uint port = proxy.section(QLatin1Char(':'), -1).toUInt(&ok);
-        if (host.isEmpty() || !ok || port == 0 || port > 65535)
-            co_return failed({Api::FailureKind::Unknown, QStringLiteral("The proxy address \"%1\" is not host:port.").arg(proxy),
-                              {}, {}, {}});
-        network->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port)));
-    } else {
-        network->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-    }
+    auto client = Api::ownClient(proxy);
+    if (const auto *failure = std::get_if<Api::Failure>(&client))
+        co_return failed(*failure);
+    Api::OwnClient network = std::move(std::get<Api::OwnClient>(client));
 
     const QString key = apiKey.get();
     QUrl url(Deployment::current().geoHost + QStringLiteral("/ipgeo"));
