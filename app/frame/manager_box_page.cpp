@@ -4,6 +4,8 @@
 
 #include "generated/l10n.h"
 #include "model/manager_model.h"
+#include "page/routes/navigation.h"
+#include "page/routes/router.h"
 #include "util/db_util.h"
 #include "util/device_identity.h"
 #include "util/platform.h"
@@ -64,7 +66,16 @@ ManagerBoxPage::ManagerBoxPage(QWidget *parent)
             opener->openFolder(Tools::cachePath());
     });
 
+    // Opened on top of another screen: a way back to it.
+    auto *back = new QPushButton(this);
+    back->setObjectName(QStringLiteral("Link"));
+    back->setCursor(Qt::PointingHandCursor);
+    back->setIcon(Icons::faIcon(0xF104, 18, QColor(0x37, 0x47, 0x4F)));
+    back->setVisible(Navigation::router() && Navigation::router()->canPop());
+    connect(back, &QPushButton::clicked, this, [] { Navigation::pop(); });
+
     auto *header = new QHBoxLayout;
+    header->addWidget(back);
     header->addWidget(m_title);
     header->addStretch();
     header->addWidget(m_refresh);
@@ -99,11 +110,12 @@ void ManagerBoxPage::showList()
             continue;
         const bool local = manager->uuid == m_deviceId;
         const QColor state = manager->isOnline ? QColor(0x4C, 0xAF, 0x50) : QColor(0xB0, 0xBE, 0xC5);
-        auto *item = new QListWidgetItem(Icons::faIcon(0xF108, 18, state),
-                                         QStringLiteral("%1   %2%3").arg(manager->host.isEmpty() ? manager->uuid : manager->host,
-                                                                         manager->isOnline ? S::online() : QString(),
-                                                                         local ? QStringLiteral("   · ") + S::localComputer() : QString()),
-                                         m_list);
+        QStringList parts{manager->host.isEmpty() ? manager->uuid : manager->host};
+        if (manager->isOnline)
+            parts << S::online();
+        if (local)
+            parts << S::localComputer();
+        auto *item = new QListWidgetItem(Icons::faIcon(0xF108, 18, state), parts.join(QStringLiteral("  ·  ")), m_list);
         if (local) {
             QFont font = item->font();
             font.setBold(true);

@@ -105,6 +105,8 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     m_code->setMaxLength(4);
     m_code->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_code));
     m_code->setInputMethodHints(Qt::ImhDigitsOnly);
+    // The hint is long for the space beside the send button; a size smaller keeps it whole.
+    m_code->setStyleSheet(QStringLiteral("QLineEdit { font-size: 12px; }"));
     m_code->addAction(Icons::faIcon(0xF0E0, 13, Muted), QLineEdit::LeadingPosition);
     connect(m_code, &QLineEdit::textChanged, this, [this](const QString &text) { m_state->code = text; });
     m_send = new QPushButton(this);
@@ -113,7 +115,7 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     m_send->setFixedSize(70, 30);
     connect(m_send, &QPushButton::clicked, this, [this] { m_state->requestSms(); });
     auto *codeRow = new QHBoxLayout;
-    codeRow->setSpacing(6);
+    codeRow->setSpacing(4);
     codeRow->addWidget(m_code, 1);
     codeRow->addWidget(m_send);
 
