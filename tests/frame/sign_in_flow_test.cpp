@@ -7,10 +7,12 @@
 #include "frame/login/login_form_page.h"
 #include "frame/login/login_form_state.h"
 #include "frame/login/reg_form_page.h"
+#include "frame/manager_box_page.h"
 #include "generated/l10n.h"
 #include "util/settings.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -161,6 +163,23 @@ TEST_F(SignInFlow, ResetNeedsTheCode)
     ASSERT_TRUE(waitUntil([&] { return !warnings.isEmpty(); }));
     EXPECT_EQ(warnings.first(), S::pifm());
     EXPECT_EQ(requestCount(), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SignInFlow, DeviceManagerListsThisComputer)
+{
+    // The manager list signs in with the stored phone and password digest, as the channel does.
+    Settings::phone.set(ApiTest::DemoPhone);
+    Settings::password.set(ApiTest::digest(ApiTest::DemoPassword));
+    router->push(QStringLiteral("/wbox/manager"));
+    auto *page = shown<ManagerBoxPage>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->list()->count() == 1; }));
+    EXPECT_TRUE(page->list()->item(0)->text().contains(S::localComputer()));
+    EXPECT_TRUE(router->canPop()) << "the screen opened on top of the login screen";
 }
 
 } // namespace
