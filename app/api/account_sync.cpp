@@ -5,7 +5,7 @@
 #include "api_keys.h"
 #include "bus_api.h"
 
-#include "util/logger.h"
+#include "util/log/logger.h"
 
 namespace AccountSync {
 namespace {

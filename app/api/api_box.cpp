@@ -6,11 +6,11 @@
 #include "derr_ext.h"
 #include "timed_reply.h"
 
-#include "util/config.h"
-#include "util/db_util.h"
-#include "util/logger.h"
-#include "util/secret_mask.h"
-#include "util/settings.h"
+#include "util/config/config.h"
+#include "util/store/db_util.h"
+#include "util/log/logger.h"
+#include "util/log/secret_mask.h"
+#include "util/store/settings.h"
 
 #include <QDateTime>
 #include <QDebug>

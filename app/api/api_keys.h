@@ -6,7 +6,7 @@
 #include "model/company_config_model.h"
 #include "model/company_model.h"
 
-#include "util/settings.h"
+#include "util/store/settings.h"
 
 // Settings keys written by the back-end calls, each holding a record of the calls' own families.
 namespace ApiKeys {

@@ -7,7 +7,7 @@
 #include "api_path.h"
 #include "api_read.h"
 
-#include "util/settings.h"
+#include "util/store/settings.h"
 
 #include <QSet>
 

@@ -8,8 +8,8 @@
 #include "api_read.h"
 #include "api_screens.h"
 
-#include "util/db_util.h"
-#include "util/logger.h"
+#include "util/store/db_util.h"
+#include "util/log/logger.h"
 #include "websocket/socket.h"
 
 #include <QJsonDocument>

@@ -6,8 +6,8 @@
 #include "api_path.h"
 #include "api_read.h"
 
-#include "util/db_util.h"
-#include "util/settings.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
 
 #include <chrono>
 

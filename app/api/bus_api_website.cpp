@@ -6,9 +6,9 @@
 #include "api_path.h"
 #include "api_read.h"
 
-#include "util/db_util.h"
-#include "util/settings.h"
-#include "websocket/website_count.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+#include "website_count.h"
 
 #include <QTimer>
 

@@ -5,7 +5,7 @@
 #include "api_box.h"
 #include "api_read.h"
 
-#include "util/db_util.h"
+#include "util/store/db_util.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

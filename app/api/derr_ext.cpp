@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "derr_ext.h"
 
-#include "util/secret_mask.h"
+#include "util/log/secret_mask.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -7,7 +7,7 @@
 #include "own_client.h"
 #include "timed_reply.h"
 
-#include "util/deployment.h"
+#include "util/config/deployment.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

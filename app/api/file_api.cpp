@@ -6,7 +6,7 @@
 #include "api_path.h"
 #include "api_read.h"
 
-#include "util/secret_mask.h"
+#include "util/log/secret_mask.h"
 
 namespace FileApi {
 namespace {

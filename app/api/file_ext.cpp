@@ -4,7 +4,7 @@
 
 #include "file_api.h"
 
-#include "util/settings.h"
+#include "util/store/settings.h"
 
 namespace FileExt {
 

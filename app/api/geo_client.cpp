@@ -6,7 +6,7 @@
 #include "own_client.h"
 #include "timed_reply.h"
 
-#include "util/deployment.h"
+#include "util/config/deployment.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -4,7 +4,7 @@
 
 #include "api_result.h"
 
-#include "util/settings_key.h"
+#include "util/store/settings_key.h"
 
 #include <QJsonValue>
 

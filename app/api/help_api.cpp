@@ -7,8 +7,8 @@
 #include "api_read.h"
 
 #include "model/topic.h"
-#include "util/mv.h"
-#include "util/settings.h"
+#include "util/config/mv.h"
+#include "util/store/settings.h"
 
 namespace HelpApi {
 

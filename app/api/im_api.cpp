@@ -9,7 +9,7 @@
 
 #include "model/android_model.h"
 #include "model/browser_model.h"
-#include "util/db_util.h"
+#include "util/store/db_util.h"
 
 namespace ImApi {
 namespace {

@@ -7,7 +7,7 @@
 #include "api_read.h"
 
 #include "generated/l10n.h"
-#include "util/settings.h"
+#include "util/store/settings.h"
 
 namespace BrowserApi {
 namespace {

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "timed_reply.h"
 
-#include "util/secret_mask.h"
+#include "util/log/secret_mask.h"
 
 #include <QNetworkReply>
 #include <QTimer>

@@ -3,13 +3,13 @@
 #include "control_pand.h"
 
 #include "control_pand_state.h"
-#include "popup_dialog.h"
+#include "util/view/popup_dialog.h"
 
 #include "api/bus_api.h"
 #include "api/task_api.h"
 #include "frame/head/im_platform.h"
 #include "generated/l10n.h"
-#include "model/browser_ext_jobs.h"
+#include "api/browser_ext_jobs.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/toasts.h"
 

@@ -2,16 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "customer_dialog.h"
 
-#include "popup_dialog.h"
+#include "util/view/popup_dialog.h"
 #include "support_qr.h"
 
 #include "api/api_keys.h"
 #include "generated/l10n.h"
-#include "util/settings.h"
-#include "util/support_contacts.h"
+#include "util/store/settings.h"
+#include "util/tables/support_contacts.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/toasts.h"
-#include "util/web_links.h"
+#include "util/net/web_links.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -7,14 +7,14 @@
 #include "left_side.h"
 #include "sys_caption.h"
 
-#include "main/client_refresh.h"
+#include "client_refresh.h"
 #include "page/routes/navigation.h"
 #include "page/routes/navigator.h"
 #include "page/routes/router.h"
-#include "util/platform.h"
-#include "util/settings.h"
+#include "util/config/platform.h"
+#include "util/store/settings.h"
 #include "util/view/frame_keys.h"
-#include "util/window_rules.h"
+#include "util/config/window_rules.h"
 
 #include <QVBoxLayout>
 

@@ -7,11 +7,11 @@
 #include "head/tool_head.h"
 #include "sys_caption.h"
 
-#include "main/client_refresh.h"
+#include "client_refresh.h"
 #include "page/routes/navigator.h"
-#include "util/platform.h"
+#include "util/config/platform.h"
 #include "util/view/frame_keys.h"
-#include "util/window_rules.h"
+#include "util/config/window_rules.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

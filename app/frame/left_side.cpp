@@ -6,12 +6,12 @@
 #include "menu_item.h"
 
 #include "generated/l10n.h"
-#include "util/config.h"
-#include "util/mv.h"
-#include "util/platform.h"
-#include "util/settings.h"
+#include "util/config/config.h"
+#include "util/config/mv.h"
+#include "util/config/platform.h"
+#include "util/store/settings.h"
 #include "util/view/icon_fonts.h"
-#include "util/web_links.h"
+#include "util/net/web_links.h"
 
 #include <QCheckBox>
 #include <QPainter>

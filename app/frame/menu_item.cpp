@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "menu_item.h"
 
-#include "util/mv.h"
-#include "util/settings.h"
+#include "util/config/mv.h"
+#include "util/store/settings.h"
 #include "util/view/icon_fonts.h"
 
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "util/menus.h"
+#include "util/tables/menus.h"
 
 #include <QTimer>
 #include <QWidget>

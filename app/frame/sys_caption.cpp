@@ -3,9 +3,9 @@
 #include "sys_caption.h"
 
 #include "generated/l10n.h"
-#include "util/mv.h"
-#include "util/settings.h"
-#include "util/tools_paths.h"
+#include "util/config/mv.h"
+#include "util/store/settings.h"
+#include "util/config/tools_paths.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

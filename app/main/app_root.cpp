@@ -12,10 +12,10 @@
 #include "page/routes/router.h"
 #include "page/routes/router_view.h"
 #include "shell_screens.h"
-#include "util/database.h"
-#include "util/logger.h"
-#include "util/settings.h"
-#include "util/tools_paths.h"
+#include "util/store/database.h"
+#include "util/log/logger.h"
+#include "util/store/settings.h"
+#include "util/config/tools_paths.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

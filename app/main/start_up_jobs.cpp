@@ -4,13 +4,13 @@
 
 #include "api/bus_api.h"
 #include "page/routes/navigation.h"
-#include "util/components.h"
-#include "util/helper_processes.h"
-#include "util/logger.h"
-#include "util/media_server.h"
-#include "util/process_registry.h"
-#include "util/robot.h"
-#include "util/settings.h"
+#include "util/helpers/components.h"
+#include "util/helpers/helper_processes.h"
+#include "util/log/logger.h"
+#include "util/helpers/media_server.h"
+#include "util/helpers/process_registry.h"
+#include "util/helpers/robot.h"
+#include "util/store/settings.h"
 
 #include <QTimer>
 

@@ -4,7 +4,7 @@
 
 #include "record.h"
 
-#include "util/view/select_model.h"
+#include "select_model.h"
 
 #include <QString>
 

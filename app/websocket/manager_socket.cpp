@@ -3,11 +3,11 @@
 #include "manager_socket.h"
 
 #include "api/api_path.h"
-#include "util/config.h"
-#include "util/device_identity.h"
-#include "util/logger.h"
-#include "util/secret_mask.h"
-#include "util/settings.h"
+#include "util/config/config.h"
+#include "util/config/device_identity.h"
+#include "util/log/logger.h"
+#include "util/log/secret_mask.h"
+#include "util/store/settings.h"
 
 #include <QWebSocket>
 

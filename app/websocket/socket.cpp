@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "socket.h"
 
-#include "util/settings.h"
+#include "util/store/settings.h"
 
 #include "api/api_box.h"
 #include "api/api_path.h"
-#include "util/config.h"
-#include "util/logger.h"
-#include "util/secret_mask.h"
+#include "util/config/config.h"
+#include "util/log/logger.h"
+#include "util/log/secret_mask.h"
 
 #include <QWebSocket>
 

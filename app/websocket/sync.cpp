@@ -7,10 +7,10 @@
 #include "api/api_read.h"
 #include "api/bus_api.h"
 #include "model/manager_model.h"
-#include "util/db_util.h"
-#include "util/device_identity.h"
-#include "util/logger.h"
-#include "util/settings.h"
+#include "util/store/db_util.h"
+#include "util/config/device_identity.h"
+#include "util/log/logger.h"
+#include "util/store/settings.h"
 
 #include <QJsonArray>
 

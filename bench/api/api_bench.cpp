@@ -6,10 +6,10 @@
 #include "api/api_read.h"
 #include "model/balance_model.h"
 #include "server.h"
-#include "util/db_util.h"
-#include "util/deployment.h"
-#include "util/key_store_memory.h"
-#include "util/tools_paths.h"
+#include "util/store/db_util.h"
+#include "util/config/deployment.h"
+#include "util/store/key_store_memory.h"
+#include "util/config/tools_paths.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -3,9 +3,9 @@
 // The local boxes under load: opening the 25 boxes over a large message box and a large settings
 // box, a single write, a bulk replace, and listener fan-out.
 #include "model/record_registry.h"
-#include "util/db_util.h"
-#include "util/key_store_memory.h"
-#include "util/tools_paths.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
+#include "util/config/tools_paths.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -3,9 +3,9 @@
 // The start of the application library up to the window being shown, with the local boxes holding
 // 100,000 chat-message-sized values: bridge, folders and log, database, boxes, root and first screen.
 #include "main/start_up.h"
-#include "util/db_util.h"
-#include "util/key_store_memory.h"
-#include "util/tools_paths.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
+#include "util/config/tools_paths.h"
 
 #include <host.h>
 #include <plugins.h>

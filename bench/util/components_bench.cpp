@@ -4,7 +4,7 @@
 // The component installer's file work on a 200 MB archive: the streamed MD5 of the archive and
 // unpacking it entry by entry into a fresh folder. Reported as bytes per second of the archive.
 
-#include "util/components_archive.h"
+#include "util/helpers/components_archive.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 
 #include "api/api_read.h"
 #include "api/derr_ext.h"
-#include "util/secret_mask.h"
+#include "util/log/secret_mask.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>

@@ -7,11 +7,11 @@
 #include "api/bus_api.h"
 #include "api/api_screens.h"
 #include "server.h"
-#include "util/db_util.h"
-#include "util/deployment.h"
-#include "util/key_store_memory.h"
-#include "util/settings.h"
-#include "util/tools_paths.h"
+#include "util/store/db_util.h"
+#include "util/config/deployment.h"
+#include "util/store/key_store_memory.h"
+#include "util/store/settings.h"
+#include "util/config/tools_paths.h"
 #include "websocket/socket.h"
 
 #include <temp_folder.h>

@@ -3,7 +3,7 @@
 #include "api_fixture.h"
 
 #include "api/api_keys.h"
-#include "util/logger.h"
+#include "util/log/logger.h"
 
 #include <QFile>
 

@@ -4,7 +4,7 @@
 
 #include "model/topic.h"
 #include "model/website_model.h"
-#include "websocket/website_count.h"
+#include "api/website_count.h"
 
 using namespace ApiTest;
 using Standin::Fault;

@@ -6,15 +6,15 @@
 
 #include "frame/hall.h"
 #include "frame/launch.h"
-#include "frame/popup_dialog.h"
+#include "util/view/popup_dialog.h"
 #include "generated/l10n.h"
 #include "main/shell_screens.h"
 #include "page/routes/navigation.h"
 #include "page/routes/route_box.h"
 #include "page/routes/router.h"
 #include "page/routes/router_view.h"
-#include "util/platform.h"
-#include "util/settings.h"
+#include "util/config/platform.h"
+#include "util/store/settings.h"
 #include "util/view/toast_pill.h"
 #include "util/view/toast_slot.h"
 

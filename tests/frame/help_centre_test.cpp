@@ -10,7 +10,7 @@
 #include "frame/help/help_all_state.h"
 #include "frame/help/lang_select_page.h"
 #include "main/app_root.h"
-#include "util/config.h"
+#include "util/config/config.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "frame/login/reg_form_page.h"
 #include "frame/manager_box_page.h"
 #include "generated/l10n.h"
-#include "util/settings.h"
+#include "util/store/settings.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "hall_fixture.h"
 
-#include "util/support_contacts.h"
-#include "util/web_links.h"
+#include "util/tables/support_contacts.h"
+#include "util/net/web_links.h"
 
 using namespace HallTest;
 

@@ -11,10 +11,10 @@
 
 #include "model/android_model.h"
 #include "model/browser_model.h"
-#include "util/db_util.h"
-#include "util/key_store_memory.h"
-#include "util/settings.h"
-#include "util/tools_paths.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
+#include "util/store/settings.h"
+#include "util/config/tools_paths.h"
 
 #include <temp_folder.h>
 #include <wait.h>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "util/config.h"
-#include "util/deployment.h"
-#include "util/mv.h"
-#include "util/tools_paths.h"
+#include "util/config/config.h"
+#include "util/config/deployment.h"
+#include "util/config/mv.h"
+#include "util/config/tools_paths.h"
 
 #include <fake_plugins.h>
 #include <temp_folder.h>

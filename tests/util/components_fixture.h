@@ -6,15 +6,15 @@
 #include "temp_folder.h"
 #include "wait.h"
 
-#include "util/components.h"
-#include "util/config.h"
-#include "util/core_lib.h"
-#include "util/db_util.h"
-#include "util/deployment.h"
-#include "util/key_store_memory.h"
-#include "util/mv.h"
-#include "util/settings.h"
-#include "util/tools_paths.h"
+#include "util/helpers/components.h"
+#include "util/config/config.h"
+#include "util/config/core_lib.h"
+#include "util/store/db_util.h"
+#include "util/config/deployment.h"
+#include "util/store/key_store_memory.h"
+#include "util/config/mv.h"
+#include "util/store/settings.h"
+#include "util/config/tools_paths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "util/emoji_tables.h"
+#include "util/tables/emoji_tables.h"
 
 #include <QSet>
 #include <QTextBoundaryFinder>

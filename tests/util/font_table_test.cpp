@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "util/font_table.h"
+#include "util/tables/font_table.h"
 
 #include <QSet>
 

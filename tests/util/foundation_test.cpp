@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "util/database.h"
-#include "util/logger.h"
-#include "util/tools_paths.h"
+#include "util/store/database.h"
+#include "util/log/logger.h"
+#include "util/config/tools_paths.h"
 
 #include <fake_plugins.h>
 #include <temp_folder.h>

@@ -3,13 +3,14 @@
 #include "temp_folder.h"
 #include "wait.h"
 
-#include "util/db_util.h"
-#include "util/device_identity.h"
-#include "util/key_store_memory.h"
-#include "util/local_ip.h"
-#include "util/ports.h"
-#include "util/settings.h"
-#include "util/tools_paths.h"
+#include "util/store/db_util.h"
+#include "util/config/device_identity.h"
+#include "websocket/device_sync.h"
+#include "util/store/key_store_memory.h"
+#include "util/net/local_ip.h"
+#include "util/net/ports.h"
+#include "util/store/settings.h"
+#include "util/config/tools_paths.h"
 
 #include <QHttpServer>
 #include <QRegularExpression>

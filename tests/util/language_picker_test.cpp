@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "languages_fixture.h"
 
-#include "util/settings.h"
+#include "util/store/settings.h"
 #include "util/view/sys_language_pickers.h"
 
 #include <QAbstractItemView>
@@ -22,7 +22,7 @@ void operatorPicks(LanguagePicker &picker, const TrLanguage &language)
 {
     const int row = int(trLanguages().indexOf(language));
     picker.setCurrentIndex(row);
-    emit picker.activated(row);
+    Q_EMIT picker.activated(row);
 }
 
 TEST_F(LanguagePickerTest, ShowsTheStoredOrSystemLanguageAndStoresNothingUntilAPick)

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "util/db_util.h"
-#include "util/key_store_memory.h"
-#include "util/settings.h"
-#include "util/sys_languages.h"
-#include "util/tools_paths.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
+#include "util/store/settings.h"
+#include "util/tables/sys_languages.h"
+#include "util/config/tools_paths.h"
 
 #include <temp_folder.h>
 #include <wait.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "util/logger.h"
-#include "util/secret_mask.h"
+#include "util/log/logger.h"
+#include "util/log/secret_mask.h"
 
 #include <temp_folder.h>
 

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "languages_fixture.h"
 
-#include "util/settings.h"
-#include "util/sys_languages.h"
+#include "util/store/settings.h"
+#include "util/tables/sys_languages.h"
 
 #include <QSet>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "temp_folder.h"
 
-#include "util/components_archive.h"
+#include "util/helpers/components_archive.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "util/window_rules.h"
+#include "util/config/window_rules.h"
 
 #include <fake_plugins.h>
 #include <wait.h>

@@ -3,7 +3,7 @@
 #include "chat_watting.h"
 
 #include "generated/l10n.h"
-#include "util/settings.h"
+#include "util/store/settings.h"
 #include "util/view/icon_fonts.h"
 
 #include <QHBoxLayout>

@@ -13,13 +13,13 @@
 #include "frame/help/lang_select_page.h"
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
-#include "util/config.h"
-#include "util/logger.h"
-#include "util/platform.h"
-#include "util/settings.h"
+#include "util/config/config.h"
+#include "util/log/logger.h"
+#include "util/config/platform.h"
+#include "util/store/settings.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/toasts.h"
-#include "util/web_links.h"
+#include "util/net/web_links.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -3,7 +3,7 @@
 #include "im_platform.h"
 
 #include "page/routes/navigation.h"
-#include "util/settings.h"
+#include "util/store/settings.h"
 #include "util/text/material_colors.h"
 #include "util/view/icon_fonts.h"
 

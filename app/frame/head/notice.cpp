@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "notice.h"
 
-#include "util/settings.h"
+#include "util/store/settings.h"
 #include "util/text/material_colors.h"
 #include "util/view/icon_fonts.h"
 

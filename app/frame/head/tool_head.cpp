@@ -7,8 +7,8 @@
 #include "head_tools.h"
 #include "im_platform.h"
 
-#include "util/mv.h"
-#include "util/settings.h"
+#include "util/config/mv.h"
+#include "util/store/settings.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -6,14 +6,14 @@
 #include "help_row_delegate.h"
 
 #include "api/help_api.h"
-#include "frame/popup_dialog.h"
+#include "util/view/popup_dialog.h"
 #include "generated/l10n.h"
-#include "util/config.h"
-#include "util/settings.h"
+#include "util/config/config.h"
+#include "util/store/settings.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/spinners.h"
 #include "util/view/toasts.h"
-#include "util/web_links.h"
+#include "util/net/web_links.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

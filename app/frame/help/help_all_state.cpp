@@ -3,7 +3,7 @@
 #include "help_all_state.h"
 
 #include "model/topic.h"
-#include "util/settings.h"
+#include "util/store/settings.h"
 
 namespace HelpAllState {
 

@@ -4,10 +4,10 @@
 
 #include "api/help_api.h"
 #include "frame/flag_view.h"
-#include "frame/popup_dialog.h"
+#include "util/view/popup_dialog.h"
 #include "generated/l10n.h"
-#include "util/config.h"
-#include "util/settings.h"
+#include "util/config/config.h"
+#include "util/store/settings.h"
 
 #include <QCheckBox>
 #include <QFrame>

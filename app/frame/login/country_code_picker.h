@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "util/dial_codes.h"
+#include "util/tables/dial_codes.h"
 
 #include <QToolButton>
 

@@ -7,10 +7,10 @@
 
 #include "generated/l10n.h"
 #include "model/manager_model.h"
-#include "util/core_lib.h"
-#include "util/db_util.h"
-#include "util/device_identity.h"
-#include "util/settings.h"
+#include "util/config/core_lib.h"
+#include "util/store/db_util.h"
+#include "util/config/device_identity.h"
+#include "util/store/settings.h"
 #include "util/view/icon_fonts.h"
 #include "websocket/sync.h"
 

@@ -7,7 +7,7 @@
 
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
-#include "util/settings.h"
+#include "util/store/settings.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/toasts.h"
 

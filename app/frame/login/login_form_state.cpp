@@ -7,7 +7,7 @@
 #include "api/bus_api.h"
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
-#include "util/settings.h"
+#include "util/store/settings.h"
 #include "websocket/manager_socket.h"
 #include "websocket/socket.h"
 #include "websocket/sync.h"

@@ -9,8 +9,8 @@
 #include "api/bus_api.h"
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
-#include "util/device_identity.h"
-#include "util/settings.h"
+#include "util/config/device_identity.h"
+#include "util/store/settings.h"
 
 #include <QPointer>
 

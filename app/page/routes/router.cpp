@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "router.h"
 
-#include "util/logger.h"
+#include "util/log/logger.h"
 
 namespace {
 const QString SignInPrefix = QStringLiteral("/wbox");

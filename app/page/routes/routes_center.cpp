@@ -4,7 +4,7 @@
 
 #include "route_rows.h"
 
-#include "util/settings.h"
+#include "util/store/settings.h"
 
 namespace RouteTables {
 

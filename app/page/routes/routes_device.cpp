@@ -6,7 +6,7 @@
 #include "device_records.h"
 #include "route_rows.h"
 
-#include "util/settings.h"
+#include "util/store/settings.h"
 
 namespace RouteTables {
 

@@ -6,7 +6,7 @@
 #include "route_rows.h"
 #include "workspace_inbox.h"
 
-#include "util/settings.h"
+#include "util/store/settings.h"
 
 namespace RouteTables {
 

@@ -4,8 +4,8 @@
 
 #include "screen_registry.h"
 
-#include "util/db_util.h"
-#include "util/settings.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
 
 #include <QVBoxLayout>
 

@@ -3,7 +3,7 @@
 #include "sealed_box.h"
 
 #include "plain_box.h"
-#include "util/logger.h"
+#include "util/log/logger.h"
 
 #include <QCborValue>
 #include <QSet>

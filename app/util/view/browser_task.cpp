@@ -4,7 +4,7 @@
 
 #include "toasts.h"
 
-#include "util/logger.h"
+#include "util/log/logger.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "country_icon.h"
 
-#include "util/db_util.h"
+#include "util/store/db_util.h"
 
 #include <QFile>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "icon_fonts.h"
 
-#include "util/logger.h"
+#include "util/log/logger.h"
 
 #include <QFile>
 #include <QFontDatabase>

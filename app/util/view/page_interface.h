@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "select_model.h"
+#include "model/select_model.h"
 #include "toasts.h"
 
 #include "generated/l10n.h"

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sound_player.h"
 
-#include "util/logger.h"
+#include "util/log/logger.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>

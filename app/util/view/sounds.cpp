@@ -4,7 +4,7 @@
 
 #include "sound_player.h"
 
-#include "util/db_util.h"
+#include "util/store/db_util.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sys_language_pickers.h"
 
-#include "util/settings.h"
+#include "util/store/settings.h"
 
 #include <QAbstractItemView>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "util/sys_languages.h"
+#include "util/tables/sys_languages.h"
 
 #include <QComboBox>
 

@@ -10,8 +10,8 @@
 #include "toast_pill.h"
 #include "toast_slot.h"
 
-#include "util/db_util.h"
-#include "util/logger.h"
+#include "util/store/db_util.h"
+#include "util/log/logger.h"
 #include "util/text/material_colors.h"
 
 #include "generated/l10n.h"

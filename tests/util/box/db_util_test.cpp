@@ -4,11 +4,11 @@
 
 #include "model/login_model.h"
 #include "util/box/sealed_box.h"
-#include "util/db_util.h"
-#include "util/key_store_memory.h"
-#include "util/secret_mask.h"
-#include "util/settings.h"
-#include "util/tools_paths.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
+#include "util/log/secret_mask.h"
+#include "util/store/settings.h"
+#include "util/config/tools_paths.h"
 
 #include <fake_plugins.h>
 #include <temp_folder.h>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "util/config.h"
-#include "util/db_util.h"
-#include "util/key_store_memory.h"
-#include "util/secret_mask.h"
-#include "util/settings.h"
-#include "util/tools_paths.h"
+#include "util/config/config.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
+#include "util/log/secret_mask.h"
+#include "util/store/settings.h"
+#include "util/config/tools_paths.h"
 
 #include <temp_folder.h>
 #include <wait.h>

@@ -3,16 +3,16 @@
 #include "api_fixture.h"
 
 #include "generated/l10n.h"
-#include "util/config.h"
-#include "util/core_lib.h"
-#include "util/helper_processes.h"
-#include "util/local_ip.h"
-#include "util/ports.h"
-#include "util/media_server.h"
-#include "util/process_registry.h"
-#include "util/proxy_core.h"
-#include "util/robot.h"
-#include "util/shell.h"
+#include "util/config/config.h"
+#include "util/config/core_lib.h"
+#include "util/helpers/helper_processes.h"
+#include "util/net/local_ip.h"
+#include "util/net/ports.h"
+#include "util/helpers/media_server.h"
+#include "util/helpers/process_registry.h"
+#include "util/service/proxy_core.h"
+#include "util/helpers/robot.h"
+#include "util/helpers/shell.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "util/db_util.h"
-#include "util/key_store_memory.h"
-#include "util/media_address.h"
-#include "util/settings.h"
-#include "util/tools_paths.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
+#include "util/net/media_address.h"
+#include "util/store/settings.h"
+#include "util/config/tools_paths.h"
 
 #include <temp_folder.h>
 #include <wait.h>

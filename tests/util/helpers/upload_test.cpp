@@ -4,9 +4,9 @@
 
 #include "api/file_api.h"
 #include "generated/l10n.h"
-#include "util/logger.h"
-#include "util/uploader.h"
-#include "util/uploads.h"
+#include "util/log/logger.h"
+#include "util/net/uploader.h"
+#include "util/service/uploads.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "website_count.h"
+
+#include "model/topic.h"
+#include "model/website_model.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+
+namespace Sync {
+
+void countWebsite(qint64 siteId)
+{
+    WebsiteCountModel count;
+    for (qint64 id : Settings::websiteVisitor(siteId).get()) {
+        const std::optional<WebsiteVisitorModel> visitor =
+            DBUtil::instance->websiteVisitor->record<WebsiteVisitorModel>(QString::number(id));
+        if (!visitor || !visitor->online)
+            continue;
+        ++count.online;
+        if (visitor->userId != 0)
+            ++count.chatting;
+        else if (visitor->statue == 0)
+            ++count.watting;
+    }
+    Settings::box().putRecord(Topic::websiteVistorCount(siteId), count);
+}
+
+} // namespace Sync

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "tools_paths.h"
+
+#include "config.h"
+#include "util/store/database.h"
+#include "util/log/logger.h"
+#include "util/helpers/media_server.h"
+#include "mv.h"
+#include "util/helpers/shell.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+namespace Tools {
+namespace {
+
+struct State
+{
+    QString appDocDir;
+    Mv::Platform::PackageData packageInfo;
+    Database database;
+    bool shellsLogged = false;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+QString editionFolder()
+{
+    Q_ASSERT(!state().appDocDir.isEmpty());
+    return state().appDocDir + QLatin1Char('/') + Mv::docPath().value(Mv::edition());
+}
+
+// The box store names a box's files after the box in lower case, with these extensions; the
+// plain form of an older installation goes too, or it would be moved into the fresh box.
+const QStringList responseCacheFiles{QStringLiteral("apirespcache.box"), QStringLiteral("apirespcache.lock"),
+                                     QStringLiteral("apirespcache.box-wal"), QStringLiteral("apirespcache.box-shm"),
+                                     QStringLiteral("apirespcache.plain.box"),
+                                     QStringLiteral("apirespcache.plain.box-wal"),
+                                     QStringLiteral("apirespcache.plain.box-shm"),
+                                     QStringLiteral("apirespcache.plain.box-journal")};
+
+} // namespace
+
+QString appDocDir()
+{
+    return state().appDocDir;
+}
+
+Mv::Platform::PackageData packageInfo()
+{
+    return state().packageInfo;
+}
+
+void setAppDocDir(const QString &folder)
+{
+    state().appDocDir = folder;
+}
+
+QString ensureFolder(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        logger().error(QStringLiteral("cannot create folder %1").arg(path));
+    return path;
+}
+
+QString dbPath()
+{
+    return ensureFolder(editionFolder() + QStringLiteral("/db"));
+}
+
+QString mediaPath()
+{
+    return ensureFolder(editionFolder() + QStringLiteral("/media"));
+}
+
+QString cachePath()
+{
+    return ensureFolder(editionFolder() + QStringLiteral("/cache"));
+}
+
+QString serverPath()
+{
+    return cachePath() + QStringLiteral("/server");
+}
+
+QString webPath()
+{
+    return cachePath() + QStringLiteral("/web");
+}
+
+Database &database()
+{
+    return state().database;
+}
+
+QCoro::Task<> init(const Mv::Platform::PluginRegistry &registry)
+{
+    using namespace Mv::Platform;
+    auto *folders = registry.get<StandardFolders>();
+    if (!folders)
+        throw std::runtime_error("the standard-folders plug-in is missing");
+    state().appDocDir = folders->documentsFolder();
+    if (auto *package = registry.get<PackageInfo>())
+        state().packageInfo = package->package();
+
+    const QString db = dbPath();
+    const QString media = mediaPath();
+    const QString cache = cachePath();
+
+    for (const QString &name : responseCacheFiles) {
+        const QString file = db + QLatin1Char('/') + name;
+        if (QFile::exists(file) && !QFile::remove(file))
+            throw std::runtime_error("cannot remove the stale response cache " + file.toStdString());
+    }
+
+    ensureFolder(serverPath());
+    // The live-view page the robot serves; written on every start, not waited for.
+    initWebRTCPlay();
+
+    logger().open(cache + QLatin1Char('/') + Logger::fileNameFor(QDate::currentDate()));
+    logger().info(logger().path());
+    logger().info(QStringLiteral("cache:") + cache);
+    logger().info(QStringLiteral("media:") + media);
+    logger().info(QStringLiteral("db:") + db);
+
+    if (auto *audio = registry.get<AudioPlayer>()) {
+        audio->setVolume(1.0);
+        audio->setPlaybackRate(1.0);
+        audio->stop();
+    }
+
+    if (!state().shellsLogged) {
+        state().shellsLogged = true;
+        QObject::connect(&Config::controllerShell(), &LineStream::lineAdded,
+                         [](const QString &line) { logger().info(QStringLiteral("web:") + line); });
+        QObject::connect(&Config::controllerProxyShell(), &LineStream::lineAdded,
+                         [](const QString &line) { logger().info(QStringLiteral("proxy:") + line); });
+        QObject::connect(&Config::controllerVideoShell(), &LineStream::lineAdded,
+                         [](const QString &line) { logger().info(QStringLiteral("video:") + line); });
+    }
+
+    state().database.openDomainDatabase(cache + QStringLiteral("/domain.so"));
+    ensureFolder(webPath());
+    co_return;
+}
+
+} // namespace Tools

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "components_download.h"
+
+#include "util/log/secret_mask.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <QCoro/QCoroNetworkReply>
+
+#include <memory>
+
+namespace Components {
+
+QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QString &url, const QString &path,
+                                     std::function<void(qint64, qint64)> progress)
+{
+    const QString partial = path + QStringLiteral(".part");
+    QDir().mkpath(QFileInfo(path).path());
+    auto file = std::make_shared<QFile>(partial);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        co_return DownloadResult{false, QStringLiteral("cannot write %1: %2").arg(partial, file->errorString())};
+
+    QNetworkRequest request{QUrl(url)};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A transfer that stalls this long (no byte received) fails instead of hanging the cycle.
+    request.setTransferTimeout(60000);
+    std::unique_ptr<QNetworkReply> reply(network.get(request));
+    auto writeError = std::make_shared<QString>();
+    auto written = std::make_shared<qint64>(0);
+    QNetworkReply *raw = reply.get();
+    QObject::connect(raw, &QNetworkReply::readyRead, raw, [raw, file, writeError, written] {
+        const QByteArray block = raw->readAll();
+        if (!writeError->isEmpty())
+            return;
+        if (file->write(block) != block.size()) {
+            *writeError = QStringLiteral("cannot write %1: %2").arg(file->fileName(), file->errorString());
+            raw->abort();
+            return;
+        }
+        *written += block.size();
+    });
+    if (progress)
+        QObject::connect(raw, &QNetworkReply::downloadProgress, raw, progress);
+
+    co_await qCoro(raw).waitForFinished(std::chrono::milliseconds(-1));
+
+    // The last bytes may still wait in the reply when it finishes.
+    if (raw->bytesAvailable() > 0 && writeError->isEmpty()) {
+        const QByteArray block = raw->readAll();
+        if (file->write(block) != block.size())
+            *writeError = QStringLiteral("cannot write %1: %2").arg(partial, file->errorString());
+        *written += block.size();
+    }
+    QString error = *writeError;
+    if (error.isEmpty() && raw->error() != QNetworkReply::NoError)
+        error = SecretMask::apply(raw->errorString());
+    const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
+    if (error.isEmpty() && length.isValid() && length.toLongLong() != *written)
+        error = QStringLiteral("the transfer ended after %1 of %2 bytes").arg(*written).arg(length.toLongLong());
+    if (error.isEmpty() && !file->flush())
+        error = QStringLiteral("cannot write %1: %2").arg(partial, file->errorString());
+    file->close();
+    if (error.isEmpty()) {
+        QFile::remove(path);
+        if (!QFile::rename(partial, path))
+            error = QStringLiteral("cannot move the download to %1").arg(path);
+    }
+    if (!error.isEmpty()) {
+        QFile::remove(partial);
+        co_return DownloadResult{false, error};
+    }
+    co_return DownloadResult{true, {}};
+}
+
+} // namespace Components

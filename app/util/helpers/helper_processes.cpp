@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "helper_processes.h"
+
+#include "util/log/logger.h"
+#include "util/log/secret_mask.h"
+#include "shell.h"
+#include "util/config/tools_paths.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <QCoro/QCoroNetworkReply>
+
+namespace Tools {
+namespace {
+
+HelperOptions &options()
+{
+    static HelperOptions o;
+    return o;
+}
+
+BrowserProfileStops *&profileStops()
+{
+    static BrowserProfileStops *stops = nullptr;
+    return stops;
+}
+
+QNetworkAccessManager &network()
+{
+    static QNetworkAccessManager *manager = [] {
+        auto *m = new QNetworkAccessManager();
+        // Helpers listen on this computer: a system proxy must never see these requests.
+        m->setProxy(QNetworkProxy::NoProxy);
+        return m;
+    }();
+    return *manager;
+}
+
+} // namespace
+
+const HelperOptions &helperOptions()
+{
+    return options();
+}
+
+void setHelperOptions(const HelperOptions &o)
+{
+    options() = o;
+}
+
+QCoro::Task<LocalAnswer> localGet(QUrl address, std::chrono::milliseconds timeout)
+{
+    QNetworkRequest request(address);
+    request.setTransferTimeout(int(timeout.count()));
+    QPointer<QNetworkReply> reply = network().get(request);
+    co_await qCoro(reply.get()).waitForFinished();
+    LocalAnswer answer;
+    if (!reply) {
+        answer.error = QString::fromUtf8("cancelled");
+        co_return LocalAnswer{answer.ok, answer.status, answer.body, answer.error};
+    }
+    answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.body = reply->readAll();
+    answer.ok = reply->error() == QNetworkReply::NoError && answer.status / 100 == 2;
+    if (!answer.ok)
+        answer.error = SecretMask::apply(reply->errorString());
+    reply->deleteLater();
+    co_return LocalAnswer{answer.ok, answer.status, answer.body, answer.error};
+}
+
+Shell &shellFor(QMap<QString, Shell *> &map, const QString &key, LineStream &stream)
+{
+    Shell *&shell = map[key];
+    if (!shell)
+        shell = new Shell(&stream);
+    return *shell;
+}
+
+Shell &replaceShell(QMap<QString, Shell *> &map, const QString &key, LineStream &stream)
+{
+    if (Shell *old = map.take(key)) {
+        if (old->isRunning())
+            QObject::connect(old, &Shell::finished, old, &QObject::deleteLater);
+        else
+            old->deleteLater();
+    }
+    Shell *shell = new Shell(&stream);
+    map.insert(key, shell);
+    return *shell;
+}
+
+void setBrowserProfileStops(BrowserProfileStops *stops)
+{
+    profileStops() = stops;
+}
+
+QCoro::Task<> stopAll()
+{
+    if (BrowserProfileStops *stops = profileStops())
+        co_await stops->stopAll();
+}
+
+QCoro::Task<> autoStopDeadProxy()
+{
+    if (BrowserProfileStops *stops = profileStops())
+        co_await stops->autoStopDeadProxies();
+}
+
+QString initPupputeerPlugin(const QString &name)
+{
+    ensureFolder(mediaPath() + QLatin1Char('/') + name);
+    return {};
+}
+
+} // namespace Tools

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "media_server.h"
+
+#include "util/config/config.h"
+#include "util/config/core_lib.h"
+#include "helper_processes.h"
+#include "util/log/logger.h"
+#include "process_registry.h"
+#include "shell.h"
+#include "util/config/tools_paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <QCoro/QCoroTimer>
+
+namespace Tools {
+namespace {
+
+// What the clean-up knows the server by: its executable's file name.
+QString processName(const Libx &srs)
+{
+    return srs.filePath.isEmpty() ? QStringLiteral("srs") : QFileInfo(srs.filePath).fileName();
+}
+
+} // namespace
+
+QCoro::Task<> restartSRS()
+{
+    const Libx srs = Config::coreLib().value(QString::fromUtf8("srs"));
+    const QString name = processName(srs);
+    co_await killall(name);
+    co_await QCoro::sleepFor(helperOptions().srsKillPause);
+
+    Shell &shell = shellFor(Config::shellWeb(), QString::fromUtf8("srs"), Config::controllerShell());
+    if (srs.filePath.isEmpty() || !QFile::exists(srs.filePath))
+        co_return;
+    // Started directly from its folder, where its configuration lies; no shell script runs.
+    startHelper(shell, srs.filePath, {QString::fromUtf8("-c"), QString::fromUtf8("./srs.conf")}, srs.binDir);
+}
+
+QCoro::Task<> initWebRTCPlay()
+{
+    const QString path = ensureFolder(serverPath()) + QString::fromUtf8("/webrtc.html");
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(webRtcPlayerPage()) < 0 || !out.commit())
+        logger().error(QString::fromUtf8("cannot write %1: %2").arg(path, out.errorString()));
+    co_return;
+}
+
+} // namespace Tools

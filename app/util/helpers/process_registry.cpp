@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "process_registry.h"
+
+#include "util/log/logger.h"
+#include "shell.h"
+#include "util/config/tools_paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <memory>
+
+#include <csignal>
+#include <cerrno>
+#include <sys/types.h>
+
+namespace {
+
+std::unique_ptr<ProcessRegistry> &shared()
+{
+    static std::unique_ptr<ProcessRegistry> registry;
+    return registry;
+}
+
+QString fileNameOf(const QString &program)
+{
+    return QFileInfo(program).fileName();
+}
+
+} // namespace
+
+ProcessRegistry::ProcessRegistry(QString file)
+    : m_file(std::move(file))
+{
+}
+
+ProcessRegistry &ProcessRegistry::instance()
+{
+    if (!shared())
+        shared() = std::make_unique<ProcessRegistry>(Tools::cachePath() + QStringLiteral("/helper_pids.json"));
+    return *shared();
+}
+
+void ProcessRegistry::resetForTest()
+{
+    shared().reset();
+}
+
+bool ProcessRegistry::runs(qint64 pid, const QString &program)
+{
+    if (pid <= 0)
+        return false;
+#ifdef Q_OS_LINUX
+    // The executable behind the pid, as the kernel sees it; " (deleted)" when the file was
+    // replaced since (an update of the component), which is still the same program.
+    QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    if (exe.isEmpty())
+        return false;
+    exe.remove(QStringLiteral(" (deleted)"));
+    const QString expected = QFileInfo(program).canonicalFilePath();
+    return exe == (expected.isEmpty() ? QFileInfo(program).absoluteFilePath() : expected);
+#else
+    // Without a way to read a process's executable, a live pid of the recorded name is trusted.
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+#endif
+}
+
+QList<ProcessRegistry::Entry> ProcessRegistry::read() const
+{
+    QFile in(m_file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    QList<Entry> out;
+    const QJsonArray array = QJsonDocument::fromJson(in.readAll()).array();
+    for (const QJsonValue &item : array) {
+        const QJsonObject o = item.toObject();
+        const qint64 pid = o.value(QStringLiteral("pid")).toInteger();
+        const QString program = o.value(QStringLiteral("program")).toString();
+        if (pid > 0 && !program.isEmpty())
+            out.append({pid, program});
+    }
+    return out;
+}
+
+void ProcessRegistry::write(const QList<Entry> &entries) const
+{
+    QJsonArray array;
+    for (const Entry &e : entries)
+        array.append(QJsonObject{{QStringLiteral("pid"), e.pid}, {QStringLiteral("program"), e.program}});
+    QSaveFile out(m_file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(QJsonDocument(array).toJson(QJsonDocument::Compact)) < 0
+        || !out.commit())
+        logger().warning(QStringLiteral("cannot write the helper process list %1: %2").arg(m_file, out.errorString()));
+}
+
+QList<ProcessRegistry::Entry> ProcessRegistry::entries() const
+{
+    return read();
+}
+
+void ProcessRegistry::record(qint64 pid, const QString &program)
+{
+    QList<Entry> kept;
+    for (const Entry &e : read())
+        if (e.pid != pid && runs(e.pid, e.program))
+            kept.append(e);
+    kept.append({pid, QFileInfo(program).absoluteFilePath()});
+    write(kept);
+}
+
+int ProcessRegistry::killRecorded(const QString &name)
+{
+    QList<Entry> kept;
+    int signalled = 0;
+    for (const Entry &e : read()) {
+        if (fileNameOf(e.program) != name) {
+            kept.append(e);
+            continue;
+        }
+        // A process that has already gone (ESRCH) is what the clean-up wants anyway.
+        if (runs(e.pid, e.program) && ::kill(pid_t(e.pid), SIGTERM) == 0)
+            ++signalled;
+    }
+    write(kept);
+    return signalled;
+}
+
+namespace Tools {
+
+QCoro::Task<> killall(QString name)
+{
+    const int ended = ProcessRegistry::instance().killRecorded(name);
+    logger().info(QString::fromUtf8("killall %1: %2 process(es) ended").arg(name).arg(ended));
+    co_return;
+}
+
+bool startHelper(Shell &shell, const QString &program, const QStringList &arguments, const QString &workingFolder)
+{
+    if (!shell.start(program, arguments, workingFolder))
+        return false;
+    ProcessRegistry::instance().record(shell.processId(), program);
+    return true;
+}
+
+} // namespace Tools

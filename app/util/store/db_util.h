@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "util/box/box.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+#include <optional>
+
+class KeyStore;
+struct LoginModel;
+
+// Owner of the 25 local boxes. Opened once during start-up; the boxes stay open for the life of
+// the process.
+class DBUtil
+{
+public:
+    // The first call opens the store in the db folder, registers the record types, fetches (or
+    // creates) the box key from the key store and opens every box; later calls return the same
+    // instance at once. Throws BoxError when a box or the key cannot be had.
+    static QCoro::Task<DBUtil *> getInstance();
+    // The singleton; null until getInstance has started.
+    static DBUtil *instance;
+
+    // Where the box key comes from; set before getInstance (the platform credential store in the
+    // program, an in-memory store in tests).
+    static void setKeyStore(std::shared_ptr<KeyStore> store);
+    // Closes everything and forgets the instance (tests).
+    static void resetForTest();
+
+    Box *sys = nullptr;                   // "core": the settings box
+    Box *contact = nullptr;               // "contact"
+    Box *waContact = nullptr;             // "waContact"
+    Box *message = nullptr;               // "wsMsg"
+    Box *waMessage = nullptr;             // "waMsg"
+    Box *waTemplate = nullptr;            // "waTemplate"
+    Box *resp = nullptr;                  // "apiRespCache"
+    Box *wsConfig = nullptr;              // "wsConfig"
+    Box *android = nullptr;               // "android"
+    Box *browser = nullptr;               // "browser"
+    Box *country = nullptr;               // "country"
+    Box *contactCategory = nullptr;       // "contactCategory"
+    Box *chatGroup = nullptr;             // "wsChatGroup"
+    Box *fbrowser = nullptr;              // "fbrowser"
+    Box *manager = nullptr;               // "manager"
+    Box *website = nullptr;               // "website"
+    Box *websiteUser = nullptr;           // "websiteUser"
+    Box *websiteVisitor = nullptr;        // "websiteVisitor"
+    Box *websiteVisitorMessage = nullptr; // "websiteVisitorMessage"
+    Box *label = nullptr;                 // "label"
+    Box *proxyGroup = nullptr;            // "proxyGroup"
+    Box *ftag = nullptr;                  // "ftag"
+    Box *quentaData = nullptr;            // "quenta4"
+    Box *quentaTask = nullptr;            // "quenta_task4"
+    Box *simLog = nullptr;                // "sim_launch_log"
+
+    // Stores the signed-in user under the settings key `user`; nothing deletes it (sign-out).
+    void setLoginUser(const std::optional<LoginModel> &user);
+
+    ~DBUtil();
+
+private:
+    DBUtil() = default;
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// Where the installation's 256-bit box key is kept.
+class KeyStore
+{
+public:
+    virtual ~KeyStore() = default;
+    // The stored key, created and stored on first use. Throws BoxError when the store cannot
+    // give or keep it.
+    virtual QCoro::Task<QByteArray> fetchOrCreateKey() = 0;
+};
