@@ -19,6 +19,7 @@ struct Fault
         Unauthorized,   // 401 with an envelope, whatever token came
         Delay,          // the normal answer, `delay` late
         Drop,           // the connection is closed without an answer
+        Trickle,        // the headers at once, then the body one byte every `delay`
     };
 
     Kind kind = Kind::EnvelopeStatus;
@@ -34,6 +35,7 @@ struct Fault
     static Fault unauthorized(QString msg) { return {Kind::Unauthorized, 401, std::move(msg)}; }
     static Fault delayed(std::chrono::milliseconds by) { return {Kind::Delay, 200, {}, by}; }
     static Fault drop() { return {Kind::Drop, 0, {}}; }
+    static Fault trickle(std::chrono::milliseconds perByte) { return {Kind::Trickle, 200, {}, perByte}; }
 };
 
 } // namespace Standin

@@ -180,6 +180,29 @@ void Server::handle(const QHttpServerRequest &request, QHttpServerResponder &&re
         });
         return;
     }
+    case Fault::Kind::Trickle: {
+        // A slow peer: the status line and headers go at once, the body byte by byte, so the
+        // client sees progress all the time and only a bound on the whole answer ends it.
+        const Reply reply = dispatch(match, index);
+        auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        QPointer<QTcpSocket> socket = held->socket();
+        if (!socket)
+            return;
+        socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + " OK\r\nContent-Type: "
+                      + reply.contentType + "\r\nContent-Length: " + QByteArray::number(reply.body.size())
+                      + "\r\n\r\n");
+        auto *timer = new QTimer(this);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, this, [held, socket, timer, sent, body = reply.body] {
+            if (!socket || socket->state() != QAbstractSocket::ConnectedState || *sent >= body.size()) {
+                timer->deleteLater();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+        });
+        timer->start(fault->delay);
+        return;
+    }
     }
 }
 

@@ -82,13 +82,11 @@ QCoro::Task<std::optional<FailureKind>> finishWithin(QNetworkReply *reply, std::
     };
     QObject::connect(&connectTimer, &QTimer::timeout, reply, [giveUp] { giveUp(FailureKind::ConnectionTimeout); });
     QObject::connect(&receiveTimer, &QTimer::timeout, reply, [giveUp] { giveUp(FailureKind::ReceiveTimeout); });
+    // The receive time-out bounds the whole answer: a peer that trickles a byte now and then
+    // would otherwise hold the call (and the screen's overlay) for ever.
     QObject::connect(reply, &QNetworkReply::requestSent, &receiveTimer, [&] {
         connectTimer.stop();
         receiveTimer.start(receiveTimeout);
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &receiveTimer, [&] {
-        if (!connectTimer.isActive())
-            receiveTimer.start(receiveTimeout);
     });
     connectTimer.start(connectTimeout);
     co_await reply;

@@ -14,7 +14,7 @@ class QNetworkReply;
 namespace Api {
 
 // Waits for the reply under two time-outs: connecting may take connectTimeout; from the moment the
-// request is out, every pause in the answer may take receiveTimeout. Gives the kind of the time-out
+// request is out, the whole answer may take receiveTimeout. Gives the kind of the time-out
 // that ended it (the reply is then aborted), or nothing when it finished on its own.
 QCoro::Task<std::optional<FailureKind>> finishWithin(QNetworkReply *reply, std::chrono::milliseconds connectTimeout,
                                                      std::chrono::milliseconds receiveTimeout);

@@ -186,6 +186,8 @@ TEST_F(ApiBoxTest, EveryFaultEndsInAFailureWithItsText)
         {"answer too late", Fault::delayed(std::chrono::seconds(3)), {},
          QStringLiteral("ApiFailure [receive timeout]: The answer took longer than 300 ms")},
         {"connection dropped", Fault::drop(), {}, QStringLiteral("ApiFailure [connection error]: ")},
+        {"answer trickling a byte at a time", Fault::trickle(std::chrono::milliseconds(40)), {},
+         QStringLiteral("ApiFailure [receive timeout]: The answer took longer than 300 ms")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
