@@ -79,6 +79,24 @@ TEST(Unpack, RefusesEntriesThatLeaveTheFolderAndWritesNothing)
     }
 }
 
+TEST(Unpack, RefusesAnArchiveThatUnpacksPastTheBound)
+{
+    TempFolder cache;
+    const QString archive = cache.file(QStringLiteral("big.zip"));
+    // Four megabytes of zeros pack into a few kilobytes.
+    writeZip(archive, {{"bin/tool", "x"}, {"data/zeros", QByteArray(4 << 20, '\0')}});
+    ASSERT_LT(QFileInfo(archive).size(), 64 << 10);
+    const QString target = cache.file(QStringLiteral("c/inner"));
+
+    const Components::UnpackResult refused = Components::unpack(archive, target, target + QStringLiteral("/bin/tool"), 1 << 20);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.error.contains(QStringLiteral("more than"))) << refused.error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+
+    EXPECT_TRUE(Components::unpack(archive, target, target + QStringLiteral("/bin/tool"), 5 << 20).ok);
+    EXPECT_EQ(QFileInfo(target + QStringLiteral("/data/zeros")).size(), 4 << 20);
+}
+
 TEST(Unpack, MergesIntoAnExistingFolderAndKeepsLinksThatStayInside)
 {
     TempFolder cache;

@@ -58,13 +58,32 @@ UnpackResult failed(const QString &error)
     return {false, error};
 }
 
-// Reads every entry of the archive into folder.
-UnpackResult readInto(const QString &archive, const QString &folder)
+// The sizes the archive declares for its entries, added up; -1 when an entry cannot be read.
+qint64 declaredSize(QuaZip &zip)
+{
+    qint64 total = 0;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info))
+            return -1;
+        total += qint64(info.uncompressedSize);
+    }
+    return total;
+}
+
+// Reads every entry of the archive into folder, never more than maxBytes in all.
+UnpackResult readInto(const QString &archive, const QString &folder, qint64 maxBytes)
 {
     QuaZip zip(archive);
     if (!zip.open(QuaZip::mdUnzip))
         return failed(QStringLiteral("cannot open the archive (error %1)").arg(zip.getZipError()));
+    const qint64 declared = declaredSize(zip);
+    if (declared < 0)
+        return failed(QStringLiteral("cannot read an entry (error %1)").arg(zip.getZipError()));
+    if (declared > maxBytes)
+        return failed(QStringLiteral("the archive unpacks to %1 bytes, more than the %2 allowed").arg(declared).arg(maxBytes));
     const QDir root(folder);
+    qint64 written = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info))
@@ -96,8 +115,14 @@ UnpackResult readInto(const QString &archive, const QString &folder)
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return failed(QStringLiteral("cannot write %1: %2").arg(name, out.errorString()));
+        // The declared sizes are only a claim: what is written is counted against them too.
         QByteArray block;
+        qint64 entryWritten = 0;
         while (!(block = entry.read(BlockSize)).isEmpty()) {
+            entryWritten += block.size();
+            written += block.size();
+            if (entryWritten > qint64(info.uncompressedSize) || written > maxBytes)
+                return failed(QStringLiteral("the entry %1 unpacks to more than it declares").arg(name));
             if (out.write(block) != block.size())
                 return failed(QStringLiteral("cannot write %1: %2").arg(name, out.errorString()));
         }
@@ -201,7 +226,7 @@ QCoro::Task<QString> fileMd5Async(const QString &path)
     co_return co_await md5Later(path);
 }
 
-UnpackResult unpack(const QString &archive, const QString &target, const QString &installedFile)
+UnpackResult unpack(const QString &archive, const QString &target, const QString &installedFile, qint64 maxBytes)
 {
     const QString parent = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(parent))
@@ -210,7 +235,7 @@ UnpackResult unpack(const QString &archive, const QString &target, const QString
     QTemporaryDir staging(parent + QStringLiteral("/.unpacking-XXXXXX"));
     if (!staging.isValid())
         return failed(QStringLiteral("cannot create a temporary folder: %1").arg(staging.errorString()));
-    UnpackResult result = readInto(archive, staging.path());
+    UnpackResult result = readInto(archive, staging.path(), maxBytes);
     if (!result.ok)
         return result;
     result = moveIntoPlace(staging.path(), target, installedFile);

@@ -27,7 +27,11 @@ struct UnpackResult
 // written into a temporary folder beside target first and moved into place only when the whole
 // archive was read; installedFile (the file whose presence means "installed") is moved last, so
 // a failure at any point never leaves it behind. Existing files of the same names are replaced.
-UnpackResult unpack(const QString &archive, const QString &target, const QString &installedFile);
+// An archive that unpacks to more than maxBytes (by the sizes it declares, or by what its entries
+// really hold) is refused: a small download never fills the disk.
+constexpr qint64 MaxUnpackedBytes = qint64(4) << 30;
+UnpackResult unpack(const QString &archive, const QString &target, const QString &installedFile,
+                    qint64 maxBytes = MaxUnpackedBytes);
 QCoro::Task<UnpackResult> unpackAsync(const QString &archive, const QString &target, const QString &installedFile);
 
 // "chmod -R 755": the folder and everything below it (links are left alone). False with the
