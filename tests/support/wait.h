@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -56,6 +57,21 @@ inline void spin(std::chrono::milliseconds duration)
     QEventLoop loop;
     QTimer::singleShot(duration, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Runs the event loop until the condition holds, or the limit passes; tells whether it held. The
+// limit is only a guard against a hang: a busy machine makes the wait longer, never a failure.
+template<typename Condition>
+bool waitUntil(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(30))
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > limit.count())
+            return false;
+        spin(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 } // namespace MvTest

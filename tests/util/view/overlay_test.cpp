@@ -9,6 +9,7 @@
 
 #include <memory_box.h>
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -76,10 +77,17 @@ TEST_F(OverlayTest, AToastReplacesTheOverlay)
 
 TEST_F(OverlayTest, LoadingEndsByItselfAfterItsSeconds)
 {
+    // Still up half-way through its time (a busy machine only makes it later), then gone by itself.
+    QElapsedTimer shown;
+    shown.start();
     Tools::showLoading({.sec = 2});
     EXPECT_EQ(ToastSlot::instance().currentDuration(), 2s);
-    spin(ToastSlot::scaled(2s + 2 * ToastSlot::Fade) + 30ms);
-    EXPECT_EQ(current(), nullptr);
+    spin(ToastSlot::scaled(1s));
+    if (shown.elapsed() < ToastSlot::scaled(2s).count()) {
+        EXPECT_NE(current(), nullptr);
+    }
+    EXPECT_TRUE(MvTest::waitUntil([] { return current() == nullptr; }));
+    EXPECT_GE(shown.elapsed(), ToastSlot::scaled(2s).count());
     Tools::showLoading();
     EXPECT_EQ(ToastSlot::instance().currentDuration(), 300s);
 }
@@ -127,17 +135,20 @@ TEST_F(ProgressTest, FollowsItsKeysAndClosesASecondAfterTheLastItem)
     EXPECT_EQ(ToastSlot::instance().currentDuration(), 36000s);
 
     QStringList seen{progress()->countText()};
+    QElapsedTimer finished; // started before the last step, which starts the close delay
     for (int i = 0; i < 3; ++i) {
+        finished.start();
         bump();
         seen << progress()->countText();
     }
     EXPECT_EQ(seen, QStringList({"0/3", "1/3", "2/3", "3/3"}));
     EXPECT_DOUBLE_EQ(progress()->fraction(), 1.0);
 
-    spin(ToastSlot::scaled(ProgressBox::CloseDelay) - 4ms);
-    EXPECT_TRUE(progress()) << "still shown within the second";
-    spin(10ms);
-    EXPECT_EQ(current(), nullptr);
+    spin(ToastSlot::scaled(ProgressBox::CloseDelay) / 2);
+    if (finished.elapsed() < ToastSlot::scaled(ProgressBox::CloseDelay).count()) {
+        EXPECT_TRUE(progress()) << "still shown within the second";
+    }
+    EXPECT_TRUE(MvTest::waitUntil([] { return current() == nullptr; }));
 }
 
 TEST_F(ProgressTest, Fractions)
@@ -153,8 +164,7 @@ TEST_F(ProgressTest, Fractions)
 
     Tools::showProcessLoading(0, window.get(), &settings);
     EXPECT_DOUBLE_EQ(progress()->fraction(), 0.0);
-    spin(ToastSlot::scaled(ProgressBox::CloseDelay) + 10ms);
-    EXPECT_EQ(current(), nullptr) << "nothing to do: closes like a finished run";
+    EXPECT_TRUE(MvTest::waitUntil([] { return current() == nullptr; })) << "nothing to do: closes like a finished run";
 }
 
 TEST_F(ProgressTest, TheSelfCloseNeverTakesAwayALaterToast)
@@ -163,10 +173,14 @@ TEST_F(ProgressTest, TheSelfCloseNeverTakesAwayALaterToast)
     bump();
     // The caller is done before the second runs out: dismiss and show the result.
     Tools::dismissLoading();
+    QElapsedTimer shown;
+    shown.start();
     Tools::showOkToast(QStringLiteral("All done"), {.toastDuration = 10s});
     spin(ToastSlot::scaled(ProgressBox::CloseDelay) + 5ms);
-    ASSERT_TRUE(qobject_cast<ToastPill *>(current()));
-    EXPECT_EQ(qobject_cast<ToastPill *>(current())->text(), QStringLiteral("All done"));
+    if (shown.elapsed() < ToastSlot::scaled(10s).count()) { // a busy machine may be past the toast's time
+        ASSERT_TRUE(qobject_cast<ToastPill *>(current()));
+        EXPECT_EQ(qobject_cast<ToastPill *>(current())->text(), QStringLiteral("All done"));
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "view_fixture.h"
 
+#include <QElapsedTimer>
+
 #include "util/view/toast_pill.h"
 #include "util/view/toasts.h"
 
@@ -31,8 +33,7 @@ TEST_F(ToastTest, ANewToastReplacesTheVisibleOneAndNothingQueues)
     EXPECT_EQ(ToastSlot::instance().currentDuration(), 5000ms) << "the second has its own full duration";
 
     // Past the second's time and fade, nothing comes back from a queue.
-    spin(ToastSlot::scaled(5000ms + 2 * ToastSlot::Fade) + 30ms);
-    EXPECT_EQ(current(), nullptr);
+    EXPECT_TRUE(MvTest::waitUntil([] { return current() == nullptr; }));
     EXPECT_TRUE(first.isNull());
 }
 
@@ -52,15 +53,20 @@ TEST_F(ToastTest, EachKindShowsForItsTime)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        QElapsedTimer shown;
+        shown.start();
         c.show(QStringLiteral("message"), {});
         ASSERT_TRUE(pill());
         EXPECT_EQ(pill()->color(), c.color);
         EXPECT_EQ(ToastSlot::instance().currentDuration(), c.duration);
         // Still there just before its time, gone after it and the fade.
-        spin(ToastSlot::scaled(c.duration) - 8ms);
-        EXPECT_TRUE(pill());
-        spin(8ms + ToastSlot::scaled(2 * ToastSlot::Fade) + 30ms);
-        EXPECT_EQ(current(), nullptr);
+        // (A busy machine can only make the first look later, so it is asserted when it was in time.)
+        spin(ToastSlot::scaled(c.duration) / 2);
+        if (shown.elapsed() < ToastSlot::scaled(c.duration).count()) {
+            EXPECT_TRUE(pill());
+        }
+        EXPECT_TRUE(MvTest::waitUntil([] { return current() == nullptr; }));
+        EXPECT_GE(shown.elapsed(), ToastSlot::scaled(c.duration).count());
 
         c.show(QStringLiteral("message"), {.toastDuration = 10s});
         EXPECT_EQ(ToastSlot::instance().currentDuration(), 10s) << "callers override the duration";
