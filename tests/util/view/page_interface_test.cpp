@@ -69,10 +69,15 @@ TEST_F(PageTest, PagesFromOneWithFiftyRowsAndTheCacheAges)
 {
     EXPECT_EQ(state.page, 1);
     EXPECT_EQ(state.pageSize, 50);
+    QElapsedTimer opened;
+    opened.start();
     state.openLater();
     spin(200ms);
-    EXPECT_TRUE(calls.empty()) << "the first load waits 300 ms";
-    spin(200ms);
+    if (opened.elapsed() < 300) {
+        EXPECT_TRUE(calls.empty()) << "the first load waits 300 ms";
+    }
+    ASSERT_TRUE(MvTest::waitUntil([&] { return !calls.empty(); }));
+    EXPECT_GE(opened.elapsed(), 300);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls.back(), (Call{1, 50, 50}));
     EXPECT_EQ(state.items.size(), 50);
