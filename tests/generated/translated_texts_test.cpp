@@ -107,8 +107,7 @@ const Translation Translations[] = {
      "city copy filetername font gender image like loadass man marktingTemplate marktingTemplateAdd "
      "none output posts price product random refreshFriend remote restart select sex text video "
      "winInModel winModel woman",
-     // subTitle: the English caption is made-up words, not English.
-     "myt url useDesc whatsappBusinessApi subTitle"},
+     "myt url useDesc whatsappBusinessApi"},
 };
 
 QSet<QString> keySet(const char *list)
