@@ -27,7 +27,8 @@ TEST(LanguageSwitch, LabelTakesTheTextsOfEachNewLanguage)
     const Step steps[] = {
         {"zh", u"管理 已选择 2 个"},
         {"vi", u"quản lý 2 đã chọn"},
-        {"ko", u"Manage 2 selected"}, // accepted, its texts are not there yet
+        {"ms", u"Urus 2 item telah dipilih"},
+        {"ko", u"관리 선택한 2"},
         {"fr", u"Manage 2 selected"},
         {"en", u"Manage 2 selected"},
         {"zh", u"管理 已选择 2 个"},

@@ -130,7 +130,7 @@ TEST_F(Addresses, PrimaryDisplayIsAskedOnce)
 TEST(ConfigTables, LanguageNames)
 {
     EXPECT_EQ(Config::cnName().value(QStringLiteral("zh")), QStringLiteral("简体中文"));
-    EXPECT_EQ(Config::cnName().value(QStringLiteral("ko")), QStringLiteral("한국인"));
+    EXPECT_EQ(Config::cnName().value(QStringLiteral("ko")), QStringLiteral("한국어"));
     EXPECT_EQ(Config::cnName().size(), 5);
 }
 

@@ -148,7 +148,7 @@ const QMap<QString, QString> &cnName()
         {QStringLiteral("zh"), QStringLiteral("简体中文")},
         {QStringLiteral("vi"), QStringLiteral("Tiếng Việt")},
         {QStringLiteral("ms"), QStringLiteral("Melayu")},
-        {QStringLiteral("ko"), QStringLiteral("한국인")},
+        {QStringLiteral("ko"), QStringLiteral("한국어")},
     };
     return names;
 }
