@@ -76,7 +76,7 @@ TEST_F(PageTest, PagesFromOneWithFiftyRowsAndTheCacheAges)
     if (opened.elapsed() < 300) {
         EXPECT_TRUE(calls.empty()) << "the first load waits 300 ms";
     }
-    ASSERT_TRUE(MvTest::waitUntil([&] { return !calls.empty(); }));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return !calls.empty() && !state.items.isEmpty(); }));
     EXPECT_GE(opened.elapsed(), 300);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls.back(), (Call{1, 50, 50}));
