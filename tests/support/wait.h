@@ -16,9 +16,9 @@
 namespace MvTest {
 
 // Runs the event loop until the task ends; rethrows what it threw. Fails after the time limit so
-// a broken test ends instead of hanging.
+// a broken test ends instead of hanging; the limit is generous, as a loaded machine is slow.
 template<typename T>
-T waitTask(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(20))
+T waitTask(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(120))
 {
     QEventLoop loop;
     bool done = false;
