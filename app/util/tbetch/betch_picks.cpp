@@ -28,78 +28,76 @@ QStringList splitNames(const QString &text)
     return names;
 }
 
+} // namespace
+
 // The split of `text`, looked up by the text's shared data first: the targets of one job mostly
 // carry the very same text.
 template<typename Split>
-const QStringList &cached(const QString &text, QHash<QString, QStringList> &cache, QString &lastText,
-                          const QStringList *&last, Split split)
+const SplitNames &NameCache::get(const QString &text, Split split)
 {
-    if (last && (lastText.constData() == text.constData() || lastText == text) && lastText.size() == text.size())
-        return *last;
-    auto it = cache.find(text);
-    if (it == cache.end())
-        it = cache.insert(text, split(text));
-    lastText = text;
-    last = &*it;
-    return *last;
-}
-
-} // namespace
-
-const QStringList &TextPick::variants(const QString &text)
-{
-    return cached(text, m_split, m_lastText, m_last, splitVariants);
+    if (m_last && (m_lastText.constData() == text.constData() || m_lastText == text) && m_lastText.size() == text.size())
+        return *m_last;
+    auto it = m_split.find(text);
+    if (it == m_split.end()) {
+        SplitNames entry{split(text), {}};
+        for (const QString &name : std::as_const(entry.names)) {
+            auto id = m_ids.find(name);
+            if (id == m_ids.end())
+                id = m_ids.insert(name, int(m_ids.size()));
+            entry.ids.append(*id);
+        }
+        it = m_split.insert(text, std::move(entry));
+    }
+    m_lastText = text;
+    m_last = &*it;
+    return *m_last;
 }
 
 QString TextPick::pick(const QString &text)
 {
-    const QStringList &pieces = variants(text);
-    if (pieces.isEmpty()) {
+    const SplitNames &pieces = m_cache.get(text, splitVariants);
+    if (pieces.names.isEmpty()) {
         m_used.clear();
         return {};
     }
-    if (pieces.size() == 1) {
-        m_used.add(pieces.first());
-        return pieces.first();
+    if (pieces.names.size() == 1) {
+        m_used.add(pieces.ids.first());
+        return pieces.names.first();
     }
-    for (const QString &piece : pieces) {
-        if (!m_used.contains(piece)) {
-            m_used.add(piece);
-            return piece;
+    for (qsizetype i = 0; i < pieces.names.size(); ++i) {
+        if (!m_used.contains(pieces.ids[i])) {
+            m_used.add(pieces.ids[i]);
+            return pieces.names[i];
         }
     }
     m_used.clear();
-    m_used.add(pieces.first());
-    return pieces.first();
-}
-
-const QStringList &FilePick::names(const QString &text)
-{
-    return cached(text, m_split, m_lastText, m_last, splitNames);
+    m_used.add(pieces.ids.first());
+    return pieces.names.first();
 }
 
 QString FilePick::pick(const QString &text, int count)
 {
-    const QStringList &list = names(text);
-    if (list.size() == 1) {
-        m_used.add(list.first());
-        return list.first();
+    const SplitNames &list = m_cache.get(text, splitNames);
+    const qsizetype size = list.names.size();
+    if (size == 1) {
+        m_used.add(list.ids.first());
+        return list.names.first();
     }
-    if (m_used.size() >= list.size())
+    if (m_used.size() >= size)
         m_used.clear();
     QString taken;
     int takenCount = 0;
-    for (const QString &name : list) {
-        if (m_used.size() >= list.size())
+    for (qsizetype i = 0; i < size; ++i) {
+        if (m_used.size() >= size)
             m_used.clear();
-        if (m_used.contains(name))
+        if (m_used.contains(list.ids[i]))
             continue;
         if (takenCount == 0)
-            taken = name;
+            taken = list.names[i];
         else
-            taken += QLatin1Char(',') + name;
+            taken += QLatin1Char(',') + list.names[i];
         ++takenCount;
-        m_used.add(name);
+        m_used.add(list.ids[i]);
         if (takenCount == count)
             break;
     }

@@ -11,25 +11,52 @@
 // Tools::randomMutMsgText and Tools::randomMsgFile hand them out with a used list carried from task
 // to task, one picker per field. They answer the same picks; they split each distinct text only
 // once per job and keep the used list as a set, since a job repeats one text over 100,000 targets.
+// Names are interned per picker: the used list is a set of small numbers.
 class UsedNames
 {
 public:
-    bool contains(const QString &name) const { return m_names.contains(name); }
-    void add(const QString &name)
+    bool contains(int id) const { return id < m_flags.size() && m_flags[id]; }
+    void add(int id)
     {
-        m_names.insert(name);
+        if (id >= m_flags.size())
+            m_flags.resize(id + 1, false);
+        if (!m_flags[id])
+            m_set.append(id);
+        m_flags[id] = true;
         ++m_size; // a list: a name added twice counts twice
     }
     void clear()
     {
-        m_names.clear();
+        for (int id : std::as_const(m_set))
+            m_flags[id] = false;
+        m_set.clear();
         m_size = 0;
     }
     qsizetype size() const { return m_size; }
 
 private:
-    QSet<QString> m_names;
+    QList<bool> m_flags;
+    QList<int> m_set;
     qsizetype m_size = 0;
+};
+
+struct SplitNames
+{
+    QStringList names;
+    QList<int> ids;
+};
+
+class NameCache
+{
+public:
+    template<typename Split>
+    const SplitNames &get(const QString &text, Split split);
+
+private:
+    QHash<QString, SplitNames> m_split;
+    QHash<QString, int> m_ids;
+    QString m_lastText;
+    const SplitNames *m_last = nullptr;
 };
 
 class TextPick
@@ -38,12 +65,8 @@ public:
     QString pick(const QString &text);
 
 private:
-    const QStringList &variants(const QString &text);
-
     UsedNames m_used;
-    QHash<QString, QStringList> m_split;
-    QString m_lastText;
-    const QStringList *m_last = nullptr;
+    NameCache m_cache;
 };
 
 class FilePick
@@ -53,10 +76,6 @@ public:
     QString pick(const QString &names, int count = 1);
 
 private:
-    const QStringList &names(const QString &text);
-
     UsedNames m_used;
-    QHash<QString, QStringList> m_split;
-    QString m_lastText;
-    const QStringList *m_last = nullptr;
+    NameCache m_cache;
 };
