@@ -4,6 +4,10 @@
 
 #include "api_result.h"
 
+#include "model/queue_task_model.h"
+
+#include <optional>
+
 #include <QCoro/QCoroTask>
 
 // Calls of the company's device task queues.
@@ -13,5 +17,8 @@ namespace TaskApi {
 QCoro::Task<ApiResult> apiDelAllWattingTask();
 // Queues one task of the command on every browser device of the platform target.
 QCoro::Task<ApiResult> apiDezeTaskQuickAddAllBrowser(qint64 target, QString command, QString title);
+
+// Asks the back-end to recount a batch job after its queue tasks were posted; answers the job.
+QCoro::Task<ApiValue<std::optional<TimerTaskModel>>> apiTimerTaskFreshDetail(qint64 jobId);
 
 } // namespace TaskApi

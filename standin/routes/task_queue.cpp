@@ -45,6 +45,19 @@ void addTaskQueueRoutes(Router &r)
         }
         return Reply::ok();
     });
+
+    // Recounts a batch job's queue tasks and answers the job.
+    r.api(QStringLiteral("POST"), QStringLiteral("/task/time_task/fresh/<job>"), Access::Token, [](RouteContext &c) {
+        for (QJsonObject &job : table(c.state, QStringLiteral("timer_tasks"))) {
+            if (job.value(QStringLiteral("uid")).toInteger() != c.companyId
+                || job.value(QStringLiteral("id")).toInteger() != c.intArg(0))
+                continue;
+            job.insert(QStringLiteral("total"),
+                       qint64(owned(c, QueueTasks, QStringLiteral("time_id"), c.intArg(0)).size()));
+            return Reply::ok(job);
+        }
+        return Reply::fail(404, QStringLiteral("no such batch job"));
+    });
 }
 
 } // namespace Standin

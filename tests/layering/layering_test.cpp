@@ -27,7 +27,7 @@ const QList<Layer> &layers()
         {"foundation",
          {QStringLiteral("util/box"), QStringLiteral("util/config"), QStringLiteral("util/helpers"),
           QStringLiteral("util/log"), QStringLiteral("util/net"), QStringLiteral("util/store"),
-          QStringLiteral("util/tables"), QStringLiteral("util/text")}},
+          QStringLiteral("util/tables"), QStringLiteral("util/tbetch"), QStringLiteral("util/text")}},
         {"client", {QStringLiteral("api")}},
         {"channels", {QStringLiteral("websocket")}},
         {"services", {QStringLiteral("util/service")}},

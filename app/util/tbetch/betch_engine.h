@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+// The loops every builder shares: targets split over the devices or handed to every device, one
+// timeline per device or one shared by all. Used by the builders only.
+
+#include "betch_pacing.h"
+#include "betch_records.h"
+
+#include "model/task_model.h"
+
+namespace TBetchExpand::Engine {
+
+inline constexpr qint64 PhoneTarget = 1;
+inline constexpr qint64 BrowserTarget = 2;
+
+enum class Spread { Split, Every };
+
+inline CompanyQueueTaskModel makeTask(const TaskModel &kind, qint64 jobId, qint64 target, qint64 deviceId,
+                                      const QString &remark, QString config, qint64 startAt)
+{
+    CompanyQueueTaskModel task;
+    task.config = std::move(config);
+    task.remark = remark;
+    task.taskCmd = kind.cmd;
+    task.taskId = kind.id;
+    task.nextStartAt = startAt;
+    task.target = target;
+    task.deviceId = deviceId;
+    task.timeId = jobId;
+    return task;
+}
+
+inline QString deviceRemark(const TaskModel &kind, const QString &deviceName)
+{
+    return kind.name + QLatin1Char(':') + deviceName;
+}
+
+// `shared`: one timeline runs on from device to device (frequency mode other than "one"); the day
+// count still starts again with each device.
+// `make(item, device, t, config, remark)` writes the task's configuration (and may change the remark);
+// false skips the item: no task and no pacing step. Answers the number of skipped items.
+template<typename T, typename Make>
+qint64 overDevices(QList<CompanyQueueTaskModel> &tasks, const TaskModel &kind, qint64 jobId, qint64 target,
+                   const QList<T> &items, const QList<Betch::Device> &devices, const Pacing &pacing, Spread spread,
+                   bool shared, const BetchEnv &env, Make &&make)
+{
+    const QList<QPair<qint64, qint64>> slices =
+        spread == Spread::Split ? countDeviceTasks(items.size(), devices.size()) : QList<QPair<qint64, qint64>>{};
+    tasks.reserve(tasks.size() + (spread == Spread::Split ? items.size() : items.size() * devices.size()));
+    Pacer pacer(pacing, env);
+    const qint64 t0 = pacer.firstStart();
+    Timeline line;
+    qint64 skipped = 0;
+    for (qsizetype d = 0; d < devices.size(); ++d) {
+        const QPair<qint64, qint64> range = spread == Spread::Split ? slices.value(d) : qMakePair(qint64(0), qint64(items.size()));
+        if (spread == Spread::Split && range.first == range.second)
+            break;
+        pacer.start(line, shared && d > 0 ? line.t : t0);
+        const Betch::Device &device = devices[d];
+        const QString remark = deviceRemark(kind, device.name);
+        for (qint64 k = range.first; k < range.second; ++k) {
+            QString config;
+            QString taskRemark = remark;
+            if (!make(items[k], device, line.t, config, taskRemark)) {
+                ++skipped;
+                continue;
+            }
+            tasks.append(makeTask(kind, jobId, target, device.id, taskRemark, std::move(config), line.t));
+            pacer.step(line);
+        }
+    }
+    return skipped;
+}
+
+inline bool sharedTimeline(const QString &ed)
+{
+    return ed != QLatin1String("one");
+}
+
+} // namespace TBetchExpand::Engine

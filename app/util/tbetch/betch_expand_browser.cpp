@@ -1,0 +1,449 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Messages, comments, live comments, link actions, account upkeep and charts; the phone builders
+// share the configurations of their browser counterparts.
+#include "betch_engine.h"
+#include "betch_expand.h"
+#include "betch_picks.h"
+#include "config_json.h"
+
+namespace TBetchExpand {
+
+using namespace Engine;
+using namespace Betch;
+
+namespace {
+
+Expansion messages(const TaskModel &kind, qint64 jobId, qint64 target, const QList<MessageTarget> &targets,
+                   const QList<Device> &devices, const Pacing &pacing, Spread spread, bool shared, const BetchEnv &env)
+{
+    Expansion out;
+    TextPick text;
+    FilePick files;
+    overDevices(out.tasks, kind, jobId, target, targets, devices, pacing, spread, shared, env,
+                [&](const MessageTarget &m, const Device &, qint64, QString &config, QString &) {
+                    config = ConfigJson().text("host", m.host).text("text", text.pick(m.text)).text("url", files.pick(m.files)).done();
+                    return true;
+                });
+    return out;
+}
+
+Expansion comments(const TaskModel &kind, qint64 jobId, qint64 target, const QList<CommentTarget> &targets,
+                   const QList<Device> &devices, const Pacing &pacing, Spread spread, const BetchEnv &env)
+{
+    Expansion out;
+    TextPick text, msgText;
+    FilePick files, msgFiles;
+    overDevices(out.tasks, kind, jobId, target, targets, devices, pacing, spread, false, env,
+                [&](const CommentTarget &c, const Device &, qint64, QString &config, QString &) {
+                    config = ConfigJson()
+                                 .text("host", c.host)
+                                 .text("text", text.pick(c.text))
+                                 .text("url", files.pick(c.files))
+                                 .flag("thumb", c.thumb)
+                                 .flag("friend", c.friend_)
+                                 .text("msg_text", msgText.pick(c.msgText))
+                                 .text("msg_url", msgFiles.pick(c.msgFiles))
+                                 .done();
+                    return true;
+                });
+    return out;
+}
+
+Expansion live(const TaskModel &kind, qint64 jobId, const QList<LiveTarget> &targets, const QList<Device> &devices,
+               const Pacing &pacing, Spread spread, const QString &ed, const BetchEnv &env)
+{
+    Expansion out;
+    TextPick text;
+    FilePick files;
+    overDevices(out.tasks, kind, jobId, BrowserTarget, targets, devices, pacing, spread, sharedTimeline(ed), env,
+                [&](const LiveTarget &l, const Device &, qint64, QString &config, QString &) {
+                    config = ConfigJson()
+                                 .text("host", l.host)
+                                 .text("text", text.pick(l.text))
+                                 .text("url", files.pick(l.files))
+                                 .number("min_sec", l.minSec)
+                                 .number("max_sec", l.maxSec)
+                                 .flag("like", l.like)
+                                 .done();
+                    return true;
+                });
+    return out;
+}
+
+Expansion links(const TaskModel &kind, qint64 jobId, qint64 target, const QStringList &hosts,
+                const QList<Device> &devices, const Pacing &pacing, Spread spread, bool shared, const BetchEnv &env)
+{
+    Expansion out;
+    const bool joinGroup = target == BrowserTarget && spread == Spread::Split && kind.cmd == QLatin1String("WS_JOIN_GROUP");
+    overDevices(out.tasks, kind, jobId, target, hosts, devices, pacing, spread, shared, env,
+                [&](const QString &link, const Device &, qint64, QString &config, QString &) {
+                    config = joinGroup ? ConfigJson().text("link", link).number("host", 0).done()
+                                       : ConfigJson().text("host", link).done();
+                    return true;
+                });
+    return out;
+}
+
+Expansion hostInfo(const TaskModel &kind, qint64 jobId, qint64 target, const QList<Device> &devices,
+                   const QString &covers, const QString &avatars, const QString &sign, const QString *place)
+{
+    Expansion out;
+    FilePick cover, avatar;
+    TextPick signs;
+    for (const Device &device : devices) {
+        ConfigJson config;
+        config.text("cover", cover.pick(covers)).text("avatar", avatar.pick(avatars)).text("sign", signs.pick(sign));
+        if (place)
+            config.text("place", *place);
+        out.tasks.append(makeTask(kind, jobId, target, device.id, deviceRemark(kind, device.name), config.done(), 0));
+    }
+    return out;
+}
+
+} // namespace
+
+Expansion importCommonMessageFromData(const TaskModel &kind, qint64 jobId, const QList<MessageTarget> &targets,
+                                      const QList<Device> &devices, const Pacing &pacing, const QString &ed,
+                                      const BetchEnv &env)
+{
+    return messages(kind, jobId, BrowserTarget, targets, devices, pacing, Spread::Split, sharedTimeline(ed), env);
+}
+
+Expansion importEveryMessageFromData(const TaskModel &kind, qint64 jobId, const QList<MessageTarget> &targets,
+                                     const QList<Device> &devices, const Pacing &pacing, const QString &ed,
+                                     const BetchEnv &env)
+{
+    return messages(kind, jobId, BrowserTarget, targets, devices, pacing, Spread::Every, sharedTimeline(ed), env);
+}
+
+Expansion importCommonCommentMessageFromData(const TaskModel &kind, qint64 jobId, const QList<CommentTarget> &targets,
+                                             const QList<Device> &devices, const Pacing &pacing, const BetchEnv &env)
+{
+    return comments(kind, jobId, BrowserTarget, targets, devices, pacing, Spread::Split, env);
+}
+
+Expansion importCommonAllCommentMessageFromData(const TaskModel &kind, qint64 jobId,
+                                                const QList<CommentTarget> &targets, const QList<Device> &devices,
+                                                const Pacing &pacing, const BetchEnv &env)
+{
+    return comments(kind, jobId, BrowserTarget, targets, devices, pacing, Spread::Every, env);
+}
+
+Expansion importLiveCommentDezeTaskFromData(const TaskModel &kind, qint64 jobId, const QList<LiveTarget> &targets,
+                                            const QList<Device> &devices, const Pacing &pacing, const QString &ed,
+                                            const BetchEnv &env)
+{
+    return live(kind, jobId, targets, devices, pacing, Spread::Split, ed, env);
+}
+
+Expansion importEveryLiveCommentMessageFromData(const TaskModel &kind, qint64 jobId, const QList<LiveTarget> &targets,
+                                                const QList<Device> &devices, const Pacing &pacing, const QString &ed,
+                                                const BetchEnv &env)
+{
+    return live(kind, jobId, targets, devices, pacing, Spread::Every, ed, env);
+}
+
+Expansion importCommonHostSplitFromData(const TaskModel &kind, qint64 jobId, const QStringList &hosts,
+                                        const QList<Device> &devices, const Pacing &pacing, const QString &ed,
+                                        const BetchEnv &env)
+{
+    return links(kind, jobId, BrowserTarget, hosts, devices, pacing, Spread::Split, sharedTimeline(ed), env);
+}
+
+Expansion importCommonHostFromData(const TaskModel &kind, qint64 jobId, const QStringList &hosts,
+                                   const QList<Device> &devices, const Pacing &pacing, const QString &ed,
+                                   const BetchEnv &env)
+{
+    return links(kind, jobId, BrowserTarget, hosts, devices, pacing, Spread::Every, sharedTimeline(ed), env);
+}
+
+Expansion importCommonHostViewFromData(const TaskModel &kind, qint64 jobId, const QStringList &hosts,
+                                       const QList<Device> &devices, qint64 sec, bool thumb, const QString &text,
+                                       const Pacing &pacing, const BetchEnv &env)
+{
+    Expansion out;
+    TextPick texts;
+    overDevices(out.tasks, kind, jobId, BrowserTarget, hosts, devices, pacing, Spread::Every, false, env,
+                [&](const QString &link, const Device &, qint64, QString &config, QString &) {
+                    config = ConfigJson().text("host", link).number("sec", sec).flag("thumb", thumb).text("text", texts.pick(text)).done();
+                    return true;
+                });
+    return out;
+}
+
+Expansion importCommonMessageFromUserData(const TaskModel &kind, qint64 jobId,
+                                          const QList<QPair<qint64, QList<MessageTarget>>> &byDevice,
+                                          const Pacing &pacing, const DeviceLookup &device, const BetchEnv &env)
+{
+    Expansion out;
+    TextPick text;
+    FilePick files;
+    Pacer pacer(pacing, env);
+    const qint64 t0 = pacer.firstStart();
+    for (const auto &[deviceId, targets] : byDevice) {
+        const std::optional<BrowserModel> stored = device ? device(deviceId) : std::nullopt;
+        const QString remark = deviceRemark(kind, stored ? stored->name : QStringLiteral("null"));
+        Timeline line;
+        pacer.start(line, t0);
+        for (const MessageTarget &m : targets) {
+            out.tasks.append(makeTask(kind, jobId, BrowserTarget, deviceId, remark,
+                                      ConfigJson().text("host", m.host).text("text", text.pick(m.text)).text("url", files.pick(m.files)).done(),
+                                      line.t));
+            pacer.step(line);
+        }
+    }
+    return out;
+}
+
+Expansion importCommonGroupChatMessageFromData(const TaskModel &kind, qint64 jobId, const QList<ChatPair> &pairs,
+                                               const Pacing &pacing, const BetchEnv &env)
+{
+    QList<CompanyQueueTaskModel> tasks;
+    TextPick text;
+    FilePick files;
+    for (const ChatPair &p : pairs)
+        tasks.append(makeTask(kind, jobId, BrowserTarget, p.deviceId, kind.name,
+                              ConfigJson().text("host", p.host).text("text", text.pick(p.text)).text("url", files.pick(p.files, p.fileCount)).done(),
+                              0));
+    return {resetNextStart(std::move(tasks), pacing, env), 0};
+}
+
+Expansion importCommonGroupPostPositionFromData(const TaskModel &kind, qint64 jobId, const QList<GroupPostPair> &pairs,
+                                                const Pacing &pacing, bool annoy, const BetchEnv &env)
+{
+    QList<CompanyQueueTaskModel> tasks;
+    TextPick text, position, comment;
+    FilePick files;
+    for (const GroupPostPair &p : pairs)
+        tasks.append(makeTask(kind, jobId, BrowserTarget, p.deviceId, kind.name,
+                              ConfigJson()
+                                  .text("host", p.host)
+                                  .text("text", text.pick(p.text))
+                                  .text("url", files.pick(p.files, p.fileCount))
+                                  .text("position", position.pick(p.position))
+                                  .flag("annoy", annoy)
+                                  .text("comment", comment.pick(p.comment))
+                                  .text("name", p.name)
+                                  .done(),
+                              0));
+    return {resetNextStart(std::move(tasks), pacing, env), 0};
+}
+
+Expansion importCommonHostSplitListenFromData(const TaskModel &kind, qint64 jobId, const QStringList &hosts,
+                                              const QList<Device> &devices, qint64 interval, qint64 days,
+                                              qint64 dayStart, qint64 dayEnd, qint64 num, qint64 startDay,
+                                              const BetchEnv &env)
+{
+    Expansion out;
+    if (interval <= 0)
+        return out; // the screen refuses intervals under 600 s
+    const QList<QPair<qint64, qint64>> slices = countDeviceTasks(hosts.size(), devices.size());
+    LocalDays calendar(env.clock.zone);
+    const qint64 t0 = getNow(dayStart, dayEnd, startDay, env);
+    const QDate firstDay = calendar.dayOf(t0);
+    const qint64 rounds = (86400 + interval - 1) / interval;
+    for (qsizetype d = 0; d < devices.size(); ++d) {
+        const QPair<qint64, qint64> range = slices.value(d);
+        if (range.first == range.second)
+            break;
+        const QString remark = deviceRemark(kind, devices[d].name);
+        for (qint64 day = 0; day < days; ++day) {
+            qint64 m = day == 0 ? t0 : calendar.midnight(firstDay.addDays(day)) + dayStart;
+            const QDate date = calendar.dayOf(m);
+            const qint64 end = calendar.midnight(date) + dayEnd;
+            for (qint64 pass = 0; pass < rounds; ++pass) {
+                for (qint64 k = range.first; k < range.second; ++k)
+                    out.tasks.append(makeTask(kind, jobId, BrowserTarget, devices[d].id, remark,
+                                              ConfigJson().text("host", hosts[k]).number("num", num).done(), m));
+                m += interval;
+                if (calendar.dayOf(m) != date || m > end)
+                    break;
+            }
+        }
+    }
+    return out;
+}
+
+Expansion importCommonChartFromData(const TaskModel &kind, qint64 jobId, const QStringList &hosts,
+                                    const QList<Device> &devices, qint64 days, qint64 timeOfDay, const BetchEnv &env)
+{
+    Expansion out;
+    if (devices.isEmpty())
+        return out;
+    LocalDays calendar(env.clock.zone);
+    const QDate today = calendar.dayOf(env.now());
+    for (qint64 day = 0; day < days; ++day) {
+        const qint64 at = calendar.midnight(today.addDays(day)) + timeOfDay;
+        for (qsizetype k = 0; k < hosts.size(); ++k) {
+            const Device &device = devices[k % devices.size()];
+            out.tasks.append(makeTask(kind, jobId, BrowserTarget, device.id, deviceRemark(kind, device.name),
+                                      ConfigJson().text("host", hosts[k]).done(), at));
+        }
+    }
+    return out;
+}
+
+Expansion importCommonHostInfoFromData(const TaskModel &kind, qint64 jobId, const QList<Device> &devices,
+                                       const QString &covers, const QString &avatars, const QString &sign,
+                                       const QString &place)
+{
+    return hostInfo(kind, jobId, BrowserTarget, devices, covers, avatars, sign, &place);
+}
+
+Expansion importCommonEmptyFromData(const TaskModel &kind, qint64 jobId, const QList<Device> &devices)
+{
+    Expansion out;
+    for (const Device &device : devices)
+        out.tasks.append(makeTask(kind, jobId, BrowserTarget, device.id, deviceRemark(kind, device.name),
+                                  QStringLiteral("{}"), 0));
+    return out;
+}
+
+// --- Android phones.
+
+Expansion importAndroidEveryMessageFromData(const TaskModel &kind, qint64 jobId, const QList<MessageTarget> &targets,
+                                            const QList<Device> &phones, const Pacing &pacing, const BetchEnv &env)
+{
+    return messages(kind, jobId, PhoneTarget, targets, phones, pacing, Spread::Every, false, env);
+}
+
+Expansion importAndroidSplit2MessageFromData(const TaskModel &kind, qint64 jobId, const QList<MessageTarget> &targets,
+                                             const QList<Device> &phones, const Pacing &pacing, const BetchEnv &env)
+{
+    return messages(kind, jobId, PhoneTarget, targets, phones, pacing, Spread::Split, false, env);
+}
+
+Expansion importAndroidCommonAllCommentMessageFromData(const TaskModel &kind, qint64 jobId,
+                                                       const QList<CommentTarget> &targets, const QList<Device> &phones,
+                                                       const Pacing &pacing, const BetchEnv &env)
+{
+    return comments(kind, jobId, PhoneTarget, targets, phones, pacing, Spread::Every, env);
+}
+
+Expansion importAndroidCommentMessageFromData(const TaskModel &kind, qint64 jobId, const QList<CommentTarget> &targets,
+                                              const QList<Device> &phones, const Pacing &pacing, const BetchEnv &env)
+{
+    return comments(kind, jobId, PhoneTarget, targets, phones, pacing, Spread::Split, env);
+}
+
+Expansion importCommonHostFromAndroidData(const TaskModel &kind, qint64 jobId, const QStringList &hosts,
+                                          const QList<Device> &phones, const Pacing &pacing, const BetchEnv &env)
+{
+    return links(kind, jobId, PhoneTarget, hosts, phones, pacing, Spread::Every, false, env);
+}
+
+Expansion importCommonHostSplitFromAndroidData(const TaskModel &kind, qint64 jobId, const QStringList &hosts,
+                                               const QList<Device> &phones, const Pacing &pacing, const BetchEnv &env)
+{
+    return links(kind, jobId, PhoneTarget, hosts, phones, pacing, Spread::Split, false, env);
+}
+
+Expansion importAndroidSplitMessageFromData(const TaskModel &kind, qint64 jobId,
+                                            const QList<TikTokMessageTarget> &targets, const QList<Device> &phones,
+                                            const Pacing &pacing, const BetchEnv &env)
+{
+    Expansion out;
+    TextPick text, comment;
+    FilePick files;
+    overDevices(out.tasks, kind, jobId, PhoneTarget, targets, phones, pacing, Spread::Split, false, env,
+                [&](const TikTokMessageTarget &m, const Device &, qint64, QString &config, QString &) {
+                    config = ConfigJson()
+                                 .text("host", m.host)
+                                 .text("text", text.pick(m.text))
+                                 .text("url", files.pick(m.files))
+                                 .flag("follow", m.follow)
+                                 .flag("thumb", m.thumb)
+                                 .text("comment", comment.pick(m.comment))
+                                 .flag("mjust", m.mjust)
+                                 .done();
+                    return true;
+                });
+    return out;
+}
+
+namespace {
+
+Expansion shopee(const TaskModel &kind, qint64 jobId, const QList<ShopeeTarget> &targets, const QList<Device> &phones,
+                 const Pacing &pacing, Spread spread, const BetchEnv &env)
+{
+    Expansion out;
+    TextPick text;
+    FilePick files;
+    overDevices(out.tasks, kind, jobId, PhoneTarget, targets, phones, pacing, spread, false, env,
+                [&](const ShopeeTarget &m, const Device &, qint64, QString &config, QString &) {
+                    config = ConfigJson()
+                                 .text("host", m.host)
+                                 .text("text", text.pick(m.text))
+                                 .text("url", files.pick(m.files))
+                                 .text("package", m.package)
+                                 .done();
+                    return true;
+                });
+    return out;
+}
+
+} // namespace
+
+Expansion importShopeeAndroidEveryMessageFromData(const TaskModel &kind, qint64 jobId,
+                                                  const QList<ShopeeTarget> &targets, const QList<Device> &phones,
+                                                  const Pacing &pacing, const BetchEnv &env)
+{
+    return shopee(kind, jobId, targets, phones, pacing, Spread::Every, env);
+}
+
+Expansion importShopeeAndroidSplit2MessageFromData(const TaskModel &kind, qint64 jobId,
+                                                   const QList<ShopeeTarget> &targets, const QList<Device> &phones,
+                                                   const Pacing &pacing, const BetchEnv &env)
+{
+    return shopee(kind, jobId, targets, phones, pacing, Spread::Split, env);
+}
+
+Expansion importCommonGroupPostPositionAndroidFromData(const TaskModel &kind, qint64 jobId,
+                                                       const QList<AndroidGroupPost> &records, const Pacing &pacing,
+                                                       bool annoy, const BetchEnv &env)
+{
+    QList<CompanyQueueTaskModel> tasks;
+    TextPick group, text, position;
+    FilePick files;
+    for (const AndroidGroupPost &r : records) {
+        const QString link = group.pick(r.groups);
+        tasks.append(makeTask(kind, jobId, PhoneTarget, r.phoneId, kind.name,
+                              ConfigJson()
+                                  .text("host", link)
+                                  .text("text", text.pick(r.text))
+                                  .text("url", files.pick(r.files, r.fileCount))
+                                  .text("position", position.pick(r.position))
+                                  .flag("annoy", annoy)
+                                  .text("comment", QString())
+                                  .text("name", link)
+                                  .done(),
+                              0));
+    }
+    return {resetNextStart(std::move(tasks), pacing, env), 0};
+}
+
+Expansion importPostMessageFromAndroidData(const TaskModel &kind, qint64 jobId, const QList<AndroidPost> &records,
+                                           const Pacing &pacing, const BetchEnv &env)
+{
+    QList<CompanyQueueTaskModel> tasks;
+    TextPick text, position;
+    FilePick files;
+    for (const AndroidPost &r : records)
+        tasks.append(makeTask(kind, jobId, PhoneTarget, r.phoneId, kind.name,
+                              ConfigJson()
+                                  .text("text", text.pick(r.text))
+                                  .text("url", files.pick(r.files, r.fileCount))
+                                  .text("position", position.pick(r.position))
+                                  .done(),
+                              0));
+    return {resetNextStart(std::move(tasks), pacing, env), 0};
+}
+
+Expansion importAndroidCommonHostInfoFromData(const TaskModel &kind, qint64 jobId, const QList<Device> &phones,
+                                              const QString &covers, const QString &avatars, const QString &sign)
+{
+    return hostInfo(kind, jobId, PhoneTarget, phones, covers, avatars, sign, nullptr);
+}
+
+} // namespace TBetchExpand

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The rotations of message variants and attachment lists over one batch job, as
+// Tools::randomMutMsgText and Tools::randomMsgFile hand them out with a used list carried from task
+// to task, one picker per field. They answer the same picks; they split each distinct text only
+// once per job and keep the used list as a set, since a job repeats one text over 100,000 targets.
+// Names are interned per picker: the used list is a set of small numbers.
+class UsedNames
+{
+public:
+    bool contains(int id) const { return id < m_flags.size() && m_flags[id]; }
+    void add(int id)
+    {
+        if (id >= m_flags.size())
+            m_flags.resize(id + 1, false);
+        if (!m_flags[id])
+            m_set.append(id);
+        m_flags[id] = true;
+        ++m_size; // a list: a name added twice counts twice
+    }
+    void clear()
+    {
+        for (int id : std::as_const(m_set))
+            m_flags[id] = false;
+        m_set.clear();
+        m_size = 0;
+    }
+    qsizetype size() const { return m_size; }
+
+private:
+    QList<bool> m_flags;
+    QList<int> m_set;
+    qsizetype m_size = 0;
+};
+
+struct SplitNames
+{
+    QStringList names;
+    QList<int> ids;
+};
+
+class NameCache
+{
+public:
+    template<typename Split>
+    const SplitNames &get(const QString &text, Split split);
+
+private:
+    QHash<QString, SplitNames> m_split;
+    QHash<QString, int> m_ids;
+    QString m_lastText;
+    const SplitNames *m_last = nullptr;
+};
+
+class TextPick
+{
+public:
+    QString pick(const QString &text);
+
+private:
+    UsedNames m_used;
+    NameCache m_cache;
+};
+
+class FilePick
+{
+public:
+    // The next `count` names not yet used, joined by ",".
+    QString pick(const QString &names, int count = 1);
+
+private:
+    UsedNames m_used;
+    NameCache m_cache;
+};

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+
+// Expansion of large batch jobs: 100,000 targets split over 50 devices (and their JSON), 20 devices
+// by 5,000 targets on one shared timeline, and 200 devices by 10,000 targets, every device each.
+
+#include "util/tbetch/betch_expand.h"
+
+#include "model/record.h"
+
+#include <QJsonArray>
+#include <QRandomGenerator>
+#include <QJsonDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+namespace {
+
+BetchEnv fixedEnv()
+{
+    return {Tools::Clock{QTimeZone(QByteArrayLiteral("Europe/Berlin")),
+                         QDateTime::fromSecsSinceEpoch(1'760'000'000, QTimeZone::utc())},
+            [](qint64 bound) { return qint64(QRandomGenerator::global()->bounded(quint32(bound))); }};
+}
+
+TaskModel kind()
+{
+    TaskModel k;
+    k.id = 12;
+    k.cmd = QStringLiteral("DEZE_FACEBOOK_MESSENGER");
+    k.name = QStringLiteral("Messenger");
+    return k;
+}
+
+QList<Betch::Device> devices(int count)
+{
+    QList<Betch::Device> out;
+    for (int i = 0; i < count; ++i)
+        out.append({1000 + i, QStringLiteral("device %1").arg(i)});
+    return out;
+}
+
+// 20 variants of about 200 characters and 5 file digests, the same for every target.
+QList<Betch::MessageTarget> targets(int count)
+{
+    QStringList variants;
+    for (int v = 0; v < 20; ++v)
+        variants << QStringLiteral("Hello there, variant %1. ").arg(v).repeated(8);
+    const QString text = variants.join(QStringLiteral("==sep=="));
+    const QString files = QStringLiteral("0cc175b9c0f1b6a831c399e269772661,92eb5ffee6ae2fec3ad71c777531578f,"
+                                         "4a8a08f09d37b73795649038408b5f33,8277e0910d750195b448797616e091ad,"
+                                         "e1671797c52e15f763380b45e841ec32");
+    QList<Betch::MessageTarget> out;
+    out.reserve(count);
+    for (int i = 0; i < count; ++i)
+        out.append({QStringLiteral("https://www.facebook.com/profile.php?id=%1").arg(100000000 + i), text, files});
+    return out;
+}
+
+const Pacing Window{600, 1800, 30, 32400, 82800, 0};
+
+long peakKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void Split100kOver50(benchmark::State &state)
+{
+    const auto t = targets(100000);
+    const auto d = devices(50);
+    const BetchEnv env = fixedEnv();
+    qint64 span = 0;
+    for (auto _ : state) {
+        const auto e = TBetchExpand::importCommonMessageFromData(kind(), 1, t, d, Window, QStringLiteral("one"), env);
+        span = e.tasks.last().nextStartAt - e.tasks.first().nextStartAt;
+        benchmark::DoNotOptimize(e.tasks.size());
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+    state.counters["span_days"] = double(span) / 86400;
+    state.counters["peak_rss_MB"] = double(peakKb()) / 1024;
+}
+BENCHMARK(Split100kOver50)->Unit(benchmark::kMillisecond);
+
+void Split100kJson(benchmark::State &state)
+{
+    const auto e = TBetchExpand::importCommonMessageFromData(kind(), 1, targets(100000), devices(50), Window,
+                                                             QStringLiteral("one"), fixedEnv());
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QJsonArray array;
+        for (const CompanyQueueTaskModel &task : e.tasks)
+            array.append(Record::toJson(task));
+        const QByteArray json = QJsonDocument(array).toJson(QJsonDocument::Compact);
+        bytes = json.size();
+        benchmark::DoNotOptimize(json.data());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["json_MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(Split100kJson)->Unit(benchmark::kMillisecond);
+
+void Shared20x5000(benchmark::State &state)
+{
+    const auto t = targets(5000);
+    const auto d = devices(20);
+    const BetchEnv env = fixedEnv();
+    qint64 span = 0;
+    for (auto _ : state) {
+        const auto e = TBetchExpand::importEveryMessageFromData(kind(), 1, t, d, Window, QStringLiteral("all"), env);
+        span = e.tasks.last().nextStartAt - e.tasks.first().nextStartAt;
+        benchmark::DoNotOptimize(e.tasks.size());
+    }
+    state.SetItemsProcessed(state.iterations() * 100000);
+    state.counters["span_days"] = double(span) / 86400;
+}
+BENCHMARK(Shared20x5000)->Unit(benchmark::kMillisecond);
+
+void Every200x10000(benchmark::State &state)
+{
+    const auto t = targets(10000);
+    const auto d = devices(200);
+    const BetchEnv env = fixedEnv();
+    for (auto _ : state) {
+        const auto e = TBetchExpand::importEveryMessageFromData(kind(), 1, t, d, Window, QStringLiteral("one"), env);
+        benchmark::DoNotOptimize(e.tasks.size());
+    }
+    state.SetItemsProcessed(state.iterations() * 2000000);
+    state.counters["peak_rss_MB"] = double(peakKb()) / 1024;
+}
+BENCHMARK(Every200x10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();

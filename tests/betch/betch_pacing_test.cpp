@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "betch_invariants.h"
+
+#include "util/tbetch/betch_picks.h"
+#include "util/text/message_variants.h"
+
+#include <QRandomGenerator>
+
+using namespace BetchTest;
+using namespace TBetchExpand;
+
+namespace {
+
+TEST(BetchPacing, TargetsAreDealtInConsecutiveSlices)
+{
+    using Slices = QList<QPair<qint64, qint64>>;
+    const struct
+    {
+        qint64 targets, devices;
+        Slices slices;
+    } cases[] = {
+        {5, 2, {{0, 3}, {3, 5}}},
+        {7, 3, {{0, 3}, {3, 5}, {5, 7}}},
+        {2, 5, {{0, 1}, {1, 2}, {0, 0}, {0, 0}, {0, 0}}},
+        {0, 2, {{0, 0}, {0, 0}}},
+        {3, 0, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(countDeviceTasks(c.targets, c.devices), c.slices) << c.targets << " over " << c.devices;
+}
+
+TEST(BetchPacing, FirstStartTime)
+{
+    const qint64 nine = 32400, eleven = 82800; // 09:00 to 23:00
+    const struct
+    {
+        const char *name;
+        qint64 now, startDay, expected;
+    } cases[] = {
+        {"before the window", at(2025, 6, 10, 7), 0, at(2025, 6, 10, 9)},
+        {"inside the window", at(2025, 6, 10, 12, 0, 5), 0, at(2025, 6, 10, 12, 0, 5)},
+        {"after the window", at(2025, 6, 10, 23, 30), 0, at(2025, 6, 11, 9)},
+        {"start day today", at(2025, 6, 10, 12), at(2025, 6, 10), at(2025, 6, 10, 12)},
+        {"start day past", at(2025, 6, 10, 12), at(2025, 6, 1), at(2025, 6, 10, 12)},
+        {"start day later", at(2025, 6, 10, 23, 30), at(2025, 6, 14), at(2025, 6, 14, 9)},
+        {"to a spring-forward day", at(2026, 3, 28, 23, 30), 0, at(2026, 3, 29) + nine},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(getNow(nine, eleven, c.startDay, env(c.now)), c.expected) << c.name;
+    // Now rounds up to the next whole second.
+    BetchEnv e = env(0);
+    e.clock.now = QDateTime::fromMSecsSinceEpoch(at(2025, 6, 10, 12) * 1000 + 1, QTimeZone::utc());
+    EXPECT_EQ(getNow(0, 86399, 0, e), at(2025, 6, 10, 12) + 1);
+}
+
+TEST(BetchPacing, GapsCapsAndWindows)
+{
+    const qint64 start = at(2025, 6, 10, 9);
+    const struct
+    {
+        const char *name;
+        Pacing pacing;
+        int tasks;
+        QList<qint64> starts;
+    } cases[] = {
+        {"equal bounds give the minimum", {600, 600, 30, 32400, 82800, 0}, 3, {start, start + 600, start + 1200}},
+        // The cycling draw gives 0, 1, 2: gaps 600, 601, 602.
+        {"gaps drawn in [min, max)", {600, 1800, 30, 32400, 82800, 0}, 4, {start, start + 600, start + 1201, start + 1803}},
+        {"the cap moves on to the next day", {60, 60, 3, 32400, 82800, 0}, 5,
+         {start, start + 60, start + 120, at(2025, 6, 11, 9), at(2025, 6, 11, 9, 1)}},
+        {"a gap past the window end", {7200, 7200, 30, 32400, 39600, 0}, 3, {start, start + 7200, at(2025, 6, 11, 9)}},
+        {"a cap of 0 gives one task a day", {60, 60, 0, 32400, 82800, 0}, 2, {start, at(2025, 6, 11, 9)}},
+    };
+    for (const auto &c : cases) {
+        const Expansion e = importCommonMessageFromData(kind(), 801, targets(c.tasks), devices(1), c.pacing,
+                                                        QStringLiteral("one"), env(at(2025, 6, 10, 8)));
+        EXPECT_EQ(startsOf(e.tasks, 301), c.starts) << c.name;
+    }
+}
+
+// Across both daylight-saving changes of Berlin with the whole-day window: the cap and the window
+// end move on to the next date's 00:00:01, never to an instant of the same date.
+TEST(BetchPacing, DaylightSavingDaysKeepTheCapAndTheWindow)
+{
+    const struct
+    {
+        const char *name;
+        qint64 now;
+        QList<qint64> firstStarts;
+    } cases[] = {
+        {"October", at(2025, 10, 25, 20), {at(2025, 10, 25, 20), at(2025, 10, 25, 20, 5), at(2025, 10, 26, 0, 0, 1)}},
+        {"March", at(2026, 3, 28, 20), {at(2026, 3, 28, 20), at(2026, 3, 28, 20, 5), at(2026, 3, 29, 0, 0, 1)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<Betch::QuentaGroupPost> posts;
+        for (int i = 0; i < 100; ++i)
+            posts.append({301 + i % 2, QStringLiteral("g"), QStringLiteral("t"), QString(), QString()});
+        const Expansion e = importQuentaGroupPostPositionFromData(kind(), 801, posts, 300, 300, 2, env(c.now));
+        expectPaced(e.tasks, 100, {300, 300, 2, WholeDayStart, WholeDayEnd, 0});
+        const QList<qint64> starts = startsOf(e.tasks, 301);
+        EXPECT_EQ(starts.mid(0, 3), c.firstStarts);
+        EXPECT_EQ(QDateTime::fromSecsSinceEpoch(starts.last(), Berlin).date(),
+                  QDateTime::fromSecsSinceEpoch(c.now, Berlin).date().addDays(24)); // 25 dates, two tasks each
+    }
+}
+
+TEST(BetchPacing, RepacingGroupsByDeviceInFirstSeenOrder)
+{
+    QList<Betch::ChatPair> pairs;
+    for (qint64 device : {7, 9, 7, 9})
+        pairs.append({device, QStringLiteral("chat"), QStringLiteral("hi"), QString(), 1});
+    const Expansion e = importCommonGroupChatMessageFromData(kind(), 801, pairs, {600, 600, 30, 32400, 82800, 0},
+                                                             env(at(2025, 6, 10, 10)));
+    ASSERT_EQ(e.tasks.size(), 4);
+    const qint64 t0 = at(2025, 6, 10, 10);
+    EXPECT_EQ((QList<qint64>{e.tasks[0].deviceId, e.tasks[1].deviceId, e.tasks[2].deviceId, e.tasks[3].deviceId}),
+              (QList<qint64>{7, 7, 9, 9}));
+    EXPECT_EQ(startsOf(e.tasks, 7), (QList<qint64>{t0, t0 + 600}));
+    EXPECT_EQ(startsOf(e.tasks, 9), (QList<qint64>{t0, t0 + 600}));
+    EXPECT_EQ(e.tasks[0].remark, QStringLiteral("Messenger"));
+}
+
+TEST(BetchPicks, RotateAsTheToolsDo)
+{
+    TextPick text;
+    QStringList picks;
+    for (int i = 0; i < 5; ++i)
+        picks << text.pick(QStringLiteral("A ==sep== B==sep==A"));
+    EXPECT_EQ(picks, QStringList({"A", "B", "A", "B", "A"}));
+    EXPECT_EQ(TextPick().pick(QString()), QString());
+
+    FilePick files;
+    picks.clear();
+    for (int i = 0; i < 4; ++i)
+        picks << files.pick(QStringLiteral("f1，f2,f3"));
+    EXPECT_EQ(picks, QStringList({"f1", "f2", "f3", "f1"}));
+
+    // Random texts sharing variants, against the foundation's rotations with a carried used list.
+    QRandomGenerator random(7);
+    const QStringList names{"a", "b", "c", "d", " ", ""};
+    TextPick fastText;
+    FilePick fastFiles;
+    QStringList usedText, usedFiles;
+    for (int i = 0; i < 2000; ++i) {
+        QStringList parts;
+        for (int n = random.bounded(5); n > 0; --n)
+            parts << names[random.bounded(names.size())];
+        const int count = random.bounded(3);
+        const Tools::Rotation t = Tools::randomMutMsgText(parts.join(QStringLiteral("==sep==")), usedText);
+        usedText = t.used;
+        ASSERT_EQ(fastText.pick(parts.join(QStringLiteral("==sep=="))), t.chosen) << i;
+        const Tools::Rotation f = Tools::randomMsgFile(parts.join(QLatin1Char(',')), count, usedFiles);
+        usedFiles = f.used;
+        ASSERT_EQ(fastFiles.pick(parts.join(QLatin1Char(',')), count), f.chosen) << i;
+    }
+}
+
+} // namespace
