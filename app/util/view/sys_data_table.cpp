@@ -57,7 +57,6 @@ SysDataTable::SysDataTable(QWidget *parent)
     m_view->setTextElideMode(Qt::ElideRight);
     m_view->setWordWrap(true);
     m_view->viewport()->installEventFilter(this);
-    m_view->setStyleSheet(QStringLiteral("QTableView { background: white; }"));
 
     connect(m_view, &QTableView::clicked, this, [this](const QModelIndex &index) {
         if (m_model)

@@ -4,7 +4,7 @@
 
 #include "icon_fonts.h"
 
-#include "util/text/material_colors.h"
+#include "theme.h"
 #include "generated/l10n.h"
 
 #include <QHBoxLayout>
@@ -15,8 +15,8 @@
 
 namespace {
 
-const QColor Ink = QColor(0x33, 0x33, 0x33);
-const QColor Muted = QColor(0xBD, 0xBD, 0xBD);
+const QColor &Ink = Theme::Text;
+const QColor &Muted = Theme::Disabled;
 
 QToolButton *textButton(const QIcon &icon, int iconSize, const QString &text, QWidget *parent)
 {
@@ -63,10 +63,6 @@ SysPage::SysPage(QWidget *parent)
     setAutoFillBackground(false);
     m_jump->setObjectName(QStringLiteral("jump"));
     m_jump->setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("QLabel { color: #333333; }"
-                                 "QToolButton { color: #333333; border: none; border-radius: 4px; padding: 3px; }"
-                                 "QToolButton:hover { background: #EFF3F6; }"
-                                 "QToolButton#jump { padding: 2px 8px; }"));
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 1, 6, 0);
@@ -140,7 +136,7 @@ void SysPage::go(int page)
 QMenu *SysPage::buildJumpMenu(QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 48px; padding: 0px 24px; }"));
+    menu->setObjectName(QStringLiteral("PageJump"));
     for (int page = 1; page <= m_pageCount; ++page) {
         QAction *action = menu->addAction(S::pageNum(page));
         connect(action, &QAction::triggered, this, [this, page] { go(page); });
@@ -163,6 +159,6 @@ void SysPage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(QColor::fromRgba(Material::Grey300));
+    painter.setPen(Theme::Line);
     painter.drawLine(0, 0, width(), 0);
 }
