@@ -17,6 +17,7 @@ EmptyState::EmptyState(QWidget *parent)
     leaf->setPixmap(QPixmap(QStringLiteral(":/assets/img/leaf.png")));
     leaf->setScaledContents(true);
     m_text->setObjectName(QStringLiteral("EmptyText"));
+    connect(S::notifier(), &LanguageNotifier::languageChanged, this, [this] { m_text->setText(S::noContent()); });
 
     auto *row = new QHBoxLayout(this);
     row->addStretch();

@@ -97,6 +97,7 @@ SysPage::SysPage(QWidget *parent)
     connect(m_last, &QToolButton::clicked, this, [this] { go(qMax(1, m_pageCount)); });
     connect(m_jump, &QToolButton::clicked, this, &SysPage::openJumpMenu);
     setPaging(1, 0, 0);
+    connect(S::notifier(), &LanguageNotifier::languageChanged, this, &SysPage::retranslate);
 }
 
 void SysPage::setPaging(int page, int pageCount, int total)
@@ -108,6 +109,13 @@ void SysPage::setPaging(int page, int pageCount, int total)
     m_jump->setText(QStringLiteral("%1 / %2").arg(page).arg(pageCount));
     m_previous->setEnabled(page >= 2);
     m_next->setEnabled(page < pageCount);
+}
+
+void SysPage::retranslate()
+{
+    m_delete->setText(S::deleteSel());
+    m_refresh->setText(S::settingFresh());
+    setPaging(m_page, m_pageCount, m_total);
 }
 
 void SysPage::setOnPage(std::function<void(int)> onPage)
