@@ -20,12 +20,10 @@ inline const QColor Text = QColor(0x33, 0x33, 0x33);                 // table an
 inline const QColor Icon = QColor::fromRgba(Material::BlueGrey800);  // plain glyphs (back arrow)
 inline const QColor Muted = QColor::fromRgba(Material::BlueGrey300); // hints, empty states
 inline const QColor Disabled = QColor(0xBD, 0xBD, 0xBD);             // greyed glyphs
-inline const QColor Faint = QColor::fromRgba(Material::BlueGrey100); // large pale pictures
 inline const QColor Line = QColor::fromRgba(Material::Grey300);      // separators
 inline const QColor Row = QColor(0xEF, 0xF3, 0xF6);                  // table heading, ticked rows, page
 inline const QColor Online = QColor::fromRgba(Material::Green);
 inline const QColor Offline = QColor::fromRgba(Material::BlueGrey200);
-inline const QColor Danger = QColor::fromRgba(Material::Red);
 
 // The colour as a style-sheet value ("#3f51b5").
 QString css(const QColor &color);
