@@ -2,30 +2,33 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "model/manager_model.h"
+#include "model/select_model.h"
+#include "util/view/list_page.h"
+
 #include <QWidget>
 
-class QListWidget;
-class QLabel;
-class QPushButton;
+// One computer of the device manager list.
+struct ManagerRow : SelectModel
+{
+    ManagerModel manager;
+    bool local = false; // this computer
+};
 
 // The device manager: the account's computers that run this application as device manager, with
-// their online state, this computer marked.
+// their online state, this computer marked. Opening it shows the stored list at once and then
+// synchronises it with the back-end; refresh synchronises again, and "Log" opens the log folder.
 class ManagerBoxPage : public QWidget
 {
     Q_OBJECT
 public:
     explicit ManagerBoxPage(QWidget *parent = nullptr);
 
-    QListWidget *list() const { return m_list; }
-    void refresh();
+    ListPage<ManagerRow> *list() const { return m_list; }
+
+    // The columns of the list (also what an export of it writes).
+    static QList<Column<ManagerRow>> columns();
 
 private:
-    void showList();
-
-    QString m_deviceId;
-    QLabel *m_title;
-    QListWidget *m_list;
-    QLabel *m_empty;
-    QPushButton *m_refresh;
-    QPushButton *m_log;
+    ListPage<ManagerRow> *m_list;
 };

@@ -16,29 +16,10 @@
 #include "util/log/logger.h"
 #include "util/store/settings.h"
 #include "util/config/tools_paths.h"
+#include "util/view/theme.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
-
-namespace {
-
-// Light theme, indigo as the primary colour, the page background of the product.
-const char *Theme = R"(
-QWidget { font-size: 13px; }
-QMainWindow, #PageBackground { background: #EFF3F6; }
-QPushButton#Primary { background: #3F51B5; color: white; border: none; border-radius: 4px; padding: 8px 14px; font-weight: 600; }
-QPushButton#Primary:hover { background: #3949AB; }
-QPushButton#Primary:pressed { background: #303F9F; }
-QPushButton#Primary:disabled { background: #9FA8DA; }
-QPushButton#Link { background: transparent; color: #3F51B5; border: none; padding: 4px 2px; }
-QPushButton#Link:hover { color: #303F9F; text-decoration: underline; }
-QLineEdit { border: none; border-bottom: 1px solid #B0BEC5; padding: 6px 2px; background: transparent; selection-background-color: #C5CAE9; }
-QLineEdit:focus { border-bottom: 2px solid #3F51B5; }
-QHeaderView::section { background: #ECEFF1; color: black; font-weight: 700; height: 42px; border: none; border-bottom: 1px solid #CFD8DC; }
-QToolTip { color: white; background: #37474F; border: none; padding: 4px 6px; }
-)";
-
-} // namespace
 
 QString AppRoot::languageForStart()
 {
@@ -64,7 +45,7 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
     : QObject(parent)
 {
     initImages();
-    qApp->setStyleSheet(QString::fromLatin1(Theme));
+    Theme::apply(*qApp);
     applyLanguage();
     Settings::lang.listen(this, [] { applyLanguage(); });
 

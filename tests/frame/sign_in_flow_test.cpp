@@ -12,7 +12,8 @@
 #include "util/store/settings.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QFont>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTest>
 
@@ -177,9 +178,24 @@ TEST_F(SignInFlow, DeviceManagerListsThisComputer)
     router->push(QStringLiteral("/wbox/manager"));
     auto *page = shown<ManagerBoxPage>();
     ASSERT_TRUE(page);
-    ASSERT_TRUE(waitUntil([&] { return page->list()->count() == 1; }));
-    EXPECT_TRUE(page->list()->item(0)->text().contains(S::localComputer()));
+    ListPage<ManagerRow> *list = page->list();
+    SysTableModel *table = list->table()->model();
+    ASSERT_TRUE(waitUntil([&] { return table->rowCount() == 1; }));
+    EXPECT_FALSE(list->table()->isShowingEmptyState());
+    const auto cell = [&](int column, int role = Qt::DisplayRole) { return table->index(0, column).data(role); };
+    EXPECT_TRUE(cell(1).toString().contains(S::localComputer()));
+    EXPECT_TRUE(cell(1, Qt::FontRole).value<QFont>().bold()) << "this computer stands out";
+    EXPECT_EQ(cell(3).toString(), S::no()) << "offline: its manager channel is not connected";
+    EXPECT_EQ(cell(0, SysTableModel::RawRole), false);
+    EXPECT_EQ(table->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), S::uuid());
     EXPECT_TRUE(router->canPop()) << "the screen opened on top of the login screen";
-}
 
+    // Refresh synchronises with the back-end again.
+    const int before = requestCount();
+    ASSERT_EQ(list->actionButtons().size(), 2);
+    EXPECT_EQ(list->actionButtons().at(0)->text(), S::settingFresh());
+    list->actionButtons().at(0)->click();
+    ASSERT_TRUE(waitUntil([&] { return requestCount() > before; }));
+    ASSERT_TRUE(waitUntil([&] { return table->rowCount() == 1; }));
+}
 } // namespace

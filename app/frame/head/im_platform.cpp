@@ -4,7 +4,7 @@
 
 #include "page/routes/navigation.h"
 #include "util/store/settings.h"
-#include "util/text/material_colors.h"
+#include "util/tables/material_colors.h"
 #include "util/view/icon_fonts.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 #include "notice.h"
 
 #include "util/store/settings.h"
-#include "util/text/material_colors.h"
+#include "util/tables/material_colors.h"
 #include "util/view/icon_fonts.h"
 
 #include <QPainter>

@@ -4,7 +4,7 @@
 
 #include "help_all_page.h"
 
-#include "util/text/material_colors.h"
+#include "util/tables/material_colors.h"
 #include "util/view/icon_fonts.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "tools_text.h"
 
-#include "material_colors.h"
+#include "util/tables/material_colors.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>

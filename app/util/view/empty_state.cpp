@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "empty_state.h"
 
-#include "util/text/material_colors.h"
 #include "generated/l10n.h"
 
 #include <QHBoxLayout>
@@ -17,7 +16,8 @@ EmptyState::EmptyState(QWidget *parent)
     leaf->setFixedSize(80, 80);
     leaf->setPixmap(QPixmap(QStringLiteral(":/assets/img/leaf.png")));
     leaf->setScaledContents(true);
-    m_text->setStyleSheet(QStringLiteral("color: #%1;").arg(Material::Grey600 & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+    m_text->setObjectName(QStringLiteral("EmptyText"));
+    connect(S::notifier(), &LanguageNotifier::languageChanged, this, [this] { m_text->setText(S::noContent()); });
 
     auto *row = new QHBoxLayout(this);
     row->addStretch();

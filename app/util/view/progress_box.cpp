@@ -7,7 +7,7 @@
 #include "toasts.h"
 
 #include "util/box/box.h"
-#include "util/text/material_colors.h"
+#include "util/tables/material_colors.h"
 
 #include <QLabel>
 #include <QPainter>

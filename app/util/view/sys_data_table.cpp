@@ -5,8 +5,13 @@
 #include "empty_state.h"
 #include "sys_row_delegate.h"
 #include "sys_table_header.h"
+#include "toasts.h"
 
+#include "generated/l10n.h"
+
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -57,12 +62,8 @@ SysDataTable::SysDataTable(QWidget *parent)
     m_view->setTextElideMode(Qt::ElideRight);
     m_view->setWordWrap(true);
     m_view->viewport()->installEventFilter(this);
-    m_view->setStyleSheet(QStringLiteral("QTableView { background: white; }"));
 
-    connect(m_view, &QTableView::clicked, this, [this](const QModelIndex &index) {
-        if (m_model)
-            m_model->toggleRow(index.row());
-    });
+    connect(m_view, &QTableView::clicked, this, [this](const QModelIndex &index) { onClicked(index); });
     updateEmptyState();
 }
 
@@ -80,6 +81,27 @@ void SysDataTable::setModel(SysTableModel *model)
     }
     updateEmptyState();
     layoutColumns();
+}
+
+// A tap ticks the row, except on a cell that copies its text or opens a link.
+void SysDataTable::onClicked(const QModelIndex &index)
+{
+    if (!m_model)
+        return;
+    const int column = index.column() - (m_model->showCheckbox() ? 1 : 0);
+    const CellKind kind = column >= 0 && column < m_model->columns().size() ? m_model->columns().at(column).kind
+                                                                            : CellKind::Text;
+    if (kind == CellKind::CopyText) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            QGuiApplication::clipboard()->setText(text);
+            Tools::showOkToast(S::copySuccess(), {.context = this});
+            return;
+        }
+    }
+    if (kind == CellKind::Link && m_model->openCell(index.row(), column))
+        return;
+    m_model->toggleRow(index.row());
 }
 
 void SysDataTable::setRowHeight(int height)

@@ -15,7 +15,8 @@ class SysTableHeader;
 
 // The shared table of the list screens: one view over a SysTableModel, a heading held in place,
 // an optional check-box column, ticked rows in the row colour, and the empty picture when there
-// are no rows. It never gets narrower than its minimum width and scrolls sideways instead.
+// are no rows. A click on a copy cell copies its text, on a link cell opens it, elsewhere ticks
+// the row. It never gets narrower than its minimum width and scrolls sideways instead.
 class SysDataTable : public QWidget
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void onClicked(const QModelIndex &index);
     void layoutColumns();
     void updateEmptyState();
 

@@ -4,7 +4,7 @@
 
 #include "icon_fonts.h"
 
-#include "util/text/material_colors.h"
+#include "theme.h"
 #include "generated/l10n.h"
 
 #include <QHBoxLayout>
@@ -15,8 +15,8 @@
 
 namespace {
 
-const QColor Ink = QColor(0x33, 0x33, 0x33);
-const QColor Muted = QColor(0xBD, 0xBD, 0xBD);
+const QColor &Ink = Theme::Text;
+const QColor &Muted = Theme::Disabled;
 
 QToolButton *textButton(const QIcon &icon, int iconSize, const QString &text, QWidget *parent)
 {
@@ -63,10 +63,6 @@ SysPage::SysPage(QWidget *parent)
     setAutoFillBackground(false);
     m_jump->setObjectName(QStringLiteral("jump"));
     m_jump->setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("QLabel { color: #333333; }"
-                                 "QToolButton { color: #333333; border: none; border-radius: 4px; padding: 3px; }"
-                                 "QToolButton:hover { background: #EFF3F6; }"
-                                 "QToolButton#jump { padding: 2px 8px; }"));
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(6, 1, 6, 0);
@@ -101,6 +97,7 @@ SysPage::SysPage(QWidget *parent)
     connect(m_last, &QToolButton::clicked, this, [this] { go(qMax(1, m_pageCount)); });
     connect(m_jump, &QToolButton::clicked, this, &SysPage::openJumpMenu);
     setPaging(1, 0, 0);
+    connect(S::notifier(), &LanguageNotifier::languageChanged, this, &SysPage::retranslate);
 }
 
 void SysPage::setPaging(int page, int pageCount, int total)
@@ -112,6 +109,13 @@ void SysPage::setPaging(int page, int pageCount, int total)
     m_jump->setText(QStringLiteral("%1 / %2").arg(page).arg(pageCount));
     m_previous->setEnabled(page >= 2);
     m_next->setEnabled(page < pageCount);
+}
+
+void SysPage::retranslate()
+{
+    m_delete->setText(S::deleteSel());
+    m_refresh->setText(S::settingFresh());
+    setPaging(m_page, m_pageCount, m_total);
 }
 
 void SysPage::setOnPage(std::function<void(int)> onPage)
@@ -140,7 +144,7 @@ void SysPage::go(int page)
 QMenu *SysPage::buildJumpMenu(QWidget *parent)
 {
     auto *menu = new QMenu(parent);
-    menu->setStyleSheet(QStringLiteral("QMenu::item { min-height: 48px; padding: 0px 24px; }"));
+    menu->setObjectName(QStringLiteral("PageJump"));
     for (int page = 1; page <= m_pageCount; ++page) {
         QAction *action = menu->addAction(S::pageNum(page));
         connect(action, &QAction::triggered, this, [this, page] { go(page); });
@@ -163,6 +167,6 @@ void SysPage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(QColor::fromRgba(Material::Grey300));
+    painter.setPen(Theme::Line);
     painter.drawLine(0, 0, width(), 0);
 }

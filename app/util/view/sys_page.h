@@ -19,6 +19,8 @@ public:
     explicit SysPage(QWidget *parent = nullptr);
 
     void setPaging(int page, int pageCount, int total);
+    // Sets the texts again in the current language.
+    void retranslate();
     int page() const { return m_page; }
     int pageCount() const { return m_pageCount; }
     int total() const { return m_total; }

@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sys_table_model.h"
 
+#include "generated/l10n.h"
+
 SysTableModel::SysTableModel(QList<SysColumn> columns, bool showCheckbox, QObject *parent)
     : QAbstractTableModel(parent)
     , m_columns(std::move(columns))
     , m_showCheckbox(showCheckbox)
 {
+    connect(S::notifier(), &LanguageNotifier::languageChanged, this, &SysTableModel::retranslate);
 }
 
 int SysTableModel::columnCount(const QModelIndex &parent) const
@@ -49,9 +52,14 @@ QVariant SysTableModel::headerData(int section, Qt::Orientation orientation, int
     if (column < 0 || column >= m_columns.size())
         return {};
     if (role == Qt::DisplayRole)
-        return m_columns.at(column).label;
-    if (role == Qt::TextAlignmentRole)
+        return m_columns.at(column).heading();
+    if (role == Qt::TextAlignmentRole) {
+        // Over centred cells (flags, pictures) the heading is centred too.
+        const CellKind kind = m_columns.at(column).kind;
+        if (kind == CellKind::YesNo || kind == CellKind::Icon)
+            return int(Qt::AlignCenter);
         return int((m_columns.at(column).numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
     return {};
 }
 
@@ -102,4 +110,14 @@ void SysTableModel::reload()
     beginResetModel();
     endResetModel();
     Q_EMIT selectionChanged();
+}
+
+void SysTableModel::retranslate()
+{
+    const int columns = columnCount();
+    if (columns == 0)
+        return;
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columns - 1));
 }

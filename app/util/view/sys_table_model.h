@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "columns.h"
+
 #include "model/select_model.h"
 
 #include <QAbstractTableModel>
@@ -11,24 +13,17 @@
 #include <functional>
 #include <optional>
 
-// One column of a SysDataTable.
-struct SysColumn
-{
-    enum class Size { Small, Medium, Large }; // share of the free width: 0.67 : 1 : 1.2
-
-    QString label;
-    bool numeric = false; // right-aligned
-    Size size = Size::Medium;
-    std::optional<int> fixedWidth;
-};
-
 // The model side of SysDataTable: the columns, the optional check-box column in front, the tick of
-// each row and the "tick all" of the heading. Rows come from the typed model below.
+// each row and the "tick all" of the heading. Rows come from the typed model below. Headings and
+// cells are read again when the language changes.
 class SysTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Role { SelectedRole = Qt::UserRole + 1 };
+    enum Role {
+        SelectedRole = Qt::UserRole + 1,
+        RawRole, // a cell's raw value (a time, a count, a flag), for sorting and export
+    };
 
     SysTableModel(QList<SysColumn> columns, bool showCheckbox, QObject *parent = nullptr);
 
@@ -54,6 +49,15 @@ public:
 
     // The rows were replaced (a load); views start over.
     void reload();
+    // Headings and cells are shown again (their texts follow the current language).
+    void retranslate();
+    // A click on a Link cell; false when the column opens nothing.
+    virtual bool openCell(int row, int column)
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(column);
+        return false;
+    }
 
 Q_SIGNALS:
     void selectionChanged();
@@ -68,7 +72,8 @@ private:
 };
 
 // The rows of one record type, read from a list the screen state owns (its page of items).
-// `cell` answers a data column's value for a role (display text, decoration, colour, tool tip).
+// Its columns are Column<T> descriptions (columns.h), or, for a hand-drawn table, layouts plus a
+// `cell` that answers a data column's value for a role (display text, decoration, colour, tool tip).
 // A tick goes through `onSelect`, the row's selection-change callback (by default it sets the
 // record's flag).
 template<Selectable T>
@@ -85,6 +90,18 @@ public:
         , m_cell(std::move(cell))
     {
     }
+
+    SysRowsModel(QList<T> *rows, QList<Column<T>> columns, bool showCheckbox = true, QObject *parent = nullptr)
+        : SysTableModel(Columns::layouts(columns), showCheckbox, parent)
+        , m_rows(rows)
+        , m_typed(std::move(columns))
+    {
+        m_cell = [this](const T &row, int column, int role) {
+            return Columns::cell(m_typed.at(column), row, role, RawRole);
+        };
+    }
+
+    const QList<Column<T>> &typedColumns() const { return m_typed; }
 
     void setOnSelect(OnSelect onSelect) { m_onSelect = std::move(onSelect); }
 
@@ -103,9 +120,17 @@ protected:
             (*m_rows)[row].selected = on;
     }
     QVariant cell(int row, int column, int role) const override { return m_cell(m_rows->at(row), column, role); }
+    bool openCell(int row, int column) override
+    {
+        if (column < 0 || column >= m_typed.size() || !m_typed.at(column).open || row < 0 || row >= rowCount())
+            return false;
+        m_typed.at(column).open(m_rows->at(row));
+        return true;
+    }
 
 private:
     QList<T> *m_rows;
     Cell m_cell;
+    QList<Column<T>> m_typed;
     OnSelect m_onSelect;
 };

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "theme.h"
+
 #include <QColor>
 
 // How a SysDataTable looks; shared by its heading and its row painter.
@@ -12,8 +14,8 @@ struct SysTableStyle
     int rowHeight = 48;
     int headingHeight = 42;
     Border border = Border::AllLines;
-    QColor borderColor = QColor::fromRgba(0xFFEFF3F6);
-    QColor rowColor = QColor::fromRgba(0xFFEFF3F6); // heading row and ticked rows
+    QColor borderColor = Theme::Row;
+    QColor rowColor = Theme::Row; // heading row and ticked rows
     static inline constexpr int CellPadding = 10;    // half of the 20 between columns
     static inline constexpr int CheckColumnWidth = 56;
 };

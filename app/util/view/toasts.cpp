@@ -12,7 +12,7 @@
 
 #include "util/store/db_util.h"
 #include "util/log/logger.h"
-#include "util/text/material_colors.h"
+#include "util/tables/material_colors.h"
 
 #include "generated/l10n.h"
 

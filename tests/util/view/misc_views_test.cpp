@@ -6,7 +6,10 @@
 #include "util/view/country_icon.h"
 #include "util/view/overlay_barrier.h"
 #include "util/view/sys_icon.h"
+#include "util/view/theme.h"
 #include "util/view/toast_pill.h"
+
+#include <QApplication>
 
 #include <QCoro/QCoroTimer>
 
@@ -14,6 +17,20 @@ using namespace std::chrono_literals;
 using MvTest::waitTask;
 
 namespace {
+
+// The style sheet is a resource of a static library: it must be linked in and spell the colours
+// the code names.
+TEST(Theme, StyleSheetComesFromTheResource)
+{
+    const QString sheet = Theme::styleSheet();
+    ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_TRUE(sheet.contains(Theme::css(Theme::Primary), Qt::CaseInsensitive));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("QPushButton#Primary")));
+    const QString before = qApp->styleSheet();
+    Theme::apply(*qApp);
+    EXPECT_EQ(qApp->styleSheet(), sheet);
+    qApp->setStyleSheet(before);
+}
 
 TEST(CountryIcon, FlagOfTheLongestCallingCode)
 {

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "confirm_dialog.h"
+
+#include "popup_dialog.h"
+
+#include "generated/l10n.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ConfirmDialog::ConfirmDialog(const QString &title, const QString &text, const QString &yes)
+    : m_title(new QLabel(title, this))
+    , m_text(new QLabel(text, this))
+    , m_cancel(new QPushButton(S::cancel(), this))
+    , m_yes(new QPushButton(yes, this))
+{
+    setObjectName(QStringLiteral("ConfirmDialog"));
+    m_title->setObjectName(QStringLiteral("PageTitle"));
+    m_text->setWordWrap(true);
+    m_cancel->setObjectName(QStringLiteral("Link"));
+    m_yes->setObjectName(QStringLiteral("Primary"));
+    for (QPushButton *button : {m_cancel, m_yes})
+        button->setCursor(Qt::PointingHandCursor);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
+    buttons->addSpacing(12);
+    buttons->addWidget(m_yes);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 20);
+    layout->setSpacing(16);
+    layout->addWidget(m_title);
+    layout->addWidget(m_text);
+    layout->addLayout(buttons);
+    setMinimumWidth(360);
+}
+
+QString ConfirmDialog::text() const
+{
+    return m_text->text();
+}
+
+ConfirmDialog *ConfirmDialog::current(QWidget *context)
+{
+    QWidget *window = context ? context->window() : nullptr;
+    if (!window)
+        return nullptr;
+    for (ConfirmDialog *dialog : window->findChildren<ConfirmDialog *>())
+        if (PopupDialog *popup = PopupDialog::of(dialog); popup && popup->isOpen())
+            return dialog;
+    return nullptr;
+}
+
+QCoro::Task<bool> ConfirmDialog::ask(QWidget *context, QString title, QString text, QString yes)
+{
+    auto *content = new ConfirmDialog(title, text, yes);
+    QPointer<PopupDialog> dialog = PopupDialog::open(context, content, QSize(440, 300));
+    if (!dialog)
+        co_return false; // no window to show it in; the dialog has dropped the content
+    bool answer = false;
+    connect(content->m_yes, &QPushButton::clicked, dialog, [&answer, dialog] {
+        answer = true;
+        dialog->closeDialog();
+    });
+    connect(content->m_cancel, &QPushButton::clicked, dialog, &PopupDialog::closeDialog);
+    co_await dialog->closed();
+    co_return answer;
+}

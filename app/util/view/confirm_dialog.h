@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+class QLabel;
+class QPushButton;
+
+// A question over the window (a PopupDialog): a title, a text and two buttons, "Cancel" and the
+// answer yes. Closing it any other way (Escape, a click beside it) answers no.
+class ConfirmDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    // Completes with true only when the yes button was pressed.
+    static QCoro::Task<bool> ask(QWidget *context, QString title, QString text, QString yes);
+    // The open question in the window of context, or null.
+    static ConfirmDialog *current(QWidget *context);
+
+    QPushButton *yesButton() const { return m_yes; }
+    QPushButton *cancelButton() const { return m_cancel; }
+    QString text() const;
+
+private:
+    ConfirmDialog(const QString &title, const QString &text, const QString &yes);
+
+    QLabel *m_title;
+    QLabel *m_text;
+    QPushButton *m_cancel;
+    QPushButton *m_yes;
+};

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "util/tables/material_colors.h"
+
+#include <QColor>
+#include <QString>
+
+class QApplication;
+
+// The edition's look: its colours by role, and the application style sheet (the resource
+// :/theme/theme.qss, which spells the same colours for the selectors). Widgets pick a style by
+// object name (#Primary, #Link, #PageTitle, #Muted) rather than setting style sheets of their own.
+namespace Theme {
+
+inline const QColor Primary = QColor::fromRgba(Material::Indigo);    // buttons, links, chosen items
+inline const QColor Ink = QColor::fromRgba(Material::BlueGrey900);   // titles
+inline const QColor Text = QColor(0x33, 0x33, 0x33);                 // table and pager text
+inline const QColor Icon = QColor::fromRgba(Material::BlueGrey800);  // plain glyphs (back arrow)
+inline const QColor Muted = QColor::fromRgba(Material::BlueGrey300); // hints, empty states
+inline const QColor Disabled = QColor(0xBD, 0xBD, 0xBD);             // greyed glyphs
+inline const QColor Line = QColor::fromRgba(Material::Grey300);      // separators
+inline const QColor Row = QColor(0xEF, 0xF3, 0xF6);                  // table heading, ticked rows, page
+inline const QColor Online = QColor::fromRgba(Material::Green);
+inline const QColor Offline = QColor::fromRgba(Material::BlueGrey200);
+
+// The colour as a style-sheet value ("#3f51b5").
+QString css(const QColor &color);
+
+// The application style sheet, as the resource holds it.
+QString styleSheet();
+
+// Gives the application the edition's style sheet.
+void apply(QApplication &app);
+
+} // namespace Theme

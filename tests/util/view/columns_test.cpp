@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "view_fixture.h"
+
+#include "generated/l10n.h"
+#include "util/text/time_format.h"
+#include "util/view/sys_data_table.h"
+#include "util/view/sys_table_model.h"
+#include "util/view/theme.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+using MvTest::spin;
+
+namespace {
+
+struct Item : SelectModel
+{
+    QString name;
+    QString code;
+    QString url;
+    bool active = false;
+    qint64 at = 0;
+};
+
+// One column of each kind; Link cells record what they open.
+QList<Column<Item>> columns(QStringList *opened)
+{
+    return {
+        {.label = &S::name, .value = &Item::name},
+        {.label = &S::uuid, .value = &Item::code, .kind = CellKind::CopyText},
+        {.label = &S::copyUrl,
+         .value = &Item::url,
+         .kind = CellKind::Link,
+         .open = [opened](const Item &item) { *opened << item.url; }},
+        {.label = &S::online, .value = &Item::active, .kind = CellKind::YesNo, .width = ColumnWidth::fixedAt(90)},
+        {.label = nullptr,
+         .value = &Item::active,
+         .kind = CellKind::Icon,
+         .width = ColumnWidth::fixedAt(40),
+         .look = [](const Item &item, int role) -> QVariant {
+             if (role == Qt::DecorationRole)
+                 return QIcon();
+             return role == Qt::UserRole + 40 ? QVariant(item.active ? 1 : 0) : QVariant();
+         }},
+        {.label = &S::updateTime, .value = &Item::at, .kind = CellKind::Time, .numeric = true},
+    };
+}
+
+class ColumnsTest : public MvTest::ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        S::load({QStringLiteral("en"), {}, std::nullopt});
+        rows = {Item{{}, QStringLiteral("first"), QStringLiteral("A-1"), QStringLiteral("https://a.example"), true,
+                     1709647629},
+                Item{{}, QStringLiteral("second"), QStringLiteral("B-2"), QStringLiteral("https://b.example"), false, 0}};
+        model = new SysRowsModel<Item>(&rows, columns(&opened), true, window.get());
+    }
+
+    void TearDown() override
+    {
+        S::load({QStringLiteral("en"), {}, std::nullopt});
+        ViewTest::TearDown();
+    }
+
+    QVariant at(int row, int column, int role) const { return model->index(row, model->viewColumn(column)).data(role); }
+
+    QList<Item> rows;
+    QStringList opened;
+    SysRowsModel<Item> *model = nullptr;
+};
+
+TEST_F(ColumnsTest, EachKindShowsItsValueAndKeepsTheRawOne)
+{
+    struct Case
+    {
+        const char *name;
+        int row, column, role;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"text", 0, 0, Qt::DisplayRole, QStringLiteral("first")},
+        {"text raw", 0, 0, SysTableModel::RawRole, QStringLiteral("first")},
+        {"copy text", 0, 1, Qt::DisplayRole, QStringLiteral("A-1")},
+        {"copy text hint", 0, 1, Qt::ToolTipRole, S::copy()},
+        {"copy text colour", 0, 1, Qt::ForegroundRole, Theme::Primary},
+        {"link colour", 0, 2, Qt::ForegroundRole, Theme::Primary},
+        {"yes", 0, 3, Qt::DisplayRole, S::yes()},
+        {"no", 1, 3, Qt::DisplayRole, S::no()},
+        {"flag raw", 1, 3, SysTableModel::RawRole, false},
+        {"yes/no centred", 0, 3, Qt::TextAlignmentRole, int(Qt::AlignCenter)},
+        {"icon has no text", 0, 4, Qt::DisplayRole, QVariant()},
+        {"icon's own role", 0, 4, Qt::UserRole + 40, 1},
+        {"icon centred", 0, 4, Qt::TextAlignmentRole, int(Qt::AlignCenter)},
+        {"time", 0, 5, Qt::DisplayRole, Tools::timestampToStr(1709647629)},
+        {"no time", 1, 5, Qt::DisplayRole, QStringLiteral("--")},
+        {"time raw sorts by the number", 0, 5, SysTableModel::RawRole, qint64(1709647629)},
+        {"numbers right-aligned", 0, 5, Qt::TextAlignmentRole, int(Qt::AlignRight | Qt::AlignVCenter)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(at(c.row, c.column, c.role), c.expected);
+    }
+    EXPECT_EQ(model->headerData(model->viewColumn(3), Qt::Horizontal, Qt::TextAlignmentRole), int(Qt::AlignCenter))
+        << "the heading of centred cells is centred";
+    EXPECT_EQ(model->columns().at(3).fixedWidth, 90);
+    EXPECT_EQ(model->columns().at(5).kind, CellKind::Time);
+}
+
+TEST_F(ColumnsTest, HeadingsAndCellsFollowALanguageSwitch)
+{
+    const auto heading = [&](int column) {
+        return model->headerData(model->viewColumn(column), Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(heading(0), QStringLiteral("Name"));
+    EXPECT_EQ(heading(4), QString()) << "a column without a heading";
+    QSignalSpy headers(model, &QAbstractItemModel::headerDataChanged);
+    QSignalSpy cells(model, &QAbstractItemModel::dataChanged);
+
+    S::load({QStringLiteral("zh"), {}, QStringLiteral("CN")});
+    EXPECT_EQ(heading(0), QStringLiteral("名称"));
+    EXPECT_EQ(heading(1), QStringLiteral("设备标记"));
+    EXPECT_EQ(at(0, 3, Qt::DisplayRole), QStringLiteral("是"));
+    EXPECT_EQ(headers.size(), 1) << "views repaint the heading";
+    EXPECT_EQ(cells.size(), 1) << "and the cells";
+}
+
+TEST_F(ColumnsTest, ClicksCopyOpenOrTick)
+{
+    auto *table = new SysDataTable(window.get());
+    table->setModel(model);
+    table->setGeometry(0, 0, 800, 300);
+    table->show();
+    spin(std::chrono::milliseconds(1));
+    const auto click = [&](int row, int column) {
+        const QRect cell = table->view()->visualRect(model->index(row, model->viewColumn(column)));
+        QTest::mouseClick(table->view()->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+
+    QGuiApplication::clipboard()->clear();
+    click(1, 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("B-2"));
+    EXPECT_FALSE(rows[1].selected) << "copying does not tick";
+    click(0, 2);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("https://a.example")});
+    EXPECT_FALSE(rows[0].selected) << "opening does not tick";
+    click(0, 0);
+    EXPECT_TRUE(rows[0].selected);
+}
+
+TEST_F(ColumnsTest, TheExportWritesTheSameColumnsRaw)
+{
+    const TableSheet sheet = rowsFor(columns(&opened), rows);
+    EXPECT_EQ(sheet.header, (QStringList{S::name(), S::uuid(), S::copyUrl(), S::online(), QString(), S::updateTime()}));
+    ASSERT_EQ(sheet.rows.size(), 2);
+    EXPECT_EQ(sheet.rows[0],
+              (QVariantList{QStringLiteral("first"), QStringLiteral("A-1"), QStringLiteral("https://a.example"), true,
+                            true, QDateTime::fromSecsSinceEpoch(1709647629)}));
+    EXPECT_TRUE(sheet.rows[1][5].toDateTime().isNull()) << "no time is an empty cell";
+}
+
+} // namespace
