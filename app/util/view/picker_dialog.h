@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "page_interface.h"
+#include "picker_view.h"
+#include "popup_dialog.h"
+#include "sys_data_table.h"
+#include "sys_page.h"
+#include "sys_table_model.h"
+#include "toasts.h"
+
+#include "generated/l10n.h"
+
+#include <QList>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QVariant>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// One column of a picker's table: its heading (a message accessor, so that it is read in the
+// language of the moment) and the text of a record's cell.
+template<typename T>
+struct PickerColumn
+{
+    QString (*label)() = nullptr;
+    std::function<QString(const T &)> text{};
+    SysColumn::Size size = SysColumn::Size::Medium;
+};
+
+// What a picker lists and how. Records are told apart by `id`, so a choice survives page changes,
+// searches and reloads; `preselected` ids open ticked as soon as a page shows their record.
+template<typename T>
+struct PickerSpec
+{
+    // Fetches one page of the records that match the search text (empty: all). Pages count from 1.
+    using Fetch = std::function<QCoro::Task<PageAnswer<T>>(int page, int pageSize, QString search)>;
+
+    QString (*title)() = nullptr;
+    Fetch fetch{};
+    QList<PickerColumn<T>> columns{};
+    std::function<QVariant(const T &)> id{};
+    QVariantList preselected{};
+    bool single = false;       // a tick replaces the previous choice
+    std::optional<int> limit;  // most records that may be chosen together
+    int pageSize = 20;
+    QSize maxSize{680, 500};
+};
+
+namespace PickerDetail {
+
+// The typed side of one open picker: the paging state, the table's rows and the choice, kept by id
+// in the order of ticking. It lives inside the picker's view and goes with it.
+template<Selectable T>
+class Session : public QObject
+{
+public:
+    Session(PickerView *view, PickerSpec<T> spec, std::shared_ptr<std::optional<QList<T>>> result)
+        : QObject(view)
+        , m_view(view)
+        , m_spec(std::move(spec))
+        , m_result(std::move(result))
+        , m_pending(m_spec.preselected)
+    {
+        m_state.pageSize = m_spec.pageSize;
+        m_state.setScreen(view);
+        m_state.setFetch([this](int page, int pageSize, int) { return m_spec.fetch(page, pageSize, m_search); });
+
+        QList<SysColumn> columns;
+        for (const PickerColumn<T> &column : std::as_const(m_spec.columns))
+            columns.append(SysColumn{column.label ? column.label() : QString(), false, column.size, {}});
+        m_model = new SysRowsModel<T>(
+            &m_state.items, columns,
+            [this](const T &row, int column, int role) -> QVariant {
+                if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+                    return m_spec.columns.at(column).text(row);
+                return {};
+            },
+            true, this);
+        m_model->setOnSelect([this](int row, bool on) { tick(row, on); });
+        view->table()->setModel(m_model);
+        QObject::connect(m_model, &SysTableModel::selectionChanged, this, [this] { showCount(); });
+
+        view->setTitle(m_spec.title ? m_spec.title() : QString());
+        view->setSingle(m_spec.single);
+        view->setOnSearch([this](const QString &text) {
+            m_search = text;
+            m_state.page = 1;
+            m_state.loadData();
+        });
+        view->pager()->setOnPage([this](int page) { m_state.changePage(page); });
+        view->pager()->setOnRefresh([this] { m_state.refresh(); });
+        view->setOnSubmit([this] { submit(); });
+        m_state.setRedraw([this] { redraw(); });
+        redraw();
+    }
+
+    void start() { m_state.openLater(std::chrono::milliseconds(180)); }
+
+    const QList<T> &chosen() const { return m_state.chosen; }
+
+private:
+    int chosenCount() const { return int(m_state.chosen.size() + m_pending.size()); }
+
+    int chosenIndex(const QVariant &id) const
+    {
+        for (qsizetype i = 0; i < m_state.chosen.size(); ++i)
+            if (m_spec.id(m_state.chosen.at(i)) == id)
+                return int(i);
+        return -1;
+    }
+
+    // After a load: the page's ticks follow the choice, and preselected records join it in the
+    // order they first appear.
+    void redraw()
+    {
+        for (T &item : m_state.items) {
+            const QVariant id = m_spec.id(item);
+            if (m_pending.removeOne(id) && chosenIndex(id) < 0) {
+                T copy = item;
+                copy.selected = true;
+                m_state.chosen.append(copy);
+            }
+            item.selected = chosenIndex(id) >= 0;
+        }
+        m_model->reload();
+        m_view->pager()->setPaging(m_state.page, m_state.pageCount, m_state.total);
+        m_view->setSearchResult(!m_search.isEmpty(), m_state.items.isEmpty());
+        showCount();
+    }
+
+    void tick(int row, bool on)
+    {
+        T &item = m_state.items[row];
+        const QVariant id = m_spec.id(item);
+        if (!on) {
+            const int at = chosenIndex(id);
+            if (at >= 0)
+                m_state.chosen.removeAt(at);
+            m_pending.removeOne(id);
+            item.selected = false;
+            return;
+        }
+        if (item.selected)
+            return;
+        if (m_spec.single) {
+            m_state.chosen.clear();
+            m_pending.clear();
+            for (T &other : m_state.items)
+                other.selected = false;
+            m_view->repaintRows();
+        } else if (m_spec.limit && chosenCount() >= *m_spec.limit) {
+            Tools::showWarnToast(S::pickLimit(*m_spec.limit), {.context = m_view});
+            return;
+        }
+        item.selected = true;
+        m_state.chosen.append(item);
+    }
+
+    void showCount() { m_view->setChosenCount(chosenCount()); }
+
+    void submit()
+    {
+        *m_result = m_state.chosen;
+        if (PopupDialog *dialog = PopupDialog::of(m_view))
+            dialog->closeDialog();
+    }
+
+    PickerView *m_view;
+    PickerSpec<T> m_spec;
+    std::shared_ptr<std::optional<QList<T>>> m_result;
+    QVariantList m_pending;
+    QString m_search;
+    PageInterface<T> m_state;
+    SysRowsModel<T> *m_model = nullptr;
+};
+
+} // namespace PickerDetail
+
+// Opens a picker over the window of context and completes when it closes: with the chosen records
+// in the order they were ticked (Submit, possibly none), or with nothing (Cancel, Escape, a click
+// beside the dialog, or no window to open it in).
+template<Selectable T>
+QCoro::Task<std::optional<QList<T>>> pick(QWidget *context, PickerSpec<T> spec)
+{
+    auto result = std::make_shared<std::optional<QList<T>>>();
+    auto *view = new PickerView;
+    const QSize maxSize = spec.maxSize;
+    auto *session = new PickerDetail::Session<T>(view, std::move(spec), result);
+    QPointer<PopupDialog> dialog = PopupDialog::open(context, view, maxSize, PopupDialog::Size::Fill);
+    if (!dialog)
+        co_return std::nullopt;
+    session->start();
+    co_await dialog->closed();
+    co_return *result;
+}

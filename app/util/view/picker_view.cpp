@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "picker_view.h"
+
+#include "generated/language_notifier.h"
+#include "generated/l10n.h"
+#include "popup_dialog.h"
+#include "sys_data_table.h"
+#include "sys_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// Typing pauses this long before the list is searched; Enter searches at once.
+constexpr int SearchDelayMs = 400;
+
+} // namespace
+
+PickerView::PickerView(QWidget *parent)
+    : QWidget(parent)
+    , m_title(new QLabel(this))
+    , m_search(new QLineEdit(this))
+    , m_count(new QLabel(this))
+    , m_table(new SysDataTable(this))
+    , m_pager(new SysPage(this))
+    , m_clearSearch(new QPushButton(this))
+    , m_cancel(new QPushButton(this))
+    , m_submit(new QPushButton(this))
+    , m_searchDelay(new QTimer(this))
+{
+    setObjectName(QStringLiteral("Picker"));
+    m_title->setObjectName(QStringLiteral("PickerTitle"));
+    m_count->setObjectName(QStringLiteral("PickerCount"));
+    m_clearSearch->setObjectName(QStringLiteral("Link"));
+    m_submit->setObjectName(QStringLiteral("Primary"));
+    m_submit->setDefault(true);
+    m_search->setClearButtonEnabled(true);
+    m_table->setBorder(SysTableStyle::Border::InnerHorizontal);
+    m_table->setRowColor(QColor(0xEF, 0xF3, 0xF6));
+    m_clearSearch->hide();
+    m_searchDelay->setSingleShot(true);
+    m_searchDelay->setInterval(SearchDelayMs);
+
+    auto *head = new QHBoxLayout;
+    head->addWidget(m_title);
+    head->addStretch();
+    head->addWidget(m_count);
+
+    auto *foot = new QHBoxLayout;
+    foot->addWidget(m_clearSearch);
+    foot->addStretch();
+    foot->addWidget(m_cancel);
+    foot->addSpacing(8);
+    foot->addWidget(m_submit);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(8);
+    layout->addLayout(head);
+    layout->addWidget(m_search);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_pager);
+    layout->addLayout(foot);
+
+    connect(m_search, &QLineEdit::textChanged, m_searchDelay, qOverload<>(&QTimer::start));
+    connect(m_search, &QLineEdit::returnPressed, this, &PickerView::searchNow);
+    connect(m_searchDelay, &QTimer::timeout, this, &PickerView::searchNow);
+    connect(m_clearSearch, &QPushButton::clicked, m_search, &QLineEdit::clear);
+    connect(m_clearSearch, &QPushButton::clicked, this, &PickerView::searchNow);
+    connect(m_submit, &QPushButton::clicked, this, [this] {
+        if (m_onSubmit)
+            m_onSubmit();
+    });
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (PopupDialog *dialog = PopupDialog::of(this))
+            dialog->closeDialog();
+    });
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &PickerView::retranslate);
+    retranslate();
+}
+
+void PickerView::setTitle(const QString &title)
+{
+    m_title->setText(title);
+    m_title->setVisible(!title.isEmpty());
+}
+
+void PickerView::setSingle(bool single)
+{
+    m_count->setVisible(!single);
+}
+
+void PickerView::setChosenCount(int count)
+{
+    m_chosen = count;
+    m_count->setText(S::selectItem(count));
+}
+
+void PickerView::setSearchResult(bool searching, bool empty)
+{
+    m_clearSearch->setVisible(searching && empty);
+}
+
+void PickerView::repaintRows()
+{
+    m_table->view()->viewport()->update();
+}
+
+void PickerView::setOnSearch(std::function<void(const QString &)> onSearch)
+{
+    m_onSearch = std::move(onSearch);
+}
+
+void PickerView::setOnSubmit(std::function<void()> onSubmit)
+{
+    m_onSubmit = std::move(onSubmit);
+}
+
+void PickerView::retranslate()
+{
+    m_search->setPlaceholderText(S::searchKey());
+    m_clearSearch->setText(S::cleanSearchData());
+    m_cancel->setText(S::cancel());
+    m_submit->setText(S::submit());
+    setChosenCount(m_chosen);
+}
+
+void PickerView::searchNow()
+{
+    m_searchDelay->stop();
+    const QString text = m_search->text().trimmed();
+    if (text == m_searched)
+        return;
+    m_searched = text;
+    if (m_onSearch)
+        m_onSearch(text);
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class SysDataTable;
+class SysPage;
+
+// The controls of a picker, whatever it lists: title, search field, the count of chosen records,
+// the ticked table, the pager, Cancel and Submit. The typed session in picker_dialog.h fills the
+// table and answers the user's choices.
+class PickerView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PickerView(QWidget *parent = nullptr);
+
+    void setTitle(const QString &title);
+    void setSingle(bool single);
+    void setChosenCount(int count);
+    // After a load: with a search in force and nothing found, a link offers to clear the search.
+    void setSearchResult(bool searching, bool empty);
+    void repaintRows();
+
+    // Called with the search text once the user stops typing or presses Enter.
+    void setOnSearch(std::function<void(const QString &)> onSearch);
+    void setOnSubmit(std::function<void()> onSubmit);
+
+    // The controls, for the pickers' tests.
+    QLabel *titleLabel() const { return m_title; }
+    QLineEdit *searchField() const { return m_search; }
+    QLabel *countLabel() const { return m_count; }
+    SysDataTable *table() const { return m_table; }
+    SysPage *pager() const { return m_pager; }
+    QPushButton *submitButton() const { return m_submit; }
+    QPushButton *cancelButton() const { return m_cancel; }
+    QPushButton *clearSearchButton() const { return m_clearSearch; }
+
+private:
+    void retranslate();
+    void searchNow();
+
+    QLabel *m_title;
+    QLineEdit *m_search;
+    QLabel *m_count;
+    SysDataTable *m_table;
+    SysPage *m_pager;
+    QPushButton *m_clearSearch;
+    QPushButton *m_cancel;
+    QPushButton *m_submit;
+    QTimer *m_searchDelay;
+    QString m_searched;
+    int m_chosen = 0;
+    std::function<void(const QString &)> m_onSearch;
+    std::function<void()> m_onSubmit;
+};

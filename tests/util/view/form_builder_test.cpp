@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "view_fixture.h"
+
+#include "util/view/form_builder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+inline void PrintTo(const QJsonValue &value, std::ostream *os)
+{
+    *os << QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).toStdString();
+}
+
+namespace {
+
+using MvTest::spin;
+
+const FieldText Caption = [] { return QStringLiteral("Caption"); };
+
+QString notEmpty(const QJsonValue &value)
+{
+    return value.toString().isEmpty() ? QStringLiteral("Required") : QString();
+}
+
+class FormBuilderTest : public MvTest::ViewTest
+{
+protected:
+    Form build(QList<FieldSpec> fields, const QJsonObject &applied = {})
+    {
+        Form form = FormBuilder::build(std::move(fields), applied, window.get());
+        form.widget->setGeometry(0, 0, 700, 560);
+        form.widget->show();
+        spin(std::chrono::milliseconds(1));
+        return form;
+    }
+};
+
+// Each kind: its default, an edit through its control, and the value the edit gives.
+TEST_F(FormBuilderTest, EveryKindEditsItsValue)
+{
+    struct Case
+    {
+        const char *name;
+        FieldSpec field;
+        QJsonValue def;
+        std::function<void(QWidget *editor)> edit;
+        QJsonValue edited;
+    };
+    const QList<FieldOption> options = {{1, Caption}, {2, Caption}, {3, Caption}};
+    const Case cases[] = {
+        {"text", {.id = "f", .kind = FieldKind::Text, .def = "abc"}, "abc",
+         [](QWidget *w) { QTest::keyClicks(static_cast<QLineEdit *>(w), "de"); }, "abcde"},
+        {"multiline", {.id = "f", .kind = FieldKind::MultilineText}, "",
+         [](QWidget *w) {
+             QTest::keyClicks(w, "a");
+             QTest::keyClick(w, Qt::Key_Return);
+             QTest::keyClicks(w, "b");
+         },
+         "a\nb"},
+        {"whole number", {.id = "f", .kind = FieldKind::Number, .def = 3, .min = 1, .max = 10}, 3,
+         [](QWidget *w) { QTest::keyClick(w, Qt::Key_Up); }, 4},
+        {"whole number without a default", {.id = "f", .kind = FieldKind::Number, .min = 5, .max = 10}, 5,
+         [](QWidget *w) { QTest::keyClick(w, Qt::Key_Up); }, 6},
+        {"number at its maximum", {.id = "f", .kind = FieldKind::Number, .def = 10, .min = 1, .max = 10}, 10,
+         [](QWidget *w) { QTest::keyClick(w, Qt::Key_Up); }, 10},
+        {"real number", {.id = "f", .kind = FieldKind::Number, .def = 1.5, .max = 5, .decimals = 2}, 1.5,
+         [](QWidget *w) { static_cast<QDoubleSpinBox *>(w)->stepUp(); }, 2.5},
+        {"switch", {.id = "f", .kind = FieldKind::Switch}, false,
+         [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2)); }, true},
+        {"single choice", {.id = "f", .kind = FieldKind::SingleChoice, .options = options, .def = 2}, 2,
+         [](QWidget *w) { QTest::keyClick(w, Qt::Key_Down); }, 3},
+        {"single choice without a default", {.id = "f", .kind = FieldKind::SingleChoice, .options = options},
+         QJsonValue(), [](QWidget *w) { QTest::keyClick(w, Qt::Key_Down); }, 1},
+        {"multiple choice", {.id = "f", .kind = FieldKind::MultipleChoice, .options = options, .def = QJsonArray{3}},
+         QJsonArray{3},
+         [](QWidget *w) {
+             QCheckBox *first = w->findChildren<QCheckBox *>().at(0);
+             QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(8, first->height() / 2));
+         },
+         QJsonArray{1, 3}},
+        {"date and time", {.id = "f", .kind = FieldKind::DateTime, .def = 1699999980}, 1699999980,
+         [](QWidget *w) {
+             auto *edit = static_cast<QDateTimeEdit *>(w);
+             edit->setDateTime(edit->dateTime().addSecs(3600));
+         },
+         1700003580},
+        {"date and time unset", {.id = "f", .kind = FieldKind::DateTime}, QJsonValue(),
+         [](QWidget *w) {
+             static_cast<QDateTimeEdit *>(w)->setDateTime(QDateTime::fromSecsSinceEpoch(1699999980));
+         },
+         1699999980},
+        {"time range", {.id = "f", .kind = FieldKind::TimeRange, .def = QJsonArray{"09:00", "18:00"}},
+         QJsonArray{"09:00", "18:00"},
+         [](QWidget *w) { w->findChild<QTimeEdit *>("end")->setTime(QTime(20, 30)); }, QJsonArray{"09:00", "20:30"}},
+        {"file", {.id = "f", .kind = FieldKind::File}, "",
+         [](QWidget *w) { QTest::keyClicks(w->findChild<QLineEdit *>(), "/tmp/a.txt"); }, "/tmp/a.txt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Form form = build({c.field});
+        EXPECT_EQ(form.value().value("f"), c.def);
+        EXPECT_FALSE(form.state->isDirty());
+        QSignalSpy changed(form.state, &FormState::changed);
+        auto *editor = form.widget->findChild<QWidget *>("f");
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        c.edit(editor);
+        EXPECT_EQ(form.value().value("f"), c.edited);
+        EXPECT_EQ(form.state->isDirty(), c.edited != c.def);
+        EXPECT_EQ(changed.isEmpty(), c.edited == c.def);
+        delete form.widget;
+    }
+}
+
+TEST_F(FormBuilderTest, AppliedValuesWinOverDefaultsAndUnknownKeysAreCarried)
+{
+    const Form form = build({{.id = "name", .kind = FieldKind::Text, .def = "x"},
+                             {.id = "count", .kind = FieldKind::Number, .def = 1},
+                             {.id = "kinds", .kind = FieldKind::MultipleChoice,
+                              .options = {{"a", Caption}, {"b", Caption}}}},
+                            QJsonObject{{"count", 7}, {"kinds", QJsonArray{"b"}}, {"other", "kept"}});
+    EXPECT_EQ(form.value(), (QJsonObject{{"name", "x"}, {"count", 7}, {"kinds", QJsonArray{"b"}}, {"other", "kept"}}));
+    EXPECT_EQ(form.widget->findChild<QSpinBox *>("count")->value(), 7);
+    const QList<QCheckBox *> ticks = form.widget->findChild<QWidget *>("kinds")->findChildren<QCheckBox *>();
+    ASSERT_EQ(ticks.size(), 2);
+    EXPECT_FALSE(ticks[0]->isChecked());
+    EXPECT_TRUE(ticks[1]->isChecked());
+    EXPECT_FALSE(form.state->isDirty());
+}
+
+TEST_F(FormBuilderTest, ValidateShowsOnlyTheFirstErrorUnderItsFieldUntilItIsEdited)
+{
+    const Form form = build({{.id = "a", .labelKey = Caption, .kind = FieldKind::Text, .check = notEmpty},
+                             {.id = "b", .labelKey = Caption, .kind = FieldKind::Text, .check = notEmpty}});
+    auto *errorA = form.widget->findChild<QLabel *>("a_error");
+    auto *errorB = form.widget->findChild<QLabel *>("b_error");
+    EXPECT_TRUE(errorA->isHidden());
+
+    EXPECT_FALSE(form.validate());
+    EXPECT_FALSE(errorA->isHidden());
+    EXPECT_EQ(errorA->text(), QStringLiteral("Required"));
+    EXPECT_TRUE(errorB->isHidden()) << "one message at a time";
+    EXPECT_TRUE(form.widget->findChild<QWidget *>("a")->hasFocus());
+
+    QTest::keyClicks(form.widget->findChild<QLineEdit *>("a"), "x");
+    EXPECT_TRUE(errorA->isHidden()) << "an edit takes the field's error away";
+    EXPECT_FALSE(form.validate());
+    EXPECT_FALSE(errorB->isHidden());
+
+    QTest::keyClicks(form.widget->findChild<QLineEdit *>("b"), "y");
+    EXPECT_TRUE(form.validate());
+    EXPECT_TRUE(errorB->isHidden());
+}
+
+TEST_F(FormBuilderTest, ResetGoesBackToTheAppliedValueAndApplyMovesIt)
+{
+    const Form form = build({{.id = "name", .kind = FieldKind::Text, .def = "one"},
+                             {.id = "on", .kind = FieldKind::Switch, .def = false}});
+    auto *name = form.widget->findChild<QLineEdit *>("name");
+    auto *on = form.widget->findChild<QCheckBox *>("on");
+    QTest::keyClicks(name, "two");
+    on->click();
+    EXPECT_TRUE(form.state->isDirty());
+
+    QSignalSpy changed(form.state, &FormState::changed);
+    form.state->reset();
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_FALSE(form.state->isDirty());
+    EXPECT_EQ(name->text(), QStringLiteral("one"));
+    EXPECT_FALSE(on->isChecked());
+
+    QTest::keyClicks(name, "!");
+    form.state->apply();
+    EXPECT_FALSE(form.state->isDirty());
+    EXPECT_EQ(form.state->applied().value("name"), QJsonValue("one!"));
+    QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_TRUE(form.state->isDirty());
+    form.state->reset();
+    EXPECT_EQ(name->text(), QStringLiteral("one!"));
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "view_fixture.h"
+
+#include "util/view/picker_dialog.h"
+#include "util/view/toast_pill.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+using MvTest::spin;
+
+struct Item : SelectModel
+{
+    int id = 0;
+    QString name;
+};
+
+// Twenty-five items on pages of ten: "Item 01" … "Item 25"; the search keeps names containing it.
+PickerSpec<Item> spec()
+{
+    PickerSpec<Item> spec;
+    spec.title = &S::selDevice;
+    spec.fetch = [](int page, int pageSize, QString search) -> QCoro::Task<PageAnswer<Item>> {
+        QList<Item> found;
+        for (int i = 1; i <= 25; ++i) {
+            const QString name = QStringLiteral("Item %1").arg(i, 2, 10, QLatin1Char('0'));
+            if (name.contains(search))
+                found.append(Item{{}, i, name});
+        }
+        co_return PageAnswer<Item>{true, {}, found.mid((page - 1) * pageSize, pageSize), int(found.size())};
+    };
+    spec.columns = {{&S::name, [](const Item &item) { return item.name; }}};
+    spec.id = [](const Item &item) { return QVariant(item.id); };
+    spec.pageSize = 10;
+    return spec;
+}
+
+QList<int> ids(const QList<Item> &items)
+{
+    QList<int> out;
+    for (const Item &item : items)
+        out << item.id;
+    return out;
+}
+
+class PickerTest : public MvTest::ViewTest
+{
+protected:
+    // Opens the picker and waits for its first page.
+    void open(PickerSpec<Item> given)
+    {
+        running = [](QWidget *window, PickerSpec<Item> s, Outcome *outcome) -> QCoro::Task<> {
+            *outcome = co_await pick(window, std::move(s));
+        }(window.get(), std::move(given), &outcome);
+        view = window->findChild<PickerView *>();
+        ASSERT_NE(view, nullptr);
+        waitForRows();
+    }
+
+    void waitForRows()
+    {
+        for (int i = 0; i < 200 && rowCount() == 0; ++i)
+            spin(std::chrono::milliseconds(5));
+        spin(std::chrono::milliseconds(1));
+    }
+
+    int rowCount() const { return view->table()->model() ? view->table()->model()->rowCount() : 0; }
+    QString name(int row) const
+    {
+        auto *model = view->table()->model();
+        return model->index(row, 1).data().toString();
+    }
+
+    void tap(int row)
+    {
+        QTableView *table = view->table()->view();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(row, 1)).center());
+    }
+
+    void search(const QString &text)
+    {
+        view->searchField()->clear();
+        QTest::keyClicks(view->searchField(), text);
+        QTest::keyClick(view->searchField(), Qt::Key_Return);
+        spin(std::chrono::milliseconds(5));
+    }
+
+    void nextPage()
+    {
+        QTest::mouseClick(view->pager()->nextButton(), Qt::LeftButton);
+        spin(std::chrono::milliseconds(5));
+    }
+
+    bool ticked(int row) const
+    {
+        return view->table()->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+    }
+
+    void finish(QPushButton *button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        for (int i = 0; i < 100 && !outcome; ++i)
+            spin(std::chrono::milliseconds(2));
+    }
+
+    using Outcome = std::optional<std::optional<QList<Item>>>;
+    Outcome outcome;
+    QCoro::Task<> running;
+    PickerView *view = nullptr;
+};
+
+TEST_F(PickerTest, SearchNarrowsAndNothingFoundOffersToClearIt)
+{
+    open(spec());
+    EXPECT_EQ(rowCount(), 10);
+    EXPECT_EQ(view->pager()->total(), 25);
+    EXPECT_EQ(view->titleLabel()->text(), S::selDevice());
+
+    search(QStringLiteral("Item 1"));
+    EXPECT_EQ(rowCount(), 10); // 10 … 19
+    EXPECT_EQ(name(0), QStringLiteral("Item 10"));
+    EXPECT_EQ(view->pager()->total(), 10);
+
+    search(QStringLiteral("nothing"));
+    EXPECT_EQ(rowCount(), 0);
+    EXPECT_TRUE(view->table()->isShowingEmptyState());
+    ASSERT_FALSE(view->clearSearchButton()->isHidden());
+    QTest::mouseClick(view->clearSearchButton(), Qt::LeftButton);
+    spin(std::chrono::milliseconds(5));
+    EXPECT_EQ(rowCount(), 10);
+    EXPECT_TRUE(view->searchField()->text().isEmpty());
+    EXPECT_TRUE(view->clearSearchButton()->isHidden());
+}
+
+TEST_F(PickerTest, TicksSurvivePagesAndSearchesAndSubmitKeepsTheirOrder)
+{
+    open(spec());
+    tap(3); // Item 04
+    nextPage();
+    EXPECT_EQ(name(0), QStringLiteral("Item 11"));
+    tap(1); // Item 12
+    search(QStringLiteral("Item 0"));
+    EXPECT_TRUE(ticked(3)) << "Item 04 is still ticked after a page change and a search";
+    tap(0); // Item 01
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(3));
+    search(QString());
+    nextPage();
+    EXPECT_TRUE(ticked(1)) << "Item 12";
+    tap(1); // unticks Item 12
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(2));
+
+    finish(view->submitButton());
+    ASSERT_TRUE(outcome && *outcome);
+    EXPECT_EQ(ids(**outcome), (QList<int>{4, 1}));
+}
+
+TEST_F(PickerTest, PreselectedIdsOpenTickedAndCount)
+{
+    PickerSpec<Item> s = spec();
+    s.preselected = {QVariant(2), QVariant(15)};
+    open(std::move(s));
+    EXPECT_TRUE(ticked(1));
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(2)) << "Item 15, not yet shown, counts too";
+    nextPage();
+    EXPECT_TRUE(ticked(4));
+    tap(4); // unticks Item 15
+    finish(view->submitButton());
+    ASSERT_TRUE(outcome && *outcome);
+    EXPECT_EQ(ids(**outcome), (QList<int>{2}));
+}
+
+TEST_F(PickerTest, CancelAndEscapeAnswerNothing)
+{
+    for (bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Cancel");
+        outcome.reset();
+        open(spec());
+        tap(0);
+        if (escape) {
+            QTest::keyClick(PopupDialog::of(view), Qt::Key_Escape);
+            for (int i = 0; i < 100 && !outcome; ++i)
+                spin(std::chrono::milliseconds(2));
+        } else {
+            finish(view->cancelButton());
+        }
+        ASSERT_TRUE(outcome);
+        EXPECT_FALSE(*outcome);
+        spin(std::chrono::milliseconds(2)); // the dialog goes
+        EXPECT_EQ(window->findChild<PickerView *>(), nullptr);
+    }
+}
+
+TEST_F(PickerTest, SingleChoiceReplacesThePreviousTick)
+{
+    PickerSpec<Item> s = spec();
+    s.single = true;
+    s.preselected = {QVariant(1)};
+    open(std::move(s));
+    EXPECT_TRUE(ticked(0));
+    tap(2);
+    EXPECT_FALSE(ticked(0));
+    EXPECT_TRUE(ticked(2));
+    nextPage();
+    tap(0); // Item 11
+    finish(view->submitButton());
+    ASSERT_TRUE(outcome && *outcome);
+    EXPECT_EQ(ids(**outcome), (QList<int>{11}));
+}
+
+TEST_F(PickerTest, TheLimitRefusesAnExtraTickWithAMessage)
+{
+    PickerSpec<Item> s = spec();
+    s.limit = 2;
+    open(std::move(s));
+    tap(0);
+    tap(1);
+    tap(2);
+    EXPECT_FALSE(ticked(2));
+    auto *toast = qobject_cast<ToastPill *>(current());
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->text(), S::pickLimit(2));
+    // The heading's tick-all stops at the limit as well.
+    tap(1);
+    auto *header = view->table()->view()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2));
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(2));
+    finish(view->submitButton());
+    ASSERT_TRUE(outcome && *outcome);
+    EXPECT_EQ(ids(**outcome), (QList<int>{1, 2}));
+}
+
+} // namespace
