@@ -5,7 +5,6 @@
 #include "api/bus_api.h"
 #include "page/routes/navigation.h"
 #include "util/helpers/components.h"
-#include "util/helpers/helper_processes.h"
 #include "util/log/logger.h"
 #include "util/helpers/media_server.h"
 #include "util/helpers/process_registry.h"
@@ -21,13 +20,12 @@ using namespace std::chrono_literals;
 namespace StartUpJobs {
 namespace {
 
-// Profiles, dead proxy cores and left-over helpers of an earlier run stopped. A failure ends this
-// block only: it is logged and the job goes on.
+// Left-over helpers of an earlier run stopped (the browser profiles and their proxy cores join
+// here with the browser launcher). A failure ends this block only: it is logged and the job goes
+// on.
 QCoro::Task<> cleanUp()
 {
     try {
-        co_await Tools::stopAll();
-        co_await Tools::autoStopDeadProxy();
         co_await Tools::killall(QStringLiteral("pb-arm64"));
         co_await Tools::killall(QStringLiteral("ffmpeg"));
     } catch (const std::exception &e) {
@@ -73,7 +71,6 @@ QCoro::Task<> afterEightSeconds()
 
 void everyFiveMinutes()
 {
-    Tools::autoStopDeadProxy();
     BusApi::apiVersionName();
     // The workflow list needs a session: asked without one, the back-end's 401 would sign the
     // login screen "out" again with a warning every five minutes.
