@@ -9,6 +9,7 @@
 #include "util/helpers/media_server.h"
 #include "util/helpers/process_registry.h"
 #include "util/helpers/robot.h"
+#include "util/service/session.h"
 #include "util/store/settings.h"
 
 #include <QTimer>
@@ -74,7 +75,7 @@ void everyFiveMinutes()
     BusApi::apiVersionName();
     // The workflow list needs a session: asked without one, the back-end's 401 would sign the
     // login screen "out" again with a warning every five minutes.
-    if (Settings::user.find())
+    if (Session::signedIn())
         BusApi::apiSyncComfyUiItems();
 }
 

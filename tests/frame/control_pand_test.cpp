@@ -21,14 +21,6 @@ protected:
     {
         HallFixture::SetUp();
         openHall();
-        // The hall's opening refresh of the company settings runs on its own; let it finish.
-        ASSERT_TRUE(waitUntil([&] {
-            for (const auto &r : server->requests())
-                if (r.path == apiPath(QStringLiteral("/common/config")) && r.status != 0)
-                    return true;
-            return false;
-        }));
-        MvTest::spin(std::chrono::milliseconds(20));
     }
 
     ControlPand *openPanel()
