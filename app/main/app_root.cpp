@@ -73,7 +73,7 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
     frames.createLaunch = [](BranchContainer *container) { return new Launch(container); };
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };
     frames.createHall = [](BranchContainer *container) { return new Hall(container); };
-    frames.hallBuilt = [](const RouteState &, int branch) { Hall::frameBuilt(branch); };
+    frames.hallBuilt = [](const RouteState &, int) { Hall::frameBuilt(); };
     m_router = new Router(RouteTree(RouteBox::build(frames)), QString::fromLatin1(RouteBox::InitialLocation),
                           [] { return Settings::user.find().has_value(); }, this);
     m_router->setSettingWriter([](const QString &key, const QVariant &value) { Settings::box().put(key, value); });

@@ -53,7 +53,7 @@ protected:
         RouteBox::Frames frames;
         frames.createLaunch = [](BranchContainer *c) { return new Launch(c); };
         frames.createHall = [](BranchContainer *c) { return new Hall(c); };
-        frames.hallBuilt = [](const RouteState &, int branch) { Hall::frameBuilt(branch); };
+        frames.hallBuilt = [](const RouteState &, int) { Hall::frameBuilt(); };
         router = std::make_unique<Router>(RouteTree(RouteBox::build(frames)), QStringLiteral("/browser_info"),
                                           [] { return Settings::user.find().has_value(); });
         router->setSettingWriter([](const QString &k, const QVariant &v) { Settings::box().put(k, v); });

@@ -7,7 +7,9 @@
 #include "frame/login/login_form_page.h"
 #include "frame/login/login_form_state.h"
 #include "frame/login/reg_form_page.h"
+#include "frame/left_side.h"
 #include "frame/manager_box_page.h"
+#include "frame/menu_item.h"
 #include "generated/l10n.h"
 #include "util/store/settings.h"
 
@@ -142,11 +144,20 @@ TEST_F(SignInFlow, RegisterThenSignInReachesTheHall)
     EXPECT_TRUE(qobject_cast<Hall *>(view->frame()));
     EXPECT_EQ(Settings::menu.get(), 0);
 
-    // The left menu and the branch shown follow each other.
-    Settings::menu.set(10);
-    ASSERT_TRUE(waitUntil([&] { return router->currentBranch() == 10; }));
+    // A click in the left menu switches the branch; the router keeps the branch shown under `menu`
+    // and the entries follow it.
+    MenuItem *entry = nullptr;
+    for (MenuItem *item : hall()->leftSide()->items())
+        if (item->index() == 10)
+            entry = item;
+    ASSERT_TRUE(entry);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    EXPECT_EQ(router->currentBranch(), 10);
+    EXPECT_EQ(Settings::menu.get(), 10);
+    EXPECT_TRUE(entry->isSelected());
     router->go(QStringLiteral("/browser_info"));
     EXPECT_EQ(Settings::menu.get(), 3);
+    EXPECT_FALSE(entry->isSelected());
 }
 
 TEST_F(SignInFlow, ResetNeedsTheCode)
