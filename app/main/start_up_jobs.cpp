@@ -3,7 +3,6 @@
 #include "start_up_jobs.h"
 
 #include "api/bus_api.h"
-#include "page/routes/navigation.h"
 #include "util/helpers/components.h"
 #include "util/log/logger.h"
 #include "util/helpers/media_server.h"
@@ -38,14 +37,6 @@ QCoro::Task<> cleanUp()
 
 void schedule(QObject *owner, QTimer &periodic)
 {
-    // The component cycle signs the operator out while it installs, and the new robot and media
-    // server start once it has.
-    Tools::setComponentHooks({[] { Navigation::go(QStringLiteral("/login")); },
-                              [] {
-                                  Tools::restartRobot();
-                                  Tools::restartSRS();
-                              }});
-
     QTimer::singleShot(1s, owner, [] { afterOneSecond(); });
     QTimer::singleShot(8s, owner, [] { afterEightSeconds(); });
     periodic.setInterval(300s);
