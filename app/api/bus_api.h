@@ -14,6 +14,7 @@
 #include "model/cs_msg_model.h"
 #include "model/facebook_asset_model.h"
 #include "model/fb_sku_model.h"
+#include "model/login_model.h"
 #include "model/queue_task_model.h"
 #include "model/wa_api_model.h"
 #include "model/website_model.h"
@@ -33,7 +34,8 @@ namespace BusApi {
 
 // Session (sign-in branch). Sign-in and sign-out clear the response cache and the cached token, so
 // a second account in the same run sees none of the first one's answers.
-QCoro::Task<ApiResult> apiMerchantLogin(QString passwordDigest, qint64 phone);
+// Sign-in answers the login record read from the answer; the session itself is stored by Session.
+QCoro::Task<ApiValue<LoginModel>> apiMerchantLogin(QString passwordDigest, qint64 phone);
 QCoro::Task<ApiResult> apiMerchantLoginOut();
 // The new company's id.
 QCoro::Task<ApiValue<qint64>> apiCompanyReg(QString smsCode, QString passwordDigest, qint64 phone);

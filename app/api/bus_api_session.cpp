@@ -2,15 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "bus_api.h"
 
-#include "account_sync.h"
 #include "api_box.h"
 #include "api_keys.h"
 #include "api_read.h"
 #include "api_screens.h"
 
-#include "util/store/db_util.h"
 #include "util/log/logger.h"
-#include "websocket/socket.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,14 +40,16 @@ void forgetSession()
 
 } // namespace
 
-QCoro::Task<ApiResult> apiMerchantLogin(QString passwordDigest, qint64 phone)
+QCoro::Task<ApiValue<LoginModel>> apiMerchantLogin(QString passwordDigest, qint64 phone)
 {
     if (ApiScreens *screens = ApiBox::screens())
         screens->showLoading();
     forgetSession();
     const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/login"), credentials(phone, passwordDigest));
-    if (!reply.ok())
-        co_return Api::plain(reply); // the caller's failure toast replaces the overlay
+    if (!reply.ok()) {
+        const ApiResult failed = Api::plain(reply); // the caller's failure toast replaces the overlay
+        co_return ApiValue<LoginModel>{false, failed.msg, {}};
+    }
     if (ApiScreens *screens = ApiBox::screens())
         screens->dismissLoading();
 
@@ -64,42 +63,27 @@ QCoro::Task<ApiResult> apiMerchantLogin(QString passwordDigest, qint64 phone)
         if (!items.isUndefined() && !items.isNull())
             workflows = Api::records<ComfyuiItemModel>(items);
     } catch (const std::exception &e) {
-        co_return ApiResult{false, Api::unreadable(e)};
+        co_return ApiValue<LoginModel>{false, Api::unreadable(e), {}};
     }
     ApiKeys::setComfyui(workflows);
     ApiBox::instance().setToken(user.token);
 
     const auto company = co_await apiCompanyInfo();
     if (!company.ok)
-        co_return ApiResult{false, company.msg};
+        co_return ApiValue<LoginModel>{false, company.msg, {}};
 
     QJsonObject shown = Record::toJson(user);
     shown.remove(QStringLiteral("token"));
     logger().info(QStringLiteral("signed in: %1")
                       .arg(QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact))));
-    DBUtil::instance->setLoginUser(user);
-    Settings::uid.set(user.id);
-
-    AccountSync::syncParentInfo(); // runs on after the sign-in returns
-
-    try {
-        co_await Socket::instance().connect();
-    } catch (const std::exception &e) {
-        logger().warning(QStringLiteral("client channel: %1").arg(QString::fromUtf8(e.what())));
-        co_return ApiResult{false, QStringLiteral("im通讯连接失败")};
-    }
-    co_return ApiResult{true, reply.answer().resp.msg};
+    co_return ApiValue<LoginModel>{true, reply.answer().resp.msg, user};
 }
 
 QCoro::Task<ApiResult> apiMerchantLoginOut()
 {
-    co_await AccountSync::uploadBusConfig();
-    DBUtil::instance->setLoginUser(std::nullopt);
     // The request still carries the session's token; only then is the session forgotten.
     const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/common/loginout"));
     forgetSession();
-    if (reply.ok())
-        Socket::instance().disconnect();
     co_return Api::plain(reply);
 }
 

@@ -3,7 +3,6 @@
 #include "client_refresh.h"
 
 #include "api/country_phone_api.h"
-#include "websocket/sync.h"
 
 namespace ClientRefresh {
 
@@ -17,9 +16,9 @@ void fetchCountries()
 
 void initClient()
 {
+    // The company settings come with the session (Session); the browser devices join here with
+    // their synchronisation.
     fetchCountries();
-    // The browser devices join here with their synchronisation.
-    Sync::refreshCompanyConfig(30);
 }
 
 } // namespace ClientRefresh

@@ -7,7 +7,7 @@ namespace ClientRefresh {
 
 // The country list for the dialling-code pickers (once a run).
 void fetchCountries();
-// The hall's opening refresh: countries, devices and the company settings.
+// The hall's opening refresh: the countries (the devices join here).
 void initClient();
 
 } // namespace ClientRefresh

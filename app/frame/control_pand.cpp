@@ -22,7 +22,6 @@
 
 namespace {
 
-using Refresh = ControlPandState::Refresh;
 using Report = ControlPandState::JobReport;
 
 // The jobs, row by row: button name, platform badge, label and operation.
@@ -159,24 +158,21 @@ QWidget *ControlPand::switchRows()
             row->addWidget(b);
         rows->addLayout(row);
     };
-    const auto switchButton = [&](const QString &name, const QString &text, ControlPandState::Operation op,
-                                  Refresh refresh) {
+    const auto switchButton = [&](const QString &name, const QString &text, ControlPandState::Operation op) {
         QPushButton *b = smallButton(name, text, box);
-        connect(b, &QPushButton::clicked, this, [this, op, refresh] { m_state->runSwitch(op, refresh); });
+        connect(b, &QPushButton::clicked, this, [this, op] { m_state->runSwitch(op); });
         return b;
     };
     addRow(0xF0E0, S::msgRead(),
-           {switchButton(QStringLiteral("msgOn"), S::openAll(), [] { return BusApi::apiMsgAll(true); }, Refresh::Browsers),
-            switchButton(QStringLiteral("msgOff"), S::closeAll(), [] { return BusApi::apiMsgAll(false); }, Refresh::Browsers)});
+           {switchButton(QStringLiteral("msgOn"), S::openAll(), [] { return BusApi::apiMsgAll(true); }),
+            switchButton(QStringLiteral("msgOff"), S::closeAll(), [] { return BusApi::apiMsgAll(false); })});
     addRow(0xF0AE, S::taskExecToggle(),
-           {switchButton(QStringLiteral("taskOn"), S::openAll(), [] { return BusApi::apiTaskAll(true); },
-                         Refresh::BrowsersThenAndroids),
-            switchButton(QStringLiteral("taskOff"), S::closeAll(), [] { return BusApi::apiTaskAll(false); },
-                         Refresh::BrowsersThenAndroids)});
+           {switchButton(QStringLiteral("taskOn"), S::openAll(), [] { return BusApi::apiTaskAll(true); }),
+            switchButton(QStringLiteral("taskOff"), S::closeAll(), [] { return BusApi::apiTaskAll(false); })});
     QList<QPushButton *> intervals;
     for (const qint64 seconds : ControlPandState::intervals())
         intervals << switchButton(QStringLiteral("during%1").arg(seconds), QStringLiteral("%1s").arg(seconds),
-                                  [seconds] { return BusApi::apiMsgDuringAll(seconds); }, Refresh::Browsers);
+                                  [seconds] { return BusApi::apiMsgDuringAll(seconds); });
     addRow(0xF017, S::betchMsgDuring(), intervals);
     return box;
 }
@@ -217,7 +213,7 @@ QWidget *ControlPand::bulkButtons()
         " font-size: 13px; }"
         "QPushButton:hover { background: #3949AB; }"));
     connect(leave, &QPushButton::clicked, this,
-            [this] { m_state->runSwitch([] { return BusApi::apiTaskAllCloseAndLeave(); }, Refresh::Browsers); });
+            [this] { m_state->runSwitch([] { return BusApi::apiTaskAllCloseAndLeave(); }); });
     auto *clean = new QPushButton(S::cleanAllWatting(), box);
     clean->setObjectName(QStringLiteral("cleanWatting"));
     clean->setCursor(Qt::PointingHandCursor);
@@ -226,7 +222,7 @@ QWidget *ControlPand::bulkButtons()
         " padding: 6px 16px; font-size: 13px; }"
         "QPushButton:hover { background: #FFEBEE; }"));
     connect(clean, &QPushButton::clicked, this,
-            [this] { m_state->runSwitch([] { return TaskApi::apiDelAllWattingTask(); }, Refresh::None); });
+            [this] { m_state->runSwitch([] { return TaskApi::apiDelAllWattingTask(); }); });
     column->addWidget(leave, 0, Qt::AlignHCenter);
     column->addWidget(clean, 0, Qt::AlignHCenter);
     return box;

@@ -8,24 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace {
-
-// The device lists may come from an answer up to this old.
-constexpr qint64 RefreshAge = 3;
-
-ControlPandState::DeviceRefresh &deviceRefresh()
-{
-    static ControlPandState::DeviceRefresh refresh;
-    return refresh;
-}
-
-} // namespace
-
-void ControlPandState::setDeviceRefresh(DeviceRefresh refresh)
-{
-    deviceRefresh() = std::move(refresh);
-}
-
 ControlPandState::ControlPandState(QWidget *context, QObject *parent)
     : QObject(parent)
     , m_context(context)
@@ -38,7 +20,7 @@ const QList<qint64> &ControlPandState::intervals()
     return seconds;
 }
 
-QCoro::Task<> ControlPandState::runSwitch(Operation operation, Refresh refresh)
+QCoro::Task<> ControlPandState::runSwitch(Operation operation)
 {
     QPointer<ControlPandState> self(this);
     Tools::showLoading({m_context});
@@ -49,12 +31,6 @@ QCoro::Task<> ControlPandState::runSwitch(Operation operation, Refresh refresh)
             Q_EMIT self->failed(result.msg);
         co_return;
     }
-    // A copy: the panel may go while the lists refresh.
-    const DeviceRefresh sync = deviceRefresh();
-    if (refresh != Refresh::None && sync.browsers)
-        co_await sync.browsers(RefreshAge);
-    if (refresh == Refresh::BrowsersThenAndroids && sync.androids)
-        co_await sync.androids(RefreshAge);
     Tools::dismissLoading();
     if (self)
         Q_EMIT self->closeRequested();

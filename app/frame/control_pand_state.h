@@ -21,28 +21,15 @@ class ControlPandState : public QObject
 public:
     using Operation = std::function<QCoro::Task<ApiResult>()>;
 
-    // Which local device lists follow a successful switch.
-    enum class Refresh { None, Browsers, BrowsersThenAndroids };
-
-    // The device-list synchronisations (cache age in seconds), installed by the device subsystems.
-    // Without them a switch refreshes nothing locally; the lists follow at their next sync.
-    struct DeviceRefresh
-    {
-        std::function<QCoro::Task<>(qint64)> browsers;
-        std::function<QCoro::Task<>(qint64)> androids;
-    };
-    static void setDeviceRefresh(DeviceRefresh refresh);
-
     // A job's own report: the contact, friend and friend-request jobs tell "the task will be
     // executed later" on success.
     enum class JobReport { Plain, TaskQueued };
 
     explicit ControlPandState(QWidget *context, QObject *parent = nullptr);
 
-    // A switch or bulk action. On success the listed device lists are refreshed (their results are
-    // not looked at) and the panel is asked to close; on failure the message is reported and the
-    // panel stays.
-    QCoro::Task<> runSwitch(Operation operation, Refresh refresh);
+    // A switch or bulk action. On success the panel is asked to close; on failure the message is
+    // reported and the panel stays.
+    QCoro::Task<> runSwitch(Operation operation);
     // A job. "Success" is reported only when the job was accepted; a failure reports its message.
     QCoro::Task<> runJob(Operation operation, JobReport report);
 

@@ -8,11 +8,8 @@
 #include "sys_caption.h"
 
 #include "client_refresh.h"
-#include "page/routes/navigation.h"
 #include "page/routes/navigator.h"
-#include "page/routes/router.h"
 #include "util/config/platform.h"
-#include "util/store/settings.h"
 #include "util/view/frame_keys.h"
 #include "util/config/window_rules.h"
 
@@ -47,25 +44,13 @@ Hall::Hall(BranchContainer *container, QWidget *parent)
     layout->addLayout(row, 1);
 
     connect(m_left, &LeftSide::languageRequested, this, [this] { HeadTools::openLanguagePicker(m_left); });
-    Settings::menu.listen(this, [this] { followMenu(); });
     ClientRefresh::initClient();
 }
 
 Hall::~Hall() = default;
 
-void Hall::frameBuilt(int branch)
+void Hall::frameBuilt()
 {
     if (auto *window = Platform::plugin<Mv::Platform::WindowManager>())
         Tools::resizeHallWindow(*window);
-    const auto stored = Settings::menu.find();
-    if (!stored || *stored != branch)
-        Settings::menu.set(branch);
-}
-
-void Hall::followMenu()
-{
-    Router *router = Navigation::router();
-    const qint64 wanted = Settings::menu.get(0);
-    if (router && wanted != router->currentBranch())
-        router->switchBranch(int(wanted));
 }

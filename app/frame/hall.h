@@ -9,7 +9,7 @@ class LeftSide;
 class ToolHead;
 
 // The main frame after sign-in: the caption, the left menu, the head bar and the branch shown.
-// The settings key `menu` and the branch shown follow each other.
+// The left menu switches the router's branch; the router keeps the branch shown under `menu`.
 class Hall : public QWidget
 {
     Q_OBJECT
@@ -21,11 +21,9 @@ public:
     ToolHead *toolHead() const { return m_head; }
 
     // Told by the router on every navigation inside the hall (the hall frame rule).
-    static void frameBuilt(int branch);
+    static void frameBuilt();
 
 private:
-    void followMenu();
-
     BranchContainer *m_container;
     LeftSide *m_left;
     ToolHead *m_head;

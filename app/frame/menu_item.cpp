@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "menu_item.h"
 
+#include "page/routes/navigation.h"
+#include "page/routes/router.h"
 #include "util/config/mv.h"
 #include "util/store/settings.h"
 #include "util/view/icon_fonts.h"
@@ -40,7 +42,8 @@ MenuItem::MenuItem(const MenuEntry &entry, QWidget *parent)
     connect(&m_tip, &QTimer::timeout, this, [this] {
         QToolTip::showText(mapToGlobal(QPoint(width(), height() / 2 - 10)), m_entry.title, this);
     });
-    Settings::menu.listen(this, [this] { update(); });
+    if (Router *router = Navigation::router())
+        connect(router, &Router::changed, this, [this] { update(); });
     if (m_entry.index == 0)
         Settings::wattingChat.listen(this, [this] { update(); });
 }
@@ -52,7 +55,8 @@ void MenuItem::setTitle(const QString &title)
 
 bool MenuItem::isSelected() const
 {
-    return Settings::menu.get(1) == m_entry.index;
+    const Router *router = Navigation::router();
+    return router && router->currentBranch() == m_entry.index;
 }
 
 int MenuItem::badge() const
@@ -97,7 +101,8 @@ void MenuItem::paintEvent(QPaintEvent *)
 void MenuItem::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Settings::menu.set(m_entry.index);
+        if (Router *router = Navigation::router())
+            router->switchBranch(m_entry.index);
     QWidget::mouseReleaseEvent(event);
 }
 

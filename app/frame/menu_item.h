@@ -8,7 +8,7 @@
 #include <QWidget>
 
 // One entry of the left menu: its icon (the logo with the waiting-chats badge for the first),
-// selected while the settings key `menu` holds its index; a click writes the index.
+// selected while the router shows the hall branch of its index; a click switches to that branch.
 class MenuItem : public QWidget
 {
     Q_OBJECT

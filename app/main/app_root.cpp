@@ -7,11 +7,11 @@
 #include "frame/hall.h"
 #include "frame/launch.h"
 #include "generated/l10n.h"
-#include "page/routes/navigation.h"
 #include "page/routes/route_box.h"
 #include "page/routes/router.h"
 #include "page/routes/router_view.h"
 #include "shell_screens.h"
+#include "util/service/session.h"
 #include "util/store/database.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
@@ -54,11 +54,9 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
     frames.createLaunch = [](BranchContainer *container) { return new Launch(container); };
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };
     frames.createHall = [](BranchContainer *container) { return new Hall(container); };
-    frames.hallBuilt = [](const RouteState &, int branch) { Hall::frameBuilt(branch); };
+    frames.hallBuilt = [](const RouteState &, int) { Hall::frameBuilt(); };
     m_router = new Router(RouteTree(RouteBox::build(frames)), QString::fromLatin1(RouteBox::InitialLocation),
-                          [] { return Settings::user.find().has_value(); }, this);
-    m_router->setSettingWriter([](const QString &key, const QVariant &value) { Settings::box().put(key, value); });
-    Navigation::install(m_router);
+                          [] { return Session::signedIn(); }, this);
 
     m_view = new RouterView(m_router, hostView);
     auto *layout = hostView->layout() ? hostView->layout() : new QVBoxLayout(hostView);
@@ -71,6 +69,10 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
         logger().flush();
     });
 
+}
+
+void AppRoot::start()
+{
     StartUpJobs::schedule(this, m_periodic);
     m_router->start();
 }

@@ -15,8 +15,12 @@ class AppRoot : public QObject
 {
     Q_OBJECT
 public:
+    // Builds the router and its view; nothing is shown until start.
     explicit AppRoot(QWidget *hostView, QObject *parent = nullptr);
     ~AppRoot() override;
+
+    // Schedules the background jobs and shows the initial location.
+    void start();
 
     Router *router() const { return m_router; }
     RouterView *view() const { return m_view; }

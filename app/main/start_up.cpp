@@ -2,15 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "start_up.h"
 
-#include "api_screens_impl.h"
 #include "app_root.h"
+#include "wiring.h"
 
-#include "api/api_box.h"
 #include "bridge/native_lib.h"
 #include "util/config/config.h"
 #include "util/store/db_util.h"
 #include "util/config/deployment.h"
 #include "util/log/logger.h"
+#include "util/service/session.h"
 #include "util/config/platform.h"
 #include "util/store/settings.h"
 #include "util/config/tools_paths.h"
@@ -62,7 +62,7 @@ QCoro::Task<> startUp(MvHost *host)
         auto *window = host->registry->get<WindowManager>();
         if (!window)
             throw std::runtime_error("the window-manager plug-in is missing");
-        const bool signedIn = Settings::user.find().has_value();
+        const bool signedIn = Session::signedIn();
         prepareWindow(window, signedIn ? Tools::HallWindowSize : Tools::LoginWindowSize);
 
         if (auto *updater = host->registry->get<AutoUpdater>()) {
@@ -70,11 +70,12 @@ QCoro::Task<> startUp(MvHost *host)
             updater->setScheduledCheckInterval(7200);
         }
 
-        static ApiScreensImpl screens;
-        ApiBox::setScreens(&screens);
         Socket::instance().startSupervision();
         ManagerSocket::instance();
-        new AppRoot(host->view, host->view);
+        auto *root = new AppRoot(host->view, host->view);
+        Wiring::install(root->router());
+        Session::instance().resume();
+        root->start();
         logger().info(QStringLiteral("start-up done"));
     } catch (const std::exception &e) {
         const QString message = QStringLiteral("start-up failed: %1").arg(QString::fromUtf8(e.what()));

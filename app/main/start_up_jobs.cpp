@@ -3,13 +3,12 @@
 #include "start_up_jobs.h"
 
 #include "api/bus_api.h"
-#include "page/routes/navigation.h"
 #include "util/helpers/components.h"
-#include "util/helpers/helper_processes.h"
 #include "util/log/logger.h"
 #include "util/helpers/media_server.h"
 #include "util/helpers/process_registry.h"
 #include "util/helpers/robot.h"
+#include "util/service/session.h"
 #include "util/store/settings.h"
 
 #include <QTimer>
@@ -21,13 +20,12 @@ using namespace std::chrono_literals;
 namespace StartUpJobs {
 namespace {
 
-// Profiles, dead proxy cores and left-over helpers of an earlier run stopped. A failure ends this
-// block only: it is logged and the job goes on.
+// Left-over helpers of an earlier run stopped (the browser profiles and their proxy cores join
+// here with the browser launcher). A failure ends this block only: it is logged and the job goes
+// on.
 QCoro::Task<> cleanUp()
 {
     try {
-        co_await Tools::stopAll();
-        co_await Tools::autoStopDeadProxy();
         co_await Tools::killall(QStringLiteral("pb-arm64"));
         co_await Tools::killall(QStringLiteral("ffmpeg"));
     } catch (const std::exception &e) {
@@ -39,14 +37,6 @@ QCoro::Task<> cleanUp()
 
 void schedule(QObject *owner, QTimer &periodic)
 {
-    // The component cycle signs the operator out while it installs, and the new robot and media
-    // server start once it has.
-    Tools::setComponentHooks({[] { Navigation::go(QStringLiteral("/login")); },
-                              [] {
-                                  Tools::restartRobot();
-                                  Tools::restartSRS();
-                              }});
-
     QTimer::singleShot(1s, owner, [] { afterOneSecond(); });
     QTimer::singleShot(8s, owner, [] { afterEightSeconds(); });
     periodic.setInterval(300s);
@@ -73,11 +63,10 @@ QCoro::Task<> afterEightSeconds()
 
 void everyFiveMinutes()
 {
-    Tools::autoStopDeadProxy();
     BusApi::apiVersionName();
     // The workflow list needs a session: asked without one, the back-end's 401 would sign the
     // login screen "out" again with a warning every five minutes.
-    if (Settings::user.find())
+    if (Session::signedIn())
         BusApi::apiSyncComfyUiItems();
 }
 

@@ -9,21 +9,6 @@
 #include "util/store/settings.h"
 
 namespace Tools {
-namespace {
-
-std::function<QCoro::Task<>()> &browserDeviceSync()
-{
-    static std::function<QCoro::Task<>()> sync;
-    return sync;
-}
-
-} // namespace
-
-void setBrowserDeviceSync(std::function<QCoro::Task<>()> sync)
-{
-    browserDeviceSync() = std::move(sync);
-}
-
 QCoro::Task<> forceRandomDevice()
 {
     logger().info(QStringLiteral("=========检测设备标识========="));
@@ -33,8 +18,6 @@ QCoro::Task<> forceRandomDevice()
     Settings::deviceUUIDRandom.set(true);
     co_await ManagerSocket::instance().reconnect();
     co_await Sync::syncAllManagerDevice();
-    if (browserDeviceSync())
-        co_await browserDeviceSync()();
 }
 
 } // namespace Tools

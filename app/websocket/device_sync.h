@@ -4,15 +4,12 @@
 
 #include <QCoro/QCoroTask>
 
-#include <functional>
-
 namespace Tools {
 
-// The one-time forced synchronisation of this computer's devices, guarded by deviceUUIDRandom (set
-// before the steps, so a failure in them does not repeat the run): the manager channel reconnected,
-// the manager list refilled, then the browser part the browser subsystem installs (its devices
-// reported to the back-end and their local launch profiles made).
+// The one-time forced synchronisation of this computer's devices, run by the client channel once it
+// has connected; guarded by deviceUUIDRandom (set before the steps, so a failure in them does not
+// repeat the run): the manager channel reconnected, then the manager list refilled. The browser
+// devices hosted here join with the browser subsystem.
 QCoro::Task<> forceRandomDevice();
-void setBrowserDeviceSync(std::function<QCoro::Task<>()> sync);
 
 } // namespace Tools

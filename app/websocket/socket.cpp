@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "socket.h"
 
+#include "device_sync.h"
+
 #include "util/store/settings.h"
 
 #include "api/api_box.h"
@@ -96,6 +98,8 @@ QCoro::Task<> Socket::connect()
         co_return;
     }
     m_state = State::Open;
+    // The device lists of the Android and browser subsystems are refreshed here as they land.
+    co_await Tools::forceRandomDevice();
 }
 
 QCoro::Task<> Socket::disconnect()

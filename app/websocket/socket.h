@@ -31,7 +31,8 @@ public:
     void startSupervision();
 
     // Opens the channel when it is neither open nor connecting and the HTTP client holds a session
-    // token. A failure to open is logged and leaves the channel closed; it is not thrown.
+    // token, then runs the one-time forced device synchronisation (Tools::forceRandomDevice). A
+    // failure to open is logged and leaves the channel closed; it is not thrown.
     QCoro::Task<> connect();
     // Closes an open or connecting channel with code 1001.
     QCoro::Task<> disconnect();

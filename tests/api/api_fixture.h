@@ -7,6 +7,7 @@
 #include "api/bus_api.h"
 #include "api/api_screens.h"
 #include "server.h"
+#include "util/service/session.h"
 #include "util/store/db_util.h"
 #include "util/config/deployment.h"
 #include "util/store/key_store_memory.h"
@@ -122,6 +123,15 @@ protected:
 
     void signIn(qint64 phone = DemoPhone, const QString &password = DemoPassword);
 
+    // The stand-in has answered a request to the path.
+    bool answered(const QString &path) const
+    {
+        for (const Standin::LoggedRequest &r : server->requests())
+            if (r.path == apiPath(path) && r.status != 0)
+                return true;
+        return false;
+    }
+
     int requestCount() const { return int(server->requests().size()); }
     const Standin::LoggedRequest &lastRequest() const { return server->requests().last(); }
     static QJsonValue bodyOf(const Standin::LoggedRequest &request)
@@ -138,13 +148,16 @@ protected:
     QString systemLocale = QStringLiteral("en_US");
 };
 
-// Signs in and lets the parent-company synchronisation that sign-in leaves running finish.
+// Signs in through the session and lets the synchronisations that sign-in leaves running (parent
+// company, chat lists, company settings) finish.
 inline void ApiFixture::signIn(qint64 phone, const QString &password)
 {
-    const ApiResult result = run(BusApi::apiMerchantLogin(digest(password), phone));
+    const ApiResult result = run(Session::instance().signIn(digest(password), phone, QStringLiteral("US")));
     ASSERT_TRUE(result.ok) << result.msg.toStdString();
     const bool hasParent = Settings::user.find()->parent != 0;
     ASSERT_TRUE(waitUntil([&] { return ApiKeys::parent.find().has_value() == hasParent; }));
+    ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/common/config")) && answered(QStringLiteral("/common/bconfig")); }));
+    MvTest::spin(std::chrono::milliseconds(20));
     server->clearRequests();
 }
 

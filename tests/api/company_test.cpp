@@ -141,6 +141,7 @@ TEST_F(CompanyTest, ConfigurationsAreReadFromTheirTextAndWrittenBack)
     chats.hostChats = {{QStringLiteral("chats:1"), {QStringLiteral("a@c.us")}}};
     ASSERT_TRUE(run(BusApi::apiBusConfigUpdate(chats)).ok);
     EXPECT_EQ(lastRequest().path, QStringLiteral("/b/common/bconfig/update"));
+    nowMs += 301'000; // past the answer the sign-in's synchronisation cached
     const auto busConfig = run(BusApi::apiBusConfig());
     EXPECT_EQ(lastRequest().path, QStringLiteral("/b/common/bconfig"));
     EXPECT_EQ(busConfig.value, chats);

@@ -3,6 +3,7 @@
 #include "api_fixture.h"
 
 #include "api/api_keys.h"
+#include "websocket/manager_socket.h"
 #include "util/log/logger.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@ using SessionTest = ApiFixture;
 TEST_F(SessionTest, SignInStoresTheSessionAndOpensTheChannel)
 {
     logger().open(documents.file(QStringLiteral("log.txt")));
-    const ApiResult result = run(BusApi::apiMerchantLogin(digest(DemoPassword), DemoPhone));
+    const ApiResult result = run(Session::instance().signIn(digest(DemoPassword), DemoPhone, QStringLiteral("US")));
     ASSERT_TRUE(result.ok) << result.msg.toStdString();
     EXPECT_EQ(result.msg, QStringLiteral("success"));
 
@@ -35,10 +36,15 @@ TEST_F(SessionTest, SignInStoresTheSessionAndOpensTheChannel)
     EXPECT_EQ(calls.at(1).path, QStringLiteral("/b/common/company_info"));
     EXPECT_EQ(calls.at(1).header("Authorization"), user->token.toUtf8());
     EXPECT_EQ(Settings::uid.get(), 1001);
+    EXPECT_EQ(Settings::phone.get(), DemoPhone);
+    EXPECT_EQ(Settings::password.get(), digest(DemoPassword));
+    EXPECT_EQ(Settings::countryCode.get(), QStringLiteral("US"));
     EXPECT_EQ(ApiKeys::company.find()->balance, 250.5);
     EXPECT_EQ(ApiKeys::comfyui().size(), 1);
     EXPECT_EQ(Socket::instance().state(), Socket::State::Open);
-    EXPECT_TRUE(waitUntil([&] { return server->openWebSockets() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return ManagerSocket::instance().isOpen(); })) << "it reads the stored phone and digest";
+    EXPECT_TRUE(waitUntil([&] { return server->openWebSockets() == 2; })) << "the client and the manager channel";
+    EXPECT_TRUE(Settings::deviceUUIDRandom.get()) << "the forced device synchronisation ran once connected";
     EXPECT_EQ(screens.loadingShown, 1);
     EXPECT_EQ(screens.loadingDismissed, 1);
 
@@ -70,7 +76,7 @@ TEST_F(SessionTest, ChannelThatCannotOpenIsLoggedWithoutTheToken)
 
 TEST_F(SessionTest, WrongPasswordStoresNothing)
 {
-    const ApiResult result = run(BusApi::apiMerchantLogin(digest(QStringLiteral("not it")), DemoPhone));
+    const ApiResult result = run(Session::instance().signIn(digest(QStringLiteral("not it")), DemoPhone, QStringLiteral("US")));
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.msg, QStringLiteral("Wrong phone number or password"));
     EXPECT_EQ(requestCount(), 1);
@@ -85,7 +91,7 @@ TEST_F(SessionTest, AnAnswerWithoutIdOrPlatformsTakesTheDefaults)
     server->setFault(QStringLiteral("POST /login"),
                      Fault::nonEnvelope(QStringLiteral(R"({"msg":"ok","data":{"phone":15555550100,"token":"%1"}})")
                                             .arg(token)));
-    ASSERT_TRUE(run(BusApi::apiMerchantLogin(digest(DemoPassword), DemoPhone)).ok);
+    ASSERT_TRUE(run(Session::instance().signIn(digest(DemoPassword), DemoPhone, QStringLiteral("US"))).ok);
     EXPECT_EQ(Settings::user.find()->id, -1);
     EXPECT_EQ(Settings::uid.get(), -1);
     EXPECT_EQ(Settings::user.find()->open.size(), 14);
@@ -94,7 +100,7 @@ TEST_F(SessionTest, AnAnswerWithoutIdOrPlatformsTakesTheDefaults)
     // A sign-in answer that is no login record fails without storing anything.
     Settings::user.remove();
     server->setFault(QStringLiteral("POST /login"), Fault::nonEnvelope(QStringLiteral(R"({"msg":"ok","data":[]})")));
-    const ApiResult bad = run(BusApi::apiMerchantLogin(digest(DemoPassword), DemoPhone));
+    const ApiResult bad = run(Session::instance().signIn(digest(DemoPassword), DemoPhone, QStringLiteral("US")));
     EXPECT_FALSE(bad.ok);
     EXPECT_TRUE(bad.msg.startsWith(QStringLiteral("The answer cannot be read"))) << bad.msg.toStdString();
     EXPECT_FALSE(Settings::user.find().has_value());
@@ -108,7 +114,7 @@ TEST_F(SessionTest, SignOutUploadsTheChatListsThenEndsTheSession)
     Settings::box().put(QStringLiteral("chats:7"), QStringList{QStringLiteral("b@c.us")});
     Settings::box().put(QStringLiteral("wsChatGroup:7"), QStringList{QStringLiteral("g@g.us")});
 
-    const ApiResult result = run(BusApi::apiMerchantLoginOut());
+    const ApiResult result = run(Session::instance().signOut());
     EXPECT_TRUE(result.ok) << result.msg.toStdString();
     EXPECT_EQ(result.msg, QStringLiteral("Signed out"));
     ASSERT_EQ(requestCount(), 2);
@@ -133,14 +139,15 @@ TEST_F(SessionTest, SignOutUploadsTheChatListsThenEndsTheSession)
     EXPECT_TRUE(ApiBox::instance().getToken().isEmpty());
     EXPECT_EQ(DBUtil::instance->resp->size(), 0);
     EXPECT_EQ(Socket::instance().state(), Socket::State::Closed);
-    EXPECT_TRUE(waitUntil([&] { return server->openWebSockets() == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return server->openWebSockets() == 1; })) << "the manager channel stays: it is the computer's";
+    EXPECT_TRUE(ManagerSocket::instance().isOpen());
 }
 
 TEST_F(SessionTest, FailedSignOutStillLeavesNobodySignedIn)
 {
     signIn();
     server->setFault(QStringLiteral("POST /common/loginout"), Fault::envelope(500, QStringLiteral("busy")));
-    const ApiResult result = run(BusApi::apiMerchantLoginOut());
+    const ApiResult result = run(Session::instance().signOut());
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.msg, QStringLiteral("busy"));
     EXPECT_FALSE(Settings::user.find().has_value());
@@ -151,7 +158,7 @@ TEST_F(SessionTest, ASecondAccountSeesNoneOfTheFirstOnesAnswers)
 {
     signIn();
     ASSERT_EQ(run(BusApi::apiCompanyInfo(3600)).value->id, 1001);
-    ASSERT_TRUE(run(BusApi::apiMerchantLoginOut()).ok);
+    ASSERT_TRUE(run(Session::instance().signOut()).ok);
 
     signIn(SubPhone, SubPassword);
     EXPECT_EQ(ApiKeys::parent.find()->id, 1001);
@@ -217,8 +224,8 @@ TEST_F(SessionTest, RegistrationAndPasswordResetWithSmsCodes)
     }
     EXPECT_TRUE(server->state().companies.contains(newId));
 
-    EXPECT_FALSE(run(BusApi::apiMerchantLogin(digest(QStringLiteral("first")), phone)).ok);
-    EXPECT_TRUE(run(BusApi::apiMerchantLogin(digest(QStringLiteral("second")), phone)).ok);
+    EXPECT_FALSE(run(Session::instance().signIn(digest(QStringLiteral("first")), phone, QStringLiteral("CN"))).ok);
+    EXPECT_TRUE(run(Session::instance().signIn(digest(QStringLiteral("second")), phone, QStringLiteral("CN"))).ok);
     EXPECT_EQ(Settings::uid.get(), newId);
 
     // A failed exchange gives 0 as the new id.

@@ -13,7 +13,7 @@ using namespace HallTest;
 
 namespace {
 
-// The panel over the hall, signed in to the stand-in, with device refreshes that record.
+// The panel over the hall, signed in to the stand-in.
 class ControlPanel : public HallFixture
 {
 protected:
@@ -21,30 +21,6 @@ protected:
     {
         HallFixture::SetUp();
         openHall();
-        // The hall's opening refresh of the company settings runs on its own; let it finish.
-        ASSERT_TRUE(waitUntil([&] {
-            for (const auto &r : server->requests())
-                if (r.path == apiPath(QStringLiteral("/common/config")) && r.status != 0)
-                    return true;
-            return false;
-        }));
-        MvTest::spin(std::chrono::milliseconds(20));
-        ControlPandState::setDeviceRefresh({
-            [this](qint64 age) -> QCoro::Task<> {
-                refreshes << QStringLiteral("browsers/%1").arg(age);
-                co_return;
-            },
-            [this](qint64 age) -> QCoro::Task<> {
-                refreshes << QStringLiteral("androids/%1").arg(age);
-                co_return;
-            },
-        });
-    }
-
-    void TearDown() override
-    {
-        ControlPandState::setDeviceRefresh({});
-        HallFixture::TearDown();
     }
 
     ControlPand *openPanel()
@@ -57,7 +33,6 @@ protected:
         }
         oks.clear();
         fails.clear();
-        refreshes.clear();
         server->clearRequests();
         return panel;
     }
@@ -72,32 +47,29 @@ protected:
         return {};
     }
 
-    QStringList refreshes, oks, fails;
+    QStringList oks, fails;
 };
 
-TEST_F(ControlPanel, SwitchesCallTheirRouteRefreshAndClose)
+TEST_F(ControlPanel, SwitchesCallTheirRouteAndClose)
 {
     struct Case
     {
         const char *button;
         const char *path;
-        QStringList refreshes;
     };
-    const QStringList browsers{QStringLiteral("browsers/3")};
-    const QStringList both{QStringLiteral("browsers/3"), QStringLiteral("androids/3")};
     const Case cases[] = {
-        {"msgOn", "/bus/msg_all/true", browsers},
-        {"msgOff", "/bus/msg_all/false", browsers},
-        {"taskOn", "/bus/task_all/true", both},
-        {"taskOff", "/bus/task_all/false", both},
-        {"during120", "/bus/msg_during_all/120", browsers},
-        {"during300", "/bus/msg_during_all/300", browsers},
-        {"during600", "/bus/msg_during_all/600", browsers},
-        {"during1200", "/bus/msg_during_all/1200", browsers},
-        {"during3600", "/bus/msg_during_all/3600", browsers},
-        {"during86400", "/bus/msg_during_all/86400", browsers},
-        {"closeLeave", "/bus/task_all_close_leave", browsers},
-        {"cleanWatting", "/task/delall/watting", {}},
+        {"msgOn", "/bus/msg_all/true"},
+        {"msgOff", "/bus/msg_all/false"},
+        {"taskOn", "/bus/task_all/true"},
+        {"taskOff", "/bus/task_all/false"},
+        {"during120", "/bus/msg_during_all/120"},
+        {"during300", "/bus/msg_during_all/300"},
+        {"during600", "/bus/msg_during_all/600"},
+        {"during1200", "/bus/msg_during_all/1200"},
+        {"during3600", "/bus/msg_during_all/3600"},
+        {"during86400", "/bus/msg_during_all/86400"},
+        {"closeLeave", "/bus/task_all_close_leave"},
+        {"cleanWatting", "/task/delall/watting"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.button);
@@ -108,7 +80,6 @@ TEST_F(ControlPanel, SwitchesCallTheirRouteRefreshAndClose)
         ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isOpen(); }));
         ASSERT_EQ(server->requests().size(), 1) << server->requests().last().path.toStdString();
         EXPECT_EQ(lastRequest().path, apiPath(QString::fromLatin1(c.path)));
-        EXPECT_EQ(refreshes, c.refreshes);
         EXPECT_TRUE(fails.isEmpty());
         EXPECT_FALSE(overlayShown());
     }
@@ -136,7 +107,7 @@ TEST_F(ControlPanel, ClearingPendingTasksKeepsRunningOnes)
     EXPECT_EQ(statuses().size(), 3) << "the demo's running and finished tasks stay";
 }
 
-TEST_F(ControlPanel, FailedSwitchKeepsThePanelAndRefreshesNothing)
+TEST_F(ControlPanel, FailedSwitchKeepsThePanel)
 {
     server->setFault(QStringLiteral("POST /bus/task_all/<on>"), Standin::Fault::envelope(500, QStringLiteral("switch refused")));
     ControlPand *panel = openPanel();
@@ -145,7 +116,6 @@ TEST_F(ControlPanel, FailedSwitchKeepsThePanelAndRefreshesNothing)
     ASSERT_TRUE(waitUntil([&] { return !fails.isEmpty(); }));
     EXPECT_TRUE(fails.first().contains(QStringLiteral("switch refused"))) << fails.first().toStdString();
     EXPECT_TRUE(oks.isEmpty());
-    EXPECT_TRUE(refreshes.isEmpty());
     EXPECT_EQ(open<ControlPand>(), panel);
     EXPECT_EQ(toastText(), fails.first());
 

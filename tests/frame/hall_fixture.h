@@ -9,11 +9,13 @@
 #include "util/view/popup_dialog.h"
 #include "generated/l10n.h"
 #include "main/shell_screens.h"
+#include "main/wiring.h"
 #include "page/routes/navigation.h"
 #include "page/routes/route_box.h"
 #include "page/routes/router.h"
 #include "page/routes/router_view.h"
 #include "util/config/platform.h"
+#include "util/service/session.h"
 #include "util/store/settings.h"
 #include "util/view/toast_pill.h"
 #include "util/view/toast_slot.h"
@@ -38,7 +40,8 @@ public:
     bool answer = true;
 };
 
-// The real frames on the real route tree against the stand-in, with a link opener that records.
+// The real frames on the real route tree, wired as the application wires them, against the
+// stand-in, with a link opener and client screens that record.
 class HallFixture : public ApiTest::ApiFixture
 {
 protected:
@@ -53,11 +56,12 @@ protected:
         RouteBox::Frames frames;
         frames.createLaunch = [](BranchContainer *c) { return new Launch(c); };
         frames.createHall = [](BranchContainer *c) { return new Hall(c); };
-        frames.hallBuilt = [](const RouteState &, int branch) { Hall::frameBuilt(branch); };
+        frames.hallBuilt = [](const RouteState &, int) { Hall::frameBuilt(); };
         router = std::make_unique<Router>(RouteTree(RouteBox::build(frames)), QStringLiteral("/browser_info"),
-                                          [] { return Settings::user.find().has_value(); });
-        router->setSettingWriter([](const QString &k, const QVariant &v) { Settings::box().put(k, v); });
-        Navigation::install(router.get());
+                                          [] { return Session::signedIn(); });
+        // The application's own wiring, with the recording screens of the client kept.
+        Wiring::install(router.get());
+        ApiBox::setScreens(&screens);
         view = std::make_unique<RouterView>(router.get());
         view->resize(1400, 800);
         view->show();

@@ -7,9 +7,14 @@
 #include "frame/login/login_form_page.h"
 #include "frame/login/login_form_state.h"
 #include "frame/login/reg_form_page.h"
+#include "frame/left_side.h"
 #include "frame/manager_box_page.h"
+#include "frame/menu_item.h"
 #include "generated/l10n.h"
+#include "util/service/session.h"
 #include "util/store/settings.h"
+#include "websocket/manager_socket.h"
+#include "websocket/socket.h"
 
 #include <QLineEdit>
 #include <QFont>
@@ -143,11 +148,64 @@ TEST_F(SignInFlow, RegisterThenSignInReachesTheHall)
     EXPECT_TRUE(qobject_cast<Hall *>(view->frame()));
     EXPECT_EQ(Settings::menu.get(), 0);
 
-    // The left menu and the branch shown follow each other.
-    Settings::menu.set(10);
-    ASSERT_TRUE(waitUntil([&] { return router->currentBranch() == 10; }));
+    // A click in the left menu switches the branch; the router keeps the branch shown under `menu`
+    // and the entries follow it.
+    MenuItem *entry = nullptr;
+    for (MenuItem *item : hall()->leftSide()->items())
+        if (item->index() == 10)
+            entry = item;
+    ASSERT_TRUE(entry);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    EXPECT_EQ(router->currentBranch(), 10);
+    EXPECT_EQ(Settings::menu.get(), 10);
+    EXPECT_TRUE(entry->isSelected());
     router->go(QStringLiteral("/browser_info"));
     EXPECT_EQ(Settings::menu.get(), 3);
+    EXPECT_FALSE(entry->isSelected());
+}
+
+TEST_F(SignInFlow, SignInWritesTheSessionOnceAndSignOutClearsIt)
+{
+    auto *page = shown<LoginBoxPage>();
+    ASSERT_TRUE(page);
+    const QStringList sessionKeys{QStringLiteral("country_code"), QStringLiteral("password"), QStringLiteral("phone"),
+                                  QStringLiteral("uid"), QStringLiteral("user")};
+    QList<QStringList> writes;
+    QObject::connect(&Settings::box(), &Box::changed, view.get(), [&](const QStringList &keys) {
+        for (const QString &key : keys)
+            if (sessionKeys.contains(key)) {
+                writes << keys;
+                return;
+            }
+    });
+
+    page->form()->state()->country = DialCodes::find(QStringLiteral("US"));
+    page->form()->phoneField()->setText(QStringLiteral("5555550100"));
+    page->form()->passwordField()->setText(DemoPassword);
+    page->form()->signInButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return router->location() == QLatin1String("/workspace"); }));
+    ASSERT_EQ(writes.size(), 1) << "one transaction";
+    QStringList written = writes.first();
+    written.sort();
+    EXPECT_EQ(written, sessionKeys);
+    EXPECT_EQ(Settings::user.find()->id, 1001);
+    EXPECT_EQ(Settings::uid.get(), 1001);
+    EXPECT_EQ(Settings::phone.get(), DemoPhone);
+    EXPECT_EQ(Settings::password.get(), digest(DemoPassword));
+    EXPECT_EQ(Settings::countryCode.get(), QStringLiteral("US"));
+    EXPECT_EQ(Socket::instance().state(), Socket::State::Open);
+    EXPECT_TRUE(waitUntil([&] { return ManagerSocket::instance().isOpen(); })) << "the manager channel";
+    EXPECT_TRUE(Settings::deviceUUIDRandom.get()) << "the forced device synchronisation ran once connected";
+
+    writes.clear();
+    const ApiResult out = run(Session::instance().signOut());
+    ASSERT_TRUE(out.ok) << out.msg.toStdString();
+    EXPECT_FALSE(Settings::user.find().has_value());
+    EXPECT_EQ(Settings::phone.get(), DemoPhone) << "kept for the next sign-in's form";
+    EXPECT_EQ(Socket::instance().state(), Socket::State::Closed);
+    EXPECT_EQ(router->location(), QStringLiteral("/wbox/login")) << "the router follows the session";
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(writes.first(), QStringList{QStringLiteral("user")});
 }
 
 TEST_F(SignInFlow, ResetNeedsTheCode)

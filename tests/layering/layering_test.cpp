@@ -99,18 +99,11 @@ TEST(Layering, EveryFolderOfAppHasALayer)
     }
 }
 
-// Wrong-way includes still waiting for their move; the list only ever shrinks.
-const QStringList pending = {
-    QStringLiteral("api/bus_api_session.cpp -> websocket/socket.h"),
-};
-
 TEST(Layering, NoIncludeRunsUpwards)
 {
     const QList<Include> includes = appIncludes();
     ASSERT_FALSE(includes.isEmpty());
     for (const Include &inc : includes) {
-        if (pending.contains(inc.file + QStringLiteral(" -> ") + inc.target))
-            continue;
         const int from = layerOf(inc.file);
         const int to = layerOf(inc.target);
         if (from < 0 || to < 0)

@@ -6,6 +6,7 @@
 #include "util/store/db_util.h"
 #include "util/config/device_identity.h"
 #include "websocket/device_sync.h"
+#include "websocket/manager_socket.h"
 #include "util/store/key_store_memory.h"
 #include "util/net/local_ip.h"
 #include "util/net/ports.h"
@@ -246,12 +247,6 @@ TEST_F(LanTest, DeviceIdentityIsMadeOnceAndTheCompanionSettingsCarryTheAccount)
 
     // Once run, the forced synchronisation never runs again.
     Settings::deviceUUIDRandom.set(true);
-    int synced = 0;
-    Tools::setBrowserDeviceSync([&]() -> QCoro::Task<> {
-        ++synced;
-        co_return;
-    });
     waitTask(Tools::forceRandomDevice());
-    EXPECT_EQ(synced, 0);
-    Tools::setBrowserDeviceSync(nullptr);
+    EXPECT_TRUE(ManagerSocket::instance().needsReconnect()) << "the manager channel was left alone";
 }

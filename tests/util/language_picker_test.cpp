@@ -53,7 +53,6 @@ TEST_F(LanguagePickerTest, ShowsTheStoredOrSystemLanguageAndStoresNothingUntilAP
         EXPECT_EQ(picker->selected(), c.shown);
         EXPECT_EQ(picker->toolTip(), c.shown.name.toString());
         EXPECT_EQ(key.find(), c.stored);
-        EXPECT_TRUE(requests.isEmpty());
     }
 }
 
@@ -68,46 +67,31 @@ TEST_F(LanguagePickerTest, ListsEveryLanguageAsNameAndCodeInANarrowBox)
     EXPECT_EQ(picker->font().pointSize(), 13);
 }
 
-TEST_F(LanguagePickerTest, EachPickerStoresUnderItsKeyBeforeItsRequestStarts)
+TEST_F(LanguagePickerTest, EachPickerStoresUnderItsKey)
 {
     struct Case
     {
         std::function<LanguagePicker *()> make;
-        Conversation kind;
-        QString id;
         QString key;
     };
     const Case cases[] = {
-        {[] { return chatLangWidget("3:8613"); }, Conversation::Chat, "3:8613", "3:8613:lang"},
-        {[] { return chatImLangWidget(42); }, Conversation::Im, "42", "imLang:42"},
-        {[] { return chatWaApiLangWidget(7); }, Conversation::WaApi, "7", "waapi:7"},
-        {[] { return chatSiteLangWidget(9); }, Conversation::Site, "9", "site:9"},
+        {[] { return chatLangWidget("3:8613"); }, "3:8613:lang"},
+        {[] { return chatImLangWidget(42); }, "imLang:42"},
+        {[] { return chatWaApiLangWidget(7); }, "waapi:7"},
+        {[] { return chatSiteLangWidget(9); }, "site:9"},
     };
     setSystemLanguage("de");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key.toStdString());
-        requests.clear();
         std::unique_ptr<LanguagePicker> picker(c.make());
         EXPECT_EQ(picker->selected(), de);
         operatorPicks(*picker, vie);
         EXPECT_EQ(Settings::box().get(c.key).toString(), "vie");
-        ASSERT_EQ(requests.size(), 1);
-        EXPECT_EQ(requests.first().kind, c.kind);
-        EXPECT_EQ(requests.first().id, c.id);
-        EXPECT_EQ(requests.first().storedAtRequest, "vie");
         EXPECT_EQ(picker->toolTip(), vie.name.toString());
         // A new picker for the same conversation shows the pick.
         std::unique_ptr<LanguagePicker> again(c.make());
         EXPECT_EQ(again->selected(), vie);
     }
-}
-
-TEST_F(LanguagePickerTest, APickWithoutAnInstalledRequestIsStillStored)
-{
-    SysLanguages::setTranslateRequest(nullptr);
-    std::unique_ptr<LanguagePicker> picker(chatImLangWidget(5));
-    operatorPicks(*picker, fra);
-    EXPECT_EQ(Settings::imLang(5).find(), "fra");
 }
 
 TEST_F(LanguagePickerTest, AClickInTheOpenListPicks)
@@ -123,7 +107,6 @@ TEST_F(LanguagePickerTest, AClickInTheOpenListPicks)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
     QTRY_COMPARE(Settings::wslang(7).find(), std::optional<QString>("ru"));
     EXPECT_EQ(picker->selected(), ru);
-    ASSERT_EQ(requests.size(), 1);
 }
 
 } // namespace

@@ -24,32 +24,19 @@ inline void PrintTo(const TrLanguage &language, std::ostream *os)
 
 namespace MvTest {
 
-// Open, empty boxes; the system language is the one the test sets, never the machine's; the
-// translation request only records what it was asked for.
+// Open, empty boxes; the system language is the one the test sets, never the machine's.
 class LanguagesTest : public ::testing::Test
 {
 protected:
-    struct Request
-    {
-        SysLanguages::Conversation kind;
-        QString id;
-        QString storedAtRequest; // the conversation's code when the request started
-    };
-
     void SetUp() override
     {
         Tools::setAppDocDir(documents.path());
         DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
         waitTask(DBUtil::getInstance());
         setSystemLanguage("en");
-        SysLanguages::setTranslateRequest([this](SysLanguages::Conversation kind, const QString &id) {
-            const QString key = SysLanguages::languageKey(kind, id);
-            requests.append({kind, id, Settings::box().get(key).toString()});
-        });
     }
     void TearDown() override
     {
-        SysLanguages::setTranslateRequest(nullptr);
         SysLanguages::setSystemLanguageReader(nullptr);
         DBUtil::resetForTest();
         DBUtil::setKeyStore(nullptr);
@@ -61,7 +48,6 @@ protected:
     }
 
     TempFolder documents;
-    QList<Request> requests;
 };
 
 } // namespace MvTest

@@ -7,10 +7,10 @@
 #include "api/bus_api.h"
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
+#include "util/service/session.h"
 #include "util/store/settings.h"
 #include "websocket/manager_socket.h"
 #include "websocket/socket.h"
-#include "websocket/sync.h"
 
 LoginFormState::LoginFormState(QObject *parent)
     : QObject(parent)
@@ -66,29 +66,15 @@ QCoro::Task<> LoginFormState::submitApply()
         Q_EMIT warning(*warningText);
         co_return;
     }
-    const qint64 phone = phoneNumber();
-    const qint64 storedPhone = Settings::phone.get();
-    const QString digest = SignInRules::passwordDigest(password);
-    const QString code = country.code;
     QPointer<LoginFormState> alive(this);
-
-    const ApiResult result = co_await BusApi::apiMerchantLogin(digest, phone);
+    const ApiResult result =
+        co_await Session::instance().signIn(SignInRules::passwordDigest(password), phoneNumber(), country.code);
     if (!alive)
         co_return;
     if (!result.ok) {
         Q_EMIT failure(result.msg);
         co_return;
     }
-    if (phone != storedPhone)
-        Sync::cleanHistory();
-    Sync::afterSignIn();
-    Settings::phone.set(phone);
-    Settings::password.set(digest);
-    Settings::countryCode.set(code);
-    if (ManagerSocket::instance().needsReconnect())
-        co_await ManagerSocket::instance().reconnect();
-    if (!alive)
-        co_return;
     Q_EMIT signedIn();
     Navigation::go(QStringLiteral("/workspace"));
 }

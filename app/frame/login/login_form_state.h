@@ -33,8 +33,8 @@ public:
     std::optional<QString> check();
     qint64 phoneNumber() const;
 
-    // Signs in and, on success, stores the credentials, starts the first synchronisations and
-    // goes to the workspace. Warnings and failures are emitted.
+    // Signs in through the session and, on success, goes to the workspace. Warnings and failures
+    // are emitted.
     QCoro::Task<> submitApply();
 
     // The network route chosen in the form.

@@ -6,6 +6,8 @@
 #include "routes_device.h"
 #include "routes_workspace.h"
 
+#include "util/store/settings.h"
+
 namespace RouteBox {
 namespace {
 
@@ -53,6 +55,7 @@ RouteList build(const Frames &frames)
     hallFrame->kind = RouteNode::Kind::BranchFrame;
     hallFrame->createFrame = frames.createHall;
     hallFrame->onFrameBuilt = frames.hallBuilt;
+    hallFrame->branchKey = Settings::menu.name();
     for (const BranchEntry &entry : hall)
         hallFrame->branches.append(Branch{QString::fromLatin1(entry.location), QString::fromLatin1(entry.navigator),
                                           entry.routes()});

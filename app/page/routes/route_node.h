@@ -91,6 +91,8 @@ struct RouteNode
     std::function<QWidget *(BranchContainer *container)> createFrame;
     std::function<void(const RouteState &, int branch)> onFrameBuilt;
     QList<Branch> branches;
+    // The settings key the router keeps the index of the branch shown under (empty: not kept).
+    QString branchKey;
 
     QList<SelectionWrite> writes;
     RouteList children;

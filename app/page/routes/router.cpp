@@ -27,17 +27,28 @@ void Router::show(const RouteMatch &match)
     m_current = match;
     // Frames write their selection keys before the route inside them, so a route that writes
     // the same key has the last word.
-    if (m_write)
+    if (m_write) {
         for (const RouteNode *node : match.chain)
             for (const SelectionWrite &write : node->writes)
                 if (const auto value = write.value(match.state))
                     m_write(write.key, *value);
+        if (match.top >= 0 && match.branch >= 0)
+            if (const QString &key = m_tree.topLevel().at(match.top)->branchKey; !key.isEmpty())
+                m_write(key, qint64(match.branch));
+    }
     Q_EMIT changed();
 }
 
 void Router::start()
 {
     go(m_initial);
+}
+
+void Router::sessionChanged(bool signedIn)
+{
+    // A session that ends sends whatever is shown outside the sign-in frame to the login screen.
+    if (!signedIn && m_current.top >= 0 && !m_current.state.fullPattern.startsWith(SignInPrefix))
+        go(SignInLocation);
 }
 
 RouteMatch Router::resolve(const QString &location, const QVariant &extra) const

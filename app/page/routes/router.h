@@ -21,14 +21,18 @@ public:
         RouteMatch match;
     };
 
-    // signedIn tells the sign-in rule whether a login record is stored.
+    // signedIn tells the sign-in rule whether a session is signed in.
     Router(RouteTree tree, QString initialLocation, std::function<bool()> signedIn, QObject *parent = nullptr);
 
-    // Where frames and routes write their selection keys (the settings box).
+    // Where frames and routes write their selection keys and branch frames the branch shown (the
+    // settings box).
     void setSettingWriter(std::function<void(const QString &, const QVariant &)> writer);
+    bool hasSettingWriter() const { return bool(m_write); }
 
     // Navigates to the initial location.
     void start();
+    // Follows the session: when it ends, the login screen is shown.
+    void sessionChanged(bool signedIn);
     // Replaces the stack of the branch that owns the location.
     void go(const QString &location, const QVariant &extra = {});
     // Puts the location on top of the current stack of its branch.

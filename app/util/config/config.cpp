@@ -42,6 +42,11 @@ void setRouteReader(std::function<QString()> reader)
     routeReader() = std::move(reader);
 }
 
+bool routeReaderInstalled()
+{
+    return bool(routeReader());
+}
+
 QString route()
 {
     const QString value = routeReader() ? routeReader()() : QString();

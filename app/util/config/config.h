@@ -19,8 +19,10 @@ class Shell;
 // process-wide tables several subsystems share.
 namespace Config {
 
-// The route is the settings key `net` ("direct" by default, or "proxy"). Read on every call.
+// The route is the settings key `net` ("direct" by default, or "proxy"), read on every call
+// through the reader the start-up installs.
 void setRouteReader(std::function<QString()> reader);
+bool routeReaderInstalled();
 QString route();
 
 QString apiBase();   // back-end API base, path "/b"

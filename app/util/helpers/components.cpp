@@ -126,6 +126,11 @@ void setComponentHooks(ComponentHooks hooks_)
     hooks() = std::move(hooks_);
 }
 
+bool componentHooksInstalled()
+{
+    return hooks().showLogin && hooks().afterInstall;
+}
+
 QCoro::Task<bool> checkNeedUpdateLib()
 {
     // A copy: the table may be rebuilt while this runs.

@@ -27,5 +27,6 @@ struct ComponentHooks
     std::function<void()> afterInstall;
 };
 void setComponentHooks(ComponentHooks hooks);
+bool componentHooksInstalled();
 
 } // namespace Tools

@@ -23,12 +23,6 @@ HelperOptions &options()
     return o;
 }
 
-BrowserProfileStops *&profileStops()
-{
-    static BrowserProfileStops *stops = nullptr;
-    return stops;
-}
-
 QNetworkAccessManager &network()
 {
     static QNetworkAccessManager *manager = [] {
@@ -91,23 +85,6 @@ Shell &replaceShell(QMap<QString, Shell *> &map, const QString &key, LineStream 
     Shell *shell = new Shell(&stream);
     map.insert(key, shell);
     return *shell;
-}
-
-void setBrowserProfileStops(BrowserProfileStops *stops)
-{
-    profileStops() = stops;
-}
-
-QCoro::Task<> stopAll()
-{
-    if (BrowserProfileStops *stops = profileStops())
-        co_await stops->stopAll();
-}
-
-QCoro::Task<> autoStopDeadProxy()
-{
-    if (BrowserProfileStops *stops = profileStops())
-        co_await stops->autoStopDeadProxies();
 }
 
 QString initPupputeerPlugin(const QString &name)

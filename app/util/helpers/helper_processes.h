@@ -35,18 +35,6 @@ struct LocalAnswer
     QString error;
 };
 
-// What starts, checks and stops the local browser profiles; the browser launcher installs it at
-// start-up, as the profiles and their helpers are its own.
-class BrowserProfileStops
-{
-public:
-    virtual ~BrowserProfileStops() = default;
-    // Every local profile stopped, one after the other, in box order.
-    virtual QCoro::Task<> stopAll() = 0;
-    // The proxy core of every profile whose browser no longer answers stopped (not forced).
-    virtual QCoro::Task<> autoStopDeadProxies() = 0;
-};
-
 namespace Tools {
 
 const HelperOptions &helperOptions();
@@ -61,12 +49,6 @@ Shell &shellFor(QMap<QString, Shell *> &map, const QString &key, LineStream &str
 // A new shell under key. The shell it replaces keeps its process running (its owner stops it
 // through the process's own stop request) and is deleted once that process has ended.
 Shell &replaceShell(QMap<QString, Shell *> &map, const QString &key, LineStream &stream);
-
-// Stops every local browser profile / the proxy cores of profiles whose browser is gone, through
-// the launcher's installed stops; without them (no launcher yet) there is nothing to stop.
-QCoro::Task<> stopAll();
-QCoro::Task<> autoStopDeadProxy();
-void setBrowserProfileStops(BrowserProfileStops *stops);
 
 // The data folder of a browser profile in the media folder, made when missing; answers "".
 QString initPupputeerPlugin(const QString &name);

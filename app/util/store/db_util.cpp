@@ -3,7 +3,6 @@
 #include "db_util.h"
 
 #include "util/box/sealed_box.h"
-#include "util/config/config.h"
 #include "key_store_keychain.h"
 #include "model/login_model.h"
 #include "model/record_types.h"
@@ -117,10 +116,6 @@ struct DBUtil::Private
         if (const auto user = Settings::user.find())
             SecretMask::addSecret(user->token);
         Settings::password.find();
-
-        Config::setRouteReader([] {
-            return DBUtil::instance && DBUtil::instance->sys ? Settings::net.get() : QString();
-        });
     }
 };
 
@@ -170,7 +165,6 @@ void DBUtil::setKeyStore(std::shared_ptr<KeyStore> store)
 
 void DBUtil::resetForTest()
 {
-    Config::setRouteReader({});
     delete instance;
     instance = nullptr;
     shared().open = false;

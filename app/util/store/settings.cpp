@@ -21,6 +21,11 @@ void maskSecret(const QString &value)
     SecretMask::addSecret(value);
 }
 
+QString netRoute()
+{
+    return DBUtil::instance && DBUtil::instance->sys ? net.get() : QString();
+}
+
 QString systemLanguage()
 {
     return QLocale::system().name().section(QLatin1Char('_'), 0, 0);

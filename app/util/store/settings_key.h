@@ -162,6 +162,14 @@ public:
                 maskSecret(value);
         box().put(m_name, Stored<T>::to(value));
     }
+    // The key and its stored form, for several keys written in one transaction (Box::putAll).
+    QPair<QString, QVariant> entry(const T &value) const
+    {
+        if constexpr (std::is_same_v<T, QString>)
+            if (m_flags & Secret)
+                maskSecret(value);
+        return {m_name, Stored<T>::to(value)};
+    }
     void remove() const { box().remove(m_name); }
     // Called after every write or delete of the key, on the event loop; ends with context.
     QMetaObject::Connection listen(QObject *context, std::function<void()> listener) const
@@ -189,6 +197,7 @@ public:
     const QString &name() const { return m_name; }
     std::optional<T> find() const { return box().template record<T>(m_name); }
     void set(const T &value) const { box().putRecord(m_name, value); }
+    QPair<QString, QVariant> entry(const T &value) const { return {m_name, QVariant::fromValue(value)}; }
     void remove() const { box().remove(m_name); }
     QMetaObject::Connection listen(QObject *context, std::function<void()> listener) const
     {

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sys_languages.h"
 
-#include "util/log/logger.h"
 #include "util/store/settings.h"
 
 namespace SysLanguages {
@@ -14,33 +13,12 @@ std::function<QString()> &systemLanguageReader()
     return reader;
 }
 
-TranslateRequest &translateRequest()
-{
-    static TranslateRequest request;
-    return request;
-}
-
 std::optional<TrLanguage> byCode(const QString &code)
 {
     for (const TrLanguage &language : trLanguages())
         if (language.code == code)
             return language;
     return std::nullopt;
-}
-
-QString kindName(Conversation kind)
-{
-    switch (kind) {
-    case Conversation::Chat:
-        return QStringLiteral("chat");
-    case Conversation::Im:
-        return QStringLiteral("im");
-    case Conversation::WaApi:
-        return QStringLiteral("waapi");
-    case Conversation::Site:
-        return QStringLiteral("site");
-    }
-    return QString();
 }
 
 } // namespace
@@ -89,20 +67,6 @@ QString languageKey(Conversation kind, const QString &id)
     return QString();
 }
 
-void setTranslateRequest(TranslateRequest request)
-{
-    translateRequest() = std::move(request);
-}
 
-void requestTranslation(Conversation kind, const QString &id)
-{
-    if (translateRequest()) {
-        translateRequest()(kind, id);
-        return;
-    }
-    // The realtime channels have not installed the request (yet): the choice is stored and the
-    // next request of that conversation uses it.
-    logger().info(QStringLiteral("translation request of %1 %2 not sent: no channel").arg(kindName(kind), id));
-}
 
 } // namespace SysLanguages

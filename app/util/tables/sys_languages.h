@@ -81,10 +81,4 @@ enum class Conversation { Chat, Im, WaApi, Site };
 // The settings key holding a conversation's target language.
 QString languageKey(Conversation kind, const QString &id);
 
-// Asks the back-end for the translations of one conversation into its (new) target language.
-// The realtime channels install the request; until then it is only written to the log.
-using TranslateRequest = std::function<void(Conversation kind, const QString &id)>;
-void setTranslateRequest(TranslateRequest request);
-void requestTranslation(Conversation kind, const QString &id);
-
 } // namespace SysLanguages

@@ -56,7 +56,6 @@ void LanguagePicker::pick(int index)
     const TrLanguage language = SysLanguages::trLanguages().at(index);
     languageSetting(m_kind, m_id).set(language.code.toString());
     setToolTip(language.name.toString());
-    SysLanguages::requestTranslation(m_kind, m_id);
 }
 
 namespace SysLanguages {

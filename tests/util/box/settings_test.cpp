@@ -122,11 +122,15 @@ TEST_F(SettingsTest, WritesReadBackAndOtherKindsReadAsTheDefault)
 
 TEST_F(SettingsTest, TheNetworkRouteFollowsTheNetKey)
 {
+    Config::setRouteReader(&Settings::netRoute); // as the start-up installs it
     EXPECT_EQ(Config::route(), QStringLiteral("direct"));
     Settings::net.set(QStringLiteral("proxy"));
     EXPECT_EQ(Config::route(), QStringLiteral("proxy"));
     Settings::net.remove();
     EXPECT_EQ(Config::route(), QStringLiteral("direct"));
+    DBUtil::resetForTest();
+    EXPECT_EQ(Config::route(), QStringLiteral("direct")) << "no box is read once they are closed";
+    Config::setRouteReader({});
 }
 
 TEST_F(SettingsTest, ThePasswordDigestIsKeptOutOfTheLog)

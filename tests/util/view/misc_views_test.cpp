@@ -2,19 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "view_fixture.h"
 
-#include "util/view/browser_task.h"
 #include "util/view/country_icon.h"
-#include "util/view/overlay_barrier.h"
 #include "util/view/sys_icon.h"
 #include "util/view/theme.h"
-#include "util/view/toast_pill.h"
 
 #include <QApplication>
-
-#include <QCoro/QCoroTimer>
-
-using namespace std::chrono_literals;
-using MvTest::waitTask;
 
 namespace {
 
@@ -61,55 +53,6 @@ TEST(SysIcon, DrawsItsGlyph)
         for (int x = 0; x < image.width(); ++x)
             inked += qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 100;
     EXPECT_GT(inked, 20) << "the icon font is loaded and has the glyph";
-}
-
-using BrowserTaskTest = MvTest::ViewTest;
-
-TEST_F(BrowserTaskTest, LooksTheKindUpThenOpens)
-{
-    QStringList log;
-    QString failWith;
-    Tools::setBrowserTaskRoute({
-        [&](QString command, int age) -> QCoro::Task<Tools::TaskKindAnswer> {
-            log << QStringLiteral("lookup %1 %2 covered=%3")
-                       .arg(command)
-                       .arg(age)
-                       .arg(qobject_cast<OverlayBarrier *>(ToastSlot::instance().current()) != nullptr);
-            co_await QCoro::sleepFor(2ms);
-            if (!failWith.isEmpty())
-                co_return Tools::TaskKindAnswer{false, failWith, {}};
-            co_return Tools::TaskKindAnswer{true, {}, 42};
-        },
-        [&](QWidget *, const QVariant &kind, int device, const QString &settings) {
-            log << QStringLiteral("open %1 %2 %3 overlay=%4")
-                       .arg(kind.toInt())
-                       .arg(device)
-                       .arg(settings)
-                       .arg(ToastSlot::instance().current() != nullptr);
-        },
-    });
-    auto *row = new QWidget(window.get());
-    waitTask(Tools::goBrowserAddTask(row, QStringLiteral("DEZE_TIKTOK_MESSAGE"), 9, QStringLiteral("{\"host\":\"h\"}")));
-    EXPECT_EQ(log, QStringList({"lookup DEZE_TIKTOK_MESSAGE 10 covered=1", "open 42 9 {\"host\":\"h\"} overlay=0"}));
-
-    log.clear();
-    failWith = QStringLiteral("Unknown task");
-    waitTask(Tools::goBrowserAddTask(row, QStringLiteral("X"), 9, {}));
-    EXPECT_EQ(log.size(), 1);
-    auto *pill = qobject_cast<ToastPill *>(ToastSlot::instance().current());
-    ASSERT_TRUE(pill);
-    EXPECT_EQ(pill->text(), QStringLiteral("Unknown task"));
-
-    // The screen closes while the lookup runs: nothing opens, nothing is shown.
-    log.clear();
-    failWith.clear();
-    ToastSlot::instance().clear();
-    auto task = Tools::goBrowserAddTask(row, QStringLiteral("Y"), 9, {});
-    delete row;
-    waitTask(std::move(task));
-    EXPECT_EQ(log.size(), 1);
-    EXPECT_EQ(ToastSlot::instance().current(), nullptr);
-    Tools::setBrowserTaskRoute({});
 }
 
 } // namespace

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "wiring.h"
+
+#include "api_screens_impl.h"
+
+#include "api/api_box.h"
+#include "page/routes/navigation.h"
+#include "page/routes/router.h"
+#include "util/config/config.h"
+#include "util/helpers/components.h"
+#include "util/helpers/media_server.h"
+#include "util/helpers/robot.h"
+#include "util/service/session.h"
+#include "util/store/settings.h"
+
+#include <functional>
+
+namespace Wiring {
+namespace {
+
+struct Hook
+{
+    const char *installer;
+    std::function<bool()> installed;
+};
+
+const QList<Hook> &hooks()
+{
+    static const QList<Hook> list = {
+        {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
+        {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
+        {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
+        {"Navigation::install", [] { return Navigation::router() != nullptr; }},
+        {"Router::setSettingWriter", [] { return Navigation::router() && Navigation::router()->hasSettingWriter(); }},
+    };
+    return list;
+}
+
+} // namespace
+
+void install(Router *router)
+{
+    // The back-end client's way to the screens: navigation, warning toasts and the loading overlay.
+    static ApiScreensImpl screens;
+    ApiBox::setScreens(&screens);
+
+    // The component cycle signs the operator out while it installs, and the new robot and media
+    // server start once it has.
+    Tools::setComponentHooks({[] { Navigation::go(QStringLiteral("/login")); },
+                              [] {
+                                  Tools::restartRobot();
+                                  Tools::restartSRS();
+                              }});
+
+    // The addresses follow the route chosen in the settings (none before the boxes are open).
+    Config::setRouteReader(&Settings::netRoute);
+
+    // The router is the application's navigation; it keeps its selection keys and the branch shown
+    // in the settings box (a value already stored is not written again), and follows the session.
+    Navigation::install(router);
+    router->setSettingWriter([](const QString &key, const QVariant &value) {
+        if (Settings::box().get(key) != value)
+            Settings::box().put(key, value);
+    });
+    QObject::connect(&Session::instance(), &Session::changed, router, &Router::sessionChanged);
+}
+
+QStringList missing()
+{
+    QStringList out;
+    for (const Hook &hook : hooks())
+        if (!hook.installed())
+            out << QString::fromLatin1(hook.installer);
+    return out;
+}
+
+} // namespace Wiring

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "fake_plugins.h"
+#include "server.h"
+#include "temp_folder.h"
+#include "wait.h"
+
+#include "main/start_up.h"
+#include "main/wiring.h"
+#include "page/routes/navigation.h"
+#include "page/routes/router.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
+
+#include <host.h>
+#include <plugin_registry.h>
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The library's own start-up, as the runner calls it, with fake plug-ins and the stand-in as the
+// back-end.
+TEST(Wiring, TheStartUpInstallsEveryHook)
+{
+    Standin::Server server;
+    server.listen();
+    for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
+        qputenv(host, server.baseUrl().toUtf8());
+    MvTest::TempFolder documents;
+    DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
+    Mv::Platform::PluginRegistry registry;
+    MvTest::fillRegistry(registry, documents.path());
+    auto view = std::make_unique<QWidget>();
+    MvHost host{MV_HOST_ABI, view.get(), &registry};
+
+    EXPECT_FALSE(Wiring::missing().isEmpty()) << "nothing is installed before the start";
+    MvTest::waitTask(startUp(&host));
+    ASSERT_TRUE(Navigation::router()) << "the start-up reached the window";
+    const QStringList missing = Wiring::missing();
+    EXPECT_TRUE(missing.isEmpty()) << "not installed: " << missing.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(Navigation::router()->location(), QStringLiteral("/wbox/login"));
+
+    view.reset();
+    DBUtil::resetForTest();
+    DBUtil::setKeyStore(nullptr);
+}
+
+} // namespace
