@@ -4,7 +4,7 @@
 
 #include "generated/language_notifier.h"
 #include "generated/l10n.h"
-#include "util/text/material_colors.h"
+#include "theme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -313,7 +313,7 @@ Form build(QList<FieldSpec> fields, const QJsonObject &applied, QWidget *parent)
         const Qt::Alignment captionAlign = Qt::AlignLeft | (tall ? Qt::AlignTop : Qt::AlignVCenter);
         auto *error = new QLabel(widget);
         error->setObjectName(field.id + QStringLiteral("_error"));
-        error->setStyleSheet(QStringLiteral("color: #%1;").arg(Material::Red & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+        error->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Danger)));
         error->setWordWrap(true);
         error->hide();
         grid->addWidget(caption, line, 0, captionAlign);
