@@ -10,6 +10,7 @@
 #include "demo_form.h"
 
 #include "util/view/form_builder.h"
+#include "util/view/theme.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -23,19 +24,10 @@
 
 namespace {
 
-// The product's look for the controls the kit names (primary and link buttons, line edits), until
-// the gallery can load the product's own style sheet.
-const char *Look = R"(
-QWidget { font-size: 13px; }
+// The gallery's own background and card; everything else is the product's style sheet.
+const char *GalleryLook = R"(
 #GalleryBackground { background: #EFF3F6; }
 #GalleryCard { background: white; border-radius: 5px; }
-QPushButton#Primary { background: #3F51B5; color: white; border: none; border-radius: 4px; padding: 8px 14px; font-weight: 600; }
-QPushButton#Primary:hover { background: #3949AB; }
-QPushButton#Link { background: transparent; color: #3F51B5; border: none; padding: 4px 2px; }
-QLineEdit { border: none; border-bottom: 1px solid #B0BEC5; padding: 6px 2px; background: transparent; }
-QLineEdit:focus { border-bottom: 2px solid #3F51B5; }
-#PickerTitle { font-size: 15px; font-weight: 700; }
-#PickerCount { color: #757575; }
 )";
 
 QString compact(const QJsonObject &value)
@@ -160,7 +152,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(images);
-    app.setStyleSheet(QString::fromLatin1(Look));
+    Theme::apply(app);
+    app.setStyleSheet(app.styleSheet() + QString::fromLatin1(GalleryLook));
     Gallery gallery;
     gallery.resize(1200, 760);
     gallery.show();
