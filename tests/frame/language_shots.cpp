@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Not a test: saves pictures of the sign-in window, the hall and the control panel in each
+// interface language whose texts were written here (Malay, Korean), into the folder in MV_SHOTS
+// (default the current one), to look for clipped or overflowing texts. Run it on a display.
+#include "hall_fixture.h"
+
+#include "frame/control_pand.h"
+#include "main/app_root.h"
+#include "util/config/window_rules.h"
+#include "util/view/theme.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+
+class LanguageShots : public HallTest::HallFixture
+{
+protected:
+    void shoot(const char *lang)
+    {
+        Theme::apply(*qApp);
+        Settings::lang.set(QString::fromLatin1(lang));
+        AppRoot::applyLanguage();
+        const QDir folder(qEnvironmentVariable("MV_SHOTS", QStringLiteral(".")));
+        const auto save = [&](const char *what) {
+            MvTest::spin(std::chrono::milliseconds(400));
+            const QString path = folder.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(what), QLatin1String(lang)));
+            ASSERT_TRUE(view->window()->grab().save(path)) << path.toStdString();
+        };
+
+        view->resize(Tools::LoginWindowSize);
+        save("login");
+
+        openHall();
+        view->resize(Tools::HallWindowSize);
+        save("hall");
+
+        ControlPand::open(hall());
+        ASSERT_TRUE(waitUntil([&] { return open<ControlPand>() != nullptr; }));
+        save("panel");
+    }
+};
+
+TEST_F(LanguageShots, Malay)
+{
+    shoot("ms");
+}
+
+TEST_F(LanguageShots, Korean)
+{
+    shoot("ko");
+}
+
+} // namespace
