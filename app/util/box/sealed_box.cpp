@@ -150,12 +150,8 @@ void SealedBox::checkStored(const QString &key, const QByteArray &encoded, bool 
             fail(key, QStringLiteral("stored record of unknown type id %1").arg(*typeId));
         return;
     }
-    QCborParserError error;
-    const QCborValue value = QCborValue::fromCbor(encoded, &error);
-    if (error.error != QCborError::NoError)
-        fail(key, QStringLiteral("the stored value is damaged: %1").arg(error.errorString()));
     try {
-        Record::decodeAny(value);
+        Record::decodeAny(encoded);
     } catch (const Record::RecordError &e) {
         fail(key, QString::fromUtf8(e.what()));
     }
@@ -168,12 +164,8 @@ QVariant SealedBox::get(const QString &key, const QVariant &defaultValue) const
         return defaultValue;
     const Entry &entry = *it;
     if (!entry.decoded) {
-        QCborParserError error;
-        const QCborValue value = QCborValue::fromCbor(entry.encoded, &error);
-        if (error.error != QCborError::NoError)
-            fail(key, QStringLiteral("the stored value is damaged: %1").arg(error.errorString()));
         try {
-            entry.value = Record::decodeAny(value);
+            entry.value = Record::decodeAny(entry.encoded);
         } catch (const Record::RecordError &e) {
             fail(key, QString::fromUtf8(e.what()));
         }
