@@ -76,6 +76,7 @@ inline bool readText(QCborStreamReader &r, QString &out)
     }
     if (chunk.status != QCborStreamReader::EndOfString)
         return false;
+    text.squeeze(); // the reader leaves room for the text's UTF-8 bytes; stored texts keep no slack
     out = std::move(text);
     return true;
 }

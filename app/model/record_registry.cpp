@@ -254,9 +254,9 @@ QVariant readAny(QCborStreamReader &r)
 
 } // namespace
 
-QVariant decodeAny(const QByteArray &encoded)
+QVariant decodeAny(QByteArrayView encoded)
 {
-    QCborStreamReader reader(encoded);
+    QCborStreamReader reader(encoded.data(), encoded.size());
     QVariant value = readAny(reader);
     if (reader.lastError() != QCborError::NoError)
         damaged(reader);

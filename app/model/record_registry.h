@@ -77,6 +77,6 @@ QCborValue encodeAny(const QVariant &value);
 QVariant decodeAny(const QCborValue &value);
 // The same from the encoded bytes, read as a stream without building the value first. Throws
 // RecordError for damaged bytes too.
-QVariant decodeAny(const QByteArray &encoded);
+QVariant decodeAny(QByteArrayView encoded);
 
 } // namespace Record
