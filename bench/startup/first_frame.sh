@@ -25,14 +25,14 @@ mkdir -p "$XDG_DATA_HOME"
 dbus-run-session -- sh -c '
   printf "%s" bench | gnome-keyring-daemon --unlock --components=secrets >/dev/null
   median() { sort -n | awk "{a[NR]=\$1} END {print a[int((NR+1)/2)]}"; }
-  measure() { for _ in $(seq "$RUNS"); do "$MV_BUILD/bench/first_frame_watch" "$@"; done | median; }
-  bare=$(measure "$MV_BUILD/bench/bare_window")
+  measure() { for _ in $(seq "$RUNS"); do "$MV_BUILD/bin/first_frame_watch" "$@"; done | median; }
+  bare=$(measure "$MV_BUILD/bin/bare_window")
   export MV_DOCUMENTS_DIR="$WORK/empty"; mkdir -p "$MV_DOCUMENTS_DIR"
-  "$MV_BUILD/bench/first_frame_watch" "$MV_BUILD/bin/morvane" >/dev/null # creates the key and the boxes
+  "$MV_BUILD/bin/first_frame_watch" "$MV_BUILD/bin/morvane" >/dev/null # creates the key and the boxes
   empty=$(measure "$MV_BUILD/bin/morvane")
   export MV_DOCUMENTS_DIR="$WORK/full"; mkdir -p "$MV_DOCUMENTS_DIR"
-  "$MV_BUILD/bench/first_frame_watch" "$MV_BUILD/bin/morvane" >/dev/null
-  "$MV_BUILD/bench/fill_store" 100000
+  "$MV_BUILD/bin/first_frame_watch" "$MV_BUILD/bin/morvane" >/dev/null
+  "$MV_BUILD/bin/fill_store" 100000
   full=$(measure "$MV_BUILD/bin/morvane")
   printf "%-40s %10s %8s\n" "process start to first frame" "ms" "ratio"
   printf "%-40s %10.1f %8s\n" "bare frameless Qt window" "$bare" "1.00"
