@@ -9,14 +9,52 @@ namespace {
 
 const QString Separator = QStringLiteral("==sep==");
 
+// Membership of texts in one pass: a few texts are scanned, as many as a long list are hashed.
+class TextSet
+{
+public:
+    explicit TextSet(const QStringList &texts = {})
+    {
+        for (const QString &text : texts)
+            insert(text);
+    }
+    bool contains(const QString &text) const { return m_hashed ? m_set.contains(text) : m_list.contains(text); }
+    void insert(const QString &text)
+    {
+        if (m_hashed) {
+            m_set.insert(text);
+            return;
+        }
+        m_list.append(text);
+        if (m_list.size() > 16) {
+            m_set = QSet<QString>(m_list.cbegin(), m_list.cend());
+            m_list.clear();
+            m_hashed = true;
+        }
+    }
+    bool isEmpty() const { return m_hashed ? m_set.isEmpty() : m_list.isEmpty(); }
+    qsizetype size() const { return m_hashed ? m_set.size() : m_list.size(); }
+    void clear()
+    {
+        m_list.clear();
+        m_set.clear();
+        m_hashed = false;
+    }
+
+private:
+    QStringList m_list;
+    QSet<QString> m_set;
+    bool m_hashed = false;
+};
+
 } // namespace
 
 // One pass over the variants: the distinct ones are counted while the first one not used yet is
-// looked for; the used ones are looked up in a set, not in the list.
+// looked for; long lists of used ones are looked up in a set.
 Rotation randomMutMsgText(const QString &variants, QStringList used)
 {
-    const QSet<QString> usedSet(used.cbegin(), used.cend());
-    QSet<QString> seen;
+    const TextSet usedSet(used);
+    TextSet seen;
     QString first;
     QString unused;
     bool haveUnused = false;
@@ -33,7 +71,7 @@ Rotation randomMutMsgText(const QString &variants, QStringList used)
             unused = text;
             haveUnused = true;
         }
-        seen.insert(std::move(text));
+        seen.insert(text);
     }
     if (seen.isEmpty())
         return {};
@@ -53,7 +91,7 @@ Rotation randomMsgFile(const QString &names, int count, QStringList used)
     QString text = names;
     text.replace(QChar(0xFF0C), QLatin1Char(','));
     QStringList list;
-    QSet<QString> listed;
+    TextSet listed;
     for (const QString &name : text.split(QLatin1Char(',')))
         // An empty piece (a trailing or doubled comma) is no file; taking it would send a task
         // without its attachment.
@@ -68,7 +106,7 @@ Rotation randomMsgFile(const QString &names, int count, QStringList used)
     }
     if (used.size() >= list.size())
         used.clear();
-    QSet<QString> usedSet(used.cbegin(), used.cend());
+    TextSet usedSet(used);
     QStringList taken;
     for (const QString &name : std::as_const(list)) {
         if (used.size() >= list.size()) {
