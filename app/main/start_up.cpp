@@ -57,7 +57,8 @@ QCoro::Task<> startUp(MvHost *host)
         Deployment::setCurrent(Deployment::load(QCoreApplication::applicationDirPath()));
         co_await NativeLib::instance().init();
         co_await Tools::init(*host->registry);
-        co_await DBUtil::getInstance();
+        // Only the settings box is read before the window shows; the other boxes open meanwhile.
+        co_await DBUtil::openForFirstWindow();
 
         auto *window = host->registry->get<WindowManager>();
         if (!window)
@@ -76,6 +77,8 @@ QCoro::Task<> startUp(MvHost *host)
         Wiring::install(root->router());
         Session::instance().resume();
         root->start();
+        // A box that cannot be opened still ends the start-up.
+        co_await DBUtil::getInstance();
         logger().info(QStringLiteral("start-up done"));
     } catch (const std::exception &e) {
         const QString message = QStringLiteral("start-up failed: %1").arg(QString::fromUtf8(e.what()));

@@ -24,7 +24,9 @@
 #include <QCborValue>
 #include <QJsonObject>
 
+#include <array>
 #include <tuple>
+#include <utility>
 
 namespace Record {
 
@@ -147,6 +149,68 @@ T fromCborFields(const QCborMap &map)
         },
         T::fields());
     return record;
+}
+
+// Reads the fields map of the box form from the stream, each field found by its number as it
+// comes; same rules as fromCborFields.
+template<IsRecord T>
+bool readFieldsStream(QCborStreamReader &r, T &record)
+{
+    if (!r.isMap()) {
+        Stream::skip(r);
+        return false;
+    }
+    if (!r.enterContainer())
+        return false;
+    constexpr std::size_t count = std::tuple_size_v<decltype(T::fields())>;
+    std::array<bool, count> seen{};
+    static constexpr auto fields = T::fields();
+    while (r.lastError() == QCborError::NoError && r.hasNext()) {
+        if (!r.isInteger()) {
+            Stream::skip(r); // key
+            Stream::skip(r); // value
+            continue;
+        }
+        const qint64 number = r.toInteger();
+        r.next();
+        if (!r.hasNext())
+            break;
+        if (r.isNull() || r.isUndefined()) {
+            r.next();
+            continue;
+        }
+        const bool known = [&]<std::size_t... I>(std::index_sequence<I...>) {
+            return ([&] {
+                const auto &f = std::get<I>(fields);
+                if (f.box < 0 || f.box != number)
+                    return false;
+                using M = typename std::decay_t<decltype(f)>::Type;
+                if (readStream<M>(r, record.*(f.member)))
+                    seen[I] = true;
+                else if (f.flags & (Required | BoxRequired))
+                    throw RecordError(QStringLiteral("%1: required field %2 has the wrong kind")
+                                          .arg(QLatin1String(T::RecordName))
+                                          .arg(f.box));
+                return true;
+            }() || ...);
+        }(std::make_index_sequence<count>{});
+        if (!known)
+            r.next();
+    }
+    if (r.lastError() != QCborError::NoError || !r.leaveContainer())
+        return false;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (
+            [&] {
+                const auto &f = std::get<I>(fields);
+                if (f.box >= 0 && (f.flags & (Required | BoxRequired)) && !seen[I])
+                    throw RecordError(QStringLiteral("%1: required field %2 is missing")
+                                          .arg(QLatin1String(T::RecordName))
+                                          .arg(f.box));
+            }(),
+            ...);
+    }(std::make_index_sequence<count>{});
+    return true;
 }
 
 // The whole box form: the record's fields tagged with its type id.

@@ -7,6 +7,7 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QCborStreamReader>
 #include <QCborValue>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -45,9 +46,85 @@ template<IsRecord T>
 QCborValue toCbor(const T &record);
 template<IsRecord T>
 T fromCborFields(const QCborMap &map);
+template<IsRecord T>
+bool readFieldsStream(QCborStreamReader &reader, T &record);
 
 template<typename V>
 struct Codec;
+
+// Reading the box form straight from its bytes, one item at a time: every reader below consumes
+// exactly one item, whatever its kind, and returns false when the kind does not fit.
+namespace Stream {
+
+inline void skip(QCborStreamReader &r)
+{
+    if (r.lastError() == QCborError::NoError)
+        r.next();
+}
+
+inline bool readText(QCborStreamReader &r, QString &out)
+{
+    if (!r.isString()) {
+        skip(r);
+        return false;
+    }
+    QString text;
+    auto chunk = r.readString();
+    while (chunk.status == QCborStreamReader::Ok) {
+        text += chunk.data;
+        chunk = r.readString();
+    }
+    if (chunk.status != QCborStreamReader::EndOfString)
+        return false;
+    text.squeeze(); // the reader leaves room for the text's UTF-8 bytes; stored texts keep no slack
+    out = std::move(text);
+    return true;
+}
+
+inline bool readBytes(QCborStreamReader &r, QByteArray &out)
+{
+    if (!r.isByteArray()) {
+        skip(r);
+        return false;
+    }
+    QByteArray bytes;
+    auto chunk = r.readByteArray();
+    while (chunk.status == QCborStreamReader::Ok) {
+        bytes += chunk.data;
+        chunk = r.readByteArray();
+    }
+    if (chunk.status != QCborStreamReader::EndOfString)
+        return false;
+    out = std::move(bytes);
+    return true;
+}
+
+// A real number of any width; nothing for other kinds (the item is left unread).
+inline std::optional<double> real(QCborStreamReader &r)
+{
+    if (r.isDouble())
+        return r.toDouble();
+    if (r.isFloat())
+        return double(r.toFloat());
+    if (r.isFloat16())
+        return double(float(r.toFloat16()));
+    return std::nullopt;
+}
+
+} // namespace Stream
+
+// Reads one item into out: the codec's own stream reader where it has one, otherwise the item as
+// a value handed to its value reader.
+template<typename V>
+bool readStream(QCborStreamReader &r, V &out)
+{
+    if constexpr (requires { Codec<V>::fromStream(r, out); }) {
+        return Codec<V>::fromStream(r, out);
+    } else {
+        const QCborValue value = QCborValue::fromCbor(r);
+        return Codec<V>::fromCbor(value, out);
+    }
+}
 
 template<>
 struct Codec<bool>
@@ -75,6 +152,14 @@ struct Codec<bool>
         return true;
     }
     static QCborValue toCbor(bool v) { return v; }
+    static bool fromStream(QCborStreamReader &r, bool &out)
+    {
+        const bool ok = r.isBool();
+        if (ok)
+            out = r.toBool();
+        Stream::skip(r);
+        return ok;
+    }
 };
 
 // Whole numbers: any JSON number (a fraction is cut), or a text holding a number.
@@ -119,6 +204,18 @@ struct Codec<I>
         return true;
     }
     static QCborValue toCbor(I v) { return qint64(v); }
+    static bool fromStream(QCborStreamReader &r, I &out)
+    {
+        bool ok = true;
+        if (r.isInteger())
+            out = I(r.toInteger());
+        else if (const auto d = Stream::real(r))
+            out = I(std::trunc(*d));
+        else
+            ok = false;
+        Stream::skip(r);
+        return ok;
+    }
 };
 
 template<>
@@ -151,6 +248,18 @@ struct Codec<double>
         return true;
     }
     static QCborValue toCbor(double v) { return v; }
+    static bool fromStream(QCborStreamReader &r, double &out)
+    {
+        bool ok = true;
+        if (const auto d = Stream::real(r))
+            out = *d;
+        else if (r.isInteger())
+            out = double(r.toInteger());
+        else
+            ok = false;
+        Stream::skip(r);
+        return ok;
+    }
 };
 
 // Texts: a JSON text, or a number written out as text.
@@ -180,6 +289,7 @@ struct Codec<QString>
         return true;
     }
     static QCborValue toCbor(const QString &v) { return v; }
+    static bool fromStream(QCborStreamReader &r, QString &out) { return Stream::readText(r, out); }
 };
 
 // Any JSON value, kept as it came.
@@ -242,6 +352,14 @@ struct Codec<std::optional<V>>
         return true;
     }
     static QCborValue toCbor(const std::optional<V> &v) { return v ? Codec<V>::toCbor(*v) : QCborValue(nullptr); }
+    static bool fromStream(QCborStreamReader &r, std::optional<V> &out)
+    {
+        V value{};
+        if (!readStream(r, value))
+            return false;
+        out = std::move(value);
+        return true;
+    }
 };
 
 // Lists: items of the wrong kind are skipped, the others kept in order.
@@ -285,6 +403,27 @@ struct Codec<QList<V>>
         out = std::move(items);
         return true;
     }
+    static bool fromStream(QCborStreamReader &r, QList<V> &out)
+    {
+        if (!r.isArray()) {
+            Stream::skip(r);
+            return false;
+        }
+        QList<V> items;
+        if (r.isLengthKnown())
+            items.reserve(qsizetype(std::min<quint64>(r.length(), 1024)));
+        if (!r.enterContainer())
+            return false;
+        while (r.lastError() == QCborError::NoError && r.hasNext()) {
+            V value{};
+            if (readStream(r, value))
+                items.append(std::move(value));
+        }
+        if (r.lastError() != QCborError::NoError || !r.leaveContainer())
+            return false;
+        out = std::move(items);
+        return true;
+    }
     static QCborValue toCbor(const QList<V> &v)
     {
         QCborArray array;
@@ -316,6 +455,32 @@ struct Codec<V>
         return true;
     }
     static QCborValue toCbor(const V &v) { return Record::toCbor(v); }
+    // tag?([type id, {fields}]); the type id of a nested record is not checked.
+    static bool fromStream(QCborStreamReader &r, V &out)
+    {
+        if (r.isTag())
+            Stream::skip(r);
+        if (!r.isArray() || (r.isLengthKnown() && r.length() != 2)) {
+            Stream::skip(r);
+            return false;
+        }
+        if (!r.enterContainer())
+            return false;
+        bool ok = r.hasNext();
+        if (ok)
+            Stream::skip(r); // the type id
+        ok = ok && r.hasNext() && r.isMap();
+        V record{};
+        if (ok)
+            ok = Record::readFieldsStream(r, record);
+        const bool two = ok && !r.hasNext();
+        while (r.lastError() == QCborError::NoError && r.hasNext())
+            r.next();
+        if (r.lastError() != QCborError::NoError || !r.leaveContainer() || !two)
+            return false;
+        out = std::move(record);
+        return true;
+    }
 };
 
 } // namespace Record

@@ -142,4 +142,125 @@ QVariant decodeAny(const QCborValue &value)
     throw RecordError(QStringLiteral("stored value of an unknown kind"));
 }
 
+namespace {
+
+[[noreturn]] void damaged(QCborStreamReader &r)
+{
+    throw RecordError(QStringLiteral("the stored value is damaged: %1").arg(r.lastError().toString()));
+}
+
+QVariant readAny(QCborStreamReader &r);
+
+QVariant readRecord(QCborStreamReader &r)
+{
+    if (!r.isArray()) {
+        r.next();
+        throw RecordError(QStringLiteral("stored record of unknown type id -1"));
+    }
+    const bool pair = !r.isLengthKnown() || r.length() == 2;
+    if (!r.enterContainer())
+        damaged(r);
+    qint64 typeId = -1;
+    if (r.hasNext()) {
+        if (r.isInteger())
+            typeId = r.toInteger();
+        r.next();
+    }
+    const TypeInfo *info = Registry::instance().byId(int(typeId));
+    if (!info || typeId != qint64(int(typeId)))
+        throw RecordError(QStringLiteral("stored record of unknown type id %1").arg(typeId));
+    if (!pair || !r.hasNext() || !r.isMap())
+        throw RecordError(QStringLiteral("%1: not a record in box form").arg(info->name));
+    QVariant value = info->decodeFields(r);
+    if (r.lastError() != QCborError::NoError)
+        damaged(r);
+    if (r.hasNext())
+        throw RecordError(QStringLiteral("%1: not a record in box form").arg(info->name));
+    if (!r.leaveContainer())
+        damaged(r);
+    return value;
+}
+
+QVariant readAny(QCborStreamReader &r)
+{
+    if (r.lastError() != QCborError::NoError)
+        damaged(r);
+    if (r.isNull() || r.isUndefined()) {
+        r.next();
+        return {};
+    }
+    if (r.isBool()) {
+        const bool b = r.toBool();
+        r.next();
+        return b;
+    }
+    if (r.isInteger()) {
+        const qint64 i = r.toInteger();
+        r.next();
+        return i;
+    }
+    if (const auto d = Stream::real(r)) {
+        r.next();
+        return *d;
+    }
+    if (r.isString()) {
+        QString text;
+        if (!Stream::readText(r, text))
+            damaged(r);
+        return text;
+    }
+    if (r.isByteArray()) {
+        QByteArray bytes;
+        if (!Stream::readBytes(r, bytes))
+            damaged(r);
+        return bytes;
+    }
+    if (r.isArray()) {
+        QVariantList list;
+        if (!r.enterContainer())
+            damaged(r);
+        while (r.lastError() == QCborError::NoError && r.hasNext())
+            list.append(readAny(r));
+        if (!r.leaveContainer())
+            damaged(r);
+        return list;
+    }
+    if (r.isMap()) {
+        QVariantMap map;
+        if (!r.enterContainer())
+            damaged(r);
+        while (r.lastError() == QCborError::NoError && r.hasNext()) {
+            QString key; // keys other than texts read as the empty text
+            if (r.isString()) {
+                if (!Stream::readText(r, key))
+                    damaged(r);
+            } else {
+                r.next();
+            }
+            if (!r.hasNext())
+                damaged(r);
+            map.insert(key, readAny(r));
+        }
+        if (!r.leaveContainer())
+            damaged(r);
+        return map;
+    }
+    if (r.isTag() && r.toTag() == Tag) {
+        r.next();
+        return readRecord(r);
+    }
+    throw RecordError(QStringLiteral("stored value of an unknown kind"));
+}
+
+} // namespace
+
+QVariant decodeAny(QByteArrayView encoded)
+{
+    QCborStreamReader reader(encoded.data(), encoded.size());
+    QVariant value = readAny(reader);
+    if (reader.lastError() != QCborError::NoError)
+        damaged(reader);
+    return value;
+}
+
 } // namespace Record

@@ -19,6 +19,8 @@ struct TypeInfo
     QMetaType metaType;
     QCborValue (*encode)(const QVariant &) = nullptr;
     QVariant (*decode)(const QCborValue &) = nullptr;
+    // Reads the fields map of the box form from a stream (throws RecordError like decode).
+    QVariant (*decodeFields)(QCborStreamReader &) = nullptr;
 };
 
 // The record types the box store can hold, each under its fixed type id. Ids and names are unique;
@@ -38,6 +40,12 @@ public:
         info.metaType = QMetaType::fromType<T>();
         info.encode = [](const QVariant &v) { return Record::toCbor(v.value<T>()); };
         info.decode = [](const QCborValue &v) { return QVariant::fromValue(Record::fromCbor<T>(v)); };
+        info.decodeFields = [](QCborStreamReader &r) {
+            T record{};
+            if (!Record::readFieldsStream(r, record))
+                throw RecordError(QStringLiteral("%1: not a record in box form").arg(QLatin1String(T::RecordName)));
+            return QVariant::fromValue(std::move(record));
+        };
         insert(info);
     }
 
@@ -67,5 +75,8 @@ private:
 // maps and registered records, nested in any way. Throws RecordError for anything else.
 QCborValue encodeAny(const QVariant &value);
 QVariant decodeAny(const QCborValue &value);
+// The same from the encoded bytes, read as a stream without building the value first. Throws
+// RecordError for damaged bytes too.
+QVariant decodeAny(QByteArrayView encoded);
 
 } // namespace Record

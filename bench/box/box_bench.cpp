@@ -1,15 +1,26 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 // The local boxes under load: opening the 25 boxes over a large message box and a large settings
-// box, a single write, a bulk replace, and listener fan-out.
+// box, a single write, a bulk replace, and listener fan-out. Opening, the first read and the bulk
+// write also run the bare loops of bare_store.h in the same iteration and report the ratio.
+#include "bare_store.h"
+
 #include "model/record_registry.h"
+#include "util/box/sealed_box.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/config/tools_paths.h"
 
+#include <QCborStreamReader>
+#include <QCborStreamWriter>
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <malloc.h>
 
 #include <QCoro/QCoroTask>
 
@@ -87,6 +98,105 @@ QList<QPair<QString, QVariant>> messages(int count, int offset = 0)
     return entries;
 }
 
+// The bare encoder: the message's fields written straight as the box form's numbered map.
+QByteArray bareEncode(const BenchMessage &m)
+{
+    QByteArray out;
+    QCborStreamWriter w(&out);
+    w.append(QCborTag(0x4D56));
+    w.startArray(2);
+    w.append(qint64(BenchMessage::TypeId));
+    w.startMap(14);
+    w.append(0), w.append(m.id);
+    w.append(1), w.append(m.deviceId);
+    w.append(2), w.append(m.chatKey);
+    w.append(3), w.append(m.from);
+    w.append(4), w.append(m.to);
+    w.append(5), w.append(m.body);
+    w.append(6), w.append(m.mediaUrl);
+    w.append(7), w.append(m.caption);
+    w.append(8), w.append(m.type);
+    w.append(9), w.append(m.status);
+    w.append(10), w.append(m.time);
+    w.append(11), w.append(m.outgoing);
+    w.append(12), w.append(m.read);
+    w.append(13);
+    w.startArray(quint64(m.mentions.size()));
+    for (qint64 id : m.mentions)
+        w.append(id);
+    w.endArray();
+    w.endMap();
+    w.endArray();
+    return out;
+}
+
+QString bareText(QCborStreamReader &r)
+{
+    QString text;
+    auto chunk = r.readString();
+    while (chunk.status == QCborStreamReader::Ok) {
+        text += chunk.data;
+        chunk = r.readString();
+    }
+    return text;
+}
+
+// The bare decoder: a plain row (key length, key, box form) read into the message by a switch.
+BenchMessage bareDecode(const QByteArray &plain, QString &key)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(plain.constData());
+    const quint32 keyLength = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | quint32(bytes[3]) << 24;
+    key = QString::fromUtf8(plain.constData() + 4, keyLength);
+    QCborStreamReader r(reinterpret_cast<const quint8 *>(plain.constData()) + 4 + keyLength,
+                        plain.size() - 4 - qsizetype(keyLength));
+    BenchMessage m;
+    r.next(); // tag
+    r.enterContainer();
+    r.next(); // type id
+    r.enterContainer();
+    while (r.hasNext()) {
+        const qint64 field = r.toInteger();
+        r.next();
+        switch (field) {
+        case 0: m.id = r.toInteger(); r.next(); break;
+        case 1: m.deviceId = r.toInteger(); r.next(); break;
+        case 2: m.chatKey = bareText(r); break;
+        case 3: m.from = bareText(r); break;
+        case 4: m.to = bareText(r); break;
+        case 5: m.body = bareText(r); break;
+        case 6: m.mediaUrl = bareText(r); break;
+        case 7: m.caption = bareText(r); break;
+        case 8: m.type = r.toInteger(); r.next(); break;
+        case 9: m.status = r.toInteger(); r.next(); break;
+        case 10: m.time = r.toInteger(); r.next(); break;
+        case 11: m.outgoing = r.toBool(); r.next(); break;
+        case 12: m.read = r.toBool(); r.next(); break;
+        case 13:
+            r.enterContainer();
+            while (r.hasNext()) {
+                m.mentions.append(r.toInteger());
+                r.next();
+            }
+            r.leaveContainer();
+            break;
+        default: r.next(); break;
+        }
+    }
+    return m;
+}
+
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+void reportRatio(benchmark::State &state, double appSeconds, double bareSeconds, int rounds)
+{
+    state.counters["app_ms"] = appSeconds * 1e3 / rounds;
+    state.counters["bare_ms"] = bareSeconds * 1e3 / rounds;
+    state.counters["ratio"] = bareSeconds > 0 ? appSeconds / bareSeconds : 0;
+}
+
 // One installation for all benchmarks: a db folder holding the large boxes.
 struct Installation
 {
@@ -156,6 +266,121 @@ void BM_FirstReadOfAllMessages(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FirstReadOfAllMessages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+QString messageFile()
+{
+    return Tools::dbPath() + QLatin1Char('/') + SealedBox::fileName(QStringLiteral("wsMsg"));
+}
+
+// Opening the message box (every row read and authenticated) beside the bare loop on the same file.
+void BM_OpenMessagesVsBare(benchmark::State &state)
+{
+    Installation &inst = installation();
+    DBUtil::resetForTest();
+    const QByteArray key = *inst.keys->key;
+    const QString folder = Tools::dbPath();
+    double app = 0;
+    double bare = 0;
+    int rounds = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        auto box = SealedBox::open(folder, QStringLiteral("wsMsg"), key);
+        benchmark::DoNotOptimize(box->size());
+        box.reset();
+        app += double(clock.nsecsElapsed()) / 1e9;
+        clock.restart();
+        const auto rows = Bare::openAll(messageFile(), QStringLiteral("wsMsg"), key);
+        benchmark::DoNotOptimize(rows.size());
+        bare += double(clock.nsecsElapsed()) / 1e9;
+        ++rounds;
+        state.SetIterationTime(app / rounds);
+    }
+    reportRatio(state, app, bare, rounds);
+}
+BENCHMARK(BM_OpenMessagesVsBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first read of every message beside the bare decoder over the same opened rows, and the heap
+// each decoded message keeps against the size of its stored form.
+void BM_FirstReadVsBare(benchmark::State &state)
+{
+    Installation &inst = installation();
+    DBUtil::resetForTest();
+    const QByteArray key = *inst.keys->key;
+    double app = 0;
+    double bare = 0;
+    int rounds = 0;
+    double perRecord = 0;
+    double stored = 0;
+    for (auto _ : state) {
+        auto box = SealedBox::open(Tools::dbPath(), QStringLiteral("wsMsg"), key);
+        const QStringList keys = box->keys();
+        const auto rows = Bare::openAll(messageFile(), QStringLiteral("wsMsg"), key);
+        qint64 storedBytes = 0;
+        for (const auto &row : rows)
+            storedBytes += row.plain.size();
+
+        const size_t before = heapInUse();
+        QElapsedTimer clock;
+        clock.start();
+        qint64 sum = 0;
+        for (const QString &k : keys)
+            sum += box->record<BenchMessage>(k)->id;
+        app += double(clock.nsecsElapsed()) / 1e9;
+        const size_t after = heapInUse();
+        benchmark::DoNotOptimize(sum);
+
+        clock.restart();
+        std::vector<BenchMessage> decoded;
+        decoded.reserve(rows.size());
+        QString k;
+        for (const auto &row : rows)
+            decoded.push_back(bareDecode(row.plain, k));
+        bare += double(clock.nsecsElapsed()) / 1e9;
+        benchmark::DoNotOptimize(decoded.data());
+        ++rounds;
+        // What the box holds for a decoded value, beyond the stored form it let go.
+        perRecord = (double(after) - double(before)) / double(keys.size());
+        stored = double(storedBytes) / double(rows.size());
+        state.SetIterationTime(app / rounds);
+    }
+    reportRatio(state, app, bare, rounds);
+    state.counters["heap_growth_per_record_B"] = perRecord;
+    state.counters["stored_B"] = stored;
+}
+BENCHMARK(BM_FirstReadVsBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Bulk write of 10,000 messages into a box beside the bare loop encoding and sealing the same.
+void BM_BulkWriteVsBare(benchmark::State &state)
+{
+    Installation &inst = installation();
+    DBUtil::resetForTest();
+    const QByteArray key = *inst.keys->key;
+    QTemporaryDir scratch;
+    auto box = SealedBox::open(scratch.path(), QStringLiteral("bulk"), key);
+    const auto batch = messages(10'000);
+    const QString bareFile = scratch.path() + QStringLiteral("/bare.box");
+    double app = 0;
+    double bare = 0;
+    int rounds = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        box->replaceAll(batch);
+        app += double(clock.nsecsElapsed()) / 1e9;
+        clock.restart();
+        QList<QPair<QString, QByteArray>> encoded;
+        encoded.reserve(batch.size());
+        for (const auto &[k, v] : batch)
+            encoded.append({k, bareEncode(v.value<BenchMessage>())});
+        Bare::writeAll(bareFile, QStringLiteral("bulk"), key, encoded);
+        bare += double(clock.nsecsElapsed()) / 1e9;
+        ++rounds;
+        state.SetIterationTime(app / rounds);
+    }
+    reportRatio(state, app, bare, rounds);
+}
+BENCHMARK(BM_BulkWriteVsBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SinglePutSetting(benchmark::State &state)
 {

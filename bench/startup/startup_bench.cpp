@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 // The start of the application library up to the window being shown, with the local boxes holding
-// 100,000 chat-message-sized values: bridge, folders and log, database, boxes, root and first screen.
+// 100,000 chat-message-sized values (MV_BENCH_MESSAGES, 0 for an empty store): bridge, folders
+// and log, database, boxes, root and first screen; beside it, in the same run, a bare frameless Qt
+// window from creation to its first paint, and the ratio of the two.
 #include "main/start_up.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
@@ -21,7 +23,40 @@
 
 namespace {
 
-constexpr int Messages = 100'000;
+int messageCount()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("MV_BENCH_MESSAGES", &ok);
+    return ok ? n : 100'000;
+}
+
+// A frameless window that notes its first paint.
+class BareWindow : public QWidget
+{
+public:
+    BareWindow() : QWidget(nullptr, Qt::FramelessWindowHint) { resize(750, 436); }
+    bool painted = false;
+
+protected:
+    void paintEvent(QPaintEvent *) override { painted = true; }
+};
+
+double bareWindowSeconds()
+{
+    QElapsedTimer clock;
+    clock.start();
+    BareWindow window;
+    window.show();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (window.painted)
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
+    return double(clock.nsecsElapsed()) / 1e9;
+}
 
 class Folders : public Mv::Platform::StandardFolders
 {
@@ -80,13 +115,15 @@ void fill(const QString &documents)
     auto task = [&]() -> QCoro::Task<> {
         DBUtil *db = co_await DBUtil::getInstance();
         QList<QPair<QString, QVariant>> entries;
-        for (int i = 0; i < Messages; ++i) {
+        for (int i = 0; i < messageCount(); ++i) {
             entries.append({QString::number(1'000'000 + i), message(i)});
             if (entries.size() == 10'000) {
                 db->message->putAll(entries);
                 entries.clear();
             }
         }
+        if (!entries.isEmpty())
+            db->message->putAll(entries);
         done = true;
         loop.quit();
     }();
@@ -102,7 +139,10 @@ void BM_StartToWindowShown(benchmark::State &state)
     DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
     fill(documents.path());
 
+    double bare = 0;
+    double app = 0;
     for (auto _ : state) {
+        bare = bareWindowSeconds();
         Mv::Platform::PluginRegistry registry;
         registry.add(QString::fromLatin1(Mv::Platform::StandardFolders::Key), new Folders(documents.path()));
         registry.add(QString::fromLatin1(Mv::Platform::PackageInfo::Key), new Package);
@@ -122,8 +162,13 @@ void BM_StartToWindowShown(benchmark::State &state)
         poll.start(1);
         startUp(&host);
         loop.exec();
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        app = double(clock.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(app);
     }
+    state.counters["messages"] = messageCount();
+    state.counters["app_ms"] = app * 1e3;
+    state.counters["bare_ms"] = bare * 1e3;
+    state.counters["ratio"] = app / bare;
 }
 // The bridge is loaded once per process, so the start is measured once.
 BENCHMARK(BM_StartToWindowShown)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

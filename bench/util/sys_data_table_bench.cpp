@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <QHeaderView>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -104,6 +106,35 @@ void ScrollThroughAllRows(benchmark::State &state)
     state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
 BENCHMARK(ScrollThroughAllRows)->Unit(benchmark::kMillisecond);
+
+// Ticking the rows one by one, the heading painted after each tick as the screen does: linear
+// when the heading keeps its "all ticked" state, quadratic when each paint counts the rows.
+void TickRowsOneByOne(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    QList<Row> all = makeRows();
+    QList<Row> rows;
+    for (int i = 0; i < count; ++i) {
+        Row row = all.at(i % RowCount);
+        row.selected = false;
+        rows.append(row);
+    }
+    SysRowsModel<Row> model(&rows, columns(), &cell, true);
+    SysDataTable table;
+    table.setModel(&model);
+    table.resize(1400, 700);
+    table.show();
+    QWidget *heading = table.view()->horizontalHeader()->viewport();
+    QImage frame(heading->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        for (int row = 0; row < count; ++row) {
+            model.toggleRow(row);
+            heading->render(&frame);
+        }
+    }
+    state.counters["rows"] = count;
+}
+BENCHMARK(TickRowsOneByOne)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -36,7 +36,7 @@ TEST(Foundation, StartCreatesFoldersLogAndDatabaseAndRemovesStaleCache)
     const QString edition = documents.path() + QStringLiteral("/deep/er/Morvane");
     // A stale response cache of the previous run.
     QDir().mkpath(edition + QStringLiteral("/db"));
-    for (const char *name : {"apirespcache.box", "apirespcache.lock"}) {
+    for (const char *name : {"apirespcache.plain.box", "apirespcache.lock"}) {
         QFile stale(edition + QStringLiteral("/db/") + QLatin1String(name));
         ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     }
@@ -47,8 +47,9 @@ TEST(Foundation, StartCreatesFoldersLogAndDatabaseAndRemovesStaleCache)
 
     for (const char *folder : {"db", "media", "cache", "cache/server", "cache/web"})
         EXPECT_TRUE(QDir(edition + QLatin1Char('/') + QLatin1String(folder)).exists()) << folder;
-    EXPECT_FALSE(QFile::exists(edition + QStringLiteral("/db/apirespcache.box")));
+    // The lock file goes; the box file stays for the box store, which empties it as it opens it.
     EXPECT_FALSE(QFile::exists(edition + QStringLiteral("/db/apirespcache.lock")));
+    EXPECT_FALSE(QFile::exists(edition + QStringLiteral("/db/apirespcache.plain.box")));
     EXPECT_EQ(Tools::packageInfo().version, QStringLiteral("1.0.0"));
 
     const QString log = edition + QStringLiteral("/cache/") + Logger::fileNameFor(QDate::currentDate());

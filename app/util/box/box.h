@@ -4,6 +4,8 @@
 
 #include "model/record_registry.h"
 
+#include <QCoro/QCoroTask>
+
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -32,6 +34,11 @@ public:
     using QObject::QObject;
 
     virtual QString name() const = 0;
+
+    // Completes once the box's content is in memory (at once for a box opened in place). Screens
+    // that may come before that await it; a read or write before it waits for the content, never
+    // sees the box empty. Throws BoxError when the box could not be opened.
+    virtual QCoro::Task<> whenOpen() { co_return; }
 
     virtual bool contains(const QString &key) const = 0;
     // The stored value, or defaultValue when the key is absent (the default is never stored).

@@ -114,7 +114,7 @@ void BoxFile::setMeta(const char *name, const QByteArray &value)
         fail(QStringLiteral("cannot write the box file"));
 }
 
-void BoxFile::forEachRow(const std::function<void(qint64, const QByteArray &, const char *, qsizetype)> &row)
+void BoxFile::forEachRow(const std::function<void(qint64, QByteArrayView, const char *, qsizetype)> &row)
 {
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v2(m_db, "SELECT seq, id, data FROM rows ORDER BY seq", -1, &statement, nullptr) != SQLITE_OK)
@@ -126,8 +126,8 @@ void BoxFile::forEachRow(const std::function<void(qint64, const QByteArray &, co
     } finalize{statement};
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        const QByteArray id(static_cast<const char *>(sqlite3_column_blob(statement, 1)),
-                            sqlite3_column_bytes(statement, 1));
+        const QByteArrayView id(static_cast<const char *>(sqlite3_column_blob(statement, 1)),
+                                sqlite3_column_bytes(statement, 1));
         row(sqlite3_column_int64(statement, 0), id, static_cast<const char *>(sqlite3_column_blob(statement, 2)),
             sqlite3_column_bytes(statement, 2));
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -32,7 +33,7 @@ public:
     void setMeta(const char *name, const QByteArray &value);
 
     // Calls row(seq, id, sealed data, size) for every row in insertion order.
-    void forEachRow(const std::function<void(qint64, const QByteArray &, const char *, qsizetype)> &row);
+    void forEachRow(const std::function<void(qint64, QByteArrayView, const char *, qsizetype)> &row);
 
     void upsert(qint64 seq, const QByteArray &id, const QByteArray &data);
     void remove(const QByteArray &id);

@@ -150,7 +150,7 @@ QByteArray RowSealer::seal(const QByteArray &rowId, const QByteArray &plain) con
     return out;
 }
 
-std::optional<QByteArray> RowSealer::open(const QByteArray &rowId, const char *sealed, qsizetype size) const
+std::optional<QByteArray> RowSealer::open(QByteArrayView rowId, const char *sealed, qsizetype size) const
 {
     if (size < Overhead || sealed[0] != Version)
         return std::nullopt;
@@ -165,7 +165,7 @@ std::optional<QByteArray> RowSealer::open(const QByteArray &rowId, const char *s
         && EVP_DecryptUpdate(m_decrypt, nullptr, &length, reinterpret_cast<const unsigned char *>(m_boxTag.constData()),
                              int(m_boxTag.size()))
             == 1
-        && EVP_DecryptUpdate(m_decrypt, nullptr, &length, reinterpret_cast<const unsigned char *>(rowId.constData()),
+        && EVP_DecryptUpdate(m_decrypt, nullptr, &length, reinterpret_cast<const unsigned char *>(rowId.data()),
                              int(rowId.size()))
             == 1
         && EVP_DecryptUpdate(m_decrypt, out, &length, cipher, cipherSize) == 1

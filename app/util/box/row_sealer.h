@@ -31,7 +31,7 @@ public:
     QByteArray rowId(const QString &key) const;
     QByteArray seal(const QByteArray &rowId, const QByteArray &plain) const;
     // The plain bytes, or nothing when the row does not authenticate.
-    std::optional<QByteArray> open(const QByteArray &rowId, const char *sealed, qsizetype size) const;
+    std::optional<QByteArray> open(QByteArrayView rowId, const char *sealed, qsizetype size) const;
 
     // A sealed known text kept beside the rows, so that a box opened under another key is told
     // apart from a damaged one.

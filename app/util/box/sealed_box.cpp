@@ -27,7 +27,8 @@ QByteArray pack(const QString &key, const QByteArray &encoded)
     return out;
 }
 
-bool unpack(const QByteArray &plain, QString &key, QByteArray &encoded)
+// The key, and where the value's box form starts in plain.
+bool unpack(const QByteArray &plain, QString &key, qsizetype &valueAt)
 {
     if (plain.size() < 4)
         return false;
@@ -35,15 +36,15 @@ bool unpack(const QByteArray &plain, QString &key, QByteArray &encoded)
     if (length > quint32(plain.size() - 4))
         return false;
     key = QString::fromUtf8(plain.constData() + 4, qsizetype(length));
-    encoded = plain.mid(4 + qsizetype(length));
+    valueAt = 4 + qsizetype(length);
     return true;
 }
 
 // A record at the top of a value starts with its tag (0xD9 0x4D 0x56), an array of two (0x82) and
 // its type id; reading those few bytes tells the type without decoding the value.
-std::optional<qint64> topLevelTypeId(const QByteArray &encoded)
+std::optional<qint64> topLevelTypeId(QByteArrayView encoded)
 {
-    const auto *b = reinterpret_cast<const uchar *>(encoded.constData());
+    const auto *b = reinterpret_cast<const uchar *>(encoded.data());
     if (encoded.size() < 5 || b[0] != 0xD9 || b[1] != 0x4D || b[2] != 0x56 || b[3] != 0x82)
         return std::nullopt;
     const uchar head = b[4];
@@ -98,16 +99,17 @@ void SealedBox::fail(const QString &key, const QString &what) const
 
 void SealedBox::load()
 {
-    m_file.forEachRow([this](qint64 seq, const QByteArray &id, const char *data, qsizetype size) {
-        const auto plain = m_sealer.open(id, data, size);
+    m_file.forEachRow([this](qint64 seq, QByteArrayView id, const char *data, qsizetype size) {
+        auto plain = m_sealer.open(id, data, size);
         QString key;
-        QByteArray encoded;
-        if (!plain || !unpack(*plain, key, encoded))
+        qsizetype valueAt = 0;
+        if (!plain || !unpack(*plain, key, valueAt))
             throw BoxError(QStringLiteral("box \"%1\" (%2): row %3 does not authenticate; the file is damaged")
                                .arg(m_name, m_file.path())
                                .arg(seq));
-        checkStored(key, encoded, false);
-        m_entries.insert(key, Entry{seq, encoded, {}, false});
+        checkStored(key, QByteArrayView(*plain).sliced(valueAt), false);
+        // The opened row is kept whole: no copy of the value's bytes until they are decoded.
+        m_entries.insert(key, Entry{seq, std::move(*plain), valueAt, {}, false});
         m_order.emplace(seq, key);
         m_nextSeq = std::max(m_nextSeq, seq + 1);
     });
@@ -142,7 +144,7 @@ void SealedBox::movePlainForm(const QString &folder)
         logger().error(QStringLiteral("box %1: cannot remove the plain form %2").arg(m_name, PlainBox::fileName(m_name)));
 }
 
-void SealedBox::checkStored(const QString &key, const QByteArray &encoded, bool full) const
+void SealedBox::checkStored(const QString &key, QByteArrayView encoded, bool full) const
 {
     if (!full) {
         const auto typeId = topLevelTypeId(encoded);
@@ -150,12 +152,8 @@ void SealedBox::checkStored(const QString &key, const QByteArray &encoded, bool 
             fail(key, QStringLiteral("stored record of unknown type id %1").arg(*typeId));
         return;
     }
-    QCborParserError error;
-    const QCborValue value = QCborValue::fromCbor(encoded, &error);
-    if (error.error != QCborError::NoError)
-        fail(key, QStringLiteral("the stored value is damaged: %1").arg(error.errorString()));
     try {
-        Record::decodeAny(value);
+        Record::decodeAny(encoded);
     } catch (const Record::RecordError &e) {
         fail(key, QString::fromUtf8(e.what()));
     }
@@ -168,17 +166,14 @@ QVariant SealedBox::get(const QString &key, const QVariant &defaultValue) const
         return defaultValue;
     const Entry &entry = *it;
     if (!entry.decoded) {
-        QCborParserError error;
-        const QCborValue value = QCborValue::fromCbor(entry.encoded, &error);
-        if (error.error != QCborError::NoError)
-            fail(key, QStringLiteral("the stored value is damaged: %1").arg(error.errorString()));
         try {
-            entry.value = Record::decodeAny(value);
+            entry.value = Record::decodeAny(QByteArrayView(entry.encoded).sliced(entry.offset));
         } catch (const Record::RecordError &e) {
             fail(key, QString::fromUtf8(e.what()));
         }
         entry.decoded = true;
         entry.encoded = QByteArray(); // the decoded value is all that is needed from now on
+        entry.offset = 0;
     }
     return entry.value;
 }
@@ -225,6 +220,7 @@ void SealedBox::setEntry(qint64 seq, const QString &key, const QByteArray &encod
     }
     it->seq = seq;
     it->encoded = encoded;
+    it->offset = 0;
     it->value = QVariant();
     it->decoded = false;
     m_nextSeq = std::max(m_nextSeq, seq + 1);

@@ -43,7 +43,8 @@ private:
     struct Entry
     {
         qint64 seq = 0;
-        mutable QByteArray encoded; // the value's box form until its first read
+        mutable QByteArray encoded; // holds the value's box form, from `offset` on, until its first read
+        mutable qsizetype offset = 0;
         mutable QVariant value;
         mutable bool decoded = false;
     };
@@ -55,7 +56,7 @@ private:
     [[noreturn]] void fail(const QString &key, const QString &what) const;
     QByteArray encode(const QString &key, const QVariant &value) const;
     Encoded encodeAll(const QList<QPair<QString, QVariant>> &entries) const;
-    void checkStored(const QString &key, const QByteArray &encoded, bool full) const;
+    void checkStored(const QString &key, QByteArrayView encoded, bool full) const;
     void writeRow(qint64 seq, const QString &key, const QByteArray &encoded);
     void setEntry(qint64 seq, const QString &key, const QByteArray &encoded);
     template<typename Write>

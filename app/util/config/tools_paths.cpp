@@ -36,11 +36,10 @@ QString editionFolder()
     return state().appDocDir + QLatin1Char('/') + Mv::docPath().value(Mv::edition());
 }
 
-// The box store names a box's files after the box in lower case, with these extensions; the
-// plain form of an older installation goes too, or it would be moved into the fresh box.
-const QStringList responseCacheFiles{QStringLiteral("apirespcache.box"), QStringLiteral("apirespcache.lock"),
-                                     QStringLiteral("apirespcache.box-wal"), QStringLiteral("apirespcache.box-shm"),
-                                     QStringLiteral("apirespcache.plain.box"),
+// The response cache starts empty at every start: the box store empties its box as it opens it,
+// without removing and creating the file again. What goes here are the lock file of older
+// versions and a plain form of an older installation, which would otherwise be moved into it.
+const QStringList responseCacheFiles{QStringLiteral("apirespcache.lock"), QStringLiteral("apirespcache.plain.box"),
                                      QStringLiteral("apirespcache.plain.box-wal"),
                                      QStringLiteral("apirespcache.plain.box-shm"),
                                      QStringLiteral("apirespcache.plain.box-journal")};

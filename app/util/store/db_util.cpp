@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "db_util.h"
 
+#include "util/box/deferred_box.h"
 #include "util/box/sealed_box.h"
 #include "key_store_keychain.h"
 #include "model/login_model.h"
@@ -11,6 +12,8 @@
 #include "util/config/tools_paths.h"
 
 #include <QCoro/QCoroSignal>
+
+#include <QThreadPool>
 
 #include <openssl/crypto.h>
 
@@ -53,7 +56,8 @@ const BoxSlot Boxes[] = {
     {&DBUtil::simLog, "sim_launch_log"},
 };
 
-// Wakes the callers of getInstance that arrive while the first call is still opening the boxes.
+// Wakes the callers that arrive while an earlier call is still opening the boxes. It lives as long
+// as the process: a waiter may be woken after the call that opened has ended.
 class OpenGate : public QObject
 {
     Q_OBJECT
@@ -64,9 +68,12 @@ Q_SIGNALS:
 struct Shared
 {
     std::shared_ptr<KeyStore> keyStore;
-    bool open = false;
-    OpenGate *gate = nullptr; // set while the boxes are being opened
-    QString error;            // why the last opening failed
+    bool started = false;      // the settings box is open, the others are opening or open
+    bool open = false;         // every box is open
+    bool opening = false;      // the settings box is being opened
+    bool awaitingAll = false;  // the other boxes are being awaited
+    OpenGate *gate = new OpenGate;
+    QString error;             // why the last opening failed
 };
 
 Shared &shared()
@@ -79,9 +86,15 @@ Shared &shared()
 
 struct DBUtil::Private
 {
-    std::vector<std::unique_ptr<SealedBox>> boxes;
+    std::vector<std::unique_ptr<Box>> boxes;
+    QList<DeferredBox *> deferred;
+    // The workers that open the other boxes; a few at once, so that a small box a screen wants
+    // is not queued behind the largest one.
+    QThreadPool pool;
 
-    static QCoro::Task<> openAll(DBUtil &db)
+    // Registers the record types, fetches the key and opens the settings box in place; every other
+    // box starts opening on the pool and is put into its field at once.
+    static QCoro::Task<> openFirst(DBUtil &db)
     {
         const QString folder = Tools::dbPath();
         registerRecordTypes();
@@ -101,8 +114,19 @@ struct DBUtil::Private
             throw BoxError(QStringLiteral("the credential store gave a box key of %1 bytes").arg(key.size()));
 
         try {
+            db.d->pool.setMaxThreadCount(3);
             for (const BoxSlot &slot : Boxes) {
-                auto box = SealedBox::open(folder, QLatin1String(slot.name), key);
+                const QString name = QLatin1String(slot.name);
+                std::unique_ptr<Box> box;
+                if (slot.field == &DBUtil::sys) {
+                    box = SealedBox::open(folder, name, key);
+                } else {
+                    // The response cache starts empty at every start.
+                    const bool empty = slot.field == &DBUtil::resp;
+                    auto deferred = std::make_unique<DeferredBox>(folder, name, key, &db.d->pool, empty);
+                    db.d->deferred.append(deferred.get());
+                    box = std::move(deferred);
+                }
                 db.*(slot.field) = box.get();
                 db.d->boxes.push_back(std::move(box));
             }
@@ -117,42 +141,93 @@ struct DBUtil::Private
             SecretMask::addSecret(user->token);
         Settings::password.find();
     }
+
+    // Completes once every box is open; throws the first failure in opening order.
+    static QCoro::Task<> awaitAll(DBUtil &db)
+    {
+        const QList<DeferredBox *> boxes = db.d->deferred;
+        for (DeferredBox *box : boxes)
+            co_await box->whenOpen();
+    }
 };
 
 DBUtil *DBUtil::instance = nullptr;
 
 DBUtil::~DBUtil() = default;
 
+QCoro::Task<DBUtil *> DBUtil::openForFirstWindow()
+{
+    Shared &s = shared();
+    if (s.opening) {
+        while (s.opening)
+            co_await qCoro(s.gate, &OpenGate::finished);
+        if (!s.started)
+            throw BoxError(s.error);
+    }
+    if (s.started)
+        co_return instance;
+
+    instance = new DBUtil;
+    instance->d = std::make_unique<Private>();
+    s.opening = true;
+    s.error.clear();
+    try {
+        co_await Private::openFirst(*instance);
+        s.started = true;
+    } catch (const std::exception &e) {
+        s.error = QString::fromUtf8(e.what());
+    }
+    if (!s.started) {
+        // Nothing half-open stays behind: a later call starts again.
+        delete instance;
+        instance = nullptr;
+    }
+    s.opening = false;
+    Q_EMIT s.gate->finished();
+    if (!s.started)
+        throw BoxError(s.error);
+    co_return instance;
+}
+
 QCoro::Task<DBUtil *> DBUtil::getInstance()
 {
     Shared &s = shared();
     if (s.open)
         co_return instance;
-    if (s.gate) {
-        co_await qCoro(s.gate, &OpenGate::finished);
+    if (s.opening || s.awaitingAll) {
+        // Another call is opening: its outcome is this call's.
+        while (s.opening || s.awaitingAll)
+            co_await qCoro(s.gate, &OpenGate::finished);
+        if (!s.open)
+            throw BoxError(s.error);
+        co_return instance;
+    }
+    DBUtil *db = co_await openForFirstWindow();
+    if (s.open)
+        co_return db;
+    if (s.awaitingAll) {
+        while (s.awaitingAll)
+            co_await qCoro(s.gate, &OpenGate::finished);
         if (!s.open)
             throw BoxError(s.error);
         co_return instance;
     }
 
-    instance = new DBUtil;
-    instance->d = std::make_unique<Private>();
-    const auto gate = std::make_unique<OpenGate>();
-    s.gate = gate.get();
-    s.error.clear();
+    s.awaitingAll = true;
     try {
-        co_await Private::openAll(*instance);
+        co_await Private::awaitAll(*db);
         s.open = true;
     } catch (const std::exception &e) {
         s.error = QString::fromUtf8(e.what());
     }
     if (!s.open) {
-        // Nothing half-open stays behind: a later call starts again.
+        Config::setRouteReader({});
         delete instance;
         instance = nullptr;
+        s.started = false;
     }
-    s.gate = nullptr;
-    Q_EMIT gate->finished();
+    s.awaitingAll = false;
+    Q_EMIT s.gate->finished();
     if (!s.open)
         throw BoxError(s.error);
     co_return instance;
@@ -168,6 +243,7 @@ void DBUtil::resetForTest()
     delete instance;
     instance = nullptr;
     shared().open = false;
+    shared().started = false;
 }
 
 void DBUtil::setLoginUser(const std::optional<LoginModel> &user)

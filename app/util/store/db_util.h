@@ -21,6 +21,11 @@ public:
     // creates) the box key from the key store and opens every box; later calls return the same
     // instance at once. Throws BoxError when a box or the key cannot be had.
     static QCoro::Task<DBUtil *> getInstance();
+    // The start-up's form: completes as soon as the settings box is open, the one box the first
+    // window needs. The other boxes are already in their fields but open off the window's thread;
+    // reading one before it is open waits for it, and screens await Box::whenOpen() instead.
+    // A later getInstance() completes once all are open and throws when one of them failed.
+    static QCoro::Task<DBUtil *> openForFirstWindow();
     // The singleton; null until getInstance has started.
     static DBUtil *instance;
 

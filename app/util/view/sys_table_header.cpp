@@ -26,9 +26,66 @@ SysTableModel *SysTableHeader::sysModel() const
 
 void SysTableHeader::setModel(QAbstractItemModel *model)
 {
+    if (model == this->model())
+        return;
+    if (QAbstractItemModel *old = this->model())
+        disconnect(old, nullptr, this, nullptr);
     QHeaderView::setModel(model);
-    if (auto *sys = sysModel())
-        connect(sys, &SysTableModel::selectionChanged, viewport(), qOverload<>(&QWidget::update));
+    recountTicks();
+    auto *sys = sysModel();
+    if (!sys)
+        return;
+    connect(sys, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+        updateTicks(from.row(), to.row());
+        m_rowsAnnounced = true;
+    });
+    connect(sys, &QAbstractItemModel::modelReset, this, &SysTableHeader::recountTicks);
+    connect(sys, &QAbstractItemModel::layoutChanged, this, &SysTableHeader::recountTicks);
+    connect(sys, &QAbstractItemModel::rowsInserted, this, &SysTableHeader::recountTicks);
+    connect(sys, &QAbstractItemModel::rowsRemoved, this, &SysTableHeader::recountTicks);
+    connect(sys, &QAbstractItemModel::rowsMoved, this, &SysTableHeader::recountTicks);
+    connect(sys, &SysTableModel::selectionChanged, this, [this] {
+        if (!m_rowsAnnounced)
+            recountTicks();
+        m_rowsAnnounced = false;
+        viewport()->update();
+    });
+}
+
+void SysTableHeader::recountTicks()
+{
+    const SysTableModel *sys = sysModel();
+    const int rows = sys ? sys->rowCount() : 0;
+    m_ticks = QBitArray(rows);
+    m_ticked = 0;
+    for (int row = 0; row < rows; ++row)
+        if (sys->isRowSelected(row)) {
+            m_ticks.setBit(row);
+            ++m_ticked;
+        }
+}
+
+void SysTableHeader::updateTicks(int first, int last)
+{
+    const SysTableModel *sys = sysModel();
+    if (!sys || first < 0)
+        return;
+    if (m_ticks.size() != sys->rowCount()) {
+        recountTicks();
+        return;
+    }
+    for (int row = first; row <= last && row < m_ticks.size(); ++row) {
+        const bool on = sys->isRowSelected(row);
+        if (on != m_ticks.testBit(row)) {
+            m_ticks.setBit(row, on);
+            m_ticked += on ? 1 : -1;
+        }
+    }
+}
+
+bool SysTableHeader::allTicked() const
+{
+    return !m_ticks.isEmpty() && m_ticked == m_ticks.size();
 }
 
 QSize SysTableHeader::sizeHint() const
@@ -53,7 +110,7 @@ void SysTableHeader::paintSection(QPainter *painter, const QRect &rect, int logi
 
     const SysTableModel *sys = sysModel();
     if (sys && sys->isCheckColumn(logicalIndex)) {
-        SysRowDelegate::paintCheck(painter, rect, sys->allSelected(), this, sys->rowCount() > 0);
+        SysRowDelegate::paintCheck(painter, rect, allTicked(), this, sys->rowCount() > 0);
     } else if (model()) {
         QFont bold = font();
         bold.setWeight(QFont::Bold);

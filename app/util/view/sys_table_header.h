@@ -4,6 +4,7 @@
 
 #include "sys_table_style.h"
 
+#include <QBitArray>
 #include <QHeaderView>
 
 class SysTableModel;
@@ -25,5 +26,15 @@ protected:
 
 private:
     SysTableModel *sysModel() const;
+    // The "all ticked" state is kept up to date as rows change, never recounted on a paint: a
+    // change of some rows looks at those rows only; a load or a selection change the rows did not
+    // announce counts the page once.
+    void recountTicks();
+    void updateTicks(int first, int last);
+    bool allTicked() const;
+
     const SysTableStyle *m_style;
+    QBitArray m_ticks;
+    int m_ticked = 0;
+    bool m_rowsAnnounced = false; // a row change came since the last selection change
 };

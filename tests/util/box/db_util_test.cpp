@@ -14,7 +14,9 @@
 #include <temp_folder.h>
 #include <wait.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +216,62 @@ TEST_F(DBUtilTest, ADamagedBoxFailsTheStartNamingItAndLeavesTheOthers)
     DBUtil &again = openBoxes();
     EXPECT_EQ(again.sys->get(QStringLiteral("lang")), QStringLiteral("vi"));
     EXPECT_EQ(again.browser->get(QStringLiteral("5")), QStringLiteral("device"));
+}
+
+TEST_F(DBUtilTest, TheFirstWindowHasTheSettingsAtOnceAndNoOtherBoxIsEverReadEmpty)
+{
+    DBUtil &db = openBoxes();
+    db.sys->put(QStringLiteral("lang"), QStringLiteral("vi"));
+    QList<QPair<QString, QVariant>> messages;
+    for (int i = 0; i < 3000; ++i)
+        messages.append({QString::number(i), QStringLiteral("message %1").arg(i)});
+    db.message->putAll(messages);
+    db.manager->put(QStringLiteral("7"), QStringLiteral("manager"));
+    db.resp->put(QStringLiteral("http://host/b/list"), QStringLiteral("{}"));
+    DBUtil::resetForTest();
+
+    DBUtil *first = waitTask(DBUtil::openForFirstWindow());
+    EXPECT_EQ(first->sys->get(QStringLiteral("lang")), QStringLiteral("vi"));
+    // Read before anything awaited it: the read waits for the box instead of finding it empty.
+    EXPECT_EQ(first->message->size(), 3000);
+    EXPECT_EQ(first->message->get(QStringLiteral("2999")), QStringLiteral("message 2999"));
+    // A screen awaits the box, then listens and writes as usual.
+    waitTask(first->manager->whenOpen());
+    EXPECT_EQ(first->manager->get(QStringLiteral("7")), QStringLiteral("manager"));
+    int heard = 0;
+    QObject context;
+    first->manager->listen({QStringLiteral("8")}, &context, [&] { ++heard; });
+    first->manager->put(QStringLiteral("8"), QStringLiteral("second"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard, 1);
+    // The whole store is the same instance; the response cache was emptied as it opened.
+    EXPECT_EQ(waitTask(DBUtil::getInstance()), first);
+    EXPECT_EQ(first->resp->size(), 0);
+    EXPECT_TRUE(QFile::exists(boxFile("apirespcache.box")));
+}
+
+TEST_F(DBUtilTest, ABoxDamagedBehindTheFirstWindowFailsItsReadersAndTheStore)
+{
+    DBUtil &db = openBoxes();
+    db.sys->put(QStringLiteral("lang"), QStringLiteral("vi"));
+    DBUtil::resetForTest();
+    {
+        QFile contact(boxFile("contact.box"));
+        ASSERT_TRUE(contact.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        contact.write(QByteArray(4096, '\x13'));
+    }
+
+    DBUtil *first = waitTask(DBUtil::openForFirstWindow());
+    EXPECT_EQ(first->sys->get(QStringLiteral("lang")), QStringLiteral("vi"));
+    EXPECT_THROW(waitTask(first->contact->whenOpen()), BoxError);
+    EXPECT_THROW(first->contact->keys(), BoxError);
+    try {
+        waitTask(DBUtil::getInstance());
+        ADD_FAILURE() << "opened";
+    } catch (const BoxError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("box \"contact\""))) << e.what();
+    }
+    EXPECT_EQ(DBUtil::instance, nullptr);
 }
 
 } // namespace

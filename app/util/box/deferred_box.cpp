@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "deferred_box.h"
+
+#include <QCoro/QCoroSignal>
+#include <openssl/crypto.h>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
+DeferredBox::DeferredBox(const QString &folder, const QString &name, const QByteArray &key, QThreadPool *pool,
+                         bool emptyOnOpen)
+    : m_name(name)
+{
+    QThread *home = thread();
+    // The worker's own copy of the key, wiped once the box is open.
+    QByteArray secret(key.constData(), key.size());
+    m_future = QtConcurrent::run(pool, [folder, name, secret, home, emptyOnOpen]() mutable -> Opened {
+        Opened opened;
+        try {
+            std::unique_ptr<SealedBox> box = SealedBox::open(folder, name, secret);
+            if (emptyOnOpen && box->size() > 0)
+                box->clear(); // nobody listens yet
+            box->moveToThread(home);
+            opened.box = box.release();
+        } catch (const std::exception &e) {
+            opened.error = QString::fromUtf8(e.what());
+        }
+        OPENSSL_cleanse(secret.data(), size_t(secret.size()));
+        return opened;
+    });
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, [this] {
+        adopt();
+        Q_EMIT settled();
+    });
+    m_watcher.setFuture(m_future);
+}
+
+DeferredBox::~DeferredBox()
+{
+    m_watcher.disconnect(this);
+    adopt();
+}
+
+void DeferredBox::adopt() const
+{
+    if (m_adopted)
+        return;
+    m_future.waitForFinished();
+    m_adopted = true;
+    Opened opened = m_future.result();
+    m_box.reset(opened.box);
+    m_error = opened.error;
+    if (m_box)
+        connect(m_box.get(), &Box::changed, this, &Box::changed);
+}
+
+SealedBox &DeferredBox::box() const
+{
+    adopt();
+    if (!m_box)
+        throw BoxError(m_error);
+    return *m_box;
+}
+
+QCoro::Task<> DeferredBox::whenOpen()
+{
+    if (!m_adopted)
+        co_await qCoro(this, &DeferredBox::settled);
+    box();
+}
