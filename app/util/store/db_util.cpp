@@ -221,7 +221,6 @@ QCoro::Task<DBUtil *> DBUtil::getInstance()
         s.error = QString::fromUtf8(e.what());
     }
     if (!s.open) {
-        Config::setRouteReader({});
         delete instance;
         instance = nullptr;
         s.started = false;
