@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "bus_api.h"
+#include "bus_api_session.h"
 
 #include "account_sync.h"
 #include "api_box.h"
 #include "api_keys.h"
 #include "api_read.h"
 #include "api_screens.h"
+#include "bus_api_company.h"
 
 #include "util/store/db_util.h"
 #include "util/log/logger.h"
