@@ -13,6 +13,10 @@ function(mv_add_test name)
     set(main mv_test_main_gui)
   endif()
   target_link_libraries(${name} PRIVATE mv_test_support ${main} GTest::gtest GTest::gmock ${ARG_LIBS})
+  # Every test reuses the one precompiled header of the test support (same flags, same headers).
+  if(MV_PCH)
+    target_precompile_headers(${name} REUSE_FROM mv_test_pch)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES LABELS "${labels}"

@@ -3,7 +3,7 @@
 #include "account_sync.h"
 
 #include "api_keys.h"
-#include "bus_api.h"
+#include "bus_api_company.h"
 
 #include "util/log/logger.h"
 

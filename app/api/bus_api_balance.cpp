@@ -1,15 +1,51 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "bus_api.h"
+#include "bus_api_balance.h"
 
 #include "api_box.h"
+#include "api_calls.h"
 #include "api_path.h"
 #include "api_read.h"
 
-#include <QJsonObject>
+#include "model/record.h"
 
 namespace BusApi {
 namespace {
+
+struct PayRequest
+{
+    double money = 0.0;
+    MV_RECORD(PayRequest, 0, MV_FIELD(money, "money", -1))
+};
+
+struct SubChargeRequest
+{
+    double money = 0.0;
+    QString attach;
+    qint64 companyId = 0;
+    MV_RECORD(SubChargeRequest, 0,
+              MV_FIELD(money, "money", -1),
+              MV_FIELD(attach, "attach", -1),
+              MV_FIELD(companyId, "company_id", -1))
+};
+
+// A sub-company is never an agent of its own.
+struct SubRegRequest
+{
+    QString cpName;
+    QString cpEmail;
+    QString cpPhone;
+    bool cpIsProxy = false;
+    QString adName;
+    QString adPassword;
+    MV_RECORD(SubRegRequest, 0,
+              MV_FIELD(cpName, "cp_name", -1),
+              MV_FIELD(cpEmail, "cp_email", -1),
+              MV_FIELD(cpPhone, "cp_phone", -1),
+              MV_FIELD(cpIsProxy, "cp_is_proxy", -1),
+              MV_FIELD(adName, "ad_name", -1),
+              MV_FIELD(adPassword, "ad_password", -1))
+};
 
 std::optional<BalanceModel> balance(const QJsonValue &data)
 {
@@ -50,7 +86,7 @@ QCoro::Task<BalancePage> apiBalanceList(qint64 io, qint64 cate, qint64 statue, q
 
 QCoro::Task<ApiValue<std::optional<ChargeOrder>>> apiPay(double money)
 {
-    const QJsonObject body{{QStringLiteral("money"), money}};
+    const QJsonObject body = Record::toJson(PayRequest{money});
     const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/bus/pay_usdt"), body);
     co_return Api::readValue(reply, chargeOrder);
 }
@@ -67,30 +103,25 @@ QCoro::Task<ApiValue<std::optional<BalanceModel>>> apiChargeCancel(qint64 charge
 
 QCoro::Task<ApiResult> apiChargeSub(QString note, qint64 subCompanyId, double money)
 {
-    const QJsonObject body{{QStringLiteral("money"), money},
-                           {QStringLiteral("attach"), note},
-                           {QStringLiteral("company_id"), subCompanyId}};
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/common/sub/charge"), body));
+    return Api::postPlain(QStringLiteral("/common/sub/charge"),
+                          Record::toJson(SubChargeRequest{money, note, subCompanyId}));
 }
 
 QCoro::Task<ApiPage<CompanyModel>> apiSubList(qint64 pageSize, qint64 page, qint64 sec)
 {
-    co_return Api::readPage<CompanyModel>(
-        co_await ApiBox::instance().get(Api::path("/common/sub/list", page, pageSize), sec));
+    return Api::getPage<CompanyModel>(Api::path("/common/sub/list", page, pageSize), sec);
 }
 
 QCoro::Task<ApiResult> apiSubReg(QString adminName, QString adminPasswordDigest, QString companyEmail,
                                  QString companyName, QString companyPhone)
 {
-    const QJsonObject body{{QStringLiteral("cp_name"), companyName},   {QStringLiteral("cp_email"), companyEmail},
-                           {QStringLiteral("cp_phone"), companyPhone}, {QStringLiteral("cp_is_proxy"), false},
-                           {QStringLiteral("ad_name"), adminName},     {QStringLiteral("ad_password"), adminPasswordDigest}};
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/common/sub/reg"), body));
+    const SubRegRequest request{companyName, companyEmail, companyPhone, false, adminName, adminPasswordDigest};
+    return Api::postPlain(QStringLiteral("/common/sub/reg"), Record::toJson(request));
 }
 
 QCoro::Task<ApiResult> apiSubDelete(qint64 subCompanyId)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/common/sub/delete", subCompanyId)));
+    return Api::postPlain(Api::path("/common/sub/delete", subCompanyId));
 }
 
 } // namespace BusApi

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "bus_api.h"
+#include "bus_api_batch.h"
 
 #include "api_box.h"
+#include "api_calls.h"
 #include "api_ids.h"
 #include "api_path.h"
 #include "api_read.h"
@@ -52,33 +53,32 @@ QJsonArray taskArray(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, 
 
 QCoro::Task<ApiResult> apiTaskAllCloseAndLeave()
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/bus/task_all_close_leave")));
+    return Api::postPlain(QStringLiteral("/bus/task_all_close_leave"));
 }
 
 QCoro::Task<ApiResult> apiMsgDuringAll(qint64 seconds)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/bus/msg_during_all", seconds)));
+    return Api::postPlain(Api::path("/bus/msg_during_all", seconds));
 }
 
 QCoro::Task<ApiResult> apiTaskAll(bool on)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/bus/task_all", on)));
+    return Api::postPlain(Api::path("/bus/task_all", on));
 }
 
 QCoro::Task<ApiResult> apiMsgAll(bool on)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/bus/msg_all", on)));
+    return Api::postPlain(Api::path("/bus/msg_all", on));
 }
 
 QCoro::Task<ApiPage<BrowserRiskBlockModel>> apiBrowserRiskList(qint64 browserId, qint64 page, qint64 cTime)
 {
-    co_return Api::readPage<BrowserRiskBlockModel>(
-        co_await ApiBox::instance().get(Api::path("/bus/browser_risk/list", browserId, page, 50), cTime));
+    return Api::getPage<BrowserRiskBlockModel>(Api::path("/bus/browser_risk/list", browserId, page, 50), cTime);
 }
 
 QCoro::Task<ApiResult> apiBrowserRiskDel(QList<qint64> ids)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/bus/browser_risk/del"), Api::idsBody(ids)));
+    return Api::postPlain(QStringLiteral("/bus/browser_risk/del"), Api::idsBody(ids));
 }
 
 QCoro::Task<ApiPage<CompanyQueueTaskModel>> apiTimeTaskListFilter(qint64 jobId, qint64 page, qint64 cTime,
@@ -98,13 +98,12 @@ QCoro::Task<ApiPage<CompanyQueueTaskModel>> apiTimeTaskListFilter(qint64 jobId, 
 
 QCoro::Task<ApiValue<QList<TimerTaskModel>>> apiTimeMessageGroups(QString taskCommand, qint64 cTime)
 {
-    co_return Api::readValue(co_await ApiBox::instance().get(Api::path("/common/time/message/groups", taskCommand), cTime),
-                             Api::records<TimerTaskModel>);
+    return Api::getList<TimerTaskModel>(Api::path("/common/time/message/groups", taskCommand), cTime);
 }
 
 QCoro::Task<ApiResult> apiTimeMessageRestart(qint64 jobId)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/common/time/restart", jobId)));
+    return Api::postPlain(Api::path("/common/time/restart", jobId));
 }
 
 QCoro::Task<ApiValue<QStringList>> apiTimeTaskFbShareGroupList(qint64 jobId)

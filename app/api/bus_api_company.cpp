@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "bus_api.h"
+#include "bus_api_company.h"
 
 #include "api_box.h"
+#include "api_calls.h"
 #include "api_keys.h"
 #include "api_path.h"
 #include "api_read.h"
 
+#include "model/record.h"
+
 #include <QJsonArray>
-#include <QJsonObject>
 
 namespace BusApi {
 namespace {
@@ -30,10 +32,51 @@ ApiValue<std::optional<T>> firstConfig(const Api::Reply &reply)
     return result;
 }
 
-QCoro::Task<ApiResult> postPlain(QString path, std::optional<QJsonValue> body = std::nullopt)
+struct DuringRequest
 {
-    co_return Api::plain(co_await ApiBox::instance().post(std::move(path), std::move(body)));
-}
+    qint64 during = 0;
+    MV_RECORD(DuringRequest, 0, MV_FIELD(during, "during", -1))
+};
+
+struct PortRequest
+{
+    qint64 port = 0;
+    MV_RECORD(PortRequest, 0, MV_FIELD(port, "port", -1))
+};
+
+struct EmailRequest
+{
+    QString email;
+    MV_RECORD(EmailRequest, 0, MV_FIELD(email, "email", -1))
+};
+
+// The translation service's key and secret.
+struct TranRequest
+{
+    QString tkey;
+    QString tsec;
+    MV_RECORD(TranRequest, 0, MV_FIELD(tkey, "tkey", -1), MV_FIELD(tsec, "tsec", -1))
+};
+
+// The AI service: key, secret, application id and model.
+struct AiRequest
+{
+    QString tkey;
+    QString tsec;
+    QString tid;
+    QString gpt;
+    MV_RECORD(AiRequest, 0,
+              MV_FIELD(tkey, "tkey", -1),
+              MV_FIELD(tsec, "tsec", -1),
+              MV_FIELD(tid, "tid", -1),
+              MV_FIELD(gpt, "gpt", -1))
+};
+
+struct PasswordRequest
+{
+    QString password;
+    MV_RECORD(PasswordRequest, 0, MV_FIELD(password, "password", -1))
+};
 
 std::optional<CompanyModel> company(const QJsonValue &data)
 {
@@ -83,47 +126,42 @@ QCoro::Task<ApiValue<QJsonValue>> apiBusConfigUpdate(BusConfigModel config)
 
 QCoro::Task<ApiResult> apiMerchantModBrowserDuring(qint64 seconds)
 {
-    return postPlain(QStringLiteral("/bus/company/browser/during"), QJsonObject{{QStringLiteral("during"), seconds}});
+    return Api::postPlain(QStringLiteral("/bus/company/browser/during"), Record::toJson(DuringRequest{seconds}));
 }
 
 QCoro::Task<ApiResult> apiMerchantModBrowserPort(qint64 count)
 {
-    return postPlain(QStringLiteral("/bus/company/browser/port"), QJsonObject{{QStringLiteral("port"), count}});
+    return Api::postPlain(QStringLiteral("/bus/company/browser/port"), Record::toJson(PortRequest{count}));
 }
 
 QCoro::Task<ApiResult> apiMerchantModNotice(bool on)
 {
-    return postPlain(Api::path("/bus/company/notice", on));
+    return Api::postPlain(Api::path("/bus/company/notice", on));
 }
 
 QCoro::Task<ApiResult> apiMerchantModEmail(QString email)
 {
-    return postPlain(QStringLiteral("/bus/company/email"), QJsonObject{{QStringLiteral("email"), email}});
+    return Api::postPlain(QStringLiteral("/bus/company/email"), Record::toJson(EmailRequest{email}));
 }
 
 QCoro::Task<ApiResult> apiMerchantModTran(QString key, QString secret)
 {
-    return postPlain(QStringLiteral("/bus/company/tran"),
-                     QJsonObject{{QStringLiteral("tkey"), key}, {QStringLiteral("tsec"), secret}});
+    return Api::postPlain(QStringLiteral("/bus/company/tran"), Record::toJson(TranRequest{key, secret}));
 }
 
 QCoro::Task<ApiResult> apiMerchantModAi(QString gpt, QString appId, QString key, QString secret)
 {
-    return postPlain(QStringLiteral("/bus/company/ai"),
-                     QJsonObject{{QStringLiteral("tkey"), key},
-                                 {QStringLiteral("tsec"), secret},
-                                 {QStringLiteral("tid"), appId},
-                                 {QStringLiteral("gpt"), gpt}});
+    return Api::postPlain(QStringLiteral("/bus/company/ai"), Record::toJson(AiRequest{key, secret, appId, gpt}));
 }
 
 QCoro::Task<ApiResult> apiMerchantSelfModPwd(QString passwordDigest)
 {
-    return postPlain(QStringLiteral("/common/merchant/self/pwd"), QJsonObject{{QStringLiteral("password"), passwordDigest}});
+    return Api::postPlain(QStringLiteral("/common/merchant/self/pwd"), Record::toJson(PasswordRequest{passwordDigest}));
 }
 
 QCoro::Task<ApiResult> apiMerchantDelete()
 {
-    return postPlain(QStringLiteral("/common/merchant/delete"));
+    return Api::postPlain(QStringLiteral("/common/merchant/delete"));
 }
 
 } // namespace BusApi

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "bus_api.h"
+#include "bus_api_facebook.h"
 
 #include "api_box.h"
+#include "api_calls.h"
 #include "api_ids.h"
 #include "api_path.h"
 #include "api_read.h"
+
+#include "model/record.h"
 
 #include "util/store/settings.h"
 
@@ -40,27 +43,21 @@ QCoro::Task<ApiValue<QList<T>>> wholeCollection(const char *path, qint64 cTime)
     co_return ApiValue<QList<T>>{true, QStringLiteral("succ"), gathered};
 }
 
-template<typename T>
-QCoro::Task<ApiValue<QList<T>>> list(QString path, std::optional<qint64> cTime)
+struct TagRequest
 {
-    co_return Api::readValue(co_await ApiBox::instance().get(path, cTime), Api::records<T>);
-}
-
-template<typename T>
-QCoro::Task<ApiPage<T>> page(QString path, std::optional<qint64> cTime)
-{
-    co_return Api::readPage<T>(co_await ApiBox::instance().get(path, cTime));
-}
+    QString tag;
+    QList<qint64> ids;
+    MV_RECORD(TagRequest, 0, MV_FIELD(tag, "tag", -1), MV_FIELD(ids, "ids", -1))
+};
 
 QCoro::Task<ApiResult> tagChange(const char *path, QList<qint64> ids, QString tag)
 {
-    const QJsonObject body{{QStringLiteral("tag"), tag}, {QStringLiteral("ids"), Api::idArray(ids)}};
-    co_return Api::plain(co_await ApiBox::instance().post(QString::fromLatin1(path), body));
+    return Api::postPlain(QString::fromLatin1(path), Record::toJson(TagRequest{tag, ids}));
 }
 
 QCoro::Task<ApiResult> deleteIds(const char *path, QList<qint64> ids)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QString::fromLatin1(path), Api::idsBody(ids)));
+    return Api::postPlain(QString::fromLatin1(path), Api::idsBody(ids));
 }
 
 } // namespace
@@ -87,61 +84,61 @@ QCoro::Task<ApiValue<QList<FacebookFriendModel>>> apiFacebookAllFriend(qint64 cT
 
 QCoro::Task<ApiPage<FacebookGroupModel>> apiFacebookGroup(qint64 pageSize, qint64 pageNo, qint64 cTime)
 {
-    return page<FacebookGroupModel>(Api::path("/robot_browser_op/facebook_group_all_page2", pageNo, pageSize), cTime);
+    return Api::getPage<FacebookGroupModel>(Api::path("/robot_browser_op/facebook_group_all_page2", pageNo, pageSize), cTime);
 }
 
 QCoro::Task<ApiPage<FacebookGroupChatModel>> apiFacebookGroupChat(qint64 pageNo, qint64 cTime)
 {
-    return page<FacebookGroupChatModel>(Api::path("/robot_browser_op/facebook_group_chat_all_page2", pageNo, 50),
+    return Api::getPage<FacebookGroupChatModel>(Api::path("/robot_browser_op/facebook_group_chat_all_page2", pageNo, 50),
                                         cTime);
 }
 
 QCoro::Task<ApiPage<FacebookPageModel>> apiFacebookPage(qint64 pageNo, qint64 cTime)
 {
-    return page<FacebookPageModel>(Api::path("/robot_browser_op/facebook_page_all_page2", pageNo, 50), cTime);
+    return Api::getPage<FacebookPageModel>(Api::path("/robot_browser_op/facebook_page_all_page2", pageNo, 50), cTime);
 }
 
 QCoro::Task<ApiPage<FacebookFriendModel>> apiFacebookAllFriendPage(qint64 pageNo)
 {
-    return page<FacebookFriendModel>(Api::path("/robot_browser_op/facebook_friend_all_page_total", pageNo, 300),
+    return Api::getPage<FacebookFriendModel>(Api::path("/robot_browser_op/facebook_friend_all_page_total", pageNo, 300),
                                      std::nullopt);
 }
 
 QCoro::Task<ApiPage<FacebookMarketplaceModel>> apiFacebookMarketplaceList(qint64 browserId, qint64 cTime,
                                                                          qint64 pageNo, qint64 num)
 {
-    return page<FacebookMarketplaceModel>(Api::path("/robot_browser_op/facebook_marketplace", browserId, pageNo, num),
+    return Api::getPage<FacebookMarketplaceModel>(Api::path("/robot_browser_op/facebook_marketplace", browserId, pageNo, num),
                                           cTime);
 }
 
 QCoro::Task<ApiValue<QList<FacebookGroupModel>>> apiFacebookGroups(qint64 browserId, qint64 cTime)
 {
-    return list<FacebookGroupModel>(Api::path("/robot_browser_op/facebook_group", browserId), cTime);
+    return Api::getList<FacebookGroupModel>(Api::path("/robot_browser_op/facebook_group", browserId), cTime);
 }
 
 QCoro::Task<ApiValue<QList<FacebookGroupChatModel>>> apiFacebookGroupsChat(qint64 browserId, qint64 cTime)
 {
-    return list<FacebookGroupChatModel>(Api::path("/robot_browser_op/facebook_group_chat", browserId), cTime);
+    return Api::getList<FacebookGroupChatModel>(Api::path("/robot_browser_op/facebook_group_chat", browserId), cTime);
 }
 
 QCoro::Task<ApiValue<QList<FacebookPageModel>>> apiFacebookPages(qint64 browserId, qint64 cTime)
 {
-    return list<FacebookPageModel>(Api::path("/robot_browser_op/facebook_page", browserId), cTime);
+    return Api::getList<FacebookPageModel>(Api::path("/robot_browser_op/facebook_page", browserId), cTime);
 }
 
 QCoro::Task<ApiValue<QList<FacebookFriendModel>>> apiFacebookFriends(qint64 browserId, qint64 cTime)
 {
-    return list<FacebookFriendModel>(Api::path("/robot_browser_op/facebook_friend", browserId), cTime);
+    return Api::getList<FacebookFriendModel>(Api::path("/robot_browser_op/facebook_friend", browserId), cTime);
 }
 
 QCoro::Task<ApiValue<QList<PostsModel>>> apiPosts(qint64 browserId, qint64 cTime)
 {
-    return list<PostsModel>(Api::path("/robot_browser_op/posts", browserId), cTime);
+    return Api::getList<PostsModel>(Api::path("/robot_browser_op/posts", browserId), cTime);
 }
 
 QCoro::Task<ApiValue<QList<PostsModel>>> apiFacebookPosts(qint64 cTime)
 {
-    return list<PostsModel>(QStringLiteral("/robot_browser_op/facebook_posts_all"), cTime);
+    return Api::getList<PostsModel>(QStringLiteral("/robot_browser_op/facebook_posts_all"), cTime);
 }
 
 QCoro::Task<ApiResult> apiFacebookTagChange(QList<qint64> ids, QString tag)
@@ -199,8 +196,7 @@ QCoro::Task<ApiValue<QList<FbSkuModel>>> apiFbProductAll(qint64 cTime)
 
 QCoro::Task<ApiResult> apiFbProductCreate(FbSkuModel product)
 {
-    co_return Api::plain(
-        co_await ApiBox::instance().post(QStringLiteral("/bus/fb_product/create"), Record::toJson(product)));
+    return Api::postPlain(QStringLiteral("/bus/fb_product/create"), Record::toJson(product));
 }
 
 QCoro::Task<ApiResult> apiFbProductDel(QList<qint64> ids)

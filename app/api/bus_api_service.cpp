@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "bus_api.h"
+#include "bus_api_service.h"
 
 #include "api_box.h"
+#include "api_calls.h"
 #include "api_keys.h"
 #include "api_path.h"
 #include "api_read.h"
@@ -75,14 +76,12 @@ QCoro::Task<ApiValue<std::optional<ComfyuiWorkflowModel>>> apiSyncComfyUiItemDet
 
 QCoro::Task<ApiPage<TiktokAccountInfoModel>> apiTiktokAccountChartList(qint64 dayStart, qint64 cTime)
 {
-    co_return Api::readPage<TiktokAccountInfoModel>(
-        co_await ApiBox::instance().get(Api::path("/common/tiktok/account_chart", dayStart, 1, 2000), cTime));
+    return Api::getPage<TiktokAccountInfoModel>(Api::path("/common/tiktok/account_chart", dayStart, 1, 2000), cTime);
 }
 
 QCoro::Task<ApiPage<TiktokAccountVideoInfoModel>> apiTiktokVideoChartList(qint64 dayStart, qint64 cTime)
 {
-    co_return Api::readPage<TiktokAccountVideoInfoModel>(
-        co_await ApiBox::instance().get(Api::path("/common/tiktok/video_chart", dayStart, 1, 5000), cTime));
+    return Api::getPage<TiktokAccountVideoInfoModel>(Api::path("/common/tiktok/video_chart", dayStart, 1, 5000), cTime);
 }
 
 QCoro::Task<ApiValue<QStringList>> apiAdvInsList(qint64 cTime)

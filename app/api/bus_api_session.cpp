@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "bus_api.h"
+#include "bus_api_session.h"
 
 #include "api_box.h"
+#include "api_calls.h"
 #include "api_keys.h"
 #include "api_read.h"
 #include "api_screens.h"
+#include "bus_api_company.h"
 
 #include "util/log/logger.h"
 
@@ -20,16 +22,24 @@ QJsonObject credentials(qint64 phone, const QString &passwordDigest)
     return {{QStringLiteral("phone"), phone}, {QStringLiteral("password"), passwordDigest}};
 }
 
-QJsonObject withCode(qint64 phone, const QString &code, const QString &passwordDigest)
+// Registration and password reset: the phone, the SMS code and the new password's digest.
+struct CodeRequest
 {
-    return {{QStringLiteral("phone"), phone}, {QStringLiteral("code"), code},
-            {QStringLiteral("password"), passwordDigest}};
-}
+    qint64 phone = 0;
+    QString code;
+    QString password;
+    MV_RECORD(CodeRequest, 0,
+              MV_FIELD(phone, "phone", -1),
+              MV_FIELD(code, "code", -1),
+              MV_FIELD(password, "password", -1))
+};
 
-QJsonObject smsRequest(qint64 phone, const QString &deviceId)
+struct SmsRequest
 {
-    return {{QStringLiteral("phone"), phone}, {QStringLiteral("device"), deviceId}};
-}
+    qint64 phone = 0;
+    QString device;
+    MV_RECORD(SmsRequest, 0, MV_FIELD(phone, "phone", -1), MV_FIELD(device, "device", -1))
+};
 
 // Nothing of one account's session may serve the next: its cached answers and its token go.
 void forgetSession()
@@ -89,8 +99,10 @@ QCoro::Task<ApiResult> apiMerchantLoginOut()
 
 QCoro::Task<ApiValue<qint64>> apiCompanyReg(QString smsCode, QString passwordDigest, qint64 phone)
 {
-    const Api::Reply reply =
-        co_await ApiBox::instance().post(QStringLiteral("/reg"), withCode(phone, smsCode, passwordDigest));
+    // Bodies are made before the co_await: GCC destroys a braced temporary inside a co_await
+    // expression too early.
+    const QJsonObject body = Record::toJson(CodeRequest{phone, smsCode, passwordDigest});
+    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/reg"), body);
     ApiValue<qint64> result = Api::readValue(reply, Api::integer);
     if (result.ok)
         result.msg.clear();
@@ -99,8 +111,8 @@ QCoro::Task<ApiValue<qint64>> apiCompanyReg(QString smsCode, QString passwordDig
 
 QCoro::Task<ApiResult> apiCompanyPwdReset(QString smsCode, QString passwordDigest, qint64 phone)
 {
-    const Api::Reply reply =
-        co_await ApiBox::instance().post(QStringLiteral("/pwdReset"), withCode(phone, smsCode, passwordDigest));
+    const QJsonObject body = Record::toJson(CodeRequest{phone, smsCode, passwordDigest});
+    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/pwdReset"), body);
     ApiResult result = Api::plain(reply);
     if (result.ok)
         result.msg.clear();
@@ -109,12 +121,12 @@ QCoro::Task<ApiResult> apiCompanyPwdReset(QString smsCode, QString passwordDiges
 
 QCoro::Task<ApiResult> apiRequestSms(QString deviceId, qint64 phone)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/sms"), smsRequest(phone, deviceId)));
+    return Api::postPlain(QStringLiteral("/sms"), Record::toJson(SmsRequest{phone, deviceId}));
 }
 
 QCoro::Task<ApiResult> apiRequestSmsChange(QString deviceId, qint64 phone)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/sms_change"), smsRequest(phone, deviceId)));
+    return Api::postPlain(QStringLiteral("/sms_change"), Record::toJson(SmsRequest{phone, deviceId}));
 }
 
 } // namespace BusApi

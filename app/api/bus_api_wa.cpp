@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "bus_api.h"
+#include "bus_api_wa.h"
 
 #include "api_box.h"
+#include "api_calls.h"
 #include "api_path.h"
 #include "api_read.h"
 
@@ -29,6 +30,32 @@ QVariantList variants(const QList<T> &records)
     return out;
 }
 
+// The texts to translate (one, its line feeds marked) and the target language; `chat_id` is empty
+// outside a chat.
+struct TranslateRequest
+{
+    QList<QString> querys;
+    QString target;
+    QString chatId;
+    MV_RECORD(TranslateRequest, 0,
+              MV_FIELD(querys, "querys", -1),
+              MV_FIELD(target, "target", -1),
+              MV_FIELD(chatId, "chat_id", -1))
+};
+
+struct TemplateAddRequest
+{
+    QString name;
+    QString language;
+    QString category;
+    QJsonValue components; // the provider's component array, as it is
+    MV_RECORD(TemplateAddRequest, 0,
+              MV_FIELD(name, "name", -1),
+              MV_FIELD(language, "language", -1),
+              MV_FIELD(category, "category", -1),
+              MV_FIELD(components, "components", -1))
+};
+
 // A list whose count is its own length.
 template<typename T>
 ApiPage<T> counted(const Api::Reply &reply)
@@ -47,10 +74,8 @@ QCoro::Task<ApiValue<QJsonValue>> apiBusSendMessage(CsMsgModel message)
 
 QCoro::Task<ApiResult> apiTran(QString text, QString target)
 {
-    const QJsonObject body{{QStringLiteral("querys"), QJsonArray{QString(text).replace(QLatin1Char('\n'), LineMark)}},
-                           {QStringLiteral("target"), target},
-                           {QStringLiteral("chat_id"), QString()}};
-    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/common/translate"), body);
+    const TranslateRequest request{{text.replace(QLatin1Char('\n'), LineMark)}, target, QString()};
+    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/common/translate"), Record::toJson(request));
     const ApiValue<QString> translated = Api::readValue(reply, [](const QJsonValue &data) {
         const QJsonValue first = data.toObject().value(QStringLiteral("trans_result")).toArray().first();
         const QJsonValue dst = first.toObject().value(QStringLiteral("dst"));
@@ -81,17 +106,17 @@ QCoro::Task<ApiPage<WaAccount>> apiWaAccountList(qint64 cTime)
 
 QCoro::Task<ApiResult> apiWaAccountAdd(WaAccount account)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/bus/wa_api/account/add"), Record::toJson(account)));
+    return Api::postPlain(QStringLiteral("/bus/wa_api/account/add"), Record::toJson(account));
 }
 
 QCoro::Task<ApiResult> apiWaAccountMod(WaAccount account)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/bus/wa_api/account/mod"), Record::toJson(account)));
+    return Api::postPlain(QStringLiteral("/bus/wa_api/account/mod"), Record::toJson(account));
 }
 
 QCoro::Task<ApiResult> apiWaAccountDel(qint64 accountId)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/bus/wa_api/account/del", accountId)));
+    return Api::postPlain(Api::path("/bus/wa_api/account/del", accountId));
 }
 
 QCoro::Task<ApiPage<WaNumber>> apiWaNumberList(qint64 accountId, qint64 sec)
@@ -101,12 +126,12 @@ QCoro::Task<ApiPage<WaNumber>> apiWaNumberList(qint64 accountId, qint64 sec)
 
 QCoro::Task<ApiResult> apiWaNumberAdd(WaNumber number)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/bus/wa_api/number/add"), Record::toJson(number)));
+    return Api::postPlain(QStringLiteral("/bus/wa_api/number/add"), Record::toJson(number));
 }
 
 QCoro::Task<ApiResult> apiWaNumberDel(qint64 numberId)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/bus/wa_api/number/del", numberId)));
+    return Api::postPlain(Api::path("/bus/wa_api/number/del", numberId));
 }
 
 QCoro::Task<ApiPage<WaTemplate>> apiWaTemplateList(qint64 accountId, qint64 sec)
@@ -133,10 +158,7 @@ QCoro::Task<ApiResult> apiWaTemplateAdd(QString category, QJsonArray components,
     Api::Request request;
     request.method = "POST";
     request.path = Api::path("/bus/wa_api/template/add", accountId);
-    request.body = QJsonObject{{QStringLiteral("name"), name},
-                               {QStringLiteral("language"), language},
-                               {QStringLiteral("category"), category},
-                               {QStringLiteral("components"), components}};
+    request.body = Record::toJson(TemplateAddRequest{name, language, category, components});
     // The provider reviews the template while the back-end waits.
     request.receiveTimeout = 600s;
     co_return Api::plain(co_await ApiBox::instance().send(request));
@@ -144,12 +166,12 @@ QCoro::Task<ApiResult> apiWaTemplateAdd(QString category, QJsonArray components,
 
 QCoro::Task<ApiResult> apiWaTemplateSync(qint64 accountId)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/bus/wa_api/template/sync", accountId)));
+    return Api::postPlain(Api::path("/bus/wa_api/template/sync", accountId));
 }
 
 QCoro::Task<ApiResult> apiWaTemplateDel(qint64 templateId)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/bus/wa_api/template/del", templateId)));
+    return Api::postPlain(Api::path("/bus/wa_api/template/del", templateId));
 }
 
 QCoro::Task<ApiResult> apiWaTemplateSend(QJsonObject send, qint64 accountId)

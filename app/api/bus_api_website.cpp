@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "bus_api.h"
+#include "bus_api_website.h"
 
 #include "api_box.h"
+#include "api_calls.h"
 #include "api_path.h"
 #include "api_read.h"
 
@@ -37,10 +38,76 @@ void recountLater(qint64 siteId)
     QTimer::singleShot(0, [siteId] { Sync::countWebsite(siteId); });
 }
 
-QCoro::Task<ApiResult> post(QString path, std::optional<QJsonValue> body = std::nullopt)
+struct SiteRequest
 {
-    co_return Api::plain(co_await ApiBox::instance().post(path, std::move(body)));
-}
+    QString website;
+    QString nick;
+    QString avatar;
+    QString bio;
+    QString title;
+    QString whatsapp;
+    QString email;
+    MV_RECORD(SiteRequest, 0,
+              MV_FIELD(website, "website", -1),
+              MV_FIELD(nick, "nick", -1),
+              MV_FIELD(avatar, "avatar", -1),
+              MV_FIELD(bio, "bio", -1),
+              MV_FIELD(title, "title", -1),
+              MV_FIELD(whatsapp, "whatsapp", -1),
+              MV_FIELD(email, "email", -1))
+};
+
+struct SiteChangeRequest
+{
+    qint64 webId = 0;
+    QString website;
+    QString title;
+    QString whatsapp;
+    QString email;
+    MV_RECORD(SiteChangeRequest, 0,
+              MV_FIELD(webId, "web_id", -1),
+              MV_FIELD(website, "website", -1),
+              MV_FIELD(title, "title", -1),
+              MV_FIELD(whatsapp, "whatsapp", -1),
+              MV_FIELD(email, "email", -1))
+};
+
+struct SeatAddRequest
+{
+    qint64 webId = 0;
+    qint64 phone = 0;
+    QString nick;
+    QString avatar;
+    QString bio;
+    MV_RECORD(SeatAddRequest, 0,
+              MV_FIELD(webId, "web_id", -1),
+              MV_FIELD(phone, "phone", -1),
+              MV_FIELD(nick, "nick", -1),
+              MV_FIELD(avatar, "avatar", -1),
+              MV_FIELD(bio, "bio", -1))
+};
+
+struct SeatChangeRequest
+{
+    qint64 webId = 0;
+    qint64 id = 0;
+    QString nick;
+    QString avatar;
+    QString bio;
+    MV_RECORD(SeatChangeRequest, 0,
+              MV_FIELD(webId, "web_id", -1),
+              MV_FIELD(id, "id", -1),
+              MV_FIELD(nick, "nick", -1),
+              MV_FIELD(avatar, "avatar", -1),
+              MV_FIELD(bio, "bio", -1))
+};
+
+struct VisitorTagRequest
+{
+    qint64 visitorId = 0;
+    QString tag;
+    MV_RECORD(VisitorTagRequest, 0, MV_FIELD(visitorId, "visitor_id", -1), MV_FIELD(tag, "tag", -1))
+};
 
 } // namespace
 
@@ -70,71 +137,52 @@ QCoro::Task<ApiValue<QList<WebsiteUserModel>>> apiWebsiteUserList(qint64 siteId,
 
 QCoro::Task<ApiValue<QList<WebsiteReplayModel>>> apiWebsiteReplayList(qint64 siteId, qint64 cTime)
 {
-    co_return Api::readValue(co_await ApiBox::instance().get(Api::path("/common/website/replay/list", siteId), cTime),
-                             Api::records<WebsiteReplayModel>);
+    return Api::getList<WebsiteReplayModel>(Api::path("/common/website/replay/list", siteId), cTime);
 }
 
 QCoro::Task<ApiResult> apiWebsiteCreate(QString website, QString nick, QString avatar, QString bio, QString title,
                                         QString whatsapp, QString email)
 {
-    return post(QStringLiteral("/common/website/add"),
-                QJsonObject{{QStringLiteral("website"), website},
-                            {QStringLiteral("nick"), nick},
-                            {QStringLiteral("avatar"), avatar},
-                            {QStringLiteral("bio"), bio},
-                            {QStringLiteral("title"), title},
-                            {QStringLiteral("whatsapp"), whatsapp},
-                            {QStringLiteral("email"), email}});
+    const SiteRequest request{website, nick, avatar, bio, title, whatsapp, email};
+    return Api::postPlain(QStringLiteral("/common/website/add"), Record::toJson(request));
 }
 
 QCoro::Task<ApiResult> apiWebsiteChange(qint64 siteId, QString website, QString title, QString whatsapp, QString email)
 {
-    return post(QStringLiteral("/common/website/change"),
-                QJsonObject{{QStringLiteral("web_id"), siteId},
-                            {QStringLiteral("website"), website},
-                            {QStringLiteral("title"), title},
-                            {QStringLiteral("whatsapp"), whatsapp},
-                            {QStringLiteral("email"), email}});
+    const SiteChangeRequest request{siteId, website, title, whatsapp, email};
+    return Api::postPlain(QStringLiteral("/common/website/change"), Record::toJson(request));
 }
 
 QCoro::Task<ApiResult> apiWebsiteDel(qint64 siteId)
 {
-    return post(Api::path("/common/website/del", siteId));
+    return Api::postPlain(Api::path("/common/website/del", siteId));
 }
 
 QCoro::Task<ApiResult> apiWebsiteUserAddPost(qint64 siteId, qint64 phone, QString nick, QString avatar, QString bio)
 {
-    return post(QStringLiteral("/common/website/user/add"),
-                QJsonObject{{QStringLiteral("web_id"), siteId},
-                            {QStringLiteral("phone"), phone},
-                            {QStringLiteral("nick"), nick},
-                            {QStringLiteral("avatar"), avatar},
-                            {QStringLiteral("bio"), bio}});
+    const SeatAddRequest request{siteId, phone, nick, avatar, bio};
+    return Api::postPlain(QStringLiteral("/common/website/user/add"), Record::toJson(request));
 }
 
 QCoro::Task<ApiResult> apiWebsiteUserChangePost(qint64 siteId, qint64 seatId, QString nick, QString avatar, QString bio)
 {
-    return post(QStringLiteral("/common/website/user/change"),
-                QJsonObject{{QStringLiteral("web_id"), siteId},
-                            {QStringLiteral("id"), seatId},
-                            {QStringLiteral("nick"), nick},
-                            {QStringLiteral("avatar"), avatar},
-                            {QStringLiteral("bio"), bio}});
+    const SeatChangeRequest request{siteId, seatId, nick, avatar, bio};
+    return Api::postPlain(QStringLiteral("/common/website/user/change"), Record::toJson(request));
 }
 
 QCoro::Task<ApiResult> apiWebsiteUserDel(qint64 siteId, qint64 seatUid)
 {
-    return post(Api::path("/common/website/user/del", siteId, seatUid));
+    return Api::postPlain(Api::path("/common/website/user/del", siteId, seatUid));
 }
 
 QCoro::Task<ApiResult> apiWebsiteReplayAdd(WebsiteReplayModel reply)
 {
-    return post(QStringLiteral("/bus/website/replay/add"), Record::toJson(reply));
+    return Api::postPlain(QStringLiteral("/bus/website/replay/add"), Record::toJson(reply));
 }
 
 QCoro::Task<ApiResult> apiWebsiteReplayDel(qint64 replyId)
 {
-    return post(Api::path("/common/website/replay/del", replyId));
+    return Api::postPlain(Api::path("/common/website/replay/del", replyId));
 }
 
 QCoro::Task<ApiValue<QList<WebsiteVisitorModel>>> apiWebsiteVisitorList(qint64 siteId, qint64 sec)
@@ -162,18 +210,18 @@ QCoro::Task<ApiResult> apiWebsiteVisitorMessageList(qint64 visitorId)
 
 QCoro::Task<ApiResult> apiWebsiteVisitorConnect(qint64 visitorId)
 {
-    return post(Api::path("/common/website/connect", visitorId));
+    return Api::postPlain(Api::path("/common/website/connect", visitorId));
 }
 
 QCoro::Task<ApiResult> apiWebsiteVisitorDisconnect(qint64 visitorId)
 {
-    return post(Api::path("/common/website/disconnect", visitorId));
+    return Api::postPlain(Api::path("/common/website/disconnect", visitorId));
 }
 
 QCoro::Task<ApiResult> apiWebsiteVisitorTagChange(qint64 visitorId, QString tag)
 {
-    return post(QStringLiteral("/common/website/visitor/tag/change"),
-                QJsonObject{{QStringLiteral("visitor_id"), visitorId}, {QStringLiteral("tag"), tag}});
+    return Api::postPlain(QStringLiteral("/common/website/visitor/tag/change"),
+                          Record::toJson(VisitorTagRequest{visitorId, tag}));
 }
 
 } // namespace BusApi

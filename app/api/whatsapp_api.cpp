@@ -3,34 +3,26 @@
 #include "whatsapp_api.h"
 
 #include "api_box.h"
+#include "api_calls.h"
 #include "api_ids.h"
 #include "api_path.h"
 #include "api_read.h"
 
 namespace WhatsappApi {
-namespace {
-
-template<typename T>
-QCoro::Task<ApiValue<QList<T>>> list(QString path, qint64 cTime)
-{
-    co_return Api::readValue(co_await ApiBox::instance().get(path, cTime), Api::records<T>);
-}
-
-} // namespace
 
 QCoro::Task<ApiValue<QList<ChatGroupMemberModel>>> apiChatGroupMemberList(qint64 groupId, qint64 cTime)
 {
-    return list<ChatGroupMemberModel>(Api::path("/whatsapp/group/members", groupId), cTime);
+    return Api::getList<ChatGroupMemberModel>(Api::path("/whatsapp/group/members", groupId), cTime);
 }
 
 QCoro::Task<ApiValue<QList<ChatGroupModel>>> apiWsChatGroupByNumber(qint64 browserId, qint64 cTime)
 {
-    return list<ChatGroupModel>(Api::path("/whatsapp/chat_group", browserId), cTime);
+    return Api::getList<ChatGroupModel>(Api::path("/whatsapp/chat_group", browserId), cTime);
 }
 
 QCoro::Task<ApiValue<QList<ContactModel>>> apiWsDeviceAllContactByNumber(qint64 browserId, qint64 cTime)
 {
-    return list<ContactModel>(Api::path("/whatsapp/device_contacts", browserId), cTime);
+    return Api::getList<ContactModel>(Api::path("/whatsapp/device_contacts", browserId), cTime);
 }
 
 QCoro::Task<ApiValue<std::optional<WsConfig>>> apiWsConfig(QString number, qint64 cTime)
@@ -41,18 +33,17 @@ QCoro::Task<ApiValue<std::optional<WsConfig>>> apiWsConfig(QString number, qint6
 
 QCoro::Task<ApiValue<QList<WsMessage>>> apiWsChatHistory(qint64 browserId, QString chatAddress, qint64 cTime)
 {
-    return list<WsMessage>(Api::path("/whatsapp/chat_record", browserId, chatAddress), cTime);
+    return Api::getList<WsMessage>(Api::path("/whatsapp/chat_record", browserId, chatAddress), cTime);
 }
 
 QCoro::Task<ApiValue<QList<WaMessage>>> apiWaChatHistory(qint64 contactId, qint64 cTime)
 {
-    return list<WaMessage>(Api::path("/bus/wa_api/message/list", contactId), cTime);
+    return Api::getList<WaMessage>(Api::path("/bus/wa_api/message/list", contactId), cTime);
 }
 
 QCoro::Task<ApiPage<WsMessageTemplateModel>> apiWsMessageTemplateList(qint64 page)
 {
-    co_return Api::readPage<WsMessageTemplateModel>(
-        co_await ApiBox::instance().get(Api::path("/whatsapp/message_template/list", page, 50), 0));
+    return Api::getPage<WsMessageTemplateModel>(Api::path("/whatsapp/message_template/list", page, 50), 0);
 }
 
 QCoro::Task<ApiValue<QList<WsMessageTemplateModel>>> apiWsMessageTemplates(QList<qint64> ids)
@@ -62,25 +53,22 @@ QCoro::Task<ApiValue<QList<WsMessageTemplateModel>>> apiWsMessageTemplates(QList
         parts << QString::number(id);
     const QString joined = parts.isEmpty() ? QStringLiteral("0") : parts.join(QLatin1Char(','));
     // Decimal ids and commas only: nothing here needs encoding, and the back-end reads the commas.
-    return list<WsMessageTemplateModel>(QStringLiteral("/whatsapp/message_template/list_query/") + joined, 0);
+    return Api::getList<WsMessageTemplateModel>(QStringLiteral("/whatsapp/message_template/list_query/") + joined, 0);
 }
 
 QCoro::Task<ApiResult> apiWsMessageTemplateAdd(WsMessageTemplateModel messageTemplate)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/whatsapp/message_template/add"),
-                                                          Record::toJson(messageTemplate)));
+    return Api::postPlain(QStringLiteral("/whatsapp/message_template/add"), Record::toJson(messageTemplate));
 }
 
 QCoro::Task<ApiResult> apiWsMessageTemplateMod(WsMessageTemplateModel messageTemplate)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/whatsapp/message_template/mod"),
-                                                          Record::toJson(messageTemplate)));
+    return Api::postPlain(QStringLiteral("/whatsapp/message_template/mod"), Record::toJson(messageTemplate));
 }
 
 QCoro::Task<ApiResult> apiWsMessageTemplateDel(QList<qint64> ids)
 {
-    co_return Api::plain(
-        co_await ApiBox::instance().post(QStringLiteral("/whatsapp/message_template/delete"), Api::idsBody(ids)));
+    return Api::postPlain(QStringLiteral("/whatsapp/message_template/delete"), Api::idsBody(ids));
 }
 
 } // namespace WhatsappApi

@@ -5,7 +5,7 @@
 #include "control_pand_state.h"
 #include "util/view/popup_dialog.h"
 
-#include "api/bus_api.h"
+#include "api/bus_api_batch.h"
 #include "api/task_api.h"
 #include "frame/head/im_platform.h"
 #include "generated/l10n.h"

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "start_up_jobs.h"
 
-#include "api/bus_api.h"
+#include "api/bus_api_service.h"
+#include "page/routes/navigation.h"
 #include "util/helpers/components.h"
 #include "util/log/logger.h"
 #include "util/helpers/media_server.h"

@@ -5,7 +5,7 @@
 #include "api/api_box.h"
 #include "api/api_path.h"
 #include "api/api_read.h"
-#include "api/bus_api.h"
+#include "api/bus_api_company.h"
 #include "model/manager_model.h"
 #include "util/store/db_util.h"
 #include "util/config/device_identity.h"

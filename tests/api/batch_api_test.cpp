@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
+#include <call_table.h>
+#include "api/bus_api_batch.h"
 
 #include "api/im_api.h"
 #include "model/android_model.h"
@@ -13,12 +14,12 @@ using Standin::Fault;
 
 namespace {
 
-class BatchApiTest : public ApiFixture
+class BatchApiTest : public CallTableFixture
 {
 protected:
     void SetUp() override
     {
-        ApiFixture::SetUp();
+        CallTableFixture::SetUp();
         signIn();
     }
 
@@ -193,17 +194,10 @@ TEST_F(BatchApiTest, TaskRunSwitchesChangeOnlyHeldDevicesAfterSuccess)
 
 TEST_F(BatchApiTest, SwitchAndRiskCallsSendTheirRequest)
 {
-    struct Case
-    {
-        const char *name;
-        std::function<QCoro::Task<ApiResult>()> call;
-        QString path;
-        QJsonValue body;
-    };
     BrowserRiskConfigModel limits;
     limits.send = 20;
     limits.sendDuring = 3600;
-    const QList<Case> cases = {
+    const QList<CallCase> cases = posts({
         {"close all", [] { return BusApi::apiTaskAllCloseAndLeave(); }, QStringLiteral("/bus/task_all_close_leave"), {}},
         {"read interval of all", [] { return BusApi::apiMsgDuringAll(120); }, QStringLiteral("/bus/msg_during_all/120"), {}},
         {"task switch of all", [] { return BusApi::apiTaskAll(true); }, QStringLiteral("/bus/task_all/true"), {}},
@@ -216,27 +210,14 @@ TEST_F(BatchApiTest, SwitchAndRiskCallsSendTheirRequest)
          QStringLiteral("/common/browser/risk_config"),
          QJsonObject{{QStringLiteral("bid"), 301}, {QStringLiteral("config"), Record::toJson(limits)}}},
         {"restart a job", [] { return BusApi::apiTimeMessageRestart(801); }, QStringLiteral("/common/time/restart/801"), {}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const ApiResult result = run(c.call());
-        EXPECT_TRUE(result.ok) << result.msg.toStdString();
-        EXPECT_EQ(lastRequest().method, QStringLiteral("POST"));
-        EXPECT_EQ(lastRequest().path, apiPath(c.path));
-        EXPECT_EQ(bodyOf(lastRequest()), c.body);
-    }
+    });
+    expectRequests(cases);
     EXPECT_EQ(Record::toJson(limits).size(), 26);
     const QJsonObject device = server->state().tables[QStringLiteral("browsers")][0];
     EXPECT_EQ(device.value(QStringLiteral("msg_read")), QJsonValue(false));
     EXPECT_EQ(device.value(QStringLiteral("msg_read_during")), QJsonValue(60));
 
-    server->setFault(QStringLiteral("*"), Fault::envelope(500, QStringLiteral("down")));
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const ApiResult failed = run(c.call());
-        EXPECT_FALSE(failed.ok);
-        EXPECT_EQ(failed.msg, QStringLiteral("down"));
-    }
+    expectFailures(cases);
 }
 
 TEST_F(BatchApiTest, RiskLogAndCountAreRead)

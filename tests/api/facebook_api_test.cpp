@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
+#include <call_table.h>
+#include "api/bus_api_facebook.h"
 
 #include <QJsonArray>
 
@@ -9,134 +10,71 @@ using Standin::Fault;
 
 namespace {
 
-class FacebookApiTest : public ApiFixture
+class FacebookApiTest : public CallTableFixture
 {
 protected:
     void SetUp() override
     {
-        ApiFixture::SetUp();
+        CallTableFixture::SetUp();
         signIn();
         Settings::browserIds.set({301, 302});
     }
 };
 
-// What a list or page call gave, reduced to what the table checks.
-struct Outcome
-{
-    bool ok = false;
-    QString msg;
-    qsizetype rows = 0;
-    qint64 total = 0;
-};
-
-template<typename T>
-std::function<QCoro::Task<Outcome>()> listed(std::function<QCoro::Task<ApiValue<QList<T>>>()> call)
-{
-    return [call]() -> QCoro::Task<Outcome> {
-        const ApiValue<QList<T>> r = co_await call();
-        co_return Outcome{r.ok, r.msg, r.value.size(), r.value.size()};
-    };
-}
-
-template<typename T>
-std::function<QCoro::Task<Outcome>()> paged(std::function<QCoro::Task<ApiPage<T>>()> call)
-{
-    return [call]() -> QCoro::Task<Outcome> {
-        const ApiPage<T> r = co_await call();
-        co_return Outcome{r.ok, r.msg, r.list.size(), r.total};
-    };
-}
-
-std::function<QCoro::Task<Outcome>()> plain(std::function<QCoro::Task<ApiResult>()> call)
-{
-    return [call]() -> QCoro::Task<Outcome> {
-        const ApiResult r = co_await call();
-        co_return Outcome{r.ok, r.msg, 0, 0};
-    };
-}
-
 TEST_F(FacebookApiTest, EveryCallSendsItsRequestAndReadsItsRows)
 {
-    struct Case
-    {
-        const char *name;
-        std::function<QCoro::Task<Outcome>()> call;
-        QString method;
-        QString path;
-        QJsonValue body;
-        qsizetype rows;
-        qint64 total;
-    };
     const QJsonObject ids{{QStringLiteral("ids"), QJsonArray{1}}};
     const auto tagged = [](const char *tag) {
         return QJsonObject{{QStringLiteral("tag"), QLatin1String(tag)}, {QStringLiteral("ids"), QJsonArray{2}}};
     };
-    const QString get = QStringLiteral("GET"), post = QStringLiteral("POST");
-    const QList<Case> cases = {
-        {"groups page", paged<FacebookGroupModel>([] { return BusApi::apiFacebookGroup(50, 1, 0); }), get,
+    const QList<CallCase> cases = {
+        {"groups page", outcome([] { return BusApi::apiFacebookGroup(50, 1, 0); }), Get,
          QStringLiteral("/robot_browser_op/facebook_group_all_page2/1/50"), {}, 3, 3},
-        {"group chats page", paged<FacebookGroupChatModel>([] { return BusApi::apiFacebookGroupChat(1, 0); }), get,
+        {"group chats page", outcome([] { return BusApi::apiFacebookGroupChat(1, 0); }), Get,
          QStringLiteral("/robot_browser_op/facebook_group_chat_all_page2/1/50"), {}, 2, 2},
-        {"pages page", paged<FacebookPageModel>([] { return BusApi::apiFacebookPage(2, 0); }), get,
+        {"pages page", outcome([] { return BusApi::apiFacebookPage(2, 0); }), Get,
          QStringLiteral("/robot_browser_op/facebook_page_all_page2/2/50"), {}, 0, 2},
-        {"friends page", paged<FacebookFriendModel>([] { return BusApi::apiFacebookAllFriendPage(1); }), get,
+        {"friends page", outcome([] { return BusApi::apiFacebookAllFriendPage(1); }), Get,
          QStringLiteral("/robot_browser_op/facebook_friend_all_page_total/1/300"), {}, 2, 2},
-        {"marketplace", paged<FacebookMarketplaceModel>([] { return BusApi::apiFacebookMarketplaceList(301, 0); }), get,
+        {"marketplace", outcome([] { return BusApi::apiFacebookMarketplaceList(301, 0); }), Get,
          QStringLiteral("/robot_browser_op/facebook_marketplace/301/1/50"), {}, 2, 2},
-        {"device groups", listed<FacebookGroupModel>([] { return BusApi::apiFacebookGroups(301, 0); }), get,
+        {"device groups", outcome([] { return BusApi::apiFacebookGroups(301, 0); }), Get,
          QStringLiteral("/robot_browser_op/facebook_group/301"), {}, 2, 2},
-        {"device group chats", listed<FacebookGroupChatModel>([] { return BusApi::apiFacebookGroupsChat(301, 0); }), get,
+        {"device group chats", outcome([] { return BusApi::apiFacebookGroupsChat(301, 0); }), Get,
          QStringLiteral("/robot_browser_op/facebook_group_chat/301"), {}, 2, 2},
-        {"device pages", listed<FacebookPageModel>([] { return BusApi::apiFacebookPages(302, 0); }), get,
+        {"device pages", outcome([] { return BusApi::apiFacebookPages(302, 0); }), Get,
          QStringLiteral("/robot_browser_op/facebook_page/302"), {}, 0, 0},
-        {"device friends", listed<FacebookFriendModel>([] { return BusApi::apiFacebookFriends(301, 0); }), get,
+        {"device friends", outcome([] { return BusApi::apiFacebookFriends(301, 0); }), Get,
          QStringLiteral("/robot_browser_op/facebook_friend/301"), {}, 2, 2},
-        {"device posts", listed<PostsModel>([] { return BusApi::apiPosts(301, 0); }), get,
+        {"device posts", outcome([] { return BusApi::apiPosts(301, 0); }), Get,
          QStringLiteral("/robot_browser_op/posts/301"), {}, 2, 2},
-        {"all posts", listed<PostsModel>([] { return BusApi::apiFacebookPosts(0); }), get,
+        {"all posts", outcome([] { return BusApi::apiFacebookPosts(0); }), Get,
          QStringLiteral("/robot_browser_op/facebook_posts_all"), {}, 2, 2},
-        {"group label", plain([] { return BusApi::apiFacebookTagChange({2}, QStringLiteral("a")); }), post,
+        {"group label", outcome([] { return BusApi::apiFacebookTagChange({2}, QStringLiteral("a")); }), Post,
          QStringLiteral("/robot_browser_op/facebook_group/tag"), tagged("a"), 0, 0},
-        {"chat label", plain([] { return BusApi::apiFacebookChatTagChange({2}, QStringLiteral("b")); }), post,
+        {"chat label", outcome([] { return BusApi::apiFacebookChatTagChange({2}, QStringLiteral("b")); }), Post,
          QStringLiteral("/robot_browser_op/facebook_group_chat/tag"), tagged("b"), 0, 0},
-        {"page label", plain([] { return BusApi::apiFacebookPageTagChange({2}, QStringLiteral("c")); }), post,
+        {"page label", outcome([] { return BusApi::apiFacebookPageTagChange({2}, QStringLiteral("c")); }), Post,
          QStringLiteral("/robot_browser_op/facebook_page/tag"), tagged("c"), 0, 0},
-        {"friend label", plain([] { return BusApi::apiFacebookFriendTagChange({2}, QStringLiteral("d")); }), post,
+        {"friend label", outcome([] { return BusApi::apiFacebookFriendTagChange({2}, QStringLiteral("d")); }), Post,
          QStringLiteral("/robot_browser_op/facebook_friend/tag"), tagged("d"), 0, 0},
-        {"group delete", plain([] { return BusApi::apiFacebookGroupDel({1}); }), post,
+        {"group delete", outcome([] { return BusApi::apiFacebookGroupDel({1}); }), Post,
          QStringLiteral("/robot_browser_op/facebook_group_del"), ids, 0, 0},
-        {"chat delete", plain([] { return BusApi::apiFacebookGroupChatDel({1}); }), post,
+        {"chat delete", outcome([] { return BusApi::apiFacebookGroupChatDel({1}); }), Post,
          QStringLiteral("/robot_browser_op/facebook_group_chat_del"), ids, 0, 0},
-        {"page delete", plain([] { return BusApi::apiFacebookPageDel({1}); }), post,
+        {"page delete", outcome([] { return BusApi::apiFacebookPageDel({1}); }), Post,
          QStringLiteral("/robot_browser_op/facebook_page_del"), ids, 0, 0},
-        {"marketplace delete", plain([] { return BusApi::apiFacebookMarketplaceDel({1}); }), post,
+        {"marketplace delete", outcome([] { return BusApi::apiFacebookMarketplaceDel({1}); }), Post,
          QStringLiteral("/robot_browser_op/facebook_marketplace/del"), ids, 0, 0},
-        {"product delete", plain([] { return BusApi::apiFbProductDel({3, 5}); }), get,
+        {"product delete", outcome([] { return BusApi::apiFbProductDel({3, 5}); }), Get,
          QStringLiteral("/bus/fb_product/del"), QJsonObject{{QStringLiteral("ids"), QJsonArray{3, 5}}}, 0, 0},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const Outcome result = run(c.call());
-        EXPECT_TRUE(result.ok) << result.msg.toStdString();
-        EXPECT_EQ(lastRequest().method, c.method);
-        EXPECT_EQ(lastRequest().path, apiPath(c.path));
-        EXPECT_EQ(bodyOf(lastRequest()), c.body);
-        EXPECT_EQ(result.rows, c.rows);
-        EXPECT_EQ(result.total, c.total);
-    }
+    expectRequests(cases);
     const auto &groups = server->state().tables[QStringLiteral("fb_groups")];
     EXPECT_EQ(groups.size(), 3); // the first went, the sub-company's stays
     EXPECT_EQ(groups[0].value(QStringLiteral("tag")).toString(), QStringLiteral("a"));
 
-    server->setFault(QStringLiteral("*"), Fault::envelope(500, QStringLiteral("down")));
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const Outcome failed = run(c.call());
-        EXPECT_FALSE(failed.ok);
-        EXPECT_EQ(failed.msg, QStringLiteral("down"));
-        EXPECT_EQ(failed.rows, 0);
-        EXPECT_EQ(failed.total, 0);
-    }
+    expectFailures(cases);
 }
 
 TEST_F(FacebookApiTest, WholeCollectionStopsAtTheFirstEmptyPageAndKeepsTheCompanysDevices)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
+#include <api_fixture.h>
+#include "api/bus_api_facebook.h"
 
 #include <QHttpServer>
 #include <QHttpServerResponse>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
+#include <call_table.h>
+#include "api/bus_api_website.h"
 
 #include "model/topic.h"
 #include "model/website_model.h"
@@ -11,12 +12,12 @@ using Standin::Fault;
 
 namespace {
 
-class WebsiteApiTest : public ApiFixture
+class WebsiteApiTest : public CallTableFixture
 {
 protected:
     void SetUp() override
     {
-        ApiFixture::SetUp();
+        CallTableFixture::SetUp();
         signIn();
     }
     std::optional<WebsiteCountModel> countOf(qint64 site)
@@ -27,15 +28,8 @@ protected:
 
 TEST_F(WebsiteApiTest, ChangeCallsSendTheirRequest)
 {
-    struct Case
-    {
-        const char *name;
-        std::function<QCoro::Task<ApiResult>()> call;
-        QString path;
-        QJsonValue body;
-    };
     WebsiteReplayModel reply{0, 21, QStringLiteral("hours"), QStringLiteral("9 to 5"), QStringLiteral("text"), 0, true};
-    const QList<Case> cases = {
+    const QList<CallCase> cases = posts({
         {"site add",
          [] {
              return BusApi::apiWebsiteCreate(QStringLiteral("https://new.example"), QStringLiteral("Ann"), QStringLiteral("a.png"),
@@ -75,28 +69,15 @@ TEST_F(WebsiteApiTest, ChangeCallsSendTheirRequest)
          QStringLiteral("/common/website/visitor/tag/change"),
          QJsonObject{{QStringLiteral("visitor_id"), 31}, {QStringLiteral("tag"), QStringLiteral("vip")}}},
         {"site delete", [] { return BusApi::apiWebsiteDel(22); }, QStringLiteral("/common/website/del/22"), {}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const ApiResult result = run(c.call());
-        EXPECT_TRUE(result.ok) << result.msg.toStdString();
-        EXPECT_EQ(lastRequest().method, QStringLiteral("POST"));
-        EXPECT_EQ(lastRequest().path, apiPath(c.path));
-        EXPECT_EQ(bodyOf(lastRequest()), c.body);
-    }
+    });
+    expectRequests(cases);
     const auto &visitors = server->state().tables[QStringLiteral("website_visitors")];
     EXPECT_EQ(visitors[0].value(QStringLiteral("user_id")).toInteger(), 0);
     EXPECT_EQ(visitors[1].value(QStringLiteral("user_id")).toInteger(), 1);
     EXPECT_EQ(visitors[0].value(QStringLiteral("tag")).toString(), QStringLiteral("vip"));
     EXPECT_EQ(server->state().tables[QStringLiteral("website_users")].size(), 4); // Bob left 21; 22's two stay
 
-    server->setFault(QStringLiteral("*"), Fault::envelope(500, QStringLiteral("down")));
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const ApiResult failed = run(c.call());
-        EXPECT_FALSE(failed.ok);
-        EXPECT_EQ(failed.msg, QStringLiteral("down"));
-    }
+    expectFailures(cases);
 }
 
 TEST_F(WebsiteApiTest, SiteListStoresSitesAndFetchesEverySeatList)

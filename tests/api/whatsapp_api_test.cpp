@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
+#include <call_table.h>
+#include "api/bus_api_wa.h"
 
 #include "api/whatsapp_api.h"
 
@@ -11,50 +12,18 @@ using Standin::Fault;
 
 namespace {
 
-class WhatsappApiTest : public ApiFixture
+class WhatsappApiTest : public CallTableFixture
 {
 protected:
     void SetUp() override
     {
-        ApiFixture::SetUp();
+        CallTableFixture::SetUp();
         signIn();
     }
 };
 
-struct Outcome
-{
-    bool ok = false;
-    QString msg;
-    qsizetype rows = 0;
-};
-
-template<typename R>
-std::function<QCoro::Task<Outcome>()> counted(std::function<QCoro::Task<R>()> call)
-{
-    return [call]() -> QCoro::Task<Outcome> {
-        const R r = co_await call();
-        if constexpr (requires { r.list; })
-            co_return Outcome{r.ok, r.msg, r.list.size()};
-        else if constexpr (requires { r.value.size(); })
-            co_return Outcome{r.ok, r.msg, r.value.size()};
-        else if constexpr (requires { r.value.has_value(); })
-            co_return Outcome{r.ok, r.msg, r.value.has_value() ? 1 : 0};
-        else
-            co_return Outcome{r.ok, r.msg, 0};
-    };
-}
-
 TEST_F(WhatsappApiTest, EveryCallSendsItsRequestAndReadsItsRows)
 {
-    struct Case
-    {
-        const char *name;
-        std::function<QCoro::Task<Outcome>()> call;
-        QString method;
-        QString path;
-        QJsonValue body;
-        qsizetype rows;
-    };
     using namespace WhatsappApi;
     WsMessageTemplateModel changed;
     changed.id = 2;
@@ -68,91 +37,75 @@ TEST_F(WhatsappApiTest, EveryCallSendsItsRequestAndReadsItsRows)
     WaNumber number;
     number.waId = 1;
     number.from = 15555550172;
-    const QString get = QStringLiteral("GET"), post = QStringLiteral("POST");
-    const QList<Case> cases = {
-        {"group members", counted<ApiValue<QList<ChatGroupMemberModel>>>([] { return apiChatGroupMemberList(501, 0); }),
-         get, QStringLiteral("/whatsapp/group/members/501"), {}, 2},
-        {"groups", counted<ApiValue<QList<ChatGroupModel>>>([] { return apiWsChatGroupByNumber(302, 0); }), get,
+    const QList<CallCase> cases = {
+        {"group members", outcome([] { return apiChatGroupMemberList(501, 0); }),
+         Get, QStringLiteral("/whatsapp/group/members/501"), {}, 2},
+        {"groups", outcome([] { return apiWsChatGroupByNumber(302, 0); }), Get,
          QStringLiteral("/whatsapp/chat_group/302"), {}, 2},
-        {"contacts", counted<ApiValue<QList<ContactModel>>>([] { return apiWsDeviceAllContactByNumber(302, 0); }), get,
+        {"contacts", outcome([] { return apiWsDeviceAllContactByNumber(302, 0); }), Get,
          QStringLiteral("/whatsapp/device_contacts/302"), {}, 2},
-        {"account settings", counted<ApiValue<std::optional<WsConfig>>>([] { return apiWsConfig(QStringLiteral("15555550177"), 0); }),
-         get, QStringLiteral("/whatsapp/config/15555550177"), {}, 1},
+        {"account settings", outcome([] { return apiWsConfig(QStringLiteral("15555550177"), 0); }),
+         Get, QStringLiteral("/whatsapp/config/15555550177"), {}, 1},
         // The chat's address keeps its "@" as one encoded segment.
-        {"chat history", counted<ApiValue<QList<WsMessage>>>([] { return apiWsChatHistory(302, QStringLiteral("15555550188@s.whatsapp.net"), 0); }),
-         get, QStringLiteral("/whatsapp/chat_record/302/15555550188%40s.whatsapp.net"), {}, 2},
-        {"business chat", counted<ApiValue<QList<WaMessage>>>([] { return apiWaChatHistory(61, 0); }), get,
+        {"chat history", outcome([] { return apiWsChatHistory(302, QStringLiteral("15555550188@s.whatsapp.net"), 0); }),
+         Get, QStringLiteral("/whatsapp/chat_record/302/15555550188%40s.whatsapp.net"), {}, 2},
+        {"business chat", outcome([] { return apiWaChatHistory(61, 0); }), Get,
          QStringLiteral("/bus/wa_api/message/list/61"), {}, 2},
-        {"templates page", counted<ApiPage<WsMessageTemplateModel>>([] { return apiWsMessageTemplateList(1); }), get,
+        {"templates page", outcome([] { return apiWsMessageTemplateList(1); }), Get,
          QStringLiteral("/whatsapp/message_template/list/1/50"), {}, 3},
-        {"templates by id", counted<ApiValue<QList<WsMessageTemplateModel>>>([] { return apiWsMessageTemplates({3, 1}); }),
-         get, QStringLiteral("/whatsapp/message_template/list_query/3,1"), {}, 2},
-        {"no template ids", counted<ApiValue<QList<WsMessageTemplateModel>>>([] { return apiWsMessageTemplates({}); }),
-         get, QStringLiteral("/whatsapp/message_template/list_query/0"), {}, 0},
-        {"template change", counted<ApiResult>([changed] { return apiWsMessageTemplateMod(changed); }), post,
+        {"templates by id", outcome([] { return apiWsMessageTemplates({3, 1}); }),
+         Get, QStringLiteral("/whatsapp/message_template/list_query/3,1"), {}, 2},
+        {"no template ids", outcome([] { return apiWsMessageTemplates({}); }),
+         Get, QStringLiteral("/whatsapp/message_template/list_query/0"), {}, 0},
+        {"template change", outcome([changed] { return apiWsMessageTemplateMod(changed); }), Post,
          QStringLiteral("/whatsapp/message_template/mod"), Record::toJson(changed), 0},
-        {"template delete", counted<ApiResult>([] { return apiWsMessageTemplateDel({1}); }), post,
+        {"template delete", outcome([] { return apiWsMessageTemplateDel({1}); }), Post,
          QStringLiteral("/whatsapp/message_template/delete"), QJsonObject{{QStringLiteral("ids"), QJsonArray{1}}}, 0},
-        {"numbers", counted<ApiPage<WaNumber>>([] { return BusApi::apiWaNumberList(1); }), get,
+        {"numbers", outcome([] { return BusApi::apiWaNumberList(1); }), Get,
          QStringLiteral("/bus/wa_api/number/list/1"), {}, 1},
-        {"templates of an account", counted<ApiPage<WaTemplate>>([] { return BusApi::apiWaTemplateList(2); }), get,
+        {"templates of an account", outcome([] { return BusApi::apiWaTemplateList(2); }), Get,
          QStringLiteral("/bus/wa_api/template/list/2"), {}, 1},
-        {"account add", counted<ApiResult>([account] { return BusApi::apiWaAccountAdd(account); }), post,
+        {"account add", outcome([account] { return BusApi::apiWaAccountAdd(account); }), Post,
          QStringLiteral("/bus/wa_api/account/add"), Record::toJson(account), 0},
-        {"number add", counted<ApiResult>([number] { return BusApi::apiWaNumberAdd(number); }), post,
+        {"number add", outcome([number] { return BusApi::apiWaNumberAdd(number); }), Post,
          QStringLiteral("/bus/wa_api/number/add"), Record::toJson(number), 0},
-        {"number delete", counted<ApiResult>([] { return BusApi::apiWaNumberDel(12); }), post,
+        {"number delete", outcome([] { return BusApi::apiWaNumberDel(12); }), Post,
          QStringLiteral("/bus/wa_api/number/del/12"), {}, 0},
         {"template add",
-         counted<ApiResult>([] {
+         outcome([] {
              return BusApi::apiWaTemplateAdd(QStringLiteral("MARKETING"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("BODY")}}},
                                              1, QStringLiteral("en"), QStringLiteral("autumn"));
          }),
-         post, QStringLiteral("/bus/wa_api/template/add/1"),
+         Post, QStringLiteral("/bus/wa_api/template/add/1"),
          QJsonObject{{QStringLiteral("name"), QStringLiteral("autumn")}, {QStringLiteral("language"), QStringLiteral("en")},
                      {QStringLiteral("category"), QStringLiteral("MARKETING")},
                      {QStringLiteral("components"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("BODY")}}}}},
          0},
-        {"template sync", counted<ApiResult>([] { return BusApi::apiWaTemplateSync(1); }), post,
+        {"template sync", outcome([] { return BusApi::apiWaTemplateSync(1); }), Post,
          QStringLiteral("/bus/wa_api/template/sync/1"), {}, 0},
-        {"template delete", counted<ApiResult>([] { return BusApi::apiWaTemplateDel(2); }), post,
+        {"template delete", outcome([] { return BusApi::apiWaTemplateDel(2); }), Post,
          QStringLiteral("/bus/wa_api/template/del/2"), {}, 0},
         {"send",
-         counted<ApiResult>([] {
+         outcome([] {
              return BusApi::apiWaTemplateSend(QJsonObject{{QStringLiteral("from"), QStringLiteral("15555550170")},
                                                           {QStringLiteral("to"), QJsonArray{QStringLiteral("15555550188")}},
                                                           {QStringLiteral("body"), QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}}}},
                                               1);
          }),
-         post, QStringLiteral("/bus/wa_api/send/1"),
+         Post, QStringLiteral("/bus/wa_api/send/1"),
          QJsonObject{{QStringLiteral("from"), QStringLiteral("15555550170")},
                      {QStringLiteral("to"), QJsonArray{QStringLiteral("15555550188")}},
                      {QStringLiteral("body"), QJsonObject{{QStringLiteral("type"), QStringLiteral("text")}}}},
          0},
-        {"account delete", counted<ApiResult>([] { return BusApi::apiWaAccountDel(2); }), post,
+        {"account delete", outcome([] { return BusApi::apiWaAccountDel(2); }), Post,
          QStringLiteral("/bus/wa_api/account/del/2"), {}, 0},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const Outcome result = run(c.call());
-        EXPECT_TRUE(result.ok) << result.msg.toStdString();
-        EXPECT_EQ(lastRequest().method, c.method);
-        EXPECT_EQ(lastRequest().path, apiPath(c.path));
-        EXPECT_EQ(bodyOf(lastRequest()), c.body);
-        EXPECT_EQ(result.rows, c.rows);
-    }
+    expectRequests(cases);
     // The new template waited for review until the sync.
     const auto &templates = server->state().tables[QStringLiteral("wa_templates")];
     EXPECT_EQ(templates.last().value(QStringLiteral("status")).toString(), QStringLiteral("APPROVED"));
 
-    server->setFault(QStringLiteral("*"), Fault::envelope(500, QStringLiteral("down")));
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const Outcome failed = run(c.call());
-        EXPECT_FALSE(failed.ok);
-        EXPECT_EQ(failed.msg, QStringLiteral("down"));
-        EXPECT_EQ(failed.rows, 0);
-    }
+    expectFailures(cases);
 }
 
 TEST_F(WhatsappApiTest, SendAndTranslate)

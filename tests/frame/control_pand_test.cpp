@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "hall_fixture.h"
+#include <hall_fixture.h>
 
 #include "frame/control_pand.h"
 #include "frame/control_pand_state.h"

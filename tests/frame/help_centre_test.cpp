@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "hall_fixture.h"
+#include <hall_fixture.h>
 
 #include "frame/head/head_tool.h"
 #include "frame/head/head_tools.h"

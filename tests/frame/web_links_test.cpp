@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "hall_fixture.h"
+#include <hall_fixture.h>
 
 #include "util/tables/support_contacts.h"
 #include "util/net/web_links.h"

@@ -33,4 +33,32 @@ QString utf16Literal(const QString &text)
     return out;
 }
 
+QString commentText(const QString &text, int maxLength)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (out.size() >= maxLength) {
+            if (out.back().isHighSurrogate())
+                out.chop(1);
+            out += QStringLiteral("...");
+            break;
+        }
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            out += QStringLiteral("\\t");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::LineSeparator
+                 || c == QChar::ParagraphSeparator)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else if (c == QLatin1Char('/') && !out.isEmpty() && out.endsWith(QLatin1Char('*')))
+            out += QStringLiteral(" /"); // "*/" would end the comment
+        else if (c == QLatin1Char('*') && out.endsWith(QLatin1Char('/')))
+            out += QStringLiteral(" *"); // "/*" inside a comment is warned about
+        else
+            out += c;
+    }
+    return out;
+}
+
 } // namespace CatalogueGen

@@ -12,4 +12,9 @@ namespace CatalogueGen {
 // Gives an empty text when the text holds a lone surrogate, which no literal can spell.
 QString utf16Literal(const QString &text);
 
+// The text as the body of a one-line /* ... */ comment: line breaks and other control characters
+// shown as escapes, "*/" and "/*" broken apart so the comment neither ends early nor nests, and
+// texts longer than maxLength characters cut with an ellipsis.
+QString commentText(const QString &text, int maxLength = 100);
+
 } // namespace CatalogueGen

@@ -66,6 +66,17 @@ QString writeIfChanged(const QString &path, const QString &content)
     return {};
 }
 
+// The English text as a reader sees it, arguments as %1, %2 and %3.
+QString englishText(const Message &message)
+{
+    if (!message.hasArguments)
+        return message.text;
+    QString text;
+    for (const Part &part : message.parts)
+        text += part.argument != 0 ? QStringLiteral("%") + QString::number(part.argument) : part.text;
+    return text;
+}
+
 struct Writer
 {
     const CatalogueFile &english;
@@ -80,10 +91,12 @@ struct Writer
             "#include \"generated/s_base.h\"\n\n"
             "// The message keys: one accessor per key, answering in the current language and with the\n"
             "// English text wherever that language has none. Keys that are C++ keywords or names S\n"
-            "// uses for itself carry a trailing underscore (`S::delete_()`, `S::text_()`).\n"
+            "// uses for itself carry a trailing underscore (`S::delete_()`, `S::text_()`). The comment\n"
+            "// above each accessor is its English text.\n"
             "class S : public SBase\n{\npublic:\n");
         for (int i = 0; i < english.messages.size(); ++i) {
             const Message &message = english.messages[i];
+            out += QStringLiteral("    /* %1 */\n").arg(commentText(englishText(message)));
             out += QStringLiteral("    static QString %1(%2);\n")
                        .arg(accessors[i], argumentList(message.argumentCount()));
         }

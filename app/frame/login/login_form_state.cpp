@@ -4,7 +4,8 @@
 
 #include "sign_in_rules.h"
 
-#include "api/bus_api.h"
+#include "api/bus_api_service.h"
+#include "api/bus_api_session.h"
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
 #include "util/service/session.h"

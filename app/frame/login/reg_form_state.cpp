@@ -6,7 +6,7 @@
 
 #include "api/api_box.h"
 #include "api/api_screens.h"
-#include "api/bus_api.h"
+#include "api/bus_api_session.h"
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
 #include "util/config/device_identity.h"

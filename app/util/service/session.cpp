@@ -3,7 +3,7 @@
 #include "session.h"
 
 #include "api/account_sync.h"
-#include "api/bus_api.h"
+#include "api/bus_api_session.h"
 #include "util/log/logger.h"
 #include "util/log/secret_mask.h"
 #include "util/store/settings.h"

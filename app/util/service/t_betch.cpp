@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "t_betch.h"
 
-#include "api/bus_api.h"
+#include "api/bus_api_batch.h"
 #include "api/file_api.h"
 #include "api/task_api.h"
 #include "util/store/db_util.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
+#include <api_fixture.h>
 
 #include "api/file_api.h"
 #include "generated/l10n.h"

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "../api/api_fixture.h"
+#include "api_fixture.h"
 
 #include "frame/hall.h"
 #include "frame/launch.h"

@@ -4,7 +4,7 @@
 
 #include "api/api_box.h"
 #include "api/api_keys.h"
-#include "api/bus_api.h"
+#include "api/bus_api_session.h"
 #include "api/api_screens.h"
 #include "server.h"
 #include "util/service/session.h"

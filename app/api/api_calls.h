@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api_box.h"
+#include "api_read.h"
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+// The three shapes most calls take, one line each in a call group: a GET whose `data` is a list of
+// records, a GET whose `data` is a page of records, and a POST whose answer carries nothing but its
+// message. A cache age (seconds) lets a young cached answer serve the GET.
+namespace Api {
+
+template<Record::IsRecord T>
+QCoro::Task<ApiValue<QList<T>>> getList(QString path, std::optional<qint64> cacheAge = std::nullopt)
+{
+    co_return readValue(co_await ApiBox::instance().get(std::move(path), cacheAge), records<T>);
+}
+
+template<Record::IsRecord T>
+QCoro::Task<ApiPage<T>> getPage(QString path, std::optional<qint64> cacheAge = std::nullopt)
+{
+    co_return readPage<T>(co_await ApiBox::instance().get(std::move(path), cacheAge));
+}
+
+inline QCoro::Task<ApiResult> postPlain(QString path, std::optional<QJsonValue> body = std::nullopt)
+{
+    co_return plain(co_await ApiBox::instance().post(std::move(path), std::move(body)));
+}
+
+} // namespace Api

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api_result.h"
+
+#include "model/bus_config_model.h"
+#include "model/company_config_model.h"
+#include "model/company_model.h"
+
+#include <QJsonValue>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+namespace BusApi {
+
+// Company records and settings.
+QCoro::Task<ApiValue<std::optional<CompanyModel>>> apiCompanyInfo(qint64 sec = 5);
+QCoro::Task<ApiValue<std::optional<CompanyModel>>> apiParentInfo();
+QCoro::Task<ApiValue<std::optional<CompanyConfigModel>>> apiCompanyConfig(qint64 cTime);
+QCoro::Task<ApiValue<QJsonValue>> apiCompanyConfigUpdate(CompanyConfigModel config);
+QCoro::Task<ApiValue<std::optional<BusConfigModel>>> apiBusConfig();
+QCoro::Task<ApiValue<QJsonValue>> apiBusConfigUpdate(BusConfigModel config);
+QCoro::Task<ApiResult> apiMerchantModBrowserDuring(qint64 seconds);
+QCoro::Task<ApiResult> apiMerchantModBrowserPort(qint64 count);
+QCoro::Task<ApiResult> apiMerchantModNotice(bool on);
+QCoro::Task<ApiResult> apiMerchantModEmail(QString email);
+QCoro::Task<ApiResult> apiMerchantModTran(QString key, QString secret);
+QCoro::Task<ApiResult> apiMerchantModAi(QString gpt, QString appId, QString key, QString secret);
+QCoro::Task<ApiResult> apiMerchantSelfModPwd(QString passwordDigest);
+QCoro::Task<ApiResult> apiMerchantDelete();
+
+} // namespace BusApi
