@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "betch_env_fixture.h"
 
+#include "util/tbetch/config_json.h"
 #include "util/tbetch/task_json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <limits>
 
@@ -85,6 +87,32 @@ TEST(TaskJsonTest, AnExpandedJobEncodesAsBefore)
     for (qsizetype from = 0; from < e.tasks.size(); from += 200) {
         const qsizetype to = std::min<qsizetype>(from + 200, e.tasks.size());
         EXPECT_EQ(TaskJson::array(e.tasks, from, to), documentOf(e.tasks, from, to));
+    }
+}
+
+// A configuration's strings are escaped as the JSON document escapes them, also where a writer
+// runs inside another and where a text outgrows the writer's first buffer.
+TEST(TaskJsonTest, ConfigurationTextsEscapeAsTheJsonDocument)
+{
+    QString controls;
+    for (char16_t c = 0; c < 0x20; ++c)
+        controls += QChar(c);
+    const QList<QString> texts = {
+        QString(),
+        QStringLiteral(R"(say "hi" \ back\slash / slash)"),
+        controls + QStringLiteral("tail after the controls"),
+        QStringLiteral("caf\u00e9 \u20ac \U0001F600 \uFFFF"),
+        QStringLiteral("eight ch\"long run of plain text before a quote\\").repeated(300),
+    };
+    for (const QString &text : texts) {
+        const QByteArray expected = QJsonDocument(QJsonObject{{QStringLiteral("a"), text}, {QStringLiteral("n"), -42}})
+                                        .toJson(QJsonDocument::Compact);
+        ConfigJson outer;
+        outer.text("a", text);
+        const QString inner = ConfigJson().text("a", text).number("n", -42).done();
+        EXPECT_EQ(inner.toUtf8(), expected);
+        EXPECT_EQ(outer.number("n", -42).raw("in", inner).done(),
+                  inner.chopped(1) + QStringLiteral(",\"in\":") + inner + QLatin1Char('}'));
     }
 }
 

@@ -10,6 +10,9 @@ class ConfigJson
 {
 public:
     ConfigJson();
+    ~ConfigJson();
+    ConfigJson(const ConfigJson &) = delete;
+    ConfigJson &operator=(const ConfigJson &) = delete;
 
     ConfigJson &text(const char *key, const QString &value);
     ConfigJson &number(const char *key, qint64 value);
@@ -17,6 +20,7 @@ public:
     ConfigJson &null(const char *key);
     // `json` is already a JSON value (a nested object).
     ConfigJson &raw(const char *key, const QString &json);
+    // The text, in a string of its own exact size (a job keeps 100,000 of them).
     QString done();
 
     static void appendString(QString &out, const QString &value);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "task_json.h"
 
+#include "json_scan.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -79,6 +81,11 @@ char *writeString(char *p, QStringView text)
     const char16_t *src = text.utf16();
     const char16_t *const end = src + text.size();
     while (src != end) {
+        const long ascii = JsonScan::copyPlainAscii(src, end, p);
+        src += ascii;
+        p += ascii;
+        if (src == end)
+            break;
         const char16_t u = *src++;
         if (u < 0x80) {
             if (u >= 0x20 && u != u'"' && u != u'\\') {
