@@ -5,6 +5,9 @@
 // by 5,000 targets on one shared timeline, and 200 devices by 10,000 targets, every device each.
 // Each prints the figures measured before the expansion and the encoder were reworked beside its
 // own (was_*), on the same machine: 100,000 tasks took 333 ms and 156 MB, their JSON 2.8 s.
+// Between iterations the C library hands the freed tasks back to the kernel, so each expansion
+// also pays for faulting some 90 MB in again; to time the expansion alone, run with
+// GLIBC_TUNABLES=glibc.malloc.trim_threshold=4000000000:glibc.malloc.mmap_threshold=4000000000
 
 #include "util/tbetch/betch_expand.h"
 #include "util/tbetch/task_json.h"

@@ -12,10 +12,17 @@
 namespace {
 
 // Writers nest (a value may be an object written by another writer), so each takes a buffer of its
-// own from here and gives it back, capacity and all, when it is done.
-std::vector<QString> &spareBuffers()
+// own from here and gives it back, capacity and all, when it is done: a batch job writes 100,000
+// configurations one after the other.
+struct Spare
 {
-    thread_local std::vector<QString> spare;
+    std::unique_ptr<char16_t[]> buffer;
+    qsizetype capacity = 0;
+};
+
+std::vector<Spare> &spareBuffers()
+{
+    thread_local std::vector<Spare> spare;
     return spare;
 }
 
@@ -23,71 +30,78 @@ constexpr qsizetype FirstCapacity = 1024;
 constexpr qsizetype KeptCapacity = 64 * 1024;
 constexpr size_t KeptBuffers = 8;
 
-// Room for `n` more characters at the end of `out`, to be written through the pointer; `finish`
-// then cuts the text where the writing ended.
-char16_t *extend(QString &out, qsizetype n)
-{
-    const qsizetype at = out.size();
-    if (out.capacity() < at + n)
-        out.reserve(std::max(at + n, 2 * out.capacity()));
-    out.resize(at + n);
-    return reinterpret_cast<char16_t *>(out.data()) + at;
-}
-
-void finish(QString &out, const char16_t *end)
-{
-    out.truncate(end - reinterpret_cast<const char16_t *>(out.constData()));
-}
-
 } // namespace
 
 ConfigJson::ConfigJson()
 {
-    std::vector<QString> &spare = spareBuffers();
+    std::vector<Spare> &spare = spareBuffers();
     if (spare.empty()) {
-        m_out.reserve(FirstCapacity);
+        m_buffer = std::make_unique_for_overwrite<char16_t[]>(FirstCapacity);
+        m_capacity = FirstCapacity;
     } else {
-        m_out = std::move(spare.back());
+        m_buffer = std::move(spare.back().buffer);
+        m_capacity = spare.back().capacity;
         spare.pop_back();
-        m_out.truncate(0);
     }
-    m_out += QLatin1Char('{');
+    m_at = m_buffer.get();
+    *m_at++ = u'{';
 }
 
 ConfigJson::~ConfigJson()
 {
-    std::vector<QString> &spare = spareBuffers();
-    if (spare.size() < KeptBuffers && m_out.capacity() <= KeptCapacity)
-        spare.push_back(std::move(m_out));
+    std::vector<Spare> &spare = spareBuffers();
+    if (spare.size() < KeptBuffers && m_capacity <= KeptCapacity)
+        spare.push_back({std::move(m_buffer), m_capacity});
+}
+
+char16_t *ConfigJson::room(qsizetype n)
+{
+    const qsizetype used = m_at - m_buffer.get();
+    if (m_capacity - used < n) {
+        const qsizetype capacity = std::max(used + n, 2 * m_capacity);
+        auto grown = std::make_unique_for_overwrite<char16_t[]>(capacity);
+        std::memcpy(grown.get(), m_buffer.get(), size_t(used) * sizeof(char16_t));
+        m_buffer = std::move(grown);
+        m_capacity = capacity;
+        m_at = m_buffer.get() + used;
+    }
+    return m_at;
+}
+
+void ConfigJson::appendLatin1(const char *text, qsizetype size)
+{
+    char16_t *p = room(size);
+    for (qsizetype i = 0; i < size; ++i)
+        p[i] = char16_t(uchar(text[i]));
+    m_at = p + size;
 }
 
 void ConfigJson::appendKey(const char *key)
 {
-    const size_t size = std::strlen(key);
-    char16_t *p = extend(m_out, qsizetype(size) + 4);
+    const qsizetype size = qsizetype(std::strlen(key));
+    char16_t *p = room(size + 4);
     if (!m_first)
         *p++ = u',';
     m_first = false;
     *p++ = u'"';
-    for (size_t i = 0; i < size; ++i)
+    for (qsizetype i = 0; i < size; ++i)
         *p++ = char16_t(uchar(key[i]));
     *p++ = u'"';
     *p++ = u':';
-    finish(m_out, p);
+    m_at = p;
 }
 
-void ConfigJson::appendString(QString &out, const QString &value)
+void ConfigJson::appendString(const QString &value)
 {
     static const char16_t hex[] = u"0123456789abcdef";
     const char16_t *s = reinterpret_cast<const char16_t *>(value.constData());
     const char16_t *const end = s + value.size();
-    char16_t *p = extend(out, 6 * value.size() + 2); // every character a \u escape at most
+    char16_t *p = room(6 * value.size() + 2); // every character a \u escape at most
     *p++ = u'"';
     while (s != end) {
-        const char16_t *run = s;
-        s = JsonScan::skipPlain(s, end);
-        std::memcpy(p, run, size_t(s - run) * sizeof(char16_t));
-        p += s - run;
+        const long plain = JsonScan::copyPlain(s, end, p);
+        s += plain;
+        p += plain;
         if (s == end)
             break;
         const char16_t c = *s++;
@@ -109,13 +123,13 @@ void ConfigJson::appendString(QString &out, const QString &value)
         }
     }
     *p++ = u'"';
-    finish(out, p);
+    m_at = p;
 }
 
 ConfigJson &ConfigJson::text(const char *key, const QString &value)
 {
     appendKey(key);
-    appendString(m_out, value);
+    appendString(value);
     return *this;
 }
 
@@ -124,35 +138,39 @@ ConfigJson &ConfigJson::number(const char *key, qint64 value)
     appendKey(key);
     char digits[24];
     const char *end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    char16_t *p = extend(m_out, end - digits);
-    for (const char *d = digits; d != end; ++d)
-        *p++ = char16_t(*d);
+    appendLatin1(digits, end - digits);
     return *this;
 }
 
 ConfigJson &ConfigJson::flag(const char *key, bool value)
 {
     appendKey(key);
-    m_out += value ? QLatin1String("true") : QLatin1String("false");
+    if (value)
+        appendLatin1("true", 4);
+    else
+        appendLatin1("false", 5);
     return *this;
 }
 
 ConfigJson &ConfigJson::null(const char *key)
 {
     appendKey(key);
-    m_out += QLatin1String("null");
+    appendLatin1("null", 4);
     return *this;
 }
 
 ConfigJson &ConfigJson::raw(const char *key, const QString &json)
 {
     appendKey(key);
-    m_out += json;
+    char16_t *p = room(json.size());
+    std::memcpy(p, json.constData(), size_t(json.size()) * sizeof(char16_t));
+    m_at = p + json.size();
     return *this;
 }
 
 QString ConfigJson::done()
 {
-    m_out += QLatin1Char('}');
-    return QString(m_out.constData(), m_out.size());
+    *room(1) = u'}';
+    ++m_at;
+    return QString(reinterpret_cast<const QChar *>(m_buffer.get()), m_at - m_buffer.get());
 }

@@ -17,9 +17,10 @@ inline bool plain(char16_t c)
     return c >= 0x20 && c != u'"' && c != u'\\';
 }
 
-// The first character of [s, end) that is not plain, or end.
-inline const char16_t *skipPlain(const char16_t *s, const char16_t *end)
+// Copies the leading plain characters of [s, end) to `out`; answers how many.
+inline long copyPlain(const char16_t *s, const char16_t *end, char16_t *out)
 {
+    const char16_t *const from = s;
 #if defined(__SSE2__)
     const __m128i quote = _mm_set1_epi16(u'"');
     const __m128i backslash = _mm_set1_epi16(u'\\');
@@ -31,12 +32,14 @@ inline const char16_t *skipPlain(const char16_t *s, const char16_t *end)
                                              _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, backslash)));
         if (_mm_movemask_epi8(special) != 0)
             break;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
+        out += 8;
         s += 8;
     }
 #endif
     while (s != end && plain(*s))
-        ++s;
-    return s;
+        *out++ = *s++;
+    return long(s - from);
 }
 
 // Copies the leading plain ASCII characters of [s, end) to `out` as bytes; answers how many.
