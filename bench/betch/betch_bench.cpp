@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -68,10 +69,12 @@ QList<Betch::MessageTarget> targets(int count)
 
 const Pacing Window{600, 1800, 30, 32400, 82800, 0};
 
-// Peak memory of the process from now on: the kernel's high-water mark is reset, so a benchmark
-// reports its own peak (its input included), not that of the one before.
+// Peak memory of the process from now on: what the benchmarks before left in the heap goes back to
+// the kernel and its high-water mark is reset, so a benchmark reports its own peak (its input
+// included), not that of the one before.
 void resetPeak()
 {
+    malloc_trim(0);
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     if (refs.open(QIODevice::WriteOnly))
         refs.write("5");
