@@ -3,17 +3,25 @@
 
 // Expansion of large batch jobs: 100,000 targets split over 50 devices (and their JSON), 20 devices
 // by 5,000 targets on one shared timeline, and 200 devices by 10,000 targets, every device each.
+// Each prints the figures measured before the expansion and the encoder were reworked beside its
+// own (was_*), on the same machine: 100,000 tasks took 333 ms and 156 MB, their JSON 2.8 s.
+// Between iterations the C library hands the freed tasks back to the kernel, so each expansion
+// also pays for faulting some 90 MB in again; to time the expansion alone, run with
+// GLIBC_TUNABLES=glibc.malloc.trim_threshold=4000000000:glibc.malloc.mmap_threshold=4000000000
 
 #include "util/tbetch/betch_expand.h"
+#include "util/tbetch/task_json.h"
 
 #include "model/record.h"
 
+#include <QFile>
 #include <QJsonArray>
-#include <QRandomGenerator>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -61,15 +69,33 @@ QList<Betch::MessageTarget> targets(int count)
 
 const Pacing Window{600, 1800, 30, 32400, 82800, 0};
 
-long peakKb()
+// Peak memory of the process from now on: what the benchmarks before left in the heap goes back to
+// the kernel and its high-water mark is reset, so a benchmark reports its own peak (its input
+// included), not that of the one before.
+void resetPeak()
 {
+    malloc_trim(0);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+double peakMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return double(usage.ru_maxrss) / 1024;
 }
 
 void Split100kOver50(benchmark::State &state)
 {
+    resetPeak();
     const auto t = targets(100000);
     const auto d = devices(50);
     const BetchEnv env = fixedEnv();
@@ -81,11 +107,34 @@ void Split100kOver50(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * 100000);
     state.counters["span_days"] = double(span) / 86400;
-    state.counters["peak_rss_MB"] = double(peakKb()) / 1024;
+    state.counters["peak_MB"] = peakMb();
+    state.counters["was_ms"] = 333;
+    state.counters["was_peak_MB"] = 156;
 }
 BENCHMARK(Split100kOver50)->Unit(benchmark::kMillisecond);
 
+// The tasks as they are posted, in chunks of 200: written straight into one buffer.
 void Split100kJson(benchmark::State &state)
+{
+    const auto e = TBetchExpand::importCommonMessageFromData(kind(), 1, targets(100000), devices(50), Window,
+                                                             QStringLiteral("one"), fixedEnv());
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (qsizetype from = 0; from < e.tasks.size(); from += 200) {
+            const QByteArray json = TaskJson::array(e.tasks, from, std::min<qsizetype>(from + 200, e.tasks.size()));
+            bytes += json.size();
+            benchmark::DoNotOptimize(json.data());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["json_MB"] = double(bytes) / 1e6;
+    state.counters["was_MB_per_s"] = 23;
+}
+BENCHMARK(Split100kJson)->Unit(benchmark::kMillisecond);
+
+// The same through a JSON value per task and the JSON document, for comparison.
+void Split100kJsonDocument(benchmark::State &state)
 {
     const auto e = TBetchExpand::importCommonMessageFromData(kind(), 1, targets(100000), devices(50), Window,
                                                              QStringLiteral("one"), fixedEnv());
@@ -101,7 +150,7 @@ void Split100kJson(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["json_MB"] = double(bytes) / 1e6;
 }
-BENCHMARK(Split100kJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(Split100kJsonDocument)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void Shared20x5000(benchmark::State &state)
 {
@@ -116,11 +165,13 @@ void Shared20x5000(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * 100000);
     state.counters["span_days"] = double(span) / 86400;
+    state.counters["was_ms"] = 188;
 }
 BENCHMARK(Shared20x5000)->Unit(benchmark::kMillisecond);
 
 void Every200x10000(benchmark::State &state)
 {
+    resetPeak();
     const auto t = targets(10000);
     const auto d = devices(200);
     const BetchEnv env = fixedEnv();
@@ -129,7 +180,9 @@ void Every200x10000(benchmark::State &state)
         benchmark::DoNotOptimize(e.tasks.size());
     }
     state.SetItemsProcessed(state.iterations() * 2000000);
-    state.counters["peak_rss_MB"] = double(peakKb()) / 1024;
+    state.counters["peak_MB"] = peakMb();
+    state.counters["was_ms"] = 7127;
+    state.counters["was_peak_MB"] = 2545;
 }
 BENCHMARK(Every200x10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

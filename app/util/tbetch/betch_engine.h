@@ -53,6 +53,10 @@ qint64 overDevices(QList<CompanyQueueTaskModel> &tasks, const TaskModel &kind, q
     const qint64 t0 = pacer.firstStart();
     Timeline line;
     qint64 skipped = 0;
+    // Every device takes every item, and the rotations mostly hand an item the same variants again:
+    // such a configuration is kept once, shared by all its tasks (200 devices by 10,000 targets
+    // would otherwise hold two million copies).
+    QList<QString> lastConfig(spread == Spread::Every ? items.size() : 0);
     for (qsizetype d = 0; d < devices.size(); ++d) {
         const QPair<qint64, qint64> range = spread == Spread::Split ? slices.value(d) : qMakePair(qint64(0), qint64(items.size()));
         if (spread == Spread::Split && range.first == range.second)
@@ -66,6 +70,13 @@ qint64 overDevices(QList<CompanyQueueTaskModel> &tasks, const TaskModel &kind, q
             if (!make(items[k], device, line.t, config, taskRemark)) {
                 ++skipped;
                 continue;
+            }
+            if (spread == Spread::Every) {
+                QString &last = lastConfig[k];
+                if (config == last)
+                    config = last;
+                else
+                    last = config;
             }
             tasks.append(makeTask(kind, jobId, target, device.id, taskRemark, std::move(config), line.t));
             pacer.step(line);

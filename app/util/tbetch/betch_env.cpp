@@ -25,17 +25,31 @@ LocalDays::LocalDays(QTimeZone zone)
 {
 }
 
+qint64 LocalDays::midnightOf(QDate day)
+{
+    auto it = m_midnights.constFind(day.toJulianDay());
+    if (it == m_midnights.constEnd())
+        it = m_midnights.insert(day.toJulianDay(), day.startOfDay(m_zone).toSecsSinceEpoch());
+    return *it;
+}
+
 void LocalDays::load(QDate day)
 {
     m_day = day;
-    m_start = day.startOfDay(m_zone).toSecsSinceEpoch();
-    m_end = day.addDays(1).startOfDay(m_zone).toSecsSinceEpoch();
+    m_start = midnightOf(day);
+    m_end = midnightOf(day.addDays(1));
 }
 
 QDate LocalDays::dayOf(qint64 t)
 {
-    if (!m_day.isValid() || t < m_start || t >= m_end)
-        load(QDateTime::fromSecsSinceEpoch(t, m_zone).date());
+    if (m_day.isValid() && t >= m_start && t < m_end)
+        return m_day;
+    // Mostly a timeline moves on to the next date.
+    if (m_day.isValid() && t >= m_end && t < midnightOf(m_day.addDays(2))) {
+        load(m_day.addDays(1));
+        return m_day;
+    }
+    load(QDateTime::fromSecsSinceEpoch(t, m_zone).date());
     return m_day;
 }
 
@@ -45,5 +59,5 @@ qint64 LocalDays::midnight(QDate day)
         return m_start;
     if (m_day.isValid() && day == m_day.addDays(1))
         return m_end;
-    return day.startOfDay(m_zone).toSecsSinceEpoch();
+    return midnightOf(day);
 }

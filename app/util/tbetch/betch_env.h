@@ -5,6 +5,7 @@
 #include "util/text/clock.h"
 
 #include <QDate>
+#include <QHash>
 #include <QTimeZone>
 
 #include <functional>
@@ -24,7 +25,8 @@ struct BetchEnv
 };
 
 // Local calendar dates of Unix times in one time zone. Batch timelines ask for the date of nearly
-// every task while staying days on one date, so the last date looked up is kept with its bounds.
+// every task while staying days on one date, so the last date looked up is kept with its bounds;
+// the devices of a job walk through the same dates, so every midnight is worked out once.
 class LocalDays
 {
 public:
@@ -39,8 +41,10 @@ public:
 
 private:
     void load(QDate day);
+    qint64 midnightOf(QDate day);
 
     QTimeZone m_zone;
+    QHash<qint64, qint64> m_midnights; // by Julian day
     QDate m_day;
     qint64 m_start = 0;
     qint64 m_end = 0; // midnight of the next date

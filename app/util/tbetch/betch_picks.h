@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The rotations of message variants and attachment lists over one batch job, as
 // Tools::randomMutMsgText and Tools::randomMsgFile hand them out with a used list carried from task
 // to task, one picker per field. They answer the same picks; they split each distinct text only
@@ -15,28 +17,28 @@
 class UsedNames
 {
 public:
-    bool contains(int id) const { return id < m_flags.size() && m_flags[id]; }
+    bool contains(int id) const { return size_t(id) < m_flags.size() && m_flags[size_t(id)]; }
     void add(int id)
     {
-        if (id >= m_flags.size())
-            m_flags.resize(id + 1, false);
-        if (!m_flags[id])
-            m_set.append(id);
-        m_flags[id] = true;
+        if (size_t(id) >= m_flags.size())
+            m_flags.resize(size_t(id) + 1, false);
+        if (!m_flags[size_t(id)])
+            m_set.push_back(id);
+        m_flags[size_t(id)] = true;
         ++m_size; // a list: a name added twice counts twice
     }
     void clear()
     {
-        for (int id : std::as_const(m_set))
-            m_flags[id] = false;
+        for (int id : m_set)
+            m_flags[size_t(id)] = false;
         m_set.clear();
         m_size = 0;
     }
     qsizetype size() const { return m_size; }
 
 private:
-    QList<bool> m_flags;
-    QList<int> m_set;
+    std::vector<char> m_flags; // by id: in the list
+    std::vector<int> m_set;
     qsizetype m_size = 0;
 };
 

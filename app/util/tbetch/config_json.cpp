@@ -2,90 +2,175 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "config_json.h"
 
+#include "json_scan.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Writers nest (a value may be an object written by another writer), so each takes a buffer of its
+// own from here and gives it back, capacity and all, when it is done: a batch job writes 100,000
+// configurations one after the other.
+struct Spare
+{
+    std::unique_ptr<char16_t[]> buffer;
+    qsizetype capacity = 0;
+};
+
+std::vector<Spare> &spareBuffers()
+{
+    thread_local std::vector<Spare> spare;
+    return spare;
+}
+
+constexpr qsizetype FirstCapacity = 1024;
+constexpr qsizetype KeptCapacity = 64 * 1024;
+constexpr size_t KeptBuffers = 8;
+
+} // namespace
+
 ConfigJson::ConfigJson()
 {
-    m_out.reserve(160);
-    m_out += QLatin1Char('{');
+    std::vector<Spare> &spare = spareBuffers();
+    if (spare.empty()) {
+        m_buffer = std::make_unique_for_overwrite<char16_t[]>(FirstCapacity);
+        m_capacity = FirstCapacity;
+    } else {
+        m_buffer = std::move(spare.back().buffer);
+        m_capacity = spare.back().capacity;
+        spare.pop_back();
+    }
+    m_at = m_buffer.get();
+    *m_at++ = u'{';
+}
+
+ConfigJson::~ConfigJson()
+{
+    std::vector<Spare> &spare = spareBuffers();
+    if (spare.size() < KeptBuffers && m_capacity <= KeptCapacity)
+        spare.push_back({std::move(m_buffer), m_capacity});
+}
+
+char16_t *ConfigJson::room(qsizetype n)
+{
+    const qsizetype used = m_at - m_buffer.get();
+    if (m_capacity - used < n) {
+        const qsizetype capacity = std::max(used + n, 2 * m_capacity);
+        auto grown = std::make_unique_for_overwrite<char16_t[]>(capacity);
+        std::memcpy(grown.get(), m_buffer.get(), size_t(used) * sizeof(char16_t));
+        m_buffer = std::move(grown);
+        m_capacity = capacity;
+        m_at = m_buffer.get() + used;
+    }
+    return m_at;
+}
+
+void ConfigJson::appendLatin1(const char *text, qsizetype size)
+{
+    char16_t *p = room(size);
+    for (qsizetype i = 0; i < size; ++i)
+        p[i] = char16_t(uchar(text[i]));
+    m_at = p + size;
 }
 
 void ConfigJson::appendKey(const char *key)
 {
+    const qsizetype size = qsizetype(std::strlen(key));
+    char16_t *p = room(size + 4);
     if (!m_first)
-        m_out += QLatin1Char(',');
+        *p++ = u',';
     m_first = false;
-    m_out += QLatin1Char('"');
-    m_out += QLatin1String(key);
-    m_out += QLatin1String("\":");
+    *p++ = u'"';
+    for (qsizetype i = 0; i < size; ++i)
+        *p++ = char16_t(uchar(key[i]));
+    *p++ = u'"';
+    *p++ = u':';
+    m_at = p;
 }
 
-void ConfigJson::appendString(QString &out, const QString &value)
+void ConfigJson::appendString(const QString &value)
 {
-    static const char hex[] = "0123456789abcdef";
-    out += QLatin1Char('"');
-    const QChar *data = value.constData();
-    const qsizetype size = value.size();
-    qsizetype run = 0; // start of the characters not yet copied
-    for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = data[i].unicode();
-        if (c >= 0x20 && c != u'"' && c != u'\\')
-            continue;
-        out.append(data + run, i - run);
-        run = i + 1;
+    static const char16_t hex[] = u"0123456789abcdef";
+    const char16_t *s = reinterpret_cast<const char16_t *>(value.constData());
+    const char16_t *const end = s + value.size();
+    char16_t *p = room(6 * value.size() + 2); // every character a \u escape at most
+    *p++ = u'"';
+    while (s != end) {
+        const long plain = JsonScan::copyPlain(s, end, p);
+        s += plain;
+        p += plain;
+        if (s == end)
+            break;
+        const char16_t c = *s++;
+        *p++ = u'\\';
         switch (c) {
-        case u'"': out += QLatin1String("\\\""); break;
-        case u'\\': out += QLatin1String("\\\\"); break;
-        case u'\b': out += QLatin1String("\\b"); break;
-        case u'\f': out += QLatin1String("\\f"); break;
-        case u'\n': out += QLatin1String("\\n"); break;
-        case u'\r': out += QLatin1String("\\r"); break;
-        case u'\t': out += QLatin1String("\\t"); break;
+        case u'"': *p++ = u'"'; break;
+        case u'\\': *p++ = u'\\'; break;
+        case u'\b': *p++ = u'b'; break;
+        case u'\f': *p++ = u'f'; break;
+        case u'\n': *p++ = u'n'; break;
+        case u'\r': *p++ = u'r'; break;
+        case u'\t': *p++ = u't'; break;
         default:
-            out += QLatin1String("\\u00");
-            out += QLatin1Char(hex[c >> 4]);
-            out += QLatin1Char(hex[c & 0xF]);
+            *p++ = u'u';
+            *p++ = u'0';
+            *p++ = u'0';
+            *p++ = hex[c >> 4];
+            *p++ = hex[c & 0xF];
         }
     }
-    out.append(data + run, size - run);
-    out += QLatin1Char('"');
+    *p++ = u'"';
+    m_at = p;
 }
 
 ConfigJson &ConfigJson::text(const char *key, const QString &value)
 {
     appendKey(key);
-    appendString(m_out, value);
+    appendString(value);
     return *this;
 }
 
 ConfigJson &ConfigJson::number(const char *key, qint64 value)
 {
     appendKey(key);
-    m_out += QString::number(value);
+    char digits[24];
+    const char *end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    appendLatin1(digits, end - digits);
     return *this;
 }
 
 ConfigJson &ConfigJson::flag(const char *key, bool value)
 {
     appendKey(key);
-    m_out += value ? QLatin1String("true") : QLatin1String("false");
+    if (value)
+        appendLatin1("true", 4);
+    else
+        appendLatin1("false", 5);
     return *this;
 }
 
 ConfigJson &ConfigJson::null(const char *key)
 {
     appendKey(key);
-    m_out += QLatin1String("null");
+    appendLatin1("null", 4);
     return *this;
 }
 
 ConfigJson &ConfigJson::raw(const char *key, const QString &json)
 {
     appendKey(key);
-    m_out += json;
+    char16_t *p = room(json.size());
+    std::memcpy(p, json.constData(), size_t(json.size()) * sizeof(char16_t));
+    m_at = p + json.size();
     return *this;
 }
 
 QString ConfigJson::done()
 {
-    m_out += QLatin1Char('}');
-    return std::move(m_out);
+    *room(1) = u'}';
+    ++m_at;
+    return QString(reinterpret_cast<const QChar *>(m_buffer.get()), m_at - m_buffer.get());
 }

@@ -4,12 +4,17 @@
 
 #include <QString>
 
+#include <memory>
+
 // Writes one compact JSON object with its keys in the order they are added (the robots read task
 // configurations key by key; a JSON object type would sort them).
 class ConfigJson
 {
 public:
     ConfigJson();
+    ~ConfigJson();
+    ConfigJson(const ConfigJson &) = delete;
+    ConfigJson &operator=(const ConfigJson &) = delete;
 
     ConfigJson &text(const char *key, const QString &value);
     ConfigJson &number(const char *key, qint64 value);
@@ -17,13 +22,19 @@ public:
     ConfigJson &null(const char *key);
     // `json` is already a JSON value (a nested object).
     ConfigJson &raw(const char *key, const QString &json);
+    // The text, in a string of its own exact size (a job keeps 100,000 of them).
     QString done();
 
-    static void appendString(QString &out, const QString &value);
-
 private:
+    // Room for `n` more characters at m_at.
+    char16_t *room(qsizetype n);
     void appendKey(const char *key);
+    void appendLatin1(const char *text, qsizetype size);
+    void appendString(const QString &value);
 
-    QString m_out;
+    // A buffer borrowed for the writer's life (see the .cpp), written from m_at on.
+    std::unique_ptr<char16_t[]> m_buffer;
+    qsizetype m_capacity = 0;
+    char16_t *m_at = nullptr;
     bool m_first = true;
 };

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/queue_task_model.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringView>
+
+// Queue tasks as the back-end takes them: one compact JSON array of task objects, written straight
+// into one buffer. The bytes are those of a JSON document built from the records (keys in
+// alphabetical order, strings in UTF-8, control characters and unpaired surrogates escaped), without
+// building a JSON value per task first: a job of 100,000 tasks would otherwise cost a million
+// small allocations.
+namespace TaskJson {
+
+// Tasks [from, to) of `tasks`.
+QByteArray array(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsizetype to);
+inline QByteArray array(const QList<CompanyQueueTaskModel> &tasks)
+{
+    return array(tasks, 0, tasks.size());
+}
+
+// `text` as a quoted JSON string, appended.
+void appendString(QByteArray &out, QStringView text);
+
+} // namespace TaskJson

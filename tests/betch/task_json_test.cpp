@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "betch_env_fixture.h"
+
+#include "util/tbetch/config_json.h"
+#include "util/tbetch/task_json.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <limits>
+
+namespace {
+
+// What the tasks were sent as before: a JSON value per task, written by the JSON document.
+QByteArray documentOf(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsizetype to)
+{
+    QJsonArray array;
+    for (qsizetype i = from; i < to; ++i)
+        array.append(Record::toJson(tasks.at(i)));
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+CompanyQueueTaskModel taskWith(const QString &text)
+{
+    CompanyQueueTaskModel task;
+    task.config = text;
+    task.remark = text + QStringLiteral(":dev");
+    task.extra = text.left(3);
+    task.taskCmd = QStringLiteral("DEZE_FACEBOOK_MESSENGER");
+    task.taskId = 12;
+    task.nextStartAt = 1'800'000'123;
+    task.target = 2;
+    task.deviceId = 301;
+    task.timeId = 77;
+    return task;
+}
+
+TEST(TaskJsonTest, WritesTheBytesOfTheJsonDocument)
+{
+    const char16_t unpairedHigh[] = {u'a', 0xD83D, u'b'};
+    const char16_t unpairedLow[] = {0xDE00, u'x'};
+    const char16_t highAtEnd[] = {u'x', 0xD83D};
+    const char16_t twoHighs[] = {0xD83D, 0xD83D, 0xDE00};
+    QString controls;
+    for (char16_t c = 0; c < 0x20; ++c)
+        controls += QChar(c);
+    controls += QChar(0x7F);
+
+    const QList<QString> texts = {
+        QString(),
+        QStringLiteral(R"({"host":"https://x.test/u1","text":"hi","url":""})"),
+        QStringLiteral(R"(say "hi" \ back\slash / slash)"),
+        controls,
+        QStringLiteral("caf\u00e9 \u20ac 1\u00a0000 \u4f60\u597d \U0001F600 \uFFFF \uFEFF"),
+        QString::fromUtf16(unpairedHigh, 3),
+        QString::fromUtf16(unpairedLow, 2),
+        QString::fromUtf16(highAtEnd, 2),
+        QString::fromUtf16(twoHighs, 3),
+        QStringLiteral("Hello there, variant 7. ").repeated(40),
+    };
+    QList<CompanyQueueTaskModel> tasks;
+    for (const QString &text : texts)
+        tasks << taskWith(text);
+    tasks[1].failStopQueue = true;
+    tasks[2].id = std::numeric_limits<qint64>::max();
+    tasks[2].uid = std::numeric_limits<qint64>::min();
+    tasks[3].sgid = -1;
+    tasks[4].resultData = QString();
+
+    for (qsizetype i = 0; i < tasks.size(); ++i)
+        EXPECT_EQ(TaskJson::array(tasks, i, i + 1), documentOf(tasks, i, i + 1)) << "task " << i;
+    EXPECT_EQ(TaskJson::array(tasks), documentOf(tasks, 0, tasks.size()));
+    EXPECT_EQ(TaskJson::array(tasks, 3, 7), documentOf(tasks, 3, 7));
+    EXPECT_EQ(TaskJson::array({}), QByteArrayLiteral("[]"));
+}
+
+TEST(TaskJsonTest, AnExpandedJobEncodesAsBefore)
+{
+    using namespace BetchTest;
+    const QString text = QStringLiteral("Hallo \"Freund\"==sep==\u00a1Hola!\n==sep==\U0001F44B");
+    const auto e = TBetchExpand::importCommonMessageFromData(kind(), 5, targets(450, text, QStringLiteral("a1,b2\uff0cc3")),
+                                                             devices(4), Pacing{600, 1800, 30, 32400, 82800, 0},
+                                                             QStringLiteral("one"), env(at(2026, 3, 28, 10)));
+    ASSERT_EQ(e.tasks.size(), 450);
+    for (qsizetype from = 0; from < e.tasks.size(); from += 200) {
+        const qsizetype to = std::min<qsizetype>(from + 200, e.tasks.size());
+        EXPECT_EQ(TaskJson::array(e.tasks, from, to), documentOf(e.tasks, from, to));
+    }
+}
+
+// A configuration's strings are escaped as the JSON document escapes them, also where a writer
+// runs inside another and where a text outgrows the writer's first buffer.
+TEST(TaskJsonTest, ConfigurationTextsEscapeAsTheJsonDocument)
+{
+    QString controls;
+    for (char16_t c = 0; c < 0x20; ++c)
+        controls += QChar(c);
+    const QList<QString> texts = {
+        QString(),
+        QStringLiteral(R"(say "hi" \ back\slash / slash)"),
+        controls + QStringLiteral("tail after the controls"),
+        QStringLiteral("caf\u00e9 \u20ac \U0001F600 \uFFFF"),
+        QStringLiteral("eight ch\"long run of plain text before a quote\\").repeated(300),
+    };
+    for (const QString &text : texts) {
+        const QByteArray expected = QJsonDocument(QJsonObject{{QStringLiteral("a"), text}, {QStringLiteral("n"), -42}})
+                                        .toJson(QJsonDocument::Compact);
+        ConfigJson outer;
+        outer.text("a", text);
+        const QString inner = ConfigJson().text("a", text).number("n", -42).done();
+        EXPECT_EQ(inner.toUtf8(), expected);
+        EXPECT_EQ(outer.number("n", -42).raw("in", inner).done(),
+                  inner.chopped(1) + QStringLiteral(",\"in\":") + inner + QLatin1Char('}'));
+    }
+}
+
+} // namespace
