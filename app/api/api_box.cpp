@@ -200,7 +200,9 @@ ApiBox::Prepared ApiBox::prepare(const Api::Request &request)
         // Sent even while signed out, empty then (a null value would drop the header).
         {"Authorization", QByteArray("") + getToken().toUtf8()},
     };
-    if (request.body) {
+    if (request.jsonBytes) {
+        p.body = *request.jsonBytes;
+    } else if (request.body) {
         const QJsonValue &body = *request.body;
         if (body.isArray())
             p.body = QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact);

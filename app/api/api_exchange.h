@@ -22,6 +22,8 @@ struct Request
     QString path; // begins with "/"; outside values already percent-encoded (Api::PathBuilder)
     QUrlQuery query;
     std::optional<QJsonValue> body;  // a JSON object or array; none sends no body
+    // A body already written as JSON (a large array written straight into bytes); wins over body.
+    std::optional<QByteArray> jsonBytes;
     std::optional<qint64> cTime;     // cache age in seconds, GET only
     std::optional<std::chrono::milliseconds> receiveTimeout; // a call that is slow on purpose
 };

@@ -10,6 +10,7 @@
 #include "im_api.h"
 
 #include "generated/l10n.h"
+#include "util/tbetch/task_json.h"
 
 #include <QJsonDocument>
 
@@ -39,14 +40,6 @@ ApiPage<CompanyQueueTaskModel> jobTasks(const QJsonValue &data)
     if (data.isObject())
         page.insert(QStringLiteral("list"), rows);
     return Api::page<CompanyQueueTaskModel>(data.isObject() ? QJsonValue(page) : data);
-}
-
-QJsonArray taskArray(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsizetype to)
-{
-    QJsonArray array;
-    for (qsizetype i = from; i < to; ++i)
-        array.append(Record::toJson(tasks.at(i)));
-    return array;
 }
 
 } // namespace
@@ -142,8 +135,13 @@ QCoro::Task<BatchSubmission> apiBusSendBetchTask(QList<CompanyQueueTaskModel> ta
     qsizetype from = 0;
     do {
         const qsizetype to = std::min<qsizetype>(tasks.size(), from + page);
-        const Api::Reply reply =
-            co_await ApiBox::instance().post(QStringLiteral("/common/betch_task"), taskArray(tasks, from, to));
+        // The chunk is written straight into bytes: a job of many thousands of tasks would otherwise
+        // build a JSON value per task first.
+        Api::Request request;
+        request.method = "POST";
+        request.path = QStringLiteral("/common/betch_task");
+        request.jsonBytes = TaskJson::array(tasks, from, to);
+        const Api::Reply reply = co_await ApiBox::instance().send(std::move(request));
         if (!reply.ok()) {
             // The chunks before this one stay on the back-end: say how many tasks they held, so the
             // caller neither reports success nor posts them a second time.
