@@ -212,6 +212,22 @@ TEST_F(LaunchTest, ManagerOrdersLaunchStopAndResetALocalProfile)
     ASSERT_TRUE(launched.ok) << launched.msg.toStdString();
     const int port = int(stored(p.uuid).chromePort);
     EXPECT_TRUE(answers(port, QStringLiteral("/")));
+
+    // While it runs: a screenshot, and a live-view command the helper notes with the device id.
+    EXPECT_FALSE(run(FBrowserModelExt::screenshot(stored(p.uuid), 60)).isEmpty());
+    BsMsgModel click;
+    click.mid = 7;
+    click.cmd = 94;
+    click.data = QStringLiteral("{\"x\":0.5,\"y\":0.25}");
+    FBrowserModel running = stored(p.uuid);
+    running.id = 302;
+    const FBrowserModelExt::LocalCmdResult sent = run(FBrowserModelExt::execLocalCmd(running, click));
+    EXPECT_TRUE(sent.ok) << sent.msg.toStdString();
+    const QJsonObject noted = QJsonDocument::fromJson(
+        readFile(ProfileSettings::dataFolder(p.uuid) + QStringLiteral("/commands.jsonl")).toUtf8()).object();
+    EXPECT_EQ(noted.value(QStringLiteral("device_id")).toInteger(), 302);
+    EXPECT_EQ(noted.value(QStringLiteral("cmd")).toInteger(), 94);
+
     EXPECT_TRUE(run(BrowserExt::stopLocal(p.uuid)).ok);
     EXPECT_TRUE(silent(port, QStringLiteral("/")));
 

@@ -295,6 +295,24 @@ QCoro::Task<QString> screenshot(FBrowserModel p, int quality)
     co_return data.toString();
 }
 
+QCoro::Task<LocalCmdResult> execLocalCmd(FBrowserModel p, BsMsgModel msg)
+{
+    msg.deviceId = p.id;
+    const QByteArray body = QJsonDocument(Record::toJson(msg)).toJson(QJsonDocument::Compact);
+    const LocalAnswer answer =
+        co_await Tools::localPost(local(int(p.chromePort), QStringLiteral("/cmd")), body, Launcher::options().commandTimeout);
+    QJsonParseError error;
+    const QJsonObject reply = QJsonDocument::fromJson(answer.body, &error).object();
+    if (!answer.ok || error.error != QJsonParseError::NoError) {
+        const QString why = answer.ok ? error.errorString() : answer.error;
+        logger().info(QStringLiteral("command %1 to profile %2 failed: %3").arg(msg.cmd).arg(p.uuid, why));
+        co_return LocalCmdResult{false, why, QString()};
+    }
+    co_return LocalCmdResult{reply.value(QStringLiteral("code")).toInteger(-1) == 0,
+                             reply.value(QStringLiteral("msg")).toString(),
+                             reply.value(QStringLiteral("data")).toVariant().toString()};
+}
+
 QCoro::Task<ApiResult> resetFingerprint(FBrowserModel p)
 {
     if (!ProfileSettings::validUuid(p.uuid))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "api/api_result.h"
+#include "model/browser_cmd_model.h"
 #include "model/fbrowser_model.h"
 
 #include <QList>
@@ -40,6 +41,16 @@ QCoro::Task<> autoStopProxy(FBrowserModel profile, bool force);
 
 // The helper's screenshot as base64 text; "" on any failure.
 QCoro::Task<QString> screenshot(FBrowserModel profile, int quality);
+
+// The helper's answer to a command: (code == 0, msg, data); (false, the error, "") on any failure.
+struct LocalCmdResult
+{
+    bool ok = false;
+    QString msg;
+    QString data;
+};
+// Sends the command to the helper with the profile's device id (the caller gives the message id).
+QCoro::Task<LocalCmdResult> execLocalCmd(FBrowserModel profile, BsMsgModel msg);
 
 // The fingerprint reset: stops the profile, forgets its proxy, location, seed and fonts and
 // deletes its data folder, so that the next launch draws them afresh.

@@ -19,6 +19,7 @@ struct LauncherOptions
     // Stop and state requests to a helper or core.
     std::chrono::milliseconds controlTimeout{3000};
     std::chrono::milliseconds screenshotTimeout{3000};
+    std::chrono::milliseconds commandTimeout{20000};
     // A profile whose browser does not answer keeps its core this long after its launch.
     qint64 startGraceMs = 25000;
     std::function<qint64()> nowMs;              // ms since the epoch
