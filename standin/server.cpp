@@ -55,6 +55,7 @@ void addAllRoutes(Router &router)
     addManagerProxyRoutes(router);
     addManagerRoutes(router);
     addTaskQueueRoutes(router);
+    addBrowserDeviceRoutes(router);
 }
 
 Server::Server(const QJsonObject &data, QObject *parent)

@@ -5,6 +5,7 @@
 #include "api/bus_api_service.h"
 #include "page/routes/navigation.h"
 #include "util/helpers/components.h"
+#include "util/helpers/helper_processes.h"
 #include "util/log/logger.h"
 #include "util/helpers/media_server.h"
 #include "util/helpers/process_registry.h"
@@ -21,12 +22,13 @@ using namespace std::chrono_literals;
 namespace StartUpJobs {
 namespace {
 
-// Left-over helpers of an earlier run stopped (the browser profiles and their proxy cores join
-// here with the browser launcher). A failure ends this block only: it is logged and the job goes
-// on.
+// Profiles, dead proxy cores and left-over helpers of an earlier run stopped. A failure ends this
+// block only: it is logged and the job goes on.
 QCoro::Task<> cleanUp()
 {
     try {
+        co_await Tools::stopAll();
+        co_await Tools::autoStopDeadProxy();
         co_await Tools::killall(QStringLiteral("pb-arm64"));
         co_await Tools::killall(QStringLiteral("ffmpeg"));
     } catch (const std::exception &e) {
@@ -64,6 +66,7 @@ QCoro::Task<> afterEightSeconds()
 
 void everyFiveMinutes()
 {
+    Tools::autoStopDeadProxy();
     BusApi::apiVersionName();
     // The workflow list needs a session: asked without one, the back-end's 401 would sign the
     // login screen "out" again with a warning every five minutes.

@@ -9,6 +9,9 @@
 #include "page/routes/router.h"
 #include "util/config/config.h"
 #include "util/helpers/components.h"
+#include "util/helpers/helper_processes.h"
+#include "util/net/ports.h"
+#include "util/service/launcher/launcher_hooks.h"
 #include "util/helpers/media_server.h"
 #include "util/helpers/robot.h"
 #include "util/service/session.h"
@@ -33,6 +36,9 @@ const QList<Hook> &hooks()
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
         {"Navigation::install", [] { return Navigation::router() != nullptr; }},
         {"Router::setSettingWriter", [] { return Navigation::router() && Navigation::router()->hasSettingWriter(); }},
+        // Browser launcher
+        {"Launcher::install (recorded ports)", [] { return Tools::recordedPortsInstalled(); }},
+        {"Launcher::install (profile stops)", [] { return Tools::browserProfileStopsInstalled(); }},
     };
     return list;
 }
@@ -64,6 +70,10 @@ void install(Router *router)
             Settings::box().put(key, value);
     });
     QObject::connect(&Session::instance(), &Session::changed, router, &Router::sessionChanged);
+
+    // Browser launcher: free ports count the ports its profiles record; the start-up and
+    // five-minute jobs stop its profiles and the proxy cores of dead browsers.
+    Launcher::install();
 }
 
 QStringList missing()

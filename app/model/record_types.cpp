@@ -11,6 +11,7 @@
 #include "contact_model.h"
 #include "country_model.h"
 #include "facebook_asset_model.h"
+#include "fbrowser_model.h"
 #include "fb_sku_model.h"
 #include "help_model.h"
 #include "login_model.h"
@@ -42,7 +43,7 @@ void registerRecordTypes()
     // 81 WsMessage
     r.ensure<CompanyModel>(); // 200
     r.ensure<HelpModel>();    // 33
-    // 59 FBrowserModel
+    r.ensure<FBrowserModel>(); // 59
     r.ensure<ManagerModel>(); // 64
     // 106 AudioSel, 107 AudioFile, 108 VideoMaterial
     r.ensure<FacebookGroupModel>();         // 102

@@ -57,7 +57,7 @@ const QList<ComponentArchive> &componentArchives()
         {QStringLiteral("robot"), QStringLiteral("/app/mac/robot_v5.zip"),
          {program(QStringLiteral("robot"), QStringLiteral("robot"))}},
         {QStringLiteral("browser"), QStringLiteral("/app/mac/chrome_v10.zip"),
-         {script(QStringLiteral("Nexaro.app/Contents/MacOS/Nexaro"))}},
+         {program(QStringLiteral("Nexaro.app/Contents/MacOS/Nexaro"), QStringLiteral("browser"))}},
         {QStringLiteral("ffmpeg"), QStringLiteral("/app/mac/ffmpeg-6.1.1-mac.zip"),
          {script(QStringLiteral("ffmpeg-6.1.1-mac/ffmpeg"))}},
         {QStringLiteral("scrcpy"), QStringLiteral("/app/mac/scrcpy-macos-v3.0.zip"),
@@ -65,7 +65,7 @@ const QList<ComponentArchive> &componentArchives()
         {QStringLiteral("srs"), QStringLiteral("/app/mac/srs.zip"),
          {program(QStringLiteral("srs"), QStringLiteral("srs")), data(QStringLiteral("srs.conf"), srsConf)}},
         {QStringLiteral("ornis"), QStringLiteral("/app/mac/ornis-macos-arm64-v41.zip"),
-         {script(QStringLiteral("ornis-macos-arm64"))}},
+         {program(QStringLiteral("ornis-macos-arm64"), QStringLiteral("ornis"))}},
     };
     return archives;
 }

@@ -24,5 +24,6 @@ void addWhatsappRoutes(Router &router);      // device WhatsApp data, message te
 void addWaBusinessRoutes(Router &router);    // Business API accounts, numbers, templates, sends
 void addWebsiteRoutes(Router &router);       // website chat: sites, seats, replies, visitors
 void addTaskQueueRoutes(Router &router);     // the device task queues: company-wide adds and deletes
+void addBrowserDeviceRoutes(Router &router); // browser devices: list, changes, commands, remote start and stop
 
 } // namespace Standin

@@ -23,6 +23,12 @@ HelperOptions &options()
     return o;
 }
 
+BrowserProfileStops *&profileStops()
+{
+    static BrowserProfileStops *stops = nullptr;
+    return stops;
+}
+
 QNetworkAccessManager &network()
 {
     static QNetworkAccessManager *manager = [] {
@@ -48,9 +54,22 @@ void setHelperOptions(const HelperOptions &o)
 
 QCoro::Task<LocalAnswer> localGet(QUrl address, std::chrono::milliseconds timeout)
 {
+    co_return co_await localRequest(std::move(address), "GET", {}, timeout);
+}
+
+QCoro::Task<LocalAnswer> localPost(QUrl address, QByteArray body, std::chrono::milliseconds timeout)
+{
+    co_return co_await localRequest(std::move(address), "POST", std::move(body), timeout);
+}
+
+QCoro::Task<LocalAnswer> localRequest(QUrl address, QByteArray method, QByteArray body,
+                                      std::chrono::milliseconds timeout)
+{
     QNetworkRequest request(address);
     request.setTransferTimeout(int(timeout.count()));
-    QPointer<QNetworkReply> reply = network().get(request);
+    if (method == "POST")
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    QPointer<QNetworkReply> reply = network().sendCustomRequest(request, method, body);
     co_await qCoro(reply.get()).waitForFinished();
     LocalAnswer answer;
     if (!reply) {
@@ -85,6 +104,28 @@ Shell &replaceShell(QMap<QString, Shell *> &map, const QString &key, LineStream 
     Shell *shell = new Shell(&stream);
     map.insert(key, shell);
     return *shell;
+}
+
+void setBrowserProfileStops(BrowserProfileStops *stops)
+{
+    profileStops() = stops;
+}
+
+bool browserProfileStopsInstalled()
+{
+    return profileStops() != nullptr;
+}
+
+QCoro::Task<> stopAll()
+{
+    if (BrowserProfileStops *stops = profileStops())
+        co_await stops->stopAll();
+}
+
+QCoro::Task<> autoStopDeadProxy()
+{
+    if (BrowserProfileStops *stops = profileStops())
+        co_await stops->autoStopDeadProxies();
 }
 
 QString initPupputeerPlugin(const QString &name)

@@ -35,6 +35,18 @@ struct LocalAnswer
     QString error;
 };
 
+// What stops the local browser profiles; the browser launcher installs it at start-up, as the
+// profiles and their helpers are its own.
+class BrowserProfileStops
+{
+public:
+    virtual ~BrowserProfileStops() = default;
+    // Every local profile stopped, one after the other, in box order.
+    virtual QCoro::Task<> stopAll() = 0;
+    // The proxy core of every profile whose browser no longer answers stopped (not forced).
+    virtual QCoro::Task<> autoStopDeadProxies() = 0;
+};
+
 namespace Tools {
 
 const HelperOptions &helperOptions();
@@ -43,12 +55,23 @@ void setHelperOptions(const HelperOptions &options);
 // GET on a helper of this computer, never through a system proxy; any failure comes back in the
 // answer, nothing throws.
 QCoro::Task<LocalAnswer> localGet(QUrl address, std::chrono::milliseconds timeout);
+// The same as a POST with a JSON body (none when empty).
+QCoro::Task<LocalAnswer> localPost(QUrl address, QByteArray body, std::chrono::milliseconds timeout);
+QCoro::Task<LocalAnswer> localRequest(QUrl address, QByteArray method, QByteArray body,
+                                      std::chrono::milliseconds timeout);
 
 // The shell under key in the map, made when missing; its output goes into stream.
 Shell &shellFor(QMap<QString, Shell *> &map, const QString &key, LineStream &stream);
 // A new shell under key. The shell it replaces keeps its process running (its owner stops it
 // through the process's own stop request) and is deleted once that process has ended.
 Shell &replaceShell(QMap<QString, Shell *> &map, const QString &key, LineStream &stream);
+
+// Stops every local browser profile / the proxy cores of profiles whose browser is gone, through
+// the launcher's installed stops.
+QCoro::Task<> stopAll();
+QCoro::Task<> autoStopDeadProxy();
+void setBrowserProfileStops(BrowserProfileStops *stops);
+bool browserProfileStopsInstalled();
 
 // The data folder of a browser profile in the media folder, made when missing; answers "".
 QString initPupputeerPlugin(const QString &name);

@@ -28,10 +28,22 @@ PortSearch &search()
     return s;
 }
 
+bool &recordedInstalled()
+{
+    static bool installed = false;
+    return installed;
+}
+
 } // namespace
+
+bool recordedPortsInstalled()
+{
+    return recordedInstalled();
+}
 
 void setPortSearch(PortSearch s)
 {
+    recordedInstalled() = bool(s.recordedPorts);
     const PortSearch fallback = defaults();
     search() = {s.isFree ? s.isFree : fallback.isFree, s.recordedPorts ? s.recordedPorts : fallback.recordedPorts,
                 s.draw ? s.draw : fallback.draw};

@@ -20,6 +20,8 @@ struct PortSearch
     std::function<int()> draw; // 20000 + a number below 30000
 };
 void setPortSearch(PortSearch search);
+// True once a search with the launch profiles' recorded ports is installed.
+bool recordedPortsInstalled();
 
 // The wanted port when it is free and recorded by at most one launch profile; otherwise a free
 // random port from 20000 to 49999 that no profile records; the wanted port unchanged (maybe 0)

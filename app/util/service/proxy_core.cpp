@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace Tools {
@@ -49,7 +50,30 @@ ClashLaunch launchFailed(const QString &text, const ProxyCoreProfile &profile)
     return {false, text, profile};
 }
 
+const QString UnsafeConfig = QStringLiteral("The proxy configuration is not safe to run");
+
 } // namespace
+
+bool controllerOnLoopback(const QString &config)
+{
+    static const QRegularExpression line(QStringLiteral("^\\s*external-controller\\s*:\\s*(.*?)\\s*$"),
+                                         QRegularExpression::MultilineOption);
+    QRegularExpressionMatchIterator it = line.globalMatch(config);
+    if (!it.hasNext())
+        return false;
+    while (it.hasNext()) {
+        QString value = it.next().captured(1);
+        if (const qsizetype comment = value.indexOf(QStringLiteral(" #")); comment >= 0)
+            value = value.left(comment).trimmed();
+        if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))
+            && value.back() == value.front())
+            value = value.mid(1, value.size() - 2);
+        const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
+        if (colon < 0 || value.left(colon) != QLatin1String("127.0.0.1"))
+            return false;
+    }
+    return true;
+}
 
 bool initClash(const QString &folder)
 {
@@ -85,6 +109,10 @@ QCoro::Task<ClashLaunch> launchClash(qint64 proxyId, QString preProxyIds, ProxyC
         co_await BrowserApi::apiManagerProxyConfig(proxyId, preProxyIds, profile.proxyPort, profile.proxyCtrlPort);
     if (!config.ok)
         co_return launchFailed(config.msg, profile);
+    if (!controllerOnLoopback(config.value)) {
+        logger().error(QStringLiteral("proxy configuration refused: its controller is not bound to 127.0.0.1"));
+        co_return launchFailed(UnsafeConfig, profile);
+    }
     if (!writeConfig(configFile(proxyFolder), config.value))
         co_return launchFailed(QString::fromUtf8("Clash Init Failed!"), profile);
 
@@ -111,7 +139,7 @@ QCoro::Task<ClashTestLaunch> launchClashForTest(qint64 proxyId, QString folder)
         co_return ClashTestLaunch{};
 
     const ApiValue<QString> config = co_await BrowserApi::apiManagerProxyConfig(proxyId, QString(), mixed, control);
-    if (!config.ok || !writeConfig(configFile(folder), config.value))
+    if (!config.ok || !controllerOnLoopback(config.value) || !writeConfig(configFile(folder), config.value))
         co_return ClashTestLaunch{};
 
     const QString program = Config::coreLib().value(QStringLiteral("pb")).filePath;

@@ -34,6 +34,10 @@ struct ClashTestLaunch
 
 namespace Tools {
 
+// True when the configuration binds the core's controller to 127.0.0.1: a configuration from the
+// back-end that opens the controller to the network is not run.
+bool controllerOnLoopback(const QString &config);
+
 // Makes the folder and puts Country.mmdb (from the mmdb component) in it when missing; false when
 // either fails.
 bool initClash(const QString &folder);

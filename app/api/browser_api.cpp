@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_api.h"
+
+#include "api_box.h"
+#include "api_path.h"
+#include "api_read.h"
+
+#include <QJsonArray>
+#include <QStringList>
+
+namespace BrowserApi {
+namespace {
+
+QCoro::Task<Api::Reply> slowPost(QString path, std::chrono::milliseconds timeout)
+{
+    Api::Request request;
+    request.method = "POST";
+    request.path = std::move(path);
+    request.receiveTimeout = timeout;
+    co_return co_await ApiBox::instance().send(std::move(request));
+}
+
+QJsonObject idsBody(qint64 id)
+{
+    return QJsonObject{{QStringLiteral("ids"), QJsonArray{id}}};
+}
+
+} // namespace
+
+QCoro::Task<ApiPage<BrowserModel>> apiBrowserList(qint64 cTime)
+{
+    co_return Api::readPage<BrowserModel>(co_await ApiBox::instance().get(Api::path("/robot_browser_op/list", 1, 10000), cTime));
+}
+
+QCoro::Task<ApiValue<QList<BrowserModel>>> apiBrowsers(QList<qint64> ids)
+{
+    QStringList joined;
+    for (const qint64 id : ids)
+        joined << QString::number(id);
+    const QString path = QStringLiteral("/robot_browser_op/query_list/") + joined.join(QLatin1Char(','));
+    co_return Api::readValue(co_await ApiBox::instance().get(path), Api::records<BrowserModel>);
+}
+
+QCoro::Task<ApiValue<std::optional<BrowserModel>>> apiBrowserInfo(qint64 id)
+{
+    co_return Api::readValue(co_await ApiBox::instance().get(Api::path("/robot_browser_op/info", id)),
+                             [](const QJsonValue &data) { return std::optional(Api::record<BrowserModel>(data)); });
+}
+
+QCoro::Task<ApiValue<QString>> apiBrowserCmdTask(BrowserSendData data)
+{
+    const Api::Reply reply =
+        co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/send_task_to_robot"), Record::toJson(data));
+    co_return Api::readValue(reply, [](const QJsonValue &v) { return v.isString() ? v.toString() : QString(); });
+}
+
+QCoro::Task<ApiValue<qint64>> apiBrowserAdd(BrowserModel device)
+{
+    co_return Api::readValue(
+        co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/add"), Record::toJson(device)), Api::integer);
+}
+
+QCoro::Task<ApiResult> apiBrowserChange(BrowserModel device)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/change"), Record::toJson(device)));
+}
+
+QCoro::Task<ApiResult> apiBrowserClean(qint64 deviceId)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/robot_browser_op/device_clean", deviceId)));
+}
+
+QCoro::Task<ApiResult> apiBrowserCleanIm(qint64 deviceId)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/robot_browser_op/device_clean_im", deviceId)));
+}
+
+QCoro::Task<ApiValue<QString>> apiBrowserCookie(qint64 deviceId)
+{
+    co_return Api::readValue(co_await ApiBox::instance().get(Api::path("/robot_browser_op/cookie_info", deviceId)),
+                             [](const QJsonValue &v) { return v.isString() ? v.toString() : QString(); });
+}
+
+QCoro::Task<ApiResult> apiBrowserLocation(qint64 deviceId, QString location)
+{
+    const QJsonObject body{{QStringLiteral("device_id"), deviceId}, {QStringLiteral("location"), location}};
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/bus/browser/location"), body));
+}
+
+QCoro::Task<ApiResult> apiBrowserDelete(qint64 deviceId)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/delete"), idsBody(deviceId)));
+}
+
+QCoro::Task<ApiResult> apiBrowserStart(QString uuid, std::chrono::milliseconds timeout)
+{
+    co_return Api::plain(co_await slowPost(Api::path("/robot_browser_op/start", uuid), timeout));
+}
+
+QCoro::Task<ApiResult> apiBrowserStop(QString uuid, std::chrono::milliseconds timeout)
+{
+    co_return Api::plain(co_await slowPost(Api::path("/robot_browser_op/stop", uuid), timeout));
+}
+
+QCoro::Task<ApiResult> apiBrowserDisonline(qint64 deviceId)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/robot_browser_op/disonline", deviceId)));
+}
+
+} // namespace BrowserApi

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api_result.h"
+
+#include "model/browser_model.h"
+#include "model/browser_send_data.h"
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <optional>
+
+// The back-end's calls on browser devices (the proxy core's configuration is in proxy_config_api.h).
+namespace BrowserApi {
+
+// The start and stop of a device hosted on another computer wait this long for the answer.
+inline constexpr std::chrono::seconds RemoteLaunchTimeout{360};
+
+QCoro::Task<ApiPage<BrowserModel>> apiBrowserList(qint64 cTime);
+QCoro::Task<ApiValue<QList<BrowserModel>>> apiBrowsers(QList<qint64> ids);
+QCoro::Task<ApiValue<std::optional<BrowserModel>>> apiBrowserInfo(qint64 id);
+QCoro::Task<ApiValue<QString>> apiBrowserCmdTask(BrowserSendData data);
+// The new device's id on success.
+QCoro::Task<ApiValue<qint64>> apiBrowserAdd(BrowserModel device);
+QCoro::Task<ApiResult> apiBrowserChange(BrowserModel device);
+QCoro::Task<ApiResult> apiBrowserClean(qint64 deviceId);
+QCoro::Task<ApiResult> apiBrowserCleanIm(qint64 deviceId);
+// The cookies as text; "" on failure.
+QCoro::Task<ApiValue<QString>> apiBrowserCookie(qint64 deviceId);
+QCoro::Task<ApiResult> apiBrowserLocation(qint64 deviceId, QString location);
+QCoro::Task<ApiResult> apiBrowserDelete(qint64 deviceId);
+
+// A device hosted elsewhere is started and stopped by its own computer, through the back-end.
+QCoro::Task<ApiResult> apiBrowserStart(QString uuid, std::chrono::milliseconds timeout = RemoteLaunchTimeout);
+QCoro::Task<ApiResult> apiBrowserStop(QString uuid, std::chrono::milliseconds timeout = RemoteLaunchTimeout);
+// Marks the device offline; callers do not wait for it.
+QCoro::Task<ApiResult> apiBrowserDisonline(qint64 deviceId);
+
+} // namespace BrowserApi

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api/api_result.h"
+#include "model/browser_cmd_model.h"
+#include "model/fbrowser_model.h"
+
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+// The local launch, watch and stop of a browser profile hosted on this computer: its proxy core
+// (pb), its helper (ornis) and the browser the helper starts. Every process is started as a
+// program and an argument list, and every control request goes to 127.0.0.1.
+namespace FBrowserModelExt {
+
+// The profiles of box `fbrowser`, in box order, and one by uuid.
+QList<FBrowserModel> profiles();
+std::optional<FBrowserModel> profile(const QString &uuid);
+void save(const FBrowserModel &profile);
+// The three ports every profile records, for the search of free ports.
+QList<int> recordedPorts();
+
+// Starts the profile: proxy core when it has a proxy, fonts, location, control port, fingerprint
+// seed, setting.yaml, helper; then waits (bounded) until the helper answers. (true, "Success") once
+// it does; otherwise what was started is stopped again and the message says why.
+QCoro::Task<ApiResult> launchBrowser(FBrowserModel profile);
+
+// Asks the helper and then the core to stop (failures ignored), marks the profile stopped, and
+// ends any of their processes that still runs.
+QCoro::Task<> stop(FBrowserModel profile);
+// stop, with any error only logged.
+QCoro::Task<> stopBrowser(FBrowserModel profile);
+// Notes whether the browser still answers; when it does not, stops the proxy core, unless the
+// launch is younger than the grace period and force is off.
+QCoro::Task<> autoStopProxy(FBrowserModel profile, bool force);
+
+// The helper's screenshot as base64 text; "" on any failure.
+QCoro::Task<QString> screenshot(FBrowserModel profile, int quality);
+
+// The helper's answer to a command: (code == 0, msg, data); (false, the error, "") on any failure.
+struct LocalCmdResult
+{
+    bool ok = false;
+    QString msg;
+    QString data;
+};
+// Sends the command to the helper with the profile's device id (the caller gives the message id).
+QCoro::Task<LocalCmdResult> execLocalCmd(FBrowserModel profile, BsMsgModel msg);
+
+// The fingerprint reset: stops the profile, forgets its proxy, location, seed and fonts and
+// deletes its data folder, so that the next launch draws them afresh.
+QCoro::Task<ApiResult> resetFingerprint(FBrowserModel profile);
+
+} // namespace FBrowserModelExt

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "routes.h"
+
+#include "table_rows.h"
+
+#include <QStringList>
+
+namespace Standin {
+namespace {
+
+using namespace Rows;
+
+const QString Get = QStringLiteral("GET");
+const QString Post = QStringLiteral("POST");
+const QString Browsers = QStringLiteral("browsers");
+
+Reply notFound()
+{
+    return Reply::fail(404, QStringLiteral("no such device"));
+}
+
+QJsonObject *byUuid(RouteContext &c, const QString &uuid)
+{
+    for (QJsonObject &row : table(c.state, Browsers))
+        if (row.value(QStringLiteral("uid")).toInteger() == c.companyId && row.value(QStringLiteral("uuid")).toString() == uuid)
+            return &row;
+    return nullptr;
+}
+
+// A device's new or changed members; the id and owner stay the stand-in's.
+QJsonObject deviceFields(RouteContext &c)
+{
+    QJsonObject body = c.body();
+    body.remove(QStringLiteral("uid"));
+    return body;
+}
+
+} // namespace
+
+void addBrowserDeviceRoutes(Router &r)
+{
+    r.api(Get, QStringLiteral("/robot_browser_op/list/<page>/<size>"), Access::Token, [](RouteContext &c) {
+        return Reply::ok(page(owned(c, Browsers), c.intArg(0), c.intArg(1)));
+    });
+    r.api(Get, QStringLiteral("/robot_browser_op/info/<id>"), Access::Token, [](RouteContext &c) {
+        QJsonObject *device = browser(c, c.intArg(0));
+        return device ? Reply::ok(*device) : notFound();
+    });
+    r.api(Get, QStringLiteral("/robot_browser_op/query_list/<ids>"), Access::Token, [](RouteContext &c) {
+        QJsonArray out;
+        for (const QString &id : c.args.value(0).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            if (QJsonObject *device = browser(c, id.toLongLong()))
+                out.append(*device);
+        return Reply::ok(out);
+    });
+    r.api(Post, QStringLiteral("/robot_browser_op/send_task_to_robot"), Access::Token, [](RouteContext &c) {
+        const QJsonObject body = c.body();
+        if (!browser(c, c.intMember(body, QStringLiteral("device_id"))))
+            return notFound();
+        table(c.state, QStringLiteral("browser_commands")).append(body);
+        return Reply::ok(QString());
+    });
+    r.api(Post, QStringLiteral("/robot_browser_op/add"), Access::Token, [](RouteContext &c) {
+        QJsonObject row = deviceFields(c);
+        row.remove(QStringLiteral("id"));
+        return Reply::ok(insert(c, Browsers, row));
+    });
+    r.api(Post, QStringLiteral("/robot_browser_op/change"), Access::Token, [](RouteContext &c) {
+        const QJsonObject fields = deviceFields(c);
+        QJsonObject *device = browser(c, c.intMember(fields, QStringLiteral("id")));
+        if (!device)
+            return notFound();
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            device->insert(it.key(), it.value());
+        return Reply::ok();
+    });
+    r.api(Post, QStringLiteral("/robot_browser_op/delete"), Access::Token, [](RouteContext &c) {
+        remove(c, Browsers, ids(c));
+        return Reply::ok();
+    });
+    for (const char *word : {"device_clean", "device_clean_im"}) {
+        r.api(Post, QStringLiteral("/robot_browser_op/%1/<id>").arg(QLatin1String(word)), Access::Token,
+              [](RouteContext &c) { return browser(c, c.intArg(0)) ? Reply::ok() : notFound(); });
+    }
+    r.api(Get, QStringLiteral("/robot_browser_op/cookie_info/<id>"), Access::Token, [](RouteContext &c) {
+        QJsonObject *device = browser(c, c.intArg(0));
+        return device ? Reply::ok(device->value(QStringLiteral("cookie")).toString()) : notFound();
+    });
+    // A device hosted elsewhere: the stand-in notes the order and answers at once.
+    for (const char *word : {"start", "stop"}) {
+        const QString key = QLatin1String(word);
+        r.api(Post, QStringLiteral("/robot_browser_op/%1/<uuid>").arg(key), Access::Token, [key](RouteContext &c) {
+            QJsonObject *device = byUuid(c, c.args.value(0));
+            if (!device)
+                return notFound();
+            device->insert(QStringLiteral("is_online"), key == QLatin1String("start"));
+            return Reply::ok();
+        });
+    }
+    r.api(Post, QStringLiteral("/robot_browser_op/disonline/<id>"), Access::Token, [](RouteContext &c) {
+        QJsonObject *device = browser(c, c.intArg(0));
+        if (!device)
+            return notFound();
+        device->insert(QStringLiteral("is_online"), false);
+        return Reply::ok();
+    });
+    r.api(Post, QStringLiteral("/bus/browser/location"), Access::Token, [](RouteContext &c) {
+        const QJsonObject body = c.body();
+        QJsonObject *device = browser(c, c.intMember(body, QStringLiteral("device_id")));
+        if (!device)
+            return notFound();
+        device->insert(QStringLiteral("location"), c.textMember(body, QStringLiteral("location")));
+        return Reply::ok();
+    });
+}
+
+} // namespace Standin

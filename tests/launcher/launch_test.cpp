@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "launcher_fixture.h"
+
+#include "generated/l10n.h"
+#include "util/service/launcher/browser_ext_launch.h"
+#include "util/service/launcher/profile_settings.h"
+#include "util/service/proxy_core.h"
+
+#include <QJsonArray>
+
+namespace {
+
+using namespace LauncherTest;
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+QStringList browserArguments(const QString &uuid)
+{
+    const QString record = ProfileSettings::dataFolder(uuid) + QStringLiteral("/user-data/standin-browser.json");
+    QStringList out;
+    for (const QJsonValue &v : QJsonDocument::fromJson(readFile(record).toUtf8()).object().value(QStringLiteral("arguments")).toArray())
+        out << v.toString();
+    return out;
+}
+
+class LaunchTest : public LauncherFixture
+{
+public:
+    using LauncherFixture::setOptions;
+};
+
+TEST_F(LaunchTest, ProxiedProfileStartsCoreHelperAndBrowserAndKeepsWhatItDrew)
+{
+    installAll();
+    newProfile(QStringLiteral("b-301"), 5);
+
+    const ApiResult launched = run(FBrowserModelExt::launchBrowser(stored(QStringLiteral("b-301"))));
+    ASSERT_TRUE(launched.ok) << launched.msg.toStdString();
+    const FBrowserModel p = stored(QStringLiteral("b-301"));
+    EXPECT_TRUE(p.isRun);
+    EXPECT_EQ(p.lastLaunch, clockMs);
+
+    // Three distinct ports, the two of the core recorded before its configuration was asked for.
+    EXPECT_EQ(QSet<qint64>({p.proxyPort, p.proxyCtrlPort, p.chromePort}).size(), 3);
+    const auto config = server->requestsTo(QStringLiteral("/b/manager/")).last().segments;
+    EXPECT_EQ(config.mid(6), (QStringList{QStringLiteral("5"), QStringLiteral("3"), QString::number(p.proxyPort),
+                                          QString::number(p.proxyCtrlPort)}));
+    EXPECT_TRUE(answers(int(p.proxyCtrlPort), QStringLiteral("/providers/proxies/auto/healthcheck")));
+
+    // Fonts, seed and location drawn; the location came through the proxy core.
+    const QStringList fonts = p.fonts.split(QLatin1Char(','));
+    EXPECT_GE(fonts.size(), 1);
+    EXPECT_LE(fonts.size(), 49);
+    EXPECT_EQ(QSet<QString>(fonts.begin(), fonts.end()).size(), fonts.size());
+    EXPECT_GT(p.fp, 0);
+    EXPECT_EQ(p.ipTimezone, QStringLiteral("Asia/Singapore"));
+    EXPECT_DOUBLE_EQ(p.latitude, 1.28967);
+    EXPECT_EQ(p.ipLang, QStringLiteral("en-SG"));
+
+    // The settings file, private to the user, and what the helper passed on to the browser.
+    const QString settings = ProfileSettings::settingsFile(p.uuid);
+    const QString text = readFile(settings);
+    EXPECT_TRUE(text.contains(QStringLiteral("headless: true\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("block_source: true\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("proxy: \"127.0.0.1:%1\"\n").arg(p.proxyPort)));
+    EXPECT_TRUE(text.contains(QStringLiteral("timezone: \"Asia/Singapore\"\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("lang: \"en-US\"\n"))) << "chosen by hand";
+    EXPECT_EQ(QFile::permissions(settings) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    ASSERT_TRUE(waitUntil([&] { return !browserArguments(p.uuid).isEmpty(); }));
+    const QStringList args = browserArguments(p.uuid);
+    EXPECT_TRUE(args.contains(QStringLiteral("--fonts=") + p.fonts));
+    EXPECT_TRUE(args.contains(QStringLiteral("--headless")));
+    EXPECT_TRUE(args.contains(QStringLiteral("--proxy-server=http://127.0.0.1:%1").arg(p.proxyPort)));
+    EXPECT_EQ(args.last(), p.home);
+
+    // Stopped, then launched again: what was drawn is kept and the location is not asked again.
+    run(FBrowserModelExt::stop(p));
+    EXPECT_FALSE(stored(p.uuid).isRun);
+    EXPECT_TRUE(silent(int(p.chromePort), QStringLiteral("/")));
+    EXPECT_TRUE(silent(int(p.proxyCtrlPort), QStringLiteral("/providers/proxies/auto")));
+    EXPECT_FALSE(Config::shellWeb().contains(p.uuid));
+    EXPECT_FALSE(Config::shellProxy().contains(p.uuid));
+    const qsizetype geoAsked = server->requestsTo(QStringLiteral("/ipgeo")).size();
+    ASSERT_TRUE(run(FBrowserModelExt::launchBrowser(stored(p.uuid))).ok);
+    const FBrowserModel again = stored(p.uuid);
+    EXPECT_EQ(again.fonts, p.fonts);
+    EXPECT_EQ(again.fp, p.fp);
+    EXPECT_EQ(again.chromePort, p.chromePort) << "a free port of its own is kept";
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/ipgeo")).size(), geoAsked);
+    run(FBrowserModelExt::stop(again));
+}
+
+// Every way a launch can fail after it has started something leaves nothing running.
+TEST_F(LaunchTest, FailedLaunchStopsWhatItStarted)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(LaunchTest &)> arrange;
+        bool coreStarts;
+    };
+    const QList<Case> cases{
+        {"the helper never answers", [](LaunchTest &t) {
+             qputenv("MV_STANDIN_ORNIS_DELAY_MS", "60000");
+             t.setOptions(1500ms);
+         }, true},
+        {"the helper is not installed", [](LaunchTest &) {
+             QFile::remove(Config::coreLib().value(QStringLiteral("ornis")).filePath);
+         }, true},
+        {"the helper exits at once", [](LaunchTest &) {
+             QFile::remove(Config::coreLib().value(QStringLiteral("browser")).filePath);
+             QFile::remove(Config::coreLib().value(QStringLiteral("ornis")).filePath);
+             QFile::copy(QStringLiteral("/bin/false"), Config::coreLib().value(QStringLiteral("ornis")).filePath);
+         }, true},
+        {"no configuration without a stored password", [](LaunchTest &) { Settings::password.remove(); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        installAll();
+        setOptions(10s);
+        c.arrange(*this);
+        const FBrowserModel p = newProfile(QStringLiteral("fail-1"), 5);
+        const ApiResult result = run(FBrowserModelExt::launchBrowser(p));
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.msg.isEmpty());
+        const FBrowserModel after = stored(p.uuid);
+        EXPECT_FALSE(after.isRun);
+        if (c.coreStarts) {
+            EXPECT_TRUE(silent(int(after.proxyCtrlPort), QStringLiteral("/providers/proxies/auto")));
+        }
+        EXPECT_FALSE(Config::shellWeb().contains(p.uuid));
+        EXPECT_FALSE(Config::shellProxy().contains(p.uuid));
+        if (after.chromePort) {
+            EXPECT_TRUE(silent(int(after.chromePort), QStringLiteral("/")));
+        }
+        qunsetenv("MV_STANDIN_ORNIS_DELAY_MS");
+    }
+}
+
+TEST_F(LaunchTest, ProfileWithoutProxyStartsNoCoreAndLooksUpItsOwnLocation)
+{
+    installAll();
+    FBrowserModel p = newProfile(QStringLiteral("plain-1"), 0);
+    p.headless = false;
+    p.blockSource = false;
+    FBrowserModelExt::save(p);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ASSERT_TRUE(run(FBrowserModelExt::launchBrowser(p)).ok);
+    const FBrowserModel after = stored(p.uuid);
+    EXPECT_EQ(after.proxyPort, 0);
+    EXPECT_FALSE(Config::shellProxy().contains(p.uuid));
+    EXPECT_TRUE(server->requestsTo(QStringLiteral("/b/manager/")).isEmpty());
+    const QString text = readFile(ProfileSettings::settingsFile(p.uuid));
+    EXPECT_TRUE(text.contains(QStringLiteral("headless: false\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("block_source: false\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("proxy: \"\"\n")));
+    run(FBrowserModelExt::stop(after));
+}
+
+TEST_F(LaunchTest, UuidsThatCouldNameOtherFoldersAreRefusedBeforeAnythingIsMade)
+{
+    for (const char *good : {"b-301", "A_b-9", "0123456789abcdef0123456789abcdef"})
+        EXPECT_TRUE(ProfileSettings::validUuid(QString::fromLatin1(good))) << good;
+    for (const char *bad : {"", "..", "../x", "a/b", "a b", "a\\b", "é"})
+        EXPECT_FALSE(ProfileSettings::validUuid(QString::fromUtf8(bad))) << bad;
+    EXPECT_FALSE(ProfileSettings::validUuid(QString(65, QLatin1Char('a'))));
+
+    installAll();
+    FBrowserModel evil;
+    evil.uuid = QStringLiteral("../../escape");
+    const ApiResult launched = run(FBrowserModelExt::launchBrowser(evil));
+    EXPECT_FALSE(launched.ok);
+    EXPECT_FALSE(QDir(Tools::mediaPath() + QStringLiteral("/../../escape")).exists());
+    EXPECT_TRUE(server->requestsTo(QStringLiteral("/b/manager/")).isEmpty());
+
+    // A manager order for a profile this computer does not hold touches nothing.
+    for (const QString &uuid : {QStringLiteral("../../escape"), QStringLiteral("b-999")}) {
+        EXPECT_EQ(run(BrowserExt::launchLocal(uuid)).msg, S::deviceNotLocal());
+        EXPECT_EQ(run(BrowserExt::stopLocal(uuid)).msg, S::deviceNotLocal());
+        EXPECT_EQ(run(BrowserExt::resetLocal(uuid)).msg, S::deviceNotLocal());
+    }
+}
+
+TEST_F(LaunchTest, ProxyConfigurationMustKeepItsControllerOnLoopback)
+{
+    const QList<QPair<const char *, bool>> cases{
+        {"mixed-port: 1\nexternal-controller: 127.0.0.1:9090\n", true},
+        {"external-controller: '127.0.0.1:9090'\n", true},
+        {"external-controller: \"127.0.0.1:9090\" # local\n", true},
+        {"external-controller: 0.0.0.0:9090\n", false},
+        {"external-controller: :9090\n", false},
+        {"external-controller: 192.168.1.2:9090\n", false},
+        {"external-controller: 127.0.0.1:9090\nexternal-controller: 0.0.0.0:9091\n", false},
+        {"mixed-port: 1\n", false},
+    };
+    for (const auto &[config, safe] : cases)
+        EXPECT_EQ(Tools::controllerOnLoopback(QString::fromLatin1(config)), safe) << config;
+}
+
+// The manager channel's orders reach a profile hosted here: launch, stop, then reset.
+TEST_F(LaunchTest, ManagerOrdersLaunchStopAndResetALocalProfile)
+{
+    installAll();
+    const FBrowserModel p = newProfile(QStringLiteral("b-302"), 0);
+    const ApiResult launched = run(BrowserExt::launchLocal(p.uuid));
+    ASSERT_TRUE(launched.ok) << launched.msg.toStdString();
+    const int port = int(stored(p.uuid).chromePort);
+    EXPECT_TRUE(answers(port, QStringLiteral("/")));
+
+    // While it runs: a screenshot, and a live-view command the helper notes with the device id.
+    EXPECT_FALSE(run(FBrowserModelExt::screenshot(stored(p.uuid), 60)).isEmpty());
+    BsMsgModel click;
+    click.mid = 7;
+    click.cmd = 94;
+    click.data = QStringLiteral("{\"x\":0.5,\"y\":0.25}");
+    FBrowserModel running = stored(p.uuid);
+    running.id = 302;
+    const FBrowserModelExt::LocalCmdResult sent = run(FBrowserModelExt::execLocalCmd(running, click));
+    EXPECT_TRUE(sent.ok) << sent.msg.toStdString();
+    const QJsonObject noted = QJsonDocument::fromJson(
+        readFile(ProfileSettings::dataFolder(p.uuid) + QStringLiteral("/commands.jsonl")).toUtf8()).object();
+    EXPECT_EQ(noted.value(QStringLiteral("device_id")).toInteger(), 302);
+    EXPECT_EQ(noted.value(QStringLiteral("cmd")).toInteger(), 94);
+
+    EXPECT_TRUE(run(BrowserExt::stopLocal(p.uuid)).ok);
+    EXPECT_TRUE(silent(port, QStringLiteral("/")));
+
+    ASSERT_TRUE(QDir(ProfileSettings::dataFolder(p.uuid)).exists());
+    EXPECT_TRUE(run(BrowserExt::resetLocal(p.uuid)).ok);
+    const FBrowserModel reset = stored(p.uuid);
+    EXPECT_EQ(reset.fp, 0);
+    EXPECT_TRUE(reset.fonts.isEmpty());
+    EXPECT_TRUE(reset.ipTimezone.isEmpty());
+    EXPECT_EQ(reset.latitude, 0.0);
+    EXPECT_FALSE(QDir(ProfileSettings::dataFolder(p.uuid)).exists());
+}
+
+} // namespace
