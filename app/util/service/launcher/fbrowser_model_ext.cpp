@@ -5,7 +5,7 @@
 #include "launcher_options.h"
 #include "profile_settings.h"
 
-#include "api/bus_api.h"
+#include "api/bus_api_service.h"
 #include "generated/l10n.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
