@@ -7,6 +7,7 @@
 #include "api/api_box.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
+#include "page/task/task_form_pickers.h"
 #include "util/config/config.h"
 #include "util/helpers/components.h"
 #include "util/helpers/media_server.h"
@@ -33,6 +34,7 @@ const QList<Hook> &hooks()
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
         {"Navigation::install", [] { return Navigation::router() != nullptr; }},
         {"Router::setSettingWriter", [] { return Navigation::router() && Navigation::router()->hasSettingWriter(); }},
+        {"TaskFormPickers::install", [] { return TaskFormPickers::installed(); }},
     };
     return list;
 }
@@ -64,6 +66,10 @@ void install(Router *router)
             Settings::box().put(key, value);
     });
     QObject::connect(&Session::instance(), &Session::changed, router, &Router::sessionChanged);
+
+    // Task model and device queues: the settings form's pickers. The selector dialogs replace
+    // the minimal chooser here when they land.
+    TaskFormPickers::install(&TaskFormPickers::minimal());
 }
 
 QStringList missing()

@@ -96,7 +96,7 @@ public:
     }
 };
 
-TaskFormPickers *&installed()
+TaskFormPickers *&current()
 {
     static TaskFormPickers *pickers = nullptr;
     return pickers;
@@ -104,13 +104,23 @@ TaskFormPickers *&installed()
 
 } // namespace
 
+TaskFormPickers &TaskFormPickers::minimal()
+{
+    static MinimalPickers pickers;
+    return pickers;
+}
+
 TaskFormPickers &TaskFormPickers::instance()
 {
-    static MinimalPickers minimal;
-    return installed() ? *installed() : minimal;
+    return current() ? *current() : minimal();
 }
 
 void TaskFormPickers::install(TaskFormPickers *pickers)
 {
-    installed() = pickers;
+    current() = pickers;
+}
+
+bool TaskFormPickers::installed()
+{
+    return current() != nullptr;
 }

@@ -42,7 +42,10 @@ public:
     // Lets the operator choose; nothing when dismissed.
     virtual QCoro::Task<std::optional<QList<Choice>>> choose(QWidget *context, Request request) = 0;
 
+    // The installed pickers; the minimal chooser while none is installed.
     static TaskFormPickers &instance();
-    // Replaces the minimal chooser (null: back to it).
     static void install(TaskFormPickers *pickers);
+    static bool installed();
+    // The chooser that takes ids or file digests as typed text.
+    static TaskFormPickers &minimal();
 };
