@@ -64,6 +64,23 @@ QCoro::Task<ApiPage<Row>> apiExportQuery(QString kind, qint64 deviceId, qint64 s
 {
     co_return Api::readPage<Row>(co_await exportQueryReply(std::move(kind), deviceId, start, end, page));
 }
+// Every row of the range, page after page until an empty one. A page that fails ends the export
+// with that failure and no rows, so a partial export never passes for a complete one.
+template<Record::IsRecord Row>
+QCoro::Task<ApiPage<Row>> exportAll(QString kind, qint64 deviceId, qint64 start, qint64 end)
+{
+    ApiPage<Row> all{true, {}, 0, {}};
+    for (qint64 page = 1;; ++page) {
+        ApiPage<Row> one = co_await apiExportQuery<Row>(kind, deviceId, start, end, page);
+        if (!one.ok)
+            co_return ApiPage<Row>{false, one.msg, 0, {}};
+        if (one.list.isEmpty())
+            break;
+        all.total = one.total;
+        all.list += one.list;
+    }
+    co_return all;
+}
 QCoro::Task<ApiResult> apiExportDel(QString kind, QList<qint64> rowIds);
 QCoro::Task<ApiResult> apiExportDelAll(QString kind, qint64 deviceId);
 

@@ -199,6 +199,18 @@ void addTaskQueueRoutes(Router &r)
               });
     }
 
+    // Collected rows of a kind and device created within [start, end], for export.
+    r.api(QStringLiteral("GET"), QStringLiteral("/task/export/query/<kind>/<device>/<start>/<end>/<page>/<size>"),
+          Access::Token, [](RouteContext &c) {
+              QList<QJsonObject> rows;
+              for (const QJsonObject &row : owned(c, QStringLiteral("collected_rows"), QStringLiteral("device_id"), c.intArg(1))) {
+                  const qint64 at = row.value(QStringLiteral("create_at")).toInteger();
+                  if (row.value(QStringLiteral("kind")).toString() == c.args.at(0) && at >= c.intArg(2) && at <= c.intArg(3))
+                      rows << row;
+              }
+              return Reply::ok(page(rows, c.intArg(4), c.intArg(5)));
+          });
+
     // Recounts a batch job's queue tasks and answers the job.
     r.api(QStringLiteral("POST"), QStringLiteral("/task/time_task/fresh/<job>"), Access::Token, [](RouteContext &c) {
         for (QJsonObject &job : table(c.state, QStringLiteral("timer_tasks"))) {

@@ -200,4 +200,37 @@ TEST_F(TaskApiTest, LogPagesAndFailures)
     EXPECT_FALSE(run(TaskApi::apiDezeTaskList(401, 1)).ok) << "an answer of the wrong shape is a failure";
 }
 
+TEST_F(TaskApiTest, ExportJoinsPagesAndStopsOnAFailedOne)
+{
+    QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
+    for (int i = 0; i < 12000; ++i)
+        rows << QJsonObject{{QStringLiteral("id"), QString::number(i)},
+                            {QStringLiteral("uid"), 1001},
+                            {QStringLiteral("kind"), QStringLiteral("google")},
+                            {QStringLiteral("device_id"), 301},
+                            {QStringLiteral("create_at"), 100 + i % 3}};
+    // Log lines stand in for the collection kind's row record: both read `id` as text.
+    const auto all = run(TaskApi::exportAll<TaskLogModel>(QStringLiteral("google"), 301, 0, 1000));
+    ASSERT_TRUE(all.ok) << all.msg.toStdString();
+    EXPECT_EQ(all.list.size(), 12000);
+    EXPECT_EQ(all.list.last().id, QStringLiteral("11999"));
+    EXPECT_EQ(server->requestsTo(apiPath(QStringLiteral("/task/export/query/google/301/0/1000/4/5000"))).size(), 1)
+        << "two full pages, one of 2,000 rows and one empty page";
+
+    server->clearRequests();
+    const auto cached = run(TaskApi::exportAll<TaskLogModel>(QStringLiteral("google"), 301, 0, 1000));
+    EXPECT_EQ(cached.list.size(), 12000);
+    EXPECT_EQ(requestCount(), 0) << "repeated at once, the export comes from the answer cache";
+
+    int answered = 0;
+    QObject::connect(server.get(), &Standin::Server::answered, server.get(), [&](const Standin::LoggedRequest &) {
+        if (++answered == 1)
+            server->setFault(QStringLiteral("*"), Standin::Fault::envelope(500, QStringLiteral("page refused")));
+    });
+    const auto failed = run(TaskApi::exportAll<TaskLogModel>(QStringLiteral("google"), 301, 0, 100));
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.msg, QStringLiteral("page refused"));
+    EXPECT_TRUE(failed.list.isEmpty());
+}
+
 } // namespace
