@@ -117,6 +117,7 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
     };
     m_list = new ListPage<Task>(std::move(spec), this);
     m_list->state().pageSize = int(TaskApi::QueuePageSize);
+    m_list->pager()->setOnRefresh({}); // Refresh stands in the tool bar
     if (QToolButton *danger = m_list->actionButtons().value(6)) {
         danger->setObjectName(QStringLiteral("danger"));
         danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
