@@ -2,13 +2,71 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "task_api.h"
 
-#include "api_box.h"
 #include "api_path.h"
-#include "api_read.h"
 
+#include "util/log/logger.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace TaskApi {
+namespace {
+
+QJsonArray idArray(const QList<qint64> &ids)
+{
+    QJsonArray array;
+    for (qint64 id : ids)
+        array.append(id);
+    return array;
+}
+
+QString joined(const QList<qint64> &ids)
+{
+    QStringList parts;
+    for (qint64 id : ids)
+        parts << QString::number(id);
+    return parts.join(QLatin1Char(','));
+}
+
+// The back-end may answer a task's `config` as an object; the record keeps it as JSON text.
+QJsonValue withTextConfigs(const QJsonValue &data)
+{
+    QJsonObject page = data.toObject();
+    QJsonArray list = page.value(QStringLiteral("list")).toArray();
+    for (QJsonValueRef item : list) {
+        QJsonObject task = item.toObject();
+        const QJsonValue config = task.value(QStringLiteral("config"));
+        if (config.isObject())
+            task.insert(QStringLiteral("config"),
+                        QString::fromUtf8(QJsonDocument(config.toObject()).toJson(QJsonDocument::Compact)));
+        else if (config.isArray())
+            task.insert(QStringLiteral("config"),
+                        QString::fromUtf8(QJsonDocument(config.toArray()).toJson(QJsonDocument::Compact)));
+        else if (!config.isString() && !config.isUndefined() && !config.isNull())
+            task.insert(QStringLiteral("config"), QString::number(config.toDouble()));
+        item = task;
+    }
+    if (page.contains(QStringLiteral("list")))
+        page.insert(QStringLiteral("list"), list);
+    return data.isObject() ? QJsonValue(page) : data;
+}
+
+QCoro::Task<ApiPage<CompanyQueueTaskModel>> queuePage(QString path)
+{
+    const Api::Reply reply = co_await ApiBox::instance().get(path, 0);
+    if (!reply.ok())
+        co_return Api::readPage<CompanyQueueTaskModel>(reply);
+    try {
+        ApiPage<CompanyQueueTaskModel> out = Api::page<CompanyQueueTaskModel>(withTextConfigs(reply.answer().resp.data));
+        out.msg = reply.answer().resp.msg;
+        co_return out;
+    } catch (const std::exception &e) {
+        co_return ApiPage<CompanyQueueTaskModel>{false, Api::unreadable(e), 0, {}};
+    }
+}
+
+} // namespace
 
 QCoro::Task<ApiResult> apiDelAllWattingTask()
 {
@@ -35,6 +93,129 @@ QCoro::Task<ApiValue<std::optional<TimerTaskModel>>> apiTimerTaskFreshDetail(qin
     co_return Api::readValue(reply, [](const QJsonValue &data) {
         return std::optional<TimerTaskModel>(Api::record<TimerTaskModel>(data));
     });
+}
+
+QCoro::Task<ApiResult> apiTimerTaskStart(qint64 jobId)
+{
+    Api::Request request;
+    request.method = "POST";
+    request.path = Api::path("/task/time_task/start", jobId);
+    request.receiveTimeout = std::chrono::seconds(360);
+    co_return Api::plain(co_await ApiBox::instance().send(request));
+}
+
+QCoro::Task<ApiResult> apiTimerTaskPause(qint64 jobId)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/time_task/pause", jobId)));
+}
+
+QCoro::Task<ApiValue<TaskModel>> apiTaskDetail(QString command, qint64 sec)
+{
+    const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/task/detail", command), sec);
+    co_return Api::readValue(reply, [](const QJsonValue &data) { return Api::record<TaskModel>(data); });
+}
+
+QCoro::Task<ApiPage<TaskModel>> apiTaskListByTarget(qint64 target, qint64 page)
+{
+    co_return Api::readPage<TaskModel>(
+        co_await ApiBox::instance().get(Api::path("/task/list", target, 1, page, KindPageSize)));
+}
+
+QCoro::Task<ApiPage<CompanyQueueTaskModel>> apiBrowserDezeTaskList(qint64 deviceId, qint64 page)
+{
+    co_return co_await queuePage(Api::path("/task/browser_dmt/list", deviceId, page, QueuePageSize));
+}
+
+QCoro::Task<ApiPage<CompanyQueueTaskModel>> apiDezeTaskList(qint64 phoneId, qint64 page)
+{
+    co_return co_await queuePage(Api::path("/task/dmt/list", phoneId, page, QueuePageSize));
+}
+
+QCoro::Task<ApiPage<TaskLogModel>> apiQueueTaskLogList(qint64 queueTaskId, qint64 page)
+{
+    // The page travels along so that the pager shows the page it names.
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("page"), QString::number(page));
+    query.addQueryItem(QStringLiteral("size"), QString::number(LogPageSize));
+    co_return Api::readPage<TaskLogModel>(
+        co_await ApiBox::instance().get(Api::path("/task/cqtl/list", queueTaskId), std::nullopt, query));
+}
+
+QCoro::Task<ApiResult> apiQueueTaskAdd(CompanyQueueTaskModel task)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/add"), Record::toJson(task)));
+}
+
+QCoro::Task<ApiResult> apiQueueTaskMod(CompanyQueueTaskModel task)
+{
+    // A task's settings can hold a login line, a 2FA secret or cookies: the log names the task only.
+    logger().info(QStringLiteral("queue task change: id %1, %2, status %3")
+                      .arg(task.id)
+                      .arg(task.taskCmd)
+                      .arg(task.status));
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/mod"), Record::toJson(task)));
+}
+
+QCoro::Task<ApiResult> apiQueueTaskDel(QList<qint64> ids)
+{
+    QJsonObject body;
+    body.insert(QStringLiteral("ids"), idArray(ids));
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/delete"), body));
+}
+
+QCoro::Task<ApiResult> apiDezeTaskStop(qint64 queueTaskId)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/stop", queueTaskId)));
+}
+
+QCoro::Task<ApiResult> apiDezeTaskStopAll(QList<qint64> ids)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/stop_all"), idArray(ids)));
+}
+
+QCoro::Task<ApiResult> apiDezeTaskRestartAll(QList<qint64> ids)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/restart_all"), idArray(ids)));
+}
+
+QCoro::Task<ApiValue<qint64>> apiDezeTaskQuickAddBrowser(qint64 browserId, QString config, QString command,
+                                                         QString title, qint64 next)
+{
+    const QJsonObject body{
+        {QStringLiteral("browser_id"), browserId},
+        {QStringLiteral("task_name"), command},
+        {QStringLiteral("config"), config},
+        {QStringLiteral("title"), title},
+        {QStringLiteral("allow_same"), false},
+        {QStringLiteral("sgid"), 0},
+        {QStringLiteral("next"), next},
+    };
+    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/task/deze/browser_add"), body);
+    co_return Api::readValue(reply, [](const QJsonValue &data) { return Api::integer(data); });
+}
+
+QCoro::Task<qint64> apiDezeTaskWattingOver(qint64 deviceId, QString command)
+{
+    const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/task/noover", deviceId, command));
+    const ApiValue<qint64> read = Api::readValue(reply, [](const QJsonValue &data) { return Api::integer(data); });
+    co_return read.ok ? read.value : 0;
+}
+
+QCoro::Task<Api::Reply> exportQueryReply(QString kind, qint64 deviceId, qint64 start, qint64 end, qint64 page)
+{
+    co_return co_await ApiBox::instance().get(
+        Api::path("/task/export/query", kind, deviceId, start, end, page, ExportPageSize), 30);
+}
+
+QCoro::Task<ApiResult> apiExportDel(QString kind, QList<qint64> rowIds)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/export/del", kind) + QLatin1Char('/')
+                                                          + joined(rowIds)));
+}
+
+QCoro::Task<ApiResult> apiExportDelAll(QString kind, qint64 deviceId)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/export/delall", kind, deviceId)));
 }
 
 } // namespace TaskApi

@@ -10,6 +10,8 @@
 #include "page/routes/route_box.h"
 #include "page/routes/router.h"
 #include "page/routes/router_view.h"
+#include "page/routes/screen_registry.h"
+#include "page/task/task_screens.h"
 #include "shell_screens.h"
 #include "util/service/session.h"
 #include "util/store/database.h"
@@ -50,6 +52,7 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
     Settings::lang.listen(this, [] { applyLanguage(); });
 
     ShellScreens::registerAll();
+    registerTaskScreens(ScreenRegistry::instance()); // device task queues
     RouteBox::Frames frames;
     frames.createLaunch = [](BranchContainer *container) { return new Launch(container); };
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };

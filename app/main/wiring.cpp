@@ -7,6 +7,7 @@
 #include "api/api_box.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
+#include "page/task/task_form_pickers.h"
 #include "util/config/config.h"
 #include "util/helpers/components.h"
 #include "util/helpers/helper_processes.h"
@@ -39,6 +40,7 @@ const QList<Hook> &hooks()
         // Browser launcher
         {"Launcher::install (recorded ports)", [] { return Tools::recordedPortsInstalled(); }},
         {"Launcher::install (profile stops)", [] { return Tools::browserProfileStopsInstalled(); }},
+        {"TaskFormPickers::install", [] { return TaskFormPickers::installed(); }},
     };
     return list;
 }
@@ -74,6 +76,9 @@ void install(Router *router)
     // Browser launcher: free ports count the ports its profiles record; the start-up and
     // five-minute jobs stop its profiles and the proxy cores of dead browsers.
     Launcher::install();
+    // Task model and device queues: the settings form's pickers. The selector dialogs replace
+    // the minimal chooser here when they land.
+    TaskFormPickers::install(&TaskFormPickers::minimal());
 }
 
 QStringList missing()

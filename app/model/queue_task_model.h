@@ -3,11 +3,13 @@
 #pragma once
 
 #include "record.h"
+#include "select_model.h"
 
 #include <QString>
 
-// One queued task for one device.
-struct CompanyQueueTaskModel
+// One queued task for one device. In the box, fields 0 to 20 must be present; 22 to 24 came
+// later and read as 0 from older records; 21 is never used.
+struct CompanyQueueTaskModel : SelectModel
 {
     qint64 uid = 0;
     QString config; // JSON text of the task's parameters
@@ -35,30 +37,30 @@ struct CompanyQueueTaskModel
     qint64 restart = 0;
 
     MV_RECORD(CompanyQueueTaskModel, 39,
-              MV_FIELD(uid, "uid", 0),
-              MV_FIELD(config, "config", 1),
-              MV_FIELD(createAt, "create_at", 2),
-              MV_FIELD(extra, "extra", 3),
-              MV_FIELD(desc, "desc", 4),
-              MV_FIELD(failStopQueue, "fail_stop_queue", 5),
-              MV_FIELD(gid, "gid", 6),
-              MV_FIELD(heartAt, "heart_at", 7),
-              MV_FIELD(id, "id", 8),
-              MV_FIELD(logs, "logs", 9),
-              MV_FIELD(remark, "remark", 10),
-              MV_FIELD(resultData, "result_data", 11),
-              MV_FIELD(startAt, "start_at", 12),
-              MV_FIELD(status, "status", 13),
-              MV_FIELD(stopAt, "stop_at", 14),
-              MV_FIELD(taskCmd, "task_cmd", 15),
-              MV_FIELD(taskId, "task_id", 16),
-              MV_FIELD(nextStartAt, "next_start_at", 17),
-              MV_FIELD(sort, "sort", 18),
-              MV_FIELD(target, "target", 19),
-              MV_FIELD(deviceId, "device_id", 20),
-              MV_FIELD(sgid, "sgid", 21),
+              MV_FIELD(uid, "uid", 0, Record::BoxRequired),
+              MV_FIELD(config, "config", 1, Record::BoxRequired),
+              MV_FIELD(createAt, "create_at", 2, Record::BoxRequired),
+              MV_FIELD(extra, "extra", 3, Record::BoxRequired),
+              MV_FIELD(desc, "desc", 4, Record::BoxRequired),
+              MV_FIELD(failStopQueue, "fail_stop_queue", 5, Record::BoxRequired),
+              MV_FIELD(gid, "gid", 6, Record::BoxRequired),
+              MV_FIELD(heartAt, "heart_at", 7, Record::BoxRequired),
+              MV_FIELD(id, "id", 8, Record::BoxRequired),
+              MV_FIELD(logs, "logs", 9, Record::BoxRequired),
+              MV_FIELD(remark, "remark", 10, Record::BoxRequired),
+              MV_FIELD(resultData, "result_data", 11, Record::BoxRequired),
+              MV_FIELD(startAt, "start_at", 12, Record::BoxRequired),
+              MV_FIELD(status, "status", 13, Record::BoxRequired),
+              MV_FIELD(stopAt, "stop_at", 14, Record::BoxRequired),
+              MV_FIELD(taskCmd, "task_cmd", 15, Record::BoxRequired),
+              MV_FIELD(taskId, "task_id", 16, Record::BoxRequired),
+              MV_FIELD(nextStartAt, "next_start_at", 17, Record::BoxRequired),
+              MV_FIELD(sort, "sort", 18, Record::BoxRequired),
+              MV_FIELD(target, "target", 19, Record::BoxRequired),
+              MV_FIELD(deviceId, "device_id", 20, Record::BoxRequired),
+              MV_FIELD(sgid, "sgid", 23),
               MV_FIELD(timeId, "time_id", 22),
-              MV_FIELD(restart, "restart", 23))
+              MV_FIELD(restart, "restart", 24))
 };
 
 // One batch job: the queue tasks that one schedule spread over the devices.
@@ -90,4 +92,50 @@ struct TimerTaskModel
               MV_FIELD(fail, "fail", -1),
               MV_FIELD(jump, "jump", -1),
               MV_FIELD(lastStop, "last_stop", -1))
+};
+
+// One collection queue group.
+struct CompanyQueueGroupModel : SelectModel
+{
+    qint64 uid = 0;
+    qint64 createAt = 0;
+    qint64 finishAt = 0;
+    qint64 heartAt = 0;
+    qint64 id = 0;
+    qint64 logs = 0;
+    qint64 loopNum = 0;
+    QString msg;
+    QString name;
+    qint64 startAt = 0;
+    qint64 statue = 0;
+    qint64 wattingNum = 0;
+    qint64 target = 0;
+
+    MV_RECORD(CompanyQueueGroupModel, 38,
+              MV_FIELD(uid, "uid", 0, Record::BoxRequired),
+              MV_FIELD(createAt, "create_at", 1, Record::BoxRequired),
+              MV_FIELD(finishAt, "finish_at", 2, Record::BoxRequired),
+              MV_FIELD(heartAt, "heart_at", 3, Record::BoxRequired),
+              MV_FIELD(id, "id", 4, Record::BoxRequired),
+              MV_FIELD(logs, "logs", 5, Record::BoxRequired),
+              MV_FIELD(loopNum, "loop_num", 6, Record::BoxRequired),
+              MV_FIELD(msg, "msg", 7, Record::BoxRequired),
+              MV_FIELD(name, "name", 8, Record::BoxRequired),
+              MV_FIELD(startAt, "start_at", 9, Record::BoxRequired),
+              MV_FIELD(statue, "statue", 10),
+              MV_FIELD(wattingNum, "watting_num", 11, Record::BoxRequired),
+              MV_FIELD(target, "target", 12))
+};
+
+// One log line of a queue task.
+struct TaskLogModel : SelectModel
+{
+    QString id;
+    QString msg;
+    qint64 createAt = 0; // Unix seconds
+
+    MV_RECORD(TaskLogModel, 0,
+              MV_FIELD(id, "id", -1, Record::Required),
+              MV_FIELD(msg, "msg", -1),
+              MV_FIELD(createAt, "create_at", -1))
 };

@@ -17,6 +17,7 @@
 #include "login_model.h"
 #include "manager_model.h"
 #include "queue_task_model.h"
+#include "quenta_task_model.h"
 #include "record_registry.h"
 #include "resp_data.h"
 #include "wa_api_model.h"
@@ -37,7 +38,9 @@ void registerRecordTypes()
     r.ensure<WsPosition>();   // 26
     r.ensure<WsShortLink>();  // 29
     // 93 ImUserModel, 94 ImMessageModel, 122 NoxSimModel,
-    // 141 GenySimModel, 156 QuentaDataModel, 157 QuentaTaskModel, 173 SimLaunchModel
+    // 141 GenySimModel, 156 QuentaDataModel
+    r.ensure<QuentaTaskModel>(); // 157
+    // 173 SimLaunchModel
     r.ensure<LoginModel>(); // 1
     r.ensure<ContactModel>(); // 202
     // 81 WsMessage
@@ -66,7 +69,8 @@ void registerRecordTypes()
     r.ensure<BusConfigModel>();     // 34
     r.ensure<RespData>();           // 23
     r.ensure<CountryModel>();       // 32
-    // 35 ContactGroupModel, 37 MaintenanceConfigModel, 38 CompanyQueueGroupModel
+    // 35 ContactGroupModel, 37 MaintenanceConfigModel
+    r.ensure<CompanyQueueGroupModel>(); // 38
     r.ensure<CompanyQueueTaskModel>(); // 39
     // 41 WsMessageParticle
     r.ensure<ChatGroupModel>(); // 42

@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "device_queue_page.h"
+
+#include "api/task_api.h"
+#include "model/browser_model.h"
+#include "model/task_ext.h"
+#include "task_editor_page.h"
+#include "task_log_page.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+#include "util/view/confirm_dialog.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/picker_dialog.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QPointer>
+#include <QToolButton>
+
+namespace {
+
+using Task = CompanyQueueTaskModel;
+
+QList<Column<Task>> columns()
+{
+    using W = ColumnWidth;
+    return {
+        {.label = [] { return QStringLiteral("ID"); }, .value = [](const Task &t) { return t.id; },
+         .width = W::fixedAt(80), .numeric = true},
+        {.label = &S::plugin, .value = [](const Task &t) { return t.taskCmd; }, .width = W::fixedAt(250)},
+        {.label = &S::remark, .value = [](const Task &t) { return t.remark; }, .width = W::fixedAt(200)},
+        {.label = &S::statue, .value = [](const Task &t) { return CompanyQueueTaskExt::getStatue(t); },
+         .width = W::fixedAt(120)},
+        {.label = &S::planStart, .value = [](const Task &t) { return t.nextStartAt; }, .kind = CellKind::Time,
+         .width = W::fixedAt(210)},
+        {.label = &S::log, .value = [](const Task &t) { return t.logs; }, .width = W::fixedAt(100)},
+        {.label = &S::sat, .value = [](const Task &t) { return t.startAt; }, .kind = CellKind::Time,
+         .width = W::fixedAt(210)},
+        {.label = &S::eat, .value = [](const Task &t) { return t.stopAt; }, .kind = CellKind::Time,
+         .width = W::fixedAt(210)},
+        {.label = &S::createAt, .value = [](const Task &t) { return t.createAt; }, .kind = CellKind::Time,
+         .width = W::fixedAt(210)},
+    };
+}
+
+QList<qint64> idsOf(const QList<Task> &rows)
+{
+    QList<qint64> ids;
+    for (const Task &t : rows)
+        ids << t.id;
+    return ids;
+}
+
+qint64 signedInCompany()
+{
+    const std::optional<LoginModel> user = Settings::user.find();
+    return user && user->id > 0 ? user->id : 0;
+}
+
+} // namespace
+
+DeviceQueueKind DeviceQueueKind::browser()
+{
+    return {
+        .list = [](qint64 device, qint64 page) { return TaskApi::apiBrowserDezeTaskList(device, page); },
+        .target = 2,
+        .kindTarget =
+            [](qint64 device) {
+                DBUtil *db = DBUtil::instance;
+                const auto record = db && db->browser ? db->browser->record<BrowserModel>(QString::number(device))
+                                                      : std::nullopt;
+                return record ? record->target : qint64(0);
+            },
+        .pickerSize = QSize(780, 560),
+    };
+}
+
+DeviceQueueKind DeviceQueueKind::android()
+{
+    return {
+        .list = [](qint64 device, qint64 page) { return TaskApi::apiDezeTaskList(device, page); },
+        .target = 1,
+        .kindTarget = [](qint64) { return qint64(0); },
+        .pickerSize = QSize(680, 500),
+    };
+}
+
+DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget *parent)
+    : QStackedWidget(parent)
+    , m_kind(std::move(kind))
+    , m_device(deviceId)
+{
+    setObjectName(QStringLiteral("DeviceQueuePage"));
+    ListPage<Task>::Spec spec;
+    spec.title = &S::deviceTask;
+    spec.columns = columns();
+    const std::weak_ptr<int> alive = m_alive;
+    spec.fetch = [this, alive](int page, int, int) -> QCoro::Task<PageAnswer<Task>> {
+        const auto list = m_kind.list;
+        const qint64 device = m_device;
+        Tools::showLoading({.context = this});
+        const ApiPage<Task> answer = co_await list(device, page);
+        Tools::dismissLoading();
+        co_return PageAnswer<Task>{answer.ok, answer.msg, answer.list, int(answer.total)};
+    };
+    spec.actions = {
+        {&S::add, 0xF067, [this] { add(); }},
+        {&S::change, 0xF044, [this] { change(); }},
+        {&S::stop, 0xF04D, [this] { stopOrRestart(true); }},
+        {&S::restart, 0xF01E, [this] { stopOrRestart(false); }},
+        {&S::log, 0xF15C, [this] { log(); }},
+        {&S::settingFresh, 0xF021, [this] { load(); }},
+        {&S::delete_, 0xF1F8, [this] { remove(); }},
+    };
+    m_list = new ListPage<Task>(std::move(spec), this);
+    m_list->state().pageSize = int(TaskApi::QueuePageSize);
+    m_list->pager()->setOnRefresh({}); // Refresh stands in the tool bar
+    if (QToolButton *danger = m_list->actionButtons().value(6)) {
+        danger->setObjectName(QStringLiteral("danger"));
+        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+        QPalette palette = danger->palette();
+        palette.setColor(QPalette::ButtonText, Theme::Danger);
+        danger->setPalette(palette);
+    }
+    addWidget(m_list);
+    m_list->state().openLater();
+}
+
+QCoro::Task<> DeviceQueuePage::load()
+{
+    co_await m_list->state().loadData(0);
+}
+
+QCoro::Task<> DeviceQueuePage::add()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    PickerSpec<TaskModel> spec;
+    spec.title = &S::selectPlugin;
+    const qint64 target = m_kind.kindTarget(m_device);
+    spec.fetch = [target](int page, int, QString) -> QCoro::Task<PageAnswer<TaskModel>> {
+        const ApiPage<TaskModel> answer = co_await TaskApi::apiTaskListByTarget(target, page);
+        co_return PageAnswer<TaskModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
+    };
+    spec.columns = {
+        {[] { return QStringLiteral("ID"); }, [](const TaskModel &k) { return QString::number(k.id); }, SysColumn::Size::Small},
+        {[] { return QStringLiteral("CMD"); }, [](const TaskModel &k) { return k.cmd; }, SysColumn::Size::Large},
+        {&S::name, [](const TaskModel &k) { return k.name; }},
+        {&S::statue, [](const TaskModel &k) { return k.statue == 1 ? S::online() : S::disonline(); },
+         SysColumn::Size::Small},
+    };
+    spec.id = [](const TaskModel &k) { return QVariant(k.id); };
+    spec.single = true;
+    spec.pageSize = int(TaskApi::KindPageSize);
+    spec.maxSize = m_kind.pickerSize;
+    const std::optional<QList<TaskModel>> picked = co_await pick<TaskModel>(this, spec);
+    if (alive.expired() || !picked || picked->isEmpty())
+        co_return;
+    push(TaskEditorPage::commonTask(picked->first(), signedInCompany(), m_device, m_kind.target));
+}
+
+void DeviceQueuePage::change()
+{
+    const std::optional<Task> one = m_list->state().getOneItem(this);
+    if (!one) {
+        Tools::showInfoToast(S::selectPlugin(), {.context = this});
+        return;
+    }
+    push(TaskEditorPage::changeCommonTask(*one));
+}
+
+void DeviceQueuePage::log()
+{
+    if (const std::optional<Task> one = m_list->state().getOneItem(this))
+        push(new TaskLogPage(*one));
+}
+
+void DeviceQueuePage::push(QWidget *page)
+{
+    addWidget(page);
+    setCurrentWidget(page);
+    const std::weak_ptr<int> alive = m_alive;
+    auto done = [this, alive, page](bool reload) {
+        if (alive.expired())
+            return;
+        setCurrentWidget(m_list);
+        page->deleteLater();
+        if (reload)
+            load();
+    };
+    if (auto *editor = qobject_cast<TaskEditorPage *>(page))
+        connect(editor, &TaskEditorPage::finished, this, done);
+    else if (auto *logs = qobject_cast<TaskLogPage *>(page))
+        connect(logs, &TaskLogPage::closed, this, [done] { done(false); });
+}
+
+QCoro::Task<> DeviceQueuePage::stopOrRestart(bool stop)
+{
+    const std::optional<QList<Task>> rows = m_list->state().getMutItem(this);
+    if (!rows)
+        co_return;
+    const std::weak_ptr<int> alive = m_alive;
+    QPointer<QWidget> where = this;
+    Tools::showLoading({.context = where});
+    const QList<qint64> ids = idsOf(*rows);
+    ApiResult result;
+    if (stop)
+        result = co_await TaskApi::apiDezeTaskStopAll(ids);
+    else
+        result = co_await TaskApi::apiDezeTaskRestartAll(ids);
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    if (!result.ok) {
+        Tools::showFailToast(result.msg, {.context = where});
+        co_return;
+    }
+    Tools::showOkToast(result.msg, {.context = where});
+    co_await load();
+}
+
+QCoro::Task<> DeviceQueuePage::remove()
+{
+    const std::optional<QList<Task>> rows = m_list->state().getMutItem(this);
+    if (!rows)
+        co_return;
+    const std::weak_ptr<int> alive = m_alive;
+    QPointer<QWidget> where = this;
+    // A deleted queue task cannot be brought back: ask first.
+    const QString title = S::notice();
+    const QString text = S::delete_();
+    const QString yes = S::delete_();
+    const bool confirmed = co_await ConfirmDialog::ask(this, title, text, yes);
+    if (!confirmed || alive.expired())
+        co_return;
+    Tools::showLoading({.context = where});
+    const QList<qint64> ids = idsOf(*rows);
+    const ApiResult result = co_await TaskApi::apiQueueTaskDel(ids);
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    if (!result.ok) {
+        Tools::showFailToast(result.msg, {.context = where});
+        co_return;
+    }
+    Tools::showOkToast(result.msg, {.context = where});
+    // Out of the shown rows without a reload: total and pages stay until the next load.
+    m_list->state().items.removeIf([&ids](const Task &t) { return ids.contains(t.id); });
+    m_list->state().redraw();
+}

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "task_config.h"
+#include "task_form_pickers.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QVBoxLayout;
+
+// The settings form of a task, drawn from the back-end's list of form items. It keeps the task's
+// configuration as one JSON object keyed by the items' names and reports it whole, as compact
+// JSON text, 1 s after opening and after every accepted change. It never saves anything itself.
+class TaskCommonConfig : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Input editors and selection slots per kind group, by the items' index.
+    static constexpr int InputSlots = 8;
+    static constexpr int SingleSlots = 9;
+    static constexpr int MultipleSlots = 10;
+
+    TaskCommonConfig(QList<TaskForm> items, qint64 uid, const std::optional<QString> &initial,
+                     QWidget *parent = nullptr);
+
+    const TaskConfig &config() const { return m_config; }
+    // The configuration as the next report would carry it.
+    QString currentText();
+    // Whether every initial look-up has finished.
+    bool lookupsDone() const { return m_pendingLookups == 0; }
+
+Q_SIGNALS:
+    void changed(const QString &configuration);
+
+private:
+    using Choices = QList<TaskFormPickers::Choice>;
+    struct Slot
+    {
+        Choices choices;
+        bool known = false; // looked up or chosen; until then the stored value stays as it is
+        int generation = 0; // a choice made while a look-up runs outranks its answer
+    };
+
+    void initFormData();
+    void draw();
+    // Writes the value of every shown item into the configuration (what a redraw does).
+    void writeAll();
+    void accept();
+    void report();
+
+    QWidget *inputRow(const TaskForm &item);
+    QWidget *switchRow(const TaskForm &item);
+    QWidget *dividerRow(const TaskForm &item);
+    QWidget *selectionRow(const TaskForm &item);
+
+    bool fits(const TaskForm &item) const;
+    Slot &slotOf(const TaskForm &item);
+    QString slotKey(const TaskForm &item) const;
+    QCoro::Task<> lookup(TaskForm item, QList<QJsonValue> ids);
+    QCoro::Task<> choose(TaskForm item);
+
+    QList<TaskForm> m_items;
+    qint64 m_uid = 0;
+    TaskConfig m_config;
+    QHash<int, QString> m_inputText; // by input index
+    QHash<QString, Slot> m_slots;    // by kind group, single/multiple/comma and index
+    int m_pendingLookups = 0;
+    QVBoxLayout *m_column = nullptr;
+    QWidget *m_body = nullptr;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

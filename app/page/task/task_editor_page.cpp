@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "task_editor_page.h"
+
+#include "api/task_api.h"
+#include "model/task_ext.h"
+#include "task_common_config.h"
+#include "util/log/logger.h"
+#include "util/text/time_format.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/popup_dialog.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr char32_t TagGlyph = 0xF02B;
+constexpr char32_t CalendarGlyph = 0xF073;
+constexpr char32_t CheckGlyph = 0xF00C;
+constexpr char32_t InfoGlyph = 0xF05A;
+
+CompanyQueueTaskModel copyOf(const CompanyQueueTaskModel &task)
+{
+    // Through JSON, as the opener's list would see it after a save.
+    CompanyQueueTaskModel copy = Record::fromJson<CompanyQueueTaskModel>(Record::toJson(task));
+    copy.selected = false;
+    return copy;
+}
+
+} // namespace
+
+TaskEditorPage *TaskEditorPage::commonTask(const TaskModel &kind, qint64 uid, qint64 deviceId, qint64 target,
+                                           const std::optional<QString> &config, QWidget *parent)
+{
+    CompanyQueueTaskModel task;
+    task.config = config.value_or(QStringLiteral("{}"));
+    task.deviceId = deviceId;
+    task.target = target;
+    task.taskCmd = kind.cmd;
+    task.taskId = kind.id;
+    task.uid = uid;
+    task.gid = 0;
+    QString error;
+    const QList<TaskForm> items = TaskModelExt::getForm(kind, &error);
+    if (!error.isEmpty())
+        logger().error(QStringLiteral("task %1: %2").arg(kind.cmd, error));
+    auto *page = new TaskEditorPage(Mode::Add, task, kind.name, kind.desc, items, parent);
+    page->m_remark->setText(kind.name);
+    return page;
+}
+
+TaskEditorPage *TaskEditorPage::changeCommonTask(const CompanyQueueTaskModel &task, QWidget *parent)
+{
+    auto *page = new TaskEditorPage(Mode::Change, copyOf(task), task.taskCmd, task.desc,
+                                    CompanyQueueTaskExt::getForm(task), parent);
+    page->m_remark->setText(task.remark);
+    page->m_start->setText(Tools::timestampToStr(task.nextStartAt));
+    return page;
+}
+
+TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString title, QString desc,
+                               QList<TaskForm> items, QWidget *parent)
+    : QWidget(parent)
+    , m_mode(mode)
+    , m_task(std::move(task))
+{
+    setObjectName(QStringLiteral("PageBackground"));
+    setAttribute(Qt::WA_StyledBackground);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("ListPage"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    auto *barRow = new QHBoxLayout(bar);
+    auto *back = new QPushButton(bar);
+    back->setObjectName(QStringLiteral("Link"));
+    back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    back->setToolTip(S::cancel());
+    connect(back, &QPushButton::clicked, this, [this] { Q_EMIT finished(false); });
+    auto *heading = new QLabel(title, bar);
+    heading->setObjectName(QStringLiteral("PageTitle"));
+    auto *submitButton = new QPushButton(Icons::faIcon(CheckGlyph, 14, Theme::Primary), S::submit(), bar);
+    submitButton->setObjectName(QStringLiteral("Link"));
+    submitButton->setProperty("action", QStringLiteral("submit"));
+    connect(submitButton, &QPushButton::clicked, this, [this] { submit(); });
+    barRow->addWidget(back);
+    barRow->addWidget(heading, 1);
+    barRow->addWidget(submitButton);
+    outer->addWidget(bar);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *canvas = new QWidget;
+    canvas->setObjectName(QStringLiteral("PageBackground"));
+    auto *centre = new QHBoxLayout(canvas);
+    auto *body = new QWidget(canvas);
+    body->setMaximumWidth(400);
+    auto *column = new QVBoxLayout(body);
+    column->setSpacing(10);
+
+    m_remark = new QLineEdit(body);
+    m_remark->setObjectName(QStringLiteral("remark"));
+    m_remark->addAction(Icons::faIcon(TagGlyph, 14, Theme::Icon), QLineEdit::LeadingPosition);
+    m_remark->setPlaceholderText(S::remark());
+    auto *remarkRow = new QHBoxLayout;
+    remarkRow->addWidget(m_remark, 1);
+    auto *remarkSuffix = new QLabel(S::remark(), body);
+    remarkSuffix->setObjectName(QStringLiteral("Muted"));
+    remarkRow->addWidget(remarkSuffix);
+    column->addLayout(remarkRow);
+
+    m_start = new QLineEdit(body);
+    m_start->setObjectName(QStringLiteral("start"));
+    m_start->setPlaceholderText(S::b51());
+    m_start->setToolTip(S::b51());
+    QAction *calendar = m_start->addAction(Icons::faIcon(CalendarGlyph, 14, Theme::Primary), QLineEdit::TrailingPosition);
+    calendar->setObjectName(QStringLiteral("calendar"));
+    connect(calendar, &QAction::triggered, this, [this] { pickDate(); });
+    column->addWidget(m_start);
+
+    m_form = new TaskCommonConfig(items, m_task.uid, m_task.config, body);
+    connect(m_form, &TaskCommonConfig::changed, this, [this](const QString &config) { m_task.config = config; });
+    column->addWidget(m_form);
+    column->addStretch();
+
+    centre->addStretch();
+    centre->addWidget(body, 1);
+    centre->addStretch();
+    scroll->setWidget(canvas);
+    outer->addWidget(scroll, 1);
+
+    if (!desc.isEmpty()) {
+        auto *strip = new QWidget(this);
+        strip->setObjectName(QStringLiteral("ListPage"));
+        strip->setAttribute(Qt::WA_StyledBackground);
+        auto *row = new QHBoxLayout(strip);
+        if (mode == Mode::Add) {
+            auto *icon = new QLabel(strip);
+            icon->setPixmap(Icons::faIcon(InfoGlyph, 16, Theme::Primary).pixmap(16, 16));
+            row->addWidget(icon);
+        }
+        auto *text = new QLabel(desc, strip);
+        text->setObjectName(QStringLiteral("description"));
+        text->setWordWrap(true);
+        row->addWidget(text, 1);
+        outer->addWidget(strip);
+    }
+}
+
+void TaskEditorPage::pickDate()
+{
+    auto *calendar = new QCalendarWidget;
+    calendar->setMinimumDate(QDate::currentDate());
+    calendar->setMaximumDate(QDate(3030, 1, 1));
+    calendar->setSelectedDate(QDate::currentDate());
+    QPointer<PopupDialog> dialog = PopupDialog::open(this, calendar, QSize(360, 300));
+    if (!dialog)
+        return;
+    connect(calendar, &QCalendarWidget::activated, this, [this, dialog](QDate day) {
+        const qint64 midnight = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+        QString text = Tools::timestampToStr(midnight);
+        if (m_mode == Mode::Change)
+            text += QStringLiteral(".000");
+        m_start->setText(text);
+        if (dialog)
+            dialog->close();
+    });
+}
+
+QCoro::Task<> TaskEditorPage::submit()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    m_task.remark = m_remark->text();
+    const QString start = m_start->text().trimmed();
+    m_task.nextStartAt = start == QLatin1String("--") ? 0 : Tools::dateToTimestamp(start);
+    QPointer<QWidget> where = this;
+    Tools::showLoading({.context = where});
+    // One co_await per statement: gcc 12 mishandles a co_await inside a conditional expression.
+    const CompanyQueueTaskModel sent = m_task;
+    ApiResult result;
+    if (m_mode == Mode::Add)
+        result = co_await TaskApi::apiQueueTaskAdd(sent);
+    else
+        result = co_await TaskApi::apiQueueTaskMod(sent);
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    if (!result.ok) {
+        Tools::showFailToast(result.msg, {.context = where});
+        co_return;
+    }
+    Tools::showOkToast(result.msg, {.context = where});
+    Q_EMIT finished(true);
+}

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "task_log_page.h"
+
+#include "api/task_api.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+
+#include <generated/l10n.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+ListPage<TaskLogModel>::Spec specFor(const CompanyQueueTaskModel &task)
+{
+    using W = ColumnWidth;
+    ListPage<TaskLogModel>::Spec spec;
+    const qint64 id = task.id;
+    spec.fetch = [id](int page, int, int) -> QCoro::Task<PageAnswer<TaskLogModel>> {
+        const ApiPage<TaskLogModel> answer = co_await TaskApi::apiQueueTaskLogList(id, page);
+        co_return PageAnswer<TaskLogModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
+    };
+    spec.columns = {
+        {.label = [] { return QStringLiteral("ID"); }, .value = [](const TaskLogModel &l) { return l.id; },
+         .width = W::fixedAt(200), .numeric = true},
+        {.label = &S::content, .value = [](const TaskLogModel &l) { return l.msg; },
+         .look = [](const TaskLogModel &l, int role) { return role == Qt::ToolTipRole ? QVariant(l.msg) : QVariant(); }},
+        {.label = &S::createAt, .value = [](const TaskLogModel &l) { return l.createAt; }, .kind = CellKind::Time,
+         .width = W::fixedAt(210)},
+    };
+    return spec;
+}
+
+} // namespace
+
+TaskLogPage::TaskLogPage(const CompanyQueueTaskModel &task, QWidget *parent)
+    : ListPage<TaskLogModel>(specFor(task), parent)
+{
+    setObjectName(QStringLiteral("TaskLogPage"));
+    state().pageSize = int(TaskApi::LogPageSize);
+    auto *back = new QPushButton(this);
+    back->setObjectName(QStringLiteral("Link"));
+    back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    back->setToolTip(S::cancel());
+    connect(back, &QPushButton::clicked, this, &TaskLogPage::closed);
+    addLeading(back);
+    setActions({{&S::settingFresh, 0xF021, [this] { state().loadData(0); }}});
+    title()->setText(task.taskCmd); // the command, in no language
+    state().openLater();
+}

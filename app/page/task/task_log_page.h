@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/queue_task_model.h"
+#include "util/view/list_page.h"
+
+#include <memory>
+
+// The log lines of one queue task, 50 to a page, titled with the task's command.
+class TaskLogPage : public ListPage<TaskLogModel>
+{
+    Q_OBJECT
+
+public:
+    explicit TaskLogPage(const CompanyQueueTaskModel &task, QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void closed();
+
+private:
+    std::shared_ptr<QString> m_title;
+};

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "../api/api_fixture.h"
+
+#include "model/task_ext.h"
+#include "page/task/device_queue_page.h"
+#include "page/task/task_common_config.h"
+#include "page/task/task_editor_page.h"
+#include "page/task/task_log_page.h"
+#include "util/view/confirm_dialog.h"
+#include "util/view/toast_pill.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace ApiTest;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Records the text of every toast that shows.
+class ToastLog : public QObject
+{
+public:
+    QStringList texts;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *pill = qobject_cast<ToastPill *>(watched))
+                texts << pill->text();
+        return false;
+    }
+};
+
+class DeviceQueue : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+        qApp->installEventFilter(&toasts);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        page.reset();
+        ApiFixture::TearDown();
+    }
+
+    QList<QJsonObject> &queue() { return server->state().tables[QStringLiteral("queue_tasks")]; }
+    qint64 status(qint64 id)
+    {
+        for (const QJsonObject &row : queue())
+            if (row.value(QStringLiteral("id")).toInteger() == id)
+                return row.value(QStringLiteral("status")).toInteger();
+        return -1;
+    }
+
+    void seed(qint64 device, qint64 target, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            queue() << QJsonObject{{QStringLiteral("id"), 5000 + i},
+                                   {QStringLiteral("uid"), 1001},
+                                   {QStringLiteral("device_id"), device},
+                                   {QStringLiteral("target"), target},
+                                   {QStringLiteral("status"), i % 8},
+                                   {QStringLiteral("task_cmd"), QStringLiteral("DEZE_FACEBOOK_LIKE")},
+                                   {QStringLiteral("extra"), QStringLiteral(R"([{"name":"link","index":0,"ui_type":"input","def":"","show":true,"post":true}])")},
+                                   {QStringLiteral("config"), QJsonObject{{QStringLiteral("link"), QString::number(i)}}},
+                                   {QStringLiteral("remark"), QStringLiteral("task %1").arg(i)}};
+    }
+
+    DeviceQueuePage *open(DeviceQueueKind kind, qint64 device)
+    {
+        page = std::make_unique<DeviceQueuePage>(std::move(kind), device);
+        page->resize(1400, 800);
+        page->show();
+        EXPECT_TRUE(waitUntil([&] { return answered(QStringLiteral("/task/browser_dmt/list/%1/1/300").arg(device))
+                                           || answered(QStringLiteral("/task/dmt/list/%1/1/300").arg(device)); },
+                              10s));
+        EXPECT_TRUE(waitUntil([&] { return !page->list()->state().items.isEmpty(); }, 10s));
+        return page.get();
+    }
+
+    PageInterface<CompanyQueueTaskModel> &state() { return page->list()->state(); }
+    void tick(std::initializer_list<int> rows)
+    {
+        for (int r : rows)
+            state().items[r].selected = true;
+    }
+    QToolButton *button(int index) { return page->list()->actionButtons().at(index); }
+    enum { Add, Change, Stop, Restart, Log, Refresh, Delete };
+
+    ToastLog toasts;
+    std::unique_ptr<DeviceQueuePage> page;
+};
+
+TEST_F(DeviceQueue, PagesOf300AndStatusTexts)
+{
+    seed(301, 2, 301);
+    open(DeviceQueueKind::browser(), 301);
+    const int total = state().total;
+    EXPECT_GE(total, 301);
+    EXPECT_EQ(state().items.size(), 300);
+    EXPECT_EQ(state().pageCount, 2);
+    const auto &model = *page->list()->model();
+    bool unknownShown = false;
+    for (int r = 0; r < model.rowCount(); ++r)
+        unknownShown |= model.index(r, 4).data().toString() == QStringLiteral("unknown:7");
+    EXPECT_TRUE(unknownShown);
+    run(state().changePage(2));
+    EXPECT_EQ(state().items.size(), total - 300);
+}
+
+TEST_F(DeviceQueue, SelectionWarningsAndNoRequest)
+{
+    seed(301, 2, 3);
+    open(DeviceQueueKind::browser(), 301);
+    server->clearRequests();
+    button(Stop)->click();
+    EXPECT_EQ(toasts.texts.value(0), S::operateSel());
+    tick({0, 1});
+    toasts.texts.clear();
+    button(Change)->click();
+    EXPECT_EQ(toasts.texts, (QStringList{S::c53(), S::selectPlugin()}));
+    toasts.texts.clear();
+    button(Log)->click();
+    EXPECT_EQ(toasts.texts, QStringList{S::c53()});
+    EXPECT_EQ(requestCount(), 0);
+    EXPECT_EQ(page->currentWidget(), page->list());
+}
+
+TEST_F(DeviceQueue, StopRestartAndDeleteChangeTheStandIn)
+{
+    seed(301, 2, 5);
+    open(DeviceQueueKind::browser(), 301);
+    tick({0, 1});
+    const qint64 a = state().items[0].id;
+    const qint64 b = state().items[1].id;
+    button(Stop)->click();
+    ASSERT_TRUE(waitUntil([&] { return status(a) == 2 && status(b) == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return !state().items.isEmpty() && !state().items[0].selected
+                                       && CompanyQueueTaskExt::getStatue(state().items[0]) == S::stoped(); }));
+    tick({0});
+    button(Restart)->click();
+    ASSERT_TRUE(waitUntil([&] { return status(a) == 0; }));
+
+    const int before = state().items.size();
+    const int total = state().total;
+    tick({0, 1});
+    button(Delete)->click();
+    ConfirmDialog *confirm = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (confirm = ConfirmDialog::current(page.get())) != nullptr; }));
+    EXPECT_EQ(status(a), 0) << "nothing is deleted before the confirmation";
+    confirm->yesButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return status(a) == -1 && status(b) == -1; }));
+    ASSERT_TRUE(waitUntil([&] { return state().items.size() == before - 2; }));
+    EXPECT_EQ(state().total, total) << "the total waits for the next load";
+
+    server->setFault(QStringLiteral("*"), Standin::Fault::envelope(500, QStringLiteral("queue down")));
+    tick({0});
+    toasts.texts.clear();
+    button(Stop)->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(QStringLiteral("queue down")); }));
+    EXPECT_EQ(state().items.size(), before - 2);
+}
+
+TEST_F(DeviceQueue, ChangeOpensTheEditorAndSavesOnlyOnSubmit)
+{
+    seed(401, 1, 2);
+    open(DeviceQueueKind::android(), 401);
+    tick({0});
+    const qint64 id = state().items[0].id;
+    const QString remark = state().items[0].remark;
+    button(Change)->click();
+    auto *editor = qobject_cast<TaskEditorPage *>(page->currentWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->startField()->text(), QStringLiteral("--"));
+    editor->remarkField()->setText(QStringLiteral("renamed"));
+    editor->startField()->setText(QStringLiteral("2031-02-03 08:30:15.250"));
+    QLineEdit *link = editor->form()->findChild<QLineEdit *>(QStringLiteral("link"));
+    link->clear();
+    QTest::keyClicks(link, QStringLiteral("https://x"));
+    for (const QJsonObject &row : queue()) {
+        if (row.value(QStringLiteral("id")).toInteger() == id) {
+            EXPECT_EQ(row.value(QStringLiteral("remark")).toString(), remark) << "nothing before Submit";
+        }
+    }
+    run(editor->submit());
+    ASSERT_TRUE(waitUntil([&] { return page->currentWidget() == page->list(); }));
+    for (const QJsonObject &row : queue()) {
+        if (row.value(QStringLiteral("id")).toInteger() != id)
+            continue;
+        EXPECT_EQ(row.value(QStringLiteral("remark")).toString(), QStringLiteral("renamed"));
+        EXPECT_EQ(row.value(QStringLiteral("next_start_at")).toInteger(),
+                  QDateTime(QDate(2031, 2, 3), QTime(8, 30, 16)).toSecsSinceEpoch());
+        EXPECT_EQ(row.value(QStringLiteral("config")).toString(), QStringLiteral(R"({"link":"https://x"})"));
+    }
+}
+
+TEST_F(DeviceQueue, NewTaskOfAKindGoesToTheQueue)
+{
+    open(DeviceQueueKind::browser(), 301);
+    TaskModel kind;
+    kind.id = 13;
+    kind.cmd = QStringLiteral("DEZE_FACEBOOK_LIKE");
+    kind.name = QStringLiteral("Facebook like");
+    kind.extra = QStringLiteral(R"([{"name":"link","index":0,"ui_type":"input","def":"","show":true,"post":true}])");
+    auto *editor = TaskEditorPage::commonTask(kind, 1001, 301, 2);
+    page->push(editor);
+    EXPECT_EQ(editor->remarkField()->text(), kind.name);
+    const int before = queue().size();
+    run(editor->submit());
+    ASSERT_EQ(queue().size(), before + 1);
+    const QJsonObject added = queue().last();
+    EXPECT_EQ(added.value(QStringLiteral("remark")).toString(), kind.name);
+    EXPECT_EQ(added.value(QStringLiteral("next_start_at")).toInteger(), 0);
+    EXPECT_EQ(added.value(QStringLiteral("config")).toString(), QStringLiteral("{}")) << "before the form's first report";
+    EXPECT_EQ(added.value(QStringLiteral("fail_stop_queue")).toBool(), false);
+    EXPECT_EQ(added.value(QStringLiteral("target")).toInteger(), 2);
+    EXPECT_EQ(added.value(QStringLiteral("task_id")).toInteger(), 13);
+}
+
+TEST_F(DeviceQueue, LogShowsTheTaskLinesPageByPage)
+{
+    QList<QJsonObject> &logs = server->state().tables[QStringLiteral("task_logs")];
+    for (int i = 0; i < 120; ++i)
+        logs << QJsonObject{{QStringLiteral("id"), QStringLiteral("x%1").arg(i)},
+                            {QStringLiteral("qid"), 5000},
+                            {QStringLiteral("create_at"), 0}};
+    seed(301, 2, 1);
+    open(DeviceQueueKind::browser(), 301);
+    for (int r = 0; r < state().items.size(); ++r)
+        if (state().items[r].id == 5000)
+            state().items[r].selected = true;
+    button(Log)->click();
+    auto *log = qobject_cast<TaskLogPage *>(page->currentWidget());
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->title()->text(), QStringLiteral("DEZE_FACEBOOK_LIKE"));
+    ASSERT_TRUE(waitUntil([&] { return log->state().total == 120; }, 10s));
+    EXPECT_EQ(log->state().pageCount, 3);
+    EXPECT_EQ(log->state().items.first().id, QStringLiteral("x0"));
+    EXPECT_EQ(log->model()->index(0, 3).data().toString(), QStringLiteral("--"));
+    run(log->state().changePage(3));
+    EXPECT_EQ(log->state().items.size(), 20);
+    EXPECT_EQ(log->state().items.first().id, QStringLiteral("x100"));
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "../api/api_fixture.h"
+
+#include "api/task_api.h"
+#include <temp_folder.h>
+#include "util/log/logger.h"
+
+#include <QFile>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using namespace ApiTest;
+using Standin::Fault;
+
+namespace {
+
+class TaskApiTest : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+    }
+
+    QList<QJsonObject> &queue() { return server->state().tables[QStringLiteral("queue_tasks")]; }
+
+    QJsonObject *queued(qint64 id)
+    {
+        for (QJsonObject &row : queue())
+            if (row.value(QStringLiteral("id")).toInteger() == id)
+                return &row;
+        return nullptr;
+    }
+
+    // Queues `count` tasks on the device of the target, numbered in `remark`.
+    void seed(qint64 device, qint64 target, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            queue() << QJsonObject{{QStringLiteral("id"), 1000 + queue().size()},
+                                   {QStringLiteral("uid"), 1001},
+                                   {QStringLiteral("device_id"), device},
+                                   {QStringLiteral("target"), target},
+                                   {QStringLiteral("task_cmd"), QStringLiteral("DEZE_FACEBOOK_LIKE")},
+                                   {QStringLiteral("config"), QJsonObject{{QStringLiteral("n"), i}}},
+                                   {QStringLiteral("remark"), QString::number(i)}};
+        }
+    }
+};
+
+TEST_F(TaskApiTest, EachCallSendsItsRequest)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<bool()> call;
+        QByteArray method;
+        QString path;
+        QByteArray body; // compact JSON; empty: no body
+    };
+    CompanyQueueTaskModel added;
+    added.deviceId = 301;
+    added.target = 2;
+    added.taskCmd = QStringLiteral("DEZE_FACEBOOK_LIKE");
+    added.config = QStringLiteral(R"({"link":"x"})");
+    const QByteArray addedJson = QJsonDocument(Record::toJson(added)).toJson(QJsonDocument::Compact);
+
+    const Case cases[] = {
+        {"stop one", [this] { return run(TaskApi::apiDezeTaskStop(1)).ok; }, "POST", "/task/stop/1", ""},
+        {"stop two", [this] { return run(TaskApi::apiDezeTaskStopAll({7, 9})).ok; }, "POST", "/task/stop_all", "[7,9]"},
+        {"stop none", [this] { return run(TaskApi::apiDezeTaskStopAll({})).ok; }, "POST", "/task/stop_all", "[]"},
+        {"restart", [this] { return run(TaskApi::apiDezeTaskRestartAll({2, 1})).ok; }, "POST", "/task/restart_all", "[2,1]"},
+        {"delete", [this] { return run(TaskApi::apiQueueTaskDel({5})).ok; }, "POST", "/task/cqt/delete", R"({"ids":[5]})"},
+        {"add", [this, added] { return run(TaskApi::apiQueueTaskAdd(added)).ok; }, "POST", "/task/cqt/add", addedJson},
+        {"job start", [this] { return run(TaskApi::apiTimerTaskStart(801)).ok; }, "POST", "/task/time_task/start/801", ""},
+        {"job pause", [this] { return run(TaskApi::apiTimerTaskPause(801)).ok; }, "POST", "/task/time_task/pause/801", ""},
+        {"detail", [this] { return run(TaskApi::apiTaskDetail(QStringLiteral("DEZE_FACEBOOK_LIKE"))).ok; }, "GET",
+         "/task/detail/DEZE_FACEBOOK_LIKE", ""},
+        {"kinds", [this] { return run(TaskApi::apiTaskListByTarget(2, 1)).ok; }, "GET", "/task/list/2/1/1/50", ""},
+        {"browser queue", [this] { return run(TaskApi::apiBrowserDezeTaskList(301, 2)).ok; }, "GET",
+         "/task/browser_dmt/list/301/2/300", ""},
+        {"phone queue", [this] { return run(TaskApi::apiDezeTaskList(401, 1)).ok; }, "GET", "/task/dmt/list/401/1/300", ""},
+        {"export rows", [this] { return run(TaskApi::apiExportDel(QStringLiteral("linkedin_last"), {3, 5, 8})).ok || true; },
+         "POST", "/task/export/del/linkedin_last/3,5,8", ""},
+        {"export one row", [this] { return run(TaskApi::apiExportDel(QStringLiteral("linkedin_last"), {42})).ok || true; },
+         "POST", "/task/export/del/linkedin_last/42", ""},
+        {"export no rows", [this] { return run(TaskApi::apiExportDel(QStringLiteral("linkedin_last"), {})).ok || true; },
+         "POST", "/task/export/del/linkedin_last/", ""},
+        {"export all", [this] { return run(TaskApi::apiExportDelAll(QStringLiteral("vk_follows"), 301)).ok || true; },
+         "POST", "/task/export/delall/vk_follows/301", ""},
+        {"export page", [this] {
+             return run(TaskApi::apiExportQuery<TaskLogModel>(QStringLiteral("google"), 301, 10, 20, 1)).ok || true; },
+         "GET", "/task/export/query/google/301/10/20/1/5000", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server->clearRequests();
+        EXPECT_TRUE(c.call());
+        ASSERT_EQ(requestCount(), 1);
+        EXPECT_EQ(lastRequest().method.toUtf8(), c.method);
+        EXPECT_EQ(lastRequest().path, apiPath(c.path));
+        if (c.body.isEmpty())
+            EXPECT_TRUE(lastRequest().body.isEmpty());
+        else
+            EXPECT_EQ(QJsonDocument::fromJson(lastRequest().body).toJson(QJsonDocument::Compact), c.body);
+    }
+}
+
+TEST_F(TaskApiTest, QueueCallsChangeWhatTheListsReturn)
+{
+    seed(301, 2, 301);
+    const auto first = run(TaskApi::apiBrowserDezeTaskList(301, 1));
+    ASSERT_TRUE(first.ok) << first.msg.toStdString();
+    EXPECT_EQ(first.list.size(), 300);
+    EXPECT_GE(first.total, 301);
+    for (const CompanyQueueTaskModel &task : first.list)
+        ASSERT_TRUE(task.config.startsWith(QLatin1Char('{'))) << "an object config arrives as its JSON text";
+    const auto second = run(TaskApi::apiBrowserDezeTaskList(301, 2));
+    EXPECT_EQ(second.list.size(), first.total - 300);
+
+    const qint64 a = first.list.at(0).id;
+    const qint64 b = first.list.at(1).id;
+    ASSERT_TRUE(run(TaskApi::apiDezeTaskStopAll({a, b})).ok);
+    EXPECT_EQ(queued(a)->value(QStringLiteral("status")).toInteger(), 2);
+    ASSERT_TRUE(run(TaskApi::apiDezeTaskRestartAll({a})).ok);
+    EXPECT_EQ(queued(a)->value(QStringLiteral("status")).toInteger(), 0);
+    EXPECT_EQ(queued(b)->value(QStringLiteral("status")).toInteger(), 2);
+
+    CompanyQueueTaskModel changed = first.list.at(0);
+    changed.remark = QStringLiteral("changed");
+    changed.nextStartAt = 1800000000;
+    ASSERT_TRUE(run(TaskApi::apiQueueTaskMod(changed)).ok);
+    EXPECT_EQ(queued(a)->value(QStringLiteral("remark")).toString(), QStringLiteral("changed"));
+
+    ASSERT_TRUE(run(TaskApi::apiQueueTaskDel({a, b})).ok);
+    EXPECT_EQ(queued(a), nullptr);
+    EXPECT_EQ(run(TaskApi::apiBrowserDezeTaskList(301, 1)).total, first.total - 2);
+
+    CompanyQueueTaskModel fresh;
+    fresh.deviceId = 401;
+    fresh.target = 1;
+    fresh.taskCmd = QStringLiteral("DEZE_ANDROID_SYNC");
+    ASSERT_TRUE(run(TaskApi::apiQueueTaskAdd(fresh)).ok);
+    const auto phone = run(TaskApi::apiDezeTaskList(401, 1));
+    ASSERT_FALSE(phone.list.isEmpty());
+    EXPECT_EQ(phone.list.first().taskCmd, QStringLiteral("DEZE_ANDROID_SYNC"));
+    EXPECT_EQ(run(TaskApi::apiDezeTaskWattingOver(401, QStringLiteral("DEZE_ANDROID_SYNC"))), phone.list.first().id);
+    EXPECT_EQ(run(TaskApi::apiDezeTaskWattingOver(401, QStringLiteral("OTHER"))), 0);
+
+    const auto quick = run(TaskApi::apiDezeTaskQuickAddBrowser(301, QStringLiteral("{}"),
+                                                               QStringLiteral("WS_SYNC_CONTACT"), QStringLiteral("sync")));
+    ASSERT_TRUE(quick.ok) << quick.msg.toStdString();
+    EXPECT_NE(queued(quick.value), nullptr);
+}
+
+TEST_F(TaskApiTest, ChangeLogNamesTheTaskButNeverItsSettings)
+{
+    CompanyQueueTaskModel task;
+    task.id = 2;
+    task.taskCmd = QStringLiteral("DEZE_FACEBOOK_LOGIN");
+    task.config = QStringLiteral(R"({"meta":"user|secret-password|TOTPSEED"})");
+    MvTest::TempFolder folder;
+    if (!logger().isOpen())
+        logger().open(folder.file(QStringLiteral("log.txt")));
+    run(TaskApi::apiQueueTaskMod(task));
+    logger().flush();
+    QFile file(logger().path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("DEZE_FACEBOOK_LOGIN"));
+    EXPECT_FALSE(text.contains("secret-password"));
+    EXPECT_FALSE(text.contains("TOTPSEED"));
+}
+
+TEST_F(TaskApiTest, LogPagesAndFailures)
+{
+    QList<QJsonObject> &logs = server->state().tables[QStringLiteral("task_logs")];
+    for (int i = 0; i < 120; ++i)
+        logs << QJsonObject{{QStringLiteral("id"), QStringLiteral("x%1").arg(i)},
+                            {QStringLiteral("qid"), 2},
+                            {QStringLiteral("create_at"), 1767225600 + i}};
+    const auto page3 = run(TaskApi::apiQueueTaskLogList(2, 3));
+    ASSERT_TRUE(page3.ok) << page3.msg.toStdString();
+    EXPECT_EQ(page3.total, 120);
+    ASSERT_EQ(page3.list.size(), 20);
+    EXPECT_EQ(page3.list.first().id, QStringLiteral("x100"));
+
+    server->setFault(QStringLiteral("*"), Fault::envelope(500, QStringLiteral("queue down")));
+    const auto failed = run(TaskApi::apiBrowserDezeTaskList(301, 1));
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.msg, QStringLiteral("queue down"));
+    EXPECT_EQ(failed.total, 0);
+    EXPECT_FALSE(run(TaskApi::apiDezeTaskStopAll({1})).ok);
+    EXPECT_EQ(run(TaskApi::apiDezeTaskWattingOver(301, QStringLiteral("X"))), 0);
+    server->clearFaults();
+
+    server->setFault(QStringLiteral("*"), Fault::nonEnvelope(QStringLiteral(R"({"msg":"ok","data":{"list":3}})")));
+    EXPECT_FALSE(run(TaskApi::apiDezeTaskList(401, 1)).ok) << "an answer of the wrong shape is a failure";
+}
+
+TEST_F(TaskApiTest, ExportJoinsPagesAndStopsOnAFailedOne)
+{
+    QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
+    for (int i = 0; i < 12000; ++i)
+        rows << QJsonObject{{QStringLiteral("id"), QString::number(i)},
+                            {QStringLiteral("uid"), 1001},
+                            {QStringLiteral("kind"), QStringLiteral("google")},
+                            {QStringLiteral("device_id"), 301},
+                            {QStringLiteral("create_at"), 100 + i % 3}};
+    // Log lines stand in for the collection kind's row record: both read `id` as text.
+    const auto all = run(TaskApi::exportAll<TaskLogModel>(QStringLiteral("google"), 301, 0, 1000));
+    ASSERT_TRUE(all.ok) << all.msg.toStdString();
+    EXPECT_EQ(all.list.size(), 12000);
+    EXPECT_EQ(all.list.last().id, QStringLiteral("11999"));
+    EXPECT_EQ(server->requestsTo(apiPath(QStringLiteral("/task/export/query/google/301/0/1000/4/5000"))).size(), 1)
+        << "two full pages, one of 2,000 rows and one empty page";
+
+    server->clearRequests();
+    const auto cached = run(TaskApi::exportAll<TaskLogModel>(QStringLiteral("google"), 301, 0, 1000));
+    EXPECT_EQ(cached.list.size(), 12000);
+    EXPECT_EQ(requestCount(), 0) << "repeated at once, the export comes from the answer cache";
+
+    int answered = 0;
+    QObject::connect(server.get(), &Standin::Server::answered, server.get(), [&](const Standin::LoggedRequest &) {
+        if (++answered == 1)
+            server->setFault(QStringLiteral("*"), Standin::Fault::envelope(500, QStringLiteral("page refused")));
+    });
+    const auto failed = run(TaskApi::exportAll<TaskLogModel>(QStringLiteral("google"), 301, 0, 100));
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.msg, QStringLiteral("page refused"));
+    EXPECT_TRUE(failed.list.isEmpty());
+}
+
+} // namespace

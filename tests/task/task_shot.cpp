@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Not a test: opens the task queue of the demo browser device and the settings form of the demo's
+// largest task kind in the application's window against the stand-in, and saves a picture of
+// each into the folder in MV_SHOT_DIR (default: the working folder). Run it on a display.
+#include "../frame/hall_fixture.h"
+
+#include "api/task_api.h"
+#include "page/task/device_queue_page.h"
+#include "page/task/task_editor_page.h"
+#include "page/task/task_screens.h"
+#include "page/routes/screen_registry.h"
+#include "util/view/theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonObject>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+class TaskShot : public HallTest::HallFixture
+{
+};
+
+TEST_F(TaskShot, Save)
+{
+    Theme::apply(*qApp);
+    registerTaskScreens(ScreenRegistry::instance());
+    openHall();
+    QList<QJsonObject> &queue = server->state().tables[QStringLiteral("queue_tasks")];
+    const QStringList commands{QStringLiteral("DEZE_FACEBOOK_SEND"), QStringLiteral("DEZE_FACEBOOK_LIKE"),
+                               QStringLiteral("WS_SYNC_CONTACT")};
+    for (int i = 0; i < 24; ++i)
+        queue << QJsonObject{{QStringLiteral("id"), 100 + i},
+                             {QStringLiteral("uid"), 1001},
+                             {QStringLiteral("device_id"), 301},
+                             {QStringLiteral("target"), 2},
+                             {QStringLiteral("status"), i % 6},
+                             {QStringLiteral("logs"), i % 4},
+                             {QStringLiteral("task_cmd"), commands.at(i % 3)},
+                             {QStringLiteral("remark"), QStringLiteral("Spring greetings %1").arg(i + 1)},
+                             {QStringLiteral("create_at"), 1767225600 + i * 600},
+                             {QStringLiteral("next_start_at"), i % 2 ? 1767229200 + i * 600 : 0},
+                             {QStringLiteral("start_at"), i % 6 >= 1 ? 1767229300 + i * 600 : 0},
+                             {QStringLiteral("stop_at"), i % 6 >= 2 ? 1767229500 + i * 600 : 0}};
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    router->push(QStringLiteral("/browser/301/browser_deze_tasks"));
+    DeviceQueuePage *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = view->findChild<DeviceQueuePage *>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() >= 24; }));
+    page->list()->state().items[1].selected = true;
+    page->list()->state().redraw();
+    MvTest::spin(std::chrono::milliseconds(400));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("device_queue.png"))));
+
+    const ApiValue<TaskModel> kind = run(TaskApi::apiTaskDetail(QStringLiteral("DEZE_FACEBOOK_SEND")));
+    ASSERT_TRUE(kind.ok) << kind.msg.toStdString();
+    page->push(TaskEditorPage::commonTask(kind.value, 1001, 301, 2,
+                                          QStringLiteral(R"({"text":"Hello!\nSpring is here.","country":86,"browsers":[301]})")));
+    MvTest::spin(std::chrono::milliseconds(1300));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("task_settings_form.png"))));
+    for (QScrollArea *scroll : view->findChildren<QScrollArea *>())
+        if (scroll->isVisible())
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("task_settings_form_pickers.png"))));
+}
+
+} // namespace
