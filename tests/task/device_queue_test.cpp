@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "../api/api_fixture.h"
+#include "api_fixture.h"
 
 #include "model/task_ext.h"
 #include "page/task/device_queue_page.h"

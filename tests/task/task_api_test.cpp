@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "../api/api_fixture.h"
+#include "api_fixture.h"
 
 #include "api/task_api.h"
 #include <temp_folder.h>

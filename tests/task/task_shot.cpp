@@ -3,7 +3,7 @@
 // Not a test: opens the task queue of the demo browser device and the settings form of the demo's
 // largest task kind in the application's window against the stand-in, and saves a picture of
 // each into the folder in MV_SHOT_DIR (default: the working folder). Run it on a display.
-#include "../frame/hall_fixture.h"
+#include "hall_fixture.h"
 
 #include "api/task_api.h"
 #include "page/task/device_queue_page.h"
