@@ -332,6 +332,7 @@ void ApiBox::onFailure(const Failure &failure)
         logger().error(QStringLiteral("sign-out after 401 failed: %1").arg(QString::fromUtf8(e.what())));
     }
     if (ApiScreens *screens = installedScreens()) {
+        screens->sessionEnded();
         screens->navigate(QStringLiteral("/login"));
         const QString text = DerrExt::errMessage(failure);
         QTimer::singleShot(200, [text] {

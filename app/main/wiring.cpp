@@ -13,6 +13,8 @@
 #include "util/helpers/robot.h"
 #include "util/service/session.h"
 #include "util/store/settings.h"
+#include "util/view/popup_dialog.h"
+#include "util/view/toasts.h"
 
 #include <functional>
 
@@ -33,6 +35,7 @@ const QList<Hook> &hooks()
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
         {"Navigation::install", [] { return Navigation::router() != nullptr; }},
         {"Router::setSettingWriter", [] { return Navigation::router() && Navigation::router()->hasSettingWriter(); }},
+        {"Session::setEndHook", [] { return Session::endHookInstalled(); }},
     };
     return list;
 }
@@ -47,7 +50,10 @@ void install(Router *router)
 
     // The component cycle signs the operator out while it installs, and the new robot and media
     // server start once it has.
-    Tools::setComponentHooks({[] { Navigation::go(QStringLiteral("/login")); },
+    Tools::setComponentHooks({[] {
+                                  Session::instance().end();
+                                  Navigation::go(QStringLiteral("/login"));
+                              },
                               [] {
                                   Tools::restartRobot();
                                   Tools::restartSRS();
@@ -64,6 +70,13 @@ void install(Router *router)
             Settings::box().put(key, value);
     });
     QObject::connect(&Session::instance(), &Session::changed, router, &Router::sessionChanged);
+
+    // Session end: however the session ends, no dialog or overlay of it outlives it, so nothing
+    // left on screen can send a call without a token.
+    Session::setEndHook([] {
+        PopupDialog::closeAll();
+        Tools::dismissLoading();
+    });
 }
 
 QStringList missing()
