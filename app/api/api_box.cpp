@@ -13,7 +13,6 @@
 #include "util/store/settings.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
@@ -261,14 +260,13 @@ QCoro::Task<Api::Reply> ApiBox::send(Api::Request request)
             co_return Failure{FailureKind::Cancelled, QStringLiteral("The request was cancelled."), {}, {}, {}};
         result = std::move(reply);
     }
-    if (!result->ok())
+    if (!result->ok()) {
+        // The person sees a sentence (DerrExt::errMessage); the detail is for the log.
+        logger().warning(QStringLiteral("request failed: %1 %2: %3")
+                             .arg(QString::fromLatin1(prepared.method), SecretMask::url(prepared.address),
+                                  DerrExt::description(result->failure())));
         onFailure(result->failure());
-#ifndef QT_NO_DEBUG
-    // Failures on the debug console of debug builds only; release builds print nothing here.
-    if (!result->ok())
-        qDebug().noquote() << "request failed:" << prepared.method << SecretMask::url(prepared.address)
-                           << DerrExt::errMessage(result->failure());
-#endif
+    }
     co_return std::move(*result);
 }
 
