@@ -287,8 +287,27 @@ QCoro::Task<Api::Reply> ApiBox::exchange(Prepared p)
         reply = m_network->sendCustomRequest(request, p.method, p.body.value_or(QByteArray()));
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owner(reply, [](QNetworkReply *r) { r->deleteLater(); });
 
+    // An answer larger than the client reads is given up as soon as its size shows: from its
+    // announced length, else from what has arrived.
+    const qint64 limit = m_options.maxAnswerBytes;
+    auto tooLarge = std::make_shared<bool>(false);
+    const auto checkSize = [reply, limit, tooLarge](qint64 size) {
+        if (*tooLarge || size <= limit)
+            return;
+        *tooLarge = true;
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, checkSize] {
+        checkSize(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [checkSize](qint64 received, qint64) { checkSize(received); });
+
     const std::optional<FailureKind> timedOut =
         co_await Api::finishWithin(reply, m_options.connectTimeout, p.receiveTimeout);
+    if (*tooLarge)
+        co_return Failure{FailureKind::TooLarge,
+                          QStringLiteral("The answer is larger than %1 bytes and was given up.").arg(limit), {}, {}, {}};
     if (timedOut)
         co_return Failure{*timedOut,
                           Api::timeoutMessage(*timedOut, *timedOut == FailureKind::ConnectionTimeout

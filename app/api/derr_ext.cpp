@@ -27,6 +27,8 @@ QString kindName(FailureKind kind)
         return QStringLiteral("request cancelled");
     case FailureKind::ConnectionError:
         return QStringLiteral("connection error");
+    case FailureKind::TooLarge:
+        return QStringLiteral("answer too large");
     case FailureKind::Unknown:
         break;
     }
@@ -57,6 +59,8 @@ QString errMessage(const Api::Failure &failure)
         return S::netBadCertificate();
     case Api::FailureKind::Cancelled:
         return S::netCancelled();
+    case Api::FailureKind::TooLarge:
+        return S::netTooLarge();
     case Api::FailureKind::BadResponse:
     case Api::FailureKind::Unknown:
         break;
