@@ -1,10 +1,41 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "util/log/log_text.h"
+#include "util/log/logger.h"
+
+#include <temp_folder.h>
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+QString contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Warnings and errors are on disk as soon as they are written (a crash right after keeps them);
+// the file is the user's own.
+TEST(LogFile, WarningsAndErrorsReachTheDiskAtOnceAndTheFileIsPrivate)
+{
+    MvTest::TempFolder folder;
+    Logger log;
+    const QString path = folder.path() + QStringLiteral("/log.txt");
+    log.open(path);
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                        | QFile::ExeOther;
+    EXPECT_FALSE(QFile::permissions(path) & others);
+    log.warning(QStringLiteral("first warning"));
+    EXPECT_TRUE(contents(path).contains(QStringLiteral("first warning")));
+    log.error(QStringLiteral("first error"));
+    EXPECT_TRUE(contents(path).contains(QStringLiteral("first error")));
+    log.info(QStringLiteral("an info line"));
+    log.flush();
+    EXPECT_TRUE(contents(path).contains(QStringLiteral("an info line")));
+}
 
 TEST(LogText, OutsideTextIsOneEscapedLineOfASaneLength)
 {
