@@ -31,13 +31,6 @@ QJsonObject loadData(const QString &file)
     return doc.object();
 }
 
-// Request lines leave out what could carry a session token (headers, the websocket path).
-QString shownPath(const Standin::LoggedRequest &request)
-{
-    return request.path.startsWith(QLatin1String("/b/chat/merchant/")) ? QStringLiteral("/b/chat/merchant/***")
-                                                                        : request.path;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -88,7 +81,7 @@ int main(int argc, char **argv)
             std::fflush(stdout);
         };
         QObject::connect(&server, &Standin::Server::answered, [](const Standin::LoggedRequest &request) {
-            std::printf("%s %s -> %d\n", qPrintable(request.method), qPrintable(shownPath(request)), request.status);
+            std::printf("%s %s -> %d\n", qPrintable(request.method), qPrintable(Standin::shownPath(request)), request.status);
             std::fflush(stdout);
         });
         server.listen(quint16(port));

@@ -41,4 +41,15 @@ struct LoggedRequest
     QJsonDocument json() const { return QJsonDocument::fromJson(body); }
 };
 
+// The path as the stand-in's console shows it: the channel paths carry the session token (client
+// channel) or the phone number and password digest (manager channel), so everything after their
+// prefix is masked. Headers are never shown.
+inline QString shownPath(const LoggedRequest &request)
+{
+    for (const QLatin1String prefix : {QLatin1String("/b/chat/merchant/"), QLatin1String("/b/manager/")})
+        if (request.path.startsWith(prefix))
+            return prefix + QStringLiteral("***");
+    return request.path;
+}
+
 } // namespace Standin

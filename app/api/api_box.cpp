@@ -13,7 +13,6 @@
 #include "util/store/settings.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
@@ -263,14 +262,13 @@ QCoro::Task<Api::Reply> ApiBox::send(Api::Request request)
             co_return Failure{FailureKind::Cancelled, QStringLiteral("The request was cancelled."), {}, {}, {}};
         result = std::move(reply);
     }
-    if (!result->ok())
+    if (!result->ok()) {
+        // The person sees a sentence (DerrExt::errMessage); the detail is for the log.
+        logger().warning(QStringLiteral("request failed: %1 %2: %3")
+                             .arg(QString::fromLatin1(prepared.method), SecretMask::url(prepared.address),
+                                  DerrExt::description(result->failure())));
         onFailure(result->failure());
-#ifndef QT_NO_DEBUG
-    // Failures on the debug console of debug builds only; release builds print nothing here.
-    if (!result->ok())
-        qDebug().noquote() << "request failed:" << prepared.method << SecretMask::url(prepared.address)
-                           << DerrExt::errMessage(result->failure());
-#endif
+    }
     co_return std::move(*result);
 }
 
@@ -291,8 +289,27 @@ QCoro::Task<Api::Reply> ApiBox::exchange(Prepared p)
         reply = m_network->sendCustomRequest(request, p.method, p.body.value_or(QByteArray()));
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owner(reply, [](QNetworkReply *r) { r->deleteLater(); });
 
+    // An answer larger than the client reads is given up as soon as its size shows: from its
+    // announced length, else from what has arrived.
+    const qint64 limit = m_options.maxAnswerBytes;
+    auto tooLarge = std::make_shared<bool>(false);
+    const auto checkSize = [reply, limit, tooLarge](qint64 size) {
+        if (*tooLarge || size <= limit)
+            return;
+        *tooLarge = true;
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, checkSize] {
+        checkSize(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [checkSize](qint64 received, qint64) { checkSize(received); });
+
     const std::optional<FailureKind> timedOut =
         co_await Api::finishWithin(reply, m_options.connectTimeout, p.receiveTimeout);
+    if (*tooLarge)
+        co_return Failure{FailureKind::TooLarge,
+                          QStringLiteral("The answer is larger than %1 bytes and was given up.").arg(limit), {}, {}, {}};
     if (timedOut)
         co_return Failure{*timedOut,
                           Api::timeoutMessage(*timedOut, *timedOut == FailureKind::ConnectionTimeout
@@ -334,6 +351,7 @@ void ApiBox::onFailure(const Failure &failure)
         logger().error(QStringLiteral("sign-out after 401 failed: %1").arg(QString::fromUtf8(e.what())));
     }
     if (ApiScreens *screens = installedScreens()) {
+        screens->sessionEnded();
         screens->navigate(QStringLiteral("/login"));
         const QString text = DerrExt::errMessage(failure);
         QTimer::singleShot(200, [text] {

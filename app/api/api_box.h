@@ -20,6 +20,8 @@ struct ApiBoxOptions
 {
     std::chrono::milliseconds connectTimeout{6000};
     std::chrono::milliseconds receiveTimeout{20000};
+    // The largest answer body read; a larger one ends the call (downloads do not pass here).
+    qint64 maxAnswerBytes = 32 * 1024 * 1024;
     // Wall-clock milliseconds since the epoch.
     std::function<qint64()> clockMs;
     // The system locale's name ("en_US"), used while the settings hold no language.

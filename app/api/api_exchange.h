@@ -44,6 +44,7 @@ enum class FailureKind {
     BadResponse, // a status outside 2xx
     Cancelled,
     ConnectionError,
+    TooLarge, // the answer is larger than the client reads
     Unknown,
 };
 

@@ -21,4 +21,6 @@ public:
     // The loading overlay over the whole window, and its removal.
     virtual void showLoading() = 0;
     virtual void dismissLoading() = 0;
+    // The back-end ended the session (401): whatever the screens show of it closes.
+    virtual void sessionEnded() {}
 };

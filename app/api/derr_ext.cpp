@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "derr_ext.h"
 
+#include "generated/l10n.h"
 #include "util/log/secret_mask.h"
 
 #include <QJsonDocument>
@@ -26,6 +27,8 @@ QString kindName(FailureKind kind)
         return QStringLiteral("request cancelled");
     case FailureKind::ConnectionError:
         return QStringLiteral("connection error");
+    case FailureKind::TooLarge:
+        return QStringLiteral("answer too large");
     case FailureKind::Unknown:
         break;
     }
@@ -38,14 +41,31 @@ namespace DerrExt {
 
 QString errMessage(const Api::Failure &failure)
 {
-    if (failure.status && !failure.body.isEmpty()) {
+    if (failure.status) {
         const QJsonDocument doc = QJsonDocument::fromJson(failure.body);
         const QJsonValue msg = doc.object().value(QStringLiteral("msg"));
         if (doc.isObject() && msg.isString())
             return SecretMask::apply(msg.toString());
-        return SecretMask::apply(failure.message);
+        return S::serverErr();
     }
-    return description(failure);
+    switch (failure.kind) {
+    case Api::FailureKind::ConnectionTimeout:
+    case Api::FailureKind::SendTimeout:
+    case Api::FailureKind::ReceiveTimeout:
+        return S::netTimeout();
+    case Api::FailureKind::ConnectionError:
+        return S::netUnreachable();
+    case Api::FailureKind::BadCertificate:
+        return S::netBadCertificate();
+    case Api::FailureKind::Cancelled:
+        return S::netCancelled();
+    case Api::FailureKind::TooLarge:
+        return S::netTooLarge();
+    case Api::FailureKind::BadResponse:
+    case Api::FailureKind::Unknown:
+        break;
+    }
+    return S::netBadAnswer();
 }
 
 QString description(const Api::Failure &failure)

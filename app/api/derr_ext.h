@@ -7,11 +7,13 @@
 // The error text of a failed exchange, as calls return it and screens show it.
 namespace DerrExt {
 
-// The back-end's own `msg` when the failure carries an envelope body; the client's message when
-// it carries another body; otherwise the full description. Never holds a token or digest.
+// The text a person is shown: the back-end's own `msg` when the failure carries an envelope body;
+// otherwise a sentence in the interface language for the kind of failure. The technical detail is
+// in description(), which goes to the log only. Never holds a token or digest.
 QString errMessage(const Api::Failure &failure);
 
 // "ApiFailure [<kind>]: <message>", then "\nError: <error>" when a lower-level error is wrapped.
+// For the log.
 QString description(const Api::Failure &failure);
 
 } // namespace DerrExt

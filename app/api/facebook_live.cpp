@@ -8,6 +8,7 @@
 #include "timed_reply.h"
 
 #include "util/config/deployment.h"
+#include "util/log/logger.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -23,7 +24,8 @@ using namespace std::chrono_literals;
 
 ApiValue<bool> failed(const Api::Failure &failure)
 {
-    return {false, DerrExt::description(failure), false};
+    logger().warning(QStringLiteral("Facebook check: %1").arg(DerrExt::description(failure)));
+    return {false, DerrExt::errMessage(failure), false};
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "timed_reply.h"
 
 #include "util/config/deployment.h"
+#include "util/log/logger.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,7 +28,8 @@ Timeouts &timeouts()
 
 ApiValue<QJsonValue> failed(const Api::Failure &failure)
 {
-    const QString text = DerrExt::description(failure);
+    logger().warning(QStringLiteral("geolocation: %1").arg(DerrExt::description(failure)));
+    const QString text = DerrExt::errMessage(failure);
     return {false, text, text};
 }
 

@@ -11,6 +11,7 @@
 #include "util/config/platform.h"
 #include "util/store/settings.h"
 #include "util/view/icon_fonts.h"
+#include "util/view/toasts.h"
 #include "util/net/web_links.h"
 
 #include <QCheckBox>
@@ -67,12 +68,16 @@ LeftSide::LeftSide(QWidget *parent)
     scroll->setStyleSheet(QStringLiteral("background: transparent;"));
 
     m_tutorial = new QToolButton(m_content);
+    m_tutorial->setObjectName(QStringLiteral("tutorial"));
     m_tutorial->setAutoRaise(true);
     m_tutorial->setCursor(Qt::PointingHandCursor);
     m_tutorial->setIcon(Icons::faIcon(0xF167, 22, QColor(0xFB, 0x00, 0x07), Icons::FaStyle::Brands));
     m_tutorial->setIconSize(QSize(22, 22));
-    connect(m_tutorial, &QToolButton::clicked, this,
-            [] { Tools::launchWebURL(Config::webHost() + QStringLiteral("/blog/zh/intro.html")); });
+    connect(m_tutorial, &QToolButton::clicked, this, [this] {
+        const Tools::LaunchResult opened = Tools::launchWebURL(Config::webHost() + QStringLiteral("/blog/zh/intro.html"));
+        if (!opened.ok)
+            Tools::showFailToast(opened.msg, {this});
+    });
 
     auto *divider = new QFrame(m_content);
     divider->setFixedHeight(1);

@@ -3,6 +3,7 @@
 #include "api_screens_impl.h"
 
 #include "page/routes/navigation.h"
+#include "util/service/session.h"
 #include "util/view/toasts.h"
 
 void ApiScreensImpl::navigate(const QString &location)
@@ -23,4 +24,9 @@ void ApiScreensImpl::showLoading()
 void ApiScreensImpl::dismissLoading()
 {
     Tools::dismissLoading();
+}
+
+void ApiScreensImpl::sessionEnded()
+{
+    Session::instance().end();
 }

@@ -12,4 +12,5 @@ public:
     void showWarnToast(const QString &text, std::chrono::milliseconds duration) override;
     void showLoading() override;
     void dismissLoading() override;
+    void sessionEnded() override;
 };

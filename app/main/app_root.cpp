@@ -34,7 +34,10 @@ QString AppRoot::languageForStart()
 
 void AppRoot::applyLanguage()
 {
-    S::load(S::localeForLang(languageForStart()));
+    // A language without a catalogue shows English; the setting keeps its value (the back-end is
+    // still asked in it).
+    const MessageLocale wanted = S::localeForLang(languageForStart());
+    S::load(S::isSupported(wanted) ? wanted : S::localeForLang(QStringLiteral("en")));
 }
 
 static void initImages()

@@ -29,6 +29,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The window's start: centred with its minimum size, then shown and focused once the window
@@ -53,6 +55,9 @@ QCoro::Task<> startUp(MvHost *host)
 {
     using namespace Mv::Platform;
     try {
+        // Whatever the application writes (boxes, log, caches, helpers' files) is the user's own:
+        // files 0600, folders 0700.
+        ::umask(0077);
         Platform::setRegistry(host->registry);
         Deployment::setCurrent(Deployment::load(QCoreApplication::applicationDirPath()));
         co_await NativeLib::instance().init();

@@ -17,6 +17,8 @@
 #include "util/helpers/robot.h"
 #include "util/service/session.h"
 #include "util/store/settings.h"
+#include "util/view/popup_dialog.h"
+#include "util/view/toasts.h"
 
 #include <functional>
 
@@ -41,6 +43,7 @@ const QList<Hook> &hooks()
         {"Launcher::install (recorded ports)", [] { return Tools::recordedPortsInstalled(); }},
         {"Launcher::install (profile stops)", [] { return Tools::browserProfileStopsInstalled(); }},
         {"TaskFormPickers::install", [] { return TaskFormPickers::installed(); }},
+        {"Session::setEndHook", [] { return Session::endHookInstalled(); }},
     };
     return list;
 }
@@ -55,7 +58,10 @@ void install(Router *router)
 
     // The component cycle signs the operator out while it installs, and the new robot and media
     // server start once it has.
-    Tools::setComponentHooks({[] { Navigation::go(QStringLiteral("/login")); },
+    Tools::setComponentHooks({[] {
+                                  Session::instance().end();
+                                  Navigation::go(QStringLiteral("/login"));
+                              },
                               [] {
                                   Tools::restartRobot();
                                   Tools::restartSRS();
@@ -79,6 +85,12 @@ void install(Router *router)
     // Task model and device queues: the settings form's pickers. The selector dialogs replace
     // the minimal chooser here when they land.
     TaskFormPickers::install(&TaskFormPickers::minimal());
+    // Session end: however the session ends, no dialog or overlay of it outlives it, so nothing
+    // left on screen can send a call without a token.
+    Session::setEndHook([] {
+        PopupDialog::closeAll();
+        Tools::dismissLoading();
+    });
 }
 
 QStringList missing()

@@ -4,6 +4,7 @@
 
 #include "api/api_read.h"
 #include "api/derr_ext.h"
+#include "generated/l10n.h"
 #include "util/config/config.h"
 #include "util/log/secret_mask.h"
 
@@ -179,18 +180,14 @@ TEST_F(ApiBoxTest, EveryFaultEndsInAFailureWithItsText)
         {"envelope naming a secret", Fault::envelope(400, QStringLiteral("bad token leaked-token-123")),
          QStringLiteral("bad token ***"), {}},
         {"plain-text error", Fault::plain(502, QStringLiteral("upstream gone")),
-         QStringLiteral("The back-end answered with status 502 (Bad Gateway)."), {}},
-        {"2xx array", Fault::nonEnvelope(QStringLiteral("[1,2]")), {}, QStringLiteral("ApiFailure [unknown]: ")},
-        {"2xx without msg", Fault::nonEnvelope(QStringLiteral(R"({"data":1})")), {},
-         QStringLiteral("ApiFailure [unknown]: ")},
-        {"2xx with a number msg", Fault::nonEnvelope(QStringLiteral(R"({"msg":5})")), {},
-         QStringLiteral("ApiFailure [unknown]: ")},
-        {"2xx not JSON", Fault::nonEnvelope(QStringLiteral("<html>")), {}, QStringLiteral("ApiFailure [unknown]: ")},
-        {"answer too late", Fault::delayed(std::chrono::seconds(3)), {},
-         QStringLiteral("ApiFailure [receive timeout]: The answer took longer than 300 ms")},
-        {"connection dropped", Fault::drop(), {}, QStringLiteral("ApiFailure [connection error]: ")},
-        {"answer trickling a byte at a time", Fault::trickle(std::chrono::milliseconds(40)), {},
-         QStringLiteral("ApiFailure [receive timeout]: The answer took longer than 300 ms")},
+         S::serverErr(), {}},
+        {"2xx array", Fault::nonEnvelope(QStringLiteral("[1,2]")), S::netBadAnswer(), {}},
+        {"2xx without msg", Fault::nonEnvelope(QStringLiteral(R"({"data":1})")), S::netBadAnswer(), {}},
+        {"2xx with a number msg", Fault::nonEnvelope(QStringLiteral(R"({"msg":5})")), S::netBadAnswer(), {}},
+        {"2xx not JSON", Fault::nonEnvelope(QStringLiteral("<html>")), S::netBadAnswer(), {}},
+        {"answer too late", Fault::delayed(std::chrono::seconds(3)), S::netTimeout(), {}},
+        {"connection dropped", Fault::drop(), S::netUnreachable(), {}},
+        {"answer trickling a byte at a time", Fault::trickle(std::chrono::milliseconds(40)), S::netTimeout(), {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,8 +208,7 @@ TEST_F(ApiBoxTest, RefusedAndUnansweredConnectionsFail)
     server->refuseConnections();
     const ApiResult refused = Api::plain(get(QStringLiteral("/country"), 0));
     EXPECT_FALSE(refused.ok);
-    EXPECT_TRUE(refused.msg.startsWith(QStringLiteral("ApiFailure [connection error]: "))) << refused.msg.toStdString();
-    EXPECT_TRUE(refused.msg.contains(QStringLiteral("\nError: "))) << refused.msg.toStdString();
+    EXPECT_EQ(refused.msg, S::netUnreachable());
 
     // A listener whose queue is full and that never accepts: connecting never completes.
     const FullListener full;
@@ -223,7 +219,7 @@ TEST_F(ApiBoxTest, RefusedAndUnansweredConnectionsFail)
     resetClient(std::chrono::seconds(5), std::chrono::milliseconds(400));
     const ApiResult timedOut = Api::plain(get(QStringLiteral("/country"), 0));
     EXPECT_FALSE(timedOut.ok);
-    EXPECT_TRUE(timedOut.msg.startsWith(QStringLiteral("ApiFailure [connection timeout]: "))) << timedOut.msg.toStdString();
+    EXPECT_EQ(timedOut.msg, S::netTimeout());
 }
 
 TEST_F(ApiBoxTest, Answer401SignsOutNavigatesAndWarns)
@@ -257,8 +253,7 @@ TEST_F(ApiBoxTest, UnreadableCacheEntryFailsTheRequest)
     DBUtil::instance->resp->put(server->apiBase() + QStringLiteral("/country"), QStringLiteral("not json"));
     const ApiResult result = Api::plain(get(QStringLiteral("/country"), 60));
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.msg.startsWith(QStringLiteral("ApiFailure [unknown]: the cached answer cannot be read")))
-        << result.msg.toStdString();
+    EXPECT_EQ(result.msg, S::netBadAnswer());
     EXPECT_EQ(requestCount(), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "api/bus_api_service.h"
 
 #include "api/geo_client.h"
+#include "generated/l10n.h"
 
 #include <QTcpServer>
 
@@ -84,8 +85,7 @@ TEST_F(ServiceTest, GeolocationDirectlyOrThroughAProxy)
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     const ApiValue<QJsonValue> silentProxy = run(BusApi::apiRequestGeo(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort())));
     EXPECT_FALSE(silentProxy.ok);
-    EXPECT_TRUE(silentProxy.msg.startsWith(QStringLiteral("ApiFailure ["))) << silentProxy.msg.toStdString();
-    EXPECT_TRUE(silentProxy.msg.contains(QStringLiteral("timeout]")));
+    EXPECT_EQ(silentProxy.msg, S::netTimeout());
     EXPECT_EQ(silentProxy.value, QJsonValue(silentProxy.msg));
     EXPECT_FALSE(silentProxy.msg.contains(QStringLiteral("0123456789abcdef0123456789abcdef")));
 

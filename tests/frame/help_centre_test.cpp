@@ -131,6 +131,33 @@ TEST_F(HelpCentre, OpeningAnArticleMarksItReadAndShowsIt)
     EXPECT_EQ(ribbons(again).first(), S::readed());
 }
 
+TEST_F(HelpCentre, TheArticleShownFollowsALanguageSwitch)
+{
+    QJsonObject vietnamese = server->state().helps.first();
+    ASSERT_EQ(vietnamese.value(QStringLiteral("id")).toInt(), 1);
+    vietnamese[QStringLiteral("lang")] = QStringLiteral("vi");
+    vietnamese[QStringLiteral("title")] = QStringLiteral("Bắt đầu");
+    vietnamese[QStringLiteral("text")] = QStringLiteral("Bắt đầu: thêm một thiết bị.");
+    server->state().helps << vietnamese;
+    QObject root;
+    Settings::lang.listen(&root, [] { AppRoot::applyLanguage(); });
+    Settings::lang.set(QStringLiteral("en"));
+    openHall();
+    HelpAllPage *page = openHelp();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->listShown(); }));
+    Q_EMIT page->list()->clicked(page->list()->model()->index(0, 0));
+    ASSERT_TRUE(waitUntil([&] { return page->article()->toPlainText().startsWith(QStringLiteral("Getting started")); }));
+
+    nowMs += 10'000; // past the fetch's cache age
+    HeadTools::openLanguagePicker(hall());
+    LangSelectPage *picker = open<LangSelectPage>();
+    ASSERT_TRUE(picker);
+    picker->findChild<QAbstractButton *>(QStringLiteral("vi"))->click();
+    EXPECT_TRUE(waitUntil([&] { return page->article()->toPlainText().startsWith(QStringLiteral("Bắt đầu")); }))
+        << page->article()->toPlainText().toStdString();
+}
+
 TEST_F(HelpCentre, ArticleLinksOpenOnlyWebAndMail)
 {
     openHall();

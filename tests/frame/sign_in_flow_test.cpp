@@ -208,6 +208,21 @@ TEST_F(SignInFlow, SignInWritesTheSessionOnceAndSignOutClearsIt)
     EXPECT_EQ(writes.first(), QStringList{QStringLiteral("user")});
 }
 
+// The demo account signs in with what the screen starts on: Mainland China and the demo's +86
+// number; its +1 number keeps working.
+TEST_F(SignInFlow, TheDemoSignsInWithTheScreensDefaults)
+{
+    auto *page = shown<LoginBoxPage>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->form()->state()->country.dialCode, QStringLiteral("+86"));
+    page->form()->phoneField()->setText(QStringLiteral("13912345678"));
+    page->form()->passwordField()->setText(DemoPassword);
+    page->form()->signInButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return router->location() == QLatin1String("/workspace"); }));
+    EXPECT_EQ(Settings::user.find()->id, 1001);
+    EXPECT_EQ(Settings::phone.get(), 8613912345678);
+}
+
 TEST_F(SignInFlow, ResetNeedsTheCode)
 {
     router->go(QStringLiteral("/wbox/resetPwd"));

@@ -4,6 +4,11 @@
 
 #include "util/tables/support_contacts.h"
 #include "util/net/web_links.h"
+#include "frame/head/head_tool.h"
+#include "frame/head/head_tools.h"
+#include "frame/left_side.h"
+
+#include <QToolButton>
 
 using namespace HallTest;
 
@@ -70,6 +75,33 @@ TEST_F(WebLinks, SupportMailIsEncodedAndFailureSaysSo)
     const Tools::LaunchResult failed = Tools::launchEmailURL(subject, body);
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.msg, S::c64());
+}
+
+// The site and tutorial links say so when the system has no browser to open them.
+TEST_F(WebLinks, WebsiteAndTutorialSayWhenNoBrowserOpens)
+{
+    openHall();
+    links->answer = false;
+    HeadTool *website = HeadTools::website(hall()); // the sign-in frame's tool, as it builds it
+    auto *tutorial = hall()->leftSide()->findChild<QToolButton *>(QStringLiteral("tutorial"));
+    ASSERT_TRUE(tutorial);
+    struct Case
+    {
+        const char *name;
+        std::function<void()> click;
+    };
+    const Case cases[] = {
+        {"website", [&] { Q_EMIT website->clicked(); }},
+        {"tutorial", [&] { tutorial->click(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ToastSlot::instance().resetForTest();
+        const qsizetype asked = links->opened.size();
+        c.click();
+        EXPECT_EQ(links->opened.size(), asked + 1);
+        EXPECT_EQ(toastText(), S::c62());
+    }
 }
 
 } // namespace

@@ -177,3 +177,28 @@ TEST(StandinProgram, RunsOnItsOwnAndAnswersALoginMadeWithCurl)
 }
 
 } // namespace
+
+namespace {
+
+// The console never shows what a channel path carries: a session token, a phone number, a digest.
+TEST(StandinConsole, ChannelPathsAreMasked)
+{
+    struct Case
+    {
+        const char *path;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"/b/manager/15555550100/1d2a7ff0c82a8be1c6a3d4eb645cdf85/device-1/ws/client", "/b/manager/***"},
+        {"/b/chat/merchant/secret-token", "/b/chat/merchant/***"},
+        {"/b/common/company_info", "/b/common/company_info"},
+        {"/b/managers/list", "/b/managers/list"},
+    };
+    for (const Case &c : cases) {
+        Standin::LoggedRequest request;
+        request.path = QString::fromLatin1(c.path);
+        EXPECT_EQ(Standin::shownPath(request), QString::fromLatin1(c.shown)) << c.path;
+    }
+}
+
+} // namespace

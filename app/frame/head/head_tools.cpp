@@ -90,8 +90,11 @@ HeadTool *website(QWidget *parent)
 {
     auto *tool = new HeadTool(glyph(0xF0AC), parent);
     caption(tool, &S::website);
-    // Nothing is shown when the system cannot open the site.
-    QObject::connect(tool, &HeadTool::clicked, tool, [] { Tools::launchWebURL(Config::webHost()); });
+    // The operator is told when the system cannot open the site.
+    QObject::connect(tool, &HeadTool::clicked, tool, [tool] {
+        if (const Tools::LaunchResult opened = Tools::launchWebURL(Config::webHost()); !opened.ok)
+            Tools::showFailToast(opened.msg, {tool});
+    });
     return tool;
 }
 

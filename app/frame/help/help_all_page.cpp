@@ -6,6 +6,7 @@
 #include "help_row_delegate.h"
 
 #include "api/help_api.h"
+#include "model/topic.h"
 #include "util/view/popup_dialog.h"
 #include "generated/l10n.h"
 #include "util/config/config.h"
@@ -161,6 +162,12 @@ HelpAllPage::HelpAllPage(QWidget *parent)
     Settings::helpSel.listen(this, rows);
     Settings::helpRead.listen(this, rows);
     Settings::helpSel.listen(this, [this] { showArticle(); });
+    // The article shown follows its stored text: after a language switch the refetch stores it anew.
+    connect(&Settings::box(), &Box::changed, this, [this](const QStringList &keys) {
+        const QString selected = Settings::helpSel.get();
+        if (!selected.isEmpty() && keys.contains(Topic::helpContent(selected)))
+            showArticle();
+    });
     connect(S::notifier(), &LanguageNotifier::languageChanged, this, &HelpAllPage::retranslate);
     retranslate();
 

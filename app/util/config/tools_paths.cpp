@@ -65,6 +65,9 @@ QString ensureFolder(const QString &path)
 {
     if (!QDir().mkpath(path))
         logger().error(QStringLiteral("cannot create folder %1").arg(path));
+    // Private to the user, also when an older installation made them open to others.
+    for (const QString &folder : {editionFolder(), path})
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
 }
 

@@ -19,6 +19,9 @@
 namespace Tools {
 namespace {
 
+// The media server's limit of open files (one per stream and client connection).
+constexpr qint64 MediaServerOpenFiles = 65535;
+
 // What the clean-up knows the server by: its executable's file name.
 QString processName(const Libx &srs)
 {
@@ -37,8 +40,10 @@ QCoro::Task<> restartSRS()
     Shell &shell = shellFor(Config::shellWeb(), QString::fromUtf8("srs"), Config::controllerShell());
     if (srs.filePath.isEmpty() || !QFile::exists(srs.filePath))
         co_return;
-    // Started directly from its folder, where its configuration lies; no shell script runs.
-    startHelper(shell, srs.filePath, {QString::fromUtf8("-c"), QString::fromUtf8("./srs.conf")}, srs.binDir);
+    // Started directly from its folder, where its configuration lies, with room for many open
+    // streams; no shell script runs.
+    startHelper(shell, srs.filePath, {QString::fromUtf8("-c"), QString::fromUtf8("./srs.conf")}, srs.binDir,
+                MediaServerOpenFiles);
 }
 
 QCoro::Task<> initWebRTCPlay()

@@ -139,9 +139,10 @@ QCoro::Task<> killall(QString name)
     co_return;
 }
 
-bool startHelper(Shell &shell, const QString &program, const QStringList &arguments, const QString &workingFolder)
+bool startHelper(Shell &shell, const QString &program, const QStringList &arguments, const QString &workingFolder,
+                 qint64 openFileLimit)
 {
-    if (!shell.start(program, arguments, workingFolder))
+    if (!shell.start(program, arguments, workingFolder, openFileLimit))
         return false;
     ProcessRegistry::instance().record(shell.processId(), program);
     return true;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "shell.h"
 
+#include <sys/resource.h>
+
 Shell::Shell(LineStream *output, QObject *parent)
     : QObject(parent)
     , m_output(output)
@@ -13,12 +15,24 @@ Shell::~Shell()
     kill();
 }
 
-bool Shell::start(const QString &program, const QStringList &arguments, const QString &workingFolder)
+bool Shell::start(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                  qint64 openFileLimit)
 {
     kill();
     m_process = new QProcess(this);
     if (!workingFolder.isEmpty())
         m_process->setWorkingDirectory(workingFolder);
+    if (openFileLimit > 0) {
+        // In the child, between fork and exec: only calls that are safe there.
+        m_process->setChildProcessModifier([openFileLimit] {
+            rlimit limit{};
+            if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+                return;
+            const rlim_t wanted = rlim_t(openFileLimit);
+            limit.rlim_cur = limit.rlim_max == RLIM_INFINITY || wanted <= limit.rlim_max ? wanted : limit.rlim_max;
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        });
+    }
     connect(m_process, &QProcess::readyReadStandardOutput, this, [this] { drain(QProcess::StandardOutput); });
     connect(m_process, &QProcess::readyReadStandardError, this, [this] { drain(QProcess::StandardError); });
     connect(m_process, &QProcess::finished, this, [this](int code) { Q_EMIT finished(code); });

@@ -28,8 +28,11 @@ public:
     explicit Shell(LineStream *output, QObject *parent = nullptr);
     ~Shell() override;
 
-    // Starts the program without waiting for it to end; false when it could not start.
-    bool start(const QString &program, const QStringList &arguments, const QString &workingFolder = {});
+    // Starts the program without waiting for it to end; false when it could not start. An
+    // openFileLimit above 0 is set as the child's limit of open files before the program runs
+    // (within the hard limit the application has).
+    bool start(const QString &program, const QStringList &arguments, const QString &workingFolder = {},
+               qint64 openFileLimit = 0);
     bool isRunning() const;
     qint64 processId() const;
     void kill();

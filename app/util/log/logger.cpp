@@ -4,6 +4,7 @@
 
 #include "secret_mask.h"
 
+#include <QFile>
 #include <QJsonDocument>
 
 #include <spdlog/sinks/basic_file_sink.h>
@@ -26,6 +27,8 @@ void Logger::open(const QString &path)
         log->flush_on(spdlog::level::warn);
         m_sink = log;
         m_path = path;
+        // The log names the operator's phone number and account: readable by the user only.
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     } catch (const spdlog::spdlog_ex &e) {
         throw std::runtime_error("cannot open the log file " + path.toStdString() + ": " + e.what());
     }

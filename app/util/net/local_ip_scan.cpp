@@ -3,6 +3,7 @@
 #include "local_ip.h"
 
 #include "local_ip_request.h"
+#include "util/log/log_text.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
 
@@ -32,7 +33,7 @@ void probe(const QString &address, const LanOptions &o, const std::shared_ptr<QS
             return;
         }
         const QByteArray body = reply->readAll();
-        logger().info(QStringLiteral("box %1: %2").arg(address, QString::fromUtf8(body)));
+        logger().info(QStringLiteral("box %1: %2").arg(address, LogText::outside(body)));
         if (QJsonDocument::fromJson(body).object().value(QStringLiteral("code")).toInt() == 200)
             found->append(address);
     });

@@ -18,6 +18,12 @@ namespace {
 // How old the company settings of a kept session may be when the hall opens.
 constexpr qint64 ResumedConfigAge = 30;
 
+std::function<void()> &endHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 } // namespace
 
 Session &Session::instance()
@@ -66,7 +72,7 @@ QCoro::Task<ApiResult> Session::signOut()
 {
     co_await AccountSync::uploadBusConfig();
     Settings::user.remove();
-    Q_EMIT changed(false);
+    end();
     const ApiResult result = co_await BusApi::apiMerchantLoginOut();
     if (result.ok)
         Socket::instance().disconnect();
@@ -77,4 +83,21 @@ void Session::resume()
 {
     if (signedIn())
         Sync::refreshCompanyConfig(ResumedConfigAge);
+}
+
+void Session::end()
+{
+    if (endHook())
+        endHook()();
+    Q_EMIT changed(false);
+}
+
+void Session::setEndHook(std::function<void()> hook)
+{
+    endHook() = std::move(hook);
+}
+
+bool Session::endHookInstalled()
+{
+    return bool(endHook());
 }

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 #include <QCoro/QCoroTask>
 
 // The signed-in session and its one writer. Sign-in stores the login record, its id, the phone
@@ -31,6 +33,12 @@ public:
     QCoro::Task<ApiResult> signOut();
     // A session kept from an earlier run: its company settings are fetched once.
     void resume();
+    // The session has ended, however it ended (sign-out, or the back-end's 401): the end hook closes
+    // whatever the screens still show of it, then `changed(false)` follows.
+    void end();
+    // What the screens do when a session ends; installed at start-up.
+    static void setEndHook(std::function<void()> hook);
+    static bool endHookInstalled();
 
 Q_SIGNALS:
     void changed(bool signedIn);

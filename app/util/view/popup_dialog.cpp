@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "popup_dialog.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -57,6 +59,18 @@ PopupDialog *PopupDialog::of(const QWidget *inside)
         if (auto *dialog = qobject_cast<PopupDialog *>(o))
             return dialog;
     return nullptr;
+}
+
+void PopupDialog::closeAll()
+{
+    QList<QPointer<PopupDialog>> open;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        for (PopupDialog *dialog : window->findChildren<PopupDialog *>())
+            open << dialog;
+    // Closing one may close others (a picker over a panel): each is checked as it comes.
+    for (const QPointer<PopupDialog> &dialog : std::as_const(open))
+        if (dialog)
+            dialog->closeDialog();
 }
 
 PopupDialog::PopupDialog(QWidget *window, QWidget *content, QSize maxSize, Size size)

@@ -24,6 +24,8 @@ public:
     ~PopupDialog() override;
     // The dialog that holds the widget, or null.
     static PopupDialog *of(const QWidget *inside);
+    // Closes every dialog still open over any window (the session has ended).
+    static void closeAll();
 
     QWidget *panel() const { return m_panel; }
     QWidget *content() const { return m_content; }

@@ -16,6 +16,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <sys/resource.h>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -159,8 +161,15 @@ TEST_F(HelperProcessTest, MediaServerRestartEndsTheOldServerAndAnswersThePlayExc
     ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
     conf.write(QStringLiteral("listen 1935;\nhttp_api {\n    enabled on;\n    listen %1;\n}\n").arg(port).toUtf8());
     conf.close();
+    // The application's own limit is low: the server's must be its own.
+    rlimit own{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &own), 0);
+    const rlimit saved = own;
+    own.rlim_cur = 512;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &own), 0);
 
     run(Tools::restartSRS());
+    ::setrlimit(RLIMIT_NOFILE, &saved);
     const QString play = QStringLiteral("http://127.0.0.1:%1/rtc/v1/play/").arg(port);
     ASSERT_TRUE(answers(QStringLiteral("http://127.0.0.1:%1/api/v1/versions").arg(port)));
     const QByteArray offer = R"({"api":"x","streamurl":"webrtc://127.0.0.1/live/room1","clientip":null,"sdp":"v=0"})";
@@ -169,6 +178,12 @@ TEST_F(HelperProcessTest, MediaServerRestartEndsTheOldServerAndAnswersThePlayExc
     EXPECT_TRUE(QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("sdp")).isString());
 
     const qint64 first = Config::shellWeb().value(QStringLiteral("srs"))->processId();
+    // Its open-file limit was set for it alone, as far as the hard limit allows.
+    const rlim_t expected = own.rlim_max == RLIM_INFINITY || own.rlim_max >= 65535 ? 65535 : own.rlim_max;
+    QFile limits(QStringLiteral("/proc/%1/limits").arg(first));
+    ASSERT_TRUE(limits.open(QIODevice::ReadOnly));
+    const QString openFiles = QString::fromUtf8(limits.readAll()).section(QStringLiteral("Max open files"), 1).simplified();
+    EXPECT_EQ(openFiles.section(QLatin1Char(' '), 0, 0), QString::number(expected)) << openFiles.toStdString();
     run(Tools::restartSRS());
     ASSERT_TRUE(answers(QStringLiteral("http://127.0.0.1:%1/api/v1/versions").arg(port)));
     EXPECT_NE(Config::shellWeb().value(QStringLiteral("srs"))->processId(), first);

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "fake_plugins.h"
+#include "server.h"
+#include "temp_folder.h"
+#include "wait.h"
+
+#include "main/start_up.h"
+#include "page/routes/navigation.h"
+#include "page/routes/router.h"
+#include "util/service/session.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
+#include "util/store/settings.h"
+#include "util/view/toast_slot.h"
+
+#include <host.h>
+#include <plugin_registry.h>
+
+#include <QCryptographicHash>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace AppTest {
+
+// The application as the runner starts it (the library's own start-up, fake plug-ins), with the
+// stand-in as the back-end and the documents in a temporary folder.
+class AppFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server.listen();
+        for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
+            qputenv(host, server.baseUrl().toUtf8());
+        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
+        MvTest::fillRegistry(registry, documents.path());
+        view = std::make_unique<QWidget>();
+        view->resize(1400, 800);
+        view->show();
+        host = MvHost{MV_HOST_ABI, view.get(), &registry};
+        MvTest::waitTask(startUp(&host));
+        ASSERT_TRUE(Navigation::router()) << "the start-up reached the window";
+    }
+
+    void TearDown() override
+    {
+        ToastSlot::instance().resetForTest();
+        view.reset();
+        DBUtil::resetForTest();
+        DBUtil::setKeyStore(nullptr);
+    }
+
+    // Signs in with the demo account as the sign-in form would, once the start-up's component
+    // check (which finds no components here and signs out to install them) has begun.
+    void signIn()
+    {
+        ASSERT_TRUE(waitUntil([] { return Settings::libUpdate.get(); })) << "the component check ran";
+        const QString digest = QString::fromLatin1(
+            QCryptographicHash::hash(QByteArrayLiteral("morvane2026"), QCryptographicHash::Sha256).toHex());
+        const ApiResult result = MvTest::waitTask(Session::instance().signIn(digest, 15555550100, QStringLiteral("US")));
+        ASSERT_TRUE(result.ok) << result.msg.toStdString();
+    }
+
+    static bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit = std::chrono::seconds(5))
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            MvTest::spin(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    Standin::Server server;
+    MvTest::TempFolder documents;
+    Mv::Platform::PluginRegistry registry;
+    std::unique_ptr<QWidget> view;
+    MvHost host{};
+};
+
+} // namespace AppTest
