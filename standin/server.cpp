@@ -51,6 +51,7 @@ void addAllRoutes(Router &router)
     addWhatsappRoutes(router);
     addWaBusinessRoutes(router);
     addWebsiteRoutes(router);
+    addProxyPoolRoutes(router);
     addResourceUploadRoutes(router);
     addManagerProxyRoutes(router);
     addManagerRoutes(router);

@@ -16,6 +16,7 @@
 #include "help_model.h"
 #include "login_model.h"
 #include "manager_model.h"
+#include "proxy_model.h"
 #include "queue_task_model.h"
 #include "quenta_task_model.h"
 #include "record_registry.h"
@@ -75,7 +76,8 @@ void registerRecordTypes()
     // 41 WsMessageParticle
     r.ensure<ChatGroupModel>(); // 42
     r.ensure<FbSkuModel>();     // 82
-    // 84 FbAccountSkuModel, 90 AiImgModel, 91 AiVideoModel, 143 LabelModel, 159 ProxyGroupModel,
+    // 84 FbAccountSkuModel, 90 AiImgModel, 91 AiVideoModel, 143 LabelModel
+    r.ensure<ProxyGroupModel>(); // 159
     // 149 FtagModel
     r.ensure<ComfyuiItemModel>();     // 181
     r.ensure<ComfyuiWorkflowModel>(); // 179

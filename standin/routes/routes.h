@@ -16,6 +16,7 @@ void addCountryPhoneRoutes(Router &router);
 void addHelpRoutes(Router &router);
 void addResourceUploadRoutes(Router &router); // upload credential and records, the object store
 void addManagerProxyRoutes(Router &router);   // the proxy core's configuration
+void addProxyPoolRoutes(Router &router);      // the company's proxy pool and its groups
 void addManagerRoutes(Router &router);        // the device-manager computers of an account
 
 void addFacebookAssetRoutes(Router &router); // Facebook groups, chats, pages, friends, posts, products

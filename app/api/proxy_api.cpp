@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "proxy_api.h"
+
+#include "api_calls.h"
+#include "api_path.h"
+
+#include "model/record.h"
+#include "util/box/box.h"
+#include "util/store/db_util.h"
+
+namespace {
+
+struct IdsRequest
+{
+    QList<qint64> ids;
+    MV_RECORD(IdsRequest, 0, MV_FIELD(ids, "ids", -1))
+};
+
+QCoro::Task<ApiResult> postIds(const char *path, QList<qint64> ids)
+{
+    const QJsonValue body = Record::toJson(IdsRequest{std::move(ids)});
+    co_return co_await Api::postPlain(QString::fromLatin1(path), body);
+}
+
+} // namespace
+
+namespace ProxyApi {
+
+QCoro::Task<ApiPage<ProxyModel>> apiProxyList(qint64 page, qint64 rows, qint64 cacheSeconds)
+{
+    co_return co_await Api::getPage<ProxyModel>(Api::path("/proxy/list", page, rows), cacheSeconds);
+}
+
+QCoro::Task<ApiResult> apiProxyAdd(ProxyModel proxy)
+{
+    const QJsonValue body = Record::toJson(proxy);
+    co_return co_await Api::postPlain(QStringLiteral("/proxy/add"), body);
+}
+
+QCoro::Task<ApiResult> apiProxyMod(ProxyModel proxy)
+{
+    const QJsonValue body = Record::toJson(proxy);
+    co_return co_await Api::postPlain(QStringLiteral("/proxy/mod"), body);
+}
+
+QCoro::Task<ApiResult> apiProxyDel(QList<qint64> ids)
+{
+    co_return co_await postIds("/proxy/delete", std::move(ids));
+}
+
+} // namespace ProxyApi
+
+namespace LabelApi {
+
+QCoro::Task<ApiPage<ProxyGroupModel>> apiProxyGroupList(qint64 num, qint64 page, qint64 sec)
+{
+    ApiPage<ProxyGroupModel> groups = co_await Api::getPage<ProxyGroupModel>(Api::path("/proxy_group/list", page, num), sec);
+    if (groups.ok && DBUtil::instance && DBUtil::instance->proxyGroup) {
+        QList<QPair<QString, QVariant>> entries;
+        for (const ProxyGroupModel &g : std::as_const(groups.list))
+            entries.append({QString::number(g.id), QVariant::fromValue(g)});
+        DBUtil::instance->proxyGroup->replaceAll(entries);
+    }
+    co_return groups;
+}
+
+QCoro::Task<ApiResult> apiProxyGroupAdd(ProxyGroupModel group)
+{
+    const QJsonValue body = Record::toJson(group);
+    co_return co_await Api::postPlain(QStringLiteral("/proxy_group/add"), body);
+}
+
+QCoro::Task<ApiResult> apiProxyGroupMod(ProxyGroupModel group)
+{
+    const QJsonValue body = Record::toJson(group);
+    co_return co_await Api::postPlain(QStringLiteral("/proxy_group/mod"), body);
+}
+
+QCoro::Task<ApiResult> apiProxyGroupDel(QList<qint64> ids)
+{
+    co_return co_await postIds("/proxy_group/delete", std::move(ids));
+}
+
+} // namespace LabelApi

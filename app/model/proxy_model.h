@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "record.h"
+
+#include "select_model.h"
+
+#include <QString>
+
+#include <optional>
+
+// One proxy of the company's pool. `content` is one element of the proxy core's "proxies" list as
+// compact JSON text (see proxy_entry.h); `ptype` is its kind, see ProxyExt.
+struct ProxyModel : SelectModel
+{
+    qint64 id = 0;
+    QString name;
+    qint64 ptype = 0;
+    QString content;
+    qint64 createAt = 0;
+    qint64 uid = 0;
+    qint64 group = 0; // 0: no group
+
+    MV_RECORD(ProxyModel, 0,
+              MV_FIELD(id, "id", -1),
+              MV_FIELD(name, "name", -1, Record::Required),
+              MV_FIELD(ptype, "ptype", -1),
+              MV_FIELD(content, "content", -1, Record::Required),
+              MV_FIELD(createAt, "create_at", -1),
+              MV_FIELD(uid, "uid", -1, Record::Required),
+              MV_FIELD(group, "group", -1))
+};
+
+// A named group of proxies, mirrored in the box `proxyGroup` under its id.
+struct ProxyGroupModel : SelectModel
+{
+    qint64 id = 0;
+    QString name;
+    qint64 createAt = 0;
+    qint64 uid = 0;
+
+    MV_RECORD(ProxyGroupModel, 159,
+              MV_FIELD(id, "id", 0, Record::BoxRequired),
+              MV_FIELD(name, "name", 1, Record::Required),
+              MV_FIELD(createAt, "create_at", 2, Record::BoxRequired),
+              MV_FIELD(uid, "uid", 3, Record::Required))
+};
+
+// The fifteen proxy kinds: display names and the proxy core's type words, in kind order.
+namespace ProxyExt {
+
+inline constexpr int KindCount = 15;
+
+QString getType(qint64 ptype);      // display name, "Unknow" outside the table
+QString getTypeReal(qint64 ptype);  // core type word, "Unknow" outside the table
+std::optional<int> getTypeRealId(const QString &word); // first kind with that word, exact case
+
+} // namespace ProxyExt

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+// Measures the delay of proxies through a throw-away proxy core, one proxy at a time, and stores
+// each delay in the settings box under `proxy:<id>`. Only one run at a time: the cores share one
+// folder and one shell.
+class ProxyDelayTest
+{
+public:
+    struct Options
+    {
+        std::function<QCoro::Task<>()> pause; // before each health check; one second by default
+        int healthChecks = 10;
+        std::chrono::milliseconds requestTimeout{5000};
+    };
+
+    ProxyDelayTest();
+    explicit ProxyDelayTest(Options options);
+
+    bool running() const { return m_running; }
+
+    // False, and nothing started, when a run is already going.
+    QCoro::Task<bool> run(QList<qint64> proxyIds);
+
+private:
+    QCoro::Task<> measure(qint64 proxyId, const QString &folder);
+
+    Options m_options;
+    bool m_running = false;
+};

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include <api_fixture.h>
+#include <wait.h>
+
+#include "model/topic.h"
+#include "page/proxy/proxy_delay_test.h"
+#include "util/box/box.h"
+#include "util/config/config.h"
+#include "util/config/core_lib.h"
+#include "util/helpers/helper_processes.h"
+#include "util/helpers/process_registry.h"
+#include "util/helpers/shell.h"
+#include "util/net/ports.h"
+#include "util/store/settings_key.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <QCoro/QCoroTimer>
+
+using namespace ApiTest;
+using namespace std::chrono_literals;
+
+namespace {
+
+QCoro::Task<> shortPause()
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(100ms);
+    co_await timer;
+}
+
+class ProxyDelayCheckTest : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        Config::resetCoreLibForTest();
+        ProcessRegistry::resetForTest();
+        HelperOptions options;
+        options.requestTimeout = 1000ms;
+        Tools::setHelperOptions(options);
+        Tools::PortSearch search;
+        search.isFree = [](quint16 port) -> QCoro::Task<bool> {
+            QTcpServer probe;
+            co_return probe.listen(QHostAddress::LocalHost, port);
+        };
+        Tools::setPortSearch(search);
+        Settings::phone.set(DemoPhone);
+        Settings::password.set(digest(DemoPassword));
+        const Libx mmdb = Config::coreLib().value(QStringLiteral("mmdb"));
+        QDir().mkpath(QFileInfo(mmdb.filePath).path());
+        QFile(mmdb.filePath).open(QIODevice::WriteOnly);
+    }
+
+    void TearDown() override
+    {
+        qDeleteAll(Config::shellProxy());
+        Config::shellProxy().clear();
+        ProcessRegistry::resetForTest();
+        Config::resetCoreLibForTest();
+        Tools::setHelperOptions({});
+        Tools::setPortSearch({});
+        ApiFixture::TearDown();
+    }
+
+    void installCore()
+    {
+        const Libx lib = Config::coreLib().value(QStringLiteral("pb"));
+        QDir().mkpath(QFileInfo(lib.filePath).path());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(MV_HELPER_PROGRAMS "/pb"), lib.filePath));
+    }
+
+    static QVariant delayOf(qint64 id) { return Settings::box().get(Topic::proxyDelay(id)); }
+
+    ProxyDelayTest::Options options() { return {shortPause, 10, 2000ms}; }
+};
+
+TEST_F(ProxyDelayCheckTest, StoresEachDelayStopsEachCoreAndRefusesASecondRun)
+{
+    installCore();
+    ProxyDelayTest test(options());
+    QCoro::Task<bool> first = test.run({5, 6});
+    EXPECT_TRUE(test.running());
+    EXPECT_FALSE(run(test.run({7}))); // refused while the first goes on
+    EXPECT_TRUE(run(std::move(first)));
+    EXPECT_FALSE(test.running());
+
+    EXPECT_EQ(delayOf(5).toLongLong(), 42);
+    EXPECT_EQ(delayOf(6).toLongLong(), 42);
+    EXPECT_FALSE(delayOf(7).isValid());
+    Shell *shell = Config::shellProxy().value(QStringLiteral("test"));
+    ASSERT_NE(shell, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !shell->isRunning(); }));
+}
+
+TEST_F(ProxyDelayCheckTest, AProxyWhoseCoreDoesNotStartKeepsItsOldDelay)
+{
+    Settings::box().put(Topic::proxyDelay(5), QVariant(qint64(900)));
+    ProxyDelayTest test(options()); // no core installed
+    EXPECT_TRUE(run(test.run({5})));
+    EXPECT_EQ(delayOf(5).toLongLong(), 900);
+    EXPECT_FALSE(test.running());
+}
+
+} // namespace

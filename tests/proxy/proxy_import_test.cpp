@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "page/proxy/proxy_import.h"
+
+#include <gtest/gtest.h>
+
+using ProxyImport::parse;
+
+namespace {
+
+struct Created
+{
+    const char *name;
+    int ptype;
+    const char *content;
+};
+
+struct ImportCase
+{
+    const char *title;
+    const char *text;
+    bool configuration;
+    std::vector<Created> created;
+    std::vector<int> reported; // where the left-out lines or entries are
+};
+
+const ImportCase Cases[] = {
+    {"a user name with a hyphen names the proxy; a password keeps its colons",
+     "socks5://1.2.3.4:1080:user-1:pa:ss:word\n",
+     false,
+     {{"user-1", 0,
+       R"({"name":"user-1","type":"socks5","server":"1.2.3.4","port":1080,"username":"user-1","password":"pa:ss:word","skip-cert-verify":false,"udp":true})"}},
+     {}},
+    {"otherwise the server names it; http is kind 1; blanks around lines and empty lines are fine",
+     "  http://proxy.example:8080:user:pw  \n\n",
+     false,
+     {{"proxy.example", 1,
+       R"({"name":"proxy.example","type":"http","server":"proxy.example","port":8080,"username":"user","password":"pw","skip-cert-verify":false,"udp":true})"}},
+     {}},
+    {"an IPv6 server in brackets",
+     "socks5://[2001:db8::1]:1080:u:p",
+     false,
+     {{"2001:db8::1", 0,
+       R"({"name":"2001:db8::1","type":"socks5","server":"2001:db8::1","port":1080,"username":"u","password":"p","skip-cert-verify":false,"udp":true})"}},
+     {}},
+    {"bad lines are reported and the lines after them still come in",
+     "socks5://h:1080:u\nSOCKS5://h:1:u:p\nfoo\nhttp://h:port:u:p\nhttp://h:70000:u:p\nsocks5://h:1:u:p",
+     false,
+     {{"h", 0,
+       R"({"name":"h","type":"socks5","server":"h","port":1,"username":"u","password":"p","skip-cert-verify":false,"udp":true})"}},
+     {1, 2, 3, 4, 5}},
+    {"the word proxies inside a line does not make a configuration",
+     "socks5://proxies.example:1:u:p",
+     false,
+     {{"proxies.example", 0,
+       R"({"name":"proxies.example","type":"socks5","server":"proxies.example","port":1,"username":"u","password":"p","skip-cert-verify":false,"udp":true})"}},
+     {}},
+    {"a configuration: kinds from type and transport, keys in their order, ports as numbers",
+     "port: 7890\n"
+     "proxies:\n"
+     "  - {name: \"a: b, c\", type: vmess, server: h, port: \"443\", uuid: u, alterId: 0, network: ws, ws-opts: {path: /p}}\n"
+     "  - name: g\n"
+     "    type: vmess\n"
+     "    server: h\n"
+     "    port: 443\n"
+     "    network: grpc\n"
+     "    grpc-opts:\n"
+     "      grpc-service-name: \"s#1\"\n"
+     "  - {name: t, type: trojan, server: h, port: 443, password: 'p}w', network: ws, udp: true}\n"
+     "  - {name: o, type: ss, server: h, port: 8388, cipher: c, password: '123', plugin: obfs}\n"
+     "  - {name: x, type: hysteria, server: h, port: 1}\n"
+     "  - {type: socks5, server: h, port: 1}\n"
+     "proxy-groups:\n"
+     "  - {name: auto, type: url-test, proxies: [a]}\n",
+     true,
+     {{"a: b, c", 3,
+       R"({"name":"a: b, c","type":"vmess","server":"h","port":443,"uuid":"u","alterId":0,"network":"ws","ws-opts":{"path":"/p"}})"},
+      {"g", 6,
+       R"({"name":"g","type":"vmess","server":"h","port":443,"network":"grpc","grpc-opts":{"grpc-service-name":"s#1"}})"},
+      {"t", 9, R"({"name":"t","type":"trojan","server":"h","port":443,"password":"p}w","network":"ws","udp":true})"},
+      {"o", 12,
+       R"({"name":"o","type":"ss","server":"h","port":8388,"cipher":"c","password":"123","plugin":"obfs"})"}},
+     {5, 6}},
+};
+
+} // namespace
+
+TEST(ProxyImportTable, WhatIsCreatedAndWhatIsReported)
+{
+    for (const ImportCase &c : Cases) {
+        SCOPED_TRACE(c.title);
+        const ProxyImport::Result r = parse(QString::fromUtf8(c.text));
+        EXPECT_EQ(r.configuration, c.configuration);
+        EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+        ASSERT_EQ(r.proxies.size(), qsizetype(c.created.size()));
+        for (std::size_t i = 0; i < c.created.size(); ++i) {
+            EXPECT_EQ(r.proxies[qsizetype(i)].name, QString::fromUtf8(c.created[i].name));
+            EXPECT_EQ(r.proxies[qsizetype(i)].ptype, c.created[i].ptype);
+            EXPECT_EQ(r.proxies[qsizetype(i)].content, QString::fromUtf8(c.created[i].content));
+        }
+        std::vector<int> reported;
+        for (const ProxyImport::Problem &p : r.problems) {
+            reported.push_back(p.where);
+            EXPECT_FALSE(p.reason.contains(QLatin1String("pw")) || p.reason.isEmpty());
+        }
+        EXPECT_EQ(reported, c.reported);
+    }
+}
+
+TEST(ProxyImportTable, AConfigurationThatCannotBeReadImportsNothing)
+{
+    for (const char *text : {"proxies: [\n  - {name: a", "proxies: 3\n", "proxies:\n"}) {
+        SCOPED_TRACE(text);
+        const ProxyImport::Result r = parse(QString::fromUtf8(text));
+        EXPECT_TRUE(r.configuration);
+        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_TRUE(r.proxies.isEmpty());
+    }
+}
