@@ -23,6 +23,7 @@ void addSwitchBatchRoutes(Router &router);   // device switches, risk limits, ba
 void addWhatsappRoutes(Router &router);      // device WhatsApp data, message templates, send, translate
 void addWaBusinessRoutes(Router &router);    // Business API accounts, numbers, templates, sends
 void addWebsiteRoutes(Router &router);       // website chat: sites, seats, replies, visitors
-void addTaskQueueRoutes(Router &router);     // the device task queues: company-wide adds and deletes
+void addTaskQueueRoutes(Router &router);
+void addChannelControlRoutes(Router &router); // tests and the demo: push frames, drop channels, order     // the device task queues: company-wide adds and deletes
 
 } // namespace Standin
