@@ -13,6 +13,9 @@
 #include "util/helpers/robot.h"
 #include "util/service/session.h"
 #include "util/store/settings.h"
+#include "util/view/sounds.h"
+#include "websocket/manager_orders.h"
+#include "websocket/waiting_queue.h"
 
 #include <functional>
 
@@ -33,6 +36,9 @@ const QList<Hook> &hooks()
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
         {"Navigation::install", [] { return Navigation::router() != nullptr; }},
         {"Router::setSettingWriter", [] { return Navigation::router() && Navigation::router()->hasSettingWriter(); }},
+        {"WaitingQueue::setNoticeSound", [] { return WaitingQueue::noticeSoundInstalled(); }},
+        {"ManagerOrders::setBrowserProfiles", [] { return ManagerOrders::browserProfilesInstalled(); }},
+        {"ManagerOrders::setAndroidContainers", [] { return ManagerOrders::androidContainersInstalled(); }},
     };
     return list;
 }
@@ -64,6 +70,13 @@ void install(Router *router)
             Settings::box().put(key, value);
     });
     QObject::connect(&Session::instance(), &Session::changed, router, &Router::sessionChanged);
+
+    // Realtime channels: the waiting queue's notice sound, and the manager orders' way to the
+    // browser profiles and Android containers hosted here. Those answer "not available" until
+    // the launcher and the cloud phones install theirs in place of these lines.
+    WaitingQueue::setNoticeSound([] { Tools::playNotice(); });
+    ManagerOrders::setBrowserProfiles(&ManagerOrders::unavailableBrowserProfiles());
+    ManagerOrders::setAndroidContainers(&ManagerOrders::unavailableAndroidContainers());
 }
 
 QStringList missing()
