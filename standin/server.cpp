@@ -57,6 +57,7 @@ void addAllRoutes(Router &router)
     addManagerRoutes(router);
     addTaskQueueRoutes(router);
     addBrowserDeviceRoutes(router);
+    addChannelControlRoutes(router);
 }
 
 Server::Server(const QJsonObject &data, QObject *parent)
@@ -64,6 +65,7 @@ Server::Server(const QJsonObject &data, QObject *parent)
     , m_http(new QHttpServer(this))
     , m_state(data)
 {
+    m_state.channels = &m_channels;
     addAllRoutes(m_router);
     m_http->route(QStringLiteral("/b/chat/merchant/<arg>"),
                   [this](const QString &token, const QHttpServerRequest &request, QHttpServerResponder &&responder) {
@@ -289,8 +291,10 @@ void Server::acceptWebSockets()
             const QString device = parts.value(4);
             m_state.managersOnline.insert(device);
             QWebSocket *raw = socket.get();
+            m_channels.addManager(raw);
             connect(raw, &QWebSocket::disconnected, this, [this, raw, device] {
                 m_state.managersOnline.remove(device);
+                m_channels.forget(raw);
                 for (auto it = m_sockets.begin(); it != m_sockets.end(); ++it)
                     if (it->get() == raw) {
                         it->release()->deleteLater();
@@ -309,7 +313,9 @@ void Server::acceptWebSockets()
             continue;
         }
         QWebSocket *raw = socket.get();
+        m_channels.addClient(raw);
         connect(raw, &QWebSocket::disconnected, this, [this, raw] {
+            m_channels.forget(raw);
             // Deleted later: this runs inside the socket's own signal.
             for (auto it = m_sockets.begin(); it != m_sockets.end(); ++it)
                 if (it->get() == raw) {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "channel_hub.h"
 #include "fault.h"
 #include "request_log.h"
 #include "router.h"
@@ -54,6 +55,7 @@ public:
     void refuseConnections();
 
     int openWebSockets() const { return int(m_sockets.size()); }
+    ChannelHub &channels() { return m_channels; }
 
 Q_SIGNALS:
     void answered(const Standin::LoggedRequest &request);
@@ -76,6 +78,7 @@ private:
     quint16 m_port = 0;
     QList<LoggedRequest> m_log;
     QHash<QString, Fault> m_faults;
+    ChannelHub m_channels; // before the sockets: they leave it as they close
     std::vector<std::unique_ptr<QWebSocket>> m_sockets;
 };
 

@@ -15,6 +15,8 @@
 
 namespace Standin {
 
+class ChannelHub;
+
 // A login of the stand-in: a phone number with its password digest, and the company it signs into.
 struct Account
 {
@@ -58,6 +60,7 @@ struct State
 
     QHash<QString, qint64> sessions; // token -> company id
     QSet<QString> managersOnline;    // device ids with an open manager channel
+    ChannelHub *channels = nullptr;  // the open websockets (set by the server)
     QHash<qint64, QString> smsCodes; // phone -> code sent by /sms or /sms_change
     std::function<void(qint64 phone, const QString &code)> onSmsSent;
 

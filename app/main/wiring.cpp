@@ -8,6 +8,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "page/task/task_form_pickers.h"
+#include "util/service/launcher/manager_profiles.h"
 #include "util/config/config.h"
 #include "util/helpers/components.h"
 #include "util/helpers/helper_processes.h"
@@ -19,6 +20,9 @@
 #include "util/store/settings.h"
 #include "util/view/popup_dialog.h"
 #include "util/view/toasts.h"
+#include "util/view/sounds.h"
+#include "websocket/manager_orders.h"
+#include "websocket/waiting_queue.h"
 
 #include <functional>
 
@@ -44,6 +48,9 @@ const QList<Hook> &hooks()
         {"Launcher::install (profile stops)", [] { return Tools::browserProfileStopsInstalled(); }},
         {"TaskFormPickers::install", [] { return TaskFormPickers::installed(); }},
         {"Session::setEndHook", [] { return Session::endHookInstalled(); }},
+        {"WaitingQueue::setNoticeSound", [] { return WaitingQueue::noticeSoundInstalled(); }},
+        {"ManagerOrders::setBrowserProfiles", [] { return ManagerOrders::browserProfilesInstalled(); }},
+        {"ManagerOrders::setAndroidContainers", [] { return ManagerOrders::androidContainersInstalled(); }},
     };
     return list;
 }
@@ -91,6 +98,12 @@ void install(Router *router)
         PopupDialog::closeAll();
         Tools::dismissLoading();
     });
+    // Realtime channels: the waiting queue's notice sound, and the manager orders' way to the
+    // browser profiles (through the launcher) and Android containers hosted here. The containers
+    // answer "not available" until the cloud phones install theirs in place of that line.
+    WaitingQueue::setNoticeSound([] { Tools::playNotice(); });
+    ManagerOrders::setBrowserProfiles(&LocalBrowserProfiles::instance());
+    ManagerOrders::setAndroidContainers(&ManagerOrders::unavailableAndroidContainers());
 }
 
 QStringList missing()

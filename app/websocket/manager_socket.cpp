@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "manager_socket.h"
 
+#include "manager_orders.h"
+
 #include "api/api_path.h"
 #include "util/config/config.h"
 #include "util/config/device_identity.h"
@@ -9,6 +11,7 @@
 #include "util/log/secret_mask.h"
 #include "util/store/settings.h"
 
+#include <QJsonDocument>
 #include <QWebSocket>
 
 #include <QCoro/QCoroSignal>
@@ -66,6 +69,7 @@ QCoro::Task<> ManagerSocket::connectChannel()
     m_socket = std::make_unique<QWebSocket>();
     QWebSocket *socket = m_socket.get();
     connect(socket, &QWebSocket::disconnected, this, [] { logger().info(QStringLiteral("manager channel closed")); });
+    connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString &text) { order(socket, text); });
     socket->open(QUrl(url));
     // Wait for the outcome of the opening, at most ten seconds.
     QTimer limit;
@@ -97,4 +101,18 @@ QCoro::Task<> ManagerSocket::reconnect()
     logger().info(QStringLiteral("manager 账号切换"));
     co_await QCoro::sleepFor(1s);
     co_await connectChannel();
+}
+
+QCoro::Task<> ManagerSocket::order(QWebSocket *socket, QString text)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (!doc.isObject() || !doc.object().value(QStringLiteral("cmd")).isDouble()) {
+        logger().warning(QStringLiteral("manager channel: frame dropped (%1 characters)").arg(text.size()));
+        co_return;
+    }
+    const CsMsgModel order = Record::fromJson<CsMsgModel>(doc.object());
+    const QJsonObject reply = co_await ManagerOrders::answer(order);
+    // The channel may have been replaced while the order ran; the reply belongs to the old one.
+    if (m_socket.get() == socket && isOpen())
+        socket->sendTextMessage(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
 }

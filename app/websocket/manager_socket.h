@@ -38,6 +38,8 @@ public:
 
 private:
     ManagerSocket();
+    // Acts on one order (manager_orders.h) and replies on the channel it came by.
+    QCoro::Task<> order(QWebSocket *socket, QString text);
 
     std::unique_ptr<QWebSocket> m_socket;
     QTimer m_supervision;

@@ -3,6 +3,9 @@
 #include "socket.h"
 
 #include "device_sync.h"
+#include "socket_commands.h"
+
+#include "model/cs_msg_model.h"
 
 #include "util/store/settings.h"
 
@@ -12,6 +15,7 @@
 #include "util/log/logger.h"
 #include "util/log/secret_mask.h"
 
+#include <QJsonDocument>
 #include <QWebSocket>
 
 #include <QCoro/QCoroWebSocket>
@@ -50,12 +54,12 @@ Socket &Socket::instance()
     return *current();
 }
 
-void Socket::startSupervision()
+void Socket::startSupervision(std::chrono::milliseconds interval)
 {
     if (m_supervision)
         return;
     m_supervision = new QTimer(this);
-    m_supervision->setInterval(std::chrono::seconds(10));
+    m_supervision->setInterval(interval);
     QObject::connect(m_supervision, &QTimer::timeout, this, [this] {
         if (m_state == State::Closed && Settings::user.find())
             connect();
@@ -84,6 +88,10 @@ QCoro::Task<> Socket::connect()
         if (m_socket.get() == socket)
             m_state = State::Closed;
     });
+    QObject::connect(socket, &QWebSocket::textMessageReceived, this,
+                     [](const QString &text) { SocketCommands::dispatchText(text); });
+    QObject::connect(socket, &QWebSocket::binaryMessageReceived, this,
+                     [](const QByteArray &frame) { SocketCommands::dispatchBinary(frame); });
     m_state = State::Connecting;
     const bool opened = co_await qCoro(socket).open(address, m_openTimeout);
     if (m_socket.get() != socket)
@@ -110,4 +118,12 @@ QCoro::Task<> Socket::disconnect()
     m_socket->close(QWebSocketProtocol::CloseCodeGoingAway);
     m_socket.release()->deleteLater();
     co_return;
+}
+
+bool Socket::sendData(const CsMsgModel &message)
+{
+    if (m_state != State::Open || !m_socket)
+        return false;
+    m_socket->sendTextMessage(QString::fromUtf8(QJsonDocument(Record::toJson(message)).toJson(QJsonDocument::Compact)));
+    return true;
 }

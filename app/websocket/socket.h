@@ -11,9 +11,10 @@
 #include <memory>
 
 class QWebSocket;
+struct CsMsgModel;
 
 // The client channel to the back-end: one websocket at "<channel address>/chat/merchant/<token>".
-// So far it only opens and closes; the channel's commands come with the realtime work.
+// Incoming frames go to the command table (socket_commands.h).
 class Socket : public QObject
 {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
 
     // Every 10 s: connects the channel while a user is stored and it is closed. The application
     // starts it once at start-up.
-    void startSupervision();
+    void startSupervision(std::chrono::milliseconds interval = std::chrono::seconds(10));
 
     // Opens the channel when it is neither open nor connecting and the HTTP client holds a session
     // token, then runs the one-time forced device synchronisation (Tools::forceRandomDevice). A
@@ -36,6 +37,8 @@ public:
     QCoro::Task<> connect();
     // Closes an open or connecting channel with code 1001.
     QCoro::Task<> disconnect();
+    // While open: sends the message as one text frame and answers true; else sends nothing.
+    bool sendData(const CsMsgModel &message);
 
     ~Socket() override;
 

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// What the client channel does with each command the back-end sends: one row per command. A row
+// reads its `data` and changes the boxes and keys its command names; bad data is logged and
+// dropped, never thrown. Commands without a row are ignored.
+namespace SocketCommands {
+
+struct Command
+{
+    qint64 cmd;
+    const char *what;                          // for the log
+    std::function<void(const QString &data)> run; // starts the command's work (not awaited)
+};
+
+const QList<Command> &table();
+
+// One text frame: a {"id", "cmd", "data"} message. False when the text is not such a message
+// (logged and dropped).
+bool dispatchText(const QString &text);
+
+// One binary frame: a remote-screen image followed by a 25-byte trailer: byte 0 the kind ("b"
+// browser, "a" Android), bytes 1-24 the device id in ASCII decimal, left-padded with "0". The
+// image goes to the device's frame map and the time (ms) under "browserFrame:<id>" or
+// "androidFrame:<id>". False for a frame that does not fit (logged and dropped).
+bool dispatchBinary(const QByteArray &frame);
+
+inline constexpr int FrameTrailer = 25;
+
+} // namespace SocketCommands

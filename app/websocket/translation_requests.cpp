@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "translation_requests.h"
+
+#include "msg_id.h"
+#include "socket.h"
+
+#include "model/topic.h"
+#include "model/website_model.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace TranslationRequests {
+
+QList<CsMsgModel> frames(const QStringList &texts, const QString &target, const QString &chatId, qint64 nowSeconds)
+{
+    Box &box = Settings::box();
+    QStringList wanted;
+    QList<QPair<QString, QVariant>> times;
+    for (const QString &text : texts) {
+        const QString key = Topic::msgTrId(text, target);
+        if (text.trimmed().isEmpty() || wanted.contains(text) || box.contains(key))
+            continue;
+        const QString last = Topic::chatLast(key);
+        if (box.contains(last) && nowSeconds - box.get(last).toLongLong() < RepeatAfterSeconds)
+            continue;
+        wanted << text;
+        times.append({last, nowSeconds});
+    }
+    if (!times.isEmpty())
+        box.putAll(times);
+    QList<CsMsgModel> out;
+    for (qsizetype start = 0; start < wanted.size(); start += PerFrame) {
+        QJsonArray querys;
+        for (const QString &text : wanted.mid(start, PerFrame))
+            querys.append(QString(text).replace(QLatin1Char('\n'), QStringLiteral("<->")));
+        const QJsonObject data{{QStringLiteral("querys"), querys},
+                               {QStringLiteral("target"), target},
+                               {QStringLiteral("chat_id"), chatId}};
+        out << CsMsgModel{MsgId::genMsgId(), 500,
+                          QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact))};
+    }
+    return out;
+}
+
+int request(const QStringList &texts, const QString &target, const QString &chatId)
+{
+    if (Socket::instance().state() != Socket::State::Open)
+        return 0;
+    int sent = 0;
+    for (const CsMsgModel &frame : frames(texts, target, chatId, QDateTime::currentSecsSinceEpoch()))
+        sent += Socket::instance().sendData(frame) ? 1 : 0;
+    return sent;
+}
+
+int reqTranslateWebsiteChat(qint64 visitorId)
+{
+    QStringList texts;
+    for (qint64 id : Settings::websiteVisitorMessage(visitorId).get()) {
+        const auto message = DBUtil::instance->websiteVisitorMessage->record<WebsiteVisitorMessageModel>(QString::number(id));
+        if (!message || !message->inout)
+            continue;
+        const qsizetype bar = message->message.indexOf(QStringLiteral("||"));
+        if (bar < 0 || message->message.left(bar) != QLatin1String("text"))
+            continue;
+        texts << message->message.mid(bar + 2);
+    }
+    return request(texts, Settings::sitelang(visitorId).get(), Topic::sitelang(visitorId));
+}
+
+} // namespace TranslationRequests

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/cs_msg_model.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+// Translation requests of incoming chat texts (command 500, answered by 315). A text whose
+// translation is cached, or that was asked for less than ten seconds ago, is not asked again; the
+// others get their request time (seconds) under the cache key + ":last" and go out in frames of at
+// most 100 texts, line breaks written "<->".
+namespace TranslationRequests {
+
+inline constexpr int PerFrame = 100;
+inline constexpr qint64 RepeatAfterSeconds = 10;
+
+// The request frames for the texts (none when all are cached or recent); records the request
+// times. nowSeconds: the clock.
+QList<CsMsgModel> frames(const QStringList &texts, const QString &target, const QString &chatId, qint64 nowSeconds);
+
+// Sends the frames while the channel is open; nothing (and no request time recorded) when closed.
+// Returns how many frames went out.
+int request(const QStringList &texts, const QString &target, const QString &chatId);
+
+// The visitor's own text messages of a website chat, into the visitor's language (`site:<id>`).
+int reqTranslateWebsiteChat(qint64 visitorId);
+
+} // namespace TranslationRequests

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "routes.h"
+
+#include "channel_hub.h"
+#include "router.h"
+#include "state.h"
+
+#include <QJsonArray>
+
+namespace Standin {
+
+void addChannelControlRoutes(Router &r)
+{
+    // Test control of the websockets: push a command ({"cmd", "data"}) or a raw text ({"text"}) to
+    // the client channels, a binary frame ({"base64"}), drop them, or order the manager channels.
+    r.peer(QStringLiteral("POST"), QStringLiteral("/standin/push"), [](RouteContext &c) {
+        const QJsonObject body = c.body();
+        const int sent = body.contains(QStringLiteral("text"))
+                             ? c.state.channels->pushText(c.textMember(body, QStringLiteral("text")))
+                             : c.state.channels->push(c.intMember(body, QStringLiteral("cmd")),
+                                                      body.value(QStringLiteral("data")).toString());
+        return Reply::ok(sent);
+    });
+    r.peer(QStringLiteral("POST"), QStringLiteral("/standin/push_binary"), [](RouteContext &c) {
+        const QByteArray frame = QByteArray::fromBase64(c.textMember(c.body(), QStringLiteral("base64")).toLatin1());
+        return Reply::ok(c.state.channels->pushBinary(frame));
+    });
+    r.peer(QStringLiteral("POST"), QStringLiteral("/standin/drop"),
+           [](RouteContext &c) { return Reply::ok(c.state.channels->dropClients()); });
+    r.peer(QStringLiteral("POST"), QStringLiteral("/standin/manager/order"), [](RouteContext &c) {
+        const QJsonObject body = c.body();
+        return Reply::ok(c.state.channels->order(c.intMember(body, QStringLiteral("cmd")),
+                                                 body.value(QStringLiteral("data")).toString()));
+    });
+    r.peer(QStringLiteral("GET"), QStringLiteral("/standin/manager/replies"), [](RouteContext &c) {
+        QJsonArray out;
+        for (const QJsonObject &reply : c.state.channels->managerReplies())
+            out.append(reply);
+        return Reply::ok(out);
+    });
+
+    // The waiting tasks of a browser device (the demo keeps none unless a table names them).
+    r.api(QStringLiteral("GET"), QStringLiteral("/task/browser_dmt/<id>/desc"), Access::Token, [](RouteContext &c) {
+        QJsonArray out;
+        for (const QJsonObject &task : c.state.tables.value(QStringLiteral("browser_waiting")))
+            if (task.value(QStringLiteral("browser_id")).toInteger() == c.intArg(0)
+                && task.value(QStringLiteral("uid")).toInteger() == c.companyId)
+                out.append(task);
+        return Reply::ok(out);
+    });
+}
+
+} // namespace Standin

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "channel_fixture.h"
+
+#include "util/config/device_identity.h"
+#include "websocket/manager_orders.h"
+#include "websocket/manager_socket.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <QCoro/QCoroTimer>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A profile host that records its launches and lets the test end them.
+class FakeProfiles : public ManagerOrders::BrowserProfiles
+{
+public:
+    bool hosts(const QString &uuid) const override { return uuid == QLatin1String("local-1"); }
+    QCoro::Task<ManagerOrders::Outcome> launch(QString uuid) override
+    {
+        launches << uuid;
+        while (!release)
+            co_await QCoro::sleepFor(10ms);
+        co_return ManagerOrders::Outcome{true, QStringLiteral("launched"), {}};
+    }
+    QCoro::Task<ManagerOrders::Outcome> stop(QString) override { co_return {true, QStringLiteral("Success"), {}}; }
+    QCoro::Task<ManagerOrders::Outcome> reset(QString) override { co_return {true, QStringLiteral("reset"), {}}; }
+
+    QStringList launches;
+    bool release = true;
+};
+
+class ManagerOrdersTest : public ChannelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ChannelFixture::SetUp();
+        ManagerOrders::setBrowserProfiles(&ManagerOrders::unavailableBrowserProfiles());
+        ManagerOrders::setAndroidContainers(&ManagerOrders::unavailableAndroidContainers());
+        ASSERT_TRUE(waitUntil([&] { return server->channels().managers() == 1; }));
+    }
+    void TearDown() override
+    {
+        ManagerOrders::setBrowserProfiles(nullptr);
+        ManagerOrders::setAndroidContainers(nullptr);
+        ChannelFixture::TearDown();
+    }
+
+    QJsonObject order(qint64 cmd, const QString &data)
+    {
+        const qint64 id = server->channels().order(cmd, data);
+        QJsonObject reply;
+        EXPECT_TRUE(waitUntil([&] {
+            for (const QJsonObject &r : server->channels().managerReplies())
+                if (r.value("id").toInteger() == id)
+                    reply = r;
+            return !reply.isEmpty();
+        })) << "order " << cmd;
+        EXPECT_EQ(reply.value("cmd").toInteger(), cmd);
+        return reply;
+    }
+};
+
+TEST_F(ManagerOrdersTest, EachOrderGetsItsReply)
+{
+    struct Case
+    {
+        qint64 cmd;
+        QString data;
+        int code;
+        QString msg;
+        QString replyData;
+    };
+    const QList<Case> cases = {
+        {0, "", 0, "Success", "pong"},
+        {1, "", 0, "Success", Tools::getDeviceName()},
+        {2, "local-1", 1, "not available", ""}, // no launcher installed yet
+        {3, "local-1", 1, "not available", ""},
+        {4, "local-1", 1, "not available", ""},
+        {5, "7", 1, "not available", ""},
+        {5, "seven", 1, "数据格式异常!", ""},
+        {7, "7||com.app||x", 1, "数据格式异常!", ""}, // three parts
+        {8, "7||com.app||x||y", 1, "not available", ""},
+        {10, "", 1, "unknown", ""},
+        {11, "", 1, "unknown", ""},
+        {12, "../../etc/passwd", 1, "no such file", ""},
+        {12, "missing.png", 1, "no such file", ""},
+    };
+    for (const Case &c : cases) {
+        const QJsonObject reply = order(c.cmd, c.data);
+        EXPECT_EQ(reply.value("code").toInt(), c.code) << c.cmd << " " << c.data.toStdString();
+        EXPECT_EQ(reply.value("msg").toString(), c.msg) << c.cmd << " " << c.data.toStdString();
+        EXPECT_EQ(reply.value("data").toString(), c.replyData) << c.cmd;
+    }
+}
+
+TEST_F(ManagerOrdersTest, FileLinkOnlyInsideTheServedFolder)
+{
+    QDir().mkpath(Tools::cachePath() + "/server/files");
+    QFile file(Tools::cachePath() + "/server/files/shot one.png");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("png");
+    file.close();
+    QFile outside(Tools::cachePath() + "/server/secret.txt");
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.close();
+
+    const QJsonObject reply = order(12, "shot one.png");
+    EXPECT_EQ(reply.value("code").toInt(), 0);
+    EXPECT_TRUE(reply.value("data").toString().endsWith(":18999/vessa/files/shot%20one.png"))
+        << reply.value("data").toString().toStdString();
+    EXPECT_FALSE(ManagerOrders::fileLink("../secret.txt").has_value());
+    EXPECT_FALSE(ManagerOrders::fileLink("..").has_value());
+    EXPECT_FALSE(ManagerOrders::fileLink("").has_value());
+}
+
+TEST_F(ManagerOrdersTest, LaunchWaitsForAFreshLockAndIgnoresAStaleOne)
+{
+    FakeProfiles profiles;
+    ManagerOrders::setBrowserProfiles(&profiles);
+    EXPECT_EQ(order(2, "elsewhere-9").value("msg").toString(), "not hosted on this computer");
+
+    // Another launch took the lock just now: this one waits for its release.
+    Settings::box().put("blaunch", true);
+    Settings::box().put("blaunch_time", QDateTime::currentSecsSinceEpoch());
+    const qint64 id = server->channels().order(2, "local-1");
+    MvTest::spin(500ms);
+    EXPECT_TRUE(profiles.launches.isEmpty());
+    Settings::box().put("blaunch", false);
+    EXPECT_TRUE(waitUntil([&] { return server->channels().managerReplies().size() == 2; }));
+    EXPECT_EQ(server->channels().managerReplies().last().value("id").toInteger(), id);
+    EXPECT_EQ(server->channels().managerReplies().last().value("msg").toString(), "launched");
+    EXPECT_FALSE(Settings::box().get("blaunch").toBool()) << "released when the launch ends";
+
+    // A lock older than its age limit is taken over.
+    Settings::box().put("blaunch", true);
+    Settings::box().put("blaunch_time", QDateTime::currentSecsSinceEpoch() - 121);
+    EXPECT_EQ(order(2, "local-1").value("code").toInt(), 0);
+    EXPECT_EQ(profiles.launches.size(), 2);
+}
+
+} // namespace

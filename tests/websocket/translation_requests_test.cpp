@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "channel_fixture.h"
+
+#include "model/website_model.h"
+#include "websocket/translation_requests.h"
+
+#include <QJsonArray>
+
+namespace {
+
+using TranslationRequestsTest = ChannelFixture;
+
+QJsonObject dataOf(const CsMsgModel &frame)
+{
+    return QJsonDocument::fromJson(frame.data.toUtf8()).object();
+}
+
+TEST_F(TranslationRequestsTest, CachedAndRecentTextsAreNotAskedAgain)
+{
+    Settings::box().put(Topic::msgTrId("cached", "de"), "zwischengespeichert");
+    auto frames = TranslationRequests::frames({"cached", "two\nlines", "new", "new"}, "de", "site:1", 1000);
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames.at(0).cmd, 500);
+    EXPECT_EQ(dataOf(frames.at(0)), QJsonObject({{"querys", QJsonArray{"two<->lines", "new"}},
+                                                  {"target", "de"},
+                                                  {"chat_id", "site:1"}}));
+    EXPECT_EQ(Settings::box().get(Topic::chatLast(Topic::msgTrId("new", "de"))).toLongLong(), 1000);
+
+    EXPECT_TRUE(TranslationRequests::frames({"new"}, "de", "site:1", 1009).isEmpty()) << "asked 9 s ago";
+    EXPECT_EQ(TranslationRequests::frames({"new"}, "de", "site:1", 1010).size(), 1) << "10 s later it may go again";
+    EXPECT_EQ(TranslationRequests::frames({"new"}, "fr", "site:1", 1010).size(), 1) << "another language is another text";
+}
+
+TEST_F(TranslationRequestsTest, AtMostOneHundredTextsPerFrame)
+{
+    QStringList texts;
+    for (int i = 0; i < 250; ++i)
+        texts << QStringLiteral("text %1").arg(i);
+    const auto frames = TranslationRequests::frames(texts, "en", "waapi:3", 50);
+    ASSERT_EQ(frames.size(), 3);
+    EXPECT_EQ(dataOf(frames.at(0)).value("querys").toArray().size(), 100);
+    EXPECT_EQ(dataOf(frames.at(2)).value("querys").toArray().size(), 50);
+    EXPECT_EQ(dataOf(frames.at(2)).value("querys").toArray().last().toString(), "text 249");
+}
+
+TEST_F(TranslationRequestsTest, WebsiteChatIsTranslatedThroughTheChannelAndNothingGoesWhenClosed)
+{
+    Settings::sitelang(77).set("es");
+    WebsiteVisitorMessageModel fromVisitor{901, 5, 0, 77, true, "text||hola\namigo", 1};
+    WebsiteVisitorMessageModel picture{902, 5, 0, 77, true, "img||https://x/y.png", 2};
+    WebsiteVisitorMessageModel fromAgent{903, 5, 0, 77, false, "text||hello", 3};
+    for (const auto &m : {fromVisitor, picture, fromAgent})
+        DBUtil::instance->websiteVisitorMessage->putRecord(QString::number(m.id), m);
+    Settings::websiteVisitorMessage(77).set({903, 902, 901});
+
+    EXPECT_EQ(TranslationRequests::reqTranslateWebsiteChat(77), 1);
+    EXPECT_TRUE(waitUntil([] { return Settings::box().get(Topic::msgTrId("hola\namigo", "es")).toString() == "[es] hola\namigo"; }));
+    const QJsonObject sent = QJsonDocument::fromJson(server->channels().clientFrames().last().value("data").toString().toUtf8()).object();
+    EXPECT_EQ(sent.value("querys").toArray(), QJsonArray{"hola<->amigo"});
+    EXPECT_EQ(sent.value("chat_id").toString(), "site:77");
+
+    run(Socket::instance().disconnect());
+    Settings::box().remove(Topic::msgTrId("hola\namigo", "es"));
+    Settings::box().remove(Topic::chatLast(Topic::msgTrId("hola\namigo", "es")));
+    EXPECT_EQ(TranslationRequests::reqTranslateWebsiteChat(77), 0);
+    EXPECT_FALSE(Settings::box().contains(Topic::chatLast(Topic::msgTrId("hola\namigo", "es"))))
+        << "no request time is recorded for what was not sent";
+}
+
+} // namespace
