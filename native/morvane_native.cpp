@@ -123,8 +123,7 @@ MV_EXPORT uint8_t *mv_native_call_sync(int32_t callId, const uint8_t *data, size
     std::string name;
     if (!readText(data, size, name))
         name = "stranger";
-    const auto bytes = writeText("Hello, " + name + "! The companion library is "
-                                 + (appReady ? "ready." : "loaded."));
+    const auto bytes = writeText("Hello, " + name + "! The companion library is " + (appReady ? "ready." : "loaded."));
     auto *out = static_cast<uint8_t *>(std::malloc(bytes.size()));
     std::memcpy(out, bytes.data(), bytes.size());
     *outSize = bytes.size();

@@ -159,7 +159,7 @@ public:
 
 struct DisplayData
 {
-    QSize size;        // logical pixels
+    QSize size; // logical pixels
     double scale = 1.0;
 };
 

@@ -87,15 +87,15 @@ void ChannelHub::clientText(const QString &text)
     m_clientFrames << frame;
     Q_EMIT clientFrame(frame);
     const qint64 cmd = frame.value(QStringLiteral("cmd")).toInteger();
-    const QJsonObject data =
-        QJsonDocument::fromJson(frame.value(QStringLiteral("data")).toString().toUtf8()).object();
+    const QJsonObject data = QJsonDocument::fromJson(frame.value(QStringLiteral("data")).toString().toUtf8()).object();
     if (cmd == 500) {
         // A translation: the target in brackets before each text, line-break marks kept.
         const QString target = data.value(QStringLiteral("target")).toString();
         QJsonArray results;
         for (const QJsonValue &query : data.value(QStringLiteral("querys")).toArray())
-            results.append(QJsonObject{{QStringLiteral("src"), query.toString()},
-                                       {QStringLiteral("dst"), QStringLiteral("[%1] %2").arg(target, query.toString())}});
+            results.append(
+                QJsonObject{{QStringLiteral("src"), query.toString()},
+                            {QStringLiteral("dst"), QStringLiteral("[%1] %2").arg(target, query.toString())}});
         const QJsonObject answer{{QStringLiteral("to"), target}, {QStringLiteral("trans_result"), results}};
         if (socket)
             socket->sendTextMessage(compact(message(++m_lastId, 315, compact(answer))));

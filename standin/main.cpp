@@ -27,7 +27,8 @@ QJsonObject loadData(const QString &file)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &error);
     if (!doc.isObject())
-        throw std::runtime_error(QStringLiteral("%1 is not a JSON object: %2").arg(file, error.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1 is not a JSON object: %2").arg(file, error.errorString()).toStdString());
     return doc.object();
 }
 
@@ -81,7 +82,8 @@ int main(int argc, char **argv)
             std::fflush(stdout);
         };
         QObject::connect(&server, &Standin::Server::answered, [](const Standin::LoggedRequest &request) {
-            std::printf("%s %s -> %d\n", qPrintable(request.method), qPrintable(Standin::shownPath(request)), request.status);
+            std::printf("%s %s -> %d\n", qPrintable(request.method), qPrintable(Standin::shownPath(request)),
+                        request.status);
             std::fflush(stdout);
         });
         server.listen(quint16(port));

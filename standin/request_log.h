@@ -16,13 +16,13 @@ namespace Standin {
 // One request as the stand-in received it, kept so tests can check what the client sent.
 struct LoggedRequest
 {
-    QString method;           // "GET", "POST", ...
-    QString path;             // as sent, still percent-encoded ("/b/common/sub/list/1/50")
-    QStringList segments;     // the path's segments, each decoded
+    QString method;       // "GET", "POST", ...
+    QString path;         // as sent, still percent-encoded ("/b/common/sub/list/1/50")
+    QStringList segments; // the path's segments, each decoded
     QUrlQuery query;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    int status = 0;           // what the stand-in answered (0 while unanswered or when upgraded)
+    int status = 0; // what the stand-in answered (0 while unanswered or when upgraded)
 
     bool hasHeader(const QByteArray &name) const
     {

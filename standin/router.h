@@ -61,7 +61,10 @@ struct RouteContext
     QString textMember(const QJsonObject &body, const QString &key) const;
 };
 
-enum class Access { Public, Token };
+enum class Access {
+    Public,
+    Token
+};
 
 using Handler = std::function<Reply(RouteContext &)>;
 

@@ -144,8 +144,9 @@ void Server::handle(const QHttpServerRequest &request, QHttpServerResponder &&re
     const LoggedRequest &entry = m_log.at(index);
     const Router::Match match = m_router.match(entry.method, entry.segments);
     if (!match.route) {
-        answer(responder, match.wrongMethod ? Reply::fail(405, QStringLiteral("method not allowed"))
-                                            : Reply::fail(404, QStringLiteral("no such route")),
+        answer(responder,
+               match.wrongMethod ? Reply::fail(405, QStringLiteral("method not allowed"))
+                                 : Reply::fail(404, QStringLiteral("no such route")),
                index);
         return;
     }
@@ -192,9 +193,8 @@ void Server::handle(const QHttpServerRequest &request, QHttpServerResponder &&re
         QPointer<QTcpSocket> socket = held->socket();
         if (!socket)
             return;
-        socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + " OK\r\nContent-Type: "
-                      + reply.contentType + "\r\nContent-Length: " + QByteArray::number(reply.body.size())
-                      + "\r\n\r\n");
+        socket->write("HTTP/1.1 " + QByteArray::number(reply.status) + " OK\r\nContent-Type: " + reply.contentType
+                      + "\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n");
         auto *timer = new QTimer(this);
         auto sent = std::make_shared<qsizetype>(0);
         connect(timer, &QTimer::timeout, this, [held, socket, timer, sent, body = reply.body] {
@@ -233,8 +233,7 @@ void Server::answer(QHttpServerResponder &responder, const Reply &reply, qsizety
     }
 }
 
-void Server::handleChatUpgrade(const QString &token, const QHttpServerRequest &request,
-                               QHttpServerResponder &&responder)
+void Server::handleChatUpgrade(const QString &token, const QHttpServerRequest &request, QHttpServerResponder &&responder)
 {
     m_log << logged(request);
     const qsizetype index = m_log.size() - 1;

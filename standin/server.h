@@ -65,8 +65,7 @@ private:
     void handleManagerUpgrade(const QString &phone, const QString &digest, const QString &device,
                               const QHttpServerRequest &request, QHttpServerResponder &&responder);
     bool managerAllowed(const QString &phone, const QString &digest) const;
-    void handleChatUpgrade(const QString &token, const QHttpServerRequest &request,
-                           QHttpServerResponder &&responder);
+    void handleChatUpgrade(const QString &token, const QHttpServerRequest &request, QHttpServerResponder &&responder);
     void acceptWebSockets();
     Reply dispatch(const Router::Match &match, qsizetype logIndex);
     std::optional<Fault> takeFault(const QString &routeKey);

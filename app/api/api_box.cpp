@@ -309,13 +309,18 @@ QCoro::Task<Api::Reply> ApiBox::exchange(Prepared p)
         co_await Api::finishWithin(reply, m_options.connectTimeout, p.receiveTimeout);
     if (*tooLarge)
         co_return Failure{FailureKind::TooLarge,
-                          QStringLiteral("The answer is larger than %1 bytes and was given up.").arg(limit), {}, {}, {}};
+                          QStringLiteral("The answer is larger than %1 bytes and was given up.").arg(limit),
+                          {},
+                          {},
+                          {}};
     if (timedOut)
         co_return Failure{*timedOut,
                           Api::timeoutMessage(*timedOut, *timedOut == FailureKind::ConnectionTimeout
                                                              ? m_options.connectTimeout
                                                              : p.receiveTimeout),
-                          {}, {}, {}};
+                          {},
+                          {},
+                          {}};
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (statusAttribute.isValid()) {
         const int status = statusAttribute.toInt();
@@ -332,7 +337,9 @@ QCoro::Task<Api::Reply> ApiBox::exchange(Prepared p)
                           QStringLiteral("The back-end answered with status %1%2.")
                               .arg(status)
                               .arg(reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)),
-                          {}, status, body};
+                          {},
+                          status,
+                          body};
     }
     co_return Api::transportFailure(reply);
 }

@@ -21,10 +21,10 @@ struct Request
     QByteArray method = "GET";
     QString path; // begins with "/"; outside values already percent-encoded (Api::PathBuilder)
     QUrlQuery query;
-    std::optional<QJsonValue> body;  // a JSON object or array; none sends no body
+    std::optional<QJsonValue> body; // a JSON object or array; none sends no body
     // A body already written as JSON (a large array written straight into bytes); wins over body.
     std::optional<QByteArray> jsonBytes;
-    std::optional<qint64> cTime;     // cache age in seconds, GET only
+    std::optional<qint64> cTime;                             // cache age in seconds, GET only
     std::optional<std::chrono::milliseconds> receiveTimeout; // a call that is slow on purpose
 };
 
@@ -56,17 +56,23 @@ QString kindName(FailureKind kind);
 struct Failure
 {
     FailureKind kind = FailureKind::Unknown;
-    QString message;            // the client's own message
-    QString error;              // the wrapped lower-level error, empty for none
-    std::optional<int> status;  // set when the failure carries an answer
+    QString message;           // the client's own message
+    QString error;             // the wrapped lower-level error, empty for none
+    std::optional<int> status; // set when the failure carries an answer
     QByteArray body;
 };
 
 class Reply
 {
 public:
-    Reply(Answer answer) : m_value(std::move(answer)) {}
-    Reply(Failure failure) : m_value(std::move(failure)) {}
+    Reply(Answer answer)
+        : m_value(std::move(answer))
+    {
+    }
+    Reply(Failure failure)
+        : m_value(std::move(failure))
+    {
+    }
 
     bool ok() const { return std::holds_alternative<Answer>(m_value); }
     const Answer &answer() const { return std::get<Answer>(m_value); }

@@ -18,8 +18,7 @@ inline QString segment(const QString &text)
 }
 
 template<typename T>
-    requires std::integral<T>
-QString segment(T value)
+requires std::integral<T> QString segment(T value)
 {
     if constexpr (std::same_as<T, bool>)
         return value ? QStringLiteral("true") : QStringLiteral("false");

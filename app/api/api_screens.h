@@ -22,5 +22,5 @@ public:
     virtual void showLoading() = 0;
     virtual void dismissLoading() = 0;
     // The back-end ended the session (401): whatever the screens show of it closes.
-    virtual void sessionEnded() {}
+    virtual void sessionEnded() { }
 };

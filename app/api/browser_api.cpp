@@ -30,7 +30,8 @@ QJsonObject idsBody(qint64 id)
 
 QCoro::Task<ApiPage<BrowserModel>> apiBrowserList(qint64 cTime)
 {
-    co_return Api::readPage<BrowserModel>(co_await ApiBox::instance().get(Api::path("/robot_browser_op/list", 1, 10000), cTime));
+    co_return Api::readPage<BrowserModel>(
+        co_await ApiBox::instance().get(Api::path("/robot_browser_op/list", 1, 10000), cTime));
 }
 
 QCoro::Task<ApiValue<QList<BrowserModel>>> apiBrowsers(QList<qint64> ids)
@@ -63,7 +64,8 @@ QCoro::Task<ApiValue<qint64>> apiBrowserAdd(BrowserModel device)
 
 QCoro::Task<ApiResult> apiBrowserChange(BrowserModel device)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/change"), Record::toJson(device)));
+    co_return Api::plain(
+        co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/change"), Record::toJson(device)));
 }
 
 QCoro::Task<ApiResult> apiBrowserClean(qint64 deviceId)
@@ -90,7 +92,8 @@ QCoro::Task<ApiResult> apiBrowserLocation(qint64 deviceId, QString location)
 
 QCoro::Task<ApiResult> apiBrowserDelete(qint64 deviceId)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/delete"), idsBody(deviceId)));
+    co_return Api::plain(
+        co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/delete"), idsBody(deviceId)));
 }
 
 QCoro::Task<ApiResult> apiBrowserStart(QString uuid, std::chrono::milliseconds timeout)

@@ -23,9 +23,7 @@ struct SubChargeRequest
     double money = 0.0;
     QString attach;
     qint64 companyId = 0;
-    MV_RECORD(SubChargeRequest, 0,
-              MV_FIELD(money, "money", -1),
-              MV_FIELD(attach, "attach", -1),
+    MV_RECORD(SubChargeRequest, 0, MV_FIELD(money, "money", -1), MV_FIELD(attach, "attach", -1),
               MV_FIELD(companyId, "company_id", -1))
 };
 
@@ -38,13 +36,9 @@ struct SubRegRequest
     bool cpIsProxy = false;
     QString adName;
     QString adPassword;
-    MV_RECORD(SubRegRequest, 0,
-              MV_FIELD(cpName, "cp_name", -1),
-              MV_FIELD(cpEmail, "cp_email", -1),
-              MV_FIELD(cpPhone, "cp_phone", -1),
-              MV_FIELD(cpIsProxy, "cp_is_proxy", -1),
-              MV_FIELD(adName, "ad_name", -1),
-              MV_FIELD(adPassword, "ad_password", -1))
+    MV_RECORD(SubRegRequest, 0, MV_FIELD(cpName, "cp_name", -1), MV_FIELD(cpEmail, "cp_email", -1),
+              MV_FIELD(cpPhone, "cp_phone", -1), MV_FIELD(cpIsProxy, "cp_is_proxy", -1),
+              MV_FIELD(adName, "ad_name", -1), MV_FIELD(adPassword, "ad_password", -1))
 };
 
 std::optional<BalanceModel> balance(const QJsonValue &data)

@@ -23,8 +23,7 @@ struct BalancePage
     double sum = 0.0; // the confirmed amount of all matching records
     QList<BalanceModel> list;
 };
-QCoro::Task<BalancePage> apiBalanceList(qint64 io, qint64 cate, qint64 statue, qint64 start, qint64 end,
-                                        qint64 page);
+QCoro::Task<BalancePage> apiBalanceList(qint64 io, qint64 cate, qint64 statue, qint64 start, qint64 end, qint64 page);
 QCoro::Task<ApiValue<std::optional<ChargeOrder>>> apiPay(double money);
 QCoro::Task<ApiValue<std::optional<BalanceModel>>> apiChargeDetail(qint64 chargeId);
 QCoro::Task<ApiValue<std::optional<BalanceModel>>> apiChargeCancel(qint64 chargeId);

@@ -30,9 +30,10 @@ ApiPage<CompanyQueueTaskModel> jobTasks(const QJsonValue &data)
         QJsonObject row = rows.at(i).toObject();
         const QJsonValue config = row.value(QStringLiteral("config"));
         if (!config.isString() && !config.isUndefined()) {
-            const QByteArray text = config.isObject()  ? QJsonDocument(config.toObject()).toJson(QJsonDocument::Compact)
-                                    : config.isArray() ? QJsonDocument(config.toArray()).toJson(QJsonDocument::Compact)
-                                                       : QJsonDocument(QJsonArray{config}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+            const QByteArray text =
+                config.isObject()  ? QJsonDocument(config.toObject()).toJson(QJsonDocument::Compact)
+                : config.isArray() ? QJsonDocument(config.toArray()).toJson(QJsonDocument::Compact)
+                                   : QJsonDocument(QJsonArray{config}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
             row.insert(QStringLiteral("config"), QString::fromUtf8(text));
         }
         rows[i] = row;
@@ -74,10 +75,10 @@ QCoro::Task<ApiResult> apiBrowserRiskDel(QList<qint64> ids)
     return Api::postPlain(QStringLiteral("/bus/browser_risk/del"), Api::idsBody(ids));
 }
 
-QCoro::Task<ApiPage<CompanyQueueTaskModel>> apiTimeTaskListFilter(qint64 jobId, qint64 page, qint64 cTime,
-                                                                  qint64 status)
+QCoro::Task<ApiPage<CompanyQueueTaskModel>> apiTimeTaskListFilter(qint64 jobId, qint64 page, qint64 cTime, qint64 status)
 {
-    const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/common/time/task", jobId, status, page, 50), cTime);
+    const Api::Reply reply =
+        co_await ApiBox::instance().get(Api::path("/common/time/task", jobId, status, page, 50), cTime);
     if (!reply.ok())
         co_return ApiPage<CompanyQueueTaskModel>{false, DerrExt::errMessage(reply.failure()), 0, {}};
     try {
@@ -120,7 +121,9 @@ QCoro::Task<BatchSubmission> apiBusSendBetchTask(QList<CompanyQueueTaskModel> ta
     QList<qint64> browsers;
     QList<qint64> phones;
     for (const CompanyQueueTaskModel &task : tasks) {
-        QList<qint64> *devices = task.target == BrowserTarget ? &browsers : task.target == AndroidTarget ? &phones : nullptr;
+        QList<qint64> *devices = task.target == BrowserTarget   ? &browsers
+                                 : task.target == AndroidTarget ? &phones
+                                                                : nullptr;
         if (devices && !devices->contains(task.deviceId))
             devices->append(task.deviceId);
     }

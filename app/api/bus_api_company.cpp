@@ -65,10 +65,7 @@ struct AiRequest
     QString tsec;
     QString tid;
     QString gpt;
-    MV_RECORD(AiRequest, 0,
-              MV_FIELD(tkey, "tkey", -1),
-              MV_FIELD(tsec, "tsec", -1),
-              MV_FIELD(tid, "tid", -1),
+    MV_RECORD(AiRequest, 0, MV_FIELD(tkey, "tkey", -1), MV_FIELD(tsec, "tsec", -1), MV_FIELD(tid, "tid", -1),
               MV_FIELD(gpt, "gpt", -1))
 };
 

@@ -84,13 +84,14 @@ QCoro::Task<ApiValue<QList<FacebookFriendModel>>> apiFacebookAllFriend(qint64 cT
 
 QCoro::Task<ApiPage<FacebookGroupModel>> apiFacebookGroup(qint64 pageSize, qint64 pageNo, qint64 cTime)
 {
-    return Api::getPage<FacebookGroupModel>(Api::path("/robot_browser_op/facebook_group_all_page2", pageNo, pageSize), cTime);
+    return Api::getPage<FacebookGroupModel>(Api::path("/robot_browser_op/facebook_group_all_page2", pageNo, pageSize),
+                                            cTime);
 }
 
 QCoro::Task<ApiPage<FacebookGroupChatModel>> apiFacebookGroupChat(qint64 pageNo, qint64 cTime)
 {
-    return Api::getPage<FacebookGroupChatModel>(Api::path("/robot_browser_op/facebook_group_chat_all_page2", pageNo, 50),
-                                        cTime);
+    return Api::getPage<FacebookGroupChatModel>(
+        Api::path("/robot_browser_op/facebook_group_chat_all_page2", pageNo, 50), cTime);
 }
 
 QCoro::Task<ApiPage<FacebookPageModel>> apiFacebookPage(qint64 pageNo, qint64 cTime)
@@ -101,14 +102,14 @@ QCoro::Task<ApiPage<FacebookPageModel>> apiFacebookPage(qint64 pageNo, qint64 cT
 QCoro::Task<ApiPage<FacebookFriendModel>> apiFacebookAllFriendPage(qint64 pageNo)
 {
     return Api::getPage<FacebookFriendModel>(Api::path("/robot_browser_op/facebook_friend_all_page_total", pageNo, 300),
-                                     std::nullopt);
+                                             std::nullopt);
 }
 
-QCoro::Task<ApiPage<FacebookMarketplaceModel>> apiFacebookMarketplaceList(qint64 browserId, qint64 cTime,
-                                                                         qint64 pageNo, qint64 num)
+QCoro::Task<ApiPage<FacebookMarketplaceModel>> apiFacebookMarketplaceList(qint64 browserId, qint64 cTime, qint64 pageNo,
+                                                                          qint64 num)
 {
-    return Api::getPage<FacebookMarketplaceModel>(Api::path("/robot_browser_op/facebook_marketplace", browserId, pageNo, num),
-                                          cTime);
+    return Api::getPage<FacebookMarketplaceModel>(
+        Api::path("/robot_browser_op/facebook_marketplace", browserId, pageNo, num), cTime);
 }
 
 QCoro::Task<ApiValue<QList<FacebookGroupModel>>> apiFacebookGroups(qint64 browserId, qint64 cTime)

@@ -23,7 +23,7 @@ QCoro::Task<ApiPage<FacebookGroupChatModel>> apiFacebookGroupChat(qint64 page, q
 QCoro::Task<ApiPage<FacebookPageModel>> apiFacebookPage(qint64 page, qint64 cTime);
 QCoro::Task<ApiPage<FacebookFriendModel>> apiFacebookAllFriendPage(qint64 page);
 QCoro::Task<ApiPage<FacebookMarketplaceModel>> apiFacebookMarketplaceList(qint64 browserId, qint64 cTime,
-                                                                         qint64 page = 1, qint64 num = 50);
+                                                                          qint64 page = 1, qint64 num = 50);
 QCoro::Task<ApiValue<QList<FacebookGroupModel>>> apiFacebookGroups(qint64 browserId, qint64 cTime);
 QCoro::Task<ApiValue<QList<FacebookGroupChatModel>>> apiFacebookGroupsChat(qint64 browserId, qint64 cTime);
 QCoro::Task<ApiValue<QList<FacebookPageModel>>> apiFacebookPages(qint64 browserId, qint64 cTime);

@@ -40,7 +40,7 @@ QCoro::Task<ApiValue<QJsonValue>> apiRequestGeo(QString proxy)
 bool geoInChina(const QString &zoneAbbreviation, int offsetFromUtcSeconds, const QString &localeName)
 {
     return zoneAbbreviation == QLatin1String("CST") && offsetFromUtcSeconds / 3600 == 8
-        && localeName.startsWith(QLatin1String("zh"));
+           && localeName.startsWith(QLatin1String("zh"));
 }
 
 bool apiGeoInChina()

@@ -28,9 +28,7 @@ struct CodeRequest
     qint64 phone = 0;
     QString code;
     QString password;
-    MV_RECORD(CodeRequest, 0,
-              MV_FIELD(phone, "phone", -1),
-              MV_FIELD(code, "code", -1),
+    MV_RECORD(CodeRequest, 0, MV_FIELD(phone, "phone", -1), MV_FIELD(code, "code", -1),
               MV_FIELD(password, "password", -1))
 };
 
@@ -55,7 +53,8 @@ QCoro::Task<ApiValue<LoginModel>> apiMerchantLogin(QString passwordDigest, qint6
     if (ApiScreens *screens = ApiBox::screens())
         screens->showLoading();
     forgetSession();
-    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/login"), credentials(phone, passwordDigest));
+    const Api::Reply reply =
+        co_await ApiBox::instance().post(QStringLiteral("/login"), credentials(phone, passwordDigest));
     if (!reply.ok()) {
         const ApiResult failed = Api::plain(reply); // the caller's failure toast replaces the overlay
         co_return ApiValue<LoginModel>{false, failed.msg, {}};
@@ -84,8 +83,8 @@ QCoro::Task<ApiValue<LoginModel>> apiMerchantLogin(QString passwordDigest, qint6
 
     QJsonObject shown = Record::toJson(user);
     shown.remove(QStringLiteral("token"));
-    logger().info(QStringLiteral("signed in: %1")
-                      .arg(QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact))));
+    logger().info(
+        QStringLiteral("signed in: %1").arg(QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact))));
     co_return ApiValue<LoginModel>{true, reply.answer().resp.msg, user};
 }
 

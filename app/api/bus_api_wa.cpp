@@ -37,9 +37,7 @@ struct TranslateRequest
     QList<QString> querys;
     QString target;
     QString chatId;
-    MV_RECORD(TranslateRequest, 0,
-              MV_FIELD(querys, "querys", -1),
-              MV_FIELD(target, "target", -1),
+    MV_RECORD(TranslateRequest, 0, MV_FIELD(querys, "querys", -1), MV_FIELD(target, "target", -1),
               MV_FIELD(chatId, "chat_id", -1))
 };
 
@@ -49,11 +47,8 @@ struct TemplateAddRequest
     QString language;
     QString category;
     QJsonValue components; // the provider's component array, as it is
-    MV_RECORD(TemplateAddRequest, 0,
-              MV_FIELD(name, "name", -1),
-              MV_FIELD(language, "language", -1),
-              MV_FIELD(category, "category", -1),
-              MV_FIELD(components, "components", -1))
+    MV_RECORD(TemplateAddRequest, 0, MV_FIELD(name, "name", -1), MV_FIELD(language, "language", -1),
+              MV_FIELD(category, "category", -1), MV_FIELD(components, "components", -1))
 };
 
 // A list whose count is its own length.
@@ -75,7 +70,8 @@ QCoro::Task<ApiValue<QJsonValue>> apiBusSendMessage(CsMsgModel message)
 QCoro::Task<ApiResult> apiTran(QString text, QString target)
 {
     const TranslateRequest request{{text.replace(QLatin1Char('\n'), LineMark)}, target, QString()};
-    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/common/translate"), Record::toJson(request));
+    const Api::Reply reply =
+        co_await ApiBox::instance().post(QStringLiteral("/common/translate"), Record::toJson(request));
     const ApiValue<QString> translated = Api::readValue(reply, [](const QJsonValue &data) {
         const QJsonValue first = data.toObject().value(QStringLiteral("trans_result")).toArray().first();
         const QJsonValue dst = first.toObject().value(QStringLiteral("dst"));
@@ -136,7 +132,8 @@ QCoro::Task<ApiResult> apiWaNumberDel(qint64 numberId)
 
 QCoro::Task<ApiPage<WaTemplate>> apiWaTemplateList(qint64 accountId, qint64 sec)
 {
-    co_return counted<WaTemplate>(co_await ApiBox::instance().get(Api::path("/bus/wa_api/template/list", accountId), sec));
+    co_return counted<WaTemplate>(
+        co_await ApiBox::instance().get(Api::path("/bus/wa_api/template/list", accountId), sec));
 }
 
 QCoro::Task<ApiPage<WaTemplate>> apiWaTemplateListAll(qint64 cTime)

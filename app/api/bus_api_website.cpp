@@ -47,14 +47,9 @@ struct SiteRequest
     QString title;
     QString whatsapp;
     QString email;
-    MV_RECORD(SiteRequest, 0,
-              MV_FIELD(website, "website", -1),
-              MV_FIELD(nick, "nick", -1),
-              MV_FIELD(avatar, "avatar", -1),
-              MV_FIELD(bio, "bio", -1),
-              MV_FIELD(title, "title", -1),
-              MV_FIELD(whatsapp, "whatsapp", -1),
-              MV_FIELD(email, "email", -1))
+    MV_RECORD(SiteRequest, 0, MV_FIELD(website, "website", -1), MV_FIELD(nick, "nick", -1),
+              MV_FIELD(avatar, "avatar", -1), MV_FIELD(bio, "bio", -1), MV_FIELD(title, "title", -1),
+              MV_FIELD(whatsapp, "whatsapp", -1), MV_FIELD(email, "email", -1))
 };
 
 struct SiteChangeRequest
@@ -64,12 +59,8 @@ struct SiteChangeRequest
     QString title;
     QString whatsapp;
     QString email;
-    MV_RECORD(SiteChangeRequest, 0,
-              MV_FIELD(webId, "web_id", -1),
-              MV_FIELD(website, "website", -1),
-              MV_FIELD(title, "title", -1),
-              MV_FIELD(whatsapp, "whatsapp", -1),
-              MV_FIELD(email, "email", -1))
+    MV_RECORD(SiteChangeRequest, 0, MV_FIELD(webId, "web_id", -1), MV_FIELD(website, "website", -1),
+              MV_FIELD(title, "title", -1), MV_FIELD(whatsapp, "whatsapp", -1), MV_FIELD(email, "email", -1))
 };
 
 struct SeatAddRequest
@@ -79,12 +70,8 @@ struct SeatAddRequest
     QString nick;
     QString avatar;
     QString bio;
-    MV_RECORD(SeatAddRequest, 0,
-              MV_FIELD(webId, "web_id", -1),
-              MV_FIELD(phone, "phone", -1),
-              MV_FIELD(nick, "nick", -1),
-              MV_FIELD(avatar, "avatar", -1),
-              MV_FIELD(bio, "bio", -1))
+    MV_RECORD(SeatAddRequest, 0, MV_FIELD(webId, "web_id", -1), MV_FIELD(phone, "phone", -1),
+              MV_FIELD(nick, "nick", -1), MV_FIELD(avatar, "avatar", -1), MV_FIELD(bio, "bio", -1))
 };
 
 struct SeatChangeRequest
@@ -94,12 +81,8 @@ struct SeatChangeRequest
     QString nick;
     QString avatar;
     QString bio;
-    MV_RECORD(SeatChangeRequest, 0,
-              MV_FIELD(webId, "web_id", -1),
-              MV_FIELD(id, "id", -1),
-              MV_FIELD(nick, "nick", -1),
-              MV_FIELD(avatar, "avatar", -1),
-              MV_FIELD(bio, "bio", -1))
+    MV_RECORD(SeatChangeRequest, 0, MV_FIELD(webId, "web_id", -1), MV_FIELD(id, "id", -1), MV_FIELD(nick, "nick", -1),
+              MV_FIELD(avatar, "avatar", -1), MV_FIELD(bio, "bio", -1))
 };
 
 struct VisitorTagRequest

@@ -17,12 +17,10 @@ QCoro::Task<ApiValue<QList<WebsiteUserModel>>> apiWebsiteUserList(qint64 siteId,
 QCoro::Task<ApiValue<QList<WebsiteReplayModel>>> apiWebsiteReplayList(qint64 siteId, qint64 cTime);
 QCoro::Task<ApiResult> apiWebsiteCreate(QString website, QString nick, QString avatar, QString bio, QString title,
                                         QString whatsapp, QString email);
-QCoro::Task<ApiResult> apiWebsiteChange(qint64 siteId, QString website, QString title, QString whatsapp,
-                                        QString email);
+QCoro::Task<ApiResult> apiWebsiteChange(qint64 siteId, QString website, QString title, QString whatsapp, QString email);
 QCoro::Task<ApiResult> apiWebsiteDel(qint64 siteId);
 QCoro::Task<ApiResult> apiWebsiteUserAddPost(qint64 siteId, qint64 phone, QString nick, QString avatar, QString bio);
-QCoro::Task<ApiResult> apiWebsiteUserChangePost(qint64 siteId, qint64 seatId, QString nick, QString avatar,
-                                                QString bio);
+QCoro::Task<ApiResult> apiWebsiteUserChangePost(qint64 siteId, qint64 seatId, QString nick, QString avatar, QString bio);
 // A seat is deleted by its `uid`, not its `id`.
 QCoro::Task<ApiResult> apiWebsiteUserDel(qint64 siteId, qint64 seatUid);
 QCoro::Task<ApiResult> apiWebsiteReplayAdd(WebsiteReplayModel reply);

@@ -46,15 +46,20 @@ QCoro::Task<ApiValue<bool>> apiCheckFacebookLive(QString facebookId, QString pro
 
     const auto timedOut = co_await Api::finishWithin(reply, 8s, 6s);
     if (timedOut)
-        co_return failed({*timedOut, Api::timeoutMessage(*timedOut, *timedOut == Api::FailureKind::ConnectionTimeout ? 8s : 6s),
-                          {}, {}, {}});
+        co_return failed({*timedOut,
+                          Api::timeoutMessage(*timedOut, *timedOut == Api::FailureKind::ConnectionTimeout ? 8s : 6s),
+                          {},
+                          {},
+                          {}});
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         co_return failed(Api::transportFailure(reply));
     if (status.toInt() < 200 || status.toInt() >= 300)
         co_return failed({Api::FailureKind::BadResponse,
-                          QStringLiteral("The picture address answered with status %1.").arg(status.toInt()), {},
-                          status.toInt(), reply->readAll()});
+                          QStringLiteral("The picture address answered with status %1.").arg(status.toInt()),
+                          {},
+                          status.toInt(),
+                          reply->readAll()});
     // A live account's picture ends at a 100x100 image; a closed one at a placeholder.
     co_return ApiValue<bool>{true, QStringLiteral("succ"), reply->url().toString().contains(QLatin1String("100x100"))};
 }

@@ -26,9 +26,8 @@ QCoro::Task<ApiValue<QList<FileModel>>> apiFileByMd5s(QString md5s, qint64 cTime
 
 QCoro::Task<ApiValue<QString>> apiFileUploadCred(QString key, bool isPublic)
 {
-    const Api::Reply reply = co_await ApiBox::instance().post(
-        QString::fromUtf8("/resource/replace_cred"),
-        credentialBody(key, isPublic));
+    const Api::Reply reply =
+        co_await ApiBox::instance().post(QString::fromUtf8("/resource/replace_cred"), credentialBody(key, isPublic));
     ApiValue<QString> result = Api::readValue(reply, Api::text);
     if (result.ok && result.value.isEmpty())
         result = {false, QString::fromUtf8("no upload credential came back"), QString()};
@@ -40,9 +39,8 @@ QCoro::Task<ApiValue<QString>> apiFileUploadCred(QString key, bool isPublic)
 QCoro::Task<ApiValue<std::optional<FileModel>>> apiFileUploadOver(QJsonObject map)
 {
     const Api::Reply reply = co_await ApiBox::instance().post(QString::fromUtf8("/resource/upload_over"), map);
-    co_return Api::readValue(reply, [](const QJsonValue &data) {
-        return std::optional<FileModel>(Api::record<FileModel>(data));
-    });
+    co_return Api::readValue(
+        reply, [](const QJsonValue &data) { return std::optional<FileModel>(Api::record<FileModel>(data)); });
 }
 
 QCoro::Task<ApiValue<QString>> apiFileUrlByMd5(QString md5, qint64 cTime)

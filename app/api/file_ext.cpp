@@ -12,7 +12,8 @@ QCoro::Task<ApiValue<QString>> downloadUrl(FileModel file, qint64 sec)
 {
     if (file.isPublic) {
         const std::optional<LoginModel> user = Settings::user.find();
-        co_return ApiValue<QString>{true, QString(), (user ? user->staticUrl : QString()) + QLatin1Char('/') + file.path};
+        co_return ApiValue<QString>{true, QString(),
+                                    (user ? user->staticUrl : QString()) + QLatin1Char('/') + file.path};
     }
     co_return co_await FileApi::apiFileUrlByMd5(file.md5, sec);
 }

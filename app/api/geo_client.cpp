@@ -58,22 +58,27 @@ QCoro::Task<ApiValue<QJsonValue>> lookUp(QString proxy)
     const Timeouts limits = timeouts();
     const auto timedOut = co_await Api::finishWithin(reply, limits.connect, limits.receive);
     if (timedOut)
-        co_return failed({*timedOut,
-                          Api::timeoutMessage(*timedOut, *timedOut == Api::FailureKind::ConnectionTimeout ? limits.connect
-                                                                                                          : limits.receive),
-                          {}, {}, {}});
+        co_return failed(
+            {*timedOut,
+             Api::timeoutMessage(*timedOut,
+                                 *timedOut == Api::FailureKind::ConnectionTimeout ? limits.connect : limits.receive),
+             {},
+             {},
+             {}});
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         co_return failed(Api::transportFailure(reply));
     const QByteArray body = reply->readAll();
     if (status.toInt() < 200 || status.toInt() >= 300)
         co_return failed({Api::FailureKind::BadResponse,
-                          QStringLiteral("The geolocation service answered with status %1.").arg(status.toInt()), {},
-                          status.toInt(), body});
+                          QStringLiteral("The geolocation service answered with status %1.").arg(status.toInt()),
+                          {},
+                          status.toInt(),
+                          body});
     const QJsonDocument doc = QJsonDocument::fromJson(body);
     if (!doc.isObject())
-        co_return failed({Api::FailureKind::Unknown, QStringLiteral("The geolocation answer is not a JSON object."), {},
-                          {}, {}});
+        co_return failed(
+            {Api::FailureKind::Unknown, QStringLiteral("The geolocation answer is not a JSON object."), {}, {}, {}});
     co_return ApiValue<QJsonValue>{true, QStringLiteral("succ"), doc.object()};
 }
 

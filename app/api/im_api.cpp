@@ -32,7 +32,8 @@ void setTaskRun(Box *box, const QList<qint64> &ids, bool on)
 
 QCoro::Task<ApiResult> apiBrowserTaskRunToggle(qint64 browserId, bool on)
 {
-    const ApiResult result = Api::plain(co_await ApiBox::instance().post(Api::path("/common/browser/run", browserId, on)));
+    const ApiResult result =
+        Api::plain(co_await ApiBox::instance().post(Api::path("/common/browser/run", browserId, on)));
     if (result.ok)
         setTaskRun<BrowserModel>(DBUtil::instance->browser, {browserId}, on);
     co_return result;
@@ -40,7 +41,8 @@ QCoro::Task<ApiResult> apiBrowserTaskRunToggle(qint64 browserId, bool on)
 
 QCoro::Task<ApiResult> apiAndroidTaskRunToggle(qint64 phoneId, bool on)
 {
-    const ApiResult result = Api::plain(co_await ApiBox::instance().post(Api::path("/common/android/run", phoneId, on)));
+    const ApiResult result =
+        Api::plain(co_await ApiBox::instance().post(Api::path("/common/android/run", phoneId, on)));
     if (result.ok)
         setTaskRun<AndroidModel>(DBUtil::instance->android, {phoneId}, on);
     co_return result;
@@ -78,8 +80,7 @@ QCoro::Task<ApiResult> apiBrowserRiskBlockConfigUpdate(qint64 browserId, Browser
 
 QCoro::Task<ApiResult> apiBrowserMsgDuringMod(qint64 browserId, qint64 seconds)
 {
-    co_return Api::plain(
-        co_await ApiBox::instance().post(Api::path("/common/browser/msg_during", browserId, seconds)));
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/common/browser/msg_during", browserId, seconds)));
 }
 
 QCoro::Task<ApiResult> apiBrowserMsgToggle(qint64 browserId, bool on)

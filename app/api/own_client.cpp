@@ -17,7 +17,8 @@ std::variant<OwnClient, Failure> ownClient(const QString &proxy)
     bool ok = false;
     const uint port = proxy.section(QLatin1Char(':'), -1).toUInt(&ok);
     if (host.isEmpty() || !ok || port == 0 || port > 65535)
-        return Failure{FailureKind::Unknown, QStringLiteral("The proxy address \"%1\" is not host:port.").arg(proxy), {}, {}, {}};
+        return Failure{
+            FailureKind::Unknown, QStringLiteral("The proxy address \"%1\" is not host:port.").arg(proxy), {}, {}, {}};
     network->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, host, quint16(port)));
     return network;
 }

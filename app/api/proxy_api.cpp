@@ -55,7 +55,8 @@ namespace LabelApi {
 
 QCoro::Task<ApiPage<ProxyGroupModel>> apiProxyGroupList(qint64 num, qint64 page, qint64 sec)
 {
-    ApiPage<ProxyGroupModel> groups = co_await Api::getPage<ProxyGroupModel>(Api::path("/proxy_group/list", page, num), sec);
+    ApiPage<ProxyGroupModel> groups =
+        co_await Api::getPage<ProxyGroupModel>(Api::path("/proxy_group/list", page, num), sec);
     if (groups.ok && DBUtil::instance && DBUtil::instance->proxyGroup) {
         QList<QPair<QString, QVariant>> entries;
         for (const ProxyGroupModel &g : std::as_const(groups.list))

@@ -16,8 +16,9 @@ namespace {
 QString configPath(qint64 phone, const QString &digest, const QString &deviceId, qint64 proxyId,
                    const QString &preProxyIds, qint64 mixedPort, qint64 controlPort)
 {
-    return Api::path("/manager", phone, digest, deviceId) + Api::path("/proxy_config", proxyId,
-        preProxyIds.isEmpty() ? QStringLiteral("0") : preProxyIds, mixedPort, controlPort);
+    return Api::path("/manager", phone, digest, deviceId)
+           + Api::path("/proxy_config", proxyId, preProxyIds.isEmpty() ? QStringLiteral("0") : preProxyIds, mixedPort,
+                       controlPort);
 }
 
 } // namespace

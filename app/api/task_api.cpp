@@ -58,7 +58,8 @@ QCoro::Task<ApiPage<CompanyQueueTaskModel>> queuePage(QString path)
     if (!reply.ok())
         co_return Api::readPage<CompanyQueueTaskModel>(reply);
     try {
-        ApiPage<CompanyQueueTaskModel> out = Api::page<CompanyQueueTaskModel>(withTextConfigs(reply.answer().resp.data));
+        ApiPage<CompanyQueueTaskModel> out =
+            Api::page<CompanyQueueTaskModel>(withTextConfigs(reply.answer().resp.data));
         out.msg = reply.answer().resp.msg;
         co_return out;
     } catch (const std::exception &e) {
@@ -90,9 +91,8 @@ QCoro::Task<ApiResult> apiDezeTaskQuickAddAllBrowser(qint64 target, QString comm
 QCoro::Task<ApiValue<std::optional<TimerTaskModel>>> apiTimerTaskFreshDetail(qint64 jobId)
 {
     const Api::Reply reply = co_await ApiBox::instance().post(Api::path("/task/time_task/fresh", jobId));
-    co_return Api::readValue(reply, [](const QJsonValue &data) {
-        return std::optional<TimerTaskModel>(Api::record<TimerTaskModel>(data));
-    });
+    co_return Api::readValue(
+        reply, [](const QJsonValue &data) { return std::optional<TimerTaskModel>(Api::record<TimerTaskModel>(data)); });
 }
 
 QCoro::Task<ApiResult> apiTimerTaskStart(qint64 jobId)
@@ -149,10 +149,8 @@ QCoro::Task<ApiResult> apiQueueTaskAdd(CompanyQueueTaskModel task)
 QCoro::Task<ApiResult> apiQueueTaskMod(CompanyQueueTaskModel task)
 {
     // A task's settings can hold a login line, a 2FA secret or cookies: the log names the task only.
-    logger().info(QStringLiteral("queue task change: id %1, %2, status %3")
-                      .arg(task.id)
-                      .arg(task.taskCmd)
-                      .arg(task.status));
+    logger().info(
+        QStringLiteral("queue task change: id %1, %2, status %3").arg(task.id).arg(task.taskCmd).arg(task.status));
     co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/mod"), Record::toJson(task)));
 }
 
@@ -209,8 +207,8 @@ QCoro::Task<Api::Reply> exportQueryReply(QString kind, qint64 deviceId, qint64 s
 
 QCoro::Task<ApiResult> apiExportDel(QString kind, QList<qint64> rowIds)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/export/del", kind) + QLatin1Char('/')
-                                                          + joined(rowIds)));
+    co_return Api::plain(
+        co_await ApiBox::instance().post(Api::path("/task/export/del", kind) + QLatin1Char('/') + joined(rowIds)));
 }
 
 QCoro::Task<ApiResult> apiExportDelAll(QString kind, qint64 deviceId)

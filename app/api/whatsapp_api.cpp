@@ -27,8 +27,9 @@ QCoro::Task<ApiValue<QList<ContactModel>>> apiWsDeviceAllContactByNumber(qint64 
 
 QCoro::Task<ApiValue<std::optional<WsConfig>>> apiWsConfig(QString number, qint64 cTime)
 {
-    co_return Api::readValue(co_await ApiBox::instance().get(Api::path("/whatsapp/config", number), cTime),
-                             [](const QJsonValue &data) { return std::optional<WsConfig>(Api::record<WsConfig>(data)); });
+    co_return Api::readValue(
+        co_await ApiBox::instance().get(Api::path("/whatsapp/config", number), cTime),
+        [](const QJsonValue &data) { return std::optional<WsConfig>(Api::record<WsConfig>(data)); });
 }
 
 QCoro::Task<ApiValue<QList<WsMessage>>> apiWsChatHistory(qint64 browserId, QString chatAddress, qint64 cTime)

@@ -25,12 +25,12 @@ constexpr int Rate = 22050;
 
 struct Tone
 {
-    double start;    // seconds
-    double length;   // seconds
+    double start;  // seconds
+    double length; // seconds
     double fromHz;
-    double toHz;     // a glide when it differs from fromHz
-    double level;    // 0..1
-    double decay;    // per second, exponential
+    double toHz;  // a glide when it differs from fromHz
+    double level; // 0..1
+    double decay; // per second, exponential
 };
 
 std::vector<qint16> render(const std::vector<Tone> &tones, double seconds)
@@ -70,9 +70,9 @@ bool writeWav(const QString &path, const std::vector<qint16> &samples)
     out.append("RIFF");
     putLe(out, 36 + dataBytes, 4);
     out.append("WAVEfmt ");
-    putLe(out, 16, 4);       // format chunk size
-    putLe(out, 1, 2);        // PCM
-    putLe(out, 1, 2);        // mono
+    putLe(out, 16, 4); // format chunk size
+    putLe(out, 1, 2);  // PCM
+    putLe(out, 1, 2);  // mono
     putLe(out, Rate, 4);
     putLe(out, Rate * 2, 4); // bytes per second
     putLe(out, 2, 2);        // block align

@@ -67,10 +67,10 @@ QPushButton *smallButton(const QString &name, const QString &text, QWidget *pare
     auto *button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: white; color: #3F51B5; border: 1px solid #C5CAE9; border-radius: 4px;"
-        " padding: 3px 5px; font-size: 12px; }"
-        "QPushButton:hover { background: #E8EAF6; }"));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: #3F51B5; border: 1px solid #C5CAE9; border-radius: 4px;"
+                       " padding: 3px 5px; font-size: 12px; }"
+                       "QPushButton:hover { background: #E8EAF6; }"));
     return button;
 }
 
@@ -147,7 +147,8 @@ QWidget *ControlPand::switchRows()
         auto *row = new QHBoxLayout;
         row->setSpacing(4);
         auto *icon = new QLabel(box);
-        icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(15), glyph, 18, QColor(0x3F, 0x51, 0xB5), devicePixelRatioF()));
+        icon->setPixmap(
+            Icons::glyphPixmap(Icons::fontAwesome(15), glyph, 18, QColor(0x3F, 0x51, 0xB5), devicePixelRatioF()));
         auto *text = new QLabel(label, box);
         text->setStyleSheet(QStringLiteral("color: #37474F; font-size: 12px;"));
         text->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -217,10 +218,10 @@ QWidget *ControlPand::bulkButtons()
     auto *clean = new QPushButton(S::cleanAllWatting(), box);
     clean->setObjectName(QStringLiteral("cleanWatting"));
     clean->setCursor(Qt::PointingHandCursor);
-    clean->setStyleSheet(QStringLiteral(
-        "QPushButton { background: white; color: #F44336; border: 1px solid #F44336; border-radius: 4px;"
-        " padding: 6px 16px; font-size: 13px; }"
-        "QPushButton:hover { background: #FFEBEE; }"));
+    clean->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: #F44336; border: 1px solid #F44336; border-radius: 4px;"
+                       " padding: 6px 16px; font-size: 13px; }"
+                       "QPushButton:hover { background: #FFEBEE; }"));
     connect(clean, &QPushButton::clicked, this,
             [this] { m_state->runSwitch([] { return TaskApi::apiDelAllWattingTask(); }); });
     column->addWidget(leave, 0, Qt::AlignHCenter);

@@ -23,7 +23,10 @@ public:
 
     // A job's own report: the contact, friend and friend-request jobs tell "the task will be
     // executed later" on success.
-    enum class JobReport { Plain, TaskQueued };
+    enum class JobReport {
+        Plain,
+        TaskQueued
+    };
 
     explicit ControlPandState(QWidget *context, QObject *parent = nullptr);
 

@@ -74,7 +74,8 @@ LeftSide::LeftSide(QWidget *parent)
     m_tutorial->setIcon(Icons::faIcon(0xF167, 22, QColor(0xFB, 0x00, 0x07), Icons::FaStyle::Brands));
     m_tutorial->setIconSize(QSize(22, 22));
     connect(m_tutorial, &QToolButton::clicked, this, [this] {
-        const Tools::LaunchResult opened = Tools::launchWebURL(Config::webHost() + QStringLiteral("/blog/zh/intro.html"));
+        const Tools::LaunchResult opened =
+            Tools::launchWebURL(Config::webHost() + QStringLiteral("/blog/zh/intro.html"));
         if (!opened.ok)
             Tools::showFailToast(opened.msg, {this});
     });
@@ -87,10 +88,9 @@ LeftSide::LeftSide(QWidget *parent)
     m_top->setCursor(Qt::PointingHandCursor);
     m_top->setFixedSize(33, 40);
     // A small switch: a track with a round knob, the knob right and the track indigo when on.
-    m_top->setStyleSheet(QStringLiteral(
-        "QCheckBox::indicator { width: 28px; height: 16px; }"
-        "QCheckBox::indicator:unchecked { image: url(:/img/switch_off.svg); }"
-        "QCheckBox::indicator:checked { image: url(:/img/switch_on.svg); }"));
+    m_top->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 28px; height: 16px; }"
+                                        "QCheckBox::indicator:unchecked { image: url(:/img/switch_off.svg); }"
+                                        "QCheckBox::indicator:checked { image: url(:/img/switch_on.svg); }"));
     connect(m_top, &QCheckBox::toggled, this, [](bool on) {
         if (Settings::winTop.get() == on)
             return;

@@ -78,10 +78,11 @@ QList<Column<ManagerRow>> ManagerBoxPage::columns()
              return {};
          }},
         {.label = &S::hostName,
-         .value = [](const ManagerRow &row) {
-             const QString name = row.manager.host.isEmpty() ? row.manager.uuid : row.manager.host;
-             return row.local ? QStringLiteral("%1  ·  %2").arg(name, S::localComputer()) : name;
-         },
+         .value =
+             [](const ManagerRow &row) {
+                 const QString name = row.manager.host.isEmpty() ? row.manager.uuid : row.manager.host;
+                 return row.local ? QStringLiteral("%1  ·  %2").arg(name, S::localComputer()) : name;
+             },
          .width = ColumnWidth::stretch(SysColumn::Size::Large),
          .look = bold},
         {.label = &S::uuid,
@@ -99,18 +100,18 @@ ManagerBoxPage::ManagerBoxPage(QWidget *parent)
     : QWidget(parent)
 {
     QPointer<QWidget> self(this);
-    m_list = new ListPage<ManagerRow>(
-        {.title = &S::deviceManager,
-         .fetch = [self](int page, int size, int age) { return fetch(self, page, size, age); },
-         .columns = columns(),
-         .actions = {{&S::settingFresh, 0xF021, [this] { m_list->state().refresh(); }},
-                     {&S::log, 0xF07C,
-                      [] {
-                          if (auto *opener = Platform::plugin<Mv::Platform::FolderOpener>())
-                              opener->openFolder(Tools::cachePath());
-                      }}},
-         .ticks = false},
-        this);
+    m_list =
+        new ListPage<ManagerRow>({.title = &S::deviceManager,
+                                  .fetch = [self](int page, int size, int age) { return fetch(self, page, size, age); },
+                                  .columns = columns(),
+                                  .actions = {{&S::settingFresh, 0xF021, [this] { m_list->state().refresh(); }},
+                                              {&S::log, 0xF07C,
+                                               [] {
+                                                   if (auto *opener = Platform::plugin<Mv::Platform::FolderOpener>())
+                                                       opener->openFolder(Tools::cachePath());
+                                               }}},
+                                  .ticks = false},
+                                 this);
     // Refresh is the tool bar's; the pager keeps the count and the pages.
     m_list->pager()->setOnRefresh({});
 

@@ -39,9 +39,8 @@ MenuItem::MenuItem(const MenuEntry &entry, QWidget *parent)
     setFixedHeight(int(entry.size) + 20);
     m_tip.setSingleShot(true);
     m_tip.setInterval(300);
-    connect(&m_tip, &QTimer::timeout, this, [this] {
-        QToolTip::showText(mapToGlobal(QPoint(width(), height() / 2 - 10)), m_entry.title, this);
-    });
+    connect(&m_tip, &QTimer::timeout, this,
+            [this] { QToolTip::showText(mapToGlobal(QPoint(width(), height() / 2 - 10)), m_entry.title, this); });
     if (Router *router = Navigation::router())
         connect(router, &Router::changed, this, [this] { update(); });
     if (m_entry.index == 0)
@@ -93,7 +92,7 @@ void MenuItem::paintEvent(QPaintEvent *)
         return;
     }
     const auto style = m_entry.iconSet == MenuEntry::IconSet::FontAwesomeBrands ? Icons::FaStyle::Brands
-                                                                                 : Icons::FaStyle::Solid;
+                                                                                : Icons::FaStyle::Solid;
     painter.drawPixmap(iconRect, Icons::glyphPixmap(Icons::fontAwesome(size, style), m_entry.icon, size,
                                                     selected ? QColor(Qt::white) : dim, 2.0));
 }

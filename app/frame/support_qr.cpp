@@ -13,8 +13,8 @@ namespace SupportQr {
 QImage picture(const QString &text, int side)
 {
     const QByteArray utf8 = text.toUtf8();
-    std::unique_ptr<QRcode, void (*)(QRcode *)> code(QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1),
-                                                     QRcode_free);
+    std::unique_ptr<QRcode, void (*)(QRcode *)> code(
+        QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1), QRcode_free);
     if (!code || side <= 0)
         return {};
     const int modules = code->width;

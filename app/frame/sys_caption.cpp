@@ -52,9 +52,8 @@ SysCaption::SysCaption(QWidget *parent)
     m_buttons = {close, minimise, maximise};
     connect(close, &QToolButton::clicked, this, [this] { window()->close(); });
     connect(minimise, &QToolButton::clicked, this, [this] { window()->showMinimized(); });
-    connect(maximise, &QToolButton::clicked, this, [this] {
-        window()->isMaximized() ? window()->showNormal() : window()->showMaximized();
-    });
+    connect(maximise, &QToolButton::clicked, this,
+            [this] { window()->isMaximized() ? window()->showNormal() : window()->showMaximized(); });
 
     m_label->setTextFormat(Qt::RichText);
     m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -90,14 +89,13 @@ void SysCaption::rebuild()
     const QString edition = Mv::edition();
     const auto package = Tools::packageInfo();
     const QString route = Settings::net.get() == QLatin1String("proxy") ? S::netProxy() : S::netDirect();
-    m_label->setText(
-        QStringLiteral("<span style='color:white; font-weight:700;'>%1</span>"
-                       "<span style='color:%2; font-size:12px;'> %3+%4 - %5&nbsp;&nbsp;</span>"
-                       "<span style='color:white; font-weight:700;'>-</span>"
-                       "<span style='color:%6; font-size:12px;'>&nbsp;&nbsp;%7&nbsp;&nbsp;&nbsp;</span>")
-            .arg(package.appName.toHtmlEscaped(), hex(Mv::fcolor1().value(edition)), package.version.toHtmlEscaped(),
-                 package.buildNumber.toHtmlEscaped(), S::subTitle().toHtmlEscaped(),
-                 hex(Mv::fcolor2().value(edition)), route.toHtmlEscaped()));
+    m_label->setText(QStringLiteral("<span style='color:white; font-weight:700;'>%1</span>"
+                                    "<span style='color:%2; font-size:12px;'> %3+%4 - %5&nbsp;&nbsp;</span>"
+                                    "<span style='color:white; font-weight:700;'>-</span>"
+                                    "<span style='color:%6; font-size:12px;'>&nbsp;&nbsp;%7&nbsp;&nbsp;&nbsp;</span>")
+                         .arg(package.appName.toHtmlEscaped(), hex(Mv::fcolor1().value(edition)),
+                              package.version.toHtmlEscaped(), package.buildNumber.toHtmlEscaped(),
+                              S::subTitle().toHtmlEscaped(), hex(Mv::fcolor2().value(edition)), route.toHtmlEscaped()));
     m_buttons.at(0)->setToolTip(S::close());
 }
 

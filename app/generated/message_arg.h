@@ -15,16 +15,29 @@
 class MessageArg
 {
 public:
-    MessageArg(const QString &text) : m_text(text) {}
-    MessageArg(QStringView text) : m_text(text.toString()) {}
-    MessageArg(const char16_t *text) : m_text(QString::fromUtf16(text)) {}
-    MessageArg(const char *utf8) : m_text(QString::fromUtf8(utf8)) {}
+    MessageArg(const QString &text)
+        : m_text(text)
+    {
+    }
+    MessageArg(QStringView text)
+        : m_text(text.toString())
+    {
+    }
+    MessageArg(const char16_t *text)
+        : m_text(QString::fromUtf16(text))
+    {
+    }
+    MessageArg(const char *utf8)
+        : m_text(QString::fromUtf8(utf8))
+    {
+    }
 
     template<std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t>
-                 && !std::same_as<T, char8_t> && !std::same_as<T, char16_t>
-                 && !std::same_as<T, char32_t>)
-    MessageArg(T number)
+    requires(
+        !std::same_as<
+            T,
+            bool> && !std::same_as<T, char> && !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>)
+        MessageArg(T number)
     {
         if constexpr (std::is_signed_v<T>)
             m_text = QString::number(qlonglong(number));

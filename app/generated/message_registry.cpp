@@ -52,8 +52,8 @@ bool MessageRegistry::initializeMessages(const QString &localeName)
 
 const Catalogue *MessageRegistry::findGeneratedMessagesFor(const QString &localeName)
 {
-    const std::optional<QString> name = LocaleName::verified(
-        localeName, [this](const QString &candidate) { return findExact(candidate) != nullptr; });
+    const std::optional<QString> name =
+        LocaleName::verified(localeName, [this](const QString &candidate) { return findExact(candidate) != nullptr; });
     return name ? findExact(*name) : nullptr;
 }
 
@@ -76,8 +76,7 @@ const Catalogue *MessageRegistry::findExact(const QString &localeName)
 
 const Catalogue *MessageRegistry::resolve(const QString &localeName) const
 {
-    for (const QString &candidate :
-         {localeName, LocaleName::canonical(localeName), LocaleName::shortForm(localeName)}) {
+    for (const QString &candidate : {localeName, LocaleName::canonical(localeName), LocaleName::shortForm(localeName)}) {
         if (const Catalogue *catalogue = m_registered.value(candidate))
             return catalogue;
     }

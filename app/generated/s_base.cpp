@@ -25,10 +25,8 @@ void SBase::load(const MessageLocale &locale)
 QList<MessageLocale> SBase::supportedLocales()
 {
     return {
-        {QStringLiteral("en"), {}, std::nullopt},
-        {QStringLiteral("ko"), {}, QStringLiteral("KR")},
-        {QStringLiteral("ms"), {}, QStringLiteral("MY")},
-        {QStringLiteral("vi"), {}, QStringLiteral("VN")},
+        {QStringLiteral("en"), {}, std::nullopt},         {QStringLiteral("ko"), {}, QStringLiteral("KR")},
+        {QStringLiteral("ms"), {}, QStringLiteral("MY")}, {QStringLiteral("vi"), {}, QStringLiteral("VN")},
         {QStringLiteral("zh"), {}, QStringLiteral("CN")},
     };
 }
@@ -36,9 +34,8 @@ QList<MessageLocale> SBase::supportedLocales()
 bool SBase::isSupported(const MessageLocale &locale)
 {
     const QList<MessageLocale> supported = supportedLocales();
-    return std::any_of(supported.cbegin(), supported.cend(), [&](const MessageLocale &s) {
-        return s.languageCode == locale.languageCode;
-    });
+    return std::any_of(supported.cbegin(), supported.cend(),
+                       [&](const MessageLocale &s) { return s.languageCode == locale.languageCode; });
 }
 
 MessageLocale SBase::localeForLang(const QString &lang)
@@ -48,9 +45,8 @@ MessageLocale SBase::localeForLang(const QString &lang)
         if (locale.languageCode == lang)
             return locale;
     }
-    const auto separator = std::find_if(lang.cbegin(), lang.cend(), [](QChar c) {
-        return c == QLatin1Char('_') || c == QLatin1Char('-');
-    });
+    const auto separator = std::find_if(lang.cbegin(), lang.cend(),
+                                        [](QChar c) { return c == QLatin1Char('_') || c == QLatin1Char('-'); });
     if (separator == lang.cend())
         return {lang, {}, std::nullopt};
     const qsizetype at = separator - lang.cbegin();

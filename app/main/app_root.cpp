@@ -61,8 +61,9 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };
     frames.createHall = [](BranchContainer *container) { return new Hall(container); };
     frames.hallBuilt = [](const RouteState &, int) { Hall::frameBuilt(); };
-    m_router = new Router(RouteTree(RouteBox::build(frames)), QString::fromLatin1(RouteBox::InitialLocation),
-                          [] { return Session::signedIn(); }, this);
+    m_router = new Router(
+        RouteTree(RouteBox::build(frames)), QString::fromLatin1(RouteBox::InitialLocation),
+        [] { return Session::signedIn(); }, this);
 
     m_view = new RouterView(m_router, hostView);
     auto *layout = hostView->layout() ? hostView->layout() : new QVBoxLayout(hostView);
@@ -74,7 +75,6 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
         Tools::database().close();
         logger().flush();
     });
-
 }
 
 void AppRoot::start()

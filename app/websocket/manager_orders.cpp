@@ -53,10 +53,19 @@ AndroidContainers *&containers()
     return installed;
 }
 
-BrowserProfiles &browserProfiles() { return profiles() ? *profiles() : unavailableBrowserProfiles(); }
-AndroidContainers &androidContainers() { return containers() ? *containers() : unavailableAndroidContainers(); }
+BrowserProfiles &browserProfiles()
+{
+    return profiles() ? *profiles() : unavailableBrowserProfiles();
+}
+AndroidContainers &androidContainers()
+{
+    return containers() ? *containers() : unavailableAndroidContainers();
+}
 
-Outcome notHere() { return Outcome{false, QStringLiteral("not hosted on this computer"), {}}; }
+Outcome notHere()
+{
+    return Outcome{false, QStringLiteral("not hosted on this computer"), {}};
+}
 
 QCoro::Task<Outcome> launchLocked(QString uuid)
 {
@@ -82,7 +91,8 @@ QCoro::Task<Outcome> app(qint64 cmd, QString data)
     if (parts.size() < 4 || !ok)
         co_return Outcome{false, QStringLiteral("数据格式异常!"), {}};
     if (!androidContainers().hosts(phone))
-        co_return &androidContainers() == &unavailableAndroidContainers() ? Outcome{false, NotAvailable, {}} : notHere();
+        co_return &androidContainers() == &unavailableAndroidContainers() ? Outcome{false, NotAvailable, {}}
+                                                                          : notHere();
     const QString package = parts.at(1);
     if (cmd == 7)
         co_return co_await androidContainers().startApp(phone, package);
@@ -102,7 +112,8 @@ QCoro::Task<Outcome> act(qint64 cmd, QString data)
     case 3:
     case 4: {
         if (!browserProfiles().hosts(data))
-            co_return &browserProfiles() == &unavailableBrowserProfiles() ? Outcome{false, NotAvailable, {}} : notHere();
+            co_return &browserProfiles() == &unavailableBrowserProfiles() ? Outcome{false, NotAvailable, {}}
+                                                                          : notHere();
         if (cmd == 2)
             co_return co_await launchLocked(data);
         if (cmd == 3)
@@ -116,7 +127,8 @@ QCoro::Task<Outcome> act(qint64 cmd, QString data)
         if (!ok)
             co_return Outcome{false, QStringLiteral("数据格式异常!"), {}};
         if (!androidContainers().hosts(phone))
-            co_return &androidContainers() == &unavailableAndroidContainers() ? Outcome{false, NotAvailable, {}} : notHere();
+            co_return &androidContainers() == &unavailableAndroidContainers() ? Outcome{false, NotAvailable, {}}
+                                                                              : notHere();
         co_return co_await (cmd == 5 ? androidContainers().start(phone) : androidContainers().stop(phone));
     }
     case 7:
@@ -156,16 +168,28 @@ AndroidContainers &unavailableAndroidContainers()
     return none;
 }
 
-void setBrowserProfiles(BrowserProfiles *installed) { profiles() = installed; }
-void setAndroidContainers(AndroidContainers *installed) { containers() = installed; }
-bool browserProfilesInstalled() { return profiles() != nullptr; }
-bool androidContainersInstalled() { return containers() != nullptr; }
+void setBrowserProfiles(BrowserProfiles *installed)
+{
+    profiles() = installed;
+}
+void setAndroidContainers(AndroidContainers *installed)
+{
+    containers() = installed;
+}
+bool browserProfilesInstalled()
+{
+    return profiles() != nullptr;
+}
+bool androidContainersInstalled()
+{
+    return containers() != nullptr;
+}
 
 std::optional<QString> fileLink(const QString &name)
 {
     // A plain name of a file directly in the served folder: no separators, no "." or "..".
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".")
-        || name == QLatin1String("..") || name.contains(QChar(0)))
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QChar(0)))
         return std::nullopt;
     const QDir served(Tools::cachePath() + QStringLiteral("/server/files"));
     const QFileInfo file(served.filePath(name));

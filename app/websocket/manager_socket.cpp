@@ -53,9 +53,10 @@ QString ManagerSocket::address()
     const QString password = Settings::password.get();
     if (phone == 0 || password.isEmpty())
         return {};
-    return Config::wsUrl() + QStringLiteral("/manager/%1/%2/%3/ws/client")
-                                 .arg(phone)
-                                 .arg(Api::segment(password), Api::segment(Tools::getDeviceId()));
+    return Config::wsUrl()
+           + QStringLiteral("/manager/%1/%2/%3/ws/client")
+                 .arg(phone)
+                 .arg(Api::segment(password), Api::segment(Tools::getDeviceId()));
 }
 
 QCoro::Task<> ManagerSocket::connectChannel()
@@ -69,7 +70,8 @@ QCoro::Task<> ManagerSocket::connectChannel()
     m_socket = std::make_unique<QWebSocket>();
     QWebSocket *socket = m_socket.get();
     connect(socket, &QWebSocket::disconnected, this, [] { logger().info(QStringLiteral("manager channel closed")); });
-    connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString &text) { order(socket, text); });
+    connect(socket, &QWebSocket::textMessageReceived, this,
+            [this, socket](const QString &text) { order(socket, text); });
     socket->open(QUrl(url));
     // Wait for the outcome of the opening, at most ten seconds.
     QTimer limit;

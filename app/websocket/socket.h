@@ -19,7 +19,11 @@ class Socket : public QObject
 {
     Q_OBJECT
 public:
-    enum class State { Closed, Connecting, Open };
+    enum class State {
+        Closed,
+        Connecting,
+        Open
+    };
 
     static Socket &instance();
     // Drops the channel (tests); the next instance starts closed.

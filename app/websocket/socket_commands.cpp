@@ -146,10 +146,8 @@ void visitorMessage(const QString &data)
 const QList<Command> &table()
 {
     static const QList<Command> rows = {
-        {314, "help list changed", helpsChanged},
-        {315, "translations", translated},
-        {335, "browser waiting count", browserWaiting},
-        {342, "website visitor", visitorChanged},
+        {314, "help list changed", helpsChanged},         {315, "translations", translated},
+        {335, "browser waiting count", browserWaiting},   {342, "website visitor", visitorChanged},
         {343, "website visitor message", visitorMessage},
     };
     return rows;
@@ -169,8 +167,8 @@ bool dispatchText(const QString &text)
                 row.run(message.data);
             } catch (const std::exception &error) {
                 logger().warning(QStringLiteral("channel command %1 (%2) failed: %3")
-                                  .arg(row.cmd)
-                                  .arg(QLatin1String(row.what), QString::fromUtf8(error.what())));
+                                     .arg(row.cmd)
+                                     .arg(QLatin1String(row.what), QString::fromUtf8(error.what())));
             }
             break;
         }

@@ -16,7 +16,7 @@ namespace SocketCommands {
 struct Command
 {
     qint64 cmd;
-    const char *what;                          // for the log
+    const char *what;                             // for the log
     std::function<void(const QString &data)> run; // starts the command's work (not awaited)
 };
 

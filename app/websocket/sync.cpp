@@ -88,7 +88,8 @@ QCoro::Task<ApiResult> syncAllManagerDevice()
     if (!read.ok)
         co_return ApiResult{false, read.msg};
     QList<ManagerModel> managers = read.value;
-    std::sort(managers.begin(), managers.end(), [](const ManagerModel &a, const ManagerModel &b) { return a.id < b.id; });
+    std::sort(managers.begin(), managers.end(),
+              [](const ManagerModel &a, const ManagerModel &b) { return a.id < b.id; });
     QList<QPair<QString, QVariant>> entries;
     QList<qint64> ids;
     for (const ManagerModel &m : std::as_const(managers)) {

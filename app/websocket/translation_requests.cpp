@@ -42,8 +42,7 @@ QList<CsMsgModel> frames(const QStringList &texts, const QString &target, const 
         const QJsonObject data{{QStringLiteral("querys"), querys},
                                {QStringLiteral("target"), target},
                                {QStringLiteral("chat_id"), chatId}};
-        out << CsMsgModel{MsgId::genMsgId(), 500,
-                          QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact))};
+        out << CsMsgModel{MsgId::genMsgId(), 500, QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact))};
     }
     return out;
 }
@@ -62,7 +61,8 @@ int reqTranslateWebsiteChat(qint64 visitorId)
 {
     QStringList texts;
     for (qint64 id : Settings::websiteVisitorMessage(visitorId).get()) {
-        const auto message = DBUtil::instance->websiteVisitorMessage->record<WebsiteVisitorMessageModel>(QString::number(id));
+        const auto message =
+            DBUtil::instance->websiteVisitorMessage->record<WebsiteVisitorMessageModel>(QString::number(id));
         if (!message || !message->inout)
             continue;
         const qsizetype bar = message->message.indexOf(QStringLiteral("||"));

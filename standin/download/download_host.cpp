@@ -84,8 +84,10 @@ DownloadHost::~DownloadHost() = default;
 quint16 DownloadHost::listen(quint16 port)
 {
     if (!m_server->listen(QHostAddress::LocalHost, port))
-        throw std::runtime_error(
-            QStringLiteral("the download host cannot listen on port %1: %2").arg(port).arg(m_server->errorString()).toStdString());
+        throw std::runtime_error(QStringLiteral("the download host cannot listen on port %1: %2")
+                                     .arg(port)
+                                     .arg(m_server->errorString())
+                                     .toStdString());
     return m_server->serverPort();
 }
 
@@ -115,8 +117,10 @@ void DownloadHost::publish(const QString &path, const QString &file)
 std::optional<DownloadMode> DownloadHost::modeFromName(const QString &name)
 {
     static const QHash<QString, DownloadMode> modes{
-        {QStringLiteral("normal"), DownloadMode::Normal},       {QStringLiteral("fail"), DownloadMode::Fail},
-        {QStringLiteral("truncated"), DownloadMode::Truncated}, {QStringLiteral("wrong-digest"), DownloadMode::WrongDigest},
+        {QStringLiteral("normal"), DownloadMode::Normal},
+        {QStringLiteral("fail"), DownloadMode::Fail},
+        {QStringLiteral("truncated"), DownloadMode::Truncated},
+        {QStringLiteral("wrong-digest"), DownloadMode::WrongDigest},
         {QStringLiteral("escaping"), DownloadMode::Escaping},
     };
     const auto it = modes.find(name);

@@ -17,7 +17,13 @@ namespace Standin {
 // cut off half-way (the announced length is the full one and the connection closes early), other
 // bytes than the published digest describes, or an archive whose entry tries to leave its folder
 // (published with its own digest, as a compromised build would be).
-enum class DownloadMode { Normal, Fail, Truncated, WrongDigest, Escaping };
+enum class DownloadMode {
+    Normal,
+    Fail,
+    Truncated,
+    WrongDigest,
+    Escaping
+};
 
 struct PublishedArchive
 {
@@ -67,8 +73,8 @@ private:
     QString m_folder;
     QTcpServer *m_server = nullptr;
     QList<PublishedArchive> m_archives;
-    QHash<QString, QString> m_extra; // path -> file
-    QHash<QString, QString> m_wrong;    // key -> file with other bytes
+    QHash<QString, QString> m_extra;             // path -> file
+    QHash<QString, QString> m_wrong;             // key -> file with other bytes
     QHash<QString, PublishedArchive> m_escaping; // key -> archive with an entry leaving its folder
     QHash<QString, DownloadMode> m_modes;
     QStringList m_requests;

@@ -87,7 +87,8 @@ public:
         QStringList names;
         for (const DemoDevice &device : *chosen)
             names << device.name;
-        m_result->setText(QStringLiteral("Picker: %1 chosen\n%2").arg(chosen->size()).arg(names.join(QLatin1Char('\n'))));
+        m_result->setText(
+            QStringLiteral("Picker: %1 chosen\n%2").arg(chosen->size()).arg(names.join(QLatin1Char('\n'))));
     }
 
     void showForm(bool check)

@@ -146,14 +146,16 @@ int main(int argc, char **argv)
         if (path == QLatin1String("/")) {
             const bool runs = child.state() == QProcess::Running;
             responder.write(QJsonDocument(envelope(runs)), runs ? QHttpServerResponder::StatusCode::Ok
-                                                                  : QHttpServerResponder::StatusCode::ServiceUnavailable);
+                                                                : QHttpServerResponder::StatusCode::ServiceUnavailable);
         } else if (path == QLatin1String("/stop") && post) {
             stopBrowser();
-            responder.write(QJsonDocument(envelope(QString(), QStringLiteral("ok"))), QHttpServerResponder::StatusCode::Ok);
+            responder.write(QJsonDocument(envelope(QString(), QStringLiteral("ok"))),
+                            QHttpServerResponder::StatusCode::Ok);
             HelperStandin::say(QStringLiteral("stop requested"));
             QTimer::singleShot(50, &app, &QCoreApplication::quit);
         } else if (path == QLatin1String("/pid")) {
-            responder.write(QJsonDocument(envelope(QString::number(child.processId()))), QHttpServerResponder::StatusCode::Ok);
+            responder.write(QJsonDocument(envelope(QString::number(child.processId()))),
+                            QHttpServerResponder::StatusCode::Ok);
         } else if (path.startsWith(QLatin1String("/screenshot/0/"))) {
             const int quality = path.mid(14).toInt();
             responder.write(QJsonDocument(envelope(QString::fromLatin1(picture(++shots, quality)))),
@@ -162,7 +164,8 @@ int main(int argc, char **argv)
             QFile log(commands);
             if (log.open(QIODevice::Append))
                 log.write(QJsonDocument::fromJson(request.body()).toJson(QJsonDocument::Compact) + '\n');
-            responder.write(QJsonDocument(envelope(QString(), QStringLiteral("ok"))), QHttpServerResponder::StatusCode::Ok);
+            responder.write(QJsonDocument(envelope(QString(), QStringLiteral("ok"))),
+                            QHttpServerResponder::StatusCode::Ok);
         } else {
             responder.write(QHttpServerResponder::StatusCode::NotFound);
         }

@@ -38,9 +38,8 @@ Ports readPorts(const QByteArray &config)
     Ports ports;
     static const QRegularExpression mixed(QStringLiteral("^mixed-port:\\s*(\\d+)\\s*$"),
                                           QRegularExpression::MultilineOption);
-    static const QRegularExpression control(
-        QStringLiteral("^external-controller:\\s*['\"]?[^:\\s]+:(\\d+)['\"]?\\s*$"),
-        QRegularExpression::MultilineOption);
+    static const QRegularExpression control(QStringLiteral("^external-controller:\\s*['\"]?[^:\\s]+:(\\d+)['\"]?\\s*$"),
+                                            QRegularExpression::MultilineOption);
     const QString text = QString::fromUtf8(config);
     if (const auto m = mixed.match(text); m.hasMatch())
         ports.mixed = HelperStandin::portFrom(m.captured(1));
@@ -99,8 +98,7 @@ int main(int argc, char **argv)
             responder.write(QJsonDocument(QJsonObject{}), QHttpServerResponder::StatusCode::Ok);
         } else if (path == QLatin1String("/providers/proxies/auto")) {
             const QJsonObject stub{{QStringLiteral("name"), QStringLiteral("standin")},
-                                   {QStringLiteral("history"),
-                                    QJsonArray{QJsonObject{{QStringLiteral("delay"), 42}}}}};
+                                   {QStringLiteral("history"), QJsonArray{QJsonObject{{QStringLiteral("delay"), 42}}}}};
             responder.write(QJsonDocument(QJsonObject{{QStringLiteral("proxies"), QJsonArray{stub}}}),
                             QHttpServerResponder::StatusCode::Ok);
         } else {

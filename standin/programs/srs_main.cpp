@@ -50,7 +50,8 @@ int main(int argc, char **argv)
     server.setMissingHandler([](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         const QString path = request.url().path();
         if (path == QLatin1String("/api/v1/versions")) {
-            responder.write(QJsonDocument(QJsonObject{{QStringLiteral("code"), 0}}), QHttpServerResponder::StatusCode::Ok);
+            responder.write(QJsonDocument(QJsonObject{{QStringLiteral("code"), 0}}),
+                            QHttpServerResponder::StatusCode::Ok);
         } else if (path == QLatin1String("/rtc/v1/play/") && request.method() == QHttpServerRequest::Method::Post) {
             const QJsonObject offer = QJsonDocument::fromJson(request.body()).object();
             if (!offer.value(QStringLiteral("sdp")).isString() || !offer.value(QStringLiteral("streamurl")).isString()) {

@@ -23,7 +23,8 @@ Reply notFound()
 QJsonObject *byUuid(RouteContext &c, const QString &uuid)
 {
     for (QJsonObject &row : table(c.state, Browsers))
-        if (row.value(QStringLiteral("uid")).toInteger() == c.companyId && row.value(QStringLiteral("uuid")).toString() == uuid)
+        if (row.value(QStringLiteral("uid")).toInteger() == c.companyId
+            && row.value(QStringLiteral("uuid")).toString() == uuid)
             return &row;
     return nullptr;
 }
@@ -40,9 +41,8 @@ QJsonObject deviceFields(RouteContext &c)
 
 void addBrowserDeviceRoutes(Router &r)
 {
-    r.api(Get, QStringLiteral("/robot_browser_op/list/<page>/<size>"), Access::Token, [](RouteContext &c) {
-        return Reply::ok(page(owned(c, Browsers), c.intArg(0), c.intArg(1)));
-    });
+    r.api(Get, QStringLiteral("/robot_browser_op/list/<page>/<size>"), Access::Token,
+          [](RouteContext &c) { return Reply::ok(page(owned(c, Browsers), c.intArg(0), c.intArg(1))); });
     r.api(Get, QStringLiteral("/robot_browser_op/info/<id>"), Access::Token, [](RouteContext &c) {
         QJsonObject *device = browser(c, c.intArg(0));
         return device ? Reply::ok(*device) : notFound();

@@ -180,19 +180,20 @@ void addBusBalanceRoutes(Router &r)
         if (c.state.accountByPhone(phone))
             return Reply::fail(400, QStringLiteral("This phone number is already registered"));
         const qint64 id = c.state.nextId();
-        c.state.companies.insert(id, QJsonObject{
-                                         {QStringLiteral("id"), id},
-                                         {QStringLiteral("password"), QString()},
-                                         {QStringLiteral("login_last"), 0},
-                                         {QStringLiteral("phone"), phone},
-                                         {QStringLiteral("statue"), 0},
-                                         {QStringLiteral("create_at"), State::now()},
-                                         {QStringLiteral("balance"), 0.0},
-                                         {QStringLiteral("parent"), c.companyId},
-                                         {QStringLiteral("is_proxy"), body.value(QStringLiteral("cp_is_proxy")).toBool()},
-                                         {QStringLiteral("real_port"), 10},
-                                         {QStringLiteral("email"), body.value(QStringLiteral("cp_email")).toString()},
-                                     });
+        c.state.companies.insert(id,
+                                 QJsonObject{
+                                     {QStringLiteral("id"), id},
+                                     {QStringLiteral("password"), QString()},
+                                     {QStringLiteral("login_last"), 0},
+                                     {QStringLiteral("phone"), phone},
+                                     {QStringLiteral("statue"), 0},
+                                     {QStringLiteral("create_at"), State::now()},
+                                     {QStringLiteral("balance"), 0.0},
+                                     {QStringLiteral("parent"), c.companyId},
+                                     {QStringLiteral("is_proxy"), body.value(QStringLiteral("cp_is_proxy")).toBool()},
+                                     {QStringLiteral("real_port"), 10},
+                                     {QStringLiteral("email"), body.value(QStringLiteral("cp_email")).toString()},
+                                 });
         c.state.accounts << Account{phone, digest, id};
         return Reply::ok();
     });

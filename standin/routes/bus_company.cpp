@@ -28,8 +28,7 @@ Reply changeCompany(RouteContext &c, const QJsonObject &members)
 }
 
 // The configurations are kept as JSON texts holding an array, as the back-end keeps them.
-void addConfigRoutes(Router &r, const QString &path, QHash<qint64, QString> State::*store,
-                     QJsonObject State::*fallback)
+void addConfigRoutes(Router &r, const QString &path, QHash<qint64, QString> State::*store, QJsonObject State::*fallback)
 {
     r.api(QStringLiteral("GET"), path, Access::Token, [store, fallback](RouteContext &c) {
         const QString text = (c.state.*store).value(c.companyId, arrayText(c.state.*fallback));

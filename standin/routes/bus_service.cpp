@@ -36,9 +36,8 @@ Reply chart(RouteContext &c, const QList<QJsonObject> &rows)
 
 void addBusServiceRoutes(Router &r)
 {
-    r.api(QStringLiteral("GET"), QStringLiteral("/client/version_name"), Access::Public, [](RouteContext &c) {
-        return Reply::ok(c.state.clientVersion);
-    });
+    r.api(QStringLiteral("GET"), QStringLiteral("/client/version_name"), Access::Public,
+          [](RouteContext &c) { return Reply::ok(c.state.clientVersion); });
 
     r.api(QStringLiteral("GET"), QStringLiteral("/bus/workflows"), Access::Token, [](RouteContext &c) {
         QJsonArray items;

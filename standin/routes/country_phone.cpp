@@ -30,12 +30,10 @@ void addCountryPhoneRoutes(Router &r)
             all.append(country);
         return Reply::ok(all);
     });
-    r.api(QStringLiteral("GET"), QStringLiteral("/phone/country/proxy/all"), Access::Token, [](RouteContext &c) {
-        return Reply::ok(countriesWithIds(c.state, c.state.proxyCountryIds));
-    });
-    r.api(QStringLiteral("GET"), QStringLiteral("/phone/sms/countrys"), Access::Token, [](RouteContext &c) {
-        return Reply::ok(countriesWithIds(c.state, c.state.smsCountryIds));
-    });
+    r.api(QStringLiteral("GET"), QStringLiteral("/phone/country/proxy/all"), Access::Token,
+          [](RouteContext &c) { return Reply::ok(countriesWithIds(c.state, c.state.proxyCountryIds)); });
+    r.api(QStringLiteral("GET"), QStringLiteral("/phone/sms/countrys"), Access::Token,
+          [](RouteContext &c) { return Reply::ok(countriesWithIds(c.state, c.state.smsCountryIds)); });
     // Ids may hold null; those name no country.
     r.api(QStringLiteral("POST"), QStringLiteral("/phone/countrys"), Access::Token, [](RouteContext &c) {
         const QJsonValue ids = c.body().value(QStringLiteral("ids"));

@@ -16,10 +16,10 @@ const QString Post = QStringLiteral("POST");
 struct Asset
 {
     const char *table;
-    const char *word;     // "facebook_group": the per-device list and the label change
-    const char *allPage;  // the whole-collection pages (bare arrays)
-    const char *page2;    // the counted pages; null for none
-    const char *del;      // the delete route; null for none
+    const char *word;    // "facebook_group": the per-device list and the label change
+    const char *allPage; // the whole-collection pages (bare arrays)
+    const char *page2;   // the counted pages; null for none
+    const char *del;     // the delete route; null for none
 };
 
 const Asset Assets[] = {
@@ -41,12 +41,10 @@ void addFacebookAssetRoutes(Router &r)
 {
     for (const Asset &a : Assets) {
         const QString name = QLatin1String(a.table);
-        r.api(Get, op(a.allPage) + QStringLiteral("/<page>/<size>"), Access::Token, [name](RouteContext &c) {
-            return Reply::ok(slice(owned(c, name), c.intArg(0), c.intArg(1)));
-        });
-        r.api(Get, op(a.page2) + QStringLiteral("/<page>/<size>"), Access::Token, [name](RouteContext &c) {
-            return Reply::ok(page(owned(c, name), c.intArg(0), c.intArg(1)));
-        });
+        r.api(Get, op(a.allPage) + QStringLiteral("/<page>/<size>"), Access::Token,
+              [name](RouteContext &c) { return Reply::ok(slice(owned(c, name), c.intArg(0), c.intArg(1))); });
+        r.api(Get, op(a.page2) + QStringLiteral("/<page>/<size>"), Access::Token,
+              [name](RouteContext &c) { return Reply::ok(page(owned(c, name), c.intArg(0), c.intArg(1))); });
         r.api(Get, op(a.word) + QStringLiteral("/<browser>"), Access::Token, [name](RouteContext &c) {
             return Reply::ok(array(owned(c, name, QStringLiteral("device_id"), c.intArg(0))));
         });

@@ -34,7 +34,7 @@ bool keyFits(const QString &key, qint64 companyId)
     const QStringList parts = key.split(QLatin1Char('/'));
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{32}$"));
     return parts.size() == 3 && parts.at(0) == QString::number(companyId) && hex.match(parts.at(1)).hasMatch()
-        && !parts.at(2).isEmpty() && parts.at(2) != QLatin1String("..");
+           && !parts.at(2).isEmpty() && parts.at(2) != QLatin1String("..");
 }
 
 // The credential of the request when it was issued for this key.
@@ -67,19 +67,19 @@ Reply finish(RouteContext &c, const QString &credential, const UploadCredential 
     c.state.store.objects.insert(cred.key, content);
     c.state.store.credentials.remove(credential);
     return Reply::json(200, QJsonObject{
-        {QStringLiteral("key"), cred.key},
-        {QStringLiteral("mimeType"), QString()},
-        {QStringLiteral("fsize"), qint64(content.size())},
-        {QStringLiteral("fname"), name},
-        {QStringLiteral("ext"), dot < 0 ? name : name.mid(dot + 1)},
-        {QStringLiteral("cid"), var(c, "x:cid")},
-        {QStringLiteral("did"), var(c, "x:did")},
-        {QStringLiteral("dtype"), var(c, "x:dtype")},
-        {QStringLiteral("ftype"), var(c, "x:ftype")},
-        {QStringLiteral("bucket"), QStringLiteral("standin")},
-        {QStringLiteral("md5"), md5},
-        {QStringLiteral("public"), cred.isPublic ? QStringLiteral("1") : QStringLiteral("0")},
-    });
+                                {QStringLiteral("key"), cred.key},
+                                {QStringLiteral("mimeType"), QString()},
+                                {QStringLiteral("fsize"), qint64(content.size())},
+                                {QStringLiteral("fname"), name},
+                                {QStringLiteral("ext"), dot < 0 ? name : name.mid(dot + 1)},
+                                {QStringLiteral("cid"), var(c, "x:cid")},
+                                {QStringLiteral("did"), var(c, "x:did")},
+                                {QStringLiteral("dtype"), var(c, "x:dtype")},
+                                {QStringLiteral("ftype"), var(c, "x:ftype")},
+                                {QStringLiteral("bucket"), QStringLiteral("standin")},
+                                {QStringLiteral("md5"), md5},
+                                {QStringLiteral("public"), cred.isPublic ? QStringLiteral("1") : QStringLiteral("0")},
+                            });
 }
 
 Reply denied()

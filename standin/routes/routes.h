@@ -8,10 +8,10 @@ namespace Standin {
 
 class Router;
 
-void addBusSessionRoutes(Router &router);  // sign-in, registration, password reset, SMS, sign-out
-void addBusCompanyRoutes(Router &router);  // company record, configurations, company settings
-void addBusBalanceRoutes(Router &router);  // balance, recharge, sub-companies
-void addBusServiceRoutes(Router &router);  // version, workflows, TikTok statistics, ad cases, geolocation
+void addBusSessionRoutes(Router &router); // sign-in, registration, password reset, SMS, sign-out
+void addBusCompanyRoutes(Router &router); // company record, configurations, company settings
+void addBusBalanceRoutes(Router &router); // balance, recharge, sub-companies
+void addBusServiceRoutes(Router &router); // version, workflows, TikTok statistics, ad cases, geolocation
 void addCountryPhoneRoutes(Router &router);
 void addHelpRoutes(Router &router);
 void addResourceUploadRoutes(Router &router); // upload credential and records, the object store
@@ -19,13 +19,13 @@ void addManagerProxyRoutes(Router &router);   // the proxy core's configuration
 void addProxyPoolRoutes(Router &router);      // the company's proxy pool and its groups
 void addManagerRoutes(Router &router);        // the device-manager computers of an account
 
-void addFacebookAssetRoutes(Router &router); // Facebook groups, chats, pages, friends, posts, products
-void addSwitchBatchRoutes(Router &router);   // device switches, risk limits, batch submission and jobs
-void addWhatsappRoutes(Router &router);      // device WhatsApp data, message templates, send, translate
-void addWaBusinessRoutes(Router &router);    // Business API accounts, numbers, templates, sends
-void addWebsiteRoutes(Router &router);       // website chat: sites, seats, replies, visitors
-void addTaskQueueRoutes(Router &router);     // the device task queues: company-wide adds and deletes
-void addBrowserDeviceRoutes(Router &router); // browser devices: list, changes, commands, remote start and stop
+void addFacebookAssetRoutes(Router &router);  // Facebook groups, chats, pages, friends, posts, products
+void addSwitchBatchRoutes(Router &router);    // device switches, risk limits, batch submission and jobs
+void addWhatsappRoutes(Router &router);       // device WhatsApp data, message templates, send, translate
+void addWaBusinessRoutes(Router &router);     // Business API accounts, numbers, templates, sends
+void addWebsiteRoutes(Router &router);        // website chat: sites, seats, replies, visitors
+void addTaskQueueRoutes(Router &router);      // the device task queues: company-wide adds and deletes
+void addBrowserDeviceRoutes(Router &router);  // browser devices: list, changes, commands, remote start and stop
 void addChannelControlRoutes(Router &router); // tests and the demo: push frames, drop channels, order
 
 } // namespace Standin

@@ -70,9 +70,10 @@ void addSwitchBatchRoutes(Router &r)
             return notFound();
         if (!body.value(QStringLiteral("config")).isObject())
             throw BadRequest(QStringLiteral("\"config\" must be an object"));
-        device->insert(QStringLiteral("risk_block_config"),
-                       QString::fromUtf8(QJsonDocument(body.value(QStringLiteral("config")).toObject())
-                                             .toJson(QJsonDocument::Compact)));
+        device->insert(
+            QStringLiteral("risk_block_config"),
+            QString::fromUtf8(
+                QJsonDocument(body.value(QStringLiteral("config")).toObject()).toJson(QJsonDocument::Compact)));
         return Reply::ok();
     });
     r.api(Post, QStringLiteral("/common/browser/msg_during/<id>/<seconds>"), Access::Token, [](RouteContext &c) {
@@ -129,12 +130,14 @@ void addSwitchBatchRoutes(Router &r)
         QList<QJsonObject> rows = owned(c, QStringLiteral("queue_tasks"), QStringLiteral("time_id"), c.intArg(0));
         const qint64 status = c.intArg(1);
         if (status != -1)
-            rows.removeIf([status](const QJsonObject &row) { return row.value(QStringLiteral("status")).toInteger() != status; });
+            rows.removeIf(
+                [status](const QJsonObject &row) { return row.value(QStringLiteral("status")).toInteger() != status; });
         return Reply::ok(page(rows, c.intArg(2), c.intArg(3)));
     });
     r.api(Get, QStringLiteral("/common/time/message/groups/<command>"), Access::Token, [](RouteContext &c) {
         QList<QJsonObject> jobs = owned(c, QStringLiteral("timer_tasks"));
-        jobs.removeIf([&c](const QJsonObject &job) { return job.value(QStringLiteral("cmd")).toString() != c.args.value(0); });
+        jobs.removeIf(
+            [&c](const QJsonObject &job) { return job.value(QStringLiteral("cmd")).toString() != c.args.value(0); });
         return Reply::ok(array(jobs));
     });
     // Stopped tasks wait again.

@@ -168,14 +168,15 @@ void addTaskQueueRoutes(Router &r)
         const QString command = c.textMember(body, QStringLiteral("task_name"));
         if (!browser(c, device))
             return Reply::fail(404, QStringLiteral("no such browser device"));
-        return Reply::ok(insert(c, QueueTasks,
-                                newTask(c, QJsonObject{{QStringLiteral("task_cmd"), command},
-                                                       {QStringLiteral("config"), c.textMember(body, QStringLiteral("config"))},
-                                                       {QStringLiteral("remark"), c.textMember(body, QStringLiteral("title"))},
-                                                       {QStringLiteral("next_start_at"), body.value(QStringLiteral("next"))},
-                                                       {QStringLiteral("target"), BrowserDevice},
-                                                       {QStringLiteral("device_id"), device},
-                                                       {QStringLiteral("result_data"), QStringLiteral("{}")}})));
+        return Reply::ok(
+            insert(c, QueueTasks,
+                   newTask(c, QJsonObject{{QStringLiteral("task_cmd"), command},
+                                          {QStringLiteral("config"), c.textMember(body, QStringLiteral("config"))},
+                                          {QStringLiteral("remark"), c.textMember(body, QStringLiteral("title"))},
+                                          {QStringLiteral("next_start_at"), body.value(QStringLiteral("next"))},
+                                          {QStringLiteral("target"), BrowserDevice},
+                                          {QStringLiteral("device_id"), device},
+                                          {QStringLiteral("result_data"), QStringLiteral("{}")}})));
     });
 
     r.api(QStringLiteral("GET"), QStringLiteral("/task/noover/<device>/<command>"), Access::Token, [](RouteContext &c) {
@@ -203,9 +204,11 @@ void addTaskQueueRoutes(Router &r)
     r.api(QStringLiteral("GET"), QStringLiteral("/task/export/query/<kind>/<device>/<start>/<end>/<page>/<size>"),
           Access::Token, [](RouteContext &c) {
               QList<QJsonObject> rows;
-              for (const QJsonObject &row : owned(c, QStringLiteral("collected_rows"), QStringLiteral("device_id"), c.intArg(1))) {
+              for (const QJsonObject &row :
+                   owned(c, QStringLiteral("collected_rows"), QStringLiteral("device_id"), c.intArg(1))) {
                   const qint64 at = row.value(QStringLiteral("create_at")).toInteger();
-                  if (row.value(QStringLiteral("kind")).toString() == c.args.at(0) && at >= c.intArg(2) && at <= c.intArg(3))
+                  if (row.value(QStringLiteral("kind")).toString() == c.args.at(0) && at >= c.intArg(2)
+                      && at <= c.intArg(3))
                       rows << row;
               }
               return Reply::ok(page(rows, c.intArg(4), c.intArg(5)));

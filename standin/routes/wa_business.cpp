@@ -51,12 +51,10 @@ void addWaBusinessRoutes(Router &r)
             account->insert(QLatin1String(key), body.value(QLatin1String(key)));
         return Reply::ok();
     });
-    r.api(Post, QStringLiteral("/bus/wa_api/account/del/<id>"), Access::Token, [](RouteContext &c) {
-        return remove(c, Accounts, {c.intArg(0)}) ? Reply::ok() : noAccount();
-    });
-    r.api(Get, QStringLiteral("/bus/wa_api/number/list/<account>"), Access::Token, [](RouteContext &c) {
-        return Reply::ok(array(owned(c, Numbers, QStringLiteral("wa_id"), c.intArg(0))));
-    });
+    r.api(Post, QStringLiteral("/bus/wa_api/account/del/<id>"), Access::Token,
+          [](RouteContext &c) { return remove(c, Accounts, {c.intArg(0)}) ? Reply::ok() : noAccount(); });
+    r.api(Get, QStringLiteral("/bus/wa_api/number/list/<account>"), Access::Token,
+          [](RouteContext &c) { return Reply::ok(array(owned(c, Numbers, QStringLiteral("wa_id"), c.intArg(0)))); });
     r.api(Post, QStringLiteral("/bus/wa_api/number/add"), Access::Token, [](RouteContext &c) {
         QJsonObject number = c.body();
         if (!find(c, Accounts, c.intMember(number, QStringLiteral("wa_id"))))
@@ -69,9 +67,8 @@ void addWaBusinessRoutes(Router &r)
     r.api(Post, QStringLiteral("/bus/wa_api/number/del/<id>"), Access::Token, [](RouteContext &c) {
         return remove(c, Numbers, {c.intArg(0)}) ? Reply::ok() : Reply::fail(404, QStringLiteral("no such number"));
     });
-    r.api(Get, QStringLiteral("/bus/wa_api/template/list/<account>"), Access::Token, [](RouteContext &c) {
-        return Reply::ok(array(owned(c, Templates, QStringLiteral("wa_id"), c.intArg(0))));
-    });
+    r.api(Get, QStringLiteral("/bus/wa_api/template/list/<account>"), Access::Token,
+          [](RouteContext &c) { return Reply::ok(array(owned(c, Templates, QStringLiteral("wa_id"), c.intArg(0)))); });
     r.api(Get, QStringLiteral("/bus/wa_api/template/list_all"), Access::Token,
           [](RouteContext &c) { return Reply::ok(array(owned(c, Templates))); });
     // A new template waits for the provider's review.
@@ -81,16 +78,17 @@ void addWaBusinessRoutes(Router &r)
         const QJsonObject body = c.body();
         if (!body.value(QStringLiteral("components")).isArray())
             throw BadRequest(QStringLiteral("\"components\" must be a list"));
-        const qint64 id = insert(c, Templates,
-                                 {{QStringLiteral("wa_id"), c.intArg(0)},
-                                  {QStringLiteral("name"), c.textMember(body, QStringLiteral("name"))},
-                                  {QStringLiteral("lang"), c.textMember(body, QStringLiteral("language"))},
-                                  {QStringLiteral("status"), QStringLiteral("PENDING")},
-                                  {QStringLiteral("category"), c.textMember(body, QStringLiteral("category"))},
-                                  {QStringLiteral("components"),
-                                   QString::fromUtf8(QJsonDocument(body.value(QStringLiteral("components")).toArray())
-                                                         .toJson(QJsonDocument::Compact))},
-                                  {QStringLiteral("at"), State::now()}});
+        const qint64 id = insert(
+            c, Templates,
+            {{QStringLiteral("wa_id"), c.intArg(0)},
+             {QStringLiteral("name"), c.textMember(body, QStringLiteral("name"))},
+             {QStringLiteral("lang"), c.textMember(body, QStringLiteral("language"))},
+             {QStringLiteral("status"), QStringLiteral("PENDING")},
+             {QStringLiteral("category"), c.textMember(body, QStringLiteral("category"))},
+             {QStringLiteral("components"),
+              QString::fromUtf8(
+                  QJsonDocument(body.value(QStringLiteral("components")).toArray()).toJson(QJsonDocument::Compact))},
+             {QStringLiteral("at"), State::now()}});
         find(c, Templates, id)->insert(QStringLiteral("tid"), QStringLiteral("tpl-%1").arg(id));
         return Reply::ok();
     });

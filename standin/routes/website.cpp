@@ -72,7 +72,8 @@ void addWebsiteRoutes(Router &r)
         copyTexts(c, body, site, {"website", "title", "whatsapp", "email"});
         const qint64 id = insert(c, Sites, site);
         find(c, Sites, id)->insert(QStringLiteral("code"), 700000 + id);
-        QJsonObject seat{{QStringLiteral("web_id"), id}, {QStringLiteral("at"), State::now()}, {QStringLiteral("phone"), 0}};
+        QJsonObject seat{
+            {QStringLiteral("web_id"), id}, {QStringLiteral("at"), State::now()}, {QStringLiteral("phone"), 0}};
         copyTexts(c, body, seat, {"nick", "avatar", "bio"});
         addSeat(c, seat, c.companyId);
         return Reply::ok();
@@ -123,7 +124,7 @@ void addWebsiteRoutes(Router &r)
             return noSite();
         const qsizetype removed = table(c.state, Seats).removeIf([&c](const QJsonObject &seat) {
             return seat.value(QStringLiteral("web_id")).toInteger() == c.intArg(0)
-                && seat.value(QStringLiteral("uid")).toInteger() == c.intArg(1);
+                   && seat.value(QStringLiteral("uid")).toInteger() == c.intArg(1);
         });
         return removed ? Reply::ok() : Reply::fail(404, QStringLiteral("no such seat"));
     });
@@ -145,9 +146,8 @@ void addWebsiteRoutes(Router &r)
         return remove(c, Replies, {c.intArg(0)}) ? Reply::ok() : Reply::fail(404, QStringLiteral("no such reply"));
     });
 
-    r.api(Get, QStringLiteral("/common/website/visitor/list/<site>"), Access::Token, [](RouteContext &c) {
-        return Reply::ok(array(owned(c, Visitors, QStringLiteral("web_id"), c.intArg(0))));
-    });
+    r.api(Get, QStringLiteral("/common/website/visitor/list/<site>"), Access::Token,
+          [](RouteContext &c) { return Reply::ok(array(owned(c, Visitors, QStringLiteral("web_id"), c.intArg(0)))); });
     // Newest first.
     r.api(Get, QStringLiteral("/common/website/visitor/message/list/<visitor>"), Access::Token, [](RouteContext &c) {
         // A message's uid is the seat that wrote it: it belongs to the company through its visitor.

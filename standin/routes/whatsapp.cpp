@@ -43,7 +43,8 @@ void addWhatsappRoutes(Router &r)
     // The chat is named by its WhatsApp address, "@" and all.
     r.api(Get, QStringLiteral("/whatsapp/chat_record/<browser>/<chat>"), Access::Token, [](RouteContext &c) {
         QList<QJsonObject> rows = owned(c, QStringLiteral("ws_messages"), QStringLiteral("device_id"), c.intArg(0));
-        rows.removeIf([&c](const QJsonObject &m) { return m.value(QStringLiteral("cid")).toString() != c.args.value(1); });
+        rows.removeIf(
+            [&c](const QJsonObject &m) { return m.value(QStringLiteral("cid")).toString() != c.args.value(1); });
         return Reply::ok(array(rows));
     });
     r.api(Get, QStringLiteral("/bus/wa_api/message/list/<contact>"), Access::Token, [](RouteContext &c) {
@@ -99,7 +100,8 @@ void addWhatsappRoutes(Router &r)
             throw BadRequest(QStringLiteral("\"querys\" must hold a text"));
         QJsonArray results;
         for (const QJsonValue &query : queries)
-            results.append(QJsonObject{{QStringLiteral("dst"), QStringLiteral("[%1] %2").arg(target, query.toString())}});
+            results.append(
+                QJsonObject{{QStringLiteral("dst"), QStringLiteral("[%1] %2").arg(target, query.toString())}});
         return Reply::ok(QJsonObject{{QStringLiteral("trans_result"), results}});
     });
 }

@@ -98,9 +98,8 @@ std::optional<CatalogueFile> readCatalogueFile(const QString &path, QString *err
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *error = path + QStringLiteral(": not JSON at offset %1: %2")
-                            .arg(parseError.offset)
-                            .arg(parseError.errorString());
+        *error =
+            path + QStringLiteral(": not JSON at offset %1: %2").arg(parseError.offset).arg(parseError.errorString());
         return std::nullopt;
     }
     const QJsonObject root = document.object();
@@ -137,8 +136,7 @@ QString checkAgainstEnglish(const CatalogueFile &english, const CatalogueFile &o
         if (!base)
             return other.locale + QStringLiteral(": key ") + message.key
                    + QStringLiteral(" is not in the English catalogue");
-        if (base->hasArguments != message.hasArguments
-            || base->argumentCount() != message.argumentCount())
+        if (base->hasArguments != message.hasArguments || base->argumentCount() != message.argumentCount())
             return other.locale + QStringLiteral(": key ") + message.key
                    + QStringLiteral(" must take the same arguments as in English");
     }

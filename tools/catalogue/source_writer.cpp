@@ -14,32 +14,33 @@ namespace CatalogueGen {
 
 namespace {
 
-const QString Header = QStringLiteral(
-    "// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary\n"
-    "// SPDX-FileCopyrightText: Morvane developers\n"
-    "// Written by mv_catalogue_gen from app/generated/messages_*.json; edit the data files instead.\n");
+const QString Header =
+    QStringLiteral("// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary\n"
+                   "// SPDX-FileCopyrightText: Morvane developers\n"
+                   "// Written by mv_catalogue_gen from app/generated/messages_*.json; edit the data files instead.\n");
 
 const QSet<QString> &reservedNames()
 {
     static const QSet<QString> names = [] {
-        const QStringList list = QStringLiteral(
-            // C++20 keywords and alternative tokens
-            "alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t "
-            "char16_t char32_t class compl concept const consteval constexpr constinit const_cast "
-            "continue co_await co_return co_yield decltype default delete do double dynamic_cast "
-            "else enum explicit export extern false float for friend goto if inline int long "
-            "mutable namespace new noexcept not not_eq nullptr operator or or_eq private protected "
-            "public register reinterpret_cast requires return short signed sizeof static "
-            "static_assert static_cast struct switch template this thread_local throw true try "
-            "typedef typeid typename union unsigned using virtual void volatile wchar_t while xor "
-            "xor_eq final override import module "
-            // macros of Qt and the C library that would swallow a declaration
-            "signals slots emit foreach forever errno assert major minor linux unix NULL EOF "
-            "stdin stdout stderr offsetof setjmp va_arg "
-            // names S itself defines
-            "S SBase text load isSupported supportedLocales localeForLang notifier "
-            "currentLocaleName plain withArgs")
-            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList list =
+            QStringLiteral(
+                // C++20 keywords and alternative tokens
+                "alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t "
+                "char16_t char32_t class compl concept const consteval constexpr constinit const_cast "
+                "continue co_await co_return co_yield decltype default delete do double dynamic_cast "
+                "else enum explicit export extern false float for friend goto if inline int long "
+                "mutable namespace new noexcept not not_eq nullptr operator or or_eq private protected "
+                "public register reinterpret_cast requires return short signed sizeof static "
+                "static_assert static_cast struct switch template this thread_local throw true try "
+                "typedef typeid typename union unsigned using virtual void volatile wchar_t while xor "
+                "xor_eq final override import module "
+                // macros of Qt and the C library that would swallow a declaration
+                "signals slots emit foreach forever errno assert major minor linux unix NULL EOF "
+                "stdin stdout stderr offsetof setjmp va_arg "
+                // names S itself defines
+                "S SBase text load isSupported supportedLocales localeForLang notifier "
+                "currentLocaleName plain withArgs")
+                .split(QLatin1Char(' '), Qt::SkipEmptyParts);
         return QSet<QString>(list.cbegin(), list.cend());
     }();
     return names;
@@ -97,8 +98,8 @@ struct Writer
         for (int i = 0; i < english.messages.size(); ++i) {
             const Message &message = english.messages[i];
             out += QStringLiteral("    /* %1 */\n").arg(commentText(englishText(message)));
-            out += QStringLiteral("    static QString %1(%2);\n")
-                       .arg(accessors[i], argumentList(message.argumentCount()));
+            out +=
+                QStringLiteral("    static QString %1(%2);\n").arg(accessors[i], argumentList(message.argumentCount()));
         }
         out += QStringLiteral("};\n");
         return out;
@@ -131,8 +132,7 @@ struct Writer
             for (int a = 1; a <= count; ++a)
                 names << QStringLiteral("a%1").arg(a);
             out += QStringLiteral("QString S::%1(%2)\n{\n    return withArgs(%3, {%4});\n}\n\n")
-                       .arg(accessors[i], argumentList(count), QString::number(i),
-                            names.join(QStringLiteral(", ")));
+                       .arg(accessors[i], argumentList(count), QString::number(i), names.join(QStringLiteral(", ")));
         }
         return out;
     }
@@ -155,8 +155,7 @@ struct Writer
                 }
                 // Multi-argument arg() substitutes in one pass, so a "%1" inside a text stays.
                 entries += QStringLiteral("    {%1, %2, %3, nullptr, 0},\n")
-                               .arg(QString::number(index), literal,
-                                    QString::number(message.text.size()));
+                               .arg(QString::number(index), literal, QString::number(message.text.size()));
                 continue;
             }
             parts += QStringLiteral("const CompiledPart parts%1[] = {").arg(index);
@@ -181,15 +180,13 @@ struct Writer
         if (catalogue.messages.isEmpty()) {
             out += QStringLiteral("extern const CompiledCatalogue %1;\n"
                                   "const CompiledCatalogue %1 = {%2, %3, nullptr, 0};\n\n")
-                       .arg(name, utf16Literal(catalogue.locale),
-                            QString::number(catalogue.locale.size()));
+                       .arg(name, utf16Literal(catalogue.locale), QString::number(catalogue.locale.size()));
         } else {
             out += QStringLiteral("namespace {\n\n") + parts + QStringLiteral("\nconst CompiledEntry entries[] = {\n")
                    + entries + QStringLiteral("};\n\n} // namespace\n\n");
             out += QStringLiteral("extern const CompiledCatalogue %1;\n"
                                   "const CompiledCatalogue %1 = {%2, %3, entries, %4};\n\n")
-                       .arg(name, utf16Literal(catalogue.locale),
-                            QString::number(catalogue.locale.size()),
+                       .arg(name, utf16Literal(catalogue.locale), QString::number(catalogue.locale.size()),
                             QString::number(catalogue.messages.size()));
         }
         out += QStringLiteral("} // namespace Messages\n");
@@ -227,12 +224,11 @@ struct Writer
         for (int i = 0; i < english.messages.size(); ++i) {
             const int count = english.messages[i].argumentCount();
             // One function pointer per arity; the entry fills the one its key takes.
-            QStringList functions = {QStringLiteral("nullptr"), QStringLiteral("nullptr"),
-                                     QStringLiteral("nullptr"), QStringLiteral("nullptr")};
+            QStringList functions = {QStringLiteral("nullptr"), QStringLiteral("nullptr"), QStringLiteral("nullptr"),
+                                     QStringLiteral("nullptr")};
             functions[count] = QStringLiteral("&S::") + accessors[i];
             out += QStringLiteral("    {%1, \"%2\", %3},\n")
-                       .arg(utf16Literal(english.messages[i].key), accessors[i],
-                            functions.join(QStringLiteral(", ")));
+                       .arg(utf16Literal(english.messages[i].key), accessors[i], functions.join(QStringLiteral(", ")));
         }
         out += QStringLiteral("};\n\n} // namespace\n\n"
                               "std::span<const AccessorEntry> accessorTable()\n{\n    return table;\n}\n\n"
@@ -259,8 +255,7 @@ QString accessorName(const QString &key)
     return reservedNames().contains(key) ? key + QLatin1Char('_') : key;
 }
 
-QString writeSources(const CatalogueFile &english, const QList<CatalogueFile> &catalogues,
-                     const QString &outDir)
+QString writeSources(const CatalogueFile &english, const QList<CatalogueFile> &catalogues, const QString &outDir)
 {
     Writer writer{english, {}, {}};
     QSet<QString> used;

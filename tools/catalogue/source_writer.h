@@ -22,7 +22,6 @@ QString accessorName(const QString &key);
 //   l10n_accessor_table.cpp      every accessor by key (linked by tests only)
 // A file whose content is unchanged is left untouched so that nothing rebuilds needlessly.
 // Gives an error text, or an empty text on success.
-QString writeSources(const CatalogueFile &english, const QList<CatalogueFile> &catalogues,
-                     const QString &outDir);
+QString writeSources(const CatalogueFile &english, const QList<CatalogueFile> &catalogues, const QString &outDir);
 
 } // namespace CatalogueGen

@@ -39,7 +39,8 @@ QLabel *glyph(char32_t code)
 void caption(HeadTool *tool, QString (*text)())
 {
     tool->setCaption(text());
-    QObject::connect(S::notifier(), &LanguageNotifier::languageChanged, tool, [tool, text] { tool->setCaption(text()); });
+    QObject::connect(S::notifier(), &LanguageNotifier::languageChanged, tool,
+                     [tool, text] { tool->setCaption(text()); });
 }
 
 // Keeps the tip in the current language.

@@ -118,8 +118,9 @@ ImPlatform::ImPlatform(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    horizontalScrollBar()->setStyleSheet(QStringLiteral("QScrollBar:horizontal { height: 4px; background: transparent; }"
-                                                        "QScrollBar::handle:horizontal { background: #80FFFFFF; }"));
+    horizontalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:horizontal { height: 4px; background: transparent; }"
+                       "QScrollBar::handle:horizontal { background: #80FFFFFF; }"));
     setWidgetResizable(true);
     setStyleSheet(QStringLiteral("ImPlatform { background: transparent; border: none; }"
                                  "#ImPlatformStrip { background: rgba(0, 0, 0, 170); }"));

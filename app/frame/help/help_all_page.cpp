@@ -125,7 +125,8 @@ HelpAllPage::HelpAllPage(QWidget *parent)
     auto *left = new QFrame(this);
     left->setObjectName(QStringLiteral("HelpList"));
     left->setFixedWidth(ListWidth);
-    left->setStyleSheet(QStringLiteral("#HelpList { background: white; border: none; border-right: 1px solid #E0E0E0; }"));
+    left->setStyleSheet(
+        QStringLiteral("#HelpList { background: white; border: none; border-right: 1px solid #E0E0E0; }"));
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 1, 0);
     leftLayout->addWidget(m_listStack);

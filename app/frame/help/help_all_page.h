@@ -21,7 +21,12 @@ class HelpAllPage : public QWidget
 public:
     explicit HelpAllPage(QWidget *parent = nullptr);
 
-    enum Role { IdRole = Qt::UserRole + 1, ReadRole, SelectedRole, RibbonRole };
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        ReadRole,
+        SelectedRole,
+        RibbonRole
+    };
 
     // The help centre in the notices dialog, with a close button at its top right corner.
     static void openDialog(QWidget *context);

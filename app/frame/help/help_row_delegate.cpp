@@ -39,12 +39,14 @@ void HelpRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     painter->setFont(font);
     painter->setPen(QColor(0x21, 0x21, 0x21));
     const QRect text = r.adjusted(15, 0, -54, 0);
-    painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                      QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
+    painter->drawText(
+        text, Qt::AlignVCenter | Qt::AlignLeft,
+        QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
 
     painter->setFont(Icons::fontAwesome(12));
     painter->setPen(QColor::fromRgba(Material::Grey600));
-    painter->drawText(QRect(r.right() - 46, r.top(), 20, r.height()), Qt::AlignCenter, QString::fromUcs4(&ChevronGlyph, 1));
+    painter->drawText(QRect(r.right() - 46, r.top(), 20, r.height()), Qt::AlignCenter,
+                      QString::fromUcs4(&ChevronGlyph, 1));
 
     // The read mark on a band across the top right corner.
     painter->translate(r.right() - 16, r.top() + 16);

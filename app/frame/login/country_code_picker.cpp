@@ -39,8 +39,9 @@ void CountryCodePicker::openList()
     popup->setFixedSize(280, 360);
     popup->setObjectName(QStringLiteral("CountryList"));
     popup->setAttribute(Qt::WA_StyledBackground);
-    popup->setStyleSheet(QStringLiteral("#CountryList { background: white; border: 1px solid #CFD8DC; border-radius: 6px; }"
-                                        "QListWidget { border: none; }"));
+    popup->setStyleSheet(
+        QStringLiteral("#CountryList { background: white; border: 1px solid #CFD8DC; border-radius: 6px; }"
+                       "QListWidget { border: none; }"));
     auto *search = new QLineEdit(popup);
     search->setPlaceholderText(S::searchKey());
     search->setClearButtonEnabled(true);

@@ -127,7 +127,8 @@ QWidget *LoginBoxPage::buildManagerPanel()
     m_runningDesc->setWordWrap(true);
     m_runningDesc->setAlignment(Qt::AlignCenter);
     m_runningDesc->setFixedWidth(350);
-    m_runningDesc->setStyleSheet(QStringLiteral("background: white; border: 1px solid #ECEFF1; border-radius: 8px; padding: 10px; color: #546E7A;"));
+    m_runningDesc->setStyleSheet(QStringLiteral(
+        "background: white; border: 1px solid #ECEFF1; border-radius: 8px; padding: 10px; color: #546E7A;"));
     auto *layout = new QVBoxLayout(panel);
     layout->setSpacing(10);
     layout->addStretch();

@@ -18,7 +18,11 @@ class LoginBoxPage : public QWidget
 public:
     explicit LoginBoxPage(QWidget *parent = nullptr);
 
-    enum class Panel { Update, Manager, Carousel };
+    enum class Panel {
+        Update,
+        Manager,
+        Carousel
+    };
     Panel panel() const;
     LoginFormPage *form() const { return m_form; }
 

@@ -56,7 +56,8 @@ LoginFormPage::LoginFormPage(QWidget *parent)
         "#Segments QPushButton:checked { background: #3F51B5; color: white; }"
         "#Segments QPushButton:first-child { border-top-left-radius: 6px; border-bottom-left-radius: 6px; }"));
     m_proxy->setStyleSheet(QStringLiteral("border-top-left-radius: 6px; border-bottom-left-radius: 6px;"));
-    m_direct->setStyleSheet(QStringLiteral("border-top-right-radius: 6px; border-bottom-right-radius: 6px; border-left: none;"));
+    m_direct->setStyleSheet(
+        QStringLiteral("border-top-right-radius: 6px; border-bottom-right-radius: 6px; border-left: none;"));
     auto *segmentRow = new QHBoxLayout(segments);
     segmentRow->setContentsMargins(0, 0, 0, 0);
     segmentRow->setSpacing(0);
@@ -153,7 +154,8 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     layout->addWidget(m_reset, 0, Qt::AlignHCenter);
     layout->addStretch();
 
-    connect(m_state, &LoginFormState::warning, this, [this](const QString &text) { Tools::showWarnToast(text, {this}); });
+    connect(m_state, &LoginFormState::warning, this,
+            [this](const QString &text) { Tools::showWarnToast(text, {this}); });
     connect(m_state, &LoginFormState::failure, this, [this](const QString &text) {
         Tools::showFailToast(text, {this, 5s, Tools::ToastGravity::Top});
     });

@@ -17,7 +17,10 @@ class RegFormState : public QObject
 {
     Q_OBJECT
 public:
-    enum class Mode { Register, Reset };
+    enum class Mode {
+        Register,
+        Reset
+    };
 
     explicit RegFormState(Mode mode, QObject *parent = nullptr);
 

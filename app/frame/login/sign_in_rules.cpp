@@ -35,8 +35,7 @@ qint64 phoneNumber(const QString &dialCode, const QString &phoneText)
 
 bool passwordAcceptable(const QString &password)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^\S*(?=\S{6,32})(?=\S*\d)(?=\S*[A-Za-z])\S*$)"));
+    static const QRegularExpression pattern(QStringLiteral(R"(^\S*(?=\S{6,32})(?=\S*\d)(?=\S*[A-Za-z])\S*$)"));
     return pattern.match(password).hasMatch();
 }
 

@@ -54,9 +54,13 @@ std::optional<qint64> lastDelay(const QByteArray &body)
 
 } // namespace
 
-ProxyDelayTest::ProxyDelayTest() : ProxyDelayTest(Options{}) {}
+ProxyDelayTest::ProxyDelayTest()
+    : ProxyDelayTest(Options{})
+{
+}
 
-ProxyDelayTest::ProxyDelayTest(Options options) : m_options(std::move(options))
+ProxyDelayTest::ProxyDelayTest(Options options)
+    : m_options(std::move(options))
 {
     if (!m_options.pause)
         m_options.pause = oneSecond;

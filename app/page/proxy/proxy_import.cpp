@@ -99,11 +99,13 @@ Result parseConfiguration(const QString &text)
     int index = 0;
     for (const YAML::Node &entry : list) {
         ++index;
-        if (!entry.IsMap() || !entry["type"] || !entry["type"].IsScalar() || !entry["name"] || !entry["name"].IsScalar()) {
+        if (!entry.IsMap() || !entry["type"] || !entry["type"].IsScalar() || !entry["name"]
+            || !entry["name"].IsScalar()) {
             result.problems.append({index, tr("no name or type")});
             continue;
         }
-        const std::optional<int> kind = kindOf(textOf(entry, "type"), textOf(entry, "network"), textOf(entry, "plugin"));
+        const std::optional<int> kind =
+            kindOf(textOf(entry, "type"), textOf(entry, "network"), textOf(entry, "plugin"));
         if (!kind) {
             result.problems.append({index, tr("type not supported")});
             continue;

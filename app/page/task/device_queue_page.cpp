@@ -28,20 +28,31 @@ QList<Column<Task>> columns()
 {
     using W = ColumnWidth;
     return {
-        {.label = [] { return QStringLiteral("ID"); }, .value = [](const Task &t) { return t.id; },
-         .width = W::fixedAt(80), .numeric = true},
+        {.label = [] { return QStringLiteral("ID"); },
+         .value = [](const Task &t) { return t.id; },
+         .width = W::fixedAt(80),
+         .numeric = true},
         {.label = &S::plugin, .value = [](const Task &t) { return t.taskCmd; }, .width = W::fixedAt(250)},
         {.label = &S::remark, .value = [](const Task &t) { return t.remark; }, .width = W::fixedAt(200)},
-        {.label = &S::statue, .value = [](const Task &t) { return CompanyQueueTaskExt::getStatue(t); },
+        {.label = &S::statue,
+         .value = [](const Task &t) { return CompanyQueueTaskExt::getStatue(t); },
          .width = W::fixedAt(120)},
-        {.label = &S::planStart, .value = [](const Task &t) { return t.nextStartAt; }, .kind = CellKind::Time,
+        {.label = &S::planStart,
+         .value = [](const Task &t) { return t.nextStartAt; },
+         .kind = CellKind::Time,
          .width = W::fixedAt(210)},
         {.label = &S::log, .value = [](const Task &t) { return t.logs; }, .width = W::fixedAt(100)},
-        {.label = &S::sat, .value = [](const Task &t) { return t.startAt; }, .kind = CellKind::Time,
+        {.label = &S::sat,
+         .value = [](const Task &t) { return t.startAt; },
+         .kind = CellKind::Time,
          .width = W::fixedAt(210)},
-        {.label = &S::eat, .value = [](const Task &t) { return t.stopAt; }, .kind = CellKind::Time,
+        {.label = &S::eat,
+         .value = [](const Task &t) { return t.stopAt; },
+         .kind = CellKind::Time,
          .width = W::fixedAt(210)},
-        {.label = &S::createAt, .value = [](const Task &t) { return t.createAt; }, .kind = CellKind::Time,
+        {.label = &S::createAt,
+         .value = [](const Task &t) { return t.createAt; },
+         .kind = CellKind::Time,
          .width = W::fixedAt(210)},
     };
 }
@@ -145,7 +156,8 @@ QCoro::Task<> DeviceQueuePage::add()
         co_return PageAnswer<TaskModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
     };
     spec.columns = {
-        {[] { return QStringLiteral("ID"); }, [](const TaskModel &k) { return QString::number(k.id); }, SysColumn::Size::Small},
+        {[] { return QStringLiteral("ID"); }, [](const TaskModel &k) { return QString::number(k.id); },
+         SysColumn::Size::Small},
         {[] { return QStringLiteral("CMD"); }, [](const TaskModel &k) { return k.cmd; }, SysColumn::Size::Large},
         {&S::name, [](const TaskModel &k) { return k.name; }},
         {&S::statue, [](const TaskModel &k) { return k.statue == 1 ? S::online() : S::disonline(); },

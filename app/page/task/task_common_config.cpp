@@ -171,12 +171,15 @@ void TaskCommonConfig::writeAll()
             const bool comma = TaskFormRules::isCommaFile(item, m_config.configKey(item));
             const Slot &slot = slotOf(item);
             if (slot.known && !comma)
-                m_config.set(item.name, TaskFormRules::selectionValue(item, [&] {
-                                 QList<QJsonValue> ids;
-                                 for (const auto &c : slot.choices)
-                                     ids << c.id;
-                                 return ids;
-                             }(), false));
+                m_config.set(item.name, TaskFormRules::selectionValue(
+                                            item,
+                                            [&] {
+                                                QList<QJsonValue> ids;
+                                                for (const auto &c : slot.choices)
+                                                    ids << c.id;
+                                                return ids;
+                                            }(),
+                                            false));
         }
     }
 }

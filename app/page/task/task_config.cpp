@@ -118,9 +118,9 @@ namespace TaskFormRules {
 
 namespace {
 const QStringList Selections{
-    QStringLiteral("country"), QStringLiteral("sms_country"), QStringLiteral("proxy"),  QStringLiteral("fbsku"),
-    QStringLiteral("contact_group"), QStringLiteral("ws_ad"), QStringLiteral("file"),   QStringLiteral("img"),
-    QStringLiteral("video"),   QStringLiteral("android"),     QStringLiteral("browser"),
+    QStringLiteral("country"),       QStringLiteral("sms_country"), QStringLiteral("proxy"),   QStringLiteral("fbsku"),
+    QStringLiteral("contact_group"), QStringLiteral("ws_ad"),       QStringLiteral("file"),    QStringLiteral("img"),
+    QStringLiteral("video"),         QStringLiteral("android"),     QStringLiteral("browser"),
 };
 } // namespace
 

@@ -130,7 +130,8 @@ TaskEditorPage::TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString ti
     m_start->setObjectName(QStringLiteral("start"));
     m_start->setPlaceholderText(S::b51());
     m_start->setToolTip(S::b51());
-    QAction *calendar = m_start->addAction(Icons::faIcon(CalendarGlyph, 14, Theme::Primary), QLineEdit::TrailingPosition);
+    QAction *calendar =
+        m_start->addAction(Icons::faIcon(CalendarGlyph, 14, Theme::Primary), QLineEdit::TrailingPosition);
     calendar->setObjectName(QStringLiteral("calendar"));
     connect(calendar, &QAction::triggered, this, [this] { pickDate(); });
     column->addWidget(m_start);

@@ -41,7 +41,10 @@ Q_SIGNALS:
     void finished(bool submitted);
 
 private:
-    enum class Mode { Add, Change };
+    enum class Mode {
+        Add,
+        Change
+    };
     TaskEditorPage(Mode mode, CompanyQueueTaskModel task, QString title, QString desc, QList<TaskForm> items,
                    QWidget *parent);
     void pickDate();

@@ -23,11 +23,16 @@ ListPage<TaskLogModel>::Spec specFor(const CompanyQueueTaskModel &task)
         co_return PageAnswer<TaskLogModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
     };
     spec.columns = {
-        {.label = [] { return QStringLiteral("ID"); }, .value = [](const TaskLogModel &l) { return l.id; },
-         .width = W::fixedAt(200), .numeric = true},
-        {.label = &S::content, .value = [](const TaskLogModel &l) { return l.msg; },
+        {.label = [] { return QStringLiteral("ID"); },
+         .value = [](const TaskLogModel &l) { return l.id; },
+         .width = W::fixedAt(200),
+         .numeric = true},
+        {.label = &S::content,
+         .value = [](const TaskLogModel &l) { return l.msg; },
          .look = [](const TaskLogModel &l, int role) { return role == Qt::ToolTipRole ? QVariant(l.msg) : QVariant(); }},
-        {.label = &S::createAt, .value = [](const TaskLogModel &l) { return l.createAt; }, .kind = CellKind::Time,
+        {.label = &S::createAt,
+         .value = [](const TaskLogModel &l) { return l.createAt; },
+         .kind = CellKind::Time,
          .width = W::fixedAt(210)},
     };
     return spec;

@@ -7,8 +7,8 @@
 QMetaObject::Connection Box::listen(const QStringList &keys, QObject *context, std::function<void()> listener)
 {
     if (keys.isEmpty())
-        return connect(this, &Box::changed, context, [listener](const QStringList &) { listener(); },
-                       Qt::QueuedConnection);
+        return connect(
+            this, &Box::changed, context, [listener](const QStringList &) { listener(); }, Qt::QueuedConnection);
     const QSet<QString> wanted(keys.cbegin(), keys.cend());
     return connect(
         this, &Box::changed, context,

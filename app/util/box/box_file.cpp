@@ -55,7 +55,7 @@ void BoxFile::open()
         if (sqlite3_prepare_v2(m_db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr) != SQLITE_OK)
             fail(QStringLiteral("damaged box file"));
         const bool wal = sqlite3_step(mode) == SQLITE_ROW
-            && qstricmp(reinterpret_cast<const char *>(sqlite3_column_text(mode, 0)), "wal") == 0;
+                         && qstricmp(reinterpret_cast<const char *>(sqlite3_column_text(mode, 0)), "wal") == 0;
         sqlite3_finalize(mode);
         if (!wal)
             fail(QStringLiteral("damaged box file or no write-ahead journal"));
@@ -138,7 +138,8 @@ void BoxFile::forEachRow(const std::function<void(qint64, QByteArrayView, const 
 void BoxFile::upsert(qint64 seq, const QByteArray &id, const QByteArray &data)
 {
     sqlite3_stmt *statement = prepare(
-        m_upsert, "INSERT INTO rows(seq, id, data) VALUES(?1, ?2, ?3) ON CONFLICT(id) DO UPDATE SET data = excluded.data");
+        m_upsert,
+        "INSERT INTO rows(seq, id, data) VALUES(?1, ?2, ?3) ON CONFLICT(id) DO UPDATE SET data = excluded.data");
     StatementReset reset(statement);
     sqlite3_bind_int64(statement, 1, seq);
     sqlite3_bind_blob(statement, 2, id.constData(), int(id.size()), SQLITE_STATIC);

@@ -35,7 +35,7 @@ EVP_MAC_CTX *newHmac(const QByteArray &key)
                                  OSSL_PARAM_construct_end()};
     if (!ctx
         || EVP_MAC_init(ctx, reinterpret_cast<const unsigned char *>(key.constData()), size_t(key.size()), params)
-            != 1) {
+               != 1) {
         EVP_MAC_CTX_free(ctx);
         cryptoFailed("HMAC key");
     }
@@ -48,8 +48,8 @@ QByteArray hmac(EVP_MAC_CTX *keyed, const QByteArray &data)
     EVP_MAC_CTX *ctx = EVP_MAC_CTX_dup(keyed);
     QByteArray out(32, Qt::Uninitialized);
     size_t length = 0;
-    const bool ok = ctx
-        && EVP_MAC_update(ctx, reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size())) == 1
+    const bool ok =
+        ctx && EVP_MAC_update(ctx, reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size())) == 1
         && EVP_MAC_final(ctx, reinterpret_cast<unsigned char *>(out.data()), &length, size_t(out.size())) == 1
         && length == size_t(out.size());
     EVP_MAC_CTX_free(ctx);
@@ -95,8 +95,8 @@ RowSealer::RowSealer(const QByteArray &boxKey, const QString &boxName)
     m_encrypt = EVP_CIPHER_CTX_new();
     m_decrypt = EVP_CIPHER_CTX_new();
     const bool ok = m_encrypt && m_decrypt
-        && EVP_EncryptInit_ex(m_encrypt, EVP_aes_256_gcm(), nullptr, sealBytes, nullptr) == 1
-        && EVP_DecryptInit_ex(m_decrypt, EVP_aes_256_gcm(), nullptr, sealBytes, nullptr) == 1;
+                    && EVP_EncryptInit_ex(m_encrypt, EVP_aes_256_gcm(), nullptr, sealBytes, nullptr) == 1
+                    && EVP_DecryptInit_ex(m_decrypt, EVP_aes_256_gcm(), nullptr, sealBytes, nullptr) == 1;
     try {
         if (!ok)
             cryptoFailed("AES-256-GCM");
@@ -132,17 +132,17 @@ QByteArray RowSealer::seal(const QByteArray &rowId, const QByteArray &plain) con
     unsigned char *nonce = bytes + 1;
     unsigned char *cipher = nonce + NonceSize;
     int length = 0;
-    const bool ok = RAND_bytes(nonce, NonceSize) == 1
-        && EVP_EncryptInit_ex(m_encrypt, nullptr, nullptr, nullptr, nonce) == 1
+    const bool ok =
+        RAND_bytes(nonce, NonceSize) == 1 && EVP_EncryptInit_ex(m_encrypt, nullptr, nullptr, nullptr, nonce) == 1
         && EVP_EncryptUpdate(m_encrypt, nullptr, &length, reinterpret_cast<const unsigned char *>(m_boxTag.constData()),
                              int(m_boxTag.size()))
-            == 1
+               == 1
         && EVP_EncryptUpdate(m_encrypt, nullptr, &length, reinterpret_cast<const unsigned char *>(rowId.constData()),
                              int(rowId.size()))
-            == 1
+               == 1
         && EVP_EncryptUpdate(m_encrypt, cipher, &length, reinterpret_cast<const unsigned char *>(plain.constData()),
                              int(plain.size()))
-            == 1
+               == 1
         && EVP_EncryptFinal_ex(m_encrypt, cipher + length, &length) == 1
         && EVP_CIPHER_CTX_ctrl(m_encrypt, EVP_CTRL_GCM_GET_TAG, TagSize, cipher + plain.size()) == 1;
     if (!ok)
@@ -162,17 +162,18 @@ std::optional<QByteArray> RowSealer::open(QByteArrayView rowId, const char *seal
     auto *out = reinterpret_cast<unsigned char *>(plain.data());
     int length = 0;
     const bool ok = EVP_DecryptInit_ex(m_decrypt, nullptr, nullptr, nullptr, nonce) == 1
-        && EVP_DecryptUpdate(m_decrypt, nullptr, &length, reinterpret_cast<const unsigned char *>(m_boxTag.constData()),
-                             int(m_boxTag.size()))
-            == 1
-        && EVP_DecryptUpdate(m_decrypt, nullptr, &length, reinterpret_cast<const unsigned char *>(rowId.data()),
-                             int(rowId.size()))
-            == 1
-        && EVP_DecryptUpdate(m_decrypt, out, &length, cipher, cipherSize) == 1
-        && EVP_CIPHER_CTX_ctrl(m_decrypt, EVP_CTRL_GCM_SET_TAG, TagSize,
-                               const_cast<unsigned char *>(cipher + cipherSize))
-            == 1
-        && EVP_DecryptFinal_ex(m_decrypt, out + length, &length) == 1;
+                    && EVP_DecryptUpdate(m_decrypt, nullptr, &length,
+                                         reinterpret_cast<const unsigned char *>(m_boxTag.constData()),
+                                         int(m_boxTag.size()))
+                           == 1
+                    && EVP_DecryptUpdate(m_decrypt, nullptr, &length,
+                                         reinterpret_cast<const unsigned char *>(rowId.data()), int(rowId.size()))
+                           == 1
+                    && EVP_DecryptUpdate(m_decrypt, out, &length, cipher, cipherSize) == 1
+                    && EVP_CIPHER_CTX_ctrl(m_decrypt, EVP_CTRL_GCM_SET_TAG, TagSize,
+                                           const_cast<unsigned char *>(cipher + cipherSize))
+                           == 1
+                    && EVP_DecryptFinal_ex(m_decrypt, out + length, &length) == 1;
     if (!ok)
         return std::nullopt;
     return plain;

@@ -141,7 +141,8 @@ void SealedBox::movePlainForm(const QString &folder)
         logger().info(QStringLiteral("box %1: %2 values moved from the plain form").arg(m_name).arg(rows.size()));
     }
     if (!PlainBox::remove(folder, m_name))
-        logger().error(QStringLiteral("box %1: cannot remove the plain form %2").arg(m_name, PlainBox::fileName(m_name)));
+        logger().error(
+            QStringLiteral("box %1: cannot remove the plain form %2").arg(m_name, PlainBox::fileName(m_name)));
 }
 
 void SealedBox::checkStored(const QString &key, QByteArrayView encoded, bool full) const

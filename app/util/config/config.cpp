@@ -149,10 +149,8 @@ QHash<int, QByteArray> &android()
 const QMap<QString, QString> &cnName()
 {
     static const QMap<QString, QString> names{
-        {QStringLiteral("en"), QStringLiteral("English")},
-        {QStringLiteral("zh"), QStringLiteral("简体中文")},
-        {QStringLiteral("vi"), QStringLiteral("Tiếng Việt")},
-        {QStringLiteral("ms"), QStringLiteral("Melayu")},
+        {QStringLiteral("en"), QStringLiteral("English")},    {QStringLiteral("zh"), QStringLiteral("简体中文")},
+        {QStringLiteral("vi"), QStringLiteral("Tiếng Việt")}, {QStringLiteral("ms"), QStringLiteral("Melayu")},
         {QStringLiteral("ko"), QStringLiteral("한국어")},
     };
     return names;

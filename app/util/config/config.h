@@ -25,9 +25,9 @@ void setRouteReader(std::function<QString()> reader);
 bool routeReaderInstalled();
 QString route();
 
-QString apiBase();   // back-end API base, path "/b"
-QString wsUrl();     // the same host with the websocket scheme, path "/b"
-QString getQiniu();  // first label of the download host of the current route
+QString apiBase();      // back-end API base, path "/b"
+QString wsUrl();        // the same host with the websocket scheme, path "/b"
+QString getQiniu();     // first label of the download host of the current route
 QString downloadBase(); // scheme and download host of the current route
 QString updateHost();   // host of the update feed for the current route
 QString webHost();      // the web host (introduction page)

@@ -61,8 +61,8 @@ const Row rows[] = {
      "/app/win/srs.zip", "/srs.zip", "/srs/srs.exe", "/srs", "b3d5f7b9d1f3b5d7f9b1d3f5b7d9f1b3"},
     {"ornis", "/app/mac/ornis-macos-arm64-v41.zip", "/ornis-macos-arm64-v41.zip", "/ornis_v41",
      "/ornis_v41/ornis-macos-arm64", "/ornis_v41", "f0a2c4e6f8a0c2e4f6a8c0e2f4a6c8e0",
-     "/app/win/ornis-win-x64-v41.exe.zip", "/ornis-win-x64-v41.exe.zip", "/ornis_v41/ornis-win-x64.exe",
-     "/ornis_v41", "1e3c5a7e9c1a3e5c7a9e1c3a5e7c9a1e"},
+     "/app/win/ornis-win-x64-v41.exe.zip", "/ornis-win-x64-v41.exe.zip", "/ornis_v41/ornis-win-x64.exe", "/ornis_v41",
+     "1e3c5a7e9c1a3e5c7a9e1c3a5e7c9a1e"},
 };
 constexpr int BrowserPosition = 4;
 

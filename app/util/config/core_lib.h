@@ -15,7 +15,10 @@ namespace Config {
 class CoreLibTable
 {
 public:
-    explicit CoreLibTable(QList<Libx> entries = {}) : m_entries(std::move(entries)) {}
+    explicit CoreLibTable(QList<Libx> entries = {})
+        : m_entries(std::move(entries))
+    {
+    }
 
     const QList<Libx> &entries() const { return m_entries; }
     qsizetype size() const { return m_entries.size(); }

@@ -44,14 +44,10 @@ Deployment &stored()
 Deployment Deployment::defaults()
 {
     return {
-        QStringLiteral("https://direct.morvane.com"),
-        QStringLiteral("https://api.morvane.com"),
-        QStringLiteral("https://www.morvane.com"),
-        QStringLiteral("https://dl.morvane.com"),
-        QStringLiteral("https://dlp.morvane.com"),
-        QStringLiteral("https://api.ipgeolocation.io"),
-        QStringLiteral("https://graph.facebook.com"),
-        QStringLiteral("https://up.morvane.com"),
+        QStringLiteral("https://direct.morvane.com"), QStringLiteral("https://api.morvane.com"),
+        QStringLiteral("https://www.morvane.com"),    QStringLiteral("https://dl.morvane.com"),
+        QStringLiteral("https://dlp.morvane.com"),    QStringLiteral("https://api.ipgeolocation.io"),
+        QStringLiteral("https://graph.facebook.com"), QStringLiteral("https://up.morvane.com"),
     };
 }
 

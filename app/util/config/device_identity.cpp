@@ -17,8 +17,8 @@ QString getDeviceId()
     const QString stored = Settings::deviceUUID.get();
     if (!stored.isEmpty())
         return stored;
-    const QString id = cmd5(QString::number(QDateTime::currentMSecsSinceEpoch())
-                            + QString::number(genRand(100000, 99999999)));
+    const QString id =
+        cmd5(QString::number(QDateTime::currentMSecsSinceEpoch()) + QString::number(genRand(100000, 99999999)));
     Settings::deviceUUID.set(id);
     return id;
 }
@@ -50,12 +50,9 @@ QString getTalvexConfig(const QString &deviceId)
     };
     return QStringLiteral("<?xml version='1.0' encoding='utf-8' standalone='yes' ?>\n<map>\n")
            + string("company_id", QString::number(user ? user->id : 0))
-           + string("account_phone", QString::number(Settings::phone.get()))
-           + string("deviceId", deviceId)
-           + QStringLiteral("    <boolean name=\"app_debug\" value=\"false\" />\n")
-           + string("api", api)
-           + string("account_password", Settings::password.get())
-           + QStringLiteral("</map>\n");
+           + string("account_phone", QString::number(Settings::phone.get())) + string("deviceId", deviceId)
+           + QStringLiteral("    <boolean name=\"app_debug\" value=\"false\" />\n") + string("api", api)
+           + string("account_password", Settings::password.get()) + QStringLiteral("</map>\n");
 }
 
 } // namespace Tools

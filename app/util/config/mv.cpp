@@ -108,9 +108,12 @@ const QHash<QString, QString> &updateUrl()
 const QHash<QString, Libx> &chrome()
 {
     if (!chromeTable()) {
-        const Libx chrome = browserArchive(QStringLiteral("chrome_v10"), QStringLiteral("5d1c1f3f0e6a0b7b2f0f8a5c6e4d3b21"));
-        const Libx ostraChrome = browserArchive(QStringLiteral("ostra_v10"), QStringLiteral("a3c9e1b7d2f44e0c8b6a1d5f7e9c2b40"));
-        chromeTable() = QHash<QString, Libx>{{morvane, chrome}, {quenta, chrome}, {ostra, ostraChrome}, {belk, ostraChrome}};
+        const Libx chrome =
+            browserArchive(QStringLiteral("chrome_v10"), QStringLiteral("5d1c1f3f0e6a0b7b2f0f8a5c6e4d3b21"));
+        const Libx ostraChrome =
+            browserArchive(QStringLiteral("ostra_v10"), QStringLiteral("a3c9e1b7d2f44e0c8b6a1d5f7e9c2b40"));
+        chromeTable() =
+            QHash<QString, Libx>{{morvane, chrome}, {quenta, chrome}, {ostra, ostraChrome}, {belk, ostraChrome}};
     }
     return *chromeTable();
 }

@@ -47,7 +47,10 @@ QCoro::Task<bool> makeRunnable(const Libx &lib)
 class ProgressWriter
 {
 public:
-    explicit ProgressWriter(QString key) : m_key(std::move(key)) {}
+    explicit ProgressWriter(QString key)
+        : m_key(std::move(key))
+    {
+    }
 
     void operator()(qint64 received, qint64 total)
     {
@@ -71,7 +74,10 @@ private:
     qint64 m_lastWrite = 0;
 };
 
-enum class Step { Next, Stop };
+enum class Step {
+    Next,
+    Stop
+};
 
 QCoro::Task<Step> install(const Libx &lib, qint64 handled)
 {

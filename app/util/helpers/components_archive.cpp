@@ -81,7 +81,8 @@ UnpackResult readInto(const QString &archive, const QString &folder, qint64 maxB
     if (declared < 0)
         return failed(QStringLiteral("cannot read an entry (error %1)").arg(zip.getZipError()));
     if (declared > maxBytes)
-        return failed(QStringLiteral("the archive unpacks to %1 bytes, more than the %2 allowed").arg(declared).arg(maxBytes));
+        return failed(
+            QStringLiteral("the archive unpacks to %1 bytes, more than the %2 allowed").arg(declared).arg(maxBytes));
     const QDir root(folder);
     qint64 written = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {

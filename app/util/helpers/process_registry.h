@@ -57,7 +57,7 @@ QCoro::Task<> killall(QString name);
 
 // Starts program with its arguments in the shell and records its pid for the clean-up; false when
 // it did not start (the shell has logged why).
-bool startHelper(Shell &shell, const QString &program, const QStringList &arguments,
-                 const QString &workingFolder = {}, qint64 openFileLimit = 0);
+bool startHelper(Shell &shell, const QString &program, const QStringList &arguments, const QString &workingFolder = {},
+                 qint64 openFileLimit = 0);
 
 } // namespace Tools

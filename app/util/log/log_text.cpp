@@ -42,7 +42,11 @@ QString outside(const QByteArray &bytes, int maxLength)
     while (i < bytes.size() && shown < maxLength) {
         // One UTF-8 sequence at a time; a byte that starts none is shown as its value.
         const uchar lead = uchar(bytes[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xe  ? 3
+                           : (lead >> 3) == 0x1e ? 4
+                                                 : 0;
         QString piece;
         if (length > 0 && i + length <= bytes.size()) {
             const QString decoded = QString::fromUtf8(bytes.mid(i, length));

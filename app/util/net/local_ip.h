@@ -16,9 +16,9 @@ struct LanOptions
 {
     quint16 robotPort = 18999;
     std::chrono::milliseconds robotTimeout{3000};
-    quint16 boxPort = 83;                        // the cloud-phone box's HTTP interface
+    quint16 boxPort = 83; // the cloud-phone box's HTTP interface
     std::chrono::milliseconds boxTimeout{3000};
-    std::chrono::milliseconds scanWait{2000};    // answers later than this are not merged
+    std::chrono::milliseconds scanWait{2000}; // answers later than this are not merged
 };
 const LanOptions &lanOptions();
 void setLanOptions(const LanOptions &options);

@@ -28,8 +28,7 @@ QString safeBaseName(const QString &name)
     QString out;
     out.reserve(name.size());
     for (const QChar c : name) {
-        const bool forbidden = c.unicode() < 0x20 || c.unicode() == 0x7f
-            || QStringLiteral("/\\:*?\"<>|").contains(c);
+        const bool forbidden = c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(c);
         out += forbidden ? QLatin1Char('_') : c;
     }
     out = out.trimmed();
@@ -71,8 +70,8 @@ QString parseSaveUrl(const QString &folder, const QString &address)
     if (address.isEmpty())
         return {};
     const QString segment = QUrl(address).path().section(QLatin1Char('/'), -1);
-    const QString path = filesFolder() + QLatin1Char('/') + safeBaseName(folder) + QLatin1Char('/')
-        + safeBaseName(segment);
+    const QString path =
+        filesFolder() + QLatin1Char('/') + safeBaseName(folder) + QLatin1Char('/') + safeBaseName(segment);
     return QFileInfo(path).isFile() ? path : QString();
 }
 

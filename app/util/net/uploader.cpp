@@ -58,7 +58,7 @@ QString failureOf(QNetworkReply *reply)
     if (reply->error() == QNetworkReply::NoError && status / 100 == 2)
         return {};
     QString text = reply->error() == QNetworkReply::NoError ? QStringLiteral("status %1").arg(status)
-                                                             : reply->errorString();
+                                                            : reply->errorString();
     text.replace(reply->url().toString(), SecretMask::url(reply->url()));
     return SecretMask::apply(text);
 }
@@ -90,7 +90,8 @@ public:
         , m_etags(m_count)
         , m_sent(m_count, 0)
     {
-        connect(options.controller, &PutController::cancelRequested, this, [this] { fail(QStringLiteral("cancelled")); });
+        connect(options.controller, &PutController::cancelRequested, this,
+                [this] { fail(QStringLiteral("cancelled")); });
     }
 
     void start()
@@ -126,8 +127,7 @@ private:
         m_file.seek(qint64(index) * m_options.partSize);
         const QByteArray bytes = m_file.read(m_options.partSize);
         const QUrl url = storeUrl(QStringLiteral("/store/uploads/%1/%2").arg(encoded(m_uploadId)).arg(index + 1), {});
-        QNetworkReply *reply =
-            m_network.put(storeRequest(url, m_credential, "application/octet-stream"), bytes);
+        QNetworkReply *reply = m_network.put(storeRequest(url, m_credential, "application/octet-stream"), bytes);
         m_inFlight.insert(reply, index);
         connect(reply, &QNetworkReply::uploadProgress, this, [this, index](qint64 sent, qint64) {
             m_sent[index] = sent;
@@ -291,8 +291,9 @@ QCoro::Task<PutResult> ObjectStoreUploader::putWhole(QString path, QString crede
     QList<QPair<QString, QString>> items = keyItem(options.key);
     items += options.customVars;
     QNetworkReply *reply = co_await exchange(
-        *m_network, storeRequest(storeUrl(QString::fromUtf8("/store/put"), items), credential, "application/octet-stream"),
-        content, options.controller);
+        *m_network,
+        storeRequest(storeUrl(QString::fromUtf8("/store/put"), items), credential, "application/octet-stream"), content,
+        options.controller);
     reply->deleteLater();
     PutResult result;
     result.error = failureOf(reply);
@@ -307,15 +308,16 @@ QCoro::Task<PutResult> ObjectStoreUploader::putWhole(QString path, QString crede
 QCoro::Task<PutResult> ObjectStoreUploader::putParts(QString path, QString credential, PutOptions options)
 {
     const qint64 size = QFileInfo(path).size();
-    QNetworkReply *init = co_await exchange(
-        *m_network,
-        storeRequest(storeUrl(QString::fromUtf8("/store/uploads"), keyItem(options.key)), credential,
-                     "application/json"),
-        QByteArray(), options.controller);
+    QNetworkReply *init =
+        co_await exchange(*m_network,
+                          storeRequest(storeUrl(QString::fromUtf8("/store/uploads"), keyItem(options.key)), credential,
+                                       "application/json"),
+                          QByteArray(), options.controller);
     init->deleteLater();
     QString error = failureOf(init);
-    const QString uploadId =
-        error.isEmpty() ? objectOf(init->readAll(), &error).value(QString::fromUtf8("upload_id")).toString() : QString();
+    const QString uploadId = error.isEmpty()
+                                 ? objectOf(init->readAll(), &error).value(QString::fromUtf8("upload_id")).toString()
+                                 : QString();
     if (!error.isEmpty() || uploadId.isEmpty())
         co_return PutResult{false, error.isEmpty() ? QString::fromUtf8("the store gave no upload id") : error, {}};
 
@@ -325,11 +327,12 @@ QCoro::Task<PutResult> ObjectStoreUploader::putParts(QString path, QString crede
     if (run.failed())
         co_return PutResult{false, run.error(), {}};
 
-    QNetworkReply *complete = co_await exchange(
-        *m_network,
-        storeRequest(storeUrl(QString::fromUtf8("/store/uploads/%1/complete").arg(encoded(uploadId)), options.customVars),
-                     credential, "application/json"),
-        partList(run.etags()), options.controller);
+    QNetworkReply *complete =
+        co_await exchange(*m_network,
+                          storeRequest(storeUrl(QString::fromUtf8("/store/uploads/%1/complete").arg(encoded(uploadId)),
+                                                options.customVars),
+                                       credential, "application/json"),
+                          partList(run.etags()), options.controller);
     complete->deleteLater();
     PutResult result;
     result.error = failureOf(complete);

@@ -21,7 +21,12 @@ class PutController : public QObject
 {
     Q_OBJECT
 public:
-    enum class Status { Sending, Success, Failed, Cancelled };
+    enum class Status {
+        Sending,
+        Success,
+        Failed,
+        Cancelled
+    };
     Q_ENUM(Status)
 
     using QObject::QObject;

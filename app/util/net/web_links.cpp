@@ -48,9 +48,9 @@ LaunchResult launchWebURL(const QString &address)
 
 QString supportMailUrl(const QString &subject, const QString &body)
 {
-    return QStringLiteral("mailto:") + SupportContacts::mailbox() + QStringLiteral("?cc=") +
-           encoded(SupportContacts::mailCopy()) + QStringLiteral("&subject=") + encoded(subject) +
-           QStringLiteral("&body=") + encoded(body);
+    return QStringLiteral("mailto:") + SupportContacts::mailbox() + QStringLiteral("?cc=")
+           + encoded(SupportContacts::mailCopy()) + QStringLiteral("&subject=") + encoded(subject)
+           + QStringLiteral("&body=") + encoded(body);
 }
 
 LaunchResult launchEmailURL(const QString &subject, const QString &body)

@@ -90,9 +90,8 @@ bool initClash(const QString &folder)
     return true;
 }
 
-QCoro::Task<ClashLaunch> launchClash(qint64 proxyId, QString preProxyIds, ProxyCoreProfile profile,
-                                     QString proxyFolder, QString workFolder,
-                                     std::function<void(const ProxyCoreProfile &)> saveProfile)
+QCoro::Task<ClashLaunch> launchClash(qint64 proxyId, QString preProxyIds, ProxyCoreProfile profile, QString proxyFolder,
+                                     QString workFolder, std::function<void(const ProxyCoreProfile &)> saveProfile)
 {
     if (!initClash(proxyFolder))
         co_return launchFailed(QString::fromUtf8("Clash Init Failed!"), profile);

@@ -45,9 +45,8 @@ bool initClash(const QString &folder);
 // Starts the proxy core of a profile in its own shell: ports kept or drawn anew and saved, the
 // back-end's configuration written to config.yaml, then `pb -d=<proxy folder> -f=<config>`.
 // Returns once the core has been started, not when it answers.
-QCoro::Task<ClashLaunch> launchClash(qint64 proxyId, QString preProxyIds, ProxyCoreProfile profile,
-                                     QString proxyFolder, QString workFolder,
-                                     std::function<void(const ProxyCoreProfile &)> saveProfile);
+QCoro::Task<ClashLaunch> launchClash(qint64 proxyId, QString preProxyIds, ProxyCoreProfile profile, QString proxyFolder,
+                                     QString workFolder, std::function<void(const ProxyCoreProfile &)> saveProfile);
 
 // A throw-away core for a proxy test in folder, on two fresh ports recorded nowhere; the caller
 // polls its health check and stops it with GET /stop on the control port.

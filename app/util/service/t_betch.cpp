@@ -53,7 +53,8 @@ QCoro::Task<QHash<QString, std::optional<FileModel>>> lookUpFiles(QStringList di
     QHash<QString, std::optional<FileModel>> found;
     for (const QString &digest : std::as_const(digests)) {
         const ApiValue<QList<FileModel>> files = co_await FileApi::apiFileByMd5s(digest, 600);
-        found.insert(digest, files.ok && !files.value.isEmpty() ? std::optional<FileModel>(files.value.first()) : std::nullopt);
+        found.insert(digest,
+                     files.ok && !files.value.isEmpty() ? std::optional<FileModel>(files.value.first()) : std::nullopt);
     }
     co_return found;
 }
@@ -75,7 +76,8 @@ QCoro::Task<BetchResult> withFiles(qint64 jobId, Expand expand)
 
 } // namespace
 
-QCoro::Task<BetchResult> importDezeTaskFromData(qint64 jobId, const TaskModel &kind, const QList<Betch::MessageTarget> &targets,
+QCoro::Task<BetchResult> importDezeTaskFromData(qint64 jobId, const TaskModel &kind,
+                                                const QList<Betch::MessageTarget> &targets,
                                                 const QList<BrowserModel> &devices, const Pacing &pacing,
                                                 const QString &ed, const BetchEnv &env)
 {
@@ -103,7 +105,8 @@ QCoro::Task<BetchResult> importDezeTaskAllCommentFromData(qint64 jobId, const Ta
                                                           const QList<BrowserModel> &devices, const Pacing &pacing,
                                                           const BetchEnv &env)
 {
-    return submit(jobId, E::importCommonAllCommentMessageFromData(kind, jobId, targets, devicesOf(devices), pacing, env));
+    return submit(jobId,
+                  E::importCommonAllCommentMessageFromData(kind, jobId, targets, devicesOf(devices), pacing, env));
 }
 
 QCoro::Task<BetchResult> importLiveCommonDezeTaskFromData(qint64 jobId, const TaskModel &kind,
@@ -111,7 +114,8 @@ QCoro::Task<BetchResult> importLiveCommonDezeTaskFromData(qint64 jobId, const Ta
                                                           const QList<BrowserModel> &devices, const Pacing &pacing,
                                                           const QString &ed, const BetchEnv &env)
 {
-    return submit(jobId, E::importLiveCommentDezeTaskFromData(kind, jobId, targets, devicesOf(devices), pacing, ed, env));
+    return submit(jobId,
+                  E::importLiveCommentDezeTaskFromData(kind, jobId, targets, devicesOf(devices), pacing, ed, env));
 }
 
 QCoro::Task<BetchResult> importEveryLiveCommonDezeTaskFromData(qint64 jobId, const TaskModel &kind,
@@ -119,7 +123,8 @@ QCoro::Task<BetchResult> importEveryLiveCommonDezeTaskFromData(qint64 jobId, con
                                                                const QList<BrowserModel> &devices, const Pacing &pacing,
                                                                const QString &ed, const BetchEnv &env)
 {
-    return submit(jobId, E::importEveryLiveCommentMessageFromData(kind, jobId, targets, devicesOf(devices), pacing, ed, env));
+    return submit(jobId,
+                  E::importEveryLiveCommentMessageFromData(kind, jobId, targets, devicesOf(devices), pacing, ed, env));
 }
 
 QCoro::Task<BetchResult> importDezeTaskHostSplitFromData(qint64 jobId, const TaskModel &kind, const QStringList &links,
@@ -140,7 +145,8 @@ QCoro::Task<BetchResult> importDezeTaskHostViewFromData(qint64 jobId, const Task
                                                         const QList<BrowserModel> &devices, qint64 sec, bool thumb,
                                                         const QString &text, const Pacing &pacing, const BetchEnv &env)
 {
-    return submit(jobId, E::importCommonHostViewFromData(kind, jobId, links, devicesOf(devices), sec, thumb, text, pacing, env));
+    return submit(
+        jobId, E::importCommonHostViewFromData(kind, jobId, links, devicesOf(devices), sec, thumb, text, pacing, env));
 }
 
 QCoro::Task<BetchResult> importDezeTaskFromUserData(qint64 jobId, const TaskModel &kind,
@@ -151,8 +157,8 @@ QCoro::Task<BetchResult> importDezeTaskFromUserData(qint64 jobId, const TaskMode
 }
 
 QCoro::Task<BetchResult> importDezeTaskGroupChatMessageFromData(qint64 jobId, const TaskModel &kind,
-                                                                const QList<Betch::ChatPair> &pairs, const Pacing &pacing,
-                                                                const BetchEnv &env)
+                                                                const QList<Betch::ChatPair> &pairs,
+                                                                const Pacing &pacing, const BetchEnv &env)
 {
     return submit(jobId, E::importCommonGroupChatMessageFromData(kind, jobId, pairs, pacing, env));
 }
@@ -183,7 +189,8 @@ QCoro::Task<BetchResult> importDezeTaskChartFromData(qint64 jobId, const TaskMod
 
 QCoro::Task<BetchResult> importDezeTaskHostInfoFromData(qint64 jobId, const TaskModel &kind,
                                                         const QList<BrowserModel> &devices, const QString &covers,
-                                                        const QString &avatars, const QString &sign, const QString &place)
+                                                        const QString &avatars, const QString &sign,
+                                                        const QString &place)
 {
     return submit(jobId, E::importCommonHostInfoFromData(kind, jobId, devicesOf(devices), covers, avatars, sign, place));
 }
@@ -207,7 +214,8 @@ QCoro::Task<BetchResult> importDezeTaskWsContactPostFromData(qint64 jobId, TaskM
                                                              BetchEnv env)
 {
     co_return co_await withFiles(jobId, [&](const E::FileLookup &file) {
-        return E::importCommonWsContactPostFromData(kind, jobId, pairs, min, max, dayMax, startDay, storedBrowser, file, env);
+        return E::importCommonWsContactPostFromData(kind, jobId, pairs, min, max, dayMax, startDay, storedBrowser, file,
+                                                    env);
     });
 }
 
@@ -216,7 +224,8 @@ QCoro::Task<BetchResult> importDezeTaskWsGroupPostFromData(qint64 jobId, TaskMod
                                                            BetchEnv env)
 {
     co_return co_await withFiles(jobId, [&](const E::FileLookup &file) {
-        return E::importCommonWsGroupPostFromData(kind, jobId, pairs, min, max, dayMax, startDay, storedBrowser, file, env);
+        return E::importCommonWsGroupPostFromData(kind, jobId, pairs, min, max, dayMax, startDay, storedBrowser, file,
+                                                  env);
     });
 }
 
@@ -238,11 +247,11 @@ QCoro::Task<BetchResult> importSplitMessageAndroidDezeTaskFromData(qint64 jobId,
 
 QCoro::Task<BetchResult> importDezeTaskAllAndroidCommentFromData(qint64 jobId, const TaskModel &kind,
                                                                  const QList<Betch::CommentTarget> &targets,
-                                                                 const QList<AndroidModel> &phones, const Pacing &pacing,
-                                                                 const BetchEnv &env)
+                                                                 const QList<AndroidModel> &phones,
+                                                                 const Pacing &pacing, const BetchEnv &env)
 {
-    return submit(jobId,
-                  E::importAndroidCommonAllCommentMessageFromData(kind, jobId, targets, devicesOf(phones), pacing, env));
+    return submit(
+        jobId, E::importAndroidCommonAllCommentMessageFromData(kind, jobId, targets, devicesOf(phones), pacing, env));
 }
 
 QCoro::Task<BetchResult> importDezeTaskAndroidCommentFromData(qint64 jobId, const TaskModel &kind,
@@ -253,9 +262,9 @@ QCoro::Task<BetchResult> importDezeTaskAndroidCommentFromData(qint64 jobId, cons
     return submit(jobId, E::importAndroidCommentMessageFromData(kind, jobId, targets, devicesOf(phones), pacing, env));
 }
 
-QCoro::Task<BetchResult> importDezeTaskHostFromAndroidData(qint64 jobId, const TaskModel &kind, const QStringList &links,
-                                                           const QList<AndroidModel> &phones, const Pacing &pacing,
-                                                           const BetchEnv &env)
+QCoro::Task<BetchResult> importDezeTaskHostFromAndroidData(qint64 jobId, const TaskModel &kind,
+                                                           const QStringList &links, const QList<AndroidModel> &phones,
+                                                           const Pacing &pacing, const BetchEnv &env)
 {
     return submit(jobId, E::importCommonHostFromAndroidData(kind, jobId, links, devicesOf(phones), pacing, env));
 }
@@ -281,7 +290,8 @@ QCoro::Task<BetchResult> importShopeeEveryAndroidDezeTaskFromData(qint64 jobId, 
                                                                   const QList<AndroidModel> &phones,
                                                                   const Pacing &pacing, const BetchEnv &env)
 {
-    return submit(jobId, E::importShopeeAndroidEveryMessageFromData(kind, jobId, targets, devicesOf(phones), pacing, env));
+    return submit(jobId,
+                  E::importShopeeAndroidEveryMessageFromData(kind, jobId, targets, devicesOf(phones), pacing, env));
 }
 
 QCoro::Task<BetchResult> importShopeeSplitMessageAndroidDezeTaskFromData(qint64 jobId, const TaskModel &kind,
@@ -289,7 +299,8 @@ QCoro::Task<BetchResult> importShopeeSplitMessageAndroidDezeTaskFromData(qint64 
                                                                          const QList<AndroidModel> &phones,
                                                                          const Pacing &pacing, const BetchEnv &env)
 {
-    return submit(jobId, E::importShopeeAndroidSplit2MessageFromData(kind, jobId, targets, devicesOf(phones), pacing, env));
+    return submit(jobId,
+                  E::importShopeeAndroidSplit2MessageFromData(kind, jobId, targets, devicesOf(phones), pacing, env));
 }
 
 QCoro::Task<BetchResult> importDezeTaskGroupPostPositionAndroidFromData(qint64 jobId, const TaskModel &kind,
@@ -301,8 +312,8 @@ QCoro::Task<BetchResult> importDezeTaskGroupPostPositionAndroidFromData(qint64 j
 }
 
 QCoro::Task<BetchResult> importDezeTaskPostFromAndroidData(qint64 jobId, const TaskModel &kind,
-                                                           const QList<Betch::AndroidPost> &records, const Pacing &pacing,
-                                                           const BetchEnv &env)
+                                                           const QList<Betch::AndroidPost> &records,
+                                                           const Pacing &pacing, const BetchEnv &env)
 {
     return submit(jobId, E::importPostMessageFromAndroidData(kind, jobId, records, pacing, env));
 }
@@ -319,7 +330,8 @@ QCoro::Task<BetchResult> importDezeTaskMailSendFromData(qint64 jobId, const Task
                                                         const QList<BrowserModel> &devices, qint64 min, qint64 max,
                                                         qint64 dayMax, const BetchEnv &env)
 {
-    return submit(jobId, E::importMailSendMessageFromData(kind, jobId, mails, devicesOf(devices), min, max, dayMax, env), 5);
+    return submit(jobId,
+                  E::importMailSendMessageFromData(kind, jobId, mails, devicesOf(devices), min, max, dayMax, env), 5);
 }
 
 QCoro::Task<BetchResult> importDezeTaskPageCreateFromData(qint64 jobId, const TaskModel &kind,
@@ -390,7 +402,8 @@ QCoro::Task<BetchResult> importDezeTaskGroupSharePostFromData(qint64 jobId, cons
                                                               qint64 max, qint64 dayMax, qint64 startDay,
                                                               const BetchEnv &env)
 {
-    return submit(jobId, E::importCommonGroupPostShareFromData(kind, jobId, links, groups, min, max, dayMax, startDay, env));
+    return submit(jobId,
+                  E::importCommonGroupPostShareFromData(kind, jobId, links, groups, min, max, dayMax, startDay, env));
 }
 
 QCoro::Task<BetchResult> importEverySyncLiveCommonDezeTaskFromData(qint64 jobId, const TaskModel &kind,
@@ -399,8 +412,8 @@ QCoro::Task<BetchResult> importEverySyncLiveCommonDezeTaskFromData(qint64 jobId,
                                                                    const Pacing &pacing, const QString &ed,
                                                                    const BetchEnv &env)
 {
-    return submit(jobId,
-                  E::importEverySyncLiveCommentMessageFromData(kind, jobId, records, devicesOf(devices), pacing, ed, env));
+    return submit(
+        jobId, E::importEverySyncLiveCommentMessageFromData(kind, jobId, records, devicesOf(devices), pacing, ed, env));
 }
 
 QCoro::Task<BetchResult> importSyncLiveCommonDezeTaskFromData(qint64 jobId, const TaskModel &kind,
@@ -408,7 +421,8 @@ QCoro::Task<BetchResult> importSyncLiveCommonDezeTaskFromData(qint64 jobId, cons
                                                               const QList<BrowserModel> &devices, const Pacing &pacing,
                                                               const QString &ed, const BetchEnv &env)
 {
-    return submit(jobId, E::importSyncLiveCommentDezeTaskFromData(kind, jobId, records, devicesOf(devices), pacing, ed, env));
+    return submit(jobId,
+                  E::importSyncLiveCommentDezeTaskFromData(kind, jobId, records, devicesOf(devices), pacing, ed, env));
 }
 
 QCoro::Task<BetchResult> importDezeTaskQuentaGroupPostPositionFromData(qint64 jobId, const TaskModel &kind,
@@ -424,7 +438,8 @@ QCoro::Task<BetchResult> importDezeTaskQuentaPostPositionSplitFromData(qint64 jo
                                                                        const QList<BrowserModel> &devices, qint64 min,
                                                                        qint64 max, const BetchEnv &env)
 {
-    return submit(jobId, E::importQuentaPostPositionSplitFromData(kind, jobId, posts, devicesOf(devices), min, max, env));
+    return submit(jobId,
+                  E::importQuentaPostPositionSplitFromData(kind, jobId, posts, devicesOf(devices), min, max, env));
 }
 
 } // namespace TBetch

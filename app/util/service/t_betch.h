@@ -14,9 +14,9 @@
 struct BetchResult
 {
     bool ok = false;
-    QString msg;          // "Success", or the error of the request that failed
-    qint64 accepted = 0;  // tasks the back-end took: on a failure part-way, those of the chunks before
-    qint64 skipped = 0;   // targets that gave no task (WhatsApp: file or device not found)
+    QString msg;         // "Success", or the error of the request that failed
+    qint64 accepted = 0; // tasks the back-end took: on a failure part-way, those of the chunks before
+    qint64 skipped = 0;  // targets that gave no task (WhatsApp: file or device not found)
 };
 
 namespace TBetch {
@@ -30,7 +30,8 @@ QList<Device> devicesOf(const QList<AndroidModel> &phones);
 QCoro::Task<BetchResult> submit(qint64 jobId, Expansion expansion, qint64 chunk = 200);
 
 // Browser messages, comments, live comments, links and upkeep.
-QCoro::Task<BetchResult> importDezeTaskFromData(qint64 jobId, const TaskModel &kind, const QList<Betch::MessageTarget> &targets,
+QCoro::Task<BetchResult> importDezeTaskFromData(qint64 jobId, const TaskModel &kind,
+                                                const QList<Betch::MessageTarget> &targets,
                                                 const QList<BrowserModel> &devices, const Pacing &pacing,
                                                 const QString &ed = QStringLiteral("one"),
                                                 const BetchEnv &env = BetchEnv::system());
@@ -71,23 +72,23 @@ QCoro::Task<BetchResult> importDezeTaskFromUserData(qint64 jobId, const TaskMode
                                                     const QList<QPair<qint64, QList<Betch::MessageTarget>>> &byDevice,
                                                     const Pacing &pacing, const BetchEnv &env = BetchEnv::system());
 QCoro::Task<BetchResult> importDezeTaskGroupChatMessageFromData(qint64 jobId, const TaskModel &kind,
-                                                                const QList<Betch::ChatPair> &pairs, const Pacing &pacing,
+                                                                const QList<Betch::ChatPair> &pairs,
+                                                                const Pacing &pacing,
                                                                 const BetchEnv &env = BetchEnv::system());
 QCoro::Task<BetchResult> importDezeTaskGroupPostPositionFromData(qint64 jobId, const TaskModel &kind,
                                                                  const QList<Betch::GroupPostPair> &pairs,
                                                                  const Pacing &pacing, bool annoy,
                                                                  const BetchEnv &env = BetchEnv::system());
-QCoro::Task<BetchResult> importDezeTaskHostSplitListenFromData(qint64 jobId, const TaskModel &kind,
-                                                               const QStringList &links,
-                                                               const QList<BrowserModel> &devices, qint64 interval,
-                                                               qint64 days, qint64 dayStart, qint64 dayEnd, qint64 num,
-                                                               qint64 startDay, const BetchEnv &env = BetchEnv::system());
+QCoro::Task<BetchResult> importDezeTaskHostSplitListenFromData(
+    qint64 jobId, const TaskModel &kind, const QStringList &links, const QList<BrowserModel> &devices, qint64 interval,
+    qint64 days, qint64 dayStart, qint64 dayEnd, qint64 num, qint64 startDay, const BetchEnv &env = BetchEnv::system());
 QCoro::Task<BetchResult> importDezeTaskChartFromData(qint64 jobId, const TaskModel &kind, const QStringList &links,
                                                      const QList<BrowserModel> &devices, qint64 days, qint64 timeOfDay,
                                                      const BetchEnv &env = BetchEnv::system());
 QCoro::Task<BetchResult> importDezeTaskHostInfoFromData(qint64 jobId, const TaskModel &kind,
                                                         const QList<BrowserModel> &devices, const QString &covers,
-                                                        const QString &avatars, const QString &sign, const QString &place);
+                                                        const QString &avatars, const QString &sign,
+                                                        const QString &place);
 QCoro::Task<BetchResult> importDezeTaskEmptyFromData(qint64 jobId, const TaskModel &kind,
                                                      const QList<BrowserModel> &devices);
 
@@ -116,14 +117,16 @@ QCoro::Task<BetchResult> importSplitMessageAndroidDezeTaskFromData(qint64 jobId,
                                                                    const BetchEnv &env = BetchEnv::system());
 QCoro::Task<BetchResult> importDezeTaskAllAndroidCommentFromData(qint64 jobId, const TaskModel &kind,
                                                                  const QList<Betch::CommentTarget> &targets,
-                                                                 const QList<AndroidModel> &phones, const Pacing &pacing,
+                                                                 const QList<AndroidModel> &phones,
+                                                                 const Pacing &pacing,
                                                                  const BetchEnv &env = BetchEnv::system());
 QCoro::Task<BetchResult> importDezeTaskAndroidCommentFromData(qint64 jobId, const TaskModel &kind,
                                                               const QList<Betch::CommentTarget> &targets,
                                                               const QList<AndroidModel> &phones, const Pacing &pacing,
                                                               const BetchEnv &env = BetchEnv::system());
-QCoro::Task<BetchResult> importDezeTaskHostFromAndroidData(qint64 jobId, const TaskModel &kind, const QStringList &links,
-                                                           const QList<AndroidModel> &phones, const Pacing &pacing,
+QCoro::Task<BetchResult> importDezeTaskHostFromAndroidData(qint64 jobId, const TaskModel &kind,
+                                                           const QStringList &links, const QList<AndroidModel> &phones,
+                                                           const Pacing &pacing,
                                                            const BetchEnv &env = BetchEnv::system());
 QCoro::Task<BetchResult> importDezeTaskHostSplitFromAndroidData(qint64 jobId, const TaskModel &kind,
                                                                 const QStringList &links,
@@ -148,7 +151,8 @@ QCoro::Task<BetchResult> importDezeTaskGroupPostPositionAndroidFromData(qint64 j
                                                                         const Pacing &pacing, bool annoy,
                                                                         const BetchEnv &env = BetchEnv::system());
 QCoro::Task<BetchResult> importDezeTaskPostFromAndroidData(qint64 jobId, const TaskModel &kind,
-                                                           const QList<Betch::AndroidPost> &records, const Pacing &pacing,
+                                                           const QList<Betch::AndroidPost> &records,
+                                                           const Pacing &pacing,
                                                            const BetchEnv &env = BetchEnv::system());
 QCoro::Task<BetchResult> importDezeTaskAndroidHostInfoFromData(qint64 jobId, const TaskModel &kind,
                                                                const QList<AndroidModel> &phones, const QString &covers,

@@ -129,11 +129,11 @@ QCoro::Task<UploadResult> uploadFile(bool toCloud, bool isPublic, QString path, 
         controller = own.get();
     }
     bool succeeded = false;
-    const auto listener = QObject::connect(controller, &PutController::statusChanged,
-                                           [&succeeded](PutController::Status status) {
-                                               if (status == PutController::Status::Success)
-                                                   succeeded = true;
-                                           });
+    const auto listener =
+        QObject::connect(controller, &PutController::statusChanged, [&succeeded](PutController::Status status) {
+            if (status == PutController::Status::Success)
+                succeeded = true;
+        });
 
     logger().info(QString::fromUtf8("start upload"));
     PutOptions put;

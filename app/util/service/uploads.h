@@ -36,8 +36,8 @@ namespace Tools {
 
 struct UploadOptions
 {
-    PutController *putController = nullptr;              // one is made when none is given
-    std::function<void(const FileInfo &)> uploadPre;     // called once the file is measured and digested
+    PutController *putController = nullptr;          // one is made when none is given
+    std::function<void(const FileInfo &)> uploadPre; // called once the file is measured and digested
 };
 
 // Puts a local file into the company's resource library. A file the library already holds (same

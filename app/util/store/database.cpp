@@ -10,8 +10,8 @@ constexpr int DomainSchemaVersion = 1;
 
 [[noreturn]] void fail(sqlite3 *db, const QString &what)
 {
-    throw DatabaseError((what + QStringLiteral(": ") + QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory"))
-                            .toStdString());
+    throw DatabaseError(
+        (what + QStringLiteral(": ") + QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory")).toStdString());
 }
 
 void bind(sqlite3 *db, sqlite3_stmt *statement, const QVariantList &values)

@@ -68,12 +68,12 @@ Q_SIGNALS:
 struct Shared
 {
     std::shared_ptr<KeyStore> keyStore;
-    bool started = false;      // the settings box is open, the others are opening or open
-    bool open = false;         // every box is open
-    bool opening = false;      // the settings box is being opened
-    bool awaitingAll = false;  // the other boxes are being awaited
+    bool started = false;     // the settings box is open, the others are opening or open
+    bool open = false;        // every box is open
+    bool opening = false;     // the settings box is being opened
+    bool awaitingAll = false; // the other boxes are being awaited
     OpenGate *gate = new OpenGate;
-    QString error;             // why the last opening failed
+    QString error; // why the last opening failed
 };
 
 Shared &shared()

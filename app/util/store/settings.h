@@ -82,7 +82,7 @@ inline const Key<qint64> managerDeviceSaveSel{QStringLiteral("manager_device_sav
 inline const Key<qint64> waBusApiSel{QStringLiteral("waBusApiSel"), 0};
 
 // Per-item keys.
-Key<qint64> downloadAttempt(const QString &fileMd5);                   // seconds of the last try
+Key<qint64> downloadAttempt(const QString &fileMd5);                    // seconds of the last try
 Key<QString> autoFile(const QString &folder, const QString &nameOrUrl); // local path of a fetched file
 Key<QString> chatLang(const QString &chatKey);
 Key<QString> chatMeSendLang(const QString &chatKey);

@@ -15,7 +15,10 @@ namespace TBetchExpand::Engine {
 inline constexpr qint64 PhoneTarget = 1;
 inline constexpr qint64 BrowserTarget = 2;
 
-enum class Spread { Split, Every };
+enum class Spread {
+    Split,
+    Every
+};
 
 inline CompanyQueueTaskModel makeTask(const TaskModel &kind, qint64 jobId, qint64 target, qint64 deviceId,
                                       const QString &remark, QString config, qint64 startAt)
@@ -46,8 +49,8 @@ qint64 overDevices(QList<CompanyQueueTaskModel> &tasks, const TaskModel &kind, q
                    const QList<T> &items, const QList<Betch::Device> &devices, const Pacing &pacing, Spread spread,
                    bool shared, const BetchEnv &env, Make &&make)
 {
-    const QList<QPair<qint64, qint64>> slices =
-        spread == Spread::Split ? countDeviceTasks(items.size(), devices.size()) : QList<QPair<qint64, qint64>>{};
+    const QList<QPair<qint64, qint64>> slices = spread == Spread::Split ? countDeviceTasks(items.size(), devices.size())
+                                                                        : QList<QPair<qint64, qint64>>{};
     tasks.reserve(tasks.size() + (spread == Spread::Split ? items.size() : items.size() * devices.size()));
     Pacer pacer(pacing, env);
     const qint64 t0 = pacer.firstStart();
@@ -58,7 +61,8 @@ qint64 overDevices(QList<CompanyQueueTaskModel> &tasks, const TaskModel &kind, q
     // would otherwise hold two million copies).
     QList<QString> lastConfig(spread == Spread::Every ? items.size() : 0);
     for (qsizetype d = 0; d < devices.size(); ++d) {
-        const QPair<qint64, qint64> range = spread == Spread::Split ? slices.value(d) : qMakePair(qint64(0), qint64(items.size()));
+        const QPair<qint64, qint64> range = spread == Spread::Split ? slices.value(d)
+                                                                    : qMakePair(qint64(0), qint64(items.size()));
         if (spread == Spread::Split && range.first == range.second)
             break;
         pacer.start(line, shared && d > 0 ? line.t : t0);

@@ -48,7 +48,8 @@ Expansion importCommonAllCommentMessageFromData(const TaskModel &kind, qint64 jo
                                                 const QList<Betch::CommentTarget> &targets,
                                                 const QList<Betch::Device> &devices, const Pacing &pacing,
                                                 const BetchEnv &env);
-Expansion importLiveCommentDezeTaskFromData(const TaskModel &kind, qint64 jobId, const QList<Betch::LiveTarget> &targets,
+Expansion importLiveCommentDezeTaskFromData(const TaskModel &kind, qint64 jobId,
+                                            const QList<Betch::LiveTarget> &targets,
                                             const QList<Betch::Device> &devices, const Pacing &pacing,
                                             const QString &ed, const BetchEnv &env);
 Expansion importEveryLiveCommentMessageFromData(const TaskModel &kind, qint64 jobId,
@@ -137,8 +138,9 @@ Expansion importShopeeAndroidSplit2MessageFromData(const TaskModel &kind, qint64
 Expansion importCommonGroupPostPositionAndroidFromData(const TaskModel &kind, qint64 jobId,
                                                        const QList<Betch::AndroidGroupPost> &records,
                                                        const Pacing &pacing, bool annoy, const BetchEnv &env);
-Expansion importPostMessageFromAndroidData(const TaskModel &kind, qint64 jobId, const QList<Betch::AndroidPost> &records,
-                                           const Pacing &pacing, const BetchEnv &env);
+Expansion importPostMessageFromAndroidData(const TaskModel &kind, qint64 jobId,
+                                           const QList<Betch::AndroidPost> &records, const Pacing &pacing,
+                                           const BetchEnv &env);
 Expansion importAndroidCommonHostInfoFromData(const TaskModel &kind, qint64 jobId, const QList<Betch::Device> &phones,
                                               const QString &covers, const QString &avatars, const QString &sign);
 
@@ -152,12 +154,12 @@ Expansion importCommonPageCreateFromData(const TaskModel &kind, qint64 jobId, co
                                          const BetchEnv &env);
 Expansion importPublicPagePostFromData(const TaskModel &kind, qint64 jobId, const QList<Betch::PageMedia> &pages,
                                        qint64 intervalMinutes, const BetchEnv &env);
-Expansion importCommonPinterestPostSplitFromData(const TaskModel &kind, qint64 jobId, const QList<Betch::PinRecord> &pins,
+Expansion importCommonPinterestPostSplitFromData(const TaskModel &kind, qint64 jobId,
+                                                 const QList<Betch::PinRecord> &pins,
                                                  const QList<Betch::Device> &devices, const Pacing &pacing,
                                                  const BetchEnv &env);
 Expansion importCommonPostSplitFromData(const TaskModel &kind, qint64 jobId, const QList<Betch::PostContent> &posts,
-                                        const QList<Betch::Device> &devices, const Pacing &pacing,
-                                        const BetchEnv &env);
+                                        const QList<Betch::Device> &devices, const Pacing &pacing, const BetchEnv &env);
 Expansion importCommonVkPostSplitFromData(const TaskModel &kind, qint64 jobId, const QList<Betch::VkPostContent> &posts,
                                           const QList<Betch::Device> &devices, const Pacing &pacing,
                                           const BetchEnv &env);
@@ -176,7 +178,8 @@ Expansion importEverySyncLiveCommentMessageFromData(const TaskModel &kind, qint6
                                                     const QList<Betch::LiveCopy> &records,
                                                     const QList<Betch::Device> &devices, const Pacing &pacing,
                                                     const QString &ed, const BetchEnv &env);
-Expansion importSyncLiveCommentDezeTaskFromData(const TaskModel &kind, qint64 jobId, const QList<Betch::LiveCopy> &records,
+Expansion importSyncLiveCommentDezeTaskFromData(const TaskModel &kind, qint64 jobId,
+                                                const QList<Betch::LiveCopy> &records,
                                                 const QList<Betch::Device> &devices, const Pacing &pacing,
                                                 const QString &ed, const BetchEnv &env);
 Expansion importQuentaGroupPostPositionFromData(const TaskModel &kind, qint64 jobId,

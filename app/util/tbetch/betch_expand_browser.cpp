@@ -20,11 +20,13 @@ Expansion messages(const TaskModel &kind, qint64 jobId, qint64 target, const QLi
     Expansion out;
     TextPick text;
     FilePick files;
-    overDevices(out.tasks, kind, jobId, target, targets, devices, pacing, spread, shared, env,
-                [&](const MessageTarget &m, const Device &, qint64, QString &config, QString &) {
-                    config = ConfigJson().text("host", m.host).text("text", text.pick(m.text)).text("url", files.pick(m.files)).done();
-                    return true;
-                });
+    overDevices(
+        out.tasks, kind, jobId, target, targets, devices, pacing, spread, shared, env,
+        [&](const MessageTarget &m, const Device &, qint64, QString &config, QString &) {
+            config =
+                ConfigJson().text("host", m.host).text("text", text.pick(m.text)).text("url", files.pick(m.files)).done();
+            return true;
+        });
     return out;
 }
 
@@ -75,7 +77,8 @@ Expansion links(const TaskModel &kind, qint64 jobId, qint64 target, const QStrin
                 const QList<Device> &devices, const Pacing &pacing, Spread spread, bool shared, const BetchEnv &env)
 {
     Expansion out;
-    const bool joinGroup = target == BrowserTarget && spread == Spread::Split && kind.cmd == QLatin1String("WS_JOIN_GROUP");
+    const bool joinGroup = target == BrowserTarget && spread == Spread::Split
+                           && kind.cmd == QLatin1String("WS_JOIN_GROUP");
     overDevices(out.tasks, kind, jobId, target, hosts, devices, pacing, spread, shared, env,
                 [&](const QString &link, const Device &, qint64, QString &config, QString &) {
                     config = joinGroup ? ConfigJson().text("link", link).number("host", 0).done()
@@ -166,7 +169,12 @@ Expansion importCommonHostViewFromData(const TaskModel &kind, qint64 jobId, cons
     TextPick texts;
     overDevices(out.tasks, kind, jobId, BrowserTarget, hosts, devices, pacing, Spread::Every, false, env,
                 [&](const QString &link, const Device &, qint64, QString &config, QString &) {
-                    config = ConfigJson().text("host", link).number("sec", sec).flag("thumb", thumb).text("text", texts.pick(text)).done();
+                    config = ConfigJson()
+                                 .text("host", link)
+                                 .number("sec", sec)
+                                 .flag("thumb", thumb)
+                                 .text("text", texts.pick(text))
+                                 .done();
                     return true;
                 });
     return out;
@@ -187,9 +195,10 @@ Expansion importCommonMessageFromUserData(const TaskModel &kind, qint64 jobId,
         Timeline line;
         pacer.start(line, t0);
         for (const MessageTarget &m : targets) {
-            out.tasks.append(makeTask(kind, jobId, BrowserTarget, deviceId, remark,
-                                      ConfigJson().text("host", m.host).text("text", text.pick(m.text)).text("url", files.pick(m.files)).done(),
-                                      line.t));
+            out.tasks.append(makeTask(
+                kind, jobId, BrowserTarget, deviceId, remark,
+                ConfigJson().text("host", m.host).text("text", text.pick(m.text)).text("url", files.pick(m.files)).done(),
+                line.t));
             pacer.step(line);
         }
     }
@@ -204,7 +213,11 @@ Expansion importCommonGroupChatMessageFromData(const TaskModel &kind, qint64 job
     FilePick files;
     for (const ChatPair &p : pairs)
         tasks.append(makeTask(kind, jobId, BrowserTarget, p.deviceId, kind.name,
-                              ConfigJson().text("host", p.host).text("text", text.pick(p.text)).text("url", files.pick(p.files, p.fileCount)).done(),
+                              ConfigJson()
+                                  .text("host", p.host)
+                                  .text("text", text.pick(p.text))
+                                  .text("url", files.pick(p.files, p.fileCount))
+                                  .done(),
                               0));
     return {resetNextStart(std::move(tasks), pacing, env), 0};
 }
@@ -295,8 +308,8 @@ Expansion importCommonEmptyFromData(const TaskModel &kind, qint64 jobId, const Q
 {
     Expansion out;
     for (const Device &device : devices)
-        out.tasks.append(makeTask(kind, jobId, BrowserTarget, device.id, deviceRemark(kind, device.name),
-                                  QStringLiteral("{}"), 0));
+        out.tasks.append(
+            makeTask(kind, jobId, BrowserTarget, device.id, deviceRemark(kind, device.name), QStringLiteral("{}"), 0));
     return out;
 }
 

@@ -66,9 +66,10 @@ Expansion importMailSendMessageFromData(const TaskModel &kind, qint64 jobId, con
         const QString remark = deviceRemark(kind, devices[d].name);
         for (qint64 k = range.first; k < range.second; ++k) {
             const MailRecord &m = mails[k];
-            out.tasks.append(makeTask(kind, jobId, BrowserTarget, devices[d].id, remark,
-                                      ConfigJson().text("sendto", m.sendto).text("title", m.title).text("content", m.content).done(),
-                                      line.t));
+            out.tasks.append(
+                makeTask(kind, jobId, BrowserTarget, devices[d].id, remark,
+                         ConfigJson().text("sendto", m.sendto).text("title", m.title).text("content", m.content).done(),
+                         line.t));
             pacer.step(line);
         }
     }
@@ -100,8 +101,9 @@ Expansion importPublicPagePostFromData(const TaskModel &kind, qint64 jobId, cons
         qint64 t = now;
         const QString remark = deviceRemark(kind, page.pageId);
         for (const QString &digest : page.files) {
-            out.tasks.append(makeTask(kind, jobId, BrowserTarget, page.deviceId, remark,
-                                      ConfigJson().text("pid", page.pageId).text("text", QString()).text("url", digest).done(), t));
+            out.tasks.append(
+                makeTask(kind, jobId, BrowserTarget, page.deviceId, remark,
+                         ConfigJson().text("pid", page.pageId).text("text", QString()).text("url", digest).done(), t));
             t += intervalMinutes * 60;
         }
     }
@@ -149,8 +151,7 @@ Expansion importCommonVkPostSplitFromData(const TaskModel &kind, qint64 jobId, c
 }
 
 Expansion importCommonPostPositionSplitFromData(const TaskModel &kind, qint64 jobId, const QList<PositionedPost> &posts,
-                                                const QList<Device> &devices, const Pacing &pacing,
-                                                const BetchEnv &env)
+                                                const QList<Device> &devices, const Pacing &pacing, const BetchEnv &env)
 {
     return split(kind, jobId, posts, devices, pacing, env, [](const PositionedPost &p) {
         return ConfigJson().text("text", p.text).text("url", p.url).text("position", p.position).done();
@@ -207,9 +208,9 @@ Expansion importCommonGroupPostShareFromData(const TaskModel &kind, qint64 jobId
     TextPick text;
     for (const ShareGroup &group : groups)
         for (const QString &link : links)
-            tasks.append(makeTask(kind, jobId, BrowserTarget, group.deviceId, kind.name,
-                                  ConfigJson().text("host", link).text("text", text.pick(group.text)).text("name", group.name).done(),
-                                  0));
+            tasks.append(makeTask(
+                kind, jobId, BrowserTarget, group.deviceId, kind.name,
+                ConfigJson().text("host", link).text("text", text.pick(group.text)).text("name", group.name).done(), 0));
     return {resetNextStart(std::move(tasks), Pacing{min, max, dayMax, WholeDayStart, WholeDayEnd, startDay}, env), 0};
 }
 
@@ -233,9 +234,10 @@ Expansion importQuentaGroupPostPositionFromData(const TaskModel &kind, qint64 jo
 {
     QList<CompanyQueueTaskModel> tasks;
     for (const QuentaGroupPost &r : records)
-        tasks.append(makeTask(kind, jobId, BrowserTarget, r.deviceId, kind.name,
-                              ConfigJson().text("host", r.host).text("text", r.text).text("url", r.url).text("position", r.position).done(),
-                              0));
+        tasks.append(makeTask(
+            kind, jobId, BrowserTarget, r.deviceId, kind.name,
+            ConfigJson().text("host", r.host).text("text", r.text).text("url", r.url).text("position", r.position).done(),
+            0));
     return {resetNextStart(std::move(tasks), Pacing{min, max, dayMax, WholeDayStart, WholeDayEnd, 0}, env), 0};
 }
 
@@ -249,8 +251,9 @@ Expansion importQuentaPostPositionSplitFromData(const TaskModel &kind, qint64 jo
         qint64 t = now;
         const QString remark = deviceRemark(kind, device.name);
         for (const PositionedPost &p : posts) {
-            out.tasks.append(makeTask(kind, jobId, BrowserTarget, device.id, remark,
-                                      ConfigJson().text("text", p.text).text("url", p.url).text("position", p.position).done(), t));
+            out.tasks.append(
+                makeTask(kind, jobId, BrowserTarget, device.id, remark,
+                         ConfigJson().text("text", p.text).text("url", p.url).text("position", p.position).done(), t));
             t += paceGap(min, max, env);
         }
     }

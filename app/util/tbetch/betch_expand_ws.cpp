@@ -116,20 +116,20 @@ Expansion importCommonMessageFromWsData(const TaskModel &kind, qint64 jobId, con
     }
     TextPick text;
     FilePick files;
-    out.skipped = overDevices(out.tasks, kind, jobId, BrowserTarget, targets, plain, pacing, Spread::Split, false, env,
-                              [&](const MessageTarget &t, const Device &device, qint64 at, QString &config,
-                                  QString &remark) {
-                                  std::optional<OutgoingWsMessage> m = message(text.pick(t.text), files.pick(t.files), file);
-                                  if (!m)
-                                      return false;
-                                  const QString account = accounts.value(device.id);
-                                  m->hid = account + PersonSuffix;
-                                  m->cid = t.host + PersonSuffix;
-                                  m->time = at;
-                                  config = wsConfig(*m, account);
-                                  remark = account + QStringLiteral(" => ") + m->cid;
-                                  return true;
-                              });
+    out.skipped =
+        overDevices(out.tasks, kind, jobId, BrowserTarget, targets, plain, pacing, Spread::Split, false, env,
+                    [&](const MessageTarget &t, const Device &device, qint64 at, QString &config, QString &remark) {
+                        std::optional<OutgoingWsMessage> m = message(text.pick(t.text), files.pick(t.files), file);
+                        if (!m)
+                            return false;
+                        const QString account = accounts.value(device.id);
+                        m->hid = account + PersonSuffix;
+                        m->cid = t.host + PersonSuffix;
+                        m->time = at;
+                        config = wsConfig(*m, account);
+                        remark = account + QStringLiteral(" => ") + m->cid;
+                        return true;
+                    });
     return out;
 }
 

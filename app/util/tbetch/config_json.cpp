@@ -107,13 +107,27 @@ void ConfigJson::appendString(const QString &value)
         const char16_t c = *s++;
         *p++ = u'\\';
         switch (c) {
-        case u'"': *p++ = u'"'; break;
-        case u'\\': *p++ = u'\\'; break;
-        case u'\b': *p++ = u'b'; break;
-        case u'\f': *p++ = u'f'; break;
-        case u'\n': *p++ = u'n'; break;
-        case u'\r': *p++ = u'r'; break;
-        case u'\t': *p++ = u't'; break;
+        case u'"':
+            *p++ = u'"';
+            break;
+        case u'\\':
+            *p++ = u'\\';
+            break;
+        case u'\b':
+            *p++ = u'b';
+            break;
+        case u'\f':
+            *p++ = u'f';
+            break;
+        case u'\n':
+            *p++ = u'n';
+            break;
+        case u'\r':
+            *p++ = u'r';
+            break;
+        case u'\t':
+            *p++ = u't';
+            break;
         default:
             *p++ = u'u';
             *p++ = u'0';

@@ -54,10 +54,10 @@ inline long copyPlainAscii(const char16_t *s, const char16_t *end, char *out)
     while (end - s >= 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
         const __m128i zero = _mm_setzero_si128();
-        const __m128i special = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(v, control), zero),
-                         _mm_cmpeq_epi16(_mm_cmpeq_epi16(_mm_subs_epu16(v, ascii), zero), zero)),
-            _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, backslash)));
+        const __m128i special =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(v, control), zero),
+                                      _mm_cmpeq_epi16(_mm_cmpeq_epi16(_mm_subs_epu16(v, ascii), zero), zero)),
+                         _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, backslash)));
         if (_mm_movemask_epi8(special) != 0)
             break;
         _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(v, v));

@@ -93,14 +93,29 @@ char *writeString(char *p, QStringView text)
                 continue;
             }
             switch (u) {
-            case u'"': *p++ = '\\', *p++ = '"'; break;
-            case u'\\': *p++ = '\\', *p++ = '\\'; break;
-            case u'\b': *p++ = '\\', *p++ = 'b'; break;
-            case u'\f': *p++ = '\\', *p++ = 'f'; break;
-            case u'\n': *p++ = '\\', *p++ = 'n'; break;
-            case u'\r': *p++ = '\\', *p++ = 'r'; break;
-            case u'\t': *p++ = '\\', *p++ = 't'; break;
-            default: p = escapeUnit(p, u);
+            case u'"':
+                *p++ = '\\', *p++ = '"';
+                break;
+            case u'\\':
+                *p++ = '\\', *p++ = '\\';
+                break;
+            case u'\b':
+                *p++ = '\\', *p++ = 'b';
+                break;
+            case u'\f':
+                *p++ = '\\', *p++ = 'f';
+                break;
+            case u'\n':
+                *p++ = '\\', *p++ = 'n';
+                break;
+            case u'\r':
+                *p++ = '\\', *p++ = 'r';
+                break;
+            case u'\t':
+                *p++ = '\\', *p++ = 't';
+                break;
+            default:
+                p = escapeUnit(p, u);
             }
         } else if (u < 0x800) {
             *p++ = char(0xC0 | (u >> 6));
@@ -189,8 +204,8 @@ const std::vector<Member> &members()
             Task::fields());
         std::sort(out.begin(), out.end(), [](const Member &a, const Member &b) { return a.key < b.key; });
         for (size_t i = 0; i < out.size(); ++i)
-            out[i].key = (i == 0 ? QByteArrayLiteral("{\"") : QByteArrayLiteral(",\"")) + out[i].key
-                + QByteArrayLiteral("\":");
+            out[i].key =
+                (i == 0 ? QByteArrayLiteral("{\"") : QByteArrayLiteral(",\"")) + out[i].key + QByteArrayLiteral("\":");
         return out;
     }();
     return sorted;

@@ -20,12 +20,17 @@ QString OutgoingWsMessage::toJson() const
     if (time != 0)
         json.number("time", time);
     switch (mtype) {
-    case 1: json.raw("image", ConfigJson().raw("image", media(url)).text("caption", text).done()); break;
-    case 7:
-        json.raw("video",
-                 ConfigJson().raw("video", media(url)).null("mimetype").text("caption", text).null("gifPlayback").done());
+    case 1:
+        json.raw("image", ConfigJson().raw("image", media(url)).text("caption", text).done());
         break;
-    case 6: json.raw("audio", ConfigJson().raw("audio", media(url)).null("mimetype").done()); break;
+    case 7:
+        json.raw(
+            "video",
+            ConfigJson().raw("video", media(url)).null("mimetype").text("caption", text).null("gifPlayback").done());
+        break;
+    case 6:
+        json.raw("audio", ConfigJson().raw("audio", media(url)).null("mimetype").done());
+        break;
     case 5:
         json.raw("document", ConfigJson()
                                  .raw("document", media(url))
@@ -34,7 +39,9 @@ QString OutgoingWsMessage::toJson() const
                                  .text("caption", text)
                                  .done());
         break;
-    default: json.raw("conversation", ConfigJson().text("text", text).done()); break;
+    default:
+        json.raw("conversation", ConfigJson().text("text", text).done());
+        break;
     }
     return json.flag("typing", false).text("quoteChatId", QString()).text("quoteMessageId", QString()).done();
 }

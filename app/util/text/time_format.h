@@ -14,9 +14,9 @@ struct TimeText
     QString msgEmpty = QStringLiteral("--"); // answer for no time (0)
     bool msgTime = false;                    // "Today", "Yesterday" or "05/03/24"
     bool onlyDate = false;
-    bool onlyTime = false;                   // "14:07"
+    bool onlyTime = false; // "14:07"
     bool showSec = true;
-    bool showTodayYear = true;               // false: leave out the year of dates in this year
+    bool showTodayYear = true; // false: leave out the year of dates in this year
 };
 
 // A Unix time of fewer than 12 digits is seconds, a longer one milliseconds; 0 is no time.

@@ -29,7 +29,8 @@ QString genVcard(const ContactCard &card)
         QStringLiteral("ORG:") + card.organisation + QLatin1Char(';'),
         QStringLiteral("TEL;type=CELL;type=VOICE;waid=") + p + QStringLiteral(":+") + grouped,
         QStringLiteral("END:VCARD"),
-    }.join(QLatin1Char('\n'));
+    }
+        .join(QLatin1Char('\n'));
 }
 
 std::optional<ContactCard> parseVcard(const QString &text)

@@ -15,10 +15,14 @@
 // makes one; hand-written tables give the fields themselves.
 struct SysColumn
 {
-    enum class Size { Small, Medium, Large }; // share of the free width: 0.67 : 1 : 1.2
+    enum class Size {
+        Small,
+        Medium,
+        Large
+    }; // share of the free width: 0.67 : 1 : 1.2
 
-    QString label;          // a fixed heading, used when `text` is not set
-    bool numeric = false;   // right-aligned
+    QString label;        // a fixed heading, used when `text` is not set
+    bool numeric = false; // right-aligned
     Size size = Size::Medium;
     std::optional<int> fixedWidth;
     MessageText text = nullptr; // the heading, read again after a change of language
@@ -60,10 +64,7 @@ struct Column
     Look look{}; // (brace forms: gcc 12 fails on "= {}" here)
     Open open{};
 
-    SysColumn layout() const
-    {
-        return {{}, numeric, width.size, width.fixed, label, kind};
-    }
+    SysColumn layout() const { return {{}, numeric, width.size, width.fixed, label, kind}; }
 };
 
 namespace Columns {

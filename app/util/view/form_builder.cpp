@@ -242,7 +242,8 @@ Editor fileEditor(const FieldSpec &field, FormState *state, QWidget *parent, con
     row->addWidget(path, 1);
     row->addWidget(browse);
     const QString id = field.id;
-    QObject::connect(path, &QLineEdit::textEdited, state, [state, id](const QString &text) { state->setValue(id, text); });
+    QObject::connect(path, &QLineEdit::textEdited, state,
+                     [state, id](const QString &text) { state->setValue(id, text); });
     // The file dialog opens without blocking the window; its answer arrives as a signal.
     QObject::connect(browse, &QPushButton::clicked, box, [box, path, state, id] {
         auto *dialog = new QFileDialog(box->window());
@@ -261,15 +262,24 @@ Editor fileEditor(const FieldSpec &field, FormState *state, QWidget *parent, con
 Editor editorFor(const FieldSpec &field, FormState *state, QWidget *parent, const std::shared_ptr<bool> &showing)
 {
     switch (field.kind) {
-    case FieldKind::Text: return textEditor(field, state, parent, showing);
-    case FieldKind::MultilineText: return multilineEditor(field, state, parent, showing);
-    case FieldKind::Number: return numberEditor(field, state, parent, showing);
-    case FieldKind::Switch: return switchEditor(field, state, parent, showing);
-    case FieldKind::SingleChoice: return singleChoiceEditor(field, state, parent, showing);
-    case FieldKind::MultipleChoice: return multipleChoiceEditor(field, state, parent, showing);
-    case FieldKind::DateTime: return dateTimeEditor(field, state, parent, showing);
-    case FieldKind::TimeRange: return timeRangeEditor(field, state, parent, showing);
-    case FieldKind::File: return fileEditor(field, state, parent, showing);
+    case FieldKind::Text:
+        return textEditor(field, state, parent, showing);
+    case FieldKind::MultilineText:
+        return multilineEditor(field, state, parent, showing);
+    case FieldKind::Number:
+        return numberEditor(field, state, parent, showing);
+    case FieldKind::Switch:
+        return switchEditor(field, state, parent, showing);
+    case FieldKind::SingleChoice:
+        return singleChoiceEditor(field, state, parent, showing);
+    case FieldKind::MultipleChoice:
+        return multipleChoiceEditor(field, state, parent, showing);
+    case FieldKind::DateTime:
+        return dateTimeEditor(field, state, parent, showing);
+    case FieldKind::TimeRange:
+        return timeRangeEditor(field, state, parent, showing);
+    case FieldKind::File:
+        return fileEditor(field, state, parent, showing);
     }
     return textEditor(field, state, parent, showing);
 }
@@ -319,7 +329,7 @@ Form build(QList<FieldSpec> fields, const QJsonObject &applied, QWidget *parent)
         grid->addWidget(caption, line, 0, captionAlign);
         // Short values keep a short editor; texts and lists take the row's width.
         const bool compact = field.kind == FieldKind::Number || field.kind == FieldKind::SingleChoice
-                          || field.kind == FieldKind::DateTime;
+                             || field.kind == FieldKind::DateTime;
         if (compact) {
             editor.widget->setMinimumWidth(220);
             grid->addWidget(editor.widget, line, 1, Qt::AlignLeft | Qt::AlignVCenter);

@@ -13,14 +13,20 @@ QJsonValue emptyValue(const FieldSpec &field)
     switch (field.kind) {
     case FieldKind::Text:
     case FieldKind::MultilineText:
-    case FieldKind::File: return QString();
-    case FieldKind::Number: return field.decimals > 0 ? QJsonValue(qBound(field.min, 0.0, field.max))
-                                                      : QJsonValue(qint64(qBound(field.min, 0.0, field.max)));
-    case FieldKind::Switch: return false;
-    case FieldKind::MultipleChoice: return QJsonArray();
-    case FieldKind::TimeRange: return QJsonArray{QStringLiteral("00:00"), QStringLiteral("00:00")};
+    case FieldKind::File:
+        return QString();
+    case FieldKind::Number:
+        return field.decimals > 0 ? QJsonValue(qBound(field.min, 0.0, field.max))
+                                  : QJsonValue(qint64(qBound(field.min, 0.0, field.max)));
+    case FieldKind::Switch:
+        return false;
+    case FieldKind::MultipleChoice:
+        return QJsonArray();
+    case FieldKind::TimeRange:
+        return QJsonArray{QStringLiteral("00:00"), QStringLiteral("00:00")};
     case FieldKind::SingleChoice:
-    case FieldKind::DateTime: break;
+    case FieldKind::DateTime:
+        break;
     }
     return {};
 }

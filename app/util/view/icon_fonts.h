@@ -12,7 +12,11 @@
 // installed files on first use.
 namespace Icons {
 
-enum class FaStyle { Solid, Regular, Brands };
+enum class FaStyle {
+    Solid,
+    Regular,
+    Brands
+};
 
 // Glyphs the shared views use.
 namespace Fa {

@@ -47,8 +47,8 @@ struct PickerSpec
     QList<PickerColumn<T>> columns{};
     std::function<QVariant(const T &)> id{};
     QVariantList preselected{};
-    bool single = false;       // a tick replaces the previous choice
-    std::optional<int> limit;  // most records that may be chosen together
+    bool single = false;      // a tick replaces the previous choice
+    std::optional<int> limit; // most records that may be chosen together
     int pageSize = 20;
     QSize maxSize{680, 500};
 };

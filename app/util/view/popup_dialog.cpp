@@ -34,7 +34,7 @@ protected:
         painter.drawRoundedRect(rect(), 5, 5);
     }
     // Clicks on the panel stay in the dialog.
-    void mousePressEvent(QMouseEvent *) override {}
+    void mousePressEvent(QMouseEvent *) override { }
 };
 
 } // namespace

@@ -174,7 +174,8 @@ void SysDataTable::layoutColumns()
 {
     if (!m_model)
         return;
-    const QList<int> widths = columnWidths(m_model->columns(), m_model->showCheckbox(), m_view->viewport()->width(), m_minWidth);
+    const QList<int> widths =
+        columnWidths(m_model->columns(), m_model->showCheckbox(), m_view->viewport()->width(), m_minWidth);
     for (int i = 0; i < widths.size(); ++i)
         m_header->resizeSection(i, widths.at(i));
 }

@@ -21,7 +21,8 @@ public:
                    const QModelIndex &index) override;
 
     // Draws the check box indicator centred in the rectangle (also used by the heading).
-    static void paintCheck(QPainter *painter, const QRect &rect, bool checked, const QWidget *widget, bool enabled = true);
+    static void paintCheck(QPainter *painter, const QRect &rect, bool checked, const QWidget *widget,
+                           bool enabled = true);
 
 private:
     const SysTableStyle *m_style;

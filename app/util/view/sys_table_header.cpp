@@ -117,9 +117,11 @@ void SysTableHeader::paintSection(QPainter *painter, const QRect &rect, int logi
         painter->setFont(bold);
         painter->setPen(Qt::black);
         // The cells' text sits inside the style's own text margin as well; the labels line up with it.
-        const int inset = SysTableStyle::CellPadding + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        const int inset =
+            SysTableStyle::CellPadding + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
         const QRect text = rect.adjusted(inset, 0, -inset, 0);
-        const auto align = Qt::Alignment(model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+        const auto align =
+            Qt::Alignment(model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
         const QString label = model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
         painter->drawText(text, int(align), QFontMetrics(bold).elidedText(label, Qt::ElideRight, text.width()));
     }

@@ -24,7 +24,7 @@ inline const QColor Line = QColor::fromRgba(Material::Grey300);      // separato
 inline const QColor Row = QColor(0xEF, 0xF3, 0xF6);                  // table heading, ticked rows, page
 inline const QColor Online = QColor::fromRgba(Material::Green);
 inline const QColor Offline = QColor::fromRgba(Material::BlueGrey200);
-inline const QColor Danger = QColor::fromRgba(Material::Red);        // field errors, failures
+inline const QColor Danger = QColor::fromRgba(Material::Red); // field errors, failures
 
 // The colour as a style-sheet value ("#3f51b5").
 QString css(const QColor &color);

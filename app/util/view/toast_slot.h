@@ -21,7 +21,7 @@ public:
         Bottom, // 50 above the window's bottom edge, 24 clear of each side
         Top,    // 100 below the top edge
         Center,
-        Cover,  // the entry covers the whole window (overlays that block the window beneath)
+        Cover, // the entry covers the whole window (overlays that block the window beneath)
     };
 
     static ToastSlot &instance();

@@ -29,9 +29,9 @@ struct Kind
     char32_t icon;
     std::chrono::milliseconds duration;
     int maxLines;
-    double textFraction;  // of the frame width
-    int textFallback;     // text width when the frame has no size yet
-    bool placeable;       // takes the caller's gravity; the others always sit at the bottom
+    double textFraction; // of the frame width
+    int textFallback;    // text width when the frame has no size yet
+    bool placeable;      // takes the caller's gravity; the others always sit at the bottom
 };
 
 const Kind OkKind{Material::Indigo, Icons::Md::Check, 2s, 2, 0.9, 500, false};
@@ -131,7 +131,8 @@ void showProcessLoading(int total, QWidget *context, Box *settings)
     }
     auto &slot = ToastSlot::instance();
     slot.markOverlayShown();
-    slot.show(new OverlayBarrier(new ProgressBox(box, total)), toastWindow(context), ToastSlot::Placement::Cover, 36000s);
+    slot.show(new OverlayBarrier(new ProgressBox(box, total)), toastWindow(context), ToastSlot::Placement::Cover,
+              36000s);
 }
 
 } // namespace Tools

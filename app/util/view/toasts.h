@@ -13,13 +13,17 @@ class Box;
 // Toasts and overlays: one slot over the window; whatever is shown replaces what was visible.
 namespace Tools {
 
-enum class ToastGravity { Bottom, Top, Center };
+enum class ToastGravity {
+    Bottom,
+    Top,
+    Center
+};
 
 struct ToastOptions
 {
     QWidget *context = nullptr; // the screen element whose window shows the toast
     std::optional<std::chrono::milliseconds> toastDuration = std::nullopt; // the kind's own duration when not given
-    ToastGravity gravity = ToastGravity::Bottom;             // failure and warning toasts only
+    ToastGravity gravity = ToastGravity::Bottom;                           // failure and warning toasts only
 };
 
 // Success: primary colour, check mark, 2 s, 2 lines. An empty message shows "Success".

@@ -245,7 +245,8 @@ QCoro::Task<> stop(FBrowserModel p)
     const int corePort = int(p.proxyCtrlPort);
     const std::chrono::milliseconds timeout = Launcher::options().controlTimeout;
     if (helperPort != 0) {
-        const LocalAnswer answer = co_await Tools::localPost(local(helperPort, QStringLiteral("/stop")), QByteArray(), timeout);
+        const LocalAnswer answer =
+            co_await Tools::localPost(local(helperPort, QStringLiteral("/stop")), QByteArray(), timeout);
         Q_UNUSED(answer)
     }
     markStopped(uuid, p);
@@ -267,7 +268,8 @@ QCoro::Task<> autoStopProxy(FBrowserModel p, bool force)
     const LauncherOptions &o = Launcher::options();
     bool runs = false;
     if (p.chromePort != 0) {
-        const LocalAnswer answer = co_await Tools::localGet(local(int(p.chromePort), QStringLiteral("/")), o.controlTimeout);
+        const LocalAnswer answer =
+            co_await Tools::localGet(local(int(p.chromePort), QStringLiteral("/")), o.controlTimeout);
         runs = answer.ok;
     }
     FBrowserModel stored = profile(p.uuid).value_or(p);
@@ -285,8 +287,9 @@ QCoro::Task<> autoStopProxy(FBrowserModel p, bool force)
 
 QCoro::Task<QString> screenshot(FBrowserModel p, int quality)
 {
-    const LocalAnswer answer = co_await Tools::localGet(
-        local(int(p.chromePort), QStringLiteral("/screenshot/0/%1").arg(quality)), Launcher::options().screenshotTimeout);
+    const LocalAnswer answer =
+        co_await Tools::localGet(local(int(p.chromePort), QStringLiteral("/screenshot/0/%1").arg(quality)),
+                                 Launcher::options().screenshotTimeout);
     const QJsonValue data = QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("data"));
     if (!answer.ok || !data.isString()) {
         logger().info(QStringLiteral("no screenshot of profile %1: %2").arg(p.uuid, answer.error));
@@ -299,8 +302,8 @@ QCoro::Task<LocalCmdResult> execLocalCmd(FBrowserModel p, BsMsgModel msg)
 {
     msg.deviceId = p.id;
     const QByteArray body = QJsonDocument(Record::toJson(msg)).toJson(QJsonDocument::Compact);
-    const LocalAnswer answer =
-        co_await Tools::localPost(local(int(p.chromePort), QStringLiteral("/cmd")), body, Launcher::options().commandTimeout);
+    const LocalAnswer answer = co_await Tools::localPost(local(int(p.chromePort), QStringLiteral("/cmd")), body,
+                                                         Launcher::options().commandTimeout);
     QJsonParseError error;
     const QJsonObject reply = QJsonDocument::fromJson(answer.body, &error).object();
     if (!answer.ok || error.error != QJsonParseError::NoError) {

@@ -22,7 +22,7 @@ struct LauncherOptions
     std::chrono::milliseconds commandTimeout{20000};
     // A profile whose browser does not answer keeps its core this long after its launch.
     qint64 startGraceMs = 25000;
-    std::function<qint64()> nowMs;              // ms since the epoch
+    std::function<qint64()> nowMs;               // ms since the epoch
     std::function<quint32(quint32)> randomBelow; // a number from 0 to n - 1
 };
 

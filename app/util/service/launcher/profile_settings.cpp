@@ -62,7 +62,8 @@ QString languageOf(const FBrowserModel &profile)
 
 QString settingsText(const FBrowserModel &p, const QString &browserProgram, const QString &iconPath)
 {
-    const QString proxy = p.proxy != 0 && p.proxyPort != 0 ? QStringLiteral("127.0.0.1:%1").arg(p.proxyPort) : QString();
+    const QString proxy = p.proxy != 0 && p.proxyPort != 0 ? QStringLiteral("127.0.0.1:%1").arg(p.proxyPort)
+                                                           : QString();
     const QList<QPair<const char *, QJsonValue>> rows{
         {"browser", browserProgram},
         {"user_data", dataFolder(p.uuid) + QStringLiteral("/user-data")},
