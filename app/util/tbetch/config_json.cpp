@@ -106,29 +106,9 @@ void ConfigJson::appendString(const QString &value)
             break;
         const char16_t c = *s++;
         *p++ = u'\\';
-        switch (c) {
-        case u'"':
-            *p++ = u'"';
-            break;
-        case u'\\':
-            *p++ = u'\\';
-            break;
-        case u'\b':
-            *p++ = u'b';
-            break;
-        case u'\f':
-            *p++ = u'f';
-            break;
-        case u'\n':
-            *p++ = u'n';
-            break;
-        case u'\r':
-            *p++ = u'r';
-            break;
-        case u'\t':
-            *p++ = u't';
-            break;
-        default:
+        if (const char letter = JsonScan::shortEscape(c)) {
+            *p++ = char16_t(letter);
+        } else {
             *p++ = u'u';
             *p++ = u'0';
             *p++ = u'0';

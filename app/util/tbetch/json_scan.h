@@ -70,4 +70,28 @@ inline long copyPlainAscii(const char16_t *s, const char16_t *end, char *out)
     return long(s - from);
 }
 
+// The letter of a character's short escape in JSON ('"', '\\', b, f, n, r, t), or 0 when the
+// character is written as \u00XX instead.
+inline char shortEscape(char16_t c)
+{
+    switch (c) {
+    case u'"':
+        return '"';
+    case u'\\':
+        return '\\';
+    case u'\b':
+        return 'b';
+    case u'\f':
+        return 'f';
+    case u'\n':
+        return 'n';
+    case u'\r':
+        return 'r';
+    case u'\t':
+        return 't';
+    default:
+        return 0;
+    }
+}
+
 } // namespace JsonScan

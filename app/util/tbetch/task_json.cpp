@@ -92,29 +92,10 @@ char *writeString(char *p, QStringView text)
                 *p++ = char(u);
                 continue;
             }
-            switch (u) {
-            case u'"':
-                *p++ = '\\', *p++ = '"';
-                break;
-            case u'\\':
-                *p++ = '\\', *p++ = '\\';
-                break;
-            case u'\b':
-                *p++ = '\\', *p++ = 'b';
-                break;
-            case u'\f':
-                *p++ = '\\', *p++ = 'f';
-                break;
-            case u'\n':
-                *p++ = '\\', *p++ = 'n';
-                break;
-            case u'\r':
-                *p++ = '\\', *p++ = 'r';
-                break;
-            case u'\t':
-                *p++ = '\\', *p++ = 't';
-                break;
-            default:
+            if (const char letter = JsonScan::shortEscape(u)) {
+                *p++ = '\\';
+                *p++ = letter;
+            } else {
                 p = escapeUnit(p, u);
             }
         } else if (u < 0x800) {
