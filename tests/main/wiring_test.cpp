@@ -9,6 +9,7 @@
 #include "main/wiring.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
+#include "page/routes/screen_registry.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 
@@ -42,6 +43,9 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     const QStringList missing = Wiring::missing();
     EXPECT_TRUE(missing.isEmpty()) << "not installed: " << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(Navigation::router()->location(), QStringLiteral("/wbox/login"));
+    // The branches' screens are registered by the same start-up, not only by their own tests.
+    for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage"})
+        EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
 
     view.reset();
     DBUtil::resetForTest();
