@@ -5,6 +5,8 @@
 // MV_SHOT (default manager_box_page.png). Run it on a display to look at the screen.
 #include "hall_fixture.h"
 
+#include "main/app_root.h"
+
 #include "frame/head/head_tool.h"
 #include "frame/manager_box_page.h"
 #include "generated/l10n.h"
@@ -23,6 +25,11 @@ class ManagerShot : public HallTest::HallFixture
 TEST_F(ManagerShot, Save)
 {
     Theme::apply(*qApp);
+    // MV_SHOT_LANG picks the interface language ("zh", "vi", ...); English by default.
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
     Settings::phone.set(ApiTest::DemoPhone);
     Settings::password.set(ApiTest::digest(ApiTest::DemoPassword));
     HeadTool *managerTool = nullptr;

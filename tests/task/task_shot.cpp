@@ -5,11 +5,14 @@
 // each into the folder in MV_SHOT_DIR (default: the working folder). Run it on a display.
 #include "hall_fixture.h"
 
+#include "main/app_root.h"
+
 #include "api/task_api.h"
 #include "page/task/device_queue_page.h"
 #include "page/task/task_editor_page.h"
 #include "page/task/task_screens.h"
 #include "page/routes/screen_registry.h"
+#include "util/store/settings.h"
 #include "util/view/theme.h"
 
 #include <QApplication>
@@ -27,6 +30,11 @@ class TaskShot : public HallTest::HallFixture
 TEST_F(TaskShot, Save)
 {
     Theme::apply(*qApp);
+    // MV_SHOT_LANG picks the interface language ("zh", "vi", ...); English by default.
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
     registerTaskScreens(ScreenRegistry::instance());
     openHall();
     QList<QJsonObject> &queue = server->state().tables[QStringLiteral("queue_tasks")];
