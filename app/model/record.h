@@ -56,6 +56,11 @@ constexpr Field<T, M> field(M T::*member, const char *json, int box, unsigned fl
 // The CBOR tag under which a record travels in the box form: tag(Tag, [typeId, {fields}]).
 inline constexpr QCborTag Tag = QCborTag(0x4D56);
 
+inline RecordError rangeError(const char *record, int box)
+{
+    return RecordError(QStringLiteral("%1: field %2 holds a number out of range").arg(QLatin1String(record)).arg(box));
+}
+
 template<IsRecord T>
 T fromJson(const QJsonObject &json)
 {
@@ -73,8 +78,14 @@ T fromJson(const QJsonObject &json)
                                                   .arg(QLatin1String(T::RecordName), QLatin1String(f.json)));
                         return;
                     }
-                    if (!Codec<typename std::decay_t<decltype(f)>::Type>::fromJson(value, record.*(f.member))
-                        && (f.flags & Required))
+                    bool read = false;
+                    try {
+                        read = Codec<typename std::decay_t<decltype(f)>::Type>::fromJson(value, record.*(f.member));
+                    } catch (const NumberRangeError &) {
+                        throw RecordError(QStringLiteral("%1: key \"%2\" holds a number out of range")
+                                              .arg(QLatin1String(T::RecordName), QLatin1String(f.json)));
+                    }
+                    if (!read && (f.flags & Required))
                         throw RecordError(QStringLiteral("%1: required key \"%2\" has the wrong kind")
                                               .arg(QLatin1String(T::RecordName), QLatin1String(f.json)));
                 }(),
@@ -140,7 +151,13 @@ T fromCborFields(const QCborMap &map)
                                                   .arg(f.box));
                         return;
                     }
-                    if (!Codec<typename std::decay_t<decltype(f)>::Type>::fromCbor(value, record.*(f.member)) && required)
+                    bool read = false;
+                    try {
+                        read = Codec<typename std::decay_t<decltype(f)>::Type>::fromCbor(value, record.*(f.member));
+                    } catch (const NumberRangeError &) {
+                        throw rangeError(T::RecordName, f.box);
+                    }
+                    if (!read && required)
                         throw RecordError(QStringLiteral("%1: required field %2 has the wrong kind")
                                               .arg(QLatin1String(T::RecordName))
                                               .arg(f.box));
@@ -185,7 +202,13 @@ bool readFieldsStream(QCborStreamReader &r, T &record)
                 if (f.box < 0 || f.box != number)
                     return false;
                 using M = typename std::decay_t<decltype(f)>::Type;
-                if (readStream<M>(r, record.*(f.member)))
+                bool read = false;
+                try {
+                    read = readStream<M>(r, record.*(f.member));
+                } catch (const NumberRangeError &) {
+                    throw rangeError(T::RecordName, f.box);
+                }
+                if (read)
                     seen[I] = true;
                 else if (f.flags & (Required | BoxRequired))
                     throw RecordError(QStringLiteral("%1: required field %2 has the wrong kind")

@@ -16,8 +16,10 @@
 #include <QString>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace Record {
 
@@ -30,6 +32,42 @@ public:
     {
     }
 };
+
+// A number too large or too small for the member that should hold it. The field readers turn it
+// into a RecordError naming the record and the field.
+class NumberRangeError : public RecordError
+{
+public:
+    NumberRangeError()
+        : RecordError(QStringLiteral("number out of range"))
+    {
+    }
+};
+
+// Whether the whole number d (finite, already cut to a whole) fits an I.
+template<typename I>
+bool wholeFits(double d)
+{
+    return d >= double(std::numeric_limits<I>::min())
+        && d < std::ldexp(1.0, std::numeric_limits<I>::digits);
+}
+
+template<typename I>
+I checkedWhole(double d)
+{
+    const double whole = std::trunc(d);
+    if (!std::isfinite(d) || !wholeFits<I>(whole))
+        throw NumberRangeError();
+    return I(whole);
+}
+
+template<typename I>
+I checkedWhole(qint64 v)
+{
+    if (!std::in_range<I>(v))
+        throw NumberRangeError();
+    return I(v);
+}
 
 template<typename T>
 concept IsRecord = requires {
@@ -162,7 +200,8 @@ struct Codec<bool>
     }
 };
 
-// Whole numbers: any JSON number (a fraction is cut), or a text holding a number.
+// Whole numbers: any JSON number (a fraction is cut), or a text holding a number. A number the
+// member cannot hold is an error (NumberRangeError), never a wrapped value.
 template<typename I>
     requires std::is_integral_v<I> && (!std::is_same_v<I, bool>)
 struct Codec<I>
@@ -173,7 +212,8 @@ struct Codec<I>
             const double d = v.toDouble();
             if (!std::isfinite(d))
                 return false;
-            out = d == std::trunc(d) ? I(v.toInteger(qint64(d))) : I(std::trunc(d));
+            out = d == std::trunc(d) && wholeFits<qint64>(d) ? checkedWhole<I>(v.toInteger(qint64(d)))
+                                                              : checkedWhole<I>(d);
             return true;
         }
         if (v.isString()) {
@@ -181,12 +221,12 @@ struct Codec<I>
             const QString text = v.toString().trimmed();
             const qint64 whole = text.toLongLong(&ok);
             if (ok) {
-                out = I(whole);
+                out = checkedWhole<I>(whole);
                 return true;
             }
             const double d = text.toDouble(&ok);
             if (ok && std::isfinite(d)) {
-                out = I(std::trunc(d));
+                out = checkedWhole<I>(d);
                 return true;
             }
         }
@@ -196,9 +236,9 @@ struct Codec<I>
     static bool fromCbor(const QCborValue &v, I &out)
     {
         if (v.isInteger())
-            out = I(v.toInteger());
-        else if (v.isDouble())
-            out = I(std::trunc(v.toDouble()));
+            out = checkedWhole<I>(v.toInteger());
+        else if (v.isDouble() && std::isfinite(v.toDouble()))
+            out = checkedWhole<I>(v.toDouble());
         else
             return false;
         return true;
@@ -207,12 +247,25 @@ struct Codec<I>
     static bool fromStream(QCborStreamReader &r, I &out)
     {
         bool ok = true;
-        if (r.isInteger())
-            out = I(r.toInteger());
-        else if (const auto d = Stream::real(r))
-            out = I(std::trunc(*d));
-        else
+        if (r.isUnsignedInteger()) {
+            const quint64 u = r.toUnsignedInteger();
+            if (u > quint64(std::numeric_limits<qint64>::max()))
+                throw NumberRangeError();
+            out = checkedWhole<I>(qint64(u));
+        } else if (r.isNegativeInteger()) {
+            // The stream holds -1 - n.
+            const quint64 n = quint64(r.toNegativeInteger()) - 1;
+            if (n > quint64(std::numeric_limits<qint64>::max()))
+                throw NumberRangeError();
+            out = checkedWhole<I>(-qint64(n) - 1);
+        } else if (const auto d = Stream::real(r)) {
+            if (!std::isfinite(*d))
+                ok = false;
+            else
+                out = checkedWhole<I>(*d);
+        } else {
             ok = false;
+        }
         Stream::skip(r);
         return ok;
     }

@@ -187,4 +187,81 @@ TEST(Record, RegistryAndAnyValues)
     EXPECT_THROW(Record::decodeAny(unknown), Record::RecordError);
 }
 
+struct Counts
+{
+    int small = 0;
+    qint64 big = 0;
+    MV_RECORD(Counts, 9002, MV_FIELD(small, "small", 0), MV_FIELD(big, "big", 1))
+};
+
+// Numbers the member cannot hold are read errors naming the field, in JSON and in the box form,
+// never a wrapped or undefined value; the edges of each range still read.
+TEST(Record, NumbersOutOfRangeAreErrorsNamingTheField)
+{
+    struct Case
+    {
+        const char *json;
+        const char *failing; // the key named by the error; nullptr: reads
+        int small;
+        qint64 big;
+    };
+    const Case cases[] = {
+        {R"({"small": 2147483647, "big": -9223372036854775807})", nullptr, 2147483647, -9223372036854775807LL},
+        {R"({"small": "-2147483648", "big": "9223372036854775807"})", nullptr, -2147483647 - 1, 9223372036854775807LL},
+        {R"({"small": 12.9, "big": "7.5"})", nullptr, 12, 7},
+        {R"({"small": 3e9})", "small", 0, 0},
+        {R"({"small": -3000000000})", "small", 0, 0},
+        {R"({"big": 1e300})", "big", 0, 0},
+        {R"({"big": "1.8e19"})", "big", 0, 0},
+        {R"({"big": "18446744073709551615"})", "big", 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.json);
+        if (!c.failing) {
+            const Counts read = Record::fromJson<Counts>(parse(c.json));
+            EXPECT_EQ(read.small, c.small);
+            EXPECT_EQ(read.big, c.big);
+            continue;
+        }
+        try {
+            Record::fromJson<Counts>(parse(c.json));
+            ADD_FAILURE() << "read without error";
+        } catch (const Record::RecordError &e) {
+            EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("\"%1\"").arg(QLatin1String(c.failing))), -1)
+                << e.what();
+        }
+    }
+
+    Record::Registry::instance().ensure<Counts>();
+    const auto boxed = [](const QCborValue &small, const QCborValue &big) {
+        return QCborValue(Record::Tag, QCborArray{qint64(Counts::TypeId), QCborMap{{0, small}, {1, big}}});
+    };
+    const struct
+    {
+        QCborValue value;
+        bool reads;
+    } boxCases[] = {
+        {boxed(qint64(7), qint64(-9223372036854775807LL - 1)), true},
+        {boxed(qint64(3000000000LL), qint64(1)), false},
+        {boxed(qint64(1), 1e300), false},
+        {boxed(qint64(1), QCborValue(std::numeric_limits<double>::quiet_NaN())), true}, // wrong kind: default
+    };
+    for (const auto &c : boxCases) {
+        SCOPED_TRACE(c.value.toDiagnosticNotation().toStdString());
+        const QByteArray bytes = c.value.toCbor();
+        if (c.reads) {
+            EXPECT_NO_THROW(Record::fromCbor<Counts>(c.value));
+            EXPECT_NO_THROW(Record::decodeAny(QByteArrayView(bytes)));
+        } else {
+            EXPECT_THROW(Record::fromCbor<Counts>(c.value), Record::RecordError);
+            EXPECT_THROW(Record::decodeAny(QByteArrayView(bytes)), Record::RecordError);
+        }
+    }
+    // An unsigned 64-bit integer in the stream beyond any signed member.
+    QByteArray huge = QCborValue(Record::Tag, QCborArray{qint64(Counts::TypeId), QCborMap{{1, qint64(0)}}}).toCbor();
+    const QByteArray zero = QCborValue(qint64(0)).toCbor();
+    huge.replace(huge.size() - zero.size(), zero.size(), QByteArray::fromHex("1bffffffffffffffff"));
+    EXPECT_THROW(Record::decodeAny(QByteArrayView(huge)), Record::RecordError);
+}
+
 } // namespace
