@@ -4,6 +4,8 @@
 
 #include "box.h"
 
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
 StatementReset::~StatementReset()
@@ -38,6 +40,9 @@ void BoxFile::exec(const char *sql)
 void BoxFile::open()
 {
     close();
+    // A file already on disk must hold both tables: one truncated to nothing or whose rows table
+    // was dropped is damage, never an empty box.
+    const bool existing = QFileInfo::exists(m_path);
     const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &m_db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -50,7 +55,10 @@ void BoxFile::open()
     }
     try {
         sqlite3_busy_timeout(m_db, 3000);
-        // The first statement reads the header: a file that is not a database fails here.
+        // The first statement reads the header: a file that is not a database fails here. Nothing
+        // is written to a damaged file.
+        if (existing && tableCount() != 2)
+            fail(QStringLiteral("damaged box file: its tables are missing"));
         sqlite3_stmt *mode = nullptr;
         if (sqlite3_prepare_v2(m_db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr) != SQLITE_OK)
             fail(QStringLiteral("damaged box file"));
@@ -66,6 +74,19 @@ void BoxFile::open()
         close();
         throw;
     }
+}
+
+int BoxFile::tableCount()
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('meta', 'rows')",
+                           -1, &statement, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("damaged box file"));
+    const int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    if (count < 0)
+        fail(QStringLiteral("damaged box file"));
+    return count;
 }
 
 void BoxFile::finalizeAll()

@@ -46,6 +46,7 @@ public:
 private:
     [[noreturn]] void fail(const QString &what) const;
     void exec(const char *sql);
+    int tableCount();
     sqlite3_stmt *prepare(sqlite3_stmt *&cached, const char *sql);
     void finalizeAll();
 

@@ -255,6 +255,20 @@ TEST_F(SealedBoxTest, ADamagedOrForeignFileFailsClearlyAndIsLeftAsItWas)
              poke(file(), "UPDATE rows SET data = ?1 WHERE seq = (SELECT MIN(seq) FROM rows)", {foreign});
          },
          "does not authenticate"},
+        {"truncated to nothing",
+         [&] {
+             QFile f(file());
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+         },
+         "damaged box file"},
+        {"truncated to one byte",
+         [&] {
+             QFile f(file());
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             f.write("S");
+         },
+         "damaged box file"},
+        {"its rows table dropped", [&] { poke(file(), "DROP TABLE rows"); }, "damaged box file"},
         {"another box key", [] {}, "another box key", QByteArray(32, '\x01')},
     };
     for (const Case &c : cases) {
