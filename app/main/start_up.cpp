@@ -3,9 +3,11 @@
 #include "start_up.h"
 
 #include "app_root.h"
+#include "damaged_box_dialog.h"
 #include "wiring.h"
 
 #include "bridge/native_lib.h"
+#include "util/box/box_set_aside.h"
 #include "util/config/config.h"
 #include "util/store/db_util.h"
 #include "util/config/deployment.h"
@@ -62,6 +64,8 @@ QCoro::Task<> startUp(MvHost *host)
         Deployment::setCurrent(Deployment::load(QCoreApplication::applicationDirPath()));
         co_await NativeLib::instance().init();
         co_await Tools::init(*host->registry);
+        // A damaged box that holds the operator's data is set aside only when they agree.
+        BoxSetAside::setAsk(&DamagedBoxDialog::ask);
         // Only the settings box is read before the window shows; the other boxes open meanwhile.
         co_await DBUtil::openForFirstWindow();
 
@@ -84,12 +88,14 @@ QCoro::Task<> startUp(MvHost *host)
         root->start();
         // A box that cannot be opened still ends the start-up.
         co_await DBUtil::getInstance();
+        DamagedBoxDialog::showNotices();
         logger().info(QStringLiteral("start-up done"));
     } catch (const std::exception &e) {
         const QString message = QStringLiteral("start-up failed: %1").arg(QString::fromUtf8(e.what()));
         logger().error(message);
         logger().flush();
         std::fprintf(stderr, "morvane: %s\n", qPrintable(message));
+        DamagedBoxDialog::showStartFailure(QString::fromUtf8(e.what()));
         QCoreApplication::exit(1);
     }
 }

@@ -9,6 +9,7 @@
 #include "page/routes/router.h"
 #include "page/task/task_form_pickers.h"
 #include "util/service/launcher/manager_profiles.h"
+#include "util/box/box_set_aside.h"
 #include "util/config/config.h"
 #include "util/helpers/components.h"
 #include "util/helpers/helper_processes.h"
@@ -51,6 +52,8 @@ const QList<Hook> &hooks()
         {"WaitingQueue::setNoticeSound", [] { return WaitingQueue::noticeSoundInstalled(); }},
         {"ManagerOrders::setBrowserProfiles", [] { return ManagerOrders::browserProfilesInstalled(); }},
         {"ManagerOrders::setAndroidContainers", [] { return ManagerOrders::androidContainersInstalled(); }},
+        // Store: the operator's choice for a damaged box (installed by the start-up, before the boxes open)
+        {"BoxSetAside::setAsk", [] { return BoxSetAside::askInstalled(); }},
     };
     return list;
 }

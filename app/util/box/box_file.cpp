@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "box_file.h"
 
-#include "box.h"
+#include "box_damaged.h"
 
 #include <QFileInfo>
 
@@ -28,7 +28,12 @@ BoxFile::~BoxFile()
 void BoxFile::fail(const QString &what) const
 {
     const QString reason = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "out of memory");
-    throw BoxError(QStringLiteral("box \"%1\": %2 (%3): %4").arg(m_box, what, m_path, reason));
+    const QString message = QStringLiteral("box \"%1\": %2 (%3): %4").arg(m_box, what, m_path, reason);
+    // A busy or unwritable file is not damage: only what SQLite itself finds broken is.
+    const int code = m_db ? sqlite3_errcode(m_db) & 0xff : SQLITE_NOMEM;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+        throw BoxDamaged(message);
+    throw BoxError(message);
 }
 
 void BoxFile::exec(const char *sql)
@@ -58,7 +63,7 @@ void BoxFile::open()
         // The first statement reads the header: a file that is not a database fails here. Nothing
         // is written to a damaged file.
         if (existing && tableCount() != 2)
-            fail(QStringLiteral("damaged box file: its tables are missing"));
+            throw BoxDamaged(QStringLiteral("box \"%1\": damaged box file: its tables are missing (%2)").arg(m_box, m_path));
         sqlite3_stmt *mode = nullptr;
         if (sqlite3_prepare_v2(m_db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr) != SQLITE_OK)
             fail(QStringLiteral("damaged box file"));

@@ -2,26 +2,33 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "deferred_box.h"
 
+#include "box_damaged.h"
+#include "box_set_aside.h"
+
 #include <QCoro/QCoroSignal>
 #include <openssl/crypto.h>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 DeferredBox::DeferredBox(const QString &folder, const QString &name, const QByteArray &key, QThreadPool *pool,
-                         bool emptyOnOpen)
-    : m_name(name)
+                         bool emptyOnOpen, bool cacheOnly)
+    : m_folder(folder)
+    , m_name(name)
 {
     QThread *home = thread();
     // The worker's own copy of the key, wiped once the box is open.
     QByteArray secret(key.constData(), key.size());
-    m_future = QtConcurrent::run(pool, [folder, name, secret, home, emptyOnOpen]() mutable -> Opened {
+    m_future = QtConcurrent::run(pool, [folder, name, secret, home, emptyOnOpen, cacheOnly]() mutable -> Opened {
         Opened opened;
         try {
-            std::unique_ptr<SealedBox> box = SealedBox::open(folder, name, secret);
+            std::unique_ptr<SealedBox> box = BoxSetAside::open(folder, name, secret, cacheOnly, false);
             if (emptyOnOpen && box->size() > 0)
                 box->clear(); // nobody listens yet
             box->moveToThread(home);
             opened.box = box.release();
+        } catch (const BoxDamaged &e) {
+            opened.error = QString::fromUtf8(e.what());
+            opened.retryKey = QByteArray(secret.constData(), secret.size());
         } catch (const std::exception &e) {
             opened.error = QString::fromUtf8(e.what());
         }
@@ -39,6 +46,7 @@ DeferredBox::~DeferredBox()
 {
     m_watcher.disconnect(this);
     adopt();
+    OPENSSL_cleanse(m_retryKey.data(), size_t(m_retryKey.size()));
 }
 
 void DeferredBox::adopt() const
@@ -50,6 +58,7 @@ void DeferredBox::adopt() const
     Opened opened = m_future.result();
     m_box.reset(opened.box);
     m_error = opened.error;
+    m_retryKey = opened.retryKey;
     if (m_box)
         connect(m_box.get(), &Box::changed, this, &Box::changed);
 }
@@ -67,4 +76,23 @@ QCoro::Task<> DeferredBox::whenOpen()
     if (!m_adopted)
         co_await qCoro(this, &DeferredBox::settled);
     box();
+}
+
+bool DeferredBox::failedDamaged() const
+{
+    adopt();
+    return !m_box && !m_retryKey.isEmpty();
+}
+
+void DeferredBox::setAsideAndReopen()
+{
+    if (!failedDamaged())
+        return;
+    const QString kept = BoxSetAside::setAside(m_folder, m_name);
+    BoxSetAside::note(m_name, kept);
+    m_box = SealedBox::open(m_folder, m_name, m_retryKey);
+    OPENSSL_cleanse(m_retryKey.data(), size_t(m_retryKey.size()));
+    m_retryKey.clear();
+    m_error.clear();
+    connect(m_box.get(), &Box::changed, this, &Box::changed);
 }

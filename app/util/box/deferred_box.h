@@ -17,14 +17,26 @@ class DeferredBox final : public Box
     Q_OBJECT
 public:
     // With emptyOnOpen the box starts empty: what an earlier run left in it is deleted as it opens
-    // (the file itself is kept).
+    // (the file itself is kept). With cacheOnly a damaged file is set aside and the box opens
+    // empty, to be filled again.
     DeferredBox(const QString &folder, const QString &name, const QByteArray &key, QThreadPool *pool,
-                bool emptyOnOpen = false);
+                bool emptyOnOpen = false, bool cacheOnly = false);
     ~DeferredBox() override;
 
     QCoro::Task<> whenOpen() override;
     // True once the opening has ended (opened or failed); never waits.
     bool isSettled() const { return m_future.isFinished(); }
+    // Whether the opening failed because the file is damaged (waits for the opening).
+    bool failedDamaged() const;
+    // After a failure for damage: sets the file aside and opens the box empty on this thread.
+    // Throws BoxError when that fails too.
+    void setAsideAndReopen();
+    // Why the opening failed; empty when it did not.
+    QString errorText() const
+    {
+        adopt();
+        return m_error;
+    }
 
     QString name() const override { return m_name; }
     bool contains(const QString &key) const override { return box().contains(key); }
@@ -50,15 +62,18 @@ private:
     {
         SealedBox *box = nullptr;
         QString error;
+        QByteArray retryKey; // kept only when the file is damaged, for setAsideAndReopen
     };
     // The open box, waiting for the worker when needed; throws BoxError when it failed.
     SealedBox &box() const;
     void adopt() const;
 
+    QString m_folder;
     QString m_name;
     mutable QFuture<Opened> m_future;
     QFutureWatcher<Opened> m_watcher; // tells the awaiting screens on this thread
     mutable std::unique_ptr<SealedBox> m_box;
     mutable QString m_error;
+    mutable QByteArray m_retryKey;
     mutable bool m_adopted = false;
 };

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sealed_box.h"
 
+#include "box_damaged.h"
 #include "plain_box.h"
 #include "util/log/logger.h"
 
@@ -104,7 +105,7 @@ void SealedBox::load()
         QString key;
         qsizetype valueAt = 0;
         if (!plain || !unpack(*plain, key, valueAt))
-            throw BoxError(QStringLiteral("box \"%1\" (%2): row %3 does not authenticate; the file is damaged")
+            throw BoxDamaged(QStringLiteral("box \"%1\" (%2): row %3 does not authenticate; the file is damaged")
                                .arg(m_name, m_file.path())
                                .arg(seq));
         checkStored(key, QByteArrayView(*plain).sliced(valueAt), false);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "db_util.h"
 
+#include "util/box/box_set_aside.h"
 #include "util/box/deferred_box.h"
 #include "util/box/sealed_box.h"
 #include "key_store_keychain.h"
@@ -25,6 +26,7 @@ struct BoxSlot
 {
     Box *DBUtil::*field;
     const char *name;
+    bool cacheOnly = false; // only copies of the back-end's data: set aside and refilled when damaged
 };
 
 // The boxes in their opening order.
@@ -35,22 +37,22 @@ const BoxSlot Boxes[] = {
     {&DBUtil::message, "wsMsg"},
     {&DBUtil::waMessage, "waMsg"},
     {&DBUtil::waTemplate, "waTemplate"},
-    {&DBUtil::resp, "apiRespCache"},
+    {&DBUtil::resp, "apiRespCache", true},
     {&DBUtil::wsConfig, "wsConfig"},
     {&DBUtil::android, "android"},
     {&DBUtil::browser, "browser"},
-    {&DBUtil::country, "country"},
-    {&DBUtil::contactCategory, "contactCategory"},
+    {&DBUtil::country, "country", true},
+    {&DBUtil::contactCategory, "contactCategory", true},
     {&DBUtil::chatGroup, "wsChatGroup"},
     {&DBUtil::fbrowser, "fbrowser"},
-    {&DBUtil::manager, "manager"},
+    {&DBUtil::manager, "manager", true},
     {&DBUtil::website, "website"},
     {&DBUtil::websiteUser, "websiteUser"},
     {&DBUtil::websiteVisitor, "websiteVisitor"},
     {&DBUtil::websiteVisitorMessage, "websiteVisitorMessage"},
-    {&DBUtil::label, "label"},
-    {&DBUtil::proxyGroup, "proxyGroup"},
-    {&DBUtil::ftag, "ftag"},
+    {&DBUtil::label, "label", true},
+    {&DBUtil::proxyGroup, "proxyGroup", true},
+    {&DBUtil::ftag, "ftag", true},
     {&DBUtil::quentaData, "quenta4"},
     {&DBUtil::quentaTask, "quenta_task4"},
     {&DBUtil::simLog, "sim_launch_log"},
@@ -119,11 +121,12 @@ struct DBUtil::Private
                 const QString name = QLatin1String(slot.name);
                 std::unique_ptr<Box> box;
                 if (slot.field == &DBUtil::sys) {
-                    box = SealedBox::open(folder, name, key);
+                    box = BoxSetAside::open(folder, name, key, slot.cacheOnly, true);
                 } else {
                     // The response cache starts empty at every start.
                     const bool empty = slot.field == &DBUtil::resp;
-                    auto deferred = std::make_unique<DeferredBox>(folder, name, key, &db.d->pool, empty);
+                    auto deferred =
+                        std::make_unique<DeferredBox>(folder, name, key, &db.d->pool, empty, slot.cacheOnly);
                     db.d->deferred.append(deferred.get());
                     box = std::move(deferred);
                 }
@@ -146,8 +149,14 @@ struct DBUtil::Private
     static QCoro::Task<> awaitAll(DBUtil &db)
     {
         const QList<DeferredBox *> boxes = db.d->deferred;
-        for (DeferredBox *box : boxes)
+        for (DeferredBox *box : boxes) {
+            if (!box->isSettled())
+                co_await qCoro(box, &DeferredBox::settled);
+            // A damaged box that holds the operator's data is set aside only when they agree.
+            if (box->failedDamaged() && BoxSetAside::ask(box->name(), box->errorText()))
+                box->setAsideAndReopen();
             co_await box->whenOpen();
+        }
     }
 };
 

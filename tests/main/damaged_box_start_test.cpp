@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "fake_plugins.h"
+#include "server.h"
+#include "temp_folder.h"
+#include "wait.h"
+
+#include "main/start_up.h"
+#include "page/routes/navigation.h"
+#include "util/config/tools_paths.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
+#include "util/view/toast_pill.h"
+#include "util/view/toast_slot.h"
+
+#include <host.h>
+#include <plugin_registry.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DamagedBoxStart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server.listen();
+        for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
+            qputenv(host, server.baseUrl().toUtf8());
+        DBUtil::setKeyStore(keys);
+        MvTest::fillRegistry(registry, documents.path());
+    }
+    void TearDown() override
+    {
+        ToastSlot::instance().resetForTest();
+        view.reset();
+        DBUtil::resetForTest();
+        DBUtil::setKeyStore(nullptr);
+    }
+
+    // The start of the application as the runner does it (once per process); true when it
+    // reached the window with its boxes open.
+    bool start()
+    {
+        view = std::make_unique<QWidget>();
+        view->resize(1200, 800);
+        view->show();
+        host = MvHost{MV_HOST_ABI, view.get(), &registry};
+        MvTest::waitTask(startUp(&host));
+        return Navigation::router() != nullptr && DBUtil::instance != nullptr;
+    }
+
+    static void damage(const QString &file)
+    {
+        for (const char *suffix : {"-wal", "-shm"})
+            QFile::remove(file + QLatin1String(suffix));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(8192, 'x'));
+    }
+
+    // The box folder the start will use, made before the start.
+    QString boxFolder()
+    {
+        Tools::setAppDocDir(documents.path());
+        return Tools::dbPath();
+    }
+
+    // Answers the damaged-box question with the button of the given role, noting each question.
+    void answerWith(QMessageBox::ButtonRole role)
+    {
+        auto *timer = new QTimer(&timers);
+        QObject::connect(timer, &QTimer::timeout, [this, role] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (!box || box->objectName() != QLatin1String("damagedBoxDialog") || !box->isVisible())
+                    continue;
+                asked << box->text();
+                for (QAbstractButton *button : box->buttons())
+                    if (box->buttonRole(button) == role)
+                        button->click();
+            }
+        });
+        timer->start(20);
+    }
+
+    Standin::Server server;
+    MvTest::TempFolder documents;
+    std::shared_ptr<MemoryKeyStore> keys = std::make_shared<MemoryKeyStore>();
+    Mv::Platform::PluginRegistry registry;
+    std::unique_ptr<QWidget> view;
+    MvHost host{};
+    QStringList asked;
+    QObject timers;
+};
+
+// A damaged box never leaves the operator without a window and never loses the file: a box that
+// only caches the back-end's data is set aside and begun anew without a question; one with the
+// operator's own data is set aside when they agree, and the notice says where it is kept.
+TEST_F(DamagedBoxStart, DamagedBoxesAreSetAsideAndTheStartGoesOn)
+{
+    const QString db = boxFolder();
+    damage(db + QStringLiteral("/wsmsg.box"));
+    damage(db + QStringLiteral("/country.box"));
+    answerWith(QMessageBox::AcceptRole);
+    ASSERT_TRUE(start());
+
+    EXPECT_EQ(DBUtil::instance->message->size(), 0);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(asked.first().contains(QLatin1String("wsMsg"))) << asked.first().toStdString();
+    for (const QString &text : asked)
+        EXPECT_FALSE(text.contains(QLatin1String("country"))) << "a cache is set aside without a question";
+    const QStringList kept = QDir(db).entryList({QStringLiteral("*.damaged-*")}, QDir::Files);
+    EXPECT_EQ(kept.filter(QStringLiteral("wsmsg.box.damaged-")).size(), 1) << kept.join(u' ').toStdString();
+    EXPECT_EQ(kept.filter(QStringLiteral("country.box.damaged-")).size(), 1) << kept.join(u' ').toStdString();
+    for (const QString &name : kept.filter(QRegularExpression(QStringLiteral("\\.damaged-[0-9-]+$"))))
+        EXPECT_EQ(QFile(db + u'/' + name).size(), 8192) << "the damaged file is kept as it was";
+    auto *toast = qobject_cast<ToastPill *>(ToastSlot::instance().current());
+    ASSERT_TRUE(toast);
+    EXPECT_TRUE(toast->text().contains(QLatin1String(".damaged-"))) << "the notice says where the file is kept: "
+                                                                     << toast->text().toStdString();
+}
+
+TEST_F(DamagedBoxStart, DecliningStopsTheStartAndLeavesTheFileAlone)
+{
+    const QString db = boxFolder();
+    damage(db + QStringLiteral("/wamsg.box"));
+    answerWith(QMessageBox::RejectRole);
+    // The start fails and says so in a window of its own: close it as the operator would.
+    auto *closer = new QTimer(&timers);
+    QObject::connect(closer, &QTimer::timeout, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("startFailureDialog") && w->isVisible())
+                qobject_cast<QMessageBox *>(w)->accept();
+    });
+    closer->start(20);
+    start();
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(QDir(db).entryList({QStringLiteral("*.damaged-*")}, QDir::Files).isEmpty());
+    EXPECT_EQ(QFile(db + QStringLiteral("/wamsg.box")).size(), 8192);
+}
+
+} // namespace
