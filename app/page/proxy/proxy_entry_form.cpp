@@ -9,6 +9,7 @@
 #include <generated/l10n.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -80,6 +81,9 @@ ProxyEntryForm::ProxyEntryForm(qint64 ptype, const QString &content, ProxyFormSt
     column->addStretch();
 
     for (const ProxyForm::Field &field : fields) {
+        // The column is 400 wide, and the core's long key names take room from the editors.
+        if (auto *editor = form.widget->findChild<QWidget *>(QString::fromLatin1(field.label)))
+            editor->setMinimumWidth(150);
         auto *edit = form.widget->findChild<QLineEdit *>(QString::fromLatin1(field.label));
         if (!edit)
             continue;
@@ -89,6 +93,12 @@ ProxyEntryForm::ProxyEntryForm(qint64 ptype, const QString &content, ProxyFormSt
             maskField(edit);
         if (field.control == Control::Integer)
             edit->setInputMethodHints(Qt::ImhDigitsOnly);
+    }
+    // Long cipher names must not push the chooser out of the 400-wide column.
+    for (QComboBox *combo : form.widget->findChildren<QComboBox *>()) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(12);
+        combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     connect(m_form, &FormState::changed, this, &ProxyEntryForm::edited);
 }

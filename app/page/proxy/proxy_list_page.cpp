@@ -121,7 +121,7 @@ QList<Column<Proxy>> columns()
         {.label = &S::delay,
          .value = [](const Proxy &p) { return delayOf(p); },
          .kind = CellKind::Icon,
-         .width = W::fixedAt(100),
+         .width = W::fixedAt(160), // room for the heading "Delay (milliseconds)"
          .look = [](const Proxy &p, int role) -> QVariant {
              if (role != Qt::DecorationRole)
                  return {};
@@ -203,6 +203,7 @@ ProxyListPage::ProxyListPage(QWidget *parent, std::shared_ptr<ProxyDelayTest> de
     m_filterButton = new QToolButton(m_list);
     m_filterButton->setObjectName(QStringLiteral("groupFilter"));
     m_filterButton->setAutoRaise(true);
+    m_filterButton->setToolTip(S::group());
     connect(m_filterButton, &QToolButton::clicked, this, [this] { showGroupMenu(); });
     m_list->addLeading(m_filterButton);
     auto *import = new QPushButton(Icons::faIcon(0xF093, 14, Theme::Primary), S::importCommon(), m_list);
