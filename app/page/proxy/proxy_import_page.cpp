@@ -133,16 +133,21 @@ QCoro::Task<> ProxyImportCommonPage::import()
     }
     const ProxyImport::Result parsed = ProxyImport::parse(text);
     QStringList report;
+    // What was left out is said in the interface language; the detail goes to the log (it names
+    // no value, only where and why).
     if (!parsed.error.isEmpty()) {
-        Tools::showFailToast(parsed.error, {.context = this});
-        m_report->setText(parsed.error);
+        logger().info(QStringLiteral("proxy import: ") + parsed.error);
+        Tools::showFailToast(S::formatErr(), {.context = this});
+        m_report->setText(S::b3());
         m_report->show();
         co_return;
     }
     for (const ProxyImport::Problem &problem : parsed.problems) {
-        if (parsed.configuration)
-            logger().info(QStringLiteral("jump: entry %1, %2").arg(problem.where).arg(problem.reason));
-        report << QStringLiteral("#%1: %2").arg(problem.where).arg(problem.reason);
+        logger().info(QStringLiteral("%1: entry %2, %3")
+                          .arg(parsed.configuration ? QStringLiteral("jump") : QStringLiteral("proxy import"))
+                          .arg(problem.where)
+                          .arg(problem.reason));
+        report << QStringLiteral("#%1: %2").arg(problem.where).arg(S::b3());
     }
     const std::weak_ptr<int> alive = m_alive;
     QPointer<QWidget> where = this;
