@@ -13,6 +13,7 @@
 #include "util/helpers/shell.h"
 #include "util/net/ports.h"
 #include "util/store/settings_key.h"
+#include "util/config/tools_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,6 +142,8 @@ TEST_F(ProxyDelayCheckTest, ACoreThatDoesNotEndAfterItsTestIsKilledOnEveryPath)
         EXPECT_TRUE(run(std::move(running)));
         EXPECT_EQ(delayOf(5).toLongLong(), c.delay);
         EXPECT_TRUE(::kill(pid_t(pid), 0) == -1 && errno == ESRCH) << "the core " << pid << " still runs";
+        EXPECT_FALSE(QFile::exists(Tools::cachePath() + QStringLiteral("/proxy/test/config.yaml")))
+            << "the configuration with the proxy's credentials is gone";
     }
     qunsetenv("MV_CORE_MODE");
 }

@@ -14,6 +14,7 @@
 
 #include <QCoro/QCoroTimer>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -129,4 +130,6 @@ QCoro::Task<> ProxyDelayTest::measure(qint64 proxyId, const QString &folder)
         logger().info(QStringLiteral("delay test: the core of proxy %1 is ended").arg(proxyId));
         shell->kill();
     }
+    // The configuration holds the proxy's credentials in the clear: it goes with its core.
+    QFile::remove(QDir(folder).filePath(QStringLiteral("config.yaml")));
 }
