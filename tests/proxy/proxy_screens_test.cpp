@@ -10,6 +10,8 @@
 #include "page/proxy/proxy_import_page.h"
 #include "page/proxy/proxy_list_page.h"
 #include "util/view/confirm_dialog.h"
+#include "util/view/picker_view.h"
+#include "util/view/sys_data_table.h"
 #include "util/view/toast_pill.h"
 
 #include <generated/l10n.h>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace ApiTest;
@@ -147,6 +150,33 @@ TEST_F(ProxyScreens, ThePoolFiltersItsPageRefusesWrongSelectionsAndDeletes)
     EXPECT_EQ(proxies().size(), 1);
     EXPECT_NE(stored(12), nullptr);
     EXPECT_EQ(page->list()->state().total, 3) << "the count stays until the next load";
+}
+
+TEST_F(ProxyScreens, ModifyGroupFilesTheTickedRowsIntoThePickedGroup)
+{
+    seedGroups();
+    const QString socks = QStringLiteral(R"({"name":"a","type":"socks5","server":"h","port":1})");
+    seedProxy(31, 0, socks);
+    seedProxy(32, 0, socks);
+    seedProxy(33, 0, socks);
+    openPool(3);
+    tick({31, 33});
+    page->modifyGroup();
+    PickerView *picker = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (picker = page->window()->findChild<PickerView *>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return picker->table()->model() && picker->table()->model()->rowCount() == 2; }));
+    QTableView *table = picker->table()->view();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(1, 1)).center()); // "Beta"
+    QTest::mouseClick(picker->submitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return stored(33)->value(QStringLiteral("group")).toInteger() == 2; }));
+    EXPECT_EQ(stored(31)->value(QStringLiteral("group")).toInteger(), 2);
+    EXPECT_EQ(stored(32)->value(QStringLiteral("group")).toInteger(), 0);
+    // The list is loaded again and shows the new groups.
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<ProxyModel> &rows = page->list()->state().items;
+        return rows.size() == 3 && rows[0].group == 2 && rows[2].group == 2;
+    }));
 }
 
 TEST_F(ProxyScreens, TheEditorAddsASnellProxyOnceAndTheListShowsIt)

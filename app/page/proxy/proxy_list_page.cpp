@@ -310,8 +310,9 @@ void ProxyListPage::push(QWidget *page)
             return;
         setCurrentWidget(m_list);
         page->deleteLater();
+        // The list changed through this screen: a cached page would not show it.
         if (reload)
-            load();
+            load(CacheAge::OwnChange);
     };
     if (auto *editor = qobject_cast<ProxyChangePage *>(page))
         connect(editor, &ProxyChangePage::closed, this, done); // a change does not reload
@@ -363,7 +364,7 @@ QCoro::Task<> ProxyListPage::modifyGroup()
     Tools::dismissLoading();
     if (alive.expired())
         co_return;
-    co_await load();
+    co_await load(CacheAge::OwnChange); // a cached page would show the old groups
 }
 
 QCoro::Task<> ProxyListPage::delayCheck()
