@@ -13,6 +13,7 @@
 #include "util/helpers/shell.h"
 #include "util/net/ports.h"
 #include "util/store/settings_key.h"
+#include "util/config/tools_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,9 @@
 #include <QTimer>
 
 #include <QCoro/QCoroTimer>
+
+#include <csignal>
+#include <cerrno>
 
 using namespace ApiTest;
 using namespace std::chrono_literals;
@@ -70,11 +74,12 @@ protected:
         ApiFixture::TearDown();
     }
 
-    void installCore()
+    void installCore(const QString &program = QStringLiteral(MV_HELPER_PROGRAMS "/pb"))
     {
         const Libx lib = Config::coreLib().value(QStringLiteral("pb"));
         QDir().mkpath(QFileInfo(lib.filePath).path());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(MV_HELPER_PROGRAMS "/pb"), lib.filePath));
+        QFile::remove(lib.filePath);
+        ASSERT_TRUE(QFile::copy(program, lib.filePath));
     }
 
     static QVariant delayOf(qint64 id) { return Settings::box().get(Topic::proxyDelay(id)); }
@@ -107,6 +112,40 @@ TEST_F(ProxyDelayCheckTest, AProxyWhoseCoreDoesNotStartKeepsItsOldDelay)
     EXPECT_TRUE(run(test.run({5})));
     EXPECT_EQ(delayOf(5).toLongLong(), 900);
     EXPECT_FALSE(test.running());
+}
+
+TEST_F(ProxyDelayCheckTest, ACoreThatDoesNotEndAfterItsTestIsKilledOnEveryPath)
+{
+    struct Case
+    {
+        const char *mode;
+        qint64 delay; // stored after the test
+    };
+    const Case cases[] = {
+        {"mute", 900},    // nothing answers: no delay, the stop request times out
+        {"nostop", 77},   // measured, but the stop request is never answered
+        {"linger", 77},   // the stop request is answered, the core stays
+    };
+    installCore(QStringLiteral(MV_STUBBORN_CORE));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        qputenv("MV_CORE_MODE", c.mode);
+        Settings::box().put(Topic::proxyDelay(5), QVariant(qint64(900)));
+        ProxyDelayTest test({shortPause, 2, 300ms, 300ms});
+        QCoro::Task<bool> running = test.run({5});
+        qint64 pid = 0;
+        ASSERT_TRUE(waitUntil([&] {
+            Shell *shell = Config::shellProxy().value(QStringLiteral("test"));
+            pid = shell && shell->isRunning() ? shell->processId() : 0;
+            return pid > 0;
+        }));
+        EXPECT_TRUE(run(std::move(running)));
+        EXPECT_EQ(delayOf(5).toLongLong(), c.delay);
+        EXPECT_TRUE(::kill(pid_t(pid), 0) == -1 && errno == ESRCH) << "the core " << pid << " still runs";
+        EXPECT_FALSE(QFile::exists(Tools::cachePath() + QStringLiteral("/proxy/test/config.yaml")))
+            << "the configuration with the proxy's credentials is gone";
+    }
+    qunsetenv("MV_CORE_MODE");
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 
 #include <QCoro/QCoroTimer>
 #include <QDir>
+#include <QFile>
+#include <QPointer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,6 +54,18 @@ std::optional<qint64> lastDelay(const QByteArray &body)
     return qint64(delay.toDouble());
 }
 
+// Waits until the shell's process has ended, at most `limit`.
+QCoro::Task<> ended(QPointer<Shell> shell, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (shell && shell->isRunning() && std::chrono::steady_clock::now() < end) {
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.start(std::chrono::milliseconds(20));
+        co_await timer;
+    }
+}
+
 } // namespace
 
 ProxyDelayTest::ProxyDelayTest()
@@ -86,6 +100,8 @@ QCoro::Task<> ProxyDelayTest::measure(qint64 proxyId, const QString &folder)
         logger().info(QStringLiteral("delay test: no core for proxy %1").arg(proxyId));
         co_return;
     }
+    // The shell of this core, whatever later launches do to the key.
+    const QPointer<Shell> shell = Config::shellProxy().value(QStringLiteral("test"));
     for (int i = 0; i < m_options.healthChecks; ++i) {
         co_await m_options.pause();
         const QUrl health = controlUrl(core.controlPort, QStringLiteral("/providers/proxies/auto/healthcheck"));
@@ -102,12 +118,18 @@ QCoro::Task<> ProxyDelayTest::measure(qint64 proxyId, const QString &folder)
     } else {
         logger().info(QStringLiteral("delay test: no delay for proxy %1 %2").arg(proxyId).arg(answer.error));
     }
-    // The core must not outlive its test: when it does not take the stop request, end it.
+    // The core must not outlive its test: when it does not take the stop request, or takes it and
+    // stays, it is ended by its process.
     const QUrl stop = controlUrl(core.controlPort, QStringLiteral("/stop"));
     const LocalAnswer stopped = co_await Tools::localGet(stop, std::chrono::seconds(3));
-    if (!stopped.ok) {
+    if (!stopped.ok)
         logger().info(QStringLiteral("delay test: stop failed, ending the core: %1").arg(stopped.error));
-        if (Shell *shell = Config::shellProxy().value(QStringLiteral("test")))
-            shell->kill();
+    else
+        co_await ended(shell, m_options.stopGrace);
+    if (shell && shell->isRunning()) {
+        logger().info(QStringLiteral("delay test: the core of proxy %1 is ended").arg(proxyId));
+        shell->kill();
     }
+    // The configuration holds the proxy's credentials in the clear: it goes with its core.
+    QFile::remove(QDir(folder).filePath(QStringLiteral("config.yaml")));
 }

@@ -20,6 +20,8 @@ public:
         std::function<QCoro::Task<>()> pause; // before each health check; one second by default
         int healthChecks = 10;
         std::chrono::milliseconds requestTimeout{5000};
+        // How long a core that took the stop request may take to end before it is killed.
+        std::chrono::milliseconds stopGrace{3000};
     };
 
     ProxyDelayTest();

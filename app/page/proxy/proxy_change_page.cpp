@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "proxy_change_page.h"
+
+#include "proxy_detail_box.h"
+#include "proxy_entry_form.h"
+
+#include "api/proxy_api.h"
+#include "util/view/confirm_dialog.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+ProxyChangePage::ProxyChangePage(bool isNew, const std::optional<ProxyModel> &proxy, qint64 ownerId, QWidget *parent)
+    : QWidget(parent)
+    , m_state(isNew, proxy, ownerId)
+{
+    setObjectName(QStringLiteral("ProxyChangePage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 12);
+    auto *bar = new QHBoxLayout;
+    auto *back = new QToolButton(this);
+    back->setObjectName(QStringLiteral("back"));
+    back->setAutoRaise(true);
+    back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    connect(back, &QToolButton::clicked, this, [this] { Q_EMIT closed(false); });
+    auto *title = new QLabel(m_state.isNew() ? S::addProxy() : S::setting(), this);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), S::submit(), this);
+    m_submit->setObjectName(QStringLiteral("Primary"));
+    connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
+    bar->addWidget(back);
+    bar->addWidget(title);
+    bar->addStretch();
+    bar->addWidget(m_submit);
+    column->addLayout(bar);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *body = new QWidget(scroll);
+    auto *centre = new QHBoxLayout(body);
+    centre->setContentsMargins(0, 16, 0, 16);
+    const ProxyModel &working = m_state.working();
+    m_detail = new ProxyDetailBox(working.ptype, working.content, working.name,
+                                  [this](qint64 kind, const QString &name, const QString &text) {
+                                      m_state.formChanged(kind, name, text);
+                                  },
+                                  body);
+    m_detail->setFixedWidth(400);
+    centre->addStretch();
+    centre->addWidget(m_detail, 0, Qt::AlignTop);
+    centre->addStretch();
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+}
+
+QCoro::Task<> ProxyChangePage::submit()
+{
+    if (m_sending)
+        co_return;
+    QPointer<QWidget> where = this;
+    const std::weak_ptr<int> alive = m_alive;
+    ProxyChangeState::Refusal why = ProxyChangeState::Refusal::None;
+    const std::optional<ProxyModel> record = m_state.prepared(why);
+    if (!record) {
+        // A kind outside the table has no core word to store; a new proxy needs its entry first.
+        Tools::showWarnToast(why == ProxyChangeState::Refusal::UnknownKind ? S::b3() : S::pifm(), {.context = this});
+        co_return;
+    }
+    // The stored entry could not be read and the edits went into the defaults: ask before it is
+    // replaced.
+    if (ProxyEntryForm *form = m_detail->form(); form && form->state().replacesUnreadable()) {
+        const QString title = S::notice();
+        const QString text = S::b3();
+        const QString yes = S::submit();
+        const bool confirmed = co_await ConfirmDialog::ask(this, title, text, yes);
+        if (!confirmed || alive.expired())
+            co_return;
+    }
+    m_sending = true;
+    Tools::showLoading({.context = where});
+    ApiResult result;
+    if (m_state.isNew())
+        result = co_await ProxyApi::apiProxyAdd(*record);
+    else
+        result = co_await ProxyApi::apiProxyMod(*record);
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    m_sending = false;
+    if (!result.ok) {
+        Tools::showFailToast(result.msg, {.context = where});
+        co_return;
+    }
+    Tools::showOkToast(result.msg, {.context = where});
+    if (m_state.isNew())
+        Q_EMIT closed(true);
+}

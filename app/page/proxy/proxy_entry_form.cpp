@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "proxy_entry_form.h"
+
+#include "util/view/form_builder.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+
+#include <generated/l10n.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using ProxyForm::Control;
+
+namespace {
+
+FieldKind kindOf(Control control)
+{
+    switch (control) {
+    case Control::Choice:
+        return FieldKind::SingleChoice;
+    case Control::Switch:
+        return FieldKind::Switch;
+    default:
+        return FieldKind::Text;
+    }
+}
+
+// A masked field with an eye at its end that shows and hides the text.
+void maskField(QLineEdit *edit)
+{
+    edit->setEchoMode(QLineEdit::Password);
+    QAction *eye = edit->addAction(Icons::faIcon(0xF06E, 14, Theme::Icon), QLineEdit::TrailingPosition);
+    eye->setObjectName(QStringLiteral("reveal"));
+    eye->setCheckable(true);
+    QObject::connect(eye, &QAction::toggled, edit, [edit, eye](bool on) {
+        edit->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password);
+        eye->setIcon(Icons::faIcon(on ? 0xF070 : 0xF06E, 14, Theme::Icon));
+    });
+}
+
+} // namespace
+
+ProxyEntryForm::ProxyEntryForm(qint64 ptype, const QString &content, ProxyFormState::OnChange onChange,
+                               QWidget *parent)
+    : QWidget(parent)
+    , m_state(ptype, content, std::move(onChange))
+{
+    setObjectName(QStringLiteral("ProxyEntryForm"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    if (m_state.unreadableStored()) {
+        m_warning = new QLabel(S::b3(), this);
+        m_warning->setObjectName(QStringLiteral("unreadable"));
+        m_warning->setWordWrap(true);
+        QPalette palette = m_warning->palette();
+        palette.setColor(QPalette::WindowText, Theme::Danger);
+        m_warning->setPalette(palette);
+        column->addWidget(m_warning);
+    }
+
+    QList<FieldSpec> specs;
+    const auto &fields = m_state.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const ProxyForm::Field &field = fields[i];
+        const QString label = QString::fromLatin1(field.label);
+        FieldSpec spec{.id = label, .labelKey = [label] { return label; }, .kind = kindOf(field.control)};
+        for (const QString &word : field.choices)
+            spec.options.append({word, [word] { return word; }});
+        specs.append(spec);
+        m_seen.insert(label, m_state.shown(int(i)));
+    }
+    const Form form = FormBuilder::build(specs, m_seen, this);
+    m_form = form.state;
+    column->addWidget(form.widget);
+    column->addStretch();
+
+    for (const ProxyForm::Field &field : fields) {
+        // The column is 400 wide, and the core's long key names take room from the editors.
+        if (auto *editor = form.widget->findChild<QWidget *>(QString::fromLatin1(field.label)))
+            editor->setMinimumWidth(150);
+        auto *edit = form.widget->findChild<QLineEdit *>(QString::fromLatin1(field.label));
+        if (!edit)
+            continue;
+        if (field.control == Control::ReadOnly)
+            edit->setReadOnly(true);
+        if (field.masked)
+            maskField(edit);
+        if (field.control == Control::Integer)
+            edit->setInputMethodHints(Qt::ImhDigitsOnly);
+    }
+    // Long cipher names must not push the chooser out of the 400-wide column.
+    for (QComboBox *combo : form.widget->findChildren<QComboBox *>()) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(12);
+        combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    connect(m_form, &FormState::changed, this, &ProxyEntryForm::edited);
+}
+
+void ProxyEntryForm::edited()
+{
+    // The builder's state says that something changed; the fields that differ were edited.
+    const QJsonObject now = m_form->value();
+    const auto &fields = m_state.fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const QString id = QString::fromLatin1(fields[i].label);
+        const QJsonValue value = now.value(id);
+        if (value == m_seen.value(id))
+            continue;
+        m_seen.insert(id, value);
+        m_state.edit(int(i), value);
+    }
+}

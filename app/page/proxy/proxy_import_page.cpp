@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "proxy_import_page.h"
+
+#include "proxy_group_pick.h"
+#include "proxy_import.h"
+
+#include "api/proxy_api.h"
+#include "util/log/logger.h"
+#include "util/store/settings.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QCoro/QCoroTimer>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+qint64 signedInUser()
+{
+    const std::optional<LoginModel> user = Settings::user.find();
+    return user && user->id > 0 ? user->id : 0;
+}
+
+QCoro::Task<> pause(std::chrono::milliseconds delay)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(delay);
+    co_await timer;
+}
+
+} // namespace
+
+ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ProxyImportCommonPage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(12);
+
+    auto *bar = new QHBoxLayout;
+    auto *back = new QToolButton(this);
+    back->setObjectName(QStringLiteral("back"));
+    back->setAutoRaise(true);
+    back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (!m_running)
+            Q_EMIT closed();
+    });
+    auto *title = new QLabel(S::importCommon(), this);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    auto *save = new QPushButton(Icons::faIcon(0xF0C7, 14, Qt::white), S::save(), this);
+    save->setObjectName(QStringLiteral("Primary"));
+    connect(save, &QPushButton::clicked, this, [this] { import(); });
+    bar->addWidget(back);
+    bar->addWidget(title);
+    bar->addStretch();
+    bar->addWidget(save);
+    column->addLayout(bar);
+
+    // The group field reads the same in every language.
+    auto *groupRow = new QHBoxLayout;
+    auto *groupLabel = new QLabel(QString::fromUtf8("分组"), this);
+    m_groupButton = new QPushButton(this);
+    m_groupButton->setObjectName(QStringLiteral("Link"));
+    m_groupClear = new QToolButton(this);
+    m_groupClear->setAutoRaise(true);
+    m_groupClear->setIcon(Icons::faIcon(0xF00D, 12, Theme::Icon));
+    m_groupClear->setToolTip(S::delete_());
+    connect(m_groupButton, &QPushButton::clicked, this, [this] { chooseGroup(); });
+    connect(m_groupClear, &QToolButton::clicked, this, [this] { setGroup(std::nullopt); });
+    groupRow->addWidget(groupLabel);
+    groupRow->addWidget(m_groupButton);
+    groupRow->addWidget(m_groupClear);
+    groupRow->addStretch();
+    column->addLayout(groupRow);
+    setGroup(std::nullopt);
+
+    m_paste = new QPlainTextEdit(this);
+    m_paste->setObjectName(QStringLiteral("paste"));
+    m_paste->setPlaceholderText(S::pasteCommonConfig());
+    QPalette white = m_paste->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    m_paste->setPalette(white);
+    column->addWidget(m_paste, 1);
+
+    m_report = new QLabel(this);
+    m_report->setObjectName(QStringLiteral("report"));
+    m_report->setWordWrap(true);
+    m_report->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette danger = m_report->palette();
+    danger.setColor(QPalette::WindowText, Theme::Danger);
+    m_report->setPalette(danger);
+    m_report->hide();
+    column->addWidget(m_report);
+}
+
+void ProxyImportCommonPage::setGroup(const std::optional<ProxyGroupModel> &group)
+{
+    m_group = group;
+    m_groupButton->setText(group ? group->name : QString::fromUtf8("选择分组"));
+    m_groupClear->setVisible(group.has_value());
+}
+
+QCoro::Task<> ProxyImportCommonPage::chooseGroup()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const std::optional<ProxyGroupModel> picked = co_await pickProxyGroup(this);
+    if (!alive.expired() && picked)
+        setGroup(picked);
+}
+
+QCoro::Task<> ProxyImportCommonPage::import()
+{
+    if (m_running)
+        co_return;
+    const QString text = m_paste->toPlainText();
+    if (text.isEmpty()) {
+        Tools::showFailToast(S::pifm(), {.context = this});
+        co_return;
+    }
+    const ProxyImport::Result parsed = ProxyImport::parse(text);
+    QStringList report;
+    // What was left out is said in the interface language; the detail goes to the log (it names
+    // no value, only where and why).
+    if (!parsed.error.isEmpty()) {
+        logger().info(QStringLiteral("proxy import: ") + parsed.error);
+        Tools::showFailToast(S::formatErr(), {.context = this});
+        m_report->setText(S::b3());
+        m_report->show();
+        co_return;
+    }
+    for (const ProxyImport::Problem &problem : parsed.problems) {
+        logger().info(QStringLiteral("%1: entry %2, %3")
+                          .arg(parsed.configuration ? QStringLiteral("jump") : QStringLiteral("proxy import"))
+                          .arg(problem.where)
+                          .arg(problem.reason));
+        report << QStringLiteral("#%1: %2").arg(problem.where).arg(S::b3());
+    }
+    const std::weak_ptr<int> alive = m_alive;
+    QPointer<QWidget> where = this;
+    m_running = true;
+    Tools::showLoading({.context = where, .sec = 24 * 3600});
+    const qint64 owner = signedInUser();
+    const qint64 group = m_group ? m_group->id : 0;
+    int added = 0;
+    int failed = 0;
+    // One after the other, in the order of the text.
+    for (const ProxyImport::Proxy &proxy : parsed.proxies) {
+        ProxyModel record;
+        record.name = proxy.name;
+        record.ptype = proxy.ptype;
+        record.content = proxy.content;
+        record.uid = owner;
+        record.group = group;
+        const ApiResult result = co_await ProxyApi::apiProxyAdd(record);
+        if (result.ok) {
+            ++added;
+        } else {
+            ++failed;
+            report << QStringLiteral("%1: %2").arg(proxy.name, result.msg);
+        }
+    }
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    m_running = false;
+    m_report->setText(report.join(QLatin1Char('\n')));
+    m_report->setVisible(!report.isEmpty());
+    Tools::showOkToast(S::succAddProxy(added), {.context = where});
+    if (added == 0 || failed > 0 || !parsed.problems.isEmpty())
+        co_return; // stays open, with what was left out in view
+    co_await pause(m_closeDelay);
+    if (!alive.expired())
+        Q_EMIT closed();
+}

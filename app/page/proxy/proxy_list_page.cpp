@@ -1,0 +1,387 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "proxy_list_page.h"
+
+#include "proxy_change_page.h"
+#include "proxy_delay_test.h"
+#include "proxy_group_pick.h"
+#include "proxy_import_page.h"
+
+#include "api/proxy_api.h"
+#include "model/topic.h"
+#include "page/routes/navigation.h"
+#include "util/box/box.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+#include "util/store/settings_key.h"
+#include "util/tables/material_colors.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace ProxyDelayBadge {
+
+Tone toneOf(qint64 ms)
+{
+    if (ms <= 0)
+        return Tone::Idle;
+    if (ms <= 1000)
+        return Tone::Fast;
+    if (ms <= 2000)
+        return Tone::Slow;
+    return Tone::Bad;
+}
+
+} // namespace ProxyDelayBadge
+
+namespace {
+
+using Proxy = ProxyModel;
+using ProxyDelayBadge::Tone;
+
+QColor toneColor(Tone tone)
+{
+    switch (tone) {
+    case Tone::Idle:
+        return QColor::fromRgba(Material::Grey600);
+    case Tone::Fast:
+        return Theme::Online;
+    case Tone::Slow:
+        return QColor::fromRgba(Material::Orange);
+    case Tone::Bad:
+        return Theme::Danger;
+    }
+    return Theme::Muted;
+}
+
+// "<n>ms" in small white text on a rounded badge of the delay's colour.
+QPixmap badge(qint64 ms, qreal ratio)
+{
+    QFont font;
+    font.setPixelSize(11);
+    const QString text = QStringLiteral("%1ms").arg(ms);
+    const QFontMetrics metrics(font);
+    const QSize size(metrics.horizontalAdvance(text) + 12, metrics.height() + 4);
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), size.height() / 2.0, size.height() / 2.0);
+    painter.fillPath(path, toneColor(ProxyDelayBadge::toneOf(ms)));
+    painter.setPen(Qt::white);
+    painter.setFont(font);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    return pixmap;
+}
+
+QVariant delayOf(const Proxy &p)
+{
+    return Settings::box().get(Topic::proxyDelay(p.id));
+}
+
+QString groupName(qint64 id)
+{
+    DBUtil *db = DBUtil::instance;
+    if (id == 0 || !db || !db->proxyGroup)
+        return {};
+    const std::optional<ProxyGroupModel> group = db->proxyGroup->record<ProxyGroupModel>(QString::number(id));
+    return group ? group->name : QString();
+}
+
+QList<ProxyGroupModel> storedGroups()
+{
+    DBUtil *db = DBUtil::instance;
+    return db && db->proxyGroup ? db->proxyGroup->records<ProxyGroupModel>() : QList<ProxyGroupModel>{};
+}
+
+QList<Column<Proxy>> columns()
+{
+    using W = ColumnWidth;
+    return {
+        {.label = [] { return QStringLiteral("ID"); },
+         .value = [](const Proxy &p) { return p.id; },
+         .width = W::fixedAt(80),
+         .numeric = true},
+        {.label = &S::name, .value = [](const Proxy &p) { return p.name; }, .width = W::stretch()},
+        {.label = &S::group, .value = [](const Proxy &p) { return groupName(p.group); }, .width = W::stretch()},
+        {.label = &S::delay,
+         .value = [](const Proxy &p) { return delayOf(p); },
+         .kind = CellKind::Icon,
+         .width = W::fixedAt(160), // room for the heading "Delay (milliseconds)"
+         .look = [](const Proxy &p, int role) -> QVariant {
+             if (role != Qt::DecorationRole)
+                 return {};
+             const QVariant delay = delayOf(p);
+             if (!delay.isValid())
+                 return {};
+             return badge(delay.toLongLong(), qApp ? qApp->devicePixelRatio() : 1.0);
+         }},
+        {.label = &S::cate, .value = [](const Proxy &p) { return ProxyExt::getType(p.ptype); }, .width = W::fixedAt(120)},
+        {.label = &S::time, .value = [](const Proxy &p) { return p.createAt; }, .kind = CellKind::Time, .width = W::fixedAt(210)},
+    };
+}
+
+QList<qint64> idsOf(const QList<Proxy> &rows)
+{
+    QList<qint64> ids;
+    for (const Proxy &p : rows)
+        ids << p.id;
+    return ids;
+}
+
+qint64 signedInUser()
+{
+    const std::optional<LoginModel> user = Settings::user.find();
+    return user && user->id > 0 ? user->id : 0;
+}
+
+} // namespace
+
+std::shared_ptr<ProxyDelayTest> ProxyListPage::sharedDelayTest()
+{
+    static const std::shared_ptr<ProxyDelayTest> test = std::make_shared<ProxyDelayTest>();
+    return test;
+}
+
+ProxyListPage::ProxyListPage(QWidget *parent, std::shared_ptr<ProxyDelayTest> delayTest)
+    : QStackedWidget(parent)
+    , m_delayTest(delayTest ? std::move(delayTest) : sharedDelayTest())
+{
+    setObjectName(QStringLiteral("ProxyListPage"));
+    ListPage<Proxy>::Spec spec;
+    spec.title = &S::proxy;
+    spec.columns = columns();
+    const std::weak_ptr<int> alive = m_alive;
+    spec.fetch = [this, alive](int page, int pageSize, int cacheAge) -> QCoro::Task<PageAnswer<Proxy>> {
+        Tools::showLoading({.context = this});
+        const ApiPage<Proxy> answer = co_await ProxyApi::apiProxyList(page, pageSize, cacheAge);
+        Tools::dismissLoading();
+        QList<Proxy> rows = answer.list;
+        // The filter narrows the fetched page only; the pager keeps the whole pool's count.
+        if (!alive.expired() && m_group != 0)
+            rows.removeIf([group = m_group](const Proxy &p) { return p.group != group; });
+        co_return PageAnswer<Proxy>{answer.ok, answer.msg, rows, int(answer.total)};
+    };
+    spec.actions = {
+        {&S::groupManager, 0xF0E8, [] { Navigation::push(QStringLiteral("/center/allproxy/group")); }},
+        {&S::groupChange, 0xF02C, [this] { modifyGroup(); }},
+        {&S::delayCheck, 0xF0E4, [this] { delayCheck(); }},
+        {&S::add, 0xF067, [this] { add(); }},
+        {&S::change, 0xF044, [this] { change(); }},
+        {&S::settingFresh, 0xF021, [this] { load(3); }},
+        {&S::delete_, 0xF1F8, [this] { remove(); }},
+    };
+    m_list = new ListPage<Proxy>(std::move(spec), this);
+    m_list->pager()->setOnRefresh({}); // Refresh stands in the tool bar
+    m_list->pager()->setOnPage([this](int page) {
+        m_list->state().page = page;
+        load();
+    });
+    if (QToolButton *danger = m_list->actionButtons().value(6)) {
+        danger->setObjectName(QStringLiteral("danger"));
+        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+        QPalette palette = danger->palette();
+        palette.setColor(QPalette::ButtonText, Theme::Danger);
+        danger->setPalette(palette);
+    }
+
+    // The group filter and the bulk import sit in the tool bar beside the title.
+    m_filterButton = new QToolButton(m_list);
+    m_filterButton->setObjectName(QStringLiteral("groupFilter"));
+    m_filterButton->setAutoRaise(true);
+    m_filterButton->setToolTip(S::group());
+    connect(m_filterButton, &QToolButton::clicked, this, [this] { showGroupMenu(); });
+    m_list->addLeading(m_filterButton);
+    auto *import = new QPushButton(Icons::faIcon(0xF093, 14, Theme::Primary), S::importCommon(), m_list);
+    import->setObjectName(QStringLiteral("Link"));
+    connect(import, &QPushButton::clicked, this, [this] { openImport(); });
+    m_list->addTrailing(import);
+    updateFilterMark();
+
+    // A badge redraws as soon as the delay test stores its proxy's delay.
+    connect(&Settings::box(), &Box::changed, this, [this](const QStringList &keys) {
+        for (const QString &key : keys)
+            if (key.startsWith(QLatin1String("proxy:"))) {
+                m_list->state().redraw();
+                return;
+            }
+    });
+
+    addWidget(m_list);
+    QTimer::singleShot(300, this, [this] { load(600); });
+}
+
+ProxyListPage::~ProxyListPage() = default;
+
+QCoro::Task<> ProxyListPage::load(int cacheSeconds)
+{
+    co_await m_list->state().loadData(cacheSeconds);
+}
+
+void ProxyListPage::setGroupFilter(qint64 groupId)
+{
+    m_group = groupId;
+    updateFilterMark();
+    load();
+}
+
+void ProxyListPage::updateFilterMark()
+{
+    // A label glyph that carries a green dot while a group filter is set.
+    const QIcon tag = Icons::faIcon(0xF02B, 16, Theme::Icon);
+    if (m_group == 0) {
+        m_filterButton->setIcon(tag);
+        return;
+    }
+    QPixmap pixmap = tag.pixmap(QSize(20, 20));
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Theme::Online);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(13, 0, 7, 7));
+    painter.end();
+    m_filterButton->setIcon(QIcon(pixmap));
+}
+
+void ProxyListPage::showGroupMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto chosen = std::make_shared<bool>(false);
+    auto addEntry = [this, menu, chosen](const QString &text, qint64 id) {
+        QAction *action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setChecked(id == m_group);
+        connect(action, &QAction::triggered, this, [this, chosen, id] {
+            *chosen = true;
+            setGroupFilter(id);
+        });
+    };
+    addEntry(S::selAll(), 0);
+    for (const ProxyGroupModel &group : storedGroups())
+        addEntry(group.name, group.id);
+    // Closing the menu without a choice shows all groups again.
+    connect(menu, &QMenu::aboutToHide, this, [this, chosen] {
+        QTimer::singleShot(0, this, [this, chosen] {
+            if (!*chosen)
+                setGroupFilter(0);
+        });
+    });
+    menu->popup(m_filterButton->mapToGlobal(QPoint(0, m_filterButton->height())));
+}
+
+void ProxyListPage::add()
+{
+    push(new ProxyChangePage(true, std::nullopt, signedInUser()));
+}
+
+void ProxyListPage::change()
+{
+    if (const std::optional<Proxy> one = m_list->state().getOneItem(this))
+        push(new ProxyChangePage(false, *one, signedInUser()));
+}
+
+void ProxyListPage::openImport()
+{
+    push(new ProxyImportCommonPage);
+}
+
+void ProxyListPage::push(QWidget *page)
+{
+    addWidget(page);
+    setCurrentWidget(page);
+    const std::weak_ptr<int> alive = m_alive;
+    auto done = [this, alive, page](bool reload) {
+        if (alive.expired())
+            return;
+        setCurrentWidget(m_list);
+        page->deleteLater();
+        // The list changed through this screen: a cached page would not show it.
+        if (reload)
+            load(CacheAge::OwnChange);
+    };
+    if (auto *editor = qobject_cast<ProxyChangePage *>(page))
+        connect(editor, &ProxyChangePage::closed, this, done); // a change does not reload
+    else if (auto *import = qobject_cast<ProxyImportCommonPage *>(page))
+        connect(import, &ProxyImportCommonPage::closed, this, [done] { done(true); });
+}
+
+QCoro::Task<> ProxyListPage::remove()
+{
+    const std::optional<QList<Proxy>> rows = m_list->state().getMutItem(this);
+    if (!rows)
+        co_return;
+    const std::weak_ptr<int> alive = m_alive;
+    QPointer<QWidget> where = this;
+    Tools::showLoading({.context = where});
+    const QList<qint64> ids = idsOf(*rows);
+    const ApiResult result = co_await ProxyApi::apiProxyDel(ids);
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    if (!result.ok) {
+        Tools::showFailToast(result.msg, {.context = where});
+        co_return;
+    }
+    Tools::showOkToast(result.msg, {.context = where});
+    // Out of the shown rows without a reload: total and pages stay until the next load.
+    m_list->state().items.removeIf([&ids](const Proxy &p) { return ids.contains(p.id); });
+    m_list->state().redraw();
+}
+
+QCoro::Task<> ProxyListPage::modifyGroup()
+{
+    const std::optional<QList<Proxy>> rows = m_list->state().getMutItem(this);
+    if (!rows)
+        co_return;
+    const std::weak_ptr<int> alive = m_alive;
+    QPointer<QWidget> where = this;
+    const std::optional<ProxyGroupModel> picked = co_await pickProxyGroup(this);
+    if (alive.expired() || !picked)
+        co_return;
+    const qint64 group = picked->id;
+    Tools::showLoading({.context = where});
+    for (Proxy proxy : *rows) {
+        proxy.group = group;
+        proxy.selected = false;
+        co_await ProxyApi::apiProxyMod(proxy);
+    }
+    co_await LabelApi::apiProxyGroupList(1000, 1, 5);
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    co_await load(CacheAge::OwnChange); // a cached page would show the old groups
+}
+
+QCoro::Task<> ProxyListPage::delayCheck()
+{
+    const std::optional<QList<Proxy>> rows = m_list->state().getMutItem(this);
+    if (!rows)
+        co_return;
+    // The test outlives this screen when the screen closes first: the cores must still be stopped.
+    const std::shared_ptr<ProxyDelayTest> test = m_delayTest;
+    if (test->running()) {
+        Tools::showWarnToast(S::running(), {.context = this});
+        co_return;
+    }
+    QPointer<QWidget> where = this;
+    // The overlay stays until the last proxy is measured, however long that takes.
+    Tools::showLoading({.context = where, .sec = 24 * 3600});
+    const QList<qint64> ids = idsOf(*rows);
+    co_await test->run(ids);
+    Tools::dismissLoading();
+}

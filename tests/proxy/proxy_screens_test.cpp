@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "api/proxy_api.h"
+#include "page/proxy/proxy_change_page.h"
+#include "page/proxy/proxy_delay_test.h"
+#include "page/proxy/proxy_detail_box.h"
+#include "page/proxy/proxy_entry_form.h"
+#include "page/proxy/proxy_import_page.h"
+#include "page/proxy/proxy_list_page.h"
+#include "util/view/confirm_dialog.h"
+#include "util/view/picker_view.h"
+#include "util/view/sys_data_table.h"
+#include "util/view/toast_pill.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace ApiTest;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Records the text of every toast that shows.
+class ToastLog : public QObject
+{
+public:
+    QStringList texts;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *pill = qobject_cast<ToastPill *>(watched))
+                texts << pill->text();
+        return false;
+    }
+};
+
+class ProxyScreens : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        S::load(S::localeForLang(QStringLiteral("en")));
+        signIn();
+        qApp->installEventFilter(&toasts);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        page.reset();
+        ApiFixture::TearDown();
+    }
+
+    QList<QJsonObject> &proxies() { return server->state().tables[QStringLiteral("proxies")]; }
+
+    void seedProxy(qint64 id, qint64 ptype, const QString &content, qint64 group = 0)
+    {
+        proxies() << QJsonObject{{QStringLiteral("id"), id},
+                                 {QStringLiteral("uid"), 1001},
+                                 {QStringLiteral("name"), QStringLiteral("proxy %1").arg(id)},
+                                 {QStringLiteral("ptype"), ptype},
+                                 {QStringLiteral("content"), content},
+                                 {QStringLiteral("group"), group},
+                                 {QStringLiteral("create_at"), 1767225600 + id}};
+    }
+
+    void seedGroups()
+    {
+        QList<QJsonObject> &groups = server->state().tables[QStringLiteral("proxy_groups")];
+        groups << QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("uid"), 1001}, {QStringLiteral("name"), QStringLiteral("Alpha")}}
+               << QJsonObject{{QStringLiteral("id"), 2}, {QStringLiteral("uid"), 1001}, {QStringLiteral("name"), QStringLiteral("Beta")}};
+        ASSERT_TRUE(run(LabelApi::apiProxyGroupList(1000, 1, 0)).ok); // fills the box the screen reads
+    }
+
+    void openPool(int rows)
+    {
+        page = std::make_unique<ProxyListPage>(nullptr, std::make_shared<ProxyDelayTest>());
+        page->resize(1200, 700);
+        page->show();
+        ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == rows; }));
+    }
+
+    void tick(std::initializer_list<qint64> ids)
+    {
+        for (ProxyModel &p : page->list()->state().items)
+            p.selected = std::find(ids.begin(), ids.end(), p.id) != ids.end();
+    }
+
+    const QJsonObject *stored(qint64 id)
+    {
+        for (const QJsonObject &row : proxies())
+            if (row.value(QStringLiteral("id")).toInteger() == id)
+                return &row;
+        return nullptr;
+    }
+
+    ToastLog toasts;
+    std::unique_ptr<ProxyListPage> page;
+};
+
+TEST(ProxyDelayBadge, ToneByDelay)
+{
+    using ProxyDelayBadge::Tone;
+    const std::pair<qint64, Tone> cases[] = {{0, Tone::Idle}, {1, Tone::Fast}, {1000, Tone::Fast},
+                                             {1001, Tone::Slow}, {2000, Tone::Slow}, {2001, Tone::Bad}};
+    for (const auto &[ms, tone] : cases)
+        EXPECT_EQ(ProxyDelayBadge::toneOf(ms), tone) << ms;
+}
+
+TEST_F(ProxyScreens, ThePoolFiltersItsPageRefusesWrongSelectionsAndDeletes)
+{
+    seedGroups();
+    const QString socks = QStringLiteral(R"({"name":"a","type":"socks5","server":"h","port":1})");
+    seedProxy(11, 0, socks, 1);
+    seedProxy(12, 0, socks, 2);
+    seedProxy(13, 0, socks);
+    openPool(3);
+    EXPECT_EQ(page->list()->state().total, 3);
+
+    // The filter narrows the fetched page; the pager keeps the whole pool's count.
+    page->setGroupFilter(2);
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 1; }));
+    EXPECT_EQ(page->list()->state().items.first().id, 12);
+    EXPECT_EQ(page->list()->state().total, 3);
+    page->setGroupFilter(0);
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 3; }));
+
+    tick({11, 13});
+    page->change();
+    EXPECT_TRUE(toasts.texts.contains(S::c53()));
+    EXPECT_EQ(page->currentWidget(), page->list()) << "no editor for two rows";
+
+    tick({});
+    page->delayCheck();
+    EXPECT_TRUE(toasts.texts.contains(S::operateSel()));
+
+    tick({11, 13});
+    page->remove();
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 1; }));
+    EXPECT_EQ(proxies().size(), 1);
+    EXPECT_NE(stored(12), nullptr);
+    EXPECT_EQ(page->list()->state().total, 3) << "the count stays until the next load";
+}
+
+TEST_F(ProxyScreens, ModifyGroupFilesTheTickedRowsIntoThePickedGroup)
+{
+    seedGroups();
+    const QString socks = QStringLiteral(R"({"name":"a","type":"socks5","server":"h","port":1})");
+    seedProxy(31, 0, socks);
+    seedProxy(32, 0, socks);
+    seedProxy(33, 0, socks);
+    openPool(3);
+    tick({31, 33});
+    page->modifyGroup();
+    PickerView *picker = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (picker = page->window()->findChild<PickerView *>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return picker->table()->model() && picker->table()->model()->rowCount() == 2; }));
+    QTableView *table = picker->table()->view();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(1, 1)).center()); // "Beta"
+    QTest::mouseClick(picker->submitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return stored(33)->value(QStringLiteral("group")).toInteger() == 2; }));
+    EXPECT_EQ(stored(31)->value(QStringLiteral("group")).toInteger(), 2);
+    EXPECT_EQ(stored(32)->value(QStringLiteral("group")).toInteger(), 0);
+    // The list is loaded again and shows the new groups.
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<ProxyModel> &rows = page->list()->state().items;
+        return rows.size() == 3 && rows[0].group == 2 && rows[2].group == 2;
+    }));
+}
+
+TEST_F(ProxyScreens, TheEditorAddsASnellProxyOnceAndTheListShowsIt)
+{
+    openPool(0);
+    page->add();
+    auto *editor = qobject_cast<ProxyChangePage *>(page->currentWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->detail()->chooseKind(10);
+    ASSERT_NE(editor->detail()->form(), nullptr);
+    auto *name = editor->detail()->form()->findChild<QLineEdit *>(QStringLiteral("Name"));
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QStringLiteral("a"));
+    EXPECT_EQ(editor->state().working().ptype, 10);
+    EXPECT_EQ(editor->state().working().name, QStringLiteral("a"));
+    auto *psk = editor->detail()->form()->findChild<QLineEdit *>(QStringLiteral("Psk"));
+    ASSERT_NE(psk, nullptr);
+    EXPECT_EQ(psk->echoMode(), QLineEdit::Password);
+
+    editor->submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->currentWidget() == page->list(); })) << "a successful add closes";
+    ASSERT_EQ(proxies().size(), 1);
+    const QJsonObject row = proxies().first();
+    EXPECT_EQ(row.value(QStringLiteral("ptype")).toInteger(), 10);
+    EXPECT_EQ(row.value(QStringLiteral("name")).toString(), QStringLiteral("a"));
+    EXPECT_EQ(row.value(QStringLiteral("content")).toString(),
+              QStringLiteral(R"({"name":"a","type":"snell","server":"","port":44046,"psk":"","version":2})"));
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 1; }));
+}
+
+TEST_F(ProxyScreens, TheEditorAsksBeforeAnEditReplacesAnEntryItCannotRead)
+{
+    // Imported without "alterId": the VMess form cannot read it.
+    const QString imported = QStringLiteral(R"({"name":"a","type":"vmess","server":"h","port":1,"uuid":"secret"})");
+    seedProxy(21, 3, imported);
+    openPool(1);
+    tick({21});
+    page->change();
+    auto *editor = qobject_cast<ProxyChangePage *>(page->currentWidget());
+    ASSERT_NE(editor, nullptr);
+    ProxyEntryForm *form = editor->detail()->form();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->warning(), nullptr);
+    EXPECT_TRUE(form->warning()->isVisible());
+    QTest::keyClicks(form->findChild<QLineEdit *>(QStringLiteral("Name")), QStringLiteral("b"));
+
+    editor->submit();
+    ConfirmDialog *confirm = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (confirm = ConfirmDialog::current(editor)) != nullptr; }));
+    confirm->cancelButton()->click();
+    MvTest::spin(200ms);
+    EXPECT_EQ(stored(21)->value(QStringLiteral("content")).toString(), imported) << "kept without a yes";
+
+    editor->submit();
+    ASSERT_TRUE(waitUntil([&] { return (confirm = ConfirmDialog::current(editor)) != nullptr; }));
+    confirm->yesButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return stored(21)->value(QStringLiteral("content")).toString() != imported; }));
+    EXPECT_TRUE(stored(21)->value(QStringLiteral("content")).toString().startsWith(QStringLiteral(R"({"name":"b","type":"vmess",)")));
+    EXPECT_EQ(page->currentWidget(), editor) << "a change stays open";
+}
+
+TEST_F(ProxyScreens, TheImportAddsIntoTheChosenGroupAndListsWhatItLeftOut)
+{
+    seedGroups();
+    openPool(0);
+    page->openImport();
+    auto *import = qobject_cast<ProxyImportCommonPage *>(page->currentWidget());
+    ASSERT_NE(import, nullptr);
+    import->setCloseDelay(0ms);
+
+    import->import();
+    EXPECT_TRUE(toasts.texts.contains(S::pifm()));
+    EXPECT_TRUE(proxies().isEmpty());
+
+    ProxyGroupModel beta;
+    beta.id = 2;
+    beta.name = QStringLiteral("Beta");
+    import->setGroup(beta);
+    import->paste()->setPlainText(QStringLiteral("socks5://h1:1080:user-a:p:w:x\n"
+                                                 "http://[2001:db8::1]:8080:u:p\n"
+                                                 "socks5://h3:1080:u\n"
+                                                 "ftp://h4:21:u:p\n"));
+    import->import();
+    ASSERT_TRUE(waitUntil([&] { return import->report()->isVisible(); }));
+    ASSERT_EQ(proxies().size(), 2);
+    for (const QJsonObject &row : proxies())
+        EXPECT_EQ(row.value(QStringLiteral("group")).toInteger(), 2);
+    const QJsonObject first = QJsonDocument::fromJson(proxies()[0].value(QStringLiteral("content")).toString().toUtf8()).object();
+    EXPECT_EQ(first.value(QStringLiteral("password")).toString(), QStringLiteral("p:w:x"));
+    EXPECT_EQ(proxies()[0].value(QStringLiteral("name")).toString(), QStringLiteral("user-a"));
+    const QJsonObject second = QJsonDocument::fromJson(proxies()[1].value(QStringLiteral("content")).toString().toUtf8()).object();
+    EXPECT_EQ(second.value(QStringLiteral("server")).toString(), QStringLiteral("2001:db8::1"));
+    EXPECT_EQ(proxies()[1].value(QStringLiteral("ptype")).toInteger(), 1);
+    EXPECT_TRUE(import->report()->text().contains(QStringLiteral("#3")));
+    EXPECT_TRUE(import->report()->text().contains(QStringLiteral("#4")));
+    EXPECT_TRUE(toasts.texts.contains(S::succAddProxy(2)));
+    EXPECT_EQ(page->currentWidget(), import) << "stays open with the left-out lines in view";
+
+    // A configuration whose entries all go in closes the screen, and the list shows them.
+    import->paste()->setPlainText(QStringLiteral("proxies:\n"
+                                                 "  - {name: v, type: vmess, server: h, port: '443', uuid: u, alterId: 0, network: h2}\n"));
+    import->import();
+    ASSERT_TRUE(waitUntil([&] { return page->currentWidget() == page->list(); }));
+    ASSERT_EQ(proxies().size(), 3);
+    EXPECT_EQ(proxies()[2].value(QStringLiteral("ptype")).toInteger(), 5);
+    EXPECT_TRUE(proxies()[2].value(QStringLiteral("content")).toString().contains(QStringLiteral(R"("port":443,)")));
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 3; }));
+}
+
+} // namespace
