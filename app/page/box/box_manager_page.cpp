@@ -139,6 +139,8 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     // Positions.
     auto *positionTitle = new QLabel(S::boxindex(), this);
     positionTitle->setObjectName(QStringLiteral("PageTitle"));
+    positionTitle->setWordWrap(true);
+    m_positions->setSelectionMode(QAbstractItemView::MultiSelection);
     // Containers.
     auto *deviceHead = new QWidget(this);
     auto *deviceHeadLayout = new QHBoxLayout(deviceHead);
@@ -237,9 +239,9 @@ void AndroidMytManager::redrawPositions()
     for (int i = 1; i <= 12; ++i) {
         auto *item = new QListWidgetItem(QString::number(i), m_positions);
         item->setTextAlignment(Qt::AlignCenter);
+        item->setSizeHint(QSize(80, 34));
         item->setSelected(chosen.contains(QString::number(i)));
     }
-    m_positions->setSelectionMode(QAbstractItemView::MultiSelection);
     disconnect(m_positions, &QListWidget::itemClicked, this, nullptr);
     connect(m_positions, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         BoxManagerState::togglePosition(item->text().toInt());

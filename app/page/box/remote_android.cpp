@@ -45,7 +45,8 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     if (m_online) {
         m_view = new ScreenView(this);
-        m_view->setMaximumWidth(350);
+        // 313:540, the containers' screen, inside the 5 px frame.
+        m_view->setFixedSize(323, 550);
         auto fetch = [this]() -> QCoro::Task<MytApi::Screenshot> {
             if (!m_container)
                 co_return MytApi::Screenshot{};
@@ -61,18 +62,18 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
         connect(m_view, &ScreenView::swiped, this, [this](double x1, double y1, double x2, double y2) {
             send(321, RemoteInput::swipe(m_phone.id, x1, y1, x2, y2));
         });
-        layout->addWidget(m_view, 1);
+        layout->addWidget(m_view, 0, Qt::AlignTop);
     } else {
         auto *off = new QLabel(m_phone.managerId ? S::nolaunch() : S::noSupport(), this);
         off->setObjectName(QStringLiteral("ScreenOff"));
         off->setAlignment(Qt::AlignCenter);
-        off->setMinimumSize(313, 540);
+        off->setFixedSize(323, 550);
         off->setAutoFillBackground(true);
         QPalette palette = off->palette();
         palette.setColor(QPalette::Window, Qt::black);
         palette.setColor(QPalette::WindowText, Qt::white);
         off->setPalette(palette);
-        layout->addWidget(off, 1);
+        layout->addWidget(off, 0, Qt::AlignTop);
     }
 
     auto *side = new QVBoxLayout;
