@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "box_fixture.h"
 
+#include "util/service/box/box_batch.h"
 #include "util/service/box/box_containers.h"
 #include "util/service/box/myt_sim_ext.h"
 
@@ -221,6 +222,49 @@ TEST_F(LaunchTest, ByOriginAndBinding)
     EXPECT_EQ(back, line);
     EXPECT_FALSE(back.selected);
     EXPECT_EQ(Record::toJson(back).keys().size(), 7);
+}
+
+// Two files, the second the companion app: both are pulled and installed, the companion set-up
+// (its settings read and replaced) follows the second only. The container is bound to no phone
+// and its settings name another phone: it gets a fresh device id.
+TEST_F(LaunchTest, InstallSetsTheCompanionUpAfterItsOwnFileOnly)
+{
+    box->containers[2].settings = settingsFor(QStringLiteral("uuid-7"));
+    QStringList paths;
+    for (const char *name : {"tool.apk", "talvex-2.apk", "bad name.apk"}) {
+        const QString path = documents.path() + QLatin1Char('/') + QLatin1String(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("apk ") + name);
+        paths << path;
+    }
+    const QStringList names = BoxBatch::stageFiles(paths);
+    EXPECT_EQ(names, (QStringList{"tool.apk", "talvex-2.apk"})) << "a name with other characters is not staged";
+
+    box->clearRequests();
+    const auto entry = BoxBatch::parse(boxIp() + QStringLiteral("||p_2_b"));
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(waitTask(BoxBatch::installOne(*entry, names)));
+
+    QStringList steps;
+    for (const auto &r : box->requests()) {
+        const QString route = r.segments.first();
+        if (route == QLatin1String("shell") && r.body.value("cmd").toString().startsWith(QLatin1String("pm install")))
+            steps << r.body.value("cmd").toString();
+        else if (route == QLatin1String("download") || route == QLatin1String("run"))
+            steps << route;
+    }
+    EXPECT_EQ(steps, (QStringList{"run", "pm install -f '/data/local/tmp/tool.apk'",
+                                  "pm install -f '/data/local/tmp/talvex-2.apk'", "download"}));
+    EXPECT_EQ(box->pulled.value(QStringLiteral("/data/local/tmp/tool.apk")), QByteArray("apk tool.apk"));
+    const QString deviceId = MytSimModelExt::deviceIdOf(box->containers[2].settings);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-z0-9]{16}$")).match(deviceId).hasMatch()) << deviceId.toStdString();
+    EXPECT_TRUE(servedFiles().filter(QStringLiteral("service.xml")).isEmpty()) << "the settings file is gone";
+    const QList<SimLaunchModel> lines = logLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(1).action, QStringLiteral("Launch End"));
+    EXPECT_EQ(lines.at(1).statue, 1);
+    EXPECT_EQ(lines.at(1).ip, boxIp());
 }
 
 } // namespace
