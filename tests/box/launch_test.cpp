@@ -267,4 +267,13 @@ TEST_F(LaunchTest, InstallSetsTheCompanionUpAfterItsOwnFileOnly)
     EXPECT_EQ(lines.at(1).ip, boxIp());
 }
 
+TEST_F(LaunchTest, DeleteCountsTheRefusals)
+{
+    const int refused = waitTask(BoxBatch::removeAll({boxIp() + QStringLiteral("||p_2_b"), QStringLiteral("no bar"),
+                                                      boxIp() + QStringLiteral("||p_9_gone")}));
+    EXPECT_EQ(refused, 1) << "the box refuses the container it does not have";
+    EXPECT_EQ(box->containers.size(), 2);
+    EXPECT_EQ(box->findContainer(QStringLiteral("p_2_b")), -1);
+}
+
 } // namespace

@@ -221,6 +221,12 @@ TEST_F(MytApiTest, OnlineProbeAnswersFalseForAnUnreachableBox)
     const auto list = waitTask(MytApi::apiMytList(boxIp()));
     EXPECT_FALSE(list.ok);
     EXPECT_FALSE(list.msg.isEmpty());
+    // A screenshot carries the time limit its caller gives.
+    box->containers.first().state = QStringLiteral("running");
+    box->hang << QStringLiteral("screenshots");
+    const MytApi::Screenshot shot = waitTask(MytApi::apiMytScreenshots(boxIp(), QStringLiteral("p_2_b"), 2, 300ms));
+    EXPECT_FALSE(shot.ok);
+    EXPECT_FALSE(shot.msg.isEmpty());
 }
 
 } // namespace
