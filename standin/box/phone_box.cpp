@@ -57,7 +57,8 @@ PhoneBox::PhoneBox(QObject *parent)
         };
         const std::chrono::milliseconds delay = delays.value(route, delays.value(QString()));
         auto respond = [this, request, send] {
-            if (request.segments.value(0) == QLatin1String("upload2_file") && !codes.contains(QStringLiteral("upload2_file"))) {
+            if (request.segments.value(0) == QLatin1String("upload2_file")
+                && !codes.contains(QStringLiteral("upload2_file"))) {
                 pull(request, [send](QJsonObject answer) { send(answer, std::nullopt); });
                 return;
             }
@@ -178,14 +179,20 @@ QJsonObject PhoneBox::dispatch(const Request &request, std::optional<QByteArray>
         if (containers.at(at).state != QLatin1String("running"))
             return code(2);
         const QString shot = screenshots.value(std::min(m_shot++, int(screenshots.size()) - 1));
-        return QJsonObject{{QStringLiteral("code"), 200}, {QStringLiteral("msg"), shot},
+        return QJsonObject{{QStringLiteral("code"), 200},
+                           {QStringLiteral("msg"), shot},
                            {QStringLiteral("url"), QStringLiteral("/shot.png")}};
     }
     // shell, run_apk, set_auto_run, set_app_permissions, set_app_resloution_filter, devinfo,
     // set_cam_stream, set_cam_rot: accepted, recorded in the request log.
-    static const QStringList accepted{QStringLiteral("shell"), QStringLiteral("run_apk"), QStringLiteral("set_auto_run"),
-                                      QStringLiteral("set_app_permissions"), QStringLiteral("set_app_resloution_filter"),
-                                      QStringLiteral("devinfo"), QStringLiteral("set_cam_stream"), QStringLiteral("set_cam_rot")};
+    static const QStringList accepted{QStringLiteral("shell"),
+                                      QStringLiteral("run_apk"),
+                                      QStringLiteral("set_auto_run"),
+                                      QStringLiteral("set_app_permissions"),
+                                      QStringLiteral("set_app_resloution_filter"),
+                                      QStringLiteral("devinfo"),
+                                      QStringLiteral("set_cam_stream"),
+                                      QStringLiteral("set_cam_rot")};
     if (accepted.contains(route))
         return code(200);
     return code(404, QStringLiteral("unknown route"));

@@ -34,7 +34,7 @@ public:
         QString names; // the full name
         int index = 1;
         QString state = QStringLiteral("exited"); // "running" when started
-        QString settings; // the companion settings file inside it
+        QString settings;                         // the companion settings file inside it
     };
     struct Request
     {

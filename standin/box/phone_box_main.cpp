@@ -25,7 +25,8 @@ int main(int argc, char *argv[])
     for (const QString &address : args.mid(1)) {
         auto *box = new Standin::PhoneBox(&app);
         if (!box->listen(address, quint16(port))) {
-            std::fprintf(stderr, "phone-box: cannot listen on %s:%u (loopback addresses only)\n", qPrintable(address), port);
+            std::fprintf(stderr, "phone-box: cannot listen on %s:%u (loopback addresses only)\n", qPrintable(address),
+                         port);
             return 1;
         }
         for (int i = 1; i <= 4; ++i)

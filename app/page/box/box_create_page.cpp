@@ -52,7 +52,8 @@ AndroidMytCreate::AndroidMytCreate(QWidget *parent)
     outer->addStretch();
 
     connect(m_box, &QComboBox::activated, this, [this](int index) { chooseBox(m_box->itemText(index)); });
-    connect(m_position, &QComboBox::activated, this, [this](int index) { m_state.position = m_position->itemText(index); });
+    connect(m_position, &QComboBox::activated, this,
+            [this](int index) { m_state.position = m_position->itemText(index); });
     connect(m_image, &QComboBox::activated, this, [this](int index) { m_state.image = m_image->itemText(index); });
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
     QTimer::singleShot(200, this, [this] { initImages(); });

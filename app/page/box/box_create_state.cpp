@@ -42,7 +42,8 @@ QCoro::Task<> BoxCreateState::loadImages()
 
 QCoro::Task<BoxCreateState::Result> BoxCreateState::submit(QString text)
 {
-    const auto found = std::find_if(images.begin(), images.end(), [this](const MytApi::BoxImage &i) { return i.name == image; });
+    const auto found =
+        std::find_if(images.begin(), images.end(), [this](const MytApi::BoxImage &i) { return i.name == image; });
     if (found == images.end())
         co_return Result{Outcome::NoImage, {}};
     const QStringList names = BoxCreateRules::splitNames(text);

@@ -32,7 +32,13 @@ public:
     QString image; // display name
     QList<MytApi::BoxImage> images;
 
-    enum class Outcome { NoImage, BadName, Incomplete, Done, Failed };
+    enum class Outcome {
+        NoImage,
+        BadName,
+        Incomplete,
+        Done,
+        Failed
+    };
     struct Result
     {
         Outcome outcome = Outcome::NoImage;

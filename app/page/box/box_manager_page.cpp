@@ -74,7 +74,8 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
          [this] {
              if (emptySelection())
                  return;
-             const QStringList files = QFileDialog::getOpenFileNames(this, S::installApp(), QString(), QStringLiteral("APK (*.apk)"));
+             const QStringList files =
+                 QFileDialog::getOpenFileNames(this, S::installApp(), QString(), QStringLiteral("APK (*.apk)"));
              if (files.isEmpty()) {
                  Tools::showInfoToast(S::pleaseSelFile(), {this});
                  return;
@@ -170,8 +171,10 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
         connect(group, &QButtonGroup::idClicked, this, [&key](int value) { key.set(value); });
         previewHeadLayout->addSpacing(16);
     };
-    selector(S::videoQick(), BoxSettings::vquick, {{1, QStringLiteral("8x")}, {4, QStringLiteral("4x")}, {8, QStringLiteral("1x")}});
-    selector(S::videoQick2(), BoxSettings::vquick2, {{3, QStringLiteral("3x")}, {2, QStringLiteral("2x")}, {1, QStringLiteral("1x")}});
+    selector(S::videoQick(), BoxSettings::vquick,
+             {{1, QStringLiteral("8x")}, {4, QStringLiteral("4x")}, {8, QStringLiteral("1x")}});
+    selector(S::videoQick2(), BoxSettings::vquick2,
+             {{3, QStringLiteral("3x")}, {2, QStringLiteral("2x")}, {1, QStringLiteral("1x")}});
     previewHeadLayout->addStretch();
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -317,7 +320,8 @@ void AndroidMytManager::redrawPreviews()
             layout->addWidget(window);
             if (const qint64 phone = MytSimModelExt::hasBind(sim)) {
                 auto *manage = new QPushButton(S::manage(), tile);
-                connect(manage, &QPushButton::clicked, this, [phone] { Navigation::go(QStringLiteral("/android/%1").arg(phone)); });
+                connect(manage, &QPushButton::clicked, this,
+                        [phone] { Navigation::go(QStringLiteral("/android/%1").arg(phone)); });
                 layout->addWidget(manage);
             }
             m_tiles.insert(key, picture);

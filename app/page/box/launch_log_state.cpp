@@ -23,7 +23,8 @@ QList<SimLaunchModel> LaunchLogState::shown(QList<SimLaunchModel> lines) const
 {
     if (!m_filter.isEmpty() && m_filter != QLatin1String("ALL"))
         lines.removeIf([this](const SimLaunchModel &line) { return line.num != m_filter; });
-    std::stable_sort(lines.begin(), lines.end(), [](const SimLaunchModel &a, const SimLaunchModel &b) { return a.at > b.at; });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const SimLaunchModel &a, const SimLaunchModel &b) { return a.at > b.at; });
     return lines;
 }
 

@@ -55,7 +55,8 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
             const int level = int(BoxSettings::vquick2.get());
             co_return co_await MytApi::apiMytScreenshots(box, name, level);
         };
-        m_poller = new ScreenPoller(fetch, [] { return BoxSettings::vquick.get(); }, this);
+        m_poller = new ScreenPoller(
+            fetch, [] { return BoxSettings::vquick.get(); }, this);
         connect(m_poller, &ScreenPoller::pictureChanged, m_view, &ScreenView::setPicture);
         connect(m_view, &ScreenView::tapped, this,
                 [this](double x, double y) { send(320, RemoteInput::tap(m_phone.id, x, y)); });
@@ -100,8 +101,10 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
     for (QPushButton *b : {home, apps, back, window})
         side->addWidget(b);
     side->addSpacing(12);
-    side->addWidget(selector(S::videoQick(), {{1, QStringLiteral("8x")}, {4, QStringLiteral("4x")}, {8, QStringLiteral("1x")}}, true));
-    side->addWidget(selector(S::videoQick2(), {{3, QStringLiteral("3x")}, {2, QStringLiteral("2x")}, {1, QStringLiteral("1x")}}, false));
+    side->addWidget(selector(S::videoQick(),
+                             {{1, QStringLiteral("8x")}, {4, QStringLiteral("4x")}, {8, QStringLiteral("1x")}}, true));
+    side->addWidget(selector(S::videoQick2(),
+                             {{3, QStringLiteral("3x")}, {2, QStringLiteral("2x")}, {1, QStringLiteral("1x")}}, false));
     auto *reset = keyButton(S::resetDeviceInfo(), this);
     reset->setToolTip(S::resetDeviceInfoDesc());
     auto *grant = keyButton(S::grantPriAll(), this);

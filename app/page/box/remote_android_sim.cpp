@@ -20,7 +20,8 @@ RemoteAndroidSim::RemoteAndroidSim(const MytSimModel &container, QWidget *parent
         const int level = int(BoxSettings::vquick2.get());
         co_return co_await MytApi::apiMytScreenshots(box, name, level);
     };
-    m_poller = new ScreenPoller(fetch, [] { return BoxSettings::vquick.get(); }, this);
+    m_poller = new ScreenPoller(
+        fetch, [] { return BoxSettings::vquick.get(); }, this);
     connect(m_poller, &ScreenPoller::pictureChanged, m_view, &ScreenView::setPicture);
     connect(m_view, &ScreenView::clicked, this, [this] {
         if (const qint64 phone = MytSimModelExt::hasBind(m_container))

@@ -68,7 +68,9 @@ QCoro::Task<> grantSocial(QString box, QString container)
     const QStringList apps = MytSimModelExt::socialApps();
     // Three sent without waiting, the last one awaited.
     for (int i = 0; i + 1 < apps.size(); ++i)
-        [](QString b, QString c, QString p) -> QCoro::Task<> { co_await MytApi::apiMytGrantAll(b, c, p); }(box, container, apps.at(i));
+        [](QString b, QString c, QString p) -> QCoro::Task<> {
+            co_await MytApi::apiMytGrantAll(b, c, p);
+        }(box, container, apps.at(i));
     const QString last = apps.last();
     co_await MytApi::apiMytGrantAll(box, container, last);
 }
@@ -263,7 +265,9 @@ QCoro::Task<bool> resetOne(Entry entry, std::function<QCoro::Task<ApiValue<QStri
     const ApiResult launched = co_await launchStep(entry);
     if (launched.ok) {
         const QString companion = MytApi::companionPackage();
-        [](QString b, QString c, QString p) -> QCoro::Task<> { co_await MytApi::apiMytGrantAll(b, c, p); }(entry.box, entry.fullName, companion);
+        [](QString b, QString c, QString p) -> QCoro::Task<> {
+            co_await MytApi::apiMytGrantAll(b, c, p);
+        }(entry.box, entry.fullName, companion);
         co_await grantSocial(entry.box, entry.fullName);
         co_await MytApi::apiMytSetLangIp(entry.box, entry.fullName, address.value);
     }

@@ -23,7 +23,7 @@ struct Entry
 {
     QString box;
     QString fullName;
-    QString position; // second "_" part
+    QString position;  // second "_" part
     QString shortName; // third "_" part ("" when missing)
     QString key() const { return box + QLatin1Char('-') + position; }
 };

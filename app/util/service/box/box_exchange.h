@@ -26,10 +26,10 @@ QUrl url(const QString &host, quint16 port, const QStringList &segments, const Q
 
 struct Answer
 {
-    bool ok = false;  // a 2xx answer whose body is a JSON object
+    bool ok = false; // a 2xx answer whose body is a JSON object
     QJsonObject body;
-    QByteArray raw;   // the body as it came (downloads)
-    QString error;    // the failure text shown to the operator
+    QByteArray raw; // the body as it came (downloads)
+    QString error;  // the failure text shown to the operator
 };
 
 // GET, or POST with a JSON body (an empty POST when body is an empty optional and post is set).

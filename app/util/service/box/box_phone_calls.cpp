@@ -32,9 +32,9 @@ QCoro::Task<ApiResult> setTarget(QString deviceId, QString name, QString box, qi
 
 QCoro::Task<ApiResult> modTarget(AndroidModel phone, QString name)
 {
-    const QJsonObject body{{QStringLiteral("target"), phone.target},  {QStringLiteral("name"), name},
-                           {QStringLiteral("device_id"), phone.id},   {QStringLiteral("manager_id"), phone.managerId},
-                           {QStringLiteral("label"), phone.label},    {QStringLiteral("mip"), phone.mip},
+    const QJsonObject body{{QStringLiteral("target"), phone.target}, {QStringLiteral("name"), name},
+                           {QStringLiteral("device_id"), phone.id},  {QStringLiteral("manager_id"), phone.managerId},
+                           {QStringLiteral("label"), phone.label},   {QStringLiteral("mip"), phone.mip},
                            {QStringLiteral("mnum"), phone.mnum}};
     const QString path = QStringLiteral("/robot_android_op/update_target");
     const std::optional<QJsonValue> payload = QJsonValue(body);

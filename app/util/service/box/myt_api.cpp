@@ -166,7 +166,8 @@ QString companionPackage()
 
 QString companionService()
 {
-    return companionPackage() + QLatin1Char('/') + companionPackage() + QStringLiteral(".service.RobotAccessibilityService");
+    return companionPackage() + QLatin1Char('/') + companionPackage()
+           + QStringLiteral(".service.RobotAccessibilityService");
 }
 
 QString companionPrefsFolder()
@@ -409,7 +410,8 @@ QCoro::Task<ApiResult> apiMytGrantAll(QString box, QString container, QString pa
     const Req req = op(QStringLiteral("set_app_permissions"), QStringList{package});
     const ApiResult result = co_await simple(box, container, req, ApiInfo);
     if (result.ok && package == companionPackage()) {
-        const QString storage = QStringLiteral("appops set ") + package + QStringLiteral(" MANAGE_EXTERNAL_STORAGE allow");
+        const QString storage =
+            QStringLiteral("appops set ") + package + QStringLiteral(" MANAGE_EXTERNAL_STORAGE allow");
         co_await shell(box, container, storage);
         const QString settings = QStringLiteral("appops set ") + package + QStringLiteral(" WRITE_SETTINGS allow");
         co_await shell(box, container, settings);
@@ -419,7 +421,8 @@ QCoro::Task<ApiResult> apiMytGrantAll(QString box, QString container, QString pa
 
 QCoro::Task<ApiResult> apiMytResloution(QString box, QString container)
 {
-    const Req req = op(QStringLiteral("set_app_resloution_filter"), QStringList{companionPackage(), QStringLiteral("0")});
+    const Req req =
+        op(QStringLiteral("set_app_resloution_filter"), QStringList{companionPackage(), QStringLiteral("0")});
     co_return co_await simple(box, container, req, Resolution);
 }
 

@@ -40,8 +40,8 @@ const Options &options();
 void setOptions(const Options &options);
 
 // Value checks, applied before any request, command or path is built.
-bool isBoxAddress(const QString &text);  // a dotted IPv4 address, four decimal parts 0..255
-bool isPackageId(const QString &text);   // an Android package id
+bool isBoxAddress(const QString &text);    // a dotted IPv4 address, four decimal parts 0..255
+bool isPackageId(const QString &text);     // an Android package id
 bool isPlainFileName(const QString &text); // letters, digits, ".", "_", "-"; not "." or ".."
 bool isContainerName(const QString &text); // a full or new container name a box accepts
 

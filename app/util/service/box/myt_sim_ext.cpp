@@ -74,12 +74,15 @@ QString randomToken()
 QCoro::Task<> prepareCompanion(QString box, QString container)
 {
     const QString companion = MytApi::companionPackage();
-    [](QString b, QString c, QString p) -> QCoro::Task<> { co_await MytApi::apiMytGrantAll(b, c, p); }(box, container, companion);
+    [](QString b, QString c, QString p) -> QCoro::Task<> { co_await MytApi::apiMytGrantAll(b, c, p); }(box, container,
+                                                                                                       companion);
     [](QString b, QString c) -> QCoro::Task<> { co_await MytApi::apiMytAutoLaunchApp(b, c); }(box, container);
     co_await MytApi::apiMytOpenAccessService(box, container);
     co_await MytApi::apiMytRunApp(box, container, companion);
     for (const QString &app : socialApps())
-        [](QString b, QString c, QString p) -> QCoro::Task<> { co_await MytApi::apiMytGrantAll(b, c, p); }(box, container, app);
+        [](QString b, QString c, QString p) -> QCoro::Task<> {
+            co_await MytApi::apiMytGrantAll(b, c, p);
+        }(box, container, app);
 }
 
 // P1: the container's companion settings must name this phone.
@@ -255,14 +258,19 @@ QCoro::Task<ApiResult> stop(qint64 phoneId)
                                 [&](const MytSimModel &sim) { return sim.name == running->name && sim.open; });
         }
         if (!gone)
-            co_return ApiResult{false, QStringLiteral("停止当前其它窗口失败:") + id + QStringLiteral(" - ") + running->name};
+            co_return ApiResult{false,
+                                QStringLiteral("停止当前其它窗口失败:") + id + QStringLiteral(" - ") + running->name};
     }
     co_return ApiResult{true, QStringLiteral("停止当前窗口成功:") + id + QStringLiteral(" - ") + phone->name};
 }
 
 namespace {
 
-enum class AppAction { Start, Stop, Reboot };
+enum class AppAction {
+    Start,
+    Stop,
+    Reboot
+};
 
 QCoro::Task<ApiResult> appAction(qint64 phoneId, QString package, AppAction action)
 {
@@ -317,8 +325,9 @@ QCoro::Task<ApiResult> startByOrigin(QString box, QString position, QString full
     const QList<MytSimModel> list = co_await scanSimDevice(box);
     if (list.isEmpty())
         co_return ApiResult{false, QStringLiteral("notfound sim:") + fullName};
-    const auto own = std::find_if(list.begin(), list.end(),
-                                  [&](const MytSimModel &sim) { return sim.number == position && sim.fname == fullName; });
+    const auto own = std::find_if(list.begin(), list.end(), [&](const MytSimModel &sim) {
+        return sim.number == position && sim.fname == fullName;
+    });
     if (own == list.end())
         co_return ApiResult{false, QStringLiteral("设备不存在:") + fullName};
     const std::optional<MytSimModel> running = runningOn(list, position);
@@ -345,8 +354,9 @@ QCoro::Task<ApiResult> stopByOrigin(QString box, QString position, QString fullN
     const QList<MytSimModel> list = co_await scanSimDevice(box);
     if (list.isEmpty())
         co_return ApiResult{false, QStringLiteral("notfound sim:") + fullName};
-    const bool listed = std::any_of(list.begin(), list.end(),
-                                    [&](const MytSimModel &sim) { return sim.number == position && sim.fname == fullName; });
+    const bool listed = std::any_of(list.begin(), list.end(), [&](const MytSimModel &sim) {
+        return sim.number == position && sim.fname == fullName;
+    });
     if (!listed)
         co_return ApiResult{false, QStringLiteral("设备不存在:") + fullName};
     co_return co_await MytApi::apiMytStopSim(box, fullName);
