@@ -17,7 +17,7 @@ QString settingsFor(const QString &deviceId)
     return QStringLiteral("<map>\n    <string name=\"deviceId\">%1</string>\n</map>\n").arg(deviceId);
 }
 
-class LaunchTest : public BoxTest::BoxFixture
+class ContainerLaunchTest : public BoxTest::BoxFixture
 {
 protected:
     void SetUp() override
@@ -77,7 +77,7 @@ protected:
 // The launch stops the other container of the position, starts the phone's, waits for the boot and
 // replaces the companion settings that name another phone; the settings file is served 0600 from a
 // one-time folder and gone once the box has pulled it.
-TEST_F(LaunchTest, StartStopsTheOtherContainerAndDeliversTheSettingsOnce)
+TEST_F(ContainerLaunchTest, StartStopsTheOtherContainerAndDeliversTheSettingsOnce)
 {
     const ApiResult result = waitTask(MytSimModelExt::start(7));
     EXPECT_TRUE(result.ok) << result.msg.toStdString();
@@ -120,7 +120,7 @@ TEST_F(LaunchTest, StartStopsTheOtherContainerAndDeliversTheSettingsOnce)
     EXPECT_TRUE(servedAsked.isEmpty());
 }
 
-TEST_F(LaunchTest, StartRefusesWithoutDeletingThePhone)
+TEST_F(ContainerLaunchTest, StartRefusesWithoutDeletingThePhone)
 {
     addPhone(8, QStringLiteral("gone"), 2);
     struct Case
@@ -145,7 +145,7 @@ TEST_F(LaunchTest, StartRefusesWithoutDeletingThePhone)
     EXPECT_EQ(waitTask(MytSimModelExt::start(7)).msg, QStringLiteral("请检查盒子是否在线,未能检测到设备 sim:7"));
 }
 
-TEST_F(LaunchTest, StopWaitsUntilTheBoxShowsItStopped)
+TEST_F(ContainerLaunchTest, StopWaitsUntilTheBoxShowsItStopped)
 {
     box->containers[0].state = QStringLiteral("exited");
     box->containers[1].state = QStringLiteral("running");
@@ -167,7 +167,7 @@ TEST_F(LaunchTest, StopWaitsUntilTheBoxShowsItStopped)
     EXPECT_EQ(waited, QList<qint64>(10, 2000));
 }
 
-TEST_F(LaunchTest, AppOrdersAndTheManagerReply)
+TEST_F(ContainerLaunchTest, AppOrdersAndTheManagerReply)
 {
     box->containers[1].state = QStringLiteral("running");
     box->containers[0].state = QStringLiteral("exited");
@@ -199,7 +199,7 @@ TEST_F(LaunchTest, AppOrdersAndTheManagerReply)
     EXPECT_TRUE(BoxContainers::instance().hosts(7));
 }
 
-TEST_F(LaunchTest, ByOriginAndBinding)
+TEST_F(ContainerLaunchTest, ByOriginAndBinding)
 {
     EXPECT_EQ(waitTask(MytSimModelExt::startByOrigin(boxIp(), "2", "p_2_b")).msg, QStringLiteral("启动当前窗口成功:p_2_b"));
     EXPECT_EQ(waitTask(MytSimModelExt::startByOrigin(boxIp(), "2", "p_2_x")).msg, QStringLiteral("设备不存在:p_2_x"));
@@ -227,7 +227,7 @@ TEST_F(LaunchTest, ByOriginAndBinding)
 // Two files, the second the companion app: both are pulled and installed, the companion set-up
 // (its settings read and replaced) follows the second only. The container is bound to no phone
 // and its settings name another phone: it gets a fresh device id.
-TEST_F(LaunchTest, InstallSetsTheCompanionUpAfterItsOwnFileOnly)
+TEST_F(ContainerLaunchTest, InstallSetsTheCompanionUpAfterItsOwnFileOnly)
 {
     box->containers[2].settings = settingsFor(QStringLiteral("uuid-7"));
     QStringList paths;
@@ -267,7 +267,7 @@ TEST_F(LaunchTest, InstallSetsTheCompanionUpAfterItsOwnFileOnly)
     EXPECT_EQ(lines.at(1).ip, boxIp());
 }
 
-TEST_F(LaunchTest, DeleteCountsTheRefusals)
+TEST_F(ContainerLaunchTest, DeleteCountsTheRefusals)
 {
     const int refused = waitTask(BoxBatch::removeAll({boxIp() + QStringLiteral("||p_2_b"), QStringLiteral("no bar"),
                                                       boxIp() + QStringLiteral("||p_9_gone")}));
