@@ -13,6 +13,7 @@
 #include "page/routes/screen_registry.h"
 #include "page/proxy/proxy_screens.h"
 #include "page/task/task_screens.h"
+#include "page/box/box_screens.h"
 #include "shell_screens.h"
 #include "util/service/session.h"
 #include "util/store/database.h"
@@ -58,6 +59,7 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
     ShellScreens::registerAll();
     registerTaskScreens(ScreenRegistry::instance()); // device task queues
     registerProxyScreens(ScreenRegistry::instance()); // the proxy pool
+    registerBoxScreens(ScreenRegistry::instance());  // cloud-phone boxes
     RouteBox::Frames frames;
     frames.createLaunch = [](BranchContainer *container) { return new Launch(container); };
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };

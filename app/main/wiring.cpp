@@ -10,6 +10,7 @@
 #include "page/task/task_form_pickers.h"
 #include "util/service/launcher/manager_profiles.h"
 #include "util/box/box_set_aside.h"
+#include "util/service/box/box_containers.h"
 #include "util/config/config.h"
 #include "util/helpers/components.h"
 #include "util/helpers/helper_processes.h"
@@ -102,11 +103,11 @@ void install(Router *router)
         Tools::dismissLoading();
     });
     // Realtime channels: the waiting queue's notice sound, and the manager orders' way to the
-    // browser profiles (through the launcher) and Android containers hosted here. The containers
-    // answer "not available" until the cloud phones install theirs in place of that line.
+    // browser profiles (through the launcher).
     WaitingQueue::setNoticeSound([] { Tools::playNotice(); });
     ManagerOrders::setBrowserProfiles(&LocalBrowserProfiles::instance());
-    ManagerOrders::setAndroidContainers(&ManagerOrders::unavailableAndroidContainers());
+    // Cloud-phone boxes: the manager orders' container starts, stops and app orders.
+    ManagerOrders::setAndroidContainers(&BoxContainers::instance());
 }
 
 QStringList missing()

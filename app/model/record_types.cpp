@@ -16,6 +16,7 @@
 #include "help_model.h"
 #include "login_model.h"
 #include "manager_model.h"
+#include "myt_sim_model.h"
 #include "proxy_model.h"
 #include "queue_task_model.h"
 #include "quenta_task_model.h"
@@ -38,10 +39,12 @@ void registerRecordTypes()
     r.ensure<WsPin>();        // 25
     r.ensure<WsPosition>();   // 26
     r.ensure<WsShortLink>();  // 29
-    // 93 ImUserModel, 94 ImMessageModel, 122 NoxSimModel,
-    // 141 GenySimModel, 156 QuentaDataModel
+    // 93 ImUserModel, 94 ImMessageModel
+    r.ensure<NoxSimModel>(); // 122
+    r.ensure<GenySimModel>(); // 141
+    // 156 QuentaDataModel
     r.ensure<QuentaTaskModel>(); // 157
-    // 173 SimLaunchModel
+    r.ensure<SimLaunchModel>(); // 173
     r.ensure<LoginModel>(); // 1
     r.ensure<ContactModel>(); // 202
     // 81 WsMessage

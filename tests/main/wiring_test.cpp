@@ -12,6 +12,7 @@
 #include "page/routes/screen_registry.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
+#include "websocket/manager_orders.h"
 
 #include <host.h>
 #include <plugin_registry.h>
@@ -44,8 +45,12 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     EXPECT_TRUE(missing.isEmpty()) << "not installed: " << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(Navigation::router()->location(), QStringLiteral("/wbox/login"));
     // The branches' screens are registered by the same start-up, not only by their own tests.
-    for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage"})
+    for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage", "AndroidMytManager", "AndroidLaunchLog"})
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
+    // Cloud-phone boxes: the manager's container orders reach the boxes (a phone this computer
+    // does not hold is refused as such, not as "not available").
+    const QJsonObject reply = MvTest::waitTask(ManagerOrders::answer(CsMsgModel{1, 5, QStringLiteral("424242")}));
+    EXPECT_EQ(reply.value(QStringLiteral("msg")).toString(), QStringLiteral("not hosted on this computer"));
 
     view.reset();
     DBUtil::resetForTest();

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "box_create_page.h"
+
+#include "generated/l10n.h"
+#include "util/net/local_ip.h"
+#include "util/store/settings.h"
+#include "util/view/toasts.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+AndroidMytCreate::AndroidMytCreate(QWidget *parent)
+    : QWidget(parent)
+    , m_box(new QComboBox(this))
+    , m_position(new QComboBox(this))
+    , m_image(new QComboBox(this))
+    , m_names(new QPlainTextEdit(this))
+    , m_submit(new QPushButton(S::submit(), this))
+{
+    auto *outer = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    auto *title = new QLabel(S::createSim(), this);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    m_submit->setObjectName(QStringLiteral("Primary"));
+    bar->addWidget(title);
+    bar->addStretch();
+    bar->addWidget(m_submit);
+    outer->addLayout(bar);
+
+    auto *column = new QWidget(this);
+    column->setFixedWidth(450);
+    auto *form = new QFormLayout(column);
+    m_box->setPlaceholderText(S::select());
+    for (int i = 1; i <= 16; ++i)
+        m_position->addItem(QString::number(i));
+    m_image->setPlaceholderText(S::select());
+    m_names->setPlaceholderText(S::multPhone());
+    m_names->setFixedHeight(7 * m_names->fontMetrics().lineSpacing() + 12);
+    form->addRow(S::box(), m_box);
+    form->addRow(S::boxindex(), m_position);
+    form->addRow(S::imageSim(), m_image);
+    form->addRow(S::name(), m_names);
+    outer->addWidget(column, 0, Qt::AlignHCenter);
+    outer->addStretch();
+
+    connect(m_box, &QComboBox::activated, this, [this](int index) { chooseBox(m_box->itemText(index)); });
+    connect(m_position, &QComboBox::activated, this,
+            [this](int index) { m_state.position = m_position->itemText(index); });
+    connect(m_image, &QComboBox::activated, this, [this](int index) { m_state.image = m_image->itemText(index); });
+    connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
+    QTimer::singleShot(200, this, [this] { initImages(); });
+}
+
+QCoro::Task<> AndroidMytCreate::initImages()
+{
+    QPointer<AndroidMytCreate> self(this);
+    if (Settings::mips.get().isEmpty())
+        co_await Tools::autoFindServer();
+    if (!self)
+        co_return;
+    m_box->clear();
+    for (const QVariant &address : Settings::mips.get())
+        m_box->addItem(address.toString());
+    m_box->setCurrentIndex(-1);
+    // The images come from the box chosen: with one box it is chosen at once.
+    if (m_box->count() == 1) {
+        m_box->setCurrentIndex(0);
+        const QString only = m_box->itemText(0);
+        co_await chooseBox(only);
+    }
+}
+
+QCoro::Task<> AndroidMytCreate::chooseBox(QString box)
+{
+    QPointer<AndroidMytCreate> self(this);
+    m_state.box = box;
+    m_state.image.clear();
+    co_await m_state.loadImages();
+    if (self)
+        fillImages();
+}
+
+void AndroidMytCreate::fillImages()
+{
+    m_image->clear();
+    for (const MytApi::BoxImage &image : m_state.images)
+        m_image->addItem(image.name);
+    m_image->setCurrentIndex(-1);
+}
+
+QCoro::Task<> AndroidMytCreate::submit()
+{
+    QPointer<AndroidMytCreate> self(this);
+    const QString text = m_names->toPlainText();
+    if (m_state.image.isEmpty())
+        co_return;
+    Tools::showLoading({this});
+    const BoxCreateState::Result result = co_await m_state.submit(text);
+    if (!self)
+        co_return;
+    Tools::dismissLoading();
+    switch (result.outcome) {
+    case BoxCreateState::Outcome::NoImage:
+        break;
+    case BoxCreateState::Outcome::BadName:
+        Tools::showWarnToast(S::androidNameFormat(), {this});
+        break;
+    case BoxCreateState::Outcome::Incomplete:
+        Tools::showFailToast(S::pifm(), {this});
+        break;
+    case BoxCreateState::Outcome::Failed:
+        Tools::showFailToast(result.message, {this});
+        break;
+    case BoxCreateState::Outcome::Done:
+        Tools::showInfoToast(S::success(), {this});
+        break;
+    }
+}

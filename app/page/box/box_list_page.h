@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+// The known boxes: typed in by hand, found on the local network, checked for an answer.
+class AndroidMytServer : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AndroidMytServer(QWidget *parent = nullptr);
+
+    QLineEdit *field() const { return m_field; }
+    QPushButton *submitButton() const { return m_submit; }
+    QListWidget *list() const { return m_list; }
+    const QHash<QString, bool> &online() const { return *m_online; }
+
+    QCoro::Task<> checkOnline();
+    QCoro::Task<> autoFind();
+    void submit();
+    void redraw();
+
+private:
+    QLineEdit *m_field;
+    QPushButton *m_submit;
+    QListWidget *m_list;
+    std::shared_ptr<QHash<QString, bool>> m_online = std::make_shared<QHash<QString, bool>>();
+};

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "box_manager_state.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+class QCheckBox;
+class QGridLayout;
+class QListWidget;
+class QToolButton;
+class RemoteAndroidSim;
+
+// The boxes of the local network and their containers: the known boxes with their state, the
+// twelve machine positions, the containers of the chosen box on the chosen positions and live
+// pictures of the ticked running ones; single starts, stops and renames, and the batch actions.
+class AndroidMytManager : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AndroidMytManager(QWidget *parent = nullptr);
+
+    BoxManagerState &state() { return m_state; }
+    QListWidget *boxList() const { return m_boxes; }
+    QListWidget *positionList() const { return m_positions; }
+    QListWidget *containerList() const { return m_containers; }
+    QCheckBox *selectAllBox() const { return m_all; }
+    const QList<QToolButton *> &actions() const { return m_actions; }
+    QList<RemoteAndroidSim *> previewTiles() const;
+
+    QCoro::Task<> betchRemove();
+    QCoro::Task<> betchBindTalvex();
+    QCoro::Task<> betchInstallApp(QStringList files);
+    QCoro::Task<> betchReset();
+    QCoro::Task<> refresh();
+
+private:
+    void redrawBoxes();
+    void redrawPositions();
+    void redrawContainers();
+    void redrawPreviews();
+    QCoro::Task<> startOrStop(MytSimModel sim);
+    QCoro::Task<> renameOne(MytSimModel sim);
+    bool emptySelection();
+
+    BoxManagerState m_state;
+    QList<QToolButton *> m_actions;
+    QListWidget *m_boxes;
+    QListWidget *m_positions;
+    QListWidget *m_containers;
+    QCheckBox *m_all;
+    QWidget *m_previewArea;
+    QGridLayout *m_previewGrid;
+    QHash<QString, QPointer<RemoteAndroidSim>> m_tiles;
+    class QLabel *m_local = nullptr;
+};

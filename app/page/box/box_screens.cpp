@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "box_screens.h"
+
+#include "box_create_page.h"
+#include "box_list_page.h"
+#include "box_manager_page.h"
+#include "launch_log_page.h"
+#include "live_pages.h"
+
+#include "page/routes/screen_registry.h"
+
+void registerBoxScreens(ScreenRegistry &registry)
+{
+    registry.add(QStringLiteral("AndroidMytManager"), [](const RouteState &) { return new AndroidMytManager; });
+    registry.add(QStringLiteral("AndroidMytServer"), [](const RouteState &) { return new AndroidMytServer; });
+    registry.add(QStringLiteral("AndroidMytCreate"), [](const RouteState &) { return new AndroidMytCreate; });
+    registry.add(QStringLiteral("AndroidLaunchLog"), [](const RouteState &) { return new AndroidLaunchLog; });
+    registry.add(QStringLiteral("LiveRoomPage"), [](const RouteState &s) {
+        const QString room = s.arguments.value(QStringLiteral("room")).toString();
+        return new LiveRoomPage(room.isEmpty() ? QStringLiteral("livestream") : room);
+    });
+    registry.addFrame(QStringLiteral("LiveBoxPage"),
+                      [](QWidget *content, const RouteState &) { return new LiveBoxPage(content); });
+}

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "live_pages.h"
+
+#include "box_widgets.h"
+#include "live_room_state.h"
+
+#include "generated/l10n.h"
+#include "page/routes/navigation.h"
+#include "util/service/box/box_settings.h"
+#include "util/store/settings.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+LiveBoxPage::LiveBoxPage(QWidget *content, QWidget *parent)
+    : QWidget(parent)
+    , m_rooms(new QListWidget(this))
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *side = new QWidget(this);
+    side->setFixedWidth(220);
+    auto *sideLayout = new QVBoxLayout(side);
+    auto *head = new QHBoxLayout;
+    auto *title = new QLabel(S::liveRoomManager(), side);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    auto *add = new QToolButton(side);
+    add->setText(QStringLiteral("+"));
+    add->setToolTip(S::add());
+    head->addWidget(title);
+    head->addStretch();
+    head->addWidget(add);
+    sideLayout->addLayout(head);
+    sideLayout->addWidget(m_rooms, 1);
+    layout->addWidget(side);
+    if (content)
+        layout->addWidget(content, 1);
+    connect(add, &QToolButton::clicked, this, [this] { addRoom(); });
+    connect(m_rooms, &QListWidget::itemClicked, this,
+            [](QListWidgetItem *item) { Navigation::go(QStringLiteral("/live/") + item->text()); });
+    BoxSettings::liveRooms.listen(this, [this] { redraw(); });
+    Settings::liveSel.listen(this, [this] { redraw(); });
+    redraw();
+}
+
+void LiveBoxPage::redraw()
+{
+    m_rooms->clear();
+    const QString chosen = Settings::liveSel.get();
+    for (const QString &room : LiveRooms::rooms()) {
+        auto *item = new QListWidgetItem(room, m_rooms);
+        item->setSelected(room == chosen);
+    }
+}
+
+QCoro::Task<> LiveBoxPage::addRoom()
+{
+    QPointer<LiveBoxPage> self(this);
+    const QString title = S::liveRoom();
+    const QString empty;
+    const std::optional<QString> name = co_await BoxTextInput::ask(this, title, empty);
+    if (!self || !name || name->isEmpty())
+        co_return;
+    if (!LiveRooms::addRoom(*name))
+        Tools::showFailToast(S::pifm(), {this});
+}
+
+LiveRoomPage::LiveRoomPage(const QString &room, QWidget *parent)
+    : QWidget(parent)
+    , m_room(room)
+    , m_server(new QLabel(this))
+    , m_preview(new QLabel(this))
+    , m_all(new QCheckBox(S::all(), this))
+    , m_list(new QListWidget(this))
+    , m_push(new QPushButton(S::onneKeyPush(), this))
+{
+    auto *outer = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    auto *title = new QLabel(S::liveRoomManager() + QStringLiteral(" - ") + room, this);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    auto *remove = new QToolButton(this);
+    remove->setText(S::delete_());
+    remove->setObjectName(QStringLiteral("Danger"));
+    bar->addWidget(title);
+    bar->addStretch();
+    bar->addWidget(remove);
+    outer->addLayout(bar);
+
+    auto *body = new QHBoxLayout;
+    auto *left = new QWidget(this);
+    left->setFixedWidth(360);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->addWidget(new QLabel(S::server(), left));
+    auto *kinds = new QHBoxLayout;
+    auto *group = new QButtonGroup(this);
+    for (const QString &kind : {QStringLiteral("rtmp"), QStringLiteral("webrtc")}) {
+        auto *segment = new QPushButton(kind.toUpper(), left);
+        segment->setCheckable(true);
+        segment->setChecked(kind == m_kind);
+        group->addButton(segment);
+        connect(segment, &QPushButton::clicked, this, [this, kind] { setKind(kind); });
+        kinds->addWidget(segment);
+    }
+    leftLayout->addLayout(kinds);
+    auto copyRow = [this, left, leftLayout](QLabel *label, std::function<QString()> text) {
+        auto *row = new QHBoxLayout;
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        row->addWidget(label, 1);
+        auto *copy = new QToolButton(left);
+        copy->setText(QStringLiteral("⧉"));
+        connect(copy, &QToolButton::clicked, this, [this, text] {
+            QGuiApplication::clipboard()->setText(text());
+            Tools::showOkToast(S::copySuccess(), {this});
+        });
+        row->addWidget(copy);
+        leftLayout->addLayout(row);
+    };
+    copyRow(m_server, [this] { return m_server->text(); });
+    leftLayout->addWidget(new QLabel(S::pushStreamCode(), left));
+    copyRow(new QLabel(room, left), [room] { return room; });
+    auto *tools = new QHBoxLayout;
+    auto *refresh = new QToolButton(left);
+    refresh->setText(S::settingFresh());
+    tools->addWidget(refresh);
+    tools->addStretch();
+    tools->addWidget(m_all);
+    leftLayout->addLayout(tools);
+    leftLayout->addWidget(m_list, 1);
+    m_push->setObjectName(QStringLiteral("Primary"));
+    leftLayout->addWidget(m_push);
+    body->addWidget(left);
+
+    auto *right = new QWidget(this);
+    right->setAutoFillBackground(true);
+    QPalette palette = right->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    right->setPalette(palette);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->addWidget(new QLabel(S::livePreview(), right));
+    m_preview->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_preview->setWordWrap(true);
+    rightLayout->addWidget(m_preview);
+    rightLayout->addStretch();
+    body->addWidget(right, 1);
+    outer->addLayout(body, 1);
+
+    connect(refresh, &QToolButton::clicked, this, &LiveRoomPage::refreshDevice);
+    connect(m_all, &QCheckBox::clicked, this, [this](bool on) {
+        for (bool &mark : m_marks)
+            mark = on;
+        redraw();
+    });
+    connect(m_push, &QPushButton::clicked, this, [this] { push(); });
+    connect(remove, &QToolButton::clicked, this, &LiveRoomPage::remove);
+    m_all->setChecked(true);
+    refreshDevice();
+}
+
+void LiveRoomPage::setKind(const QString &kind)
+{
+    m_kind = kind;
+    redraw();
+}
+
+void LiveRoomPage::refreshDevice()
+{
+    m_phones = LiveRooms::phones();
+    m_marks = QList<bool>(m_phones.size(), m_all->isChecked());
+    redraw();
+}
+
+void LiveRoomPage::redraw()
+{
+    const QString local = Settings::localIp.get();
+    m_server->setText(LiveRooms::serverAddress(m_kind, local));
+    m_preview->setText(LiveRooms::previewUrl(local, m_room));
+    m_list->clear();
+    for (int i = 0; i < m_phones.size(); ++i) {
+        auto *item = new QListWidgetItem(m_phones.at(i).name + QStringLiteral("   ") + m_phones.at(i).uuid, m_list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(m_marks.at(i) ? Qt::Checked : Qt::Unchecked);
+    }
+    disconnect(m_list, &QListWidget::itemChanged, this, nullptr);
+    connect(m_list, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        const int row = m_list->row(item);
+        if (row >= 0 && row < m_marks.size())
+            m_marks[row] = item->checkState() == Qt::Checked;
+    });
+}
+
+QCoro::Task<> LiveRoomPage::push()
+{
+    QPointer<LiveRoomPage> self(this);
+    const QString local = Settings::localIp.get();
+    QList<AndroidModel> marked;
+    for (int i = 0; i < m_phones.size(); ++i)
+        if (m_marks.at(i))
+            marked << m_phones.at(i);
+    if (marked.isEmpty()) {
+        Tools::showWarnToast(S::pifm(), {this});
+        co_return;
+    }
+    // An address without this computer's address reaches no stream.
+    if (local.isEmpty()) {
+        Tools::showFailToast(S::pifm(), {this});
+        co_return;
+    }
+    const QString kind = m_kind;
+    const QString room = m_room;
+    const LiveRooms::PushResult result = co_await LiveRooms::push(kind, local, room, marked);
+    if (!self)
+        co_return;
+    if (result.ok)
+        Tools::showOkToast(S::success(), {this});
+    else
+        Tools::showFailToast(result.failures.join(QLatin1Char('\n')), {this});
+}
+
+void LiveRoomPage::remove()
+{
+    if (!LiveRooms::deleteRoom(m_room)) {
+        Tools::showWarnToast(S::defaultRoomCannotBeDeleted(), {this});
+        return;
+    }
+    Navigation::go(QStringLiteral("/live/") + LiveRooms::DefaultRoom);
+}

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "live_room_state.h"
+
+#include "util/service/box/box_settings.h"
+#include "util/service/box/myt_api.h"
+#include "util/service/box/myt_sim_ext.h"
+#include "util/store/db_util.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace LiveRooms {
+namespace {
+
+const Settings::Key<QList<qint64>> androidIds{QStringLiteral("AndroidIds"), QList<qint64>()};
+
+} // namespace
+
+QStringList rooms()
+{
+    QStringList list = BoxSettings::liveRooms.get();
+    if (list.isEmpty()) {
+        list = {DefaultRoom};
+        BoxSettings::liveRooms.set(list);
+    }
+    return list;
+}
+
+bool addRoom(const QString &name)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    if (!form.match(name).hasMatch())
+        return false;
+    QStringList list = rooms();
+    list.append(name);
+    BoxSettings::liveRooms.set(list);
+    return true;
+}
+
+bool deleteRoom(const QString &name)
+{
+    if (name == DefaultRoom)
+        return false;
+    QStringList list = rooms();
+    list.removeOne(name);
+    BoxSettings::liveRooms.set(list);
+    return true;
+}
+
+QString serverAddress(const QString &kind, const QString &local)
+{
+    return kind + QStringLiteral("://") + local + QStringLiteral("/live");
+}
+
+QString streamAddress(const QString &kind, const QString &local, const QString &room)
+{
+    return serverAddress(kind, local) + QLatin1Char('/') + room;
+}
+
+QString previewUrl(const QString &local, const QString &room)
+{
+    return QStringLiteral("http://127.0.0.1:18999/vessa/webrtc.html?host=%1&code=%2")
+        .arg(QString::fromUtf8(QUrl::toPercentEncoding(local)), QString::fromUtf8(QUrl::toPercentEncoding(room)));
+}
+
+int cameraKind(const QString &kind)
+{
+    return kind == QLatin1String("webrtc") ? 2 : 1;
+}
+
+QList<AndroidModel> phones()
+{
+    QList<AndroidModel> out;
+    if (!DBUtil::instance || !DBUtil::instance->android)
+        return out;
+    for (const qint64 id : androidIds.get()) {
+        const std::optional<AndroidModel> phone = DBUtil::instance->android->record<AndroidModel>(QString::number(id));
+        if (phone && phone->isOnline && !phone->mip.isEmpty())
+            out.append(*phone);
+    }
+    return out;
+}
+
+QCoro::Task<PushResult> push(QString kind, QString local, QString room, QList<AndroidModel> marked)
+{
+    PushResult result;
+    const QString address = streamAddress(kind, local, room);
+    const int camera = cameraKind(kind);
+    for (const AndroidModel &phone : marked) {
+        const QString box = phone.mip;
+        const QList<MytSimModel> list = co_await MytSimModelExt::scanSimDevice(box);
+        const auto sim = std::find_if(list.begin(), list.end(), [&](const MytSimModel &s) {
+            return s.name == phone.name && s.number == QString::number(phone.mnum);
+        });
+        if (sim == list.end()) {
+            result.failures << phone.name + QStringLiteral(": ") + QStringLiteral("未能发现模拟器");
+            continue;
+        }
+        const ApiResult set = co_await MytApi::apiMytSetCarmera(sim->ip, sim->fname, address, camera);
+        if (!set.ok)
+            result.failures << phone.name + QStringLiteral(": ") + set.msg;
+    }
+    result.ok = result.failures.isEmpty();
+    co_return result;
+}
+
+} // namespace LiveRooms

@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "remote_android.h"
+
+#include "box_widgets.h"
+#include "screen_view.h"
+
+#include "generated/l10n.h"
+#include "model/cs_msg_model.h"
+#include "util/log/logger.h"
+#include "util/service/box/box_settings.h"
+#include "util/service/box/myt_api.h"
+#include "util/service/box/myt_sim_ext.h"
+#include "util/service/box/screen_poller.h"
+#include "util/view/toasts.h"
+#include "websocket/msg_id.h"
+#include "websocket/socket.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <QCoro/QCoroTimer>
+
+namespace {
+
+QPushButton *keyButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
+    : QWidget(parent)
+    , m_phone(phone)
+    , m_online(phone.managerId != 0 && phone.isOnline)
+{
+    setMaximumWidth(542);
+    auto *layout = new QHBoxLayout(this);
+    if (m_online) {
+        m_view = new ScreenView(this);
+        // 313:540, the containers' screen, inside the 5 px frame.
+        m_view->setFixedSize(323, 550);
+        auto fetch = [this]() -> QCoro::Task<MytApi::Screenshot> {
+            if (!m_container)
+                co_return MytApi::Screenshot{};
+            const QString box = m_phone.mip;
+            const QString name = m_container->fname;
+            const int level = int(BoxSettings::vquick2.get());
+            co_return co_await MytApi::apiMytScreenshots(box, name, level);
+        };
+        m_poller = new ScreenPoller(
+            fetch, [] { return BoxSettings::vquick.get(); }, this);
+        connect(m_poller, &ScreenPoller::pictureChanged, m_view, &ScreenView::setPicture);
+        connect(m_view, &ScreenView::tapped, this,
+                [this](double x, double y) { send(320, RemoteInput::tap(m_phone.id, x, y)); });
+        connect(m_view, &ScreenView::swiped, this, [this](double x1, double y1, double x2, double y2) {
+            send(321, RemoteInput::swipe(m_phone.id, x1, y1, x2, y2));
+        });
+        layout->addWidget(m_view, 0, Qt::AlignTop);
+    } else {
+        auto *off = new QLabel(m_phone.managerId ? S::nolaunch() : S::noSupport(), this);
+        off->setObjectName(QStringLiteral("ScreenOff"));
+        off->setAlignment(Qt::AlignCenter);
+        off->setFixedSize(323, 550);
+        off->setAutoFillBackground(true);
+        QPalette palette = off->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        palette.setColor(QPalette::WindowText, Qt::white);
+        off->setPalette(palette);
+        layout->addWidget(off, 0, Qt::AlignTop);
+    }
+
+    auto *side = new QVBoxLayout;
+    const QString id = QString::number(m_phone.id);
+    auto *home = keyButton(S::home(), this);
+    auto *apps = keyButton(S::apps(), this);
+    auto *back = keyButton(S::back(), this);
+    auto *window = keyButton(S::showWindow(), this);
+    connect(home, &QPushButton::clicked, this, [this, id] { send(323, id); });
+    connect(apps, &QPushButton::clicked, this, [this, id] { send(324, id); });
+    connect(back, &QPushButton::clicked, this, [this, id] { send(322, id); });
+    connect(window, &QPushButton::clicked, this, [this]() -> void {
+        [](QPointer<RemoteAndroid> self) -> QCoro::Task<> {
+            const std::optional<MytSimModel> sim = co_await self->matched();
+            if (!self)
+                co_return;
+            if (!sim) {
+                Tools::showFailToast(S::noDevice(), {self});
+                co_return;
+            }
+            co_await MytSimModelExt::launchWindow(sim->ip, sim->fname);
+        }(this);
+    });
+    for (QPushButton *b : {home, apps, back, window})
+        side->addWidget(b);
+    side->addSpacing(12);
+    side->addWidget(selector(S::videoQick(),
+                             {{1, QStringLiteral("8x")}, {4, QStringLiteral("4x")}, {8, QStringLiteral("1x")}}, true));
+    side->addWidget(selector(S::videoQick2(),
+                             {{3, QStringLiteral("3x")}, {2, QStringLiteral("2x")}, {1, QStringLiteral("1x")}}, false));
+    auto *reset = keyButton(S::resetDeviceInfo(), this);
+    reset->setToolTip(S::resetDeviceInfoDesc());
+    auto *grant = keyButton(S::grantPriAll(), this);
+    grant->setToolTip(S::grantPriAllDesc());
+    auto *restart = keyButton(S::restart() + QStringLiteral(" Talvex"), this);
+    connect(reset, &QPushButton::clicked, this, [this] { resetDevice(); });
+    connect(grant, &QPushButton::clicked, this, [this] { grantPriv(); });
+    connect(restart, &QPushButton::clicked, this, [this] { rebotApp(); });
+    for (QPushButton *b : {reset, grant, restart})
+        side->addWidget(b);
+    side->addStretch();
+    layout->addLayout(side);
+}
+
+QWidget *RemoteAndroid::selector(const QString &label, const QList<QPair<qint64, QString>> &values, bool smooth)
+{
+    auto *box = new QWidget(this);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(label, box));
+    auto *row = new QHBoxLayout;
+    auto *group = new QButtonGroup(box);
+    const auto &key = smooth ? BoxSettings::vquick : BoxSettings::vquick2;
+    for (const auto &[value, text] : values) {
+        auto *segment = new QPushButton(text, box);
+        segment->setCheckable(true);
+        segment->setChecked(key.get() == value);
+        group->addButton(segment, int(value));
+        row->addWidget(segment);
+    }
+    connect(group, &QButtonGroup::idClicked, box, [&key](int value) { key.set(value); });
+    layout->addLayout(row);
+    return box;
+}
+
+void RemoteAndroid::send(int cmd, const QString &data)
+{
+    CsMsgModel message;
+    message.id = MsgId::genMsgId();
+    message.cmd = cmd;
+    message.data = data;
+    Socket::instance().sendData(message);
+}
+
+QCoro::Task<std::optional<MytSimModel>> RemoteAndroid::matched()
+{
+    const QString box = m_phone.mip;
+    const QList<MytSimModel> list = co_await MytSimModelExt::scanSimDevice(box);
+    for (const MytSimModel &sim : list)
+        if (sim.name == m_phone.name && sim.number == QString::number(m_phone.mnum))
+            co_return sim;
+    co_return std::nullopt;
+}
+
+QCoro::Task<> RemoteAndroid::currentDevice()
+{
+    QPointer<RemoteAndroid> self(this);
+    const std::optional<MytSimModel> sim = co_await matched();
+    if (!self || !sim)
+        co_return;
+    m_container = sim;
+    m_poller->fetchNow();
+}
+
+void RemoteAndroid::showEvent(QShowEvent *)
+{
+    if (!m_poller)
+        return;
+    if (!m_container)
+        currentDevice();
+    m_poller->start(std::chrono::milliseconds(150));
+}
+
+void RemoteAndroid::hideEvent(QHideEvent *)
+{
+    if (m_poller)
+        m_poller->stop();
+}
+
+QCoro::Task<> RemoteAndroid::resetDevice()
+{
+    QPointer<RemoteAndroid> self(this);
+    const std::optional<MytSimModel> sim = co_await matched();
+    if (!self)
+        co_return;
+    if (!sim) {
+        Tools::showFailToast(S::noDevice(), {this});
+        co_return;
+    }
+    // The public address through the phone's proxy is the phone family's look-up; the operator
+    // types or confirms the address here.
+    const QString title = QStringLiteral("IP");
+    const QString initial;
+    const std::optional<QString> address = co_await BoxTextInput::ask(this, title, initial);
+    if (!self || !address)
+        co_return;
+    Tools::showLoading({this});
+    const QString ip = address->trimmed();
+    const ApiResult result = co_await MytApi::apiMytSetLangIp(sim->ip, sim->fname, ip);
+    if (!self)
+        co_return;
+    Tools::dismissLoading();
+    if (result.ok)
+        Tools::showOkToast(S::success(), {this});
+    else
+        Tools::showFailToast(result.msg, {this});
+}
+
+QCoro::Task<> RemoteAndroid::grantPriv()
+{
+    QPointer<RemoteAndroid> self(this);
+    const std::optional<MytSimModel> sim = co_await matched();
+    if (!self)
+        co_return;
+    if (!sim) {
+        Tools::showFailToast(S::noDevice(), {this});
+        co_return;
+    }
+    QStringList failed;
+    QStringList packages{MytApi::companionPackage()};
+    packages << MytSimModelExt::socialApps();
+    for (const QString &package : packages) {
+        const ApiResult granted = co_await MytApi::apiMytGrantAll(sim->ip, sim->fname, package);
+        if (!granted.ok)
+            failed << package + QStringLiteral(": ") + granted.msg;
+    }
+    if (!self)
+        co_return;
+    if (failed.isEmpty())
+        Tools::showOkToast(S::success(), {this});
+    else
+        Tools::showFailToast(failed.join(QLatin1Char('\n')), {this});
+}
+
+QCoro::Task<> RemoteAndroid::rebotApp()
+{
+    QPointer<RemoteAndroid> self(this);
+    const std::optional<MytSimModel> sim = co_await matched();
+    if (!self)
+        co_return;
+    if (!sim) {
+        Tools::showFailToast(S::noDevice(), {this});
+        co_return;
+    }
+    Tools::showLoading({this});
+    const QString companion = MytApi::companionPackage();
+    co_await MytApi::apiMytStopApp(sim->ip, sim->fname, companion);
+    co_await QCoro::sleepFor(std::chrono::seconds(1));
+    const ApiResult started = co_await MytApi::apiMytRunApp(sim->ip, sim->fname, companion);
+    co_await QCoro::sleepFor(std::chrono::seconds(1));
+    co_await MytApi::apiMytOpenAccessService(sim->ip, sim->fname);
+    co_await MytApi::apiMytResloution(sim->ip, sim->fname);
+    if (!self)
+        co_return;
+    Tools::dismissLoading();
+    if (started.ok)
+        Tools::showOkToast(S::success(), {this});
+    else
+        Tools::showFailToast(started.msg, {this});
+}

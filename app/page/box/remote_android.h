@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/android_model.h"
+#include "model/myt_sim_model.h"
+
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class ScreenPoller;
+class ScreenView;
+class QButtonGroup;
+
+// The live screen of a phone's container: the picture fetched from its box every vquick-th tick
+// of 150 ms, taps, swipes and the three keys sent to the phone on the client channel, a native
+// window, the two refresh settings and three upkeep actions on the container.
+class RemoteAndroid : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RemoteAndroid(const AndroidModel &phone, QWidget *parent = nullptr);
+
+    ScreenView *view() const { return m_view; }
+    ScreenPoller *poller() const { return m_poller; }
+    bool online() const { return m_online; }
+
+    QCoro::Task<> resetDevice();
+    QCoro::Task<> grantPriv();
+    QCoro::Task<> rebotApp();
+
+protected:
+    void showEvent(QShowEvent *) override;
+    void hideEvent(QHideEvent *) override;
+
+private:
+    QCoro::Task<> currentDevice();
+    QCoro::Task<std::optional<MytSimModel>> matched();
+    void send(int cmd, const QString &data);
+    QWidget *selector(const QString &label, const QList<QPair<qint64, QString>> &values, bool smooth);
+
+    AndroidModel m_phone;
+    bool m_online = false;
+    ScreenView *m_view = nullptr;
+    ScreenPoller *m_poller = nullptr;
+    std::optional<MytSimModel> m_container;
+};

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "remote_android_sim.h"
+
+#include "screen_view.h"
+
+#include "page/routes/navigation.h"
+#include "util/service/box/box_settings.h"
+#include "util/service/box/myt_sim_ext.h"
+#include "util/service/box/screen_poller.h"
+
+#include <QVBoxLayout>
+
+RemoteAndroidSim::RemoteAndroidSim(const MytSimModel &container, QWidget *parent)
+    : QWidget(parent)
+    , m_container(container)
+    , m_view(new ScreenView(this))
+{
+    auto fetch = [box = container.ip, name = container.fname]() -> QCoro::Task<MytApi::Screenshot> {
+        const int level = int(BoxSettings::vquick2.get());
+        co_return co_await MytApi::apiMytScreenshots(box, name, level);
+    };
+    m_poller = new ScreenPoller(
+        fetch, [] { return BoxSettings::vquick.get(); }, this);
+    connect(m_poller, &ScreenPoller::pictureChanged, m_view, &ScreenView::setPicture);
+    connect(m_view, &ScreenView::clicked, this, [this] {
+        if (const qint64 phone = MytSimModelExt::hasBind(m_container))
+            Navigation::go(QStringLiteral("/android/%1").arg(phone));
+    });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view, 0, Qt::AlignCenter);
+    m_view->setMaximumWidth(200);
+    m_view->setFixedSize(200, 200 * 540 / 313);
+}
+
+void RemoteAndroidSim::showEvent(QShowEvent *)
+{
+    m_poller->fetchNow();
+    m_poller->start(std::chrono::seconds(1));
+}
+
+void RemoteAndroidSim::hideEvent(QHideEvent *)
+{
+    m_poller->stop();
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api/api_result.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+// The box manager's actions on every ticked container. A selection entry is the container's box
+// address, "||" and its full name (prefix_position_shortname). The grouped actions (bind, install,
+// reset) run one job per box and machine position side by side, the containers of one group one
+// after another, and count every handled container in task_over.
+namespace BoxBatch {
+
+struct Entry
+{
+    QString box;
+    QString fullName;
+    QString position;  // second "_" part
+    QString shortName; // third "_" part ("" when missing)
+    QString key() const { return box + QLatin1Char('-') + position; }
+};
+
+// An entry with "||" and a full name of at least two "_" parts; nothing otherwise.
+std::optional<Entry> parse(const QString &selectionEntry);
+
+struct Group
+{
+    QString key;
+    QList<Entry> entries; // in selection order
+};
+// The groups in the order of their first entry.
+QList<Group> groups(const QStringList &selection);
+
+// Runs work for each entry: groups side by side, entries of a group in turn. work answers whether
+// the entry counts as handled (task_over grows by one for each). Completes when every job ended.
+QCoro::Task<> runGrouped(QStringList selection, std::function<QCoro::Task<bool>(Entry)> work);
+
+// The first step of every grouped action: the Start line, the start by origin, the End line.
+QCoro::Task<ApiResult> launchStep(Entry entry);
+
+// Removes the containers one after another; answers how many the boxes refused.
+QCoro::Task<int> removeAll(QStringList selection);
+
+// Sets the companion app up in a container and binds it to a phone of this computer.
+QCoro::Task<> autoLogin(QString box, QString fullName);
+
+// The per-container work of the three grouped actions.
+QCoro::Task<bool> bindOne(Entry entry);
+QCoro::Task<bool> installOne(Entry entry, QStringList fileNames);
+QCoro::Task<bool> resetOne(Entry entry, std::function<QCoro::Task<ApiValue<QString>>(qint64 phoneId)> publicAddress);
+
+// Copies the picked files into the served folder under their own (checked) names; answers the
+// names copied.
+QStringList stageFiles(const QStringList &paths);
+
+} // namespace BoxBatch
