@@ -12,6 +12,7 @@
 #include "page/routes/router_view.h"
 #include "page/routes/screen_registry.h"
 #include "page/task/task_screens.h"
+#include "page/platform/platform_page.h"
 #include "shell_screens.h"
 #include "util/service/session.h"
 #include "util/store/database.h"
@@ -56,6 +57,7 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
 
     ShellScreens::registerAll();
     registerTaskScreens(ScreenRegistry::instance()); // device task queues
+    registerPlatformScreens(ScreenRegistry::instance()); // platform device pages
     RouteBox::Frames frames;
     frames.createLaunch = [](BranchContainer *container) { return new Launch(container); };
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };

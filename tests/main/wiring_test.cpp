@@ -44,7 +44,7 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     EXPECT_TRUE(missing.isEmpty()) << "not installed: " << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(Navigation::router()->location(), QStringLiteral("/wbox/login"));
     // The branches' screens are registered by the same start-up, not only by their own tests.
-    for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage"})
+    for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage", "BrowserFacebookPage", "BrowserWhastAppPage"})
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
 
     view.reset();
