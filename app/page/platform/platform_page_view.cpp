@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -84,8 +85,11 @@ public:
         row->addWidget(new Badge(glyph, QString(), Theme::Primary, 36, this));
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto *title = new QLabel(S::text(QString::fromLatin1(tile.title)), this);
+        auto *title = new QLabel(this);
         enlarge(title, 14, true);
+        const QString titleText = S::text(QString::fromLatin1(tile.title));
+        title->setText(title->fontMetrics().elidedText(titleText, Qt::ElideRight, 330));
+        title->setToolTip(titleText);
         texts->addWidget(title);
         auto *description = elided(S::text(QString::fromLatin1(tile.description)), 330, this);
         description->setObjectName(QStringLiteral("Muted"));
@@ -99,6 +103,18 @@ public:
             row->addWidget(new Chip(S::filter(), Green, Theme::Row, this));
         for (QWidget *child : findChildren<QWidget *>())
             child->setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    // A card: white, with a thin border, the row colour under the pointer.
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Theme::Line);
+        painter.setBrush(underMouse() ? Theme::Row : QColor(Qt::white));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     }
 };
 

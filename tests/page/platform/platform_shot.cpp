@@ -44,7 +44,7 @@ TEST_F(PlatformShot, Save)
         const char *file;
     };
     const QList<Shot> shots = {{301, 2, "Facebook one", "platform_facebook"},
-                               {305, 5, "TikTok one", "platform_tiktok"},
+                               {304, 5, "TikTok one", "platform_tiktok"},
                                {302, 1, "WhatsApp one", "platform_whatsapp"}};
     for (const Shot &s : shots) {
         BrowserModel device;
