@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTest>
 
 using namespace ApiTest;
 using namespace std::chrono_literals;
@@ -457,6 +458,47 @@ TEST_F(PlatformPageTest, AccountSyncReportsEitherFailure)
         if (r.path == apiPath(QStringLiteral("/task/deze/browser_add")))
             queued << bodyOf(r).toObject().value(QStringLiteral("task_name")).toString();
     EXPECT_EQ(queued.value(queued.size() - 1), QStringLiteral("DEZE_TWITTER_SYNC_ACCOUNT"));
+}
+
+TEST_F(PlatformPageTest, RefreshDelayAndWaitingCountAskTheBackEnd)
+{
+    BrowserModel d = device(301, 2, QStringLiteral("b-301"));
+    d.index = 7;
+    d.name = QStringLiteral("Old name");
+    d.proxyId = 5;
+    store(d);
+    open("BrowserFacebookPage", 301);
+
+    // Refresh reads the device again and keeps its place in the list.
+    page->action(QStringLiteral("settingFresh"))->click();
+    EXPECT_TRUE(waitUntil([&] {
+        const auto stored = DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("301"));
+        return stored && stored->name == QStringLiteral("Facebook one");
+    }));
+    const auto refreshed = *DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("301"));
+    EXPECT_EQ(refreshed.index, 7);
+    EXPECT_EQ(count(QStringLiteral("/robot_browser_op/info/301")), 1);
+
+    // The delay chip: an offline device is only told about; an online one is asked to measure.
+    d = refreshed;
+    d.proxyId = 5;
+    store(d);
+    ASSERT_TRUE(waitUntil([&] { return page->delayChip() != nullptr; }));
+    QTest::mouseClick(page->delayChip(), Qt::LeftButton);
+    EXPECT_TRUE(toasted(S::deviceDisonline()));
+    EXPECT_EQ(count(QStringLiteral("/robot_browser_op/send_task_to_robot")), 0);
+    d.isOnline = true;
+    store(d);
+    ASSERT_TRUE(waitUntil([&] { return page->startStopButton()->objectName() == QStringLiteral("stop"); }));
+    QTest::mouseClick(page->delayChip(), Qt::LeftButton);
+    EXPECT_TRUE(toasted(S::b98()));
+    EXPECT_TRUE(waitUntil([&] { return count(QStringLiteral("/robot_browser_op/send_task_to_robot")) == 1; }));
+
+    // The waiting count asks for the device's waiting tasks and shows what comes back.
+    auto *count = qobject_cast<QAbstractButton *>(page->waitingLabel()->parentWidget());
+    ASSERT_NE(count, nullptr);
+    count->click();
+    EXPECT_TRUE(waitUntil([&] { return answered(QStringLiteral("/task/browser_dmt/301/desc")); }));
 }
 
 TEST_F(PlatformPageTest, DeleteAsksThenEmptiesThePage)

@@ -10,6 +10,7 @@
 #include "util/config/deployment.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 
 using namespace HallTest;
@@ -149,6 +150,55 @@ TEST_F(PlatformTiles, EveryTileOfEveryPageDoesWhatItsRowSays)
                 break;
             }
         }
+    }
+}
+
+TEST_F(PlatformTiles, HeaderButtonsAndMenuGoUnderTheDevice)
+{
+    struct Case
+    {
+        qint64 target;
+        const char *key; // a header action, or a menu value
+        const char *location;
+    };
+    const QList<Case> cases = {
+        {2, "facebookGroup2", "/browser/42/facebook_group"},
+        {2, "facebookGroupChat", "/browser/42/facebook_group_chat"},
+        {2, "facebookFriend", "/browser/42/facebook_friends"},
+        {2, "Marketplace", "/browser/42/facebook_marketplace"},
+        {2, "posts", "/browser/42/facebook_post"},
+        {2, "homepage", "/browser/42/facebook_page"},
+        {2, "setting", "/browser/42/config"},
+        {1, "addressBook", "/browser/42/contacts"},
+        {14, "importContact", "/browser/42/contact/import"},
+        {8, "task", "/browser/42/browser_deze_tasks"},
+        {8, "setting", "/browser/42/config"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " of target " + std::to_string(c.target));
+        BrowserModel device;
+        device.id = 42;
+        device.uuid = QStringLiteral("p-42");
+        device.target = c.target;
+        device.name = QStringLiteral("Device 42");
+        device.market = true;
+        DBUtil::instance->browser->putRecord(QStringLiteral("42"), device);
+        router->go(QStringLiteral("/browser_info"));
+        PlatformPage *page = showDevice(42);
+        ASSERT_NE(page, nullptr);
+        if (QAbstractButton *button = page->action(QString::fromLatin1(c.key))) {
+            button->click();
+        } else {
+            bool found = false;
+            for (QAction *a : page->menuActions())
+                if (a->data().toString() == QLatin1String(c.key)) {
+                    a->trigger();
+                    found = true;
+                }
+            ASSERT_TRUE(found);
+        }
+        EXPECT_TRUE(waitUntil([&] { return router->location() == QString::fromLatin1(c.location); }))
+            << router->location().toStdString();
     }
 }
 
