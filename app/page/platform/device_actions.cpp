@@ -152,8 +152,15 @@ QCoro::Task<ApiResult> setBrowserTop(BrowserModel device)
     address.setHost(QStringLiteral("127.0.0.1"));
     address.setPort(int(local->chromePort));
     address.setPath(QStringLiteral("/pid"));
+    if (local->chromePort == 0)
+        co_return ApiResult{false, S::browserLaunched()};
     const LocalAnswer answer = co_await Tools::localGet(address, HelperTimeout);
-    if (!answer.ok || local->chromePort == 0)
+    // The helper answers {"code": 0, "msg": "", "data": "<pid>"} while its browser runs.
+    const QJsonObject reply = QJsonDocument::fromJson(answer.body).object();
+    const QJsonValue pid = reply.value(QStringLiteral("data"));
+    const bool running = answer.ok && reply.value(QStringLiteral("code")).toInt(-1) == 0
+                         && !pid.toVariant().toString().isEmpty() && pid.toVariant().toString() != QLatin1String("0");
+    if (!running)
         co_return ApiResult{false, S::browserLaunched()};
     co_return ApiResult{true, S::success()};
 }
@@ -172,6 +179,8 @@ QCoro::Task<std::optional<ProxyModel>> getProxy(BrowserModel device)
 QCoro::Task<ApiResult> browserChange(qint64 deviceId, qint64 cTime)
 {
     Q_UNUSED(cTime) // the device's info is never answered from the cache
+    if (deviceId == 0)
+        co_return ApiResult{false, QString()};
     const auto read = co_await BrowserApi::apiBrowserInfo(deviceId);
     if (!read.ok || !read.value)
         co_return ApiResult{read.ok && read.value, read.msg};

@@ -229,9 +229,12 @@ QWidget *PlatformPage::buildCard(const BrowserModel &device)
     card->setFrameShape(QFrame::StyledPanel);
     auto *row = new QHBoxLayout(card);
     const bool account = m_spec.header == PlatformPageSpec::Header::Account;
-    if (account)
-        row->addWidget(new Badge(0, device.nick.isEmpty() ? device.name : device.nick, Theme::Muted, 48, card));
-    else
+    if (account) {
+        // The account's picture address; the badge shows its initial until pictures are fetched.
+        auto *avatar = new Badge(0, device.nick.isEmpty() ? device.name : device.nick, Theme::Muted, 48, card);
+        avatar->setToolTip(m_spec.whatsAppAvatar ? DeviceActions::wsAvatarUrl(device) : device.avatar);
+        row->addWidget(avatar);
+    } else
         row->addWidget(new Badge(platformGlyph(device.target), platformName(device.target), Theme::Primary, 48, card));
 
     auto *info = new QVBoxLayout;

@@ -501,6 +501,17 @@ TEST_F(PlatformPageTest, RefreshDelayAndWaitingCountAskTheBackEnd)
     EXPECT_TRUE(waitUntil([&] { return answered(QStringLiteral("/task/browser_dmt/301/desc")); }));
 }
 
+TEST_F(PlatformPageTest, WindowButtonSaysWhenNoBrowserRuns)
+{
+    store(device(301, 3, QStringLiteral("b-301")));
+    FBrowserModelExt::save(profile(QStringLiteral("b-301"), false));
+    open("BrowserInstagramPage", 301);
+    ASSERT_NE(page->action(QStringLiteral("showWindow")), nullptr);
+    page->action(QStringLiteral("showWindow"))->click();
+    EXPECT_TRUE(toasted(S::browserLaunched()));
+    EXPECT_EQ(page->windowModeButton()->text(), S::changeHeadless());
+}
+
 TEST_F(PlatformPageTest, DeleteAsksThenEmptiesThePage)
 {
     store(device(301, 2, QStringLiteral("b-301")));
