@@ -85,11 +85,10 @@ public:
         row->addWidget(new Badge(glyph, QString(), Theme::Primary, 36, this));
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto *title = new QLabel(this);
+        // Titles wrap (two tiles may differ only at their end); descriptions keep one line.
+        auto *title = new QLabel(S::text(QString::fromLatin1(tile.title)), this);
         enlarge(title, 14, true);
-        const QString titleText = S::text(QString::fromLatin1(tile.title));
-        title->setText(title->fontMetrics().elidedText(titleText, Qt::ElideRight, 330));
-        title->setToolTip(titleText);
+        title->setWordWrap(true);
         texts->addWidget(title);
         auto *description = elided(S::text(QString::fromLatin1(tile.description)), 330, this);
         description->setObjectName(QStringLiteral("Muted"));

@@ -45,7 +45,8 @@ TEST_F(PlatformShot, Save)
     };
     const QList<Shot> shots = {{301, 2, "Facebook one", "platform_facebook"},
                                {304, 5, "TikTok one", "platform_tiktok"},
-                               {302, 1, "WhatsApp one", "platform_whatsapp"}};
+                               {302, 1, "WhatsApp one", "platform_whatsapp"},
+                               {306, 6, "Web one", "platform_google"}};
     for (const Shot &s : shots) {
         BrowserModel device;
         device.id = s.id;
@@ -62,6 +63,7 @@ TEST_F(PlatformShot, Save)
         device.market = true;
         device.home = QStringLiteral("https://www.facebook.com/ana.lima");
         device.pubPage = false;
+        device.preProxyId = s.target == 6 ? QStringLiteral("3") : QString();
         DBUtil::instance->browser->putRecord(QString::number(s.id), device);
         Settings::box().put(Topic::browserWatting(s.id), s.target == 2 ? 3 : 0);
         if (s.target == 5) {
