@@ -14,6 +14,7 @@
 #include "page/proxy/proxy_screens.h"
 #include "page/task/task_screens.h"
 #include "page/box/box_screens.h"
+#include "page/platform/platform_page.h"
 #include "shell_screens.h"
 #include "util/service/session.h"
 #include "util/store/database.h"
@@ -60,6 +61,7 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
     registerTaskScreens(ScreenRegistry::instance()); // device task queues
     registerProxyScreens(ScreenRegistry::instance()); // the proxy pool
     registerBoxScreens(ScreenRegistry::instance());  // cloud-phone boxes
+    registerPlatformScreens(ScreenRegistry::instance()); // platform device pages
     RouteBox::Frames frames;
     frames.createLaunch = [](BranchContainer *container) { return new Launch(container); };
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };

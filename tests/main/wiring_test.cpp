@@ -46,6 +46,7 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     EXPECT_EQ(Navigation::router()->location(), QStringLiteral("/wbox/login"));
     // The branches' screens are registered by the same start-up, not only by their own tests.
     for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage", "AndroidMytManager", "AndroidLaunchLog"})
+    for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage", "BrowserFacebookPage", "BrowserWhastAppPage"})
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
     // Cloud-phone boxes: the manager's container orders reach the boxes (a phone this computer
     // does not hold is refused as such, not as "not available").

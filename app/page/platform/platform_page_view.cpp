@@ -1,0 +1,406 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The widgets of the device page, built anew from the device's record at each change.
+#include "device_actions.h"
+#include "platform_page.h"
+#include "platform_page_state.h"
+#include "platform_widgets.h"
+
+#include "generated/l10n.h"
+#include "page/routes/navigation.h"
+#include "page/routes/screen_registry.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+#include "websocket/device_watting.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace PlatformWidgets;
+
+namespace {
+
+const QColor Green = Theme::Online;
+const QColor Grey = Theme::Offline;
+
+QString under(qint64 id, const char *segment)
+{
+    return QStringLiteral("/browser/%1/%2").arg(id).arg(QLatin1String(segment));
+}
+
+QLabel *elided(const QString &text, int width, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
+    label->setToolTip(text);
+    return label;
+}
+
+void enlarge(QWidget *widget, int pixels, bool bold)
+{
+    QFont f = widget->font();
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    widget->setFont(f);
+}
+
+QWidget *glyphLabel(char32_t glyph, const QColor &color, const QString &tip, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(14), glyph, 16, color, label->devicePixelRatioF()));
+    label->setToolTip(tip);
+    return label;
+}
+
+// A tile: its badge, its title and description, its kind's chip; a button as a whole.
+class TileButton : public QPushButton
+{
+public:
+    TileButton(const PlatformTile &tile, QWidget *parent)
+        : QPushButton(parent)
+    {
+        setFlat(true);
+        setCursor(Qt::PointingHandCursor);
+        setMinimumHeight(64);
+        setAccessibleName(S::text(QString::fromLatin1(tile.title)));
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(10, 6, 10, 6);
+        const char32_t glyph = tile.chip == PlatformTile::Batch        ? Glyph::Robot
+                               : tile.chip == PlatformTile::Collection ? Glyph::Search
+                               : tile.chip == PlatformTile::Filter     ? Glyph::Filter
+                                                                       : Glyph::Book;
+        row->addWidget(new Badge(glyph, QString(), Theme::Primary, 36, this));
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        // Titles wrap (two tiles may differ only at their end); descriptions keep one line.
+        auto *title = new QLabel(S::text(QString::fromLatin1(tile.title)), this);
+        enlarge(title, 14, true);
+        title->setWordWrap(true);
+        texts->addWidget(title);
+        auto *description = elided(S::text(QString::fromLatin1(tile.description)), 330, this);
+        description->setObjectName(QStringLiteral("Muted"));
+        texts->addWidget(description);
+        row->addLayout(texts, 1);
+        if (tile.chip == PlatformTile::Batch)
+            row->addWidget(new Chip(S::robots(), Qt::white, Qt::black, this));
+        else if (tile.chip == PlatformTile::Collection)
+            row->addWidget(new Chip(S::fetch(), Theme::Primary, Theme::Row, this));
+        else if (tile.chip == PlatformTile::Filter)
+            row->addWidget(new Chip(S::filter(), Green, Theme::Row, this));
+        for (QWidget *child : findChildren<QWidget *>())
+            child->setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_Hover);
+    }
+
+protected:
+    // A card: white, with a thin border, the row colour under the pointer.
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Theme::Line);
+        painter.setBrush(underMouse() ? Theme::Row : QColor(Qt::white));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+};
+
+} // namespace
+
+QWidget *PlatformPage::buildEmpty()
+{
+    auto *empty = new QWidget;
+    auto *column = new QVBoxLayout(empty);
+    column->addStretch();
+    auto *leaf = new QLabel(empty);
+    leaf->setFixedSize(120, 120);
+    leaf->setPixmap(QPixmap(QStringLiteral(":/assets/img/leaf.png")));
+    leaf->setScaledContents(true);
+    column->addWidget(leaf, 0, Qt::AlignHCenter);
+    auto *text = new QLabel(S::selectOneItem(), empty);
+    text->setObjectName(QStringLiteral("EmptyText"));
+    column->addWidget(text, 0, Qt::AlignHCenter);
+    column->addStretch();
+    return empty;
+}
+
+QWidget *PlatformPage::buildBody(const BrowserModel &device)
+{
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(12, 8, 12, 8);
+    column->addWidget(buildHeaderBar(device));
+    column->addWidget(buildCard(device));
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(buildLiveColumn(device), 1);
+    columns->addWidget(buildTiles());
+    column->addLayout(columns, 1);
+    refreshWaiting();
+    refreshProxyText();
+    return body;
+}
+
+void PlatformPage::addAction(QWidget *bar, char32_t glyph, const QString &key, const QString &text,
+                             std::function<void()> tap)
+{
+    QAbstractButton *button = textButton(glyph, text, bar);
+    button->setObjectName(key);
+    connect(button, &QAbstractButton::clicked, this, [tap = std::move(tap)] { tap(); });
+    bar->layout()->addWidget(button);
+    m_actions.insert(key, button);
+    m_actionOrder << key;
+}
+
+QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
+{
+    auto *bar = new QWidget;
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    if (m_spec.header == PlatformPageSpec::Header::Account)
+        row->addWidget(new Badge(platformGlyph(device.target), platformName(device.target), Theme::Primary, 24, bar));
+    auto *title = new QLabel(device.name, bar);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    row->addWidget(title);
+    row->addStretch();
+
+    const auto profile = m_state->profile();
+    if (profile && !profile->headless)
+        addAction(bar, Glyph::Window, QStringLiteral("showWindow"), S::showWindow(), [this] { windowTop(); });
+    auto addPageButtons = [&] {
+        for (const PlatformPageSpec::Button &b : m_spec.buttons) {
+            if (b.shown && !b.shown(device))
+                continue;
+            const QString key = QString::fromLatin1(b.label);
+            const QString text = b.fixedLabel ? key : S::text(key);
+            const QString location = under(m_id, b.segment);
+            addAction(bar, Glyph::File, key, text, [location] { Navigation::go(location); });
+        }
+    };
+    if (!m_spec.buttonsAfterTask)
+        addPageButtons();
+    if (m_spec.sync != PlatformPageSpec::Sync::None)
+        addAction(bar, Glyph::Sync, QStringLiteral("syncAccount"), S::syncAccount(), [this] { syncAccount(); });
+    addAction(bar, Glyph::Tasks, QStringLiteral("task"), S::task(),
+              [this] { Navigation::go(under(m_id, "browser_deze_tasks")); });
+    if (m_spec.buttonsAfterTask)
+        addPageButtons();
+    addAction(bar, Glyph::Cog, QStringLiteral("setting"), S::setting(), [this] { openSetting(); });
+    addAction(bar, Glyph::Refresh, QStringLiteral("settingFresh"), S::settingFresh(), [this] { refreshDevice(); });
+
+    auto *more = new QToolButton(bar);
+    more->setObjectName(QStringLiteral("more"));
+    more->setIcon(Icons::faIcon(Glyph::Ellipsis, 16, Theme::Icon));
+    more->setAutoRaise(true);
+    more->setPopupMode(QToolButton::InstantPopup);
+    auto *popup = new QMenu(more);
+    auto entry = [&](const char *value, const QString &text) {
+        QAction *a = popup->addAction(text);
+        a->setData(QString::fromLatin1(value));
+        connect(a, &QAction::triggered, this, [this, value] { menu(QString::fromLatin1(value)); });
+        m_menu << a;
+    };
+    if (m_spec.facebook)
+        entry("homepage", S::fbpage());
+    entry("cleanFinger", S::resetFinger());
+    if (m_spec.facebook)
+        entry("relogin", S::relogin2());
+    entry("delete", S::delete_());
+    more->setMenu(popup);
+    row->addWidget(more);
+    return bar;
+}
+
+QWidget *PlatformPage::buildCard(const BrowserModel &device)
+{
+    auto *card = new QFrame;
+    card->setFrameShape(QFrame::StyledPanel);
+    auto *row = new QHBoxLayout(card);
+    const bool account = m_spec.header == PlatformPageSpec::Header::Account;
+    if (account) {
+        // The account's picture address; the badge shows its initial until pictures are fetched.
+        auto *avatar = new Badge(0, device.nick.isEmpty() ? device.name : device.nick, Theme::Muted, 48, card);
+        avatar->setToolTip(m_spec.whatsAppAvatar ? DeviceActions::wsAvatarUrl(device) : device.avatar);
+        row->addWidget(avatar);
+    } else
+        row->addWidget(new Badge(platformGlyph(device.target), platformName(device.target), Theme::Primary, 48, card));
+
+    auto *info = new QVBoxLayout;
+    auto *first = new QHBoxLayout;
+    if (account) {
+        if (!device.nick.isEmpty()) {
+            QLabel *nick = elided(device.nick, 180, card);
+            enlarge(nick, 15, true);
+            first->addWidget(nick);
+        }
+    } else {
+        QLabel *name = elided(device.name, 180, card);
+        enlarge(name, 22, true);
+        first->addWidget(name);
+    }
+    first->addWidget(new Chip(QString::number(device.index), Theme::Text, Theme::Line, card));
+    if (device.proxyId != 0) {
+        if (m_spec.preset && !device.preProxyId.isEmpty()) {
+            auto *preset = new Chip(QStringLiteral("PRESET"), Qt::white, Green, card);
+            preset->setObjectName(QStringLiteral("preset"));
+            m_delay = preset;
+        } else {
+            auto *delay = new Chip(QStringLiteral("%1 ms").arg(device.proxyDelay), Qt::white, Green, card);
+            delay->setObjectName(QStringLiteral("delay"));
+            delay->setCursor(Qt::PointingHandCursor);
+            connect(delay, &Chip::clicked, this, [this] {
+                if (const auto d = m_state->device())
+                    Tools::showInfoToast(DeviceActions::refreshDelay(*d), {.context = this});
+            });
+            m_delay = delay;
+        }
+        first->addWidget(m_delay);
+        m_proxyLabel = new QLabel(card);
+        first->addWidget(m_proxyLabel);
+    }
+    first->addStretch();
+    info->addLayout(first);
+    info->addWidget(buildSecondLine(device));
+    row->addLayout(info, 1);
+
+    auto *switchBox = new QHBoxLayout;
+    switchBox->addWidget(new QLabel(S::taskTurn(), card));
+    m_taskSwitch = new QCheckBox(card);
+    m_taskSwitch->setObjectName(QStringLiteral("taskRun"));
+    m_taskSwitch->setChecked(device.taskRun);
+    connect(m_taskSwitch, &QCheckBox::clicked, this, [this](bool on) { switchTaskRun(on); });
+    switchBox->addWidget(m_taskSwitch);
+    row->addLayout(switchBox);
+    row->addStretch();
+
+    auto *startStop = new QToolButton(card);
+    startStop->setObjectName(device.isOnline ? QStringLiteral("stop") : QStringLiteral("start"));
+    startStop->setIcon(device.isOnline ? Icons::faIcon(Glyph::Stop, 28, Theme::Danger)
+                                       : Icons::faIcon(Glyph::Play, 28, Green));
+    startStop->setIconSize({36, 36});
+    startStop->setAutoRaise(true);
+    startStop->setCursor(Qt::PointingHandCursor);
+    startStop->setToolTip(device.isOnline ? S::ctsp() : S::ctst());
+    connect(startStop, &QToolButton::clicked, this, [this] { startOrStop(); });
+    m_startStop = startStop;
+    row->addWidget(startStop);
+    return card;
+}
+
+QWidget *PlatformPage::buildSecondLine(const BrowserModel &device)
+{
+    auto *line = new QWidget;
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    if (m_spec.facebook && !device.home.isEmpty()) {
+        auto *home = new QToolButton(line);
+        home->setObjectName(QStringLiteral("copyHome"));
+        home->setIcon(Icons::faIcon(Glyph::Home, 14, Green));
+        home->setAutoRaise(true);
+        home->setToolTip(S::copyMainPage());
+        const QString address = device.home;
+        connect(home, &QToolButton::clicked, this, [this, address] {
+            QGuiApplication::clipboard()->setText(address);
+            Tools::showOkToast(S::copySuccess(), {.context = this});
+        });
+        m_homeMark = home;
+        row->addWidget(home);
+    }
+    if (const auto host = DeviceActions::host(device))
+        row->addWidget(glyphLabel(Glyph::Desktop, host->online ? Green : QColor(Qt::black), host->name, line));
+    if (m_spec.facebook && device.market)
+        row->addWidget(glyphLabel(Glyph::Store, Green, S::store(), line));
+    row->addWidget(glyphLabel(Glyph::Wifi, device.isOnline ? Green : Grey, QString(), line));
+    if (m_spec.facebook && device.target == 2) {
+        const QString kind = (device.pubPage ? S::publicPage() : S::personPage()) + QStringLiteral("●");
+        row->addWidget(coloured(kind, device.pubPage ? Green : Theme::Text, true, line));
+    }
+    auto *id = coloured(QStringLiteral("ID:%1").arg(device.id), Theme::Text, true, line);
+    row->addWidget(id);
+    auto *waiting = new QPushButton(line);
+    waiting->setFlat(true);
+    waiting->setCursor(Qt::PointingHandCursor);
+    waiting->setToolTip(S::clickFreshRpa());
+    auto *waitingRow = new QHBoxLayout(waiting);
+    waitingRow->setContentsMargins(2, 0, 2, 0);
+    m_waiting = coloured(QString(), Qt::black, true, waiting);
+    m_waiting->setObjectName(QStringLiteral("waiting"));
+    m_waiting->setAttribute(Qt::WA_TransparentForMouseEvents);
+    waitingRow->addWidget(m_waiting);
+    waiting->setMinimumWidth(70);
+    connect(waiting, &QPushButton::clicked, this, [this] { DeviceWatting::browserWattingSync(m_id, 5); });
+    row->addWidget(waiting);
+    QLabel *uuid = elided(device.uuid, 260, line);
+    uuid->setObjectName(QStringLiteral("Muted"));
+    row->addWidget(uuid);
+    row->addStretch();
+    return line;
+}
+
+QWidget *PlatformPage::buildLiveColumn(const BrowserModel &device)
+{
+    auto *live = new QWidget;
+    auto *column = new QVBoxLayout(live);
+    column->setContentsMargins(0, 0, 0, 0);
+    RouteState state;
+    state.arguments.insert(QStringLiteral("deviceId"), device.id);
+    QWidget *remote = ScreenRegistry::instance().build(QStringLiteral("BrowserRemote"), state);
+    remote->setParent(live);
+    remote->setMinimumHeight(260);
+    column->addWidget(remote, 1);
+    if (const auto profile = m_state->profile()) {
+        auto *mode = new QPushButton(profile->headless ? S::changeNoHeadless() : S::changeHeadless(), live);
+        mode->setObjectName(QStringLiteral("Primary"));
+        connect(mode, &QPushButton::clicked, this, [this] { switchWindowMode(); });
+        m_windowMode = mode;
+        column->addWidget(mode, 0, Qt::AlignLeft);
+    }
+    auto *notice = new QFrame(live);
+    notice->setFrameShape(QFrame::StyledPanel);
+    auto *noticeColumn = new QVBoxLayout(notice);
+    auto *head = new QHBoxLayout;
+    head->addWidget(glyphLabel(Glyph::Warning, QColor(0xFF, 0x98, 0x00), QString(), notice));
+    head->addWidget(coloured(S::notice(), Theme::Ink, true, notice));
+    head->addStretch();
+    noticeColumn->addLayout(head);
+    auto *text = new QLabel(S::bwinnotice(), notice);
+    text->setWordWrap(true);
+    noticeColumn->addWidget(text);
+    column->addWidget(notice);
+    return live;
+}
+
+QWidget *PlatformPage::buildTiles()
+{
+    auto *scroll = new QScrollArea;
+    scroll->setFixedWidth(550);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *list = new QWidget;
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 8, 0);
+    column->setSpacing(4);
+    if (m_spec.tiles) {
+        for (int i = 0; i < m_spec.tiles->size(); ++i) {
+            auto *tile = new TileButton(m_spec.tiles->at(i), list);
+            tile->setObjectName(QStringLiteral("tile%1").arg(i + 1));
+            connect(tile, &QPushButton::clicked, this, [this, i] { runTile(i); });
+            column->addWidget(tile);
+            m_tiles << tile;
+        }
+    }
+    column->addStretch();
+    scroll->setWidget(list);
+    return scroll;
+}

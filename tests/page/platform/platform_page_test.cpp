@@ -1,0 +1,528 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "generated/l10n.h"
+#include "model/topic.h"
+#include "page/platform/platform_page.h"
+#include "page/platform/platform_page_state.h"
+#include "util/service/launcher/fbrowser_model_ext.h"
+#include "util/service/launcher/launcher_options.h"
+#include "util/view/confirm_dialog.h"
+#include "util/view/popup_dialog.h"
+#include "util/view/toast_pill.h"
+#include "util/view/toast_slot.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace ApiTest;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Records the text of every toast that shows.
+class ToastLog : public QObject
+{
+public:
+    QStringList texts;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *pill = qobject_cast<ToastPill *>(watched))
+                texts << pill->text();
+        return false;
+    }
+};
+
+class PlatformPageTest : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        S::load(S::localeForLang(QStringLiteral("en")));
+        signIn();
+        DBUtil::instance->browser->clear(); // each test stores the devices it shows
+        LauncherOptions o;
+        o.readyTimeout = 300ms;
+        o.proxyReadyTimeout = 300ms;
+        o.controlTimeout = 300ms;
+        Launcher::setOptions(o);
+        qApp->installEventFilter(&toasts);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        PopupDialog::closeAll();
+        page.reset();
+        ToastSlot::instance().resetForTest();
+        Launcher::setOptions({});
+        ApiFixture::TearDown();
+    }
+
+    static BrowserModel device(qint64 id, qint64 target, const QString &uuid)
+    {
+        BrowserModel d;
+        d.id = id;
+        d.uid = 1001;
+        d.uuid = uuid;
+        d.target = target;
+        d.name = QStringLiteral("Device %1").arg(id);
+        d.taskRun = false;
+        return d;
+    }
+    static void store(const BrowserModel &d) { DBUtil::instance->browser->putRecord(QString::number(d.id), d); }
+    static FBrowserModel profile(const QString &uuid, bool headless)
+    {
+        FBrowserModel p;
+        p.uuid = uuid;
+        p.headless = headless;
+        p.proxy = 9;
+        p.preProxy = QStringLiteral("3,4");
+        p.latitude = 1.5;
+        p.longitude = 2.5;
+        p.ipTimezone = QStringLiteral("Europe/Paris");
+        p.ipLang = QStringLiteral("fr");
+        p.fonts = QStringLiteral("Arial");
+        p.fp = 77;
+        return p;
+    }
+
+    PlatformPage *open(const char *screen, qint64 id)
+    {
+        page = std::make_unique<PlatformPage>(*PlatformPages::byScreen(QString::fromLatin1(screen)), id);
+        page->resize(1400, 800);
+        page->show();
+        return page.get();
+    }
+
+    int count(const QString &path) const
+    {
+        int n = 0;
+        for (const Standin::LoggedRequest &r : server->requests())
+            n += r.path == apiPath(path) ? 1 : 0;
+        return n;
+    }
+    std::optional<Standin::LoggedRequest> request(const QString &path) const
+    {
+        for (const Standin::LoggedRequest &r : server->requests())
+            if (r.path == apiPath(path))
+                return r;
+        return std::nullopt;
+    }
+    bool toasted(const QString &text) { return waitUntil([&] { return toasts.texts.contains(text); }); }
+    void answerYes()
+    {
+        ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page.get()) != nullptr; }));
+        ConfirmDialog::current(page.get())->yesButton()->click();
+    }
+    QAction *menuEntry(const QString &value)
+    {
+        for (QAction *a : page->menuActions())
+            if (a->data().toString() == value)
+                return a;
+        return nullptr;
+    }
+
+    ToastLog toasts;
+    std::unique_ptr<PlatformPage> page;
+};
+
+TEST_F(PlatformPageTest, FollowsTheRecordInAndOutOfTheBox)
+{
+    open("BrowserFacebookPage", 301);
+    EXPECT_FALSE(page->showsDevice());
+    EXPECT_TRUE(page->findChild<QLabel *>(QStringLiteral("EmptyText")));
+    store(device(301, 2, QStringLiteral("b-301")));
+    ASSERT_TRUE(waitUntil([&] { return page->showsDevice(); }));
+    EXPECT_EQ(page->tileButtons().size(), 44);
+    DBUtil::instance->browser->remove(QStringLiteral("301"));
+    EXPECT_TRUE(waitUntil([&] { return !page->showsDevice(); }));
+}
+
+TEST_F(PlatformPageTest, HeaderVariants)
+{
+    struct Case
+    {
+        const char *screen;
+        qint64 target;
+        bool market;
+        bool localWindow; // a launch profile here with a window of its own
+        QStringList actions;
+        QStringList menu;
+    };
+    const QStringList frameMenu = {QStringLiteral("cleanFinger"), QStringLiteral("delete")};
+    const QList<Case> cases = {
+        {"BrowserFacebookPage", 2, true, false,
+         {"facebookGroup2", "facebookGroupChat", "facebookFriend", "Marketplace", "posts", "syncAccount", "task",
+          "setting", "settingFresh"},
+         {"homepage", "cleanFinger", "relogin", "delete"}},
+        {"BrowserFacebookPage", 2, false, false,
+         {"facebookGroup2", "facebookGroupChat", "facebookFriend", "posts", "syncAccount", "task", "setting",
+          "settingFresh"},
+         {"homepage", "cleanFinger", "relogin", "delete"}},
+        {"BrowserWhastAppPage", 1, false, false,
+         {"syncAccount", "task", "addressBook", "importContact", "setting", "settingFresh"}, frameMenu},
+        {"BrowserWhastAppPage", 14, false, true,
+         {"showWindow", "syncAccount", "task", "addressBook", "importContact", "setting", "settingFresh"}, frameMenu},
+        {"BrowserInstagramPage", 3, false, true, {"showWindow", "syncAccount", "task", "setting", "settingFresh"},
+         frameMenu},
+        {"BrowserGooglePage", 6, false, false, {"task", "setting", "settingFresh"}, frameMenu},
+        {"BrowserZaloPage", 16, false, false, {"task", "setting", "settingFresh"}, frameMenu},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screen);
+        BrowserModel d = device(301, c.target, QStringLiteral("b-301"));
+        d.market = c.market;
+        store(d);
+        if (c.localWindow)
+            FBrowserModelExt::save(profile(QStringLiteral("b-301"), false));
+        else
+            DBUtil::instance->fbrowser->remove(QStringLiteral("b-301"));
+        open(c.screen, 301);
+        EXPECT_EQ(page->actionKeys(), c.actions);
+        QStringList menu;
+        for (QAction *a : page->menuActions())
+            menu << a->data().toString();
+        EXPECT_EQ(menu, c.menu);
+        EXPECT_EQ(page->windowModeButton() != nullptr, c.localWindow);
+    }
+}
+
+TEST_F(PlatformPageTest, ProxyBadgeAndWaitingCount)
+{
+    struct Case
+    {
+        const char *screen;
+        qint64 proxy;
+        const char *preProxy;
+        const char *badge; // object name of the badge, null for none
+    };
+    const QList<Case> cases = {
+        {"BrowserGooglePage", 5, "7", "preset"},
+        {"BrowserGooglePage", 5, "", "delay"},
+        {"BrowserAmazonPage", 5, "7", "preset"},
+        {"BrowserInstagramPage", 5, "7", "delay"},
+        {"BrowserGooglePage", 0, "7", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.preProxy);
+        BrowserModel d = device(301, 6, QStringLiteral("b-301"));
+        d.proxyId = c.proxy;
+        d.proxyDelay = 120;
+        d.preProxyId = QString::fromLatin1(c.preProxy);
+        store(d);
+        open(c.screen, 301);
+        if (!c.badge) {
+            EXPECT_EQ(page->delayChip(), nullptr);
+            EXPECT_EQ(page->proxyLabel(), nullptr);
+            continue;
+        }
+        ASSERT_NE(page->delayChip(), nullptr);
+        EXPECT_EQ(page->delayChip()->objectName(), QString::fromLatin1(c.badge));
+        // A proxy the pool does not hold reads "-".
+        EXPECT_TRUE(waitUntil([&] { return page->proxyLabel() && page->proxyLabel()->toolTip() == QStringLiteral("-"); }));
+    }
+
+    EXPECT_EQ(page->waitingLabel()->text(), QStringLiteral("RPA:0"));
+    EXPECT_EQ(page->waitingLabel()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    Settings::box().put(Topic::browserWatting(301), 3);
+    EXPECT_TRUE(waitUntil([&] { return page->waitingLabel()->text() == QStringLiteral("RPA:3"); }));
+    EXPECT_EQ(page->waitingLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+TEST_F(PlatformPageTest, StartIsGuardedAndTellsItsOutcome)
+{
+    BrowserModel d = device(301, 2, QStringLiteral("b-301"));
+    d.taskRun = true;
+    store(d);
+    open("BrowserFacebookPage", 301);
+    page->startStopButton()->click();
+    EXPECT_TRUE(toasted(S::handLaunch()));
+    EXPECT_EQ(count(QStringLiteral("/robot_browser_op/start/b-301")), 0);
+
+    d.taskRun = false;
+    store(d);
+    ASSERT_TRUE(waitUntil([&] { return !page->taskSwitch()->isChecked(); }));
+    // Two quick taps start the device once.
+    page->startStopButton()->click();
+    page->startStopButton()->click();
+    EXPECT_TRUE(toasted(S::success()));
+    EXPECT_EQ(count(QStringLiteral("/robot_browser_op/start/b-301")), 1);
+    EXPECT_FALSE(page->state()->launching());
+
+    // A failed start is shown, not only logged.
+    server->setFault(QStringLiteral("POST /robot_browser_op/start/<uuid>"),
+                     Standin::Fault::envelope(500, QStringLiteral("no computer hosts it")));
+    page->startStopButton()->click();
+    EXPECT_TRUE(toasted(QStringLiteral("no computer hosts it")));
+}
+
+TEST_F(PlatformPageTest, StopSwitchesTaskExecutionOffFirst)
+{
+    BrowserModel d = device(301, 2, QStringLiteral("b-301"));
+    d.isOnline = true;
+    d.taskRun = true;
+    store(d);
+    open("BrowserFacebookPage", 301);
+    server->setFault(QStringLiteral("POST /robot_browser_op/stop/<uuid>"),
+                     Standin::Fault::envelope(500, QStringLiteral("stop refused")));
+    page->startStopButton()->click();
+    EXPECT_TRUE(toasted(QStringLiteral("stop refused")));
+    EXPECT_EQ(count(QStringLiteral("/common/browser/run/301/false")), 1);
+    EXPECT_TRUE(waitUntil([&] { return count(QStringLiteral("/robot_browser_op/disonline/301")) == 1; }));
+}
+
+TEST_F(PlatformPageTest, RefusedTaskSwitchKeepsTheStoredValue)
+{
+    store(device(301, 5, QStringLiteral("b-301")));
+    open("BrowserTiktokPage", 301);
+    server->setFault(QStringLiteral("POST /common/browser/run/<id>/<on>"),
+                     Standin::Fault::envelope(500, QStringLiteral("switch refused")));
+    page->taskSwitch()->click();
+    EXPECT_TRUE(toasted(QStringLiteral("switch refused")));
+    EXPECT_TRUE(waitUntil([&] { return page->taskSwitch() && !page->taskSwitch()->isChecked(); }));
+    EXPECT_FALSE(DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("301"))->taskRun);
+}
+
+TEST_F(PlatformPageTest, WindowModeRelaunchSharesTheLaunchingFlag)
+{
+    // A helper that takes the stop request and never answers holds the relaunch in its stop.
+    QTcpServer silentHelper;
+    ASSERT_TRUE(silentHelper.listen(QHostAddress::LocalHost));
+    store(device(301, 3, QStringLiteral("b-301")));
+    FBrowserModel local = profile(QStringLiteral("b-301"), true);
+    local.chromePort = silentHelper.serverPort();
+    FBrowserModelExt::save(local);
+    open("BrowserInstagramPage", 301);
+    ASSERT_NE(page->windowModeButton(), nullptr);
+    EXPECT_EQ(page->windowModeButton()->text(), S::changeNoHeadless());
+    EXPECT_EQ(page->action(QStringLiteral("showWindow")), nullptr);
+
+    page->windowModeButton()->click();
+    EXPECT_FALSE(FBrowserModelExt::profile(QStringLiteral("b-301"))->headless);
+    ASSERT_TRUE(page->state()->launching());
+    // A start tapped meanwhile does not launch the profile a second time, nor does a second switch.
+    page->startStopButton()->click();
+    page->windowModeButton()->click();
+    EXPECT_FALSE(FBrowserModelExt::profile(QStringLiteral("b-301"))->headless);
+    ASSERT_TRUE(waitUntil([&] { return !page->state()->launching(); }, 20s));
+    // The relaunch has no browser to start here: its failure is told once.
+    EXPECT_TRUE(waitUntil([&] { return toasts.texts.size() == 1; }));
+    MvTest::spin(100ms);
+    EXPECT_EQ(toasts.texts.size(), 1) << toasts.texts.join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(PlatformPageTest, LocalResetDeletesOnlyTheProfileFolder)
+{
+    store(device(301, 5, QStringLiteral("b-301")));
+    FBrowserModelExt::save(profile(QStringLiteral("b-301"), true));
+    const QDir media(Tools::mediaPath());
+    ASSERT_TRUE(media.mkpath(QStringLiteral("b-301/Default")));
+    ASSERT_TRUE(media.mkpath(QStringLiteral("b-3010")));
+    open("BrowserTiktokPage", 301);
+    menuEntry(QStringLiteral("cleanFinger"))->trigger();
+    answerYes();
+    EXPECT_TRUE(toasted(S::success()));
+    EXPECT_FALSE(media.exists(QStringLiteral("b-301")));
+    EXPECT_TRUE(media.exists(QStringLiteral("b-3010")));
+    const FBrowserModel reset = *FBrowserModelExt::profile(QStringLiteral("b-301"));
+    EXPECT_EQ(reset.proxy, 0);
+    EXPECT_EQ(reset.fp, 0);
+    EXPECT_EQ(reset.latitude, 0);
+    EXPECT_TRUE(reset.preProxy.isEmpty());
+    EXPECT_TRUE(reset.fonts.isEmpty());
+    EXPECT_TRUE(reset.ipTimezone.isEmpty());
+    EXPECT_TRUE(reset.headless);
+    EXPECT_EQ(count(QStringLiteral("/robot_browser_op/device_clean/301")), 0);
+}
+
+TEST_F(PlatformPageTest, LocalResetRefusesAProfileIdThatIsNotAFolderName)
+{
+    store(device(301, 5, QStringLiteral("..")));
+    // The launcher never stores such a profile; a box written otherwise may hold one.
+    DBUtil::instance->fbrowser->putRecord(QStringLiteral(".."), profile(QStringLiteral(".."), true));
+    const QDir media(Tools::mediaPath());
+    ASSERT_TRUE(media.mkpath(QStringLiteral("kept")));
+    open("BrowserTiktokPage", 301);
+    menuEntry(QStringLiteral("cleanFinger"))->trigger();
+    answerYes();
+    MvTest::spin(300ms);
+    EXPECT_FALSE(toasts.texts.contains(S::success()));
+    EXPECT_TRUE(media.exists(QStringLiteral("kept")));
+    EXPECT_TRUE(media.exists());
+}
+
+TEST_F(PlatformPageTest, LocalResetRefusesAFolderThatLeadsElsewhere)
+{
+    MvTest::TempFolder outside;
+    QFile precious(QDir(outside.path()).filePath(QStringLiteral("precious.txt")));
+    ASSERT_TRUE(precious.open(QIODevice::WriteOnly));
+    precious.close();
+    ASSERT_TRUE(QDir().mkpath(Tools::mediaPath()));
+    ASSERT_TRUE(QFile::link(outside.path(), QDir(Tools::mediaPath()).filePath(QStringLiteral("b-301"))));
+    store(device(301, 5, QStringLiteral("b-301")));
+    FBrowserModelExt::save(profile(QStringLiteral("b-301"), true));
+    open("BrowserTiktokPage", 301);
+    menuEntry(QStringLiteral("cleanFinger"))->trigger();
+    answerYes();
+    EXPECT_TRUE(toasted(S::deviceNotLocal()));
+    EXPECT_TRUE(precious.exists());
+    EXPECT_EQ(FBrowserModelExt::profile(QStringLiteral("b-301"))->fp, 77);
+}
+
+TEST_F(PlatformPageTest, ResetOfADeviceHostedElsewhereDoesNothing)
+{
+    store(device(301, 12, QStringLiteral("b-301")));
+    open("BrowserVkPage", 301);
+    menuEntry(QStringLiteral("cleanFinger"))->trigger();
+    answerYes();
+    MvTest::spin(200ms);
+    EXPECT_TRUE(toasts.texts.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("/robot_browser_op/device_clean/301")), 0);
+}
+
+TEST_F(PlatformPageTest, FacebookResetRunsOnTheBackEnd)
+{
+    store(device(301, 2, QStringLiteral("b-301")));
+    FBrowserModelExt::save(profile(QStringLiteral("b-301"), true));
+    open("BrowserFacebookPage", 301);
+    menuEntry(QStringLiteral("cleanFinger"))->trigger();
+    answerYes();
+    EXPECT_TRUE(toasted(S::success()));
+    EXPECT_EQ(count(QStringLiteral("/robot_browser_op/device_clean/301")), 1);
+    EXPECT_EQ(FBrowserModelExt::profile(QStringLiteral("b-301"))->fp, 77);
+}
+
+TEST_F(PlatformPageTest, ReloginIsAskedAndStopsWhenTheCleanFails)
+{
+    BrowserModel d = device(301, 2, QStringLiteral("b-301"));
+    store(d);
+    open("BrowserFacebookPage", 301);
+    // Without login data nothing is asked or sent.
+    menuEntry(QStringLiteral("relogin"))->trigger();
+    MvTest::spin(100ms);
+    EXPECT_EQ(ConfirmDialog::current(page.get()), nullptr);
+
+    d.login = QStringLiteral("100|secret|2fa");
+    store(d);
+    ASSERT_TRUE(waitUntil([&] { return menuEntry(QStringLiteral("relogin")) != nullptr; }));
+    server->setFault(QStringLiteral("POST /robot_browser_op/device_clean/<id>"),
+                     Standin::Fault::envelope(500, QStringLiteral("clean refused")));
+    menuEntry(QStringLiteral("relogin"))->trigger();
+    answerYes();
+    EXPECT_TRUE(toasted(QStringLiteral("clean refused")));
+    EXPECT_EQ(count(QStringLiteral("/task/deze/browser_add")), 0);
+
+    server->clearFaults();
+    menuEntry(QStringLiteral("relogin"))->trigger();
+    answerYes();
+    EXPECT_TRUE(toasted(S::c11()));
+    const auto queued = request(QStringLiteral("/task/deze/browser_add"));
+    ASSERT_TRUE(queued);
+    const QJsonObject body = bodyOf(*queued).toObject();
+    EXPECT_EQ(body.value(QStringLiteral("task_name")).toString(), QStringLiteral("DEZE_FACEBOOK_LOGIN"));
+    EXPECT_EQ(QJsonDocument::fromJson(body.value(QStringLiteral("config")).toString().toUtf8()).object(),
+              (QJsonObject{{QStringLiteral("meta"), QStringLiteral("100|secret|2fa")}}));
+}
+
+TEST_F(PlatformPageTest, AccountSyncReportsEitherFailure)
+{
+    store(device(302, 1, QStringLiteral("b-302")));
+    open("BrowserWhastAppPage", 302);
+    auto fault = Standin::Fault::envelope(500, QStringLiteral("queue full"));
+    fault.times = 1;
+    server->setFault(QStringLiteral("POST /task/deze/browser_add"), fault);
+    page->action(QStringLiteral("syncAccount"))->click();
+    EXPECT_TRUE(toasted(QStringLiteral("queue full")));
+    EXPECT_EQ(count(QStringLiteral("/task/deze/browser_add")), 2);
+
+    // The other platforms queue the sync of their own platform.
+    store(device(301, 9, QStringLiteral("b-301")));
+    open("BrowserTwitterPage", 301);
+    page->action(QStringLiteral("syncAccount"))->click();
+    EXPECT_TRUE(toasted(S::c11()));
+    QStringList queued;
+    for (const Standin::LoggedRequest &r : server->requests())
+        if (r.path == apiPath(QStringLiteral("/task/deze/browser_add")))
+            queued << bodyOf(r).toObject().value(QStringLiteral("task_name")).toString();
+    EXPECT_EQ(queued.value(queued.size() - 1), QStringLiteral("DEZE_TWITTER_SYNC_ACCOUNT"));
+}
+
+TEST_F(PlatformPageTest, RefreshDelayAndWaitingCountAskTheBackEnd)
+{
+    BrowserModel d = device(301, 2, QStringLiteral("b-301"));
+    d.index = 7;
+    d.name = QStringLiteral("Old name");
+    d.proxyId = 5;
+    store(d);
+    open("BrowserFacebookPage", 301);
+
+    // Refresh reads the device again and keeps its place in the list.
+    page->action(QStringLiteral("settingFresh"))->click();
+    EXPECT_TRUE(waitUntil([&] {
+        const auto stored = DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("301"));
+        return stored && stored->name == QStringLiteral("Facebook one");
+    }));
+    const auto refreshed = *DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("301"));
+    EXPECT_EQ(refreshed.index, 7);
+    EXPECT_EQ(count(QStringLiteral("/robot_browser_op/info/301")), 1);
+
+    // The delay chip: an offline device is only told about; an online one is asked to measure.
+    d = refreshed;
+    d.proxyId = 5;
+    store(d);
+    ASSERT_TRUE(waitUntil([&] { return page->delayChip() != nullptr; }));
+    QTest::mouseClick(page->delayChip(), Qt::LeftButton);
+    EXPECT_TRUE(toasted(S::deviceDisonline()));
+    EXPECT_EQ(count(QStringLiteral("/robot_browser_op/send_task_to_robot")), 0);
+    d.isOnline = true;
+    store(d);
+    ASSERT_TRUE(waitUntil([&] { return page->startStopButton()->objectName() == QStringLiteral("stop"); }));
+    QTest::mouseClick(page->delayChip(), Qt::LeftButton);
+    EXPECT_TRUE(toasted(S::b98()));
+    EXPECT_TRUE(waitUntil([&] { return count(QStringLiteral("/robot_browser_op/send_task_to_robot")) == 1; }));
+
+    // The waiting count asks for the device's waiting tasks and shows what comes back.
+    auto *count = qobject_cast<QAbstractButton *>(page->waitingLabel()->parentWidget());
+    ASSERT_NE(count, nullptr);
+    count->click();
+    EXPECT_TRUE(waitUntil([&] { return answered(QStringLiteral("/task/browser_dmt/301/desc")); }));
+}
+
+TEST_F(PlatformPageTest, WindowButtonSaysWhenNoBrowserRuns)
+{
+    store(device(301, 3, QStringLiteral("b-301")));
+    FBrowserModelExt::save(profile(QStringLiteral("b-301"), false));
+    open("BrowserInstagramPage", 301);
+    ASSERT_NE(page->action(QStringLiteral("showWindow")), nullptr);
+    page->action(QStringLiteral("showWindow"))->click();
+    EXPECT_TRUE(toasted(S::browserLaunched()));
+    EXPECT_EQ(page->windowModeButton()->text(), S::changeHeadless());
+}
+
+TEST_F(PlatformPageTest, DeleteAsksThenEmptiesThePage)
+{
+    store(device(301, 2, QStringLiteral("b-301")));
+    Settings::browserDeviceSaveSel.set(301);
+    open("BrowserFacebookPage", 301);
+    menuEntry(QStringLiteral("delete"))->trigger();
+    answerYes();
+    EXPECT_TRUE(toasted(S::success()));
+    EXPECT_EQ(count(QStringLiteral("/robot_browser_op/delete")), 1);
+    EXPECT_TRUE(waitUntil([&] { return !page->showsDevice(); }));
+    EXPECT_EQ(Settings::browserDeviceSaveSel.get(), 0);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Not a test: opens the Facebook, TikTok and WhatsApp pages of demo devices in the application's
+// window against the stand-in, and saves a picture of each into the folder in MV_SHOT_DIR
+// (default: the working folder). MV_SHOT_LANG picks the language. Run it on a display.
+#include "hall_fixture.h"
+
+#include "main/app_root.h"
+
+#include "model/browser_model.h"
+#include "model/topic.h"
+#include "page/platform/platform_page.h"
+#include "page/routes/screen_registry.h"
+#include "util/service/launcher/fbrowser_model_ext.h"
+#include "util/store/settings.h"
+#include "util/view/theme.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+
+class PlatformShot : public HallTest::HallFixture
+{
+};
+
+TEST_F(PlatformShot, Save)
+{
+    Theme::apply(*qApp);
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
+    registerPlatformScreens(ScreenRegistry::instance());
+    openHall();
+    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+
+    struct Shot
+    {
+        qint64 id;
+        qint64 target;
+        const char *name;
+        const char *file;
+    };
+    const QList<Shot> shots = {{301, 2, "Facebook one", "platform_facebook"},
+                               {304, 5, "TikTok one", "platform_tiktok"},
+                               {302, 1, "WhatsApp one", "platform_whatsapp"},
+                               {306, 6, "Web one", "platform_google"}};
+    for (const Shot &s : shots) {
+        BrowserModel device;
+        device.id = s.id;
+        device.uid = 1001;
+        device.uuid = QStringLiteral("b-%1").arg(s.id);
+        device.target = s.target;
+        device.name = QString::fromLatin1(s.name);
+        device.nick = s.target == 2 ? QStringLiteral("Ana Lima") : QStringLiteral("shop.daily");
+        device.index = s.id - 300;
+        device.proxyId = 7;
+        device.proxyDelay = 182;
+        device.isOnline = s.target != 5;
+        device.taskRun = s.target == 2;
+        device.market = true;
+        device.home = QStringLiteral("https://www.facebook.com/ana.lima");
+        device.pubPage = false;
+        device.preProxyId = s.target == 6 ? QStringLiteral("3") : QString();
+        DBUtil::instance->browser->putRecord(QString::number(s.id), device);
+        Settings::box().put(Topic::browserWatting(s.id), s.target == 2 ? 3 : 0);
+        if (s.target == 5) {
+            FBrowserModel profile;
+            profile.uuid = device.uuid;
+            profile.headless = true;
+            FBrowserModelExt::save(profile);
+        }
+        router->go(QStringLiteral("/browser/%1").arg(s.id));
+        MvTest::spin(std::chrono::milliseconds(900));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(s.file), suffix))));
+    }
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "hall_fixture.h"
+
+#include "page/platform/platform_page.h"
+#include "page/platform/platform_page_state.h"
+#include "page/routes/device_records.h"
+#include "page/routes/placeholder_page.h"
+#include "page/routes/screen_registry.h"
+#include "util/config/deployment.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+
+using namespace HallTest;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The target code each page is chosen for, and what the pages are known to hold.
+struct PageCase
+{
+    const char *screen;
+    qint64 target;
+    int tiles;
+    int batch;
+    int collection;
+    int filter;
+};
+
+const QList<PageCase> &pages()
+{
+    static const QList<PageCase> cases = {
+        {"BrowserWhastAppPage", 1, 9, 4, 2, 1},  {"BrowserWhastAppPage", 14, 9, 4, 2, 1},
+        {"BrowserFacebookPage", 2, 44, 28, 12, 4}, {"BrowserInstagramPage", 3, 21, 12, 6, 3},
+        {"BrowserLinkedInPage", 4, 6, 3, 3, 0},  {"BrowserTiktokPage", 5, 25, 14, 8, 3},
+        {"BrowserGooglePage", 6, 11, 4, 6, 1},   {"BrowserYoutubePage", 7, 15, 10, 5, 0},
+        {"BrowserRedditPage", 8, 15, 9, 5, 1},   {"BrowserTwitterPage", 9, 14, 8, 4, 2},
+        {"BrowserThreadsPage", 11, 6, 3, 1, 2},  {"BrowserVkPage", 12, 13, 7, 4, 2},
+        {"BrowserPinterestPage", 15, 8, 5, 3, 0}, {"BrowserZaloPage", 16, 9, 4, 4, 1},
+        {"BrowserAmazonPage", 17, 9, 4, 4, 1},
+    };
+    return cases;
+}
+
+class PlatformTiles : public HallFixture
+{
+protected:
+    void SetUp() override
+    {
+        HallFixture::SetUp();
+        registerPlatformScreens(ScreenRegistry::instance());
+        openHall();
+        DBUtil::instance->browser->clear();
+    }
+
+    PlatformPage *showDevice(qint64 id)
+    {
+        router->go(QStringLiteral("/browser/%1").arg(id));
+        PlatformPage *found = nullptr;
+        waitUntil([&] {
+            for (PlatformPage *p : view->findChildren<PlatformPage *>())
+                if (p->isVisible() && p->state()->deviceId() == id)
+                    found = p;
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    static PlaceholderPage *placeholderIn(QWidget *screen) { return qobject_cast<PlaceholderPage *>(screen); }
+    static QString details(QWidget *screen)
+    {
+        QStringList texts;
+        for (QLabel *label : screen->findChildren<QLabel *>())
+            texts << label->text();
+        return texts.join(QLatin1Char('\n'));
+    }
+};
+
+TEST_F(PlatformTiles, EveryTileOfEveryPageDoesWhatItsRowSays)
+{
+    qint64 id = 900;
+    for (const PageCase &c : pages()) {
+        ++id;
+        SCOPED_TRACE(std::string(c.screen) + " target " + std::to_string(c.target));
+        BrowserModel device;
+        device.id = id;
+        device.uuid = QStringLiteral("p-%1").arg(id);
+        device.target = c.target;
+        device.name = QString::fromLatin1(c.screen);
+        device.taskRun = false;
+        DBUtil::instance->browser->putRecord(QString::number(id), device);
+        ASSERT_EQ(DeviceRecords::browserPage(c.target), QString::fromLatin1(c.screen));
+
+        PlatformPage *page = showDevice(id);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->spec().screen, QString::fromLatin1(c.screen));
+        const QList<PlatformTile> &tiles = *page->spec().tiles;
+        ASSERT_EQ(page->tileButtons().size(), c.tiles);
+        int batch = 0, collection = 0, filter = 0;
+        for (const PlatformTile &t : tiles) {
+            batch += t.chip == PlatformTile::Batch;
+            collection += t.chip == PlatformTile::Collection;
+            filter += t.chip == PlatformTile::Filter;
+        }
+        EXPECT_EQ(batch, c.batch);
+        EXPECT_EQ(collection, c.collection);
+        EXPECT_EQ(filter, c.filter);
+
+        for (int i = 0; i < tiles.size(); ++i) {
+            const TileTap tap = tiles.at(i).tap;
+            SCOPED_TRACE("tile " + std::to_string(i + 1) + " " + tiles.at(i).title);
+            page = showDevice(id);
+            ASSERT_NE(page, nullptr);
+            page->tileButtons().at(i)->click();
+            switch (tap.kind) {
+            case TileTap::Go:
+            case TileTap::Push: {
+                const QString expected = tap.kind == TileTap::Go ? QString::fromLatin1(tap.target).arg(id)
+                                                                 : QString::fromLatin1(tap.target);
+                EXPECT_TRUE(waitUntil([&] { return router->location() == expected; })) << router->location().toStdString();
+                break;
+            }
+            case TileTap::Open: {
+                QWidget *opened = nullptr;
+                ASSERT_TRUE(waitUntil([&] { return (opened = page->openedScreen()) != nullptr; }));
+                ASSERT_NE(placeholderIn(opened), nullptr);
+                EXPECT_EQ(placeholderIn(opened)->screen(), QString::fromLatin1(tap.target));
+                const QString text = details(opened);
+                EXPECT_TRUE(text.contains(QStringLiteral("cmd = ") + QString::fromLatin1(tap.command)))
+                    << text.toStdString();
+                if (tap.platform) {
+                    EXPECT_TRUE(text.contains(QStringLiteral("target = %1").arg(tap.platform)));
+                }
+                if (tap.link) {
+                    EXPECT_TRUE(text.contains(QStringLiteral("link = ") + QString::fromLatin1(tap.link)));
+                }
+                page->closeOpened();
+                EXPECT_TRUE(waitUntil([&] { return page->openedScreen() == nullptr; }));
+                break;
+            }
+            case TileTap::NoFunction:
+                EXPECT_TRUE(waitUntil([&] { return toastText() == S::funTest(); }));
+                EXPECT_EQ(router->location(), QStringLiteral("/browser/%1").arg(id));
+                break;
+            case TileTap::Article:
+                ASSERT_FALSE(links->opened.isEmpty());
+                EXPECT_EQ(links->opened.last(), Deployment::current().webHost + QString::fromLatin1(tap.target));
+                break;
+            }
+        }
+    }
+}
+
+TEST_F(PlatformTiles, HeaderButtonsAndMenuGoUnderTheDevice)
+{
+    struct Case
+    {
+        qint64 target;
+        const char *key; // a header action, or a menu value
+        const char *location;
+    };
+    const QList<Case> cases = {
+        {2, "facebookGroup2", "/browser/42/facebook_group"},
+        {2, "facebookGroupChat", "/browser/42/facebook_group_chat"},
+        {2, "facebookFriend", "/browser/42/facebook_friends"},
+        {2, "Marketplace", "/browser/42/facebook_marketplace"},
+        {2, "posts", "/browser/42/facebook_post"},
+        {2, "homepage", "/browser/42/facebook_page"},
+        {2, "setting", "/browser/42/config"},
+        {1, "addressBook", "/browser/42/contacts"},
+        {14, "importContact", "/browser/42/contact/import"},
+        {8, "task", "/browser/42/browser_deze_tasks"},
+        {8, "setting", "/browser/42/config"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " of target " + std::to_string(c.target));
+        BrowserModel device;
+        device.id = 42;
+        device.uuid = QStringLiteral("p-42");
+        device.target = c.target;
+        device.name = QStringLiteral("Device 42");
+        device.market = true;
+        DBUtil::instance->browser->putRecord(QStringLiteral("42"), device);
+        router->go(QStringLiteral("/browser_info"));
+        PlatformPage *page = showDevice(42);
+        ASSERT_NE(page, nullptr);
+        if (QAbstractButton *button = page->action(QString::fromLatin1(c.key))) {
+            button->click();
+        } else {
+            bool found = false;
+            for (QAction *a : page->menuActions())
+                if (a->data().toString() == QLatin1String(c.key)) {
+                    a->trigger();
+                    found = true;
+                }
+            ASSERT_TRUE(found);
+        }
+        EXPECT_TRUE(waitUntil([&] { return router->location() == QString::fromLatin1(c.location); }))
+            << router->location().toStdString();
+    }
+}
+
+// A few rows checked against the page descriptions, not against the tables themselves.
+TEST_F(PlatformTiles, KnownRowsOfTheTables)
+{
+    auto tile = [](const char *screen, int number) {
+        return PlatformPages::byScreen(QString::fromLatin1(screen))->tiles->at(number - 1).tap;
+    };
+    EXPECT_STREQ(tile("BrowserFacebookPage", 3).target, "/browser/%1/facebook_group_member");
+    EXPECT_STREQ(tile("BrowserFacebookPage", 33).target, "/browser/%1/facebook_user_id_url");
+    EXPECT_STREQ(tile("BrowserFacebookPage", 16).target, "/robot/facebook");
+    EXPECT_STREQ(tile("BrowserFacebookPage", 19).target, "BrowserBetchHostSimpleSplitPage");
+    EXPECT_STREQ(tile("BrowserFacebookPage", 38).target, "BrowserBetchAddFriendPage");
+    EXPECT_STREQ(tile("BrowserFacebookPage", 38).command, "DEZE_FACEBOOK_ADD_FRIENDS");
+    EXPECT_EQ(tile("BrowserFacebookPage", 4).platform, 2);
+    EXPECT_STREQ(tile("BrowserLinkedInPage", 6).command, "DEZE_LINKEDIN_THUMB");
+    EXPECT_STREQ(tile("BrowserGooglePage", 9).target, "/global_search");
+    EXPECT_EQ(tile("BrowserGooglePage", 9).kind, TileTap::Push);
+    EXPECT_EQ(tile("BrowserThreadsPage", 3).kind, TileTap::NoFunction);
+    EXPECT_EQ(tile("BrowserTwitterPage", 14).kind, TileTap::NoFunction);
+    EXPECT_STREQ(tile("BrowserWhastAppPage", 7).target, "/betch/browser/whatsapp_group_invalid");
+    EXPECT_STREQ(tile("BrowserTiktokPage", 11).command, "DEZE_TIKTOK_SYNC_LIVE_COMMENT");
+    EXPECT_STREQ(tile("BrowserVkPage", 10).target, "/robot/vk");
+    EXPECT_STREQ(tile("BrowserYoutubePage", 12).target, "/browser/%1/youtube_user_link");
+    EXPECT_STREQ(tile("BrowserAmazonPage", 9).command, "DEZE_SHOPEE_MESSAGE");
+}
+
+} // namespace
