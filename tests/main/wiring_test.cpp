@@ -46,6 +46,10 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     // The branches' screens are registered by the same start-up, not only by their own tests.
     for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage"})
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
+    // Android phones.
+    for (const char *screen : {"AndroidInfoPage", "AndroidDirPage", "AndroidSettingPage", "AndroidProxyPage"})
+        EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
+    EXPECT_TRUE(ScreenRegistry::instance().containsFrame(QStringLiteral("AndroidBoxPage")));
 
     view.reset();
     DBUtil::resetForTest();
