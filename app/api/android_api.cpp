@@ -167,3 +167,13 @@ QCoro::Task<ApiValue<QString>> apiAndroidCmdTask(RobotSendData data)
 }
 
 } // namespace DeviceApi
+
+namespace BrowserApi {
+
+QCoro::Task<ApiValue<QString>> apiAndroidProxyConfig(qint64 phoneId, qint64 proxyPort, qint64 controlPort)
+{
+    const QString path = Api::path("/proxy/android_proxy", phoneId, proxyPort, controlPort);
+    co_return Api::readValue(co_await ApiBox::instance().get(path), Api::text);
+}
+
+} // namespace BrowserApi

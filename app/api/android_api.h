@@ -82,3 +82,11 @@ QCoro::Task<ApiResult> apiAutoMaintain(QString cmd, qint64 countryId, qint64 day
 QCoro::Task<ApiValue<QString>> apiAndroidCmdTask(RobotSendData data);
 
 } // namespace DeviceApi
+
+namespace BrowserApi {
+
+// The proxy core's configuration (YAML text) for a phone's proxy on this computer, with the proxy
+// port and the control port; never from the cache.
+QCoro::Task<ApiValue<QString>> apiAndroidProxyConfig(qint64 phoneId, qint64 proxyPort, qint64 controlPort);
+
+} // namespace BrowserApi

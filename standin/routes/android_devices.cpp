@@ -261,6 +261,25 @@ void addAndroidDeviceRoutes(Router &r)
         table(c.state, QStringLiteral("android_commands")).append(body);
         return robot(c, id, c.intMember(body, QStringLiteral("cmd")), c.textMember(body, QStringLiteral("data")));
     });
+    // The proxy core's configuration for a phone's proxy, as YAML text.
+    r.api(Get, QStringLiteral("/proxy/android_proxy/<id>/<mixed>/<ctrl>"), Access::Token, [](RouteContext &c) {
+        const QJsonObject *device = phone(c, c.intArg(0));
+        if (!device)
+            return notFound();
+        const qint64 mixed = c.intArg(1);
+        const qint64 control = c.intArg(2);
+        if (mixed < 1 || mixed > 65535 || control < 1 || control > 65535)
+            return Reply::fail(400, QStringLiteral("ports must be 1 to 65535"));
+        return Reply::ok(QStringLiteral("# proxy %1 of phone %2\n"
+                                        "mixed-port: %3\n"
+                                        "external-controller: 127.0.0.1:%4\n"
+                                        "allow-lan: false\n"
+                                        "mode: rule\n")
+                             .arg(device->value(QStringLiteral("proxy_id")).toInteger())
+                             .arg(c.intArg(0))
+                             .arg(mixed)
+                             .arg(control));
+    });
     // The phone's waiting queue tasks: how many there are.
     r.api(Get, QStringLiteral("/task/dmt/<id>/desc"), Access::Token, [](RouteContext &c) {
         const qint64 id = c.intArg(0);
