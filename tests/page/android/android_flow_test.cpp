@@ -234,6 +234,39 @@ TEST_F(AndroidFlow, DownloadPollsWithoutTheCacheUntilTheAddressComes)
     EXPECT_EQ(std::accumulate(waits.begin(), waits.end(), qint64(0)), 1530);
 }
 
+TEST_F(AndroidFlow, UploadAndDownloadGoThroughTheFileStore)
+{
+    Deployment deployment = Deployment::current();
+    deployment.storeHost = server->baseUrl();
+    Deployment::setCurrent(deployment);
+    AndroidDirState dir(401);
+    dir.setSleep([](std::chrono::seconds) -> QCoro::Task<> { co_return; });
+    const QString local = documents.path() + QStringLiteral("/notes.pdf");
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4 notes");
+    file.close();
+    const AndroidNotice uploaded = run(dir.upload(QStringLiteral("/storage/emulated/0/Download"), local));
+    ASSERT_EQ(uploaded.kind, AndroidNotice::Ok) << uploaded.text.toStdString();
+    const QJsonObject push = QJsonDocument::fromJson(commands().last().value(QStringLiteral("data")).toString().toUtf8())
+                                 .object();
+    EXPECT_TRUE(push.isEmpty()); // the last command lists the folder again
+    QJsonObject pushed;
+    for (const QJsonObject &c : commands())
+        if (c.value(QStringLiteral("cmd")).toInteger() == 9)
+            pushed = QJsonDocument::fromJson(c.value(QStringLiteral("data")).toString().toUtf8()).object();
+    EXPECT_EQ(pushed.value(QStringLiteral("path")).toString(), QStringLiteral("/storage/emulated/0/Download/notes.pdf"));
+    EXPECT_EQ(pushed.keys().size(), 3);
+    EXPECT_FALSE(pushed.value(QStringLiteral("url")).toString().isEmpty());
+
+    const QString saved = documents.path() + QStringLiteral("/readme copy.txt");
+    const AndroidNotice downloaded = run(dir.download({false, QStringLiteral("/storage/emulated/0/readme.txt"), {}}, saved));
+    EXPECT_EQ(downloaded.kind, AndroidNotice::Ok) << downloaded.text.toStdString();
+    QFile got(saved);
+    ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+    EXPECT_EQ(got.readAll(), QByteArray("content of /storage/emulated/0/readme.txt"));
+}
+
 TEST_F(AndroidFlow, FetchReportsATransferThatFails)
 {
     const AndroidNotice missing = run(androidFetchToFile(server->baseUrl() + QStringLiteral("/store/object/none"),
