@@ -311,6 +311,8 @@ QCoro::Task<> AndroidInfoPage::refreshRecord()
 QCoro::Task<> AndroidInfoPage::deletePhone()
 {
     QPointer<AndroidInfoPage> self(this);
+    // A refused deletion is told even when the dashboard has gone meanwhile: over its window.
+    QPointer<QWidget> window(this->window());
     const bool yes = co_await ConfirmDialog::ask(this, S::notice(), S::deviceDeal(), S::delete_());
     if (!yes || !self)
         co_return;
@@ -319,7 +321,7 @@ QCoro::Task<> AndroidInfoPage::deletePhone()
     const ApiResult result = co_await DeviceApi::apiAndroidDel(ids);
     Tools::dismissLoading();
     if (!result.ok) {
-        AndroidNotice{AndroidNotice::Fail, result.msg}.show(self ? static_cast<QWidget *>(self) : nullptr);
+        AndroidNotice{AndroidNotice::Fail, result.msg}.show(self ? static_cast<QWidget *>(self) : window.data());
         co_return;
     }
     Settings::managerDeviceSaveSel.set(0);

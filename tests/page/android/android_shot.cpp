@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// Not a test: opens the phone list with a dashboard, and a phone's file manager, in the
+// Not a test: opens the phone list with a dashboard, a phone's file manager, settings and proxy, in the
 // application's window against the stand-in, and saves a picture of each into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
 #include "hall_fixture.h"
@@ -58,6 +58,14 @@ TEST_F(AndroidShot, Save)
     run(files->state()->list(QStringLiteral("/storage/emulated/0/Download")));
     MvTest::spin(std::chrono::milliseconds(400));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("android_files.png"))));
+
+    router->go(QStringLiteral("/android/403/setting"));
+    MvTest::spin(std::chrono::milliseconds(600));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("android_setting.png"))));
+
+    router->go(QStringLiteral("/android/401/proxy"));
+    MvTest::spin(std::chrono::milliseconds(1600));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("android_proxy.png"))));
 
     router->go(QStringLiteral("/android_info"));
     MvTest::spin(std::chrono::milliseconds(600));
