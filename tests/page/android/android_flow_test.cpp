@@ -112,6 +112,15 @@ TEST_F(AndroidFlow, BatchEntriesCountWhatTheBackEndRefused)
     EXPECT_TRUE(notice.text.contains(QStringLiteral("1/2"))) << notice.text.toStdString();
     EXPECT_TRUE(notice.text.contains(QStringLiteral("label refused")));
     EXPECT_NE(notice.text, S::success());
+
+    // The batch delete: one call, then the box follows the back-end (an answer at most 1 s old).
+    nowMs += 2000;
+    EXPECT_EQ(run(AndroidBatch::deletePhones({*AndroidSync::phone(402)})), (AndroidNotice{AndroidNotice::Ok, S::success()}));
+    EXPECT_FALSE(AndroidSync::phone(402));
+    EXPECT_EQ(AndroidKeys::androidIds.get(), (QList<qint64>{401, 403}));
+    server->setFault(QStringLiteral("POST /robot_android_op/delete"), Standin::Fault::envelope(500, QStringLiteral("kept")));
+    EXPECT_EQ(run(AndroidBatch::deletePhones({*AndroidSync::phone(401)})), (AndroidNotice{AndroidNotice::Fail, QStringLiteral("kept")}));
+    EXPECT_TRUE(AndroidSync::phone(401));
 }
 
 TEST_F(AndroidFlow, BatchProxiesRotateSkipMissingPhonesAndKeepAppChoices)
