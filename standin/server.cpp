@@ -57,6 +57,7 @@ void addAllRoutes(Router &router)
     addManagerRoutes(router);
     addTaskQueueRoutes(router);
     addBrowserDeviceRoutes(router);
+    addAndroidDeviceRoutes(router);
     addChannelControlRoutes(router);
 }
 

@@ -12,6 +12,7 @@
 #include "page/routes/router_view.h"
 #include "page/routes/screen_registry.h"
 #include "page/proxy/proxy_screens.h"
+#include "page/android/android_screens.h"
 #include "page/task/task_screens.h"
 #include "page/box/box_screens.h"
 #include "page/platform/platform_page.h"
@@ -62,6 +63,7 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
     registerProxyScreens(ScreenRegistry::instance()); // the proxy pool
     registerBoxScreens(ScreenRegistry::instance());  // cloud-phone boxes
     registerPlatformScreens(ScreenRegistry::instance()); // platform device pages
+    registerAndroidScreens(ScreenRegistry::instance()); // Android phones
     RouteBox::Frames frames;
     frames.createLaunch = [](BranchContainer *container) { return new Launch(container); };
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };

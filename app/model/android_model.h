@@ -3,12 +3,13 @@
 #pragma once
 
 #include "record.h"
+#include "select_model.h"
 
 #include <QString>
 
 // The back-end's record of one Android phone (or cloud-phone container); kept in the box `android`
 // under its id. Box fields 2 and 16 to 29 are unused: the numbering is the stored format's.
-struct AndroidModel
+struct AndroidModel : SelectModel
 {
     qint64 id = 0;
     qint64 uid = 0;

@@ -52,6 +52,10 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     // does not hold is refused as such, not as "not available").
     const QJsonObject reply = MvTest::waitTask(ManagerOrders::answer(CsMsgModel{1, 5, QStringLiteral("424242")}));
     EXPECT_EQ(reply.value(QStringLiteral("msg")).toString(), QStringLiteral("not hosted on this computer"));
+    // Android phones.
+    for (const char *screen : {"AndroidInfoPage", "AndroidDirPage", "AndroidSettingPage", "AndroidProxyPage"})
+        EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
+    EXPECT_TRUE(ScreenRegistry::instance().containsFrame(QStringLiteral("AndroidBoxPage")));
 
     view.reset();
     DBUtil::resetForTest();

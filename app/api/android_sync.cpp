@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "android_sync.h"
+
+#include "android_api.h"
+#include "api_box.h"
+#include "api_path.h"
+#include "api_read.h"
+
+#include "model/topic.h"
+#include "util/store/db_util.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace AndroidKeys {
+
+Settings::Key<qint64> watting(qint64 phoneId)
+{
+    return {Topic::androidWatting(phoneId), 0};
+}
+
+} // namespace AndroidKeys
+
+namespace AndroidSync {
+namespace {
+
+Box *androidBox()
+{
+    return DBUtil::instance ? DBUtil::instance->android : nullptr;
+}
+
+} // namespace
+
+std::optional<AndroidModel> phone(qint64 id)
+{
+    Box *box = androidBox();
+    return box ? box->record<AndroidModel>(QString::number(id)) : std::nullopt;
+}
+
+void sortPhones(QList<AndroidModel> &phones)
+{
+    std::stable_sort(phones.begin(), phones.end(), [](const AndroidModel &a, const AndroidModel &b) {
+        if (a.mnum != b.mnum)
+            return a.mnum < b.mnum;
+        return a.name < b.name; // QString compares by UTF-16 code units
+    });
+}
+
+QCoro::Task<ApiResult> syncAllAndroidDevice(qint64 cTime)
+{
+    ApiPage<AndroidModel> answer = co_await DeviceApi::apiAndroidList(cTime);
+    if (!answer.ok)
+        co_return ApiResult{false, answer.msg};
+    sortPhones(answer.list);
+    QList<QPair<QString, QVariant>> entries;
+    QList<qint64> ids;
+    for (const AndroidModel &p : std::as_const(answer.list)) {
+        entries.append({QString::number(p.id), QVariant::fromValue(p)});
+        ids << p.id;
+    }
+    if (Box *box = androidBox())
+        box->replaceAll(entries);
+    if (AndroidKeys::androidIds.get() != ids)
+        AndroidKeys::androidIds.set(ids);
+    co_return ApiResult{true, answer.msg};
+}
+
+QCoro::Task<ApiResult> androidChange(qint64 id, qint64 cTime)
+{
+    const auto answer = co_await DeviceApi::apiAndroidInfo(id, cTime);
+    if (!answer.ok || !answer.value)
+        co_return ApiResult{false, answer.msg};
+    if (Box *box = androidBox())
+        box->putRecord(QString::number(answer.value->id), *answer.value);
+    co_return ApiResult{true, answer.msg};
+}
+
+QCoro::Task<ApiResult> androidWattingSync(qint64 id, qint64 cTime)
+{
+    const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/task/dmt", id, QStringLiteral("desc")), cTime);
+    const auto read = Api::readValue(reply, [](const QJsonValue &data) {
+        if (data.isArray())
+            return qint64(data.toArray().size());
+        return Api::integer(data);
+    });
+    if (!read.ok)
+        co_return ApiResult{false, read.msg};
+    AndroidKeys::watting(id).set(read.value);
+    co_return ApiResult{true, read.msg};
+}
+
+} // namespace AndroidSync

@@ -1,0 +1,354 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "android_box_page.h"
+
+#include "android_list_filter.h"
+#include "android_pickers.h"
+#include "android_phone_card.h"
+#include "android_views.h"
+
+#include "api/android_sync.h"
+#include "page/routes/navigation.h"
+#include "page/task/task_form_pickers.h"
+#include "util/config/device_identity.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace AndroidViews;
+
+namespace {
+
+qint64 signedInCompany()
+{
+    const std::optional<LoginModel> user = Settings::user.find();
+    return user ? user->id : 0;
+}
+
+QColor onlineColour(const QString &filter)
+{
+    if (filter == QLatin1String("Online"))
+        return Theme::Online;
+    if (filter == QLatin1String("All"))
+        return Theme::Primary;
+    return Theme::Danger;
+}
+
+QFrame *line(QWidget *parent)
+{
+    auto *l = new QFrame(parent);
+    l->setFrameShape(QFrame::HLine);
+    l->setForegroundRole(QPalette::Mid);
+    return l;
+}
+
+// A choice of a menu: the value, or none when it was closed without one.
+std::optional<QVariant> choose(QWidget *anchor, const QList<QPair<QString, QVariant>> &entries)
+{
+    QMenu menu(anchor);
+    for (const auto &[text, value] : entries)
+        menu.addAction(text)->setData(value);
+    QAction *picked = menu.exec(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    return picked ? std::optional(picked->data()) : std::nullopt;
+}
+
+} // namespace
+
+AndroidBoxPage::AndroidBoxPage(QWidget *content, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AndroidBoxPage"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *panel = new QWidget(this);
+    panel->setFixedWidth(280);
+    panel->setAutoFillBackground(true);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(p);
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(header());
+    column->addWidget(line(panel));
+    column->addWidget(filterBar());
+    column->addWidget(line(panel));
+    m_list = new QListWidget(panel);
+    m_list->setObjectName(QStringLiteral("AndroidPhoneList"));
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    column->addWidget(m_list, 1);
+    column->addWidget(line(panel));
+    column->addWidget(bottomBar());
+    row->addWidget(panel);
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::VLine);
+    divider->setForegroundRole(QPalette::Mid);
+    row->addWidget(divider);
+    if (content)
+        row->addWidget(content, 1);
+    else
+        row->addStretch(1);
+
+    for (const auto *key : {&AndroidKeys::androidIds})
+        key->listen(this, [this] { rebuildList(); });
+    for (const auto *key : {&AndroidKeys::deviceFilter, &AndroidKeys::sortSel, &AndroidKeys::boxSel})
+        key->listen(this, [this] {
+            refreshFilterBar();
+            rebuildList();
+        });
+    AndroidKeys::labelSel.listen(this, [this] {
+        refreshFilterBar();
+        rebuildList();
+    });
+    Settings::managerDeviceSaveSel.listen(this, [this] { rebuildList(); });
+    Settings::mips.listen(this, [this] { refreshFilterBar(); });
+    refreshFilterBar();
+    rebuildList();
+
+    // The first synchronisation accepts an answer up to 300 s old and is not waited for.
+    [](std::weak_ptr<int>) -> QCoro::Task<> { co_await AndroidSync::syncAllAndroidDevice(300); }(m_alive);
+}
+
+QWidget *AndroidBoxPage::header()
+{
+    auto *bar = new QWidget(this);
+    bar->setFixedHeight(42);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(12, 0, 4, 0);
+    auto *title = new QLabel(S::phone(), bar);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    row->addWidget(title);
+    row->addStretch();
+    row->addWidget(iconButton(
+        0xF021, Theme::Icon, S::settingFresh(), bar, [this] { onRefresh(); }, 15));
+    row->addWidget(iconButton(
+        0xF067, Theme::Icon, S::createAndroid(), bar, [] { Navigation::go(QStringLiteral("/myt_manager/create")); },
+        15));
+    row->addWidget(iconButton(
+        0xF05A, Theme::Icon, QString(), bar, [] { Navigation::go(QStringLiteral("/android_info")); }, 15));
+    return bar;
+}
+
+QWidget *AndroidBoxPage::filterBar()
+{
+    auto *bar = new QWidget(this);
+    bar->setFixedHeight(42);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 0, 6, 0);
+    row->setSpacing(4);
+    m_boxButton = iconButton(
+        0xF233, Theme::Icon, S::selAll(), bar,
+        [this] {
+            QList<QPair<QString, QVariant>> entries{{S::selAll(), QString()}};
+            for (const QVariant &ip : Settings::mips.get())
+                entries.append({ip.toString(), ip.toString()});
+            // Closing the menu without a choice clears the box filter.
+            AndroidKeys::boxSel.set(choose(m_boxButton, entries).value_or(QString()).toString());
+        },
+        15);
+    row->addWidget(m_boxButton);
+    m_search = new QLineEdit(bar);
+    m_search->setObjectName(QStringLiteral("AndroidSearch"));
+    m_search->setPlaceholderText(S::searchDeviceFilter());
+    m_search->setClearButtonEnabled(true);
+    connect(m_search, &QLineEdit::textChanged, this, [this] { rebuildList(); });
+    connect(m_search, &QLineEdit::returnPressed, m_search, &QLineEdit::clearFocus);
+    row->addWidget(m_search, 1);
+    m_onlineChip = new Chip(QString(), Theme::Primary, bar);
+    m_onlineChip->setMaximumWidth(66);
+    m_onlineChip->setCursor(Qt::PointingHandCursor);
+    m_onlineChip->installEventFilter(this);
+    row->addWidget(m_onlineChip);
+    m_seatButton = iconButton(
+        0xF0DC, Theme::Icon, S::all(), bar,
+        [this] {
+            QList<QPair<QString, QVariant>> entries{{S::all(), QStringLiteral("ALL")}};
+            for (int i = 1; i <= 12; ++i)
+                entries.append({QString::number(i), QString::number(i)});
+            if (const auto picked = choose(m_seatButton, entries))
+                AndroidKeys::sortSel.set(picked->toString());
+        },
+        15);
+    row->addWidget(m_seatButton);
+    return bar;
+}
+
+QWidget *AndroidBoxPage::bottomBar()
+{
+    auto *bar = new QWidget(this);
+    bar->setFixedHeight(42);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 0, 6, 0);
+    m_labelButton = iconButton(
+        0xF02B, Theme::Icon, S::label(), bar,
+        [this] {
+            QList<QPair<QString, QVariant>> entries{{S::selAll(), qint64(0)}};
+            if (DBUtil::instance && DBUtil::instance->label)
+                for (const QString &key : DBUtil::instance->label->keys())
+                    entries.append({key, key.toLongLong()});
+            // Closing the menu without a choice clears the label filter.
+            AndroidKeys::labelSel.set(choose(m_labelButton, entries).value_or(qint64(0)).toLongLong());
+        },
+        15);
+    row->addWidget(m_labelButton);
+    row->addStretch();
+    row->addWidget(iconButton(
+        0xF15C, Theme::Icon, S::log(), bar, [] { Navigation::go(QStringLiteral("/sim_launch_log")); }, 15));
+    row->addWidget(iconButton(
+        0xF233, Theme::Icon, S::mytmanager(), bar, [] { Navigation::go(QStringLiteral("/myt_manager")); }, 15));
+    m_batch = new QMenu(this);
+    m_batch->addAction(Icons::faIcon(0xF2B9, 16, Theme::Icon), S::b5(), this, [this] {
+        Navigation::go(QStringLiteral("/android/%1/contact/import").arg(Settings::managerDeviceSaveSel.get()));
+    });
+    m_batch->addAction(Icons::faIcon(0xF233, 16, Theme::Icon), S::betchResetManager(), this,
+                       [this] { batchResetManager(); });
+    m_batch->addAction(Icons::faIcon(0xF0AC, 16, Theme::Icon), S::proxyBetchSet(), this,
+                       [] { Navigation::go(QStringLiteral("/android_proxy_betch_set")); });
+    m_batch->addAction(Icons::faIcon(0xF02B, 16, Theme::Icon), S::betchLabel(), this, [this] { batchLabel(); });
+    m_batch->addAction(Icons::faIcon(0xF1F8, 16, Theme::Danger), S::bdelete(), this, [this] { batchDelete(); });
+    auto *more = iconButton(
+        0xF142, Theme::Icon, S::betchDeal(), bar,
+        [this] { m_batch->exec(mapToGlobal(QPoint(280, height() - 42 - m_batch->sizeHint().height()))); }, 15);
+    row->addWidget(more);
+    return bar;
+}
+
+bool AndroidBoxPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_onlineChip && event->type() == QEvent::MouseButtonRelease) {
+        chooseOnline();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AndroidBoxPage::chooseOnline()
+{
+    m_search->clearFocus();
+    const QList<QPair<QString, QVariant>> entries{{S::all(), QStringLiteral("All")},
+                                                  {S::online(), QStringLiteral("Online")},
+                                                  {S::disonline(), QStringLiteral("Disonline")}};
+    // Closing without a choice keeps the filter as it was.
+    if (const auto picked = choose(m_onlineChip, entries))
+        AndroidKeys::deviceFilter.set(picked->toString());
+}
+
+void AndroidBoxPage::refreshFilterBar()
+{
+    const QString online = AndroidKeys::deviceFilter.get();
+    m_onlineChip->setText(online == QLatin1String("All")      ? S::all()
+                          : online == QLatin1String("Online") ? S::online()
+                                                              : S::disonline());
+    m_onlineChip->setColour(onlineColour(online));
+    const QString seat = AndroidKeys::sortSel.get();
+    m_seatButton->setToolTip(seat == QLatin1String("ALL") ? S::all() : seat);
+    m_seatButton->setIcon(Icons::faIcon(0xF0DC, 15, seat == QLatin1String("ALL") ? Theme::Icon : Theme::Primary));
+    m_boxButton->setIcon(Icons::faIcon(0xF233, 15, AndroidKeys::boxSel.get().isEmpty() ? Theme::Icon : Theme::Primary));
+    m_labelButton->setIcon(Icons::faIcon(0xF02B, 15, AndroidKeys::labelSel.get() == 0 ? Theme::Icon : Theme::Online));
+}
+
+QList<qint64> AndroidBoxPage::listedIds() const
+{
+    return AndroidListFilter::stored(m_search->text()).listed(AndroidKeys::androidIds.get(), AndroidSync::phone);
+}
+
+void AndroidBoxPage::rebuildList()
+{
+    m_list->clear();
+    const qint64 selected = Settings::managerDeviceSaveSel.get();
+    for (const qint64 id : listedIds()) {
+        auto *item = new QListWidgetItem(m_list);
+        item->setSizeHint(QSize(260, 100));
+        item->setData(Qt::UserRole, id);
+        m_list->setItemWidget(item, new AndroidPhoneCard(id, id == selected));
+    }
+}
+
+QCoro::Task<> AndroidBoxPage::onRefresh()
+{
+    QPointer<AndroidBoxPage> self(this);
+    const ApiResult result = co_await AndroidSync::syncAllAndroidDevice(5);
+    if (self && !result.ok)
+        AndroidNotice{AndroidNotice::Fail, result.msg}.show(self);
+}
+
+QCoro::Task<std::optional<QList<AndroidModel>>> AndroidBoxPage::pickPhones()
+{
+    QPointer<AndroidBoxPage> self(this);
+    const auto picked = co_await AndroidPickers::phones(this);
+    if (!self || !picked || picked->isEmpty())
+        co_return std::nullopt;
+    co_return picked;
+}
+
+QCoro::Task<> AndroidBoxPage::batchResetManager()
+{
+    QPointer<AndroidBoxPage> self(this);
+    const auto phones = co_await pickPhones();
+    if (!phones || !self)
+        co_return;
+    const QList<ManagerModel> managers = DBUtil::instance && DBUtil::instance->manager
+                                             ? DBUtil::instance->manager->records<ManagerModel>()
+                                             : QList<ManagerModel>();
+    const auto here = AndroidBatch::hereManager(managers, Tools::getDeviceId(), signedInCompany());
+    if (!here) {
+        AndroidNotice{AndroidNotice::Warn, S::managerNotFound()}.show(this);
+        co_return;
+    }
+    Tools::showLoading({.context = this});
+    const AndroidBatch::Count count = co_await AndroidBatch::resetManager(*phones, *here);
+    Tools::dismissLoading();
+    if (self)
+        count.notice().show(self);
+}
+
+QCoro::Task<> AndroidBoxPage::batchLabel()
+{
+    QPointer<AndroidBoxPage> self(this);
+    const auto phones = co_await pickPhones();
+    if (!phones || !self)
+        co_return;
+    TaskFormPickers::Request request;
+    request.uiType = QStringLiteral("label");
+    request.uid = signedInCompany();
+    request.label = S::label();
+    const auto labels = co_await TaskFormPickers::instance().choose(this, request);
+    if (!self || !labels || labels->isEmpty())
+        co_return;
+    Tools::showLoading({.context = this});
+    const AndroidBatch::Count count = co_await AndroidBatch::setLabel(*phones, labels->first().id.toInteger());
+    Tools::dismissLoading();
+    // Only failures are told: the changed labels show in the list.
+    if (self && count.failed > 0)
+        count.notice().show(self);
+}
+
+QCoro::Task<> AndroidBoxPage::batchDelete()
+{
+    QPointer<AndroidBoxPage> self(this);
+    const auto phones = co_await pickPhones();
+    if (!phones || !self)
+        co_return;
+    Tools::showLoading({.context = this});
+    const AndroidNotice notice = co_await AndroidBatch::deletePhones(*phones);
+    Tools::dismissLoading();
+    if (self)
+        notice.show(self);
+}

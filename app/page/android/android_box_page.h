@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "android_batch.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QToolButton;
+namespace AndroidViews {
+class Chip;
+}
+
+// The shell of the phone branch: the phone list with its filters and batch menu on the left (280
+// wide), the page of the current route on the right.
+class AndroidBoxPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AndroidBoxPage(QWidget *content, QWidget *parent = nullptr);
+
+    // The ids the list shows now.
+    QList<qint64> listedIds() const;
+    QLineEdit *searchField() const { return m_search; }
+    QListWidget *list() const { return m_list; }
+    // The batch menu's entries, as it would open now.
+    QMenu *batchMenu() const { return m_batch; }
+
+    QCoro::Task<> onRefresh();
+    QCoro::Task<> batchResetManager();
+    QCoro::Task<> batchLabel();
+    QCoro::Task<> batchDelete();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void chooseOnline();
+    QWidget *header();
+    QWidget *filterBar();
+    QWidget *bottomBar();
+    void rebuildList();
+    void refreshFilterBar();
+    QCoro::Task<std::optional<QList<AndroidModel>>> pickPhones();
+
+    QLineEdit *m_search = nullptr;
+    AndroidViews::Chip *m_onlineChip = nullptr;
+    QToolButton *m_boxButton = nullptr;
+    QToolButton *m_seatButton = nullptr;
+    QToolButton *m_labelButton = nullptr;
+    QListWidget *m_list = nullptr;
+    QMenu *m_batch = nullptr;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "android_camera_flow.h"
+
+#include <generated/l10n.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <QUuid>
+
+namespace AndroidCamera {
+namespace {
+
+QCoro::Task<AndroidNotice> setSource(AndroidBoxLink &box, AndroidBoxContainer c, QString address, int type)
+{
+    const ApiResult set = co_await box.setCamera(c.ip, c.fname, address, type);
+    if (!set.ok)
+        co_return AndroidNotice{AndroidNotice::Fail, set.msg};
+    co_await box.setCameraRot(c.ip, c.fname);
+    co_return AndroidNotice{AndroidNotice::Ok, S::cameraDesc()};
+}
+
+// A served name nobody can guess, keeping the chosen file's extension.
+QString servedName(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return QUuid::createUuid().toString(QUuid::Id128) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+} // namespace
+
+int cameraType(const QString &source)
+{
+    if (source == QLatin1String("RemoteVideo") || source == QLatin1String("LocalVideo"))
+        return 1;
+    if (source == QLatin1String("WebRTC"))
+        return 2;
+    if (source == QLatin1String("LocalImg") || source == QLatin1String("RemoteImg"))
+        return 3;
+    return 0;
+}
+
+QCoro::Task<AndroidNotice> updateCamera(AndroidModel phone, QString source, Chooser chooser, AndroidBoxLink &box,
+                                        Served served)
+{
+    const int type = cameraType(source);
+    if (type == 0)
+        co_return AndroidNotice{};
+    const ApiValue<QList<AndroidBoxContainer>> listed = co_await box.list(phone.mip);
+    std::optional<AndroidBoxContainer> container;
+    if (listed.ok)
+        for (const AndroidBoxContainer &c : listed.value)
+            if (c.name == phone.name) {
+                container = c;
+                break;
+            }
+    if (!container)
+        co_return AndroidNotice{AndroidNotice::Fail, S::noDevice()};
+
+    if (source == QLatin1String("LocalImg") || source == QLatin1String("LocalVideo")) {
+        const QStringList extensions =
+            type == 1 ? QStringList{QStringLiteral("mp4")}
+                      : QStringList{QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("jpeg")};
+        const std::optional<QString> chosen = co_await chooser.chooseFile(extensions);
+        if (!chosen || chosen->isEmpty())
+            co_return AndroidNotice{};
+        const QString name = servedName(*chosen);
+        QDir().mkpath(served.folder);
+        const QString copy = QDir(served.folder).filePath(name);
+        if (!QFile::copy(*chosen, copy))
+            co_return AndroidNotice{AndroidNotice::Fail, S::fail()};
+        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QString url = served.addressPrefix + QString::fromLatin1(QUrl::toPercentEncoding(name));
+        const ApiResult uploaded = co_await box.upload(container->ip, container->fname, url, RemoteFolder);
+        QFile::remove(copy); // fetched or refused: it is served no longer
+        if (!uploaded.ok)
+            co_return AndroidNotice{AndroidNotice::Fail, uploaded.msg};
+        co_return co_await setSource(box, *container, RemoteFolder + name, type);
+    }
+
+    const QString title = source == QLatin1String("WebRTC") ? QStringLiteral("RTP/UDP ") + S::stream() : S::url();
+    const std::optional<QString> typed = co_await chooser.askText(title);
+    if (!typed || typed->trimmed().isEmpty())
+        co_return AndroidNotice{};
+    co_return co_await setSource(box, *container, typed->trimmed(), type);
+}
+
+} // namespace AndroidCamera

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "android_ext.h"
+
+#include "api/android_api.h"
+#include "api/android_sync.h"
+#include "api/proxy_api.h"
+#include "util/store/db_util.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QPointer>
+#include <QWidget>
+
+void AndroidNotice::show(QWidget *context) const
+{
+    if (kind == None || !context)
+        return;
+    const Tools::ToastOptions options{.context = context};
+    switch (kind) {
+    case Ok:
+        Tools::showOkToast(text, options);
+        break;
+    case Fail:
+        // A failure never reads "Success": an empty message gets the generic failure word.
+        Tools::showFailToast(text.isEmpty() ? S::fail() : text, options);
+        break;
+    case Info:
+        Tools::showInfoToast(text, options);
+        break;
+    case Warn:
+        Tools::showWarnToast(text, options);
+        break;
+    case None:
+        break;
+    }
+}
+
+namespace AndroidExt {
+namespace {
+
+void sendCommand(qint64 phoneId, qint64 cmd)
+{
+    // Not awaited: the reply is not read and a failure is not reported.
+    [](RobotSendData data) -> QCoro::Task<> {
+        co_await DeviceApi::apiAndroidCmdTask(std::move(data));
+    }(RobotSendData{phoneId, cmd, {}, {}});
+}
+
+QCoro::Task<AndroidNotice> afterLaunch(ApiResult result, qint64 phoneId)
+{
+    if (!result.ok)
+        co_return AndroidNotice{AndroidNotice::Fail, result.msg};
+    co_await AndroidSync::androidChange(phoneId, 0);
+    co_return AndroidNotice{AndroidNotice::Ok, result.msg};
+}
+
+} // namespace
+
+Chip listDelayChip(qint64 delay)
+{
+    if (delay == 0)
+        return Chip::Grey;
+    if (delay <= 1000)
+        return Chip::Green;
+    return delay <= 2000 ? Chip::Orange : Chip::Red;
+}
+
+Chip dashboardDelayChip(qint64 delay)
+{
+    return delay == 0 ? Chip::Red : listDelayChip(delay);
+}
+
+QString kindText(const AndroidModel &)
+{
+    return QStringLiteral("Common");
+}
+
+std::optional<ManagerModel> manager(const AndroidModel &phone)
+{
+    if (phone.managerId == 0 || !DBUtil::instance || !DBUtil::instance->manager)
+        return std::nullopt;
+    return DBUtil::instance->manager->record<ManagerModel>(QString::number(phone.managerId));
+}
+
+QCoro::Task<std::optional<ProxyModel>> getProxy(AndroidModel phone)
+{
+    const ApiPage<ProxyModel> pool = co_await ProxyApi::apiProxyList(1, 10000, 600);
+    if (pool.ok)
+        for (const ProxyModel &p : pool.list)
+            if (p.id == phone.proxyId)
+                co_return p;
+    co_return std::nullopt;
+}
+
+QCoro::Task<AndroidNotice> launchAndroid(AndroidModel phone)
+{
+    if (phone.taskRun)
+        co_return AndroidNotice{AndroidNotice::Info, S::handLaunch()};
+    const ApiResult result = co_await DeviceApi::apiAndroidStart(phone.uuid);
+    co_return co_await afterLaunch(result, phone.id);
+}
+
+QCoro::Task<AndroidNotice> stopAndroid(AndroidModel phone)
+{
+    const ApiResult result = co_await DeviceApi::apiAndroidStop(phone.uuid);
+    co_return co_await afterLaunch(result, phone.id);
+}
+
+AndroidNotice delayRequest(const AndroidModel &phone, bool fromList)
+{
+    if (fromList && phone.proxyId == 0)
+        return {AndroidNotice::Info, S::proxyIsClose()};
+    if (!phone.isOnline)
+        return {AndroidNotice::Info, S::deviceDisonline()};
+    sendCommand(phone.id, DeviceApi::RobotCmd::ProxyDelay);
+    return {AndroidNotice::Info, S::b98()};
+}
+
+AndroidNotice syncRequest(const AndroidModel &phone)
+{
+    sendCommand(phone.id, DeviceApi::RobotCmd::Sync);
+    return {AndroidNotice::Info, S::syncLate()};
+}
+
+} // namespace AndroidExt

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/android_model.h"
+#include "model/manager_model.h"
+#include "model/proxy_model.h"
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QWidget;
+
+// What an action on a phone tells the operator: a toast of a kind with its text, or nothing.
+struct AndroidNotice
+{
+    enum Kind {
+        None,
+        Ok,
+        Fail,
+        Info,
+        Warn
+    };
+    Kind kind = None;
+    QString text;
+
+    bool operator==(const AndroidNotice &) const = default;
+    // Shows the toast over context's window; nothing when context is gone.
+    void show(QWidget *context) const;
+};
+
+// The behaviour that belongs to one phone: the views every phone screen shows, the look-up of its
+// proxy, and its start and stop by hand.
+namespace AndroidExt {
+
+enum class Chip {
+    Grey,
+    Green,
+    Orange,
+    Red
+};
+
+// The delay chip of the phone list: 0 grey (not measured), up to 1000 ms (or below 0) green.
+Chip listDelayChip(qint64 delay);
+// The delay chip of the dashboard: 0 red.
+Chip dashboardDelayChip(qint64 delay);
+
+// The kind text; every `target` gives the same.
+QString kindText(const AndroidModel &phone);
+// The computer that hosts the phone's container, from box `manager`; none for a plain phone.
+std::optional<ManagerModel> manager(const AndroidModel &phone);
+
+// The company proxy the phone uses (pool cached 600 s); none when the pool cannot be read.
+QCoro::Task<std::optional<ProxyModel>> getProxy(AndroidModel phone);
+
+// Start by hand: refused while task running is on; on success the record is read again (cache
+// age 0). The caller shows the loading overlay around it.
+QCoro::Task<AndroidNotice> launchAndroid(AndroidModel phone);
+QCoro::Task<AndroidNotice> stopAndroid(AndroidModel phone);
+
+// The delay test of a chip: robot command 76 for an online phone (not awaited); fromList also
+// refuses a phone without a proxy.
+AndroidNotice delayRequest(const AndroidModel &phone, bool fromList);
+// Robot command 63, not awaited.
+AndroidNotice syncRequest(const AndroidModel &phone);
+
+} // namespace AndroidExt

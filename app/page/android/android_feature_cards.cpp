@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "android_feature_cards.h"
+
+using Card = AndroidFeatureCard;
+
+QString AndroidFeatureCard::location(qint64 phoneId) const
+{
+    switch (kind) {
+    case Robot:
+        return QStringLiteral("/robot/") + QLatin1String(screen);
+    case Leads:
+        return QStringLiteral("/android/%1/%2").arg(phoneId).arg(QLatin1String(screen));
+    case Batch:
+        break;
+    }
+    return QLatin1String(screen);
+}
+
+namespace AndroidFeatureCards {
+namespace {
+
+Card batch(const char *title, const char *desc, const char *screen, const char *command)
+{
+    return {title, desc, Card::Robots, Card::Batch, screen, command};
+}
+
+Card robot(const char *platform)
+{
+    return {"tiktokRobot", "tiktokRobotDesc", Card::Robots, Card::Robot, platform, nullptr};
+}
+
+} // namespace
+
+const QList<Platform> &platforms()
+{
+    static const QList<Platform> list{
+        {"tiktok", "tiktok.svg"},     {"instagram", "instagram.svg"}, {"facebook", "facebook.svg"},
+        {"linkedin", "linkedin.svg"}, {"youtube", "youtube.svg"},     {"twitter", "x.svg"},
+        {"reddit", "reddit.svg"},     {"threads", "threads.svg"},     {"vk", "vk.svg"},
+        {"shopee", "shopee.svg"},
+    };
+    return list;
+}
+
+QList<Card> cards(const QString &platform)
+{
+    if (platform == QLatin1String("tiktok"))
+        return {
+            batch("tiktokAutoMarket", "tiktokAutoMarketDesc", "AndroidBetchMessageSinglePage", "DEZE_TIKTOK_MESSAGE"),
+            batch("tiktokCard", "tiktokCardDesc", "AndroidBetchTikTokCardPage", "DEZE_TIKTOK_CARD"),
+            robot("tiktok"),
+            batch("tiktokPublish", "tiktokPublishBetch", "AndroidBetchPostPage", "DEZE_TIKTOK_POST"),
+            batch("tiktokFollow", "tiktokFollowBetch", "AndroidBetchFollowPage", "DEZE_TIKTOK_AUTO_FOLLOW"),
+            batch("tiktokCollect", "tiktokCollectBetch", "AndroidBetchFollowPage", "DEZE_TIKTOK_COLLECT"),
+            batch("tiktokComment", "tiktokCommentBetch", "AndroidBetchCommentPage", "DEZE_TIKTOK_COMMENT"),
+            batch("betchChangeInfo", "betchChangeInfoDesc", "AndroidBetchHostInfoPage", "DEZE_TIKTOK_INFO"),
+            batch("tiktokThumb", "tiktokThumbBetch", "AndroidBetchFollowPage", "DEZE_TIKTOK_HEART"),
+            {"tkFilterSend", "tkFilterSendDesc", Card::Filter, Card::Leads, "tiktok_sendable_user", nullptr},
+        };
+    if (platform == QLatin1String("instagram"))
+        return {
+            batch("tiktokPublish", "tiktokPublishBetch", "AndroidBetchPostPage", "DEZE_INSTAGRAM_POST"),
+            batch("tiktokAutoMarket", "tiktokAutoMarketDesc", "AndroidBetchCommentSinglePage",
+                  "DEZE_INSTAGRAM_HOME_COMMENT"),
+            robot("instagram"),
+            batch("betchChangeInfo", "betchChangeInfoDesc", "AndroidBetchHostInfoPage", "DEZE_INSTAGRAM_INFO"),
+            batch("tiktokFollow", "tiktokFollowBetch", "AndroidBetchFollowPage", "DEZE_INSTAGRAM_FOLLOW"),
+            batch("tiktokThumb", "tiktokThumbBetch", "AndroidBetchFollowPage", "DEZE_INSTAGRAM_THUMB"),
+            batch("tiktokComment", "tiktokCommentBetch", "AndroidBetchCommentPage", "DEZE_INSTAGRAM_COMMENT"),
+        };
+    if (platform == QLatin1String("facebook"))
+        return {
+            robot("facebook"),
+            batch("tiktokPublish", "tiktokPublishBetch", "AndroidBetchPostPage", "DEZE_FACEBOOK_POST"),
+            batch("facebookReel", "reelPostDescBetch", "AndroidBetchPostPage", "DEZE_FACEBOOK_POST_REEL"),
+            batch("feedPostBetchGroup", "feedPostDescBetchGroup", "AndroidBetchGroupPostPositionPage",
+                  "DEZE_FACEBOOK_GROUP_POST"),
+            batch("addFbGroup", "addFbAllGroupBetchDesc", "AndroidBetchHostPage", "DEZE_FACEBOOK_GROUP_ADD"),
+            batch("addFriends", "addFriendsDesc", "AndroidBetchHostPage", "DEZE_FACEBOOK_ADD_FRIENDS"),
+            batch("betchMessage", "betchMessageDesc", "AndroidBetchMessagePage", "DEZE_FACEBOOK_MESSENGER"),
+            batch("autoHomeComment", "autoHomeCommentDesc", "AndroidBetchCommentSinglePage",
+                  "DEZE_FACEBOOK_HOME_COMMENT"),
+        };
+    if (platform == QLatin1String("linkedin"))
+        return {
+            batch("tiktokPublish", "tiktokPublishBetch", "AndroidBetchPostPage", "DEZE_LINKEDIN_POST"),
+            robot("linkedin"),
+        };
+    for (const char *single : {"youtube", "twitter", "threads", "vk", "reddit"})
+        if (platform == QLatin1String(single))
+            return {robot(single)};
+    return {
+        {"shopeeStoreFind", "shopeeStoreFindDesc", Card::Fetch, Card::Leads, "shopee_store_link", nullptr},
+        batch("betchShopeeMessage", "betchShopeeMessageDesc", "AndroidBetchShopeeMessagePage", "DEZE_SHOPEE_MESSAGE"),
+    };
+}
+
+} // namespace AndroidFeatureCards

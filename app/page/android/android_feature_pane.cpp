@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "android_feature_pane.h"
+
+#include "android_views.h"
+
+#include "api/android_sync.h"
+#include "page/routes/navigation.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+
+#include <generated/l10n.h>
+
+#include <QButtonGroup>
+#include <QHash>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+char32_t platformGlyph(const QString &value)
+{
+    static const QHash<QString, char32_t> glyphs{
+        {QStringLiteral("tiktok"), 0xF001},   {QStringLiteral("instagram"), 0xF16D},
+        {QStringLiteral("facebook"), 0xF09A}, {QStringLiteral("linkedin"), 0xF08C},
+        {QStringLiteral("youtube"), 0xF167},  {QStringLiteral("twitter"), 0xF099},
+        {QStringLiteral("reddit"), 0xF1A1},   {QStringLiteral("threads"), 0xF1FA},
+        {QStringLiteral("vk"), 0xF189},
+    };
+    return glyphs.value(value, 0);
+}
+
+QIcon platformIcon(const QString &value, int size)
+{
+    const char32_t glyph = platformGlyph(value);
+    if (glyph == 0)
+        return Icons::faIcon(0xF290, size, Theme::Ink); // the store
+    return Icons::faIcon(glyph, size, Theme::Ink, Icons::FaStyle::Brands);
+}
+
+QWidget *cardRow(const AndroidFeatureCard &card, const QString &platform, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 6, 8, 6);
+    auto *logo = new QLabel(row);
+    logo->setPixmap(platformIcon(platform, 30).pixmap(30, 30));
+    layout->addWidget(logo);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *title = new QLabel(row);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    const QString heading = S::text(QString::fromLatin1(card.title));
+    title->setText(QFontMetrics(bold).elidedText(heading, Qt::ElideRight, 290));
+    title->setToolTip(heading);
+    auto *desc = new QLabel(row);
+    desc->setObjectName(QStringLiteral("Muted"));
+    const QString full = S::text(QString::fromLatin1(card.desc));
+    desc->setText(desc->fontMetrics().elidedText(full, Qt::ElideRight, 290));
+    desc->setToolTip(full);
+    texts->addWidget(title);
+    texts->addWidget(desc);
+    layout->addLayout(texts, 1);
+    QString chip;
+    QColor colour;
+    switch (card.chip) {
+    case AndroidFeatureCard::Robots:
+        chip = S::robots();
+        colour = QColor(Qt::black);
+        break;
+    case AndroidFeatureCard::Fetch:
+        chip = S::fetch();
+        colour = Theme::Primary;
+        break;
+    case AndroidFeatureCard::Filter:
+        chip = S::filter();
+        colour = Theme::Online;
+        break;
+    }
+    layout->addWidget(new AndroidViews::Chip(chip, colour, row));
+    return row;
+}
+
+} // namespace
+
+AndroidFeaturePane::AndroidFeaturePane(qint64 phoneId, std::function<void(const AndroidFeatureCard &)> openBatch,
+                                       QWidget *parent)
+    : QWidget(parent)
+    , m_phone(phoneId)
+    , m_openBatch(std::move(openBatch))
+    , m_platforms(new QButtonGroup(this))
+    , m_cards(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("AndroidFeaturePane"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 8, 8);
+    auto *switchRow = new QHBoxLayout;
+    switchRow->setSpacing(2);
+    int index = 0;
+    for (const AndroidFeatureCards::Platform &p : AndroidFeatureCards::platforms()) {
+        auto *button = new QToolButton(this);
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setIcon(platformIcon(QLatin1String(p.value), 24));
+        button->setIconSize(QSize(24, 24));
+        button->setToolTip(QLatin1String(p.value));
+        button->setProperty("platform", QLatin1String(p.value));
+        m_platforms->addButton(button, index++);
+        switchRow->addWidget(button);
+    }
+    switchRow->addStretch();
+    column->addLayout(switchRow);
+    m_cards->setObjectName(QStringLiteral("AndroidFeatureCards"));
+    m_cards->setFrameShape(QFrame::NoFrame);
+    m_cards->setSelectionMode(QAbstractItemView::NoSelection);
+    column->addWidget(m_cards, 1);
+    connect(m_platforms, &QButtonGroup::idClicked, this,
+            [this](int id) { AndroidKeys::funSel.set(m_platforms->button(id)->property("platform").toString()); });
+    connect(m_cards, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const QList<AndroidFeatureCard> cards = AndroidFeatureCards::cards(AndroidKeys::funSel.get());
+        const int row = m_cards->row(item);
+        if (row >= 0 && row < cards.size())
+            run(cards.at(row));
+    });
+    AndroidKeys::funSel.listen(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void AndroidFeaturePane::rebuild()
+{
+    const QString platform = AndroidKeys::funSel.get();
+    for (QAbstractButton *b : m_platforms->buttons())
+        b->setChecked(b->property("platform").toString() == platform);
+    m_cards->clear();
+    for (const AndroidFeatureCard &card : AndroidFeatureCards::cards(platform)) {
+        auto *item = new QListWidgetItem(m_cards);
+        QWidget *row = cardRow(card, platform, m_cards);
+        item->setSizeHint(QSize(460, 60));
+        m_cards->setItemWidget(item, row);
+    }
+}
+
+void AndroidFeaturePane::run(const AndroidFeatureCard &card)
+{
+    if (card.kind == AndroidFeatureCard::Batch) {
+        if (m_openBatch)
+            m_openBatch(card);
+        return;
+    }
+    Navigation::go(card.location(m_phone));
+}

@@ -1,0 +1,409 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "android_info_page.h"
+
+#include "android_box_link.h"
+#include "android_camera_flow.h"
+#include "android_feature_pane.h"
+#include "android_views.h"
+
+#include "api/android_api.h"
+#include "api/android_sync.h"
+#include "api/im_api.h"
+#include "page/routes/navigation.h"
+#include "page/routes/screen_registry.h"
+#include "util/config/tools_paths.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+#include "util/view/confirm_dialog.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace AndroidViews;
+
+AndroidInfoPage::AndroidInfoPage(qint64 phoneId, QWidget *parent)
+    : QStackedWidget(parent)
+    , m_id(phoneId)
+{
+    setObjectName(QStringLiteral("AndroidInfoPage"));
+    m_placeholder = placeholder(this);
+    addWidget(m_placeholder);
+    build();
+    if (DBUtil::instance && DBUtil::instance->android)
+        DBUtil::instance->android->listen({QString::number(m_id)}, this, [this] { refresh(); });
+    AndroidKeys::watting(m_id).listen(this, [this] { refresh(); });
+    refresh();
+    QTimer::singleShot(300, this, [this] { initProxy(); });
+}
+
+void AndroidInfoPage::build()
+{
+    m_page = new QWidget(this);
+    auto *column = new QVBoxLayout(m_page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_title = new TitleBar(QString(), m_page);
+    const QString base = QStringLiteral("/android/%1").arg(m_id);
+    m_camera = m_title->addAction(S::camera(), 0xF030, [this] {
+        QMenu menu(this);
+        const QStringList labels{S::RemoteVideo(), S::LocalVideo(), QStringLiteral("RTP/UDP ") + S::stream(),
+                                 S::LocalImg(), S::RemoteImg()};
+        for (int i = 0; i < labels.size(); ++i)
+            menu.addAction(labels.at(i))->setData(AndroidCamera::Sources.at(i));
+        if (QAction *picked = menu.exec(m_camera->mapToGlobal(QPoint(0, m_camera->height()))))
+            updateCamera(picked->data().toString());
+    });
+    m_title->addAction(S::task(), 0xF0AE, [base] { Navigation::go(base + QStringLiteral("/deze_tasks")); });
+    m_title->addAction(S::fileManager(), 0xF07C, [base] { Navigation::go(base + QStringLiteral("/file_manager")); });
+    m_title->addAction(S::addressBook(), 0xF2B9, [base] { Navigation::go(base + QStringLiteral("/contacts")); });
+    m_title->addAction(S::proxy(), 0xF0AC, [base] { Navigation::push(base + QStringLiteral("/proxy")); });
+    m_title->addAction(S::reConnect(), 0xF0C1, [this] { goReconnect(); });
+    m_title->addAction(S::setting(), 0xF013, [base] { Navigation::go(base + QStringLiteral("/setting")); });
+    m_title->addAction(S::settingFresh(), 0xF021, [this] { refreshRecord(); });
+    m_title->addAction(
+        S::delete_(), 0xF1F8, [this] { deletePhone(); }, Theme::Danger);
+    column->addWidget(m_title);
+    column->addWidget(header());
+    column->addWidget(body(), 1);
+    addWidget(m_page);
+}
+
+QWidget *AndroidInfoPage::header()
+{
+    auto *card = new QWidget(m_page);
+    card->setAutoFillBackground(true);
+    QPalette p = card->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    card->setPalette(p);
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(16, 10, 16, 10);
+    m_badge = new Badge(56, card);
+    row->addWidget(m_badge);
+    auto *lines = new QVBoxLayout;
+    auto *first = new QHBoxLayout;
+    m_name = new QLabel(card);
+    m_name->setObjectName(QStringLiteral("PageTitle"));
+    m_name->setMaximumWidth(250);
+    first->addWidget(m_name);
+    m_delay = new Chip(QString(), Theme::Danger, card);
+    m_delay->setCursor(Qt::PointingHandCursor);
+    m_delay->setToolTip(S::freshDelay());
+    first->addWidget(m_delay);
+    m_proxyText = new QLabel(card);
+    first->addWidget(m_proxyText);
+    first->addStretch();
+    lines->addLayout(first);
+    auto *second = new QHBoxLayout;
+    m_manager = iconButton(0xF233, Theme::Ink, QString(), card, {}, 18);
+    m_wifi = iconButton(0xF1EB, Theme::Offline, QString(), card, {}, 17);
+    m_waiting = new QToolButton(card);
+    m_waiting->setAutoRaise(true);
+    m_waiting->setToolTip(S::clickFreshRpa());
+    connect(m_waiting, &QToolButton::clicked, this, [this] { AndroidSync::androidWattingSync(m_id, 5); });
+    m_ids = new QLabel(card);
+    m_mip = new QLabel(card);
+    QFont bold = m_mip->font();
+    bold.setBold(true);
+    m_mip->setFont(bold);
+    second->addWidget(m_manager);
+    second->addWidget(m_wifi);
+    second->addWidget(m_waiting);
+    second->addWidget(m_ids);
+    second->addWidget(m_mip);
+    second->addStretch();
+    lines->addLayout(second);
+    row->addLayout(lines, 1);
+    row->addWidget(new QLabel(S::taskTurn(), card));
+    m_taskRun = new QCheckBox(card);
+    m_taskRun->setObjectName(QStringLiteral("AndroidTaskRun"));
+    connect(m_taskRun, &QCheckBox::clicked, this, [this](bool on) {
+        m_taskRun->setChecked(!on); // the switch moves once the change succeeded
+        toggleTaskRun(on);
+    });
+    row->addWidget(m_taskRun);
+    m_startStop = new QToolButton(card);
+    m_startStop->setAutoRaise(true);
+    m_startStop->setIconSize(QSize(36, 36));
+    connect(m_startStop, &QToolButton::clicked, this, [this] { startOrStop(); });
+    row->addWidget(m_startStop);
+    m_delay->installEventFilter(this);
+    return card;
+}
+
+QWidget *AndroidInfoPage::body()
+{
+    auto *box = new QWidget(m_page);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    RouteState remote;
+    remote.arguments.insert(QStringLiteral("deviceId"), m_id);
+    QWidget *screen = ScreenRegistry::instance().contains(QStringLiteral("RemoteAndroid"))
+                          ? ScreenRegistry::instance().build(QStringLiteral("RemoteAndroid"), remote)
+                          : new QWidget(box);
+    row->addWidget(screen, 1);
+    auto *divider = new QFrame(box);
+    divider->setFrameShape(QFrame::VLine);
+    divider->setForegroundRole(QPalette::Mid);
+    divider->setFixedHeight(600);
+    row->addWidget(divider, 0, Qt::AlignTop);
+    m_features = new AndroidFeaturePane(
+        m_id,
+        [this](const AndroidFeatureCard &card) {
+            RouteState state;
+            state.arguments.insert(QStringLiteral("cmd"), QLatin1String(card.command));
+            push(ScreenRegistry::instance().build(QLatin1String(card.screen), state),
+                 S::text(QString::fromLatin1(card.title)));
+        },
+        box);
+    m_features->setFixedWidth(500);
+    row->addWidget(m_features);
+    return box;
+}
+
+void AndroidInfoPage::push(QWidget *page, const QString &title)
+{
+    auto *frame = new QWidget(this);
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new TitleBar(title, frame);
+    bar->addAction(S::back(), 0xF060, [this, frame] {
+        removeWidget(frame);
+        frame->deleteLater();
+    });
+    column->addWidget(bar);
+    column->addWidget(page, 1);
+    addWidget(frame);
+    setCurrentWidget(frame);
+}
+
+bool AndroidInfoPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_delay && event->type() == QEvent::MouseButtonRelease) {
+        if (const auto phone = AndroidSync::phone(m_id))
+            AndroidExt::delayRequest(*phone, false).show(this);
+        return true;
+    }
+    return QStackedWidget::eventFilter(watched, event);
+}
+
+void AndroidInfoPage::refresh()
+{
+    const std::optional<AndroidModel> phone = AndroidSync::phone(m_id);
+    const qint64 waiting = AndroidKeys::watting(m_id).get();
+    m_view = AndroidDashboardView::of(phone, waiting);
+    if (m_view.placeholder) {
+        setCurrentWidget(m_placeholder);
+        return;
+    }
+    if (currentWidget() == m_placeholder)
+        setCurrentWidget(m_page);
+    m_title->title()->setText(phone->name);
+    m_camera->setVisible(m_view.cameraMenu);
+    m_badge->set(m_view.badge, Icons::faIcon(m_view.phoneIcon ? 0xF10B : 0xF233, 24, Qt::white), Theme::Primary);
+    m_name->setText(m_name->fontMetrics().elidedText(phone->name, Qt::ElideRight, 250));
+    m_delay->setVisible(m_view.delayChip);
+    m_delay->setText(m_view.delayText);
+    m_delay->setColour(chipColour(m_view.chip));
+    m_proxyText->setVisible(m_view.delayChip);
+    m_proxyText->setText(androidProxyText(m_proxy));
+    const auto manager = AndroidExt::manager(*phone);
+    m_manager->setVisible(manager.has_value());
+    if (manager) {
+        m_manager->setIcon(Icons::faIcon(0xF233, 18, manager->isOnline ? Theme::Online : QColor(Qt::black)));
+        m_manager->setToolTip(manager->host);
+    }
+    m_wifi->setIcon(Icons::faIcon(0xF1EB, 17, m_view.wifiGreen ? Theme::Online : Theme::Offline));
+    m_waiting->setText(QStringLiteral("RPA:%1").arg(waiting));
+    QPalette wp = m_waiting->palette();
+    wp.setColor(QPalette::ButtonText, m_view.waitingRed ? Theme::Danger : QColor(Qt::black));
+    m_waiting->setPalette(wp);
+    m_ids->setText(QStringLiteral("ID:%1  %2").arg(phone->id).arg(phone->uuid));
+    m_mip->setVisible(m_view.boxAddress);
+    m_mip->setText(phone->mip);
+    m_taskRun->setChecked(m_view.switchOn);
+    m_startStop->setVisible(m_view.startStop);
+    m_startStop->setIcon(m_view.stopButton ? Icons::faIcon(0xF04D, 36, Theme::Danger)
+                                           : Icons::faIcon(0xF04B, 36, Theme::Online));
+    m_startStop->setToolTip(m_view.stopButton ? S::ctsp() : S::ctst());
+}
+
+QCoro::Task<> AndroidInfoPage::initProxy()
+{
+    const auto phone = AndroidSync::phone(m_id);
+    if (!phone)
+        co_return;
+    QPointer<AndroidInfoPage> self(this);
+    const std::optional<ProxyModel> proxy = co_await AndroidExt::getProxy(*phone);
+    if (!self)
+        co_return;
+    m_proxy = proxy;
+    refresh();
+}
+
+QCoro::Task<> AndroidInfoPage::toggleTaskRun(bool on)
+{
+    QPointer<AndroidInfoPage> self(this);
+    const ApiResult result = co_await ImApi::apiAndroidTaskRunToggle(m_id, on);
+    if (!self)
+        co_return;
+    if (!result.ok)
+        AndroidNotice{AndroidNotice::Fail, result.msg}.show(this);
+    refresh();
+}
+
+QCoro::Task<> AndroidInfoPage::startOrStop()
+{
+    const auto phone = AndroidSync::phone(m_id);
+    if (!phone)
+        co_return;
+    QPointer<AndroidInfoPage> self(this);
+    if (!phone->isOnline) {
+        if (!phone->taskRun)
+            Tools::showLoading({.context = this});
+        const AndroidNotice notice = co_await AndroidExt::launchAndroid(*phone);
+        if (!phone->taskRun)
+            Tools::dismissLoading();
+        if (self)
+            notice.show(self);
+        co_return;
+    }
+    co_await ImApi::apiAndroidTaskRunToggle(m_id, false);
+    if (!self)
+        co_return;
+    Tools::showLoading({.context = this});
+    const AndroidNotice notice = co_await AndroidExt::stopAndroid(*phone);
+    Tools::dismissLoading();
+    if (self)
+        notice.show(self);
+}
+
+QCoro::Task<> AndroidInfoPage::goReconnect()
+{
+    QPointer<AndroidInfoPage> self(this);
+    Tools::showLoading({.context = this});
+    const ApiResult result = co_await DeviceApi::apiReconnection(m_id);
+    Tools::dismissLoading();
+    if (self)
+        AndroidNotice{result.ok ? AndroidNotice::Ok : AndroidNotice::Fail, result.msg}.show(self);
+}
+
+QCoro::Task<> AndroidInfoPage::refreshRecord()
+{
+    Tools::showLoading({.context = this});
+    co_await AndroidSync::androidChange(m_id, 5);
+    Tools::dismissLoading();
+}
+
+QCoro::Task<> AndroidInfoPage::deletePhone()
+{
+    QPointer<AndroidInfoPage> self(this);
+    // A refused deletion is told even when the dashboard has gone meanwhile: over its window.
+    QPointer<QWidget> window(this->window());
+    const bool yes = co_await ConfirmDialog::ask(this, S::notice(), S::deviceDeal(), S::delete_());
+    if (!yes || !self)
+        co_return;
+    Tools::showLoading({.context = this});
+    const QList<qint64> ids{m_id};
+    const ApiResult result = co_await DeviceApi::apiAndroidDel(ids);
+    Tools::dismissLoading();
+    if (!result.ok) {
+        AndroidNotice{AndroidNotice::Fail, result.msg}.show(self ? static_cast<QWidget *>(self) : window.data());
+        co_return;
+    }
+    Settings::managerDeviceSaveSel.set(0);
+    co_await AndroidSync::syncAllAndroidDevice(1);
+    if (self)
+        AndroidNotice{AndroidNotice::Ok, result.msg}.show(self);
+}
+
+QCoro::Task<> AndroidInfoPage::updateCamera(QString source)
+{
+    const auto phone = AndroidSync::phone(m_id);
+    if (!phone)
+        co_return;
+    QPointer<AndroidInfoPage> self(this);
+    AndroidCamera::Chooser chooser;
+    chooser.chooseFile = [self](QStringList extensions) -> QCoro::Task<std::optional<QString>> {
+        QStringList patterns;
+        for (const QString &e : extensions)
+            patterns << QStringLiteral("*.") + e;
+        const QString path = QFileDialog::getOpenFileName(self, QString(), QString(), patterns.join(QLatin1Char(' ')));
+        co_return path.isEmpty() ? std::nullopt : std::optional(path);
+    };
+    chooser.askText = [self](QString title) -> QCoro::Task<std::optional<QString>> {
+        bool ok = false;
+        const QString text = QInputDialog::getText(self, title, title, QLineEdit::Normal, QString(), &ok);
+        co_return ok ? std::optional(text) : std::nullopt;
+    };
+    const AndroidCamera::Served served{Tools::cachePath() + QStringLiteral("/server/files"),
+                                       QStringLiteral("http://%1:18999/vessa/files/").arg(Settings::localIp.get())};
+    const AndroidNotice notice =
+        co_await AndroidCamera::updateCamera(*phone, source, chooser, AndroidBoxLink::http(), served);
+    // "No device found" is told even when the dashboard has gone.
+    if (self || notice.text == S::noDevice())
+        notice.show(self);
+}
+
+QWidget *newAndroidInfoIntro(QWidget *parent)
+{
+    auto *outer = new QWidget(parent);
+    outer->setObjectName(QStringLiteral("AndroidInfo"));
+    auto *centre = new QHBoxLayout(outer);
+    auto *column = new QVBoxLayout;
+    auto *heading = new QLabel(S::ainfo1(), outer);
+    heading->setObjectName(QStringLiteral("PageTitle"));
+    column->addStretch();
+    column->addWidget(heading);
+    const struct
+    {
+        char32_t glyph;
+        QString title;
+        QString text;
+    } cards[] = {
+        {0xF10B, S::ainfo2(), S::ainfo3()},
+        {0xF00A, S::ainfo4(), S::ainfo5()},
+        {0xF135, S::ainfo6(), S::ainfo7()},
+        {0xF002, S::ainfo8(), S::ainfo9()},
+    };
+    for (const auto &c : cards) {
+        auto *row = new QHBoxLayout;
+        auto *badge = new Badge(44, outer);
+        badge->set(QString(), Icons::faIcon(c.glyph, 20, Qt::white), Theme::Primary);
+        row->addWidget(badge, 0, Qt::AlignTop);
+        auto *texts = new QVBoxLayout;
+        auto *title = new QLabel(c.title, outer);
+        QFont bold = title->font();
+        bold.setBold(true);
+        bold.setPixelSize(16);
+        title->setFont(bold);
+        auto *text = new QLabel(c.text, outer);
+        text->setWordWrap(true);
+        texts->addWidget(title);
+        texts->addWidget(text);
+        row->addLayout(texts, 1);
+        column->addSpacing(16);
+        column->addLayout(row);
+    }
+    column->addStretch();
+    auto *holder = new QWidget(outer);
+    holder->setFixedWidth(800);
+    holder->setLayout(column);
+    centre->addStretch();
+    centre->addWidget(holder);
+    centre->addStretch();
+    return outer;
+}

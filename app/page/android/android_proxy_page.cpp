@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "android_proxy_page.h"
+
+#include "android_batch.h"
+#include "android_pickers.h"
+#include "android_views.h"
+
+#include "api/android_sync.h"
+#include "api/proxy_api.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace AndroidViews;
+
+namespace {
+
+QString names(const QList<ProxyModel> &list)
+{
+    QStringList out;
+    for (const ProxyModel &p : list)
+        out << p.name;
+    return out.isEmpty() ? S::allowEmpty() : out.join(QStringLiteral(", "));
+}
+
+QVariantList idsOf(const QList<ProxyModel> &list)
+{
+    QVariantList out;
+    for (const ProxyModel &p : list)
+        out << p.id;
+    return out;
+}
+
+QToolButton *fieldButton(QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setIcon(Icons::faIcon(0xF0AC, 14, Theme::Primary));
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return b;
+}
+
+} // namespace
+
+AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
+    : QWidget(parent)
+    , m_id(phoneId)
+{
+    setObjectName(QStringLiteral("AndroidProxyPage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    const auto phone = AndroidSync::phone(phoneId);
+    m_known = phone.has_value();
+    if (!m_known)
+        return;
+    m_state.phone = *phone;
+    auto *title = new TitleBar(S::proxy(), this);
+    title->addAction(S::saveProxyConfig(), 0xF0C7, [this] { save(); });
+    title->addAction(S::syncApp(), 0xF01E, [this] { syncApps(); });
+    title->addAction(S::settingFresh(), 0xF021, [this] { refresh(); });
+    column->addWidget(title);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(16, 8, 16, 8);
+    auto *left = new QWidget(this);
+    left->setFixedWidth(320);
+    auto *form = new QVBoxLayout(left);
+    m_keepOn = new QCheckBox(S::stayOpen(), left);
+    connect(m_keepOn, &QCheckBox::toggled, this, [this](bool on) { m_state.phone.proxyEnable = on; });
+    form->addWidget(m_keepOn);
+    form->addWidget(new QLabel(S::targetProxy(), left));
+    m_target = fieldButton(left);
+    connect(m_target, &QToolButton::clicked, this, [this]() -> QCoro::Task<> {
+        QPointer<AndroidProxyPage> self(this);
+        QVariantList pre;
+        if (m_state.target)
+            pre << m_state.target->id;
+        const auto picked = co_await AndroidPickers::proxies(this, true, pre);
+        if (!self || !picked)
+            co_return;
+        m_state.setTarget(picked->isEmpty() ? std::nullopt : std::optional(picked->first()));
+        rebuild();
+    });
+    form->addWidget(m_target);
+    form->addWidget(new QLabel(S::presetProxy(), left));
+    m_pres = fieldButton(left);
+    connect(m_pres, &QToolButton::clicked, this, [this]() -> QCoro::Task<> {
+        QPointer<AndroidProxyPage> self(this);
+        const auto picked = co_await AndroidPickers::proxies(this, false, idsOf(m_state.pres));
+        if (!self || !picked)
+            co_return;
+        m_state.setPres(*picked);
+        rebuild();
+    });
+    form->addWidget(m_pres);
+    form->addStretch();
+    row->addWidget(left);
+    m_table = new QTableWidget(this);
+    m_table->setObjectName(QStringLiteral("AndroidApps"));
+    m_table->setColumnCount(3);
+    m_table->setHorizontalHeaderLabels({QStringLiteral("ID"), S::name(), QStringLiteral("Version")});
+    m_table->setColumnWidth(0, 250);
+    m_table->setColumnWidth(1, 300);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_table, &QTableWidget::cellClicked, this, [this](int r, int) {
+        m_state.toggle(r);
+        rebuild();
+    });
+    row->addWidget(m_table, 1);
+    column->addLayout(row, 1);
+    rebuild();
+    loadApps(604800);
+    QTimer::singleShot(1000, this, [this]() -> QCoro::Task<> {
+        QPointer<AndroidProxyPage> self(this);
+        co_await lookUpProxies(60);
+        if (self)
+            co_await loadApps(1200);
+    });
+}
+
+void AndroidProxyPage::rebuild()
+{
+    if (!m_known)
+        return;
+    m_keepOn->setChecked(m_state.phone.proxyEnable);
+    m_target->setText(m_state.target               ? m_state.target->name
+                      : m_state.phone.proxyId != 0 ? QStringLiteral("#%1").arg(m_state.phone.proxyId)
+                                                   : S::allowEmpty());
+    m_pres->setText(names(m_state.pres));
+    m_table->setRowCount(int(m_state.apps.size()));
+    for (int r = 0; r < m_state.apps.size(); ++r) {
+        const AndroidAppModel &app = m_state.apps.at(r);
+        const QColor back = app.proxy ? Theme::Row : QColor(Qt::white);
+        auto *package = new QWidget(m_table);
+        auto *pl = new QHBoxLayout(package);
+        pl->setContentsMargins(6, 0, 6, 0);
+        pl->addWidget(new QLabel(package->fontMetrics().elidedText(app.packageName, Qt::ElideRight, 200), package), 1);
+        const QString name = app.packageName;
+        pl->addWidget(iconButton(
+            0xF0C5, Theme::Primary, S::copySuccess(), package,
+            [this, name] {
+                QGuiApplication::clipboard()->setText(name);
+                Tools::showOkToast(S::copySuccess(), {.context = this});
+            },
+            13));
+        m_table->setCellWidget(r, 0, package);
+        auto *nameCell = new QWidget(m_table);
+        auto *nl = new QHBoxLayout(nameCell);
+        nl->setContentsMargins(6, 0, 6, 0);
+        nl->addWidget(new QLabel(app.name, nameCell), 1);
+        auto *grantButton = new QPushButton(S::grantPri(), nameCell);
+        grantButton->setObjectName(QStringLiteral("Link"));
+        connect(grantButton, &QPushButton::clicked, this, [this, name] { grant(name); });
+        nl->addWidget(grantButton);
+        m_table->setCellWidget(r, 1, nameCell);
+        auto *version = new QTableWidgetItem(app.version);
+        m_table->setItem(r, 2, version);
+        for (int c = 0; c < 3; ++c) {
+            if (!m_table->item(r, c))
+                m_table->setItem(r, c, new QTableWidgetItem);
+            m_table->item(r, c)->setBackground(back);
+        }
+    }
+}
+
+QCoro::Task<> AndroidProxyPage::loadApps(qint64 cTime)
+{
+    QPointer<AndroidProxyPage> self(this);
+    const ApiPage<AndroidAppModel> answer = co_await DeviceApi::apiAppList(m_id, cTime);
+    if (!self)
+        co_return;
+    if (answer.ok)
+        m_state.setApps(answer.list);
+    else
+        AndroidNotice{AndroidNotice::Fail, answer.msg}.show(this);
+    rebuild();
+}
+
+QCoro::Task<> AndroidProxyPage::lookUpProxies(qint64 cTime)
+{
+    QPointer<AndroidProxyPage> self(this);
+    const ApiPage<ProxyModel> pool = co_await ProxyApi::apiProxyList(1, 10000, cTime);
+    if (!self)
+        co_return;
+    if (pool.ok)
+        m_state.applyPool(pool.list);
+    rebuild();
+}
+
+QCoro::Task<> AndroidProxyPage::save()
+{
+    QPointer<AndroidProxyPage> self(this);
+    Tools::showLoading({.context = this});
+    const ApiResult result = co_await DeviceApi::apiAndroidModProxyApps(m_id, m_state.body());
+    Tools::dismissLoading();
+    if (self)
+        AndroidNotice{result.ok ? AndroidNotice::Ok : AndroidNotice::Fail, result.msg}.show(self);
+}
+
+QCoro::Task<> AndroidProxyPage::refresh()
+{
+    QPointer<AndroidProxyPage> self(this);
+    co_await lookUpProxies(0);
+    if (!self)
+        co_return;
+    co_await loadApps(5);
+    if (!self)
+        co_return;
+    co_await AndroidSync::androidChange(m_id, 0);
+    if (!self)
+        co_return;
+    if (const auto phone = AndroidSync::phone(m_id))
+        m_state.phone = *phone;
+    rebuild();
+}
+
+QCoro::Task<> AndroidProxyPage::syncApps()
+{
+    QPointer<AndroidProxyPage> self(this);
+    const ApiPage<AndroidAppModel> answer = co_await DeviceApi::apiFreshAppList(m_id);
+    if (!self)
+        co_return;
+    if (!answer.ok) {
+        AndroidNotice{AndroidNotice::Fail, answer.msg}.show(this);
+        co_return;
+    }
+    co_await loadApps(0);
+}
+
+QCoro::Task<> AndroidProxyPage::grant(QString package)
+{
+    QPointer<AndroidProxyPage> self(this);
+    const AndroidModel phone = m_state.phone;
+    const auto listed = co_await m_box->list(phone.mip);
+    std::optional<AndroidBoxContainer> container;
+    if (listed.ok)
+        for (const AndroidBoxContainer &c : listed.value)
+            if (c.name == phone.name && c.number == QString::number(phone.mnum)) {
+                container = c;
+                break;
+            }
+    if (!container) {
+        AndroidNotice{AndroidNotice::Fail, S::noDevice()}.show(self);
+        co_return;
+    }
+    const ApiResult result = co_await m_box->grantAll(container->ip, container->fname, package);
+    if (self)
+        AndroidNotice{result.ok ? AndroidNotice::Ok : AndroidNotice::Fail, result.ok ? S::success() : result.msg}.show(
+            self);
+}
+
+AndroidProxyBetchSet::AndroidProxyBetchSet(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AndroidProxyBetchSet"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *title = new TitleBar(QStringLiteral("Android ") + S::proxyBetchSet(), this);
+    title->addAction(S::submit(), 0xF0C7, [this] { submit(); });
+    column->addWidget(title);
+    auto *centre = new QHBoxLayout;
+    auto *form = new QWidget(this);
+    form->setFixedWidth(400);
+    auto *fields = new QVBoxLayout(form);
+    fields->addWidget(new QLabel(S::device(), form));
+    m_phones = fieldButton(form);
+    connect(m_phones, &QToolButton::clicked, this, [this]() -> QCoro::Task<> {
+        QPointer<AndroidProxyBetchSet> self(this);
+        QVariantList pre;
+        for (const AndroidModel &p : std::as_const(phones))
+            pre << p.id;
+        const auto picked = co_await AndroidPickers::phones(this, pre);
+        if (!self || !picked)
+            co_return;
+        phones = *picked;
+        rebuild();
+    });
+    fields->addWidget(m_phones);
+    fields->addWidget(new QLabel(S::targetProxy(), form));
+    m_targets = fieldButton(form);
+    connect(m_targets, &QToolButton::clicked, this, [this]() -> QCoro::Task<> {
+        QPointer<AndroidProxyBetchSet> self(this);
+        const auto picked = co_await AndroidPickers::proxies(this, false, idsOf(targets));
+        if (!self || !picked)
+            co_return;
+        targets = *picked;
+        rebuild();
+    });
+    fields->addWidget(m_targets);
+    fields->addWidget(new QLabel(S::presetProxy(), form));
+    m_pres = fieldButton(form);
+    connect(m_pres, &QToolButton::clicked, this, [this]() -> QCoro::Task<> {
+        QPointer<AndroidProxyBetchSet> self(this);
+        const auto picked = co_await AndroidPickers::proxies(this, false, idsOf(pres));
+        if (!self || !picked)
+            co_return;
+        pres = *picked;
+        rebuild();
+    });
+    fields->addWidget(m_pres);
+    fields->addStretch();
+    centre->addStretch();
+    centre->addWidget(form);
+    centre->addStretch();
+    column->addLayout(centre, 1);
+    rebuild();
+}
+
+void AndroidProxyBetchSet::rebuild()
+{
+    QStringList names;
+    for (const AndroidModel &p : std::as_const(phones))
+        names << p.name;
+    m_phones->setText(names.isEmpty() ? S::sOneOrMore() : names.join(QStringLiteral(", ")));
+    m_targets->setText(::names(targets));
+    m_pres->setText(::names(pres));
+}
+
+QCoro::Task<> AndroidProxyBetchSet::submit()
+{
+    if (phones.isEmpty()) {
+        Tools::showInfoToast(S::selDevice(), {.context = this});
+        co_return;
+    }
+    QList<qint64> phoneIds;
+    for (const AndroidModel &p : std::as_const(phones))
+        phoneIds << p.id;
+    QList<qint64> targetIds;
+    for (const ProxyModel &p : std::as_const(targets))
+        targetIds << p.id;
+    QList<qint64> preIds;
+    for (const ProxyModel &p : std::as_const(pres))
+        preIds << p.id;
+    QPointer<AndroidProxyBetchSet> self(this);
+    Tools::showLoading({.context = this});
+    const AndroidBatch::Count count = co_await AndroidBatch::assignProxies(phoneIds, targetIds, preIds);
+    Tools::dismissLoading();
+    if (self)
+        count.notice().show(self);
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "android_box_link.h"
+#include "android_proxy_state.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QTableWidget;
+class QToolButton;
+
+// The proxy of one phone and which of its apps go through it.
+class AndroidProxyPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AndroidProxyPage(qint64 phoneId, QWidget *parent = nullptr);
+
+    AndroidProxyState &state() { return m_state; }
+    QTableWidget *table() const { return m_table; }
+
+    QCoro::Task<> loadApps(qint64 cTime = 1200);
+    QCoro::Task<> lookUpProxies(qint64 cTime);
+    QCoro::Task<> save();
+    QCoro::Task<> refresh();
+    QCoro::Task<> syncApps();
+    QCoro::Task<> grant(QString package);
+    void setBoxLink(AndroidBoxLink *link) { m_box = link; }
+
+private:
+    void rebuild();
+
+    qint64 m_id = 0;
+    bool m_known = false;
+    AndroidProxyState m_state;
+    AndroidBoxLink *m_box = &AndroidBoxLink::http();
+    QCheckBox *m_keepOn = nullptr;
+    QToolButton *m_target = nullptr;
+    QToolButton *m_pres = nullptr;
+    QTableWidget *m_table = nullptr;
+};
+
+// Proxies dealt out to many phones at once.
+class AndroidProxyBetchSet : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AndroidProxyBetchSet(QWidget *parent = nullptr);
+
+    QList<AndroidModel> phones;
+    QList<ProxyModel> targets;
+    QList<ProxyModel> pres;
+
+    QCoro::Task<> submit();
+
+private:
+    void rebuild();
+    QToolButton *m_phones = nullptr;
+    QToolButton *m_targets = nullptr;
+    QToolButton *m_pres = nullptr;
+};

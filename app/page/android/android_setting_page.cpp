@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "android_setting_page.h"
+
+#include "android_views.h"
+
+#include "api/android_sync.h"
+#include "page/task/task_form_pickers.h"
+#include "util/config/device_identity.h"
+#include "util/net/local_ip.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace AndroidViews;
+
+namespace {
+
+QList<ManagerModel> accountManagers()
+{
+    QList<ManagerModel> out;
+    if (!DBUtil::instance || !DBUtil::instance->manager)
+        return out;
+    for (const QVariant &id : Settings::box().get(QStringLiteral("ManagerIds")).toList())
+        if (const auto m = DBUtil::instance->manager->record<ManagerModel>(QString::number(id.toLongLong())))
+            out << *m;
+    return out;
+}
+
+} // namespace
+
+AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
+    : QWidget(parent)
+    , m_id(phoneId)
+{
+    setObjectName(QStringLiteral("AndroidSettingPage"));
+    const std::optional<AndroidModel> phone = AndroidSync::phone(phoneId);
+    m_known = phone.has_value();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (!m_known)
+        return;
+    m_state = AndroidSettingState::of(*phone, accountManagers(), Tools::getDeviceId());
+
+    auto *title = new TitleBar(S::setting(), this);
+    title->addAction(S::submit(), 0xF0C7, [this] { submit(); });
+    column->addWidget(title);
+
+    auto *kinds = new QHBoxLayout;
+    kinds->setContentsMargins(16, 8, 16, 0);
+    m_phoneKind = new QPushButton(S::truePhone(), this);
+    m_boxKind = new QPushButton(S::myt(), this);
+    auto *group = new QButtonGroup(this);
+    for (QPushButton *b : {m_phoneKind, m_boxKind}) {
+        b->setCheckable(true);
+        group->addButton(b);
+        kinds->addWidget(b);
+    }
+    kinds->addStretch();
+    column->addLayout(kinds);
+    connect(m_phoneKind, &QPushButton::clicked, this, [this] {
+        m_state.setKind(AndroidSettingState::Kind::Phone);
+        rebuild();
+    });
+    connect(m_boxKind, &QPushButton::clicked, this, [this] {
+        m_state.setKind(AndroidSettingState::Kind::Box);
+        rebuild();
+    });
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(16, 8, 16, 8);
+    auto *left = new QWidget(this);
+    left->setFixedWidth(400);
+    auto *form = new QVBoxLayout(left);
+    m_label = new QToolButton(left);
+    m_label->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_label->setIcon(Icons::faIcon(0xF02B, 14, Theme::Primary));
+    m_label->setToolTip(S::allowEmpty());
+    connect(m_label, &QToolButton::clicked, this, [this]() -> QCoro::Task<> {
+        TaskFormPickers::Request request;
+        request.uiType = QStringLiteral("label");
+        const auto user = Settings::user.find();
+        request.uid = user ? user->id : 0;
+        request.label = S::label();
+        request.hint = S::allowEmpty();
+        QPointer<AndroidSettingPage> self(this);
+        const auto picked = co_await TaskFormPickers::instance().choose(this, request);
+        if (!self || !picked)
+            co_return;
+        m_state.label = picked->isEmpty() ? 0 : picked->first().id.toInteger();
+        rebuild();
+    });
+    form->addWidget(new QLabel(S::label(), left));
+    form->addWidget(m_label);
+    form->addWidget(new QLabel(S::name(), left));
+    m_name = new QLineEdit(m_state.name, left);
+    m_name->setObjectName(QStringLiteral("name"));
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString &t) { m_state.name = t; });
+    form->addWidget(m_name);
+
+    m_boxSection = new QGroupBox(left);
+    auto *box = new QVBoxLayout(m_boxSection);
+    auto *managerRow = new QHBoxLayout;
+    managerRow->addWidget(new QLabel(S::deviceManager(), m_boxSection));
+    m_manager = new QToolButton(m_boxSection);
+    m_manager->setObjectName(QStringLiteral("manager"));
+    connect(m_manager, &QToolButton::clicked, this, [this] { chooseManager(); });
+    managerRow->addWidget(m_manager, 1);
+    box->addLayout(managerRow);
+    auto *addressRow = new QHBoxLayout;
+    m_address = new QLineEdit(m_state.address, m_boxSection);
+    m_address->setObjectName(QStringLiteral("address"));
+    m_address->setPlaceholderText(QStringLiteral("IP"));
+    connect(m_address, &QLineEdit::textEdited, this, [this](const QString &t) { m_state.address = t; });
+    connect(m_address, &QLineEdit::returnPressed, this, [this] { scan(true); });
+    m_seat = new QLineEdit(m_state.seat, m_boxSection);
+    m_seat->setObjectName(QStringLiteral("seat"));
+    m_seat->setPlaceholderText(S::pnum());
+    connect(m_seat, &QLineEdit::textEdited, this, [this](const QString &t) { m_state.seat = t; });
+    addressRow->addWidget(m_address, 2);
+    addressRow->addWidget(m_seat, 1);
+    box->addLayout(addressRow);
+    m_history = new QWidget(m_boxSection);
+    new QHBoxLayout(m_history);
+    box->addWidget(m_history);
+    auto *autofind = new QPushButton(S::autofind(), m_boxSection);
+    autofind->setObjectName(QStringLiteral("Primary"));
+    connect(autofind, &QPushButton::clicked, this, [this]() -> QCoro::Task<> {
+        QPointer<AndroidSettingPage> self(this);
+        Tools::showLoading({.context = this});
+        co_await Tools::autoFindServer();
+        Tools::dismissLoading();
+        if (self)
+            rebuild();
+    });
+    box->addWidget(autofind);
+    form->addWidget(m_boxSection);
+    form->addStretch();
+    row->addWidget(left, 0, Qt::AlignTop);
+
+    m_scanCard = new QGroupBox(S::dscan(), this);
+    m_scanCard->setFixedSize(500, 500);
+    auto *scanColumn = new QVBoxLayout(m_scanCard);
+    auto *quick = new QPushButton(Icons::faIcon(0xF002, 14, Theme::Primary), S::quickSelect(), m_scanCard);
+    connect(quick, &QPushButton::clicked, this, [this] { scan(true); });
+    scanColumn->addWidget(quick);
+    m_filter = new QLineEdit(m_scanCard);
+    m_filter->setPlaceholderText(S::filetername());
+    connect(m_filter, &QLineEdit::returnPressed, this, [this] { scan(false); });
+    scanColumn->addWidget(m_filter);
+    m_containers = new QListWidget(m_scanCard);
+    connect(m_containers, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const int i = m_containers->row(item);
+        if (i < 0 || i >= m_found.size())
+            return;
+        m_state.name = m_found.at(i).name;
+        m_state.seat = m_found.at(i).number;
+        m_name->setText(m_state.name);
+        m_seat->setText(m_state.seat);
+    });
+    scanColumn->addWidget(m_containers, 1);
+    row->addWidget(m_scanCard, 0, Qt::AlignTop);
+    row->addStretch();
+    column->addLayout(row, 1);
+    Settings::mips.listen(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void AndroidSettingPage::chooseManager()
+{
+    QMenu menu(this);
+    for (const ManagerModel &m : std::as_const(m_state.managers))
+        menu.addAction(m_state.managerEntry(m))->setData(m.id);
+    QAction *picked = menu.exec(m_manager->mapToGlobal(QPoint(0, m_manager->height())));
+    // Closing the menu without a pick clears the choice.
+    m_state.managerId = picked ? picked->data().toLongLong() : 0;
+    rebuild();
+}
+
+void AndroidSettingPage::rebuild()
+{
+    if (!m_known)
+        return;
+    const bool box = m_state.kind == AndroidSettingState::Kind::Box;
+    m_phoneKind->setChecked(!box);
+    m_boxKind->setChecked(box);
+    m_boxSection->setVisible(box);
+    m_scanCard->setVisible(box);
+    m_label->setText(m_state.label == 0 ? S::allowEmpty() : QString::number(m_state.label));
+    m_manager->setText(m_state.managerFace());
+    auto *chips = static_cast<QHBoxLayout *>(m_history->layout());
+    while (QLayoutItem *item = chips->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    const QStringList known = AndroidBoxAddresses::stored();
+    m_history->setMinimumHeight(known.isEmpty() ? 20 : 0);
+    for (const QString &address : known) {
+        auto *chip = new QToolButton(m_history);
+        chip->setText(address);
+        connect(chip, &QToolButton::clicked, this, [this, address] {
+            m_state.address = address;
+            m_address->setText(address);
+            scan(false);
+        });
+        chips->addWidget(chip);
+        chips->addWidget(iconButton(
+            0xF00D, Theme::Muted, S::delete_(), m_history, [address] { AndroidBoxAddresses::remove(address); }, 10));
+    }
+    chips->addStretch();
+    m_containers->clear();
+    for (const AndroidBoxContainer &c : std::as_const(m_found)) {
+        auto *item = new QListWidgetItem(Icons::faIcon(0xF1EB, 16, c.open ? Theme::Online : Theme::Offline),
+                                         QStringLiteral("%1  %2\n%3").arg(c.number, c.name, c.fname), m_containers);
+        item->setSizeHint(QSize(460, 44));
+    }
+}
+
+QCoro::Task<> AndroidSettingPage::scan(bool fromField)
+{
+    QString address = m_address->text().trimmed();
+    if (fromField) {
+        if (address.isEmpty()) {
+            Tools::showInfoToast(S::piip(), {.context = this});
+            co_return;
+        }
+        if (!AndroidBoxAddresses::add(address)) {
+            Tools::showFailToast(S::piip(), {.context = this});
+            co_return;
+        }
+    }
+    const QString filter = m_filter->text().trimmed();
+    QPointer<AndroidSettingPage> self(this);
+    const ApiValue<QList<AndroidBoxContainer>> listed = co_await m_box->list(address);
+    if (!self)
+        co_return;
+    m_found.clear();
+    for (const AndroidBoxContainer &c : listed.value)
+        if (filter.isEmpty() || c.name.contains(filter))
+            m_found << c;
+    rebuild();
+}
+
+QCoro::Task<> AndroidSettingPage::submit()
+{
+    if (!m_known)
+        co_return;
+    QPointer<AndroidSettingPage> self(this);
+    Tools::showLoading({.context = this});
+    const ApiResult result = co_await DeviceApi::apiAndroidModTarget(m_state.change());
+    Tools::dismissLoading();
+    if (self)
+        AndroidNotice{result.ok ? AndroidNotice::Ok : AndroidNotice::Fail, result.msg}.show(self);
+    co_await AndroidSync::androidChange(m_id, 0);
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "android_box_link.h"
+#include "android_setting_state.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+// The settings of one phone: name, kind, managing computer, box address, seat and label.
+class AndroidSettingPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AndroidSettingPage(qint64 phoneId, QWidget *parent = nullptr);
+
+    AndroidSettingState &state() { return m_state; }
+    QLineEdit *nameField() const { return m_name; }
+    QLineEdit *addressField() const { return m_address; }
+    QLineEdit *seatField() const { return m_seat; }
+    QListWidget *containers() const { return m_containers; }
+
+    QCoro::Task<> submit();
+    QCoro::Task<> scan(bool fromField);
+    void setBoxLink(AndroidBoxLink *link) { m_box = link; }
+
+private:
+    void rebuild();
+    void chooseManager();
+
+    qint64 m_id = 0;
+    bool m_known = false;
+    AndroidSettingState m_state;
+    AndroidBoxLink *m_box = &AndroidBoxLink::http();
+    QList<AndroidBoxContainer> m_found;
+    QPushButton *m_phoneKind = nullptr;
+    QPushButton *m_boxKind = nullptr;
+    QToolButton *m_label = nullptr;
+    QLineEdit *m_name = nullptr;
+    QWidget *m_boxSection = nullptr;
+    QWidget *m_scanCard = nullptr;
+    QToolButton *m_manager = nullptr;
+    QLineEdit *m_address = nullptr;
+    QLineEdit *m_seat = nullptr;
+    QWidget *m_history = nullptr;
+    QLineEdit *m_filter = nullptr;
+    QListWidget *m_containers = nullptr;
+};

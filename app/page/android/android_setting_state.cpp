@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "android_setting_state.h"
+
+#include "util/store/settings.h"
+
+#include <generated/l10n.h>
+
+#include <QHostAddress>
+#include <QRegularExpression>
+
+AndroidSettingState AndroidSettingState::of(const AndroidModel &phone, QList<ManagerModel> managers, QString here)
+{
+    AndroidSettingState s;
+    s.phoneId = phone.id;
+    s.target = phone.target;
+    s.kind = phone.managerId != 0 ? Kind::Box : Kind::Phone;
+    s.managerId = phone.managerId;
+    s.managers = std::move(managers);
+    s.here = std::move(here);
+    s.label = phone.label;
+    s.name = phone.name;
+    s.address = phone.mip;
+    s.seat = QString::number(phone.mnum);
+    return s;
+}
+
+void AndroidSettingState::setKind(Kind k)
+{
+    kind = k;
+    if (k != Kind::Box || managerId != 0)
+        return;
+    for (const ManagerModel &m : std::as_const(managers))
+        if (m.uuid == here) {
+            managerId = m.id;
+            return;
+        }
+}
+
+QString AndroidSettingState::managerFace() const
+{
+    if (managerId == 0)
+        return S::unControl();
+    for (const ManagerModel &m : managers)
+        if (m.id == managerId)
+            return m.host;
+    return S::unHnowControl();
+}
+
+QString AndroidSettingState::managerEntry(const ManagerModel &m) const
+{
+    return QStringLiteral("[%1]%2").arg(m.uuid == here ? S::localDevice() : S::remoteDevice(), m.host);
+}
+
+DeviceApi::TargetChange AndroidSettingState::change() const
+{
+    const bool box = kind == Kind::Box;
+    bool parsed = false;
+    const qint64 number = seat.toLongLong(&parsed);
+    return {phoneId, target, name, box ? managerId : 0, label, box ? address : QString(), box && parsed ? number : 0};
+}
+
+namespace AndroidBoxAddresses {
+
+QStringList stored()
+{
+    QStringList out;
+    for (const QVariant &v : Settings::mips.get())
+        out << v.toString();
+    return out;
+}
+
+bool valid(const QString &address)
+{
+    static const QRegularExpression numeric(QStringLiteral("^[0-9.]+$"));
+    if (numeric.match(address).hasMatch()) // an IPv4 address in its four-part form only
+        return address.count(QLatin1Char('.')) == 3
+               && QHostAddress(address).protocol() == QAbstractSocket::IPv4Protocol;
+    static const QRegularExpression host(QStringLiteral("^(?=.{1,253}$)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:"
+                                                        "\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    return host.match(address).hasMatch();
+}
+
+bool add(const QString &address)
+{
+    const QString trimmed = address.trimmed();
+    if (!valid(trimmed))
+        return false;
+    QVariantList list = Settings::mips.get();
+    if (!list.contains(trimmed)) {
+        list << trimmed;
+        Settings::mips.set(list);
+    }
+    return true;
+}
+
+void remove(const QString &address)
+{
+    QVariantList list = Settings::mips.get();
+    list.removeAll(address);
+    Settings::mips.set(list);
+}
+
+} // namespace AndroidBoxAddresses

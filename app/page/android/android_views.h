@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "android_ext.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+
+class QHBoxLayout;
+class QToolButton;
+
+// Small views the phone screens share.
+namespace AndroidViews {
+
+QColor chipColour(AndroidExt::Chip chip);
+
+// A rounded chip: white text on a colour.
+class Chip : public QLabel
+{
+    Q_OBJECT
+public:
+    Chip(const QString &text, const QColor &colour, QWidget *parent = nullptr);
+    void setColour(const QColor &colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_colour;
+};
+
+// A round badge holding a number in bold white, or an icon.
+class Badge : public QWidget
+{
+    Q_OBJECT
+public:
+    Badge(int diameter, QWidget *parent = nullptr);
+    void set(const QString &text, const QIcon &icon, const QColor &colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    QIcon m_icon;
+    QColor m_colour;
+};
+
+// An icon button with a tooltip.
+QToolButton *iconButton(char32_t glyph, const QColor &colour, const QString &tooltip, QWidget *parent,
+                        std::function<void()> onClick, int size = 17);
+
+// A title bar: the title on the left, text actions on the right.
+class TitleBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TitleBar(const QString &title, QWidget *parent = nullptr);
+    QToolButton *addAction(const QString &text, char32_t glyph, std::function<void()> onClick,
+                           const QColor &colour = QColor());
+    QLabel *title() const { return m_title; }
+
+private:
+    QLabel *m_title;
+    QHBoxLayout *m_row;
+};
+
+// The leaf picture above "please select one".
+QWidget *placeholder(QWidget *parent);
+
+} // namespace AndroidViews

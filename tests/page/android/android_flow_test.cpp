@@ -1,0 +1,401 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "android_box.h"
+#include "api/android_api.h"
+#include "api/android_sync.h"
+#include "api/proxy_api.h"
+#include "page/android/android_batch.h"
+#include "page/android/android_box_link.h"
+#include "page/android/android_camera_flow.h"
+#include "page/android/android_dir_state.h"
+#include "page/android/android_ext.h"
+
+#include <generated/l10n.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <numeric>
+
+using namespace ApiTest;
+
+namespace {
+
+class AndroidFlow : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+        ASSERT_TRUE(run(AndroidSync::syncAllAndroidDevice(0)).ok);
+        server->clearRequests();
+    }
+
+    QList<QJsonObject> commands() { return server->state().tables.value(QStringLiteral("android_commands")); }
+    QList<QJsonObject> posted(const QString &path)
+    {
+        QList<QJsonObject> out;
+        for (const auto &r : server->requestsTo(apiPath(path)))
+            out << r.json().object();
+        return out;
+    }
+    qint64 addProxy(const QString &name)
+    {
+        ProxyModel p;
+        p.name = name;
+        p.ptype = 1;
+        p.content = QStringLiteral(R"({"name":"%1","type":"http","server":"127.0.0.1","port":1})").arg(name);
+        EXPECT_TRUE(run(ProxyApi::apiProxyAdd(p)).ok);
+        const ApiPage<ProxyModel> pool = run(ProxyApi::apiProxyList(1, 100, 0));
+        return pool.list.isEmpty() ? 0 : pool.list.last().id;
+    }
+};
+
+TEST_F(AndroidFlow, StartIsRefusedWhileTasksRunAndStopIsNot)
+{
+    AndroidModel busy = *AndroidSync::phone(403);
+    ASSERT_TRUE(busy.taskRun);
+    EXPECT_EQ(run(AndroidExt::launchAndroid(busy)), (AndroidNotice{AndroidNotice::Info, S::handLaunch()}));
+    EXPECT_EQ(requestCount(), 0);
+    const AndroidNotice stopped = run(AndroidExt::stopAndroid(busy));
+    EXPECT_EQ(stopped.kind, AndroidNotice::Ok);
+    EXPECT_TRUE(answered(QStringLiteral("/robot_android_op/stop/a-403")));
+    EXPECT_FALSE(AndroidSync::phone(403)->isOnline); // read again after the stop
+
+    AndroidModel idle = *AndroidSync::phone(402);
+    EXPECT_EQ(run(AndroidExt::launchAndroid(idle)).kind, AndroidNotice::Ok);
+    EXPECT_TRUE(AndroidSync::phone(402)->isOnline);
+    idle.uuid = QStringLiteral("gone");
+    const AndroidNotice failed = run(AndroidExt::launchAndroid(idle));
+    EXPECT_EQ(failed.kind, AndroidNotice::Fail);
+    EXPECT_FALSE(failed.text.isEmpty());
+}
+
+TEST_F(AndroidFlow, DelayTestOnlyForAnOnlinePhoneWithAProxy)
+{
+    AndroidModel offline = *AndroidSync::phone(402);
+    offline.proxyId = 3;
+    EXPECT_EQ(AndroidExt::delayRequest(offline, true).text, S::deviceDisonline());
+    offline.proxyId = 0;
+    EXPECT_EQ(AndroidExt::delayRequest(offline, true).text, S::proxyIsClose());
+    EXPECT_EQ(AndroidExt::delayRequest(*AndroidSync::phone(403), false).text, S::b98());
+    ASSERT_TRUE(waitUntil([&] { return commands().size() == 1; }));
+    EXPECT_EQ(commands().first().value(QStringLiteral("cmd")).toInteger(), 76);
+    EXPECT_EQ(commands().first().value(QStringLiteral("device_id")).toInteger(), 403);
+}
+
+TEST_F(AndroidFlow, BatchEntriesCountWhatTheBackEndRefused)
+{
+    ManagerModel here;
+    here.id = 7;
+    AndroidModel inBox = *AndroidSync::phone(403);
+    inBox.managerId = 5;
+    AndroidBatch::Count count = run(AndroidBatch::resetManager({*AndroidSync::phone(401), inBox}, here));
+    EXPECT_EQ(count, (AndroidBatch::Count{1, 0, 1, {}}));
+    ASSERT_EQ(posted(QStringLiteral("/robot_android_op/update_target")).size(), 1);
+    EXPECT_EQ(posted(QStringLiteral("/robot_android_op/update_target")).first().value(QStringLiteral("device_id")).toInteger(), 403);
+    EXPECT_EQ(count.notice(), (AndroidNotice{AndroidNotice::Ok, S::success()}));
+
+    Standin::Fault refused = Standin::Fault::envelope(500, QStringLiteral("label refused"));
+    refused.times = 1;
+    server->setFault(QStringLiteral("POST /robot_android_op/update_target"), refused);
+    count = run(AndroidBatch::setLabel({*AndroidSync::phone(401), *AndroidSync::phone(402)}, 9));
+    EXPECT_EQ(count.sent, 1);
+    EXPECT_EQ(count.failed, 1);
+    const AndroidNotice notice = count.notice();
+    EXPECT_EQ(notice.kind, AndroidNotice::Fail);
+    EXPECT_TRUE(notice.text.contains(QStringLiteral("1/2"))) << notice.text.toStdString();
+    EXPECT_TRUE(notice.text.contains(QStringLiteral("label refused")));
+    EXPECT_NE(notice.text, S::success());
+
+    // The batch delete: one call, then the box follows the back-end (an answer at most 1 s old).
+    nowMs += 2000;
+    EXPECT_EQ(run(AndroidBatch::deletePhones({*AndroidSync::phone(402)})), (AndroidNotice{AndroidNotice::Ok, S::success()}));
+    EXPECT_FALSE(AndroidSync::phone(402));
+    EXPECT_EQ(AndroidKeys::androidIds.get(), (QList<qint64>{401, 403}));
+    server->setFault(QStringLiteral("POST /robot_android_op/delete"), Standin::Fault::envelope(500, QStringLiteral("kept")));
+    EXPECT_EQ(run(AndroidBatch::deletePhones({*AndroidSync::phone(401)})), (AndroidNotice{AndroidNotice::Fail, QStringLiteral("kept")}));
+    EXPECT_TRUE(AndroidSync::phone(401));
+}
+
+TEST_F(AndroidFlow, BatchProxiesRotateSkipMissingPhonesAndKeepAppChoices)
+{
+    const qint64 p = addProxy(QStringLiteral("P"));
+    const qint64 q = addProxy(QStringLiteral("Q"));
+    const qint64 r = addProxy(QStringLiteral("R"));
+    server->clearRequests();
+    AndroidBatch::Count count = run(AndroidBatch::assignProxies({401, 999, 402, 403, 401}, {p, q, r}, {r}));
+    EXPECT_EQ(count, (AndroidBatch::Count{4, 0, 1, {}}));
+    const auto bodies = server->requestsTo(apiPath(QStringLiteral("/robot_android_op/update_proxy_apps/")));
+    ASSERT_EQ(bodies.size(), 4);
+    const QList<qint64> expected{p, r, p, q}; // the missing second phone used up Q
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const QJsonObject body = bodies.at(i).json().object();
+        EXPECT_EQ(body.value(QStringLiteral("proxy_id")).toInteger(), expected.at(i));
+        EXPECT_TRUE(body.value(QStringLiteral("open")).toBool());
+        EXPECT_EQ(body.value(QStringLiteral("pre_proxys")).toString(), QString::number(r));
+    }
+    // Phone 401 keeps WhatsApp on its proxy.
+    EXPECT_EQ(bodies.first().json().object().value(QStringLiteral("list")).toArray(), (QJsonArray{9001}));
+
+    server->clearRequests();
+    count = run(AndroidBatch::assignProxies({402}, {}, {}));
+    const QJsonObject none = server->requestsTo(apiPath(QStringLiteral("/robot_android_op/update_proxy_apps/"))).first().json().object();
+    EXPECT_FALSE(none.value(QStringLiteral("open")).toBool());
+    EXPECT_EQ(none.value(QStringLiteral("proxy_id")).toInteger(), 0);
+    EXPECT_EQ(none.value(QStringLiteral("pre_proxys")).toString(), QString());
+
+    // A phone whose apps cannot be read is not sent an empty list: it is counted as failed.
+    server->setFault(QStringLiteral("GET /robot_android_op/app/list/<id>/<page>/<size>"),
+                     Standin::Fault::envelope(500, QStringLiteral("phone busy")));
+    server->clearRequests();
+    count = run(AndroidBatch::assignProxies({401}, {p}, {}));
+    EXPECT_EQ(count.failed, 1);
+    EXPECT_EQ(count.notice().kind, AndroidNotice::Fail);
+    EXPECT_TRUE(server->requestsTo(apiPath(QStringLiteral("/robot_android_op/update_proxy_apps/"))).isEmpty());
+}
+
+TEST_F(AndroidFlow, FileManagerListsCachesDeletesAndPushes)
+{
+    AndroidDirState dir(401);
+    run(dir.list(AndroidDir::Root));
+    ASSERT_TRUE(dir.entries());
+    QStringList names;
+    const auto listing = dir.entries();
+    for (const AndroidDirEntry &e : *listing)
+        names << e.name();
+    EXPECT_EQ(names, (QStringList{"DCIM", "Download", "Music", "readme.txt"}));
+    EXPECT_EQ(commands().size(), 1);
+
+    run(dir.list(QStringLiteral("/storage/emulated/0/Download")));
+    run(dir.list(AndroidDir::Root)); // from the listing kept
+    EXPECT_EQ(commands().size(), 2);
+    EXPECT_EQ(dir.current(), AndroidDir::Root);
+    run(dir.list(AndroidDir::Root, true, true));
+    EXPECT_EQ(commands().size(), 3);
+    for (const char *outside : {"/storage/emulated/0evil", "/storage/emulated/0/../../data", "/"})
+        run(dir.list(QLatin1String(outside)));
+    EXPECT_EQ(commands().size(), 3);
+    EXPECT_EQ(dir.current(), AndroidDir::Root);
+
+    // Deleting lists the parent again and leaves the current folder.
+    const AndroidNotice deleted =
+        run(dir.remove({false, QStringLiteral("/storage/emulated/0/Download/notes.txt"), {}}));
+    EXPECT_EQ(deleted.kind, AndroidNotice::Ok);
+    EXPECT_EQ(dir.current(), AndroidDir::Root);
+    EXPECT_EQ(commands().last().value(QStringLiteral("data")).toString(), QStringLiteral("/storage/emulated/0/Download"));
+    EXPECT_EQ(run(dir.remove({false, QStringLiteral("/storage/emulated/0/none"), {}})).kind, AndroidNotice::Fail);
+
+    EXPECT_EQ(run(dir.install({false, QStringLiteral("/storage/emulated/0/Download/companion.apk"), {}})).text,
+              S::installLasterHand());
+
+    const AndroidNotice pushed = run(dir.push(QStringLiteral("/storage/emulated/0/Download"), QStringLiteral("abc"),
+                                              QStringLiteral("notes.pdf"), QStringLiteral("http://127.0.0.1/x")));
+    EXPECT_EQ(pushed.kind, AndroidNotice::Ok);
+    const QJsonObject push = [&] {
+        for (const QJsonObject &c : commands())
+            if (c.value(QStringLiteral("cmd")).toInteger() == 9)
+                return QJsonDocument::fromJson(c.value(QStringLiteral("data")).toString().toUtf8()).object();
+        return QJsonObject();
+    }();
+    EXPECT_EQ(push.value(QStringLiteral("path")).toString(), QStringLiteral("/storage/emulated/0/Download/notes.pdf"));
+    EXPECT_EQ(run(dir.push(QStringLiteral("/storage/emulated/0/Download"), {}, QStringLiteral("../x"), {})).kind,
+              AndroidNotice::Fail);
+}
+
+TEST_F(AndroidFlow, DownloadPollsWithoutTheCacheUntilTheAddressComes)
+{
+    AndroidDirState dir(401);
+    QList<qint64> waits;
+    dir.setSleep([&](std::chrono::seconds s) -> QCoro::Task<> {
+        waits << s.count();
+        co_return;
+    });
+    QStringList fetched;
+    dir.setFetch([&](QString url, QString local) -> QCoro::Task<AndroidNotice> {
+        fetched << url << local;
+        co_return AndroidNotice{AndroidNotice::Ok, S::success()};
+    });
+    // The address is not there for the first three looks.
+    Standin::Fault notYet = Standin::Fault::envelope(404, QStringLiteral("not yet"));
+    notYet.times = 3;
+    server->setFault(QStringLiteral("GET /resource/url/<md5>"), notYet);
+    const AndroidNotice done = run(dir.download({false, QStringLiteral("/storage/emulated/0/readme.txt"), {}},
+                                                documents.path() + QStringLiteral("/readme.txt")));
+    EXPECT_EQ(done.kind, AndroidNotice::Ok);
+    EXPECT_EQ(waits, (QList<qint64>{0, 10, 20, 30}));
+    ASSERT_EQ(fetched.size(), 2);
+    EXPECT_TRUE(fetched.first().contains(QStringLiteral("/store/object/")));
+
+    // Never an address: 18 tries, 1530 s of waiting in all, then the time-out.
+    waits.clear();
+    server->setFault(QStringLiteral("GET /resource/url/<md5>"), Standin::Fault::envelope(404, QStringLiteral("not yet")));
+    const AndroidNotice late = run(dir.download({false, QStringLiteral("/storage/emulated/0/readme.txt"), {}},
+                                                documents.path() + QStringLiteral("/late.txt")));
+    EXPECT_EQ(late, (AndroidNotice{AndroidNotice::Fail, S::downloadTimeOut()}));
+    EXPECT_EQ(waits.size(), AndroidDirState::AddressTries);
+    EXPECT_EQ(std::accumulate(waits.begin(), waits.end(), qint64(0)), 1530);
+}
+
+TEST_F(AndroidFlow, UploadAndDownloadGoThroughTheFileStore)
+{
+    Deployment deployment = Deployment::current();
+    deployment.storeHost = server->baseUrl();
+    Deployment::setCurrent(deployment);
+    AndroidDirState dir(401);
+    dir.setSleep([](std::chrono::seconds) -> QCoro::Task<> { co_return; });
+    const QString local = documents.path() + QStringLiteral("/notes.pdf");
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4 notes");
+    file.close();
+    const AndroidNotice uploaded = run(dir.upload(QStringLiteral("/storage/emulated/0/Download"), local));
+    ASSERT_EQ(uploaded.kind, AndroidNotice::Ok) << uploaded.text.toStdString();
+    const QJsonObject push = QJsonDocument::fromJson(commands().last().value(QStringLiteral("data")).toString().toUtf8())
+                                 .object();
+    EXPECT_TRUE(push.isEmpty()); // the last command lists the folder again
+    QJsonObject pushed;
+    for (const QJsonObject &c : commands())
+        if (c.value(QStringLiteral("cmd")).toInteger() == 9)
+            pushed = QJsonDocument::fromJson(c.value(QStringLiteral("data")).toString().toUtf8()).object();
+    EXPECT_EQ(pushed.value(QStringLiteral("path")).toString(), QStringLiteral("/storage/emulated/0/Download/notes.pdf"));
+    EXPECT_EQ(pushed.keys().size(), 3);
+    EXPECT_FALSE(pushed.value(QStringLiteral("url")).toString().isEmpty());
+
+    const QString saved = documents.path() + QStringLiteral("/readme copy.txt");
+    const AndroidNotice downloaded = run(dir.download({false, QStringLiteral("/storage/emulated/0/readme.txt"), {}}, saved));
+    EXPECT_EQ(downloaded.kind, AndroidNotice::Ok) << downloaded.text.toStdString();
+    QFile got(saved);
+    ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+    EXPECT_EQ(got.readAll(), QByteArray("content of /storage/emulated/0/readme.txt"));
+}
+
+TEST_F(AndroidFlow, FetchReportsATransferThatFails)
+{
+    const AndroidNotice missing = run(androidFetchToFile(server->baseUrl() + QStringLiteral("/store/object/none"),
+                                                         documents.path() + QStringLiteral("/x")));
+    EXPECT_EQ(missing.kind, AndroidNotice::Fail);
+    EXPECT_NE(missing.text, S::success());
+    EXPECT_FALSE(QFile::exists(documents.path() + QStringLiteral("/x")));
+}
+
+class AndroidBoxFlow : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        port = box.listen();
+        ASSERT_NE(port, 0);
+        AndroidBoxLink::setPort(port);
+        box.containers = QJsonArray{
+            QJsonObject{{"name", "Seat three"}, {"fname", "c_3_Seat three"}, {"number", "3"}, {"open", true}, {"ip", "127.0.0.2"}},
+            QJsonObject{{"name", "Other"}, {"fname", "c_1_Other"}, {"number", "1"}, {"open", false}, {"ip", "127.0.0.2"}},
+        };
+        phone.id = 403;
+        phone.name = QStringLiteral("Seat three");
+        phone.mip = QStringLiteral("127.0.0.2");
+        phone.mnum = 3;
+        phone.managerId = 7;
+        served = {documents.path() + QStringLiteral("/server/files"), QStringLiteral("http://127.0.0.1:18999/vessa/files/")};
+    }
+    void TearDown() override
+    {
+        AndroidBoxLink::setPort(83);
+        ApiFixture::TearDown();
+    }
+
+    AndroidCamera::Chooser chooser(std::optional<QString> file, std::optional<QString> text)
+    {
+        AndroidCamera::Chooser c;
+        c.chooseFile = [this, file](QStringList extensions) -> QCoro::Task<std::optional<QString>> {
+            askedExtensions = extensions;
+            co_return file;
+        };
+        c.askText = [this, text](QString title) -> QCoro::Task<std::optional<QString>> {
+            askedTitle = title;
+            co_return text;
+        };
+        return c;
+    }
+
+    Standin::AndroidBox box;
+    quint16 port = 0;
+    AndroidModel phone;
+    AndroidCamera::Served served;
+    QStringList askedExtensions;
+    QString askedTitle;
+};
+
+TEST_F(AndroidBoxFlow, LocalVideoIsServedUnderARandomNameAndRemovedAfterTheFetch)
+{
+    const QString clip = documents.path() + QStringLiteral("/My Clip.mp4");
+    QFile file(clip);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("video");
+    file.close();
+
+    const AndroidNotice notice = run(AndroidCamera::updateCamera(phone, QStringLiteral("LocalVideo"),
+                                                                 chooser(clip, std::nullopt), AndroidBoxLink::http(), served));
+    EXPECT_EQ(notice, (AndroidNotice{AndroidNotice::Ok, S::cameraDesc()}));
+    EXPECT_EQ(askedExtensions, QStringList{QStringLiteral("mp4")});
+    ASSERT_EQ(box.requests.size(), 4);
+    EXPECT_EQ(box.requests.at(0).line, QStringLiteral("GET /get/127.0.0.2"));
+    EXPECT_EQ(box.requests.at(1).line, QStringLiteral("POST /upload2_file/127.0.0.2/c_3_Seat%20three"));
+    const QString url = box.requests.at(1).body.value(QStringLiteral("url")).toString();
+    EXPECT_TRUE(url.startsWith(served.addressPrefix));
+    const QString name = url.mid(served.addressPrefix.size());
+    EXPECT_TRUE(name.endsWith(QStringLiteral(".mp4")));
+    EXPECT_FALSE(name.contains(QStringLiteral("Clip")));
+    EXPECT_EQ(box.requests.at(1).body.value(QStringLiteral("remote_path")).toString(), AndroidCamera::RemoteFolder);
+    EXPECT_EQ(box.requests.at(2).line, QStringLiteral("POST /set_cam_stream/127.0.0.2/c_3_Seat%20three/1"));
+    EXPECT_EQ(box.requests.at(2).query, QStringLiteral("resolution=1"));
+    EXPECT_EQ(box.requests.at(2).body.value(QStringLiteral("addr")).toString(), AndroidCamera::RemoteFolder + name);
+    EXPECT_EQ(box.requests.at(3).line, QStringLiteral("GET /set_cam_rot/127.0.0.2/c_3_Seat%20three/0/1"));
+    EXPECT_TRUE(QDir(served.folder).isEmpty()); // no longer served
+}
+
+TEST_F(AndroidBoxFlow, WithoutTheContainerOrAChoiceNothingIsSet)
+{
+    AndroidModel stranger = phone;
+    stranger.name = QStringLiteral("Nobody");
+    EXPECT_EQ(run(AndroidCamera::updateCamera(stranger, QStringLiteral("RemoteImg"), chooser({}, QStringLiteral("x")),
+                                              AndroidBoxLink::http(), served)),
+              (AndroidNotice{AndroidNotice::Fail, S::noDevice()}));
+    EXPECT_EQ(box.requests.size(), 1);
+
+    EXPECT_EQ(run(AndroidCamera::updateCamera(phone, QStringLiteral("LocalImg"), chooser(std::nullopt, {}),
+                                              AndroidBoxLink::http(), served)),
+              AndroidNotice{});
+    EXPECT_EQ(askedExtensions, (QStringList{"jpg", "png", "jpeg"}));
+    EXPECT_EQ(run(AndroidCamera::updateCamera(phone, QStringLiteral("WebRTC"), chooser({}, QStringLiteral("  ")),
+                                              AndroidBoxLink::http(), served)),
+              AndroidNotice{});
+    EXPECT_EQ(askedTitle, QStringLiteral("RTP/UDP ") + S::stream());
+    EXPECT_EQ(box.requests.size(), 3); // the listings only
+
+    const AndroidNotice set = run(AndroidCamera::updateCamera(phone, QStringLiteral("WebRTC"),
+                                                              chooser({}, QStringLiteral("rtp://127.0.0.1:5000")),
+                                                              AndroidBoxLink::http(), served));
+    EXPECT_EQ(set.kind, AndroidNotice::Ok);
+    EXPECT_EQ(box.requests.at(4).line, QStringLiteral("POST /set_cam_stream/127.0.0.2/c_3_Seat%20three/2"));
+
+    // A box that refuses, and an address that is no address, end with a failure.
+    box.code = 201;
+    EXPECT_EQ(run(AndroidCamera::updateCamera(phone, QStringLiteral("RemoteVideo"), chooser({}, QStringLiteral("u")),
+                                              AndroidBoxLink::http(), served)).kind,
+              AndroidNotice::Fail);
+    const qsizetype before = box.requests.size();
+    AndroidModel odd = phone;
+    odd.mip = QStringLiteral("127.0.0.2/evil?");
+    EXPECT_EQ(run(AndroidBoxLink::http().list(odd.mip)).ok, false);
+    EXPECT_EQ(box.requests.size(), before);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include <api_fixture.h>
+
+#include "api/android_sync.h"
+#include "page/android/android_proxy_ip.h"
+#include "util/config/config.h"
+#include "util/config/core_lib.h"
+#include "util/config/tools_paths.h"
+#include "util/helpers/helper_processes.h"
+#include "util/helpers/process_registry.h"
+#include "util/helpers/shell.h"
+#include "util/net/ports.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <QCoro/QCoroTimer>
+
+using namespace ApiTest;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The proxy exit test against the stand-in's configuration route, the proxy core stand-in and the
+// geolocation peer: the core's proxy port forwards to loopback only.
+class AndroidProxyIp : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        Config::resetCoreLibForTest();
+        ProcessRegistry::resetForTest();
+        HelperOptions helper;
+        helper.requestTimeout = 1000ms;
+        Tools::setHelperOptions(helper);
+        Tools::PortSearch search;
+        search.isFree = [](quint16 port) -> QCoro::Task<bool> {
+            QTcpServer probe;
+            co_return probe.listen(QHostAddress::LocalHost, port);
+        };
+        Tools::setPortSearch(search);
+        const Libx mmdb = Config::coreLib().value(QStringLiteral("mmdb"));
+        QDir().mkpath(QFileInfo(mmdb.filePath).path());
+        QFile(mmdb.filePath).open(QIODevice::WriteOnly);
+        signIn();
+        ASSERT_TRUE(run(AndroidSync::syncAllAndroidDevice(0)).ok);
+        server->clearRequests();
+        options.settle = []() -> QCoro::Task<> {
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.start(300ms);
+            co_await timer;
+        };
+    }
+
+    void TearDown() override
+    {
+        qDeleteAll(Config::shellProxy());
+        Config::shellProxy().clear();
+        ProcessRegistry::resetForTest();
+        Config::resetCoreLibForTest();
+        Tools::setHelperOptions({});
+        Tools::setPortSearch({});
+        ApiFixture::TearDown();
+    }
+
+    void installCore()
+    {
+        const Libx lib = Config::coreLib().value(QStringLiteral("pb"));
+        QDir().mkpath(QFileInfo(lib.filePath).path());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(MV_HELPER_PROGRAMS "/pb"), lib.filePath));
+    }
+
+    QString testFolder() const { return Tools::cachePath() + QStringLiteral("/proxy/test"); }
+    Shell *shell() const { return Config::shellProxy().value(QStringLiteral("test")); }
+
+    AndroidExt::ProxyIpOptions options;
+};
+
+TEST_F(AndroidProxyIp, WithoutAProxyTheAddressIsThisComputers)
+{
+    const ApiValue<QString> ip = run(AndroidExt::findProxyIp(*AndroidSync::phone(401), options));
+    EXPECT_TRUE(ip.ok) << ip.msg.toStdString();
+    EXPECT_EQ(ip.value, QStringLiteral("203.0.113.7"));
+    EXPECT_EQ(shell(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(testFolder() + QStringLiteral("/config_401.yaml")));
+}
+
+TEST_F(AndroidProxyIp, ThroughTheCoreWhichIsStoppedAndItsConfigurationRemoved)
+{
+    installCore();
+    const ApiValue<QString> ip = run(AndroidExt::findProxyIp(*AndroidSync::phone(403), options));
+    EXPECT_TRUE(ip.ok) << ip.msg.toStdString();
+    EXPECT_EQ(ip.value, QStringLiteral("203.0.113.7"));
+    ASSERT_EQ(server->requestsTo(apiPath(QStringLiteral("/proxy/android_proxy/403/"))).size(), 1);
+    ASSERT_NE(shell(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !shell()->isRunning(); }));
+    EXPECT_FALSE(QFileInfo::exists(testFolder() + QStringLiteral("/config_403.yaml")));
+}
+
+TEST_F(AndroidProxyIp, FailuresAreReportedAndTheCoreNeverOutlivesTheTest)
+{
+    // The configuration call fails: its message, and no core.
+    server->setFault(QStringLiteral("GET /proxy/android_proxy/<id>/<mixed>/<ctrl>"),
+                     Standin::Fault::envelope(500, QStringLiteral("no proxy config")));
+    ApiValue<QString> ip = run(AndroidExt::findProxyIp(*AndroidSync::phone(403), options));
+    EXPECT_FALSE(ip.ok);
+    EXPECT_EQ(ip.msg, QStringLiteral("no proxy config"));
+    EXPECT_EQ(shell(), nullptr);
+    server->clearFaults();
+
+    // The core starts but the look-up fails: the look-up's message, and the core stopped.
+    installCore();
+    server->setFault(QStringLiteral("GET /ipgeo"), Standin::Fault::plain(503, QStringLiteral("geo down")));
+    ip = run(AndroidExt::findProxyIp(*AndroidSync::phone(403), options));
+    EXPECT_FALSE(ip.ok);
+    EXPECT_FALSE(ip.msg.isEmpty());
+    ASSERT_NE(shell(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return !shell()->isRunning(); }));
+    EXPECT_FALSE(QFileInfo::exists(testFolder() + QStringLiteral("/config_403.yaml")));
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "hall_fixture.h"
+
+#include "api/android_sync.h"
+#include "page/android/android_box_page.h"
+#include "page/android/android_dir_page.h"
+#include "page/android/android_feature_pane.h"
+#include "page/android/android_info_page.h"
+#include "page/android/android_phone_card.h"
+#include "page/android/android_proxy_page.h"
+#include "page/android/android_setting_page.h"
+#include "page/android/android_screens.h"
+#include "page/android/android_views.h"
+#include "page/routes/screen_registry.h"
+
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class AndroidScreens : public HallTest::HallFixture
+{
+protected:
+    void SetUp() override
+    {
+        HallFixture::SetUp();
+        registerAndroidScreens(ScreenRegistry::instance());
+        openHall();
+    }
+
+    template<typename T>
+    T *shown()
+    {
+        T *found = nullptr;
+        waitUntil([&] { return (found = view->findChild<T *>()) != nullptr; });
+        return found;
+    }
+};
+
+TEST_F(AndroidScreens, ThePhoneListFollowsTheBoxAndTheSearch)
+{
+    router->go(QStringLiteral("/android_info"));
+    AndroidBoxPage *shell = shown<AndroidBoxPage>();
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->count() == 3; }));
+    QTest::keyClicks(shell->searchField(), QStringLiteral("SEAT"));
+    EXPECT_EQ(shell->listedIds(), QList<qint64>{403});
+    EXPECT_EQ(shell->list()->count(), 1);
+    shell->searchField()->clear();
+    AndroidKeys::deviceFilter.set(QStringLiteral("Disonline"));
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->count() == 1; }));
+    EXPECT_EQ(shell->listedIds(), QList<qint64>{402});
+    AndroidKeys::deviceFilter.set(QStringLiteral("All"));
+    ASSERT_TRUE(waitUntil([&] { return shell->list()->count() == 3; }));
+
+    // The delay chip shows only for a phone whose proxy is on.
+    const auto *card = qobject_cast<AndroidPhoneCard *>(shell->list()->itemWidget(shell->list()->item(2)));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->phoneId(), 403);
+    EXPECT_FALSE(card->delayChip()->isHidden());
+    EXPECT_EQ(card->delayChip()->text(), QStringLiteral("1450ms"));
+    const auto *plain = qobject_cast<AndroidPhoneCard *>(shell->list()->itemWidget(shell->list()->item(0)));
+    EXPECT_TRUE(plain->delayChip()->isHidden());
+}
+
+TEST_F(AndroidScreens, TheDashboardShowsThePhoneAndItsCards)
+{
+    run(AndroidSync::syncAllAndroidDevice(0));
+    router->go(QStringLiteral("/android/403"));
+    AndroidInfoPage *page = shown<AndroidInfoPage>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(Settings::managerDeviceSaveSel.get(), 403);
+    EXPECT_FALSE(page->view().placeholder);
+    EXPECT_TRUE(page->view().cameraMenu);
+    EXPECT_EQ(page->features()->cards()->count(), 10);
+    AndroidKeys::funSel.set(QStringLiteral("facebook"));
+    ASSERT_TRUE(waitUntil([&] { return page->features()->cards()->count() == 8; }));
+
+    router->go(QStringLiteral("/android/x"));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *p = view->findChild<AndroidInfoPage *>();
+        return p && p->phoneId() == 0 && p->view().placeholder;
+    }));
+}
+
+TEST_F(AndroidScreens, TheFileManagerListsTheRootAndOpensFolders)
+{
+    run(AndroidSync::syncAllAndroidDevice(0));
+    router->go(QStringLiteral("/android/401/file_manager"));
+    AndroidDirPage *page = shown<AndroidDirPage>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitUntil([&] { return page->entries()->count() == 4; }));
+    page->entries()->itemClicked(page->entries()->item(0)); // DCIM
+    ASSERT_TRUE(waitUntil([&] { return page->entries()->count() == 1; }));
+    EXPECT_EQ(page->state()->current(), QStringLiteral("/storage/emulated/0/DCIM"));
+    MvTest::spin(std::chrono::milliseconds(20)); // the old crumbs go
+    const QList<QToolButton *> crumbs = page->breadcrumb()->findChildren<QToolButton *>();
+    ASSERT_EQ(crumbs.size(), 2);
+    EXPECT_EQ(crumbs.at(1)->text(), QStringLiteral("DCIM"));
+    crumbs.at(0)->click(); // Root, from the listing kept
+    ASSERT_TRUE(waitUntil([&] { return page->entries()->count() == 4; }));
+}
+
+TEST_F(AndroidScreens, SaveBodiesOfTheSettingsAndProxyScreens)
+{
+    run(AndroidSync::syncAllAndroidDevice(0));
+    server->clearRequests();
+
+    // A container: the box fields are sent; a seat that is no number is sent as 0.
+    AndroidSettingPage settings(403);
+    settings.seatField()->clear();
+    QTest::keyClicks(settings.seatField(), QStringLiteral("abc"));
+    QTest::keyClicks(settings.nameField(), QStringLiteral(" 2"));
+    run(settings.submit());
+    const auto posted = server->requestsTo(apiPath(QStringLiteral("/robot_android_op/update_target")));
+    ASSERT_EQ(posted.size(), 1);
+    const QJsonObject body = posted.first().json().object();
+    EXPECT_EQ(body.value(QStringLiteral("name")).toString(), QStringLiteral("Seat three 2"));
+    EXPECT_EQ(body.value(QStringLiteral("manager_id")).toInteger(), 7);
+    EXPECT_EQ(body.value(QStringLiteral("mip")).toString(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(body.value(QStringLiteral("mnum")).toInteger(), 0);
+    EXPECT_EQ(AndroidSync::phone(403)->name, QStringLiteral("Seat three 2")); // read again
+
+    // The pool is empty here: the look-up finds nothing, and Save still keeps the phone's proxies.
+    AndroidProxyPage proxies(403);
+    run(proxies.lookUpProxies(0));
+    EXPECT_FALSE(proxies.state().target.has_value());
+    server->clearRequests();
+    run(proxies.save());
+    const auto saved = server->requestsTo(apiPath(QStringLiteral("/robot_android_op/update_proxy_apps/403")));
+    ASSERT_EQ(saved.size(), 1);
+    const QJsonObject apps = saved.first().json().object();
+    EXPECT_TRUE(apps.value(QStringLiteral("open")).toBool());
+    EXPECT_EQ(apps.value(QStringLiteral("proxy_id")).toInteger(), 1);
+    EXPECT_EQ(apps.value(QStringLiteral("pre_proxys")).toString(), QStringLiteral("2"));
+}
+
+} // namespace
