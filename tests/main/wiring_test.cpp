@@ -45,8 +45,8 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     EXPECT_TRUE(missing.isEmpty()) << "not installed: " << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(Navigation::router()->location(), QStringLiteral("/wbox/login"));
     // The branches' screens are registered by the same start-up, not only by their own tests.
-    for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage", "AndroidMytManager", "AndroidLaunchLog"})
-    for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage", "BrowserFacebookPage", "BrowserWhastAppPage"})
+    for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage", "AndroidMytManager", "AndroidLaunchLog",
+                               "BrowserFacebookPage", "BrowserWhastAppPage"})
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
     // Cloud-phone boxes: the manager's container orders reach the boxes (a phone this computer
     // does not hold is refused as such, not as "not available").
