@@ -27,5 +27,7 @@ void addWebsiteRoutes(Router &router);        // website chat: sites, seats, rep
 void addTaskQueueRoutes(Router &router);      // the device task queues: company-wide adds and deletes
 void addBrowserDeviceRoutes(Router &router);  // browser devices: list, changes, commands, remote start and stop
 void addChannelControlRoutes(Router &router); // tests and the demo: push frames, drop channels, order
+// The demo's WhatsApp customers: incoming messages (command 300) and chat media.
+void addWaChatRoutes(Router &router);
 
 } // namespace Standin
