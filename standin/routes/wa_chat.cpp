@@ -51,6 +51,10 @@ void addWaChatRoutes(Router &r)
         c.state.store.files.append(QJsonObject{
             {QStringLiteral("uid"), company},
             {QStringLiteral("create_at"), State::now()},
+            {QStringLiteral("update_at"), State::now()},
+            {QStringLiteral("did"), 0},
+            {QStringLiteral("dtype"), 0},
+            {QStringLiteral("tag"), 0},
             {QStringLiteral("ext"), name.section(QLatin1Char('.'), -1)},
             {QStringLiteral("ftype"), 1},
             {QStringLiteral("id"), c.state.nextId()},

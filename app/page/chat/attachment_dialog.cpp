@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "attachment_dialog.h"
 
+#include "chat_icons.h"
 #include "emoji_box.h"
 
 #include "generated/l10n.h"
@@ -31,7 +32,7 @@ AttachmentDialog::AttachmentDialog(Kind kind, const QString &path, QWidget *pare
             preview->setPixmap(picture.scaled(360, 360, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } else {
         preview->setTextFormat(Qt::PlainText);
-        preview->setText(QStringLiteral("📄  %1\n%2").arg(info.fileName(), Tools::getPrintSize(info.size())));
+        preview->setText(QStringLiteral("%1\n%2").arg(info.fileName(), Tools::getPrintSize(info.size())));
     }
     column->addWidget(preview, 1);
     auto *emoji = new EmojiBox([this](const QString &e) { m_caption->setText(m_caption->text() + e); }, this);
@@ -39,9 +40,7 @@ AttachmentDialog::AttachmentDialog(Kind kind, const QString &path, QWidget *pare
     emoji->hide();
     column->addWidget(emoji);
     auto *row = new QHBoxLayout;
-    auto *emojiButton = new QPushButton(QStringLiteral("☺"), this);
-    emojiButton->setFlat(true);
-    emojiButton->setFixedWidth(32);
+    auto *emojiButton = ChatIcons::button(ChatIcons::Smile, this);
     connect(emojiButton, &QPushButton::clicked, this, [emoji] { emoji->setVisible(!emoji->isVisible()); });
     m_caption->setVisible(kind == Kind::Image);
     emojiButton->setVisible(kind == Kind::Image);

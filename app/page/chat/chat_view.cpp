@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_view.h"
 
+#include "chat_icons.h"
 #include "emoji_box.h"
 #include "input_area.h"
 #include "message_list.h"
@@ -14,6 +15,7 @@
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/view/sys_language_pickers.h"
+#include "util/view/theme.h"
 #include "util/view/toasts.h"
 #include "websocket/waiting_queue.h"
 #include "websocket/ws_chat.h"
@@ -31,11 +33,10 @@ ChatView::ChatView(const QString &chatKey, QWidget *parent)
     , m_chatKey(chatKey)
     , m_deviceId(WsMessageExt::deviceIdOf(chatKey))
     , m_header(new QWidget(this))
-    , m_avatar(new QLabel(m_header))
     , m_title(new QLabel(m_header))
     , m_subtitle(new QLabel(m_header))
-    , m_position(new QPushButton(QStringLiteral("⌖"), m_header))
-    , m_history(new QPushButton(QStringLiteral("⟳"), m_header))
+    , m_position(ChatIcons::button(ChatIcons::Position, m_header))
+    , m_history(ChatIcons::button(ChatIcons::History, m_header))
     , m_messages(new MessageList(chatKey, m_deviceId, this))
     , m_quoteBar(new QWidget(this))
     , m_quoteText(new QLabel(m_quoteBar))
@@ -48,10 +49,8 @@ ChatView::ChatView(const QString &chatKey, QWidget *parent)
 
     auto *head = new QHBoxLayout(m_header);
     head->setContentsMargins(12, 6, 12, 6);
-    QFont big = m_avatar->font();
-    big.setPointSize(big.pointSize() + 10);
-    m_avatar->setFont(big);
-    m_avatar->setText(WsMessageExt::isGroupKey(chatKey) ? QStringLiteral("👥") : QStringLiteral("👤"));
+    m_avatar = ChatIcons::label(WsMessageExt::isGroupKey(chatKey) ? ChatIcons::Users : ChatIcons::User, 30,
+                                Theme::Muted, m_header);
     auto *names = new QVBoxLayout;
     QFont bold = m_title->font();
     bold.setBold(true);
@@ -61,12 +60,7 @@ ChatView::ChatView(const QString &chatKey, QWidget *parent)
     m_subtitle->setTextFormat(Qt::PlainText);
     names->addWidget(m_title);
     names->addWidget(m_subtitle);
-    auto *copy = new QPushButton(QStringLiteral("⧉"), m_header);
-    for (QPushButton *b : {copy, m_position, m_history}) {
-        b->setFlat(true);
-        b->setFixedSize(30, 30);
-        b->setCursor(Qt::PointingHandCursor);
-    }
+    auto *copy = ChatIcons::button(ChatIcons::Copy, m_header);
     head->addWidget(m_avatar);
     head->addLayout(names);
     head->addWidget(copy);
@@ -80,10 +74,8 @@ ChatView::ChatView(const QString &chatKey, QWidget *parent)
 
     auto *quoteRow = new QHBoxLayout(m_quoteBar);
     quoteRow->setContentsMargins(12, 4, 12, 4);
-    auto *mark = new QLabel(QStringLiteral("↩"), m_quoteBar);
-    auto *cancel = new QPushButton(QStringLiteral("✕"), m_quoteBar);
-    cancel->setFlat(true);
-    cancel->setFixedSize(26, 26);
+    auto *mark = ChatIcons::label(ChatIcons::Reply, 16, Theme::Primary, m_quoteBar);
+    auto *cancel = ChatIcons::button(ChatIcons::Close, m_quoteBar, 26);
     m_quoteText->setTextFormat(Qt::PlainText);
     quoteRow->addWidget(mark);
     quoteRow->addWidget(m_quoteText, 1);

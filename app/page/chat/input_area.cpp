@@ -3,6 +3,7 @@
 #include "input_area.h"
 
 #include "attachment_dialog.h"
+#include "chat_icons.h"
 
 #include "api/file_api.h"
 #include "api/im_api.h"
@@ -17,6 +18,7 @@
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
+#include "util/view/icon_fonts.h"
 #include "util/view/toasts.h"
 #include "websocket/ws_chat.h"
 
@@ -47,15 +49,6 @@ std::function<QString(bool)> &filePicker()
 
 constexpr auto LongToast = std::chrono::seconds(10);
 
-QPushButton *toolButton(const QString &glyph, QWidget *parent)
-{
-    auto *b = new QPushButton(glyph, parent);
-    b->setFlat(true);
-    b->setFixedSize(32, 32);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 } // namespace
 
 void InputArea::setFilePicker(std::function<QString(bool image)> picker)
@@ -67,10 +60,10 @@ InputArea::InputArea(const QString &chatKey, QWidget *parent)
     : QWidget(parent)
     , m_chatKey(chatKey)
     , m_tools(new QWidget(this))
-    , m_emoji(toolButton(QStringLiteral("☺"), m_tools))
-    , m_shot(toolButton(QStringLiteral("✂"), m_tools))
-    , m_image(toolButton(QStringLiteral("🖼"), m_tools))
-    , m_file(toolButton(QStringLiteral("📎"), m_tools))
+    , m_emoji(ChatIcons::button(ChatIcons::Smile, m_tools))
+    , m_shot(ChatIcons::button(ChatIcons::Scissors, m_tools))
+    , m_image(ChatIcons::button(ChatIcons::Image, m_tools))
+    , m_file(ChatIcons::button(ChatIcons::Clip, m_tools))
     , m_language(new QComboBox(m_tools))
     , m_translate(new QCheckBox(m_tools))
     , m_send(new QPushButton(m_tools))
@@ -93,6 +86,8 @@ InputArea::InputArea(const QString &chatKey, QWidget *parent)
     row->addWidget(m_language);
     row->addWidget(m_translate);
     m_send->setObjectName(QStringLiteral("Primary"));
+    m_send->setIcon(Icons::faIcon(ChatIcons::Send, 14, Qt::white));
+    m_send->setLayoutDirection(Qt::RightToLeft);
     m_send->setCursor(Qt::PointingHandCursor);
     row->addWidget(m_send);
     column->addWidget(m_tools);
@@ -168,7 +163,7 @@ void InputArea::refreshSendButton()
 {
     const bool sending = WsChat::isSending(Settings::box().get(Topic::currentChatSending(m_chatKey)).toString(),
                                            QDateTime::currentMSecsSinceEpoch() * 1000);
-    m_send->setText(sending ? QStringLiteral("•••  ➤") : S::send() + QStringLiteral("  ➤"));
+    m_send->setText(sending ? QStringLiteral("• • •") : S::send());
 }
 
 void InputArea::resizeEvent(QResizeEvent *event)

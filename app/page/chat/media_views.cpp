@@ -2,12 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_views.h"
 
+#include "chat_icons.h"
 #include "chat_palette.h"
 #include "chat_texts.h"
 #include "media_fetch.h"
 #include "media_rules.h"
 
 #include "util/view/confirm_dialog.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
 #include "generated/l10n.h"
 #include "util/view/toasts.h"
 
@@ -98,14 +101,11 @@ FileView::FileView(const QString &folder, const QString &key, const QString &fil
     , m_folder(folder)
     , m_key(key)
     , m_fileName(fileName)
-    , m_open(new QPushButton(QStringLiteral("⬇"), this))
+    , m_open(ChatIcons::button(ChatIcons::Download, this, 32))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *icon = new QLabel(QStringLiteral("📄"), this);
-    QFont big = icon->font();
-    big.setPointSize(big.pointSize() + 8);
-    icon->setFont(big);
+    auto *icon = ChatIcons::label(ChatIcons::File, 28, Theme::Muted, this);
     auto *name = new QLabel(fileName.isEmpty() ? key : fileName, this);
     name->setTextFormat(Qt::PlainText);
     name->setWordWrap(true);
@@ -113,8 +113,6 @@ FileView::FileView(const QString &folder, const QString &key, const QString &fil
     layout->addWidget(icon);
     layout->addWidget(name, 1);
     layout->addWidget(m_open);
-    m_open->setFixedWidth(36);
-    m_open->setCursor(Qt::PointingHandCursor);
     connect(m_open, &QPushButton::clicked, this, &FileView::open);
 }
 
@@ -149,11 +147,12 @@ AudioView::AudioView(const QString &folder, const QString &key, QWidget *parent)
     : QWidget(parent)
     , m_folder(folder)
     , m_key(key)
-    , m_play(new QPushButton(QStringLiteral("▶  0:00"), this))
+    , m_play(new QPushButton(QStringLiteral("0:00"), this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("🎤"), this));
+    layout->addWidget(ChatIcons::label(ChatIcons::Microphone, 20, Theme::Muted, this));
+    m_play->setIcon(Icons::faIcon(ChatIcons::Play, 12, Theme::Icon));
     layout->addWidget(m_play);
     m_play->setMinimumWidth(120);
     m_play->setCursor(Qt::PointingHandCursor);
@@ -180,7 +179,7 @@ void AudioView::play()
         player->setSource(QUrl::fromLocalFile(fetched.path));
         QObject::connect(player, &QMediaPlayer::durationChanged, self, [self](qint64 ms) {
             self->m_play->setText(
-                QStringLiteral("▶  %1:%2").arg(ms / 60000).arg((ms / 1000) % 60, 2, 10, QLatin1Char('0')));
+                QStringLiteral("%1:%2").arg(ms / 60000).arg((ms / 1000) % 60, 2, 10, QLatin1Char('0')));
         });
         delete self->m_player;
         self->m_player = player;

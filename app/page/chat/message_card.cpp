@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "message_card.h"
 
+#include "chat_icons.h"
 #include "chat_palette.h"
 #include "media_views.h"
 #include "msg_text.h"
@@ -30,10 +31,7 @@ QWidget *contactCard(const Tools::ContactCard &card, QWidget *parent)
     box->setFixedWidth(220);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 4, 0, 4);
-    auto *avatar = new QLabel(QStringLiteral("👤"), box);
-    QFont big = avatar->font();
-    big.setPointSize(big.pointSize() + 8);
-    avatar->setFont(big);
+    auto *avatar = ChatIcons::label(ChatIcons::User, 28, Theme::Muted, box);
     QString title = card.fullName;
     if (title.isEmpty())
         title = (card.familyName + QLatin1Char(' ') + card.givenName).trimmed();
@@ -47,9 +45,7 @@ QWidget *contactCard(const Tools::ContactCard &card, QWidget *parent)
     number->setObjectName(QStringLiteral("Muted"));
     texts->addWidget(name);
     texts->addWidget(number);
-    auto *copy = new QPushButton(QStringLiteral("⧉"), box);
-    copy->setFixedWidth(28);
-    copy->setCursor(Qt::PointingHandCursor);
+    auto *copy = ChatIcons::button(ChatIcons::Copy, box, 28);
     QObject::connect(copy, &QPushButton::clicked, box, [box, phone = card.phone] {
         QGuiApplication::clipboard()->setText(phone);
         Tools::showOkToast(S::copySuccess(), {.context = box});
@@ -67,11 +63,8 @@ QWidget *locationCard(const WsMessageLocationItem &point, QWidget *parent)
     box->setFixedSize(350, 200);
     box->setCursor(Qt::PointingHandCursor);
     auto *column = new QVBoxLayout(box);
-    auto *pin = new QLabel(QStringLiteral("📍"), box);
-    QFont big = pin->font();
-    big.setPointSize(big.pointSize() + 20);
-    pin->setFont(big);
-    pin->setAlignment(Qt::AlignCenter);
+    auto *pin = ChatIcons::label(ChatIcons::Pin, 44, Theme::Danger, box);
+    pin->setFixedSize(QSize(350 - 40, 60));
     auto *where = new QLabel(
         QStringLiteral("%1, %2").arg(point.degreesLatitude, 0, 'f', 6).arg(point.degreesLongitude, 0, 'f', 6), box);
     where->setAlignment(Qt::AlignCenter);

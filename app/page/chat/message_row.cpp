@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "message_row.h"
 
+#include "chat_icons.h"
 #include "chat_palette.h"
 #include "chat_texts.h"
 #include "message_card.h"
@@ -116,9 +117,7 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
     }
     row->addWidget(m_bubble);
     auto *side = new QVBoxLayout;
-    m_reply = new QPushButton(QStringLiteral("↩"), this);
-    m_reply->setFlat(true);
-    m_reply->setFixedSize(26, 26);
+    m_reply = ChatIcons::button(ChatIcons::Reply, this, 26);
     m_reply->setToolTip(ChatTexts::reply());
     m_reply->setCursor(Qt::PointingHandCursor);
     const WsMessage quoted = *message;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "prompt_dialog.h"
 
+#include "chat_icons.h"
+
 #include "api/browser_api.h"
 #include "api/im_api.h"
 #include "api/task_api.h"
@@ -9,6 +11,7 @@
 #include "model/browser_model.h"
 #include "util/store/db_util.h"
 #include "util/view/popup_dialog.h"
+#include "util/view/theme.h"
 #include "util/view/toasts.h"
 
 #include <QFrame>
@@ -37,7 +40,7 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
     column->addWidget(heading);
     for (const PromptField &f : fields) {
         auto *row = new QHBoxLayout;
-        row->addWidget(new QLabel(f.icon, this));
+        row->addWidget(ChatIcons::label(f.icon, 16, Theme::Icon, this));
         QWidget *field = nullptr;
         if (f.multiline) {
             auto *edit = new QPlainTextEdit(f.initial, this);
@@ -142,7 +145,7 @@ QStringList groupLinks(const QString &text)
     return links;
 }
 
-PromptDialog *rpaTextInput(const QString &title, const QString &icon, bool number, const QString &initial)
+PromptDialog *rpaTextInput(const QString &title, char32_t icon, bool number, const QString &initial)
 {
     return new PromptDialog(title, {{QString(), icon, number, false, initial}}, 350, closeWith(first));
 }
@@ -150,24 +153,24 @@ PromptDialog *rpaTextInput(const QString &title, const QString &icon, bool numbe
 PromptDialog *rpaTextTimeInput(const QString &title)
 {
     return new PromptDialog(
-        title, {{QString(), QStringLiteral("✎")}, {QString(), QStringLiteral("⏱"), true, false, QStringLiteral("3")}},
-        450, closeWith([](const QStringList &t) { return t.value(0) + QLatin1Char(':') + t.value(1); }));
+        title, {{QString(), ChatIcons::Pen}, {QString(), ChatIcons::Clock, true, false, QStringLiteral("3")}}, 450,
+        closeWith([](const QStringList &t) { return t.value(0) + QLatin1Char(':') + t.value(1); }));
 }
 
 PromptDialog *websiteTagChange()
 {
-    return new PromptDialog(S::visitorTag(), {{S::cate(), QStringLiteral("🏷")}}, 350, closeWith(first));
+    return new PromptDialog(S::visitorTag(), {{S::cate(), ChatIcons::Tag}}, 350, closeWith(first));
 }
 
 PromptDialog *aiAddModel()
 {
-    return new PromptDialog(S::aiAddModel(), {{S::modeName(), QStringLiteral("🏷")}}, 350, closeWith(first));
+    return new PromptDialog(S::aiAddModel(), {{S::modeName(), ChatIcons::Tag}}, 350, closeWith(first));
 }
 
 PromptDialog *groupLinkInput(qint64 browserId)
 {
     return new PromptDialog(
-        S::joinGroup(), {{S::groupLink(), QStringLiteral("🔗"), false, true}}, 350,
+        S::joinGroup(), {{S::groupLink(), ChatIcons::Link, false, true}}, 350,
         [browserId](QStringList texts, PromptDialog *dialog) -> QCoro::Task<PromptDialog::Outcome> {
             QPointer<PromptDialog> self(dialog);
             if (texts.value(0).isEmpty()) {
@@ -212,7 +215,7 @@ PromptDialog *browserMsgDuringInput(qint64 browserId)
 {
     const auto device = DBUtil::instance->browser->record<BrowserModel>(QString::number(browserId));
     const QString initial = device ? QString::number(device->msgReadDuring) : QString();
-    return new PromptDialog(S::msgReadDuring(), {{S::minSplitDuring(), QStringLiteral("⏱"), true, false, initial}}, 350,
+    return new PromptDialog(S::msgReadDuring(), {{S::minSplitDuring(), ChatIcons::Clock, true, false, initial}}, 350,
                             [browserId](QStringList texts, PromptDialog *dialog) -> QCoro::Task<PromptDialog::Outcome> {
                                 QPointer<PromptDialog> self(dialog);
                                 if (texts.value(0).isEmpty()) {

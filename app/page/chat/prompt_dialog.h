@@ -20,16 +20,16 @@ class QPushButton;
 // fields, "Cancel" and "Submit". Each prompt is a row of a table (prompt_dialog.cpp).
 struct PromptField
 {
-    PromptField(QString label, QString icon, bool number = false, bool multiline = false, QString initial = {})
+    PromptField(QString label, char32_t icon, bool number = false, bool multiline = false, QString initial = {})
         : label(std::move(label))
-        , icon(std::move(icon))
+        , icon(icon)
         , number(number)
         , multiline(multiline)
         , initial(std::move(initial))
     {
     }
     QString label;
-    QString icon;
+    char32_t icon;
     bool number = false;
     bool multiline = false;
     QString initial;
@@ -70,7 +70,7 @@ private:
 namespace Prompts {
 
 // One text; closes with it as entered.
-PromptDialog *rpaTextInput(const QString &title, const QString &icon, bool number, const QString &initial = {});
+PromptDialog *rpaTextInput(const QString &title, char32_t icon, bool number, const QString &initial = {});
 // A text and a number (starting at 3); closes with "<text>:<number>".
 PromptDialog *rpaTextTimeInput(const QString &title);
 PromptDialog *websiteTagChange();

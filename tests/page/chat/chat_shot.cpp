@@ -24,6 +24,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QTest>
 
@@ -87,7 +89,11 @@ TEST_F(ChatShot, Save)
                                                    {QStringLiteral("name"), QStringLiteral("lamp.png")},
                                                    {QStringLiteral("ext"), QStringLiteral("png")},
                                                    {QStringLiteral("path"), key}, {QStringLiteral("id"), 9001},
-                                                   {QStringLiteral("size"), png.size()}});
+                                                   {QStringLiteral("size"), png.size()},
+                                                   {QStringLiteral("create_at"), 1767225600},
+                                                   {QStringLiteral("update_at"), 1767225600},
+                                                   {QStringLiteral("did"), 0}, {QStringLiteral("dtype"), 0},
+                                                   {QStringLiteral("ftype"), 1}, {QStringLiteral("public"), false}});
 
     const qint64 yesterday = QDateTime::currentSecsSinceEpoch() - 86400 - 3600;
     const qint64 today = QDateTime::currentSecsSinceEpoch() - 1800;
@@ -147,6 +153,11 @@ TEST_F(ChatShot, Save)
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
     const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
     ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_view_%1.png").arg(lang))));
+    // The older part of the conversation, with the picture.
+    QScrollBar *bar = view->messages()->scrollArea()->verticalScrollBar();
+    bar->setValue(bar->minimum());
+    MvTest::spin(std::chrono::milliseconds(1200));
+    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_view_%1_older.png").arg(lang))));
 }
 
 } // namespace
