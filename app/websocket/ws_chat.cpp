@@ -21,6 +21,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace WsChat {
 namespace {
@@ -113,26 +114,38 @@ QCoro::Task<> syncChatOf(QString chatKey)
 
 QStringList withDays(const QStringList &entries, const QTimeZone &zone)
 {
-    QStringList keys;
-    QSet<QString> seen;
-    for (const QString &e : entries)
-        if (!e.startsWith(DatePrefix) && !seen.contains(e)) {
-            seen.insert(e);
-            keys << e;
-        }
-    std::stable_sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) {
-        return WsMessageExt::storeKeyTime(a) > WsMessageExt::storeKeyTime(b);
-    });
+    struct Entry
+    {
+        qint64 time;
+        const QString *key;
+    };
+    std::vector<Entry> keys;
+    keys.reserve(entries.size());
+    QSet<QStringView> seen;
+    seen.reserve(entries.size());
+    for (const QString &e : entries) {
+        if (e.startsWith(DatePrefix) || seen.contains(e))
+            continue;
+        seen.insert(e);
+        keys.push_back({QStringView(e).mid(e.lastIndexOf(QLatin1Char(':')) + 1).toLongLong(), &e});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Entry &a, const Entry &b) { return a.time > b.time; });
     QStringList out;
-    out.reserve(keys.size() * 2);
+    out.reserve(qsizetype(keys.size()) + 64);
+    // Days change rarely: the day of a time is worked out only when it leaves the current day.
     QString day;
-    for (const QString &key : keys) {
-        const QString keyDay =
-            QDateTime::fromSecsSinceEpoch(WsMessageExt::storeKeyTime(key), zone).toString(QStringLiteral("yyyy-MM-dd"));
-        if (!day.isEmpty() && keyDay != day)
-            out << DatePrefix + day;
-        day = keyDay;
-        out << key;
+    qint64 dayStart = 0;
+    qint64 dayEnd = -1;
+    for (const Entry &e : keys) {
+        if (e.time < dayStart || e.time > dayEnd) {
+            const QDate date = QDateTime::fromSecsSinceEpoch(e.time, zone).date();
+            if (!day.isEmpty())
+                out << DatePrefix + day;
+            day = date.toString(QStringLiteral("yyyy-MM-dd"));
+            dayStart = date.startOfDay(zone).toSecsSinceEpoch();
+            dayEnd = date.addDays(1).startOfDay(zone).toSecsSinceEpoch() - 1;
+        }
+        out << *e.key;
     }
     if (!day.isEmpty())
         out << DatePrefix + day;
@@ -182,7 +195,9 @@ QCoro::Task<> dealWsMsg(QString data)
     store(*chatKey, *message);
     if (message->inout && !chatMute.get().contains(*chatKey))
         WaitingQueue::push(*chatKey);
-    reqTranslateChat(*chatKey);
+    // The chat's older texts were asked for when they came; only the new one is.
+    if (const QString text = firstText(*message); message->inout && !text.isEmpty())
+        TranslationRequests::request({text}, Settings::chatLang(*chatKey).get(), Topic::chatLang(*chatKey));
     touchChatRecord(*chatKey);
 }
 

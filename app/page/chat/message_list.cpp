@@ -53,8 +53,12 @@ MessageList::MessageList(const QString &chatKey, qint64 deviceId, QWidget *paren
         Q_EMIT touched();
     });
     connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
-        if (m_stickToBottom)
+        if (m_keepFromBottom >= 0) {
+            bar->setValue(max - m_keepFromBottom);
+            m_keepFromBottom = -1;
+        } else if (m_stickToBottom) {
             bar->setValue(max);
+        }
     });
 
     Settings::box().listen({Topic::conversation(chatKey), Topic::chatLang(chatKey)}, this,
@@ -93,14 +97,13 @@ void MessageList::loadOlder()
     if (from >= to)
         return;
     QScrollBar *bar = m_scroll->verticalScrollBar();
-    const int fromBottom = bar->maximum() - bar->value();
+    // The view stays on the rows it showed once the taller content is laid out.
+    m_keepFromBottom = bar->maximum() - bar->value();
     for (int i = from; i < to; ++i) {
         MessageRow *row = makeRow(i);
         m_column->insertWidget(1, row); // just under the stretch: above every made row
         m_rows.append(row);
     }
-    m_content->adjustSize();
-    bar->setValue(bar->maximum() - fromBottom);
 }
 
 void MessageList::reload()

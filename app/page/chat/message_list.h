@@ -50,4 +50,5 @@ private:
     QVBoxLayout *m_column;
     QTimer *m_pending;
     bool m_stickToBottom = true;
+    int m_keepFromBottom = -1; // after older rows came in: the distance from the bottom to restore
 };
