@@ -7,6 +7,7 @@
 #include "model/contact_model.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
+#include "page/chat/chat_box.h"
 #include "page/chat/chat_view.h"
 #include "page/chat/input_area.h"
 #include "page/chat/message_card.h"
@@ -358,6 +359,28 @@ TEST_F(ChatViewTest, APushedMessageAppearsInTheOpenChat)
     server->state().channels->push(300, QString::fromUtf8(QJsonDocument(incoming).toJson(QJsonDocument::Compact)));
     ASSERT_TRUE(waitUntil([&] { return view.messages()->rows().size() == 2; }));
     EXPECT_EQ(Settings::wattingChat.get().value(0), Chat);
+}
+
+TEST_F(ChatViewTest, ThePaneShowsTheChosenChatOrAnInvitation)
+{
+    WsChat::currentChat.set(Chat);
+    ChatBox pane;
+    pane.resize(800, 600);
+    pane.show();
+    EXPECT_EQ(pane.chat(), nullptr); // no account chosen yet
+    WsChat::currentHostWsId.set(302);
+    ASSERT_TRUE(waitUntil([&] { return pane.chat() != nullptr; }));
+    ChatView *first = pane.chat();
+    EXPECT_EQ(first->chatKey(), Chat);
+    EXPECT_TRUE(first->title()->isVisible());
+    WsChat::currentChat.set(QStringLiteral("302:15555550188"));
+    ASSERT_TRUE(waitUntil([&] { return pane.chat() && pane.chat()->chatKey() == QStringLiteral("302:15555550188"); }));
+    // A narrow pane leaves the header blank.
+    pane.resize(380, 600);
+    MvTest::spin(std::chrono::milliseconds(20));
+    EXPECT_FALSE(pane.chat()->historyButton()->isVisible());
+    WsChat::currentChat.set(QString());
+    ASSERT_TRUE(waitUntil([&] { return pane.chat() == nullptr; }));
 }
 
 } // namespace
