@@ -10,6 +10,8 @@
 #include "page/chat/chat_box.h"
 #include "page/chat/chat_view.h"
 #include "page/chat/input_area.h"
+#include "page/chat/media_views.h"
+#include "util/view/confirm_dialog.h"
 #include "page/chat/message_card.h"
 #include "page/chat/message_list.h"
 #include "page/chat/message_row.h"
@@ -381,6 +383,19 @@ TEST_F(ChatViewTest, ThePaneShowsTheChosenChatOrAnInvitation)
     EXPECT_FALSE(pane.chat()->historyButton()->isVisible());
     WsChat::currentChat.set(QString());
     ASSERT_TRUE(waitUntil([&] { return pane.chat() == nullptr; }));
+}
+
+TEST_F(ChatViewTest, AProgramDocumentAsksBeforeItOpens)
+{
+    const QString program = makeFile(QStringLiteral("setup.exe"), "MZ");
+    Settings::autoFile(QStringLiteral("static"), QStringLiteral("k-exe")).set(program);
+    QWidget window;
+    window.resize(600, 400);
+    auto *file = new FileView(Partner, QStringLiteral("k-exe"), QStringLiteral("setup.exe"), &window);
+    window.show();
+    QTest::mouseClick(file->openButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&window) != nullptr; }));
+    EXPECT_TRUE(ConfirmDialog::current(&window)->text().contains(QStringLiteral("setup.exe")));
 }
 
 } // namespace
