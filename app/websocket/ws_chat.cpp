@@ -6,6 +6,8 @@
 #include "translation_requests.h"
 #include "waiting_queue.h"
 
+#include "api/api_box.h"
+#include "api/api_screens.h"
 #include "api/bus_api_wa.h"
 #include "api/whatsapp_api.h"
 #include "generated/l10n.h"
@@ -229,7 +231,10 @@ QCoro::Task<ApiResult> sendMessage(QString chatKey, WsMessage message)
                 replaceFirstText(message, translated.msg);
                 Settings::box().put(Topic::sendTrOrigin(translated.msg), original);
             } else {
+                // Sent untranslated; the operator is told why.
                 logger().warning(QStringLiteral("send translation failed: %1").arg(translated.msg));
+                if (ApiScreens *screens = ApiBox::screens())
+                    screens->showWarnToast(translated.msg, std::chrono::seconds(5));
             }
         }
     }

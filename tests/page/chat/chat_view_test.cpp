@@ -304,6 +304,14 @@ TEST_F(ChatViewTest, TranslatedSendKeepsTheOriginalForTheBubble)
     EXPECT_EQ(sent->conversation->text, QStringLiteral("[fra] Thanks"));
     EXPECT_EQ(Settings::box().get(Topic::sendTrOrigin(QStringLiteral("[fra] Thanks"))).toString(),
               QStringLiteral("Thanks"));
+
+    // A failed translation says why and sends the text as written.
+    server->setFault(QStringLiteral("POST /common/translate"), Standin::Fault::envelope(500, QStringLiteral("no quota")));
+    QTest::keyClicks(view.input()->field(), QStringLiteral("Bye"));
+    QTest::keyClick(view.input()->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 2; }));
+    EXPECT_EQ(WsMessageExt::parse(sentFrames().last())->conversation->text, QStringLiteral("Bye"));
+    EXPECT_TRUE(screens.toasts.contains(QStringLiteral("no quota")));
 }
 
 TEST_F(ChatViewTest, ImageDocumentAndVoiceGoUpAndOut)
