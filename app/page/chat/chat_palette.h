@@ -18,7 +18,7 @@ inline const QColor Day = QColor(0xE1, 0xF2, 0xFB); // the day bubble
 inline const QColor Time = QColor::fromRgba(Material::Grey600);
 inline const QColor Rule = QColor::fromRgba(Material::Grey300);
 
-// One colour per name, the same for the life of the process (a group's participants).
+// One colour per name (a group's participants), drawn once and kept in the settings.
 QColor colorByName(const QString &name);
 
 } // namespace ChatPalette

@@ -89,8 +89,8 @@ QCoro::Task<Fetched> fetch(QString folder, QString key, QString extension)
     if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size())
         co_return Fetched{{}, out.errorString()};
     out.close();
-    const bool address2 = key.startsWith(QLatin1String("http"));
-    Settings::autoFile(address2 ? folder : QStringLiteral("static"), key).set(path);
+    const bool byAddress = key.startsWith(QLatin1String("http"));
+    Settings::autoFile(byAddress ? folder : QStringLiteral("static"), key).set(path);
     co_return Fetched{path, {}};
 }
 
