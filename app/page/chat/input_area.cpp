@@ -190,11 +190,12 @@ bool InputArea::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-QCoro::Task<> InputArea::underFlag(QCoro::Task<> send)
+QCoro::Task<> InputArea::sendMediaUnderFlag(QString path, qint64 mtype, QString caption)
 {
+    // The flag is up before the upload starts and down once the send is over, whatever happened.
     const QString key = m_chatKey;
     WsChat::toggleChatSend(key, true);
-    co_await std::move(send);
+    co_await sendMedia(path, mtype, caption);
     WsChat::toggleChatSend(key, false);
 }
 
@@ -304,22 +305,22 @@ QCoro::Task<> InputArea::sendMedia(QString path, qint64 mtype, QString caption)
 
 QCoro::Task<> InputArea::sendImgMessage(QString path, QString caption)
 {
-    return underFlag(sendMedia(path, WsKind::Image, caption));
+    return sendMediaUnderFlag(path, WsKind::Image, caption);
 }
 
 QCoro::Task<> InputArea::sendDocumentMessage(QString path)
 {
-    return underFlag(sendMedia(path, WsKind::Document, QString()));
+    return sendMediaUnderFlag(path, WsKind::Document, QString());
 }
 
 QCoro::Task<> InputArea::sendVideoMessage(QString path)
 {
-    return underFlag(sendMedia(path, WsKind::Video, QString()));
+    return sendMediaUnderFlag(path, WsKind::Video, QString());
 }
 
 QCoro::Task<> InputArea::sendVoiceMessage(QString path)
 {
-    return underFlag(sendMedia(path, WsKind::Audio, QString()));
+    return sendMediaUnderFlag(path, WsKind::Audio, QString());
 }
 
 QString InputArea::fileKind(const QString &path)

@@ -56,7 +56,7 @@ private:
     };
     QCoro::Task<Prepared> prepare(qint64 mtype);
     QCoro::Task<> deliver(WsMessage message);
-    QCoro::Task<> underFlag(QCoro::Task<> send);
+    QCoro::Task<> sendMediaUnderFlag(QString path, qint64 mtype, QString caption);
     QCoro::Task<> sendMedia(QString path, qint64 mtype, QString caption);
     void selectImg();
     void selectFile();
