@@ -78,14 +78,30 @@ MessageRow *MessageList::makeRow(int index)
     return new MessageRow(m_entries.at(index), older, Topic::chatLang(m_chatKey), m_group, m_deviceId, m_content);
 }
 
+// Rows come in pages of their own, so that a page made above the others lays out only itself: the
+// pages below keep their size and are merely moved.
+QVBoxLayout *MessageList::newPage(int at)
+{
+    auto *page = new QWidget(m_content);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_column->insertWidget(at, page);
+    m_pages.append(page);
+    return column;
+}
+
 void MessageList::rebuild(int count)
 {
-    qDeleteAll(m_rows);
+    qDeleteAll(m_pages);
+    m_pages.clear();
     m_rows.clear();
-    // The column holds, top to bottom: the stretch, then the rows oldest first.
+    // The column holds, top to bottom: the stretch, then the pages oldest first; a page holds its
+    // rows oldest first.
+    m_newest = newPage(-1);
     for (int i = count - 1; i >= 0; --i) {
         MessageRow *row = makeRow(i);
-        m_column->addWidget(row);
+        m_newest->addWidget(row);
         m_rows.prepend(row);
     }
 }
@@ -99,9 +115,10 @@ void MessageList::loadOlder()
     QScrollBar *bar = m_scroll->verticalScrollBar();
     // The view stays on the rows it showed once the taller content is laid out.
     m_keepFromBottom = bar->maximum() - bar->value();
+    QVBoxLayout *page = newPage(1); // just under the stretch: above every made row
     for (int i = from; i < to; ++i) {
         MessageRow *row = makeRow(i);
-        m_column->insertWidget(1, row); // just under the stretch: above every made row
+        page->insertWidget(0, row);
         m_rows.append(row);
     }
 }
@@ -118,7 +135,7 @@ void MessageList::reload()
         m_entries = next;
         for (int i = added - 1; i >= 0; --i) {
             MessageRow *row = makeRow(i);
-            m_column->addWidget(row);
+            m_newest->addWidget(row);
             m_rows.prepend(row);
         }
         return;

@@ -39,12 +39,15 @@ private:
     void reload();
     void rebuild(int count);
     MessageRow *makeRow(int index);
+    QVBoxLayout *newPage(int at);
 
     QString m_chatKey;
     qint64 m_deviceId;
     bool m_group;
     QStringList m_entries; // newest first
     QList<MessageRow *> m_rows;
+    QList<QWidget *> m_pages;
+    QVBoxLayout *m_newest = nullptr; // the page new messages join
     QScrollArea *m_scroll;
     QWidget *m_content;
     QVBoxLayout *m_column;
