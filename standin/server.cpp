@@ -59,6 +59,7 @@ void addAllRoutes(Router &router)
     addBrowserDeviceRoutes(router);
     addAndroidDeviceRoutes(router);
     addChannelControlRoutes(router);
+    addWaChatRoutes(router); // WhatsApp chats
 }
 
 Server::Server(const QJsonObject &data, QObject *parent)

@@ -23,6 +23,7 @@
 #include "record_registry.h"
 #include "resp_data.h"
 #include "wa_api_model.h"
+#include "wa_message.h"
 #include "website_model.h"
 #include "whatsapp_model.h"
 
@@ -47,7 +48,7 @@ void registerRecordTypes()
     r.ensure<SimLaunchModel>(); // 173
     r.ensure<LoginModel>(); // 1
     r.ensure<ContactModel>(); // 202
-    // 81 WsMessage
+    r.ensure<WsMessage>(); // 81
     r.ensure<CompanyModel>(); // 200
     r.ensure<HelpModel>();    // 33
     r.ensure<FBrowserModel>(); // 59
@@ -65,10 +66,19 @@ void registerRecordTypes()
     // 120 WaContact
     r.ensure<WaMessage>();  // 121
     r.ensure<WaTemplate>(); // 119
-    // 167 WsMessageQuote, 9 WsMessageAudio, 10 WsMessageContact, 11 WsMessageContactDetail,
-    // 20 WsMessageContactItem, 12 WsMessageConversation, 13 WsMessageDocument, 14 WsMessageImage,
-    // 15 WsMessageLocation, 16 WsMessageLocationItem, 17 WsMessageMedia, 18 WsMessageSticker,
-    // 19 WsMessageVideo
+    r.ensure<WsMessageQuote>();         // 167
+    r.ensure<WsMessageAudio>();         // 9
+    r.ensure<WsMessageContact>();       // 10
+    r.ensure<WsMessageContactDetail>(); // 11
+    r.ensure<WsMessageContactItem>();   // 20
+    r.ensure<WsMessageConversation>();  // 12
+    r.ensure<WsMessageDocument>();      // 13
+    r.ensure<WsMessageImage>();         // 14
+    r.ensure<WsMessageLocation>();      // 15
+    r.ensure<WsMessageLocationItem>();  // 16
+    r.ensure<WsMessageMedia>();         // 17
+    r.ensure<WsMessageSticker>();       // 18
+    r.ensure<WsMessageVideo>();         // 19
     r.ensure<CompanyConfigModel>(); // 31
     r.ensure<BusConfigModel>();     // 34
     r.ensure<RespData>();           // 23
@@ -76,7 +86,7 @@ void registerRecordTypes()
     // 35 ContactGroupModel, 37 MaintenanceConfigModel
     r.ensure<CompanyQueueGroupModel>(); // 38
     r.ensure<CompanyQueueTaskModel>(); // 39
-    // 41 WsMessageParticle
+    r.ensure<WsMessageParticle>(); // 41
     r.ensure<ChatGroupModel>(); // 42
     r.ensure<FbSkuModel>();     // 82
     // 84 FbAccountSkuModel, 90 AiImgModel, 91 AiVideoModel, 143 LabelModel

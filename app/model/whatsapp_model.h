@@ -3,6 +3,7 @@
 #pragma once
 
 #include "record.h"
+#include "wa_message.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -147,55 +148,6 @@ struct WsConfig
               MV_FIELD(shortLink, "short_link", 15),
               MV_FIELD(permission, "permission", 16),
               MV_FIELD(storeOpen, "store_open", 17))
-};
-
-// One WhatsApp chat message as the back-end stores it. The content parts (text, image, contact,
-// ...) stay JSON objects here: this is the form the chat-history call hands on, and the message
-// record of the inbox reads them into its own part records.
-struct WsMessage
-{
-    QString id;
-    QString hid; // the device's own account
-    QString cid; // the chat
-    QJsonObject particle; // the sender inside a group
-    bool inout = false; // true: received by the device
-    qint64 mtype = 0;
-    qint64 status = 0;
-    qint64 time = 0;
-    QJsonObject conversation;
-    QJsonObject contact;
-    QJsonObject image;
-    QJsonObject document;
-    QJsonObject audio;
-    QJsonObject sticker;
-    QJsonObject video;
-    QJsonObject location;
-    bool typing = false;
-    QString quoteChatId;
-    QString quoteMessageId;
-    QJsonObject quoteMessage;
-
-    MV_RECORD(WsMessage, 0,
-              MV_FIELD(id, "id", -1),
-              MV_FIELD(hid, "hid", -1),
-              MV_FIELD(cid, "cid", -1),
-              MV_FIELD(particle, "particle", -1),
-              MV_FIELD(inout, "inout", -1),
-              MV_FIELD(mtype, "mtype", -1),
-              MV_FIELD(status, "status", -1),
-              MV_FIELD(time, "time", -1),
-              MV_FIELD(conversation, "conversation", -1),
-              MV_FIELD(contact, "contact", -1),
-              MV_FIELD(image, "image", -1),
-              MV_FIELD(document, "document", -1),
-              MV_FIELD(audio, "audio", -1),
-              MV_FIELD(sticker, "sticker", -1),
-              MV_FIELD(video, "video", -1),
-              MV_FIELD(location, "location", -1),
-              MV_FIELD(typing, "typing", -1),
-              MV_FIELD(quoteChatId, "quoteChatId", -1),
-              MV_FIELD(quoteMessageId, "quoteMessageId", -1),
-              MV_FIELD(quoteMessage, "quoteMessage", -1))
 };
 
 // A message template of the WhatsApp devices; `content` is the JSON text of a WsMessage.

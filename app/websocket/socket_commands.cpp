@@ -4,6 +4,7 @@
 
 #include "device_watting.h"
 #include "waiting_queue.h"
+#include "ws_chat.h"
 
 #include "api/help_api.h"
 #include "api/website_count.h"
@@ -149,6 +150,7 @@ const QList<Command> &table()
         {314, "help list changed", helpsChanged},         {315, "translations", translated},
         {335, "browser waiting count", browserWaiting},   {342, "website visitor", visitorChanged},
         {343, "website visitor message", visitorMessage},
+        {300, "whatsapp message", [](const QString &data) { WsChat::dealWsMsg(data); }},
     };
     return rows;
 }

@@ -28,5 +28,7 @@ void addTaskQueueRoutes(Router &router);      // the device task queues: company
 void addBrowserDeviceRoutes(Router &router);  // browser devices: list, changes, commands, remote start and stop
 void addAndroidDeviceRoutes(Router &router);  // phones: list, changes, apps and proxies, robot commands
 void addChannelControlRoutes(Router &router); // tests and the demo: push frames, drop channels, order
+// The demo's WhatsApp customers: incoming messages (command 300) and chat media.
+void addWaChatRoutes(Router &router);
 
 } // namespace Standin

@@ -1,0 +1,428 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "wa_message_ext.h"
+
+#include "generated/l10n.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <iterator>
+#include <type_traits>
+
+namespace WsMessageExt {
+namespace {
+
+QString md5(const QString &text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+enum class Kind {
+    Text,
+    Flag,
+    Number,
+    Object
+};
+
+struct KeyKind
+{
+    const char *key;
+    Kind kind;
+};
+
+// The envelope's keys and the JSON kind each must have when present.
+constexpr KeyKind envelopeKinds[] = {
+    {"id", Kind::Text},
+    {"hid", Kind::Text},
+    {"cid", Kind::Text},
+    {"particle", Kind::Object},
+    {"inout", Kind::Flag},
+    {"mtype", Kind::Number},
+    {"status", Kind::Number},
+    {"time", Kind::Number},
+    {"conversation", Kind::Object},
+    {"contact", Kind::Object},
+    {"image", Kind::Object},
+    {"document", Kind::Object},
+    {"audio", Kind::Object},
+    {"sticker", Kind::Object},
+    {"video", Kind::Object},
+    {"location", Kind::Object},
+    {"typing", Kind::Flag},
+    {"quoteChatId", Kind::Text},
+    {"quoteMessageId", Kind::Text},
+    {"quoteMessage", Kind::Object},
+};
+
+bool fits(const QJsonValue &value, Kind kind)
+{
+    switch (kind) {
+    case Kind::Text:
+        return value.isString();
+    case Kind::Flag:
+        return value.isBool();
+    case Kind::Number:
+        return value.isDouble();
+    case Kind::Object:
+        return value.isObject();
+    }
+    return false;
+}
+
+bool alwaysWritten(const QString &key)
+{
+    return key == QLatin1String("id") || key == QLatin1String("hid") || key == QLatin1String("cid")
+           || key == QLatin1String("inout") || key == QLatin1String("mtype");
+}
+
+bool present(const QJsonObject &json, const char *key)
+{
+    const QJsonValue value = json.value(QLatin1String(key));
+    return !value.isUndefined() && !value.isNull();
+}
+
+// A wrong kind anywhere fails the whole message, also where the record reader would only keep
+// the member's initial value.
+void checkKinds(const QJsonObject &json, int upTo)
+{
+    for (int i = 0; i < upTo; ++i) {
+        const QJsonValue value = json.value(QLatin1String(envelopeKinds[i].key));
+        if (value.isUndefined() || value.isNull())
+            continue;
+        if (!fits(value, envelopeKinds[i].kind))
+            throw Record::RecordError(
+                QStringLiteral("WsMessage: key \"%1\" has the wrong kind").arg(QLatin1String(envelopeKinds[i].key)));
+    }
+    // The contact card's list must hold only contacts.
+    const QJsonObject card = json.value(QStringLiteral("contact")).toObject().value(QStringLiteral("contacts")).toObject();
+    for (const QJsonValue &item : card.value(QStringLiteral("contacts")).toArray())
+        if (!item.isObject())
+            throw Record::RecordError(QStringLiteral("WsMessageContactItem: a contact that is not an object"));
+}
+
+template<typename M>
+void readBody(const QJsonObject &json, M &message)
+{
+    message = Record::fromJson<M>(json);
+    if (!present(json, "time"))
+        message.time.reset();
+}
+
+template<typename M>
+QJsonObject writeBody(const M &message)
+{
+    QJsonObject json = Record::toJson(message);
+    for (auto it = json.begin(); it != json.end();) {
+        if (it.value().isNull() && !alwaysWritten(it.key()))
+            it = json.erase(it);
+        else
+            ++it;
+    }
+    return json;
+}
+
+// The compact JSON text with the keys in the writer's order (a QJsonObject sorts its keys).
+template<typename T>
+struct IsOptionalRecord : std::false_type
+{};
+template<Record::IsRecord R>
+struct IsOptionalRecord<std::optional<R>> : std::true_type
+{};
+template<typename T>
+struct IsRecordList : std::false_type
+{};
+template<Record::IsRecord R>
+struct IsRecordList<QList<R>> : std::true_type
+{};
+
+void scalar(QString &out, const QJsonValue &value)
+{
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    out += QString::fromUtf8(text.mid(1, text.size() - 2));
+}
+
+template<Record::IsRecord T>
+void ordered(QString &out, const T &record, bool leaveOutNone)
+{
+    out += QLatin1Char('{');
+    bool first = true;
+    std::apply(
+        [&](const auto &...f) {
+            (
+                [&] {
+                    using M = typename std::decay_t<decltype(f)>::Type;
+                    if (!f.json)
+                        return;
+                    const M &member = record.*(f.member);
+                    const auto key = [&] {
+                        if (!first)
+                            out += QLatin1Char(',');
+                        first = false;
+                        scalar(out, QString::fromLatin1(f.json));
+                        out += QLatin1Char(':');
+                    };
+                    if constexpr (Record::IsRecord<M>) {
+                        key();
+                        ordered(out, member, false);
+                    } else if constexpr (IsOptionalRecord<M>::value) {
+                        if (!member && leaveOutNone)
+                            return;
+                        key();
+                        // A quoted copy is written like a message; parts write every key.
+                        if (member)
+                            ordered(out, *member, std::is_same_v<typename M::value_type, WsMessageQuote>);
+                        else
+                            out += QStringLiteral("null");
+                    } else if constexpr (IsRecordList<M>::value) {
+                        key();
+                        out += QLatin1Char('[');
+                        for (qsizetype i = 0; i < member.size(); ++i) {
+                            if (i)
+                                out += QLatin1Char(',');
+                            ordered(out, member.at(i), false);
+                        }
+                        out += QLatin1Char(']');
+                    } else {
+                        const QJsonValue value = Record::Codec<M>::toJson(member);
+                        if (value.isNull() && leaveOutNone && !alwaysWritten(QLatin1String(f.json)))
+                            return;
+                        key();
+                        scalar(out, value);
+                    }
+                }(),
+                ...);
+        },
+        T::fields());
+    out += QLatin1Char('}');
+}
+
+std::optional<QJsonObject> objectOf(const QString &text)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
+QString orNull(const std::optional<QString> &text)
+{
+    return text ? *text : QStringLiteral("null");
+}
+
+template<typename M>
+QString summary(const M &m)
+{
+    const QString name = m.particle ? m.particle->name : QString();
+    if (m.conversation && !m.conversation->text.isEmpty())
+        return name + QStringLiteral(" : ") + m.conversation->text;
+    if (m.image && !m.image->caption.value_or(QString()).isEmpty())
+        return name + QStringLiteral(" : [IMAGE]") + *m.image->caption;
+    if (m.document && !m.document->caption.value_or(QString()).isEmpty())
+        return name + QStringLiteral(" : [FILE]") + *m.document->caption;
+    if (m.video && !m.video->caption.value_or(QString()).isEmpty())
+        return name + QStringLiteral(" : [VIDEO]") + *m.video->caption;
+    return name + QStringLiteral(" : [Message]");
+}
+
+} // namespace
+
+WsMessage make(qint64 mtype, const QString &id, const QString &hid, const QString &cid, bool inout,
+               const std::optional<WsMessageParticle> &particle)
+{
+    WsMessage m;
+    m.mtype = mtype;
+    m.id = id;
+    m.hid = hid;
+    m.cid = cid;
+    m.inout = inout;
+    m.particle = particle;
+    m.time.reset();
+    return m;
+}
+
+WsMessage fromJson(const QJsonObject &json)
+{
+    checkKinds(json, int(std::size(envelopeKinds)));
+    WsMessage m;
+    readBody(json, m);
+    if (!present(json, "typing"))
+        m.typing.reset();
+    if (!present(json, "quoteChatId"))
+        m.quoteChatId.reset();
+    if (!present(json, "quoteMessageId"))
+        m.quoteMessageId.reset();
+    if (m.quoteMessage) {
+        const QJsonObject quote = json.value(QStringLiteral("quoteMessage")).toObject();
+        checkKinds(quote, 16);
+        if (!present(quote, "time"))
+            m.quoteMessage->time.reset();
+    }
+    return m;
+}
+
+WsMessageQuote quoteFromJson(const QJsonObject &json)
+{
+    checkKinds(json, 16);
+    WsMessageQuote m;
+    readBody(json, m);
+    return m;
+}
+
+QJsonObject toJson(const WsMessage &message)
+{
+    QJsonObject json = writeBody(message);
+    if (message.quoteMessage)
+        json.insert(QStringLiteral("quoteMessage"), writeBody(*message.quoteMessage));
+    return json;
+}
+QJsonObject toJson(const WsMessageQuote &message) { return writeBody(message); }
+
+QString toJsonText(const WsMessage &message)
+{
+    QString out;
+    out.reserve(256);
+    ordered(out, message, true);
+    return out;
+}
+
+std::optional<WsMessage> parse(const QString &text)
+{
+    const auto object = objectOf(text);
+    if (!object)
+        return std::nullopt;
+    try {
+        return fromJson(*object);
+    } catch (const Record::RecordError &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<WsMessageQuote> parseQuote(const QString &text)
+{
+    const auto object = objectOf(text);
+    if (!object)
+        return std::nullopt;
+    try {
+        return quoteFromJson(*object);
+    } catch (const Record::RecordError &) {
+        return std::nullopt;
+    }
+}
+
+QString getStoreKey(const WsMessage &m)
+{
+    const QString text = QStringLiteral("%1:%2:%3:%4:%5")
+                             .arg(m.hid, m.cid, m.inout ? QStringLiteral("true") : QStringLiteral("false"))
+                             .arg(m.mtype)
+                             .arg(m.id);
+    return md5(text) + QLatin1Char(':') + QString::number(m.time.value_or(0));
+}
+
+qint64 storeKeyTime(const QString &storeKey)
+{
+    return storeKey.section(QLatin1Char(':'), -1).toLongLong();
+}
+
+QString numberPart(const QString &jid)
+{
+    const qsizetype at = jid.indexOf(QLatin1Char('@'));
+    return at < 0 ? jid : jid.left(at);
+}
+
+bool isGroupJid(const QString &jid) { return jid.endsWith(GroupSuffix); }
+
+std::optional<ContactKey> getContactKey(const WsMessage &message, const QList<DeviceAccount> &devices)
+{
+    const QString own = numberPart(message.hid);
+    for (const DeviceAccount &d : devices) {
+        if (d.account != own || (d.target != 1 && d.target != 14))
+            continue;
+        bool ok = false;
+        const qint64 host = own.toLongLong(&ok);
+        ContactKey key;
+        key.hostNumber = ok ? host : 0;
+        key.isGroup = isGroupJid(message.cid);
+        key.chatKey = QString::number(d.id) + (key.isGroup ? QStringLiteral(":g_") : QStringLiteral(":"))
+                      + numberPart(message.cid);
+        return key;
+    }
+    return std::nullopt;
+}
+
+QString chatJid(const QString &chatKey)
+{
+    QString tail = chatKey.section(QLatin1Char(':'), -1);
+    if (chatKey.contains(QStringLiteral("g_")))
+        return tail.remove(QStringLiteral("g_")) + GroupSuffix;
+    return tail + PersonSuffix;
+}
+
+bool isGroupKey(const QString &chatKey) { return chatKey.contains(QStringLiteral("g_")); }
+
+qint64 deviceIdOf(const QString &chatKey)
+{
+    return chatKey.section(QLatin1Char(':'), 0, 0).toLongLong();
+}
+
+QString genId(const WsMessage &m)
+{
+    if (m.conversation)
+        return md5(m.conversation->text);
+    if (m.image)
+        return md5(m.image->image.url + orNull(m.image->caption));
+    if (m.video)
+        return md5(m.video->video.url + orNull(m.video->caption));
+    if (m.audio)
+        return md5(m.audio->audio.url);
+    if (m.sticker)
+        return md5(m.sticker->sticker.url);
+    if (m.contact)
+        return md5(m.contact->contacts.displayName);
+    if (m.document)
+        return md5(m.document->document.url + orNull(m.document->caption));
+    return QString();
+}
+
+QList<QPair<qint64, QString>> wsMessageType()
+{
+    // Looked up on every call, so a language switch shows at once.
+    return {{0, S::d15()}, {1, S::d16()}, {2, S::d17()}, {5, S::d18()}};
+}
+
+QString getType(const WsMessage &message)
+{
+    for (const auto &[code, label] : wsMessageType())
+        if (code == message.mtype)
+            return label;
+    return QStringLiteral("CONBINE");
+}
+
+QString meta(const WsMessage &message) { return summary(message); }
+QString meta(const WsMessageQuote &message) { return summary(message); }
+
+WsMessageQuote quoteOf(const WsMessage &m)
+{
+    WsMessageQuote q;
+    q.id = m.id;
+    q.hid = m.hid;
+    q.cid = m.cid;
+    q.particle = m.particle;
+    q.inout = m.inout;
+    q.mtype = m.mtype;
+    q.status = m.status;
+    q.time = m.time;
+    q.conversation = m.conversation;
+    q.contact = m.contact;
+    q.image = m.image;
+    q.document = m.document;
+    q.audio = m.audio;
+    q.sticker = m.sticker;
+    q.video = m.video;
+    q.location = m.location;
+    return q;
+}
+
+} // namespace WsMessageExt

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QWidget>
+
+class EmojiBox;
+class InputArea;
+class MessageList;
+class QLabel;
+class QPushButton;
+
+// One WhatsApp conversation of a browser device, given its chat key: the partner's or group's
+// header, the messages, the quote bar, the composer and the emoji panel. Self-contained: the
+// workspace places one per chosen chat.
+class ChatView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ChatView(const QString &chatKey, QWidget *parent = nullptr);
+
+    const QString &chatKey() const { return m_chatKey; }
+    MessageList *messages() const { return m_messages; }
+    InputArea *input() const { return m_input; }
+    QWidget *quoteBar() const { return m_quoteBar; }
+    QLabel *quoteText() const { return m_quoteText; }
+    QPushButton *historyButton() const { return m_history; }
+    EmojiBox *emojiBox() const { return m_emoji; }
+    QLabel *title() const { return m_title; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void refreshHeader();
+    void showHeader();
+    void refreshQuote();
+    void retranslate();
+
+    QString m_chatKey;
+    qint64 m_deviceId;
+    bool m_headerKnown = false; // the chat's record (and, for a person, the device) exists
+    QWidget *m_header;
+    QLabel *m_avatar;
+    QLabel *m_title;
+    QLabel *m_subtitle;
+    QPushButton *m_position;
+    QPushButton *m_history;
+    MessageList *m_messages;
+    QWidget *m_quoteBar;
+    QLabel *m_quoteText;
+    InputArea *m_input;
+    EmojiBox *m_emoji;
+};

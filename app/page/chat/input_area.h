@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/browser_model.h"
+#include "model/wa_message.h"
+
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+
+// The composer of one chat: a tool row (emoji, screen capture, image, file, send language,
+// automatic translation, send) over a text field. The field shares its text with the settings key
+// `input`, so the emoji picker can append to it. Every send runs under the chat's sending flag.
+class InputArea : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit InputArea(const QString &chatKey, QWidget *parent = nullptr);
+
+    QPlainTextEdit *field() const { return m_field; }
+    QPushButton *sendButton() const { return m_send; }
+    QCheckBox *translateSwitch() const { return m_translate; }
+    QComboBox *languageBox() const { return m_language; }
+    QWidget *toolRow() const { return m_tools; }
+
+    // The sends, each under the sending flag.
+    QCoro::Task<> sendTextMessage();
+    QCoro::Task<> sendImgMessage(QString path, QString caption);
+    QCoro::Task<> sendDocumentMessage(QString path);
+    QCoro::Task<> sendVideoMessage(QString path);
+    QCoro::Task<> sendVoiceMessage(QString path);
+    // What the chosen file becomes: "video", "voice" or "document" (by its ending, as written).
+    static QString fileKind(const QString &path);
+
+    // Tests and the demo replace the system's file picker.
+    static void setFilePicker(std::function<QString(bool image)> picker);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Prepared
+    {
+        bool ok = false;
+        WsMessage message;
+    };
+    QCoro::Task<Prepared> prepare(qint64 mtype);
+    QCoro::Task<> deliver(WsMessage message);
+    QCoro::Task<> sendMediaUnderFlag(QString path, qint64 mtype, QString caption);
+    QCoro::Task<> sendMedia(QString path, qint64 mtype, QString caption);
+    void selectImg();
+    void selectFile();
+    void screenCut();
+    void retranslate();
+    void refreshSendButton();
+    void fillLanguages();
+
+    QString m_chatKey;
+    std::optional<BrowserModel> m_device;
+    QWidget *m_tools;
+    QPushButton *m_emoji;
+    QPushButton *m_shot;
+    QPushButton *m_image;
+    QPushButton *m_file;
+    QComboBox *m_language;
+    QCheckBox *m_translate;
+    QPushButton *m_send;
+    QPlainTextEdit *m_field;
+};

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// The media of a message, loaded into the download cache on demand (media_fetch.h).
+
+// An image, sticker or video preview; loads as soon as it is shown. A click opens the local file.
+class ImageView : public QWidget
+{
+    Q_OBJECT
+public:
+    ImageView(const QString &folder, const QString &key, int width, QWidget *parent = nullptr);
+    QString localFile() const { return m_path; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void load();
+
+    QString m_folder;
+    QString m_key;
+    int m_width;
+    QString m_path;
+    bool m_loading = false;
+    QLabel *m_picture;
+};
+
+// A document: its name and a button that downloads and opens it. A document of a kind that runs as
+// a program asks first; refused, its folder is shown instead.
+class FileView : public QWidget
+{
+    Q_OBJECT
+public:
+    FileView(const QString &folder, const QString &key, const QString &fileName, QWidget *parent = nullptr);
+    QPushButton *openButton() const { return m_open; }
+
+private:
+    void open();
+
+    QString m_folder;
+    QString m_key;
+    QString m_fileName;
+    QPushButton *m_open;
+    bool m_busy = false;
+};
+
+// A voice or audio message: a play button that downloads the file and plays it.
+class AudioView : public QWidget
+{
+    Q_OBJECT
+public:
+    AudioView(const QString &folder, const QString &key, QWidget *parent = nullptr);
+    QPushButton *playButton() const { return m_play; }
+
+private:
+    void play();
+
+    QString m_folder;
+    QString m_key;
+    QPushButton *m_play;
+    QObject *m_player = nullptr;
+    bool m_busy = false;
+};

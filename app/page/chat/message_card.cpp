@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "message_card.h"
+
+#include "chat_icons.h"
+#include "chat_palette.h"
+#include "media_views.h"
+#include "msg_text.h"
+
+#include "generated/l10n.h"
+#include "model/wa_message_ext.h"
+#include "util/net/media_address.h"
+#include "util/text/vcard.h"
+#include "util/view/toasts.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *contactCard(const Tools::ContactCard &card, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setFixedWidth(220);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 4, 0, 4);
+    auto *avatar = ChatIcons::label(ChatIcons::User, 28, Theme::Muted, box);
+    QString title = card.fullName;
+    if (title.isEmpty())
+        title = (card.familyName + QLatin1Char(' ') + card.givenName).trimmed();
+    auto *texts = new QVBoxLayout;
+    auto *name = new QLabel(title, box);
+    name->setTextFormat(Qt::PlainText);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    auto *number = new QLabel(QLatin1Char('+') + card.phone, box);
+    number->setObjectName(QStringLiteral("Muted"));
+    texts->addWidget(name);
+    texts->addWidget(number);
+    auto *copy = ChatIcons::button(ChatIcons::Copy, box, 28);
+    QObject::connect(copy, &QPushButton::clicked, box, [box, phone = card.phone] {
+        QGuiApplication::clipboard()->setText(phone);
+        Tools::showOkToast(S::copySuccess(), {.context = box});
+    });
+    row->addWidget(avatar);
+    row->addLayout(texts, 1);
+    row->addWidget(copy);
+    return box;
+}
+
+// A point on the map: the coordinates, the attribution, and a click that opens a web map there.
+QWidget *locationCard(const WsMessageLocationItem &point, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setFixedSize(350, 200);
+    box->setCursor(Qt::PointingHandCursor);
+    auto *column = new QVBoxLayout(box);
+    auto *pin = ChatIcons::label(ChatIcons::Pin, 44, Theme::Danger, box);
+    pin->setFixedSize(QSize(350 - 40, 60));
+    auto *where = new QLabel(
+        QStringLiteral("%1, %2").arg(point.degreesLatitude, 0, 'f', 6).arg(point.degreesLongitude, 0, 'f', 6), box);
+    where->setAlignment(Qt::AlignCenter);
+    auto *credit = new QLabel(
+        QStringLiteral("<a href=\"https://www.openstreetmap.org/copyright\">© %1</a>").arg(S::c29().toHtmlEscaped()),
+        box);
+    credit->setObjectName(QStringLiteral("Link"));
+    credit->setOpenExternalLinks(true);
+    credit->setAlignment(Qt::AlignRight);
+    auto *open = new QPushButton(box);
+    open->setFlat(true);
+    open->setLayout(new QVBoxLayout);
+    open->layout()->addWidget(pin);
+    open->layout()->addWidget(where);
+    open->setMinimumHeight(150);
+    QObject::connect(open, &QPushButton::clicked, box, [point] {
+        QUrl url(QStringLiteral("https://maps.google.com/maps"));
+        url.setQuery(QStringLiteral("q=%1,%2").arg(point.degreesLatitude).arg(point.degreesLongitude));
+        QDesktopServices::openUrl(url);
+    });
+    column->addWidget(open, 1);
+    column->addWidget(credit);
+    return box;
+}
+
+void caption(QVBoxLayout *column, const std::optional<QString> &text, bool outgoing, const QString &languageKey,
+             int width, QWidget *parent)
+{
+    if (text && !text->isEmpty())
+        column->addWidget(new MsgText(*text, outgoing, languageKey, width, parent));
+}
+
+} // namespace
+
+MessageCard::MessageCard(const WsMessage &m, qint64 deviceId, bool outgoing, const QString &languageKey, QWidget *parent)
+    : QWidget(parent)
+{
+    Q_UNUSED(deviceId)
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    m_kind = int(m.mtype);
+    switch (m.mtype) {
+    case WsKind::Text:
+        if (!m.conversation)
+            break;
+        column->addWidget(new MsgText(m.conversation->text, outgoing, languageKey, 300, this));
+        return;
+    case WsKind::Image:
+        if (!m.image)
+            break;
+        column->addWidget(new ImageView(m.cid, m.image->image.url, 180, this));
+        caption(column, m.image->caption, outgoing, languageKey, 180, this);
+        return;
+    case WsKind::Contact: {
+        if (!m.contact)
+            break;
+        for (const WsMessageContactDetail &detail : m.contact->contacts.contacts)
+            if (const auto card = Tools::parseVcard(detail.vcard))
+                column->addWidget(contactCard(*card, this));
+        return;
+    }
+    case WsKind::Location:
+        if (!m.location)
+            break;
+        column->addWidget(locationCard(m.location->location, this));
+        return;
+    case WsKind::Sticker:
+        if (!m.sticker)
+            break;
+        column->addWidget(new ImageView(m.cid, m.sticker->sticker.url, 120, this));
+        return;
+    case WsKind::Document:
+        if (!m.document)
+            break;
+        column->addWidget(new FileView(m.cid, m.document->document.url, m.document->fileName.value_or(QString()), this));
+        caption(column, m.document->caption, outgoing, languageKey, 240, this);
+        return;
+    case WsKind::Audio:
+        if (!m.audio)
+            break;
+        column->addWidget(new AudioView(m.cid, m.audio->audio.url, this));
+        return;
+    case WsKind::Video:
+        if (!m.video)
+            break;
+        column->addWidget(new ImageView(m.cid, m.video->video.url, 180, this));
+        caption(column, m.video->caption, outgoing, languageKey, 180, this);
+        return;
+    default:
+        break;
+    }
+    m_kind = -1;
+    auto *label = new QLabel(this);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setMaximumSize(350, 300);
+    QStringList lines = S::b95(WsMessageExt::toJsonText(m)).split(QLatin1Char('\n'));
+    if (lines.size() > 10)
+        lines = lines.mid(0, 10);
+    QString text = lines.join(QLatin1Char('\n'));
+    if (text.size() > 600)
+        text = text.left(600) + QStringLiteral("…");
+    label->setText(text);
+    column->addWidget(label);
+}

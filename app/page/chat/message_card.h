@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/wa_message.h"
+
+#include <QWidget>
+
+// The content of one bubble, chosen by the message's kind: text, image, contact cards, location,
+// sticker, document, voice, video; any other kind shows the unsupported-format text with the
+// message's JSON so that nothing is lost from view.
+class MessageCard : public QWidget
+{
+    Q_OBJECT
+public:
+    MessageCard(const WsMessage &message, qint64 deviceId, bool outgoing, const QString &languageKey,
+                QWidget *parent = nullptr);
+
+    // The kind actually drawn: the message's mtype, or -1 for the unsupported form.
+    int drawnKind() const { return m_kind; }
+
+private:
+    int m_kind = -1;
+};

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "message_list.h"
+
+#include "chat_palette.h"
+#include "message_row.h"
+
+#include "model/topic.h"
+#include "model/wa_message_ext.h"
+#include "util/store/settings.h"
+
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+MessageList::MessageList(const QString &chatKey, qint64 deviceId, QWidget *parent)
+    : QWidget(parent)
+    , m_chatKey(chatKey)
+    , m_deviceId(deviceId)
+    , m_group(WsMessageExt::isGroupKey(chatKey))
+    , m_scroll(new QScrollArea(this))
+    , m_content(new QWidget)
+    , m_column(new QVBoxLayout(m_content))
+    , m_pending(new QTimer(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette p = m_scroll->palette();
+    p.setColor(QPalette::Window, ChatPalette::Background);
+    m_scroll->setPalette(p);
+    m_content->setAutoFillBackground(true);
+    m_content->setPalette(p);
+    m_column->setContentsMargins(0, 8, 0, 8);
+    m_column->setSpacing(0);
+    m_column->addStretch();
+    m_scroll->setWidget(m_content);
+    m_scroll->viewport()->installEventFilter(this);
+
+    m_pending->setSingleShot(true);
+    m_pending->setInterval(0);
+    connect(m_pending, &QTimer::timeout, this, &MessageList::reload);
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+        m_stickToBottom = value >= bar->maximum() - 4;
+        if (value == bar->minimum() && m_rows.size() < m_entries.size())
+            QTimer::singleShot(0, this, &MessageList::loadOlder);
+        Q_EMIT touched();
+    });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
+        if (m_keepFromBottom >= 0) {
+            bar->setValue(max - m_keepFromBottom);
+            m_keepFromBottom = -1;
+        } else if (m_stickToBottom) {
+            bar->setValue(max);
+        }
+    });
+
+    Settings::box().listen({Topic::conversation(chatKey), Topic::chatLang(chatKey)}, this,
+                           [this] { m_pending->start(); });
+    m_entries = Settings::box().get(Topic::conversation(chatKey)).toStringList();
+    rebuild(std::min<int>(Batch, m_entries.size()));
+}
+
+MessageRow *MessageList::makeRow(int index)
+{
+    QString older;
+    for (int i = index + 1; i < m_entries.size(); ++i)
+        if (!m_entries.at(i).startsWith(QLatin1String("Date:"))) {
+            older = m_entries.at(i);
+            break;
+        }
+    return new MessageRow(m_entries.at(index), older, Topic::chatLang(m_chatKey), m_group, m_deviceId, m_content);
+}
+
+// Rows come in pages of their own, so that a page made above the others lays out only itself: the
+// pages below keep their size and are merely moved.
+QVBoxLayout *MessageList::newPage(int at)
+{
+    auto *page = new QWidget(m_content);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_column->insertWidget(at, page);
+    m_pages.append(page);
+    return column;
+}
+
+void MessageList::rebuild(int count)
+{
+    qDeleteAll(m_pages);
+    m_pages.clear();
+    m_rows.clear();
+    // The column holds, top to bottom: the stretch, then the pages oldest first; a page holds its
+    // rows oldest first.
+    m_newest = newPage(-1);
+    for (int i = count - 1; i >= 0; --i) {
+        MessageRow *row = makeRow(i);
+        m_newest->addWidget(row);
+        m_rows.prepend(row);
+    }
+}
+
+void MessageList::loadOlder()
+{
+    const int from = int(m_rows.size());
+    const int to = std::min<int>(from + Batch, int(m_entries.size()));
+    if (from >= to)
+        return;
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    // The view stays on the rows it showed once the taller content is laid out.
+    m_keepFromBottom = bar->maximum() - bar->value();
+    QVBoxLayout *page = newPage(1); // just under the stretch: above every made row
+    for (int i = from; i < to; ++i) {
+        MessageRow *row = makeRow(i);
+        page->insertWidget(0, row);
+        m_rows.append(row);
+    }
+}
+
+void MessageList::reload()
+{
+    const QStringList next = Settings::box().get(Topic::conversation(m_chatKey)).toStringList();
+    const int made = int(m_rows.size());
+    // New messages at the front, the rest unchanged: only the new rows are made (and the row that
+    // was newest, whose run may now continue).
+    for (int added = 1; made > 0 && added <= 4 && added < next.size(); ++added) {
+        if (next.mid(added, made) != m_entries.mid(0, made))
+            continue;
+        m_entries = next;
+        for (int i = added - 1; i >= 0; --i) {
+            MessageRow *row = makeRow(i);
+            m_newest->addWidget(row);
+            m_rows.prepend(row);
+        }
+        return;
+    }
+    m_entries = next;
+    rebuild(std::min<int>(std::max(made, int(Batch)), int(m_entries.size())));
+}
+
+bool MessageList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scroll->viewport() && event->type() == QEvent::MouseButtonPress)
+        Q_EMIT touched();
+    return QWidget::eventFilter(watched, event);
+}

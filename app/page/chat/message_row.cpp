@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "message_row.h"
+
+#include "chat_icons.h"
+#include "chat_palette.h"
+#include "chat_texts.h"
+#include "message_card.h"
+
+#include "model/wa_message_ext.h"
+#include "util/store/db_util.h"
+#include "util/text/time_format.h"
+#include "websocket/ws_chat.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+std::optional<WsMessage> read(const QString &entry)
+{
+    if (entry.isEmpty() || entry.startsWith(WsChat::DatePrefix))
+        return std::nullopt;
+    return DBUtil::instance->message->record<WsMessage>(entry);
+}
+
+QLabel *quotePreview(const WsMessage &m, QWidget *parent)
+{
+    auto *quote = new QLabel(WsMessageExt::meta(*m.quoteMessage), parent);
+    quote->setTextFormat(Qt::PlainText);
+    quote->setWordWrap(true);
+    quote->setMaximumWidth(300);
+    quote->setObjectName(QStringLiteral("ChatQuote"));
+    quote->setAutoFillBackground(true);
+    QPalette p = quote->palette();
+    p.setColor(QPalette::Window, ChatPalette::Quote);
+    p.setColor(QPalette::WindowText, ChatPalette::QuoteText);
+    quote->setPalette(p);
+    quote->setContentsMargins(8, 4, 8, 4);
+    return quote;
+}
+
+} // namespace
+
+bool MessageRow::continuesRun(const WsMessage &message, const std::optional<WsMessage> &older)
+{
+    return older && older->inout == message.inout && !older->particle && !message.particle;
+}
+
+MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QString &languageKey, bool group,
+                       qint64 deviceId, QWidget *parent)
+    : QWidget(parent)
+    , m_entry(entry)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 2, 12, 2);
+    if (entry.startsWith(WsChat::DatePrefix)) {
+        auto *day = new QLabel(Tools::dateDesc(entry.mid(WsChat::DatePrefix.size())), this);
+        day->setAutoFillBackground(true);
+        QPalette p = day->palette();
+        p.setColor(QPalette::Window, ChatPalette::Day);
+        day->setPalette(p);
+        day->setContentsMargins(10, 3, 10, 3);
+        row->addStretch();
+        row->addWidget(day);
+        row->addStretch();
+        return;
+    }
+    const auto message = read(entry);
+    if (!message)
+        return; // a key whose message is gone draws an empty row
+    m_outgoing = !message->inout;
+    m_nip = !continuesRun(*message, read(olderEntry));
+    if (m_nip)
+        row->setContentsMargins(12, 8, 12, 2);
+
+    m_bubble = new QWidget(this);
+    auto *column = new QVBoxLayout(m_bubble);
+    column->setContentsMargins(10, 6, 10, 6);
+    column->setSpacing(4);
+    if (message->quoteMessage)
+        column->addWidget(quotePreview(*message, m_bubble));
+    if (group && message->inout && m_nip) {
+        const QString name = message->particle ? message->particle->name : QString();
+        auto *sender = new QLabel(name, m_bubble);
+        sender->setTextFormat(Qt::PlainText);
+        QFont bold = sender->font();
+        bold.setBold(true);
+        sender->setFont(bold);
+        QPalette p = sender->palette();
+        p.setColor(QPalette::WindowText, ChatPalette::colorByName(name));
+        sender->setPalette(p);
+        column->addWidget(sender);
+    }
+    column->addWidget(new MessageCard(*message, deviceId, m_outgoing, languageKey, m_bubble));
+
+    Tools::TimeText onlyTime;
+    onlyTime.onlyTime = true;
+    onlyTime.msgEmpty = QStringLiteral("00:00");
+    auto *time = new QLabel(Tools::timestampToStr(message->time.value_or(0), onlyTime), this);
+    QPalette grey = time->palette();
+    grey.setColor(QPalette::WindowText, ChatPalette::Time);
+    time->setPalette(grey);
+    QFont small = time->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    time->setFont(small);
+
+    if (m_outgoing) {
+        row->addStretch();
+        row->addWidget(time, 0, Qt::AlignBottom);
+        row->addWidget(m_bubble);
+        return;
+    }
+    row->addWidget(m_bubble);
+    auto *side = new QVBoxLayout;
+    m_reply = ChatIcons::button(ChatIcons::Reply, this, 26);
+    m_reply->setToolTip(ChatTexts::reply());
+    m_reply->setCursor(Qt::PointingHandCursor);
+    const WsMessage quoted = *message;
+    connect(m_reply, &QPushButton::clicked, this,
+            [quoted] { WsChat::quoteMessage.set(WsMessageExt::toJsonText(quoted)); });
+    side->addStretch();
+    side->addWidget(m_reply);
+    side->addWidget(time);
+    row->addLayout(side);
+    row->addStretch();
+}
+
+void MessageRow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!m_bubble)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = m_bubble->geometry();
+    QPainterPath path;
+    path.addRoundedRect(r, 8, 8);
+    if (m_nip) {
+        // A small triangle at the top corner, on the sender's side.
+        QPolygonF nip;
+        if (m_outgoing)
+            nip << r.topRight() + QPointF(-10, 0) << r.topRight() + QPointF(8, 0) << r.topRight() + QPointF(0, 10);
+        else
+            nip << r.topLeft() + QPointF(10, 0) << r.topLeft() + QPointF(-8, 0) << r.topLeft() + QPointF(0, 10);
+        QPainterPath tip;
+        tip.addPolygon(nip);
+        path = path.united(tip);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_outgoing ? ChatPalette::Outgoing : ChatPalette::Incoming);
+    painter.drawPath(path);
+}

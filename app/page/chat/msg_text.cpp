@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "msg_text.h"
+
+#include "chat_palette.h"
+
+#include "generated/l10n.h"
+#include "model/topic.h"
+#include "util/store/settings.h"
+#include "util/tables/sys_languages.h"
+#include "util/view/toasts.h"
+
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *textLabel(const QString &text, int maxWidth, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setMaximumWidth(maxWidth);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+MsgText::MsgText(const QString &text, bool outgoing, const QString &languageKey, int maxWidth, QWidget *parent)
+    : QWidget(parent)
+    , m_text(text)
+    , m_outgoing(outgoing)
+    , m_languageKey(languageKey)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(3);
+    m_main = textLabel(text, maxWidth, this);
+    m_rule = new QFrame(this);
+    m_rule->setFrameShape(QFrame::HLine);
+    m_rule->setObjectName(QStringLiteral("Muted"));
+    m_second = textLabel(QString(), maxWidth, this);
+    m_second->setObjectName(QStringLiteral("Muted"));
+    const Qt::Alignment side = outgoing ? Qt::AlignRight : Qt::AlignLeft;
+    m_main->setAlignment(side);
+    m_second->setAlignment(side);
+    layout->addWidget(m_main);
+    layout->addWidget(m_rule);
+    layout->addWidget(m_second);
+    if (text.isEmpty()) {
+        hide();
+        return;
+    }
+    refresh();
+    if (outgoing) {
+        Settings::box().listen({Topic::sendTrOrigin(text)}, this, [this] { refresh(); });
+    } else {
+        // The translation key follows the language, so both are listened to.
+        Settings::box().listen({m_languageKey}, this, [this] {
+            refresh();
+            const QString language = Settings::Key<QString>(m_languageKey, SysLanguages::systemLanguage()).get();
+            Settings::box().listen({Topic::msgTrId(m_text, language)}, this, [this] { refresh(); });
+        });
+        const QString language = Settings::Key<QString>(m_languageKey, SysLanguages::systemLanguage()).get();
+        Settings::box().listen({Topic::msgTrId(text, language)}, this, [this] { refresh(); });
+    }
+}
+
+QString MsgText::secondLine() const
+{
+    return m_second->isVisibleTo(this) ? m_second->text() : QString();
+}
+
+void MsgText::refresh()
+{
+    QString second;
+    if (m_outgoing) {
+        second = Settings::box().get(Topic::sendTrOrigin(m_text)).toString();
+    } else {
+        const QString language = Settings::Key<QString>(m_languageKey, SysLanguages::systemLanguage()).get();
+        second = Settings::box().get(Topic::msgTrId(m_text, language)).toString();
+    }
+    const bool show = !second.isEmpty() && second != m_text;
+    m_second->setText(second);
+    m_second->setVisible(show);
+    m_rule->setVisible(show);
+}
+
+void MsgText::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QGuiApplication::clipboard()->setText(m_text);
+    Tools::showOkToast(S::copySuccess(), {.context = this});
+    QWidget::mouseDoubleClickEvent(event);
+}

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The small prompts of the workspace and the task screens, one template: a title, one or two
+// fields, "Cancel" and "Submit". Each prompt is a row of a table (prompt_dialog.cpp).
+struct PromptField
+{
+    PromptField(QString label, char32_t icon, bool number = false, bool multiline = false, QString initial = {})
+        : label(std::move(label))
+        , icon(icon)
+        , number(number)
+        , multiline(multiline)
+        , initial(std::move(initial))
+    {
+    }
+    QString label;
+    char32_t icon;
+    bool number = false;
+    bool multiline = false;
+    QString initial;
+};
+
+class PromptDialog : public QWidget
+{
+    Q_OBJECT
+public:
+    // What Submit does with the fields' texts: answers whether the dialog closes, and the value it
+    // closes with (nothing for the prompts that act on their own).
+    struct Outcome
+    {
+        bool close = true;
+        std::optional<QString> value;
+    };
+    using Submit = std::function<QCoro::Task<Outcome>(QStringList texts, PromptDialog *dialog)>;
+
+    PromptDialog(const QString &title, const QList<PromptField> &fields, int width, Submit submit);
+
+    // Opens the dialog over the window of context; completes with its value when it closes.
+    static QCoro::Task<std::optional<QString>> ask(QWidget *context, PromptDialog *dialog);
+
+    QStringList texts() const;
+    QList<QWidget *> fields() const { return m_fields; }
+    QPushButton *submitButton() const { return m_submit; }
+    QPushButton *cancelButton() const { return m_cancel; }
+
+private:
+    QList<QWidget *> m_fields;
+    QPushButton *m_cancel;
+    QPushButton *m_submit;
+    Submit m_onSubmit;
+    std::optional<QString> m_value;
+    bool m_busy = false;
+};
+
+namespace Prompts {
+
+// One text; closes with it as entered.
+PromptDialog *rpaTextInput(const QString &title, char32_t icon, bool number, const QString &initial = {});
+// A text and a number (starting at 3); closes with "<text>:<number>".
+PromptDialog *rpaTextTimeInput(const QString &title);
+PromptDialog *websiteTagChange();
+PromptDialog *aiAddModel();
+// Queues a group-join task on the device for each link; closes with nothing.
+PromptDialog *groupLinkInput(qint64 browserId);
+// Saves the device's reading interval on the back-end; closes with nothing.
+PromptDialog *browserMsgDuringInput(qint64 browserId);
+
+// The links of a text: split at line breaks, blanks and before each "https"; only pieces that
+// begin with "http" remain.
+QStringList groupLinks(const QString &text);
+
+} // namespace Prompts

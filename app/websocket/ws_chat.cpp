@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ws_chat.h"
+
+#include "msg_id.h"
+#include "translation_requests.h"
+#include "waiting_queue.h"
+
+#include "api/api_box.h"
+#include "api/api_screens.h"
+#include "api/bus_api_wa.h"
+#include "api/whatsapp_api.h"
+#include "generated/l10n.h"
+#include "model/browser_model.h"
+#include "model/topic.h"
+#include "model/wa_message_ext.h"
+#include "util/log/logger.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+#include "util/tables/sys_languages.h"
+
+#include <QDateTime>
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
+
+namespace WsChat {
+namespace {
+
+Settings::Key<QStringList> conversationKey(const QString &chatKey)
+{
+    return {Topic::conversation(chatKey), QStringList()};
+}
+
+// Writes the chat's contact or group record again so that the views of that chat redraw.
+void touchChatRecord(const QString &chatKey)
+{
+    Box *box = WsMessageExt::isGroupKey(chatKey) ? DBUtil::instance->chatGroup : DBUtil::instance->contact;
+    const QVariant record = box->get(chatKey);
+    if (record.isValid())
+        box->put(chatKey, record);
+}
+
+QString firstText(const WsMessage &m)
+{
+    if (m.conversation && !m.conversation->text.isEmpty())
+        return m.conversation->text;
+    if (m.image && !m.image->caption.value_or(QString()).isEmpty())
+        return *m.image->caption;
+    if (m.document && !m.document->caption.value_or(QString()).isEmpty())
+        return *m.document->caption;
+    if (m.video && !m.video->caption.value_or(QString()).isEmpty())
+        return *m.video->caption;
+    return QString();
+}
+
+void replaceFirstText(WsMessage &m, const QString &text)
+{
+    if (m.conversation && !m.conversation->text.isEmpty())
+        m.conversation->text = text;
+    else if (m.image && !m.image->caption.value_or(QString()).isEmpty())
+        m.image->caption = text;
+    else if (m.document && !m.document->caption.value_or(QString()).isEmpty())
+        m.document->caption = text;
+    else if (m.video && !m.video->caption.value_or(QString()).isEmpty())
+        m.video->caption = text;
+}
+
+QCoro::Task<> syncChatOf(QString chatKey)
+{
+    const qint64 device = WsMessageExt::deviceIdOf(chatKey);
+    if (WsMessageExt::isGroupKey(chatKey)) {
+        const auto groups = co_await WhatsappApi::apiWsChatGroupByNumber(device, 20);
+        if (!groups.ok)
+            co_return;
+        QList<QPair<QString, QVariant>> entries;
+        QStringList keys;
+        for (const ChatGroupModel &g : groups.value) {
+            const QString key = QStringLiteral("%1:g_%2").arg(device).arg(g.id);
+            entries.append({key, QVariant::fromValue(g)});
+            keys << key;
+        }
+        DBUtil::instance->chatGroup->putAll(entries);
+        keys.sort();
+        const Settings::Key<QStringList> list{Topic::hostWsChatGroup(device), QStringList()};
+        if (list.get() != keys)
+            list.set(keys);
+        co_return;
+    }
+    const auto contacts = co_await WhatsappApi::apiWsDeviceAllContactByNumber(device, 20);
+    if (!contacts.ok)
+        co_return;
+    QList<QPair<QString, QVariant>> entries;
+    QStringList registered;
+    QStringList others;
+    for (const ContactModel &c : contacts.value) {
+        const QString key = QStringLiteral("%1:%2").arg(device).arg(c.number);
+        entries.append({key, QVariant::fromValue(c)});
+        (c.wsReg ? registered : others) << key;
+    }
+    DBUtil::instance->contact->putAll(entries);
+    registered.sort();
+    others.sort();
+    const auto write = [](const QString &name, const QStringList &keys) {
+        const Settings::Key<QStringList> list{name, QStringList()};
+        if (list.get() != keys)
+            list.set(keys);
+    };
+    write(Topic::hostWsContact(device), registered);
+    write(Topic::hostNotWsContact(device), others);
+    write(Topic::hostAllContact(device), registered + others);
+}
+
+} // namespace
+
+QStringList withDays(const QStringList &entries, const QTimeZone &zone)
+{
+    struct Entry
+    {
+        qint64 time;
+        const QString *key;
+    };
+    std::vector<Entry> keys;
+    keys.reserve(entries.size());
+    QSet<QStringView> seen;
+    seen.reserve(entries.size());
+    for (const QString &e : entries) {
+        if (e.startsWith(DatePrefix) || seen.contains(e))
+            continue;
+        seen.insert(e);
+        keys.push_back({QStringView(e).mid(e.lastIndexOf(QLatin1Char(':')) + 1).toLongLong(), &e});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Entry &a, const Entry &b) { return a.time > b.time; });
+    QStringList out;
+    out.reserve(qsizetype(keys.size()) + 64);
+    // Days change rarely: the day of a time is worked out only when it leaves the current day.
+    QString day;
+    qint64 dayStart = 0;
+    qint64 dayEnd = -1;
+    for (const Entry &e : keys) {
+        if (e.time < dayStart || e.time > dayEnd) {
+            const QDate date = QDateTime::fromSecsSinceEpoch(e.time, zone).date();
+            if (!day.isEmpty())
+                out << DatePrefix + day;
+            day = date.toString(QStringLiteral("yyyy-MM-dd"));
+            dayStart = date.startOfDay(zone).toSecsSinceEpoch();
+            dayEnd = date.addDays(1).startOfDay(zone).toSecsSinceEpoch() - 1;
+        }
+        out << *e.key;
+    }
+    if (!day.isEmpty())
+        out << DatePrefix + day;
+    return out;
+}
+
+std::optional<QString> chatKeyOf(const WsMessage &message)
+{
+    QList<WsMessageExt::DeviceAccount> devices;
+    for (qint64 id : Settings::browserIds.get())
+        if (const auto d = DBUtil::instance->browser->record<BrowserModel>(QString::number(id)))
+            devices.append({d->id, d->account, d->target});
+    const auto key = WsMessageExt::getContactKey(message, devices);
+    if (!key)
+        return std::nullopt;
+    return key->chatKey;
+}
+
+void store(const QString &chatKey, const WsMessage &message)
+{
+    const QString storeKey = WsMessageExt::getStoreKey(message);
+    DBUtil::instance->message->putRecord(storeKey, message);
+    const auto list = conversationKey(chatKey);
+    QStringList entries = list.get();
+    entries.prepend(storeKey);
+    list.set(withDays(entries));
+}
+
+QCoro::Task<> dealWsMsg(QString data)
+{
+    const auto message = WsMessageExt::parse(data);
+    if (!message) {
+        logger().warning(QStringLiteral("channel command 300 dropped: not a message"));
+        co_return;
+    }
+    const auto chatKey = chatKeyOf(*message);
+    if (!chatKey) {
+        logger().warning(QStringLiteral("channel command 300 dropped: no device holds the account"));
+        co_return;
+    }
+    const qint64 device = WsMessageExt::deviceIdOf(*chatKey);
+    const bool group = WsMessageExt::isGroupKey(*chatKey);
+    const Settings::Key<QStringList> known{group ? Topic::hostWsChatGroup(device) : Topic::hostWsContact(device),
+                                           QStringList()};
+    if (!known.get().contains(*chatKey))
+        co_await syncChatOf(*chatKey);
+    store(*chatKey, *message);
+    if (message->inout && !chatMute.get().contains(*chatKey))
+        WaitingQueue::push(*chatKey);
+    // The chat's older texts were asked for when they came; only the new one is.
+    if (const QString text = firstText(*message); message->inout && !text.isEmpty())
+        TranslationRequests::request({text}, Settings::chatLang(*chatKey).get(), Topic::chatLang(*chatKey));
+    touchChatRecord(*chatKey);
+}
+
+QCoro::Task<ApiResult> sendMessage(QString chatKey, WsMessage message)
+{
+    if (!Settings::user.find())
+        co_return ApiResult{false, S::plogin()};
+    const qint64 device = WsMessageExt::deviceIdOf(chatKey);
+    if (const auto quote = WsMessageExt::parseQuote(quoteMessage.get())) {
+        std::optional<QString> quoteChat = quote->cid;
+        if (WsMessageExt::isGroupKey(chatKey)) {
+            const QString groupKey = QStringLiteral("%1:g_%2").arg(device).arg(WsMessageExt::numberPart(message.cid));
+            const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(groupKey);
+            quoteChat = group ? std::optional<QString>(group->oid + WsMessageExt::GroupSuffix) : std::nullopt;
+        }
+        if (quoteChat) {
+            message.quoteChatId = *quoteChat;
+            message.quoteMessageId = quote->id;
+            message.quoteMessage = *quote;
+            quoteMessage.set(QString());
+        }
+    }
+    if (trSend.get()) {
+        const QString original = firstText(message);
+        if (!original.isEmpty()) {
+            const QString target = SysLanguages::chatSendLang(chatKey).code.toString();
+            const ApiResult translated = co_await BusApi::apiTran(original, target);
+            if (translated.ok) {
+                replaceFirstText(message, translated.msg);
+                Settings::box().put(Topic::sendTrOrigin(translated.msg), original);
+            } else {
+                // Sent untranslated; the operator is told why.
+                logger().warning(QStringLiteral("send translation failed: %1").arg(translated.msg));
+                if (ApiScreens *screens = ApiBox::screens())
+                    screens->showWarnToast(translated.msg, std::chrono::seconds(5));
+            }
+        }
+    }
+    message.id = WsMessageExt::genId(message);
+    emojiOpen.set(false);
+    CsMsgModel frame;
+    frame.id = MsgId::genMsgId();
+    frame.cmd = 300;
+    frame.data = WsMessageExt::toJsonText(message);
+    const auto sent = co_await BusApi::apiBusSendMessage(frame);
+    if (!sent.ok)
+        co_return ApiResult{false, sent.msg};
+    input.set(QString());
+    store(chatKey, message);
+    touchChatRecord(chatKey);
+    co_return ApiResult{true, S::sendSuccess()};
+}
+
+void toggleChatSend(const QString &chatKey, bool on)
+{
+    const QString flag = on ? QStringLiteral("yes|%1").arg(QDateTime::currentMSecsSinceEpoch() * 1000)
+                            : QStringLiteral("no|0");
+    Settings::box().put(Topic::currentChatSending(chatKey), flag);
+}
+
+bool isSending(const QString &flag, qint64 nowMicros)
+{
+    const QStringList parts = flag.split(QLatin1Char('|'));
+    if (parts.size() != 2 || parts.at(0) != QLatin1String("yes"))
+        return false;
+    const qint64 since = parts.at(1).toLongLong();
+    return nowMicros - since <= SendingStaleMicros;
+}
+
+QCoro::Task<ApiResult> refreshChatHistory(QString chatKey, bool preferStored, qint64 cTime)
+{
+    const auto list = conversationKey(chatKey);
+    if (preferStored && !list.get().isEmpty()) {
+        reqTranslateChat(chatKey);
+        co_return ApiResult{true, QString()};
+    }
+    const auto history = co_await WhatsappApi::apiWsChatHistory(WsMessageExt::deviceIdOf(chatKey),
+                                                                WsMessageExt::chatJid(chatKey), cTime);
+    if (!history.ok)
+        co_return ApiResult{false, history.msg};
+    QList<QPair<QString, QVariant>> entries;
+    QStringList keys;
+    for (const WsMessage &m : history.value) {
+        const QString key = WsMessageExt::getStoreKey(m);
+        entries.append({key, QVariant::fromValue(m)});
+        keys << key;
+    }
+    DBUtil::instance->message->putAll(entries);
+    list.set(withDays(keys));
+    reqTranslateChat(chatKey);
+    co_return ApiResult{true, history.msg};
+}
+
+void reqTranslateChat(const QString &chatKey)
+{
+    QStringList texts;
+    for (const QString &key : conversationKey(chatKey).get()) {
+        if (key.startsWith(DatePrefix))
+            continue;
+        const auto m = DBUtil::instance->message->record<WsMessage>(key);
+        if (!m || !m->inout)
+            continue;
+        const QString text = firstText(*m);
+        if (!text.isEmpty())
+            texts << text;
+    }
+    if (texts.isEmpty())
+        return;
+    const QString language = Settings::chatLang(chatKey).get();
+    TranslationRequests::request(texts, language, Topic::chatLang(chatKey));
+}
+
+} // namespace WsChat

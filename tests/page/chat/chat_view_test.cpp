@@ -1,0 +1,409 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "generated/l10n.h"
+#include "model/browser_model.h"
+#include "model/contact_model.h"
+#include "model/topic.h"
+#include "model/wa_message_ext.h"
+#include "page/chat/chat_box.h"
+#include "page/chat/chat_view.h"
+#include "page/chat/input_area.h"
+#include "page/chat/media_views.h"
+#include "util/view/confirm_dialog.h"
+#include "page/chat/message_card.h"
+#include "page/chat/message_list.h"
+#include "page/chat/message_row.h"
+#include "page/chat/msg_text.h"
+#include "util/net/uploader.h"
+#include "websocket/socket.h"
+#include "websocket/ws_chat.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using namespace ApiTest;
+
+const QString Chat = QStringLiteral("302:15555550189");
+const QString Host = QStringLiteral("15555550177@s.whatsapp.net");
+const QString Partner = QStringLiteral("15555550189@s.whatsapp.net");
+
+class ChatViewTest : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        Deployment deployment = Deployment::current();
+        deployment.storeHost = server->baseUrl();
+        Deployment::setCurrent(deployment);
+        Uploader::setInstance(nullptr);
+        BrowserModel device;
+        device.id = 302;
+        device.uid = 1001;
+        device.target = 1;
+        device.account = QStringLiteral("15555550177");
+        device.nick = QStringLiteral("Morvane Shop");
+        device.taskRun = true;
+        DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+        Settings::browserIds.set({302});
+        ContactModel tom;
+        tom.name = QStringLiteral("Tom");
+        tom.number = 15555550189;
+        tom.browserId = 302;
+        DBUtil::instance->contact->putRecord(Chat, tom);
+    }
+
+    WsMessage stored(qint64 mtype, bool inout, qint64 time, const QString &id)
+    {
+        WsMessage m = WsMessageExt::make(mtype, id, Host, Partner, inout);
+        m.time = time;
+        return m;
+    }
+
+    QString put(const WsMessage &m)
+    {
+        WsChat::store(Chat, m);
+        return WsMessageExt::getStoreKey(m);
+    }
+
+    QStringList sentFrames() const
+    {
+        QStringList out;
+        for (const QJsonObject &row : server->state().tables.value(QStringLiteral("sent_messages")))
+            out << row.value(QStringLiteral("data")).toString();
+        return out;
+    }
+
+    QString makeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = documents.path() + QLatin1Char('/') + name;
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return path;
+    }
+};
+
+TEST(ChatDays, EntriesAreSortedNewestFirstWithOneDayEntryAfterEachDay)
+{
+    const QTimeZone utc = QTimeZone::utc();
+    // 2026-01-01 10:00, 2026-01-01 11:00, 2026-01-02 09:00 (UTC)
+    const QString a = QStringLiteral("a:1767261600"), b = QStringLiteral("b:1767265200"),
+                  c = QStringLiteral("c:1767344400");
+    EXPECT_EQ(WsChat::withDays({a, QStringLiteral("Date:old"), c, b, a}, utc),
+              (QStringList{c, QStringLiteral("Date:2026-01-02"), b, a, QStringLiteral("Date:2026-01-01")}));
+    EXPECT_EQ(WsChat::withDays({}, utc), QStringList());
+}
+
+TEST(ChatSendingFlag, StaleAfterAMinute)
+{
+    const qint64 start = 1'000'000'000'000'000;
+    struct Case
+    {
+        QString flag;
+        qint64 now;
+        bool sending;
+    };
+    const Case cases[] = {
+        {QStringLiteral("yes|%1").arg(start), start + 59'000'000, true},
+        {QStringLiteral("yes|%1").arg(start), start + 61'000'000, false},
+        {QStringLiteral("no|0"), start, false},
+        {QStringLiteral("garbage"), start, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.flag.toStdString());
+        EXPECT_EQ(WsChat::isSending(c.flag, c.now), c.sending);
+    }
+}
+
+TEST_F(ChatViewTest, BubblesOfEveryKindAndAnUnsupportedOne)
+{
+    QList<WsMessage> all;
+    WsMessage text = stored(0, true, 100, QStringLiteral("t"));
+    text.conversation = WsMessageConversation{QStringLiteral("Hello")};
+    WsMessage image = stored(1, true, 101, QStringLiteral("i"));
+    image.image = WsMessageImage{{QStringLiteral("k1"), {}}, QStringLiteral("look")};
+    WsMessage card = stored(2, true, 102, QStringLiteral("c"));
+    card.contact = WsMessageContact{{QStringLiteral("Lea"),
+                                     {{QStringLiteral("BEGIN:VCARD\nFN:Lea\nTEL;waid=3361:+33 61\nEND:VCARD"),
+                                       QStringLiteral("Lea")}}}};
+    WsMessage place = stored(3, true, 103, QStringLiteral("l"));
+    place.location = WsMessageLocation{{45.7, 4.8}};
+    WsMessage sticker = stored(4, true, 104, QStringLiteral("s"));
+    sticker.sticker = WsMessageSticker{{QStringLiteral("k2"), {}}};
+    WsMessage doc = stored(5, false, 105, QStringLiteral("d"));
+    doc.document = WsMessageDocument{{QStringLiteral("k3"), {}}, QStringLiteral("application/pdf"),
+                                     QStringLiteral("a.pdf"), std::nullopt};
+    WsMessage voice = stored(6, false, 106, QStringLiteral("v"));
+    voice.audio = WsMessageAudio{{QStringLiteral("k4"), {}}, {}};
+    WsMessage video = stored(7, false, 107, QStringLiteral("m"));
+    video.video = WsMessageVideo{{QStringLiteral("k5"), {}}, {}, QStringLiteral("clip"), {}};
+    WsMessage odd = stored(42, true, 108, QStringLiteral("o"));
+    WsMessage bare = stored(0, true, 109, QStringLiteral("b")); // a text without its part
+    for (const WsMessage &m : {text, image, card, place, sticker, doc, voice, video, odd, bare}) {
+        SCOPED_TRACE(m.mtype);
+        MessageCard drawn(m, 302, !m.inout, Topic::chatLang(Chat));
+        const bool supported = m.mtype <= 7 && &m != &odd && m.id != QLatin1String("b");
+        EXPECT_EQ(drawn.drawnKind(), supported ? int(m.mtype) : -1);
+        if (!supported) {
+            const auto labels = drawn.findChildren<QLabel *>();
+            ASSERT_FALSE(labels.isEmpty());
+            EXPECT_TRUE(labels.first()->text().startsWith(S::b95(QString()).trimmed()));
+            EXPECT_TRUE(labels.first()->text().contains(QStringLiteral("\"mtype\":%1").arg(m.mtype)));
+        }
+    }
+    // The unsupported form keeps to ten lines.
+    WsMessage longOdd = odd;
+    longOdd.id = QString(QStringLiteral("x\n")).repeated(30);
+    MessageCard longCard(longOdd, 302, false, Topic::chatLang(Chat));
+    EXPECT_LE(longCard.findChildren<QLabel *>().first()->text().count(QLatin1Char('\n')), 9);
+}
+
+TEST_F(ChatViewTest, RunsNipsSenderNamesAndDayRows)
+{
+    WsMessage first = stored(0, true, 1767261600, QStringLiteral("1"));
+    first.conversation = WsMessageConversation{QStringLiteral("one")};
+    WsMessage second = stored(0, true, 1767261660, QStringLiteral("2"));
+    second.conversation = WsMessageConversation{QStringLiteral("two")};
+    const QString k1 = put(first), k2 = put(second);
+    EXPECT_FALSE(MessageRow(k2, k1, Topic::chatLang(Chat), false, 302).hasNip());
+    EXPECT_TRUE(MessageRow(k1, QString(), Topic::chatLang(Chat), false, 302).hasNip());
+    // In a group every message naming its sender starts a run.
+    EXPECT_FALSE(MessageRow::continuesRun(
+        [&] {
+            WsMessage m = second;
+            m.particle = WsMessageParticle{QStringLiteral("Ana"), 1};
+            return m;
+        }(),
+        first));
+    // A key whose message is gone draws an empty row.
+    MessageRow gone(QStringLiteral("missing:0"), QString(), Topic::chatLang(Chat), false, 302);
+    EXPECT_TRUE(gone.findChildren<QLabel *>().isEmpty());
+
+    ChatView view(Chat);
+    view.resize(800, 600);
+    view.show();
+    const QStringList entries = view.messages()->entries();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_TRUE(entries.last().startsWith(QStringLiteral("Date:")));
+    EXPECT_EQ(view.messages()->rows().size(), 3);
+}
+
+TEST_F(ChatViewTest, TranslationShowsUnderAReceivedTextAndTheOriginalUnderASentOne)
+{
+    Settings::chatLang(Chat).set(QStringLiteral("zh"));
+    MsgText received(QStringLiteral("Bonjour"), false, Topic::chatLang(Chat), 300);
+    EXPECT_EQ(received.secondLine(), QString());
+    Settings::box().put(Topic::msgTrId(QStringLiteral("Bonjour"), QStringLiteral("zh")), QStringLiteral("你好"));
+    ASSERT_TRUE(waitUntil([&] { return received.secondLine() == QStringLiteral("你好"); }));
+
+    Settings::box().put(Topic::sendTrOrigin(QStringLiteral("Hello")), QStringLiteral("Hello"));
+    MsgText same(QStringLiteral("Hello"), true, Topic::chatLang(Chat), 300);
+    EXPECT_EQ(same.secondLine(), QString()); // equal to the text: not shown twice
+    Settings::box().put(Topic::sendTrOrigin(QStringLiteral("Salut")), QStringLiteral("Hi"));
+    MsgText sent(QStringLiteral("Salut"), true, Topic::chatLang(Chat), 300);
+    EXPECT_EQ(sent.secondLine(), QStringLiteral("Hi"));
+}
+
+TEST_F(ChatViewTest, TypedTextIsSentStoredAndClearedAndEnterSendsToo)
+{
+    signIn();
+    ChatView view(Chat);
+    view.resize(800, 600);
+    view.show();
+    QTest::keyClicks(view.input()->field(), QStringLiteral("  Hello Tom  "));
+    QTest::mouseClick(view.input()->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 1; }));
+    const auto sent = WsMessageExt::parse(sentFrames().first());
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->conversation->text, QStringLiteral("Hello Tom"));
+    EXPECT_EQ(sent->id, WsMessageExt::genId(*sent));
+    EXPECT_EQ(sent->hid, Host);
+    EXPECT_EQ(sent->cid, Partner);
+    EXPECT_EQ(sent->particle->name, QStringLiteral("Morvane Shop"));
+    ASSERT_TRUE(waitUntil([&] { return view.input()->field()->toPlainText().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return view.messages()->rows().size() == 2; })); // the message and its day
+    EXPECT_EQ(Settings::box().get(Topic::currentChatSending(Chat)).toString(), QStringLiteral("no|0"));
+
+    QTest::keyClicks(view.input()->field(), QStringLiteral("again"));
+    QTest::keyClick(view.input()->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 2; }));
+    // Blank text sends nothing.
+    QTest::keyClicks(view.input()->field(), QStringLiteral("   "));
+    QTest::keyClick(view.input()->field(), Qt::Key_Return);
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(sentFrames().size(), 2);
+}
+
+TEST_F(ChatViewTest, AFailedSendKeepsTheText)
+{
+    signIn();
+    server->setFault(QStringLiteral("POST /common/send"), Standin::Fault::envelope(500, QStringLiteral("device offline")));
+    ChatView view(Chat);
+    view.resize(800, 600);
+    view.show();
+    QTest::keyClicks(view.input()->field(), QStringLiteral("Keep me"));
+    QTest::keyClick(view.input()->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/common/send")); }));
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(view.input()->field()->toPlainText(), QStringLiteral("Keep me"));
+    EXPECT_EQ(WsChat::input.get(), QStringLiteral("Keep me"));
+    EXPECT_TRUE(Settings::box().get(Topic::conversation(Chat)).toStringList().isEmpty());
+}
+
+TEST_F(ChatViewTest, QuoteBarFollowsTheReplyButtonAndTheQuoteGoesOut)
+{
+    signIn();
+    WsMessage asked = stored(0, true, 1767261600, QStringLiteral("Q1"));
+    asked.conversation = WsMessageConversation{QStringLiteral("Price?")};
+    asked.particle = WsMessageParticle{QStringLiteral("Tom"), 15555550189};
+    put(asked);
+    ChatView view(Chat);
+    view.resize(800, 600);
+    view.show();
+    EXPECT_FALSE(view.quoteBar()->isVisible());
+    ASSERT_EQ(view.messages()->rows().size(), 2);
+    QPushButton *reply = view.messages()->rows().first()->replyButton();
+    ASSERT_NE(reply, nullptr);
+    QTest::mouseClick(reply, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return view.quoteBar()->isVisible(); }));
+    EXPECT_EQ(view.quoteText()->text(), QStringLiteral("Tom : Price?"));
+
+    QTest::keyClicks(view.input()->field(), QStringLiteral("Ten euros"));
+    QTest::keyClick(view.input()->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 1; }));
+    const auto sent = WsMessageExt::parse(sentFrames().first());
+    EXPECT_EQ(sent->quoteMessageId, std::optional<QString>(QStringLiteral("Q1")));
+    EXPECT_EQ(sent->quoteChatId, std::optional<QString>(Partner));
+    EXPECT_EQ(sent->quoteMessage->conversation->text, QStringLiteral("Price?"));
+    ASSERT_TRUE(waitUntil([&] { return !view.quoteBar()->isVisible(); }));
+}
+
+TEST_F(ChatViewTest, TranslatedSendKeepsTheOriginalForTheBubble)
+{
+    signIn();
+    WsChat::trSend.set(true);
+    Settings::chatMeSendLang(Chat).set(QStringLiteral("fra"));
+    ChatView view(Chat);
+    view.resize(800, 600);
+    view.show();
+    EXPECT_TRUE(view.input()->translateSwitch()->isChecked());
+    QTest::keyClicks(view.input()->field(), QStringLiteral("Thanks"));
+    QTest::keyClick(view.input()->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 1; }));
+    const auto sent = WsMessageExt::parse(sentFrames().first());
+    EXPECT_EQ(sent->conversation->text, QStringLiteral("[fra] Thanks"));
+    EXPECT_EQ(Settings::box().get(Topic::sendTrOrigin(QStringLiteral("[fra] Thanks"))).toString(),
+              QStringLiteral("Thanks"));
+
+    // A failed translation says why and sends the text as written.
+    server->setFault(QStringLiteral("POST /common/translate"), Standin::Fault::envelope(500, QStringLiteral("no quota")));
+    QTest::keyClicks(view.input()->field(), QStringLiteral("Bye"));
+    QTest::keyClick(view.input()->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 2; }));
+    EXPECT_EQ(WsMessageExt::parse(sentFrames().last())->conversation->text, QStringLiteral("Bye"));
+    EXPECT_TRUE(screens.toasts.contains(QStringLiteral("no quota")));
+}
+
+TEST_F(ChatViewTest, ImageDocumentAndVoiceGoUpAndOut)
+{
+    signIn();
+    ChatView view(Chat);
+    view.resize(800, 600);
+    view.show();
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QString image = documents.path() + QStringLiteral("/p.png");
+    ASSERT_TRUE(picture.save(image));
+    const QString pdf = makeFile(QStringLiteral("list.pdf"), "%PDF-1.4 demo");
+    const QString voice = makeFile(QStringLiteral("note.opus"), "OggS demo voice");
+    EXPECT_EQ(InputArea::fileKind(voice), QStringLiteral("voice"));
+    EXPECT_EQ(InputArea::fileKind(QStringLiteral("a.MOV")), QStringLiteral("document"));
+    EXPECT_EQ(InputArea::fileKind(QStringLiteral("a.mov")), QStringLiteral("video"));
+
+    run(view.input()->sendImgMessage(image, QStringLiteral("fresh")));
+    run(view.input()->sendDocumentMessage(pdf));
+    run(view.input()->sendVoiceMessage(voice));
+    ASSERT_EQ(sentFrames().size(), 3);
+    const auto img = WsMessageExt::parse(sentFrames().at(0));
+    const auto doc = WsMessageExt::parse(sentFrames().at(1));
+    const auto audio = WsMessageExt::parse(sentFrames().at(2));
+    ASSERT_TRUE(img && doc && audio);
+    EXPECT_EQ(img->mtype, 1);
+    EXPECT_EQ(img->image->caption, std::optional<QString>(QStringLiteral("fresh")));
+    EXPECT_EQ(img->id, QString::fromLatin1(QCryptographicHash::hash((img->image->image.url + QStringLiteral("fresh")).toUtf8(),
+                                                                    QCryptographicHash::Md5)
+                                               .toHex()));
+    EXPECT_EQ(doc->mtype, 5);
+    EXPECT_EQ(doc->document->fileName, std::optional<QString>(QStringLiteral("list.pdf")));
+    EXPECT_EQ(doc->document->mimetype, QStringLiteral("application/pdf"));
+    EXPECT_EQ(audio->mtype, 6);
+    EXPECT_EQ(Settings::box().get(Topic::conversation(Chat)).toStringList().size(), 4); // three and a day
+}
+
+TEST_F(ChatViewTest, APushedMessageAppearsInTheOpenChat)
+{
+    signIn();
+    ChatView view(Chat);
+    view.resize(800, 600);
+    view.show();
+    if (Socket::instance().state() != Socket::State::Open)
+        run(Socket::instance().connect());
+    ASSERT_TRUE(waitUntil([&] { return server->state().channels->clients() > 0; }));
+    const QJsonObject incoming{{QStringLiteral("id"), QStringLiteral("P1")},
+                               {QStringLiteral("hid"), Host},
+                               {QStringLiteral("cid"), Partner},
+                               {QStringLiteral("inout"), true},
+                               {QStringLiteral("mtype"), 0},
+                               {QStringLiteral("time"), 1767261600},
+                               {QStringLiteral("conversation"), QJsonObject{{QStringLiteral("text"), QStringLiteral("Still open?")}}}};
+    server->state().channels->push(300, QString::fromUtf8(QJsonDocument(incoming).toJson(QJsonDocument::Compact)));
+    ASSERT_TRUE(waitUntil([&] { return view.messages()->rows().size() == 2; }));
+    EXPECT_EQ(Settings::wattingChat.get().value(0), Chat);
+}
+
+TEST_F(ChatViewTest, ThePaneShowsTheChosenChatOrAnInvitation)
+{
+    WsChat::currentChat.set(Chat);
+    ChatBox pane;
+    pane.resize(800, 600);
+    pane.show();
+    EXPECT_EQ(pane.chat(), nullptr); // no account chosen yet
+    WsChat::currentHostWsId.set(302);
+    ASSERT_TRUE(waitUntil([&] { return pane.chat() != nullptr; }));
+    ChatView *first = pane.chat();
+    EXPECT_EQ(first->chatKey(), Chat);
+    EXPECT_TRUE(first->title()->isVisible());
+    WsChat::currentChat.set(QStringLiteral("302:15555550188"));
+    ASSERT_TRUE(waitUntil([&] { return pane.chat() && pane.chat()->chatKey() == QStringLiteral("302:15555550188"); }));
+    // A narrow pane leaves the header blank.
+    pane.resize(380, 600);
+    MvTest::spin(std::chrono::milliseconds(20));
+    EXPECT_FALSE(pane.chat()->historyButton()->isVisible());
+    WsChat::currentChat.set(QString());
+    ASSERT_TRUE(waitUntil([&] { return pane.chat() == nullptr; }));
+}
+
+TEST_F(ChatViewTest, AProgramDocumentAsksBeforeItOpens)
+{
+    const QString program = makeFile(QStringLiteral("setup.exe"), "MZ");
+    Settings::autoFile(QStringLiteral("static"), QStringLiteral("k-exe")).set(program);
+    QWidget window;
+    window.resize(600, 400);
+    auto *file = new FileView(Partner, QStringLiteral("k-exe"), QStringLiteral("setup.exe"), &window);
+    window.show();
+    QTest::mouseClick(file->openButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&window) != nullptr; }));
+    EXPECT_TRUE(ConfirmDialog::current(&window)->text().contains(QStringLiteral("setup.exe")));
+}
+
+} // namespace

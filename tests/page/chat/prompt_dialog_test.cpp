@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "generated/l10n.h"
+#include "model/browser_model.h"
+#include "page/chat/prompt_dialog.h"
+#include "util/view/popup_dialog.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using namespace ApiTest;
+
+TEST(PromptLinks, LinksComeApartAtBreaksBlanksAndEachHttps)
+{
+    EXPECT_EQ(Prompts::groupLinks(QStringLiteral("https://chat.whatsapp.com/A https://chat.whatsapp.com/B\n"
+                                                 "junk https://chat.whatsapp.com/Chttps://chat.whatsapp.com/D")),
+              (QStringList{QStringLiteral("https://chat.whatsapp.com/A"), QStringLiteral("https://chat.whatsapp.com/B"),
+                           QStringLiteral("https://chat.whatsapp.com/C"), QStringLiteral("https://chat.whatsapp.com/D")}));
+    EXPECT_TRUE(Prompts::groupLinks(QStringLiteral("no link here")).isEmpty());
+}
+
+class PromptTest : public ApiFixture
+{
+};
+
+TEST_F(PromptTest, TextAndTimeCloseWithTheirValueAndCancelWithNothing)
+{
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    PromptDialog *timed = Prompts::rpaTextTimeInput(QStringLiteral("Show"));
+    auto asked = PromptDialog::ask(&window, timed);
+    QTest::keyClicks(qobject_cast<QLineEdit *>(timed->fields().at(0)), QStringLiteral("Hello"));
+    QTest::mouseClick(timed->submitButton(), Qt::LeftButton);
+    EXPECT_EQ(run(std::move(asked)), std::optional<QString>(QStringLiteral("Hello:3")));
+
+    PromptDialog *note = Prompts::websiteTagChange();
+    auto cancelled = PromptDialog::ask(&window, note);
+    QTest::mouseClick(note->cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(run(std::move(cancelled)), std::nullopt);
+}
+
+TEST_F(PromptTest, JoinGroupQueuesOneTaskPerLinkAndAnEmptyFormStaysOpen)
+{
+    signIn();
+    BrowserModel device;
+    device.id = 302;
+    device.account = QStringLiteral("15555550177");
+    DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    PromptDialog *join = Prompts::groupLinkInput(302);
+    auto asked = PromptDialog::ask(&window, join);
+    QTest::mouseClick(join->submitButton(), Qt::LeftButton);
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_TRUE(PopupDialog::of(join) && PopupDialog::of(join)->isOpen());
+    qobject_cast<QPlainTextEdit *>(join->fields().at(0))
+        ->setPlainText(QStringLiteral("https://chat.whatsapp.com/A\nhttps://chat.whatsapp.com/B"));
+    QTest::mouseClick(join->submitButton(), Qt::LeftButton);
+    EXPECT_EQ(run(std::move(asked)), std::nullopt);
+    int queued = 0;
+    for (const Standin::LoggedRequest &r : server->requests())
+        queued += r.path.endsWith(QStringLiteral("/task/deze/browser_add")) ? 1 : 0;
+    EXPECT_EQ(queued, 2);
+}
+
+} // namespace
