@@ -11,6 +11,7 @@
 #include "page/routes/router.h"
 #include "page/routes/router_view.h"
 #include "page/routes/screen_registry.h"
+#include "page/browser/browser_screens.h"
 #include "page/task/task_screens.h"
 #include "shell_screens.h"
 #include "util/service/session.h"
@@ -56,6 +57,7 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
 
     ShellScreens::registerAll();
     registerTaskScreens(ScreenRegistry::instance()); // device task queues
+    registerBrowserScreens(ScreenRegistry::instance()); // browser devices
     RouteBox::Frames frames;
     frames.createLaunch = [](BranchContainer *container) { return new Launch(container); };
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };

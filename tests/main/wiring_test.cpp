@@ -46,6 +46,10 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     // The branches' screens are registered by the same start-up, not only by their own tests.
     for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage"})
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
+    // Browser devices: the device list frame and its screens.
+    EXPECT_TRUE(ScreenRegistry::instance().containsFrame(QStringLiteral("BrowserBoxPage")));
+    for (const char *screen : {"BrowserInfo", "BrowserCreate", "BrowserSetting", "BrowserProxyBetchSet", "BrowserFbLiveCheck"})
+        EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
 
     view.reset();
     DBUtil::resetForTest();
