@@ -44,6 +44,7 @@ QToolButton *iconButton(char32_t glyph, const QString &tip, QWidget *parent)
     b->setIcon(Icons::faIcon(glyph, 16, Theme::Icon));
     b->setToolTip(tip);
     b->setAutoRaise(true);
+    b->setFixedSize(26, 26);
     return b;
 }
 
@@ -74,6 +75,7 @@ BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
     m_list->setItemDelegate(delegate);
     m_list->setUniformItemSizes(true);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setMouseTracking(true);
@@ -134,7 +136,8 @@ QWidget *BrowserBoxPage::header()
 {
     auto *bar = new QWidget(this);
     auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(12, 8, 6, 4);
+    row->setContentsMargins(10, 8, 4, 4);
+    row->setSpacing(0);
     auto *title = new QLabel(S::fingerprintBrowser(), bar);
     title->setObjectName(QStringLiteral("PageTitle"));
     row->addWidget(title, 1);

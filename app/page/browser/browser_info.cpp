@@ -28,10 +28,10 @@ struct Card
 };
 
 const Card Cards[] = {
-    {0xF54E, &S::binfo2, &S::binfo3}, // shop
+    {0xF290, &S::binfo2, &S::binfo3}, // shop
     {0xF00A, &S::binfo4, &S::binfo5}, // grid of apps
     {0xF135, &S::binfo6, &S::binfo7}, // rocket
-    {0xE4E9, &S::binfo8, &S::binfo9}, // magnifier over a chart
+    {0xF002, &S::binfo8, &S::binfo9}, // magnifier
 };
 
 QWidget *card(const Card &c, QWidget *parent)

@@ -23,13 +23,13 @@ namespace {
 
 namespace Glyph {
 constexpr char32_t Info = 0xF05A;
-constexpr char32_t Store = 0xF54E;
+constexpr char32_t Store = 0xF290; // shopping bag
 constexpr char32_t Wifi = 0xF1EB;
 constexpr char32_t Tasks = 0xF0AE;
 constexpr char32_t Laptop = 0xF109;
-constexpr char32_t Cast = 0xF519;
+constexpr char32_t Cast = 0xF0C2; // cloud: hosted on another computer
 constexpr char32_t User = 0xF007;
-constexpr char32_t Proxy = 0xF6FF;
+constexpr char32_t Proxy = 0xF0AC; // globe
 } // namespace Glyph
 
 QColor toneColor(DelayBadge::Tone tone)
