@@ -102,6 +102,7 @@ BrowserRemote::BrowserRemote(qint64 deviceId, QWidget *parent)
 {
     setObjectName(QStringLiteral("BrowserRemote"));
     setMinimumHeight(350);
+    m_stack->setContentsMargins(8, 8, 8, 8);
     m_notice->setAlignment(Qt::AlignCenter);
     m_notice->setObjectName(QStringLiteral("RemoteNotice"));
     m_notice->setWordWrap(true);
@@ -133,6 +134,16 @@ qint64 BrowserRemote::interval()
 {
     // 0 is no interval: it acts as 1.
     return qMax<qint64>(1, qAbs(BrowserKeys::bquick.get()));
+}
+
+void BrowserRemote::paintEvent(QPaintEvent *)
+{
+    // The picture and the notice lie on a black rounded panel.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawRoundedRect(rect(), 10, 10);
 }
 
 bool BrowserRemote::live() const

@@ -71,6 +71,9 @@ public:
     bool pictureShown() const;
     qint64 ticks() const { return m_ticks; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     bool live() const;
     void command(int cmd, QString data);

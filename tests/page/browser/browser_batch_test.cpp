@@ -189,6 +189,16 @@ TEST_F(BrowserBatch, CopyLocalMovesOnlyWithCookiesAndAsksFirst)
     EXPECT_TRUE(FBrowserModelExt::profile(moved->uuid).has_value());
 }
 
+TEST_F(BrowserBatch, LaunchAsksTheHostOfEachRemoteDevice)
+{
+    pickDevices = devices({13, 14});
+    table("browsers").removeLast(); // 14 is gone: its start is refused
+    const auto out = runEntry("launch");
+    EXPECT_EQ(out.ok, 1);
+    EXPECT_EQ(out.failed, 1);
+    EXPECT_TRUE(row("browsers", 13)->value(QStringLiteral("is_online")).toBool());
+}
+
 TEST_F(BrowserBatch, ProxyAndLivenessEntriesOnlyOpenTheirScreens)
 {
     EXPECT_FALSE(runEntry("proxy").ran);
