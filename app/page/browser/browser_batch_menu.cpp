@@ -230,6 +230,27 @@ QCoro::Task<Outcome> localFlag(QPointer<QWidget> page, QList<BrowserModel> devic
     co_return out;
 }
 
+QCoro::Task<Outcome> label(QPointer<QWidget> page, QList<BrowserModel> devices)
+{
+    const auto labels = co_await Pickers::instance().labels(page, false);
+    if (!labels || labels->isEmpty() || !page)
+        co_return Outcome{};
+    Outcome out;
+    out.ran = true;
+    Tools::showLoading({.context = page});
+    // Only the first of the ticked labels, in the label list's order.
+    const qint64 id = inListOrder(*labels).first().id;
+    for (BrowserModel d : devices) {
+        d.label = id;
+        const ApiResult r = co_await BrowserApi::apiBrowserChange(d);
+        count(out, r.ok);
+    }
+    co_await Sync::syncAllBrowserDevice(5);
+    Tools::dismissLoading();
+    report(page, out, QString());
+    co_return out;
+}
+
 QCoro::Task<Outcome> launch(QPointer<QWidget> page, QList<BrowserModel> devices)
 {
     Outcome out;
@@ -288,9 +309,6 @@ void open(QWidget *page, QWidget *anchor)
     for (const Entry &e : Entries) {
         QAction *a = menu->addAction(entryText(e));
         a->setData(QString::fromLatin1(e.value));
-        // Labels come with the label records; until then the entry waits.
-        if (qstrcmp(e.value, "label") == 0)
-            a->setEnabled(false);
     }
     QPointer<QWidget> target(page);
     QObject::connect(menu, &QMenu::triggered, page, [target](QAction *a) {
@@ -340,6 +358,8 @@ QCoro::Task<Outcome> run(QWidget *pageWidget, QString value)
     const bool window = value == QLatin1String("window");
     if (window || value == QLatin1String("resourceBlock"))
         co_return co_await localFlag(page, devices, window);
+    if (value == QLatin1String("label"))
+        co_return co_await label(page, devices);
     if (value == QLatin1String("launch"))
         co_return co_await launch(page, devices);
     if (value == QLatin1String("delete"))

@@ -7,6 +7,8 @@
 #include "browser_list_model.h"
 
 #include "api/browser_api.h"
+#include "api/label_api.h"
+#include "browser_pickers.h"
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
 #include "util/service/launcher/browser_device_ops.h"
@@ -130,6 +132,7 @@ BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
             Qt::QueuedConnection);
     rebuild();
     Sync::syncAllBrowserDevice(300); // shown as soon as it lands
+    LabelApi::apiLabelList();
 }
 
 QWidget *BrowserBoxPage::header()
@@ -227,9 +230,29 @@ QWidget *BrowserBoxPage::bottomBar()
     auto *labels = iconButton(0xF02B, S::label(), bar);
     labels->setPopupMode(QToolButton::InstantPopup);
     auto *labelMenu = new QMenu(labels);
-    labelMenu->addAction(S::selAll())->setData(0);
-    connect(labelMenu, &QMenu::triggered, this, [](QAction *a) { BrowserKeys::labelSel.set(a->data().toLongLong()); });
+    connect(labelMenu, &QMenu::aboutToShow, labelMenu, [labelMenu] {
+        labelMenu->clear();
+        labelMenu->addAction(S::selAll())->setData(0);
+        for (const LabelModel &l : storedLabels())
+            labelMenu->addAction(l.name)->setData(l.id);
+    });
+    connect(labelMenu, &QMenu::triggered, labelMenu, [labelMenu](QAction *a) {
+        labelMenu->setProperty("chose", true);
+        BrowserKeys::labelSel.set(a->data().toLongLong());
+    });
+    // Closing the menu without a choice clears the label filter.
+    connect(labelMenu, &QMenu::aboutToHide, this, [labelMenu] {
+        QMetaObject::invokeMethod(
+            labelMenu,
+            [labelMenu] {
+                if (!labelMenu->property("chose").toBool())
+                    BrowserKeys::labelSel.set(0);
+                labelMenu->setProperty("chose", false);
+            },
+            Qt::QueuedConnection);
+    });
     labels->setMenu(labelMenu);
+    m_labels = labels;
     row->addWidget(labels);
 
     const QList<QString (*)()> texts = {&S::all, &S::noUse, &S::hdelay};
@@ -265,6 +288,7 @@ void BrowserBoxPage::showChips()
     const qint64 cate = BrowserKeys::cateSel.get();
     m_platform->setIcon(Icons::faIcon(0xF00A, 16, cate ? Theme::Primary : Theme::Icon));
     m_platform->setToolTip(cate ? BrowserExt::targetById(cate).name : S::selAll());
+    m_labels->setIcon(Icons::faIcon(0xF02B, 16, BrowserKeys::labelSel.get() ? Theme::Online : Theme::Icon));
     m_sort->setToolTip(Sync::browserSortSel.get() == QLatin1String("name") ? S::sortByName() : S::sortById());
 }
 

@@ -51,5 +51,6 @@ private:
     QToolButton *m_sort = nullptr;
     QToolButton *m_refresh = nullptr;
     QToolButton *m_batch = nullptr;
+    QToolButton *m_labels = nullptr;
     QList<QPushButton *> m_chips;
 };

@@ -100,6 +100,12 @@ BrowserCreateFormView::BrowserCreateFormView(Kind kind, QWidget *parent)
         m_form.preProxies = chosen;
         rebuild();
     });
+    label = BrowserOptionWidgets::labelButton(this, [this, rebuild](qint64 id) {
+        readControls();
+        m_form.label = id;
+        rebuild();
+    });
+    (kind == Kind::TwoFa ? right : left)->addRow(S::label(), label);
     (kind == Kind::Single ? left : right)->addRow(S::presetProxy(), preProxy);
 
     blockSource = new QCheckBox(S::blockSource(), this);
@@ -181,6 +187,7 @@ void BrowserCreateFormView::showForm()
     BrowserOptionWidgets::showProxies(proxy, m_form.proxy ? QList<ProxyModel>{*m_form.proxy} : m_form.targetProxies,
                                       hint);
     BrowserOptionWidgets::showProxies(preProxy, m_form.preProxies, S::allowEmpty());
+    BrowserOptionWidgets::showLabel(label, m_form.label, S::allowEmpty());
     BrowserOptionWidgets::showLangMode(langMode, lang, m_form.langsel);
 }
 

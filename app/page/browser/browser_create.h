@@ -38,6 +38,7 @@ public:
     QToolButton *target = nullptr;
     QToolButton *proxy = nullptr;
     QToolButton *preProxy = nullptr;
+    QToolButton *label = nullptr;
     QToolButton *langMode = nullptr;
     QCheckBox *blockSource = nullptr;
     QCheckBox *window = nullptr;

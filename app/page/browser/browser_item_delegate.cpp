@@ -7,6 +7,8 @@
 #include "generated/l10n.h"
 #include "util/service/launcher/browser_ext_launch.h"
 #include "util/service/launcher/browser_targets.h"
+#include "model/label_model.h"
+#include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
 #include "util/text/time_format.h"
@@ -140,7 +142,22 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
                 p->fontMetrics().elidedText(d->name, Qt::ElideRight, title.width()));
 
-    const QRect sub(textLeft, g.card.top() + 30, textWidth, 18);
+    QRect sub(textLeft, g.card.top() + 30, textWidth, 18);
+    if (d->label != 0) {
+        const auto label = DBUtil::instance ? DBUtil::instance->label->record<LabelModel>(QString::number(d->label))
+                                            : std::nullopt;
+        if (label) {
+            p->setFont(smallFont(10, true));
+            const QString name = p->fontMetrics().elidedText(label->name, Qt::ElideRight, 60);
+            const QRect chip(sub.left(), sub.top() + 1, p->fontMetrics().horizontalAdvance(name) + 10, 16);
+            p->setPen(Qt::NoPen);
+            p->setBrush(chosen ? QColor(255, 255, 255, 60) : Theme::Row);
+            p->drawRoundedRect(chip, 8, 8);
+            p->setPen(chosen ? QColor(Qt::white) : Theme::Primary);
+            p->drawText(chip, Qt::AlignCenter, name);
+            sub.setLeft(chip.right() + 6);
+        }
+    }
     glyph(p, sub.topLeft() - QPoint(4, 0), BrowserExt::isLocal(*d) ? Glyph::Laptop : Glyph::Cast, soft, 12);
     QRect subText = sub.adjusted(StatusStep, 0, 0, 0);
     if (!d->nick.isEmpty()) {

@@ -26,6 +26,11 @@ void showTarget(QToolButton *button, qint64 code);
 QToolButton *proxyButton(QWidget *parent, bool single, std::function<void(QList<ProxyModel>)> chosen);
 void showProxies(QToolButton *button, const QList<ProxyModel> &proxies, const QString &hint);
 
+// A button showing the chosen label; a click opens the label picker (one label, or none).
+QToolButton *labelButton(QWidget *parent, std::function<void(qint64 id)> chosen);
+// The label's name from the box `label`, or the hint for none.
+void showLabel(QToolButton *button, qint64 id, const QString &hint);
+
 // A multi-line input with a "Paste" button that replaces its text with the clipboard's.
 QWidget *pasteEditor(QWidget *parent, QPlainTextEdit *editor);
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_pickers.h"
 
+#include "api/label_api.h"
 #include "api/proxy_api.h"
 #include "generated/l10n.h"
 #include "util/service/launcher/browser_targets.h"
@@ -11,6 +12,8 @@
 #include "util/view/picker_dialog.h"
 
 #include <QMessageBox>
+
+#include <algorithm>
 #include <QPointer>
 #include <QPushButton>
 
@@ -82,6 +85,32 @@ QCoro::Task<std::optional<QList<ProxyModel>>> pickProxies(QWidget *context, bool
     co_return co_await pick(context, std::move(spec));
 }
 
+QCoro::Task<std::optional<QList<LabelModel>>> pickLabels(QWidget *context, bool single)
+{
+    PickerSpec<LabelModel> spec;
+    spec.title = &S::label;
+    spec.single = single;
+    spec.fetch = [](int page, int size, QString search) -> QCoro::Task<PageAnswer<LabelModel>> {
+        const ApiPage<LabelModel> all = co_await LabelApi::apiLabelList(1, 10000, 10);
+        PageAnswer<LabelModel> out;
+        out.ok = all.ok;
+        out.message = all.msg;
+        QList<LabelModel> rows;
+        for (const LabelModel &l : all.list)
+            if (search.isEmpty() || l.name.contains(search, Qt::CaseInsensitive))
+                rows << l;
+        out.total = int(rows.size());
+        out.rows = rows.mid(qsizetype(page - 1) * size, size);
+        co_return out;
+    };
+    spec.columns = {{&S::name, [](const LabelModel &l) { return l.name; }}};
+    spec.id = [](const LabelModel &l) { return QVariant(l.id); };
+    const auto chosen = co_await pick(context, std::move(spec));
+    if (!chosen)
+        co_return std::nullopt;
+    co_return inListOrder(*chosen);
+}
+
 QCoro::Task<std::optional<bool>> askQuestion(QWidget *context, QString title, QString yes, QString no)
 {
     QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Question, title, title, QMessageBox::NoButton,
@@ -107,6 +136,7 @@ BrowserPickers kit()
     BrowserPickers p;
     p.devices = pickDevices;
     p.proxies = pickProxies;
+    p.labels = pickLabels;
     p.question = askQuestion;
     p.confirm = [](QWidget *context, QString title, QString text, QString yes) {
         return ConfirmDialog::ask(context, std::move(title), std::move(text), std::move(yes));
@@ -125,6 +155,33 @@ BrowserPickers &BrowserPickers::instance()
 void BrowserPickers::reset()
 {
     instance() = kit();
+}
+
+QList<LabelModel> storedLabels()
+{
+    QList<LabelModel> out;
+    if (!DBUtil::instance || !DBUtil::instance->label)
+        return out;
+    QStringList keys = DBUtil::instance->label->keys();
+    std::sort(keys.begin(), keys.end(),
+              [](const QString &a, const QString &b) { return a.toLongLong() < b.toLongLong(); });
+    for (const QString &key : keys)
+        if (auto l = DBUtil::instance->label->record<LabelModel>(key))
+            out << *l;
+    return out;
+}
+
+QList<LabelModel> inListOrder(const QList<LabelModel> &chosen)
+{
+    QList<LabelModel> ordered;
+    for (const LabelModel &l : storedLabels())
+        for (const LabelModel &c : chosen)
+            if (c.id == l.id)
+                ordered << c;
+    for (const LabelModel &c : chosen)
+        if (std::none_of(ordered.cbegin(), ordered.cend(), [&](const LabelModel &o) { return o.id == c.id; }))
+            ordered << c;
+    return ordered;
 }
 
 QList<BrowserModel> ownDevices(qint64 target)

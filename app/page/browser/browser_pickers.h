@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/browser_model.h"
+#include "model/label_model.h"
 #include "model/proxy_model.h"
 
 #include <QList>
@@ -23,6 +24,8 @@ struct BrowserPickers
     std::function<QCoro::Task<std::optional<QList<BrowserModel>>>(QWidget *, qint64 target)> devices;
     // Proxies of the pool, one or several; nothing when dismissed.
     std::function<QCoro::Task<std::optional<QList<ProxyModel>>>(QWidget *, bool single)> proxies;
+    // Labels of the company, one or several, in the order of the label list; nothing when dismissed.
+    std::function<QCoro::Task<std::optional<QList<LabelModel>>>(QWidget *, bool single)> labels;
     // Yes, no, or nothing (dismissed).
     std::function<QCoro::Task<std::optional<bool>>(QWidget *, QString title, QString yes, QString no)> question;
     // True only for the yes button.
@@ -32,6 +35,11 @@ struct BrowserPickers
     // Puts back the kit's choosers.
     static void reset();
 };
+
+// The labels of the box `label`, in box order.
+QList<LabelModel> storedLabels();
+// Chosen labels in the order of the label list (ones the box lacks at the end).
+QList<LabelModel> inListOrder(const QList<LabelModel> &chosen);
 
 // The signed-in user's devices of a platform (0: all) from the box `browser`, in list order.
 QList<BrowserModel> ownDevices(qint64 target);

@@ -5,6 +5,7 @@
 #include "browser_option_widgets.h"
 #include "secret_field.h"
 
+#include "api/label_api.h"
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
 #include "util/service/launcher/browser_device_sync.h"
@@ -39,6 +40,16 @@ QCoro::Task<> loadProxies(QPointer<BrowserSetting> page)
     if (!page)
         co_return;
     co_await page->state().parseProxyInfo();
+    if (page)
+        page->rebuild();
+}
+
+// The labels again, so the label's name shows.
+QCoro::Task<> loadLabels(QPointer<BrowserSetting> page)
+{
+    if (!page)
+        co_return;
+    co_await LabelApi::apiLabelList(1, 10000, 10);
     if (page)
         page->rebuild();
 }
@@ -107,6 +118,12 @@ BrowserSetting::BrowserSetting(qint64 deviceId, QWidget *parent)
         rebuild();
     });
     form->addRow(S::presetProxy(), preProxy);
+    label = BrowserOptionWidgets::labelButton(column, [this](qint64 id) {
+        readControls();
+        m_state.label = id;
+        rebuild();
+    });
+    form->addRow(S::label(), label);
     timezone = new QComboBox(column);
     form->addRow(S::timezone(), BrowserOptionWidgets::timezoneRow(column, timezone));
     auto *langRow = new QWidget(column);
@@ -136,7 +153,10 @@ BrowserSetting::BrowserSetting(qint64 deviceId, QWidget *parent)
     cookie = new SecretField(5, column);
     form->addRow(QStringLiteral("Cookie"), cookie);
     rebuild();
-    QTimer::singleShot(300, this, [this] { loadProxies(this); });
+    QTimer::singleShot(300, this, [this] {
+        loadProxies(this);
+        loadLabels(this);
+    });
 }
 
 void BrowserSetting::readControls()
@@ -169,6 +189,7 @@ void BrowserSetting::rebuild()
     BrowserOptionWidgets::showProxies(proxy, m_state.proxy ? QList<ProxyModel>{*m_state.proxy} : QList<ProxyModel>{},
                                       S::allowEmpty());
     BrowserOptionWidgets::showProxies(preProxy, m_state.preProxies, S::allowEmpty());
+    BrowserOptionWidgets::showLabel(label, m_state.label, S::allowEmpty());
     BrowserOptionWidgets::showLangMode(langMode, lang, m_state.langsel);
 }
 

@@ -35,6 +35,7 @@ public:
     QToolButton *target = nullptr;
     QToolButton *proxy = nullptr;
     QToolButton *preProxy = nullptr;
+    QToolButton *label = nullptr;
     QToolButton *langMode = nullptr;
     QComboBox *timezone = nullptr;
     QCheckBox *blockSource = nullptr;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_fixture.h"
 
+#include "api/label_api.h"
 #include "page/browser/browser_batch_menu.h"
 #include "page/browser/browser_proxy_betch_set.h"
 #include "util/service/launcher/fbrowser_model_ext.h"
@@ -187,6 +188,23 @@ TEST_F(BrowserBatch, CopyLocalMovesOnlyWithCookiesAndAsksFirst)
     EXPECT_NE(moved->uuid, QStringLiteral("u-11"));
     EXPECT_EQ(moved->login, QStringLiteral("fbacc|pw|SECRET=="));
     EXPECT_TRUE(FBrowserModelExt::profile(moved->uuid).has_value());
+}
+
+TEST_F(BrowserBatch, LabelAppliesTheFirstTickedLabelInListOrder)
+{
+    for (const auto &[id, name] : {std::pair{5, "VIP"}, std::pair{6, "New"}, std::pair{9, "Old"}})
+        table("labels").append(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("uid"), 1001},
+                                           {QStringLiteral("name"), QString::fromLatin1(name)}});
+    ASSERT_TRUE(run(LabelApi::apiLabelList()).ok);
+    ASSERT_EQ(storedLabels().size(), 3);
+    pickDevices = devices({11, 12});
+    pickLabels = QList<LabelModel>{storedLabels()[2], storedLabels()[1], storedLabels()[0]}; // ticked 9, 6, 5
+    const auto out = runEntry("label");
+    EXPECT_EQ(out.ok, 2);
+    EXPECT_EQ(stored(11)->label, 5);
+    EXPECT_EQ(stored(12)->label, 5);
+    pickLabels = std::nullopt;
+    EXPECT_FALSE(runEntry("label").ran);
 }
 
 TEST_F(BrowserBatch, LaunchAsksTheHostOfEachRemoteDevice)

@@ -55,6 +55,10 @@ protected:
             auto chosen = pickProxies;
             co_return chosen;
         };
+        p.labels = [this](QWidget *, bool) -> QCoro::Task<std::optional<QList<LabelModel>>> {
+            auto chosen = pickLabels;
+            co_return chosen;
+        };
         p.question = [this](QWidget *, QString title, QString, QString) -> QCoro::Task<std::optional<bool>> {
             asked << title;
             auto given = answer;
@@ -113,6 +117,7 @@ protected:
     ToastLog toasts;
     std::optional<QList<BrowserModel>> pickDevices;
     std::optional<QList<ProxyModel>> pickProxies;
+    std::optional<QList<LabelModel>> pickLabels;
     std::optional<bool> answer;
     bool confirm = true;
     QStringList asked;
