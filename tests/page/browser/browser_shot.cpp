@@ -8,6 +8,7 @@
 
 #include "main/app_root.h"
 
+#include "api/label_api.h"
 #include "model/topic.h"
 #include "page/browser/browser_create.h"
 #include "page/browser/browser_screens.h"
@@ -71,7 +72,11 @@ TEST_F(BrowserShot, Save)
                                {QStringLiteral("pre_proxy_id"), QString::fromUtf8(s.pre)},
                                {QStringLiteral("task_run"), s.id % 2 == 0},
                                {QStringLiteral("connect_at"), 1765951200 - s.id * 3600}};
+    server->state().tables[QStringLiteral("labels")] << QJsonObject{{QStringLiteral("id"), 71}, {QStringLiteral("uid"), 1001},
+                                                                     {QStringLiteral("name"), QStringLiteral("VIP")}};
+    devices[devices.size() - 3].insert(QStringLiteral("label"), 71);
     openHall();
+    ASSERT_TRUE(run(LabelApi::apiLabelList()).ok);
     ASSERT_TRUE(run(Sync::syncAllBrowserDevice(0)).ok);
     FBrowserModel local;
     local.uuid = QStringLiteral("b-304");
