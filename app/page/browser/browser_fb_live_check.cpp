@@ -180,5 +180,10 @@ QCoro::Task<> BrowserFbLiveCheck::submit()
         Tools::showInfoToast(QStringLiteral("Proxy launch failed"), {.context = self});
         co_return;
     }
-    Tools::showOkToast(S::success(), {.context = self});
+    // Devices that could not be checked are counted, not hidden behind "Success".
+    const QString counts = S::batchResult(out.alive + out.dead, out.skipped);
+    if (out.skipped == 0)
+        Tools::showOkToast(S::success() + QStringLiteral(" (") + counts + QLatin1Char(')'), {.context = self});
+    else
+        Tools::showWarnToast(counts, {.context = self});
 }
