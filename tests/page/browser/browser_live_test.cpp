@@ -148,11 +148,13 @@ public:
             if (parts.size() == 2 && parts.at(1) == QLatin1String("picture")) {
                 asked << parts.at(0);
                 const QByteArray to = alive.contains(parts.at(0)) ? "/img/100x100.jpg" : "/img/default.jpg";
-                responder.write(QByteArray(), {{"Location", to}, {"Content-Type", "text/plain"}},
+                // Each answer closes its connection: a reused one may be dropped under the client.
+                responder.write(QByteArray(), {{"Location", to}, {"Content-Type", "text/plain"}, {"Connection", "close"}},
                                 QHttpServerResponder::StatusCode::Found);
                 return;
             }
-            responder.write(QByteArray("jpg"), "image/jpeg", QHttpServerResponder::StatusCode::Ok);
+            responder.write(QByteArray("jpg"), {{"Content-Type", "image/jpeg"}, {"Connection", "close"}},
+                            QHttpServerResponder::StatusCode::Ok);
         });
         port = server.listen(QHostAddress::LocalHost, 0);
     }
