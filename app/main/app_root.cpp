@@ -13,6 +13,7 @@
 #include "page/routes/screen_registry.h"
 #include "page/proxy/proxy_screens.h"
 #include "page/android/android_screens.h"
+#include "page/browser/browser_screens.h"
 #include "page/task/task_screens.h"
 #include "page/box/box_screens.h"
 #include "page/platform/platform_page.h"
@@ -64,6 +65,7 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
     registerBoxScreens(ScreenRegistry::instance());  // cloud-phone boxes
     registerPlatformScreens(ScreenRegistry::instance()); // platform device pages
     registerAndroidScreens(ScreenRegistry::instance()); // Android phones
+    registerBrowserScreens(ScreenRegistry::instance()); // browser devices
     RouteBox::Frames frames;
     frames.createLaunch = [](BranchContainer *container) { return new Launch(container); };
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };

@@ -12,6 +12,7 @@
 #include "country_model.h"
 #include "facebook_asset_model.h"
 #include "fbrowser_model.h"
+#include "label_model.h"
 #include "fb_sku_model.h"
 #include "help_model.h"
 #include "login_model.h"
@@ -89,7 +90,8 @@ void registerRecordTypes()
     r.ensure<WsMessageParticle>(); // 41
     r.ensure<ChatGroupModel>(); // 42
     r.ensure<FbSkuModel>();     // 82
-    // 84 FbAccountSkuModel, 90 AiImgModel, 91 AiVideoModel, 143 LabelModel
+    // 84 FbAccountSkuModel, 90 AiImgModel, 91 AiVideoModel
+    r.ensure<LabelModel>(); // 143
     r.ensure<ProxyGroupModel>(); // 159
     // 149 FtagModel
     r.ensure<ComfyuiItemModel>();     // 181

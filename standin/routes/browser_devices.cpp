@@ -41,6 +41,10 @@ QJsonObject deviceFields(RouteContext &c)
 
 void addBrowserDeviceRoutes(Router &r)
 {
+    // The company's device labels.
+    r.api(Get, QStringLiteral("/label/list/<page>/<size>"), Access::Token, [](RouteContext &c) {
+        return Reply::ok(page(owned(c, QStringLiteral("labels")), c.intArg(0), c.intArg(1)));
+    });
     r.api(Get, QStringLiteral("/robot_browser_op/list/<page>/<size>"), Access::Token,
           [](RouteContext &c) { return Reply::ok(page(owned(c, Browsers), c.intArg(0), c.intArg(1))); });
     r.api(Get, QStringLiteral("/robot_browser_op/info/<id>"), Access::Token, [](RouteContext &c) {

@@ -56,6 +56,10 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     for (const char *screen : {"AndroidInfoPage", "AndroidDirPage", "AndroidSettingPage", "AndroidProxyPage"})
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
     EXPECT_TRUE(ScreenRegistry::instance().containsFrame(QStringLiteral("AndroidBoxPage")));
+    // Browser devices: the device list frame and its screens.
+    EXPECT_TRUE(ScreenRegistry::instance().containsFrame(QStringLiteral("BrowserBoxPage")));
+    for (const char *screen : {"BrowserInfo", "BrowserCreate", "BrowserSetting", "BrowserProxyBetchSet", "BrowserFbLiveCheck"})
+        EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
 
     view.reset();
     DBUtil::resetForTest();

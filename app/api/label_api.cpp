@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "label_api.h"
+
+#include "api_calls.h"
+#include "api_path.h"
+
+#include "util/store/db_util.h"
+
+namespace LabelApi {
+
+QCoro::Task<ApiPage<LabelModel>> apiLabelList(qint64 page, qint64 rows, qint64 sec)
+{
+    ApiPage<LabelModel> labels = co_await Api::getPage<LabelModel>(Api::path("/label/list", page, rows), sec);
+    if (labels.ok && DBUtil::instance && DBUtil::instance->label) {
+        QList<QPair<QString, QVariant>> entries;
+        for (const LabelModel &l : std::as_const(labels.list))
+            entries.append({QString::number(l.id), QVariant::fromValue(l)});
+        DBUtil::instance->label->replaceAll(entries);
+    }
+    co_return labels;
+}
+
+} // namespace LabelApi

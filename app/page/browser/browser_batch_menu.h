@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/browser_model.h"
+
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+class QWidget;
+
+// The device list's batch menu: its entries act on the devices the operator picks, one device
+// after another, and end by saying how many succeeded and how many failed.
+namespace BrowserBatchMenu {
+
+// The entries' values, in menu order.
+QStringList entries();
+
+struct Outcome
+{
+    bool ran = false; // false: dismissed, refused or only opened another screen
+    int ok = 0;
+    int failed = 0;
+};
+
+// Shows the menu under the anchor and runs the chosen entry.
+void open(QWidget *page, QWidget *anchor);
+
+// Runs one entry; the page is the device list (toasts go there while it is shown).
+QCoro::Task<Outcome> run(QWidget *page, QString value);
+
+} // namespace BrowserBatchMenu

@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_box_page.h"
+
+#include "browser_batch_menu.h"
+#include "browser_keys.h"
+#include "browser_list_model.h"
+
+#include "api/browser_api.h"
+#include "api/label_api.h"
+#include "browser_pickers.h"
+#include "generated/l10n.h"
+#include "page/routes/navigation.h"
+#include "util/service/launcher/browser_device_ops.h"
+#include "util/service/launcher/browser_device_sync.h"
+#include "util/service/launcher/browser_ext_launch.h"
+#include "util/service/launcher/browser_targets.h"
+#include "util/service/launcher/fbrowser_model_ext.h"
+#include "util/helpers/helper_processes.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+#include "util/text/tools_text.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ColumnWidth = 280;
+
+QToolButton *iconButton(char32_t glyph, const QString &tip, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setIcon(Icons::faIcon(glyph, 16, Theme::Icon));
+    b->setToolTip(tip);
+    b->setAutoRaise(true);
+    b->setFixedSize(26, 26);
+    return b;
+}
+
+QString deviceLocation(qint64 id, const char *tail = "")
+{
+    return QStringLiteral("/browser/") + QString::number(id) + QString::fromLatin1(tail);
+}
+
+} // namespace
+
+BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
+    : QWidget(parent)
+    , m_model(new BrowserListModel(this))
+    , m_list(new QListView(this))
+{
+    setObjectName(QStringLiteral("BrowserBoxPage"));
+    auto *column = new QWidget(this);
+    column->setFixedWidth(ColumnWidth);
+    column->setObjectName(QStringLiteral("PageBackground"));
+    auto *left = new QVBoxLayout(column);
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(0);
+    left->addWidget(header());
+    left->addWidget(searchBar());
+
+    auto *delegate = new BrowserItemDelegate(this);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(delegate);
+    m_list->setUniformItemSizes(true);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setMouseTracking(true);
+    m_list->viewport()->setAutoFillBackground(false);
+    left->addWidget(m_list, 1);
+    left->addWidget(bottomBar());
+    connect(delegate, &BrowserItemDelegate::clicked, this,
+            [this](qint64 id, BrowserItemDelegate::Part part) { rowClicked(id, part); });
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(column);
+    if (content) {
+        content->setParent(this);
+        layout->addWidget(content, 1);
+    } else {
+        layout->addStretch(1);
+    }
+
+    const QStringList keys = {Settings::browserIds.name(),           BrowserKeys::deviceFilter.name(),
+                              Settings::browserDeviceSaveSel.name(), BrowserKeys::statueSel.name(),
+                              BrowserKeys::cateSel.name(),           BrowserKeys::labelSel.name()};
+    connect(
+        &Settings::box(), &Box::changed, this,
+        [this, keys](const QStringList &changed) {
+            for (const QString &key : changed) {
+                if (keys.contains(key)) {
+                    rebuild();
+                    return;
+                }
+            }
+            for (const QString &key : changed)
+                if (key.startsWith(QLatin1String("proxy:"))) {
+                    // A new measure moves devices in or out of the high-delay list.
+                    if (BrowserKeys::statueSel.get() == 2)
+                        rebuild();
+                    m_list->viewport()->update();
+                    return;
+                }
+        },
+        Qt::QueuedConnection);
+    if (DBUtil::instance)
+        connect(
+            DBUtil::instance->browser, &Box::changed, this,
+            [this](const QStringList &changed) {
+                QList<qint64> ids;
+                for (const QString &key : changed)
+                    ids << key.toLongLong();
+                m_model->touch(ids);
+            },
+            Qt::QueuedConnection);
+    rebuild();
+    Sync::syncAllBrowserDevice(300); // shown as soon as it lands
+    LabelApi::apiLabelList();
+}
+
+QWidget *BrowserBoxPage::header()
+{
+    auto *bar = new QWidget(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(10, 8, 4, 4);
+    row->setSpacing(0);
+    auto *title = new QLabel(S::fingerprintBrowser(), bar);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    row->addWidget(title, 1);
+    m_refresh = iconButton(0xF021, S::settingFresh(), bar);
+    auto *create = iconButton(0xF067, S::createBrowser(), bar);
+    auto *info = iconButton(0xF05A, QString(), bar);
+    row->addWidget(m_refresh);
+    row->addWidget(create);
+    row->addWidget(info);
+    connect(m_refresh, &QToolButton::clicked, this, [this] { refreshAll(); });
+    connect(create, &QToolButton::clicked, this, [] { Navigation::go(QStringLiteral("/browser_create")); });
+    connect(info, &QToolButton::clicked, this, [] { Navigation::go(QStringLiteral("/browser_info")); });
+    return bar;
+}
+
+QWidget *BrowserBoxPage::searchBar()
+{
+    auto *bar = new QWidget(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 0, 6, 6);
+    row->setSpacing(4);
+
+    m_platform = iconButton(0xF00A, QString(), bar);
+    m_platform->setPopupMode(QToolButton::InstantPopup);
+    auto *platforms = new QMenu(m_platform);
+    connect(platforms, &QMenu::aboutToShow, platforms, [platforms] {
+        platforms->clear();
+        platforms->addAction(S::selAll())->setData(0);
+        for (const BrowserExt::Target &t : BrowserExt::allTarget())
+            platforms->addAction(t.name)->setData(t.code);
+    });
+    // Closing the menu without a choice clears the platform filter.
+    connect(platforms, &QMenu::triggered, this, [](QAction *a) { BrowserKeys::cateSel.set(a->data().toLongLong()); });
+    connect(platforms, &QMenu::aboutToHide, this, [platforms] {
+        QMetaObject::invokeMethod(
+            platforms,
+            [platforms] {
+                if (!platforms->property("chose").toBool())
+                    BrowserKeys::cateSel.set(0);
+                platforms->setProperty("chose", false);
+            },
+            Qt::QueuedConnection);
+    });
+    connect(platforms, &QMenu::triggered, platforms, [platforms] { platforms->setProperty("chose", true); });
+    m_platform->setMenu(platforms);
+    row->addWidget(m_platform);
+
+    m_search = new QLineEdit(bar);
+    m_search->setPlaceholderText(S::searchDeviceFilter());
+    m_search->setClearButtonEnabled(true);
+    connect(m_search, &QLineEdit::textChanged, this, [this] { rebuild(); });
+    connect(m_search, &QLineEdit::returnPressed, m_search, &QLineEdit::clearFocus);
+    row->addWidget(m_search, 1);
+
+    m_online = new QToolButton(bar);
+    m_online->setObjectName(QStringLiteral("OnlineChip"));
+    m_online->setPopupMode(QToolButton::InstantPopup);
+    auto *states = new QMenu(m_online);
+    for (const char *word : {"All", "Online", "Disonline"})
+        states->addAction(QString::fromLatin1(word))->setData(QString::fromLatin1(word));
+    connect(states, &QMenu::aboutToShow, m_search, &QLineEdit::clearFocus);
+    connect(states, &QMenu::triggered, this, [](QAction *a) { BrowserKeys::deviceFilter.set(a->data().toString()); });
+    m_online->setMenu(states);
+    row->addWidget(m_online);
+
+    m_sort = iconButton(0xF0DC, QString(), bar);
+    m_sort->setPopupMode(QToolButton::InstantPopup);
+    auto *sorts = new QMenu(m_sort);
+    sorts->addAction(S::name())->setData(QStringLiteral("name"));
+    sorts->addAction(S::createAt())->setData(QStringLiteral("time"));
+    connect(sorts, &QMenu::triggered, this, [this](QAction *a) {
+        Sync::browserSortSel.set(a->data().toString());
+        showChips();
+        Sync::syncAllBrowserDevice(600);
+    });
+    m_sort->setMenu(sorts);
+    row->addWidget(m_sort);
+    return bar;
+}
+
+QWidget *BrowserBoxPage::bottomBar()
+{
+    auto *bar = new QWidget(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 4, 6, 8);
+    row->setSpacing(4);
+    auto *labels = iconButton(0xF02B, S::label(), bar);
+    labels->setPopupMode(QToolButton::InstantPopup);
+    auto *labelMenu = new QMenu(labels);
+    connect(labelMenu, &QMenu::aboutToShow, labelMenu, [labelMenu] {
+        labelMenu->clear();
+        labelMenu->addAction(S::selAll())->setData(0);
+        for (const LabelModel &l : storedLabels())
+            labelMenu->addAction(l.name)->setData(l.id);
+    });
+    connect(labelMenu, &QMenu::triggered, labelMenu, [labelMenu](QAction *a) {
+        labelMenu->setProperty("chose", true);
+        BrowserKeys::labelSel.set(a->data().toLongLong());
+    });
+    // Closing the menu without a choice clears the label filter.
+    connect(labelMenu, &QMenu::aboutToHide, this, [labelMenu] {
+        QMetaObject::invokeMethod(
+            labelMenu,
+            [labelMenu] {
+                if (!labelMenu->property("chose").toBool())
+                    BrowserKeys::labelSel.set(0);
+                labelMenu->setProperty("chose", false);
+            },
+            Qt::QueuedConnection);
+    });
+    labels->setMenu(labelMenu);
+    m_labels = labels;
+    row->addWidget(labels);
+
+    const QList<QString (*)()> texts = {&S::all, &S::noUse, &S::hdelay};
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        auto *chip = new QPushButton(texts.at(i)(), bar);
+        chip->setObjectName(QStringLiteral("Chip"));
+        chip->setCheckable(true);
+        chip->setCursor(Qt::PointingHandCursor);
+        connect(chip, &QPushButton::clicked, this, [i] { BrowserKeys::statueSel.set(qint64(i)); });
+        m_chips << chip;
+        row->addWidget(chip);
+    }
+    row->addStretch(1);
+    m_batch = iconButton(0xF0AE, S::betchDeal(), bar);
+    connect(m_batch, &QToolButton::clicked, this, [this] { BrowserBatchMenu::open(this, m_batch); });
+    row->addWidget(m_batch);
+    return bar;
+}
+
+void BrowserBoxPage::showChips()
+{
+    const qint64 statue = BrowserKeys::statueSel.get();
+    for (qsizetype i = 0; i < m_chips.size(); ++i)
+        m_chips.at(i)->setChecked(i == statue);
+    const QString online = BrowserKeys::deviceFilter.get();
+    m_online->setText(online);
+    // The style sheet colours the chip by its word (indigo, green, red).
+    m_online->setProperty("tone", online == QLatin1String("All") || online == QLatin1String("Online")
+                                      ? online
+                                      : QStringLiteral("Disonline"));
+    m_online->style()->unpolish(m_online);
+    m_online->style()->polish(m_online);
+    const qint64 cate = BrowserKeys::cateSel.get();
+    m_platform->setIcon(Icons::faIcon(0xF00A, 16, cate ? Theme::Primary : Theme::Icon));
+    m_platform->setToolTip(cate ? BrowserExt::targetById(cate).name : S::selAll());
+    m_labels->setIcon(Icons::faIcon(0xF02B, 16, BrowserKeys::labelSel.get() ? Theme::Online : Theme::Icon));
+    m_sort->setToolTip(Sync::browserSortSel.get() == QLatin1String("name") ? S::sortByName() : S::sortById());
+}
+
+void BrowserBoxPage::rebuild()
+{
+    m_model->refresh(m_search ? m_search->text() : QString());
+    showChips();
+}
+
+QCoro::Task<bool> BrowserBoxPage::onRefresh()
+{
+    QPointer<BrowserBoxPage> self(this);
+    const ApiResult result = co_await Sync::syncAllBrowserDevice(5);
+    if (!result.ok && self)
+        Tools::showFailToast(result.msg, {.context = self});
+    co_return result.ok;
+}
+
+QCoro::Task<> BrowserBoxPage::refreshAll()
+{
+    onRefresh();
+    for (const qint64 id : Settings::browserIds.get())
+        if (const auto device = BrowserListModel::record(id)) {
+            const BrowserModel stored = *device;
+            co_await BrowserExt::syncFBrowser(stored);
+        }
+}
+
+QCoro::Task<> BrowserBoxPage::rowClicked(qint64 id, BrowserItemDelegate::Part part)
+{
+    QPointer<BrowserBoxPage> self(this);
+    const auto device = BrowserListModel::record(id);
+    if (!device)
+        co_return;
+    switch (part) {
+    case BrowserItemDelegate::Part::Row:
+        Navigation::go(deviceLocation(id));
+        co_return;
+    case BrowserItemDelegate::Part::Proxy:
+        Navigation::go(deviceLocation(id, "/config"));
+        co_return;
+    case BrowserItemDelegate::Part::Badge:
+        if (!device->isOnline) {
+            Tools::showInfoToast(S::deviceDisonline(), {.context = this});
+            co_return;
+        }
+        {
+            BrowserSendData order;
+            order.deviceId = id;
+            order.cmd = 1;
+            BrowserApi::apiBrowserCmdTask(order);
+        }
+        Tools::showInfoToast(S::b98(), {.context = this});
+        co_return;
+    case BrowserItemDelegate::Part::Index: {
+        const auto profile = FBrowserModelExt::profile(device->uuid);
+        if (!profile) {
+            Tools::showInfoToast(S::remoteDevice(), {.context = this});
+            co_return;
+        }
+        if (!device->isOnline) {
+            Tools::showInfoToast(S::browserLaunched(), {.context = this});
+            co_return;
+        }
+        // The helper names the browser's process; bringing its window up is the robot's work.
+        const QUrl pid(QStringLiteral("http://127.0.0.1:%1/pid").arg(profile->chromePort));
+        const auto answer = co_await Tools::localGet(pid, std::chrono::seconds(3));
+        if (!self)
+            co_return;
+        if (answer.ok)
+            Tools::showOkToast(S::success(), {.context = self});
+        else
+            Tools::showFailToast(S::browserLaunched(), {.context = self});
+        co_return;
+    }
+    }
+}

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "browser_item_delegate.h"
+
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+class BrowserListModel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QToolButton;
+
+// The fingerprint-browser devices: the device list on the left (header, search bar, list, bottom
+// bar with the status chips and the batch menu) and the page of the chosen device beside it.
+class BrowserBoxPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BrowserBoxPage(QWidget *content, QWidget *parent = nullptr);
+
+    BrowserListModel *model() const { return m_model; }
+    QListView *list() const { return m_list; }
+    QLineEdit *search() const { return m_search; }
+    QToolButton *onlineChip() const { return m_online; }
+    QToolButton *refreshButton() const { return m_refresh; }
+    QToolButton *batchButton() const { return m_batch; }
+    const QList<QPushButton *> &statusChips() const { return m_chips; }
+
+    // What a click on a part of a device's row does.
+    QCoro::Task<> rowClicked(qint64 id, BrowserItemDelegate::Part part);
+    // Pull-to-refresh: the devices again from the back-end (5 s), a failure toasted.
+    QCoro::Task<bool> onRefresh();
+
+private:
+    QWidget *header();
+    QWidget *searchBar();
+    QWidget *bottomBar();
+    void rebuild();
+    void showChips();
+    QCoro::Task<> refreshAll();
+
+    BrowserListModel *m_model;
+    QListView *m_list;
+    QLineEdit *m_search = nullptr;
+    QToolButton *m_online = nullptr;
+    QToolButton *m_platform = nullptr;
+    QToolButton *m_sort = nullptr;
+    QToolButton *m_refresh = nullptr;
+    QToolButton *m_batch = nullptr;
+    QToolButton *m_labels = nullptr;
+    QList<QPushButton *> m_chips;
+};

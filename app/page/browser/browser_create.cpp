@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_create.h"
+
+#include "browser_option_widgets.h"
+
+#include "generated/l10n.h"
+#include "page/routes/navigation.h"
+#include "util/config/device_identity.h"
+#include "util/service/launcher/browser_targets.h"
+#include "util/view/toasts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Kind = BrowserCreateForm::Kind;
+
+QList<qint64> codes(const QList<BrowserExt::Target> &targets)
+{
+    QList<qint64> out;
+    for (const BrowserExt::Target &t : targets)
+        out << t.code;
+    return out;
+}
+
+QPlainTextEdit *editor(int lines, const QString &hint)
+{
+    auto *e = new QPlainTextEdit;
+    e->setPlaceholderText(hint);
+    e->setFixedHeight(lines * 20 + 12);
+    return e;
+}
+
+} // namespace
+
+BrowserCreateFormView::BrowserCreateFormView(Kind kind, QWidget *parent)
+    : QWidget(parent)
+    , m_form(BrowserCreateForm::defaults(kind))
+{
+    auto *columns = new QHBoxLayout(this);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(24);
+    auto *left = new QFormLayout;
+    auto *right = new QFormLayout;
+    for (QFormLayout *f : {left, right}) {
+        f->setLabelAlignment(Qt::AlignRight);
+        f->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    }
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+
+    const auto rebuild = [this] { showForm(); };
+    if (kind == Kind::Single) {
+        name = new QLineEdit(this);
+        name->setPlaceholderText(S::nameRadom());
+        left->addRow(S::name(), name);
+    } else if (kind == Kind::Mut) {
+        names = editor(6, S::nameMut());
+        left->addRow(S::name(), BrowserOptionWidgets::pasteEditor(this, names));
+    }
+    target = BrowserOptionWidgets::targetButton(
+        this, [kind] { return codes(kind == Kind::TwoFa ? BrowserExt::all2FaTarget() : BrowserExt::allTarget()); },
+        [this, rebuild](qint64 code) {
+            readControls();
+            m_form.chooseTarget(code);
+            rebuild();
+        });
+    left->addRow(S::target(), target);
+    website = new QLineEdit(this);
+    left->addRow(S::website(), website);
+    if (kind == Kind::TwoFa) {
+        accounts = editor(7, S::accountInfoInsDesc());
+        left->addRow(S::account2fa(), BrowserOptionWidgets::pasteEditor(this, accounts));
+    }
+    const bool single = kind == Kind::Single;
+    proxy = BrowserOptionWidgets::proxyButton(this, single, [this, single, rebuild](QList<ProxyModel> chosen) {
+        readControls();
+        if (single)
+            m_form.proxy = chosen.isEmpty() ? std::nullopt : std::optional(chosen.first());
+        else
+            m_form.targetProxies = chosen;
+        rebuild();
+    });
+    left->addRow(S::targetProxy(), proxy);
+    preProxy = BrowserOptionWidgets::proxyButton(this, false, [this, rebuild](QList<ProxyModel> chosen) {
+        readControls();
+        m_form.preProxies = chosen;
+        rebuild();
+    });
+    label = BrowserOptionWidgets::labelButton(this, [this, rebuild](qint64 id) {
+        readControls();
+        m_form.label = id;
+        rebuild();
+    });
+    (kind == Kind::TwoFa ? right : left)->addRow(S::label(), label);
+    (kind == Kind::Single ? left : right)->addRow(S::presetProxy(), preProxy);
+
+    blockSource = new QCheckBox(S::blockSource(), this);
+    window = new QCheckBox(S::bwindow(), this);
+    window->setToolTip(S::bwindowdesc());
+    fixView = new QCheckBox(S::fixView(), this);
+    fixView->setToolTip(S::fixViewDesc());
+    for (QCheckBox *box : {blockSource, window, fixView})
+        right->addRow(QString(), box);
+    if (kind != Kind::TwoFa) {
+        cookie = editor(5, single ? S::cookieHit() : S::cookieHitMut());
+        right->addRow(QStringLiteral("Cookie[JSON]"), BrowserOptionWidgets::pasteEditor(this, cookie));
+    }
+    if (single) {
+        timezone = new QComboBox(this);
+        right->addRow(S::timezone(), BrowserOptionWidgets::timezoneRow(this, timezone));
+    }
+    auto *langRow = new QWidget(this);
+    auto *langLayout = new QHBoxLayout(langRow);
+    langLayout->setContentsMargins(0, 0, 0, 0);
+    lang = new QLineEdit(langRow);
+    lang->setAlignment(Qt::AlignCenter);
+    langMode = BrowserOptionWidgets::langModeButton(langRow, [this, rebuild](QString mode) {
+        readControls();
+        m_form.chooseLangMode(mode);
+        rebuild();
+    });
+    langLayout->addWidget(lang, 1);
+    langLayout->addWidget(langMode);
+    right->addRow(S::deflang(), langRow);
+    create = new QPushButton(S::createEnv(), this);
+    create->setObjectName(QStringLiteral("Primary"));
+    right->addRow(QString(), create);
+    connect(create, &QPushButton::clicked, this, [this] { createNow(); });
+    showForm();
+}
+
+void BrowserCreateFormView::readControls()
+{
+    m_form.website = website->text();
+    m_form.lang = lang->text();
+    m_form.blockSource = blockSource->isChecked();
+    m_form.headless = !window->isChecked();
+    m_form.fixView = fixView->isChecked();
+    if (name)
+        m_form.name = name->text();
+    if (names)
+        m_form.names = names->toPlainText();
+    if (cookie)
+        (m_form.kind == Kind::Single ? m_form.cookie : m_form.cookies) = cookie->toPlainText();
+    if (accounts)
+        m_form.accounts = accounts->toPlainText();
+    if (timezone)
+        m_form.timezone = timezone->currentIndex() < 0 ? QString() : timezone->currentText();
+}
+
+void BrowserCreateFormView::showForm()
+{
+    website->setText(m_form.website);
+    lang->setText(m_form.lang);
+    blockSource->setChecked(m_form.blockSource);
+    window->setChecked(!m_form.headless);
+    fixView->setChecked(m_form.fixView);
+    if (name)
+        name->setText(m_form.name);
+    if (names && names->toPlainText() != m_form.names)
+        names->setPlainText(m_form.names);
+    if (cookie) {
+        const QString &text = m_form.kind == Kind::Single ? m_form.cookie : m_form.cookies;
+        if (cookie->toPlainText() != text)
+            cookie->setPlainText(text);
+    }
+    if (accounts && accounts->toPlainText() != m_form.accounts)
+        accounts->setPlainText(m_form.accounts);
+    if (timezone)
+        timezone->setCurrentIndex(m_form.timezone.isEmpty() ? -1 : timezone->findText(m_form.timezone));
+    BrowserOptionWidgets::showTarget(target, m_form.target);
+    const QString hint = m_form.kind == Kind::Single ? S::allowEmpty() : S::targetProxyMut();
+    BrowserOptionWidgets::showProxies(proxy, m_form.proxy ? QList<ProxyModel>{*m_form.proxy} : m_form.targetProxies,
+                                      hint);
+    BrowserOptionWidgets::showProxies(preProxy, m_form.preProxies, S::allowEmpty());
+    BrowserOptionWidgets::showLabel(label, m_form.label, S::allowEmpty());
+    BrowserOptionWidgets::showLangMode(langMode, lang, m_form.langsel);
+}
+
+QCoro::Task<> BrowserCreateFormView::createNow()
+{
+    QPointer<BrowserCreateFormView> self(this);
+    readControls();
+    const QString host = Tools::getDeviceName();
+    const bool overlay = m_form.kind != Kind::Single || !m_form.name.isEmpty();
+    if (overlay)
+        Tools::showLoading({.context = this});
+    // The form is copied: the screen may close while the devices are registered.
+    auto form = std::make_shared<BrowserCreateForm>(m_form);
+    const BrowserCreateState::Outcome out = co_await BrowserCreateState::create(form.get(), host);
+    if (overlay)
+        Tools::dismissLoading();
+    if (!self)
+        co_return;
+    m_form.name = form->name;
+    m_form.names = form->names;
+    m_form.cookie = form->cookie;
+    m_form.cookies = form->cookies;
+    m_form.accounts = form->accounts;
+    showForm();
+    switch (out.kind) {
+    case BrowserCreateState::Outcome::Kind::Warn:
+        Tools::showWarnToast(out.text, {.context = this});
+        break;
+    case BrowserCreateState::Outcome::Kind::Ok:
+    case BrowserCreateState::Outcome::Kind::Summary:
+        Tools::showOkToast(out.text, {.context = this});
+        break;
+    }
+}
+
+BrowserCreate::BrowserCreate(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget(scroll);
+    page->setObjectName(QStringLiteral("ListPage"));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(24, 16, 24, 16);
+    auto *bar = new QHBoxLayout;
+    auto *title = new QLabel(S::createBrowser(), page);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    bar->addWidget(title, 1);
+    auto *cookieChange = new QPushButton(S::cookieChange(), page);
+    cookieChange->setObjectName(QStringLiteral("Link"));
+    connect(cookieChange, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/ai/cookie_change")); });
+    bar->addWidget(cookieChange);
+    layout->addLayout(bar);
+
+    auto *switchRow = new QHBoxLayout;
+    auto *group = new QButtonGroup(this);
+    const QList<QPair<QString, QString (*)()>> keys = {{QStringLiteral("single"), &S::createOne},
+                                                       {QStringLiteral("mut"), &S::createMore},
+                                                       {QStringLiteral("2fa"), &S::betch2fa}};
+    for (const auto &[key, text] : keys) {
+        auto *segment = new QPushButton(text(), page);
+        segment->setObjectName(QStringLiteral("Chip"));
+        segment->setCheckable(true);
+        group->addButton(segment);
+        connect(segment, &QPushButton::clicked, this, [this, key] { choose(key); });
+        m_segments << segment;
+        switchRow->addWidget(segment);
+    }
+    switchRow->addStretch(1);
+    layout->addLayout(switchRow);
+    m_body = new QVBoxLayout;
+    layout->addLayout(m_body);
+    auto *note = new QLabel(S::launchFirst(), page);
+    note->setObjectName(QStringLiteral("Muted"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addStretch(1);
+    scroll->setWidget(page);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    choose(QStringLiteral("single"));
+}
+
+void BrowserCreate::choose(const QString &key)
+{
+    const Kind kind = key == QLatin1String("mut")   ? Kind::Mut
+                      : key == QLatin1String("2fa") ? Kind::TwoFa
+                                                    : Kind::Single;
+    m_segments.at(int(kind))->setChecked(true);
+    if (m_current)
+        m_current->deleteLater();
+    m_current = new BrowserCreateFormView(kind, this);
+    m_body->addWidget(m_current);
+}

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_info.h"
+
+#include "generated/l10n.h"
+#include "util/config/config.h"
+#include "util/config/platform.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <plugins.h>
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Card
+{
+    char32_t glyph;
+    QString (*title)();
+    QString (*text)();
+};
+
+const Card Cards[] = {
+    {0xF290, &S::binfo2, &S::binfo3}, // shop
+    {0xF00A, &S::binfo4, &S::binfo5}, // grid of apps
+    {0xF135, &S::binfo6, &S::binfo7}, // rocket
+    {0xF002, &S::binfo8, &S::binfo9}, // magnifier
+};
+
+QWidget *card(const Card &c, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("InfoCard"));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(12, 12, 12, 12);
+    auto *icon = new QLabel(box);
+    icon->setFixedSize(44, 44);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setObjectName(QStringLiteral("InfoIcon"));
+    icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(20), c.glyph, 22, Theme::Primary, box->devicePixelRatioF()));
+    row->addWidget(icon, 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    auto *title = new QLabel(c.title(), box);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    auto *text = new QLabel(c.text(), box);
+    text->setWordWrap(true);
+    texts->addWidget(title);
+    texts->addWidget(text);
+    row->addLayout(texts, 1);
+    return box;
+}
+
+} // namespace
+
+BrowserInfo::BrowserInfo(QWidget *parent)
+    : QWidget(parent)
+    , m_heading(new QLabel(S::binfo1(), this))
+{
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(20, 20, 20, 20);
+    auto *column = new QWidget(this);
+    column->setMaximumWidth(800);
+    auto *layout = new QVBoxLayout(column);
+    layout->setSpacing(12);
+    QFont big = m_heading->font();
+    big.setPixelSize(26);
+    big.setBold(true);
+    m_heading->setFont(big);
+    m_heading->setAlignment(Qt::AlignRight);
+    m_heading->installEventFilter(this);
+    layout->addWidget(m_heading);
+    for (const Card &c : Cards)
+        layout->addWidget(card(c, column));
+    layout->addStretch(1);
+    outer->addWidget(column, 1, Qt::AlignHCenter);
+}
+
+bool BrowserInfo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_heading && event->type() == QEvent::MouseButtonDblClick) {
+        if (auto *plugin = Platform::plugin<Mv::Platform::DisplayInfo>()) {
+            const Mv::Platform::DisplayData d = Config::getPrimaryDisplay(*plugin);
+            const QJsonObject json{{QStringLiteral("width"), d.size.width()},
+                                   {QStringLiteral("height"), d.size.height()},
+                                   {QStringLiteral("scale"), d.scale}};
+            Tools::showInfoToast(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)),
+                                 {.context = this, .toastDuration = std::chrono::seconds(5)});
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_item_delegate.h"
+
+#include "browser_list_model.h"
+
+#include "generated/l10n.h"
+#include "util/service/launcher/browser_ext_launch.h"
+#include "util/service/launcher/browser_targets.h"
+#include "model/label_model.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+#include "util/tables/material_colors.h"
+#include "util/text/time_format.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+namespace Glyph {
+constexpr char32_t Info = 0xF05A;
+constexpr char32_t Store = 0xF290; // shopping bag
+constexpr char32_t Wifi = 0xF1EB;
+constexpr char32_t Tasks = 0xF0AE;
+constexpr char32_t Laptop = 0xF109;
+constexpr char32_t Cast = 0xF0C2; // cloud: hosted on another computer
+constexpr char32_t User = 0xF007;
+constexpr char32_t Proxy = 0xF0AC; // globe
+} // namespace Glyph
+
+QColor toneColor(DelayBadge::Tone tone)
+{
+    switch (tone) {
+    case DelayBadge::Tone::Green:
+        return QColor::fromRgba(Material::Green);
+    case DelayBadge::Tone::Orange:
+        return QColor::fromRgba(Material::Orange);
+    case DelayBadge::Tone::Red:
+        return Theme::Danger;
+    case DelayBadge::Tone::Grey:
+        break;
+    }
+    return Theme::Offline;
+}
+
+QFont smallFont(int px, bool bold = false)
+{
+    QFont f;
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+int badgeWidth(const QString &text)
+{
+    return text.isEmpty() ? 0 : QFontMetrics(smallFont(11, true)).horizontalAdvance(text) + 12;
+}
+
+// The status line's glyphs from the left, each 18 wide.
+constexpr int StatusStep = 20;
+
+void glyph(QPainter *p, const QPoint &at, char32_t g, const QColor &color, int size = 13)
+{
+    p->setFont(Icons::fontAwesome(size));
+    p->setPen(color);
+    p->drawText(QRect(at, QSize(StatusStep, 18)), Qt::AlignCenter, QString::fromUcs4(&g, 1));
+}
+
+} // namespace
+
+BrowserItemDelegate::BrowserItemDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+BrowserItemDelegate::Geometry BrowserItemDelegate::geometry(const QRect &rect, const QString &badgeText)
+{
+    Geometry g;
+    g.card = rect.adjusted(8, 4, -8, -4);
+    g.index = QRect(g.card.right() - 36, g.card.top() + 12, 28, 28);
+    const int statusTop = g.card.top() + 62;
+    const int bw = badgeWidth(badgeText);
+    g.badge = bw ? QRect(g.card.right() - 8 - bw, statusTop, bw, 18) : QRect();
+    const int proxyRight = bw ? g.badge.left() - 4 : g.card.right() - 8;
+    g.proxy = QRect(proxyRight - StatusStep, statusTop, StatusStep, 18);
+    return g;
+}
+
+QSize BrowserItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width(), RowHeight};
+}
+
+void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const qint64 id = index.data(BrowserListModel::IdRole).toLongLong();
+    const auto d = BrowserListModel::record(id);
+    if (!d)
+        return;
+    const DelayBadge badge = delayBadge(*d, d->proxyId ? BrowserListModel::localDelay(d->proxyId) : std::nullopt);
+    const Geometry g = geometry(option.rect, badge.text);
+    const bool chosen = id == Settings::browserDeviceSaveSel.get();
+    const QColor ink = chosen ? QColor(Qt::white) : Theme::Ink;
+    const QColor soft = chosen ? QColor(Qt::white) : Theme::Muted;
+
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(chosen ? Qt::NoPen : QPen(Theme::Line));
+    p->setBrush(chosen ? Theme::Primary : QColor(Qt::white));
+    p->drawRoundedRect(g.card, 8, 8);
+
+    // Leading: the platform's initials on a light disc.
+    const QRect lead(g.card.left() + 10, g.card.top() + 10, 34, 34);
+    p->setPen(Qt::NoPen);
+    p->setBrush(chosen ? QColor(255, 255, 255, 60) : Theme::Row);
+    p->drawEllipse(lead);
+    p->setPen(chosen ? QColor(Qt::white) : Theme::Primary);
+    p->setFont(smallFont(12, true));
+    p->drawText(lead, Qt::AlignCenter, BrowserExt::targetById(d->target).name.left(2));
+
+    // Title and subtitle.
+    const int textLeft = lead.right() + 10;
+    const int textWidth = g.index.left() - 6 - textLeft;
+    QRect title(textLeft, g.card.top() + 10, textWidth, 18);
+    p->setFont(smallFont(13, true));
+    if (d->target == 2 && d->pubPage) {
+        const QString mark = S::publicPage();
+        p->setPen(ink);
+        p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter, mark);
+        const int w = p->fontMetrics().horizontalAdvance(mark);
+        p->setPen(QColor::fromRgba(Material::Green));
+        p->drawText(title.adjusted(w + 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("●"));
+        title.setLeft(title.left() + w + 16);
+    }
+    p->setPen(ink);
+    p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                p->fontMetrics().elidedText(d->name, Qt::ElideRight, title.width()));
+
+    QRect sub(textLeft, g.card.top() + 30, textWidth, 18);
+    if (d->label != 0) {
+        const auto label = DBUtil::instance ? DBUtil::instance->label->record<LabelModel>(QString::number(d->label))
+                                            : std::nullopt;
+        if (label) {
+            p->setFont(smallFont(10, true));
+            const QString name = p->fontMetrics().elidedText(label->name, Qt::ElideRight, 60);
+            const QRect chip(sub.left(), sub.top() + 1, p->fontMetrics().horizontalAdvance(name) + 10, 16);
+            p->setPen(Qt::NoPen);
+            p->setBrush(chosen ? QColor(255, 255, 255, 60) : Theme::Row);
+            p->drawRoundedRect(chip, 8, 8);
+            p->setPen(chosen ? QColor(Qt::white) : Theme::Primary);
+            p->drawText(chip, Qt::AlignCenter, name);
+            sub.setLeft(chip.right() + 6);
+        }
+    }
+    glyph(p, sub.topLeft() - QPoint(4, 0), BrowserExt::isLocal(*d) ? Glyph::Laptop : Glyph::Cast, soft, 12);
+    QRect subText = sub.adjusted(StatusStep, 0, 0, 0);
+    if (!d->nick.isEmpty()) {
+        glyph(p, subText.topLeft() - QPoint(4, 0), Glyph::User, soft, 11);
+        subText.adjust(StatusStep - 4, 0, 0, 0);
+    }
+    p->setFont(smallFont(11));
+    p->setPen(soft);
+    const QString subtitle = d->nick.isEmpty() ? d->host : d->nick;
+    p->drawText(subText, Qt::AlignLeft | Qt::AlignVCenter,
+                p->fontMetrics().elidedText(subtitle, Qt::ElideRight, qMin(subText.width(), 130)));
+
+    // Trailing: the place in the company list.
+    p->setPen(Qt::NoPen);
+    p->setBrush(chosen ? QColor(Qt::white) : Theme::Primary);
+    p->drawEllipse(g.index);
+    p->setPen(chosen ? Theme::Primary : QColor(Qt::white));
+    p->setFont(smallFont(11, true));
+    p->drawText(g.index, Qt::AlignCenter, QString::number(d->index));
+
+    // Divider and status line.
+    p->setPen(chosen ? QColor(255, 255, 255, 90) : Theme::Line);
+    p->drawLine(g.card.left() + 10, g.card.top() + 56, g.card.right() - 10, g.card.top() + 56);
+    QPoint at(g.card.left() + 8, g.card.top() + 62);
+    const QColor green = QColor::fromRgba(Material::Green);
+    if (d->block) {
+        glyph(p, at, Glyph::Info, Theme::Danger);
+        at.rx() += StatusStep;
+    }
+    if (d->market) {
+        glyph(p, at, Glyph::Store, green);
+        at.rx() += StatusStep;
+    }
+    glyph(p, at, Glyph::Wifi, d->isOnline ? green : Theme::Offline);
+    at.rx() += StatusStep;
+    glyph(p, at, Glyph::Tasks, d->taskRun ? green : Theme::Offline);
+    at.rx() += StatusStep + 2;
+    Tools::TimeText format;
+    format.showTodayYear = false;
+    format.showSec = false;
+    p->setFont(smallFont(11));
+    p->setPen(soft);
+    const QRect time(at, QPoint(g.proxy.left() - 2, at.y() + 17));
+    p->drawText(time, Qt::AlignLeft | Qt::AlignVCenter,
+                p->fontMetrics().elidedText(Tools::timestampToStr(d->connectAt, format), Qt::ElideRight, time.width()));
+    glyph(p, g.proxy.topLeft(), Glyph::Proxy, d->proxyId ? green : (chosen ? QColor(Qt::white) : QColor(Qt::black)));
+    if (badge.kind != DelayBadge::Kind::None) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(toneColor(badge.tone));
+        p->drawRoundedRect(g.badge, 9, 9);
+        p->setPen(Qt::white);
+        p->setFont(smallFont(11, true));
+        p->drawText(g.badge, Qt::AlignCenter, badge.text);
+    }
+    p->restore();
+}
+
+BrowserItemDelegate::Part BrowserItemDelegate::hit(qint64 id, const QRect &rect, const QPoint &pos)
+{
+    const auto d = BrowserListModel::record(id);
+    if (!d)
+        return Part::Row;
+    const DelayBadge badge = delayBadge(*d, d->proxyId ? BrowserListModel::localDelay(d->proxyId) : std::nullopt);
+    const Geometry g = geometry(rect, badge.text);
+    if (g.index.contains(pos))
+        return Part::Index;
+    if (g.proxy.contains(pos))
+        return Part::Proxy;
+    if (badge.kind == DelayBadge::Kind::Delay && g.badge.contains(pos))
+        return Part::Badge;
+    return Part::Row;
+}
+
+bool BrowserItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
+                                      const QModelIndex &index)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const qint64 id = index.data(BrowserListModel::IdRole).toLongLong();
+    Q_EMIT clicked(id, hit(id, option.rect, mouse->position().toPoint()));
+    return true;
+}
+
+bool BrowserItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index)
+{
+    const qint64 id = index.data(BrowserListModel::IdRole).toLongLong();
+    const auto d = BrowserListModel::record(id);
+    if (!d)
+        return false;
+    QString tip;
+    switch (hit(id, option.rect, event->pos())) {
+    case Part::Index:
+        tip = S::showWindow();
+        break;
+    case Part::Proxy:
+        tip = S::proxy();
+        break;
+    case Part::Badge:
+        tip = S::freshDelay();
+        break;
+    case Part::Row:
+        tip = d->isOnline ? S::online() : S::disonline();
+        if (d->block)
+            tip = S::blockMsg() + QLatin1Char('\n') + tip;
+        tip += QLatin1Char('\n') + (d->taskRun ? S::taskOpen() : S::taskClose());
+        if (!d->host.isEmpty())
+            tip += QLatin1Char('\n') + d->host;
+        break;
+    }
+    QToolTip::showText(event->globalPos(), tip, view);
+    return true;
+}

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QRect>
+#include <QStyledItemDelegate>
+
+// Paints one device row (a card of 100 px: platform, name, host or nick, index circle, status
+// line with the delay badge) from the stored record, and tells which part a click hit.
+class BrowserItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int RowHeight = 100;
+
+    enum class Part {
+        Row,
+        Index,
+        Proxy,
+        Badge
+    };
+    struct Geometry
+    {
+        QRect card, index, proxy, badge;
+    };
+    // Where the parts of a row lie; the badge's width follows its text.
+    static Geometry geometry(const QRect &rect, const QString &badgeText);
+
+    explicit BrowserItemDelegate(QObject *parent = nullptr);
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+    // Which part of the row at rect lies under pos.
+    static Part hit(qint64 id, const QRect &rect, const QPoint &pos);
+
+Q_SIGNALS:
+    void clicked(qint64 id, BrowserItemDelegate::Part part);
+};

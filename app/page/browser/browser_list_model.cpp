@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_list_model.h"
+
+#include "model/topic.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+
+BrowserListModel::BrowserListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int BrowserListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_ids.size());
+}
+
+QVariant BrowserListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_ids.size())
+        return {};
+    if (role == IdRole)
+        return m_ids.at(index.row());
+    return {};
+}
+
+void BrowserListModel::refresh(const QString &search)
+{
+    QList<qint64> next = visibleIds(Settings::browserIds.get(), DeviceFilter::current(search), &record, &localDelay);
+    if (next == m_ids) {
+        if (!m_ids.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(m_ids.size()) - 1));
+        return;
+    }
+    beginResetModel();
+    m_ids = std::move(next);
+    endResetModel();
+}
+
+void BrowserListModel::touch(const QList<qint64> &ids)
+{
+    for (const qint64 id : ids)
+        if (const int row = rowOf(id); row >= 0)
+            Q_EMIT dataChanged(index(row), index(row));
+}
+
+std::optional<BrowserModel> BrowserListModel::record(qint64 id)
+{
+    if (!DBUtil::instance)
+        return std::nullopt;
+    return DBUtil::instance->browser->record<BrowserModel>(QString::number(id));
+}
+
+std::optional<qint64> BrowserListModel::localDelay(qint64 proxyId)
+{
+    const QVariant v = Settings::box().get(Topic::proxyDelay(proxyId));
+    if (!v.isValid())
+        return std::nullopt;
+    return v.toLongLong();
+}

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_option_widgets.h"
+
+#include "browser_pickers.h"
+
+#include "generated/l10n.h"
+#include "util/service/launcher/browser_targets.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCompleter>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimeZone>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace BrowserOptionWidgets {
+
+namespace {
+
+QCoro::Task<> pickInto(QPointer<QToolButton> button, bool single, std::function<void(QList<ProxyModel>)> chosen)
+{
+    const auto picked = co_await BrowserPickers::instance().proxies(button, single);
+    if (button && picked)
+        chosen(*picked);
+}
+
+QCoro::Task<> pickLabel(QPointer<QToolButton> button, std::function<void(qint64)> chosen)
+{
+    const auto picked = co_await BrowserPickers::instance().labels(button, true);
+    if (button && picked)
+        chosen(picked->isEmpty() ? 0 : picked->first().id);
+}
+
+} // namespace
+
+QToolButton *targetButton(QWidget *parent, std::function<QList<qint64>()> offered, std::function<void(qint64)> chosen)
+{
+    auto *button = new QToolButton(parent);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto *menu = new QMenu(button);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, offered] {
+        menu->clear();
+        for (const qint64 code : offered())
+            menu->addAction(BrowserExt::targetById(code).name)->setData(code);
+    });
+    QObject::connect(menu, &QMenu::triggered, button, [chosen](QAction *a) { chosen(a->data().toLongLong()); });
+    button->setMenu(menu);
+    return button;
+}
+
+void showTarget(QToolButton *button, qint64 code)
+{
+    button->setText(BrowserExt::targetById(code).name + QStringLiteral("  ▾"));
+}
+
+QToolButton *proxyButton(QWidget *parent, bool single, std::function<void(QList<ProxyModel>)> chosen)
+{
+    auto *button = new QToolButton(parent);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QObject::connect(button, &QToolButton::clicked, button,
+                     [button, single, chosen] { pickInto(button, single, chosen); });
+    return button;
+}
+
+QToolButton *labelButton(QWidget *parent, std::function<void(qint64)> chosen)
+{
+    auto *button = new QToolButton(parent);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QObject::connect(button, &QToolButton::clicked, button, [button, chosen] { pickLabel(button, chosen); });
+    return button;
+}
+
+void showLabel(QToolButton *button, qint64 id, const QString &hint)
+{
+    QString name;
+    for (const LabelModel &l : storedLabels())
+        if (l.id == id)
+            name = l.name;
+    button->setText(id == 0 ? hint : name.isEmpty() ? QString::number(id) : name);
+}
+
+void showProxies(QToolButton *button, const QList<ProxyModel> &proxies, const QString &hint)
+{
+    QStringList names;
+    for (const ProxyModel &p : proxies)
+        names << p.name;
+    button->setText(names.isEmpty() ? hint : names.join(QStringLiteral(", ")));
+}
+
+QWidget *pasteEditor(QWidget *parent, QPlainTextEdit *editor)
+{
+    auto *box = new QWidget(parent);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    editor->setParent(box);
+    row->addWidget(editor, 1);
+    auto *paste = new QToolButton(box);
+    paste->setIcon(Icons::faIcon(0xF0EA, 14, Theme::Icon));
+    paste->setToolTip(QStringLiteral("Paste"));
+    paste->setAutoRaise(true);
+    QObject::connect(paste, &QToolButton::clicked, editor,
+                     [editor] { editor->setPlainText(QApplication::clipboard()->text()); });
+    row->addWidget(paste, 0, Qt::AlignTop);
+    return box;
+}
+
+QWidget *timezoneRow(QWidget *parent, QComboBox *combo)
+{
+    auto *box = new QWidget(parent);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    combo->setParent(box);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
+        combo->addItem(QString::fromLatin1(id));
+    combo->completer()->setFilterMode(Qt::MatchContains);
+    combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    combo->lineEdit()->setPlaceholderText(QStringLiteral("Select Timezone"));
+    combo->setCurrentIndex(-1);
+    auto *clear = new QToolButton(box);
+    clear->setIcon(Icons::faIcon(0xF00D, 12, Theme::Icon));
+    clear->setAutoRaise(true);
+    QObject::connect(clear, &QToolButton::clicked, combo, [combo] { combo->setCurrentIndex(-1); });
+    row->addWidget(clear);
+    row->addWidget(combo, 1);
+    return box;
+}
+
+QToolButton *langModeButton(QWidget *parent, std::function<void(QString)> chosen)
+{
+    auto *button = new QToolButton(parent);
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    menu->addAction(S::deflanghand())->setData(QStringLiteral("hand"));
+    menu->addAction(S::deflangip())->setData(QStringLiteral("auto"));
+    QObject::connect(menu, &QMenu::triggered, button, [chosen](QAction *a) { chosen(a->data().toString()); });
+    button->setMenu(menu);
+    return button;
+}
+
+void showLangMode(QToolButton *button, QLineEdit *lang, const QString &mode)
+{
+    const bool hand = mode == QLatin1String("hand");
+    button->setText((hand ? S::deflanghand() : S::deflangip()) + QStringLiteral("  ▾"));
+    lang->setVisible(hand);
+}
+
+} // namespace BrowserOptionWidgets

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/proxy_model.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+
+// The controls that the creation forms and the settings form share.
+namespace BrowserOptionWidgets {
+
+// A button showing the platform; its menu offers the targets given and calls chosen.
+QToolButton *targetButton(QWidget *parent, std::function<QList<qint64>()> offered, std::function<void(qint64)> chosen);
+void showTarget(QToolButton *button, qint64 code);
+
+// A button listing the chosen proxies; a click opens the proxy picker.
+QToolButton *proxyButton(QWidget *parent, bool single, std::function<void(QList<ProxyModel>)> chosen);
+void showProxies(QToolButton *button, const QList<ProxyModel> &proxies, const QString &hint);
+
+// A button showing the chosen label; a click opens the label picker (one label, or none).
+QToolButton *labelButton(QWidget *parent, std::function<void(qint64 id)> chosen);
+// The label's name from the box `label`, or the hint for none.
+void showLabel(QToolButton *button, qint64 id, const QString &hint);
+
+// A multi-line input with a "Paste" button that replaces its text with the clipboard's.
+QWidget *pasteEditor(QWidget *parent, QPlainTextEdit *editor);
+
+// The IANA time zones, searchable, with a button that clears the choice.
+QWidget *timezoneRow(QWidget *parent, QComboBox *combo);
+
+// The language input and its mode menu ("hand" / "auto"); the input shows only for "hand".
+QToolButton *langModeButton(QWidget *parent, std::function<void(QString)> chosen);
+void showLangMode(QToolButton *button, QLineEdit *lang, const QString &mode);
+
+} // namespace BrowserOptionWidgets

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_proxy_betch_set.h"
+
+#include "browser_option_widgets.h"
+#include "browser_pickers.h"
+
+#include "api/browser_api.h"
+#include "generated/l10n.h"
+#include "util/service/launcher/browser_device_sync.h"
+#include "util/store/db_util.h"
+#include "util/view/toasts.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QCoro::Task<> pickDevices(QPointer<BrowserProxyBetchSet> page)
+{
+    const auto chosen = co_await BrowserPickers::instance().devices(page, 0);
+    if (page && chosen) {
+        page->devices = *chosen;
+        page->update();
+        QStringList names;
+        for (const BrowserModel &d : *chosen)
+            names << d.name;
+        page->deviceButton->setText(names.isEmpty() ? S::sOneOrMore() : names.join(QStringLiteral(", ")));
+    }
+}
+
+} // namespace
+
+BrowserProxyBetchSet::BrowserProxyBetchSet(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(24, 12, 24, 12);
+    auto *bar = new QHBoxLayout;
+    auto *title = new QLabel(QStringLiteral("Browser ") + S::proxyBetchSet(), this);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    bar->addWidget(title, 1);
+    submitButton = new QToolButton(this);
+    submitButton->setText(S::submit());
+    submitButton->setObjectName(QStringLiteral("Link"));
+    connect(submitButton, &QToolButton::clicked, this, [this] { submit(); });
+    bar->addWidget(submitButton);
+    outer->addLayout(bar);
+    auto *column = new QWidget(this);
+    column->setFixedWidth(400);
+    auto *form = new QFormLayout(column);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    deviceButton = new QToolButton(column);
+    deviceButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    deviceButton->setText(S::sOneOrMore());
+    connect(deviceButton, &QToolButton::clicked, this, [this] { pickDevices(this); });
+    form->addRow(S::device(), deviceButton);
+    targetButton = BrowserOptionWidgets::proxyButton(column, false, [this](QList<ProxyModel> chosen) {
+        targets = chosen;
+        redraw();
+    });
+    targetButton->setMinimumHeight(120);
+    form->addRow(S::targetProxy(), targetButton);
+    preButton = BrowserOptionWidgets::proxyButton(column, false, [this](QList<ProxyModel> chosen) {
+        pre = chosen;
+        redraw();
+    });
+    preButton->setMinimumHeight(80);
+    form->addRow(S::presetProxy(), preButton);
+    outer->addWidget(column, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+    redraw();
+}
+
+void BrowserProxyBetchSet::redraw()
+{
+    BrowserOptionWidgets::showProxies(targetButton, targets, S::allowEmpty());
+    BrowserOptionWidgets::showProxies(preButton, pre, S::allowEmpty());
+}
+
+QCoro::Task<BrowserProxyBetchSet::Outcome> BrowserProxyBetchSet::assign(QList<BrowserModel> devices,
+                                                                        QList<ProxyModel> targets,
+                                                                        QList<ProxyModel> pre)
+{
+    Outcome out;
+    out.ran = true;
+    QStringList preIds;
+    for (const ProxyModel &p : pre)
+        preIds << QString::number(p.id);
+    const QString preText = preIds.join(QLatin1Char(','));
+    for (qsizetype k = 0; k < devices.size(); ++k) {
+        // The turn is used up even by a device that is gone.
+        const qint64 proxyId = targets.isEmpty() ? 0 : targets.at(k % targets.size()).id;
+        const QString key = QString::number(devices.at(k).id);
+        auto stored = DBUtil::instance ? DBUtil::instance->browser->record<BrowserModel>(key) : std::nullopt;
+        if (!stored) {
+            ++out.failed;
+            continue;
+        }
+        stored->proxyId = proxyId;
+        stored->preProxyId = preText;
+        DBUtil::instance->browser->putRecord(key, *stored);
+        const BrowserModel changed = *stored;
+        const ApiResult saved = co_await BrowserApi::apiBrowserChange(changed);
+        ++(saved.ok ? out.ok : out.failed);
+    }
+    co_await Sync::syncAllBrowserDevice(5);
+    co_return out;
+}
+
+QCoro::Task<> BrowserProxyBetchSet::submit()
+{
+    if (devices.isEmpty()) {
+        Tools::showInfoToast(S::selDevice(), {.context = this});
+        co_return;
+    }
+    QPointer<BrowserProxyBetchSet> self(this);
+    Tools::showLoading({.context = this});
+    const Outcome out = co_await assign(devices, targets, pre);
+    Tools::dismissLoading();
+    if (!self)
+        co_return;
+    const QString text = S::success() + QStringLiteral(" (") + S::batchResult(out.ok, out.failed) + QLatin1Char(')');
+    if (out.failed == 0)
+        Tools::showOkToast(text, {.context = self});
+    else
+        Tools::showWarnToast(S::batchResult(out.ok, out.failed), {.context = self});
+}

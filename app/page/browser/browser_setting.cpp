@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_setting.h"
+
+#include "browser_option_widgets.h"
+#include "secret_field.h"
+
+#include "api/label_api.h"
+#include "generated/l10n.h"
+#include "page/routes/navigation.h"
+#include "util/service/launcher/browser_device_sync.h"
+#include "util/service/launcher/browser_targets.h"
+#include "util/view/toasts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QList<qint64> creatable()
+{
+    QList<qint64> out;
+    for (const BrowserExt::Target &t : BrowserExt::allTarget())
+        out << t.code;
+    return out;
+}
+
+QCoro::Task<> loadProxies(QPointer<BrowserSetting> page)
+{
+    if (!page)
+        co_return;
+    co_await page->state().parseProxyInfo();
+    if (page)
+        page->rebuild();
+}
+
+// The labels again, so the label's name shows.
+QCoro::Task<> loadLabels(QPointer<BrowserSetting> page)
+{
+    if (!page)
+        co_return;
+    co_await LabelApi::apiLabelList(1, 10000, 10);
+    if (page)
+        page->rebuild();
+}
+
+} // namespace
+
+BrowserSetting::BrowserSetting(qint64 deviceId, QWidget *parent)
+    : QWidget(parent)
+    , m_state(deviceId)
+{
+    m_state.initState();
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(24, 12, 24, 12);
+    auto *bar = new QHBoxLayout;
+    title = new QLabel(this);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    bar->addWidget(title, 1);
+    auto *cookieChange = new QPushButton(S::cookieChange(), this);
+    cookieChange->setObjectName(QStringLiteral("Link"));
+    connect(cookieChange, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/ai/cookie_change")); });
+    saveButton = new QPushButton(S::save(), this);
+    saveButton->setObjectName(QStringLiteral("Primary"));
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+    bar->addWidget(cookieChange);
+    bar->addWidget(saveButton);
+    outer->addLayout(bar);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *body = new QWidget(scroll);
+    auto *center = new QHBoxLayout(body);
+    auto *column = new QWidget(body);
+    column->setFixedWidth(350);
+    auto *form = new QFormLayout(column);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    center->addStretch(1);
+    center->addWidget(column);
+    center->addStretch(1);
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
+
+    const auto changed = [this] {
+        readControls();
+        rebuild();
+    };
+    name = new QLineEdit(column);
+    form->addRow(S::name(), name);
+    target = BrowserOptionWidgets::targetButton(column, creatable, [this](qint64 code) {
+        readControls();
+        m_state.target = code;
+        rebuild();
+    });
+    form->addRow(S::target(), target);
+    website = new QLineEdit(column);
+    form->addRow(S::website(), website);
+    proxy = BrowserOptionWidgets::proxyButton(column, true, [this](QList<ProxyModel> chosen) {
+        readControls();
+        m_state.chooseProxy(chosen.isEmpty() ? std::nullopt : std::optional(chosen.first()));
+        rebuild();
+    });
+    form->addRow(S::targetProxy(), proxy);
+    preProxy = BrowserOptionWidgets::proxyButton(column, false, [this](QList<ProxyModel> chosen) {
+        readControls();
+        m_state.preProxies = chosen;
+        rebuild();
+    });
+    form->addRow(S::presetProxy(), preProxy);
+    label = BrowserOptionWidgets::labelButton(column, [this](qint64 id) {
+        readControls();
+        m_state.label = id;
+        rebuild();
+    });
+    form->addRow(S::label(), label);
+    timezone = new QComboBox(column);
+    form->addRow(S::timezone(), BrowserOptionWidgets::timezoneRow(column, timezone));
+    auto *langRow = new QWidget(column);
+    auto *langLayout = new QHBoxLayout(langRow);
+    langLayout->setContentsMargins(0, 0, 0, 0);
+    lang = new QLineEdit(langRow);
+    lang->setAlignment(Qt::AlignCenter);
+    langMode = BrowserOptionWidgets::langModeButton(langRow, [this](QString mode) {
+        readControls();
+        m_state.chooseLangMode(mode);
+        rebuild();
+    });
+    langLayout->addWidget(lang, 1);
+    langLayout->addWidget(langMode);
+    form->addRow(S::deflang(), langRow);
+    blockSource = new QCheckBox(S::blockSource(), column);
+    window = new QCheckBox(S::bwindow(), column);
+    window->setToolTip(S::bwindowdesc());
+    fixView = new QCheckBox(S::fixView(), column);
+    fixView->setToolTip(S::fixViewDesc());
+    for (QCheckBox *box : {blockSource, window, fixView}) {
+        form->addRow(box);
+        connect(box, &QCheckBox::clicked, this, changed);
+    }
+    login = new SecretField(1, column);
+    form->addRow(QStringLiteral("2FA"), login);
+    cookie = new SecretField(5, column);
+    form->addRow(QStringLiteral("Cookie"), cookie);
+    rebuild();
+    QTimer::singleShot(300, this, [this] {
+        loadProxies(this);
+        loadLabels(this);
+    });
+}
+
+void BrowserSetting::readControls()
+{
+    m_state.name = name->text().remove(QLatin1Char('\n'));
+    m_state.home = website->text();
+    m_state.lang = lang->text();
+    m_state.timezone = timezone->currentIndex() < 0 ? QString() : timezone->currentText();
+    m_state.blockSource = blockSource->isChecked();
+    m_state.headless = !window->isChecked();
+    m_state.fixView = fixView->isChecked();
+    m_state.login = login->text();
+    m_state.cookie = cookie->text();
+}
+
+void BrowserSetting::rebuild()
+{
+    m_state.fillStartPage();
+    title->setText(m_state.profile ? m_state.profile->name : QString());
+    name->setText(m_state.name);
+    website->setText(m_state.home);
+    lang->setText(m_state.lang);
+    timezone->setCurrentIndex(m_state.timezone.isEmpty() ? -1 : timezone->findText(m_state.timezone));
+    blockSource->setChecked(m_state.blockSource);
+    window->setChecked(!m_state.headless);
+    fixView->setChecked(m_state.fixView);
+    login->setText(m_state.login);
+    cookie->setText(m_state.cookie);
+    BrowserOptionWidgets::showTarget(target, m_state.target);
+    BrowserOptionWidgets::showProxies(proxy, m_state.proxy ? QList<ProxyModel>{*m_state.proxy} : QList<ProxyModel>{},
+                                      S::allowEmpty());
+    BrowserOptionWidgets::showProxies(preProxy, m_state.preProxies, S::allowEmpty());
+    BrowserOptionWidgets::showLabel(label, m_state.label, S::allowEmpty());
+    BrowserOptionWidgets::showLangMode(langMode, lang, m_state.langsel);
+}
+
+QCoro::Task<> BrowserSetting::save()
+{
+    QPointer<BrowserSetting> self(this);
+    readControls();
+    // A copy runs the save: the form may close before the answer comes.
+    auto running = std::make_shared<BrowserSettingState>(m_state);
+    const qint64 id = m_state.id;
+    const BrowserSettingState::Outcome out = co_await running->change();
+    if (self) {
+        m_state = *running;
+        if (out.ok)
+            Tools::showOkToast(out.message, {.context = self});
+        else
+            Tools::showWarnToast(out.message, {.context = self});
+    }
+    co_await Sync::browserChange(id, 0);
+}

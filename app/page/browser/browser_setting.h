@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "browser_setting_state.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class SecretField;
+
+// The settings form of one browser device.
+class BrowserSetting : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BrowserSetting(qint64 deviceId, QWidget *parent = nullptr);
+
+    BrowserSettingState &state() { return m_state; }
+    // The controls into the state, and the state into the controls (the start-page rule applied).
+    void readControls();
+    void rebuild();
+    // Save, then the device again from the back-end.
+    QCoro::Task<> save();
+
+    QLabel *title = nullptr;
+    QLineEdit *name = nullptr;
+    QLineEdit *website = nullptr;
+    QLineEdit *lang = nullptr;
+    QToolButton *target = nullptr;
+    QToolButton *proxy = nullptr;
+    QToolButton *preProxy = nullptr;
+    QToolButton *label = nullptr;
+    QToolButton *langMode = nullptr;
+    QComboBox *timezone = nullptr;
+    QCheckBox *blockSource = nullptr;
+    QCheckBox *window = nullptr;
+    QCheckBox *fixView = nullptr;
+    SecretField *login = nullptr;
+    SecretField *cookie = nullptr;
+    QPushButton *saveButton = nullptr;
+
+private:
+    BrowserSettingState m_state;
+};

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/browser_model.h"
+#include "model/fbrowser_model.h"
+#include "model/proxy_model.h"
+
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+// The settings of one browser device: the local launch profile when this computer hosts it,
+// otherwise the device record on the back-end. Save starts from the stored record, so only the
+// fields edited here change.
+class BrowserSettingState
+{
+public:
+    explicit BrowserSettingState(qint64 deviceId);
+
+    // Reads the record and the profile and fills the fields.
+    void initState();
+    // The pool's proxies that the record names (target proxy, pre-proxies in pool order).
+    QCoro::Task<> parseProxyInfo();
+    // Called at every rebuild: a device hosted elsewhere, or an emptied field, shows the start
+    // page of the chosen target.
+    void fillStartPage();
+    void chooseLangMode(const QString &mode);
+    void chooseProxy(std::optional<ProxyModel> proxy);
+
+    struct Outcome
+    {
+        bool ok = false;
+        QString message; // the warning, or "Success"
+    };
+    QCoro::Task<Outcome> change();
+
+    qint64 id;
+    std::optional<BrowserModel> record;
+    std::optional<FBrowserModel> profile;
+    std::optional<ProxyModel> proxy;
+    QList<ProxyModel> preProxies;
+    QString home, name, cookie, login, lang;
+    QString langsel = QStringLiteral("hand");
+    qint64 target = 0;
+    qint64 label = 0;
+    QString timezone;
+    bool blockSource = false;
+    bool fixView = true;
+    bool headless = false;
+
+private:
+    QString preProxyText() const;
+    // The stored record with the fields of this form.
+    BrowserModel changedRecord() const;
+};

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "device_filter.h"
+
+#include "browser_keys.h"
+
+namespace {
+
+constexpr qint64 HighDelay = 3000;
+
+} // namespace
+
+DeviceFilter DeviceFilter::current(const QString &search)
+{
+    DeviceFilter f;
+    f.statue = BrowserKeys::statueSel.get();
+    f.cate = BrowserKeys::cateSel.get();
+    f.label = BrowserKeys::labelSel.get();
+    f.online = BrowserKeys::deviceFilter.get();
+    f.search = search;
+    return f;
+}
+
+bool DeviceFilter::open() const
+{
+    return search.isEmpty() && online == QLatin1String("All") && statue == 0 && cate == 0 && label == 0;
+}
+
+bool highDelay(const BrowserModel &d, std::optional<qint64> local)
+{
+    if (d.proxyId == 0 || !d.preProxyId.isEmpty())
+        return false;
+    // A local measure of 0 is a failed one: it is painted red, so it lists the device too.
+    const bool localBad = !local || *local == 0 || *local > HighDelay;
+    const bool recordedBad = d.proxyDelay == 0 || d.proxyDelay > HighDelay;
+    return localBad && recordedBad;
+}
+
+bool DeviceFilter::matches(const BrowserModel &d, std::optional<qint64> localDelay) const
+{
+    if (statue == 1 && !d.block)
+        return false;
+    if (statue == 2 && !highDelay(d, localDelay))
+        return false;
+    if (!search.isEmpty()) {
+        const QString text = search.toLower();
+        const bool found = d.name.toLower().contains(text) || d.nick.toLower().contains(text)
+                           || QString::number(d.id) == text || d.uuid.toLower().contains(text);
+        if (!found)
+            return false;
+    }
+    if (online == QLatin1String("Online") && !d.isOnline)
+        return false;
+    if (online != QLatin1String("All") && online != QLatin1String("Online") && d.isOnline)
+        return false;
+    if (cate == 1 ? (d.target != 1 && d.target != 14) : (cate != 0 && d.target != cate))
+        return false;
+    return label == 0 || d.label == label;
+}
+
+QList<qint64> visibleIds(const QList<qint64> &ids, const DeviceFilter &filter,
+                         const std::function<std::optional<BrowserModel>(qint64)> &record,
+                         const std::function<std::optional<qint64>(qint64)> &localDelay)
+{
+    if (filter.open())
+        return ids;
+    QList<qint64> out;
+    for (const qint64 id : ids) {
+        const auto d = record(id);
+        if (!d)
+            continue;
+        const std::optional<qint64> local = d->proxyId ? localDelay(d->proxyId) : std::nullopt;
+        if (filter.matches(*d, local))
+            out << id;
+    }
+    return out;
+}
+
+DelayBadge delayBadge(const BrowserModel &d, std::optional<qint64> local)
+{
+    using Tone = DelayBadge::Tone;
+    if (d.proxyId == 0)
+        return {};
+    if (!d.preProxyId.isEmpty())
+        return {DelayBadge::Kind::Preset, QStringLiteral("PRESET"), Tone::Green};
+    if (local) {
+        const qint64 v = *local;
+        const Tone tone = (v == 0 || v > 2000) ? Tone::Red : v > 1000 ? Tone::Orange : Tone::Green;
+        return {DelayBadge::Kind::Delay, QString::number(v) + QStringLiteral("ms"), tone};
+    }
+    const qint64 v = d.proxyDelay;
+    const Tone tone = v == 0 ? Tone::Grey : v <= 1000 ? Tone::Green : v <= 2000 ? Tone::Orange : Tone::Red;
+    return {DelayBadge::Kind::Delay, QString::number(v) + QStringLiteral("ms"), tone};
+}

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_fixture.h"
+
+#include "api/label_api.h"
+#include "page/browser/browser_batch_menu.h"
+#include "page/browser/browser_proxy_betch_set.h"
+#include "util/service/launcher/fbrowser_model_ext.h"
+
+using namespace BrowserTest;
+
+namespace {
+
+class BrowserBatch : public BrowserFixture
+{
+protected:
+    void SetUp() override
+    {
+        BrowserFixture::SetUp();
+        table("browsers").clear();
+        seed(11, QStringLiteral("fb"), 2, {{QStringLiteral("login"), QStringLiteral("fbacc|pw|SECRET==")}});
+        seed(12, QStringLiteral("tiktok"), 5, {{QStringLiteral("login"), QStringLiteral("tk|pw|S")}});
+        seed(13, QStringLiteral("linkedin"), 4);
+        seed(14, QStringLiteral("fb bare"), 2);
+        sync();
+        page = std::make_unique<QWidget>();
+        page->show();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        BrowserFixture::TearDown();
+    }
+    QList<BrowserModel> devices(std::initializer_list<qint64> ids)
+    {
+        QList<BrowserModel> out;
+        for (const qint64 id : ids)
+            out << *stored(id);
+        return out;
+    }
+    BrowserBatchMenu::Outcome runEntry(const char *value)
+    {
+        server->clearRequests();
+        nowMs += 60'000; // past the response cache of the last synchronisation
+        return run(BrowserBatchMenu::run(page.get(), QString::fromLatin1(value)));
+    }
+    QList<QJsonObject> queued() { return requestsTo(QStringLiteral("/task/deze/browser_add")); }
+    std::unique_ptr<QWidget> page;
+};
+
+} // namespace
+
+TEST_F(BrowserBatch, EntriesInMenuOrder)
+{
+    EXPECT_EQ(BrowserBatchMenu::entries(),
+              (QStringList{"relogin", "relogin2", "syncCookie", "copyLocal", "proxy", "sync", "syncFbFriend", "syncFbGroup",
+                           "syncFbGroupChat", "checkFbLive", "label", "window", "resourceBlock", "launch", "delete"}));
+}
+
+TEST_F(BrowserBatch, TaskEntriesCountEachDevice)
+{
+    struct Case
+    {
+        const char *entry;
+        std::initializer_list<qint64> chosen;
+        int ok, failed;
+        QStringList commands;
+        qint64 pickerTarget;
+    };
+    const Case cases[] = {
+        {"syncCookie", {11, 13}, 2, 0, {"DEZE_COOKIE_SYNC", "DEZE_COOKIE_SYNC"}, 0},
+        // LinkedIn has no account synchronisation: nothing queued, counted as failed.
+        {"sync", {11, 12, 13}, 2, 1, {"DEZE_FACEBOOK_SYNC_ACCOUNT", "DEZE_TIKTOK_SYNC_ACCOUNT"}, 0},
+        {"syncFbFriend", {11}, 1, 0, {"DEZE_FACEBOOK_SYNC_FRIEND"}, 2},
+        {"syncFbGroup", {11, 14}, 2, 0, {"DEZE_FACEBOOK_SYNC_GROUP", "DEZE_FACEBOOK_SYNC_GROUP"}, 2},
+        {"syncFbGroupChat", {14}, 1, 0, {"DEZE_FACEBOOK_SYNC_GROUP_CHAT"}, 2},
+        // Only Facebook, Instagram and X devices with a login line sign in again.
+        {"relogin2", {11, 12, 14}, 1, 0, {"DEZE_FACEBOOK_LOGIN"}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        pickDevices = devices(c.chosen);
+        toasts.texts.clear();
+        const auto out = runEntry(c.entry);
+        EXPECT_TRUE(out.ran);
+        EXPECT_EQ(out.ok, c.ok);
+        EXPECT_EQ(out.failed, c.failed);
+        EXPECT_EQ(pickedTarget, c.pickerTarget);
+        QStringList commands;
+        for (const QJsonObject &body : queued())
+            commands << body[QStringLiteral("task_name")].toString();
+        EXPECT_EQ(commands, c.commands);
+        EXPECT_TRUE(waitUntil([&] { return !toasts.texts.isEmpty(); }));
+        EXPECT_TRUE(toasts.texts.last().contains(S::batchResult(c.ok, c.failed)));
+    }
+    // The login task carries the whole login line as "meta".
+    pickDevices = devices({11});
+    runEntry("relogin2");
+    EXPECT_EQ(queued().value(0)[QStringLiteral("config")].toString(),
+              QStringLiteral(R"({"meta":"fbacc|pw|SECRET=="})"));
+}
+
+TEST_F(BrowserBatch, ReloginWithCleanAsksFirst)
+{
+    pickDevices = devices({11});
+    confirm = false;
+    EXPECT_FALSE(runEntry("relogin").ran);
+    EXPECT_TRUE(requestsTo(QStringLiteral("/robot_browser_op/device_clean/11")).isEmpty());
+    EXPECT_TRUE(queued().isEmpty());
+    confirm = true;
+    const auto out = runEntry("relogin");
+    EXPECT_EQ(out.ok, 1);
+    EXPECT_EQ(requestsTo(QStringLiteral("/robot_browser_op/device_clean/11")).size(), 1);
+    EXPECT_EQ(queued().size(), 1);
+}
+
+TEST_F(BrowserBatch, DismissedPickerOrEmptyChoiceDoesNothing)
+{
+    pickDevices = std::nullopt;
+    EXPECT_FALSE(runEntry("syncCookie").ran);
+    pickDevices = QList<BrowserModel>{};
+    EXPECT_FALSE(runEntry("delete").ran);
+    EXPECT_EQ(requestCount(), 0);
+}
+
+TEST_F(BrowserBatch, DeleteConfirmsWithTheCountAndCounts)
+{
+    pickDevices = devices({11, 12, 13, 14});
+    const auto out = runEntry("delete");
+    EXPECT_TRUE(asked.last().endsWith(QStringLiteral("Delete Number:4")));
+    EXPECT_EQ(out.ok, 4);
+    EXPECT_TRUE(table("browsers").isEmpty());
+    EXPECT_TRUE(Settings::browserIds.get().isEmpty());
+}
+
+TEST_F(BrowserBatch, WindowAndResourceFlagsOnlyOnLocalProfiles)
+{
+    for (const char *uuid : {"u-11", "u-12", "u-13"}) {
+        FBrowserModel p;
+        p.uuid = QString::fromLatin1(uuid);
+        p.headless = true;
+        FBrowserModelExt::save(p);
+    }
+    pickDevices = devices({11, 12, 14}); // 14 is hosted elsewhere
+    answer = true;                       // "Independent window"
+    const auto out = runEntry("window");
+    EXPECT_EQ(out.ok, 2);
+    EXPECT_EQ(out.failed, 1);
+    EXPECT_FALSE(FBrowserModelExt::profile(QStringLiteral("u-11"))->headless);
+    EXPECT_FALSE(FBrowserModelExt::profile(QStringLiteral("u-12"))->headless);
+    EXPECT_TRUE(FBrowserModelExt::profile(QStringLiteral("u-13"))->headless);
+    answer = true; // "block"
+    runEntry("resourceBlock");
+    EXPECT_TRUE(FBrowserModelExt::profile(QStringLiteral("u-11"))->blockSource);
+    answer = std::nullopt;
+    EXPECT_FALSE(runEntry("resourceBlock").ran);
+}
+
+TEST_F(BrowserBatch, CopyLocalMovesOnlyWithCookiesAndAsksFirst)
+{
+    table("browsers")[0].insert(QStringLiteral("cookie"), QStringLiteral("[{\"name\":\"c_user\"}]"));
+    pickDevices = devices({11, 99}); // 99 no longer exists on the back-end: no cookies, not moved
+    pickDevices->last().id = 99;
+    pickDevices->last().uuid = QStringLiteral("u-99");
+
+    // Without a manager record for this computer nothing changes.
+    DBUtil::instance->manager->clear();
+    auto out = runEntry("copyLocal");
+    EXPECT_FALSE(out.ran);
+    EXPECT_TRUE(toasts.texts.contains(S::managerNotFound()));
+    EXPECT_TRUE(requestsTo(QStringLiteral("/robot_browser_op/add")).isEmpty());
+
+    becomeManager();
+    confirm = false;
+    EXPECT_FALSE(runEntry("copyLocal").ran);
+    confirm = true;
+    out = runEntry("copyLocal");
+    EXPECT_EQ(out.ok, 1);
+    EXPECT_EQ(out.failed, 1);
+    EXPECT_EQ(requestsTo(QStringLiteral("/robot_browser_op/add")).size(), 1);
+    EXPECT_EQ(row("browsers", 11), nullptr); // the old device is gone
+    const auto tasks = queued();
+    ASSERT_EQ(tasks.size(), 1);
+    EXPECT_EQ(tasks[0][QStringLiteral("task_name")].toString(), QStringLiteral("DEZE_COOKIE_SET"));
+    const qint64 newId = tasks[0][QStringLiteral("browser_id")].toInteger();
+    const auto moved = stored(newId);
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_NE(moved->uuid, QStringLiteral("u-11"));
+    EXPECT_EQ(moved->login, QStringLiteral("fbacc|pw|SECRET=="));
+    EXPECT_TRUE(FBrowserModelExt::profile(moved->uuid).has_value());
+}
+
+TEST_F(BrowserBatch, LabelAppliesTheFirstTickedLabelInListOrder)
+{
+    for (const auto &[id, name] : {std::pair{5, "VIP"}, std::pair{6, "New"}, std::pair{9, "Old"}})
+        table("labels").append(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("uid"), 1001},
+                                           {QStringLiteral("name"), QString::fromLatin1(name)}});
+    ASSERT_TRUE(run(LabelApi::apiLabelList()).ok);
+    ASSERT_EQ(storedLabels().size(), 3);
+    pickDevices = devices({11, 12});
+    pickLabels = QList<LabelModel>{storedLabels()[2], storedLabels()[1], storedLabels()[0]}; // ticked 9, 6, 5
+    const auto out = runEntry("label");
+    EXPECT_EQ(out.ok, 2);
+    EXPECT_EQ(stored(11)->label, 5);
+    EXPECT_EQ(stored(12)->label, 5);
+    pickLabels = std::nullopt;
+    EXPECT_FALSE(runEntry("label").ran);
+}
+
+TEST_F(BrowserBatch, LaunchAsksTheHostOfEachRemoteDevice)
+{
+    pickDevices = devices({13, 14});
+    table("browsers").removeLast(); // 14 is gone: its start is refused
+    const auto out = runEntry("launch");
+    EXPECT_EQ(out.ok, 1);
+    EXPECT_EQ(out.failed, 1);
+    EXPECT_TRUE(row("browsers", 13)->value(QStringLiteral("is_online")).toBool());
+}
+
+TEST_F(BrowserBatch, ProxyAndLivenessEntriesOnlyOpenTheirScreens)
+{
+    EXPECT_FALSE(runEntry("proxy").ran);
+    EXPECT_FALSE(runEntry("checkFbLive").ran);
+    EXPECT_EQ(pickedTarget, -1);
+}
+
+TEST_F(BrowserBatch, ProxyAssignmentDealsTargetProxiesInTurn)
+{
+    const auto proxy = [](qint64 id) {
+        ProxyModel p;
+        p.id = id;
+        return p;
+    };
+    QList<BrowserModel> chosen = devices({11, 12, 13, 14});
+    chosen.insert(1, *stored(11));
+    chosen[1].id = 98; // deleted meanwhile: skipped, its turn used up
+    server->clearRequests();
+    nowMs += 60'000;
+    const auto out = run(BrowserProxyBetchSet::assign(chosen, {proxy(1), proxy(2)}, {proxy(7), proxy(3)}));
+    EXPECT_EQ(out.ok, 4);
+    EXPECT_EQ(out.failed, 1);
+    QList<int> given;
+    for (const QJsonObject &body : requestsTo(QStringLiteral("/robot_browser_op/change"))) {
+        given << body[QStringLiteral("proxy_id")].toInt();
+        EXPECT_EQ(body[QStringLiteral("pre_proxy_id")].toString(), QStringLiteral("7,3"));
+    }
+    EXPECT_EQ(given, (QList<int>{1, 1, 2, 1})); // 11, (98), 12, 13, 14
+    EXPECT_EQ(stored(13)->proxyId, 2);
+
+    nowMs += 60'000;
+    run(BrowserProxyBetchSet::assign(devices({11}), {}, {}));
+    EXPECT_EQ(stored(11)->proxyId, 0);
+    EXPECT_TRUE(stored(11)->preProxyId.isEmpty());
+}
+
+TEST_F(BrowserBatch, ProxyPageAsksForDevicesFirst)
+{
+    BrowserProxyBetchSet screen;
+    screen.show();
+    server->clearRequests();
+    run(screen.submit());
+    EXPECT_TRUE(toasts.texts.contains(S::selDevice()));
+    EXPECT_TRUE(requestsTo(QStringLiteral("/robot_browser_op/change")).isEmpty());
+}

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_fixture.h"
+
+#include "model/topic.h"
+#include "page/browser/browser_box_page.h"
+#include "page/browser/browser_keys.h"
+#include "page/browser/browser_list_model.h"
+#include "util/service/launcher/browser_device_ops.h"
+
+#include <QToolButton>
+
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+using namespace BrowserTest;
+
+namespace {
+
+class BrowserList : public BrowserFixture
+{
+protected:
+    void SetUp() override
+    {
+        BrowserFixture::SetUp();
+        table("browsers").clear();
+        seed(42, QStringLiteral("forty-two"), 2);
+        seed(7, QStringLiteral("shop 42"), 2, {{QStringLiteral("is_online"), true}});
+        seed(420, QStringLiteral("other"), 1, {{QStringLiteral("is_online"), true}, {QStringLiteral("uuid"), QStringLiteral("u-x")}});
+        seed(8, QStringLiteral("business"), 14, {{QStringLiteral("block"), true}});
+        seed(9, QStringLiteral("slow"), 5, {{QStringLiteral("proxy_id"), 77}, {QStringLiteral("proxy_delay"), 0}});
+        sync();
+        page = std::make_unique<BrowserBoxPage>(nullptr);
+        page->resize(280, 700);
+        page->show();
+    }
+    void TearDown() override
+    {
+        page.reset();
+        BrowserFixture::TearDown();
+    }
+    QList<qint64> shown()
+    {
+        MvTest::spin(20ms); // the settings listeners are queued
+        return page->model()->ids();
+    }
+    std::unique_ptr<BrowserBoxPage> page;
+};
+
+} // namespace
+
+TEST_F(BrowserList, OrderFromTheSyncAndFiltersThroughTheControls)
+{
+    // Platform first, then name: WhatsApp (1) before Facebook (2) before TikTok (5) before 14.
+    EXPECT_EQ(shown(), (QList<qint64>{420, 42, 7, 9, 8}));
+    EXPECT_EQ(stored(9)->index, 3);
+
+    BrowserKeys::deviceFilter.set(QStringLiteral("Online"));
+    QTest::keyClicks(page->search(), QStringLiteral("42"));
+    EXPECT_EQ(shown(), QList<qint64>{7}); // 42 is offline, 420 matches no field
+    EXPECT_EQ(page->onlineChip()->text(), QStringLiteral("Online"));
+
+    page->search()->clear();
+    BrowserKeys::deviceFilter.set(QStringLiteral("All"));
+    BrowserKeys::cateSel.set(1);
+    EXPECT_EQ(shown(), (QList<qint64>{420, 8})); // WhatsApp and WhatsApp Business
+    BrowserKeys::cateSel.set(0);
+
+    QTest::mouseClick(page->statusChips().at(1), Qt::LeftButton);
+    EXPECT_EQ(shown(), QList<qint64>{8});
+    EXPECT_TRUE(page->statusChips().at(1)->isChecked());
+    QTest::mouseClick(page->statusChips().at(2), Qt::LeftButton);
+    EXPECT_EQ(shown(), QList<qint64>{9}); // proxied, no measure anywhere
+    Settings::box().put(Topic::proxyDelay(77), QVariant(qint64(1200)));
+    EXPECT_EQ(shown(), QList<qint64>{}); // measured here at 1200 ms
+    QTest::mouseClick(page->statusChips().at(0), Qt::LeftButton);
+    EXPECT_EQ(shown().size(), 5);
+}
+
+TEST_F(BrowserList, RowPartsDoWhatTheyShow)
+{
+    // The delay badge of an offline device says so and sends nothing.
+    run(page->rowClicked(9, BrowserItemDelegate::Part::Badge));
+    EXPECT_TRUE(toasts.texts.contains(S::deviceDisonline()));
+    EXPECT_TRUE(requestsTo(QStringLiteral("/robot_browser_op/send_task_to_robot")).isEmpty());
+
+    // Online: command 1 with page "0" goes to the robot.
+    table("browsers")[4].insert(QStringLiteral("is_online"), true);
+    sync();
+    run(page->rowClicked(9, BrowserItemDelegate::Part::Badge));
+    ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/robot_browser_op/send_task_to_robot")); }));
+    const auto sent = requestsTo(QStringLiteral("/robot_browser_op/send_task_to_robot"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0][QStringLiteral("cmd")].toInt(), 1);
+    EXPECT_EQ(sent[0][QStringLiteral("device_id")].toInt(), 9);
+    EXPECT_EQ(sent[0][QStringLiteral("page")].toString(), QStringLiteral("0"));
+
+    // A device hosted elsewhere has no window here.
+    run(page->rowClicked(7, BrowserItemDelegate::Part::Index));
+    EXPECT_TRUE(toasts.texts.contains(S::remoteDevice()));
+}
+
+TEST_F(BrowserList, ChosenDeviceDeletedLeavesNoRowSelected)
+{
+    Settings::browserDeviceSaveSel.set(7);
+    sync();
+    ASSERT_TRUE(run(BrowserExt::deleteDeviceNoTip(*stored(7))).ok);
+    EXPECT_EQ(Settings::browserDeviceSaveSel.get(), 0);
+    sync();
+    EXPECT_EQ(shown().size(), 4);
+}
+
+TEST_F(BrowserList, SortByCreationRenumbers)
+{
+    Sync::browserSortSel.set(QStringLiteral("time"));
+    sync();
+    EXPECT_EQ(shown(), (QList<qint64>{420, 7, 42, 9, 8}));
+    EXPECT_EQ(stored(7)->index, 1);
+}

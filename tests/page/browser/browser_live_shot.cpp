@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Not a test: launches a headless demo profile on the helper stand-in, shows its live view and
+// saves a picture of it into the folder in MV_SHOT_DIR (default: the working folder).
+#include "launcher_fixture.h"
+
+#include "page/browser/browser_remote.h"
+#include "util/service/launcher/browser_device_sync.h"
+#include "util/view/theme.h"
+
+#include <QApplication>
+#include <QDir>
+
+using namespace LauncherTest;
+
+namespace {
+
+class BrowserLiveShot : public LauncherFixture
+{
+};
+
+TEST_F(BrowserLiveShot, Save)
+{
+    Theme::apply(*qApp);
+    signIn();
+    for (QJsonObject &row : server->state().tables[QStringLiteral("browsers")])
+        row.insert(QStringLiteral("is_online"), true);
+    ASSERT_TRUE(run(Sync::syncAllBrowserDevice(0)).ok);
+    installAll();
+    newProfile(QStringLiteral("b-301"), 0);
+    ASSERT_TRUE(run(FBrowserModelExt::launchBrowser(stored(QStringLiteral("b-301")))).ok);
+    BrowserRemote remote(301);
+    remote.resize(900, 560);
+    remote.show();
+    ASSERT_TRUE(waitUntil([&] { return remote.pictureShown(); }, 10s));
+    MvTest::spin(std::chrono::milliseconds(500));
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    ASSERT_TRUE(remote.grab().save(dir.filePath(QStringLiteral("browser_live.png"))));
+    BrowserRemote other(302); // hosted elsewhere: the notice
+    other.resize(900, 360);
+    other.show();
+    ASSERT_TRUE(other.grab().save(dir.filePath(QStringLiteral("browser_live_remote.png"))));
+    run(FBrowserModelExt::stop(stored(QStringLiteral("b-301"))));
+}
+
+} // namespace

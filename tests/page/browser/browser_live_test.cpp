@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "launcher_fixture.h"
+
+#include "page/browser/browser_fb_live_check.h"
+#include "page/browser/browser_keys.h"
+#include "page/browser/browser_remote.h"
+#include "util/service/launcher/browser_device_sync.h"
+#include "util/service/launcher/profile_settings.h"
+
+#include <generated/l10n.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace LauncherTest;
+
+namespace {
+
+class BrowserLive : public LauncherFixture
+{
+protected:
+    void SetUp() override
+    {
+        LauncherFixture::SetUp();
+        signIn();
+        for (QJsonObject &row : server->state().tables[QStringLiteral("browsers")])
+            if (row.value(QStringLiteral("id")).toInteger() == 301)
+                row.insert(QStringLiteral("is_online"), true);
+        ASSERT_TRUE(run(Sync::syncAllBrowserDevice(0)).ok);
+    }
+    void TearDown() override
+    {
+        if (auto p = FBrowserModelExt::profile(QStringLiteral("b-301")))
+            run(FBrowserModelExt::stop(*p));
+        LauncherFixture::TearDown();
+    }
+    // The commands the helper stand-in received, in order.
+    QList<QJsonObject> commands()
+    {
+        QFile file(QFileInfo(ProfileSettings::settingsFile(QStringLiteral("b-301"))).dir().filePath(
+            QStringLiteral("commands.jsonl")));
+        QList<QJsonObject> out;
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : file.readAll().split('\n'))
+                if (!line.trimmed().isEmpty())
+                    out << QJsonDocument::fromJson(line).object();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST(BrowserRemoteData, PointerAndScrollTexts)
+{
+    EXPECT_EQ(BrowserRemote::pointerData(1.0, 1.0), QStringLiteral(R"({"x":1.0,"y":1.0})"));
+    EXPECT_EQ(BrowserRemote::pointerData(-0.2, 1.7), QStringLiteral(R"({"x":0.0,"y":1.0})"));
+    EXPECT_EQ(BrowserRemote::pointerData(0.25, 0.5), QStringLiteral(R"({"x":0.25,"y":0.5})"));
+    EXPECT_EQ(BrowserRemote::scrollData(540, 120), QStringLiteral(R"({"height":540.0,"deltaY":120.0})"));
+}
+
+TEST_F(BrowserLive, NoticesWithoutAHeadlessLocalProfile)
+{
+    BrowserRemote remote(301);
+    EXPECT_EQ(remote.notice()->text(), S::deviceNotSremote()); // no profile here
+    FBrowserModel p = newProfile(QStringLiteral("b-301"), 0);
+    p.headless = false;
+    FBrowserModelExt::save(p);
+    remote.rebuild();
+    EXPECT_EQ(remote.notice()->text(), S::bwindow());
+    for (QJsonObject &row : server->state().tables[QStringLiteral("browsers")])
+        row.insert(QStringLiteral("is_online"), false);
+    ASSERT_TRUE(run(Sync::syncAllBrowserDevice(0)).ok);
+    remote.rebuild();
+    EXPECT_EQ(remote.notice()->text(), S::nofplaunch());
+    // A zero interval acts as one tick, never a division by zero.
+    BrowserKeys::bquick.set(0);
+    EXPECT_EQ(BrowserRemote::interval(), 1);
+    BrowserKeys::bquick.set(-3);
+    EXPECT_EQ(BrowserRemote::interval(), 3);
+}
+
+TEST_F(BrowserLive, PictureAndCommandsReachTheHelper)
+{
+    installAll();
+    newProfile(QStringLiteral("b-301"), 0);
+    const ApiResult launched = run(FBrowserModelExt::launchBrowser(stored(QStringLiteral("b-301"))));
+    ASSERT_TRUE(launched.ok) << launched.msg.toStdString();
+
+    BrowserRemote remote(301);
+    remote.resize(640, 480);
+    remote.show();
+    remote.rebuild();
+    ASSERT_TRUE(waitUntil([&] { return remote.pictureShown(); }, 10s));
+
+    // Every picture of the helper stand-in differs: each accepted one replaces the last.
+    const qint64 before = remote.picture()->picture().cacheKey();
+    remote.freshScreen();
+    ASSERT_TRUE(waitUntil([&] { return remote.picture()->picture().cacheKey() != before; }));
+
+    const QRect r = remote.picture()->pictureRect();
+    QTest::mouseClick(remote.picture(), Qt::LeftButton, {}, r.bottomRight() + QPoint(1, 1));
+    QTest::mouseClick(remote.picture(), Qt::LeftButton, {}, r.topLeft());
+    QTest::mouseMove(remote.picture(), r.center());
+    QWheelEvent wheel(QPointF(r.center()), remote.picture()->mapToGlobal(QPointF(r.center())), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(remote.picture(), &wheel);
+
+    const auto ofCommand = [&](int cmd) {
+        QList<QJsonObject> out;
+        for (const QJsonObject &c : commands())
+            if (c.value(QStringLiteral("cmd")).toInt() == cmd)
+                out << c;
+        return out;
+    };
+    ASSERT_TRUE(waitUntil([&] { return ofCommand(94).size() == 2 && ofCommand(96).size() == 1; }, 10s));
+    const auto downs = ofCommand(94);
+    // Each command goes on its own, so their order at the helper may differ.
+    QSet<QString> points;
+    for (const QJsonObject &c : downs) {
+        points << c[QStringLiteral("data")].toString();
+        EXPECT_EQ(c[QStringLiteral("device_id")].toInt(), 301);
+        EXPECT_EQ(c[QStringLiteral("page")].toString(), QStringLiteral("0"));
+    }
+    EXPECT_EQ(points, (QSet<QString>{QStringLiteral(R"({"x":1.0,"y":1.0})"), QStringLiteral(R"({"x":0.0,"y":0.0})")}));
+    EXPECT_FALSE(ofCommand(95).isEmpty());
+    EXPECT_EQ(ofCommand(96)[0][QStringLiteral("data")].toString(),
+              QStringLiteral(R"({"height":%1.0,"deltaY":120.0})").arg(r.height()));
+}
+
+namespace {
+
+// The platform's public profile pictures: alive accounts are sent on to a 100x100 picture.
+class GraphServer
+{
+public:
+    GraphServer()
+    {
+        server.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+            const QStringList parts = request.url().path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            if (parts.size() == 2 && parts.at(1) == QLatin1String("picture")) {
+                asked << parts.at(0);
+                const QByteArray to = alive.contains(parts.at(0)) ? "/img/100x100.jpg" : "/img/default.jpg";
+                // Each answer closes its connection: a reused one may be dropped under the client.
+                responder.write(QByteArray(), {{"Location", to}, {"Content-Type", "text/plain"}, {"Connection", "close"}},
+                                QHttpServerResponder::StatusCode::Found);
+                return;
+            }
+            responder.write(QByteArray("jpg"), {{"Content-Type", "image/jpeg"}, {"Connection", "close"}},
+                            QHttpServerResponder::StatusCode::Ok);
+        });
+        port = server.listen(QHostAddress::LocalHost, 0);
+    }
+    QHttpServer server;
+    quint16 port = 0;
+    QStringList alive;
+    QStringList asked;
+};
+
+class FbLiveCheck : public BrowserLive
+{
+protected:
+    void SetUp() override
+    {
+        BrowserLive::SetUp();
+        Deployment d = Deployment::current();
+        d.graphHost = QStringLiteral("http://127.0.0.1:%1").arg(graph.port);
+        Deployment::setCurrent(d);
+        graph.alive = {QStringLiteral("1001"), QStringLiteral("1003")};
+    }
+    static BrowserModel device(qint64 id, const QString &home, const QString &login, bool block)
+    {
+        BrowserModel d;
+        d.id = id;
+        d.uid = 1001;
+        d.target = 2;
+        d.uuid = QStringLiteral("b-%1").arg(id);
+        d.home = home;
+        d.login = login;
+        d.block = block;
+        return d;
+    }
+    QList<QJsonObject> changes() { return requestsTo(QStringLiteral("/robot_browser_op/change")); }
+    QList<QJsonObject> requestsTo(const QString &path)
+    {
+        QList<QJsonObject> out;
+        for (const Standin::LoggedRequest &r : server->requests())
+            if (r.path == apiPath(path))
+                out << r.json().object();
+        return out;
+    }
+    GraphServer graph;
+};
+
+} // namespace
+
+TEST(FbLiveAccount, IdFromTheProfileAddressOrTheLoginLine)
+{
+    BrowserModel d;
+    d.home = QStringLiteral("https://www.facebook.com/profile.php?id=777");
+    d.login = QStringLiteral("555|pw|s");
+    EXPECT_EQ(BrowserFbLiveCheck::accountId(d), QStringLiteral("777"));
+    d.home = QStringLiteral("https://www.facebook.com/some.name");
+    EXPECT_EQ(BrowserFbLiveCheck::accountId(d), QStringLiteral("555"));
+    d.login.clear();
+    EXPECT_EQ(BrowserFbLiveCheck::accountId(d), QString());
+}
+
+TEST_F(FbLiveCheck, MarksAndSkipsWithoutProxy)
+{
+    const QString prefix = QStringLiteral("https://www.facebook.com/profile.php?id=");
+    const QList<BrowserModel> devices = {
+        device(301, prefix + "1001", QStringLiteral("999|x|y"), true),  // alive, marked: unmarked
+        device(302, QString(), QStringLiteral("1002|pw|s"), false),      // dead, not marked: marked
+        device(303, QString(), QStringLiteral("1003"), false),           // alive, not marked: no save
+        device(304, QStringLiteral("https://www.facebook.com/named"), QString(), false), // no id: skipped
+    };
+    server->clearRequests();
+    const auto out = run(BrowserFbLiveCheck::check(devices, std::nullopt));
+    EXPECT_EQ(out.alive, 2);
+    EXPECT_EQ(out.dead, 1);
+    EXPECT_EQ(out.skipped, 1);
+    // Never an empty id (the network layer may repeat a request on a reused connection).
+    EXPECT_EQ(QSet<QString>(graph.asked.cbegin(), graph.asked.cend()), (QSet<QString>{"1001", "1002", "1003"}));
+    const auto saved = changes();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved[0][QStringLiteral("id")].toInt(), 301);
+    EXPECT_FALSE(saved[0][QStringLiteral("block")].toBool());
+    EXPECT_EQ(saved[1][QStringLiteral("id")].toInt(), 302);
+    EXPECT_TRUE(saved[1][QStringLiteral("block")].toBool());
+    EXPECT_EQ(out.controlPort, 0);
+}
+
+TEST_F(FbLiveCheck, ThrowAwayCoreStoppedOnEveryPath)
+{
+    ProxyModel proxy;
+    proxy.id = 5;
+    // No core program: the run stops before any check.
+    auto out = run(BrowserFbLiveCheck::check({device(302, QString(), QStringLiteral("1002"), false)}, proxy));
+    EXPECT_TRUE(out.proxyFailed);
+    EXPECT_TRUE(graph.asked.isEmpty());
+
+    installAll();
+    // Devices without an account id only: the core is started and stopped all the same.
+    out = run(BrowserFbLiveCheck::check({device(304, QString(), QString(), false)}, proxy));
+    ASSERT_FALSE(out.proxyFailed);
+    EXPECT_TRUE(out.coreStopped);
+    EXPECT_TRUE(silent(out.controlPort, QStringLiteral("/")));
+}

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_fixture.h"
+
+#include "page/browser/browser_setting.h"
+#include "page/browser/secret_field.h"
+#include "util/service/launcher/fbrowser_model_ext.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+using namespace BrowserTest;
+
+namespace {
+
+class BrowserSettings : public BrowserFixture
+{
+protected:
+    void SetUp() override
+    {
+        BrowserFixture::SetUp();
+        table("browsers").clear();
+        seed(21, QStringLiteral("remote one"), 2,
+             {{QStringLiteral("host"), QStringLiteral("other-pc")},
+              {QStringLiteral("manager_id"), 55},
+              {QStringLiteral("nick"), QStringLiteral("Real Nick")},
+              {QStringLiteral("account"), QStringLiteral("1000123")},
+              {QStringLiteral("task_run"), false},
+              {QStringLiteral("login"), QStringLiteral("acc|pw|SECRET")}});
+        seed(22, QStringLiteral("local one"), 2, {{QStringLiteral("host"), QStringLiteral("this-pc")}});
+        sync();
+        FBrowserModel p;
+        p.uuid = QStringLiteral("u-22");
+        p.name = QStringLiteral("local one");
+        p.home = QStringLiteral("https://www.facebook.com/me");
+        p.remote = true;
+        FBrowserModelExt::save(p);
+    }
+    QList<QJsonObject> changes() { return requestsTo(QStringLiteral("/robot_browser_op/change")); }
+};
+
+} // namespace
+
+TEST_F(BrowserSettings, RemoteSaveChangesOnlyTheEditedFields)
+{
+    BrowserSetting form(21);
+    form.show();
+    EXPECT_TRUE(form.title->text().isEmpty());
+    EXPECT_EQ(form.website->text(), QStringLiteral("https://www.facebook.com"));
+    EXPECT_FALSE(form.login->revealed()); // the 2FA line starts masked
+    form.name->setText(QStringLiteral("renamed"));
+    form.target->menu()->aboutToShow();
+    form.target->menu()->actions().value(4)->trigger(); // TikTok
+    EXPECT_EQ(form.website->text(), QStringLiteral("https://www.tiktok.com")); // follows the target
+    server->clearRequests();
+    run(form.save());
+    const auto sent = changes();
+    ASSERT_EQ(sent.size(), 1);
+    const QJsonObject body = sent[0];
+    EXPECT_EQ(body[QStringLiteral("name")].toString(), QStringLiteral("renamed"));
+    EXPECT_EQ(body[QStringLiteral("target")].toInt(), 5);
+    // Everything not edited keeps the stored value instead of a blank default.
+    EXPECT_EQ(body[QStringLiteral("host")].toString(), QStringLiteral("other-pc"));
+    EXPECT_EQ(body[QStringLiteral("manager_id")].toInt(), 55);
+    EXPECT_EQ(body[QStringLiteral("nick")].toString(), QStringLiteral("Real Nick"));
+    EXPECT_EQ(body[QStringLiteral("account")].toString(), QStringLiteral("1000123"));
+    EXPECT_FALSE(body[QStringLiteral("task_run")].toBool());
+    EXPECT_EQ(body[QStringLiteral("login")].toString(), QStringLiteral("acc|pw|SECRET"));
+    EXPECT_FALSE(FBrowserModelExt::profile(QStringLiteral("u-21")).has_value());
+    EXPECT_EQ(row("browsers", 21)->value(QStringLiteral("nick")).toString(), QStringLiteral("Real Nick"));
+    EXPECT_TRUE(waitUntil([&] { return stored(21)->name == QStringLiteral("renamed"); }));
+}
+
+TEST_F(BrowserSettings, LocalSaveWritesTheProfileAndChecksTheCookie)
+{
+    BrowserSetting form(22);
+    form.show();
+    EXPECT_EQ(form.title->text(), QStringLiteral("local one"));
+    EXPECT_EQ(form.website->text(), QStringLiteral("https://www.facebook.com/me")); // kept for a local profile
+    form.cookie->setText(QStringLiteral("not json"));
+    run(form.save());
+    EXPECT_TRUE(toasts.texts.contains(S::cookieErr()));
+    form.cookie->setText(QStringLiteral(R"([{"domain":"facebook.com","name":"c_user"}])"));
+    form.window->setChecked(false);
+    form.website->clear();
+    run(form.save());
+    EXPECT_TRUE(toasts.texts.contains(S::pifm()));
+    form.website->setText(QStringLiteral("https://www.facebook.com/me"));
+    form.login->setText(QStringLiteral("a|b|NEWSECRET"));
+    server->clearRequests();
+    run(form.save());
+    const auto profile = FBrowserModelExt::profile(QStringLiteral("u-22"));
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(profile->headless);
+    EXPECT_EQ(profile->cookie, QStringLiteral(R"([{"domain":".facebook.com","name":"c_user"}])"));
+    ASSERT_EQ(changes().size(), 1); // a profile marked remote is registered with the back-end too
+    EXPECT_EQ(changes()[0][QStringLiteral("login")].toString(), QStringLiteral("a|b|NEWSECRET"));
+    EXPECT_FALSE(QJsonDocument(Record::toJson(*profile)).toJson().contains("NEWSECRET"));
+}
+
+TEST_F(BrowserSettings, SecretsStayMaskedUntilRevealed)
+{
+    SecretField field(5);
+    field.show();
+    field.setText(QStringLiteral("[cookie]"));
+    EXPECT_FALSE(field.revealed());
+    QTest::mouseClick(field.eye(), Qt::LeftButton);
+    EXPECT_TRUE(field.revealed());
+    EXPECT_EQ(field.text(), QStringLiteral("[cookie]"));
+}
