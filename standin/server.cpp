@@ -58,6 +58,7 @@ void addAllRoutes(Router &router)
     addTaskQueueRoutes(router);
     addBrowserDeviceRoutes(router);
     addChannelControlRoutes(router);
+    addSelectorListRoutes(router);
 }
 
 Server::Server(const QJsonObject &data, QObject *parent)

@@ -26,6 +26,8 @@ void addWaBusinessRoutes(Router &router);     // Business API accounts, numbers,
 void addWebsiteRoutes(Router &router);        // website chat: sites, seats, replies, visitors
 void addTaskQueueRoutes(Router &router);      // the device task queues: company-wide adds and deletes
 void addBrowserDeviceRoutes(Router &router);  // browser devices: list, changes, commands, remote start and stop
-void addChannelControlRoutes(Router &router); // tests and the demo: push frames, drop channels, order
+void addChannelControlRoutes(Router &router);
+// Selector lists: labels, ad-material labels, file tags, contact categories, cards, library files
+void addSelectorListRoutes(Router &router); // tests and the demo: push frames, drop channels, order
 
 } // namespace Standin
