@@ -102,6 +102,7 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
     spec.searchable = false;
     spec.resetOnRefresh = true;
     spec.pageSize = 3000;
+    spec.maxSize = QSize(900, 560);
     spec.id = [](const Row &row) { return QVariant(row.record.id); };
 
     PickerFilter status;
@@ -154,8 +155,8 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
              const auto at = numbers->constFind(row.record.uuid);
              return at == numbers->constEnd() ? QString() : QString::number(*at);
          },
-         SysColumn::Size::Small},
-        {&S::type, [](const Row &row) { return targetName(row.record.target); }, SysColumn::Size::Small},
+         SysColumn::Size::Small, 60},
+        {&S::type, [](const Row &row) { return targetName(row.record.target); }, SysColumn::Size::Small, 100},
         {&S::name,
          [](const Row &row) {
              return row.record.block ? QStringLiteral("⚠ %1 · %2").arg(row.record.name, S::blockMsg()) : row.record.name;
@@ -163,10 +164,10 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
          SysColumn::Size::Large},
         {&S::data,
          [numbers](const Row &row) { return numbers->contains(row.record.uuid) ? S::local() : S::remote(); },
-         SysColumn::Size::Small},
+         SysColumn::Size::Small, 80},
         {&S::connectStatue, [](const Row &row) { return row.record.isOnline ? S::online() : S::disonline(); },
-         SysColumn::Size::Small},
-        {&S::regAt, [](const Row &row) { return Tools::timestampToStr(row.record.createAt); }},
+         SysColumn::Size::Small, 110},
+        {&S::regAt, [](const Row &row) { return Tools::timestampToStr(row.record.createAt); }, SysColumn::Size::Medium, 160},
     };
     return spec;
 }
@@ -197,13 +198,13 @@ PickerSpec<Pickable<AndroidModel>> phones(const DeviceArgs &args)
         co_return pageOf(rows, q.page, q.pageSize);
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const Row &r) { return QString::number(r.record.id); }, SysColumn::Size::Small},
-        {[] { return fixed("UUID"); }, [](const Row &r) { return r.record.uuid; }},
+        {[] { return fixed("ID"); }, [](const Row &r) { return QString::number(r.record.id); }, SysColumn::Size::Small, 80},
+        {[] { return fixed("UUID"); }, [](const Row &r) { return r.record.uuid; }, SysColumn::Size::Medium, 160},
         {&S::model, [](const Row &r) { return r.record.name; }, SysColumn::Size::Large},
-        {[] { return fixed("API"); }, [](const Row &r) { return r.record.api; }, SysColumn::Size::Small},
+        {[] { return fixed("API"); }, [](const Row &r) { return r.record.api; }, SysColumn::Size::Small, 60},
         {[] { return fixed("IP"); }, [](const Row &r) { return r.record.mip; }},
         {[] { return fixed("INDEX"); }, [](const Row &r) { return QString::number(r.record.mnum); },
-         SysColumn::Size::Small},
+         SysColumn::Size::Small, 70},
     };
     return spec;
 }

@@ -106,11 +106,11 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
         co_return pageOf(rows, q.page, q.pageSize);
     };
     spec.columns = {
-        {[] { return fixed("ISO"); }, [](const CountryModel &c) { return c.codeEn; }, SysColumn::Size::Small},
+        {[] { return fixed("ISO"); }, [](const CountryModel &c) { return c.codeEn; }, SysColumn::Size::Small, 70},
         {&S::country, [](const CountryModel &c) { return c.nameEn; }, SysColumn::Size::Large},
         {[] { return QStringLiteral("中文"); }, [](const CountryModel &c) { return c.nameCn; }},
         {[] { return fixed("+"); }, [](const CountryModel &c) { return QStringLiteral("+%1").arg(c.code); },
-         SysColumn::Size::Small},
+         SysColumn::Size::Small, 80},
     };
     return spec;
 }
@@ -134,7 +134,7 @@ PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected
     };
     spec.columns = {
         {[] { return fixed("ID"); }, [](const ContactGroupModel &g) { return QString::number(g.id); },
-         SysColumn::Size::Small},
+         SysColumn::Size::Small, 80},
         {&S::name, [](const ContactGroupModel &g) { return g.name; }, SysColumn::Size::Large},
     };
     return spec;
@@ -161,9 +161,9 @@ PickerSpec<LabelModel> labels(LabelKind kind, bool single)
         co_return pageOf(answer.list, q.page, q.pageSize);
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const LabelModel &l) { return QString::number(l.id); }, SysColumn::Size::Small},
+        {[] { return fixed("ID"); }, [](const LabelModel &l) { return QString::number(l.id); }, SysColumn::Size::Small, 80},
         {&S::name, [](const LabelModel &l) { return l.name; }, SysColumn::Size::Large},
-        {&S::createAt, [](const LabelModel &l) { return Tools::timestampToStr(l.createAt); }},
+        {&S::createAt, [](const LabelModel &l) { return Tools::timestampToStr(l.createAt); }, SysColumn::Size::Medium, 170},
     };
     return spec;
 }
@@ -182,7 +182,7 @@ PickerSpec<WhatsappCardModel> cards()
     };
     spec.columns = {
         {[] { return fixed("ID"); }, [](const WhatsappCardModel &c) { return QString::number(c.id); },
-         SysColumn::Size::Small},
+         SysColumn::Size::Small, 80},
         {&S::nickname, [](const WhatsappCardModel &c) { return c.nickname; }, SysColumn::Size::Large},
         {&S::telephoneNumber, [](const WhatsappCardModel &c) { return QStringLiteral("+%1").arg(c.number); }},
     };
@@ -193,6 +193,7 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
 {
     PickerSpec<FileModel> spec;
     spec.title = &S::selectFile;
+    spec.maxSize = QSize(900, 560);
     spec.single = args.single;
     spec.preselected = args.preselected;
     spec.searchable = false;
@@ -222,13 +223,14 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
         co_return PageAnswer<FileModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const FileModel &f) { return QString::number(f.id); }, SysColumn::Size::Small},
+        {[] { return fixed("ID"); }, [](const FileModel &f) { return QString::number(f.id); }, SysColumn::Size::Small, 70},
         {&S::name, [](const FileModel &f) { return f.name; }, SysColumn::Size::Large},
-        {&S::cloud, [](const FileModel &f) { return f.local ? S::local() : S::cloud(); }, SysColumn::Size::Small},
-        {&S::type, [](const FileModel &f) { return f.ext; }, SysColumn::Size::Small},
-        {&S::size, [](const FileModel &f) { return Tools::getPrintSize(f.size); }, SysColumn::Size::Small},
-        {&S::cate, [tagNames](const FileModel &f) { return tagNames->value(f.tag); }},
-        {&S::createAt, [](const FileModel &f) { return Tools::timestampToStr(f.createAt); }},
+        {&S::cloud, [](const FileModel &f) { return f.local ? S::local() : S::cloud(); }, SysColumn::Size::Small, 70},
+        {&S::type, [](const FileModel &f) { return f.ext; }, SysColumn::Size::Small, 60},
+        {&S::size, [](const FileModel &f) { return Tools::getPrintSize(f.size); }, SysColumn::Size::Small, 90},
+        {&S::cate, [tagNames](const FileModel &f) { return tagNames->value(f.tag); }, SysColumn::Size::Medium, 120},
+        {&S::createAt, [](const FileModel &f) { return Tools::timestampToStr(f.createAt); }, SysColumn::Size::Medium,
+         160},
     };
     return spec;
 }
@@ -280,6 +282,7 @@ PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool
     using Row = Pickable<FbSkuModel>;
     PickerSpec<Row> spec;
     spec.title = &S::productSel;
+    spec.maxSize = QSize(1000, 560);
     spec.single = single;
     spec.preselected = idList(preselected);
     spec.searchable = false;
@@ -348,10 +351,11 @@ PickerSpec<Pickable<WsMessageTemplateModel>> templates(const QList<qint64> &pres
         co_return PageAnswer<Row>{answer.ok, answer.msg, rows, int(answer.total)};
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const Row &r) { return QString::number(r.record.id); }, SysColumn::Size::Small},
+        {[] { return fixed("ID"); }, [](const Row &r) { return QString::number(r.record.id); }, SysColumn::Size::Small, 80},
         {&S::name, [](const Row &r) { return r.record.title; }, SysColumn::Size::Large},
-        {&S::type, [](const Row &r) { return templateKind(r.record); }, SysColumn::Size::Small},
-        {&S::createAt, [](const Row &r) { return Tools::timestampToStr(r.record.createAt); }},
+        {&S::type, [](const Row &r) { return templateKind(r.record); }, SysColumn::Size::Small, 100},
+        {&S::createAt, [](const Row &r) { return Tools::timestampToStr(r.record.createAt); }, SysColumn::Size::Medium,
+         170},
     };
     return spec;
 }

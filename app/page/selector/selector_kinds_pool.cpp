@@ -67,9 +67,9 @@ PickerSpec<ProxyModel> proxies(bool single)
         co_return pageOf(rows, q.page, q.pageSize);
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const ProxyModel &p) { return QString::number(p.id); }, SysColumn::Size::Small},
+        {[] { return fixed("ID"); }, [](const ProxyModel &p) { return QString::number(p.id); }, SysColumn::Size::Small, 80},
         {&S::name, [](const ProxyModel &p) { return p.name; }, SysColumn::Size::Large},
-        {&S::type, [](const ProxyModel &p) { return ProxyExt::getType(p.ptype); }, SysColumn::Size::Small},
+        {&S::type, [](const ProxyModel &p) { return ProxyExt::getType(p.ptype); }, SysColumn::Size::Small, 110},
         {&S::group, [names](const ProxyModel &p) { return names->value(p.group); }},
     };
     return spec;
@@ -91,7 +91,7 @@ PickerSpec<ProxyGroupModel> proxyGroups()
     };
     spec.columns = {
         {[] { return fixed("ID"); }, [](const ProxyGroupModel &g) { return QString::number(g.id); },
-         SysColumn::Size::Small},
+         SysColumn::Size::Small, 80},
         {&S::name, [](const ProxyGroupModel &g) { return g.name; }, SysColumn::Size::Large},
     };
     return spec;
@@ -110,11 +110,11 @@ PickerSpec<TaskModel> taskKinds(qint64 target)
         co_return PageAnswer<TaskModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const TaskModel &k) { return QString::number(k.id); }, SysColumn::Size::Small},
+        {[] { return fixed("ID"); }, [](const TaskModel &k) { return QString::number(k.id); }, SysColumn::Size::Small, 80},
         {[] { return fixed("CMD"); }, [](const TaskModel &k) { return k.cmd; }, SysColumn::Size::Large},
         {&S::name, [](const TaskModel &k) { return k.name; }},
         {&S::statue, [](const TaskModel &k) { return k.statue == 1 ? S::available() : S::disabled(); },
-         SysColumn::Size::Small},
+         SysColumn::Size::Small, 100},
     };
     return spec;
 }

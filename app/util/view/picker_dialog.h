@@ -35,6 +35,7 @@ struct PickerColumn
     QString (*label)() = nullptr;
     std::function<QString(const T &)> text{};
     SysColumn::Size size = SysColumn::Size::Medium;
+    std::optional<int> width{}; // a fixed width; the column shares the free width when absent
 };
 
 // One choice of a picker's filter: the text shown and the value handed to the fetch.
@@ -118,7 +119,7 @@ public:
 
         QList<SysColumn> columns;
         for (const PickerColumn<T> &column : std::as_const(m_spec.columns))
-            columns.append(SysColumn{column.label ? column.label() : QString(), false, column.size, {}});
+            columns.append(SysColumn{column.label ? column.label() : QString(), false, column.size, column.width});
         m_model = new SysRowsModel<T>(
             &m_state.items, columns,
             [this](const T &row, int column, int role) -> QVariant {

@@ -110,6 +110,20 @@ void PickerView::setChosenCount(int count)
 void PickerView::setSearchable(bool searchable)
 {
     m_search->setVisible(searchable);
+    // Without the search the filters sit at the right end of their row.
+    if (!searchable && !m_searchStretch) {
+        m_filterRow->insertStretch(0, 1);
+        m_searchStretch = true;
+    }
+    updateFilterRow();
+}
+
+void PickerView::updateFilterRow()
+{
+    const bool shown = !m_search->isHidden() || !m_filterBoxes.isEmpty();
+    for (int i = 0; i < m_filterRow->count(); ++i)
+        if (QWidget *w = m_filterRow->itemAt(i)->widget(); w && w != m_search)
+            w->setVisible(shown);
 }
 
 QComboBox *PickerView::addFilter(const QString &label, const QStringList &texts, const QVariantList &values,
@@ -128,7 +142,10 @@ QComboBox *PickerView::addFilter(const QString &label, const QStringList &texts,
     box->setCurrentIndex(at < 0 ? 0 : at);
     box->setEnabled(!fixed);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    box->setMinimumWidth(110);
     m_filterRow->addWidget(box);
+    m_filterRow->addSpacing(6);
     m_filterBoxes << box;
     connect(box, &QComboBox::currentIndexChanged, this, [box, onChange = std::move(onChange)](int index) {
         if (onChange && index >= 0)

@@ -57,11 +57,13 @@ public:
 private:
     void retranslate();
     void searchNow();
+    void updateFilterRow();
 
     QLabel *m_title;
     QLineEdit *m_search;
     QHBoxLayout *m_filterRow;
     QList<QComboBox *> m_filterBoxes;
+    bool m_searchStretch = false;
     QLabel *m_count;
     SysDataTable *m_table;
     SysPage *m_pager;
