@@ -10,6 +10,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "page/routes/screen_registry.h"
+#include "page/selector/selector_task_pickers.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 
@@ -46,6 +47,8 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     // The branches' screens are registered by the same start-up, not only by their own tests.
     for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage"})
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
+    // The task settings form opens the selector dialogs, not the minimal chooser.
+    EXPECT_EQ(&TaskFormPickers::instance(), &SelectorTaskPickers::instance());
 
     view.reset();
     DBUtil::resetForTest();
