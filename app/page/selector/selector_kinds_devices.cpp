@@ -6,6 +6,8 @@
 #include "util/service/launcher/fbrowser_model_ext.h"
 #include "util/store/db_util.h"
 #include "util/text/time_format.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
 
 #include <QHash>
 
@@ -157,11 +159,17 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
          },
          SysColumn::Size::Small, 60},
         {&S::type, [](const Row &row) { return targetName(row.record.target); }, SysColumn::Size::Small, 100},
-        {&S::name,
-         [](const Row &row) {
-             return row.record.block ? QStringLiteral("⚠ %1 · %2").arg(row.record.name, S::blockMsg()) : row.record.name;
-         },
-         SysColumn::Size::Large},
+        {&S::name, [](const Row &row) { return row.record.name; }, SysColumn::Size::Large, {},
+         [](const Row &row, int role) -> QVariant {
+             // An invalid account: a red mark before the name, and the reason on hover.
+             if (!row.record.block)
+                 return {};
+             if (role == Qt::DecorationRole)
+                 return Icons::materialIcon(Icons::Md::ErrorOutline, 16, Theme::Danger);
+             if (role == Qt::ToolTipRole)
+                 return S::blockMsg();
+             return {};
+         }},
         {&S::data,
          [numbers](const Row &row) { return numbers->contains(row.record.uuid) ? S::local() : S::remote(); },
          SysColumn::Size::Small, 80},

@@ -9,8 +9,12 @@
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
+#include "util/view/country_icon.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -106,7 +110,13 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
         co_return pageOf(rows, q.page, q.pageSize);
     };
     spec.columns = {
-        {[] { return fixed("ISO"); }, [](const CountryModel &c) { return c.codeEn; }, SysColumn::Size::Small, 70},
+        {[] { return fixed("ISO"); }, [](const CountryModel &c) { return c.codeEn; }, SysColumn::Size::Small, 80,
+         [](const CountryModel &c, int role) -> QVariant {
+             if (role != Qt::DecorationRole)
+                 return {};
+             const QPixmap flag = Tools::countryFlag(c.codeEn, 13);
+             return flag.isNull() ? QVariant() : QVariant(QIcon(flag));
+         }},
         {&S::country, [](const CountryModel &c) { return c.nameEn; }, SysColumn::Size::Large},
         {[] { return QStringLiteral("中文"); }, [](const CountryModel &c) { return c.nameCn; }},
         {[] { return fixed("+"); }, [](const CountryModel &c) { return QStringLiteral("+%1").arg(c.code); },
@@ -223,14 +233,22 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
         co_return PageAnswer<FileModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const FileModel &f) { return QString::number(f.id); }, SysColumn::Size::Small, 70},
+        {[] { return fixed("ID"); }, [](const FileModel &f) { return QString::number(f.id); }, SysColumn::Size::Small, 60},
         {&S::name, [](const FileModel &f) { return f.name; }, SysColumn::Size::Large},
-        {&S::cloud, [](const FileModel &f) { return f.local ? S::local() : S::cloud(); }, SysColumn::Size::Small, 70},
+        {&S::cloud, [](const FileModel &f) { return f.local ? S::local() : S::cloud(); }, SysColumn::Size::Small, 90,
+         [](const FileModel &f, int role) -> QVariant {
+             // A green cloud for files in the cloud, a grey one for files kept on a computer.
+             if (role != Qt::DecorationRole)
+                 return {};
+             constexpr char32_t Cloud = 0xF0C2;
+             return f.local ? Icons::faIcon(Cloud, 14, Theme::Offline)
+                            : Icons::faIcon(Cloud, 14, Theme::Online);
+         }},
         {&S::type, [](const FileModel &f) { return f.ext; }, SysColumn::Size::Small, 60},
-        {&S::size, [](const FileModel &f) { return Tools::getPrintSize(f.size); }, SysColumn::Size::Small, 90},
-        {&S::cate, [tagNames](const FileModel &f) { return tagNames->value(f.tag); }, SysColumn::Size::Medium, 120},
+        {&S::size, [](const FileModel &f) { return Tools::getPrintSize(f.size); }, SysColumn::Size::Small, 85},
+        {&S::cate, [tagNames](const FileModel &f) { return tagNames->value(f.tag); }, SysColumn::Size::Medium, 110},
         {&S::createAt, [](const FileModel &f) { return Tools::timestampToStr(f.createAt); }, SysColumn::Size::Medium,
-         160},
+         150},
     };
     return spec;
 }

@@ -36,6 +36,8 @@ struct PickerColumn
     std::function<QString(const T &)> text{};
     SysColumn::Size size = SysColumn::Size::Medium;
     std::optional<int> width{}; // a fixed width; the column shares the free width when absent
+    // Any other role of a cell (a picture, a tool tip); an invalid answer leaves the plain text's.
+    std::function<QVariant(const T &, int role)> look{};
 };
 
 // One choice of a picker's filter: the text shown and the value handed to the fetch.
@@ -123,8 +125,14 @@ public:
         m_model = new SysRowsModel<T>(
             &m_state.items, columns,
             [this](const T &row, int column, int role) -> QVariant {
+                const PickerColumn<T> &shown = m_spec.columns.at(column);
+                if (shown.look && role != Qt::DisplayRole) {
+                    QVariant own = shown.look(row, role);
+                    if (own.isValid())
+                        return own;
+                }
                 if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-                    return m_spec.columns.at(column).text(row);
+                    return shown.text(row);
                 return {};
             },
             true, this);

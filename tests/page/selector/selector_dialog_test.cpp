@@ -58,7 +58,10 @@ TEST_F(SelectorDialogTest, DevicesOfTheOwnerWithFiltersTickAllAndHiddenTicksKept
 
     choose(0, qint64(1), 2); // status: invalid
     ASSERT_EQ(rowCount(), 2);
-    EXPECT_EQ(cell(0, 2), QStringLiteral("⚠ Device 2 · %1").arg(S::blockMsg()));
+    EXPECT_EQ(cell(0, 2), QStringLiteral("Device 2"));
+    EXPECT_EQ(view->table()->model()->index(0, 3).data(Qt::ToolTipRole).toString(), S::blockMsg())
+        << "an invalid account says so on hover";
+    EXPECT_FALSE(view->table()->model()->index(0, 3).data(Qt::DecorationRole).isNull());
     tickAll();
     EXPECT_TRUE(ticked(0) && ticked(1));
     EXPECT_EQ(view->countLabel()->text(), S::selectItem(2));
