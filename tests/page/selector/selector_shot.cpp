@@ -8,12 +8,14 @@
 #include "main/app_root.h"
 #include "page/selector/selector_kinds.h"
 #include "api/country_phone_api.h"
+#include "util/view/picker_field.h"
 #include "util/view/popup_dialog.h"
 #include "util/view/theme.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QJsonObject>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -102,6 +104,38 @@ TEST_F(SelectorShot, Save)
     Selectors::DocumentArgs docs;
     docs.preselected = {QVariant(qint64(902))};
     shoot(Selectors::documents(docs), 6, QStringLiteral("documents"));
+
+    // The two fields over the label picker: one label, and several.
+    auto labelField = [](bool single, QList<LabelModel> held) {
+        PickerFieldSpec<LabelModel> f;
+        f.single = single;
+        f.label = S::label();
+        f.hint = S::allowEmpty();
+        f.initial = std::move(held);
+        f.id = [](const LabelModel &l) { return QVariant(l.id); };
+        f.chip = [](const LabelModel &l) { return QStringLiteral("%1-%2").arg(l.id).arg(l.name); };
+        f.picker = [](QVariantList) { return Selectors::labels(Selectors::LabelKind::Device, false); };
+        return f;
+    };
+    QList<LabelModel> held;
+    for (const char *name : {"Spring campaign", "Warm leads", "VIP buyers"}) {
+        LabelModel l;
+        l.id = 7001 + held.size();
+        l.name = QString::fromLatin1(name);
+        held << l;
+    }
+    QWidget form(window.get());
+    form.setGeometry(40, 40, 460, 320);
+    form.setObjectName(QStringLiteral("PageBody"));
+    auto *column = new QVBoxLayout(&form);
+    column->addWidget(pickerField(labelField(true, held.mid(0, 1)), &form));
+    column->addWidget(pickerField(labelField(false, held), &form));
+    column->addStretch();
+    form.show();
+    MvTest::spin(std::chrono::milliseconds(200));
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    EXPECT_TRUE(window->grab().save(dir.filePath(QStringLiteral("picker_fields_%1.png").arg(lang))));
 }
 
 } // namespace
