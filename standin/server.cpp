@@ -60,6 +60,7 @@ void addAllRoutes(Router &router)
     addAndroidDeviceRoutes(router);
     addChannelControlRoutes(router);
     addWaChatRoutes(router); // WhatsApp chats
+    addSelectorListRoutes(router);
 }
 
 Server::Server(const QJsonObject &data, QObject *parent)

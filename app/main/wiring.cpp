@@ -7,6 +7,7 @@
 #include "api/api_box.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
+#include "page/selector/selector_task_pickers.h"
 #include "page/task/task_form_pickers.h"
 #include "util/service/launcher/manager_profiles.h"
 #include "util/box/box_set_aside.h"
@@ -93,9 +94,8 @@ void install(Router *router)
     // Browser launcher: free ports count the ports its profiles record; the start-up and
     // five-minute jobs stop its profiles and the proxy cores of dead browsers.
     Launcher::install();
-    // Task model and device queues: the settings form's pickers. The selector dialogs replace
-    // the minimal chooser here when they land.
-    TaskFormPickers::install(&TaskFormPickers::minimal());
+    // Selector dialogs: the task settings form opens the selector of each item's kind.
+    TaskFormPickers::install(&SelectorTaskPickers::instance());
     // Session end: however the session ends, no dialog or overlay of it outlives it, so nothing
     // left on screen can send a call without a token.
     Session::setEndHook([] {

@@ -30,5 +30,8 @@ void addAndroidDeviceRoutes(Router &router);  // phones: list, changes, apps and
 void addChannelControlRoutes(Router &router); // tests and the demo: push frames, drop channels, order
 // The demo's WhatsApp customers: incoming messages (command 300) and chat media.
 void addWaChatRoutes(Router &router);
+void addChannelControlRoutes(Router &router);
+// Selector lists: labels, ad-material labels, file tags, contact categories, cards, library files
+void addSelectorListRoutes(Router &router); // tests and the demo: push frames, drop channels, order
 
 } // namespace Standin

@@ -10,6 +10,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "page/routes/screen_registry.h"
+#include "page/selector/selector_task_pickers.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "websocket/manager_orders.h"
@@ -60,6 +61,8 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     EXPECT_TRUE(ScreenRegistry::instance().containsFrame(QStringLiteral("BrowserBoxPage")));
     for (const char *screen : {"BrowserInfo", "BrowserCreate", "BrowserSetting", "BrowserProxyBetchSet", "BrowserFbLiveCheck"})
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
+    // The task settings form opens the selector dialogs, not the minimal chooser.
+    EXPECT_EQ(&TaskFormPickers::instance(), &SelectorTaskPickers::instance());
 
     view.reset();
     DBUtil::resetForTest();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "page_interface.h"
+#include "pick_rules.h"
 #include "picker_view.h"
 #include "popup_dialog.h"
 #include "sys_data_table.h"
@@ -12,7 +13,9 @@
 
 #include "generated/l10n.h"
 
+#include <QComboBox>
 #include <QList>
+#include <QSignalBlocker>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -32,22 +35,62 @@ struct PickerColumn
     QString (*label)() = nullptr;
     std::function<QString(const T &)> text{};
     SysColumn::Size size = SysColumn::Size::Medium;
+    std::optional<int> width{}; // a fixed width; the column shares the free width when absent
+    // Any other role of a cell (a picture, a tool tip); an invalid answer leaves the plain text's.
+    std::function<QVariant(const T &, int role)> look{};
+};
+
+// One choice of a picker's filter: the text shown and the value handed to the fetch.
+struct PickerOption
+{
+    QString text;
+    QVariant value;
+};
+
+// A filter above a picker's table (status, label, target, letter, tag ...): its heading, its
+// choices (read at opening, so that box contents and the language of the moment show), the value
+// it starts at, and whether it is fixed at that value.
+struct PickerFilter
+{
+    QString (*label)() = nullptr;
+    std::function<QList<PickerOption>()> options{};
+    // Choices that come from a call, added after `options` once it answers.
+    std::function<QCoro::Task<QList<PickerOption>>()> load{};
+    QVariant initial{};
+    bool fixed = false;
+};
+
+// What one load asks for: the page, the search text, the value of every filter in the order of
+// the spec's filters, and the cache age (CacheAge::Refresh for the refresh button).
+struct PickerQuery
+{
+    int page = 1;
+    int pageSize = 20;
+    QString search;
+    QVariantList filters;
+    int cacheAge = 0;
 };
 
 // What a picker lists and how. Records are told apart by `id`, so a choice survives page changes,
-// searches and reloads; `preselected` ids open ticked as soon as a page shows their record.
+// searches, filters and reloads; `preselected` ids open ticked as soon as a page shows their record.
 template<typename T>
 struct PickerSpec
 {
     // Fetches one page of the records that match the search text (empty: all). Pages count from 1.
     using Fetch = std::function<QCoro::Task<PageAnswer<T>>(int page, int pageSize, QString search)>;
+    // The same with the filters and the cache age; used in place of `fetch` when set.
+    using Query = std::function<QCoro::Task<PageAnswer<T>>(PickerQuery query)>;
 
     QString (*title)() = nullptr;
     Fetch fetch{};
+    Query query{};
     QList<PickerColumn<T>> columns{};
     std::function<QVariant(const T &)> id{};
     QVariantList preselected{};
-    bool single = false;      // a tick replaces the previous choice
+    QList<PickerFilter> filters{};
+    bool single = false;      // a tick replaces the previous choice; Submit refuses more than one
+    bool searchable = true;   // shows the search field
+    bool resetOnRefresh = false; // the refresh button puts the choice back to the preselected ids
     std::optional<int> limit; // most records that may be chosen together
     int pageSize = 20;
     QSize maxSize{680, 500};
@@ -70,16 +113,26 @@ public:
     {
         m_state.pageSize = m_spec.pageSize;
         m_state.setScreen(view);
-        m_state.setFetch([this](int page, int pageSize, int) { return m_spec.fetch(page, pageSize, m_search); });
+        m_state.setFetch([this](int page, int pageSize, int cacheAge) {
+            if (m_spec.query)
+                return m_spec.query(PickerQuery{page, pageSize, m_search, m_filters, cacheAge});
+            return m_spec.fetch(page, pageSize, m_search);
+        });
 
         QList<SysColumn> columns;
         for (const PickerColumn<T> &column : std::as_const(m_spec.columns))
-            columns.append(SysColumn{column.label ? column.label() : QString(), false, column.size, {}});
+            columns.append(SysColumn{column.label ? column.label() : QString(), false, column.size, column.width});
         m_model = new SysRowsModel<T>(
             &m_state.items, columns,
             [this](const T &row, int column, int role) -> QVariant {
+                const PickerColumn<T> &shown = m_spec.columns.at(column);
+                if (shown.look && role != Qt::DisplayRole) {
+                    QVariant own = shown.look(row, role);
+                    if (own.isValid())
+                        return own;
+                }
                 if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-                    return m_spec.columns.at(column).text(row);
+                    return shown.text(row);
                 return {};
             },
             true, this);
@@ -89,13 +142,35 @@ public:
 
         view->setTitle(m_spec.title ? m_spec.title() : QString());
         view->setSingle(m_spec.single);
+        view->setSearchable(m_spec.searchable);
+        for (int i = 0; i < m_spec.filters.size(); ++i) {
+            const PickerFilter &filter = m_spec.filters.at(i);
+            m_filters.append(filter.initial);
+            const QList<PickerOption> options = filter.options ? filter.options() : QList<PickerOption>{};
+            QStringList texts;
+            QVariantList values;
+            for (const PickerOption &option : options) {
+                texts << option.text;
+                values << option.value;
+            }
+            QComboBox *box = view->addFilter(filter.label ? filter.label() : QString(), texts, values, filter.initial,
+                                             filter.fixed, [this, i](const QVariant &value) { setFilter(i, value); });
+            if (filter.load)
+                fillOptions(box, filter.load, filter.initial);
+        }
         view->setOnSearch([this](const QString &text) {
             m_search = text;
             m_state.page = 1;
             m_state.loadData();
         });
         view->pager()->setOnPage([this](int page) { m_state.changePage(page); });
-        view->pager()->setOnRefresh([this] { m_state.refresh(); });
+        view->pager()->setOnRefresh([this] {
+            if (m_spec.resetOnRefresh) {
+                m_chosen.clear();
+                m_pending = m_spec.preselected;
+            }
+            m_state.refresh();
+        });
         view->setOnSubmit([this] { submit(); });
         m_state.setRedraw([this] { redraw(); });
         redraw();
@@ -103,17 +178,34 @@ public:
 
     void start() { m_state.openLater(std::chrono::milliseconds(180)); }
 
-    const QList<T> &chosen() const { return m_state.chosen; }
+    QList<T> chosen() const { return m_chosen.records(); }
+    const PageInterface<T> &state() const { return m_state; }
 
 private:
-    int chosenCount() const { return int(m_state.chosen.size() + m_pending.size()); }
+    int chosenCount() const { return m_chosen.size() + int(m_pending.size()); }
 
-    int chosenIndex(const QVariant &id) const
+    static QCoro::Task<> fillOptions(QPointer<QComboBox> box, std::function<QCoro::Task<QList<PickerOption>>()> load,
+                                     QVariant initial)
     {
-        for (qsizetype i = 0; i < m_state.chosen.size(); ++i)
-            if (m_spec.id(m_state.chosen.at(i)) == id)
-                return int(i);
-        return -1;
+        const QList<PickerOption> more = co_await load();
+        if (!box)
+            co_return;
+        const QSignalBlocker quiet(box);
+        for (const PickerOption &option : more)
+            box->addItem(option.text, option.value);
+        const int at = box->findData(initial);
+        if (at >= 0)
+            box->setCurrentIndex(at);
+    }
+
+    // A filter changed: the list starts again at its first page; the choice stays.
+    void setFilter(int index, const QVariant &value)
+    {
+        if (m_filters.at(index) == value)
+            return;
+        m_filters[index] = value;
+        m_state.page = 1;
+        m_state.loadData();
     }
 
     // After a load: the page's ticks follow the choice, and preselected records join it in the
@@ -122,12 +214,12 @@ private:
     {
         for (T &item : m_state.items) {
             const QVariant id = m_spec.id(item);
-            if (m_pending.removeOne(id) && chosenIndex(id) < 0) {
+            if (!m_pending.isEmpty() && m_pending.removeOne(id)) {
                 T copy = item;
                 copy.selected = true;
-                m_state.chosen.append(copy);
+                m_chosen.add(id, copy);
             }
-            item.selected = chosenIndex(id) >= 0;
+            item.selected = m_chosen.contains(id);
         }
         m_model->reload();
         m_view->pager()->setPaging(m_state.page, m_state.pageCount, m_state.total);
@@ -140,9 +232,7 @@ private:
         T &item = m_state.items[row];
         const QVariant id = m_spec.id(item);
         if (!on) {
-            const int at = chosenIndex(id);
-            if (at >= 0)
-                m_state.chosen.removeAt(at);
+            m_chosen.remove(id);
             m_pending.removeOne(id);
             item.selected = false;
             return;
@@ -150,7 +240,7 @@ private:
         if (item.selected)
             return;
         if (m_spec.single) {
-            m_state.chosen.clear();
+            m_chosen.clear();
             m_pending.clear();
             for (T &other : m_state.items)
                 other.selected = false;
@@ -160,14 +250,18 @@ private:
             return;
         }
         item.selected = true;
-        m_state.chosen.append(item);
+        m_chosen.add(id, item);
     }
 
     void showCount() { m_view->setChosenCount(chosenCount()); }
 
     void submit()
     {
-        *m_result = m_state.chosen;
+        if (PickRules::submit(m_spec.single, chosenCount()) == PickRules::Submit::TooMany) {
+            Tools::showWarnToast(S::selectOneItem(), {.context = m_view});
+            return;
+        }
+        *m_result = m_chosen.records();
         if (PopupDialog *dialog = PopupDialog::of(m_view))
             dialog->closeDialog();
     }
@@ -176,8 +270,10 @@ private:
     PickerSpec<T> m_spec;
     std::shared_ptr<std::optional<QList<T>>> m_result;
     QVariantList m_pending;
+    QVariantList m_filters;
     QString m_search;
     PageInterface<T> m_state;
+    PickRules::Selection<T> m_chosen;
     SysRowsModel<T> *m_model = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "sys_data_table.h"
 #include "sys_page.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@ PickerView::PickerView(QWidget *parent)
     : QWidget(parent)
     , m_title(new QLabel(this))
     , m_search(new QLineEdit(this))
+    , m_filterRow(new QHBoxLayout)
     , m_count(new QLabel(this))
     , m_table(new SysDataTable(this))
     , m_pager(new SysPage(this))
@@ -64,7 +66,9 @@ PickerView::PickerView(QWidget *parent)
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(8);
     layout->addLayout(head);
-    layout->addWidget(m_search);
+    m_filterRow->setSpacing(8);
+    m_filterRow->addWidget(m_search, 1);
+    layout->addLayout(m_filterRow);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_pager);
     layout->addLayout(foot);
@@ -101,6 +105,53 @@ void PickerView::setChosenCount(int count)
 {
     m_chosen = count;
     m_count->setText(S::selectItem(count));
+}
+
+void PickerView::setSearchable(bool searchable)
+{
+    m_search->setVisible(searchable);
+    // Without the search the filters sit at the right end of their row.
+    if (!searchable && !m_searchStretch) {
+        m_filterRow->insertStretch(0, 1);
+        m_searchStretch = true;
+    }
+    updateFilterRow();
+}
+
+void PickerView::updateFilterRow()
+{
+    const bool shown = !m_search->isHidden() || !m_filterBoxes.isEmpty();
+    for (int i = 0; i < m_filterRow->count(); ++i)
+        if (QWidget *w = m_filterRow->itemAt(i)->widget(); w && w != m_search)
+            w->setVisible(shown);
+}
+
+QComboBox *PickerView::addFilter(const QString &label, const QStringList &texts, const QVariantList &values,
+                                 const QVariant &initial, bool fixed, std::function<void(const QVariant &)> onChange)
+{
+    if (!label.isEmpty()) {
+        auto *heading = new QLabel(label, this);
+        heading->setObjectName(QStringLiteral("PickerFilterLabel"));
+        m_filterRow->addWidget(heading);
+    }
+    auto *box = new QComboBox(this);
+    box->setObjectName(QStringLiteral("PickerFilter"));
+    for (int i = 0; i < texts.size(); ++i)
+        box->addItem(texts.at(i), values.value(i));
+    const int at = box->findData(initial);
+    box->setCurrentIndex(at < 0 ? 0 : at);
+    box->setEnabled(!fixed);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    box->setMinimumWidth(110);
+    m_filterRow->addWidget(box);
+    m_filterRow->addSpacing(6);
+    m_filterBoxes << box;
+    connect(box, &QComboBox::currentIndexChanged, this, [box, onChange = std::move(onChange)](int index) {
+        if (onChange && index >= 0)
+            onChange(box->itemData(index));
+    });
+    return box;
 }
 
 void PickerView::setSearchResult(bool searching, bool empty)

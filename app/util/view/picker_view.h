@@ -4,8 +4,13 @@
 
 #include <QWidget>
 
+#include <QStringList>
+#include <QVariant>
+
 #include <functional>
 
+class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +30,11 @@ public:
     void setTitle(const QString &title);
     void setSingle(bool single);
     void setChosenCount(int count);
+    void setSearchable(bool searchable);
+    // A filter beside the search: its heading, the texts and values of its choices, the value it
+    // starts at and whether it stays there. Called with the value the user chooses.
+    QComboBox *addFilter(const QString &label, const QStringList &texts, const QVariantList &values,
+                         const QVariant &initial, bool fixed, std::function<void(const QVariant &)> onChange);
     // After a load: with a search in force and nothing found, a link offers to clear the search.
     void setSearchResult(bool searching, bool empty);
     void repaintRows();
@@ -42,13 +52,18 @@ public:
     QPushButton *submitButton() const { return m_submit; }
     QPushButton *cancelButton() const { return m_cancel; }
     QPushButton *clearSearchButton() const { return m_clearSearch; }
+    QList<QComboBox *> filterBoxes() const { return m_filterBoxes; }
 
 private:
     void retranslate();
     void searchNow();
+    void updateFilterRow();
 
     QLabel *m_title;
     QLineEdit *m_search;
+    QHBoxLayout *m_filterRow;
+    QList<QComboBox *> m_filterBoxes;
+    bool m_searchStretch = false;
     QLabel *m_count;
     SysDataTable *m_table;
     SysPage *m_pager;

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "device_statue_select.h"
+
+#include <QStringList>
+
+namespace DeviceStatue {
+namespace {
+
+const QStringList States{QStringLiteral("All"), QStringLiteral("Online"), QStringLiteral("Disonline")};
+
+} // namespace
+
+PickerSpec<Row> spec(const QString &current)
+{
+    PickerSpec<Row> spec;
+    spec.title = &S::a58;
+    spec.single = true;
+    spec.searchable = false;
+    spec.pageSize = 3;
+    spec.maxSize = QSize(360, 300);
+    if (States.contains(current))
+        spec.preselected = {QVariant(current)};
+    spec.id = [](const Row &row) { return QVariant(row.text); };
+    spec.fetch = [](int, int, QString) -> QCoro::Task<PageAnswer<Row>> {
+        QList<Row> rows;
+        for (const QString &state : States) {
+            Row row;
+            row.text = state;
+            rows << row;
+        }
+        co_return PageAnswer<Row>{true, {}, rows, int(rows.size())};
+    };
+    spec.columns = {{&S::statue, [](const Row &row) { return row.text; }, SysColumn::Size::Large}};
+    return spec;
+}
+
+std::optional<QString> answer(const std::optional<QList<Row>> &picked)
+{
+    if (!picked)
+        return std::nullopt;
+    return picked->isEmpty() ? QStringLiteral("All") : picked->first().text;
+}
+
+QCoro::Task<> selectDeviceStatue(QWidget *context)
+{
+    const QString stored = filter.get();
+    PickerSpec<Row> s = spec(stored);
+    const std::optional<QList<Row>> picked = co_await pick(context, std::move(s));
+    const std::optional<QString> chosen = answer(picked);
+    if (chosen && *chosen != stored)
+        filter.set(*chosen);
+}
+
+} // namespace DeviceStatue

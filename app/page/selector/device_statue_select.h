@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/select_model.h"
+#include "util/store/settings_key.h"
+#include "util/view/picker_dialog.h"
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QWidget;
+
+// The device state filter of the device lists: "All", "Online" or "Disonline", shown as they are in
+// every language.
+namespace DeviceStatue {
+
+inline const Settings::Key<QString> filter{QStringLiteral("device_filter"), QStringLiteral("All")};
+
+struct Row : SelectModel
+{
+    QString text;
+};
+
+// The three states, with the current one ticked (none when it is not one of them).
+PickerSpec<Row> spec(const QString &current);
+// What Submit stores: the ticked state, "All" when none is ticked. A dismissed dialog stores
+// nothing, so the filter in force stays.
+std::optional<QString> answer(const std::optional<QList<Row>> &picked);
+// Opens the dialog preset with the stored filter and stores a changed answer.
+QCoro::Task<> selectDeviceStatue(QWidget *context);
+
+} // namespace DeviceStatue

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "selector_api.h"
+
+#include "api/api_calls.h"
+#include "api/api_path.h"
+
+namespace SelectorApi {
+
+QCoro::Task<ApiPage<LabelModel>> apiLabelList(qint64 page, qint64 num, qint64 sec)
+{
+    return Api::getPage<LabelModel>(Api::path("/label/list", page, num), sec);
+}
+
+QCoro::Task<ApiPage<AdvLabelModel>> apiAdvLabelList(qint64 page, qint64 num, qint64 sec)
+{
+    return Api::getPage<AdvLabelModel>(Api::path("/adv_label/list", page, num), sec);
+}
+
+QCoro::Task<ApiPage<FtagModel>> apiFtagList(qint64 page, qint64 num, qint64 sec)
+{
+    return Api::getPage<FtagModel>(Api::path("/ftag/list", page, num), sec);
+}
+
+QCoro::Task<ApiPage<ContactGroupModel>> apiContactGroupList(qint64 sec)
+{
+    return Api::getPage<ContactGroupModel>(Api::path("/robot_android_op/contact_group/list", 1, 5000), sec);
+}
+
+QCoro::Task<ApiPage<WhatsappCardModel>> apiWsCardList(qint64 page, qint64 num)
+{
+    return Api::getPage<WhatsappCardModel>(Api::path("/bus/ws_card/list", page, num));
+}
+
+QCoro::Task<ApiPage<FileModel>> apiFileCloudExtsList(qint64 storage, qint64 tag, qint64 kind, qint64 page,
+                                                     qint64 num, QString exts)
+{
+    return Api::getPage<FileModel>(Api::path("/resource/list_exts3", storage, tag, kind, page, num, exts));
+}
+
+} // namespace SelectorApi

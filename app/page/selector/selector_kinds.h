@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "selector_records.h"
+
+#include "model/android_model.h"
+#include "model/browser_model.h"
+#include "model/country_model.h"
+#include "model/fb_sku_model.h"
+#include "model/file_model.h"
+#include "model/proxy_model.h"
+#include "model/select_model.h"
+#include "model/task_model.h"
+#include "model/whatsapp_model.h"
+#include "util/view/picker_dialog.h"
+
+#include <QList>
+#include <QString>
+
+// A record that carries no tick of its own, with the tick a picker row needs.
+template<typename R>
+struct Pickable : SelectModel
+{
+    R record;
+};
+
+// The selector family: one picker spec per kind of record. Each spec is a table (title, source,
+// filters, columns, id, tick rule); the dialog, its paging, ticks and Submit are the kit's pick().
+namespace Selectors {
+
+// One page of a list held whole (a box, a settings key, a list the back-end answers at once).
+template<typename T>
+PageAnswer<T> pageOf(const QList<T> &rows, int page, int pageSize)
+{
+    const qsizetype from = qsizetype(std::max(page - 1, 0)) * pageSize;
+    return PageAnswer<T>{true, {}, rows.mid(from, pageSize), int(rows.size())};
+}
+
+// Ids as the pickers compare them.
+QVariantList idList(const QList<qint64> &ids);
+
+// Browser devices of an owner (box `browser`), with status, locality, platform and label filters.
+// A fixed target other than 0 lists that platform only and fixes its filter.
+struct DeviceArgs
+{
+    qint64 ownerId = 0;
+    QList<qint64> preselected;
+    bool single = false;
+    qint64 fixedTarget = 0;
+};
+PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args);
+// The rule of the browser filters, for tests and benchmarks: status -1 all, 0 normal, 1 invalid;
+// locality -1 all, 0 local, 1 remote; target and label 0 for all.
+struct DeviceFilter
+{
+    qint64 status = -1;
+    qint64 locality = -1;
+    qint64 target = 0;
+    qint64 label = 0;
+    bool keeps(const BrowserModel &device, bool local) const;
+};
+// Android phones of an owner (box `android`), with a label filter.
+PickerSpec<Pickable<AndroidModel>> phones(const DeviceArgs &args);
+
+// The company's proxy pool, with a group filter; the company's proxy groups (always one).
+PickerSpec<ProxyModel> proxies(bool single);
+PickerSpec<ProxyGroupModel> proxyGroups();
+// Task kinds of a platform target (0: phones), one at most.
+PickerSpec<TaskModel> taskKinds(qint64 target);
+
+// Countries: every country the back-end knows (box `country`), the countries with proxies, the
+// countries with SMS numbers; filtered by the first letter of the English name.
+enum class CountryKind { Country, ProxyCountry, SmsCountry };
+PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &preselected, bool single);
+// The distinct first letters of the English names, upper-case, in ascending order.
+QStringList countryLetters(const QList<CountryModel> &countries);
+
+// Contact categories of the company.
+PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected, bool single);
+// Device labels, ad-material labels and file tags: one template, three lists.
+enum class LabelKind { Device, AdMaterial, FileTag };
+PickerSpec<LabelModel> labels(LabelKind kind, bool single);
+// The company's WhatsApp business cards, a page at a time.
+PickerSpec<WhatsappCardModel> cards();
+
+// Files of the resource library whose extension is listed ("png,jpg" or "all"), with a file tag
+// filter. By digest, ids are the files' md5 (what settings store); else their id.
+struct DocumentArgs
+{
+    QVariantList preselected;
+    bool single = false;
+    QString exts = QStringLiteral("all");
+    qint64 storage = -1;
+    qint64 kind = -1;
+    bool byDigest = false;
+};
+PickerSpec<FileModel> documents(const DocumentArgs &args);
+// Marketplace products (settings key `fbProducts`).
+PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool single);
+QList<FbSkuModel> storedProducts();
+QString productCategory(qint64 cate);
+QString productQuantity(qint64 num);
+QString productCondition(qint64 statue);
+// Message templates of the company, a page at a time.
+PickerSpec<Pickable<WsMessageTemplateModel>> templates(const QList<qint64> &preselected, bool single);
+// "TEXT", "IMG", "CONTACTS", "FILE", or "CONBINE" for any other kind (or no readable message).
+QString templateKind(const WsMessageTemplateModel &t);
+
+// The platform name of a target code, "Unknow" outside the table.
+QString targetName(qint64 target);
+
+} // namespace Selectors

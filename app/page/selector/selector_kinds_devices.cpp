@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "selector_api.h"
+#include "selector_kinds.h"
+
+#include "util/service/launcher/fbrowser_model_ext.h"
+#include "util/store/db_util.h"
+#include "util/text/time_format.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+
+#include <QHash>
+
+namespace Selectors {
+namespace {
+
+QString fixed(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+// "Select all" (0), then the company's device labels as the back-end lists them.
+PickerFilter labelFilter()
+{
+    PickerFilter filter;
+    filter.label = &S::label;
+    filter.options = [] { return QList<PickerOption>{{S::selAll(), qint64(0)}}; };
+    filter.load = []() -> QCoro::Task<QList<PickerOption>> {
+        const ApiPage<LabelModel> answer = co_await SelectorApi::apiLabelList(1, 10000);
+        QList<PickerOption> out;
+        for (const LabelModel &label : answer.list)
+            out << PickerOption{label.name, label.id};
+        co_return out;
+    };
+    filter.initial = qint64(0);
+    return filter;
+}
+
+template<typename R>
+QList<R> ownedBy(Box *box, qint64 ownerId)
+{
+    QList<R> out;
+    if (!box)
+        return out;
+    for (R &record : box->records<R>())
+        if (record.uid == ownerId)
+            out.append(std::move(record));
+    return out;
+}
+
+// The local numbers of the launch profiles on this computer, by device uuid.
+QHash<QString, qint64> localNumbers()
+{
+    QHash<QString, qint64> out;
+    for (const FBrowserModel &profile : FBrowserModelExt::profiles())
+        out.insert(profile.uuid, profile.index);
+    return out;
+}
+
+} // namespace
+
+QVariantList idList(const QList<qint64> &ids)
+{
+    QVariantList out;
+    for (qint64 id : ids)
+        out << QVariant(id);
+    return out;
+}
+
+QString targetName(qint64 target)
+{
+    static const char *const names[] = {"WhatsApp", "Facebook", "Instagram", "LinkedIn",  "TikTok",      "Browser",
+                                        "Youtube",  "Reddit",   "Twitter",   "GoogleMap", "Threads",     "VK",
+                                        "DouYin",   "WA Business", "Pinterest", "Zalo",   "Amazon"};
+    if (target < 1 || target > qint64(std::size(names)))
+        return QStringLiteral("Unknow");
+    return QString::fromLatin1(names[target - 1]);
+}
+
+bool DeviceFilter::keeps(const BrowserModel &device, bool local) const
+{
+    if (label != 0 && device.label != label)
+        return false;
+    if (target != 0 && device.target != target)
+        return false;
+    if (status == 0 && device.block)
+        return false;
+    if (status == 1 && !device.block)
+        return false;
+    if (locality == 0 && !local)
+        return false;
+    if (locality == 1 && local)
+        return false;
+    return true;
+}
+
+PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
+{
+    using Row = Pickable<BrowserModel>;
+    PickerSpec<Row> spec;
+    spec.title = &S::selDevice;
+    spec.single = args.single;
+    spec.preselected = idList(args.preselected);
+    spec.searchable = false;
+    spec.resetOnRefresh = true;
+    spec.pageSize = 3000;
+    spec.maxSize = QSize(900, 560);
+    spec.id = [](const Row &row) { return QVariant(row.record.id); };
+
+    PickerFilter status;
+    status.label = &S::statue;
+    status.options = [] {
+        return QList<PickerOption>{{S::all(), qint64(-1)}, {S::normal(), qint64(0)}, {S::invalid(), qint64(1)}};
+    };
+    status.initial = qint64(-1);
+    PickerFilter locality;
+    locality.label = &S::data;
+    locality.options = [] {
+        return QList<PickerOption>{{S::all(), qint64(-1)}, {S::local(), qint64(0)}, {S::remote(), qint64(1)}};
+    };
+    locality.initial = qint64(-1);
+    PickerFilter target;
+    target.label = &S::type;
+    target.options = [] {
+        QList<PickerOption> out{{S::selAll(), qint64(0)}};
+        for (qint64 code = 1; code <= 17; ++code)
+            out << PickerOption{targetName(code), code};
+        return out;
+    };
+    target.initial = args.fixedTarget;
+    target.fixed = args.fixedTarget != 0;
+    spec.filters = {status, locality, target, labelFilter()};
+
+    const qint64 owner = args.ownerId;
+    const qint64 fixedTarget = args.fixedTarget;
+    // The numbers of local profiles, read at each load: one look-up per row after that.
+    auto numbers = std::make_shared<QHash<QString, qint64>>();
+    spec.query = [owner, fixedTarget, numbers](PickerQuery q) -> QCoro::Task<PageAnswer<Row>> {
+        *numbers = localNumbers();
+        const DeviceFilter filter{q.filters.value(0).toLongLong(), q.filters.value(1).toLongLong(),
+                                  q.filters.value(2).toLongLong(), q.filters.value(3).toLongLong()};
+        QList<Row> rows;
+        for (BrowserModel &device : ownedBy<BrowserModel>(DBUtil::instance ? DBUtil::instance->browser : nullptr, owner)) {
+            if (fixedTarget != 0 && device.target != fixedTarget)
+                continue;
+            if (!filter.keeps(device, numbers->contains(device.uuid)))
+                continue;
+            Row row;
+            row.record = std::move(device);
+            rows.append(std::move(row));
+        }
+        co_return pageOf(rows, q.page, q.pageSize);
+    };
+    spec.columns = {
+        {[] { return fixed("No"); },
+         [numbers](const Row &row) {
+             const auto at = numbers->constFind(row.record.uuid);
+             return at == numbers->constEnd() ? QString() : QString::number(*at);
+         },
+         SysColumn::Size::Small, 60},
+        {&S::type, [](const Row &row) { return targetName(row.record.target); }, SysColumn::Size::Small, 100},
+        {&S::name, [](const Row &row) { return row.record.name; }, SysColumn::Size::Large, {},
+         [](const Row &row, int role) -> QVariant {
+             // An invalid account: a red mark before the name, and the reason on hover.
+             if (!row.record.block)
+                 return {};
+             if (role == Qt::DecorationRole)
+                 return Icons::materialIcon(Icons::Md::ErrorOutline, 16, Theme::Danger);
+             if (role == Qt::ToolTipRole)
+                 return S::blockMsg();
+             return {};
+         }},
+        {&S::data,
+         [numbers](const Row &row) { return numbers->contains(row.record.uuid) ? S::local() : S::remote(); },
+         SysColumn::Size::Small, 80},
+        {&S::connectStatue, [](const Row &row) { return row.record.isOnline ? S::online() : S::disonline(); },
+         SysColumn::Size::Small, 110},
+        {&S::regAt, [](const Row &row) { return Tools::timestampToStr(row.record.createAt); }, SysColumn::Size::Medium, 160},
+    };
+    return spec;
+}
+
+PickerSpec<Pickable<AndroidModel>> phones(const DeviceArgs &args)
+{
+    using Row = Pickable<AndroidModel>;
+    PickerSpec<Row> spec;
+    spec.title = &S::selDevice;
+    spec.single = args.single;
+    spec.preselected = idList(args.preselected);
+    spec.searchable = false;
+    spec.resetOnRefresh = true;
+    spec.pageSize = 50;
+    spec.id = [](const Row &row) { return QVariant(row.record.id); };
+    spec.filters = {labelFilter()};
+    const qint64 owner = args.ownerId;
+    spec.query = [owner](PickerQuery q) -> QCoro::Task<PageAnswer<Row>> {
+        const qint64 label = q.filters.value(0).toLongLong();
+        QList<Row> rows;
+        for (AndroidModel &phone : ownedBy<AndroidModel>(DBUtil::instance ? DBUtil::instance->android : nullptr, owner)) {
+            if (label != 0 && phone.label != label)
+                continue;
+            Row row;
+            row.record = std::move(phone);
+            rows.append(std::move(row));
+        }
+        co_return pageOf(rows, q.page, q.pageSize);
+    };
+    spec.columns = {
+        {[] { return fixed("ID"); }, [](const Row &r) { return QString::number(r.record.id); }, SysColumn::Size::Small, 80},
+        {[] { return fixed("UUID"); }, [](const Row &r) { return r.record.uuid; }, SysColumn::Size::Medium, 160},
+        {&S::model, [](const Row &r) { return r.record.name; }, SysColumn::Size::Large},
+        {[] { return fixed("API"); }, [](const Row &r) { return r.record.api; }, SysColumn::Size::Small, 60},
+        {[] { return fixed("IP"); }, [](const Row &r) { return r.record.mip; }},
+        {[] { return fixed("INDEX"); }, [](const Row &r) { return QString::number(r.record.mnum); },
+         SysColumn::Size::Small, 70},
+    };
+    return spec;
+}
+
+} // namespace Selectors

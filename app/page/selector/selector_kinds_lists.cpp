@@ -1,0 +1,381 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "selector_api.h"
+#include "selector_kinds.h"
+
+#include "api/country_phone_api.h"
+#include "api/whatsapp_api.h"
+#include "util/net/media_address.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+#include "util/text/time_format.h"
+#include "util/view/country_icon.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <set>
+
+namespace Selectors {
+namespace {
+
+QString fixed(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString firstLetter(const CountryModel &country)
+{
+    return country.nameEn.isEmpty() ? QString() : country.nameEn.left(1).toUpper();
+}
+
+// The box `country`, by ascending id.
+QList<CountryModel> boxCountries()
+{
+    QList<CountryModel> out;
+    if (DBUtil::instance && DBUtil::instance->country)
+        out = DBUtil::instance->country->records<CountryModel>();
+    std::sort(out.begin(), out.end(), [](const CountryModel &a, const CountryModel &b) { return a.id < b.id; });
+    return out;
+}
+
+QList<PickerOption> letterOptions(const QStringList &letters)
+{
+    QList<PickerOption> out{{S::all(), QString()}};
+    for (const QString &letter : letters)
+        out << PickerOption{letter, letter};
+    return out;
+}
+
+} // namespace
+
+QStringList countryLetters(const QList<CountryModel> &countries)
+{
+    std::set<QString> seen;
+    for (const CountryModel &c : countries)
+        if (const QString letter = firstLetter(c); !letter.isEmpty())
+            seen.insert(letter);
+    return QStringList(seen.begin(), seen.end());
+}
+
+PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &preselected, bool single)
+{
+    PickerSpec<CountryModel> spec;
+    spec.title = &S::selectCountry;
+    spec.single = single;
+    spec.preselected = idList(preselected);
+    spec.searchable = false;
+    spec.pageSize = 60;
+    spec.id = [](const CountryModel &c) { return QVariant(c.id); };
+
+    PickerFilter letter;
+    letter.initial = QString();
+    if (kind == CountryKind::Country) {
+        // The box is refreshed in the background when the picker opens; it lists what it holds.
+        CountryPhoneApi::apiAllCountry(7776000);
+        letter.options = [] { return letterOptions(countryLetters(boxCountries())); };
+    } else {
+        letter.options = [] {
+            QStringList all;
+            for (char c = 'A'; c <= 'Z'; ++c)
+                all << QString(QLatin1Char(c));
+            return letterOptions(all);
+        };
+    }
+    spec.filters = {letter};
+    spec.query = [kind](PickerQuery q) -> QCoro::Task<PageAnswer<CountryModel>> {
+        QList<CountryModel> all;
+        if (kind == CountryKind::Country) {
+            all = boxCountries();
+        } else {
+            ApiValue<QList<CountryModel>> answer;
+            if (kind == CountryKind::ProxyCountry)
+                answer = co_await CountryPhoneApi::apiAllProxyCountry();
+            else
+                answer = co_await CountryPhoneApi::apiAllSmsCountry();
+            if (!answer.ok)
+                co_return PageAnswer<CountryModel>{false, answer.msg, {}, 0};
+            all = answer.value;
+        }
+        const QString wanted = q.filters.value(0).toString();
+        QList<CountryModel> rows;
+        for (const CountryModel &c : std::as_const(all))
+            if (wanted.isEmpty() || firstLetter(c) == wanted)
+                rows << c;
+        co_return pageOf(rows, q.page, q.pageSize);
+    };
+    spec.columns = {
+        {[] { return fixed("ISO"); }, [](const CountryModel &c) { return c.codeEn; }, SysColumn::Size::Small, 80,
+         [](const CountryModel &c, int role) -> QVariant {
+             if (role != Qt::DecorationRole)
+                 return {};
+             const QPixmap flag = Tools::countryFlag(c.codeEn, 13);
+             return flag.isNull() ? QVariant() : QVariant(QIcon(flag));
+         }},
+        {&S::country, [](const CountryModel &c) { return c.nameEn; }, SysColumn::Size::Large},
+        {[] { return QStringLiteral("中文"); }, [](const CountryModel &c) { return c.nameCn; }},
+        {[] { return fixed("+"); }, [](const CountryModel &c) { return QStringLiteral("+%1").arg(c.code); },
+         SysColumn::Size::Small, 80},
+    };
+    return spec;
+}
+
+PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected, bool single)
+{
+    PickerSpec<ContactGroupModel> spec;
+    spec.title = &S::selectCategory;
+    spec.single = single;
+    spec.preselected = idList(preselected);
+    spec.searchable = false;
+    spec.pageSize = 50;
+    spec.id = [](const ContactGroupModel &g) { return QVariant(g.id); };
+    spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<ContactGroupModel>> {
+        const ApiPage<ContactGroupModel> answer = co_await SelectorApi::apiContactGroupList();
+        if (!answer.ok)
+            co_return PageAnswer<ContactGroupModel>{false, answer.msg, {}, 0};
+        QList<ContactGroupModel> rows = answer.list;
+        std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.id < b.id; });
+        co_return pageOf(rows, q.page, q.pageSize);
+    };
+    spec.columns = {
+        {[] { return fixed("ID"); }, [](const ContactGroupModel &g) { return QString::number(g.id); },
+         SysColumn::Size::Small, 80},
+        {&S::name, [](const ContactGroupModel &g) { return g.name; }, SysColumn::Size::Large},
+    };
+    return spec;
+}
+
+PickerSpec<LabelModel> labels(LabelKind kind, bool single)
+{
+    PickerSpec<LabelModel> spec;
+    spec.title = kind == LabelKind::FileTag ? &S::cate : &S::label;
+    spec.single = single;
+    spec.searchable = false;
+    spec.pageSize = 50;
+    spec.id = [](const LabelModel &l) { return QVariant(l.id); };
+    spec.query = [kind](PickerQuery q) -> QCoro::Task<PageAnswer<LabelModel>> {
+        ApiPage<LabelModel> answer;
+        if (kind == LabelKind::Device)
+            answer = co_await SelectorApi::apiLabelList(1, 10000);
+        else if (kind == LabelKind::AdMaterial)
+            answer = co_await SelectorApi::apiAdvLabelList(1, 10000);
+        else
+            answer = co_await SelectorApi::apiFtagList(1, 10000);
+        if (!answer.ok)
+            co_return PageAnswer<LabelModel>{false, answer.msg, {}, 0};
+        co_return pageOf(answer.list, q.page, q.pageSize);
+    };
+    spec.columns = {
+        {[] { return fixed("ID"); }, [](const LabelModel &l) { return QString::number(l.id); }, SysColumn::Size::Small, 80},
+        {&S::name, [](const LabelModel &l) { return l.name; }, SysColumn::Size::Large},
+        {&S::createAt, [](const LabelModel &l) { return Tools::timestampToStr(l.createAt); }, SysColumn::Size::Medium, 170},
+    };
+    return spec;
+}
+
+PickerSpec<WhatsappCardModel> cards()
+{
+    PickerSpec<WhatsappCardModel> spec;
+    spec.title = &S::nickname;
+    spec.searchable = false;
+    spec.pageSize = 50;
+    spec.id = [](const WhatsappCardModel &c) { return QVariant(c.id); };
+    // Each page is asked for, so that every card can be reached whatever their number.
+    spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<WhatsappCardModel>> {
+        const ApiPage<WhatsappCardModel> answer = co_await SelectorApi::apiWsCardList(q.page, q.pageSize);
+        co_return PageAnswer<WhatsappCardModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
+    };
+    spec.columns = {
+        {[] { return fixed("ID"); }, [](const WhatsappCardModel &c) { return QString::number(c.id); },
+         SysColumn::Size::Small, 80},
+        {&S::nickname, [](const WhatsappCardModel &c) { return c.nickname; }, SysColumn::Size::Large},
+        {&S::telephoneNumber, [](const WhatsappCardModel &c) { return QStringLiteral("+%1").arg(c.number); }},
+    };
+    return spec;
+}
+
+PickerSpec<FileModel> documents(const DocumentArgs &args)
+{
+    PickerSpec<FileModel> spec;
+    spec.title = &S::selectFile;
+    spec.maxSize = QSize(900, 560);
+    spec.single = args.single;
+    spec.preselected = args.preselected;
+    spec.searchable = false;
+    spec.pageSize = 50;
+    const bool byDigest = args.byDigest;
+    spec.id = [byDigest](const FileModel &f) { return byDigest ? QVariant(f.md5) : QVariant(f.id); };
+
+    auto tagNames = std::make_shared<QHash<qint64, QString>>();
+    PickerFilter tag;
+    tag.label = &S::cate;
+    tag.options = [] { return QList<PickerOption>{{S::all(), qint64(-1)}}; };
+    tag.load = [tagNames]() -> QCoro::Task<QList<PickerOption>> {
+        const ApiPage<FtagModel> answer = co_await SelectorApi::apiFtagList(1, 10000);
+        QList<PickerOption> out;
+        for (const FtagModel &t : answer.list) {
+            tagNames->insert(t.id, t.name);
+            out << PickerOption{t.name, t.id};
+        }
+        co_return out;
+    };
+    tag.initial = qint64(-1);
+    spec.filters = {tag};
+    const DocumentArgs a = args;
+    spec.query = [a](PickerQuery q) -> QCoro::Task<PageAnswer<FileModel>> {
+        const ApiPage<FileModel> answer = co_await SelectorApi::apiFileCloudExtsList(
+            a.storage, q.filters.value(0).toLongLong(), a.kind, q.page, q.pageSize, a.exts);
+        co_return PageAnswer<FileModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
+    };
+    spec.columns = {
+        {[] { return fixed("ID"); }, [](const FileModel &f) { return QString::number(f.id); }, SysColumn::Size::Small, 60},
+        {&S::name, [](const FileModel &f) { return f.name; }, SysColumn::Size::Large},
+        {&S::cloud, [](const FileModel &f) { return f.local ? S::local() : S::cloud(); }, SysColumn::Size::Small, 90,
+         [](const FileModel &f, int role) -> QVariant {
+             // A green cloud for files in the cloud, a grey one for files kept on a computer.
+             if (role != Qt::DecorationRole)
+                 return {};
+             constexpr char32_t Cloud = 0xF0C2;
+             return f.local ? Icons::faIcon(Cloud, 14, Theme::Offline)
+                            : Icons::faIcon(Cloud, 14, Theme::Online);
+         }},
+        {&S::type, [](const FileModel &f) { return f.ext; }, SysColumn::Size::Small, 60},
+        {&S::size, [](const FileModel &f) { return Tools::getPrintSize(f.size); }, SysColumn::Size::Small, 85},
+        {&S::cate, [tagNames](const FileModel &f) { return tagNames->value(f.tag); }, SysColumn::Size::Medium, 110},
+        {&S::createAt, [](const FileModel &f) { return Tools::timestampToStr(f.createAt); }, SysColumn::Size::Medium,
+         150},
+    };
+    return spec;
+}
+
+QList<FbSkuModel> storedProducts()
+{
+    QList<FbSkuModel> out;
+    if (!DBUtil::instance)
+        return out;
+    for (const QVariant &v : Settings::fbProducts.get())
+        if (v.metaType() == QMetaType::fromType<FbSkuModel>())
+            out << v.value<FbSkuModel>();
+    return out;
+}
+
+QString productCategory(qint64 cate)
+{
+    static const char *const names[] = {"工具",     "家具",         "生活用品",       "园艺",     "电器",
+                                        "电子游戏", "书籍、电影和音乐", "行李箱包", "女士服装和鞋类", "男装男鞋",
+                                        "珠宝与配饰", "保健/美容",    "宠物用品",       "婴幼儿用品", "玩具与游戏",
+                                        "电子/电脑", "手机",         "自行车",         "艺术与工艺品", "运动/户外",
+                                        "汽车零件", "乐器",         "古董与收藏",     "二手货甩卖"};
+    if (cate < 0 || cate >= qint64(std::size(names)))
+        return QStringLiteral("其他");
+    return QString::fromUtf8(names[cate]);
+}
+
+QString productQuantity(qint64 num)
+{
+    return num == 0 ? QStringLiteral("仅此一件") : QStringLiteral("有货");
+}
+
+QString productCondition(qint64 statue)
+{
+    switch (statue) {
+    case 0:
+        return QStringLiteral("全新");
+    case 1:
+        return QStringLiteral("二手 - 几乎全新");
+    case 2:
+        return QStringLiteral("二手 - 成色好");
+    default:
+        return QStringLiteral("二手 - 成色尚可");
+    }
+}
+
+PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool single)
+{
+    using Row = Pickable<FbSkuModel>;
+    PickerSpec<Row> spec;
+    spec.title = &S::productSel;
+    spec.maxSize = QSize(1000, 560);
+    spec.single = single;
+    spec.preselected = idList(preselected);
+    spec.searchable = false;
+    spec.resetOnRefresh = true;
+    spec.pageSize = 50;
+    spec.id = [](const Row &r) { return QVariant(r.record.id); };
+    spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<Row>> {
+        QList<Row> rows;
+        for (const FbSkuModel &p : storedProducts()) {
+            Row row;
+            row.record = p;
+            rows << row;
+        }
+        co_return pageOf(rows, q.page, q.pageSize);
+    };
+    spec.columns = {
+        {[] { return fixed("SKU"); }, [](const Row &r) { return r.record.sku; }},
+        {&S::title, [](const Row &r) { return r.record.title; }, SysColumn::Size::Large},
+        {&S::price, [](const Row &r) { return QString::number(r.record.price, 'f', 2); }, SysColumn::Size::Small},
+        {&S::productCate, [](const Row &r) { return productCategory(r.record.cate); }},
+        {&S::productNum, [](const Row &r) { return productQuantity(r.record.num); }},
+        {&S::productStatue, [](const Row &r) { return productCondition(r.record.statue); }},
+        {&S::createAt, [](const Row &r) { return Tools::timestampToStr(r.record.createAt); }},
+    };
+    return spec;
+}
+
+QString templateKind(const WsMessageTemplateModel &t)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(t.content.toUtf8());
+    const QJsonValue mtype = doc.object().value(QStringLiteral("mtype"));
+    if (!doc.isObject() || !mtype.isDouble())
+        return QStringLiteral("CONBINE");
+    switch (mtype.toInteger()) {
+    case 0:
+        return S::d15();
+    case 1:
+        return S::d16();
+    case 2:
+        return S::d17();
+    case 5:
+        return S::d18();
+    default:
+        return QStringLiteral("CONBINE");
+    }
+}
+
+PickerSpec<Pickable<WsMessageTemplateModel>> templates(const QList<qint64> &preselected, bool single)
+{
+    using Row = Pickable<WsMessageTemplateModel>;
+    PickerSpec<Row> spec;
+    spec.title = &S::selMessage;
+    spec.single = single;
+    spec.preselected = idList(preselected);
+    spec.searchable = false;
+    spec.pageSize = 50;
+    spec.id = [](const Row &r) { return QVariant(r.record.id); };
+    spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<Row>> {
+        const ApiPage<WsMessageTemplateModel> answer = co_await WhatsappApi::apiWsMessageTemplateList(q.page);
+        QList<Row> rows;
+        for (const WsMessageTemplateModel &t : answer.list) {
+            Row row;
+            row.record = t;
+            rows << row;
+        }
+        co_return PageAnswer<Row>{answer.ok, answer.msg, rows, int(answer.total)};
+    };
+    spec.columns = {
+        {[] { return fixed("ID"); }, [](const Row &r) { return QString::number(r.record.id); }, SysColumn::Size::Small, 80},
+        {&S::name, [](const Row &r) { return r.record.title; }, SysColumn::Size::Large},
+        {&S::type, [](const Row &r) { return templateKind(r.record); }, SysColumn::Size::Small, 100},
+        {&S::createAt, [](const Row &r) { return Tools::timestampToStr(r.record.createAt); }, SysColumn::Size::Medium,
+         170},
+    };
+    return spec;
+}
+
+} // namespace Selectors

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "selector_kinds.h"
+
+#include "api/proxy_api.h"
+#include "api/task_api.h"
+#include "util/store/db_util.h"
+
+#include <QHash>
+
+namespace Selectors {
+namespace {
+
+QString fixed(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+// Group names of the box `proxyGroup`, by id.
+QHash<qint64, QString> groupNames()
+{
+    QHash<qint64, QString> out;
+    if (DBUtil::instance && DBUtil::instance->proxyGroup)
+        for (const ProxyGroupModel &group : DBUtil::instance->proxyGroup->records<ProxyGroupModel>())
+            out.insert(group.id, group.name);
+    return out;
+}
+
+} // namespace
+
+PickerSpec<ProxyModel> proxies(bool single)
+{
+    PickerSpec<ProxyModel> spec;
+    spec.title = &S::proxy;
+    spec.single = single;
+    spec.searchable = false;
+    spec.pageSize = 50;
+    spec.id = [](const ProxyModel &p) { return QVariant(p.id); };
+
+    PickerFilter group;
+    group.label = &S::group;
+    group.options = [] { return QList<PickerOption>{{S::selAll(), qint64(0)}}; };
+    group.load = []() -> QCoro::Task<QList<PickerOption>> {
+        const ApiPage<ProxyGroupModel> answer = co_await LabelApi::apiProxyGroupList(10000, 1, 2);
+        QList<PickerOption> out;
+        for (const ProxyGroupModel &g : answer.list)
+            out << PickerOption{g.name, g.id};
+        co_return out;
+    };
+    group.initial = qint64(0);
+    spec.filters = {group};
+
+    auto names = std::make_shared<QHash<qint64, QString>>();
+    spec.query = [names](PickerQuery q) -> QCoro::Task<PageAnswer<ProxyModel>> {
+        // The whole pool at once, as a young cached answer when there is one; the refresh button asks
+        // for an answer at most 5 s old.
+        const qint64 age = q.cacheAge == CacheAge::Refresh ? 5 : 3600;
+        const ApiPage<ProxyModel> answer = co_await ProxyApi::apiProxyList(1, 10000, age);
+        if (!answer.ok)
+            co_return PageAnswer<ProxyModel>{false, answer.msg, {}, 0};
+        *names = groupNames();
+        const qint64 wanted = q.filters.value(0).toLongLong();
+        QList<ProxyModel> rows;
+        for (const ProxyModel &p : answer.list)
+            if (wanted == 0 || p.group == wanted)
+                rows << p;
+        co_return pageOf(rows, q.page, q.pageSize);
+    };
+    spec.columns = {
+        {[] { return fixed("ID"); }, [](const ProxyModel &p) { return QString::number(p.id); }, SysColumn::Size::Small, 80},
+        {&S::name, [](const ProxyModel &p) { return p.name; }, SysColumn::Size::Large},
+        {&S::type, [](const ProxyModel &p) { return ProxyExt::getType(p.ptype); }, SysColumn::Size::Small, 110},
+        {&S::group, [names](const ProxyModel &p) { return names->value(p.group); }},
+    };
+    return spec;
+}
+
+PickerSpec<ProxyGroupModel> proxyGroups()
+{
+    PickerSpec<ProxyGroupModel> spec;
+    spec.title = &S::group;
+    spec.single = true;
+    spec.searchable = false;
+    spec.pageSize = 50;
+    spec.id = [](const ProxyGroupModel &g) { return QVariant(g.id); };
+    spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<ProxyGroupModel>> {
+        const ApiPage<ProxyGroupModel> answer = co_await LabelApi::apiProxyGroupList(10000, 1, 2);
+        if (!answer.ok)
+            co_return PageAnswer<ProxyGroupModel>{false, answer.msg, {}, 0};
+        co_return pageOf(answer.list, q.page, q.pageSize);
+    };
+    spec.columns = {
+        {[] { return fixed("ID"); }, [](const ProxyGroupModel &g) { return QString::number(g.id); },
+         SysColumn::Size::Small, 80},
+        {&S::name, [](const ProxyGroupModel &g) { return g.name; }, SysColumn::Size::Large},
+    };
+    return spec;
+}
+
+PickerSpec<TaskModel> taskKinds(qint64 target)
+{
+    PickerSpec<TaskModel> spec;
+    spec.title = &S::selectPlugin;
+    spec.single = true;
+    spec.searchable = false;
+    spec.pageSize = int(TaskApi::KindPageSize);
+    spec.id = [](const TaskModel &k) { return QVariant(k.id); };
+    spec.query = [target](PickerQuery q) -> QCoro::Task<PageAnswer<TaskModel>> {
+        const ApiPage<TaskModel> answer = co_await TaskApi::apiTaskListByTarget(target, q.page);
+        co_return PageAnswer<TaskModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
+    };
+    spec.columns = {
+        {[] { return fixed("ID"); }, [](const TaskModel &k) { return QString::number(k.id); }, SysColumn::Size::Small, 80},
+        {[] { return fixed("CMD"); }, [](const TaskModel &k) { return k.cmd; }, SysColumn::Size::Large},
+        {&S::name, [](const TaskModel &k) { return k.name; }},
+        {&S::statue, [](const TaskModel &k) { return k.statue == 1 ? S::available() : S::disabled(); },
+         SysColumn::Size::Small, 100},
+    };
+    return spec;
+}
+
+} // namespace Selectors

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "selector_task_pickers.h"
+
+#include "selector_api.h"
+#include "selector_kinds.h"
+
+#include "api/country_phone_api.h"
+#include "api/file_api.h"
+#include "api/whatsapp_api.h"
+#include "util/store/db_util.h"
+#include "util/view/pick_rules.h"
+#include "util/view/toasts.h"
+
+#include <QHash>
+
+namespace {
+
+using Choice = TaskFormPickers::Choice;
+
+QList<qint64> numbers(const QList<QJsonValue> &ids)
+{
+    QList<qint64> out;
+    for (const QJsonValue &id : ids)
+        out << id.toInteger();
+    return out;
+}
+
+QList<qint64> numbers(const QList<Choice> &choices)
+{
+    QList<QJsonValue> ids;
+    for (const Choice &c : choices)
+        ids << c.id;
+    return numbers(ids);
+}
+
+// The records found, in the order of the ids asked for; ids not found are left out.
+template<typename R, typename Name>
+QList<Choice> inOrder(const QList<QJsonValue> &ids, const QList<R> &found, Name name)
+{
+    QHash<QString, Choice> byId;
+    for (const R &r : found) {
+        const QJsonValue id = QJsonValue::fromVariant(name.id(r));
+        byId.insert(PickRules::key(name.id(r)), Choice{id, name.text(r)});
+    }
+    QList<Choice> out;
+    for (const QJsonValue &id : ids) {
+        const auto at = byId.constFind(PickRules::key(id.toVariant()));
+        if (at != byId.constEnd())
+            out << *at;
+    }
+    return out;
+}
+
+template<typename R, typename Id, typename Text>
+struct Naming
+{
+    Id id;
+    Text text;
+};
+template<typename R, typename Id, typename Text>
+Naming<R, Id, Text> naming(Id id, Text text)
+{
+    return {id, text};
+}
+
+template<typename T, typename Id, typename Text>
+QList<Choice> choices(const QList<T> &picked, Id id, Text text)
+{
+    QList<Choice> out;
+    for (const T &r : picked)
+        out << Choice{QJsonValue::fromVariant(id(r)), text(r)};
+    return out;
+}
+
+template<typename T, typename Id, typename Text>
+QCoro::Task<std::optional<QList<Choice>>> run(QWidget *context, PickerSpec<T> spec, Id id, Text text)
+{
+    const std::optional<QList<T>> picked = co_await pick(context, std::move(spec));
+    if (!picked)
+        co_return std::nullopt;
+    co_return choices(*picked, id, text);
+}
+
+template<typename R>
+QList<R> boxRecords(Box *box)
+{
+    return box ? box->records<R>() : QList<R>{};
+}
+
+Selectors::CountryKind countryKind(const QString &uiType)
+{
+    if (uiType == QLatin1String("proxy"))
+        return Selectors::CountryKind::ProxyCountry;
+    if (uiType == QLatin1String("sms_country"))
+        return Selectors::CountryKind::SmsCountry;
+    return Selectors::CountryKind::Country;
+}
+
+bool isFile(const QString &uiType)
+{
+    return uiType == QLatin1String("file") || uiType == QLatin1String("img") || uiType == QLatin1String("video");
+}
+
+} // namespace
+
+SelectorTaskPickers &SelectorTaskPickers::instance()
+{
+    static SelectorTaskPickers pickers;
+    return pickers;
+}
+
+QString SelectorTaskPickers::extensionsOf(const QString &uiType)
+{
+    if (uiType == QLatin1String("img"))
+        return QStringLiteral("png,jpg,jpeg");
+    if (uiType == QLatin1String("video"))
+        return QStringLiteral("mp4,avi,mov");
+    return QStringLiteral("all");
+}
+
+bool SelectorTaskPickers::needsCompany(const QString &uiType, bool single)
+{
+    if (uiType == QLatin1String("android") || uiType == QLatin1String("browser") || uiType == QLatin1String("ws_ad"))
+        return true;
+    return !single && isFile(uiType);
+}
+
+std::optional<QList<TaskFormPickers::Choice>> SelectorTaskPickers::take(const Request &request,
+                                                                        const std::optional<QList<Choice>> &answer)
+{
+    if (request.single) {
+        const std::optional<Choice> one = PickRules::single(answer);
+        if (!one)
+            return std::nullopt;
+        return QList<Choice>{*one};
+    }
+    if (!answer)
+        return std::nullopt;
+    return PickRules::merge(request.current, *answer, [](const Choice &c) { return c.id.toVariant(); });
+}
+
+QCoro::Task<std::optional<QList<TaskFormPickers::Choice>>> SelectorTaskPickers::choose(QWidget *context,
+                                                                                      Request request)
+{
+    if (needsCompany(request.uiType, request.single) && !PickRules::ownerKnown(request.uid)) {
+        Tools::showWarnToast(S::a94(), {.context = context});
+        co_return std::nullopt;
+    }
+    const QString &type = request.uiType;
+    const QList<qint64> current = numbers(request.current);
+    const bool single = request.single;
+    std::optional<QList<Choice>> answer;
+    if (type == QLatin1String("browser")) {
+        PickerSpec<Pickable<BrowserModel>> spec =
+            Selectors::browsers({request.uid, current, single, request.browserType});
+        const auto idOf = [](const auto &r) { return QVariant(r.record.id); };
+        const auto textOf = [](const auto &r) { return r.record.name; };
+        answer = co_await run(context, std::move(spec), idOf, textOf);
+    } else if (type == QLatin1String("android")) {
+        PickerSpec<Pickable<AndroidModel>> spec = Selectors::phones({request.uid, current, single, 0});
+        const auto idOf = [](const auto &r) { return QVariant(r.record.id); };
+        const auto textOf = [](const auto &r) { return r.record.name; };
+        answer = co_await run(context, std::move(spec), idOf, textOf);
+    } else if (type == QLatin1String("country") || type == QLatin1String("proxy") || type == QLatin1String("sms_country")) {
+        PickerSpec<CountryModel> spec = Selectors::countries(countryKind(type), current, single);
+        const auto idOf = [](const CountryModel &c) { return QVariant(c.id); };
+        const auto textOf = [](const CountryModel &c) { return c.nameEn; };
+        answer = co_await run(context, std::move(spec), idOf, textOf);
+    } else if (type == QLatin1String("fbsku")) {
+        PickerSpec<Pickable<FbSkuModel>> spec = Selectors::products(current, single);
+        const auto idOf = [](const auto &r) { return QVariant(r.record.id); };
+        const auto textOf = [](const auto &r) { return r.record.title; };
+        answer = co_await run(context, std::move(spec), idOf, textOf);
+    } else if (type == QLatin1String("contact_group")) {
+        PickerSpec<ContactGroupModel> spec = Selectors::contactCategories(current, single);
+        const auto idOf = [](const ContactGroupModel &g) { return QVariant(g.id); };
+        const auto textOf = [](const ContactGroupModel &g) { return g.name; };
+        answer = co_await run(context, std::move(spec), idOf, textOf);
+    } else if (type == QLatin1String("ws_ad")) {
+        PickerSpec<Pickable<WsMessageTemplateModel>> spec = Selectors::templates(current, single);
+        const auto idOf = [](const auto &r) { return QVariant(r.record.id); };
+        const auto textOf = [](const auto &r) { return r.record.title; };
+        answer = co_await run(context, std::move(spec), idOf, textOf);
+    } else if (isFile(type)) {
+        Selectors::DocumentArgs args;
+        for (const Choice &c : request.current)
+            args.preselected << c.id.toVariant();
+        args.single = single;
+        args.exts = extensionsOf(type);
+        args.byDigest = true;
+        PickerSpec<FileModel> spec = Selectors::documents(args);
+        const auto idOf = [](const FileModel &f) { return QVariant(f.md5); };
+        const auto textOf = [](const FileModel &f) { return f.name; };
+        answer = co_await run(context, std::move(spec), idOf, textOf);
+    } else {
+        co_return std::nullopt;
+    }
+    co_return take(request, answer);
+}
+
+QCoro::Task<QList<TaskFormPickers::Choice>> SelectorTaskPickers::lookup(QString uiType, QList<QJsonValue> ids)
+{
+    const auto byId = [](const auto &r) { return QVariant(r.id); };
+    const auto byName = [](const auto &r) { return r.name; };
+    DBUtil *db = DBUtil::instance;
+    if (uiType == QLatin1String("browser"))
+        co_return inOrder(ids, boxRecords<BrowserModel>(db ? db->browser : nullptr), naming<BrowserModel>(byId, byName));
+    if (uiType == QLatin1String("android"))
+        co_return inOrder(ids, boxRecords<AndroidModel>(db ? db->android : nullptr), naming<AndroidModel>(byId, byName));
+    if (uiType == QLatin1String("country") || uiType == QLatin1String("proxy") || uiType == QLatin1String("sms_country")) {
+        QList<CountryModel> found = boxRecords<CountryModel>(db ? db->country : nullptr);
+        if (found.isEmpty()) {
+            QList<std::optional<qint64>> wanted;
+            for (qint64 id : numbers(ids))
+                wanted << id;
+            const ApiValue<QList<CountryModel>> answer = co_await CountryPhoneApi::apiCountrys(wanted);
+            found = answer.value;
+        }
+        co_return inOrder(ids, found, naming<CountryModel>(byId, [](const CountryModel &c) { return c.nameEn; }));
+    }
+    if (uiType == QLatin1String("fbsku"))
+        co_return inOrder(ids, Selectors::storedProducts(),
+                          naming<FbSkuModel>(byId, [](const FbSkuModel &p) { return p.title; }));
+    if (uiType == QLatin1String("contact_group")) {
+        const ApiPage<ContactGroupModel> answer = co_await SelectorApi::apiContactGroupList();
+        co_return inOrder(ids, answer.list, naming<ContactGroupModel>(byId, byName));
+    }
+    if (uiType == QLatin1String("ws_ad")) {
+        const ApiValue<QList<WsMessageTemplateModel>> answer = co_await WhatsappApi::apiWsMessageTemplates(numbers(ids));
+        co_return inOrder(ids, answer.value,
+                          naming<WsMessageTemplateModel>(byId, [](const WsMessageTemplateModel &t) { return t.title; }));
+    }
+    if (isFile(uiType)) {
+        QStringList digests;
+        for (const QJsonValue &id : ids)
+            digests << id.toString();
+        const ApiValue<QList<FileModel>> answer = co_await FileApi::apiFileByMd5s(digests.join(QLatin1Char(',')));
+        co_return inOrder(ids, answer.value,
+                          naming<FileModel>([](const FileModel &f) { return QVariant(f.md5); }, byName));
+    }
+    co_return QList<Choice>{};
+}

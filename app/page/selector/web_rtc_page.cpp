@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "web_rtc_page.h"
+
+#include "web_page_rules.h"
+
+#include "generated/l10n.h"
+#include "util/log/logger.h"
+#include "util/net/web_links.h"
+#include "util/view/confirm_dialog.h"
+
+#include <QPointer>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+
+// Holds the page to the rules: which addresses load, which go to the system once confirmed, and
+// which origins get the devices they ask for.
+class RulePage : public QWebEnginePage
+{
+public:
+    RulePage(QUrl opened, QWidget *owner)
+        : QWebEnginePage(owner)
+        , m_opened(std::move(opened))
+        , m_owner(owner)
+    {
+        connect(this, &QWebEnginePage::featurePermissionRequested, this,
+                [this](const QUrl &origin, QWebEnginePage::Feature feature) {
+                    const bool granted = WebPageRules::grants(m_opened, origin);
+                    setFeaturePermission(origin, feature,
+                                         granted ? QWebEnginePage::PermissionGrantedByUser
+                                                 : QWebEnginePage::PermissionDeniedByUser);
+                });
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
+    {
+        switch (WebPageRules::navigation(url)) {
+        case WebPageRules::Navigation::Load:
+            return true;
+        case WebPageRules::Navigation::Confirm:
+            confirmAndOpen(url);
+            return false;
+        case WebPageRules::Navigation::Refuse:
+            break;
+        }
+        return false;
+    }
+
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &message, int, const QString &) override
+    {
+        logger().info(QStringLiteral("web page: %1").arg(message));
+    }
+
+private:
+    QCoro::Task<> confirmAndOpen(QUrl url)
+    {
+        QPointer<QWidget> owner = m_owner;
+        const QString text = url.toString();
+        const bool yes = co_await ConfirmDialog::ask(owner, S::notice(), text, S::open());
+        if (yes && owner)
+            Tools::launchWebURL(text);
+    }
+
+    QUrl m_opened;
+    QPointer<QWidget> m_owner;
+};
+
+} // namespace
+
+WebRtcPage::WebRtcPage(const QString &address, QWidget *parent)
+    : QWidget(parent)
+    , m_opened(QUrl(address))
+    , m_bar(new QProgressBar(this))
+    , m_view(new QWebEngineView(this))
+{
+    m_bar->setRange(0, 100);
+    m_bar->setTextVisible(false);
+    m_bar->setMaximumHeight(3);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_bar);
+    layout->addWidget(m_view, 1);
+    m_view->setPage(new RulePage(m_opened, this));
+    connect(m_view, &QWebEngineView::loadProgress, this, &WebRtcPage::showProgress);
+    connect(m_view, &QWebEngineView::loadStarted, this, [this] { showProgress(0); });
+    if (WebPageRules::navigation(m_opened) == WebPageRules::Navigation::Load)
+        m_view->load(m_opened);
+}
+
+void WebRtcPage::showProgress(int percent)
+{
+    const double progress = WebPageRules::progress(percent);
+    m_bar->setValue(percent);
+    m_bar->setVisible(WebPageRules::barShown(progress));
+}

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "pick_rules.h"
+#include "picker_dialog.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QGridLayout;
+class QLabel;
+class QScrollArea;
+class QToolButton;
+
+// A form field that holds what a picker chose: one record shown as a chip (or the hint), or many
+// records as a scrolling grid of chips under a heading. The add button opens the picker; a chip's
+// delete button removes its record. The typed rules are in pickerField() below.
+class PickerField : public QWidget
+{
+public:
+    PickerField(bool single, QString label, QString hint, QWidget *parent = nullptr);
+
+    // The chips, in order; each deletes itself through onDelete(index).
+    void setChips(const QStringList &chips);
+    void setOnAdd(std::function<void()> onAdd) { m_onAdd = std::move(onAdd); }
+    void setOnDelete(std::function<void(int)> onDelete) { m_onDelete = std::move(onDelete); }
+
+    bool single() const { return m_single; }
+    QToolButton *addButton() const { return m_add; }
+    QList<QToolButton *> deleteButtons() const { return m_deletes; }
+    QStringList chips() const { return m_chipTexts; }
+    QLabel *hintLabel() const { return m_hint; }
+    QLabel *hintBelow() const { return m_hintBelow; }
+
+private:
+    bool m_single;
+    QString m_hintText;
+    QLabel *m_label;
+    QLabel *m_hint;
+    QLabel *m_hintBelow;
+    QToolButton *m_add;
+    QWidget *m_chipBox;
+    QGridLayout *m_chipGrid;
+    QScrollArea *m_scroll = nullptr;
+    QList<QToolButton *> m_deletes;
+    QStringList m_chipTexts;
+    std::function<void()> m_onAdd;
+    std::function<void(int)> m_onDelete;
+};
+
+// What a field shows and how it asks: its records, how to name and tell them apart, the picker it
+// opens (given the ids to open ticked), whether it needs a company first, and where a change goes.
+template<Selectable T>
+struct PickerFieldSpec
+{
+    bool single = true;
+    QString label;
+    QString hint;
+    QList<T> initial{};
+    std::function<QVariant(const T &)> id{};
+    std::function<QString(const T &)> chip{};
+    std::function<PickerSpec<T>(QVariantList preselected)> picker{};
+    std::optional<qint64> ownerId{}; // set: the field opens nothing while it is 0
+    std::function<void(const QList<T> &)> changed{};
+};
+
+namespace PickerDetail {
+
+template<Selectable T>
+QCoro::Task<> addTo(QPointer<PickerField> field, std::shared_ptr<PickerFieldSpec<T>> spec,
+                    std::shared_ptr<QList<T>> value, std::function<void()> redraw)
+{
+    if (spec->ownerId && !PickRules::ownerKnown(*spec->ownerId)) {
+        Tools::showWarnToast(S::a94(), {.context = field});
+        co_return;
+    }
+    QVariantList preselected;
+    for (const T &record : std::as_const(*value))
+        preselected << spec->id(record);
+    PickerSpec<T> picker = spec->picker(preselected);
+    picker.single = spec->single;
+    const std::optional<QList<T>> answer = co_await pick(field.data(), std::move(picker));
+    if (!field)
+        co_return;
+    if (spec->single) {
+        const std::optional<T> one = PickRules::single(answer);
+        if (!one)
+            co_return;
+        *value = {*one};
+    } else {
+        if (!answer)
+            co_return;
+        *value = PickRules::merge(*value, *answer, spec->id);
+    }
+    if (spec->changed)
+        spec->changed(*value);
+    redraw();
+}
+
+} // namespace PickerDetail
+
+// A field over the picker of the spec: a one-record field takes only a one-record answer; a
+// many-record field appends what it does not hold yet and reports its whole list after every
+// answer, even an empty one; a chip's delete reports the change too.
+template<Selectable T>
+PickerField *pickerField(PickerFieldSpec<T> given, QWidget *parent = nullptr)
+{
+    auto *field = new PickerField(given.single, given.label, given.hint, parent);
+    auto spec = std::make_shared<PickerFieldSpec<T>>(std::move(given));
+    auto value = std::make_shared<QList<T>>(spec->initial);
+    QPointer<PickerField> guard(field);
+    auto redraw = [guard, spec, value] {
+        if (!guard)
+            return;
+        QStringList chips;
+        for (const T &record : std::as_const(*value))
+            chips << spec->chip(record);
+        guard->setChips(chips);
+    };
+    field->setOnAdd([guard, spec, value, redraw] { PickerDetail::addTo<T>(guard, spec, value, redraw); });
+    field->setOnDelete([spec, value, redraw](int index) {
+        if (index < 0 || index >= value->size())
+            return;
+        value->removeAt(index);
+        if (spec->changed)
+            spec->changed(*value);
+        redraw();
+    });
+    redraw();
+    return field;
+}

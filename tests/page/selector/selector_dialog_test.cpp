@@ -1,0 +1,311 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "selector_fixture.h"
+
+#include "page/selector/device_statue_select.h"
+#include "page/selector/selector_kinds.h"
+#include "page/selector/selector_task_pickers.h"
+#include "util/view/popup_dialog.h"
+
+#include <QJsonObject>
+
+namespace {
+
+using Device = Pickable<BrowserModel>;
+
+class SelectorDialogTest : public SelectorFixture
+{
+protected:
+    // Five devices of the company (ids 1 … 5) and one of another company (id 9).
+    void putDevices()
+    {
+        struct D
+        {
+            qint64 id, uid, target;
+            bool block;
+        };
+        const D devices[] = {{1, Company, 2, false}, {2, Company, 1, true}, {3, Company, 2, true},
+                             {4, Company, 3, false}, {5, Company, 2, false}, {9, 2002, 2, false}};
+        for (const D &d : devices) {
+            BrowserModel device;
+            device.id = d.id;
+            device.uid = d.uid;
+            device.uuid = QStringLiteral("uuid-%1").arg(d.id);
+            device.name = QStringLiteral("Device %1").arg(d.id);
+            device.target = d.target;
+            device.block = d.block;
+            DBUtil::instance->browser->putRecord(QString::number(d.id), device);
+        }
+    }
+
+    template<typename T, typename IdOf>
+    static QList<qint64> idsOf(const QList<T> &rows, IdOf idOf)
+    {
+        QList<qint64> out;
+        for (const T &r : rows)
+            out << idOf(r);
+        return out;
+    }
+    static qint64 deviceId(const Device &d) { return d.record.id; }
+};
+
+TEST_F(SelectorDialogTest, DevicesOfTheOwnerWithFiltersTickAllAndHiddenTicksKept)
+{
+    putDevices();
+    auto o = open(Selectors::browsers({Company, {}, false, 0}), 5);
+    ASSERT_EQ(rowCount(), 5) << "the other company's device is never listed";
+    EXPECT_EQ(view->pager()->total(), 5);
+
+    choose(0, qint64(1), 2); // status: invalid
+    ASSERT_EQ(rowCount(), 2);
+    EXPECT_EQ(cell(0, 2), QStringLiteral("Device 2"));
+    EXPECT_EQ(view->table()->model()->index(0, 3).data(Qt::ToolTipRole).toString(), S::blockMsg())
+        << "an invalid account says so on hover";
+    EXPECT_FALSE(view->table()->model()->index(0, 3).data(Qt::DecorationRole).isNull());
+    tickAll();
+    EXPECT_TRUE(ticked(0) && ticked(1));
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(2));
+    tickAll();
+    EXPECT_FALSE(ticked(0) || ticked(1)) << "a second use unticks every shown row";
+    tickAll();
+
+    choose(0, qint64(-1), 5); // status: all again
+    choose(2, qint64(2), 3);  // target: Facebook
+    ASSERT_EQ(rowCount(), 3);
+    tap(0); // device 1
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(3)) << "ticks that a filter hides still count";
+    finish(o, view->submitButton());
+    ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+    EXPECT_EQ(idsOf(*o.outcome->value(), deviceId), (QList<qint64>{2, 3, 1}));
+}
+
+TEST_F(SelectorDialogTest, FixedTargetSingleModeAndSubmitGuard)
+{
+    putDevices();
+    {
+        auto o = open(Selectors::browsers({Company, {}, true, 2}), 3);
+        EXPECT_EQ(rowCount(), 3);
+        EXPECT_FALSE(view->filterBoxes().at(2)->isEnabled()) << "a fixed target cannot be changed";
+        tap(0);
+        tap(2);
+        EXPECT_FALSE(ticked(0));
+        EXPECT_TRUE(ticked(2));
+        tickAll();
+        EXPECT_EQ(view->countLabel()->text(), S::selectItem(1)) << "tick-all in single mode leaves the last row";
+        finish(o, view->submitButton());
+        ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+        EXPECT_EQ(o.outcome->value()->size(), 1);
+    }
+    // Two preselected in single mode: Submit warns and stays open; Cancel answers nothing.
+    auto o = open(Selectors::browsers({Company, {1, 5}, true, 0}), 5);
+    QTest::mouseClick(view->submitButton(), Qt::LeftButton);
+    MvTest::spin(std::chrono::milliseconds(20));
+    EXPECT_EQ(toast(), S::selectOneItem());
+    EXPECT_FALSE(o.outcome->has_value());
+    finish(o, view->cancelButton());
+    ASSERT_TRUE(o.outcome->has_value());
+    EXPECT_FALSE(o.outcome->value());
+}
+
+TEST_F(SelectorDialogTest, RefreshPutsTheChoiceBackToThePreselectedDevices)
+{
+    putDevices();
+    auto o = open(Selectors::browsers({Company, {4}, false, 0}), 5);
+    EXPECT_TRUE(ticked(3));
+    tap(0);
+    tap(1);
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(3));
+    QTest::mouseClick(view->pager()->refreshButton(), Qt::LeftButton);
+    settle(5);
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(1));
+    EXPECT_TRUE(ticked(3));
+    EXPECT_FALSE(ticked(0));
+    finish(o, view->submitButton());
+    ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+    EXPECT_EQ(idsOf(*o.outcome->value(), deviceId), (QList<qint64>{4}));
+}
+
+TEST_F(SelectorDialogTest, TemplatesArePagedAndTicksSurvivePages)
+{
+    QList<QJsonObject> &rows = server->state().tables[QStringLiteral("message_templates")];
+    rows.clear();
+    for (int i = 1; i <= 120; ++i)
+        rows << QJsonObject{{QStringLiteral("id"), 8000 + i},
+                            {QStringLiteral("uid"), Company},
+                            {QStringLiteral("title"), QStringLiteral("Template %1").arg(i)},
+                            {QStringLiteral("content"), i == 1 ? QStringLiteral(R"({"mtype":1})") : QStringLiteral("{}")},
+                            {QStringLiteral("create_at"), 1767225600 + i}};
+    auto o = open(Selectors::templates({8060}, false), 50);
+    EXPECT_EQ(view->pager()->pageCount(), 3);
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(1)) << "the preselected template on page 2 counts";
+    EXPECT_EQ(cell(0, 2), S::d16());
+    EXPECT_EQ(cell(1, 2), QStringLiteral("CONBINE"));
+    tap(0); // 8001
+    next(50);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("8051"));
+    EXPECT_TRUE(ticked(9)) << "8060 opens ticked on its page";
+    tap(1); // 8052
+    next(20);
+    QTest::mouseClick(view->pager()->firstButton(), Qt::LeftButton);
+    settle(50);
+    EXPECT_TRUE(ticked(0)) << "the tick of page 1 is kept";
+    finish(o, view->submitButton());
+    ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+    EXPECT_EQ(idsOf(*o.outcome->value(), [](const auto &r) { return r.record.id; }),
+              (QList<qint64>{8001, 8060, 8052}));
+}
+
+TEST_F(SelectorDialogTest, ProxiesByGroupLabelsCardsAndDocuments)
+{
+    auto &tables = server->state().tables;
+    tables[QStringLiteral("proxy_groups")] = {
+        QJsonObject{{QStringLiteral("id"), 61}, {QStringLiteral("uid"), Company}, {QStringLiteral("name"), QStringLiteral("Europe")}}};
+    tables[QStringLiteral("proxies")].clear();
+    for (int i = 1; i <= 4; ++i)
+        tables[QStringLiteral("proxies")] << QJsonObject{{QStringLiteral("id"), 70 + i},
+                                                         {QStringLiteral("uid"), Company},
+                                                         {QStringLiteral("name"), QStringLiteral("proxy-%1").arg(i)},
+                                                         {QStringLiteral("ptype"), 0},
+                                                         {QStringLiteral("content"), QStringLiteral("{}")},
+                                                         {QStringLiteral("group"), i % 2 ? 61 : 0}};
+    {
+        auto o = open(Selectors::proxies(false), 4);
+        EXPECT_EQ(rowCount(), 4);
+        choose(0, qint64(61), 2);
+        EXPECT_EQ(rowCount(), 2);
+        EXPECT_EQ(cell(0, 3), QStringLiteral("Europe"));
+        finish(o, view->cancelButton());
+    }
+    {
+        auto o = open(Selectors::labels(Selectors::LabelKind::Device, true), 3);
+        EXPECT_EQ(cell(0, 1), QStringLiteral("Spring campaign"));
+        tap(0);
+        tap(1);
+        finish(o, view->submitButton());
+        ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+        ASSERT_EQ(o.outcome->value()->size(), 1);
+        EXPECT_EQ(o.outcome->value()->first().id, 7002);
+    }
+    {
+        auto o = open(Selectors::cards(), 2);
+        EXPECT_EQ(cell(0, 2), QStringLiteral("+15555550123"));
+        EXPECT_TRUE(answered(QStringLiteral("/bus/ws_card/list/1/50"))) << "the page is sent";
+        finish(o, view->cancelButton());
+    }
+    QList<QJsonObject> &files = server->state().store.files;
+    const QList<std::tuple<int, QString, int>> seeded{{91, QStringLiteral("png"), 7021}, {92, QStringLiteral("jpg"), 0},
+                                                      {93, QStringLiteral("pdf"), 7021}, {94, QStringLiteral("PNG"), 0}};
+    for (const auto &[id, ext, tag] : seeded)
+        files << QJsonObject{{QStringLiteral("id"), id},       {QStringLiteral("uid"), Company},
+                             {QStringLiteral("md5"), QStringLiteral("md5-%1").arg(id)},
+                             {QStringLiteral("name"), QStringLiteral("file-%1.%2").arg(id).arg(ext)},
+                             {QStringLiteral("ext"), ext},     {QStringLiteral("size"), 2048},
+                             {QStringLiteral("tag"), tag},     {QStringLiteral("create_at"), 1767225600},
+                             {QStringLiteral("did"), 0},       {QStringLiteral("dtype"), 0},
+                             {QStringLiteral("ftype"), 0},     {QStringLiteral("path"), QString()},
+                             {QStringLiteral("update_at"), 0}, {QStringLiteral("public"), false}};
+    Selectors::DocumentArgs args;
+    args.exts = QStringLiteral("png,jpg");
+    auto o = open(Selectors::documents(args), 3);
+    EXPECT_EQ(rowCount(), 3) << "png, jpg and PNG; not the pdf";
+    choose(0, qint64(7021), 1);
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_EQ(cell(0, 5), QStringLiteral("Product photos"));
+    tap(0);
+    finish(o, view->submitButton());
+    ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+    EXPECT_EQ(o.outcome->value()->first().md5, QStringLiteral("md5-91"));
+}
+
+TEST_F(SelectorDialogTest, CountriesByLetterAndPhonesOfTheOwner)
+{
+    {
+        auto o = open(Selectors::countries(Selectors::CountryKind::SmsCountry, {2}, false), 3);
+        EXPECT_EQ(rowCount(), 3);
+        EXPECT_EQ(view->countLabel()->text(), S::selectItem(1));
+        const QString first = cell(0, 1).left(1);
+        choose(0, first, 1);
+        for (int row = 0; row < rowCount(); ++row)
+            EXPECT_TRUE(cell(row, 1).startsWith(first));
+        EXPECT_EQ(view->countLabel()->text(), S::selectItem(1)) << "a tick under another letter still counts";
+        finish(o, view->cancelButton());
+    }
+    for (qint64 id : {21, 22}) {
+        AndroidModel phone;
+        phone.id = id;
+        phone.uid = id == 21 ? Company : 2002;
+        phone.uuid = QStringLiteral("p%1").arg(id);
+        phone.name = QStringLiteral("Phone %1").arg(id);
+        DBUtil::instance->android->putRecord(QString::number(id), phone);
+    }
+    auto o = open(Selectors::phones({Company, {}, false, 0}), 1);
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_EQ(cell(0, 2), QStringLiteral("Phone 21"));
+    finish(o, view->cancelButton());
+}
+
+TEST_F(SelectorDialogTest, DeviceStateFilterCancelKeepsTheStoredFilter)
+{
+    DeviceStatue::filter.set(QStringLiteral("Disonline"));
+    for (bool submit : {false, true}) {
+        SCOPED_TRACE(submit ? "Submit with the tick removed" : "Cancel");
+        QCoro::Task<> running = DeviceStatue::selectDeviceStatue(window.get());
+        view = window->findChild<PickerView *>();
+        ASSERT_NE(view, nullptr);
+        settle(3);
+        EXPECT_TRUE(ticked(2));
+        if (submit) {
+            tap(2); // unticks "Disonline"
+            QTest::mouseClick(view->submitButton(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
+        }
+        waitUntil([&] { return running.isReady(); }, std::chrono::seconds(2));
+        EXPECT_EQ(DeviceStatue::filter.get(), submit ? QStringLiteral("All") : QStringLiteral("Disonline"));
+        MvTest::spin(std::chrono::milliseconds(5));
+    }
+}
+
+TEST_F(SelectorDialogTest, TaskFormItemsOpenTheirSelectorAndMergeTheAnswer)
+{
+    putDevices();
+    TaskFormPickers::Request request;
+    request.uiType = QStringLiteral("browser");
+    request.single = false;
+    request.uid = 0;
+    std::optional<std::optional<QList<TaskFormPickers::Choice>>> got;
+    auto go = [&]() -> QCoro::Task<> { got = co_await SelectorTaskPickers::instance().choose(window.get(), request); };
+    QCoro::Task<> refused = go();
+    waitUntil([&] { return got.has_value(); });
+    EXPECT_FALSE(got->has_value());
+    EXPECT_EQ(toast(), S::a94()) << "no company, no dialog";
+    EXPECT_EQ(window->findChild<PickerView *>(), nullptr);
+
+    got.reset();
+    request.uid = Company;
+    request.browserType = 2;
+    request.current = {{QJsonValue(qint64(5)), QStringLiteral("Device 5")}, {QJsonValue(qint64(3)), QStringLiteral("Device 3")}};
+    QCoro::Task<> running = go();
+    view = window->findChild<PickerView *>();
+    ASSERT_NE(view, nullptr);
+    settle(3);
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(2)) << "the held devices open ticked";
+    tap(0); // device 1
+    tap(1); // unticks device 3: it stays in the item
+    QTest::mouseClick(view->submitButton(), Qt::LeftButton);
+    waitUntil([&] { return got.has_value(); });
+    ASSERT_TRUE(got->has_value());
+    QList<qint64> ids;
+    for (const auto &c : **got)
+        ids << c.id.toInteger();
+    EXPECT_EQ(ids, (QList<qint64>{5, 3, 1}));
+
+    const QList<TaskFormPickers::Choice> names = MvTest::waitTask(SelectorTaskPickers::instance().lookup(
+        QStringLiteral("browser"), {QJsonValue(qint64(4)), QJsonValue(qint64(77)), QJsonValue(qint64(2))}));
+    ASSERT_EQ(names.size(), 2) << "an unknown id is left out";
+    EXPECT_EQ(names.at(0).name, QStringLiteral("Device 4"));
+    EXPECT_EQ(names.at(1).name, QStringLiteral("Device 2"));
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api_fixture.h"
+
+#include "util/view/picker_dialog.h"
+#include "util/view/toast_pill.h"
+#include "util/view/toast_slot.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QToolButton>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QWidget>
+
+// The stand-in signed in as the demo company, a shown window to open pickers over, and helpers that
+// drive the picker's real controls.
+class SelectorFixture : public ApiTest::ApiFixture
+{
+protected:
+    static constexpr qint64 Company = 1001;
+
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        ToastSlot::instance().resetForTest();
+        ToastSlot::setTimeScale(0.01);
+        signIn();
+        window = std::make_unique<QWidget>();
+        window->resize(1000, 700);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        ToastSlot::instance().resetForTest();
+        ToastSlot::setTimeScale(1.0);
+        MvTest::spin(std::chrono::milliseconds(1));
+        ApiFixture::TearDown();
+    }
+
+    template<typename T>
+    struct Open
+    {
+        std::shared_ptr<std::optional<std::optional<QList<T>>>> outcome =
+            std::make_shared<std::optional<std::optional<QList<T>>>>();
+        QCoro::Task<> running;
+    };
+
+    // Opens the picker and waits for its first load (rows, or an answered empty list).
+    template<typename T>
+    Open<T> open(PickerSpec<T> spec, int rows = 1)
+    {
+        Open<T> o;
+        o.running = [](QWidget *w, PickerSpec<T> s, auto out) -> QCoro::Task<> {
+            *out = co_await pick(w, std::move(s));
+        }(window.get(), std::move(spec), o.outcome);
+        view = window->findChild<PickerView *>();
+        EXPECT_NE(view, nullptr);
+        settle(rows);
+        return o;
+    }
+
+    void settle(int rows = 1)
+    {
+        waitUntil([&] { return rowCount() >= rows; }, std::chrono::seconds(3));
+        MvTest::spin(std::chrono::milliseconds(30));
+    }
+
+    int rowCount() const { return view && view->table()->model() ? view->table()->model()->rowCount() : 0; }
+    QString cell(int row, int column) const { return view->table()->model()->index(row, column + 1).data().toString(); }
+    bool ticked(int row) const
+    {
+        return view->table()->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+    }
+    void tap(int row)
+    {
+        QTableView *table = view->table()->view();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(table->model()->index(row, 1)).center());
+    }
+    void tickAll()
+    {
+        auto *header = view->table()->view()->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2));
+    }
+    void choose(int filter, const QVariant &value, int rows = 0)
+    {
+        QComboBox *box = view->filterBoxes().at(filter);
+        waitUntil([&] { return box->findData(value) >= 0; }, std::chrono::seconds(3));
+        box->setCurrentIndex(box->findData(value));
+        MvTest::spin(std::chrono::milliseconds(30));
+        settle(rows);
+    }
+    void next(int rows = 1)
+    {
+        QTest::mouseClick(view->pager()->nextButton(), Qt::LeftButton);
+        MvTest::spin(std::chrono::milliseconds(30));
+        settle(rows);
+    }
+    template<typename T>
+    void finish(Open<T> &o, QPushButton *button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        waitUntil([&] { return o.outcome->has_value(); }, std::chrono::seconds(2));
+    }
+    static QString toast()
+    {
+        auto *pill = qobject_cast<ToastPill *>(ToastSlot::instance().current());
+        return pill ? pill->text() : QString();
+    }
+
+    std::unique_ptr<QWidget> window;
+    PickerView *view = nullptr;
+};

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Not a test: opens five selectors (devices, proxies, countries, labels, documents) over a window
+// against the stand-in and saves a picture of each into MV_SHOT_DIR (default: the working folder),
+// in the language of MV_SHOT_LANG ("zh", ...; English by default). Run it on a display.
+#include "selector_fixture.h"
+
+#include "main/app_root.h"
+#include "page/selector/selector_kinds.h"
+#include "api/country_phone_api.h"
+#include "util/view/picker_field.h"
+#include "util/view/popup_dialog.h"
+#include "util/view/theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonObject>
+#include <QVBoxLayout>
+
+namespace {
+
+class SelectorShot : public SelectorFixture
+{
+protected:
+    void seed()
+    {
+        const QStringList names{QStringLiteral("Ana — Lisbon shop"), QStringLiteral("Bikes EU 01"),
+                                QStringLiteral("Bikes EU 02"),       QStringLiteral("Helmets promo"),
+                                QStringLiteral("Night shift"),       QStringLiteral("VIP care"),
+                                QStringLiteral("Warehouse"),         QStringLiteral("Spring sale"),
+                                QStringLiteral("Test account"),      QStringLiteral("Outlet")};
+        for (int i = 0; i < names.size(); ++i) {
+            BrowserModel d;
+            d.id = 500 + i;
+            d.uid = Company;
+            d.uuid = QStringLiteral("shot-%1").arg(i);
+            d.name = names.at(i);
+            d.target = QList<qint64>{2, 1, 3, 5, 9, 12}.at(i % 6);
+            d.block = i == 4;
+            d.isOnline = i % 3 == 0;
+            d.createAt = 1767225600 + i * 86400;
+            DBUtil::instance->browser->putRecord(QString::number(d.id), d);
+        }
+        auto &t = server->state().tables;
+        t[QStringLiteral("proxy_groups")] = {
+            QJsonObject{{QStringLiteral("id"), 61}, {QStringLiteral("uid"), Company}, {QStringLiteral("name"), QStringLiteral("Europe")}},
+            QJsonObject{{QStringLiteral("id"), 62}, {QStringLiteral("uid"), Company}, {QStringLiteral("name"), QStringLiteral("Asia")}}};
+        t[QStringLiteral("proxies")].clear();
+        const QStringList proxies{QStringLiteral("de-frankfurt-1"), QStringLiteral("fr-paris-2"),  QStringLiteral("sg-core"),
+                                  QStringLiteral("jp-tokyo-4"),     QStringLiteral("nl-ams-edge"), QStringLiteral("us-east-7")};
+        for (int i = 0; i < proxies.size(); ++i)
+            t[QStringLiteral("proxies")] << QJsonObject{{QStringLiteral("id"), 80 + i},
+                                                        {QStringLiteral("uid"), Company},
+                                                        {QStringLiteral("name"), proxies.at(i)},
+                                                        {QStringLiteral("ptype"), i % 4},
+                                                        {QStringLiteral("content"), QStringLiteral("{}")},
+                                                        {QStringLiteral("group"), i % 3 == 2 ? 62 : 61}};
+        const QStringList files{QStringLiteral("spring-banner.png"), QStringLiteral("price-list.pdf"),
+                                QStringLiteral("helmet-red.jpg"),    QStringLiteral("catalogue-2026.pdf"),
+                                QStringLiteral("promo-video.mp4"),   QStringLiteral("logo.png")};
+        for (int i = 0; i < files.size(); ++i) {
+            const QString ext = files.at(i).section(QLatin1Char('.'), -1);
+            server->state().store.files << QJsonObject{
+                {QStringLiteral("id"), 900 + i},        {QStringLiteral("uid"), Company},
+                {QStringLiteral("md5"), QStringLiteral("%1").arg(i, 32, 16, QLatin1Char('a'))},
+                {QStringLiteral("name"), files.at(i)},  {QStringLiteral("ext"), ext},
+                {QStringLiteral("size"), 24000 * (i + 3)}, {QStringLiteral("tag"), i % 2 ? 7022 : 7021},
+                {QStringLiteral("local"), i == 3},      {QStringLiteral("create_at"), 1767225600 + i * 3600},
+                {QStringLiteral("did"), 0},             {QStringLiteral("dtype"), 0},
+                {QStringLiteral("ftype"), 0},           {QStringLiteral("path"), QString()},
+                {QStringLiteral("update_at"), 0},       {QStringLiteral("public"), false}};
+        }
+        run(CountryPhoneApi::apiAllCountry(0));
+    }
+
+    template<typename T>
+    void shoot(PickerSpec<T> spec, int rows, const QString &name, const std::function<void()> &pose = {})
+    {
+        auto o = open(std::move(spec), rows);
+        if (pose)
+            pose();
+        MvTest::spin(std::chrono::milliseconds(300));
+        const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+        const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+        EXPECT_TRUE(window->grab().save(dir.filePath(QStringLiteral("picker_%1_%2.png").arg(name, lang))));
+        finish(o, view->cancelButton());
+        MvTest::spin(std::chrono::milliseconds(50));
+    }
+};
+
+TEST_F(SelectorShot, Save)
+{
+    Theme::apply(*qApp);
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
+    window->resize(1100, 700);
+    seed();
+    shoot(Selectors::browsers({Company, {501, 503}, false, 0}), 10, QStringLiteral("devices"));
+    shoot(Selectors::proxies(false), 6, QStringLiteral("proxies"), [this] { tap(1); });
+    shoot(Selectors::countries(Selectors::CountryKind::Country, {2}, false), 3, QStringLiteral("countries"));
+    shoot(Selectors::labels(Selectors::LabelKind::Device, true), 3, QStringLiteral("labels"), [this] { tap(2); });
+    Selectors::DocumentArgs docs;
+    docs.preselected = {QVariant(qint64(902))};
+    shoot(Selectors::documents(docs), 6, QStringLiteral("documents"));
+
+    // The two fields over the label picker: one label, and several.
+    auto labelField = [](bool single, QList<LabelModel> held) {
+        PickerFieldSpec<LabelModel> f;
+        f.single = single;
+        f.label = S::label();
+        f.hint = S::allowEmpty();
+        f.initial = std::move(held);
+        f.id = [](const LabelModel &l) { return QVariant(l.id); };
+        f.chip = [](const LabelModel &l) { return QStringLiteral("%1-%2").arg(l.id).arg(l.name); };
+        f.picker = [](QVariantList) { return Selectors::labels(Selectors::LabelKind::Device, false); };
+        return f;
+    };
+    QList<LabelModel> held;
+    for (const char *name : {"Spring campaign", "Warm leads", "VIP buyers"}) {
+        LabelModel l;
+        l.id = 7001 + held.size();
+        l.name = QString::fromLatin1(name);
+        held << l;
+    }
+    QWidget form(window.get());
+    form.setGeometry(40, 40, 460, 320);
+    form.setObjectName(QStringLiteral("PageBody"));
+    auto *column = new QVBoxLayout(&form);
+    column->addWidget(pickerField(labelField(true, held.mid(0, 1)), &form));
+    column->addWidget(pickerField(labelField(false, held), &form));
+    column->addStretch();
+    form.show();
+    MvTest::spin(std::chrono::milliseconds(200));
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    EXPECT_TRUE(window->grab().save(dir.filePath(QStringLiteral("picker_fields_%1.png").arg(lang))));
+}
+
+} // namespace

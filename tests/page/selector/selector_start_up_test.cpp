@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "../../main/app_fixture.h"
+
+#include "page/task/task_common_config.h"
+#include "util/view/picker_view.h"
+#include "util/view/sys_data_table.h"
+
+#include <QAbstractItemModel>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+class SelectorStartUp : public AppTest::AppFixture
+{
+};
+
+// After the application's own start-up, a selection item of the task settings form opens the
+// selector of its kind over the stand-in's data, and the choice lands in the configuration.
+TEST_F(SelectorStartUp, TheTaskFormOpensTheSelectorOfItsItem)
+{
+    signIn();
+    const TaskForm item = Record::fromJson<TaskForm>(QJsonObject{{QStringLiteral("name"), QStringLiteral("groups")},
+                                                                 {QStringLiteral("index"), 0},
+                                                                 {QStringLiteral("ui_type"), QStringLiteral("contact_group")},
+                                                                 {QStringLiteral("def"), QJsonArray()},
+                                                                 {QStringLiteral("label"), QStringLiteral("Categories")},
+                                                                 {QStringLiteral("select_single"), false},
+                                                                 {QStringLiteral("show"), true}});
+    auto *form = new TaskCommonConfig({item}, 1001, std::nullopt, view.get());
+    form->resize(600, 400);
+    form->show();
+    QWidget *row = form->findChild<QWidget *>(QStringLiteral("selection_groups"));
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row->findChild<QPushButton *>(), Qt::LeftButton);
+
+    PickerView *picker = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        picker = view->findChild<PickerView *>();
+        return picker && picker->table()->model() && picker->table()->model()->rowCount() == 3;
+    })) << "the contact category selector lists the company's three categories";
+    QTableView *table = picker->table()->view();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 1)).center());
+    QTest::mouseClick(picker->submitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !form->config().value(QStringLiteral("groups")).toArray().isEmpty(); }));
+    EXPECT_EQ(form->config().value(QStringLiteral("groups")).toArray(), (QJsonArray{7032}));
+}
+
+} // namespace
