@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "model/label_model.h"
 #include "model/record.h"
 #include "model/select_model.h"
 
@@ -9,20 +10,7 @@
 
 // The back-end's records that only the pickers read so far, as the lists answer them.
 
-// A device label, an ad-material label or a file tag: the three share one shape.
-struct LabelModel : SelectModel
-{
-    qint64 id = 0;
-    QString name;
-    qint64 createAt = 0;
-    qint64 uid = 0;
-
-    MV_RECORD(LabelModel, 0,
-              MV_FIELD(id, "id", -1),
-              MV_FIELD(name, "name", -1),
-              MV_FIELD(createAt, "create_at", -1),
-              MV_FIELD(uid, "uid", -1))
-};
+// An ad-material label and a file tag have the shape of a device label.
 using AdvLabelModel = LabelModel;
 using FtagModel = LabelModel;
 
