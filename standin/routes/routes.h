@@ -28,4 +28,7 @@ void addTaskQueueRoutes(Router &router);      // the device task queues: company
 void addBrowserDeviceRoutes(Router &router);  // browser devices: list, changes, commands, remote start and stop
 void addChannelControlRoutes(Router &router); // tests and the demo: push frames, drop channels, order
 
+void addTimerJobRoutes(Router &router);     // batch jobs: create, delete, the robot's job, robot task kinds
+void addStoreProductRoutes(Router &router); // Marketplace publish tasks of an account
+
 } // namespace Standin
