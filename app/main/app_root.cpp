@@ -12,6 +12,8 @@
 #include "page/routes/router_view.h"
 #include "page/routes/screen_registry.h"
 #include "page/task/task_screens.h"
+#include "page/store/store_pages.h"
+#include "page/timer/timer_screens.h"
 #include "shell_screens.h"
 #include "util/service/session.h"
 #include "util/store/database.h"
@@ -56,6 +58,8 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
 
     ShellScreens::registerAll();
     registerTaskScreens(ScreenRegistry::instance()); // device task queues
+    registerTimerScreens(ScreenRegistry::instance()); // batch jobs, robots, statistics
+    registerStoreScreens(ScreenRegistry::instance()); // the Marketplace store
     RouteBox::Frames frames;
     frames.createLaunch = [](BranchContainer *container) { return new Launch(container); };
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };

@@ -46,6 +46,12 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     // The branches' screens are registered by the same start-up, not only by their own tests.
     for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage"})
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
+    // Batch jobs, robots, statistics and the store.
+    for (const char *screen : {"TimerTaskListPage", "TimerDezeTaskListPage", "TimerTaskRobotPage", "TikTokAccountChart",
+                               "FbProductList", "FbProductCreate", "FbPublishWatting"})
+        EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
+    for (const char *frame : {"RobotBoxPage", "ChartBoxPage", "StoreBoxPage"})
+        EXPECT_TRUE(ScreenRegistry::instance().containsFrame(QString::fromLatin1(frame))) << frame;
 
     view.reset();
     DBUtil::resetForTest();
