@@ -96,6 +96,16 @@ private:
     bool m_double = false;
 };
 
+// The online filter's stored value, in the interface language.
+QString filterText(const QString &state)
+{
+    if (state == QLatin1String("Online"))
+        return S::online();
+    if (state == QLatin1String("Disonline"))
+        return S::disonline();
+    return S::all();
+}
+
 QList<CompanyQueueTaskModel> storedPublications(qint64 device)
 {
     QList<CompanyQueueTaskModel> out;
@@ -187,7 +197,7 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
     filterButton->setPopupMode(QToolButton::InstantPopup);
     auto *states = new QMenu(filterButton);
     for (const QString &state : {QStringLiteral("All"), QStringLiteral("Online"), QStringLiteral("Disonline")})
-        states->addAction(state, this, [state] { deviceFilter.set(state); });
+        states->addAction(filterText(state), this, [state] { deviceFilter.set(state); });
     filterButton->setMenu(states);
     searchRow->addWidget(m_count);
     searchRow->addWidget(m_search, 1);
@@ -206,8 +216,8 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
     Settings::browserIds.listen(this, [this] { redraw(); });
     Settings::storeTabSel.listen(this, [this] { redraw(); });
     redraw();
-    filterButton->setText(deviceFilter.get());
-    deviceFilter.listen(filterButton, [filterButton] { filterButton->setText(deviceFilter.get()); });
+    filterButton->setText(filterText(deviceFilter.get()));
+    deviceFilter.listen(filterButton, [filterButton] { filterButton->setText(filterText(deviceFilter.get())); });
 }
 
 void StoreBoxPage::redraw()
@@ -225,6 +235,7 @@ void StoreBoxPage::redraw()
                                          (b.nick.isEmpty() ? b.name : b.nick) + QLatin1Char('\n') + b.name,
                                          m_accounts);
         item->setData(Qt::UserRole, b.id);
+        item->setSizeHint(QSize(0, 48));
         item->setSelected(b.id == chosen);
     }
 }

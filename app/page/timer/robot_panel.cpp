@@ -91,7 +91,7 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     leftColumn->setContentsMargins(12, 12, 12, 12);
     auto *daysRow = new QHBoxLayout;
     auto *daysIcon = new QLabel(left);
-    daysIcon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), 0xF783, 16, Theme::Icon));
+    daysIcon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), 0xF073, 16, Theme::Icon));
     m_days = new QLineEdit(QStringLiteral("1"), left);
     m_days->setObjectName(QStringLiteral("robotDays"));
     auto *daysSuffix = new QLabel(S::robotDay(), left);
@@ -202,7 +202,7 @@ void RobotPanel::buildDevices()
             Device device{id, {}, {}, record->isOnline};
             device.title = plainName ? record->name : (record->nick.isEmpty() ? S::noNickName() : record->nick);
             if (m_platform == 2 && record->pubPage)
-                device.title = S::publicPage() + QStringLiteral("● ") + device.title;
+                device.title = S::publicPage() + QStringLiteral(" ● ") + device.title;
             device.subtitle = plainName ? QString() : record->name;
             m_devices << device;
         }
@@ -231,6 +231,7 @@ void RobotPanel::drawDevices()
         auto *item = new QListWidgetItem(device.subtitle.isEmpty() ? device.title
                                                                    : device.title + QLatin1Char('\n') + device.subtitle);
         item->setData(Qt::UserRole, device.id);
+        item->setSizeHint(QSize(0, 48));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(m_selected.contains(device.id) ? Qt::Checked : Qt::Unchecked);
         item->setIcon(Icons::faIcon(0xF1EB, 16, device.online ? Theme::Online : Theme::Offline));

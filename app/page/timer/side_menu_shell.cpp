@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -27,10 +28,15 @@ public:
         , m_press(std::move(press))
     {
         setCursor(Qt::PointingHandCursor);
-        setAutoFillBackground(true);
     }
 
 protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        // The chosen entry on a tinted ground (the theme's sheet would cover a palette colour).
+        QPainter painter(this);
+        painter.fillRect(rect(), property("chosen").toBool() ? Theme::Row : QColor(Qt::white));
+    }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -74,6 +80,7 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
     auto *scroll = new QScrollArea(menu);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *list = new QWidget(scroll);
     auto *entries = new QVBoxLayout(list);
     entries->setContentsMargins(0, 0, 0, 0);
@@ -88,7 +95,9 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
         icon->setFixedSize(32, 32);
         icon->setAlignment(Qt::AlignCenter);
         if (entry.glyph)
-            icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18, Icons::FaStyle::Brands), entry.glyph, 18, Theme::Ink));
+            icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18, entry.brand ? Icons::FaStyle::Brands
+                                                                                 : Icons::FaStyle::Solid),
+                                               entry.glyph, 18, Theme::Ink));
         line->addWidget(icon);
         auto *texts = new QVBoxLayout;
         auto *name = new QLabel(entry.text ? entry.text() : entry.title, entryRow);
@@ -98,6 +107,7 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
         texts->addWidget(name);
         if (entry.subtitle) {
             auto *sub = new QLabel(entry.subtitle(), entryRow);
+            sub->setWordWrap(true);
             QPalette muted = sub->palette();
             muted.setColor(QPalette::WindowText, Theme::Muted);
             sub->setPalette(muted);
@@ -141,10 +151,8 @@ void SideMenuShell::redraw()
 {
     const QString chosen = selected();
     for (int i = 0; i < m_rows.size(); ++i) {
-        QPalette palette = m_rows.at(i)->palette();
-        palette.setColor(QPalette::Window, m_spec.entries.at(i).key == chosen ? Theme::Row : QColor(Qt::white));
-        m_rows.at(i)->setPalette(palette);
         m_rows.at(i)->setProperty("chosen", m_spec.entries.at(i).key == chosen);
+        m_rows.at(i)->update();
     }
 }
 
@@ -157,15 +165,19 @@ SideMenuShell::Spec robots()
         const char *key;
         const char *title;
         char32_t glyph;
+        bool brand;
     } platforms[] = {
-        {"facebook", "Facebook", 0xF09A}, {"instagram", "Instagram", 0xF16D}, {"tiktok", "TikTok", 0xE07B},
-        {"youtube", "Youtube", 0xF167},   {"reddit", "Reddit", 0xF1A1},       {"twitter", "Twitter", 0xE61B},
-        {"threads", "Threads", 0xE618},   {"vk", "VK", 0xF189},               {"linkedin", "linkedin", 0xF08C},
+        {"facebook", "Facebook", 0xF09A, true}, {"instagram", "Instagram", 0xF16D, true},
+        {"tiktok", "TikTok", 0xF001, false},    {"youtube", "Youtube", 0xF167, true},
+        {"reddit", "Reddit", 0xF1A1, true},     {"twitter", "Twitter", 0xF099, true},
+        {"threads", "Threads", 0xF1FA, false},  {"vk", "VK", 0xF189, true},
+        {"linkedin", "linkedin", 0xF08C, true},
     };
     SideMenuShell::Spec spec{&S::maintenance, &Settings::robotTabSel, {}};
     for (const auto &p : platforms)
         spec.entries << SideMenuShell::Entry{QString::fromLatin1(p.key), QString::fromLatin1(p.title), nullptr,
-                                             nullptr, p.glyph, QStringLiteral("/robot/") + QLatin1String(p.key)};
+                                             nullptr, p.glyph, QStringLiteral("/robot/") + QLatin1String(p.key),
+                                             p.brand};
     return spec;
 }
 
@@ -173,8 +185,8 @@ SideMenuShell::Spec charts()
 {
     return {&S::dataView,
             &Settings::exportChartSel,
-            {{QStringLiteral("tiktok_account_info"), {}, &S::tkaccountChat, &S::baseChart, 0xE07B,
-              QStringLiteral("/chart/tiktok_account_info")}}};
+            {{QStringLiteral("tiktok_account_info"), {}, &S::tkaccountChat, &S::baseChart, 0xF001,
+              QStringLiteral("/chart/tiktok_account_info"), false}}};
 }
 
 } // namespace TimerShells

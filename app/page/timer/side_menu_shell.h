@@ -23,8 +23,9 @@ public:
         QString title;      // a fixed title; or
         MessageText text = nullptr;
         MessageText subtitle = nullptr;
-        char32_t glyph = 0; // a Font Awesome brand glyph
+        char32_t glyph = 0; // a Font Awesome glyph
         QString route;
+        bool brand = true; // of the brand set, else of the solid one
     };
     struct Spec
     {

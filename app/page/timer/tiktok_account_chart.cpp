@@ -149,6 +149,7 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
     m_videoTable->setObjectName(QStringLiteral("videoTable"));
     m_videoTable->setHorizontalHeaderLabels(
         {QStringLiteral("URL"), S::account(), S::playNum(), S::likeNum(), S::comment(), S::collectNum()});
+    m_videoTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_videoTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_videoTable->verticalHeader()->hide();
     m_videoTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -181,6 +182,7 @@ void TikTokAccountChart::initDay()
         auto *item = new QListWidgetItem(day.text, m_dayList);
         item->setData(Qt::UserRole, day.start);
         item->setTextAlignment(Qt::AlignCenter);
+        item->setSizeHint(QSize(0, 32));
         if (day.start == m_chosen)
             m_dayList->setCurrentItem(item);
     }
