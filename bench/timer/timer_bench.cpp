@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 
-// The batch-job list with 5,000 jobs: showing them and painting, scrolling to the end; and the
+// The batch-job list with 5,000 jobs: showing them and rendering, scrolling to the end in 20 steps; and the
 // account statistics: a year of days of 200 accounts summed day by day, and one day of 200
 // accounts and their videos drawn into the cards, the chart and the table. Runs on the offscreen
 // platform.
@@ -73,7 +73,7 @@ void ShowFiveThousandJobs(benchmark::State &state)
     page.show();
     for (auto _ : state) {
         page.showJobs(all);
-        page.repaint();
+        benchmark::DoNotOptimize(page.grab());
     }
 }
 BENCHMARK(ShowFiveThousandJobs)->Unit(benchmark::kMillisecond);
@@ -88,7 +88,7 @@ void ScrollFiveThousandJobs(benchmark::State &state)
     for (auto _ : state)
         for (int step = 0; step <= 20; ++step) {
             bar->setValue(bar->maximum() * step / 20);
-            page.view()->viewport()->repaint();
+            benchmark::DoNotOptimize(page.view()->viewport()->grab());
         }
 }
 BENCHMARK(ScrollFiveThousandJobs)->Unit(benchmark::kMillisecond);
@@ -116,7 +116,7 @@ void DrawADayOfTwoHundredAccounts(benchmark::State &state)
     const ChartDay::Loaded one = day(1767225600);
     for (auto _ : state) {
         chart.apply(one);
-        chart.repaint();
+        benchmark::DoNotOptimize(chart.grab());
     }
 }
 BENCHMARK(DrawADayOfTwoHundredAccounts)->Unit(benchmark::kMillisecond);

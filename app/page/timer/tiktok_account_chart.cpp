@@ -149,7 +149,6 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
     m_videoTable->setObjectName(QStringLiteral("videoTable"));
     m_videoTable->setHorizontalHeaderLabels(
         {QStringLiteral("URL"), S::account(), S::playNum(), S::likeNum(), S::comment(), S::collectNum()});
-    m_videoTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_videoTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_videoTable->verticalHeader()->hide();
     m_videoTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -246,6 +245,9 @@ void TikTokAccountChart::apply(const ChartDay::Loaded &day)
             m_videoTable->setItem(row, col, item);
         }
     }
+    // Sized once when filled: sizing to the contents on every cell costs the square of the rows.
+    for (int col = 1; col < m_videoTable->columnCount(); ++col)
+        m_videoTable->resizeColumnToContents(col);
     m_videoTable->setUpdatesEnabled(true);
     drawChart();
 }
