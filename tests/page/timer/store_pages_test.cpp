@@ -183,8 +183,15 @@ TEST_F(StorePages, PublishQueuesEveryProductOnEveryAccountOnce)
 
 TEST_F(StorePages, ManagerPanelsAndLocationForm)
 {
+    for (qint64 status : {0, 1, 2, 3, 5})
+        table("queue_tasks") << QJsonObject{{QStringLiteral("id"), 60 + status},
+                                            {QStringLiteral("uid"), 1001},
+                                            {QStringLiteral("status"), status},
+                                            {QStringLiteral("target"), 2},
+                                            {QStringLiteral("device_id"), 301},
+                                            {QStringLiteral("task_cmd"), QStringLiteral("DEZE_FACEBOOK_STORE_PUBLISH")}};
     auto *panel = show(new WaitingPublishPanel(301));
-    ASSERT_TRUE(waitUntil([&] { return panel->pending() == 1; })) << "the demo's waiting publication";
+    ASSERT_TRUE(waitUntil([&] { return panel->pending() == 2; })) << "waiting and running ones";
 
     auto *location = show(new MarketLocationPanel(305));
     EXPECT_EQ(location->shown(), S::productNoLocation());

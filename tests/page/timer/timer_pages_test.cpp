@@ -240,6 +240,25 @@ TEST_F(RobotPages, RefusesWhatWouldSubmitNothingOrTooMuch)
     EXPECT_TRUE(panel->startButton()->isEnabled());
 }
 
+TEST_F(RobotPages, StartBeforeTheRobotJobIsLoadedWaitsAndAsksAgain)
+{
+    server->setFault(QStringLiteral("GET /task/time_task/single/<command>"),
+                     Standin::Fault::envelope(500, QStringLiteral("not yet")));
+    panel = show(new RobotPanel(QStringLiteral("DEZE_FACEBOOK_ROBOT"), 2));
+    ASSERT_TRUE(waitUntil([&] { return panel->kinds().size() == 4; }));
+    panel->setKindOn(64, true);
+    panel->setDeviceSelected(301, true);
+    run(panel->start());
+    EXPECT_TRUE(toasted(S::watting()));
+    server->clearFaults();
+    toasts.texts.clear();
+    run(panel->start());
+    EXPECT_TRUE(toasted(S::watting())) << "this press only asks again";
+    ASSERT_TRUE(waitUntil([&] { return panel->robotJob().has_value(); }));
+    run(panel->start());
+    EXPECT_EQ(submitted().size(), 1);
+}
+
 TEST_F(RobotPages, TheSwitchHostsEitherPanelAndRefreshSaysHowItWent)
 {
     auto *page = show(new TimerRobotPage(QStringLiteral("DEZE_FACEBOOK_ROBOT")));

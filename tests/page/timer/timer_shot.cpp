@@ -110,6 +110,17 @@ TEST_F(TimerShot, Save)
                                        && products->list()->state().total >= 2; }));
     save("product_list.png");
 
+    for (qint64 status : {0, 0, 1})
+        server->state().tables[QStringLiteral("queue_tasks")]
+            << QJsonObject{{QStringLiteral("id"), 9100 + server->state().tables[QStringLiteral("queue_tasks")].size()},
+                           {QStringLiteral("uid"), 1001},
+                           {QStringLiteral("status"), status},
+                           {QStringLiteral("target"), 2},
+                           {QStringLiteral("device_id"), 901},
+                           {QStringLiteral("task_cmd"), QStringLiteral("DEZE_FACEBOOK_STORE_PUBLISH")}};
+    server->state().tables[QStringLiteral("browsers")]
+        << QJsonObject{{QStringLiteral("id"), 901}, {QStringLiteral("uid"), 1001}, {QStringLiteral("uuid"), QStringLiteral("b-901")},
+                       {QStringLiteral("target"), 2}, {QStringLiteral("name"), QStringLiteral("FB-1")}};
     router->go(QStringLiteral("/store/product_manager/901"));
     MvTest::spin(std::chrono::milliseconds(500));
     save("product_manager.png");
