@@ -131,6 +131,16 @@ TEST_F(TimerPages, DeviceTasksOfAJobFilterFromPageOneAndRestartFailed)
         << "a filter change goes back to page 1";
     EXPECT_EQ(state.page, 1);
 
+    // The device column names the local record, or nothing when there is none.
+    BrowserModel named;
+    named.id = 301;
+    named.name = QStringLiteral("Facebook one");
+    DBUtil::instance->browser->putRecord(QStringLiteral("301"), named);
+    auto *model = page->list()->model();
+    EXPECT_EQ(model->data(model->index(0, model->viewColumn(1)), Qt::DisplayRole).toString(), named.name);
+    DBUtil::instance->browser->remove(QStringLiteral("301"));
+    EXPECT_EQ(model->data(model->index(0, model->viewColumn(1)), Qt::DisplayRole).toString(), QString());
+
     run(page->restartFailed());
     EXPECT_TRUE(toasted(S::success()));
     EXPECT_EQ(row("queue_tasks", 7110).value(QStringLiteral("status")).toInteger(), 0);
