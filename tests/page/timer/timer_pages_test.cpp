@@ -9,6 +9,7 @@
 #include "page/task/device_queue_page.h"
 #include "page/task/task_common_config.h"
 #include "page/timer/robot_panel.h"
+#include "page/timer/side_menu_shell.h"
 #include "page/timer/tiktok_account_chart.h"
 #include "page/timer/timer_robot_page.h"
 #include "page/timer/timer_screens.h"
@@ -297,6 +298,21 @@ TEST_F(TimerPages, AddPageCreatesAnEmptyJob)
     ASSERT_GT(created, 0);
     EXPECT_EQ(row("timer_tasks", created).value(QStringLiteral("name")).toString(), QStringLiteral("  "));
     EXPECT_EQ(row("timer_tasks", created).value(QStringLiteral("task_id")).toInteger(), 12);
+}
+
+TEST_F(TimerPages, ShellsHighlightTheStoredEntry)
+{
+    auto *robots = show(new SideMenuShell(TimerShells::robots(), nullptr));
+    ASSERT_EQ(robots->rows().size(), 9) << "no entry for Pinterest";
+    EXPECT_TRUE(robots->rows().first()->property("chosen").toBool()) << "Facebook while nothing is stored";
+    Settings::robotTabSel.set(QStringLiteral("vk"));
+    ASSERT_TRUE(waitUntil([&] { return robots->rows().at(7)->property("chosen").toBool(); }));
+    EXPECT_FALSE(robots->rows().first()->property("chosen").toBool());
+    Settings::robotTabSel.set(QStringLiteral("pinterest"));
+    ASSERT_TRUE(waitUntil([&] { return !robots->rows().at(7)->property("chosen").toBool(); }));
+
+    auto *charts = show(new SideMenuShell(TimerShells::charts(), nullptr));
+    EXPECT_TRUE(charts->rows().first()->property("chosen").toBool());
 }
 
 // The chart shows a day only when both of its lists arrived, and only the day last chosen.
