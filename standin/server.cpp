@@ -56,6 +56,8 @@ void addAllRoutes(Router &router)
     addManagerProxyRoutes(router);
     addManagerRoutes(router);
     addTaskQueueRoutes(router);
+    addTimerJobRoutes(router);     // batch jobs and robots
+    addStoreProductRoutes(router); // Marketplace publish tasks
     addBrowserDeviceRoutes(router);
     addAndroidDeviceRoutes(router);
     addChannelControlRoutes(router);

@@ -5,6 +5,8 @@
 #include "api_path.h"
 
 #include "util/log/logger.h"
+#include "util/store/settings_key.h"
+#include "model/topic.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -107,6 +109,55 @@ QCoro::Task<ApiResult> apiTimerTaskStart(qint64 jobId)
 QCoro::Task<ApiResult> apiTimerTaskPause(qint64 jobId)
 {
     co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/time_task/pause", jobId)));
+}
+
+QCoro::Task<ApiValue<qint64>> apiTimerTaskAdd(TimerTaskModel job)
+{
+    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/task/time_task/add"), Record::toJson(job));
+    co_return Api::readValue(reply, [](const QJsonValue &data) { return Api::integer(data); });
+}
+
+QCoro::Task<ApiResult> apiTimerTaskDel(qint64 jobId)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/time_task/del", jobId)));
+}
+
+QCoro::Task<ApiValue<std::optional<TimerTaskModel>>> apiTimerTaskUniqueDetail(QString command, qint64 sec)
+{
+    const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/task/time_task/single", command), sec);
+    co_return Api::readValue(reply, [](const QJsonValue &data) {
+        if (!data.isObject())
+            return std::optional<TimerTaskModel>();
+        logger().info(QStringLiteral("robot batch job: %1")
+                          .arg(QString::fromUtf8(QJsonDocument(data.toObject()).toJson(QJsonDocument::Compact))));
+        return std::optional<TimerTaskModel>(Api::record<TimerTaskModel>(data));
+    });
+}
+
+QCoro::Task<ApiPage<TaskModel>> apiTaskListByTargetAndRobot(qint64 target, qint64 sec)
+{
+    co_return Api::readPage<TaskModel>(co_await ApiBox::instance().get(Api::path("/task/list_robot", target), sec));
+}
+
+QCoro::Task<ApiPage<CompanyQueueTaskModel>> apiDezeTaskFbProductPublishList(qint64 deviceId, qint64 sec)
+{
+    const Api::Reply reply =
+        co_await ApiBox::instance().get(Api::path("/bus/fb_account_product/published/list", deviceId), sec);
+    if (!reply.ok())
+        co_return Api::readPage<CompanyQueueTaskModel>(reply);
+    try {
+        QJsonObject wrapped;
+        wrapped.insert(QStringLiteral("list"), reply.answer().resp.data);
+        const QList<CompanyQueueTaskModel> list =
+            Api::records<CompanyQueueTaskModel>(withTextConfigs(wrapped).toObject().value(QStringLiteral("list")));
+        QVariantList kept;
+        for (const CompanyQueueTaskModel &task : list)
+            kept.append(QVariant::fromValue(task));
+        Settings::Key<QVariantList>(Topic::fbAccountProductsPublicsh(deviceId), QVariantList()).set(kept);
+        co_return ApiPage<CompanyQueueTaskModel>{true, reply.answer().resp.msg, qint64(list.size()), list};
+    } catch (const std::exception &e) {
+        co_return ApiPage<CompanyQueueTaskModel>{false, Api::unreadable(e), 0, {}};
+    }
 }
 
 QCoro::Task<ApiValue<TaskModel>> apiTaskDetail(QString command, qint64 sec)

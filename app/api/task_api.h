@@ -32,6 +32,16 @@ QCoro::Task<ApiValue<std::optional<TimerTaskModel>>> apiTimerTaskFreshDetail(qin
 QCoro::Task<ApiResult> apiTimerTaskStart(qint64 jobId); // waits up to 360 s for the answer
 QCoro::Task<ApiResult> apiTimerTaskPause(qint64 jobId);
 
+// Batch jobs: creation (answers the new id), deletion with their pending queue tasks, and the one
+// job behind a robot command (none when the back-end holds none).
+QCoro::Task<ApiValue<qint64>> apiTimerTaskAdd(TimerTaskModel job);
+QCoro::Task<ApiResult> apiTimerTaskDel(qint64 jobId);
+QCoro::Task<ApiValue<std::optional<TimerTaskModel>>> apiTimerTaskUniqueDetail(QString command, qint64 sec = 3600);
+// The robot task kinds of a platform target code, from the cache while younger than `sec`.
+QCoro::Task<ApiPage<TaskModel>> apiTaskListByTargetAndRobot(qint64 target, qint64 sec);
+// The Marketplace publish tasks of a browser device; a success is kept under "fbProductsPublish:<id>".
+QCoro::Task<ApiPage<CompanyQueueTaskModel>> apiDezeTaskFbProductPublishList(qint64 deviceId, qint64 sec);
+
 // The task kind of a command, from the response cache while younger than `sec`.
 QCoro::Task<ApiValue<TaskModel>> apiTaskDetail(QString command, qint64 sec = 3600);
 // The task kinds a device of the platform target can run (0: all), one page.

@@ -17,6 +17,8 @@
 #include "page/task/task_screens.h"
 #include "page/box/box_screens.h"
 #include "page/platform/platform_page.h"
+#include "page/store/store_pages.h"
+#include "page/timer/timer_screens.h"
 #include "shell_screens.h"
 #include "util/service/session.h"
 #include "util/store/database.h"
@@ -66,6 +68,8 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
     registerPlatformScreens(ScreenRegistry::instance()); // platform device pages
     registerAndroidScreens(ScreenRegistry::instance()); // Android phones
     registerBrowserScreens(ScreenRegistry::instance()); // browser devices
+    registerTimerScreens(ScreenRegistry::instance()); // batch jobs, robots, statistics
+    registerStoreScreens(ScreenRegistry::instance()); // the Marketplace store
     RouteBox::Frames frames;
     frames.createLaunch = [](BranchContainer *container) { return new Launch(container); };
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "record.h"
+#include "select_model.h"
 
 #include <QString>
 
 // One product of the company's Marketplace catalogue (settings key `fbProducts`).
-struct FbSkuModel
+struct FbSkuModel : SelectModel
 {
     qint64 id = 0; // 0: a new product
     qint64 uid = 0;

@@ -43,7 +43,7 @@ const QList<CompanyQueueTaskModel> &tasks()
 DeviceQueueKind memoryKind()
 {
     DeviceQueueKind kind = DeviceQueueKind::android();
-    kind.list = [](qint64, qint64 page) -> QCoro::Task<ApiPage<CompanyQueueTaskModel>> {
+    kind.list = [](qint64, qint64 page, int, qint64) -> QCoro::Task<ApiPage<CompanyQueueTaskModel>> {
         co_return ApiPage<CompanyQueueTaskModel>{true, {}, TaskCount, tasks().mid((page - 1) * 300, 300)};
     };
     return kind;

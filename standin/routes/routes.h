@@ -34,4 +34,7 @@ void addChannelControlRoutes(Router &router);
 // Selector lists: labels, ad-material labels, file tags, contact categories, cards, library files
 void addSelectorListRoutes(Router &router); // tests and the demo: push frames, drop channels, order
 
+void addTimerJobRoutes(Router &router);     // batch jobs: create, delete, the robot's job, robot task kinds
+void addStoreProductRoutes(Router &router); // Marketplace publish tasks of an account
+
 } // namespace Standin

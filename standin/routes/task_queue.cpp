@@ -89,9 +89,10 @@ void addTaskQueueRoutes(Router &r)
 
     // The task catalogue is the same for every company.
     r.api(QStringLiteral("GET"), QStringLiteral("/task/detail/<command>"), Access::Token, [](RouteContext &c) {
-        for (const QJsonObject &kind : table(c.state, TaskKinds))
-            if (kind.value(QStringLiteral("cmd")).toString() == c.args.at(0))
-                return Reply::ok(kind);
+        for (const QString &name : {TaskKinds, QStringLiteral("batch_kinds")})
+            for (const QJsonObject &kind : table(c.state, name))
+                if (kind.value(QStringLiteral("cmd")).toString() == c.args.at(0))
+                    return Reply::ok(kind);
         return Reply::fail(404, QStringLiteral("no such task"));
     });
 

@@ -63,6 +63,12 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
     // The task settings form opens the selector dialogs, not the minimal chooser.
     EXPECT_EQ(&TaskFormPickers::instance(), &SelectorTaskPickers::instance());
+    // Batch jobs, robots, statistics and the store.
+    for (const char *screen : {"TimerTaskListPage", "TimerDezeTaskListPage", "TimerTaskRobotPage", "TikTokAccountChart",
+                               "FbProductList", "FbProductCreate", "FbPublishWatting"})
+        EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
+    for (const char *frame : {"RobotBoxPage", "ChartBoxPage", "StoreBoxPage"})
+        EXPECT_TRUE(ScreenRegistry::instance().containsFrame(QString::fromLatin1(frame))) << frame;
 
     view.reset();
     DBUtil::resetForTest();

@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "device_queue_page.h"
 
+#include "api/bus_api_batch.h"
 #include "api/task_api.h"
+#include "model/android_model.h"
+#include "page/routes/navigation.h"
 #include "model/browser_model.h"
 #include "model/task_ext.h"
 #include "task_editor_page.h"
@@ -17,12 +20,69 @@
 
 #include <generated/l10n.h>
 
+#include <QComboBox>
 #include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
 
 using Task = CompanyQueueTaskModel;
+
+// The name of a task's device from the local records; empty when the device is not there.
+QString deviceName(const Task &t)
+{
+    DBUtil *db = DBUtil::instance;
+    if (!db)
+        return {};
+    const QString key = QString::number(t.deviceId);
+    if (t.target == 2) {
+        const auto record = db->browser ? db->browser->record<BrowserModel>(key) : std::nullopt;
+        return record ? record->name : QString();
+    }
+    const auto record = db->android ? db->android->record<AndroidModel>(key) : std::nullopt;
+    return record ? record->name : QString();
+}
+
+QList<Column<Task>> jobColumns()
+{
+    using W = ColumnWidth;
+    return {
+        {.label = [] { return QStringLiteral("ID"); },
+         .value = [](const Task &t) { return t.id; },
+         .width = W::fixedAt(80),
+         .numeric = true},
+        {.label = &S::device,
+         .value = [](const Task &t) { return deviceName(t); },
+         .kind = CellKind::Link,
+         .width = W::fixedAt(220),
+         .open =
+             [](const Task &t) {
+                 Navigation::go(QStringLiteral("/%1/%2")
+                                    .arg(t.target == 1 ? QStringLiteral("android") : QStringLiteral("browser"))
+                                    .arg(t.deviceId));
+             }},
+        {.label = &S::remark,
+         .value = [](const Task &t) { return t.remark; },
+         .width = W::fixedAt(220),
+         .look = [](const Task &t, int role) { return role == Qt::ToolTipRole ? QVariant(t.remark) : QVariant(); }},
+        {.label = &S::statue,
+         .value = [](const Task &t) { return CompanyQueueTaskExt::getStatue(t); },
+         .width = W::fixedAt(120)},
+        {.label = &S::planStart,
+         .value = [](const Task &t) { return t.nextStartAt; },
+         .kind = CellKind::Time,
+         .width = W::fixedAt(210)},
+        {.label = &S::sat,
+         .value = [](const Task &t) { return t.startAt; },
+         .kind = CellKind::Time,
+         .width = W::fixedAt(210)},
+        {.label = &S::eat,
+         .value = [](const Task &t) { return t.stopAt; },
+         .kind = CellKind::Time,
+         .width = W::fixedAt(210)},
+    };
+}
 
 QList<Column<Task>> columns()
 {
@@ -73,26 +133,56 @@ qint64 signedInCompany()
 
 } // namespace
 
+qint64 browserTarget(qint64 device)
+{
+    DBUtil *db = DBUtil::instance;
+    const auto record = db && db->browser ? db->browser->record<BrowserModel>(QString::number(device)) : std::nullopt;
+    return record ? record->target : qint64(0);
+}
+
 DeviceQueueKind DeviceQueueKind::browser()
 {
     return {
-        .list = [](qint64 device, qint64 page) { return TaskApi::apiBrowserDezeTaskList(device, page); },
+        .list = [](qint64 device, qint64 page, int, qint64) { return TaskApi::apiBrowserDezeTaskList(device, page); },
         .target = 2,
-        .kindTarget =
-            [](qint64 device) {
-                DBUtil *db = DBUtil::instance;
-                const auto record = db && db->browser ? db->browser->record<BrowserModel>(QString::number(device))
-                                                      : std::nullopt;
-                return record ? record->target : qint64(0);
-            },
+        .kindTarget = browserTarget,
         .pickerSize = QSize(780, 560),
+    };
+}
+
+DeviceQueueKind DeviceQueueKind::job()
+{
+    return {
+        .list = [](qint64 job, qint64 page, int cacheAge,
+                   qint64 status) { return BusApi::apiTimeTaskListFilter(job, page, cacheAge, status); },
+        .target = 0,
+        .kindTarget = {},
+        .pickerSize = {},
+        .pageSize = 50,
+        .batchJob = true,
+        .openingAge = 604800,
+    };
+}
+
+DeviceQueueKind DeviceQueueKind::publishWaiting()
+{
+    return {
+        .list = [](qint64 device, qint64, int cacheAge,
+                   qint64) { return TaskApi::apiDezeTaskFbProductPublishList(device, cacheAge); },
+        .target = 2,
+        .kindTarget = browserTarget,
+        .pickerSize = QSize(780, 560),
+        .pageSize = 300,
+        .batchJob = false,
+        .commandColumn = false, // all of one command
+        .openingAge = 600,
     };
 }
 
 DeviceQueueKind DeviceQueueKind::android()
 {
     return {
-        .list = [](qint64 device, qint64 page) { return TaskApi::apiDezeTaskList(device, page); },
+        .list = [](qint64 device, qint64 page, int, qint64) { return TaskApi::apiDezeTaskList(device, page); },
         .target = 1,
         .kindTarget = [](qint64) { return qint64(0); },
         .pickerSize = QSize(680, 500),
@@ -107,29 +197,51 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
     setObjectName(QStringLiteral("DeviceQueuePage"));
     ListPage<Task>::Spec spec;
     spec.title = &S::deviceTask;
-    spec.columns = columns();
+    spec.columns = m_kind.batchJob ? jobColumns() : columns();
+    if (!m_kind.commandColumn)
+        spec.columns.removeAt(1);
     const std::weak_ptr<int> alive = m_alive;
-    spec.fetch = [this, alive](int page, int, int) -> QCoro::Task<PageAnswer<Task>> {
+    spec.fetch = [this, alive](int page, int, int cacheAge) -> QCoro::Task<PageAnswer<Task>> {
         const auto list = m_kind.list;
         const qint64 device = m_device;
+        const qint64 status = m_status;
         Tools::showLoading({.context = this});
-        const ApiPage<Task> answer = co_await list(device, page);
+        const ApiPage<Task> answer = co_await list(device, page, cacheAge, status);
         Tools::dismissLoading();
         co_return PageAnswer<Task>{answer.ok, answer.msg, answer.list, int(answer.total)};
     };
-    spec.actions = {
-        {&S::add, 0xF067, [this] { add(); }},
-        {&S::change, 0xF044, [this] { change(); }},
-        {&S::stop, 0xF04D, [this] { stopOrRestart(true); }},
-        {&S::restart, 0xF01E, [this] { stopOrRestart(false); }},
-        {&S::log, 0xF15C, [this] { log(); }},
-        {&S::settingFresh, 0xF021, [this] { load(); }},
-        {&S::delete_, 0xF1F8, [this] { remove(); }},
-    };
+    const ListAction change{&S::change, 0xF044, [this] { this->change(); }};
+    const ListAction stop{&S::stop, 0xF04D, [this] { stopOrRestart(true); }};
+    const ListAction restart{&S::restart, 0xF01E, [this] { stopOrRestart(false); }};
+    const ListAction log{&S::log, 0xF15C, [this] { this->log(); }};
+    const ListAction refresh{&S::settingFresh, 0xF021, [this] { load(); }};
+    const ListAction remove{&S::delete_, 0xF1F8, [this] { this->remove(); }};
+    if (m_kind.batchJob)
+        spec.actions = {{&S::failRestart, 0xF01E, [this] { restartFailed(); }}, stop, restart, change, log, refresh,
+                        remove};
+    else if (m_kind.target != 0)
+        spec.actions = {{&S::add, 0xF067, [this] { add(); }}, change, stop, restart, log, refresh, remove};
+    else
+        spec.actions = {change, stop, restart, log, refresh, remove};
+    const int danger = int(spec.actions.size()) - 1;
     m_list = new ListPage<Task>(std::move(spec), this);
-    m_list->state().pageSize = int(TaskApi::QueuePageSize);
+    m_list->state().pageSize = m_kind.pageSize;
     m_list->pager()->setOnRefresh({}); // Refresh stands in the tool bar
-    if (QToolButton *danger = m_list->actionButtons().value(6)) {
+    if (m_kind.batchJob) {
+        m_filter = new QComboBox(m_list);
+        m_filter->setObjectName(QStringLiteral("statusFilter"));
+        m_filter->addItem(S::all(), qint64(-1));
+        for (qint64 code = 0; code <= 5; ++code) {
+            Task probe;
+            probe.status = code;
+            m_filter->addItem(CompanyQueueTaskExt::getStatue(probe), code);
+        }
+        connect(m_filter, &QComboBox::activated, this,
+                [this](int index) { setStatus(m_filter->itemData(index).toLongLong()); });
+        m_list->addTrailing(m_filter);
+    }
+    if (QToolButton *danger_ = m_list->actionButtons().value(danger)) {
+        QToolButton *danger = danger_;
         danger->setObjectName(QStringLiteral("danger"));
         danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
         QPalette palette = danger->palette();
@@ -137,7 +249,42 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
         danger->setPalette(palette);
     }
     addWidget(m_list);
-    m_list->state().openLater();
+    if (m_kind.batchJob) {
+        // The first load may come from a week-old answer so the tasks show at once; a fresh one follows.
+        m_list->state().loadData(m_kind.openingAge);
+        QTimer::singleShot(300, this, [this, alive] {
+            if (!alive.expired())
+                m_list->state().loadData(CacheAge::Refresh);
+        });
+    } else {
+        m_list->state().openLater();
+    }
+}
+
+void DeviceQueuePage::setStatus(qint64 status)
+{
+    m_status = status;
+    if (m_filter)
+        m_filter->setCurrentIndex(std::max(0, m_filter->findData(status)));
+    m_list->state().page = 1;
+    m_list->state().loadData(CacheAge::Refresh);
+}
+
+QCoro::Task<> DeviceQueuePage::restartFailed()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    QPointer<QWidget> where = this;
+    Tools::showLoading({.context = where});
+    const ApiResult result = co_await BusApi::apiTimeMessageRestart(m_device);
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    if (!result.ok) {
+        Tools::showFailToast(result.msg, {.context = where});
+        co_return;
+    }
+    load();
+    Tools::showOkToast(S::success(), {.context = where});
 }
 
 QCoro::Task<> DeviceQueuePage::load()

@@ -11,21 +11,33 @@
 #include <functional>
 #include <memory>
 
-// What tells the two device queue screens apart: a browser device's and an Android phone's.
+// What tells the queue-task tables apart: a browser device's and an Android phone's queue, the
+// device tasks of a batch job, and the Marketplace publish tasks of an account.
 struct DeviceQueueKind
 {
-    std::function<QCoro::Task<ApiPage<CompanyQueueTaskModel>>(qint64 device, qint64 page)> list;
-    qint64 target = 0; // the target kind of new tasks: 1 phone, 2 browser device
+    // One page of the owner's tasks (a device, or a batch job), with a status filter (-1: all).
+    std::function<QCoro::Task<ApiPage<CompanyQueueTaskModel>>(qint64 owner, qint64 page, int cacheAge,
+                                                              qint64 status)>
+        list;
+    qint64 target = 0; // the target kind of new tasks: 1 phone, 2 browser device; 0: no Add
     // The platform target code the task-kind picker lists for the device (0: all).
     std::function<qint64(qint64 device)> kindTarget;
     QSize pickerSize;
+    int pageSize = 300;
+    bool batchJob = false;  // a Device column, the status filter and "Restart All failed tasks"
+    bool commandColumn = true;
+    int openingAge = 50; // cache age of the first load
 
     static DeviceQueueKind browser();
     static DeviceQueueKind android();
+    // The device tasks of a batch job, 50 to a page.
+    static DeviceQueueKind job();
+    // The Marketplace publish tasks of a browser account, all on one answer.
+    static DeviceQueueKind publishWaiting();
 };
 
-// The queue of one device, 300 tasks to a page: add, change, stop, restart, log, refresh and
-// delete. Editors and the log open over the list and go when they close.
+// A table of queue tasks, paged: add, change, stop, restart, log, refresh and delete (behind a
+// confirmation). Editors and the log open over the list and go when they close.
 class DeviceQueuePage : public QStackedWidget
 {
     Q_OBJECT
@@ -42,6 +54,11 @@ public:
     QCoro::Task<> stopOrRestart(bool stop);
     void log();
     QCoro::Task<> remove();
+    // Batch jobs: every failed task of the job waits again.
+    QCoro::Task<> restartFailed();
+    // The status filter (-1: all); a change goes back to page 1 so no empty page shows.
+    void setStatus(qint64 status);
+    qint64 status() const { return m_status; }
 
     // Shows a page over the list until it reports that it has finished; a true result reloads.
     void push(QWidget *page);
@@ -49,6 +66,8 @@ public:
 private:
     DeviceQueueKind m_kind;
     qint64 m_device = 0;
+    qint64 m_status = -1;
+    class QComboBox *m_filter = nullptr;
     ListPage<CompanyQueueTaskModel> *m_list = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "product_create_page.h"
+
+#include "api/bus_api_facebook.h"
+#include "util/service/uploads.h"
+#include "util/store/settings.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QCoro::Task<ProductCreatePage::Upload> uploadPhoto(QString path)
+{
+    // Private, image kind, at most 2 MB.
+    const UploadResult result = co_await Tools::uploadFile(true, false, path, 2, 2);
+    if (!result.ok || !result.info)
+        co_return ProductCreatePage::Upload{false, result.msg, {}};
+    co_return ProductCreatePage::Upload{true, {}, result.info->md5};
+}
+
+QComboBox *options(const QList<ProductOptions::Option> &list, qint64 chosen, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    for (const auto &[code, text] : list)
+        box->addItem(text, code);
+    box->setCurrentIndex(box->findData(chosen));
+    return box;
+}
+
+} // namespace
+
+ProductCreatePage::ProductCreatePage(QWidget *parent)
+    : QWidget(parent)
+    , m_photos(Slots)
+    , m_upload(uploadPhoto)
+{
+    setObjectName(QStringLiteral("FbProductCreate"));
+    auto *column = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    auto *title = new QLabel(S::productAdd(), this);
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPixelSize(16);
+    title->setFont(bold);
+    bar->addWidget(title);
+    bar->addStretch();
+    m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), S::submit(), this);
+    connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
+    bar->addWidget(m_submit);
+    column->addLayout(bar);
+
+    // The photo card: ten slots in a scrolling row, and the batch picker.
+    auto *card = new QFrame(this);
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setFixedHeight(230 + 40);
+    auto *cardColumn = new QVBoxLayout(card);
+    auto *scroll = new QScrollArea(card);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *strip = new QWidget(scroll);
+    auto *slots = new QHBoxLayout(strip);
+    for (int i = 0; i < Slots; ++i) {
+        auto *slot = new QToolButton(strip);
+        slot->setObjectName(QStringLiteral("photo_%1").arg(i));
+        slot->setFixedSize(143, 200);
+        slot->setIconSize(QSize(135, 190));
+        connect(slot, &QToolButton::clicked, this, [this, i] {
+            if (!m_photos.at(i).isEmpty()) {
+                setPhoto(i, QString());
+                return;
+            }
+            const QString path = QFileDialog::getOpenFileName(this, S::imgAdd(), {},
+                                                              QStringLiteral("Images (*.png *.jpg *.jpeg *.webp)"));
+            if (!path.isEmpty())
+                setPhoto(i, path);
+        });
+        m_slotButtons << slot;
+        slots->addWidget(slot);
+    }
+    scroll->setWidget(strip);
+    cardColumn->addWidget(scroll, 1);
+    auto *addMany = new QPushButton(Icons::faIcon(0xF067, 14, Theme::Primary), S::imgAdd(), card);
+    connect(addMany, &QPushButton::clicked, this, [this] {
+        const QStringList paths = QFileDialog::getOpenFileNames(this, S::imgAdd(), {},
+                                                                QStringLiteral("Images (*.png *.jpg *.jpeg *.webp)"));
+        if (!paths.isEmpty())
+            setPhotos(paths);
+    });
+    cardColumn->addWidget(addMany, 0, Qt::AlignLeft);
+    column->addWidget(card);
+
+    auto *columns = new QHBoxLayout;
+    auto *left = new QFormLayout;
+    m_title = new QLineEdit(this);
+    m_title->setObjectName(QStringLiteral("productTitle"));
+    m_price = new QLineEdit(this);
+    m_price->setObjectName(QStringLiteral("productPrice"));
+    m_category = options(ProductOptions::categories(), ProductOptions::DefaultCategory, this);
+    m_condition = options(ProductOptions::conditions(), ProductOptions::DefaultCondition, this);
+    m_inventory = options(ProductOptions::inventories(), ProductOptions::DefaultInventory, this);
+    left->addRow(S::title(), m_title);
+    left->addRow(S::price(), m_price);
+    left->addRow(S::productCate(), m_category);
+    left->addRow(S::productStatue(), m_condition);
+    left->addRow(S::productNum(), m_inventory);
+    auto *leftBox = new QWidget(this);
+    leftBox->setLayout(left);
+    leftBox->setFixedWidth(380);
+    auto *right = new QFormLayout;
+    m_sku = new QLineEdit(this);
+    m_desc = new QPlainTextEdit(this);
+    m_desc->setFixedHeight(110);
+    m_tag = new QLineEdit(this);
+    m_tag->setPlaceholderText(S::productTagMore());
+    m_brand = new QLineEdit(this);
+    right->addRow(QStringLiteral("SKU"), m_sku);
+    right->addRow(new QLabel(S::productOption(), this));
+    right->addRow(S::productDesc(), m_desc);
+    right->addRow(S::productTag(), m_tag);
+    right->addRow(S::productPinPai(), m_brand);
+    auto *rightBox = new QWidget(this);
+    rightBox->setLayout(right);
+    rightBox->setFixedWidth(380);
+    columns->addWidget(leftBox, 0, Qt::AlignTop);
+    columns->addWidget(rightBox, 0, Qt::AlignTop);
+    columns->addStretch();
+    column->addLayout(columns);
+    column->addStretch();
+    drawSlots();
+}
+
+void ProductCreatePage::setPhoto(int slot, const QString &path)
+{
+    if (slot < 0 || slot >= Slots)
+        return;
+    m_photos[slot] = path;
+    drawSlots();
+}
+
+void ProductCreatePage::setPhotos(const QStringList &paths)
+{
+    for (int i = 0; i < std::min<int>(Slots, int(paths.size())); ++i)
+        m_photos[i] = paths.at(i);
+    drawSlots();
+}
+
+void ProductCreatePage::drawSlots()
+{
+    for (int i = 0; i < Slots; ++i) {
+        QToolButton *slot = m_slotButtons.at(i);
+        const QString path = m_photos.at(i);
+        if (path.isEmpty()) {
+            slot->setIcon(Icons::faIcon(0xF067, 28, Theme::Muted));
+            slot->setIconSize(QSize(28, 28));
+            slot->setToolTip(S::imgAdd());
+        } else {
+            slot->setIcon(QIcon(QPixmap(path).scaled(135, 190, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+            slot->setIconSize(QSize(135, 190));
+            slot->setToolTip(path);
+        }
+    }
+}
+
+QCoro::Task<> ProductCreatePage::submit()
+{
+    QPointer<QWidget> where = this;
+    const QString title = m_title->text();
+    const QString sku = m_sku->text();
+    const bool anyPhoto = std::any_of(m_photos.cbegin(), m_photos.cend(), [](const QString &p) { return !p.isEmpty(); });
+    if (title.isEmpty() || sku.isEmpty() || !anyPhoto) {
+        Tools::showWarnToast(S::pifm(), {.context = where});
+        co_return;
+    }
+    // A price the form cannot read is refused rather than sent as 0.
+    const std::optional<double> price = ProductOptions::parsePrice(m_price->text());
+    if (!price) {
+        Tools::showWarnToast(S::priceInvalid(), {.context = where});
+        co_return;
+    }
+    const std::weak_ptr<int> alive = m_alive;
+    m_submit->setEnabled(false);
+    Tools::showLoading({.context = where});
+    ProductOptions::Form form;
+    const std::optional<LoginModel> user = Settings::user.find();
+    form.uid = user ? user->id : 0;
+    const Uploader upload = m_upload;
+    const QStringList photos = m_photos;
+    for (const QString &path : photos) {
+        if (path.isEmpty())
+            continue;
+        const Upload uploaded = co_await upload(path);
+        if (alive.expired())
+            co_return;
+        if (!uploaded.ok) {
+            Tools::dismissLoading();
+            m_submit->setEnabled(true);
+            Tools::showWarnToast(uploaded.msg, {.context = where});
+            co_return;
+        }
+        form.digests << uploaded.md5;
+    }
+    form.title = title;
+    form.price = *price;
+    form.category = m_category->currentData().toLongLong();
+    form.condition = m_condition->currentData().toLongLong();
+    form.inventory = m_inventory->currentData().toLongLong();
+    form.desc = m_desc->toPlainText();
+    form.tag = m_tag->text();
+    form.sku = sku;
+    form.brand = m_brand->text();
+    const ApiResult result = co_await BusApi::apiFbProductCreate(ProductOptions::record(form));
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    m_submit->setEnabled(true);
+    if (!result.ok) {
+        Tools::showWarnToast(result.msg, {.context = where});
+        co_return;
+    }
+    Tools::showOkToast(result.msg.isEmpty() ? S::success() : result.msg, {.context = where});
+    m_photos = QStringList(Slots);
+    m_title->clear();
+    m_price->clear();
+    m_sku->clear();
+    m_desc->clear();
+    m_tag->clear();
+    drawSlots();
+}

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "product_list_page.h"
+
+#include "api/bus_api_facebook.h"
+#include "product_options.h"
+#include "product_publish_page.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+namespace {
+
+using Product = FbSkuModel;
+
+QList<Column<Product>> columns()
+{
+    using W = ColumnWidth;
+    return {
+        {.label = [] { return QStringLiteral("ID"); },
+         .value = [](const Product &p) { return p.id; },
+         .width = W::fixedAt(80),
+         .numeric = true},
+        {.label = &S::title, .value = [](const Product &p) { return p.title; }, .width = W::fixedAt(120)},
+        {.label = &S::price,
+         .value = [](const Product &p) { return ProductOptions::priceText(p.price); },
+         .width = W::fixedAt(120),
+         .numeric = true},
+        {.label = &S::productImg,
+         .value = [](const Product &p) { return QString::number(p.imgs.split(QLatin1Char(','), Qt::SkipEmptyParts).size()); },
+         .width = W::fixedAt(120)},
+        {.label = &S::productCate,
+         .value = [](const Product &p) { return ProductOptions::categoryText(p.cate); },
+         .width = W::fixedAt(120)},
+        {.label = &S::productStatue,
+         .value = [](const Product &p) { return ProductOptions::conditionText(p.statue); },
+         .width = W::fixedAt(160)},
+        {.label = &S::productNum,
+         .value = [](const Product &p) { return ProductOptions::inventoryText(p.num); },
+         .width = W::fixedAt(120)},
+        {.label = &S::productDesc,
+         .value = [](const Product &p) { return p.desc; },
+         .width = W::fixedAt(120),
+         .look = [](const Product &p, int role) { return role == Qt::ToolTipRole ? QVariant(p.desc) : QVariant(); }},
+        {.label = &S::productTag,
+         .value = [](const Product &p) { return p.tag; },
+         .width = W::fixedAt(120),
+         .look = [](const Product &p, int role) { return role == Qt::ToolTipRole ? QVariant(p.tag) : QVariant(); }},
+        {.label = &S::update,
+         .value = [](const Product &p) { return p.updateAt; },
+         .kind = CellKind::Time,
+         .width = W::fixedAt(210)},
+        {.label = &S::create,
+         .value = [](const Product &p) { return p.createAt; },
+         .kind = CellKind::Time,
+         .width = W::fixedAt(210)},
+    };
+}
+
+} // namespace
+
+ProductListPage::ProductListPage(QWidget *parent)
+    : SubScreenStack(parent)
+{
+    setObjectName(QStringLiteral("FbProductList"));
+    ListPage<Product>::Spec spec;
+    spec.title = &S::productList;
+    spec.columns = columns();
+    spec.fetch = [this](int, int, int cacheAge) -> QCoro::Task<PageAnswer<Product>> {
+        Tools::showLoading({.context = this});
+        const ApiValue<QList<Product>> answer = co_await BusApi::apiFbProductAll(cacheAge);
+        Tools::dismissLoading();
+        // The back-end answers the whole catalogue at once; the pager only counts it in pages.
+        co_return PageAnswer<Product>{answer.ok, answer.msg, answer.value, int(answer.value.size())};
+    };
+    spec.actions = {
+        {&S::productBetchPublish, 0xF0E8, [this] { distribute(); }},
+        {&S::settingFresh, 0xF021, [this] { load(3); }},
+    };
+    // A deleted product leaves the catalogue copy and the totals at once: the list is read again.
+    spec.remove = [](QList<Product> rows) -> QCoro::Task<ChangeAnswer> {
+        QList<qint64> ids;
+        for (const Product &p : rows)
+            ids << p.id;
+        const ApiResult result = co_await BusApi::apiFbProductDel(ids);
+        co_return ChangeAnswer{result.ok, result.msg};
+    };
+    spec.removeText = &S::delete_;
+    m_list = new ListPage<Product>(std::move(spec), this);
+    m_list->state().pageSize = 50;
+    m_list->table()->setRowHeight(80);
+    addWidget(m_list);
+    m_list->state().openLater();
+}
+
+QCoro::Task<> ProductListPage::load(int cacheAge)
+{
+    co_await m_list->state().loadData(cacheAge);
+}
+
+void ProductListPage::distribute()
+{
+    QList<qint64> ids;
+    for (const Product &p : std::as_const(m_list->state().items))
+        if (p.selected)
+            ids << p.id;
+    push(new ProductPublishPage(ProductPublishPage::batch(ids)));
+}

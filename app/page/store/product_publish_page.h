@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/fb_sku_model.h"
+#include "model/select_model.h"
+
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A Marketplace account as the publish pickers offer it.
+struct MarketAccount : SelectModel
+{
+    qint64 id = 0;
+    QString nick;
+    QString name;
+    QString location;
+};
+
+// Putting products on sale: one queue task per account and product, each account's products one
+// interval apart from its own first start.
+namespace PublishPlan {
+
+struct Call
+{
+    qint64 account = 0;
+    QString config; // {"pid":<id>}
+    QString title;  // "上架产品:" + the product's title
+    qint64 next = 0;
+};
+
+// The interval field in minutes; text that is not a whole number is 10. Negative counts as 0.
+qint64 intervalSeconds(const QString &text);
+// Account by account, product by product; `now` is read afresh for each account.
+QList<Call> calls(const QList<qint64> &accounts, const QList<FbSkuModel> &products, qint64 intervalSeconds,
+                  const std::function<qint64()> &now);
+
+} // namespace PublishPlan
+
+// Batch distribution (accounts and products chosen here) or the one-account area of the product
+// manager (the account fixed, products chosen here).
+class ProductPublishPage : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Setup
+    {
+        bool single = false;
+        QList<MarketAccount> accounts;
+        QList<FbSkuModel> products;
+    };
+    // The products of the ids under the stored catalogue, in catalogue order.
+    static Setup batch(const QList<qint64> &productIds);
+    static Setup singleAccount(qint64 deviceId);
+
+    explicit ProductPublishPage(Setup setup, QWidget *parent = nullptr);
+
+    const QList<MarketAccount> &accounts() const { return m_accounts; }
+    const QList<FbSkuModel> &products() const { return m_products; }
+    void setAccounts(QList<MarketAccount> accounts);
+    void setProducts(QList<FbSkuModel> products);
+    QLineEdit *intervalField() const { return m_interval; }
+    QPushButton *submitButton() const { return m_submit; }
+
+    QCoro::Task<> publish();
+    QCoro::Task<> chooseAccounts();
+    QCoro::Task<> chooseProducts();
+
+    static void setClock(std::function<qint64()> now);
+
+private:
+    void redraw();
+
+    bool m_single = false;
+    QList<MarketAccount> m_accounts;
+    QList<FbSkuModel> m_products;
+    QLabel *m_accountText = nullptr;
+    QLabel *m_productText = nullptr;
+    QLineEdit *m_interval = nullptr;
+    QPushButton *m_submit = nullptr;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,433 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "store_pages.h"
+
+#include "api/browser_api.h"
+#include "api/task_api.h"
+#include "model/topic.h"
+#include "page/routes/navigation.h"
+#include "page/routes/screen_registry.h"
+#include "page/task/device_queue_page.h"
+#include "product_create_page.h"
+#include "product_list_page.h"
+#include "product_publish_page.h"
+#include "util/config/deployment.h"
+#include "util/net/web_links.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Shared with the Facebook inbox: the account search, the chosen account, the online filter.
+const Settings::Key<QString> searchFbHost{QStringLiteral("search_fb_host"), QString()};
+const Settings::Key<qint64> fbSaveSel{QStringLiteral("browser_device_fb_save_sel"), 0};
+const Settings::Key<QString> deviceFilter{QStringLiteral("device_filter"), QStringLiteral("All")};
+
+std::optional<BrowserModel> browserRecord(qint64 id)
+{
+    DBUtil *db = DBUtil::instance;
+    return db && db->browser ? db->browser->record<BrowserModel>(QString::number(id)) : std::nullopt;
+}
+
+QLabel *bold(const QString &text, QWidget *parent, int pixels = 16)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPixelSize(pixels);
+    label->setFont(font);
+    return label;
+}
+
+QToolButton *iconButton(char32_t glyph, const QString &tip, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setIcon(Icons::faIcon(glyph, 14, Theme::Icon));
+    button->setToolTip(tip);
+    button->setAutoRaise(true);
+    return button;
+}
+
+// A band that reports clicks and double clicks.
+class Band : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    std::function<void()> clicked;
+    std::function<void()> doubleClicked;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && clicked)
+            QTimer::singleShot(QApplication::doubleClickInterval(), this, [this] {
+                if (!m_double && clicked)
+                    clicked();
+                m_double = false;
+            });
+    }
+    void mouseDoubleClickEvent(QMouseEvent *) override
+    {
+        m_double = true;
+        if (doubleClicked)
+            doubleClicked();
+    }
+
+private:
+    bool m_double = false;
+};
+
+// The online filter's stored value, in the interface language.
+QString filterText(const QString &state)
+{
+    if (state == QLatin1String("Online"))
+        return S::online();
+    if (state == QLatin1String("Disonline"))
+        return S::disonline();
+    return S::all();
+}
+
+QList<CompanyQueueTaskModel> storedPublications(qint64 device)
+{
+    QList<CompanyQueueTaskModel> out;
+    for (const QVariant &v : Settings::Key<QVariantList>(Topic::fbAccountProductsPublicsh(device), QVariantList()).get())
+        if (v.canConvert<CompanyQueueTaskModel>())
+            out << v.value<CompanyQueueTaskModel>();
+    return out;
+}
+
+} // namespace
+
+QList<BrowserModel> marketAccounts(const QString &search, const QString &onlineFilter)
+{
+    std::optional<bool> online;
+    if (onlineFilter != QLatin1String("All"))
+        online = onlineFilter == QLatin1String("Online");
+    const QString q = search.toLower();
+    QList<BrowserModel> out;
+    for (qint64 id : Settings::browserIds.get()) {
+        const std::optional<BrowserModel> b = browserRecord(id);
+        if (!b || b->target != 2 || !b->market)
+            continue;
+        if (!q.isEmpty() && !b->nick.toLower().contains(q) && !b->name.toLower().contains(q)
+            && !b->uuid.toLower().contains(q))
+            continue;
+        if (online && b->isOnline != *online)
+            continue;
+        out << *b;
+    }
+    return out;
+}
+
+StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("StoreBoxPage"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *menu = new QWidget(this);
+    menu->setFixedWidth(280);
+    auto *column = new QVBoxLayout(menu);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *head = new QHBoxLayout;
+    head->setContentsMargins(8, 8, 8, 8);
+    QToolButton *back = iconButton(0xF060, QString(), menu);
+    connect(back, &QToolButton::clicked, this, [] { Navigation::go(QStringLiteral("/betch/facebook")); });
+    QToolButton *help = iconButton(0xF02D, S::store(), menu);
+    connect(help, &QToolButton::clicked, this, [] {
+        Tools::launchWebURL(Deployment::current().webHost + QStringLiteral("/blog/zh/facebook/fb_store_info.html"));
+    });
+    head->addWidget(back);
+    head->addWidget(bold(S::store(), menu));
+    head->addStretch();
+    head->addWidget(help);
+    column->addLayout(head);
+
+    m_entries = new QListWidget(menu);
+    m_entries->setObjectName(QStringLiteral("storeEntries"));
+    m_entries->setFixedHeight(84);
+    auto *create = new QListWidgetItem(Icons::faIcon(0xF067, 16, Theme::Primary), S::productAdd(), m_entries);
+    create->setData(Qt::UserRole, QStringLiteral("fb_create"));
+    auto *list = new QListWidgetItem(Icons::faIcon(0xF03A, 16, Theme::Primary), S::productList(), m_entries);
+    list->setData(Qt::UserRole, QStringLiteral("fb_product_list"));
+    connect(m_entries, &QListWidget::itemClicked, this, [](QListWidgetItem *item) {
+        Navigation::go(QStringLiteral("/store/") + item->data(Qt::UserRole).toString());
+    });
+    column->addWidget(m_entries);
+
+    m_accounts = new QListWidget(menu);
+    m_accounts->setObjectName(QStringLiteral("storeAccounts"));
+    connect(m_accounts, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { openAccount(item->data(Qt::UserRole).toLongLong()); });
+    column->addWidget(m_accounts, 1);
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(8, 4, 8, 8);
+    m_count = bold(QStringLiteral("0"), menu, 13);
+    m_count->setObjectName(QStringLiteral("accountCount"));
+    m_search = new QLineEdit(searchFbHost.get(), menu);
+    m_search->setPlaceholderText(S::searchContactFilter());
+    m_search->setFixedHeight(42);
+    connect(m_search, &QLineEdit::textChanged, this, [](const QString &text) {
+        if (text != searchFbHost.get())
+            searchFbHost.set(text);
+    });
+    auto *filterButton = new QToolButton(menu);
+    filterButton->setObjectName(QStringLiteral("deviceFilter"));
+    filterButton->setPopupMode(QToolButton::InstantPopup);
+    auto *states = new QMenu(filterButton);
+    for (const QString &state : {QStringLiteral("All"), QStringLiteral("Online"), QStringLiteral("Disonline")})
+        states->addAction(filterText(state), this, [state] { deviceFilter.set(state); });
+    filterButton->setMenu(states);
+    searchRow->addWidget(m_count);
+    searchRow->addWidget(m_search, 1);
+    searchRow->addWidget(filterButton);
+    column->addLayout(searchRow);
+    row->addWidget(menu);
+    auto *edge = new QFrame(this);
+    edge->setFrameShape(QFrame::VLine);
+    row->addWidget(edge);
+    if (content)
+        row->addWidget(content, 1);
+
+    searchFbHost.listen(this, [this] { redraw(); });
+    deviceFilter.listen(this, [this] { redraw(); });
+    fbSaveSel.listen(this, [this] { redraw(); });
+    Settings::browserIds.listen(this, [this] { redraw(); });
+    Settings::storeTabSel.listen(this, [this] { redraw(); });
+    redraw();
+    filterButton->setText(filterText(deviceFilter.get()));
+    deviceFilter.listen(filterButton, [filterButton] { filterButton->setText(filterText(deviceFilter.get())); });
+}
+
+void StoreBoxPage::redraw()
+{
+    const QString tab = Settings::storeTabSel.get();
+    for (int i = 0; i < m_entries->count(); ++i)
+        m_entries->item(i)->setSelected(m_entries->item(i)->data(Qt::UserRole).toString() == tab);
+    const QList<BrowserModel> accounts = marketAccounts(m_search->text(), deviceFilter.get());
+    m_count->setText(QString::number(accounts.size()));
+    const qint64 chosen = fbSaveSel.get();
+    QSignalBlocker block(m_accounts);
+    m_accounts->clear();
+    for (const BrowserModel &b : accounts) {
+        auto *item = new QListWidgetItem(Icons::faIcon(0xF09A, 16, b.isOnline ? Theme::Online : Theme::Offline),
+                                         (b.nick.isEmpty() ? b.name : b.nick) + QLatin1Char('\n') + b.name,
+                                         m_accounts);
+        item->setData(Qt::UserRole, b.id);
+        item->setSizeHint(QSize(0, 48));
+        item->setSelected(b.id == chosen);
+    }
+}
+
+void StoreBoxPage::openAccount(qint64 id)
+{
+    Settings::storeTabSel.set(QString());
+    fbSaveSel.set(id);
+    Navigation::go(QStringLiteral("/store/product_manager/%1").arg(id));
+}
+
+MarketLocationPanel::MarketLocationPanel(qint64 deviceId, QWidget *parent)
+    : QWidget(parent)
+    , m_device(deviceId)
+{
+    setObjectName(QStringLiteral("BrowserMarketLocationPage"));
+    auto *column = new QVBoxLayout(this);
+    auto *head = new QHBoxLayout;
+    head->addWidget(bold(S::productLocation(), this, 14));
+    head->addStretch();
+    QToolButton *settings = iconButton(0xF013, S::setting(), this);
+    const QString form = QStringLiteral("/store/product_manager/%1/location").arg(deviceId);
+    connect(settings, &QToolButton::clicked, this, [form] { Navigation::go(form); });
+    head->addWidget(settings);
+    column->addLayout(head);
+    auto *band = new Band(this);
+    band->setFixedHeight(70);
+    band->setCursor(Qt::PointingHandCursor);
+    band->setAlignment(Qt::AlignCenter);
+    band->setAutoFillBackground(true);
+    QPalette light = band->palette();
+    light.setColor(QPalette::Window, Theme::Row);
+    band->setPalette(light);
+    QFont large = band->font();
+    large.setBold(true);
+    large.setPixelSize(18);
+    band->setFont(large);
+    band->clicked = [form] { Navigation::go(form); };
+    band->doubleClicked = [this] {
+        const std::optional<BrowserModel> b = browserRecord(m_device);
+        QApplication::clipboard()->setText(b ? b->location : QString());
+        Tools::showOkToast(S::copySuccess(), {.context = this});
+    };
+    m_location = band;
+    column->addWidget(band);
+    if (DBUtil::instance && DBUtil::instance->browser)
+        DBUtil::instance->browser->listen({QString::number(deviceId)}, this, [this] { redraw(); });
+    redraw();
+}
+
+QString MarketLocationPanel::shown() const
+{
+    return m_location->text();
+}
+
+void MarketLocationPanel::redraw()
+{
+    const std::optional<BrowserModel> b = browserRecord(m_device);
+    m_location->setText(b && !b->location.isEmpty() ? b->location : S::productNoLocation());
+}
+
+WaitingPublishPanel::WaitingPublishPanel(qint64 deviceId, QWidget *parent)
+    : QWidget(parent)
+    , m_device(deviceId)
+{
+    setObjectName(QStringLiteral("BrowserWattingMarketPublishPage"));
+    auto *column = new QVBoxLayout(this);
+    auto *head = new QHBoxLayout;
+    head->addWidget(bold(S::productWattingUpload(), this, 14));
+    head->addStretch();
+    QToolButton *fresh = iconButton(0xF021, S::settingFresh(), this);
+    connect(fresh, &QToolButton::clicked, this, [this] { load(3); });
+    QToolButton *open = iconButton(0xF061, S::deviceTask(), this);
+    const QString list = QStringLiteral("/store/product_manager/%1/watting").arg(deviceId);
+    connect(open, &QToolButton::clicked, this, [list] { Navigation::go(list); });
+    head->addWidget(fresh);
+    head->addWidget(open);
+    column->addLayout(head);
+    m_count = bold(QStringLiteral("0"), this, 32);
+    m_count->setFixedHeight(70);
+    m_count->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_count);
+    Settings::Key<QVariantList>(Topic::fbAccountProductsPublicsh(deviceId), QVariantList()).listen(this, [this] { redraw(); });
+    redraw();
+    load(600);
+    m_timer = new QTimer(this);
+    m_timer->setInterval(std::chrono::seconds(300));
+    connect(m_timer, &QTimer::timeout, this, [this] { load(100); });
+    m_timer->start();
+}
+
+int WaitingPublishPanel::pending() const
+{
+    int count = 0;
+    for (const CompanyQueueTaskModel &t : storedPublications(m_device))
+        if (t.status < 2)
+            ++count;
+    return count;
+}
+
+QCoro::Task<> WaitingPublishPanel::load(int cacheAge)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const qint64 device = m_device;
+    const ApiPage<CompanyQueueTaskModel> answer = co_await TaskApi::apiDezeTaskFbProductPublishList(device, cacheAge);
+    if (!alive.expired() && answer.ok)
+        redraw();
+}
+
+void WaitingPublishPanel::redraw()
+{
+    m_count->setText(QString::number(pending()));
+}
+
+ProductManagerPage::ProductManagerPage(qint64 deviceId, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FbProductManager"));
+    const std::optional<BrowserModel> b = browserRecord(deviceId);
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(bold(b ? b->nick : S::productManager(), this));
+    auto *panels = new QFrame(this);
+    panels->setFrameShape(QFrame::StyledPanel);
+    auto *row = new QHBoxLayout(panels);
+    row->setSpacing(8);
+    row->addWidget(new MarketLocationPanel(deviceId, panels), 1);
+    row->addWidget(new WaitingPublishPanel(deviceId, panels), 1);
+    column->addWidget(panels);
+    column->addWidget(new ProductPublishPage(ProductPublishPage::singleAccount(deviceId), this), 1);
+}
+
+LocationChangePage::LocationChangePage(qint64 deviceId, QWidget *parent)
+    : QWidget(parent)
+    , m_device(deviceId)
+{
+    setObjectName(QStringLiteral("FbLocationChange"));
+    auto *column = new QVBoxLayout(this);
+    column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(bold(S::productLocation(), this));
+    bar->addStretch();
+    auto *save = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), S::submit(), this);
+    connect(save, &QPushButton::clicked, this, [this] { submit(); });
+    bar->addWidget(save);
+    column->addLayout(bar);
+    const std::optional<BrowserModel> b = browserRecord(deviceId);
+    m_field = new QLineEdit(b ? b->location : QString(), this);
+    m_field->setFixedWidth(380);
+    column->addWidget(m_field);
+    auto *desc = new QLabel(S::productLocationDesc(), this);
+    desc->setWordWrap(true);
+    desc->setFixedWidth(380);
+    column->addSpacing(10);
+    column->addWidget(desc);
+    column->addStretch();
+}
+
+QCoro::Task<> LocationChangePage::submit()
+{
+    QPointer<QWidget> where = this;
+    const QString location = m_field->text().trimmed();
+    if (location.isEmpty()) {
+        Tools::showWarnToast(S::pifm(), {.context = where});
+        co_return;
+    }
+    const std::weak_ptr<int> alive = m_alive;
+    Tools::showLoading({.context = where});
+    const qint64 device = m_device;
+    const ApiResult result = co_await BrowserApi::apiBrowserLocation(device, location);
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    if (result.ok)
+        Tools::showOkToast(result.msg.isEmpty() ? S::success() : result.msg, {.context = where});
+    else
+        Tools::showFailToast(result.msg, {.context = where});
+}
+
+void registerStoreScreens(ScreenRegistry &registry)
+{
+    const QString device = QStringLiteral("deviceId");
+    registry.addFrame(QStringLiteral("StoreBoxPage"),
+                      [](QWidget *content, const RouteState &) { return new StoreBoxPage(content); });
+    registry.add(QStringLiteral("FbProductCreate"), [](const RouteState &) { return new ProductCreatePage; });
+    registry.add(QStringLiteral("FbProductList"), [](const RouteState &) { return new ProductListPage; });
+    registry.add(QStringLiteral("FbProductManager"), [device](const RouteState &s) {
+        return new ProductManagerPage(s.arguments.value(device).toLongLong());
+    });
+    registry.add(QStringLiteral("FbPublishWatting"), [device](const RouteState &s) {
+        return new DeviceQueuePage(DeviceQueueKind::publishWaiting(), s.arguments.value(device).toLongLong());
+    });
+    registry.add(QStringLiteral("FbLocationChange"), [device](const RouteState &s) {
+        return new LocationChangePage(s.arguments.value(device).toLongLong());
+    });
+}

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/browser_model.h"
+
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTimer;
+class ScreenRegistry;
+
+// The Marketplace accounts the store lists: browser devices of BrowserIds in the box, Facebook
+// (target 2) with the market flag, matching the search (nick, name, uuid; any case) and the online
+// filter ("All", "Online", "Disonline").
+QList<BrowserModel> marketAccounts(const QString &search, const QString &onlineFilter);
+
+// The store's frame: its entries, the Marketplace accounts with search and online filter, and the
+// routed store screen beside them.
+class StoreBoxPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StoreBoxPage(QWidget *content, QWidget *parent = nullptr);
+
+    QListWidget *accounts() const { return m_accounts; }
+    QLineEdit *search() const { return m_search; }
+    QLabel *count() const { return m_count; }
+    void openAccount(qint64 id);
+
+private:
+    void redraw();
+
+    QListWidget *m_entries = nullptr;
+    QListWidget *m_accounts = nullptr;
+    QLineEdit *m_search = nullptr;
+    QLabel *m_count = nullptr;
+};
+
+// The shop location of an account, and the way to change it.
+class MarketLocationPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MarketLocationPanel(qint64 deviceId, QWidget *parent = nullptr);
+    QString shown() const;
+
+private:
+    void redraw();
+    qint64 m_device;
+    QLabel *m_location = nullptr;
+};
+
+// How many of the account's product publications still wait (status below 2).
+class WaitingPublishPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WaitingPublishPanel(qint64 deviceId, QWidget *parent = nullptr);
+    int pending() const;
+    QCoro::Task<> load(int cacheAge);
+
+private:
+    void redraw();
+    qint64 m_device;
+    QLabel *m_count = nullptr;
+    QTimer *m_timer = nullptr;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+// The product manager of one account: its two panels and the one-account publish area.
+class ProductManagerPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ProductManagerPage(qint64 deviceId, QWidget *parent = nullptr);
+};
+
+// Sets the account's Marketplace location on the back-end.
+class LocationChangePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LocationChangePage(qint64 deviceId, QWidget *parent = nullptr);
+    QLineEdit *field() const { return m_field; }
+    QCoro::Task<> submit();
+
+private:
+    qint64 m_device;
+    QLineEdit *m_field = nullptr;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+// The store screens and frame.
+void registerStoreScreens(ScreenRegistry &registry);

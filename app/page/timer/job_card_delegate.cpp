@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "job_card_delegate.h"
+
+#include "timer_job_rules.h"
+#include "util/text/time_format.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+
+#include <generated/l10n.h>
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+constexpr int Pad = 16;
+constexpr int RingRadius = 30;
+constexpr int RingLine = 6;
+constexpr int ButtonSide = 40;
+constexpr int ControlGap = 8;
+
+QFont sized(int pixels, bool bold = false)
+{
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QString controlText(JobControl control)
+{
+    switch (control) {
+    case JobControl::Delete:
+        return S::delete_();
+    case JobControl::Sync:
+        return S::sync();
+    case JobControl::Tasks:
+        return S::task();
+    case JobControl::CopyLinks:
+        return S::copyShareLink();
+    default:
+        return {};
+    }
+}
+
+QString timeText(qint64 at)
+{
+    return at == 0 ? QStringLiteral("--") : Tools::timestampToStr(at);
+}
+
+} // namespace
+
+JobCardLayout JobCardLayout::of(const QRect &card, const TimerTaskModel &job, bool copyLinks)
+{
+    JobCardLayout out;
+    const QRect inner = card.adjusted(Pad, 8, -Pad, -8);
+    out.ring = QRect(inner.left(), inner.center().y() - RingRadius, 2 * RingRadius, 2 * RingRadius);
+    int right = inner.right();
+    if (TimerJobRules::unfinished(job)) {
+        out.startStop = QRect(right - ButtonSide + 1, inner.center().y() - ButtonSide / 2, ButtonSide, ButtonSide);
+        right = out.startStop.left() - Pad;
+    }
+    const int left = out.ring.right() + Pad + 4;
+    const int half = inner.height() / 2;
+    const QRect first(left, inner.top(), right - left + 1, half);
+    const QRect second(left, inner.top() + half, right - left + 1, inner.height() - half);
+
+    const QFontMetrics small(sized(13));
+    const int timesWidth = small.horizontalAdvance(timeText(job.minStart) + QStringLiteral(" ~ ")
+                                                   + timeText(job.endStart)) + 4;
+    out.times = QRect(first.right() - timesWidth + 1, first.top(), timesWidth, first.height());
+    out.name = QRect(first.left(), first.top(), std::max(0, out.times.left() - first.left() - Pad), first.height());
+
+    QList<JobControl> controls{JobControl::Delete, JobControl::Sync, JobControl::Tasks};
+    if (copyLinks)
+        controls << JobControl::CopyLinks;
+    int x = second.right();
+    for (auto it = controls.crbegin(); it != controls.crend(); ++it) {
+        const int width = small.horizontalAdvance(controlText(*it)) + 20;
+        const QRect r(x - width + 1, second.center().y() - 13, width, 26);
+        out.controls.prepend({*it, r});
+        x = r.left() - ControlGap;
+    }
+    out.counters = QRect(second.left(), second.top(), std::max(0, x - second.left()), second.height());
+    return out;
+}
+
+JobControl JobCardLayout::at(const QPoint &point) const
+{
+    if (startStop.contains(point))
+        return JobControl::StartStop;
+    for (const auto &[control, rect] : controls)
+        if (rect.contains(point))
+            return control;
+    return JobControl::None;
+}
+
+JobCardDelegate::JobCardDelegate(bool copyLinks, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_copyLinks(copyLinks)
+{
+}
+
+TimerTaskModel JobCardDelegate::jobAt(const QModelIndex &index)
+{
+    return index.data(Qt::UserRole).value<TimerTaskModel>();
+}
+
+QSize JobCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return QSize(option.rect.width(), CardHeight);
+}
+
+void JobCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const TimerTaskModel job = jobAt(index);
+    const QRect card = option.rect.adjusted(12, 6, -12, -6);
+    const JobCardLayout layout = JobCardLayout::of(card, job, m_copyLinks);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(QPen(Theme::Line, 1));
+    p->setBrush(Qt::white);
+    p->drawRoundedRect(card, 8, 8);
+
+    // The ring: the grey track, the done part from twelve o'clock clockwise, the total inside.
+    const QRectF ring = QRectF(layout.ring).adjusted(RingLine / 2.0, RingLine / 2.0, -RingLine / 2.0, -RingLine / 2.0);
+    p->setBrush(Qt::NoBrush);
+    p->setPen(QPen(Theme::Row, RingLine));
+    p->drawEllipse(ring);
+    const double progress = TimerJobRules::progress(job);
+    if (progress > 0) {
+        p->setPen(QPen(Theme::Online, RingLine, Qt::SolidLine, Qt::RoundCap));
+        p->drawArc(ring, 90 * 16, -int(progress * 360 * 16));
+    }
+    p->setPen(Theme::Ink);
+    p->setFont(sized(15, true));
+    p->drawText(layout.ring, Qt::AlignCenter, QString::number(job.total));
+
+    p->setFont(sized(18));
+    p->drawText(layout.name, Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(p->font()).elidedText(job.name, Qt::ElideRight, layout.name.width()));
+    p->setFont(sized(13));
+    p->setPen(Theme::Text);
+    p->drawText(layout.times, Qt::AlignRight | Qt::AlignVCenter,
+                timeText(job.minStart) + QStringLiteral(" ~ ") + timeText(job.endStart));
+
+    // Counters: success, failure, skipped.
+    const struct
+    {
+        char32_t glyph;
+        QColor colour;
+        qint64 value;
+    } chips[] = {{0xF00C, Theme::Online, job.succ}, {0xF0C8, Theme::Danger, job.fail}, {0xF051, Theme::Muted, job.jump}};
+    int x = layout.counters.left();
+    for (const auto &chip : chips) {
+        const QString value = QString::number(chip.value);
+        const int width = 28 + QFontMetrics(p->font()).horizontalAdvance(value);
+        const QRect r(x, layout.counters.center().y() - 12, width, 24);
+        if (r.right() > layout.counters.right())
+            break;
+        p->setPen(Qt::NoPen);
+        p->setBrush(Theme::Row);
+        p->drawRoundedRect(r, 12, 12);
+        p->drawPixmap(r.left() + 6, r.top() + 5, Icons::glyphPixmap(Icons::fontAwesome(12), chip.glyph, 14, chip.colour));
+        p->setPen(Theme::Text);
+        p->drawText(r.adjusted(22, 0, -6, 0), Qt::AlignCenter, value);
+        x = r.right() + 8;
+    }
+
+    for (const auto &[control, rect] : layout.controls) {
+        const QColor colour = control == JobControl::Delete ? Theme::Danger : Theme::Primary;
+        p->setPen(QPen(colour, 1));
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        p->drawText(rect, Qt::AlignCenter, controlText(control));
+    }
+
+    if (!layout.startStop.isEmpty()) {
+        const bool stopped = TimerJobRules::stopped(job);
+        p->setPen(Qt::NoPen);
+        p->setBrush(stopped ? Theme::Online : Theme::Danger);
+        p->drawEllipse(layout.startStop);
+        const QPixmap glyph =
+            Icons::glyphPixmap(Icons::fontAwesome(16), stopped ? char32_t(0xF04B) : char32_t(0xF04D), 16, Qt::white);
+        p->drawPixmap(layout.startStop.center().x() - 7, layout.startStop.center().y() - 7, glyph);
+    }
+    p->restore();
+}
+
+bool JobCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const TimerTaskModel job = jobAt(index);
+    const QRect card = option.rect.adjusted(12, 6, -12, -6);
+    const JobControl control = JobCardLayout::of(card, job, m_copyLinks).at(mouse->position().toPoint());
+    if (control == JobControl::None)
+        return false;
+    Q_EMIT pressed(control, job.id);
+    return true;
+}
+
+bool JobCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                const QModelIndex &index)
+{
+    const TimerTaskModel job = jobAt(index);
+    const QRect card = option.rect.adjusted(12, 6, -12, -6);
+    const JobCardLayout layout = JobCardLayout::of(card, job, m_copyLinks);
+    QString tip;
+    if (layout.startStop.contains(event->pos()))
+        tip = TimerJobRules::stopped(job) ? S::ctst() : S::ctsp();
+    else if (layout.times.contains(event->pos()))
+        tip = S::minStart() + QStringLiteral(" ~ ") + S::endStart();
+    else if (layout.counters.contains(event->pos()))
+        tip = S::success() + QStringLiteral(" / ") + S::fail() + QStringLiteral(" / ") + S::jump();
+    if (tip.isEmpty())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), tip, view);
+    return true;
+}

@@ -1,0 +1,429 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "robot_panel.h"
+
+#include "api/bus_api_batch.h"
+#include "api/task_api.h"
+#include "batch_dispatch.h"
+#include "model/android_model.h"
+#include "model/browser_model.h"
+#include "model/task_ext.h"
+#include "model/topic.h"
+#include "page/task/task_common_config.h"
+#include "robot_plan.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The phones of the company in list order, kept by the device synchronisation.
+const Settings::Key<QList<qint64>> androidIds{QStringLiteral("AndroidIds"), QList<qint64>()};
+
+std::function<qint64()> &nowClock()
+{
+    static std::function<qint64()> now = [] {
+        return qint64(std::ceil(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0));
+    };
+    return now;
+}
+
+qint64 signedInUser()
+{
+    const std::optional<LoginModel> user = Settings::user.find();
+    return user ? user->id : 0;
+}
+
+QFrame *line(QWidget *parent, bool vertical = false)
+{
+    auto *frame = new QFrame(parent);
+    frame->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
+    frame->setStyleSheet(QString());
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, Theme::Line);
+    frame->setPalette(palette);
+    return frame;
+}
+
+} // namespace
+
+void RobotPanel::setClock(std::function<qint64()> now)
+{
+    nowClock() = now ? std::move(now) : [] {
+        return qint64(std::ceil(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0));
+    };
+}
+
+RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
+    : QWidget(parent)
+    , m_command(std::move(command))
+    , m_deviceKind(deviceKind == 2 ? 2 : 1)
+    , m_platform(BatchDispatch::commandTarget(m_command))
+{
+    setObjectName(m_deviceKind == 2 ? QStringLiteral("TimerTaskBrowserRobotPage")
+                                    : QStringLiteral("TimerTaskAndroidRobotPage"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    // Left: days, the task kinds with their forms, the start button.
+    auto *left = new QWidget(this);
+    left->setFixedWidth(500);
+    auto *leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(12, 12, 12, 12);
+    auto *daysRow = new QHBoxLayout;
+    auto *daysIcon = new QLabel(left);
+    daysIcon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), 0xF073, 16, Theme::Icon));
+    m_days = new QLineEdit(QStringLiteral("1"), left);
+    m_days->setObjectName(QStringLiteral("robotDays"));
+    auto *daysSuffix = new QLabel(S::robotDay(), left);
+    daysRow->addWidget(daysIcon);
+    daysRow->addWidget(m_days, 1);
+    daysRow->addWidget(daysSuffix);
+    leftColumn->addLayout(daysRow);
+
+    auto *kindsHead = new QHBoxLayout;
+    auto *kindsTitle = new QLabel(S::mainTask(), left);
+    QFont bold = kindsTitle->font();
+    bold.setBold(true);
+    kindsTitle->setFont(bold);
+    m_allKinds = new QCheckBox(S::selAll(), left);
+    connect(m_allKinds, &QCheckBox::clicked, this, &RobotPanel::setAllKinds);
+    kindsHead->addWidget(kindsTitle);
+    kindsHead->addStretch();
+    kindsHead->addWidget(m_allKinds);
+    leftColumn->addLayout(kindsHead);
+
+    auto *kindScroll = new QScrollArea(left);
+    kindScroll->setWidgetResizable(true);
+    kindScroll->setFrameShape(QFrame::NoFrame);
+    auto *kindHost = new QWidget(kindScroll);
+    m_kindColumn = new QVBoxLayout(kindHost);
+    m_kindColumn->setContentsMargins(0, 0, 0, 0);
+    m_kindColumn->addStretch();
+    kindScroll->setWidget(kindHost);
+    leftColumn->addWidget(kindScroll, 1);
+
+    m_start = new QPushButton(QStringLiteral("开始养号"), left); // the same text in every language
+    m_start->setObjectName(QStringLiteral("robotStart"));
+    m_start->setMinimumHeight(36);
+    connect(m_start, &QPushButton::clicked, this, [this] { start(); });
+    leftColumn->addWidget(m_start);
+    row->addWidget(left);
+    row->addWidget(line(this, true));
+
+    // Right: the devices.
+    auto *right = new QWidget(this);
+    auto *rightColumn = new QVBoxLayout(right);
+    rightColumn->setContentsMargins(12, 12, 12, 12);
+    auto *devicesHead = new QHBoxLayout;
+    auto *devicesTitle = new QLabel(S::subSel(), right);
+    devicesTitle->setFont(bold);
+    m_badge = new QLabel(QStringLiteral("0"), right);
+    m_badge->setObjectName(QStringLiteral("selectedBadge"));
+    m_badge->setAlignment(Qt::AlignCenter);
+    m_badge->setMinimumWidth(28);
+    m_badge->setAutoFillBackground(true);
+    QPalette badge = m_badge->palette();
+    badge.setColor(QPalette::Window, Theme::Online);
+    badge.setColor(QPalette::WindowText, Qt::white);
+    m_badge->setPalette(badge);
+    m_allDevices = new QCheckBox(S::selAll(), right);
+    connect(m_allDevices, &QCheckBox::clicked, this, &RobotPanel::setAllDevices);
+    devicesHead->addWidget(devicesTitle);
+    devicesHead->addWidget(m_badge);
+    devicesHead->addStretch();
+    devicesHead->addWidget(m_allDevices);
+    rightColumn->addLayout(devicesHead);
+    m_deviceList = new QListWidget(right);
+    m_deviceList->setObjectName(QStringLiteral("robotDevices"));
+    m_deviceList->setIconSize(QSize(28, 28));
+    m_deviceList->setSpacing(2);
+    connect(m_deviceList, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        const qint64 id = item->data(Qt::UserRole).toLongLong();
+        const bool on = item->checkState() == Qt::Checked;
+        if (on == m_selected.contains(id))
+            return;
+        if (on)
+            m_selected.insert(id);
+        else
+            m_selected.remove(id);
+        m_badge->setText(QString::number(m_selected.size()));
+    });
+    rightColumn->addWidget(m_deviceList, 1);
+    row->addWidget(right, 1);
+
+    buildDevices();
+    drawDevices();
+    const std::weak_ptr<int> alive = m_alive;
+    QTimer::singleShot(300, this, [this, alive] {
+        if (alive.expired())
+            return;
+        initTasks();
+        initRobotTimer();
+    });
+}
+
+QString RobotPanel::settingKey(qint64 kindId) const
+{
+    return m_deviceKind == 2 ? Topic::robotSetting(kindId) : Topic::robotAccountSetting(kindId);
+}
+
+void RobotPanel::buildDevices()
+{
+    m_devices.clear();
+    DBUtil *db = DBUtil::instance;
+    if (!db)
+        return;
+    if (m_deviceKind == 2) {
+        for (qint64 id : Settings::browserIds.get()) {
+            const auto record = db->browser ? db->browser->record<BrowserModel>(QString::number(id)) : std::nullopt;
+            if (!record || record->target != m_platform)
+                continue;
+            const bool plainName = m_platform == 7 || m_platform == 8;
+            Device device{id, {}, {}, record->isOnline};
+            device.title = plainName ? record->name : (record->nick.isEmpty() ? S::noNickName() : record->nick);
+            if (m_platform == 2 && record->pubPage)
+                device.title = S::publicPage() + QStringLiteral(" ● ") + device.title;
+            device.subtitle = plainName ? QString() : record->name;
+            m_devices << device;
+        }
+    } else {
+        for (qint64 id : androidIds.get()) {
+            const auto record = db->android ? db->android->record<AndroidModel>(QString::number(id)) : std::nullopt;
+            if (!record)
+                continue;
+            Device device{id, record->name, record->uuid, record->isOnline};
+            if (record->mnum != 0)
+                device.title = QStringLiteral("[%1] ").arg(record->mnum) + device.title;
+            m_devices << device;
+        }
+    }
+    m_selected.clear();
+    if (m_allDevices && m_allDevices->isChecked())
+        for (const Device &device : std::as_const(m_devices))
+            m_selected.insert(device.id);
+}
+
+void RobotPanel::drawDevices()
+{
+    QSignalBlocker block(m_deviceList);
+    m_deviceList->clear();
+    for (const Device &device : std::as_const(m_devices)) {
+        auto *item = new QListWidgetItem(device.subtitle.isEmpty() ? device.title
+                                                                   : device.title + QLatin1Char('\n') + device.subtitle);
+        item->setData(Qt::UserRole, device.id);
+        item->setSizeHint(QSize(0, 48));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(m_selected.contains(device.id) ? Qt::Checked : Qt::Unchecked);
+        item->setIcon(Icons::faIcon(0xF1EB, 16, device.online ? Theme::Online : Theme::Offline));
+        m_deviceList->addItem(item);
+    }
+    m_badge->setText(QString::number(m_selected.size()));
+}
+
+void RobotPanel::setDeviceSelected(qint64 deviceId, bool selected)
+{
+    for (int i = 0; i < m_deviceList->count(); ++i)
+        if (m_deviceList->item(i)->data(Qt::UserRole).toLongLong() == deviceId)
+            m_deviceList->item(i)->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
+}
+
+void RobotPanel::setAllDevices(bool on)
+{
+    m_allDevices->setChecked(on);
+    m_selected.clear();
+    if (on)
+        for (const Device &device : std::as_const(m_devices))
+            m_selected.insert(device.id);
+    drawDevices();
+}
+
+void RobotPanel::setAllKinds(bool on)
+{
+    m_allKinds->setChecked(on);
+    m_on.clear();
+    if (on)
+        for (const TaskModel &kind : std::as_const(m_kinds))
+            m_on.insert(kind.id);
+    drawKinds();
+}
+
+void RobotPanel::setKindOn(qint64 kindId, bool on)
+{
+    if (on == m_on.contains(kindId))
+        return;
+    if (on)
+        m_on.insert(kindId);
+    else
+        m_on.remove(kindId);
+    drawKinds();
+}
+
+QWidget *RobotPanel::kindCard(const TaskModel &kind)
+{
+    auto *card = new QFrame;
+    card->setObjectName(QStringLiteral("t_%1").arg(kind.id));
+    card->setFrameShape(QFrame::StyledPanel);
+    auto *column = new QVBoxLayout(card);
+    auto *head = new QCheckBox(kind.name, card);
+    head->setObjectName(QStringLiteral("kindSwitch"));
+    head->setChecked(m_on.contains(kind.id));
+    const qint64 id = kind.id;
+    connect(head, &QCheckBox::clicked, this, [this, id](bool on) {
+        // Redrawn after the click has been handled: the switch is part of what is redrawn.
+        QTimer::singleShot(0, this, [this, id, on] { setKindOn(id, on); });
+    });
+    column->addWidget(head);
+    if (!m_on.contains(kind.id))
+        return card;
+    column->addWidget(line(card));
+    const std::optional<QString> stored = m_carried.contains(kind.id)
+                                              ? std::optional<QString>(m_carried.value(kind.id))
+                                              : Settings::Key<QString>(settingKey(kind.id), QString()).find();
+    auto *form = new TaskCommonConfig(TaskModelExt::getForm(kind), signedInUser(), stored, card);
+    form->setObjectName(QStringLiteral("tconfig_%1").arg(kind.id));
+    m_forms.insert(kind.id, form);
+    const QString key = settingKey(kind.id);
+    connect(form, &TaskCommonConfig::changed, this, [this, id, key](const QString &configuration) {
+        m_reported.insert(id, configuration);
+        Settings::Key<QString>(key, QString()).set(configuration);
+    });
+    column->addWidget(form);
+    if (!kind.desc.isEmpty()) {
+        column->addWidget(line(card));
+        auto *desc = new QLabel(card);
+        desc->setText(kind.desc);
+        desc->setToolTip(kind.desc);
+        auto *descRow = new QHBoxLayout;
+        auto *warn = new QLabel(card);
+        warn->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(14), 0xF071, 14, QColor(0xFF, 0x98, 0x00)));
+        descRow->addWidget(warn);
+        descRow->addWidget(desc, 1);
+        column->addLayout(descRow);
+    }
+    return card;
+}
+
+void RobotPanel::drawKinds()
+{
+    // The forms about to go hand what they hold to the new ones, reported or not.
+    m_carried.clear();
+    for (auto it = m_forms.cbegin(); it != m_forms.cend(); ++it)
+        if (m_on.contains(it.key()))
+            m_carried.insert(it.key(), it.value()->currentText());
+    m_forms.clear();
+    while (m_kindColumn->count() > 1) {
+        QLayoutItem *item = m_kindColumn->takeAt(0);
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+    int at = 0;
+    for (const TaskModel &kind : std::as_const(m_kinds))
+        m_kindColumn->insertWidget(at++, kindCard(kind));
+}
+
+QCoro::Task<> RobotPanel::initTasks()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const qint64 platform = m_platform;
+    const ApiPage<TaskModel> answer = co_await TaskApi::apiTaskListByTargetAndRobot(platform, 3600);
+    if (alive.expired() || !answer.ok)
+        co_return;
+    m_kinds = answer.list;
+    m_on.clear();
+    if (m_allKinds->isChecked())
+        for (const TaskModel &kind : std::as_const(m_kinds))
+            m_on.insert(kind.id);
+    drawKinds();
+}
+
+QCoro::Task<> RobotPanel::initRobotTimer(int sec)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const QString command = m_command;
+    const ApiValue<std::optional<TimerTaskModel>> answer = co_await TaskApi::apiTimerTaskUniqueDetail(command, sec);
+    if (alive.expired() || !answer.ok || !answer.value)
+        co_return;
+    m_job = answer.value;
+}
+
+QCoro::Task<> RobotPanel::start()
+{
+    if (m_submitting)
+        co_return;
+    QPointer<QWidget> where = this;
+    if (!m_job) {
+        initRobotTimer(5);
+        Tools::showWarnToast(S::watting(), {.context = where});
+        co_return;
+    }
+    const std::optional<int> days = RobotPlan::parseDays(m_days->text());
+    if (!days) {
+        Tools::showWarnToast(S::timerDaysRange(), {.context = where});
+        co_return;
+    }
+    RobotPlan::Input input;
+    for (const Device &device : std::as_const(m_devices))
+        if (m_selected.contains(device.id))
+            input.devices << device.id;
+    if (input.devices.isEmpty()) {
+        Tools::showWarnToast(S::selOneMore(), {.context = where});
+        co_return;
+    }
+    for (const TaskModel &kind : std::as_const(m_kinds)) {
+        if (!m_on.contains(kind.id))
+            continue;
+        input.kinds << kind;
+        const TaskCommonConfig *form = m_forms.value(kind.id);
+        const std::optional<QString> reported =
+            m_reported.contains(kind.id) ? std::optional<QString>(m_reported.value(kind.id)) : std::nullopt;
+        const std::optional<QString> now =
+            form ? std::optional<QString>(const_cast<TaskCommonConfig *>(form)->currentText()) : std::nullopt;
+        input.configs.insert(kind.id, RobotPlan::configFor(now, reported, Settings::Key<QString>(settingKey(kind.id), QString()).find()));
+    }
+    if (input.kinds.isEmpty()) {
+        // An empty submission would report success for a job that does nothing.
+        Tools::showWarnToast(S::timerNoTasks(), {.context = where});
+        co_return;
+    }
+    input.days = *days;
+    input.start = nowClock()();
+    input.jobId = m_job->id;
+    input.target = m_deviceKind;
+    const QList<CompanyQueueTaskModel> tasks = RobotPlan::tasks(input);
+
+    const std::weak_ptr<int> alive = m_alive;
+    m_submitting = true;
+    m_start->setEnabled(false);
+    Tools::showLoading({.context = where});
+    const BusApi::BatchSubmission result = co_await BusApi::apiBusSendBetchTask(tasks);
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    m_submitting = false;
+    m_start->setEnabled(true);
+    if (result.ok)
+        Tools::showOkToast(result.msg.isEmpty() ? S::success() : result.msg, {.context = where});
+    else
+        Tools::showFailToast(result.msg, {.context = where});
+}

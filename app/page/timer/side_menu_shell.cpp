@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "side_menu_shell.h"
+
+#include "page/routes/navigation.h"
+#include "util/store/settings.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+
+#include <generated/l10n.h>
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// A row that goes to its entry's route when pressed.
+class EntryRow : public QWidget
+{
+public:
+    EntryRow(std::function<void()> press, QWidget *parent)
+        : QWidget(parent)
+        , m_press(std::move(press))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        // The chosen entry on a tinted ground (the theme's sheet would cover a palette colour).
+        QPainter painter(this);
+        painter.fillRect(rect(), property("chosen").toBool() ? Theme::Row : QColor(Qt::white));
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_press();
+    }
+
+private:
+    std::function<void()> m_press;
+};
+
+} // namespace
+
+SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
+    : QWidget(parent)
+    , m_spec(std::move(spec))
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *menu = new QWidget(this);
+    menu->setObjectName(QStringLiteral("sideMenu"));
+    menu->setFixedWidth(280);
+    menu->setAutoFillBackground(true);
+    QPalette white = menu->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    menu->setPalette(white);
+    auto *column = new QVBoxLayout(menu);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *title = new QLabel(m_spec.title ? m_spec.title() : QString(), menu);
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPixelSize(16);
+    title->setFont(bold);
+    title->setContentsMargins(16, 14, 16, 14);
+    column->addWidget(title);
+    auto *rule = new QFrame(menu);
+    rule->setFrameShape(QFrame::HLine);
+    column->addWidget(rule);
+
+    auto *scroll = new QScrollArea(menu);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *list = new QWidget(scroll);
+    auto *entries = new QVBoxLayout(list);
+    entries->setContentsMargins(0, 0, 0, 0);
+    entries->setSpacing(0);
+    for (int i = 0; i < m_spec.entries.size(); ++i) {
+        const Entry &entry = m_spec.entries.at(i);
+        auto *entryRow = new EntryRow([this, i] { open(i); }, list);
+        entryRow->setObjectName(QStringLiteral("entry_") + entry.key);
+        auto *line = new QHBoxLayout(entryRow);
+        line->setContentsMargins(16, 10, 16, 10);
+        auto *icon = new QLabel(entryRow);
+        icon->setFixedSize(32, 32);
+        icon->setAlignment(Qt::AlignCenter);
+        if (entry.glyph)
+            icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18, entry.brand ? Icons::FaStyle::Brands
+                                                                                 : Icons::FaStyle::Solid),
+                                               entry.glyph, 18, Theme::Ink));
+        line->addWidget(icon);
+        auto *texts = new QVBoxLayout;
+        auto *name = new QLabel(entry.text ? entry.text() : entry.title, entryRow);
+        QFont medium = name->font();
+        medium.setWeight(QFont::Medium);
+        name->setFont(medium);
+        texts->addWidget(name);
+        if (entry.subtitle) {
+            auto *sub = new QLabel(entry.subtitle(), entryRow);
+            sub->setWordWrap(true);
+            QPalette muted = sub->palette();
+            muted.setColor(QPalette::WindowText, Theme::Muted);
+            sub->setPalette(muted);
+            texts->addWidget(sub);
+        }
+        line->addLayout(texts, 1);
+        entries->addWidget(entryRow);
+        auto *divider = new QFrame(list);
+        divider->setFrameShape(QFrame::HLine);
+        entries->addWidget(divider);
+        m_rows << entryRow;
+    }
+    entries->addStretch();
+    scroll->setWidget(list);
+    column->addWidget(scroll, 1);
+    row->addWidget(menu);
+    auto *edge = new QFrame(this);
+    edge->setFrameShape(QFrame::VLine);
+    row->addWidget(edge);
+    if (content)
+        row->addWidget(content, 1);
+    else
+        row->addStretch(1);
+    if (m_spec.selection)
+        m_spec.selection->listen(this, [this] { redraw(); });
+    redraw();
+}
+
+QString SideMenuShell::selected() const
+{
+    return m_spec.selection ? m_spec.selection->get() : QString();
+}
+
+void SideMenuShell::open(int entry)
+{
+    if (entry >= 0 && entry < m_spec.entries.size())
+        Navigation::go(m_spec.entries.at(entry).route);
+}
+
+void SideMenuShell::redraw()
+{
+    const QString chosen = selected();
+    for (int i = 0; i < m_rows.size(); ++i) {
+        m_rows.at(i)->setProperty("chosen", m_spec.entries.at(i).key == chosen);
+        m_rows.at(i)->update();
+    }
+}
+
+namespace TimerShells {
+
+SideMenuShell::Spec robots()
+{
+    const struct
+    {
+        const char *key;
+        const char *title;
+        char32_t glyph;
+        bool brand;
+    } platforms[] = {
+        {"facebook", "Facebook", 0xF09A, true}, {"instagram", "Instagram", 0xF16D, true},
+        {"tiktok", "TikTok", 0xF001, false},    {"youtube", "Youtube", 0xF167, true},
+        {"reddit", "Reddit", 0xF1A1, true},     {"twitter", "Twitter", 0xF099, true},
+        {"threads", "Threads", 0xF1FA, false},  {"vk", "VK", 0xF189, true},
+        {"linkedin", "linkedin", 0xF08C, true},
+    };
+    SideMenuShell::Spec spec{&S::maintenance, &Settings::robotTabSel, {}};
+    for (const auto &p : platforms)
+        spec.entries << SideMenuShell::Entry{QString::fromLatin1(p.key), QString::fromLatin1(p.title), nullptr,
+                                             nullptr, p.glyph, QStringLiteral("/robot/") + QLatin1String(p.key),
+                                             p.brand};
+    return spec;
+}
+
+SideMenuShell::Spec charts()
+{
+    return {&S::dataView,
+            &Settings::exportChartSel,
+            {{QStringLiteral("tiktok_account_info"), {}, &S::tkaccountChat, &S::baseChart, 0xF001,
+              QStringLiteral("/chart/tiktok_account_info"), false}}};
+}
+
+} // namespace TimerShells

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "util/store/settings_key.h"
+
+#include <QList>
+#include <QWidget>
+
+class QVBoxLayout;
+
+using MessageText = QString (*)();
+
+// A frame of a branch: a 280-wide column with a title and entries, the routed screen beside it.
+// The entry whose key the selection setting holds is highlighted; a tap goes to its route.
+class SideMenuShell : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Entry
+    {
+        QString key;
+        QString title;      // a fixed title; or
+        MessageText text = nullptr;
+        MessageText subtitle = nullptr;
+        char32_t glyph = 0; // a Font Awesome glyph
+        QString route;
+        bool brand = true; // of the brand set, else of the solid one
+    };
+    struct Spec
+    {
+        MessageText title = nullptr;
+        const Settings::Key<QString> *selection = nullptr;
+        QList<Entry> entries;
+    };
+
+    SideMenuShell(Spec spec, QWidget *content, QWidget *parent = nullptr);
+
+    QString selected() const;
+    // The entry rows, in order (tests press them).
+    const QList<QWidget *> &rows() const { return m_rows; }
+    void open(int entry);
+
+private:
+    void redraw();
+
+    Spec m_spec;
+    QList<QWidget *> m_rows;
+};
+
+namespace TimerShells {
+
+// The robot branch's frame and the statistics branch's frame.
+SideMenuShell::Spec robots();
+SideMenuShell::Spec charts();
+
+} // namespace TimerShells

@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "tiktok_account_chart.h"
+
+#include "api/bus_api_service.h"
+#include "model/browser_message_data.h"
+#include "page/routes/navigation.h"
+#include "util/net/web_links.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The accounts the chart names, the ones with the most followers first.
+constexpr int ChartAccounts = 20;
+
+QToolButton *barButton(const QString &text, char32_t glyph, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    button->setIcon(Icons::faIcon(glyph, 14, Theme::Primary));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+qint64 nowSeconds()
+{
+    return qint64(std::ceil(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0));
+}
+
+} // namespace
+
+QCoro::Task<ChartDay::Loaded> TikTokAccountChart::loadFromBackEnd(qint64 dayStart, int cacheAge)
+{
+    ChartDay::Loaded out;
+    out.start = dayStart;
+    const ApiPage<TiktokAccountInfoModel> accounts = co_await BusApi::apiTiktokAccountChartList(dayStart, cacheAge);
+    if (!accounts.ok) {
+        out.message = accounts.msg;
+        co_return out;
+    }
+    const ApiPage<TiktokAccountVideoInfoModel> videos = co_await BusApi::apiTiktokVideoChartList(dayStart, cacheAge);
+    if (!videos.ok) {
+        out.message = videos.msg;
+        co_return out;
+    }
+    out.ok = true;
+    out.accounts = accounts.list;
+    out.videos = videos.list;
+    co_return out;
+}
+
+TikTokAccountChart::TikTokAccountChart(QWidget *parent)
+    : QWidget(parent)
+    , m_loader(&TikTokAccountChart::loadFromBackEnd)
+    , m_chosen(ChartDay::dayStart(nowSeconds()))
+{
+    setObjectName(QStringLiteral("TikTokAccountChart"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(16, 8, 16, 8);
+    auto *title = new QLabel(S::tkaccountChat(), this);
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPixelSize(16);
+    title->setFont(bold);
+    bar->addWidget(title);
+    bar->addStretch();
+    QToolButton *settings = barButton(S::taskChange(), 0xF013, this);
+    connect(settings, &QToolButton::clicked, this,
+            [] { Navigation::go(QStringLiteral("/timerTask/DEZE_TIKTOK_CHART_ACCOUNT")); });
+    QToolButton *fresh = barButton(S::settingFresh(), 0xF021, this);
+    connect(fresh, &QToolButton::clicked, this, [this] { refresh(); });
+    bar->addWidget(settings);
+    bar->addWidget(fresh);
+    column->addLayout(bar);
+
+    auto *body = new QHBoxLayout;
+    body->setSpacing(0);
+    m_dayList = new QListWidget(this);
+    m_dayList->setObjectName(QStringLiteral("chartDays"));
+    m_dayList->setFixedWidth(140);
+    connect(m_dayList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { choose(item->data(Qt::UserRole).toLongLong()); });
+    body->addWidget(m_dayList);
+
+    auto *right = new QVBoxLayout;
+    right->setContentsMargins(12, 12, 12, 12);
+    auto *cards = new QHBoxLayout;
+    using Text = QString (*)();
+    const Text labels[4][2] = {{&S::playNum, &S::likeNum},
+                                      {&S::followNum, &S::followerNum},
+                                      {&S::commentNum, &S::collectNum},
+                                      {&S::accountNum, nullptr}};
+    for (const auto &pair : labels) {
+        auto *card = new QFrame(this);
+        card->setFrameShape(QFrame::StyledPanel);
+        auto *grid = new QGridLayout(card);
+        for (int line = 0; line < 2; ++line) {
+            grid->addWidget(new QLabel(pair[line] ? pair[line]() : QString(), card), line, 0);
+            auto *value = new QLabel(pair[line] ? QStringLiteral("0") : QString(), card);
+            value->setFont(bold);
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(value, line, 1);
+            if (pair[line])
+                m_values << value;
+        }
+        cards->addWidget(card);
+    }
+    right->addLayout(cards);
+
+    auto *chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    m_chart = new QChartView(chart, this);
+    m_chart->setObjectName(QStringLiteral("accountChart"));
+    m_chart->setRenderHint(QPainter::Antialiasing);
+    m_chart->setMinimumHeight(240);
+    right->addWidget(m_chart, 1);
+
+    m_videoTable = new QTableWidget(0, 6, this);
+    m_videoTable->setObjectName(QStringLiteral("videoTable"));
+    m_videoTable->setHorizontalHeaderLabels(
+        {QStringLiteral("URL"), S::account(), S::playNum(), S::likeNum(), S::comment(), S::collectNum()});
+    m_videoTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_videoTable->verticalHeader()->hide();
+    m_videoTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_videoTable, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        if (row < 0 || row >= m_videos.size())
+            return;
+        if (col == 0)
+            Tools::launchWebURL(m_videos.at(row).url);
+        else if (col == 1)
+            Tools::launchWebURL(BrowserMessageHost::tiktok(m_videos.at(row).name));
+    });
+    right->addWidget(m_videoTable, 1);
+    body->addLayout(right, 1);
+    column->addLayout(body, 1);
+
+    drawChart();
+    const std::weak_ptr<int> alive = m_alive;
+    QTimer::singleShot(200, this, [this, alive] {
+        if (!alive.expired())
+            initDay();
+    });
+}
+
+void TikTokAccountChart::initDay()
+{
+    m_days = ChartDay::days(nowSeconds());
+    QSignalBlocker block(m_dayList);
+    m_dayList->clear();
+    for (const ChartDay::Day &day : std::as_const(m_days)) {
+        auto *item = new QListWidgetItem(day.text, m_dayList);
+        item->setData(Qt::UserRole, day.start);
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setSizeHint(QSize(0, 32));
+        if (day.start == m_chosen)
+            m_dayList->setCurrentItem(item);
+    }
+}
+
+QCoro::Task<> TikTokAccountChart::choose(qint64 dayStart, int cacheAge)
+{
+    m_chosen = dayStart;
+    for (int i = 0; i < m_dayList->count(); ++i)
+        if (m_dayList->item(i)->data(Qt::UserRole).toLongLong() == dayStart)
+            m_dayList->setCurrentRow(i);
+    const std::weak_ptr<int> alive = m_alive;
+    const int ticket = ++m_loads;
+    const Loader loader = m_loader;
+    const ChartDay::Loaded day = co_await loader(dayStart, cacheAge);
+    // Only the latest choice is shown: a slower answer for another day never replaces it.
+    if (alive.expired() || ticket != m_loads)
+        co_return;
+    if (!day.ok) {
+        Tools::showFailToast(day.message, {.context = this});
+        co_return;
+    }
+    apply(day);
+}
+
+QCoro::Task<> TikTokAccountChart::refresh()
+{
+    initDay();
+    co_await choose(m_chosen, 10);
+}
+
+void TikTokAccountChart::apply(const ChartDay::Loaded &day)
+{
+    m_accounts = day.accounts;
+    m_videos = day.videos;
+    m_totals = ChartDay::totals(m_accounts, m_videos);
+    const qint64 values[] = {m_totals.plays,    m_totals.likes,    m_totals.followers,
+                             m_totals.following, m_totals.comments, m_totals.collects,
+                             m_totals.accounts};
+    for (int i = 0; i < m_values.size(); ++i)
+        m_values.at(i)->setText(QString::number(values[i]));
+
+    m_videoTable->setUpdatesEnabled(false);
+    m_videoTable->setRowCount(int(m_videos.size()));
+    for (int row = 0; row < m_videos.size(); ++row) {
+        const TiktokAccountVideoInfoModel &v = m_videos.at(row);
+        const QStringList cells = {v.url,
+                                   v.name,
+                                   QString::number(v.plays),
+                                   QString::number(v.like),
+                                   QString::number(v.comment),
+                                   QString::number(v.collect)};
+        for (int col = 0; col < cells.size(); ++col) {
+            auto *item = new QTableWidgetItem(cells.at(col));
+            if (col < 2) {
+                item->setForeground(Theme::Primary);
+                item->setToolTip(cells.at(col));
+            } else {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            m_videoTable->setItem(row, col, item);
+        }
+    }
+    // Sized once when filled: sizing to the contents on every cell costs the square of the rows.
+    for (int col = 1; col < m_videoTable->columnCount(); ++col)
+        m_videoTable->resizeColumnToContents(col);
+    m_videoTable->setUpdatesEnabled(true);
+    drawChart();
+}
+
+void TikTokAccountChart::drawChart()
+{
+    QChart *chart = m_chart->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis *axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    QList<TiktokAccountInfoModel> top = m_accounts;
+    std::stable_sort(top.begin(), top.end(), [](const auto &a, const auto &b) { return a.followers > b.followers; });
+    if (top.size() > ChartAccounts)
+        top.resize(ChartAccounts);
+    auto *followers = new QBarSet(S::followNum());
+    auto *following = new QBarSet(S::followerNum());
+    followers->setColor(Theme::Primary);
+    following->setColor(Theme::Online);
+    QStringList names;
+    qint64 highest = 0;
+    for (const TiktokAccountInfoModel &a : std::as_const(top)) {
+        *followers << double(a.followers);
+        *following << double(a.following);
+        names << a.name;
+        highest = std::max({highest, a.followers, a.following});
+    }
+    auto *series = new QBarSeries;
+    series->append(followers);
+    series->append(following);
+    chart->addSeries(series);
+    auto *x = new QBarCategoryAxis;
+    x->append(names);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    auto *y = new QValueAxis;
+    y->setRange(0, double(std::max<qint64>(highest, 1)));
+    y->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+}

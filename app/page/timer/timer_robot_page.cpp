@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "timer_robot_page.h"
+
+#include "api/task_api.h"
+#include "page/task/device_queue_page.h"
+#include "robot_panel.h"
+#include "util/log/logger.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton *barButton(const QString &text, char32_t glyph, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    button->setIcon(Icons::faIcon(glyph, 14, Theme::Primary));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QLabel *boldLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setPixelSize(16);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TimerRobotPage::TimerRobotPage(QString command, QWidget *parent)
+    : SubScreenStack(parent)
+    , m_command(std::move(command))
+{
+    setObjectName(QStringLiteral("TimerTaskRobotPage"));
+    m_base = new QWidget(this);
+    auto *column = new QVBoxLayout(m_base);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *bar = new QWidget(m_base);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 8, 16, 8);
+    row->addWidget(boldLabel(S::accountMaintenance(), bar));
+    row->addStretch();
+    m_phone = new QPushButton(S::phone(), bar);
+    m_browser = new QPushButton(S::fingerprintBrowser(), bar);
+    auto *group = new QButtonGroup(bar);
+    for (QPushButton *segment : {m_phone, m_browser}) {
+        segment->setCheckable(true);
+        group->addButton(segment);
+        row->addWidget(segment);
+    }
+    m_phone->setChecked(true);
+    connect(m_phone, &QPushButton::clicked, this, [this] { setDeviceKind(1); });
+    connect(m_browser, &QPushButton::clicked, this, [this] { setDeviceKind(2); });
+    row->addStretch();
+    QToolButton *tasks = barButton(S::task(), 0xF0AE, bar);
+    connect(tasks, &QToolButton::clicked, this, &TimerRobotPage::openTasks);
+    QToolButton *fresh = barButton(S::settingFresh(), 0xF021, bar);
+    connect(fresh, &QToolButton::clicked, this, [this] { refresh(); });
+    row->addWidget(tasks);
+    row->addWidget(fresh);
+    column->addWidget(bar);
+    m_panel = new RobotPanel(m_command, m_kind, m_base);
+    column->addWidget(m_panel, 1);
+    addWidget(m_base);
+    loadJob(3600);
+}
+
+void TimerRobotPage::setDeviceKind(qint64 kind)
+{
+    logger().info(QStringLiteral("robot side: %1").arg(kind == 2 ? QStringLiteral("fingerprintBrowser")
+                                                                  : QStringLiteral("phone")));
+    m_kind = kind == 2 ? 2 : 1;
+    (m_kind == 2 ? m_browser : m_phone)->setChecked(true);
+    auto *fresh = new RobotPanel(m_command, m_kind, m_base);
+    m_base->layout()->replaceWidget(m_panel, fresh);
+    m_panel->deleteLater();
+    m_panel = fresh;
+}
+
+QCoro::Task<bool> TimerRobotPage::loadJob(int cacheAge)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const QString command = m_command;
+    const ApiValue<std::optional<TimerTaskModel>> answer =
+        co_await TaskApi::apiTimerTaskUniqueDetail(command, cacheAge);
+    if (alive.expired())
+        co_return false;
+    if (answer.ok && answer.value)
+        m_job = answer.value;
+    co_return answer.ok;
+}
+
+void TimerRobotPage::openTasks()
+{
+    if (!m_job) {
+        loadJob(0);
+        Tools::showWarnToast(S::watting(), {.context = this});
+        return;
+    }
+    push(new DeviceQueuePage(DeviceQueueKind::job(), m_job->id));
+}
+
+QCoro::Task<> TimerRobotPage::refresh()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    QPointer<QWidget> where = this;
+    Tools::showLoading({.context = where});
+    const QString command = m_command;
+    const ApiValue<std::optional<TimerTaskModel>> answer = co_await TaskApi::apiTimerTaskUniqueDetail(command, 0);
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    if (answer.ok && answer.value)
+        m_job = answer.value;
+    // "Success" only when the read worked.
+    if (answer.ok)
+        Tools::showOkToast(S::success(), {.context = where});
+    else
+        Tools::showFailToast(answer.msg, {.context = where});
+}
+
+TimerTaskAddPage::TimerTaskAddPage(QString command, QWidget *parent)
+    : QWidget(parent)
+    , m_command(std::move(command))
+{
+    setObjectName(QStringLiteral("TimerTaskAddPage"));
+    auto *column = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    m_title = boldLabel(S::createBetch() + QStringLiteral(" - "), this);
+    bar->addWidget(m_title);
+    bar->addStretch();
+    m_save = new QPushButton(Icons::faIcon(0xF0C7, 14, Theme::Primary), S::save(), this);
+    connect(m_save, &QPushButton::clicked, this, [this] { save(); });
+    bar->addWidget(m_save);
+    column->addLayout(bar);
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(0, 20, 0, 0);
+    body->addWidget(boldLabel(S::name(), this));
+    m_name = new QLineEdit(this);
+    m_name->setFixedWidth(400);
+    body->addWidget(m_name);
+    column->addLayout(body);
+    column->addStretch();
+    column->setAlignment(body, Qt::AlignHCenter);
+
+    const std::weak_ptr<int> alive = m_alive;
+    QTimer::singleShot(300, this, [this, alive] {
+        if (!alive.expired())
+            loadKind();
+    });
+}
+
+QCoro::Task<> TimerTaskAddPage::loadKind()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const QString command = m_command;
+    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(command, 3600);
+    if (!alive.expired() && kind.ok)
+        m_title->setText(S::createBetch() + QStringLiteral(" - ") + kind.value.name);
+}
+
+QCoro::Task<> TimerTaskAddPage::save()
+{
+    QPointer<QWidget> where = this;
+    if (m_name->text().isEmpty()) {
+        Tools::showWarnToast(S::pifm(), {.context = where});
+        co_return;
+    }
+    const std::weak_ptr<int> alive = m_alive;
+    m_save->setEnabled(false);
+    const QString command = m_command;
+    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(command, 3600);
+    if (alive.expired())
+        co_return;
+    if (!kind.ok) {
+        m_save->setEnabled(true);
+        Tools::showWarnToast(kind.msg, {.context = where});
+        co_return;
+    }
+    TimerTaskModel job;
+    job.name = m_name->text();
+    job.taskId = kind.value.id;
+    const ApiValue<qint64> added = co_await TaskApi::apiTimerTaskAdd(job);
+    if (alive.expired())
+        co_return;
+    m_save->setEnabled(true);
+    if (!added.ok) {
+        Tools::showWarnToast(added.msg, {.context = where});
+        co_return;
+    }
+    Q_EMIT created(added.value);
+}

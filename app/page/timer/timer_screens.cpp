@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "timer_screens.h"
+
+#include "page/routes/screen_registry.h"
+#include "page/task/device_queue_page.h"
+#include "page/routes/navigation.h"
+#include "robot_panel.h"
+#include "side_menu_shell.h"
+#include "timer_robot_page.h"
+#include "tiktok_account_chart.h"
+#include "timer_task_list_page.h"
+
+void registerTimerScreens(ScreenRegistry &registry)
+{
+    const QString cmd = QStringLiteral("cmd");
+    registry.add(QStringLiteral("TimerTaskListPage"),
+                 [cmd](const RouteState &s) { return new TimerTaskListPage(s.arguments.value(cmd).toString()); });
+    registry.add(QStringLiteral("TimerDezeTaskListPage"), [](const RouteState &s) {
+        return new DeviceQueuePage(DeviceQueueKind::job(), s.arguments.value(QStringLiteral("jobId")).toLongLong());
+    });
+    registry.add(QStringLiteral("TimerTaskRobotPage"),
+                 [cmd](const RouteState &s) { return new TimerRobotPage(s.arguments.value(cmd).toString()); });
+    registry.add(QStringLiteral("TimerTaskAndroidRobotPage"),
+                 [cmd](const RouteState &s) { return new RobotPanel(s.arguments.value(cmd).toString(), 1); });
+    registry.addFrame(QStringLiteral("RobotBoxPage"), [](QWidget *content, const RouteState &) {
+        return new SideMenuShell(TimerShells::robots(), content);
+    });
+    registry.addFrame(QStringLiteral("ChartBoxPage"), [](QWidget *content, const RouteState &) {
+        return new SideMenuShell(TimerShells::charts(), content);
+    });
+    registry.add(QStringLiteral("TikTokAccountChart"), [](const RouteState &) { return new TikTokAccountChart; });
+    registry.add(QStringLiteral("TimerTaskAddPage"), [cmd](const RouteState &s) {
+        auto *page = new TimerTaskAddPage(s.arguments.value(cmd).toString());
+        QObject::connect(page, &TimerTaskAddPage::created, page, [] { Navigation::pop(); });
+        return page;
+    });
+}

@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "timer_task_list_page.h"
+
+#include "api/bus_api_batch.h"
+#include "api/task_api.h"
+#include "page/routes/navigation.h"
+#include "page/routes/screen_registry.h"
+#include "timer_job_rules.h"
+#include "util/view/confirm_dialog.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+class JobListModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    QList<TimerTaskModel> jobs;
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(jobs.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= jobs.size())
+            return {};
+        if (role == Qt::UserRole)
+            return QVariant::fromValue(jobs.at(index.row()));
+        if (role == Qt::DisplayRole)
+            return jobs.at(index.row()).name;
+        return {};
+    }
+    void reset(QList<TimerTaskModel> rows)
+    {
+        beginResetModel();
+        jobs = std::move(rows);
+        endResetModel();
+    }
+};
+
+namespace {
+
+QToolButton *barButton(const QString &text, char32_t glyph, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    if (glyph)
+        button->setIcon(Icons::faIcon(glyph, 14, Theme::Primary));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QWidget *emptyBody(QWidget *parent)
+{
+    auto *empty = new QWidget(parent);
+    auto *column = new QVBoxLayout(empty);
+    column->addStretch();
+    auto *leaf = new QLabel(empty);
+    leaf->setPixmap(QPixmap(QStringLiteral(":/assets/img/leaf.png"))
+                        .scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    leaf->setAlignment(Qt::AlignCenter);
+    auto *hint = new QLabel(S::createTaskEmpty(), empty);
+    hint->setObjectName(QStringLiteral("emptyHint"));
+    hint->setAlignment(Qt::AlignCenter);
+    column->addWidget(leaf);
+    column->addWidget(hint);
+    column->addStretch();
+    return empty;
+}
+
+} // namespace
+
+TimerTaskListPage::TimerTaskListPage(QString command, QWidget *parent)
+    : SubScreenStack(parent)
+    , m_command(std::move(command))
+{
+    setObjectName(QStringLiteral("TimerTaskListPage"));
+    auto *base = new QWidget(this);
+    auto *column = new QVBoxLayout(base);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *bar = new QWidget(base);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 8, 16, 8);
+    m_title = new QLabel(bar);
+    QFont titleFont = m_title->font();
+    titleFont.setPixelSize(16);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    row->addWidget(m_title);
+    row->addStretch();
+    for (const BatchDispatch::Launch &extra : BatchDispatch::extraControls(m_command)) {
+        QToolButton *button = barButton(extra.label(), 0xF067, bar);
+        connect(button, &QToolButton::clicked, this, [this, extra] { open(extra); });
+        m_buttons << button;
+    }
+    QToolButton *createButton = barButton(BatchDispatch::createLabel(m_command)(), 0xF067, bar);
+    connect(createButton, &QToolButton::clicked, this, &TimerTaskListPage::create);
+    m_buttons << createButton;
+    QToolButton *refresh = barButton(S::settingFresh(), 0xF021, bar);
+    connect(refresh, &QToolButton::clicked, this, [this] { load(0); });
+    m_buttons << refresh;
+    for (QToolButton *button : std::as_const(m_buttons))
+        row->addWidget(button);
+    column->addWidget(bar);
+
+    m_body = new QStackedWidget(base);
+    m_body->addWidget(emptyBody(m_body));
+    m_model = new JobListModel(this);
+    m_view = new QListView(m_body);
+    m_view->setObjectName(QStringLiteral("jobCards"));
+    m_view->setModel(m_model);
+    m_view->setUniformItemSizes(true);
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_view->setMouseTracking(true);
+    auto *delegate = new JobCardDelegate(m_command == QLatin1String("DEZE_FACEBOOK_SHARE_GROUP"), m_view);
+    m_view->setItemDelegate(delegate);
+    connect(delegate, &JobCardDelegate::pressed, this, &TimerTaskListPage::control);
+    m_body->addWidget(m_view);
+    column->addWidget(m_body, 1);
+    addWidget(base);
+
+    redraw();
+    const std::weak_ptr<int> alive = m_alive;
+    QTimer::singleShot(0, this, [this, alive] {
+        if (alive.expired())
+            return;
+        load(30);
+        loadKind();
+    });
+}
+
+const QList<TimerTaskModel> &TimerTaskListPage::jobs() const
+{
+    return m_model->jobs;
+}
+
+QString TimerTaskListPage::titleText() const
+{
+    return m_title->text();
+}
+
+bool TimerTaskListPage::showsEmpty() const
+{
+    return m_body->currentIndex() == 0;
+}
+
+void TimerTaskListPage::redraw()
+{
+    m_title->setText(S::betchTimerTask() + QStringLiteral(" - ") + (m_kind ? m_kind->name : QString()));
+    m_body->setCurrentIndex(m_model->jobs.isEmpty() ? 0 : 1);
+}
+
+QCoro::Task<> TimerTaskListPage::load(int cacheAge)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const int ticket = ++m_loads;
+    const QString command = m_command;
+    const ApiValue<QList<TimerTaskModel>> answer = co_await BusApi::apiTimeMessageGroups(command, cacheAge);
+    if (alive.expired() || ticket != m_loads || !answer.ok)
+        co_return;
+    showJobs(answer.value);
+}
+
+void TimerTaskListPage::showJobs(QList<TimerTaskModel> jobs)
+{
+    m_model->reset(std::move(jobs));
+    redraw();
+}
+
+QCoro::Task<> TimerTaskListPage::loadKind()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const QString command = m_command;
+    const ApiValue<TaskModel> answer = co_await TaskApi::apiTaskDetail(command, 3600);
+    if (alive.expired() || !answer.ok)
+        co_return;
+    m_kind = answer.value;
+    redraw();
+}
+
+void TimerTaskListPage::control(JobControl control, qint64 jobId)
+{
+    switch (control) {
+    case JobControl::Delete:
+        remove(jobId);
+        break;
+    case JobControl::Sync:
+        sync(jobId);
+        break;
+    case JobControl::Tasks:
+        openTasks(jobId);
+        break;
+    case JobControl::CopyLinks:
+        copyLinks(jobId);
+        break;
+    case JobControl::StartStop:
+        for (const TimerTaskModel &job : std::as_const(m_model->jobs))
+            if (job.id == jobId) {
+                startOrPause(jobId, TimerJobRules::stopped(job));
+                break;
+            }
+        break;
+    case JobControl::None:
+        break;
+    }
+}
+
+QCoro::Task<> TimerTaskListPage::start(qint64 jobId)
+{
+    co_await startOrPause(jobId, true);
+}
+
+QCoro::Task<> TimerTaskListPage::pause(qint64 jobId)
+{
+    co_await startOrPause(jobId, false);
+}
+
+QCoro::Task<> TimerTaskListPage::startOrPause(qint64 jobId, bool start)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    QPointer<QWidget> where = this;
+    Tools::showLoading({.context = where});
+    ApiResult result;
+    if (start)
+        result = co_await TaskApi::apiTimerTaskStart(jobId);
+    else
+        result = co_await TaskApi::apiTimerTaskPause(jobId);
+    if (alive.expired())
+        co_return;
+    if (!result.ok) {
+        Tools::showFailToast(result.msg, {.context = where});
+        co_return;
+    }
+    load(0);
+    Tools::showOkToast(S::success(), {.context = where});
+}
+
+QCoro::Task<> TimerTaskListPage::sync(qint64 jobId)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    QPointer<QWidget> where = this;
+    Tools::showLoading({.context = where});
+    co_await TaskApi::apiTimerTaskFreshDetail(jobId);
+    if (!alive.expired())
+        co_await load(0);
+    Tools::dismissLoading();
+}
+
+QCoro::Task<> TimerTaskListPage::remove(qint64 jobId)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    QPointer<QWidget> where = this;
+    const QString title = S::notice();
+    const QString text = S::timerDelNotice();
+    const QString yes = S::submit();
+    const bool confirmed = co_await ConfirmDialog::ask(this, title, text, yes);
+    if (!confirmed || alive.expired())
+        co_return;
+    const ApiResult result = co_await TaskApi::apiTimerTaskDel(jobId);
+    if (alive.expired())
+        co_return;
+    if (!result.ok) {
+        Tools::showFailToast(result.msg, {.context = where});
+        co_return;
+    }
+    co_await load(0);
+    if (!alive.expired())
+        Tools::showOkToast(S::success(), {.context = where});
+}
+
+QCoro::Task<> TimerTaskListPage::copyLinks(qint64 jobId)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    QPointer<QWidget> where = this;
+    Tools::showLoading({.context = where});
+    const ApiValue<QStringList> answer = co_await BusApi::apiTimeTaskFbShareGroupList(jobId);
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    if (!answer.ok) {
+        Tools::showFailToast(answer.msg, {.context = where});
+        co_return;
+    }
+    QApplication::clipboard()->setText(TimerJobRules::shareLinksText(answer.value));
+    Tools::showOkToast(S::copySuccess(), {.context = where});
+}
+
+void TimerTaskListPage::openTasks(qint64 jobId)
+{
+    Navigation::push(QStringLiteral("/timerTask/%1/deze/%2").arg(m_command).arg(jobId));
+}
+
+void TimerTaskListPage::create()
+{
+    const std::optional<BatchDispatch::Launch> launch = BatchDispatch::createScreen(m_command);
+    if (!launch) {
+        // Pressing a create control that does nothing would look broken: say why instead.
+        Tools::showWarnToast(S::timerNoBatchScreen(), {.context = this});
+        return;
+    }
+    open(*launch);
+}
+
+void TimerTaskListPage::open(const BatchDispatch::Launch &launch)
+{
+    RouteState state;
+    state.location = QStringLiteral("/timerTask/%1").arg(m_command);
+    state.arguments = launch.arguments;
+    push(ScreenRegistry::instance().build(launch.screen, state));
+}

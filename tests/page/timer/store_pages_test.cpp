@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "timer_fixture.h"
+
+#include "model/browser_model.h"
+#include "model/topic.h"
+#include "page/store/product_create_page.h"
+#include "page/store/product_list_page.h"
+#include "page/store/product_publish_page.h"
+#include "page/store/store_pages.h"
+#include "util/store/settings.h"
+
+#include <generated/l10n.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+class StorePages : public TimerPages
+{
+protected:
+    void resetClocks() override { ProductPublishPage::setClock({}); }
+    void SetUp() override
+    {
+        TimerPages::SetUp();
+        struct Seed
+        {
+            qint64 id;
+            const char *nick;
+            qint64 target;
+            bool market;
+            bool online;
+            const char *location;
+        } seeds[] = {{301, "Shop One", 2, true, true, "Austin, Texas"},
+                     {305, "xABCx", 2, true, false, ""},
+                     {306, "Not a shop", 2, false, true, "Paris"},
+                     {307, "Insta", 3, true, true, "Rome"}};
+        for (const Seed &s : seeds) {
+            BrowserModel b;
+            b.id = s.id;
+            b.nick = QString::fromUtf8(s.nick);
+            b.name = QStringLiteral("device %1").arg(s.id);
+            b.uuid = QStringLiteral("uuid-%1").arg(s.id);
+            b.target = s.target;
+            b.market = s.market;
+            b.isOnline = s.online;
+            b.location = QString::fromUtf8(s.location);
+            DBUtil::instance->browser->putRecord(QString::number(s.id), b);
+        }
+        Settings::browserIds.set({305, 306, 307, 301});
+    }
+};
+
+QList<qint64> ids(const QList<BrowserModel> &accounts)
+{
+    QList<qint64> out;
+    for (const BrowserModel &b : accounts)
+        out << b.id;
+    return out;
+}
+
+TEST_F(StorePages, MarketAccountsFollowSearchAndOnlineFilter)
+{
+    EXPECT_EQ(ids(marketAccounts({}, QStringLiteral("All"))), (QList<qint64>{305, 301}));
+    EXPECT_EQ(ids(marketAccounts(QStringLiteral("abc"), QStringLiteral("All"))), (QList<qint64>{305}));
+    EXPECT_EQ(ids(marketAccounts(QStringLiteral("UUID-301"), QStringLiteral("All"))), (QList<qint64>{301}));
+    EXPECT_EQ(ids(marketAccounts({}, QStringLiteral("Online"))), (QList<qint64>{301}));
+    EXPECT_EQ(ids(marketAccounts({}, QStringLiteral("Disonline"))), (QList<qint64>{305}));
+    EXPECT_TRUE(marketAccounts(QStringLiteral("nobody"), QStringLiteral("All")).isEmpty());
+}
+
+TEST_F(StorePages, ProductListDeletesBehindAConfirmationAndReadsAgain)
+{
+    auto *page = show(new ProductListPage);
+    auto &state = page->list()->state();
+    ASSERT_TRUE(waitUntil([&] { return state.total == 2; }));
+    EXPECT_EQ(Settings::fbProducts.get().size(), 2);
+    state.items[0].selected = true;
+    const qint64 gone = state.items[0].id;
+    page->list()->pager()->deleteButton()->click();
+    confirm(page->list());
+    ASSERT_TRUE(waitUntil([&] { return state.total == 1; })) << "the totals follow the delete";
+    EXPECT_EQ(Settings::fbProducts.get().size(), 1) << "the pickers no longer offer the deleted product";
+    EXPECT_NE(state.items.first().id, gone);
+
+    page->distribute();
+    auto *publish = qobject_cast<ProductPublishPage *>(page->top());
+    ASSERT_TRUE(publish);
+    EXPECT_TRUE(publish->products().isEmpty()) << "nothing ticked: an empty product field";
+}
+
+TEST_F(StorePages, ProductEntryUploadsThenCreatesAndRefusesAPriceItCannotRead)
+{
+    auto *page = show(new ProductCreatePage);
+    QStringList uploaded;
+    page->setUploader([&](QString path) -> QCoro::Task<ProductCreatePage::Upload> {
+        uploaded << path;
+        co_return ProductCreatePage::Upload{true, {}, QStringLiteral("md5-") + path};
+    });
+    page->titleField()->setText(QStringLiteral("Lamp"));
+    page->skuField()->setText(QStringLiteral("L-1"));
+    run(page->submit());
+    EXPECT_TRUE(toasted(S::pifm())) << "no photo";
+
+    page->setPhoto(9, QStringLiteral("c"));
+    page->setPhotos({QStringLiteral("a"), QStringLiteral("x")});
+    page->setPhoto(1, QString());
+    page->setPhoto(2, QStringLiteral("b"));
+    page->priceField()->setText(QStringLiteral("12,5"));
+    page->categoryBox()->setCurrentIndex(3);
+    const int before = int(table("fb_products").size());
+    run(page->submit());
+    EXPECT_TRUE(toasted(S::priceInvalid()));
+    EXPECT_TRUE(uploaded.isEmpty());
+    EXPECT_EQ(table("fb_products").size(), before);
+
+    page->priceField()->setText(QStringLiteral("12"));
+    run(page->submit());
+    EXPECT_EQ(uploaded, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    ASSERT_EQ(table("fb_products").size(), before + 1);
+    const QJsonObject created = table("fb_products").last();
+    EXPECT_EQ(created.value(QStringLiteral("imgs")).toString(), QStringLiteral("md5-a,md5-b,md5-c"));
+    EXPECT_EQ(created.value(QStringLiteral("price")).toDouble(), 12.0);
+    EXPECT_EQ(created.value(QStringLiteral("cate")).toInteger(), 3);
+    EXPECT_TRUE(page->titleField()->text().isEmpty());
+    EXPECT_EQ(page->photos(), QStringList(ProductCreatePage::Slots));
+    EXPECT_EQ(page->categoryBox()->currentIndex(), 3) << "the category stays for the next product";
+
+    // A failed upload creates nothing.
+    page->setUploader([](QString) -> QCoro::Task<ProductCreatePage::Upload> {
+        co_return ProductCreatePage::Upload{false, QStringLiteral("Upload file must be less than 2M"), {}};
+    });
+    page->titleField()->setText(QStringLiteral("Lamp"));
+    page->skuField()->setText(QStringLiteral("L-1"));
+    page->setPhoto(0, QStringLiteral("big"));
+    run(page->submit());
+    EXPECT_TRUE(toasted(QStringLiteral("Upload file must be less than 2M")));
+    EXPECT_EQ(table("fb_products").size(), before + 1);
+}
+
+TEST_F(StorePages, PublishQueuesEveryProductOnEveryAccountOnce)
+{
+    ProductPublishPage::setClock([] { return qint64(1767225600); });
+    QVariantList catalogue;
+    for (qint64 id : {17, 18}) {
+        FbSkuModel p;
+        p.id = id;
+        p.title = QStringLiteral("P%1").arg(id);
+        catalogue << QVariant::fromValue(p);
+    }
+    Settings::fbProducts.set(catalogue);
+    auto *page = show(new ProductPublishPage(ProductPublishPage::batch({18, 17, 99})));
+    ASSERT_EQ(page->products().size(), 2);
+    EXPECT_EQ(page->products().first().id, 17) << "catalogue order; an unknown id is dropped";
+    run(page->publish());
+    EXPECT_TRUE(toasted(S::pifm()));
+
+    MarketAccount a, b;
+    a.id = 301;
+    b.id = 302;
+    page->setAccounts({a, b});
+    page->intervalField()->setText(QStringLiteral("5"));
+    auto running = page->publish();
+    EXPECT_FALSE(page->submitButton()->isEnabled()) << "a second press would queue every task again";
+    run(std::move(running));
+    EXPECT_TRUE(page->submitButton()->isEnabled());
+    EXPECT_TRUE(toasted(S::succAddTask(4)));
+    QList<QJsonObject> queued;
+    for (const QJsonObject &t : table("queue_tasks"))
+        if (t.value(QStringLiteral("task_cmd")).toString() == QLatin1String("DEZE_FACEBOOK_STORE_PUBLISH")
+            && t.value(QStringLiteral("id")).toInteger() != 51)
+            queued << t;
+    ASSERT_EQ(queued.size(), 4);
+    EXPECT_EQ(queued.at(1).value(QStringLiteral("next_start_at")).toInteger(), 1767225600 + 300);
+    EXPECT_EQ(queued.at(1).value(QStringLiteral("remark")).toString(), QStringLiteral("上架产品:P18"));
+    EXPECT_EQ(queued.at(2).value(QStringLiteral("device_id")).toInteger(), 302);
+    EXPECT_EQ(queued.at(2).value(QStringLiteral("next_start_at")).toInteger(), 1767225600);
+}
+
+TEST_F(StorePages, ManagerPanelsAndLocationForm)
+{
+    for (qint64 status : {0, 1, 2, 3, 5})
+        table("queue_tasks") << QJsonObject{{QStringLiteral("id"), 60 + status},
+                                            {QStringLiteral("uid"), 1001},
+                                            {QStringLiteral("status"), status},
+                                            {QStringLiteral("target"), 2},
+                                            {QStringLiteral("device_id"), 301},
+                                            {QStringLiteral("task_cmd"), QStringLiteral("DEZE_FACEBOOK_STORE_PUBLISH")}};
+    auto *panel = show(new WaitingPublishPanel(301));
+    ASSERT_TRUE(waitUntil([&] { return panel->pending() == 2; })) << "waiting and running ones";
+
+    auto *location = show(new MarketLocationPanel(305));
+    EXPECT_EQ(location->shown(), S::productNoLocation());
+    BrowserModel b = *DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("305"));
+    b.location = QStringLiteral("Lyon");
+    DBUtil::instance->browser->putRecord(QStringLiteral("305"), b);
+    ASSERT_TRUE(waitUntil([&] { return location->shown() == QStringLiteral("Lyon"); }));
+
+    auto *form = show(new LocationChangePage(301));
+    EXPECT_EQ(form->field()->text(), QStringLiteral("Austin, Texas"));
+    form->field()->setText(QStringLiteral("   "));
+    run(form->submit());
+    EXPECT_TRUE(toasted(S::pifm()));
+    form->field()->setText(QStringLiteral("  Dallas  "));
+    run(form->submit());
+    EXPECT_EQ(row("browsers", 301).value(QStringLiteral("location")).toString(), QStringLiteral("Dallas"));
+}
+
+} // namespace

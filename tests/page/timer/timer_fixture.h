@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api_fixture.h"
+
+#include "util/view/confirm_dialog.h"
+#include "util/view/toast_pill.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+using namespace ApiTest;
+using namespace std::chrono_literals;
+
+// The stand-in with the demo account signed in, the toasts that showed, and one screen at a time.
+class ToastLog : public QObject
+{
+public:
+    QStringList texts;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *pill = qobject_cast<ToastPill *>(watched))
+                texts << pill->text();
+        return false;
+    }
+};
+
+class TimerPages : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+        qApp->installEventFilter(&toasts);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        screen.reset();
+        resetClocks();
+        ApiFixture::TearDown();
+    }
+
+    QList<QJsonObject> &table(const char *name) { return server->state().tables[QString::fromLatin1(name)]; }
+    QJsonObject row(const char *name, qint64 id)
+    {
+        for (const QJsonObject &r : table(name))
+            if (r.value(QStringLiteral("id")).toInteger() == id)
+                return r;
+        return {};
+    }
+    template<typename W>
+    W *show(W *widget)
+    {
+        screen.reset(widget);
+        widget->resize(1400, 800);
+        widget->show();
+        return widget;
+    }
+    bool toasted(const QString &text)
+    {
+        return waitUntil([&] { return toasts.texts.contains(text); }, 5s);
+    }
+    void confirm(QWidget *where)
+    {
+        ConfirmDialog *dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (dialog = ConfirmDialog::current(where)) != nullptr; }));
+        dialog->yesButton()->click();
+    }
+
+    virtual void resetClocks() {}
+
+    ToastLog toasts;
+    std::unique_ptr<QWidget> screen;
+};
+

@@ -1,0 +1,363 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "timer_fixture.h"
+
+#include "model/browser_model.h"
+#include "model/topic.h"
+#include "page/routes/placeholder_page.h"
+#include "page/routes/screen_registry.h"
+#include "page/task/device_queue_page.h"
+#include "page/task/task_common_config.h"
+#include "page/timer/robot_panel.h"
+#include "page/timer/side_menu_shell.h"
+#include "page/timer/tiktok_account_chart.h"
+#include "page/timer/timer_robot_page.h"
+#include "page/timer/timer_screens.h"
+#include "page/timer/timer_task_list_page.h"
+#include "util/store/settings.h"
+#include "util/view/confirm_dialog.h"
+#include "util/view/toast_pill.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QTimer>
+
+#include <QCoro/QCoroTimer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+
+namespace {
+
+TEST_F(TimerPages, JobListShowsTheCommandsJobsAndRunsTheirActions)
+{
+    auto *page = show(new TimerTaskListPage(QStringLiteral("DEZE_FACEBOOK_POST")));
+    ASSERT_TRUE(waitUntil([&] { return page->jobs().size() == 4 && page->kind().has_value(); }));
+    EXPECT_EQ(page->titleText(), S::betchTimerTask() + QStringLiteral(" - ") + page->kind()->name);
+    EXPECT_FALSE(page->showsEmpty());
+    EXPECT_EQ(page->barButtons().size(), 3) << "the phone control, the create control and Refresh";
+    EXPECT_EQ(page->barButtons().at(1)->text(), S::betchTaskAdd());
+
+    // Pause the running job, then start it again: the list is read again after each.
+    const qint64 running = 811;
+    run(page->pause(running));
+    EXPECT_TRUE(toasted(S::success()));
+    EXPECT_FALSE(row("timer_tasks", running).value(QStringLiteral("run")).toBool(true));
+    run(page->start(running));
+    EXPECT_TRUE(row("timer_tasks", running).value(QStringLiteral("run")).toBool());
+
+    // Delete asks first; only a yes sends it, and the list is read again afresh.
+    auto removal = page->remove(814);
+    confirm(page);
+    run(std::move(removal));
+    EXPECT_TRUE(row("timer_tasks", 814).isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return page->jobs().size() == 3; }));
+
+    // A refused start says why and leaves the list as it was.
+    toasts.texts.clear();
+    server->setFault(QStringLiteral("POST /task/time_task/start/<job>"), Standin::Fault::envelope(500, QStringLiteral("job refused")));
+    run(page->start(running));
+    EXPECT_TRUE(toasted(QStringLiteral("job refused")));
+    EXPECT_FALSE(toasts.texts.contains(S::success()));
+    EXPECT_EQ(page->jobs().size(), 3);
+}
+
+TEST_F(TimerPages, EmptyListAndShareLinks)
+{
+    auto *page = show(new TimerTaskListPage(QStringLiteral("DEZE_FACEBOOK_SHARE_GROUP")));
+    ASSERT_TRUE(waitUntil([&] { return page->jobs().size() == 1; }));
+    run(page->copyLinks(802));
+    EXPECT_TRUE(toasted(S::copySuccess()));
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("https://www.facebook.com/groups/100200300\rhttps://www.facebook.com/groups/100200301"));
+
+    auto *empty = show(new TimerTaskListPage(QStringLiteral("DEZE_NOTHING_HERE")));
+    ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/common/time/message/groups/DEZE_NOTHING_HERE")); }));
+    EXPECT_TRUE(empty->showsEmpty());
+}
+
+// The create control opens the command's batch screen over the list (its placeholder until it is
+// built); a command outside the table says so instead of doing nothing.
+TEST_F(TimerPages, CreateOpensTheScreenOrSaysThereIsNone)
+{
+    auto *page = show(new TimerTaskListPage(QStringLiteral("DEZE_VK_POST")));
+    page->barButtons().first()->click();
+    auto *placeholder = qobject_cast<PlaceholderPage *>(page->top());
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(placeholder->screen(), QStringLiteral("BrowserBetchPostPage"));
+    page->pop();
+    ASSERT_TRUE(waitUntil([&] { return page->depth() == 0; }));
+
+    registerTimerScreens(ScreenRegistry::instance());
+    auto *robots = show(new TimerTaskListPage(QStringLiteral("DEZE_FACEBOOK_ROBOT")));
+    robots->create();
+    EXPECT_TRUE(qobject_cast<TimerRobotPage *>(robots->top()));
+
+    auto *outside = show(new TimerTaskListPage(QStringLiteral("DEZE_YOUTUBE_ROBOT")));
+    outside->create();
+    EXPECT_TRUE(toasted(S::timerNoBatchScreen()));
+    EXPECT_EQ(outside->depth(), 0);
+}
+
+TEST_F(TimerPages, DeviceTasksOfAJobFilterFromPageOneAndRestartFailed)
+{
+    for (int i = 0; i < 120; ++i)
+        table("queue_tasks") << QJsonObject{{QStringLiteral("id"), 7000 + i},
+                                            {QStringLiteral("uid"), 1001},
+                                            {QStringLiteral("time_id"), 811},
+                                            {QStringLiteral("device_id"), 301},
+                                            {QStringLiteral("target"), 2},
+                                            {QStringLiteral("status"), i < 100 ? 3 : 2},
+                                            {QStringLiteral("task_cmd"), QStringLiteral("DEZE_FACEBOOK_POST")}};
+    auto *page = show(new DeviceQueuePage(DeviceQueueKind::job(), 811));
+    auto &state = page->list()->state();
+    ASSERT_TRUE(waitUntil([&] { return state.total == 120; }));
+    EXPECT_EQ(state.pageCount, 3);
+    EXPECT_EQ(state.items.size(), 50);
+    EXPECT_EQ(page->list()->actionButtons().first()->text(), S::failRestart());
+
+    run(state.changePage(3));
+    ASSERT_EQ(state.items.size(), 20);
+    page->setStatus(2);
+    ASSERT_TRUE(waitUntil([&] { return state.total == 20 && !state.items.isEmpty(); }))
+        << "a filter change goes back to page 1";
+    EXPECT_EQ(state.page, 1);
+
+    // The device column names the local record, or nothing when there is none.
+    BrowserModel named;
+    named.id = 301;
+    named.name = QStringLiteral("Facebook one");
+    DBUtil::instance->browser->putRecord(QStringLiteral("301"), named);
+    auto *model = page->list()->model();
+    EXPECT_EQ(model->data(model->index(0, model->viewColumn(1)), Qt::DisplayRole).toString(), named.name);
+    DBUtil::instance->browser->remove(QStringLiteral("301"));
+    EXPECT_EQ(model->data(model->index(0, model->viewColumn(1)), Qt::DisplayRole).toString(), QString());
+
+    run(page->restartFailed());
+    EXPECT_TRUE(toasted(S::success()));
+    EXPECT_EQ(row("queue_tasks", 7110).value(QStringLiteral("status")).toInteger(), 0);
+    ASSERT_TRUE(waitUntil([&] { return state.total == 0; })) << "read again at once: none is stopped now";
+}
+
+class RobotPages : public TimerPages
+{
+protected:
+    void resetClocks() override { RobotPanel::setClock({}); }
+    void SetUp() override
+    {
+        TimerPages::SetUp();
+        Box *browsers = DBUtil::instance->browser;
+        for (qint64 id : {301, 305, 306}) {
+            BrowserModel device;
+            device.id = id;
+            device.name = QStringLiteral("device %1").arg(id);
+            device.nick = id == 305 ? QString() : QStringLiteral("nick %1").arg(id);
+            device.target = id == 306 ? 3 : 2;
+            browsers->putRecord(QString::number(id), device);
+        }
+        Settings::browserIds.set({306, 305, 301, 999});
+        RobotPanel::setClock([] { return qint64(1767225600); });
+    }
+
+    RobotPanel *open()
+    {
+        auto *panel = show(new RobotPanel(QStringLiteral("DEZE_FACEBOOK_ROBOT"), 2));
+        EXPECT_TRUE(waitUntil([&] { return panel->kinds().size() == 4 && panel->robotJob().has_value(); }));
+        return panel;
+    }
+    QList<QJsonObject> submitted()
+    {
+        QList<QJsonObject> out;
+        for (const QJsonObject &t : table("queue_tasks"))
+            if (t.value(QStringLiteral("time_id")).toInteger() == panel->robotJob()->id)
+                out << t;
+        return out;
+    }
+    RobotPanel *panel = nullptr;
+};
+
+TEST_F(RobotPages, BrowserDevicesOfThePlatformInListOrder)
+{
+    panel = open();
+    ASSERT_EQ(panel->devices().size(), 2);
+    EXPECT_EQ(panel->devices().at(0).id, 305);
+    EXPECT_EQ(panel->devices().at(0).title, S::noNickName());
+    EXPECT_EQ(panel->devices().at(1).title, QStringLiteral("nick 301"));
+    EXPECT_EQ(panel->settingKey(62), QStringLiteral("m_62"));
+    EXPECT_EQ(RobotPanel(QStringLiteral("DEZE_FACEBOOK_ROBOT"), 1).settingKey(62), QStringLiteral("ma_62"));
+}
+
+TEST_F(RobotPages, StartExpandsDaysDevicesAndKindsWithTheirSettings)
+{
+    // Settings stored by an earlier session: a kind switched on just before Start keeps them.
+    Settings::Key<QString>(Topic::robotSetting(63), QString()).set(QStringLiteral(R"({"max_num":9})"));
+    panel = open();
+    panel->setKindOn(62, true);
+    panel->setKindOn(63, true);
+    ASSERT_TRUE(panel->form(62));
+    QLineEdit *minutes = panel->form(62)->findChild<QLineEdit *>(QStringLiteral("minutes"));
+    minutes->clear();
+    QTest::keyClicks(minutes, QStringLiteral("25"));
+    panel->setAllDevices(true);
+    panel->daysField()->setText(QStringLiteral("2"));
+    run(panel->start());
+    EXPECT_TRUE(toasted(S::success()) || toasted(QStringLiteral("success")));
+    const QList<QJsonObject> tasks = submitted();
+    ASSERT_EQ(tasks.size(), 8);
+    EXPECT_EQ(tasks.at(0).value(QStringLiteral("device_id")).toInteger(), 305);
+    EXPECT_EQ(tasks.at(0).value(QStringLiteral("task_id")).toInteger(), 62);
+    EXPECT_EQ(tasks.at(1).value(QStringLiteral("task_id")).toInteger(), 63);
+    EXPECT_EQ(tasks.at(2).value(QStringLiteral("device_id")).toInteger(), 301);
+    EXPECT_EQ(tasks.at(4).value(QStringLiteral("next_start_at")).toInteger(), 1767225600 + 86400);
+    EXPECT_EQ(tasks.at(1).value(QStringLiteral("config")).toString(), QStringLiteral(R"({"max_num":9})"));
+    EXPECT_TRUE(tasks.at(0).value(QStringLiteral("config")).toString().contains(QStringLiteral("25")));
+    EXPECT_EQ(tasks.at(0).value(QStringLiteral("target")).toInteger(), 2);
+}
+
+TEST_F(RobotPages, RefusesWhatWouldSubmitNothingOrTooMuch)
+{
+    panel = open();
+    run(panel->start());
+    EXPECT_TRUE(toasted(S::selOneMore()));
+    panel->setDeviceSelected(301, true);
+    EXPECT_EQ(panel->selectedCount(), 1);
+    run(panel->start());
+    EXPECT_TRUE(toasted(S::timerNoTasks())) << "no kind switched on";
+    panel->setKindOn(64, true);
+    for (const char *days : {"0", "-1", "400"}) {
+        toasts.texts.clear();
+        panel->daysField()->setText(QString::fromLatin1(days));
+        run(panel->start());
+        EXPECT_TRUE(toasted(S::timerDaysRange())) << days;
+    }
+    EXPECT_TRUE(submitted().isEmpty());
+
+    // A failed submission is reported as a failure, not as a success.
+    server->setFault(QStringLiteral("POST /common/betch_task"), Standin::Fault::envelope(500, QStringLiteral("busy")));
+    panel->daysField()->setText(QStringLiteral("1"));
+    toasts.texts.clear();
+    run(panel->start());
+    EXPECT_TRUE(toasted(QStringLiteral("busy")));
+    EXPECT_FALSE(toasts.texts.contains(S::success()));
+    EXPECT_TRUE(panel->startButton()->isEnabled());
+}
+
+TEST_F(RobotPages, StartBeforeTheRobotJobIsLoadedWaitsAndAsksAgain)
+{
+    server->setFault(QStringLiteral("GET /task/time_task/single/<command>"),
+                     Standin::Fault::envelope(500, QStringLiteral("not yet")));
+    panel = show(new RobotPanel(QStringLiteral("DEZE_FACEBOOK_ROBOT"), 2));
+    ASSERT_TRUE(waitUntil([&] { return panel->kinds().size() == 4; }));
+    panel->setKindOn(64, true);
+    panel->setDeviceSelected(301, true);
+    run(panel->start());
+    EXPECT_TRUE(toasted(S::watting()));
+    server->clearFaults();
+    toasts.texts.clear();
+    run(panel->start());
+    EXPECT_TRUE(toasted(S::watting())) << "this press only asks again";
+    ASSERT_TRUE(waitUntil([&] { return panel->robotJob().has_value(); }));
+    run(panel->start());
+    EXPECT_EQ(submitted().size(), 1);
+}
+
+TEST_F(RobotPages, TheSwitchHostsEitherPanelAndRefreshSaysHowItWent)
+{
+    auto *page = show(new TimerRobotPage(QStringLiteral("DEZE_FACEBOOK_ROBOT")));
+    EXPECT_EQ(page->panel()->deviceKind(), 1);
+    page->setDeviceKind(2);
+    EXPECT_EQ(page->panel()->deviceKind(), 2);
+    ASSERT_TRUE(waitUntil([&] { return page->job().has_value(); }));
+    page->openTasks();
+    EXPECT_TRUE(qobject_cast<DeviceQueuePage *>(page->top()));
+
+    server->setFault(QStringLiteral("*"), Standin::Fault::envelope(500, QStringLiteral("down")));
+    run(page->refresh());
+    EXPECT_TRUE(toasted(QStringLiteral("down")));
+    EXPECT_FALSE(toasts.texts.contains(S::success()));
+}
+
+TEST_F(TimerPages, AddPageCreatesAnEmptyJob)
+{
+    auto *page = show(new TimerTaskAddPage(QStringLiteral("DEZE_FACEBOOK_SEND")));
+    run(page->save());
+    EXPECT_TRUE(toasted(S::pifm()));
+    qint64 created = 0;
+    QObject::connect(page, &TimerTaskAddPage::created, [&](qint64 id) { created = id; });
+    page->nameField()->setText(QStringLiteral("  "));
+    run(page->save());
+    ASSERT_GT(created, 0);
+    EXPECT_EQ(row("timer_tasks", created).value(QStringLiteral("name")).toString(), QStringLiteral("  "));
+    EXPECT_EQ(row("timer_tasks", created).value(QStringLiteral("task_id")).toInteger(), 12);
+}
+
+TEST_F(TimerPages, ShellsHighlightTheStoredEntry)
+{
+    auto *robots = show(new SideMenuShell(TimerShells::robots(), nullptr));
+    ASSERT_EQ(robots->rows().size(), 9) << "no entry for Pinterest";
+    EXPECT_TRUE(robots->rows().first()->property("chosen").toBool()) << "Facebook while nothing is stored";
+    Settings::robotTabSel.set(QStringLiteral("vk"));
+    ASSERT_TRUE(waitUntil([&] { return robots->rows().at(7)->property("chosen").toBool(); }));
+    EXPECT_FALSE(robots->rows().first()->property("chosen").toBool());
+    Settings::robotTabSel.set(QStringLiteral("pinterest"));
+    ASSERT_TRUE(waitUntil([&] { return !robots->rows().at(7)->property("chosen").toBool(); }));
+
+    auto *charts = show(new SideMenuShell(TimerShells::charts(), nullptr));
+    EXPECT_TRUE(charts->rows().first()->property("chosen").toBool());
+}
+
+// The chart shows a day only when both of its lists arrived, and only the day last chosen.
+TEST_F(TimerPages, ChartAppliesBothListsOfTheChosenDayOrSaysItFailed)
+{
+    auto *chart = show(new TikTokAccountChart);
+    chart->initDay();
+    ASSERT_EQ(chart->days().size(), 30);
+    ASSERT_EQ(chart->dayList()->count(), 30);
+    const qint64 day = chart->days().at(3).start;
+    for (auto *rows : {&server->state().tiktokAccounts, &server->state().tiktokVideos})
+        for (QJsonObject &row : *rows)
+            row.insert(QStringLiteral("at"), day + 60);
+    run(chart->choose(day));
+    EXPECT_EQ(chart->chosen(), day);
+    EXPECT_EQ(chart->totals().accounts, 1);
+    EXPECT_EQ(chart->totals().followers, 3400);
+    EXPECT_EQ(chart->videoTable()->rowCount(), 1);
+    EXPECT_EQ(chart->cardValues().size(), 7);
+
+    server->setFault(QStringLiteral("GET /common/tiktok/video_chart/<day>/<page>/<size>"), Standin::Fault::envelope(500, QStringLiteral("charts down")));
+    run(chart->choose(chart->days().at(1).start, 0));
+    EXPECT_TRUE(toasted(QStringLiteral("charts down")));
+    EXPECT_EQ(chart->totals().followers, 3400) << "the previous day stays whole";
+    EXPECT_EQ(chart->accounts().size(), 1);
+
+    // Of two overlapping loads only the later choice is shown.
+    server->clearFaults();
+    ChartDay::Loaded slow{true, {}, 1, {TiktokAccountInfoModel{}}, {}};
+    chart->setLoader([&](qint64 start, int) -> QCoro::Task<ChartDay::Loaded> {
+        ChartDay::Loaded out = slow;
+        out.start = start;
+        out.accounts.first().followers = start == 1 ? 111 : 222;
+        if (start == 1) {
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.start(100ms);
+            co_await timer;
+        }
+        co_return out;
+    });
+    auto first = chart->choose(1);
+    run(chart->choose(2));
+    run(std::move(first));
+    EXPECT_EQ(chart->totals().followers, 222);
+}
+
+} // namespace

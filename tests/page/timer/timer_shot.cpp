@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Not a test: opens the batch-job list, the Facebook robot, the account statistics and the product
+// list in the application's window against the stand-in, and saves a picture of each into the
+// folder in MV_SHOT_DIR (default: the working folder). Run it on a display.
+#include "hall_fixture.h"
+
+#include "main/app_root.h"
+
+#include "model/browser_model.h"
+#include "page/routes/screen_registry.h"
+#include "page/store/product_list_page.h"
+#include "page/store/store_pages.h"
+#include "page/timer/robot_panel.h"
+#include "page/timer/tiktok_account_chart.h"
+#include "page/timer/timer_robot_page.h"
+#include "page/timer/timer_screens.h"
+#include "page/timer/timer_task_list_page.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+#include "util/view/theme.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QJsonObject>
+
+namespace {
+
+class TimerShot : public HallTest::HallFixture
+{
+};
+
+TEST_F(TimerShot, Save)
+{
+    Theme::apply(*qApp);
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
+    registerTimerScreens(ScreenRegistry::instance());
+    registerStoreScreens(ScreenRegistry::instance());
+    openHall();
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    auto save = [&](const char *name) {
+        MvTest::spin(std::chrono::milliseconds(600));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QString::fromLatin1(name))));
+    };
+
+    router->go(QStringLiteral("/timerTask/DEZE_FACEBOOK_POST"));
+    TimerTaskListPage *jobs = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (jobs = view->findChild<TimerTaskListPage *>()) && jobs->jobs().size() == 4; }));
+    save("batch_job_list.png");
+
+    // Three Facebook accounts for the robot, one of them a public page.
+    const char *nicks[] = {"Lina Moreau", "Tom's Garden", "Bike Corner"};
+    QList<qint64> ids;
+    for (int i = 0; i < 3; ++i) {
+        BrowserModel b;
+        b.id = 901 + i;
+        b.name = QStringLiteral("FB-%1").arg(i + 1);
+        b.nick = QString::fromUtf8(nicks[i]);
+        b.target = 2;
+        b.isOnline = i != 1;
+        b.pubPage = i == 2;
+        b.market = true;
+        b.location = i == 0 ? QStringLiteral("Austin, Texas") : QString();
+        DBUtil::instance->browser->putRecord(QString::number(b.id), b);
+        ids << b.id;
+    }
+    Settings::browserIds.set(ids);
+    router->go(QStringLiteral("/robot/facebook"));
+    TimerRobotPage *robot = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (robot = view->findChild<TimerRobotPage *>()) != nullptr; }));
+    robot->setDeviceKind(2);
+    ASSERT_TRUE(waitUntil([&] { return robot->panel()->kinds().size() == 4; }, std::chrono::seconds(10)));
+    robot->panel()->setKindOn(62, true);
+    robot->panel()->setKindOn(63, true);
+    robot->panel()->setDeviceSelected(901, true);
+    robot->panel()->setDeviceSelected(903, true);
+    save("robot_panel.png");
+
+    // A day of statistics of a dozen accounts and their videos.
+    const qint64 today = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
+    server->state().tiktokAccounts.clear();
+    server->state().tiktokVideos.clear();
+    for (int i = 0; i < 12; ++i) {
+        const QString name = QStringLiteral("shop.%1").arg(QChar(u'a' + i));
+        server->state().tiktokAccounts << QJsonObject{{QStringLiteral("id"), i + 1},        {QStringLiteral("uid"), 1001},
+                                                      {QStringLiteral("name"), name},       {QStringLiteral("following"), 40 + i * 9},
+                                                      {QStringLiteral("followers"), 800 + (i * 577) % 4100},
+                                                      {QStringLiteral("likes"), 9000 + i * 1300}, {QStringLiteral("at"), today + 60}};
+        server->state().tiktokVideos << QJsonObject{{QStringLiteral("id"), i + 1}, {QStringLiteral("uid"), 1001},
+                                                    {QStringLiteral("name"), name},
+                                                    {QStringLiteral("url"), QStringLiteral("https://www.tiktok.com/@%1/video/74%2").arg(name).arg(1000 + i)},
+                                                    {QStringLiteral("plays"), 3000 + i * 811}, {QStringLiteral("like"), 120 + i * 17},
+                                                    {QStringLiteral("comment"), 4 + i}, {QStringLiteral("collect"), i * 3},
+                                                    {QStringLiteral("at"), today + 60}};
+    }
+    router->go(QStringLiteral("/chart/tiktok_account_info"));
+    TikTokAccountChart *chart = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (chart = view->findChild<TikTokAccountChart *>()) != nullptr; }));
+    run(chart->refresh());
+    ASSERT_EQ(chart->totals().accounts, 12);
+    save("account_chart.png");
+
+    router->go(QStringLiteral("/store/fb_product_list"));
+    ProductListPage *products = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (products = view->findChild<ProductListPage *>()) != nullptr
+                                       && products->list()->state().total >= 2; }));
+    save("product_list.png");
+
+    for (qint64 status : {0, 0, 1})
+        server->state().tables[QStringLiteral("queue_tasks")]
+            << QJsonObject{{QStringLiteral("id"), 9100 + server->state().tables[QStringLiteral("queue_tasks")].size()},
+                           {QStringLiteral("uid"), 1001},
+                           {QStringLiteral("status"), status},
+                           {QStringLiteral("target"), 2},
+                           {QStringLiteral("device_id"), 901},
+                           {QStringLiteral("task_cmd"), QStringLiteral("DEZE_FACEBOOK_STORE_PUBLISH")}};
+    server->state().tables[QStringLiteral("browsers")]
+        << QJsonObject{{QStringLiteral("id"), 901}, {QStringLiteral("uid"), 1001}, {QStringLiteral("uuid"), QStringLiteral("b-901")},
+                       {QStringLiteral("target"), 2}, {QStringLiteral("name"), QStringLiteral("FB-1")}};
+    router->go(QStringLiteral("/store/product_manager/901"));
+    MvTest::spin(std::chrono::milliseconds(500));
+    save("product_manager.png");
+}
+
+} // namespace
