@@ -41,7 +41,7 @@ QJsonObject deviceFields(RouteContext &c)
 
 void addBrowserDeviceRoutes(Router &r)
 {
-    // The company's device labels.
+    // The company's device labels (the label pickers read them too).
     r.api(Get, QStringLiteral("/label/list/<page>/<size>"), Access::Token, [](RouteContext &c) {
         return Reply::ok(page(owned(c, QStringLiteral("labels")), c.intArg(0), c.intArg(1)));
     });

@@ -32,7 +32,6 @@ void addNamedList(Router &r, const QString &path, const QString &table)
 
 void addSelectorListRoutes(Router &r)
 {
-    addNamedList(r, QStringLiteral("/label/list"), QStringLiteral("labels"));
     addNamedList(r, QStringLiteral("/adv_label/list"), QStringLiteral("adv_labels"));
     addNamedList(r, QStringLiteral("/ftag/list"), QStringLiteral("ftags"));
     addNamedList(r, QStringLiteral("/bus/ws_card/list"), QStringLiteral("ws_cards"));
