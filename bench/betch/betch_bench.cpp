@@ -6,7 +6,9 @@
 // Each prints the figures measured before the expansion and the encoder were reworked beside its
 // own (was_*), on the same machine: 100,000 tasks took 333 ms and 156 MB, their JSON 2.8 s.
 // Between iterations the C library hands the freed tasks back to the kernel, so each expansion
-// also pays for faulting some 90 MB in again; to time the expansion alone, run with
+// also faults some 90 MB in again, as a job in the running program does: 133 to 155 ms while
+// every configuration had an allocation of its own and the memory came in 4 KiB pages, 65 to
+// 75 ms since they share large blocks in large pages. To time the expansion alone, run with
 // GLIBC_TUNABLES=glibc.malloc.trim_threshold=4000000000:glibc.malloc.mmap_threshold=4000000000
 
 #include "util/tbetch/betch_expand.h"

@@ -116,4 +116,49 @@ TEST(TaskJsonTest, ConfigurationTextsEscapeAsTheJsonDocument)
     }
 }
 
+// Written while a batch lives, the configurations share large blocks; each still reads, lives
+// and changes as a string of its own, after the batch as well.
+TEST(TaskJsonTest, ConfigurationsOfABatchAreStringsOfTheirOwn)
+{
+    const QString text = QStringLiteral("caf\u00e9 \"quoted\" \U0001F600 ").repeated(12);
+    auto write = [&text](int i) {
+        return ConfigJson().text("host", QStringLiteral("https://x.test/u%1").arg(i)).text("text", text).done();
+    };
+    constexpr int Count = 30000; // more than one block
+    QList<QString> shared;
+    shared.reserve(Count);
+    {
+        ConfigJson::Batch batch;
+        for (int i = 0; i < Count; ++i)
+            shared << write(i);
+    }
+    for (int i : {0, 1, Count / 2, Count - 1}) {
+        EXPECT_EQ(shared[i], write(i)) << i;
+        EXPECT_EQ(shared[i].utf16()[shared[i].size()], 0) << i;
+    }
+    QString kept = shared[1];
+    QString grown = shared[0];
+    shared.clear();
+    grown += QStringLiteral("tail that outgrows its slice");
+    EXPECT_EQ(grown, write(0) + QStringLiteral("tail that outgrows its slice"));
+    EXPECT_EQ(kept, write(1));
+    kept.append(QLatin1Char('!'));
+    EXPECT_EQ(kept, write(1) + QLatin1Char('!'));
+}
+
+TEST(TaskJsonTest, ALargeJobWritesEveryConfiguration)
+{
+    using namespace BetchTest;
+    const auto e = TBetchExpand::importCommonMessageFromData(kind(), 5, targets(12001, QStringLiteral("a==sep==b")),
+                                                             devices(3), Pacing{600, 1800, 30, 32400, 82800, 0},
+                                                             QStringLiteral("one"), env(at(2026, 3, 28, 10)));
+    ASSERT_EQ(e.tasks.size(), 12001);
+    for (qsizetype i = 0; i < e.tasks.size(); ++i) {
+        const QString expected = QStringLiteral(R"({"host":"https://x.test/u%1","text":"%2","url":""})")
+                                     .arg(i + 1)
+                                     .arg(i % 2 ? QLatin1Char('b') : QLatin1Char('a'));
+        ASSERT_EQ(e.tasks[i].config, expected) << i;
+    }
+}
+
 } // namespace

@@ -3,11 +3,13 @@
 #include "api_fixture.h"
 
 #include "model/task_ext.h"
+#include "page/task/browser_add_task.h"
 #include "page/task/device_queue_page.h"
 #include "page/task/task_common_config.h"
 #include "page/task/task_editor_page.h"
 #include "page/task/task_log_page.h"
 #include "util/view/confirm_dialog.h"
+#include "util/view/popup_dialog.h"
 #include "util/view/toast_pill.h"
 
 #include <generated/l10n.h>
@@ -16,7 +18,10 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -235,6 +240,7 @@ TEST_F(DeviceQueue, LogShowsTheTaskLinesPageByPage)
     for (int i = 0; i < 120; ++i)
         logs << QJsonObject{{QStringLiteral("id"), QStringLiteral("x%1").arg(i)},
                             {QStringLiteral("qid"), 5000},
+                            {QStringLiteral("msg"), QStringLiteral("step %1 of the robot; ").arg(i).repeated(30)},
                             {QStringLiteral("create_at"), 0}};
     seed(301, 2, 1);
     open(DeviceQueueKind::browser(), 301);
@@ -249,9 +255,45 @@ TEST_F(DeviceQueue, LogShowsTheTaskLinesPageByPage)
     EXPECT_EQ(log->state().pageCount, 3);
     EXPECT_EQ(log->state().items.first().id, QStringLiteral("x0"));
     EXPECT_EQ(log->model()->index(0, 3).data().toString(), QStringLiteral("--"));
+    // A long line wraps in a box of its own, 450 wide at most, over its cell.
+    auto content = [log](int row) {
+        return qobject_cast<QPlainTextEdit *>(log->table()->view()->indexWidget(log->model()->index(row, 2)));
+    };
+    ASSERT_TRUE(content(0));
+    EXPECT_EQ(content(0)->toPlainText(), QStringLiteral("step 0 of the robot; ").repeated(30));
+    EXPECT_LE(content(0)->maximumWidth(), 450);
     run(log->state().changePage(3));
     EXPECT_EQ(log->state().items.size(), 20);
     EXPECT_EQ(log->state().items.first().id, QStringLiteral("x100"));
+    ASSERT_TRUE(content(19));
+    EXPECT_EQ(content(19)->toPlainText(), QStringLiteral("step 119 of the robot; ").repeated(30));
+}
+
+// Another screen queues a task for a device: the editor opens over its window with the kind's
+// form and the given settings; an unknown command is told and opens nothing.
+TEST_F(DeviceQueue, TaskOfACommandOpensItsEditorOverTheWindow)
+{
+    QWidget screen;
+    screen.resize(1200, 900);
+    screen.show();
+    const QString settings = QStringLiteral(R"({"host":"https://x.test/u1"})");
+    QPointer<TaskEditorPage> editor =
+        run(Tools::goBrowserAddTask(&screen, QStringLiteral("DEZE_FACEBOOK_SEND"), 301, settings));
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(PopupDialog::of(editor));
+    EXPECT_EQ(editor->workingCopy().taskCmd, QStringLiteral("DEZE_FACEBOOK_SEND"));
+    EXPECT_EQ(editor->workingCopy().deviceId, 301);
+    EXPECT_EQ(editor->workingCopy().target, 2);
+    EXPECT_GT(editor->workingCopy().uid, 0);
+    EXPECT_EQ(editor->workingCopy().config, settings);
+    const int before = queue().size();
+    run(editor->submit());
+    EXPECT_EQ(queue().size(), before + 1);
+    EXPECT_TRUE(waitUntil([&] { return editor.isNull(); })) << "the editor closes with its dialog";
+
+    toasts.texts.clear();
+    EXPECT_EQ(run(Tools::goBrowserAddTask(&screen, QStringLiteral("NO_SUCH_COMMAND"), 301, settings)), nullptr);
+    EXPECT_EQ(toasts.texts, QStringList{QStringLiteral("no such task")});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -183,6 +184,27 @@ TEST_F(TaskForms, EditsReportOnlyWhenPosted)
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports.last(), QStringLiteral(R"({"quiet":"typed","loud":5,"fixed":true})"));
     EXPECT_FALSE(form.findChild<QCheckBox *>(QStringLiteral("fixed"))->isEnabled());
+}
+
+// Captions short and long: every one-line input and every selection's value starts at one place.
+TEST_F(TaskForms, InputsOfAllItemsStartInOneColumn)
+{
+    pickers.answer = false;
+    const QList<TaskForm> items{
+        item(R"({"name":"a","label":"N","index":0,"ui_type":"input","def":"","show":true})"),
+        item(R"({"name":"b","label":"Messages per run","index":1,"ui_type":"input","def":0,"show":true})"),
+        item(R"({"name":"c","label":"Country","index":0,"ui_type":"country","def":86,"show":true,"select_single":true})"),
+    };
+    TaskCommonConfig form(items, 1001, std::nullopt);
+    form.resize(400, 600);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto left = [&form](QWidget *w) { return w->mapTo(&form, QPoint(0, 0)).x(); };
+    const QWidget *chosen = form.findChild<QLabel *>(QStringLiteral("chosen"));
+    ASSERT_NE(chosen, nullptr);
+    const int column = left(form.findChild<QLineEdit *>(QStringLiteral("a")));
+    EXPECT_EQ(left(form.findChild<QLineEdit *>(QStringLiteral("b"))), column);
+    EXPECT_EQ(left(const_cast<QWidget *>(chosen)), column);
 }
 
 TEST_F(TaskForms, PickersWriteTheirChoiceAndShareSlots)

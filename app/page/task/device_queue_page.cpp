@@ -6,6 +6,7 @@
 #include "api/task_api.h"
 #include "model/android_model.h"
 #include "page/routes/navigation.h"
+#include "call_then_toast.h"
 #include "model/browser_model.h"
 #include "model/task_ext.h"
 #include "task_editor_page.h"
@@ -360,24 +361,15 @@ QCoro::Task<> DeviceQueuePage::stopOrRestart(bool stop)
     const std::optional<QList<Task>> rows = m_list->state().getMutItem(this);
     if (!rows)
         co_return;
-    const std::weak_ptr<int> alive = m_alive;
-    QPointer<QWidget> where = this;
-    Tools::showLoading({.context = where});
     const QList<qint64> ids = idsOf(*rows);
-    ApiResult result;
-    if (stop)
-        result = co_await TaskApi::apiDezeTaskStopAll(ids);
-    else
-        result = co_await TaskApi::apiDezeTaskRestartAll(ids);
-    Tools::dismissLoading();
-    if (alive.expired())
-        co_return;
-    if (!result.ok) {
-        Tools::showFailToast(result.msg, {.context = where});
-        co_return;
-    }
-    Tools::showOkToast(result.msg, {.context = where});
-    co_await load();
+    // Operands of a co_await are locals: gcc 12 destroys their temporaries twice.
+    const QPointer<QWidget> screen = this;
+    const std::function<QCoro::Task<ApiResult>()> call = [stop, ids] {
+        return stop ? TaskApi::apiDezeTaskStopAll(ids) : TaskApi::apiDezeTaskRestartAll(ids);
+    };
+    const bool done = co_await TaskScreens::callThenToast(screen, call);
+    if (done)
+        co_await load();
 }
 
 QCoro::Task<> DeviceQueuePage::remove()
@@ -394,17 +386,11 @@ QCoro::Task<> DeviceQueuePage::remove()
     const bool confirmed = co_await ConfirmDialog::ask(this, title, text, yes);
     if (!confirmed || alive.expired())
         co_return;
-    Tools::showLoading({.context = where});
     const QList<qint64> ids = idsOf(*rows);
-    const ApiResult result = co_await TaskApi::apiQueueTaskDel(ids);
-    Tools::dismissLoading();
-    if (alive.expired())
+    const std::function<QCoro::Task<ApiResult>()> call = [ids] { return TaskApi::apiQueueTaskDel(ids); };
+    const bool done = co_await TaskScreens::callThenToast(where, call);
+    if (!done)
         co_return;
-    if (!result.ok) {
-        Tools::showFailToast(result.msg, {.context = where});
-        co_return;
-    }
-    Tools::showOkToast(result.msg, {.context = where});
     // Out of the shown rows without a reload: total and pages stay until the next load.
     m_list->state().items.removeIf([&ids](const Task &t) { return ids.contains(t.id); });
     m_list->state().redraw();

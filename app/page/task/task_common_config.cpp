@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,18 +21,43 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Gap = 8;
 constexpr char32_t PasteGlyph = 0xF0EA; // Font Awesome "paste"
 
-QLabel *caption(const QString &text, QWidget *parent)
+constexpr int MaxCaptionWidth = 160; // a longer caption wraps (the form is at most 400 wide)
+
+QFont captionFont(QFont font)
 {
-    auto *label = new QLabel(text, parent);
-    QFont font = label->font();
     font.setBold(true);
     font.setPointSize(15);
-    label->setFont(font);
+    return font;
+}
+
+// The width of the caption column: that of the widest caption beside an input, so every input of
+// the form starts at one place whatever its item's caption.
+int captionWidth(const QList<TaskForm> &items, const QFont &base)
+{
+    const QFontMetrics metrics(captionFont(base));
+    int width = 0;
+    for (const TaskForm &item : items)
+        if (item.show
+            && ((item.uiType == QLatin1String("input") && item.inputLine <= 1)
+                || TaskFormRules::isSelection(item.uiType)))
+            width = std::max(width, metrics.horizontalAdvance(item.label) + 1);
+    return std::min(width, MaxCaptionWidth);
+}
+
+QLabel *caption(const QString &text, int width, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(captionFont(label->font()));
+    label->setWordWrap(true);
+    if (width > 0)
+        label->setFixedWidth(width);
     return label;
 }
 
@@ -136,6 +162,7 @@ void TaskCommonConfig::draw()
     auto *rows = new QVBoxLayout(m_body);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
+    m_captionWidth = captionWidth(m_items, font());
     for (const TaskForm &item : std::as_const(m_items)) {
         if (!item.show || !TaskFormRules::isKnownKind(item.uiType) || !fits(item))
             continue;
@@ -204,6 +231,12 @@ QWidget *TaskCommonConfig::inputRow(const TaskForm &item)
     spec.kind = item.inputLine > 1 ? FieldKind::MultilineText : FieldKind::Text;
     const Form form = FormBuilder::build({spec}, QJsonObject{{spec.id, m_inputText.value(index)}}, m_body);
     form.widget->setObjectName(QStringLiteral("TaskFormRow"));
+    // The row draws the caption, in the form's caption column: the builder's own column goes, so
+    // the editor starts where every other item's input starts.
+    if (auto *inner = form.widget->findChild<QLabel *>(QStringLiteral("FormCaption")))
+        inner->hide();
+    if (auto *grid = qobject_cast<QGridLayout *>(form.widget->layout()))
+        grid->setHorizontalSpacing(0);
     if (auto *line = form.widget->findChild<QLineEdit *>(spec.id))
         line->setPlaceholderText(item.tip);
     if (auto *text = form.widget->findChild<QPlainTextEdit *>(spec.id)) {
@@ -221,7 +254,7 @@ QWidget *TaskCommonConfig::inputRow(const TaskForm &item)
                                       : static_cast<QBoxLayout *>(new QHBoxLayout(row));
     layout->setContentsMargins(8, 4, 8, 4);
     auto *head = new QHBoxLayout;
-    head->addWidget(caption(item.label, row));
+    head->addWidget(caption(item.label, item.inputLine > 1 ? 0 : m_captionWidth, row));
     auto *paste = new QToolButton(row);
     paste->setObjectName(QStringLiteral("paste"));
     paste->setIcon(Icons::faIcon(PasteGlyph, 14, Theme::Icon));
@@ -267,7 +300,7 @@ QWidget *TaskCommonConfig::switchRow(const TaskForm &item)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 4, 8, 4);
     auto *texts = new QVBoxLayout;
-    texts->addWidget(caption(item.label, row));
+    texts->addWidget(caption(item.label, 0, row));
     if (!item.tip.isEmpty()) {
         auto *sub = new QLabel(item.tip, row);
         sub->setObjectName(QStringLiteral("Muted"));
@@ -321,7 +354,7 @@ QWidget *TaskCommonConfig::selectionRow(const TaskForm &item)
     row->setObjectName(QStringLiteral("selection_") + item.name);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 4, 8, 4);
-    layout->addWidget(caption(item.label, row));
+    layout->addWidget(caption(item.label, m_captionWidth, row));
     QStringList names;
     if (slot.known) {
         for (const auto &choice : slot.choices)

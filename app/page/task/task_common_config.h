@@ -71,6 +71,7 @@ private:
     QHash<int, QString> m_inputText; // by input index
     QHash<QString, Slot> m_slots;    // by kind group, single/multiple/comma and index
     int m_pendingLookups = 0;
+    int m_captionWidth = 0; // of the captions beside an input
     QVBoxLayout *m_column = nullptr;
     QWidget *m_body = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

@@ -3,6 +3,7 @@
 #include "task_editor_page.h"
 
 #include "api/task_api.h"
+#include "call_then_toast.h"
 #include "model/task_ext.h"
 #include "task_common_config.h"
 #include "util/log/logger.h"
@@ -10,7 +11,6 @@
 #include "util/view/icon_fonts.h"
 #include "util/view/popup_dialog.h"
 #include "util/view/theme.h"
-#include "util/view/toasts.h"
 
 #include <generated/l10n.h>
 
@@ -187,26 +187,17 @@ void TaskEditorPage::pickDate()
 
 QCoro::Task<> TaskEditorPage::submit()
 {
-    const std::weak_ptr<int> alive = m_alive;
     m_task.remark = m_remark->text();
     const QString start = m_start->text().trimmed();
     m_task.nextStartAt = start == QLatin1String("--") ? 0 : Tools::dateToTimestamp(start);
-    QPointer<QWidget> where = this;
-    Tools::showLoading({.context = where});
-    // One co_await per statement: gcc 12 mishandles a co_await inside a conditional expression.
     const CompanyQueueTaskModel sent = m_task;
-    ApiResult result;
-    if (m_mode == Mode::Add)
-        result = co_await TaskApi::apiQueueTaskAdd(sent);
-    else
-        result = co_await TaskApi::apiQueueTaskMod(sent);
-    Tools::dismissLoading();
-    if (alive.expired())
-        co_return;
-    if (!result.ok) {
-        Tools::showFailToast(result.msg, {.context = where});
-        co_return;
-    }
-    Tools::showOkToast(result.msg, {.context = where});
-    Q_EMIT finished(true);
+    const bool add = m_mode == Mode::Add;
+    // Operands of a co_await are locals: gcc 12 destroys their temporaries twice.
+    const QPointer<QWidget> screen = this;
+    const std::function<QCoro::Task<ApiResult>()> call = [add, sent] {
+        return add ? TaskApi::apiQueueTaskAdd(sent) : TaskApi::apiQueueTaskMod(sent);
+    };
+    const bool done = co_await TaskScreens::callThenToast(screen, call);
+    if (done)
+        Q_EMIT finished(true);
 }

@@ -10,7 +10,6 @@
 
 #include <QCoro/QCoroTask>
 
-#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -54,5 +53,4 @@ private:
     QLineEdit *m_remark = nullptr;
     QLineEdit *m_start = nullptr;
     TaskCommonConfig *m_form = nullptr;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

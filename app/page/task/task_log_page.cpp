@@ -9,9 +9,14 @@
 #include <generated/l10n.h>
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 
 namespace {
+
+constexpr int ContentColumn = 1; // of the columns below
+constexpr int ContentWidth = 450;
 
 ListPage<TaskLogModel>::Spec specFor(const CompanyQueueTaskModel &task)
 {
@@ -29,7 +34,9 @@ ListPage<TaskLogModel>::Spec specFor(const CompanyQueueTaskModel &task)
          .numeric = true},
         {.label = &S::content,
          .value = [](const TaskLogModel &l) { return l.msg; },
-         .look = [](const TaskLogModel &l, int role) { return role == Qt::ToolTipRole ? QVariant(l.msg) : QVariant(); }},
+         // The text is drawn by the box over the cell (showContents): the cell's own stays unseen.
+         .look = [](const TaskLogModel &,
+                    int role) { return role == Qt::ForegroundRole ? QVariant(QColor(Qt::transparent)) : QVariant(); }},
         {.label = &S::createAt,
          .value = [](const TaskLogModel &l) { return l.createAt; },
          .kind = CellKind::Time,
@@ -53,5 +60,29 @@ TaskLogPage::TaskLogPage(const CompanyQueueTaskModel &task, QWidget *parent)
     addLeading(back);
     setActions({{&S::settingFresh, 0xF021, [this] { state().loadData(0); }}});
     title()->setText(task.taskCmd); // the command, in no language
+    connect(model(), &QAbstractItemModel::modelReset, this, &TaskLogPage::showContents);
     state().openLater();
+}
+
+// A line's text wraps within a box of its own that scrolls when the text is taller than the row.
+void TaskLogPage::showContents()
+{
+    QTableView *view = table()->view();
+    const int column = model()->viewColumn(ContentColumn);
+    const QList<TaskLogModel> &lines = state().items;
+    for (int row = 0; row < lines.size(); ++row) {
+        auto *box = new QPlainTextEdit(lines[row].msg);
+        box->setObjectName(QStringLiteral("logContent"));
+        box->setReadOnly(true);
+        box->setFrameShape(QFrame::NoFrame);
+        box->setMaximumWidth(ContentWidth);
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        box->viewport()->setAutoFillBackground(false);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        box->setPalette(palette);
+        view->setIndexWidget(model()->index(row, column), box);
+    }
 }

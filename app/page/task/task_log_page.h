@@ -19,5 +19,7 @@ Q_SIGNALS:
     void closed();
 
 private:
+    void showContents();
+
     std::shared_ptr<QString> m_title;
 };

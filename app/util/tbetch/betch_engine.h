@@ -7,8 +7,12 @@
 
 #include "betch_pacing.h"
 #include "betch_records.h"
+#include "config_json.h"
+#include "large_pages.h"
 
 #include "model/task_model.h"
+
+#include <optional>
 
 namespace TBetchExpand::Engine {
 
@@ -35,6 +39,19 @@ inline CompanyQueueTaskModel makeTask(const TaskModel &kind, qint64 jobId, qint6
     return task;
 }
 
+// Jobs from this many tasks on write their configurations into shared blocks.
+inline constexpr qsizetype LargeJob = 10000;
+
+// Room for `count` more tasks. A large job's list is tens of megabytes of fresh memory.
+inline void reserveTasks(QList<CompanyQueueTaskModel> &tasks, qsizetype count)
+{
+    const qsizetype before = tasks.capacity();
+    tasks.reserve(tasks.size() + count);
+    const qsizetype bytes = tasks.capacity() * qsizetype(sizeof(CompanyQueueTaskModel));
+    if (tasks.capacity() != before && count >= LargeJob)
+        adviseLargePages(tasks.data(), bytes);
+}
+
 inline QString deviceRemark(const TaskModel &kind, const QString &deviceName)
 {
     return kind.name + QLatin1Char(':') + deviceName;
@@ -51,7 +68,13 @@ qint64 overDevices(QList<CompanyQueueTaskModel> &tasks, const TaskModel &kind, q
 {
     const QList<QPair<qint64, qint64>> slices = spread == Spread::Split ? countDeviceTasks(items.size(), devices.size())
                                                                         : QList<QPair<qint64, qint64>>{};
-    tasks.reserve(tasks.size() + (spread == Spread::Split ? items.size() : items.size() * devices.size()));
+    const qsizetype count = spread == Spread::Split ? items.size() : items.size() * devices.size();
+    reserveTasks(tasks, count);
+    // Every device taking every item mostly repeats its configurations, kept once below: those
+    // stay strings of their own, as a block would keep the repeats' room.
+    std::optional<ConfigJson::Batch> batch;
+    if (spread == Spread::Split && count >= LargeJob)
+        batch.emplace();
     Pacer pacer(pacing, env);
     const qint64 t0 = pacer.firstStart();
     Timeline line;

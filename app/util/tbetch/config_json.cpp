@@ -3,6 +3,7 @@
 #include "config_json.h"
 
 #include "json_scan.h"
+#include "large_pages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,6 +25,41 @@ std::vector<Spare> &spareBuffers()
 {
     thread_local std::vector<Spare> spare;
     return spare;
+}
+
+// The block the configurations of a batch go into, and how far it is filled.
+struct Block
+{
+    QString::DataPointer data; // holds the batch's own share of the block
+    qsizetype used = 0;
+    bool active = false;
+};
+
+Block &batchBlock()
+{
+    thread_local Block block;
+    return block;
+}
+
+constexpr qsizetype BlockChars = 4 * 1024 * 1024;    // 8 MiB
+constexpr qsizetype LargestShared = BlockChars / 16; // a longer text gets a string of its own
+
+// `size` characters and their terminating zero, copied into the batch's block.
+QString shared(const char16_t *text, qsizetype size)
+{
+    Block &block = batchBlock();
+    if (!block.data.d_ptr() || block.data.constAllocatedCapacity() - block.used < size + 1) {
+        block.data = QString::DataPointer(QTypedArrayData<char16_t>::allocate(BlockChars));
+        block.used = 0;
+        // Filled front to back at once.
+        adviseLargePages(block.data.data(), BlockChars * qsizetype(sizeof(char16_t)));
+    }
+    char16_t *at = block.data.data() + block.used;
+    std::memcpy(at, text, size_t(size) * sizeof(char16_t));
+    at[size] = u'\0';
+    block.used += size + 1;
+    block.data.d_ptr()->ref();
+    return QString(QString::DataPointer(block.data.d_ptr(), at, size));
 }
 
 constexpr qsizetype FirstCapacity = 1024;
@@ -166,5 +202,23 @@ QString ConfigJson::done()
 {
     *room(1) = u'}';
     ++m_at;
-    return QString(reinterpret_cast<const QChar *>(m_buffer.get()), m_at - m_buffer.get());
+    const qsizetype size = m_at - m_buffer.get();
+    if (batchBlock().active && size <= LargestShared)
+        return shared(m_buffer.get(), size);
+    return QString(reinterpret_cast<const QChar *>(m_buffer.get()), size);
+}
+
+ConfigJson::Batch::Batch()
+{
+    Block &block = batchBlock();
+    m_outer = !block.active;
+    block.active = true;
+}
+
+ConfigJson::Batch::~Batch()
+{
+    if (!m_outer)
+        return;
+    Block &block = batchBlock();
+    block = Block{};
 }

@@ -22,8 +22,25 @@ public:
     ConfigJson &null(const char *key);
     // `json` is already a JSON value (a nested object).
     ConfigJson &raw(const char *key, const QString &json);
-    // The text, in a string of its own exact size (a job keeps 100,000 of them).
+    // The text, in a string of its own exact size (a job keeps 100,000 of them); while a Batch
+    // lives on this thread, a slice of the batch's shared blocks.
     QString done();
+
+    // While one lives, the configurations written on its thread are laid side by side in a few
+    // large blocks, each string a counted share of its block, in place of one allocation each: a
+    // job of 100,000 tasks otherwise spends a good part of its time asking for and faulting in
+    // fresh memory. A block is freed with the last configuration in it.
+    class Batch
+    {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        bool m_outer = false;
+    };
 
 private:
     // Room for `n` more characters at m_at.

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_add_task.h"
+
+#include "task_editor_page.h"
+
+#include "api/task_api.h"
+#include "util/store/settings.h"
+#include "util/view/popup_dialog.h"
+#include "util/view/toasts.h"
+
+#include <QPointer>
+
+namespace {
+
+constexpr qint64 KindCacheSeconds = 10;
+constexpr qint64 BrowserTarget = 2;
+const QSize EditorSize(900, 900);
+
+} // namespace
+
+namespace Tools {
+
+QCoro::Task<TaskEditorPage *> goBrowserAddTask(QWidget *element, QString command, qint64 deviceId, QString settings)
+{
+    QPointer<QWidget> where = element;
+    showLoading({.context = element});
+    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(command, KindCacheSeconds);
+    dismissLoading();
+    if (!where)
+        co_return nullptr;
+    if (!kind.ok) {
+        showFailToast(kind.msg, {.context = where});
+        co_return nullptr;
+    }
+    const std::optional<LoginModel> user = Settings::user.find();
+    const qint64 company = user && user->id > 0 ? user->id : 0;
+    auto *editor = TaskEditorPage::commonTask(kind.value, company, deviceId, BrowserTarget, settings);
+    PopupDialog *dialog = PopupDialog::open(where, editor, EditorSize, PopupDialog::Size::Fill);
+    if (!dialog)
+        co_return nullptr; // the dialog has dropped the editor
+    QObject::connect(editor, &TaskEditorPage::finished, dialog, &PopupDialog::closeDialog);
+    co_return editor;
+}
+
+} // namespace Tools
