@@ -10,6 +10,8 @@
 #include "util/box/box_set_aside.h"
 #include "util/config/config.h"
 #include "util/store/db_util.h"
+#include "util/store/key_store.h"
+#include "util/store/missing_key.h"
 #include "util/config/deployment.h"
 #include "util/log/logger.h"
 #include "util/service/session.h"
@@ -51,6 +53,18 @@ QCoro::Task<> prepareWindow(QPointer<Mv::Platform::WindowManager> window, QSize 
     window->setAlwaysOnTop(Settings::winTop.get());
 }
 
+// Ends a start that failed: the reason goes to the log and stderr, and a window says why, so the
+// operator is never left without one.
+void failStart(const QString &reason, void (*show)(const QString &))
+{
+    const QString message = QStringLiteral("start-up failed: %1").arg(reason);
+    logger().error(message);
+    logger().flush();
+    std::fprintf(stderr, "morvane: %s\n", qPrintable(message));
+    show(reason);
+    QCoreApplication::exit(1);
+}
+
 } // namespace
 
 QCoro::Task<> startUp(MvHost *host)
@@ -66,6 +80,8 @@ QCoro::Task<> startUp(MvHost *host)
         co_await Tools::init(*host->registry);
         // A damaged box that holds the operator's data is set aside only when they agree.
         BoxSetAside::setAsk(&DamagedBoxDialog::ask);
+        // A missing box key with sealed boxes on disk is the operator's choice too, never a new key.
+        MissingKey::setAsk(&DamagedBoxDialog::askMissingKey);
         // Only the settings box is read before the window shows; the other boxes open meanwhile.
         co_await DBUtil::openForFirstWindow();
 
@@ -90,12 +106,9 @@ QCoro::Task<> startUp(MvHost *host)
         co_await DBUtil::getInstance();
         DamagedBoxDialog::showNotices();
         logger().info(QStringLiteral("start-up done"));
+    } catch (const KeyStoreUnavailable &e) {
+        failStart(QString::fromUtf8(e.what()), &DamagedBoxDialog::showNoKeyStore);
     } catch (const std::exception &e) {
-        const QString message = QStringLiteral("start-up failed: %1").arg(QString::fromUtf8(e.what()));
-        logger().error(message);
-        logger().flush();
-        std::fprintf(stderr, "morvane: %s\n", qPrintable(message));
-        DamagedBoxDialog::showStartFailure(QString::fromUtf8(e.what()));
-        QCoreApplication::exit(1);
+        failStart(QString::fromUtf8(e.what()), &DamagedBoxDialog::showStartFailure);
     }
 }

@@ -20,6 +20,7 @@
 #include "util/helpers/media_server.h"
 #include "util/helpers/robot.h"
 #include "util/service/session.h"
+#include "util/store/missing_key.h"
 #include "util/store/settings.h"
 #include "util/view/popup_dialog.h"
 #include "util/view/toasts.h"
@@ -56,6 +57,7 @@ const QList<Hook> &hooks()
         {"ManagerOrders::setAndroidContainers", [] { return ManagerOrders::androidContainersInstalled(); }},
         // Store: the operator's choice for a damaged box (installed by the start-up, before the boxes open)
         {"BoxSetAside::setAsk", [] { return BoxSetAside::askInstalled(); }},
+        {"MissingKey::setAsk", [] { return MissingKey::askInstalled(); }},
     };
     return list;
 }

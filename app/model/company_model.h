@@ -27,7 +27,7 @@ struct CompanyModel : SelectModel
     qint64 realPort = 10; // browsers one computer runs at the same time
     qint64 coin = 0;
     qint64 fun = 0;
-    bool notice = false;
+    bool notice = false; // e-mail notifications; on for a stored record that lacks the field
     QString email;
     QString trApi;
     QString trSec;
@@ -36,6 +36,8 @@ struct CompanyModel : SelectModel
     QString aiSec;
     qint64 during = 0; // seconds between two browser launches
     QString gpt;
+
+    static void boxDefaults(CompanyModel &company) { company.notice = true; }
 
     MV_RECORD(CompanyModel, 200,
               MV_FIELD(id, "id", 0, Record::Required),

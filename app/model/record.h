@@ -61,6 +61,11 @@ inline RecordError rangeError(const char *record, int box)
     return RecordError(QStringLiteral("%1: field %2 holds a number out of range").arg(QLatin1String(record)).arg(box));
 }
 
+// A record whose box form has other defaults than its JSON form gives them in a static
+// boxDefaults(T &), applied before the box's fields are read.
+template<typename T>
+concept HasBoxDefaults = requires(T &record) { T::boxDefaults(record); };
+
 template<IsRecord T>
 T fromJson(const QJsonObject &json)
 {
@@ -136,6 +141,8 @@ template<IsRecord T>
 T fromCborFields(const QCborMap &map)
 {
     T record{};
+    if constexpr (HasBoxDefaults<T>)
+        T::boxDefaults(record);
     std::apply(
         [&](const auto &...f) {
             (
@@ -179,6 +186,8 @@ bool readFieldsStream(QCborStreamReader &r, T &record)
     }
     if (!r.enterContainer())
         return false;
+    if constexpr (HasBoxDefaults<T>)
+        T::boxDefaults(record);
     constexpr std::size_t count = std::tuple_size_v<decltype(T::fields())>;
     std::array<bool, count> seen{};
     static constexpr auto fields = T::fields();

@@ -17,6 +17,7 @@
 
 #include <generated/l10n.h>
 
+#include <QCborStreamReader>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,17 @@ TEST(ApiRecords, AbsentKeysAndFieldsTakeTheirDefaults)
     EXPECT_EQ(company.realPort, 10);
     EXPECT_FALSE(company.notice);
     EXPECT_DOUBLE_EQ(company.balance, 3.0);
+    // A stored company without the notification field has notifications on, read whole or streamed.
+    QCborMap companyFields = Record::toCbor(company).taggedValue().toArray().at(1).toMap();
+    companyFields.remove(qint64(16));
+    EXPECT_TRUE(Record::fromCborFields<CompanyModel>(companyFields).notice);
+    QCborStreamReader stream(companyFields.toCborValue().toCbor());
+    CompanyModel streamed;
+    ASSERT_TRUE(Record::readFieldsStream(stream, streamed));
+    EXPECT_TRUE(streamed.notice);
+    EXPECT_EQ(streamed.phone, company.phone);
+    companyFields.insert(qint64(16), false);
+    EXPECT_FALSE(Record::fromCborFields<CompanyModel>(companyFields).notice);
 
     const CountryModel country = Record::fromJson<CountryModel>(parse(R"({"name_en":"Nowhere"})"));
     EXPECT_EQ(country.id, 0);

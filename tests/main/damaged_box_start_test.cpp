@@ -60,6 +60,12 @@ protected:
         return Navigation::router() != nullptr && DBUtil::instance != nullptr;
     }
 
+    static QByteArray bytes(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     static void damage(const QString &file)
     {
         for (const char *suffix : {"-wal", "-shm"})
@@ -76,14 +82,15 @@ protected:
         return Tools::dbPath();
     }
 
-    // Answers the damaged-box question with the button of the given role, noting each question.
-    void answerWith(QMessageBox::ButtonRole role)
+    // Answers the start-up's question (the damaged-box one unless named) with the button of the
+    // given role, noting each question.
+    void answerWith(QMessageBox::ButtonRole role, const char *dialog = "damagedBoxDialog")
     {
         auto *timer = new QTimer(&timers);
-        QObject::connect(timer, &QTimer::timeout, [this, role] {
+        QObject::connect(timer, &QTimer::timeout, [this, role, dialog] {
             for (QWidget *w : QApplication::topLevelWidgets()) {
                 auto *box = qobject_cast<QMessageBox *>(w);
-                if (!box || box->objectName() != QLatin1String("damagedBoxDialog") || !box->isVisible())
+                if (!box || box->objectName() != QLatin1String(dialog) || !box->isVisible())
                     continue;
                 asked << box->text();
                 for (QAbstractButton *button : box->buttons())
@@ -94,6 +101,33 @@ protected:
         timer->start(20);
     }
 
+    // Closes the window that says why the start failed, as the operator would, noting its text.
+    void closeStartFailure()
+    {
+        auto *closer = new QTimer(&timers);
+        QObject::connect(closer, &QTimer::timeout, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("startFailureDialog") && w->isVisible()) {
+                    auto *box = qobject_cast<QMessageBox *>(w);
+                    failure = box->text();
+                    noKeyStore = box->property("noKeyStore").toBool();
+                    box->accept();
+                }
+        });
+        closer->start(20);
+    }
+
+    // Boxes sealed under a key that is then lost from the credential store.
+    void sealedBoxesWithoutTheirKey()
+    {
+        boxFolder();
+        DBUtil *db = MvTest::waitTask(DBUtil::getInstance());
+        db->sys->put(QStringLiteral("netRoute"), QStringLiteral("before the key was lost"));
+        DBUtil::resetForTest();
+        keys->key.reset();
+        keys->stores = 0;
+    }
+
     Standin::Server server;
     MvTest::TempFolder documents;
     std::shared_ptr<MemoryKeyStore> keys = std::make_shared<MemoryKeyStore>();
@@ -101,6 +135,8 @@ protected:
     std::unique_ptr<QWidget> view;
     MvHost host{};
     QStringList asked;
+    QString failure;
+    bool noKeyStore = false;
     QObject timers;
 };
 
@@ -109,6 +145,7 @@ protected:
 // operator's own data is set aside when they agree, and the notice says where it is kept.
 TEST_F(DamagedBoxStart, DamagedBoxesAreSetAsideAndTheStartGoesOn)
 {
+    keys->key = QByteArray(32, 'k'); // the installation's key, as it sealed the boxes
     const QString db = boxFolder();
     damage(db + QStringLiteral("/wsmsg.box"));
     damage(db + QStringLiteral("/country.box"));
@@ -133,6 +170,7 @@ TEST_F(DamagedBoxStart, DamagedBoxesAreSetAsideAndTheStartGoesOn)
 
 TEST_F(DamagedBoxStart, DecliningStopsTheStartAndLeavesTheFileAlone)
 {
+    keys->key = QByteArray(32, 'k'); // the installation's key, as it sealed the boxes
     const QString db = boxFolder();
     damage(db + QStringLiteral("/wamsg.box"));
     answerWith(QMessageBox::RejectRole);
@@ -148,6 +186,53 @@ TEST_F(DamagedBoxStart, DecliningStopsTheStartAndLeavesTheFileAlone)
     EXPECT_FALSE(asked.isEmpty());
     EXPECT_TRUE(QDir(db).entryList({QStringLiteral("*.damaged-*")}, QDir::Files).isEmpty());
     EXPECT_EQ(QFile(db + QStringLiteral("/wamsg.box")).size(), 8192);
+}
+
+// A key lost from the credential store never costs the boxes silently: the operator is told, and
+// either sets the old boxes aside (kept) and goes on with a new key, or quits with nothing changed.
+TEST_F(DamagedBoxStart, AMissingKeyWithBoxesOnDiskSetAsideOnlyWhenTheOperatorChooses)
+{
+    sealedBoxesWithoutTheirKey();
+    const QString db = boxFolder();
+    const QByteArray coreBefore = bytes(db + QStringLiteral("/core.box"));
+    answerWith(QMessageBox::DestructiveRole, "missingKeyDialog");
+    ASSERT_TRUE(start());
+
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().contains(QLatin1String("box-key"))) << asked.first().toStdString();
+    EXPECT_EQ(keys->stores, 1);
+    EXPECT_FALSE(DBUtil::instance->sys->contains(QStringLiteral("netRoute")));
+    const QStringList kept = QDir(db).entryList({QStringLiteral("*.box.damaged-*")}, QDir::Files)
+                                 .filter(QRegularExpression(QStringLiteral("\\.damaged-[0-9-]+$")));
+    EXPECT_EQ(kept.size(), 25);
+    ASSERT_FALSE(kept.filter(QStringLiteral("core.box")).isEmpty());
+    EXPECT_EQ(bytes(db + u'/' + kept.filter(QStringLiteral("core.box")).first()), coreBefore);
+}
+
+TEST_F(DamagedBoxStart, AMissingKeyWithBoxesOnDiskAndQuitChangesNothing)
+{
+    sealedBoxesWithoutTheirKey();
+    const QString db = boxFolder();
+    const QByteArray coreBefore = bytes(db + QStringLiteral("/core.box"));
+    answerWith(QMessageBox::RejectRole, "missingKeyDialog");
+    closeStartFailure();
+    EXPECT_FALSE(start());
+
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_FALSE(failure.isEmpty()) << "the failed start says so in a window";
+    EXPECT_FALSE(keys->key) << "no new key";
+    EXPECT_TRUE(QDir(db).entryList({QStringLiteral("*.damaged-*")}, QDir::Files).isEmpty());
+    EXPECT_EQ(bytes(db + QStringLiteral("/core.box")), coreBefore);
+}
+
+TEST_F(DamagedBoxStart, NoCredentialStoreIsToldInAWindow)
+{
+    keys->failing = true;
+    closeStartFailure();
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(noKeyStore);
+    EXPECT_TRUE(failure.contains(QLatin1String("credential store"))) << failure.toStdString();
+    EXPECT_TRUE(QDir(boxFolder()).entryList({QStringLiteral("*.box")}, QDir::Files).isEmpty());
 }
 
 } // namespace

@@ -81,14 +81,15 @@ std::unique_ptr<SealedBox> SealedBox::open(const QString &folder, const QString 
 {
     std::unique_ptr<SealedBox> box(new SealedBox(folder, name, key));
     box->m_file.open();
-    if (const auto check = box->m_file.meta("check")) {
-        if (!box->m_sealer.openCheck(*check))
-            throw BoxError(QStringLiteral("box \"%1\" (%2) was sealed under another box key, or its file is damaged")
-                               .arg(name, box->m_file.path()));
-    } else {
-        box->m_file.setMeta("check", box->m_sealer.sealCheck());
-    }
+    const auto check = box->m_file.meta("check");
+    if (check && !box->m_sealer.openCheck(*check))
+        throw BoxError(QStringLiteral("box \"%1\" (%2) was sealed under another box key, or its file is damaged")
+                           .arg(name, box->m_file.path()));
     box->load();
+    // Written only once every row has opened under the key: a key that cannot open the rows
+    // already there must never become the box's key.
+    if (!check)
+        box->m_file.setMeta("check", box->m_sealer.sealCheck());
     box->movePlainForm(folder);
     return box;
 }

@@ -12,9 +12,13 @@
 #include "util/config/tools_paths.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTimer>
 
+#include <QCoro/QCoroProcess>
 #include <QCoro/QCoroTimer>
+
+#include <chrono>
 
 namespace Tools {
 
@@ -42,6 +46,35 @@ QCoro::Task<> restartRobot()
 
     // Also without a robot: the re-check then finds none and keeps the stored address.
     QTimer::singleShot(options.localIpRecheck, [] { resetLocalIp(); });
+}
+
+QCoro::Task<> bringToFront(const QString &windowId)
+{
+    // Raising a window takes the robot a moment; one that hangs is not waited for without end.
+    constexpr std::chrono::seconds limit{30};
+    const QString robot = Config::coreLib().value(QString::fromUtf8("robot")).filePath;
+    QProcess process;
+    process.setProgram(robot);
+    // The id is one argument of its own: no shell reads it.
+    process.setArguments({QString::fromUtf8("active"), windowId});
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    auto waiter = qCoro(process);
+    const bool started = co_await waiter.start(QIODevice::ReadOnly, limit);
+    if (!started) {
+        logger().error(QString::fromUtf8("bring to front %1: %2").arg(windowId, process.errorString()));
+        co_return;
+    }
+    const bool finished = co_await waiter.waitForFinished(limit);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished(1000);
+        logger().error(QString::fromUtf8("bring to front %1: the robot did not end").arg(windowId));
+    } else if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        logger().error(QString::fromUtf8("bring to front %1: the robot ended with %2: %3")
+                           .arg(windowId)
+                           .arg(process.exitCode())
+                           .arg(QString::fromLocal8Bit(process.readAll()).trimmed().left(200)));
+    }
 }
 
 } // namespace Tools

@@ -4,6 +4,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <QString>
+
 namespace Tools {
 
 // Stops a running local robot through its stop request, waits for it to give up its port, and
@@ -12,5 +14,10 @@ namespace Tools {
 // on. Returns once the robot has been started, without waiting for it to answer; the LAN address
 // is checked again a little later.
 QCoro::Task<> restartRobot();
+
+// Asks the installed robot to raise the window with that id (the robot run with "active" and the
+// id) and waits for it to end. A failure (no robot installed, a refusal, no end within the time
+// limit) is written to the log and otherwise ignored.
+QCoro::Task<> bringToFront(const QString &windowId);
 
 } // namespace Tools

@@ -6,18 +6,22 @@
 #include "util/box/deferred_box.h"
 #include "util/box/sealed_box.h"
 #include "key_store_keychain.h"
+#include "missing_key.h"
 #include "model/login_model.h"
 #include "model/record_types.h"
 #include "util/log/secret_mask.h"
 #include "settings.h"
 #include "util/config/tools_paths.h"
+#include "util/log/logger.h"
 
 #include <QCoro/QCoroSignal>
 
+#include <QDir>
 #include <QThreadPool>
 
 #include <openssl/crypto.h>
 
+#include <exception>
 #include <vector>
 
 namespace {
@@ -75,13 +79,67 @@ struct Shared
     bool opening = false;     // the settings box is being opened
     bool awaitingAll = false; // the other boxes are being awaited
     OpenGate *gate = new OpenGate;
-    QString error; // why the last opening failed
+    QString error;              // why the last opening failed
+    std::exception_ptr failure; // and its error, of its own kind
 };
 
 Shared &shared()
 {
     static Shared s;
     return s;
+}
+
+// Throws the last opening's error again, of its own kind.
+[[noreturn]] void rethrowFailure(const Shared &s)
+{
+    if (s.failure)
+        std::rethrow_exception(s.failure);
+    throw BoxError(s.error);
+}
+
+// The sealed boxes' files in the folder (not the plain form an older installation left).
+QStringList sealedBoxFiles(const QString &folder)
+{
+    QStringList out;
+    for (const QString &file : QDir(folder).entryList({QStringLiteral("*.box")}, QDir::Files, QDir::Name))
+        if (!file.endsWith(QLatin1String(".plain.box")))
+            out << file;
+    return out;
+}
+
+// The installation's key from the store. A key is made only where no sealed box could need the
+// old one: on a first start, or once the operator has set the old boxes aside.
+QCoro::Task<QByteArray> obtainKey(KeyStore &store, const QString &folder)
+{
+    for (;;) {
+        const std::optional<QByteArray> stored = co_await store.fetchKey();
+        if (stored) {
+            // A key of the wrong size is not replaced: that would make every sealed box unreadable.
+            if (stored->size() != BoxKeySize)
+                throw BoxError(QStringLiteral("the box key in the credential store is damaged (%1 bytes)")
+                                   .arg(stored->size()));
+            co_return QByteArray(*stored);
+        }
+        const QStringList sealed = sealedBoxFiles(folder);
+        if (!sealed.isEmpty()) {
+            logger().error(QStringLiteral("the box key is missing from the credential store; %1 sealed boxes are in %2")
+                               .arg(sealed.size())
+                               .arg(folder));
+            const MissingKey::Choice choice = MissingKey::ask(int(sealed.size()));
+            if (choice == MissingKey::Choice::TryAgain)
+                continue;
+            if (choice != MissingKey::Choice::SetAside)
+                throw BoxKeyMissing(QStringLiteral("the box key is missing from the credential store"));
+            for (const QString &file : sealed) {
+                const QString name = file.chopped(4);
+                const QString kept = BoxSetAside::setAside(folder, name);
+                logger().warning(QStringLiteral("box \"%1\" is set aside as %2: its key is missing").arg(name, kept));
+            }
+        }
+        QByteArray key = newBoxKey();
+        co_await store.storeKey(key);
+        co_return key;
+    }
 }
 
 } // namespace
@@ -106,14 +164,12 @@ struct DBUtil::Private
             store = std::make_shared<KeychainKeyStore>();
         QByteArray key;
         try {
-            key = co_await store->fetchOrCreateKey();
+            key = co_await obtainKey(*store, folder);
         } catch (const BoxError &) {
             throw;
         } catch (const std::exception &e) {
-            throw BoxError(QStringLiteral("the credential store failed: %1").arg(QString::fromUtf8(e.what())));
+            throw KeyStoreUnavailable(QStringLiteral("the credential store failed: %1").arg(QString::fromUtf8(e.what())));
         }
-        if (key.size() != BoxKeySize)
-            throw BoxError(QStringLiteral("the credential store gave a box key of %1 bytes").arg(key.size()));
 
         try {
             db.d->pool.setMaxThreadCount(3);
@@ -171,7 +227,7 @@ QCoro::Task<DBUtil *> DBUtil::openForFirstWindow()
         while (s.opening)
             co_await qCoro(s.gate, &OpenGate::finished);
         if (!s.started)
-            throw BoxError(s.error);
+            rethrowFailure(s);
     }
     if (s.started)
         co_return instance;
@@ -180,11 +236,13 @@ QCoro::Task<DBUtil *> DBUtil::openForFirstWindow()
     instance->d = std::make_unique<Private>();
     s.opening = true;
     s.error.clear();
+    s.failure = nullptr;
     try {
         co_await Private::openFirst(*instance);
         s.started = true;
     } catch (const std::exception &e) {
         s.error = QString::fromUtf8(e.what());
+        s.failure = dynamic_cast<const BoxError *>(&e) ? std::current_exception() : nullptr;
     }
     if (!s.started) {
         // Nothing half-open stays behind: a later call starts again.
@@ -194,7 +252,7 @@ QCoro::Task<DBUtil *> DBUtil::openForFirstWindow()
     s.opening = false;
     Q_EMIT s.gate->finished();
     if (!s.started)
-        throw BoxError(s.error);
+        rethrowFailure(s);
     co_return instance;
 }
 
@@ -208,7 +266,7 @@ QCoro::Task<DBUtil *> DBUtil::getInstance()
         while (s.opening || s.awaitingAll)
             co_await qCoro(s.gate, &OpenGate::finished);
         if (!s.open)
-            throw BoxError(s.error);
+            rethrowFailure(s);
         co_return instance;
     }
     DBUtil *db = co_await openForFirstWindow();
@@ -218,7 +276,7 @@ QCoro::Task<DBUtil *> DBUtil::getInstance()
         while (s.awaitingAll)
             co_await qCoro(s.gate, &OpenGate::finished);
         if (!s.open)
-            throw BoxError(s.error);
+            rethrowFailure(s);
         co_return instance;
     }
 
@@ -228,6 +286,7 @@ QCoro::Task<DBUtil *> DBUtil::getInstance()
         s.open = true;
     } catch (const std::exception &e) {
         s.error = QString::fromUtf8(e.what());
+        s.failure = dynamic_cast<const BoxError *>(&e) ? std::current_exception() : nullptr;
     }
     if (!s.open) {
         delete instance;
@@ -237,7 +296,7 @@ QCoro::Task<DBUtil *> DBUtil::getInstance()
     s.awaitingAll = false;
     Q_EMIT s.gate->finished();
     if (!s.open)
-        throw BoxError(s.error);
+        rethrowFailure(s);
     co_return instance;
 }
 

@@ -71,13 +71,3 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
-
-// Where the installation's 256-bit box key is kept.
-class KeyStore
-{
-public:
-    virtual ~KeyStore() = default;
-    // The stored key, created and stored on first use. Throws BoxError when the store cannot
-    // give or keep it.
-    virtual QCoro::Task<QByteArray> fetchOrCreateKey() = 0;
-};

@@ -32,26 +32,25 @@ QCoro::Task<> run(Job &job)
 
 } // namespace
 
-QCoro::Task<QByteArray> KeychainKeyStore::fetchOrCreateKey()
+QCoro::Task<std::optional<QByteArray>> KeychainKeyStore::fetchKey()
 {
     auto read = newJob<QKeychain::ReadPasswordJob>();
     co_await run(*read);
-    if (read->error() == QKeychain::NoError) {
-        const QByteArray key = read->binaryData();
-        // A key of the wrong size is not replaced: that would make every sealed box unreadable.
-        if (key.size() != BoxKeySize)
-            throw BoxError(QStringLiteral("the box key in the credential store is damaged (%1 bytes)").arg(key.size()));
-        co_return key;
-    }
-    // Only a missing entry makes a new key; a store that is locked or absent must not.
-    if (read->error() != QKeychain::EntryNotFound)
-        throw BoxError(QStringLiteral("cannot read the box key from the credential store: %1").arg(read->errorString()));
+    if (read->error() == QKeychain::EntryNotFound)
+        co_return std::nullopt;
+    // A store that is absent, locked or refuses is not an empty one: no new key may follow.
+    if (read->error() != QKeychain::NoError)
+        throw KeyStoreUnavailable(
+            QStringLiteral("cannot read the box key from the credential store: %1").arg(read->errorString()));
+    co_return std::optional<QByteArray>(read->binaryData());
+}
 
-    const QByteArray key = newBoxKey();
+QCoro::Task<> KeychainKeyStore::storeKey(QByteArray key)
+{
     auto write = newJob<QKeychain::WritePasswordJob>();
     write->setBinaryData(key);
     co_await run(*write);
     if (write->error() != QKeychain::NoError)
-        throw BoxError(QStringLiteral("cannot keep the box key in the credential store: %1").arg(write->errorString()));
-    co_return key;
+        throw KeyStoreUnavailable(
+            QStringLiteral("cannot keep the box key in the credential store: %1").arg(write->errorString()));
 }

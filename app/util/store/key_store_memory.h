@@ -9,9 +9,11 @@
 class MemoryKeyStore : public KeyStore
 {
 public:
-    QCoro::Task<QByteArray> fetchOrCreateKey() override;
+    QCoro::Task<std::optional<QByteArray>> fetchKey() override;
+    QCoro::Task<> storeKey(QByteArray key) override;
 
     std::optional<QByteArray> key;
     bool failing = false;
     int fetches = 0;
+    int stores = 0;
 };

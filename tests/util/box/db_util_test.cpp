@@ -6,6 +6,7 @@
 #include "util/box/sealed_box.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
+#include "util/store/missing_key.h"
 #include "util/log/secret_mask.h"
 #include "util/store/settings.h"
 #include "util/config/tools_paths.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -272,6 +274,77 @@ TEST_F(DBUtilTest, ABoxDamagedBehindTheFirstWindowFailsItsReadersAndTheStore)
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("box \"contact\""))) << e.what();
     }
     EXPECT_EQ(DBUtil::instance, nullptr);
+}
+
+// A credential store that lost the key must not cost the operator their boxes: no new key is made
+// while sealed boxes are on disk unless the operator sets them aside, and putting the key back
+// opens them as they were.
+TEST_F(DBUtilTest, AMissingKeyWithSealedBoxesOnDiskMakesNoNewKeyUnlessTheBoxesAreSetAside)
+{
+    struct Case
+    {
+        const char *name;
+        MissingKey::Choice choice;
+        bool opens;
+        bool keepsData;
+    };
+    const Case cases[] = {
+        {"quit", MissingKey::Choice::Quit, false, false},
+        {"key restored, then try again", MissingKey::Choice::TryAgain, true, true},
+        {"set the old boxes aside", MissingKey::Choice::SetAside, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(Tools::dbPath()).removeRecursively();
+        keys->key.reset();
+        DBUtil &db = openBoxes();
+        db.sys->put(QStringLiteral("lang"), QStringLiteral("vi"));
+        DBUtil::resetForTest();
+        const QByteArray oldKey = *keys->key;
+        const QByteArray coreBefore = fileBytes(boxFile("core.box"));
+        keys->key.reset();
+        keys->stores = 0;
+
+        int asked = 0;
+        MissingKey::setAsk([&](int sealedBoxes) {
+            ++asked;
+            EXPECT_EQ(sealedBoxes, 25);
+            if (c.choice == MissingKey::Choice::TryAgain)
+                keys->key = oldKey; // the operator puts the key back before trying again
+            return c.choice;
+        });
+        DBUtil *opened = nullptr;
+        try {
+            opened = waitTask(DBUtil::getInstance());
+        } catch (const BoxKeyMissing &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String("missing"))) << e.what();
+        }
+        MissingKey::setAsk(nullptr);
+        EXPECT_EQ(asked, 1);
+        ASSERT_EQ(opened != nullptr, c.opens);
+        const QStringList keptAside = QDir(Tools::dbPath()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files);
+        if (!c.opens) {
+            EXPECT_FALSE(keys->key) << "no new key";
+            EXPECT_EQ(keys->stores, 0);
+            EXPECT_EQ(fileBytes(boxFile("core.box")), coreBefore);
+            EXPECT_TRUE(keptAside.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(opened->sys->contains(QStringLiteral("lang")), c.keepsData);
+        if (c.keepsData) {
+            EXPECT_EQ(*keys->key, oldKey);
+            EXPECT_EQ(keys->stores, 0);
+            EXPECT_TRUE(keptAside.isEmpty());
+        } else {
+            EXPECT_NE(*keys->key, oldKey);
+            EXPECT_EQ(keys->stores, 1);
+            EXPECT_EQ(keptAside.filter(QRegularExpression(QStringLiteral("\\.box\\.damaged-[0-9-]+$"))).size(), 25);
+            EXPECT_EQ(fileBytes(Tools::dbPath() + u'/' + keptAside.filter(QStringLiteral("core.box")).first()),
+                      coreBefore)
+                << "the old file is kept as it was";
+        }
+        DBUtil::resetForTest();
+    }
 }
 
 } // namespace

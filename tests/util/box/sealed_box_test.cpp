@@ -270,6 +270,11 @@ TEST_F(SealedBoxTest, ADamagedOrForeignFileFailsClearlyAndIsLeftAsItWas)
          "damaged box file"},
         {"its rows table dropped", [&] { poke(file(), "DROP TABLE rows"); }, "damaged box file"},
         {"another box key", [] {}, "another box key", QByteArray(32, '\x01')},
+        // Its rows still tell the key apart: no key check is written under a key that cannot open them.
+        {"another box key, its key check gone",
+         [&] { poke(file(), "DELETE FROM meta WHERE name = 'check'"); },
+         "does not authenticate",
+         QByteArray(32, '\x01')},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

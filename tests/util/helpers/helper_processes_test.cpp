@@ -13,9 +13,13 @@
 #include "util/service/proxy_core.h"
 #include "util/helpers/robot.h"
 #include "util/helpers/shell.h"
+#include "util/log/logger.h"
+
+#include <temp_folder.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/resource.h>
 #include <QNetworkAccessManager>
@@ -151,6 +155,45 @@ TEST_F(HelperProcessTest, RobotStartsServesItsFolderAndIsReplacedByTheNextRestar
     EXPECT_NE(shell->processId(), first);
     EXPECT_FALSE(ProcessRegistry::runs(first, Config::coreLib().value(QStringLiteral("robot")).filePath));
     qunsetenv("MV_STANDIN_LOCALIP");
+}
+
+// Raising a window runs the robot with "active" and the id as arguments of their own; whatever
+// goes wrong is logged and nothing else happens.
+TEST_F(HelperProcessTest, BringToFrontRunsTheRobotAndLogsAFailure)
+{
+    MvTest::TempFolder logs;
+    logger().open(logs.file(QStringLiteral("log.txt")));
+    const auto logText = [] {
+        logger().flush();
+        QFile log(logger().path());
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    };
+
+    // Not installed: the failure is logged.
+    run(Tools::bringToFront(QStringLiteral("4711")));
+    EXPECT_TRUE(logText().contains(QLatin1String("bring to front 4711"))) << logText().toStdString();
+
+    // A stand-in robot that notes its arguments, and refuses one id.
+    const Libx robot = Config::coreLib().value(QStringLiteral("robot"));
+    QDir().mkpath(QFileInfo(robot.filePath).path());
+    const QString noted = logs.file(QStringLiteral("args.txt"));
+    {
+        QFile script(robot.filePath);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" >> '%1'\n[ \"$2\" = 99 ] && { echo no such window; exit 3; }\nexit 0\n")
+                         .arg(noted)
+                         .toUtf8());
+    }
+    QFile::setPermissions(robot.filePath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    run(Tools::bringToFront(QStringLiteral("12; touch x")));
+    run(Tools::bringToFront(QStringLiteral("99")));
+    QFile args(noted);
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(args.readAll(), "active|12; touch x|active|99|");
+    EXPECT_FALSE(logText().contains(QLatin1String("bring to front 12"))) << "a raised window logs no failure";
+    EXPECT_TRUE(logText().contains(QLatin1String("bring to front 99: the robot ended with 3: no such window")))
+        << logText().toStdString();
 }
 
 TEST_F(HelperProcessTest, MediaServerRestartEndsTheOldServerAndAnswersThePlayExchange)

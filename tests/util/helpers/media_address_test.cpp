@@ -3,6 +3,9 @@
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/net/media_address.h"
+#include "util/helpers/chat_avatar.h"
+#include "model/contact_model.h"
+#include "model/whatsapp_model.h"
 #include "util/store/settings.h"
 #include "util/config/tools_paths.h"
 
@@ -122,6 +125,25 @@ TEST_F(MediaCopyTest, AvatarAddressesAndFolders)
     Settings::user.set(user);
     EXPECT_EQ(Tools::wsNumberAvatarUrl(QStringLiteral("8613800000000")),
               QStringLiteral("https://static.example/avatar/8613800000000.png"));
+
+    // A chat's avatar: a group by its id, a contact by its number; a key not stored gives "".
+    ChatGroupModel group;
+    group.id = 77;
+    group.uid = 1001;
+    group.oid = QStringLiteral("120363@g.us");
+    DBUtil::instance->chatGroup->putRecord(QStringLiteral("5:g_77"), group);
+    ContactModel contact;
+    contact.number = 6591234567;
+    DBUtil::instance->contact->putRecord(QStringLiteral("5:6591234567"), contact);
+    const std::pair<const char *, const char *> chats[] = {
+        {"5:g_77", "https://static.example/avatar/77.png"},
+        {"5:6591234567", "https://static.example/avatar/6591234567.png"},
+        {"5:g_78", ""},
+        {"5:100", ""},
+        {"", ""},
+    };
+    for (const auto &[key, address] : chats)
+        EXPECT_EQ(Tools::wsAvatarUrl(QString::fromLatin1(key)), QString::fromLatin1(address)) << key;
 
     const QString nested = sources.file(QStringLiteral("a/b/c"));
     MvTest::waitTask(Tools::folderExists(nested));

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "chat_avatar.h"
+
+#include "model/contact_model.h"
+#include "model/whatsapp_model.h"
+#include "util/log/logger.h"
+#include "util/net/media_address.h"
+#include "util/store/db_util.h"
+
+namespace Tools {
+
+QString wsAvatarUrl(const QString &chatKey)
+{
+    const DBUtil *db = DBUtil::instance;
+    if (!db || chatKey.isEmpty())
+        return {};
+    try {
+        if (chatKey.contains(QLatin1String("g_"))) {
+            const auto group = db->chatGroup->record<ChatGroupModel>(chatKey);
+            return group ? wsNumberAvatarUrl(QString::number(group->id)) : QString();
+        }
+        const auto contact = db->contact->record<ContactModel>(chatKey);
+        return contact ? wsNumberAvatarUrl(QString::number(contact->number)) : QString();
+    } catch (const std::exception &e) {
+        // A record that cannot be read has no avatar to show; the list goes on.
+        logger().warning(QStringLiteral("avatar of %1: %2").arg(chatKey.left(80), QString::fromUtf8(e.what())));
+        return {};
+    }
+}
+
+} // namespace Tools
