@@ -3,6 +3,7 @@
 #include "selector_kinds.h"
 
 #include "util/service/launcher/browser_device_sync.h"
+#include "util/service/launcher/browser_targets.h"
 #include "util/service/launcher/fbrowser_model_ext.h"
 #include "util/store/db_util.h"
 #include "util/text/time_format.h"
@@ -68,12 +69,7 @@ QVariantList idList(const QList<qint64> &ids)
 
 QString targetName(qint64 target)
 {
-    static const char *const names[] = {"WhatsApp", "Facebook", "Instagram", "LinkedIn",  "TikTok",      "Browser",
-                                        "Youtube",  "Reddit",   "Twitter",   "GoogleMap", "Threads",     "VK",
-                                        "DouYin",   "WA Business", "Pinterest", "Zalo",   "Amazon"};
-    if (target < 1 || target > qint64(std::size(names)))
-        return QStringLiteral("Unknow");
-    return QString::fromLatin1(names[target - 1]);
+    return BrowserExt::targetById(target).name;
 }
 
 bool DeviceFilter::keeps(const BrowserModel &device, bool local) const
