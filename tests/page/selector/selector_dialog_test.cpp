@@ -122,10 +122,17 @@ TEST_F(SelectorDialogTest, RefreshPutsTheChoiceBackToThePreselectedDevices)
     tap(1);
     EXPECT_EQ(view->countLabel()->text(), S::selectItem(3));
     QTest::mouseClick(view->pager()->refreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return view->countLabel()->text() == S::selectItem(1); }));
     settle(5);
-    EXPECT_EQ(view->countLabel()->text(), S::selectItem(1));
-    EXPECT_TRUE(ticked(3));
-    EXPECT_FALSE(ticked(0));
+    // The sync puts the devices in list order (platform, then name); the ticks follow the ids.
+    auto rowOf = [&](const QString &name) {
+        for (int row = 0; row < rowCount(); ++row)
+            if (cell(row, 2) == name)
+                return row;
+        return -1;
+    };
+    EXPECT_TRUE(ticked(rowOf(QStringLiteral("Device 4"))));
+    EXPECT_FALSE(ticked(rowOf(QStringLiteral("Device 1"))));
     finish(o, view->submitButton());
     ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
     EXPECT_EQ(idsOf(*o.outcome->value(), deviceId), (QList<qint64>{4}));
