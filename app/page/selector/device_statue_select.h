@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "api/android_sync.h"
 #include "model/select_model.h"
 #include "util/store/settings_key.h"
 #include "util/view/picker_dialog.h"
@@ -18,7 +19,8 @@ class QWidget;
 // every language.
 namespace DeviceStatue {
 
-inline const Settings::Key<QString> filter{QStringLiteral("device_filter"), QStringLiteral("All")};
+// The stored state, the one key the phone and browser lists also read.
+inline const Settings::Key<QString> &filter = AndroidKeys::deviceFilter;
 
 struct Row : SelectModel
 {

@@ -7,11 +7,6 @@
 
 namespace SelectorApi {
 
-QCoro::Task<ApiPage<LabelModel>> apiLabelList(qint64 page, qint64 num, qint64 sec)
-{
-    return Api::getPage<LabelModel>(Api::path("/label/list", page, num), sec);
-}
-
 QCoro::Task<ApiPage<AdvLabelModel>> apiAdvLabelList(qint64 page, qint64 num, qint64 sec)
 {
     return Api::getPage<AdvLabelModel>(Api::path("/adv_label/list", page, num), sec);

@@ -12,8 +12,7 @@
 // The list calls of the pickers that no other screen makes yet.
 namespace SelectorApi {
 
-// GET /label/list/<page>/<num>, /adv_label/list/<page>/<num>, /ftag/list/<page>/<num>.
-QCoro::Task<ApiPage<LabelModel>> apiLabelList(qint64 page, qint64 num, qint64 sec = 2);
+// GET /adv_label/list/<page>/<num>, /ftag/list/<page>/<num>.
 QCoro::Task<ApiPage<AdvLabelModel>> apiAdvLabelList(qint64 page, qint64 num, qint64 sec = 2);
 QCoro::Task<ApiPage<FtagModel>> apiFtagList(qint64 page, qint64 num, qint64 sec = 2);
 // GET /robot_android_op/contact_group/list/1/5000: every contact category of the company.

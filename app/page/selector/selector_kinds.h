@@ -64,7 +64,9 @@ struct DeviceFilter
 PickerSpec<Pickable<AndroidModel>> phones(const DeviceArgs &args);
 
 // The company's proxy pool, with a group filter; the company's proxy groups (always one).
-PickerSpec<ProxyModel> proxies(bool single);
+// The company's proxy pool. "Add Proxy" opens the proxy form for a proxy of ownerId; the import
+// screen reloads the list once it is done.
+PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId = 0);
 PickerSpec<ProxyGroupModel> proxyGroups();
 // Task kinds of a platform target (0: phones), one at most.
 PickerSpec<TaskModel> taskKinds(qint64 target);
@@ -81,6 +83,9 @@ PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected
 // Device labels, ad-material labels and file tags: one template, three lists.
 enum class LabelKind { Device, AdMaterial, FileTag };
 PickerSpec<LabelModel> labels(LabelKind kind, bool single);
+// The device labels of the box `label`, in box order, several at once, opening with `preselected`
+// ticked.
+PickerSpec<LabelModel> storedLabels(const QList<qint64> &preselected);
 // The company's WhatsApp business cards, a page at a time.
 PickerSpec<WhatsappCardModel> cards();
 

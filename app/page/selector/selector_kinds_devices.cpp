@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "selector_api.h"
 #include "selector_kinds.h"
 
+#include "util/service/launcher/browser_device_sync.h"
+#include "util/service/launcher/browser_targets.h"
 #include "util/service/launcher/fbrowser_model_ext.h"
 #include "util/store/db_util.h"
 #include "util/text/time_format.h"
@@ -19,18 +20,17 @@ QString fixed(const char *text)
     return QString::fromLatin1(text);
 }
 
-// "Select all" (0), then the company's device labels as the back-end lists them.
+// "Select all" (0), then the labels of the box `label` in box order, read at each opening.
 PickerFilter labelFilter()
 {
     PickerFilter filter;
     filter.label = &S::label;
-    filter.options = [] { return QList<PickerOption>{{S::selAll(), qint64(0)}}; };
-    filter.load = []() -> QCoro::Task<QList<PickerOption>> {
-        const ApiPage<LabelModel> answer = co_await SelectorApi::apiLabelList(1, 10000);
-        QList<PickerOption> out;
-        for (const LabelModel &label : answer.list)
-            out << PickerOption{label.name, label.id};
-        co_return out;
+    filter.options = [] {
+        QList<PickerOption> out{{S::selAll(), qint64(0)}};
+        if (DBUtil::instance && DBUtil::instance->label)
+            for (const LabelModel &label : DBUtil::instance->label->records<LabelModel>())
+                out << PickerOption{label.name, label.id};
+        return out;
     };
     filter.initial = qint64(0);
     return filter;
@@ -69,12 +69,7 @@ QVariantList idList(const QList<qint64> &ids)
 
 QString targetName(qint64 target)
 {
-    static const char *const names[] = {"WhatsApp", "Facebook", "Instagram", "LinkedIn",  "TikTok",      "Browser",
-                                        "Youtube",  "Reddit",   "Twitter",   "GoogleMap", "Threads",     "VK",
-                                        "DouYin",   "WA Business", "Pinterest", "Zalo",   "Amazon"};
-    if (target < 1 || target > qint64(std::size(names)))
-        return QStringLiteral("Unknow");
-    return QString::fromLatin1(names[target - 1]);
+    return BrowserExt::targetById(target).name;
 }
 
 bool DeviceFilter::keeps(const BrowserModel &device, bool local) const
@@ -136,6 +131,10 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
     // The numbers of local profiles, read at each load: one look-up per row after that.
     auto numbers = std::make_shared<QHash<QString, qint64>>();
     spec.query = [owner, fixedTarget, numbers](PickerQuery q) -> QCoro::Task<PageAnswer<Row>> {
+        // The refresh button first brings the box in step with the back-end; whatever that answers,
+        // the rows come from the box.
+        if (q.cacheAge == CacheAge::Refresh)
+            co_await Sync::syncAllBrowserDevice(10);
         *numbers = localNumbers();
         const DeviceFilter filter{q.filters.value(0).toLongLong(), q.filters.value(1).toLongLong(),
                                   q.filters.value(2).toLongLong(), q.filters.value(3).toLongLong()};

@@ -4,6 +4,7 @@
 #include "selector_kinds.h"
 
 #include "api/country_phone_api.h"
+#include "api/label_api.h"
 #include "api/whatsapp_api.h"
 #include "util/net/media_address.h"
 #include "util/store/db_util.h"
@@ -161,7 +162,7 @@ PickerSpec<LabelModel> labels(LabelKind kind, bool single)
     spec.query = [kind](PickerQuery q) -> QCoro::Task<PageAnswer<LabelModel>> {
         ApiPage<LabelModel> answer;
         if (kind == LabelKind::Device)
-            answer = co_await SelectorApi::apiLabelList(1, 10000);
+            answer = co_await LabelApi::apiLabelList(1, 10000);
         else if (kind == LabelKind::AdMaterial)
             answer = co_await SelectorApi::apiAdvLabelList(1, 10000);
         else
@@ -174,6 +175,19 @@ PickerSpec<LabelModel> labels(LabelKind kind, bool single)
         {[] { return fixed("ID"); }, [](const LabelModel &l) { return QString::number(l.id); }, SysColumn::Size::Small, 80},
         {&S::name, [](const LabelModel &l) { return l.name; }, SysColumn::Size::Large},
         {&S::createAt, [](const LabelModel &l) { return Tools::timestampToStr(l.createAt); }, SysColumn::Size::Medium, 170},
+    };
+    return spec;
+}
+
+PickerSpec<LabelModel> storedLabels(const QList<qint64> &preselected)
+{
+    PickerSpec<LabelModel> spec = labels(LabelKind::Device, false);
+    spec.preselected = idList(preselected);
+    spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<LabelModel>> {
+        QList<LabelModel> rows;
+        if (DBUtil::instance && DBUtil::instance->label)
+            rows = DBUtil::instance->label->records<LabelModel>();
+        co_return pageOf(rows, q.page, q.pageSize);
     };
     return spec;
 }

@@ -4,9 +4,13 @@
 
 #include "api/proxy_api.h"
 #include "api/task_api.h"
+#include "page/proxy/proxy_change_page.h"
+#include "page/proxy/proxy_import_page.h"
 #include "util/store/db_util.h"
+#include "util/view/popup_dialog.h"
 
 #include <QHash>
+#include <QPointer>
 
 namespace Selectors {
 namespace {
@@ -26,9 +30,23 @@ QHash<qint64, QString> groupNames()
     return out;
 }
 
+// Shows a proxy screen over the picker until it closes.
+template<typename Page, typename Signal>
+QCoro::Task<> showOver(QWidget *where, Page *page, Signal closed)
+{
+    QPointer<PopupDialog> dialog = PopupDialog::open(where, page, QSize(760, 640), PopupDialog::Size::Fill);
+    if (!dialog)
+        co_return;
+    QObject::connect(page, closed, dialog.data(), [dialog] {
+        if (dialog)
+            dialog->closeDialog();
+    });
+    co_await dialog->closed();
+}
+
 } // namespace
 
-PickerSpec<ProxyModel> proxies(bool single)
+PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
 {
     PickerSpec<ProxyModel> spec;
     spec.title = &S::proxy;
@@ -49,6 +67,21 @@ PickerSpec<ProxyModel> proxies(bool single)
     };
     group.initial = qint64(0);
     spec.filters = {group};
+    PickerShortcut add;
+    add.label = &S::addProxy;
+    add.glyph = 0xF067;
+    add.run = [ownerId](QWidget *where) -> QCoro::Task<bool> {
+        co_await showOver(where, new ProxyChangePage(true, std::nullopt, ownerId), &ProxyChangePage::closed);
+        co_return false; // a new proxy shows after the next load
+    };
+    PickerShortcut import;
+    import.label = &S::importCommon;
+    import.glyph = 0xF067;
+    import.run = [](QWidget *where) -> QCoro::Task<bool> {
+        co_await showOver(where, new ProxyImportCommonPage, &ProxyImportCommonPage::closed);
+        co_return true;
+    };
+    spec.shortcuts = {add, import};
 
     auto names = std::make_shared<QHash<qint64, QString>>();
     spec.query = [names](PickerQuery q) -> QCoro::Task<PageAnswer<ProxyModel>> {

@@ -4,10 +4,10 @@
 
 #include "api/task_api.h"
 #include "model/browser_model.h"
+#include "page/selector/selector_kinds.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/view/icon_fonts.h"
-#include "util/view/picker_dialog.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
 
@@ -61,13 +61,6 @@ MarketAccount account(const BrowserModel &b)
     a.name = b.name;
     a.location = b.location;
     return a;
-}
-
-QPushButton *fieldButton(const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setFixedWidth(380);
-    return button;
 }
 
 } // namespace
@@ -145,70 +138,45 @@ ProductPublishPage::ProductPublishPage(Setup setup, QWidget *parent)
         bar->addWidget(m_submit);
         column->addLayout(bar);
     }
-    auto *fields = new QVBoxLayout;
-    fields->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    if (!m_single) {
-        QPushButton *accounts = fieldButton(S::account(), this);
-        connect(accounts, &QPushButton::clicked, this, [this] { chooseAccounts(); });
-        m_accountText = new QLabel(this);
-        m_accountText->setWordWrap(true);
-        m_accountText->setFixedWidth(380);
-        fields->addWidget(accounts);
-        fields->addWidget(m_accountText);
-    }
-    QPushButton *products = fieldButton(S::productList(), this);
-    connect(products, &QPushButton::clicked, this, [this] { chooseProducts(); });
-    m_productText = new QLabel(this);
-    m_productText->setWordWrap(true);
-    m_productText->setFixedWidth(380);
-    fields->addWidget(products);
-    fields->addWidget(m_productText);
-    fields->addWidget(new QLabel(S::productDuring(), this));
+    m_fields = new QVBoxLayout;
+    m_fields->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_fields->setSpacing(10);
+    auto *interval = new QLabel(S::productDuring(), this);
+    interval->setWordWrap(true);
+    interval->setFixedWidth(380);
+    m_fields->addWidget(interval);
     m_interval = new QLineEdit(QStringLiteral("10"), this);
     m_interval->setObjectName(QStringLiteral("publishInterval"));
+    m_interval->addAction(Icons::faIcon(0xF017, 14, Theme::Icon), QLineEdit::LeadingPosition);
     m_interval->setFixedWidth(380);
-    fields->addWidget(m_interval);
+    m_fields->addWidget(m_interval);
     if (m_single) {
         m_submit->setFixedWidth(380);
-        fields->addSpacing(10);
-        fields->addWidget(m_submit);
+        m_fields->addSpacing(10);
+        m_fields->addWidget(m_submit);
     }
-    column->addLayout(fields);
+    column->addLayout(m_fields);
     column->addStretch();
-    redraw();
+    buildFields();
 }
 
 void ProductPublishPage::setAccounts(QList<MarketAccount> accounts)
 {
     m_accounts = std::move(accounts);
-    redraw();
+    buildFields();
 }
 
 void ProductPublishPage::setProducts(QList<FbSkuModel> products)
 {
     m_products = std::move(products);
-    redraw();
+    buildFields();
 }
 
-void ProductPublishPage::redraw()
+PickerSpec<MarketAccount> ProductPublishPage::accountPicker(const QVariantList &preselected)
 {
-    if (m_accountText) {
-        QStringList names;
-        for (const MarketAccount &a : std::as_const(m_accounts))
-            names << (a.nick.isEmpty() ? a.name : a.nick);
-        m_accountText->setText(names.join(QStringLiteral(", ")));
-    }
-    QStringList titles;
-    for (const FbSkuModel &p : std::as_const(m_products))
-        titles << p.title + QStringLiteral(" (") + p.sku + QLatin1Char(')');
-    m_productText->setText(titles.join(QStringLiteral(", ")));
-}
-
-QCoro::Task<> ProductPublishPage::chooseAccounts()
-{
-    const std::weak_ptr<int> alive = m_alive;
     PickerSpec<MarketAccount> spec;
     spec.title = &S::account;
+    spec.preselected = preselected;
     spec.fetch = [](int page, int pageSize, QString search) -> QCoro::Task<PageAnswer<MarketAccount>> {
         QList<MarketAccount> all;
         for (qint64 id : Settings::browserIds.get()) {
@@ -220,39 +188,69 @@ QCoro::Task<> ProductPublishPage::chooseAccounts()
                 continue;
             all << account(*b);
         }
-        co_return PageAnswer<MarketAccount>{true, {}, all.mid((page - 1) * pageSize, pageSize), int(all.size())};
+        co_return Selectors::pageOf(all, page, pageSize);
     };
     spec.columns = {{&S::name, [](const MarketAccount &a) { return a.nick.isEmpty() ? a.name : a.nick; }},
                     {&S::productLocation, [](const MarketAccount &a) { return a.location; }}};
     spec.id = [](const MarketAccount &a) { return QVariant(a.id); };
-    for (const MarketAccount &a : std::as_const(m_accounts))
-        spec.preselected << a.id;
-    const std::optional<QList<MarketAccount>> picked = co_await pick<MarketAccount>(this, spec);
-    if (!alive.expired() && picked)
-        setAccounts(*picked);
+    return spec;
 }
 
-QCoro::Task<> ProductPublishPage::chooseProducts()
+// The fields start from the chosen lists; a list changed from outside builds them anew.
+void ProductPublishPage::buildFields()
 {
+    delete m_accountField;
+    delete m_productField;
     const std::weak_ptr<int> alive = m_alive;
-    PickerSpec<FbSkuModel> spec;
-    spec.title = &S::productList;
-    spec.fetch = [](int page, int pageSize, QString search) -> QCoro::Task<PageAnswer<FbSkuModel>> {
-        QList<FbSkuModel> all;
-        for (const FbSkuModel &p : catalogue())
-            if (search.isEmpty() || p.title.contains(search, Qt::CaseInsensitive)
-                || p.sku.contains(search, Qt::CaseInsensitive))
-                all << p;
-        co_return PageAnswer<FbSkuModel>{true, {}, all.mid((page - 1) * pageSize, pageSize), int(all.size())};
+    if (!m_single) {
+        PickerFieldSpec<MarketAccount> accounts;
+        accounts.single = false;
+        accounts.label = S::account();
+        accounts.hint = S::account();
+        accounts.initial = m_accounts;
+        accounts.id = [](const MarketAccount &a) { return QVariant(a.id); };
+        accounts.chip = [](const MarketAccount &a) { return a.nick.isEmpty() ? a.name : a.nick; };
+        accounts.picker = [](QVariantList preselected) { return accountPicker(preselected); };
+        accounts.changed = [this, alive](const QList<MarketAccount> &chosen) {
+            if (!alive.expired())
+                m_accounts = chosen;
+        };
+        m_accountField = pickerField(std::move(accounts), this);
+        m_accountField->setObjectName(QStringLiteral("publishAccounts"));
+        m_accountField->setFixedWidth(380);
+        m_fields->insertWidget(0, m_accountField);
+    }
+    using Product = Pickable<FbSkuModel>;
+    PickerFieldSpec<Product> products;
+    products.single = false;
+    products.label = S::productList();
+    products.hint = S::productSel();
+    for (const FbSkuModel &p : std::as_const(m_products)) {
+        Product row;
+        row.record = p;
+        products.initial << row;
+    }
+    products.id = [](const Product &p) { return QVariant(p.record.id); };
+    products.chip = [](const Product &p) {
+        return p.record.title + QStringLiteral(" (") + p.record.sku + QLatin1Char(')');
     };
-    spec.columns = {{&S::title, [](const FbSkuModel &p) { return p.title; }},
-                    {[] { return QStringLiteral("SKU"); }, [](const FbSkuModel &p) { return p.sku; }}};
-    spec.id = [](const FbSkuModel &p) { return QVariant(p.id); };
-    for (const FbSkuModel &p : std::as_const(m_products))
-        spec.preselected << p.id;
-    const std::optional<QList<FbSkuModel>> picked = co_await pick<FbSkuModel>(this, spec);
-    if (!alive.expired() && picked)
-        setProducts(*picked);
+    products.picker = [](QVariantList preselected) {
+        QList<qint64> ids;
+        for (const QVariant &id : std::as_const(preselected))
+            ids << id.toLongLong();
+        return Selectors::products(ids, false);
+    };
+    products.changed = [this, alive](const QList<Product> &chosen) {
+        if (alive.expired())
+            return;
+        m_products.clear();
+        for (const Product &p : chosen)
+            m_products << p.record;
+    };
+    m_productField = pickerField(std::move(products), this);
+    m_productField->setObjectName(QStringLiteral("publishProducts"));
+    m_productField->setFixedWidth(380);
+    m_fields->insertWidget(m_single ? 0 : 1, m_productField);
 }
 
 QCoro::Task<> ProductPublishPage::publish()

@@ -4,7 +4,9 @@
 
 #include "model/fb_sku_model.h"
 #include "model/select_model.h"
+#include "util/view/picker_field.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
@@ -12,9 +14,9 @@
 #include <functional>
 #include <memory>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 // A Marketplace account as the publish pickers offer it.
 struct MarketAccount : SelectModel
@@ -71,19 +73,22 @@ public:
     QPushButton *submitButton() const { return m_submit; }
 
     QCoro::Task<> publish();
-    QCoro::Task<> chooseAccounts();
-    QCoro::Task<> chooseProducts();
+    // The account field's picker: the Facebook accounts with the marketplace flag and a location.
+    static PickerSpec<MarketAccount> accountPicker(const QVariantList &preselected);
+    PickerField *accountField() const { return m_accountField; }
+    PickerField *productField() const { return m_productField; }
 
     static void setClock(std::function<qint64()> now);
 
 private:
-    void redraw();
+    void buildFields();
 
     bool m_single = false;
     QList<MarketAccount> m_accounts;
     QList<FbSkuModel> m_products;
-    QLabel *m_accountText = nullptr;
-    QLabel *m_productText = nullptr;
+    QVBoxLayout *m_fields = nullptr;
+    QPointer<PickerField> m_accountField;
+    QPointer<PickerField> m_productField;
     QLineEdit *m_interval = nullptr;
     QPushButton *m_submit = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

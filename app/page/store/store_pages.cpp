@@ -7,6 +7,7 @@
 #include "model/topic.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
+#include "page/selector/device_statue_select.h"
 #include "page/task/device_queue_page.h"
 #include "product_create_page.h"
 #include "product_list_page.h"
@@ -40,7 +41,6 @@ namespace {
 // Shared with the Facebook inbox: the account search, the chosen account, the online filter.
 const Settings::Key<QString> searchFbHost{QStringLiteral("search_fb_host"), QString()};
 const Settings::Key<qint64> fbSaveSel{QStringLiteral("browser_device_fb_save_sel"), 0};
-const Settings::Key<QString> deviceFilter{QStringLiteral("device_filter"), QStringLiteral("All")};
 
 std::optional<BrowserModel> browserRecord(qint64 id)
 {
@@ -197,7 +197,7 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
     filterButton->setPopupMode(QToolButton::InstantPopup);
     auto *states = new QMenu(filterButton);
     for (const QString &state : {QStringLiteral("All"), QStringLiteral("Online"), QStringLiteral("Disonline")})
-        states->addAction(filterText(state), this, [state] { deviceFilter.set(state); });
+        states->addAction(filterText(state), this, [state] { DeviceStatue::filter.set(state); });
     filterButton->setMenu(states);
     searchRow->addWidget(m_count);
     searchRow->addWidget(m_search, 1);
@@ -211,13 +211,14 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
         row->addWidget(content, 1);
 
     searchFbHost.listen(this, [this] { redraw(); });
-    deviceFilter.listen(this, [this] { redraw(); });
+    DeviceStatue::filter.listen(this, [this] { redraw(); });
     fbSaveSel.listen(this, [this] { redraw(); });
     Settings::browserIds.listen(this, [this] { redraw(); });
     Settings::storeTabSel.listen(this, [this] { redraw(); });
     redraw();
-    filterButton->setText(filterText(deviceFilter.get()));
-    deviceFilter.listen(filterButton, [filterButton] { filterButton->setText(filterText(deviceFilter.get())); });
+    filterButton->setText(filterText(DeviceStatue::filter.get()));
+    DeviceStatue::filter.listen(filterButton,
+                                [filterButton] { filterButton->setText(filterText(DeviceStatue::filter.get())); });
 }
 
 void StoreBoxPage::redraw()
@@ -225,7 +226,7 @@ void StoreBoxPage::redraw()
     const QString tab = Settings::storeTabSel.get();
     for (int i = 0; i < m_entries->count(); ++i)
         m_entries->item(i)->setSelected(m_entries->item(i)->data(Qt::UserRole).toString() == tab);
-    const QList<BrowserModel> accounts = marketAccounts(m_search->text(), deviceFilter.get());
+    const QList<BrowserModel> accounts = marketAccounts(m_search->text(), DeviceStatue::filter.get());
     m_count->setText(QString::number(accounts.size()));
     const qint64 chosen = fbSaveSel.get();
     QSignalBlocker block(m_accounts);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "robot_panel.h"
 
+#include "api/android_sync.h"
 #include "api/bus_api_batch.h"
 #include "api/task_api.h"
 #include "batch_dispatch.h"
@@ -9,6 +10,7 @@
 #include "model/browser_model.h"
 #include "model/task_ext.h"
 #include "model/topic.h"
+#include "page/selector/selector_kinds.h"
 #include "page/task/task_common_config.h"
 #include "robot_plan.h"
 #include "util/store/db_util.h"
@@ -34,9 +36,6 @@
 #include <cmath>
 
 namespace {
-
-// The phones of the company in list order, kept by the device synchronisation.
-const Settings::Key<QList<qint64>> androidIds{QStringLiteral("AndroidIds"), QList<qint64>()};
 
 std::function<qint64()> &nowClock()
 {
@@ -153,6 +152,10 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     devicesHead->addStretch();
     devicesHead->addWidget(m_allDevices);
     rightColumn->addLayout(devicesHead);
+    m_labelButton = new QPushButton(Icons::faIcon(0xF02B, 15, Theme::Icon), S::label(), right);
+    m_labelButton->setObjectName(QStringLiteral("robotLabels"));
+    connect(m_labelButton, &QPushButton::clicked, this, [this] { chooseLabels(); });
+    rightColumn->addWidget(m_labelButton, 0, Qt::AlignLeft);
     m_deviceList = new QListWidget(right);
     m_deviceList->setObjectName(QStringLiteral("robotDevices"));
     m_deviceList->setIconSize(QSize(28, 28));
@@ -187,7 +190,28 @@ QString RobotPanel::settingKey(qint64 kindId) const
     return m_deviceKind == 2 ? Topic::robotSetting(kindId) : Topic::robotAccountSetting(kindId);
 }
 
-void RobotPanel::buildDevices()
+QCoro::Task<> RobotPanel::chooseLabels()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    PickerSpec<LabelModel> spec = Selectors::storedLabels(m_labels);
+    const std::optional<QList<LabelModel>> chosen = co_await pick(this, std::move(spec));
+    if (alive.expired() || !chosen)
+        co_return;
+    QList<qint64> ids;
+    for (const LabelModel &label : *chosen)
+        ids << label.id;
+    setLabelFilter(ids);
+}
+
+void RobotPanel::setLabelFilter(const QList<qint64> &labels)
+{
+    m_labels = labels;
+    m_labelButton->setIcon(Icons::faIcon(0xF02B, 15, m_labels.isEmpty() ? Theme::Icon : Theme::Online));
+    buildDevices(true);
+    drawDevices();
+}
+
+void RobotPanel::buildDevices(bool refresh)
 {
     m_devices.clear();
     DBUtil *db = DBUtil::instance;
@@ -198,6 +222,10 @@ void RobotPanel::buildDevices()
             const auto record = db->browser ? db->browser->record<BrowserModel>(QString::number(id)) : std::nullopt;
             if (!record || record->target != m_platform)
                 continue;
+            if (!m_labels.isEmpty() && !m_labels.contains(record->label))
+                continue;
+            if (refresh && record->pubPage)
+                continue;
             const bool plainName = m_platform == 7 || m_platform == 8;
             Device device{id, {}, {}, record->isOnline};
             device.title = plainName ? record->name : (record->nick.isEmpty() ? S::noNickName() : record->nick);
@@ -207,9 +235,11 @@ void RobotPanel::buildDevices()
             m_devices << device;
         }
     } else {
-        for (qint64 id : androidIds.get()) {
+        for (qint64 id : AndroidKeys::androidIds.get()) {
             const auto record = db->android ? db->android->record<AndroidModel>(QString::number(id)) : std::nullopt;
             if (!record)
+                continue;
+            if (!m_labels.isEmpty() && !m_labels.contains(record->label))
                 continue;
             Device device{id, record->name, record->uuid, record->isOnline};
             if (record->mnum != 0)

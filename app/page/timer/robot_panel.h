@@ -58,6 +58,11 @@ public:
     void setAllDevices(bool on);
     void setAllKinds(bool on);
     int selectedCount() const { return int(m_selected.size()); }
+    // The label filter: devices of these labels only, all devices while empty. A changed filter
+    // lists the devices again without public-page accounts.
+    const QList<qint64> &labelFilter() const { return m_labels; }
+    void setLabelFilter(const QList<qint64> &labels);
+    QPushButton *labelButton() const { return m_labelButton; }
 
     // The settings key of a kind: "m_<id>" for browser devices, "ma_<id>" for phones.
     QString settingKey(qint64 kindId) const;
@@ -71,7 +76,8 @@ public:
     static void setClock(std::function<qint64()> now);
 
 private:
-    void buildDevices();
+    void buildDevices(bool refresh = false);
+    QCoro::Task<> chooseLabels();
     void drawKinds();
     void drawDevices();
     QWidget *kindCard(const TaskModel &kind);
@@ -86,6 +92,7 @@ private:
     QHash<qint64, TaskCommonConfig *> m_forms;
     QList<Device> m_devices;
     QSet<qint64> m_selected;
+    QList<qint64> m_labels;
     std::optional<TimerTaskModel> m_job;
     bool m_submitting = false;
 
@@ -96,5 +103,6 @@ private:
     QLabel *m_badge = nullptr;
     QCheckBox *m_allDevices = nullptr;
     QListWidget *m_deviceList = nullptr;
+    QPushButton *m_labelButton = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

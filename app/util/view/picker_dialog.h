@@ -60,6 +60,15 @@ struct PickerFilter
     bool fixed = false;
 };
 
+// A button under a picker's table that leads into another screen. `run` gets the picker's view and
+// answers whether the list should load again once that screen is done.
+struct PickerShortcut
+{
+    QString (*label)() = nullptr;
+    char32_t glyph = 0;
+    std::function<QCoro::Task<bool>(QWidget *where)> run{};
+};
+
 // What one load asks for: the page, the search text, the value of every filter in the order of
 // the spec's filters, and the cache age (CacheAge::Refresh for the refresh button).
 struct PickerQuery
@@ -88,6 +97,7 @@ struct PickerSpec
     std::function<QVariant(const T &)> id{};
     QVariantList preselected{};
     QList<PickerFilter> filters{};
+    QList<PickerShortcut> shortcuts{};
     bool single = false;      // a tick replaces the previous choice; Submit refuses more than one
     bool searchable = true;   // shows the search field
     bool resetOnRefresh = false; // the refresh button puts the choice back to the preselected ids
@@ -158,6 +168,9 @@ public:
             if (filter.load)
                 fillOptions(box, filter.load, filter.initial);
         }
+        for (const PickerShortcut &shortcut : std::as_const(m_spec.shortcuts))
+            view->addShortcut(shortcut.glyph, shortcut.label ? shortcut.label() : QString(),
+                              [this, run = shortcut.run] { follow(run); });
         view->setOnSearch([this](const QString &text) {
             m_search = text;
             m_state.page = 1;
@@ -196,6 +209,15 @@ private:
         const int at = box->findData(initial);
         if (at >= 0)
             box->setCurrentIndex(at);
+    }
+
+    // A shortcut's screen is done: the list loads again when it asks, the choice stays.
+    QCoro::Task<> follow(std::function<QCoro::Task<bool>(QWidget *)> run)
+    {
+        QPointer<PickerView> view = m_view;
+        const bool reload = co_await run(view.data());
+        if (view && reload)
+            m_state.loadData();
     }
 
     // A filter changed: the list starts again at its first page; the choice stays.

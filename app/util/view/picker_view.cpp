@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "picker_view.h"
 
+#include "icon_fonts.h"
+#include "theme.h"
+
 #include "generated/language_notifier.h"
 #include "generated/l10n.h"
 #include "popup_dialog.h"
@@ -32,6 +35,7 @@ PickerView::PickerView(QWidget *parent)
     , m_count(new QLabel(this))
     , m_table(new SysDataTable(this))
     , m_pager(new SysPage(this))
+    , m_shortcutRow(new QHBoxLayout)
     , m_clearSearch(new QPushButton(this))
     , m_cancel(new QPushButton(this))
     , m_submit(new QPushButton(this))
@@ -71,6 +75,8 @@ PickerView::PickerView(QWidget *parent)
     layout->addLayout(m_filterRow);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_pager);
+    m_shortcutRow->setSpacing(8);
+    layout->addLayout(m_shortcutRow);
     layout->addLayout(foot);
 
     connect(m_search, &QLineEdit::textChanged, m_searchDelay, qOverload<>(&QTimer::start));
@@ -152,6 +158,19 @@ QComboBox *PickerView::addFilter(const QString &label, const QStringList &texts,
             onChange(box->itemData(index));
     });
     return box;
+}
+
+QPushButton *PickerView::addShortcut(char32_t glyph, const QString &text, std::function<void()> onClick)
+{
+    auto *button = new QPushButton(Icons::faIcon(glyph, 14, Theme::Primary), text, this);
+    button->setObjectName(QStringLiteral("Link"));
+    button->setCursor(Qt::PointingHandCursor);
+    connect(button, &QPushButton::clicked, this, [onClick = std::move(onClick)] { onClick(); });
+    if (!m_shortcuts.isEmpty())
+        m_shortcutRow->addStretch(); // the first at the left, the next at the right
+    m_shortcutRow->addWidget(button);
+    m_shortcuts << button;
+    return button;
 }
 
 void PickerView::setSearchResult(bool searching, bool empty)

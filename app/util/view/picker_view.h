@@ -35,6 +35,9 @@ public:
     // starts at and whether it stays there. Called with the value the user chooses.
     QComboBox *addFilter(const QString &label, const QStringList &texts, const QVariantList &values,
                          const QVariant &initial, bool fixed, std::function<void(const QVariant &)> onChange);
+    // A button in the row under the table that leads into another screen (adding, importing);
+    // `glyph` is a Font Awesome glyph.
+    QPushButton *addShortcut(char32_t glyph, const QString &text, std::function<void()> onClick);
     // After a load: with a search in force and nothing found, a link offers to clear the search.
     void setSearchResult(bool searching, bool empty);
     void repaintRows();
@@ -53,6 +56,7 @@ public:
     QPushButton *cancelButton() const { return m_cancel; }
     QPushButton *clearSearchButton() const { return m_clearSearch; }
     QList<QComboBox *> filterBoxes() const { return m_filterBoxes; }
+    QList<QPushButton *> shortcutButtons() const { return m_shortcuts; }
 
 private:
     void retranslate();
@@ -67,6 +71,8 @@ private:
     QLabel *m_count;
     SysDataTable *m_table;
     SysPage *m_pager;
+    QHBoxLayout *m_shortcutRow;
+    QList<QPushButton *> m_shortcuts;
     QPushButton *m_clearSearch;
     QPushButton *m_cancel;
     QPushButton *m_submit;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "selector_fixture.h"
 
+#include "page/proxy/proxy_change_page.h"
+#include "page/proxy/proxy_import_page.h"
 #include "page/selector/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
 #include "page/selector/selector_task_pickers.h"
@@ -16,9 +18,12 @@ using Device = Pickable<BrowserModel>;
 class SelectorDialogTest : public SelectorFixture
 {
 protected:
-    // Five devices of the company (ids 1 … 5) and one of another company (id 9).
+    // Five devices of the company (ids 1 … 5) and one of another company (id 9), in the box and
+    // at the stand-in alike, so that a refresh brings the same devices back.
     void putDevices()
     {
+        QList<QJsonObject> &atServer = server->state().tables[QStringLiteral("browsers")];
+        atServer.clear();
         struct D
         {
             qint64 id, uid, target;
@@ -35,6 +40,7 @@ protected:
             device.target = d.target;
             device.block = d.block;
             DBUtil::instance->browser->putRecord(QString::number(d.id), device);
+            atServer << Record::toJson(device);
         }
     }
 
@@ -116,10 +122,17 @@ TEST_F(SelectorDialogTest, RefreshPutsTheChoiceBackToThePreselectedDevices)
     tap(1);
     EXPECT_EQ(view->countLabel()->text(), S::selectItem(3));
     QTest::mouseClick(view->pager()->refreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return view->countLabel()->text() == S::selectItem(1); }));
     settle(5);
-    EXPECT_EQ(view->countLabel()->text(), S::selectItem(1));
-    EXPECT_TRUE(ticked(3));
-    EXPECT_FALSE(ticked(0));
+    // The sync puts the devices in list order (platform, then name); the ticks follow the ids.
+    auto rowOf = [&](const QString &name) {
+        for (int row = 0; row < rowCount(); ++row)
+            if (cell(row, 2) == name)
+                return row;
+        return -1;
+    };
+    EXPECT_TRUE(ticked(rowOf(QStringLiteral("Device 4"))));
+    EXPECT_FALSE(ticked(rowOf(QStringLiteral("Device 1"))));
     finish(o, view->submitButton());
     ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
     EXPECT_EQ(idsOf(*o.outcome->value(), deviceId), (QList<qint64>{4}));
@@ -215,6 +228,71 @@ TEST_F(SelectorDialogTest, ProxiesByGroupLabelsCardsAndDocuments)
     finish(o, view->submitButton());
     ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
     EXPECT_EQ(o.outcome->value()->first().md5, QStringLiteral("md5-91"));
+}
+
+TEST_F(SelectorDialogTest, LabelFilterReadsTheStoredLabelsAndRefreshSynchronisesTheDevices)
+{
+    putDevices();
+    for (qint64 id : {qint64(2), qint64(5)}) {
+        BrowserModel device = *DBUtil::instance->browser->record<BrowserModel>(QString::number(id));
+        device.label = 7002;
+        DBUtil::instance->browser->putRecord(QString::number(id), device);
+    }
+    LabelModel stored;
+    stored.id = 7002;
+    stored.name = QStringLiteral("Kept here");
+    DBUtil::instance->label->replaceAll({{QStringLiteral("7002"), QVariant::fromValue(stored)}});
+
+    auto o = open(Selectors::browsers({Company, {}, false, 0}), 5);
+    QComboBox *labels = view->filterBoxes().at(3);
+    ASSERT_EQ(labels->count(), 2) << "Select all, then the box's one label; the back-end's list is not asked";
+    EXPECT_EQ(labels->itemText(1), QStringLiteral("Kept here"));
+    choose(3, qint64(7002), 2);
+    EXPECT_EQ(rowCount(), 2);
+
+    // A device added at the back-end shows after the refresh, whose sync brings the box in step.
+    QJsonObject added = server->state().tables[QStringLiteral("browsers")].first();
+    added[QStringLiteral("id")] = 6;
+    added[QStringLiteral("uuid")] = QStringLiteral("uuid-6");
+    added[QStringLiteral("label")] = 7002;
+    server->state().tables[QStringLiteral("browsers")] << added;
+    QTest::mouseClick(view->pager()->refreshButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return rowCount() == 1; }, std::chrono::seconds(3)))
+        << "the sync answers the devices without the labels set only in the box";
+    EXPECT_TRUE(DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("6")).has_value());
+    finish(o, view->cancelButton());
+}
+
+TEST_F(SelectorDialogTest, ProxyShortcutsOpenTheProxyScreensAndTheImportReloads)
+{
+    auto &proxies = server->state().tables[QStringLiteral("proxies")];
+    proxies.clear();
+    proxies << QJsonObject{{QStringLiteral("id"), 81},           {QStringLiteral("uid"), Company},
+                           {QStringLiteral("name"), QStringLiteral("first")}, {QStringLiteral("ptype"), 0},
+                           {QStringLiteral("content"), QStringLiteral("{}")}, {QStringLiteral("group"), 0}};
+    auto o = open(Selectors::proxies(false, Company), 1);
+    ASSERT_EQ(view->shortcutButtons().size(), 2);
+    EXPECT_EQ(view->shortcutButtons().at(0)->text(), S::addProxy());
+    EXPECT_EQ(view->shortcutButtons().at(1)->text(), S::importCommon());
+
+    QTest::mouseClick(view->shortcutButtons().at(0), Qt::LeftButton);
+    ProxyChangePage *form = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (form = window->findChild<ProxyChangePage *>()) != nullptr; }));
+    EXPECT_TRUE(form->state().isNew());
+    Q_EMIT form->closed(false);
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<ProxyChangePage *>() == nullptr; }));
+
+    QTest::mouseClick(view->shortcutButtons().at(1), Qt::LeftButton);
+    ProxyImportCommonPage *import = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (import = window->findChild<ProxyImportCommonPage *>()) != nullptr; }));
+    tap(0);
+    Q_EMIT import->closed();
+    ASSERT_TRUE(waitUntil([&] { return window->findChild<ProxyImportCommonPage *>() == nullptr; }));
+    settle(1);
+    EXPECT_TRUE(ticked(0)) << "the choice stays through the screens";
+    finish(o, view->submitButton());
+    ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+    EXPECT_EQ(o.outcome->value()->size(), 1);
 }
 
 TEST_F(SelectorDialogTest, CountriesByLetterAndPhonesOfTheOwner)

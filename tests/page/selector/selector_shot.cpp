@@ -39,8 +39,19 @@ protected:
             d.block = i == 4;
             d.isOnline = i % 3 == 0;
             d.createAt = 1767225600 + i * 86400;
+            d.label = i % 3 == 0 ? 7001 : (i % 3 == 1 ? 7002 : 0);
             DBUtil::instance->browser->putRecord(QString::number(d.id), d);
         }
+        QList<QPair<QString, QVariant>> labels;
+        for (const auto &[id, name] : {std::pair{7001, "Spring campaign"}, std::pair{7002, "Warm leads"},
+                                       std::pair{7003, "VIP buyers"}}) {
+            LabelModel l;
+            l.id = id;
+            l.uid = Company;
+            l.name = QString::fromLatin1(name);
+            labels.append({QString::number(id), QVariant::fromValue(l)});
+        }
+        DBUtil::instance->label->replaceAll(labels);
         auto &t = server->state().tables;
         t[QStringLiteral("proxy_groups")] = {
             QJsonObject{{QStringLiteral("id"), 61}, {QStringLiteral("uid"), Company}, {QStringLiteral("name"), QStringLiteral("Europe")}},
@@ -98,7 +109,9 @@ TEST_F(SelectorShot, Save)
     window->resize(1100, 700);
     seed();
     shoot(Selectors::browsers({Company, {501, 503}, false, 0}), 10, QStringLiteral("devices"));
-    shoot(Selectors::proxies(false), 6, QStringLiteral("proxies"), [this] { tap(1); });
+    shoot(Selectors::browsers({Company, {501, 503}, false, 0}), 10, QStringLiteral("devices_by_label"),
+          [this] { choose(3, qint64(7002), 3); });
+    shoot(Selectors::proxies(false, Company), 6, QStringLiteral("proxies"), [this] { tap(1); });
     shoot(Selectors::countries(Selectors::CountryKind::Country, {2}, false), 3, QStringLiteral("countries"));
     shoot(Selectors::labels(Selectors::LabelKind::Device, true), 3, QStringLiteral("labels"), [this] { tap(2); });
     Selectors::DocumentArgs docs;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -179,6 +180,36 @@ TEST_F(StorePages, PublishQueuesEveryProductOnEveryAccountOnce)
     EXPECT_EQ(queued.at(1).value(QStringLiteral("remark")).toString(), QStringLiteral("上架产品:P18"));
     EXPECT_EQ(queued.at(2).value(QStringLiteral("device_id")).toInteger(), 302);
     EXPECT_EQ(queued.at(2).value(QStringLiteral("next_start_at")).toInteger(), 1767225600);
+}
+
+TEST_F(StorePages, PublishFieldsShowTheChoiceAsChipsAndADeleteDropsIt)
+{
+    QVariantList catalogue;
+    for (qint64 id : {17, 18}) {
+        FbSkuModel p;
+        p.id = id;
+        p.title = QStringLiteral("P%1").arg(id);
+        p.sku = QStringLiteral("S%1").arg(id);
+        catalogue << QVariant::fromValue(p);
+    }
+    Settings::fbProducts.set(catalogue);
+    auto *page = show(new ProductPublishPage(ProductPublishPage::batch({17, 18})));
+    ASSERT_NE(page->productField(), nullptr);
+    EXPECT_EQ(page->productField()->chips(), (QStringList{QStringLiteral("P17 (S17)"), QStringLiteral("P18 (S18)")}));
+    QTest::mouseClick(page->productField()->deleteButtons().at(0), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return page->products().size() == 1; }));
+    EXPECT_EQ(page->products().first().id, 18);
+
+    MarketAccount a;
+    a.id = 301;
+    a.nick = QStringLiteral("Shop");
+    page->setAccounts({a});
+    EXPECT_EQ(page->accountField()->chips(), QStringList{QStringLiteral("Shop")});
+    EXPECT_EQ(page->productField()->chips(), QStringList{QStringLiteral("P18 (S18)")}) << "built from the choice kept";
+
+    auto *area = show(new ProductPublishPage(ProductPublishPage::singleAccount(301)));
+    EXPECT_EQ(area->accountField(), nullptr) << "the one account is fixed and not shown";
+    EXPECT_NE(area->productField(), nullptr);
 }
 
 TEST_F(StorePages, ManagerPanelsAndLocationForm)

@@ -3,6 +3,7 @@
 #include "timer_fixture.h"
 
 #include "model/browser_model.h"
+#include "model/label_model.h"
 #include "model/topic.h"
 #include "page/routes/placeholder_page.h"
 #include "page/routes/screen_registry.h"
@@ -16,6 +17,8 @@
 #include "page/timer/timer_task_list_page.h"
 #include "util/store/settings.h"
 #include "util/view/confirm_dialog.h"
+#include "util/view/picker_view.h"
+#include "util/view/sys_data_table.h"
 #include "util/view/toast_pill.h"
 
 #include <generated/l10n.h>
@@ -194,6 +197,42 @@ TEST_F(RobotPages, BrowserDevicesOfThePlatformInListOrder)
     EXPECT_EQ(panel->devices().at(1).title, QStringLiteral("nick 301"));
     EXPECT_EQ(panel->settingKey(62), QStringLiteral("m_62"));
     EXPECT_EQ(RobotPanel(QStringLiteral("DEZE_FACEBOOK_ROBOT"), 1).settingKey(62), QStringLiteral("ma_62"));
+}
+
+TEST_F(RobotPages, LabelFilterFromTheStoredLabelsDropsPublicPages)
+{
+    Box *browsers = DBUtil::instance->browser;
+    for (qint64 id : {301, 305, 307}) {
+        BrowserModel device = browsers->record<BrowserModel>(QString::number(id)).value_or(BrowserModel{});
+        device.id = id;
+        device.target = 2;
+        device.label = id == 305 ? 0 : 7001;
+        device.pubPage = id == 307;
+        browsers->putRecord(QString::number(id), device);
+    }
+    Settings::browserIds.set({306, 305, 301, 307});
+    LabelModel spring, warm;
+    spring.id = 7001;
+    spring.name = QStringLiteral("Spring");
+    warm.id = 7002;
+    warm.name = QStringLiteral("Warm");
+    DBUtil::instance->label->replaceAll(
+        {{QStringLiteral("7001"), QVariant::fromValue(spring)}, {QStringLiteral("7002"), QVariant::fromValue(warm)}});
+    panel = open();
+    ASSERT_EQ(panel->devices().size(), 3) << "a public page is listed while no label was chosen";
+    panel->setAllDevices(true);
+
+    QTest::mouseClick(panel->labelButton(), Qt::LeftButton);
+    PickerView *picker = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (picker = panel->window()->findChild<PickerView *>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return picker->table()->model()->rowCount() == 2; })) << "the box's labels";
+    EXPECT_EQ(picker->table()->model()->index(1, 2).data().toString(), QStringLiteral("Warm"));
+    picker->table()->model()->setData(picker->table()->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    QTest::mouseClick(picker->submitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return panel->labelFilter() == QList<qint64>{7001}; }));
+    ASSERT_EQ(panel->devices().size(), 1);
+    EXPECT_EQ(panel->devices().first().id, 301);
+    EXPECT_EQ(panel->selectedCount(), 1) << "the all-devices tick covers the new list";
 }
 
 TEST_F(RobotPages, StartExpandsDaysDevicesAndKindsWithTheirSettings)

@@ -10,6 +10,7 @@
 #include "model/browser_model.h"
 #include "page/routes/screen_registry.h"
 #include "page/store/product_list_page.h"
+#include "page/store/product_publish_page.h"
 #include "page/store/store_pages.h"
 #include "page/timer/robot_panel.h"
 #include "page/timer/tiktok_account_chart.h"
@@ -109,6 +110,19 @@ TEST_F(TimerShot, Save)
     ASSERT_TRUE(waitUntil([&] { return (products = view->findChild<ProductListPage *>()) != nullptr
                                        && products->list()->state().total >= 2; }));
     save("product_list.png");
+
+    // The batch publishing screen with every listed product and the marketplace account chosen.
+    for (auto &p : products->list()->state().items)
+        p.selected = true;
+    products->distribute();
+    ProductPublishPage *publish = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (publish = view->findChild<ProductPublishPage *>()) != nullptr; }));
+    MarketAccount shop;
+    shop.id = 901;
+    shop.nick = QString::fromUtf8(nicks[0]);
+    shop.location = QStringLiteral("Austin, Texas");
+    publish->setAccounts({shop});
+    save("product_publish.png");
 
     for (qint64 status : {0, 0, 1})
         server->state().tables[QStringLiteral("queue_tasks")]
