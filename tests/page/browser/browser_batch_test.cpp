@@ -192,6 +192,7 @@ TEST_F(BrowserBatch, CopyLocalMovesOnlyWithCookiesAndAsksFirst)
 
 TEST_F(BrowserBatch, LabelAppliesTheFirstTickedLabelInListOrder)
 {
+    table("labels").clear(); // only this test's labels
     for (const auto &[id, name] : {std::pair{5, "VIP"}, std::pair{6, "New"}, std::pair{9, "Old"}})
         table("labels").append(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("uid"), 1001},
                                            {QStringLiteral("name"), QString::fromLatin1(name)}});
