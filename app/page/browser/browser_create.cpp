@@ -3,6 +3,7 @@
 #include "browser_create.h"
 
 #include "browser_option_widgets.h"
+#include "secret_field.h"
 
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
@@ -82,7 +83,8 @@ BrowserCreateFormView::BrowserCreateFormView(Kind kind, QWidget *parent)
     website = new QLineEdit(this);
     left->addRow(S::website(), website);
     if (kind == Kind::TwoFa) {
-        accounts = editor(7, S::accountInfoInsDesc());
+        accounts = new SecretField(7);
+        accounts->setPlaceholderText(S::accountInfoInsDesc());
         left->addRow(S::account2fa(), BrowserOptionWidgets::pasteEditor(this, accounts));
     }
     const bool single = kind == Kind::Single;
@@ -157,7 +159,7 @@ void BrowserCreateFormView::readControls()
     if (cookie)
         (m_form.kind == Kind::Single ? m_form.cookie : m_form.cookies) = cookie->toPlainText();
     if (accounts)
-        m_form.accounts = accounts->toPlainText();
+        m_form.accounts = accounts->text();
     if (timezone)
         m_form.timezone = timezone->currentIndex() < 0 ? QString() : timezone->currentText();
 }
@@ -178,8 +180,8 @@ void BrowserCreateFormView::showForm()
         if (cookie->toPlainText() != text)
             cookie->setPlainText(text);
     }
-    if (accounts && accounts->toPlainText() != m_form.accounts)
-        accounts->setPlainText(m_form.accounts);
+    if (accounts && accounts->text() != m_form.accounts)
+        accounts->setText(m_form.accounts);
     if (timezone)
         timezone->setCurrentIndex(m_form.timezone.isEmpty() ? -1 : timezone->findText(m_form.timezone));
     BrowserOptionWidgets::showTarget(target, m_form.target);

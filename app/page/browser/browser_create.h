@@ -13,6 +13,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
+class SecretField;
 
 // One creation form (single, batch from names, batch from 2FA lines) bound to its inputs.
 class BrowserCreateFormView : public QWidget
@@ -33,7 +34,7 @@ public:
     QLineEdit *lang = nullptr;
     QPlainTextEdit *names = nullptr;
     QPlainTextEdit *cookie = nullptr;
-    QPlainTextEdit *accounts = nullptr;
+    SecretField *accounts = nullptr; // 2FA lines: masked until revealed
     QComboBox *timezone = nullptr;
     QToolButton *target = nullptr;
     QToolButton *proxy = nullptr;

@@ -3,6 +3,7 @@
 #include "browser_option_widgets.h"
 
 #include "browser_pickers.h"
+#include "secret_field.h"
 
 #include "generated/l10n.h"
 #include "util/service/launcher/browser_targets.h"
@@ -99,21 +100,36 @@ void showProxies(QToolButton *button, const QList<ProxyModel> &proxies, const QS
     button->setText(names.isEmpty() ? hint : names.join(QStringLiteral(", ")));
 }
 
-QWidget *pasteEditor(QWidget *parent, QPlainTextEdit *editor)
+namespace {
+
+template<typename Field, typename Put>
+QWidget *withPaste(QWidget *parent, Field *field, Put put)
 {
     auto *box = new QWidget(parent);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    editor->setParent(box);
-    row->addWidget(editor, 1);
+    field->setParent(box);
+    row->addWidget(field, 1);
     auto *paste = new QToolButton(box);
     paste->setIcon(Icons::faIcon(0xF0EA, 14, Theme::Icon));
     paste->setToolTip(QStringLiteral("Paste"));
     paste->setAutoRaise(true);
-    QObject::connect(paste, &QToolButton::clicked, editor,
-                     [editor] { editor->setPlainText(QApplication::clipboard()->text()); });
+    QObject::connect(paste, &QToolButton::clicked, field,
+                     [field, put] { put(field, QApplication::clipboard()->text()); });
     row->addWidget(paste, 0, Qt::AlignTop);
     return box;
+}
+
+} // namespace
+
+QWidget *pasteEditor(QWidget *parent, QPlainTextEdit *editor)
+{
+    return withPaste(parent, editor, [](QPlainTextEdit *e, const QString &text) { e->setPlainText(text); });
+}
+
+QWidget *pasteEditor(QWidget *parent, SecretField *field)
+{
+    return withPaste(parent, field, [](SecretField *f, const QString &text) { f->setText(text); });
 }
 
 QWidget *timezoneRow(QWidget *parent, QComboBox *combo)

@@ -13,6 +13,7 @@
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class SecretField;
 class QToolButton;
 
 // The controls that the creation forms and the settings form share.
@@ -33,6 +34,8 @@ void showLabel(QToolButton *button, qint64 id, const QString &hint);
 
 // A multi-line input with a "Paste" button that replaces its text with the clipboard's.
 QWidget *pasteEditor(QWidget *parent, QPlainTextEdit *editor);
+// The same for a secret input; the pasted text stays masked until revealed.
+QWidget *pasteEditor(QWidget *parent, SecretField *field);
 
 // The IANA time zones, searchable, with a button that clears the choice.
 QWidget *timezoneRow(QWidget *parent, QComboBox *combo);

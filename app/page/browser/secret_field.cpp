@@ -44,6 +44,13 @@ void SecretField::setText(const QString &text)
         m_line->setText(text);
 }
 
+void SecretField::setPlaceholderText(const QString &hint)
+{
+    m_line->setPlaceholderText(hint);
+    if (m_lines)
+        m_lines->setPlaceholderText(hint);
+}
+
 void SecretField::setRevealed(bool on)
 {
     if (m_lines && !on)

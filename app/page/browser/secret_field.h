@@ -18,6 +18,7 @@ public:
 
     QString text() const;
     void setText(const QString &text);
+    void setPlaceholderText(const QString &hint);
     bool revealed() const { return m_revealed; }
     void setRevealed(bool on);
     QToolButton *eye() const { return m_eye; }

@@ -12,6 +12,8 @@
 #include "page/routes/screen_registry.h"
 #include "util/config/deployment.h"
 #include "util/net/web_links.h"
+#include "util/service/launcher/browser_device_ops.h"
+#include "util/service/launcher/browser_device_sync.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/view/confirm_dialog.h"
@@ -35,6 +37,8 @@ namespace {
 constexpr int LaunchOverlaySeconds = 1200;
 // Refresh and the waiting count ask with this answer-cache age.
 constexpr qint64 RefreshCacheSeconds = 5;
+// After a delete the device list is read again with this answer-cache age.
+constexpr qint64 DeleteResyncCacheSeconds = 10;
 
 QString under(qint64 id, const QString &segment)
 {
@@ -185,7 +189,7 @@ QCoro::Task<> PlatformPage::syncAccount()
 QCoro::Task<> PlatformPage::refreshDevice()
 {
     Tools::showLoading({.context = this});
-    co_await DeviceActions::browserChange(m_id, RefreshCacheSeconds);
+    co_await Sync::browserChange(m_id, RefreshCacheSeconds);
     Tools::dismissLoading();
 }
 
@@ -220,12 +224,15 @@ QCoro::Task<> PlatformPage::removeDevice()
     if (!yes || !self || !device)
         co_return;
     Tools::showLoading({.context = this});
-    const ApiResult result = co_await DeviceActions::deleteDevice(*device);
+    const ApiResult result = co_await BrowserExt::deleteDeviceNoTip(*device);
     Tools::dismissLoading();
-    if (result.ok)
-        Tools::showOkToast(result.msg, {.context = self});
-    else
+    if (!result.ok) {
         Tools::showFailToast(result.msg, {.context = self});
+        co_return;
+    }
+    Tools::showOkToast(S::success(), {.context = self});
+    // The list comes back from the back-end, so the box and the device order stay the company's.
+    co_await Sync::syncAllBrowserDevice(DeleteResyncCacheSeconds);
 }
 
 QCoro::Task<> PlatformPage::resetFingerprint()

@@ -7,8 +7,10 @@
 #include "platform_widgets.h"
 
 #include "generated/l10n.h"
+#include "model/label_model.h"
+#include "page/browser/browser_remote.h"
 #include "page/routes/navigation.h"
-#include "page/routes/screen_registry.h"
+#include "util/store/db_util.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
@@ -63,6 +65,23 @@ QWidget *glyphLabel(char32_t glyph, const QColor &color, const QString &tip, QWi
     label->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(14), glyph, 16, color, label->devicePixelRatioF()));
     label->setToolTip(tip);
     return label;
+}
+
+// The chip of the device's label, which opens the device's settings; none without a stored label.
+QWidget *labelChip(const BrowserModel &device, QWidget *parent)
+{
+    if (device.label == 0 || !DBUtil::instance || !DBUtil::instance->label)
+        return nullptr;
+    const auto label = DBUtil::instance->label->record<LabelModel>(QString::number(device.label));
+    if (!label)
+        return nullptr;
+    auto *chip = new Chip(label->name, Theme::Primary, Theme::Line, parent);
+    chip->setObjectName(QStringLiteral("label"));
+    chip->setToolTip(S::label());
+    chip->setCursor(Qt::PointingHandCursor);
+    const QString location = under(device.id, "config");
+    QObject::connect(chip, &Chip::clicked, chip, [location] { Navigation::go(location); });
+    return chip;
 }
 
 // A tile: its badge, its title and description, its kind's chip; a button as a whole.
@@ -322,6 +341,8 @@ QWidget *PlatformPage::buildSecondLine(const BrowserModel &device)
     if (m_spec.facebook && device.market)
         row->addWidget(glyphLabel(Glyph::Store, Green, S::store(), line));
     row->addWidget(glyphLabel(Glyph::Wifi, device.isOnline ? Green : Grey, QString(), line));
+    if (QWidget *chip = labelChip(device, line))
+        row->addWidget(chip);
     if (m_spec.facebook && device.target == 2) {
         const QString kind = (device.pubPage ? S::publicPage() : S::personPage()) + QStringLiteral("●");
         row->addWidget(coloured(kind, device.pubPage ? Green : Theme::Text, true, line));
@@ -353,10 +374,7 @@ QWidget *PlatformPage::buildLiveColumn(const BrowserModel &device)
     auto *live = new QWidget;
     auto *column = new QVBoxLayout(live);
     column->setContentsMargins(0, 0, 0, 0);
-    RouteState state;
-    state.arguments.insert(QStringLiteral("deviceId"), device.id);
-    QWidget *remote = ScreenRegistry::instance().build(QStringLiteral("BrowserRemote"), state);
-    remote->setParent(live);
+    auto *remote = new BrowserRemote(device.id, live);
     remote->setMinimumHeight(260);
     column->addWidget(remote, 1);
     if (const auto profile = m_state->profile()) {

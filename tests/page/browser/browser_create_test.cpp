@@ -3,9 +3,12 @@
 #include "browser_fixture.h"
 
 #include "page/browser/browser_create.h"
+#include "page/browser/secret_field.h"
 #include "util/service/launcher/fbrowser_model_ext.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -205,7 +208,22 @@ TEST_F(BrowserCreation, FormControlsFollowTheRules)
     // Another segment starts from the defaults.
     QTest::mouseClick(screen.segments().at(2), Qt::LeftButton);
     EXPECT_NE(screen.current(), view);
-    EXPECT_NE(screen.current()->accounts, nullptr);
+    SecretField *accounts = screen.current()->accounts;
+    ASSERT_NE(accounts, nullptr);
+    // The 2FA lines are pasted masked; only the eye shows them.
+    QApplication::clipboard()->setText(QStringLiteral("acc1|pw|JBSWY3DP"));
+    QToolButton *paste = nullptr;
+    for (QToolButton *b : accounts->parentWidget()->findChildren<QToolButton *>())
+        if (b != accounts->eye())
+            paste = b;
+    ASSERT_NE(paste, nullptr);
+    paste->click();
+    EXPECT_EQ(accounts->text(), QStringLiteral("acc1|pw|JBSWY3DP"));
+    EXPECT_FALSE(accounts->revealed());
+    EXPECT_EQ(accounts->findChild<QLineEdit *>()->echoMode(), QLineEdit::Password);
+    QTest::mouseClick(accounts->eye(), Qt::LeftButton);
+    EXPECT_TRUE(accounts->revealed());
+    accounts->setText(QString());
     QTest::mouseClick(screen.current()->create, Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::pifm()); }));
 }

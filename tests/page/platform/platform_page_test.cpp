@@ -521,7 +521,12 @@ TEST_F(PlatformPageTest, DeleteAsksThenEmptiesThePage)
     answerYes();
     EXPECT_TRUE(toasted(S::success()));
     EXPECT_EQ(count(QStringLiteral("/robot_browser_op/delete")), 1);
+    // The page empties because the company's list, read again, no longer holds the device; the
+    // box now holds the company's other devices.
+    EXPECT_TRUE(waitUntil([&] { return count(QStringLiteral("/robot_browser_op/list/1/10000")) == 1; }));
     EXPECT_TRUE(waitUntil([&] { return !page->showsDevice(); }));
+    EXPECT_FALSE(DBUtil::instance->browser->contains(QStringLiteral("301")));
+    EXPECT_GT(DBUtil::instance->browser->size(), 0);
     EXPECT_EQ(Settings::browserDeviceSaveSel.get(), 0);
 }
 

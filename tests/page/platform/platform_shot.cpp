@@ -2,21 +2,26 @@
 // SPDX-FileCopyrightText: Morvane developers
 // Not a test: opens the Facebook, TikTok and WhatsApp pages of demo devices in the application's
 // window against the stand-in, and saves a picture of each into the folder in MV_SHOT_DIR
-// (default: the working folder). MV_SHOT_LANG picks the language. Run it on a display.
+// (default: the working folder). MV_SHOT_LANG picks the language. Run it on a display. The second
+// case goes the operator's way: the device list read from the stand-in, then a device's page.
 #include "hall_fixture.h"
 
 #include "main/app_root.h"
 
+#include "api/label_api.h"
 #include "model/browser_model.h"
 #include "model/topic.h"
+#include "page/browser/browser_screens.h"
 #include "page/platform/platform_page.h"
 #include "page/routes/screen_registry.h"
+#include "util/service/launcher/browser_device_sync.h"
 #include "util/service/launcher/fbrowser_model_ext.h"
 #include "util/store/settings.h"
 #include "util/view/theme.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QJsonObject>
 
 namespace {
 
@@ -76,6 +81,39 @@ TEST_F(PlatformShot, Save)
         MvTest::spin(std::chrono::milliseconds(900));
         ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(s.file), suffix))));
     }
+}
+
+TEST_F(PlatformShot, ListThenFacebookPage)
+{
+    Theme::apply(*qApp);
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
+    registerBrowserScreens(ScreenRegistry::instance());
+    registerPlatformScreens(ScreenRegistry::instance());
+    for (QJsonObject &device : server->state().tables[QStringLiteral("browsers")]) {
+        if (device.value(QStringLiteral("id")).toInteger() != 301)
+            continue;
+        device.insert(QStringLiteral("nick"), QStringLiteral("Ana Lima"));
+        device.insert(QStringLiteral("label"), 7002);
+        device.insert(QStringLiteral("is_online"), true);
+        device.insert(QStringLiteral("market"), true);
+        device.insert(QStringLiteral("home"), QStringLiteral("https://www.facebook.com/ana.lima"));
+        device.insert(QStringLiteral("proxy_id"), 5);
+        device.insert(QStringLiteral("proxy_delay"), 182);
+    }
+    openHall();
+    ASSERT_TRUE(run(LabelApi::apiLabelList()).ok);
+    ASSERT_TRUE(run(Sync::syncAllBrowserDevice(0)).ok);
+    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    router->go(QStringLiteral("/browser_info"));
+    MvTest::spin(std::chrono::milliseconds(900));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("device_list_%1.png").arg(suffix))));
+    router->go(QStringLiteral("/browser/301"));
+    MvTest::spin(std::chrono::milliseconds(900));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("device_list_facebook_%1.png").arg(suffix))));
 }
 
 } // namespace

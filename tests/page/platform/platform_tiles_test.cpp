@@ -2,7 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "hall_fixture.h"
 
+#include "generated/l10n.h"
+#include "model/label_model.h"
+#include "page/browser/browser_remote.h"
 #include "page/platform/platform_page.h"
+#include "page/platform/platform_widgets.h"
 #include "page/platform/platform_page_state.h"
 #include "page/routes/device_records.h"
 #include "page/routes/placeholder_page.h"
@@ -12,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QTest>
 
 using namespace HallTest;
 using namespace std::chrono_literals;
@@ -198,6 +203,45 @@ TEST_F(PlatformTiles, HeaderButtonsAndMenuGoUnderTheDevice)
             ASSERT_TRUE(found);
         }
         EXPECT_TRUE(waitUntil([&] { return router->location() == QString::fromLatin1(c.location); }))
+            << router->location().toStdString();
+    }
+}
+
+// The second line names the device's stored label, whose chip opens the settings; the live view
+// of the device sits where the page shows it.
+TEST_F(PlatformTiles, LabelChipAndLiveView)
+{
+    LabelModel label;
+    label.id = 7;
+    label.name = QStringLiteral("Warm leads");
+    DBUtil::instance->label->putRecord(QStringLiteral("7"), label);
+    struct Case
+    {
+        qint64 label;
+        bool chip;
+    };
+    for (const Case c : {Case{7, true}, Case{0, false}, Case{8, false}}) {
+        SCOPED_TRACE(c.label);
+        BrowserModel device;
+        device.id = 42;
+        device.uuid = QStringLiteral("p-42");
+        device.target = 2;
+        device.name = QStringLiteral("Device 42");
+        device.label = c.label;
+        DBUtil::instance->browser->putRecord(QStringLiteral("42"), device);
+        router->go(QStringLiteral("/browser_info"));
+        PlatformPage *page = showDevice(42);
+        ASSERT_NE(page, nullptr);
+        EXPECT_NE(page->findChild<BrowserRemote *>(), nullptr);
+        EXPECT_EQ(page->findChildren<PlaceholderPage *>().size(), 0);
+        auto *chip = page->findChild<PlatformWidgets::Chip *>(QStringLiteral("label"));
+        ASSERT_EQ(chip != nullptr, c.chip);
+        if (!chip)
+            continue;
+        EXPECT_EQ(chip->text(), QStringLiteral("Warm leads"));
+        EXPECT_EQ(chip->toolTip(), S::label());
+        QTest::mouseClick(chip, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return router->location() == QStringLiteral("/browser/42/config"); }))
             << router->location().toStdString();
     }
 }
