@@ -8,7 +8,9 @@
 #include "android_views.h"
 
 #include "api/android_sync.h"
+#include "api/label_api.h"
 #include "page/routes/navigation.h"
+#include "page/selector/device_statue_select.h"
 #include "page/task/task_form_pickers.h"
 #include "util/config/device_identity.h"
 #include "util/store/db_util.h"
@@ -118,12 +120,16 @@ AndroidBoxPage::AndroidBoxPage(QWidget *content, QWidget *parent)
         rebuildList();
     });
     Settings::managerDeviceSaveSel.listen(this, [this] { rebuildList(); });
+    // The label chips and the label menu show the names of box `label`.
+    if (DBUtil::instance && DBUtil::instance->label)
+        DBUtil::instance->label->listen({}, this, [this] { rebuildList(); });
     Settings::mips.listen(this, [this] { refreshFilterBar(); });
     refreshFilterBar();
     rebuildList();
 
     // The first synchronisation accepts an answer up to 300 s old and is not waited for.
     [](std::weak_ptr<int>) -> QCoro::Task<> { co_await AndroidSync::syncAllAndroidDevice(300); }(m_alive);
+    LabelApi::apiLabelList();
 }
 
 QWidget *AndroidBoxPage::header()
@@ -200,9 +206,8 @@ QWidget *AndroidBoxPage::bottomBar()
         0xF02B, Theme::Icon, S::label(), bar,
         [this] {
             QList<QPair<QString, QVariant>> entries{{S::selAll(), qint64(0)}};
-            if (DBUtil::instance && DBUtil::instance->label)
-                for (const QString &key : DBUtil::instance->label->keys())
-                    entries.append({key, key.toLongLong()});
+            for (const LabelModel &label : AndroidExt::labels())
+                entries.append({label.name, label.id});
             // Closing the menu without a choice clears the label filter.
             AndroidKeys::labelSel.set(choose(m_labelButton, entries).value_or(qint64(0)).toLongLong());
         },
@@ -239,15 +244,11 @@ bool AndroidBoxPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void AndroidBoxPage::chooseOnline()
+QCoro::Task<> AndroidBoxPage::chooseOnline()
 {
     m_search->clearFocus();
-    const QList<QPair<QString, QVariant>> entries{{S::all(), QStringLiteral("All")},
-                                                  {S::online(), QStringLiteral("Online")},
-                                                  {S::disonline(), QStringLiteral("Disonline")}};
-    // Closing without a choice keeps the filter as it was.
-    if (const auto picked = choose(m_onlineChip, entries))
-        AndroidKeys::deviceFilter.set(picked->toString());
+    // The stored filter is the one this list follows; the dialog keeps it when dismissed.
+    co_await DeviceStatue::selectDeviceStatue(this);
 }
 
 void AndroidBoxPage::refreshFilterBar()

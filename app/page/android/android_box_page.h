@@ -40,7 +40,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void chooseOnline();
+    QCoro::Task<> chooseOnline();
     QWidget *header();
     QWidget *filterBar();
     QWidget *bottomBar();

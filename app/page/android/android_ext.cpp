@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_ext.h"
+#include "android_views.h"
 
 #include "api/android_api.h"
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
+#include "page/routes/navigation.h"
 #include "util/store/db_util.h"
+#include "util/view/theme.h"
 #include "util/view/toasts.h"
 
 #include <generated/l10n.h>
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 void AndroidNotice::show(QWidget *context) const
 {
@@ -39,6 +45,30 @@ void AndroidNotice::show(QWidget *context) const
 
 namespace AndroidExt {
 namespace {
+
+// Opens the phone's settings when its label chip is released.
+class LabelTap : public QObject
+{
+public:
+    LabelTap(qint64 phoneId, QObject *parent)
+        : QObject(parent)
+        , m_id(phoneId)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            Navigation::go(QStringLiteral("/android/%1/setting").arg(m_id));
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    qint64 m_id;
+};
 
 void sendCommand(qint64 phoneId, qint64 cmd)
 {
@@ -82,6 +112,48 @@ std::optional<ManagerModel> manager(const AndroidModel &phone)
     if (phone.managerId == 0 || !DBUtil::instance || !DBUtil::instance->manager)
         return std::nullopt;
     return DBUtil::instance->manager->record<ManagerModel>(QString::number(phone.managerId));
+}
+
+std::optional<LabelModel> label(const AndroidModel &phone)
+{
+    if (phone.label == 0 || !DBUtil::instance || !DBUtil::instance->label)
+        return std::nullopt;
+    return DBUtil::instance->label->record<LabelModel>(QString::number(phone.label));
+}
+
+QList<LabelModel> labels()
+{
+    QList<LabelModel> out;
+    if (!DBUtil::instance || !DBUtil::instance->label)
+        return out;
+    QStringList keys = DBUtil::instance->label->keys();
+    std::sort(keys.begin(), keys.end(),
+              [](const QString &a, const QString &b) { return a.toLongLong() < b.toLongLong(); });
+    for (const QString &key : keys)
+        if (const auto found = DBUtil::instance->label->record<LabelModel>(key))
+            out << *found;
+    return out;
+}
+
+QWidget *labelItem(const AndroidModel &phone, QWidget *parent, bool small)
+{
+    const std::optional<LabelModel> known = label(phone);
+    if (!known) {
+        auto *empty = new QWidget(parent);
+        empty->setFixedSize(0, 0);
+        return empty;
+    }
+    auto *chip = new AndroidViews::Chip(known->name, Theme::Primary, parent);
+    chip->setObjectName(QStringLiteral("AndroidLabel"));
+    chip->setToolTip(S::label());
+    QFont font = chip->font();
+    font.setPointSize(small ? 10 : 12);
+    chip->setFont(font);
+    chip->setFixedHeight(small ? 15 : 18);
+    chip->setContentsMargins(6, 0, 6, 0);
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->installEventFilter(new LabelTap(phone.id, chip));
+    return chip;
 }
 
 QCoro::Task<std::optional<ProxyModel>> getProxy(AndroidModel phone)

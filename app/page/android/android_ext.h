@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/android_model.h"
+#include "model/label_model.h"
 #include "model/manager_model.h"
 #include "model/proxy_model.h"
 
@@ -52,6 +53,14 @@ Chip dashboardDelayChip(qint64 delay);
 QString kindText(const AndroidModel &phone);
 // The computer that hosts the phone's container, from box `manager`; none for a plain phone.
 std::optional<ManagerModel> manager(const AndroidModel &phone);
+
+// The phone's label from box `label`; none for label 0 or a label the box does not hold.
+std::optional<LabelModel> label(const AndroidModel &phone);
+// The labels of box `label` in id order.
+QList<LabelModel> labels();
+// The label chip (small: the list's form); a tap opens the phone's settings. An empty view of
+// zero size when the phone has no known label.
+QWidget *labelItem(const AndroidModel &phone, QWidget *parent, bool small);
 
 // The company proxy the phone uses (pool cached 600 s); none when the pool cannot be read.
 QCoro::Task<std::optional<ProxyModel>> getProxy(AndroidModel phone);

@@ -45,6 +45,8 @@ AndroidInfoPage::AndroidInfoPage(qint64 phoneId, QWidget *parent)
     build();
     if (DBUtil::instance && DBUtil::instance->android)
         DBUtil::instance->android->listen({QString::number(m_id)}, this, [this] { refresh(); });
+    if (DBUtil::instance && DBUtil::instance->label)
+        DBUtil::instance->label->listen({}, this, [this] { refresh(); });
     AndroidKeys::watting(m_id).listen(this, [this] { refresh(); });
     refresh();
     QTimer::singleShot(300, this, [this] { initProxy(); });
@@ -99,6 +101,9 @@ QWidget *AndroidInfoPage::header()
     m_name->setObjectName(QStringLiteral("PageTitle"));
     m_name->setMaximumWidth(250);
     first->addWidget(m_name);
+    m_labelSlot = new QHBoxLayout;
+    m_labelSlot->setContentsMargins(0, 0, 0, 0);
+    first->addLayout(m_labelSlot);
     m_delay = new Chip(QString(), Theme::Danger, card);
     m_delay->setCursor(Qt::PointingHandCursor);
     m_delay->setToolTip(S::freshDelay());
@@ -215,6 +220,7 @@ void AndroidInfoPage::refresh()
     m_camera->setVisible(m_view.cameraMenu);
     m_badge->set(m_view.badge, Icons::faIcon(m_view.phoneIcon ? 0xF10B : 0xF233, 24, Qt::white), Theme::Primary);
     m_name->setText(m_name->fontMetrics().elidedText(phone->name, Qt::ElideRight, 250));
+    replaceIn(m_labelSlot, AndroidExt::labelItem(*phone, m_page, false));
     m_delay->setVisible(m_view.delayChip);
     m_delay->setText(m_view.delayText);
     m_delay->setColour(chipColour(m_view.chip));

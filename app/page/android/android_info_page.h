@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QLabel;
+class QHBoxLayout;
 class QToolButton;
 class AndroidFeaturePane;
 namespace AndroidViews {
@@ -59,6 +60,7 @@ private:
     QToolButton *m_camera = nullptr;
     AndroidViews::Badge *m_badge = nullptr;
     QLabel *m_name = nullptr;
+    QHBoxLayout *m_labelSlot = nullptr;
     AndroidViews::Chip *m_delay = nullptr;
     QLabel *m_proxyText = nullptr;
     QToolButton *m_manager = nullptr;

@@ -49,7 +49,14 @@ AndroidPhoneCard::AndroidPhoneCard(qint64 phoneId, bool selected, QWidget *paren
     m_name->setFont(bold);
     m_uuid = new QLabel(m_body);
     m_uuid->setObjectName(QStringLiteral("Muted"));
-    texts->addWidget(m_name);
+    auto *nameRow = new QHBoxLayout;
+    nameRow->setSpacing(6);
+    nameRow->addWidget(m_name);
+    m_labelSlot = new QHBoxLayout;
+    m_labelSlot->setContentsMargins(0, 0, 0, 0);
+    nameRow->addLayout(m_labelSlot);
+    nameRow->addStretch();
+    texts->addLayout(nameRow);
     texts->addWidget(m_uuid);
     top->addLayout(texts, 1);
     column->addLayout(top);
@@ -100,6 +107,7 @@ void AndroidPhoneCard::refresh()
     m_badge->set(phone->mnum != 0 ? QString::number(phone->mnum) : QString(), kind,
                  m_selected ? QColor(Qt::black) : Theme::Primary);
     m_name->setText(phone->name);
+    replaceIn(m_labelSlot, AndroidExt::labelItem(*phone, m_body, true));
     m_uuid->setText(fontMetrics().elidedText(phone->uuid, Qt::ElideRight, 200));
     m_online->setIcon(Icons::faIcon(0xF1EB, 17, phone->isOnline ? Theme::Online : Theme::Offline));
     m_online->setToolTip(phone->isOnline ? S::online() : S::disonline());

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class QHBoxLayout;
 class QToolButton;
 namespace AndroidViews {
 class Badge;
@@ -37,6 +38,7 @@ private:
     AndroidViews::Badge *m_badge = nullptr;
     QLabel *m_name = nullptr;
     QLabel *m_uuid = nullptr;
+    QHBoxLayout *m_labelSlot = nullptr;
     QToolButton *m_online = nullptr;
     QToolButton *m_service = nullptr;
     QLabel *m_launch = nullptr;

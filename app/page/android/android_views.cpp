@@ -162,4 +162,13 @@ QWidget *placeholder(QWidget *parent)
     return box;
 }
 
+void replaceIn(QHBoxLayout *slot, QWidget *item)
+{
+    while (QLayoutItem *old = slot->takeAt(0)) {
+        delete old->widget();
+        delete old;
+    }
+    slot->addWidget(item);
+}
+
 } // namespace AndroidViews

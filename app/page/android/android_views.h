@@ -54,6 +54,9 @@ private:
 QToolButton *iconButton(char32_t glyph, const QColor &colour, const QString &tooltip, QWidget *parent,
                         std::function<void()> onClick, int size = 17);
 
+// Puts item in slot in place of what the slot held.
+void replaceIn(QHBoxLayout *slot, QWidget *item);
+
 // A title bar: the title on the left, text actions on the right.
 class TitleBar : public QWidget
 {

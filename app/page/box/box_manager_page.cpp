@@ -5,7 +5,9 @@
 #include "box_widgets.h"
 #include "remote_android_sim.h"
 
+#include "api/android_sync.h"
 #include "generated/l10n.h"
+#include "page/android/android_proxy_ip.h"
 #include "page/routes/navigation.h"
 #include "util/net/local_ip.h"
 #include "util/service/box/box_batch.h"
@@ -443,10 +445,13 @@ QCoro::Task<> AndroidMytManager::betchReset()
     QPointer<AndroidMytManager> self(this);
     const QStringList selection = m_state.selection;
     Tools::showProcessLoading(int(selection.size()), this);
-    // The public address of a phone's proxy is asked of the phone family's look-up, which this
-    // computer does not have yet: every container is skipped and logged.
-    auto address = [](qint64) -> QCoro::Task<ApiValue<QString>> {
-        co_return ApiValue<QString>{false, QStringLiteral("proxy address check not available"), {}};
+    // Each container takes the public address its phone's proxy leads to; a phone whose look-up
+    // fails is skipped and logged.
+    auto address = [](qint64 phoneId) -> QCoro::Task<ApiValue<QString>> {
+        const std::optional<AndroidModel> phone = AndroidSync::phone(phoneId);
+        if (!phone)
+            co_return ApiValue<QString>{false, S::noDevice(), {}};
+        co_return co_await AndroidExt::findProxyIp(*phone);
     };
     co_await BoxBatch::runGrouped(selection, [address](BoxBatch::Entry e) { return BoxBatch::resetOne(e, address); });
     if (!self)

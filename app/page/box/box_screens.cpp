@@ -7,6 +7,9 @@
 #include "box_manager_page.h"
 #include "launch_log_page.h"
 #include "live_pages.h"
+#include "remote_android.h"
+
+#include "api/android_sync.h"
 
 #include "page/routes/screen_registry.h"
 
@@ -19,6 +22,14 @@ void registerBoxScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("LiveRoomPage"), [](const RouteState &s) {
         const QString room = s.arguments.value(QStringLiteral("room")).toString();
         return new LiveRoomPage(room.isEmpty() ? QStringLiteral("livestream") : room);
+    });
+    // The live screen inside a phone's dashboard, given the phone's id; a phone not (yet) in the box
+    // shows the screen of a phone without a container.
+    registry.add(QStringLiteral("RemoteAndroid"), [](const RouteState &s) {
+        const qint64 id = s.arguments.value(QStringLiteral("deviceId")).toLongLong();
+        AndroidModel phone = AndroidSync::phone(id).value_or(AndroidModel{});
+        phone.id = id;
+        return new RemoteAndroid(phone);
     });
     registry.addFrame(QStringLiteral("LiveBoxPage"),
                       [](QWidget *content, const RouteState &) { return new LiveBoxPage(content); });

@@ -5,7 +5,9 @@
 #include "box_widgets.h"
 #include "screen_view.h"
 
+#include "api/android_sync.h"
 #include "generated/l10n.h"
+#include "page/android/android_proxy_ip.h"
 #include "model/cs_msg_model.h"
 #include "util/log/logger.h"
 #include "util/service/box/box_settings.h"
@@ -194,15 +196,18 @@ QCoro::Task<> RemoteAndroid::resetDevice()
         Tools::showFailToast(S::noDevice(), {this});
         co_return;
     }
-    // The public address through the phone's proxy is the phone family's look-up; the operator
-    // types or confirms the address here.
-    const QString title = QStringLiteral("IP");
-    const QString initial;
-    const std::optional<QString> address = co_await BoxTextInput::ask(this, title, initial);
-    if (!self || !address)
-        co_return;
+    // The language, time zone and place follow the public address the phone's proxy leads to.
     Tools::showLoading({this});
-    const QString ip = address->trimmed();
+    const AndroidModel phone = AndroidSync::phone(m_phone.id).value_or(m_phone);
+    const ApiValue<QString> address = co_await AndroidExt::findProxyIp(phone);
+    if (!self)
+        co_return;
+    if (!address.ok) {
+        Tools::dismissLoading();
+        Tools::showFailToast(address.msg, {this});
+        co_return;
+    }
+    const QString ip = address.value;
     const ApiResult result = co_await MytApi::apiMytSetLangIp(sim->ip, sim->fname, ip);
     if (!self)
         co_return;
