@@ -79,7 +79,7 @@ TEST_F(WorkspaceStartUp, AnOperatorChoosesAnAccountAndOpensAChat)
     ASSERT_NE(contacts, nullptr);
     ASSERT_TRUE(waitUntil([&] { return contacts->shown().size() == 2; })) << "the account's contacts arrived";
     QTest::keyClicks(contacts->searchField(), QStringLiteral("Tom"));
-    ASSERT_EQ(contacts->shown(), QStringList{QStringLiteral("302:15555550189")});
+    ASSERT_TRUE(waitUntil([&] { return contacts->shown() == QStringList{QStringLiteral("302:15555550189")}; }));
     clickRow(contacts->list(), 0);
 
     EXPECT_EQ(WorkspaceKeys::hostHomeTab.get(), 1);
