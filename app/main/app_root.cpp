@@ -19,6 +19,7 @@
 #include "page/platform/platform_page.h"
 #include "page/store/store_pages.h"
 #include "page/timer/timer_screens.h"
+#include "page/workspace/workspace_screens.h"
 #include "shell_screens.h"
 #include "util/service/session.h"
 #include "util/store/database.h"
@@ -70,6 +71,7 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
     registerBrowserScreens(ScreenRegistry::instance()); // browser devices
     registerTimerScreens(ScreenRegistry::instance()); // batch jobs, robots, statistics
     registerStoreScreens(ScreenRegistry::instance()); // the Marketplace store
+    registerWorkspaceScreens(ScreenRegistry::instance()); // the workspace and the WhatsApp inbox
     RouteBox::Frames frames;
     frames.createLaunch = [](BranchContainer *container) { return new Launch(container); };
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };
