@@ -311,7 +311,7 @@ TEST_F(ChatViewTest, TranslatedSendKeepsTheOriginalForTheBubble)
     QTest::keyClick(view.input()->field(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 2; }));
     EXPECT_EQ(WsMessageExt::parse(sentFrames().last())->conversation->text, QStringLiteral("Bye"));
-    EXPECT_TRUE(screens.toasts.contains(QStringLiteral("no quota")));
+    EXPECT_TRUE(waitUntil([&] { return screens.toasts.contains(QStringLiteral("no quota")); }));
 }
 
 TEST_F(ChatViewTest, ImageDocumentAndVoiceGoUpAndOut)
