@@ -8,6 +8,7 @@
 #include "generated/l10n.h"
 #include "model/browser_send_data.h"
 #include "model/manager_model.h"
+#include "util/helpers/robot.h"
 #include "util/helpers/helper_processes.h"
 #include "util/log/logger.h"
 #include "util/service/launcher/fbrowser_model_ext.h"
@@ -162,6 +163,8 @@ QCoro::Task<ApiResult> setBrowserTop(BrowserModel device)
                          && !pid.toVariant().toString().isEmpty() && pid.toVariant().toString() != QLatin1String("0");
     if (!running)
         co_return ApiResult{false, S::browserLaunched()};
+    const QString process = pid.toVariant().toString();
+    co_await Tools::bringToFront(process);
     co_return ApiResult{true, S::success()};
 }
 
