@@ -70,7 +70,7 @@ struct PickerShortcut
 };
 
 // What one load asks for: the page, the search text, the value of every filter in the order of
-// the spec's filters, and the cache age (CacheAge::Refresh for the refresh button).
+// the picker's filters, and the cache age (CacheAge::Refresh for the refresh button).
 struct PickerQuery
 {
     int page = 1;

@@ -102,7 +102,7 @@ QCoro::Task<> addTo(QPointer<PickerField> field, std::shared_ptr<PickerFieldSpec
 
 } // namespace PickerDetail
 
-// A field over the picker of the spec: a one-record field takes only a one-record answer; a
+// A field over the described picker: a one-record field takes only a one-record answer; a
 // many-record field appends what it does not hold yet and reports its whole list after every
 // answer, even an empty one; a chip's delete reports the change too.
 template<Selectable T>
