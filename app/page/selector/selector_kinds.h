@@ -25,7 +25,7 @@ struct Pickable : SelectModel
     R record;
 };
 
-// The selector family: one picker spec per kind of record. Each spec is a table (title, source,
+// The selector family: one PickerSpec per kind of record. Each is a table (title, source,
 // filters, columns, id, tick rule); the dialog, its paging, ticks and Submit are the kit's pick().
 namespace Selectors {
 
