@@ -304,6 +304,8 @@ TEST_F(ChatViewTest, TranslatedSendKeepsTheOriginalForTheBubble)
     EXPECT_EQ(sent->conversation->text, QStringLiteral("[fra] Thanks"));
     EXPECT_EQ(Settings::box().get(Topic::sendTrOrigin(QStringLiteral("[fra] Thanks"))).toString(),
               QStringLiteral("Thanks"));
+    // The field clears once the send has gone out; type the next text only then.
+    ASSERT_TRUE(waitUntil([&] { return view.input()->field()->toPlainText().isEmpty(); }));
 
     // A failed translation says why and sends the text as written.
     server->setFault(QStringLiteral("POST /common/translate"), Standin::Fault::envelope(500, QStringLiteral("no quota")));
