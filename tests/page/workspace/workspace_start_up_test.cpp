@@ -75,8 +75,9 @@ TEST_F(WorkspaceStartUp, AnOperatorChoosesAnAccountAndOpensAChat)
     ASSERT_TRUE(waitUntil([&] { return pane->home() != nullptr; }));
     ASSERT_NE(pane->home()->tabs(), nullptr);
     pane->home()->tabs()->setCurrentIndex(0);
-    WsContactBoxPage *contacts = shown<WsContactBoxPage>();
-    ASSERT_NE(contacts, nullptr);
+    // The contacts tab is built when it is first shown; wait for it.
+    WsContactBoxPage *contacts = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (contacts = shown<WsContactBoxPage>()) != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return contacts->shown().size() == 2; })) << "the account's contacts arrived";
     QTest::keyClicks(contacts->searchField(), QStringLiteral("Tom"));
     ASSERT_TRUE(waitUntil([&] { return contacts->shown() == QStringList{QStringLiteral("302:15555550189")}; }));
