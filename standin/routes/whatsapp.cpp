@@ -45,6 +45,13 @@ void addWhatsappRoutes(Router &r)
         }
         return Reply::ok();
     });
+    // Contacts of browser devices removed for good.
+    r.api(Post, QStringLiteral("/robot_browser_op/contact/del"), Access::Token, [](RouteContext &c) {
+        const QList<qint64> gone = ids(c);
+        if (remove(c, QStringLiteral("device_contacts"), gone) != gone.size())
+            return Reply::fail(404, QStringLiteral("no such contact"));
+        return Reply::ok();
+    });
     r.api(Get, QStringLiteral("/whatsapp/config/<number>"), Access::Token, [](RouteContext &c) {
         for (const QJsonObject &config : owned(c, QStringLiteral("ws_configs")))
             if (QString::number(config.value(QStringLiteral("number")).toInteger()) == c.args.value(0))
