@@ -7,6 +7,7 @@
 // boxes in a temporary folder.
 
 #include "model/browser_model.h"
+#include "model/contact_model.h"
 #include "page/workspace/workspace_keys.h"
 #include "page/workspace/ws_chats_box_page.h"
 #include "page/workspace/ws_contact_box_page.h"
