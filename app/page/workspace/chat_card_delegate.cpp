@@ -49,7 +49,7 @@ int paintTime(QPainter *p, const QRect &row, const QString &key)
     if (time.isEmpty())
         return row.right() - 10;
     const QFont f = font(11);
-    const int w = QFontMetrics(f).horizontalAdvance(time);
+    const int w = QFontMetrics(f).horizontalAdvance(time) + 4;
     const QRect rect(row.right() - 10 - w, row.top() + 9, w, 16);
     text(p, rect, time, f, Theme::Muted, Qt::AlignRight | Qt::AlignVCenter);
     return rect.left();

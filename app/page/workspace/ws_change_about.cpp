@@ -44,9 +44,9 @@ WsChangeAbout::WsChangeAbout(qint64 device, const QString &number, QWidget *pare
     m_field->setMaximumWidth(350);
     m_field->setClearButtonEnabled(true);
     formColumn->addWidget(m_field);
-    formColumn->addStretch();
     m_stack->addWidget(form);
     m_stack->addWidget(m_pendingView);
+    m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     card->addWidget(m_stack);
 
     connect(m_field, &QLineEdit::textEdited, this, [this] { m_edited = true; });

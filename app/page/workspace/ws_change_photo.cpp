@@ -61,9 +61,9 @@ WsChangePhoto::WsChangePhoto(qint64 device, const QString &number, QWidget *pare
     column->addLayout(sources);
     m_select->setObjectName(QStringLiteral("Primary"));
     column->addWidget(m_select, 0, Qt::AlignLeft);
-    column->addStretch();
     m_stack->addWidget(form);
     m_stack->addWidget(m_pendingView);
+    m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     card->addWidget(m_stack);
     m_resource->setChecked(true);
     // Uploading from this computer is not offered yet: the resource library is the one source.

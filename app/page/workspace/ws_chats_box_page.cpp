@@ -54,7 +54,7 @@ namespace Glyph {
 constexpr char32_t Close = 0xF00D;
 constexpr char32_t Tag = 0xF02B;
 constexpr char32_t Thumbtack = 0xF08D;
-constexpr char32_t VolumeOff = 0xF6A9;
+constexpr char32_t BellSlash = 0xF1F6;
 constexpr char32_t Trash = 0xF1F8;
 constexpr char32_t Plus = 0xF067;
 constexpr char32_t Link = 0xF0C1;
@@ -113,7 +113,7 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     auto *bar = new QHBoxLayout(m_batchBar);
     bar->setContentsMargins(4, 2, 4, 2);
     bar->setSpacing(2);
-    for (char32_t g : {Glyph::Close, Glyph::Tag, Glyph::Thumbtack, Glyph::VolumeOff, Glyph::Trash})
+    for (char32_t g : {Glyph::Close, Glyph::Tag, Glyph::Thumbtack, Glyph::BellSlash, Glyph::Trash})
         m_batch.append(CardPaint::iconButton(g, Qt::white, m_batchBar, 30));
     bar->addWidget(m_batch.at(0));
     bar->addWidget(m_selectedCount);

@@ -29,6 +29,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -37,9 +38,14 @@ namespace {
 QList<BrowserModel> storedDevices()
 {
     QList<BrowserModel> devices;
-    for (qint64 id : Settings::browserIds.get())
+    QSet<qint64> seen;
+    for (qint64 id : Settings::browserIds.get()) {
+        if (seen.contains(id))
+            continue; // one card per device, however often the id is listed
+        seen.insert(id);
         if (const auto d = DBUtil::instance->browser->record<BrowserModel>(QString::number(id)))
             devices.append(*d);
+    }
     return devices;
 }
 
