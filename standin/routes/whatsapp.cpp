@@ -34,6 +34,24 @@ void addWhatsappRoutes(Router &r)
     r.api(Get, QStringLiteral("/whatsapp/device_contacts/<browser>"), Access::Token, [](RouteContext &c) {
         return Reply::ok(array(owned(c, QStringLiteral("device_contacts"), QStringLiteral("browser_id"), c.intArg(0))));
     });
+    // A contact category for the listed contacts (of every device of the company).
+    r.api(Post, QStringLiteral("/robot_android_op/contact/group/<category>"), Access::Token, [](RouteContext &c) {
+        const qint64 category = c.intArg(0);
+        for (const QJsonValue &id : bodyArray(c)) {
+            if (!id.isDouble())
+                throw BadRequest(QStringLiteral("contact ids are integers"));
+            if (QJsonObject *row = find(c, QStringLiteral("device_contacts"), id.toInteger()))
+                row->insert(QStringLiteral("group_id"), category);
+        }
+        return Reply::ok();
+    });
+    // Contacts of browser devices removed for good.
+    r.api(Post, QStringLiteral("/robot_browser_op/contact/del"), Access::Token, [](RouteContext &c) {
+        const QList<qint64> gone = ids(c);
+        if (remove(c, QStringLiteral("device_contacts"), gone) != gone.size())
+            return Reply::fail(404, QStringLiteral("no such contact"));
+        return Reply::ok();
+    });
     r.api(Get, QStringLiteral("/whatsapp/config/<number>"), Access::Token, [](RouteContext &c) {
         for (const QJsonObject &config : owned(c, QStringLiteral("ws_configs")))
             if (QString::number(config.value(QStringLiteral("number")).toInteger()) == c.args.value(0))

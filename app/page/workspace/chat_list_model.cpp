@@ -2,9 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_list_model.h"
 
-#include "model/contact_model.h"
-#include "util/store/db_util.h"
-
 #include <QSize>
 
 void ChatListModel::setKeys(const QStringList &keys)
@@ -37,12 +34,8 @@ QVariant ChatListModel::data(const QModelIndex &index, int role) const
         return key;
     case Qt::SizeHintRole:
         return QSize(0, RowHeight);
-    case Qt::DisplayRole: {
-        const QString number = QLatin1Char('+') + key.section(QLatin1Char(':'), -1);
-        const auto contact = DBUtil::instance->contact->record<ContactModel>(key);
-        const QString name = contact && !contact->name.isEmpty() ? contact->name : number;
-        return name + QLatin1Char('\n') + number;
-    }
+    case Qt::DisplayRole:
+        return key;
     default:
         return {};
     }

@@ -5,8 +5,8 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
-// Rows of person chats by chat key: the contact's name over "+" and the number. A row reads its
-// contact when it is drawn, so long lists cost only their visible rows.
+// Rows of the inbox's lists by key (a chat, a contact or a device id). The delegates read each
+// row's records when it is drawn, so long lists cost only their visible rows.
 class ChatListModel : public QAbstractListModel
 {
     Q_OBJECT

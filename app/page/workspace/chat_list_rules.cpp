@@ -2,7 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_list_rules.h"
 
+#include "util/text/time_format.h"
+
+#include <QSet>
+
 namespace ChatListRules {
+
+namespace {
+
+const QString DatePrefix = QStringLiteral("Date:");
+
+} // namespace
 
 QStringList personChats(const QStringList &keys, qint64 device, const QString &search, qint64 labelFilter,
                         const ContactLookup &contact)
@@ -41,11 +51,29 @@ QStringList personChats(const QStringList &keys, qint64 device, const QString &s
     return shown;
 }
 
+QStringList groupChats(const QStringList &keys, const QString &search, const GroupLookup &group)
+{
+    if (search.isEmpty())
+        return keys;
+    QStringList shown;
+    for (const QString &key : keys) {
+        const auto g = group(key);
+        if (g && g->name.contains(search, Qt::CaseSensitive))
+            shown.append(key);
+    }
+    return shown;
+}
+
 qint64 deviceOf(const QString &chatKey)
 {
     bool ok = false;
     const qint64 id = chatKey.section(QLatin1Char(':'), 0, 0).toLongLong(&ok);
     return ok ? id : 0;
+}
+
+bool isGroup(const QString &chatKey)
+{
+    return chatKey.contains(QLatin1String(":g_"));
 }
 
 QStringList pushedFront(const QStringList &keys, const QString &chatKey)
@@ -55,6 +83,110 @@ QStringList pushedFront(const QStringList &keys, const QString &chatKey)
         if (key != chatKey)
             out.append(key);
     return out;
+}
+
+QStringList toggled(const QStringList &list, const QStringList &keys)
+{
+    QStringList out = list;
+    for (const QString &key : keys) {
+        if (out.contains(key))
+            out.removeAll(key);
+        else
+            out.append(key);
+    }
+    return out;
+}
+
+QStringList without(const QStringList &list, const QStringList &keys)
+{
+    const QSet<QString> gone(keys.begin(), keys.end());
+    QStringList out;
+    for (const QString &key : list)
+        if (!gone.contains(key))
+            out.append(key);
+    return out;
+}
+
+QStringList pinnedFirst(const QStringList &list, const QStringList &pins)
+{
+    const QSet<QString> present(list.begin(), list.end());
+    QStringList out;
+    QSet<QString> taken;
+    for (const QString &key : pins)
+        if (present.contains(key) && !taken.contains(key)) {
+            out.append(key);
+            taken.insert(key);
+        }
+    for (const QString &key : list)
+        if (!taken.contains(key))
+            out.append(key);
+    return out;
+}
+
+std::optional<WsMessage> newest(const QStringList &entries, const MessageLookup &message)
+{
+    for (const QString &entry : entries)
+        if (!entry.startsWith(DatePrefix))
+            return message(entry);
+    return std::nullopt;
+}
+
+QString lastMsgTime(const QStringList &entries, const MessageLookup &message, const Tools::Clock &clock)
+{
+    const auto m = newest(entries, message);
+    const qint64 time = m ? m->time.value_or(0) : 0;
+    if (time == 0)
+        return {};
+    Tools::TimeText format;
+    format.msgTime = true;
+    return Tools::timestampToStr(time, format, clock);
+}
+
+QString lastMsg(const QStringList &entries, const MessageLookup &message, qint64 createAt)
+{
+    const auto created = [createAt] { return Tools::timestampToStr(createAt); };
+    if (entries.isEmpty())
+        return created();
+    bool onlyDays = true;
+    for (const QString &entry : entries)
+        if (!entry.startsWith(DatePrefix))
+            onlyDays = false;
+    if (onlyDays)
+        return {};
+    const auto m = newest(entries, message);
+    if (!m)
+        return created();
+    QString text;
+    if (m->conversation && !m->conversation->text.isEmpty())
+        text = m->conversation->text;
+    else if (m->image && !m->image->caption.value_or(QString()).isEmpty())
+        text = *m->image->caption;
+    else if (m->document && !m->document->caption.value_or(QString()).isEmpty())
+        text = *m->document->caption;
+    else if (m->video && !m->video->caption.value_or(QString()).isEmpty())
+        text = *m->video->caption;
+    if (text.isEmpty())
+        return created();
+    const QString sender = m->particle ? m->particle->name : QString();
+    return sender + QStringLiteral(" : ") + text;
+}
+
+QList<BrowserModel> hostsShown(const QList<BrowserModel> &devices, const QString &search, const QString &state)
+{
+    QList<BrowserModel> shown;
+    for (const BrowserModel &d : devices) {
+        if (d.target != 1 && d.target != 14)
+            continue;
+        if (!search.isEmpty() && !d.nick.contains(search, Qt::CaseInsensitive)
+            && !d.account.contains(search, Qt::CaseInsensitive) && !d.uuid.contains(search, Qt::CaseInsensitive))
+            continue;
+        if (state == QLatin1String("Online") && !d.isOnline)
+            continue;
+        if (state != QLatin1String("All") && state != QLatin1String("Online") && d.isOnline)
+            continue;
+        shown.append(d);
+    }
+    return shown;
 }
 
 } // namespace ChatListRules

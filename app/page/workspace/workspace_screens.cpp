@@ -3,6 +3,11 @@
 #include "workspace_screens.h"
 
 #include "workspace_frame.h"
+#include "ws_account_info.h"
+#include "ws_change_about.h"
+#include "ws_change_photo.h"
+#include "ws_chat_info.h"
+#include "ws_group_info.h"
 
 #include "page/chat/chat_box.h"
 #include "page/routes/screen_registry.h"
@@ -12,4 +17,23 @@ void registerWorkspaceScreens(ScreenRegistry &registry)
     registry.addFrame(QStringLiteral("Workspace"),
                       [](QWidget *content, const RouteState &) { return new WorkspaceFrame(content); });
     registry.add(QStringLiteral("ChatBox"), [](const RouteState &) { return new ChatBox; });
+    registry.add(QStringLiteral("WsChatInfo"), [](const RouteState &s) {
+        return new WsChatInfo(s.arguments.value(QStringLiteral("contactKey")).toString());
+    });
+    registry.add(QStringLiteral("WsAccountInfo"), [](const RouteState &s) {
+        return new WsAccountInfo(s.arguments.value(QStringLiteral("deviceId")).toLongLong(),
+                                 s.arguments.value(QStringLiteral("number")).toString());
+    });
+    registry.add(QStringLiteral("WsChangeAbout"), [](const RouteState &s) {
+        return new WsChangeAbout(s.arguments.value(QStringLiteral("deviceId")).toLongLong(),
+                                 s.arguments.value(QStringLiteral("number")).toString());
+    });
+    registry.add(QStringLiteral("WsChangePhoto"), [](const RouteState &s) {
+        return new WsChangePhoto(s.arguments.value(QStringLiteral("deviceId")).toLongLong(),
+                                 s.arguments.value(QStringLiteral("number")).toString());
+    });
+    registry.add(QStringLiteral("WsGroupInfo"), [](const RouteState &s) {
+        return new WsGroupInfo(s.arguments.value(QStringLiteral("deviceId")).toLongLong(),
+                               s.arguments.value(QStringLiteral("groupKey")).toString());
+    });
 }

@@ -2,75 +2,259 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_chats_box_page.h"
 
+#include "card_paint.h"
+#include "chat_card_delegate.h"
 #include "chat_list_model.h"
+#include "chat_list_ops.h"
 #include "chat_list_rules.h"
+#include "group_create_page.h"
+#include "label_chip.h"
+#include "press_hold.h"
 #include "workspace_keys.h"
 #include "ws_host_sync.h"
 
+#include "api/task_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "model/topic.h"
+#include "page/chat/prompt_dialog.h"
 #include "page/routes/navigation.h"
 #include "util/store/db_util.h"
+#include "util/view/confirm_dialog.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
 #include "websocket/ws_chat.h"
 
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-Settings::Key<QStringList> chatsOf(qint64 device)
-{
-    return {Topic::hostWsChatContact(device), QStringList()};
-}
+using namespace WorkspaceKeys;
 
 std::optional<ContactModel> contactOf(const QString &key)
 {
     return DBUtil::instance->contact->record<ContactModel>(key);
 }
 
+std::optional<ChatGroupModel> groupOf(const QString &key)
+{
+    return DBUtil::instance->chatGroup->record<ChatGroupModel>(key);
+}
+
+namespace Glyph {
+constexpr char32_t Close = 0xF00D;
+constexpr char32_t Tag = 0xF02B;
+constexpr char32_t Thumbtack = 0xF08D;
+constexpr char32_t BellSlash = 0xF1F6;
+constexpr char32_t Trash = 0xF1F8;
+constexpr char32_t Plus = 0xF067;
+constexpr char32_t Link = 0xF0C1;
+} // namespace Glyph
+
 } // namespace
 
 WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     : QWidget(parent)
     , m_device(device)
+    , m_tools(new QStackedWidget(this))
+    , m_personMode(CardPaint::iconButton(CardPaint::Glyph::User, Theme::Icon, this, 30))
+    , m_groupMode(CardPaint::iconButton(CardPaint::Glyph::Users, Theme::Icon, this, 30))
     , m_search(new QLineEdit(this))
+    , m_labelButton(CardPaint::iconButton(Glyph::Tag, Theme::Primary, this, 26))
+    , m_batchBar(new QWidget(this))
+    , m_selectedCount(new QLabel(m_batchBar))
+    , m_chip(new LabelChip(this))
+    , m_groupBar(new QWidget(this))
+    , m_groupCreate(new QPushButton(m_groupBar))
+    , m_groupLink(new QPushButton(m_groupBar))
+    , m_body(new QStackedWidget(this))
     , m_list(new QListView(this))
+    , m_syncGroups(new QPushButton(this))
     , m_model(new ChatListModel(this))
+    , m_delegate(new ChatCardDelegate(ChatCardDelegate::Kind::Person, device, this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 6, 0, 0);
     column->setSpacing(6);
+
+    // The search row: the person/group switch, the search field and the label button.
+    auto *searchRow = new QWidget(m_tools);
+    auto *row = new QHBoxLayout(searchRow);
+    row->setContentsMargins(6, 0, 6, 0);
+    row->setSpacing(4);
+    auto *modes = new QButtonGroup(this);
+    for (QToolButton *b : {m_personMode, m_groupMode}) {
+        b->setCheckable(true);
+        modes->addButton(b);
+        row->addWidget(b);
+    }
     m_search->setObjectName(QStringLiteral("chatSearch"));
     m_search->setClearButtonEnabled(true);
-    m_search->setText(WorkspaceKeys::searchWsChat.get());
-    column->addWidget(m_search);
+    m_search->setText(searchWsChat.get());
+    row->addWidget(m_search, 1);
+    row->addWidget(m_labelButton);
+    m_tools->addWidget(searchRow);
+
+    // The batch bar of a selection.
+    m_batchBar->setObjectName(QStringLiteral("BatchBar"));
+    m_batchBar->setAttribute(Qt::WA_StyledBackground);
+    m_batchBar->setStyleSheet(QStringLiteral("#BatchBar { background: %1; border-radius: 6px; } "
+                                             "#BatchBar QLabel { color: white; font-weight: bold; }")
+                                  .arg(Theme::css(Theme::Primary)));
+    auto *bar = new QHBoxLayout(m_batchBar);
+    bar->setContentsMargins(4, 2, 4, 2);
+    bar->setSpacing(2);
+    for (char32_t g : {Glyph::Close, Glyph::Tag, Glyph::Thumbtack, Glyph::BellSlash, Glyph::Trash})
+        m_batch.append(CardPaint::iconButton(g, Qt::white, m_batchBar, 30));
+    bar->addWidget(m_batch.at(0));
+    bar->addWidget(m_selectedCount);
+    bar->addStretch();
+    for (int i = 1; i < m_batch.size(); ++i)
+        bar->addWidget(m_batch.at(i));
+    auto *barHolder = new QWidget(m_tools);
+    auto *holder = new QHBoxLayout(barHolder);
+    holder->setContentsMargins(6, 0, 6, 0);
+    holder->addWidget(m_batchBar);
+    m_tools->addWidget(barHolder);
+    m_tools->setFixedHeight(38);
+    column->addWidget(m_tools);
+
+    auto *chipRow = new QHBoxLayout;
+    chipRow->setContentsMargins(8, 0, 8, 0);
+    chipRow->addWidget(m_chip);
+    chipRow->addStretch();
+    column->addLayout(chipRow);
+
+    auto *groupRow = new QHBoxLayout(m_groupBar);
+    groupRow->setContentsMargins(8, 0, 8, 0);
+    m_groupCreate->setIcon(Icons::faIcon(Glyph::Plus, 12, Theme::Primary));
+    m_groupLink->setIcon(Icons::faIcon(Glyph::Link, 12, Theme::Primary));
+    m_groupCreate->setFlat(true);
+    m_groupLink->setFlat(true);
+    m_groupCreate->setObjectName(QStringLiteral("Link"));
+    m_groupLink->setObjectName(QStringLiteral("Link"));
+    groupRow->addWidget(m_groupCreate);
+    groupRow->addStretch();
+    groupRow->addWidget(m_groupLink);
+    m_groupBar->setFixedHeight(36);
+    column->addWidget(m_groupBar);
+
     m_list->setModel(m_model);
+    m_list->setItemDelegate(m_delegate);
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    column->addWidget(m_list, 1);
+    m_list->setMouseTracking(true);
+    m_body->addWidget(m_list);
+    auto *empty = new QWidget(m_body);
+    auto *emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->addStretch();
+    m_syncGroups->setObjectName(QStringLiteral("Primary"));
+    emptyColumn->addWidget(m_syncGroups, 0, Qt::AlignHCenter);
+    emptyColumn->addStretch();
+    m_body->addWidget(empty);
+    column->addWidget(m_body, 1);
 
-    connect(m_search, &QLineEdit::textEdited, this,
-            [](const QString &text) { WorkspaceKeys::searchWsChat.set(text); });
-    connect(m_list, &QListView::clicked, this,
-            [this](const QModelIndex &index) { openChat(index.data(ChatListModel::KeyRole).toString()); });
-    const auto retranslate = [this] { m_search->setPlaceholderText(S::searchKey()); };
+    // A person selection does not outlive the tab.
+    personOperate(device).set({});
+
+    auto *press = new PressHold(m_list);
+    connect(press, &PressHold::clicked, this,
+            [this](const QModelIndex &index, const QPoint &) { tap(index.data(ChatListModel::KeyRole).toString()); });
+    connect(press, &PressHold::held, this,
+            [this](const QModelIndex &index) { hold(index.data(ChatListModel::KeyRole).toString()); });
+    connect(m_personMode, &QToolButton::clicked, this, [] {
+        if (chatsCateIndex.get() != 0)
+            chatsCateIndex.set(0);
+    });
+    connect(m_groupMode, &QToolButton::clicked, this, [] {
+        if (chatsCateIndex.get() != 1)
+            chatsCateIndex.set(1);
+    });
+    connect(m_search, &QLineEdit::textEdited, this, [](const QString &text) {
+        if (searchWsChat.get() != text)
+            searchWsChat.set(text);
+    });
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { m_search->clearFocus(); });
+    connect(m_labelButton, &QToolButton::clicked, this, [this] {
+        m_search->clearFocus();
+        LabelChip::selectChatLabel(this);
+    });
+    for (int i = 0; i < m_batch.size(); ++i)
+        connect(m_batch.at(i), &QToolButton::clicked, this, [this, i] { runBatch(Batch(i)); });
+    connect(m_groupCreate, &QPushButton::clicked, this,
+            [this] { PromptDialog::ask(this, GroupCreatePage::make(m_device)); });
+    connect(m_groupLink, &QPushButton::clicked, this,
+            [this] { PromptDialog::ask(this, Prompts::groupLinkInput(m_device)); });
+    connect(m_syncGroups, &QPushButton::clicked, this, [this] { syncContactsTask(); });
+
+    const auto retranslate = [this] {
+        m_search->setPlaceholderText(S::searchFilter());
+        m_personMode->setToolTip(S::d13());
+        m_groupMode->setToolTip(S::d14());
+        m_labelButton->setToolTip(S::addLabel());
+        m_batch.at(int(Batch::Close))->setToolTip(S::cancel());
+        m_batch.at(int(Batch::Label))->setToolTip(S::addLabel());
+        m_batch.at(int(Batch::Pin))->setToolTip(S::b99());
+        m_batch.at(int(Batch::Mute))->setToolTip(S::b100());
+        m_batch.at(int(Batch::Delete))->setToolTip(S::c1());
+        m_groupCreate->setText(S::groupCreate());
+        m_groupLink->setText(S::groupLink());
+        m_syncGroups->setText(S::syncGroup());
+    };
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, retranslate);
     retranslate();
 
     chatsOf(device).listen(this, [this] { rebuild(); });
-    WorkspaceKeys::labelFilter.listen(this, [this] { rebuild(); });
-    WorkspaceKeys::searchWsChat.listen(this, [this] {
-        if (m_search->text() != WorkspaceKeys::searchWsChat.get())
-            m_search->setText(WorkspaceKeys::searchWsChat.get());
+    groupsOf(device).listen(this, [this] { rebuild(); });
+    chatHistory.listen(this, [this] { rebuild(); });
+    chatGroupHistory.listen(this, [this] { rebuild(); });
+    labelFilter.listen(this, [this] { rebuild(); });
+    chatsCateIndex.listen(this, [this] {
+        rebuild();
+        refreshTools();
+    });
+    searchWsChat.listen(this, [this] {
+        if (m_search->text() != searchWsChat.get())
+            m_search->setText(searchWsChat.get());
         rebuild();
     });
-    WsChat::currentChat.listen(this, [this] { markCurrent(); });
-    DBUtil::instance->contact->listen({}, this, [this] { m_model->refreshRows(); });
+    personOperate(device).listen(this, [this] {
+        refreshTools();
+        m_list->viewport()->update();
+    });
+    groupOperate(device).listen(this, [this] {
+        refreshTools();
+        m_list->viewport()->update();
+    });
+    for (const auto *key : {&pin, &groupPin, &WsChat::chatMute})
+        key->listen(this, [this] { m_list->viewport()->update(); });
+    WsChat::currentChat.listen(this, [this] { m_list->viewport()->update(); });
+    DBUtil::instance->contact->listen({}, this, [this] {
+        if (!groupMode())
+            rebuild();
+    });
+    DBUtil::instance->chatGroup->listen({}, this, [this] {
+        if (groupMode())
+            rebuild();
+    });
     rebuild();
+    refreshTools();
+}
+
+QToolButton *WsChatsBoxPage::batchButton(Batch which) const
+{
+    return m_batch.at(int(which));
 }
 
 QStringList WsChatsBoxPage::shown() const
@@ -78,22 +262,120 @@ QStringList WsChatsBoxPage::shown() const
     return m_model->keys();
 }
 
-void WsChatsBoxPage::rebuild()
+bool WsChatsBoxPage::groupMode() const
 {
-    const QStringList keys = ChatListRules::personChats(chatsOf(m_device).get(), m_device,
-                                                        WorkspaceKeys::searchWsChat.get(),
-                                                        WorkspaceKeys::labelFilter.get(), contactOf);
-    m_model->setKeys(keys);
-    markCurrent();
+    return chatsCateIndex.get() != 0;
 }
 
-void WsChatsBoxPage::markCurrent()
+QStringList WsChatsBoxPage::selection() const
 {
-    const int row = shown().indexOf(WsChat::currentChat.get());
-    if (row < 0)
-        m_list->clearSelection();
-    else
-        m_list->setCurrentIndex(m_model->index(row));
+    return (groupMode() ? groupOperate(m_device) : personOperate(m_device)).get();
+}
+
+void WsChatsBoxPage::setSelection(const QStringList &keys) const
+{
+    (groupMode() ? groupOperate(m_device) : personOperate(m_device)).set(keys);
+}
+
+void WsChatsBoxPage::rebuild()
+{
+    const bool groups = groupMode();
+    m_delegate->setKind(groups ? ChatCardDelegate::Kind::Group : ChatCardDelegate::Kind::Person);
+    QStringList keys;
+    if (groups) {
+        keys = ChatListRules::groupChats(groupsOf(m_device).get(), searchWsChat.get(), groupOf);
+    } else {
+        keys = ChatListRules::personChats(chatsOf(m_device).get(), m_device, searchWsChat.get(), labelFilter.get(),
+                                          contactOf);
+        // A chat whose contact is not stored yet shows an empty row until the address book has
+        // been read afresh; only a read that lacks it takes the chat out of the lists.
+        for (const QString &key : keys)
+            if (!DBUtil::instance->contact->contains(key)) {
+                ChatListOps::dropChatsWithoutContact(m_device);
+                break;
+            }
+    }
+    m_model->setKeys(keys);
+    m_model->refreshRows();
+    m_body->setCurrentIndex(groups && keys.isEmpty() ? 1 : 0);
+}
+
+void WsChatsBoxPage::refreshTools()
+{
+    const bool groups = groupMode();
+    m_personMode->setChecked(!groups);
+    m_groupMode->setChecked(groups);
+    m_labelButton->setVisible(!groups);
+    m_chip->setAllowed(!groups);
+    m_groupBar->setVisible(groups);
+    const QStringList chosen = selection();
+    m_selectedCount->setText(QString::number(chosen.size()));
+    m_batch.at(int(Batch::Label))->setVisible(!groups); // groups carry no contact category
+    m_tools->setCurrentIndex(chosen.isEmpty() ? 0 : 1);
+}
+
+void WsChatsBoxPage::tap(const QString &chatKey)
+{
+    if (chatKey.isEmpty())
+        return;
+    const QStringList chosen = selection();
+    if (chosen.isEmpty()) {
+        if (ChatListRules::isGroup(chatKey))
+            ChatListOps::pushGroupChats(chatKey);
+        openChat(chatKey);
+        return;
+    }
+    setSelection(ChatListRules::toggled(chosen, {chatKey}));
+}
+
+void WsChatsBoxPage::hold(const QString &chatKey)
+{
+    if (!chatKey.isEmpty())
+        setSelection(ChatListRules::toggled(selection(), {chatKey}));
+}
+
+QCoro::Task<> WsChatsBoxPage::runBatch(Batch which)
+{
+    const QStringList keys = selection();
+    const bool groups = groupMode();
+    const QPointer<WsChatsBoxPage> self(this);
+    switch (which) {
+    case Batch::Close:
+        break;
+    case Batch::Label:
+        co_await ChatListOps::batchUpdateCategory(keys, this);
+        if (!self)
+            co_return;
+        break;
+    case Batch::Pin:
+        groups ? ChatListOps::batchToggleGroupPin(keys) : ChatListOps::batchTogglePin(keys);
+        break;
+    case Batch::Mute:
+        ChatListOps::batchToggleMute(keys);
+        break;
+    case Batch::Delete: {
+        const bool yes = co_await ConfirmDialog::ask(this, S::c1(), S::deleteSel(), S::delete_());
+        if (!self || !yes)
+            co_return;
+        groups ? ChatListOps::batchDeleteGroupChatHistory(keys) : ChatListOps::batchDeleteChatHistory(keys);
+        break;
+    }
+    }
+    (groups ? groupOperate(m_device) : personOperate(m_device)).set({});
+}
+
+QCoro::Task<> WsChatsBoxPage::syncContactsTask()
+{
+    const QPointer<WsChatsBoxPage> self(this);
+    const auto queued = co_await TaskApi::apiDezeTaskQuickAddBrowser(m_device, QStringLiteral("{}"),
+                                                                     QStringLiteral("WS_SYNC_CONTACT"),
+                                                                     QStringLiteral("同步联系人"));
+    if (!queued.ok) {
+        Tools::showFailToast(queued.msg);
+        co_return;
+    }
+    if (self && self->isVisible())
+        Tools::showOkToast(S::c11());
 }
 
 void WsChatsBoxPage::openChat(const QString &chatKey)

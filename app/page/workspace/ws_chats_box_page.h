@@ -4,12 +4,22 @@
 
 #include <QWidget>
 
+#include <QCoro/QCoroTask>
+
+class ChatCardDelegate;
+class ChatListModel;
+class LabelChip;
+class QLabel;
 class QLineEdit;
 class QListView;
-class ChatListModel;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
 
-// The chats tab of one WhatsApp account: its person chats from `chats:<device>`, narrowed by the
-// search text and the contact category filter. A click opens the chat in the chat view.
+// The chats tab of one WhatsApp account: its person chats (`chats:<device>`) or its groups
+// (`wsChatGroup:<device>`), narrowed by the search text and, for persons, the contact category.
+// A click opens the chat; a long press starts a selection that the batch bar labels, pins, mutes
+// or removes.
 class WsChatsBoxPage : public QWidget
 {
     Q_OBJECT
@@ -18,19 +28,58 @@ public:
 
     QLineEdit *searchField() const { return m_search; }
     QListView *list() const { return m_list; }
+    QToolButton *personSwitch() const { return m_personMode; }
+    QToolButton *groupSwitch() const { return m_groupMode; }
+    QWidget *groupBar() const { return m_groupBar; }
+    QPushButton *groupSyncButton() const { return m_syncGroups; }
+    QWidget *batchBar() const { return m_batchBar; }
+    QLabel *selectedCount() const { return m_selectedCount; }
+    LabelChip *labelChip() const { return m_chip; }
+    enum class Batch {
+        Close,
+        Label,
+        Pin,
+        Mute,
+        Delete
+    };
+    QToolButton *batchButton(Batch which) const;
     // The chat keys shown, in list order.
     QStringList shown() const;
+
+    // A tap on a card: opens the chat, or with a selection going, adds or removes it.
+    void tap(const QString &chatKey);
+    // A long press on a card: adds the chat to the selection or removes it.
+    void hold(const QString &chatKey);
 
     // Opens the chat: chooses its account, makes it the current chat (reading its history when
     // it has none stored) and shows the workspace.
     static void openChat(const QString &chatKey);
 
 private:
+    bool groupMode() const;
+    QStringList selection() const;
+    void setSelection(const QStringList &keys) const;
     void rebuild();
-    void markCurrent();
+    void refreshTools();
+    QCoro::Task<> runBatch(Batch which);
+    QCoro::Task<> syncContactsTask();
 
     qint64 m_device;
+    QStackedWidget *m_tools;
+    QToolButton *m_personMode;
+    QToolButton *m_groupMode;
     QLineEdit *m_search;
+    QToolButton *m_labelButton;
+    QWidget *m_batchBar;
+    QLabel *m_selectedCount;
+    QList<QToolButton *> m_batch;
+    LabelChip *m_chip;
+    QWidget *m_groupBar;
+    QPushButton *m_groupCreate;
+    QPushButton *m_groupLink;
+    QStackedWidget *m_body;
     QListView *m_list;
+    QPushButton *m_syncGroups;
     ChatListModel *m_model;
+    ChatCardDelegate *m_delegate;
 };

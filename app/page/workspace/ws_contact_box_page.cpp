@@ -2,71 +2,159 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_contact_box_page.h"
 
+#include "card_paint.h"
+#include "chat_card_delegate.h"
 #include "chat_list_model.h"
+#include "chat_list_ops.h"
 #include "chat_list_rules.h"
+#include "label_chip.h"
+#include "press_hold.h"
 #include "workspace_keys.h"
 #include "ws_chats_box_page.h"
+#include "ws_host_sync.h"
 
+#include "api/task_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "model/topic.h"
+#include "model/browser_model.h"
+#include "page/routes/navigation.h"
 #include "util/store/db_util.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+#include "websocket/ws_chat.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-Settings::Key<QStringList> contactsOf(qint64 device)
-{
-    return {Topic::hostAllContact(device), QStringList()};
-}
+using namespace WorkspaceKeys;
 
 std::optional<ContactModel> contactOf(const QString &key)
 {
     return DBUtil::instance->contact->record<ContactModel>(key);
 }
 
+constexpr qint64 OpenSyncAge = 600;
+constexpr char32_t SyncGlyph = 0xF021;
+constexpr char32_t BookGlyph = 0xF2B9;
+
 } // namespace
 
 WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     : QWidget(parent)
     , m_device(device)
+    , m_menu(CardPaint::iconButton(SyncGlyph, Theme::Icon, this, 30))
     , m_search(new QLineEdit(this))
+    , m_labelButton(CardPaint::iconButton(CardPaint::Glyph::Tag, Theme::Primary, this, 26))
+    , m_manage(CardPaint::iconButton(BookGlyph, Theme::Icon, this, 30))
+    , m_chip(new LabelChip(this))
+    , m_body(new QStackedWidget(this))
     , m_list(new QListView(this))
+    , m_sync(new QPushButton(this))
     , m_model(new ChatListModel(this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 6, 0, 0);
     column->setSpacing(6);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(6, 0, 6, 0);
+    row->setSpacing(4);
+    auto *menu = new QMenu(m_menu);
+    QAction *syncContact = menu->addAction(QString());
+    QAction *syncAccount = menu->addAction(QString());
+    m_menu->setMenu(menu);
+    m_menu->setPopupMode(QToolButton::InstantPopup);
+    m_menu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    row->addWidget(m_menu);
     m_search->setObjectName(QStringLiteral("contactSearch"));
     m_search->setClearButtonEnabled(true);
-    m_search->setText(WorkspaceKeys::searchWsContact.get());
-    column->addWidget(m_search);
+    m_search->setText(searchWsContact.get());
+    row->addWidget(m_search, 1);
+    row->addWidget(m_labelButton);
+    row->addWidget(m_manage);
+    column->addLayout(row);
+    auto *chipRow = new QHBoxLayout;
+    chipRow->setContentsMargins(8, 0, 8, 0);
+    chipRow->addWidget(m_chip);
+    chipRow->addStretch();
+    column->addLayout(chipRow);
+
     m_list->setModel(m_model);
+    m_list->setItemDelegate(new ChatCardDelegate(ChatCardDelegate::Kind::Contact, device, m_list));
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFrameShape(QFrame::NoFrame);
-    column->addWidget(m_list, 1);
+    m_list->setMouseTracking(true);
+    m_body->addWidget(m_list);
+    auto *empty = new QWidget(m_body);
+    auto *emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->addStretch();
+    m_sync->setObjectName(QStringLiteral("Primary"));
+    emptyColumn->addWidget(m_sync, 0, Qt::AlignHCenter);
+    emptyColumn->addStretch();
+    m_body->addWidget(empty);
+    column->addWidget(m_body, 1);
 
-    connect(m_search, &QLineEdit::textEdited, this,
-            [](const QString &text) { WorkspaceKeys::searchWsContact.set(text); });
-    connect(m_list, &QListView::clicked, this,
-            [](const QModelIndex &index) { chatWith(index.data(ChatListModel::KeyRole).toString()); });
-    const auto retranslate = [this] { m_search->setPlaceholderText(S::searchKey()); };
+    auto *press = new PressHold(m_list);
+    connect(press, &PressHold::clicked, this, [this](const QModelIndex &index, const QPoint &pos) {
+        const bool onButton = ChatCardDelegate::chatButton(m_list->visualRect(index)).contains(pos);
+        clickCard(index.data(ChatListModel::KeyRole).toString(), onButton);
+    });
+    connect(m_search, &QLineEdit::textEdited, this, [](const QString &text) {
+        if (searchWsContact.get() != text)
+            searchWsContact.set(text);
+    });
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { m_search->clearFocus(); });
+    connect(m_labelButton, &QToolButton::clicked, this, [this] {
+        m_search->clearFocus();
+        LabelChip::selectChatLabel(this);
+    });
+    connect(m_manage, &QToolButton::clicked, this, [this] {
+        if (!DBUtil::instance->browser->contains(QString::number(m_device))) {
+            Tools::showWarnToast(S::c3(), {.context = this});
+            return;
+        }
+        Navigation::push(QStringLiteral("/browser/%1/contacts").arg(m_device));
+    });
+    const auto syncContacts = [this] { queueTask(QStringLiteral("WS_SYNC_CONTACT"), QStringLiteral("同步联系人")); };
+    connect(syncContact, &QAction::triggered, this, syncContacts);
+    connect(m_sync, &QPushButton::clicked, this, syncContacts);
+    connect(syncAccount, &QAction::triggered, this,
+            [this] { queueTask(QStringLiteral("WS_SYNC_ACCOUNT"), QStringLiteral("同步账户信息")); });
+    const auto retranslate = [this, syncContact, syncAccount] {
+        m_search->setPlaceholderText(S::searchFilter());
+        syncContact->setText(S::syncContact());
+        syncAccount->setText(S::syncAccount());
+        m_sync->setText(S::syncContact());
+        m_labelButton->setToolTip(S::addLabel());
+        m_manage->setToolTip(S::contact());
+    };
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, retranslate);
     retranslate();
 
     contactsOf(device).listen(this, [this] { rebuild(); });
-    WorkspaceKeys::labelFilter.listen(this, [this] { rebuild(); });
-    WorkspaceKeys::searchWsContact.listen(this, [this] {
-        if (m_search->text() != WorkspaceKeys::searchWsContact.get())
-            m_search->setText(WorkspaceKeys::searchWsContact.get());
+    labelFilter.listen(this, [this] { rebuild(); });
+    searchWsContact.listen(this, [this] {
+        if (m_search->text() != searchWsContact.get())
+            m_search->setText(searchWsContact.get());
         rebuild();
     });
-    DBUtil::instance->contact->listen({}, this, [this] { m_model->refreshRows(); });
+    for (const auto *key : {&pin, &WsChat::chatMute})
+        key->listen(this, [this] { m_list->viewport()->update(); });
+    DBUtil::instance->contact->listen({}, this, [this] { m_list->viewport()->update(); });
     rebuild();
+    // The address book is read once per opening of the tab, a moment after it shows.
+    QTimer::singleShot(300, this, [device] { WsHostSync::syncContacts(device, OpenSyncAge); });
 }
 
 QStringList WsContactBoxPage::shown() const
@@ -76,19 +164,48 @@ QStringList WsContactBoxPage::shown() const
 
 void WsContactBoxPage::rebuild()
 {
-    m_model->setKeys(ChatListRules::personChats(contactsOf(m_device).get(), m_device,
-                                                WorkspaceKeys::searchWsContact.get(),
-                                                WorkspaceKeys::labelFilter.get(), contactOf));
+    const QStringList keys = ChatListRules::personChats(contactsOf(m_device).get(), m_device, searchWsContact.get(),
+                                                        labelFilter.get(), contactOf);
+    m_model->setKeys(keys);
+    m_body->setCurrentIndex(keys.isEmpty() ? 1 : 0);
+}
+
+void WsContactBoxPage::clickCard(const QString &contactKey, bool onChatButton)
+{
+    const auto contact = contactOf(contactKey);
+    if (onChatButton && contact && contact->wsReg) {
+        chatWith(contactKey);
+        return;
+    }
+    if (!DBUtil::instance->browser->contains(QString::number(m_device))) {
+        Tools::showWarnToast(S::c3(), {.context = this});
+        return;
+    }
+    if (!contact)
+        return;
+    if (contact->wsReg)
+        Navigation::go(QStringLiteral("/workspace/chat_info/") + contactKey);
+    else
+        Navigation::push(QStringLiteral("/workspace/contact/%1/change").arg(m_device), QVariant::fromValue(*contact));
 }
 
 void WsContactBoxPage::chatWith(const QString &contactKey)
 {
     if (contactKey.isEmpty())
         return;
-    const Settings::Key<QStringList> chats{Topic::hostWsChatContact(ChatListRules::deviceOf(contactKey)),
-                                           QStringList()};
-    chats.set(ChatListRules::pushedFront(chats.get(), contactKey));
-    WorkspaceKeys::chatHistory.set(ChatListRules::pushedFront(WorkspaceKeys::chatHistory.get(), contactKey));
-    Settings::box().putAll({WorkspaceKeys::hostHomeTab.entry(1), WorkspaceKeys::chatsCateIndex.entry(0)});
-    WsChatsBoxPage::openChat(contactKey);
+    Settings::box().putAll({WsChat::currentChat.entry(contactKey), hostHomeTab.entry(1), chatsCateIndex.entry(0)});
+    [](QString key) -> QCoro::Task<> { co_await WsChat::refreshChatHistory(key, true, 300); }(contactKey);
+    ChatListOps::pushPersonChats(contactKey);
+}
+
+QCoro::Task<> WsContactBoxPage::queueTask(QString command, QString title)
+{
+    const QPointer<WsContactBoxPage> self(this);
+    const auto queued = co_await TaskApi::apiDezeTaskQuickAddBrowser(m_device, QStringLiteral("{}"), command, title);
+    if (!queued.ok) {
+        Tools::showFailToast(queued.msg);
+        co_return;
+    }
+    if (self && self->isVisible())
+        Tools::showOkToast(S::c11(), {.context = self});
 }

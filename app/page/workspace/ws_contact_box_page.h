@@ -4,13 +4,19 @@
 
 #include <QWidget>
 
+#include <QCoro/QCoroTask>
+
 class ChatListModel;
+class LabelChip;
 class QLineEdit;
 class QListView;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
 
-// The contacts tab of one WhatsApp account: its contacts from `allContact:<device>`, narrowed by
-// the search text and the category filter. A click starts a chat with the contact: the chat joins
-// the front of the account's chat list and opens on the chats tab.
+// The contacts tab of one WhatsApp account: its address book (`allContact:<device>`), narrowed by
+// the search text and the contact category. A card opens the contact's panel (or, for a number
+// without WhatsApp, its edit page); its chat button opens the chat on the chats tab.
 class WsContactBoxPage : public QWidget
 {
     Q_OBJECT
@@ -19,15 +25,25 @@ public:
 
     QLineEdit *searchField() const { return m_search; }
     QListView *list() const { return m_list; }
+    QPushButton *syncButton() const { return m_sync; }
     QStringList shown() const;
 
+    // A click on the card of key at pos (inside the row's rect).
+    void clickCard(const QString &contactKey, bool onChatButton);
     static void chatWith(const QString &contactKey);
 
 private:
     void rebuild();
+    QCoro::Task<> queueTask(QString command, QString title);
 
     qint64 m_device;
+    QToolButton *m_menu;
     QLineEdit *m_search;
+    QToolButton *m_labelButton;
+    QToolButton *m_manage;
+    LabelChip *m_chip;
+    QStackedWidget *m_body;
     QListView *m_list;
+    QPushButton *m_sync;
     ChatListModel *m_model;
 };

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_host_home.h"
 
+#include "card_paint.h"
+
 #include "workspace_keys.h"
 #include "ws_chats_box_page.h"
 #include "ws_contact_box_page.h"
@@ -9,13 +11,22 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "model/browser_model.h"
+#include "page/routes/navigation.h"
+#include "util/view/theme.h"
 #include "util/store/db_util.h"
 #include "websocket/ws_chat.h"
 
+#include <QMouseEvent>
+#include <QPainter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+std::optional<BrowserModel> deviceOf(qint64 id)
+{
+    return DBUtil::instance->browser->record<BrowserModel>(QString::number(id));
+}
 
 int storedTab()
 {
@@ -58,12 +69,61 @@ void WsHostHome::follow()
         m_tabs->setCurrentIndex(storedTab());
 }
 
+WsHostHeader::WsHostHeader(qint64 device, QWidget *parent)
+    : QWidget(parent)
+    , m_device(device)
+{
+    setFixedHeight(57);
+    setCursor(Qt::PointingHandCursor);
+    DBUtil::instance->browser->listen({QString::number(device)}, this, [this] { update(); });
+}
+
+QStringList WsHostHeader::texts() const
+{
+    const auto d = deviceOf(m_device);
+    if (!d)
+        return {QString(), QString()};
+    return {d->nick.isEmpty() ? d->name : d->nick, d->account.isEmpty() ? d->host : QLatin1Char('+') + d->account};
+}
+
+void WsHostHeader::paintEvent(QPaintEvent *)
+{
+    const auto d = deviceOf(m_device);
+    if (!d)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect face(8, 8, 40, 40);
+    CardPaint::avatar(&p, face, d->nick.isEmpty() ? d->name : d->nick, false);
+    const QRect mark(face.right() - 12, face.bottom() - 12, 16, 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(mark);
+    const bool business = d->target == 14;
+    CardPaint::glyph(&p, mark, business ? CardPaint::Glyph::Briefcase : CardPaint::Glyph::WhatsApp,
+                     business ? CardPaint::Teal : CardPaint::WaGreen, business ? 9 : 13, !business);
+    const QStringList lines = texts();
+    const int left = face.right() + 10;
+    CardPaint::text(&p, QRect(left, 9, width() - left - 8, 20), lines.value(0), CardPaint::font(14, true), Theme::Ink);
+    CardPaint::text(&p, QRect(left, 30, width() - left - 8, 18), lines.value(1), CardPaint::font(12), Theme::Muted);
+    p.setPen(Theme::Line);
+    p.drawLine(0, height() - 1, width(), height() - 1);
+}
+
+void WsHostHeader::mouseReleaseEvent(QMouseEvent *event)
+{
+    const auto d = deviceOf(m_device);
+    if (event->button() != Qt::LeftButton || !d || !rect().contains(event->position().toPoint()))
+        return;
+    Navigation::go(QStringLiteral("/workspace/account_info/%1/%2").arg(m_device).arg(d->account));
+}
+
 WsHostAccountBoxPage::WsHostAccountBoxPage(QWidget *parent)
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, 0);
-    setMinimumWidth(300);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
     WsChat::currentHostWsId.listen(this, [this] { rebuild(); });
     rebuild();
 }
@@ -74,10 +134,16 @@ void WsHostAccountBoxPage::rebuild()
     if (device == m_device)
         return;
     m_device = device;
+    delete m_header;
     delete m_home;
+    m_header = nullptr;
     m_home = nullptr;
+    // No account chosen: the pane takes no width.
+    setFixedWidth(device == 0 ? 0 : 300);
     if (device == 0)
         return;
+    m_header = new WsHostHeader(device, this);
     m_home = new WsHostHome(device, this);
+    layout()->addWidget(m_header);
     layout()->addWidget(m_home);
 }

@@ -27,8 +27,28 @@ private:
     WsChatsBoxPage *m_chats = nullptr;
 };
 
-// The account pane: the home of the chosen account (`current_host_ws_id`), made afresh for each
-// account.
+// The chosen account's header over its home: avatar with the WhatsApp or Business mark, the nick
+// (or name) and "+" and the number (or the host). A click opens the account's panel.
+class WsHostHeader : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WsHostHeader(qint64 device, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override { return {280, 57}; }
+    // The title and subtitle shown ("" while the device is not stored).
+    QStringList texts() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    qint64 m_device;
+};
+
+// The account pane: the header and the home of the chosen account (`current_host_ws_id`), made
+// afresh for each account; nothing while no account is chosen.
 class WsHostAccountBoxPage : public QWidget
 {
     Q_OBJECT
@@ -36,10 +56,12 @@ public:
     explicit WsHostAccountBoxPage(QWidget *parent = nullptr);
 
     WsHostHome *home() const { return m_home; }
+    WsHostHeader *header() const { return m_header; }
 
 private:
     void rebuild();
 
     qint64 m_device = -1;
+    WsHostHeader *m_header = nullptr;
     WsHostHome *m_home = nullptr;
 };

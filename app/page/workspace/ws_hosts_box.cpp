@@ -2,86 +2,147 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_hosts_box.h"
 
+#include "chat_list_model.h"
+#include "chat_list_rules.h"
+#include "host_card_delegate.h"
+#include "press_hold.h"
 #include "workspace_keys.h"
 #include "ws_host_sync.h"
 
+#include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "page/routes/navigation.h"
+#include "page/selector/device_statue_select.h"
 #include "util/service/launcher/browser_device_sync.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
+#include "util/text/tools_text.h"
+#include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
+#include "util/view/toasts.h"
 #include "websocket/ws_chat.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
+#include <QListView>
 #include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int DeviceRole = Qt::UserRole + 1;
-
 QList<BrowserModel> storedDevices()
 {
     QList<BrowserModel> devices;
-    for (qint64 id : Settings::browserIds.get())
+    QSet<qint64> seen;
+    for (qint64 id : Settings::browserIds.get()) {
+        if (seen.contains(id))
+            continue; // one card per device, however often the id is listed
+        seen.insert(id);
         if (const auto d = DBUtil::instance->browser->record<BrowserModel>(QString::number(id)))
             devices.append(*d);
+    }
     return devices;
 }
 
-} // namespace
+constexpr char32_t PhoneGlyph = 0xF3CD;
 
-QList<BrowserModel> wsHostsShown(const QList<BrowserModel> &devices, const QString &search)
-{
-    QList<BrowserModel> shown;
-    for (const BrowserModel &d : devices) {
-        if (d.target != 1 && d.target != 14)
-            continue;
-        if (!search.isEmpty() && !d.nick.contains(search, Qt::CaseInsensitive)
-            && !d.account.contains(search, Qt::CaseInsensitive) && !d.uuid.contains(search, Qt::CaseInsensitive))
-            continue;
-        shown.append(d);
-    }
-    return shown;
-}
+} // namespace
 
 WsHostsBox::WsHostsBox(QWidget *parent)
     : QWidget(parent)
     , m_count(new QLabel(this))
+    , m_state(new QPushButton(this))
     , m_search(new QLineEdit(this))
-    , m_list(new QListWidget(this))
+    , m_body(new QStackedWidget(this))
+    , m_list(new QListView(this))
+    , m_model(new ChatListModel(this))
+    , m_emptyText(new QLabel(this))
     , m_refresh(new QPushButton(this))
 {
     setFixedWidth(280);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, 0);
+    column->setContentsMargins(6, 8, 6, 0);
+    column->setSpacing(6);
     auto *row = new QHBoxLayout;
-    m_count->setObjectName(QStringLiteral("Muted"));
+    row->setSpacing(6);
+    m_count->setObjectName(QStringLiteral("HostCount"));
+    m_count->setAlignment(Qt::AlignCenter);
+    m_count->setMinimumWidth(26);
+    m_count->setFixedHeight(22);
+    m_count->setStyleSheet(QStringLiteral("#HostCount { background: %1; color: white; border-radius: 11px; "
+                                          "padding: 0 6px; font-weight: bold; }")
+                               .arg(Theme::css(Theme::Primary)));
     row->addWidget(m_count);
+    m_state->setObjectName(QStringLiteral("StateChip"));
+    m_state->setCursor(Qt::PointingHandCursor);
+    m_state->setFixedHeight(22);
+    row->addWidget(m_state);
     m_search->setClearButtonEnabled(true);
     m_search->setText(WorkspaceKeys::searchWsHost.get());
     row->addWidget(m_search, 1);
     column->addLayout(row);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setIconSize(QSize(10, 10));
-    column->addWidget(m_list, 1);
-    m_refresh->setObjectName(QStringLiteral("Primary"));
-    column->addWidget(m_refresh, 0, Qt::AlignHCenter);
-    column->addStretch();
 
-    connect(m_search, &QLineEdit::textEdited, this,
-            [](const QString &text) { WorkspaceKeys::searchWsHost.set(text); });
-    connect(m_list, &QListWidget::itemClicked, this,
-            [](QListWidgetItem *item) { choose(item->data(DeviceRole).toLongLong()); });
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new HostCardDelegate(m_list));
+    m_list->setUniformItemSizes(true);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setMouseTracking(true);
+    m_body->addWidget(m_list);
+    auto *empty = new QWidget(m_body);
+    auto *emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->addStretch();
+    auto *picture = new QLabel(empty);
+    picture->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(56), PhoneGlyph, 64, Theme::Offline, devicePixelRatioF()));
+    picture->setAlignment(Qt::AlignCenter);
+    emptyColumn->addWidget(picture);
+    m_emptyText->setObjectName(QStringLiteral("Muted"));
+    m_emptyText->setAlignment(Qt::AlignCenter);
+    m_emptyText->setWordWrap(true);
+    emptyColumn->addWidget(m_emptyText);
+    m_refresh->setObjectName(QStringLiteral("Primary"));
+    emptyColumn->addWidget(m_refresh, 0, Qt::AlignHCenter);
+    emptyColumn->addStretch();
+    m_body->addWidget(empty);
+    column->addWidget(m_body, 1);
+
+    auto *press = new PressHold(m_list);
+    connect(press, &PressHold::clicked, this, [this](const QModelIndex &index, const QPoint &pos) {
+        const qint64 id = index.data(ChatListModel::KeyRole).toLongLong();
+        switch (HostCardDelegate::hit(id, m_list->visualRect(index), pos)) {
+        case HostCardDelegate::Part::Settings:
+            Navigation::go(QStringLiteral("/browser/%1").arg(id));
+            break;
+        case HostCardDelegate::Part::Proxy:
+            Navigation::go(QStringLiteral("/browser/%1/config").arg(id));
+            break;
+        case HostCardDelegate::Part::Badge:
+            refreshDelay(id, this);
+            break;
+        case HostCardDelegate::Part::Card:
+            choose(id);
+            break;
+        }
+    });
+    connect(m_search, &QLineEdit::textEdited, this, [](const QString &text) {
+        if (WorkspaceKeys::searchWsHost.get() != text)
+            WorkspaceKeys::searchWsHost.set(text);
+    });
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { m_search->clearFocus(); });
+    connect(m_state, &QPushButton::clicked, this, [this] {
+        m_search->clearFocus();
+        DeviceStatue::selectDeviceStatue(this);
+    });
     connect(m_refresh, &QPushButton::clicked, this, [this] {
         m_refresh->setEnabled(false);
         [](QPointer<QPushButton> button) -> QCoro::Task<> {
-            co_await Sync::syncAllBrowserDevice(5);
+            co_await Sync::syncAllBrowserDevice(3);
             if (button)
                 button->setEnabled(true);
         }(m_refresh);
@@ -89,19 +150,33 @@ WsHostsBox::WsHostsBox(QWidget *parent)
     const auto retranslate = [this] {
         m_search->setPlaceholderText(S::searchFilter());
         m_refresh->setText(S::deviceFresh());
+        m_emptyText->setText(S::c40());
     };
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, retranslate);
     retranslate();
 
     Settings::browserIds.listen(this, [this] { rebuild(); });
+    DeviceStatue::filter.listen(this, [this] {
+        refreshChip();
+        rebuild();
+    });
     WorkspaceKeys::searchWsHost.listen(this, [this] {
         if (m_search->text() != WorkspaceKeys::searchWsHost.get())
             m_search->setText(WorkspaceKeys::searchWsHost.get());
         rebuild();
     });
     DBUtil::instance->browser->listen({}, this, [this] { rebuild(); });
-    WsChat::currentHostWsId.listen(this, [this] { markCurrent(); });
+    WsChat::currentHostWsId.listen(this, [this] { m_list->viewport()->update(); });
+    refreshChip();
     rebuild();
+}
+
+QList<qint64> WsHostsBox::shown() const
+{
+    QList<qint64> ids;
+    for (const QString &key : m_model->keys())
+        ids.append(key.toLongLong());
+    return ids;
 }
 
 void WsHostsBox::choose(qint64 device)
@@ -112,31 +187,46 @@ void WsHostsBox::choose(qint64 device)
         WsHostSync::changeHost(device);
 }
 
-void WsHostsBox::rebuild()
+void WsHostsBox::refreshDelay(qint64 device, QWidget *context)
 {
-    const QList<BrowserModel> shown = wsHostsShown(storedDevices(), WorkspaceKeys::searchWsHost.get());
-    m_count->setText(QString::number(shown.size()));
-    m_list->setVisible(!shown.isEmpty());
-    m_refresh->setVisible(shown.isEmpty());
-    m_list->clear();
-    for (const BrowserModel &d : shown) {
-        const QString title = d.nick.isEmpty() ? d.name : d.nick;
-        const QString subtitle = d.account.isEmpty() ? d.host : QLatin1Char('+') + d.account;
-        auto *item = new QListWidgetItem(title + QLatin1Char('\n') + subtitle, m_list);
-        QPixmap dot(10, 10);
-        dot.fill(d.isOnline ? Theme::Online : Theme::Offline);
-        item->setIcon(QIcon(dot));
-        item->setSizeHint(QSize(0, 57));
-        item->setData(DeviceRole, d.id);
+    const auto d = DBUtil::instance->browser->record<BrowserModel>(QString::number(device));
+    if (!d)
+        return;
+    if (d->proxyId == 0) {
+        Tools::showInfoToast(S::proxyIsClose(), {.context = context});
+        return;
     }
-    markCurrent();
+    if (!d->isOnline) {
+        Tools::showInfoToast(S::deviceDisonline(), {.context = context});
+        return;
+    }
+    BrowserSendData measure;
+    measure.deviceId = device;
+    measure.cmd = 1;
+    BrowserApi::apiBrowserCmdTask(measure);
+    Tools::showInfoToast(S::b98(), {.context = context});
 }
 
-void WsHostsBox::markCurrent()
+void WsHostsBox::refreshChip()
 {
-    const qint64 current = WsChat::currentHostWsId.get();
-    for (int i = 0; i < m_list->count(); ++i) {
-        QListWidgetItem *item = m_list->item(i);
-        item->setSelected(item->data(DeviceRole).toLongLong() == current);
-    }
+    const QString state = DeviceStatue::filter.get();
+    const QColor color = QColor::fromRgba(Tools::getOnlineColor(state));
+    m_state->setText(state);
+    m_state->setStyleSheet(QStringLiteral("#StateChip { background: %1; color: white; border: none; "
+                                          "border-radius: 11px; padding: 0 10px; font-weight: bold; }")
+                               .arg(Theme::css(color)));
+}
+
+void WsHostsBox::rebuild()
+{
+    // The count and the list come from one filtered list, so they always agree.
+    const QList<BrowserModel> shown =
+        ChatListRules::hostsShown(storedDevices(), WorkspaceKeys::searchWsHost.get(), DeviceStatue::filter.get());
+    QStringList keys;
+    for (const BrowserModel &d : shown)
+        keys.append(QString::number(d.id));
+    m_count->setText(QString::number(shown.size()));
+    m_model->setKeys(keys);
+    m_model->refreshRows();
+    m_body->setCurrentIndex(shown.isEmpty() ? 1 : 0);
 }

@@ -2,22 +2,20 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "model/browser_model.h"
-
-#include <QList>
 #include <QWidget>
 
+#include <QCoro/QCoroTask>
+
+class ChatListModel;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
+class QStackedWidget;
 
-// The WhatsApp devices of `BrowserIds` in their order (targets 1 and 14) whose nick, account or
-// uuid contains the search text (any letter case). The account count is the size of this list.
-QList<BrowserModel> wsHostsShown(const QList<BrowserModel> &devices, const QString &search);
-
-// The account column of the WhatsApp inbox: the count, the search field and one card per account.
-// A click chooses the account (`current_host_ws_id`); a click on the chosen one leaves it.
+// The account column of the WhatsApp inbox: the count of the accounts listed, the state-filter
+// chip, the search field and one painted card per account. A click chooses the account
+// (`current_host_ws_id`); a click on the chosen one leaves it.
 class WsHostsBox : public QWidget
 {
     Q_OBJECT
@@ -25,19 +23,28 @@ public:
     explicit WsHostsBox(QWidget *parent = nullptr);
 
     QLineEdit *searchField() const { return m_search; }
-    QListWidget *list() const { return m_list; }
+    QListView *list() const { return m_list; }
     QLabel *count() const { return m_count; }
+    QPushButton *stateChip() const { return m_state; }
     // Shown when no account is left: reads the company's devices again.
     QPushButton *refreshButton() const { return m_refresh; }
+    // The device ids listed, in order.
+    QList<qint64> shown() const;
 
     static void choose(qint64 device);
+    // The delay badge: asks an online device to measure its proxy again.
+    static void refreshDelay(qint64 device, QWidget *context);
 
 private:
     void rebuild();
-    void markCurrent();
+    void refreshChip();
 
     QLabel *m_count;
+    QPushButton *m_state;
     QLineEdit *m_search;
-    QListWidget *m_list;
+    QStackedWidget *m_body;
+    QListView *m_list;
+    ChatListModel *m_model;
+    QLabel *m_emptyText;
     QPushButton *m_refresh;
 };

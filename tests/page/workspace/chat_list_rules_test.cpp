@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "page/workspace/chat_list_rules.h"
-#include "page/workspace/ws_hosts_box.h"
+#include "page/workspace/group_create_page.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,90 @@ TEST(ChatListRules, KeysAndFront)
     EXPECT_EQ(ChatListRules::pushedFront({}, "1:c"), QStringList{"1:c"});
 }
 
-TEST(WsHosts, WhatsAppDevicesMatchingTheSearchInOrder)
+TEST(ChatListRules, GroupSearchPinsAndToggles)
+{
+    const auto group = [](const QString &key) -> std::optional<ChatGroupModel> {
+        if (key == QLatin1String("3:g_1")) {
+            ChatGroupModel g;
+            g.name = QStringLiteral("Customers");
+            return g;
+        }
+        return std::nullopt; // 3:g_2 is not stored
+    };
+    const QStringList groups = {"3:g_1", "3:g_2"};
+    EXPECT_EQ(ChatListRules::groupChats(groups, {}, group), groups);
+    EXPECT_EQ(ChatListRules::groupChats(groups, QStringLiteral("Cust"), group), QStringList{"3:g_1"});
+    EXPECT_EQ(ChatListRules::groupChats(groups, QStringLiteral("cust"), group), QStringList{});
+
+    // Toggling a mixed selection inverts each key; pinned keys lead in the order they were pinned.
+    EXPECT_EQ(ChatListRules::toggled({"a", "b"}, {"b", "c"}), (QStringList{"a", "c"}));
+    EXPECT_EQ(ChatListRules::pinnedFirst({"a", "b", "c", "d"}, {"x", "d", "b"}), (QStringList{"d", "b", "a", "c"}));
+    EXPECT_EQ(ChatListRules::without({"a", "b", "c"}, {"b", "x"}), (QStringList{"a", "c"}));
+    EXPECT_TRUE(ChatListRules::isGroup("3:g_1"));
+    EXPECT_FALSE(ChatListRules::isGroup("3:4915100"));
+}
+
+TEST(ChatListRules, LastMessageOfAGroup)
+{
+    WsMessage named;
+    named.time = 1767312200;
+    WsMessageParticle ana;
+    ana.name = QStringLiteral("Ana");
+    named.particle = ana;
+    named.image = WsMessageImage{};
+    named.image->caption = QStringLiteral("New stock");
+    WsMessage bare;
+    bare.time = 1767312300;
+    bare.image = WsMessageImage{};
+    WsMessage mine;
+    WsMessageConversation hi;
+    hi.text = QStringLiteral("Hi");
+    mine.conversation = hi;
+    const auto message = [&](const QString &key) -> std::optional<WsMessage> {
+        if (key == QLatin1String("named"))
+            return named;
+        if (key == QLatin1String("bare"))
+            return bare;
+        if (key == QLatin1String("mine"))
+            return mine;
+        return std::nullopt;
+    };
+    const qint64 created = 0; // "--"
+    struct Case
+    {
+        QStringList entries;
+        QString expected;
+    };
+    const Case cases[] = {
+        {{"named", "Date:2026-01-02"}, QStringLiteral("Ana : New stock")},
+        {{"Date:2026-01-02", "bare"}, QStringLiteral("--")}, // an image without caption: the creation time
+        {{"mine"}, QStringLiteral(" : Hi")},                   // a message without sender
+        {{"Date:2026-01-02"}, QString()},                      // only day separators
+        {{}, QStringLiteral("--")},
+        {{"gone"}, QStringLiteral("--")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entries.join(QLatin1Char(',')).toStdString());
+        EXPECT_EQ(ChatListRules::lastMsg(c.entries, message, created), c.expected);
+    }
+    Tools::Clock clock;
+    clock.zone = QTimeZone::utc();
+    clock.now = QDateTime::fromSecsSinceEpoch(1767312200 + 3600, QTimeZone::utc());
+    EXPECT_FALSE(ChatListRules::lastMsgTime({"Date:2026-01-02", "named"}, message, clock).isEmpty());
+    EXPECT_EQ(ChatListRules::lastMsgTime({"Date:2026-01-02"}, message, clock), QString());
+    EXPECT_EQ(ChatListRules::lastMsgTime({"mine"}, message, clock), QString()) << "no time, no text";
+}
+
+TEST(GroupCreate, MembersAndConfiguration)
+{
+    EXPECT_EQ(GroupCreatePage::members(QStringLiteral("8613611111111\n\n8613611111111\r\nabc\n+4477\n12a")),
+              (QStringList{"8613611111111", "+4477"}));
+    EXPECT_EQ(GroupCreatePage::members(QStringLiteral("\n")), QStringList{});
+    EXPECT_EQ(GroupCreatePage::config(0, QStringLiteral("Team \"A\""), {}, {"1", "2"}),
+              QStringLiteral(R"({"host":0,"name":"Team \"A\"","avatar":"","members":"1,2"})"));
+}
+
+TEST(WsHosts, WhatsAppDevicesMatchingTheSearchAndStateInOrder)
 {
     const auto device = [](qint64 id, qint64 target, const char *nick, const char *account) {
         BrowserModel d;
@@ -64,13 +147,14 @@ TEST(WsHosts, WhatsAppDevicesMatchingTheSearchInOrder)
         d.nick = QString::fromUtf8(nick);
         d.account = QString::fromUtf8(account);
         d.uuid = QStringLiteral("u-%1").arg(id);
+        d.isOnline = id == 7;
         return d;
     };
     const QList<BrowserModel> devices = {device(5, 1, "Shop", "155"), device(6, 2, "Shop FB", ""),
                                          device(7, 14, "Desk", "166"), device(8, 1, "Night", "177")};
-    const auto ids = [&](const QString &search) {
+    const auto ids = [&](const QString &search, const QString &state = QStringLiteral("All")) {
         QList<qint64> out;
-        for (const BrowserModel &d : wsHostsShown(devices, search))
+        for (const BrowserModel &d : ChatListRules::hostsShown(devices, search, state))
             out.append(d.id);
         return out;
     };
@@ -78,6 +162,10 @@ TEST(WsHosts, WhatsAppDevicesMatchingTheSearchInOrder)
     EXPECT_EQ(ids(QStringLiteral("shop")), (QList<qint64>{5}));
     EXPECT_EQ(ids(QStringLiteral("16")), (QList<qint64>{7}));
     EXPECT_EQ(ids(QStringLiteral("u-8")), (QList<qint64>{8}));
+    // The state filter: "Online" keeps online devices, any other state than "All" offline ones.
+    EXPECT_EQ(ids({}, QStringLiteral("Online")), (QList<qint64>{7}));
+    EXPECT_EQ(ids({}, QStringLiteral("Disonline")), (QList<qint64>{5, 8}));
+    EXPECT_EQ(ids(QStringLiteral("night"), QStringLiteral("Disonline")), (QList<qint64>{8}));
 }
 
 } // namespace

@@ -2,25 +2,36 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "../../main/app_fixture.h"
 
+#include "model/browser_model.h"
+#include "model/contact_model.h"
 #include "model/topic.h"
 #include "page/chat/chat_box.h"
 #include "page/chat/chat_view.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
+#include "page/workspace/chat_card_delegate.h"
+#include "page/workspace/chat_list_ops.h"
+#include "page/workspace/workspace_api.h"
+#include "page/workspace/label_chip.h"
+#include "page/workspace/press_hold.h"
 #include "page/workspace/workspace_frame.h"
 #include "page/workspace/workspace_keys.h"
 #include "page/workspace/ws_chats_box_page.h"
 #include "page/workspace/ws_contact_box_page.h"
 #include "page/workspace/ws_host_home.h"
+#include "page/workspace/ws_host_sync.h"
 #include "page/workspace/ws_hosts_box.h"
+#include "page/selector/device_statue_select.h"
+#include "util/view/confirm_dialog.h"
 #include "websocket/ws_chat.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
@@ -42,6 +53,32 @@ protected:
         const QRect rect = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
+
+    // Presses the row and holds it until the long press took effect.
+    void holdRow(QAbstractItemView *list, int row, const std::function<bool()> &took)
+    {
+        const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_TRUE(waitUntil(took)) << "the long press selected the row";
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // The chats tab of the demo WhatsApp account, with its contacts and groups read.
+    WsChatsBoxPage *openChats()
+    {
+        BrowserModel device;
+        device.id = 302;
+        device.target = 1;
+        device.account = QStringLiteral("15555550177");
+        DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+        WorkspaceKeys::hostHomeTab.set(1);
+        MvTest::waitTask(WsHostSync::changeHost(302));
+        Navigation::go(QStringLiteral("/workspace"));
+        WsHostAccountBoxPage *pane = nullptr;
+        if (!waitUntil([&] { return (pane = shown<WsHostAccountBoxPage>()) && pane->home() && pane->home()->chats(); }))
+            return nullptr;
+        return pane->home()->chats();
+    }
 };
 
 // An operator opens the workspace, chooses the demo WhatsApp account, starts a chat from its
@@ -58,14 +95,11 @@ TEST_F(WorkspaceStartUp, AnOperatorChoosesAnAccountAndOpensAChat)
     // The company's devices are read on demand; the column lists the WhatsApp ones.
     WsHostsBox *hosts = shown<WsHostsBox>();
     ASSERT_NE(hosts, nullptr);
-    if (hosts->list()->count() == 0)
+    if (hosts->shown().isEmpty())
         QTest::mouseClick(hosts->refreshButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return hosts->list()->count() >= 1; }));
-    EXPECT_EQ(hosts->count()->text(), QString::number(hosts->list()->count()));
-    int row = -1;
-    for (int i = 0; i < hosts->list()->count(); ++i)
-        if (hosts->list()->item(i)->text().contains(QStringLiteral("15555550177")))
-            row = i;
+    ASSERT_TRUE(waitUntil([&] { return !hosts->shown().isEmpty(); }));
+    EXPECT_EQ(hosts->count()->text(), QString::number(hosts->shown().size()));
+    const int row = int(hosts->shown().indexOf(302));
     ASSERT_GE(row, 0);
     clickRow(hosts->list(), row);
     EXPECT_EQ(WsChat::currentHostWsId.get(), 302);
@@ -81,11 +115,13 @@ TEST_F(WorkspaceStartUp, AnOperatorChoosesAnAccountAndOpensAChat)
     ASSERT_TRUE(waitUntil([&] { return contacts->shown().size() == 2; })) << "the account's contacts arrived";
     QTest::keyClicks(contacts->searchField(), QStringLiteral("Tom"));
     ASSERT_TRUE(waitUntil([&] { return contacts->shown() == QStringList{QStringLiteral("302:15555550189")}; }));
-    clickRow(contacts->list(), 0);
+    // The card's chat button opens the chat on the chats tab.
+    const QRect card = contacts->list()->visualRect(contacts->list()->model()->index(0, 0));
+    QTest::mouseClick(contacts->list()->viewport(), Qt::LeftButton, {}, ChatCardDelegate::chatButton(card).center());
 
     EXPECT_EQ(WorkspaceKeys::hostHomeTab.get(), 1);
     ASSERT_TRUE(waitUntil([&] { return pane->home()->tabs()->currentIndex() == 1; })) << "the chats tab shows";
-    EXPECT_EQ(pane->home()->chats()->shown().value(0), QStringLiteral("302:15555550189"));
+    ASSERT_TRUE(waitUntil([&] { return pane->home()->chats()->shown().value(0) == QStringLiteral("302:15555550189"); }));
     ChatBox *box = shown<ChatBox>();
     ASSERT_TRUE(waitUntil([&] { return box->chat() && box->chat()->chatKey() == QStringLiteral("302:15555550189"); }));
     ASSERT_TRUE(waitUntil([] {
@@ -128,6 +164,168 @@ TEST_F(WorkspaceStartUp, AnotherInboxHasNoWhatsAppColumns)
     EXPECT_TRUE(frame->columns().isEmpty());
     Settings::imPlatform.set(QStringLiteral("whatsapp"));
     ASSERT_TRUE(waitUntil([&] { return !frame->columns().isEmpty(); }));
+}
+
+// A long press starts a selection; taps then add to it; the bar pins, mutes and (after asking)
+// removes the chosen chats, and each action ends the selection.
+TEST_F(WorkspaceStartUp, SelectionModeActsOnManyChats)
+{
+    signIn();
+    const QStringList chats = {"302:15555550188", "302:15555550189"};
+    WorkspaceKeys::chatsOf(302).set(chats);
+    WorkspaceKeys::chatsCateIndex.set(0);
+    WsChatsBoxPage *page = openChats();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return page->shown() == chats; }));
+    const auto selected = [] { return WorkspaceKeys::personOperate(302).get(); };
+
+    holdRow(page->list(), 0, [&] { return selected() == QStringList{chats.at(0)}; });
+    ASSERT_TRUE(waitUntil([&] { return page->batchBar()->isVisibleTo(page); }));
+    EXPECT_EQ(page->selectedCount()->text(), QStringLiteral("1"));
+    clickRow(page->list(), 1);
+    EXPECT_EQ(selected(), chats) << "a tap adds to a running selection instead of opening";
+    EXPECT_NE(WsChat::currentChat.get(), chats.at(1));
+
+    QTest::mouseClick(page->batchButton(WsChatsBoxPage::Batch::Pin), Qt::LeftButton);
+    EXPECT_EQ(WorkspaceKeys::pin.get(), chats);
+    EXPECT_TRUE(selected().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return !page->batchBar()->isVisibleTo(page); }));
+
+    // Muting a mixed selection inverts each chat.
+    WsChat::chatMute.set({chats.at(1)});
+    holdRow(page->list(), 0, [&] { return !selected().isEmpty(); });
+    clickRow(page->list(), 1);
+    QTest::mouseClick(page->batchButton(WsChatsBoxPage::Batch::Mute), Qt::LeftButton);
+    EXPECT_EQ(WsChat::chatMute.get(), QStringList{chats.at(0)});
+
+    // Delete asks first; Cancel keeps the chats, yes removes them from the lists and pins.
+    holdRow(page->list(), 1, [&] { return !selected().isEmpty(); });
+    QTest::mouseClick(page->batchButton(WsChatsBoxPage::Batch::Delete), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page) != nullptr; }));
+    ConfirmDialog::current(page)->cancelButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page) == nullptr; }));
+    EXPECT_EQ(page->shown(), chats);
+    QTest::mouseClick(page->batchButton(WsChatsBoxPage::Batch::Delete), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page) != nullptr; }));
+    ConfirmDialog::current(page)->yesButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->shown() == QStringList{chats.at(0)}; }));
+    EXPECT_EQ(WorkspaceKeys::pin.get(), QStringList{chats.at(0)});
+    EXPECT_TRUE(selected().isEmpty());
+
+    // The close button empties a selection.
+    holdRow(page->list(), 0, [&] { return !selected().isEmpty(); });
+    QTest::mouseClick(page->batchButton(WsChatsBoxPage::Batch::Close), Qt::LeftButton);
+    EXPECT_TRUE(selected().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return !page->batchBar()->isVisibleTo(page); }));
+}
+
+// "Add New Label" moves the chosen chats' contacts into a category, on the back-end and here.
+TEST_F(WorkspaceStartUp, BulkLabelMovesTheContactsIntoACategory)
+{
+    signIn();
+    const QString key = QStringLiteral("302:15555550188");
+    MvTest::waitTask(WsHostSync::syncContacts(302, 0));
+    const ApiResult moved = MvTest::waitTask(WorkspaceApi::apiContactUpdateGroup(7032, {1}));
+    ASSERT_TRUE(moved.ok) << moved.msg.toStdString();
+    MvTest::waitTask(WsHostSync::syncContacts(302, 0));
+    EXPECT_EQ(DBUtil::instance->contact->record<ContactModel>(key)->groupId, 7032) << "the back-end kept it";
+
+    // The category filter keeps only that category's chats, and its chip names it.
+    WorkspaceKeys::chatsOf(302).set({key, QStringLiteral("302:15555550189")});
+    WsChatsBoxPage *page = openChats();
+    ASSERT_NE(page, nullptr);
+    WorkspaceKeys::labelFilter.set(7032);
+    ASSERT_TRUE(waitUntil([&] { return page->shown() == QStringList{key}; }));
+    ASSERT_TRUE(waitUntil([&] { return page->labelChip()->isVisibleTo(page); }));
+    EXPECT_EQ(page->labelChip()->name(), QStringLiteral("Suppliers"));
+    // The group mode hides the chip and ignores the filter.
+    QTest::mouseClick(page->groupSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return !page->labelChip()->isVisibleTo(page); }));
+    ASSERT_TRUE(waitUntil([&] { return page->shown().size() == 2; }));
+    QTest::mouseClick(page->personSwitch(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return page->labelChip()->isVisibleTo(page); }));
+    QTest::mouseClick(page->labelChip()->closeButton(), Qt::LeftButton);
+    EXPECT_EQ(WorkspaceKeys::labelFilter.get(), 0);
+    EXPECT_TRUE(waitUntil([&] { return page->shown().size() == 2; }));
+}
+
+// The group mode: the group bar, a case-sensitive search over names, and pins of groups.
+TEST_F(WorkspaceStartUp, GroupChatsSearchAndPin)
+{
+    signIn();
+    WorkspaceKeys::chatsCateIndex.set(1);
+    WsChatsBoxPage *page = openChats();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return page->shown() == QStringList{"302:g_501", "302:g_502"}; }));
+    EXPECT_TRUE(page->groupBar()->isVisibleTo(page));
+    QTest::keyClicks(page->searchField(), QStringLiteral("Supp"));
+    ASSERT_TRUE(waitUntil([&] { return page->shown() == QStringList{"302:g_502"}; }));
+    page->searchField()->clear();
+    WorkspaceKeys::searchWsChat.set(QString());
+    ASSERT_TRUE(waitUntil([&] { return page->shown().size() == 2; }));
+
+    holdRow(page->list(), 1, [] { return !WorkspaceKeys::groupOperate(302).get().isEmpty(); });
+    ASSERT_TRUE(waitUntil([&] { return page->batchBar()->isVisibleTo(page); }));
+    EXPECT_FALSE(page->batchButton(WsChatsBoxPage::Batch::Label)->isVisibleTo(page)) << "groups carry no category";
+    QTest::mouseClick(page->batchButton(WsChatsBoxPage::Batch::Pin), Qt::LeftButton);
+    EXPECT_EQ(WorkspaceKeys::groupPin.get(), QStringList{"302:g_502"});
+    ASSERT_TRUE(waitUntil([&] { return page->shown() == QStringList{"302:g_502", "302:g_501"}; }))
+        << "the pinned group leads";
+
+    // A tap opens the group: it leads the history and becomes the current chat.
+    clickRow(page->list(), 1);
+    EXPECT_EQ(WsChat::currentChat.get(), QStringLiteral("302:g_501"));
+    EXPECT_EQ(WorkspaceKeys::chatGroupHistory.get().value(0), QStringLiteral("302:g_501"));
+}
+
+// A chat whose contact is not stored stays while its contact may still arrive, and leaves only
+// when a fresh read of the device's address book lacks it.
+TEST_F(WorkspaceStartUp, AChatLeavesOnlyWhenTheAddressBookLacksItsContact)
+{
+    signIn();
+    const QString known = QStringLiteral("302:15555550188");   // on the back-end, not stored yet
+    const QString unknown = QStringLiteral("302:19990000000"); // nowhere
+    WorkspaceKeys::chatsOf(302).set({known, unknown});
+    WorkspaceKeys::pin.set({unknown});
+    ASSERT_FALSE(DBUtil::instance->contact->contains(known));
+    const QStringList gone = MvTest::waitTask(ChatListOps::dropChatsWithoutContact(302));
+    EXPECT_EQ(gone, QStringList{unknown});
+    EXPECT_EQ(WorkspaceKeys::chatsOf(302).get(), QStringList{known});
+    EXPECT_TRUE(WorkspaceKeys::pin.get().isEmpty());
+    EXPECT_TRUE(DBUtil::instance->contact->contains(known)) << "the fresh read stored the contact";
+}
+
+// The account column's count is the length of its own filtered list, and the state chip filters.
+TEST_F(WorkspaceStartUp, TheAccountCountFollowsTheListsOwnFilter)
+{
+    signIn();
+    BrowserModel online;
+    online.id = 302;
+    online.target = 1;
+    online.nick = QStringLiteral("Shop");
+    online.isOnline = true;
+    BrowserModel offline = online;
+    offline.id = 304;
+    offline.target = 14;
+    offline.nick = QStringLiteral("Desk");
+    offline.isOnline = false;
+    DBUtil::instance->browser->putRecord(QStringLiteral("302"), online);
+    DBUtil::instance->browser->putRecord(QStringLiteral("304"), offline);
+    Settings::browserIds.set({302, 304});
+    WsHostsBox hosts;
+    EXPECT_EQ(hosts.shown(), (QList<qint64>{302, 304}));
+    EXPECT_EQ(hosts.stateChip()->text(), QStringLiteral("All"));
+    DeviceStatue::filter.set(QStringLiteral("Online"));
+    ASSERT_TRUE(waitUntil([&] { return hosts.shown() == QList<qint64>{302}; }));
+    EXPECT_EQ(hosts.count()->text(), QStringLiteral("1"));
+    EXPECT_EQ(hosts.stateChip()->text(), QStringLiteral("Online"));
+    QTest::keyClicks(hosts.searchField(), QStringLiteral("desk"));
+    ASSERT_TRUE(waitUntil([&] { return hosts.shown().isEmpty(); }));
+    EXPECT_EQ(hosts.count()->text(), QStringLiteral("0"));
+    EXPECT_TRUE(hosts.refreshButton()->isVisibleTo(&hosts)) << "the empty state offers a refresh";
+    DeviceStatue::filter.set(QStringLiteral("Disonline"));
+    ASSERT_TRUE(waitUntil([&] { return hosts.shown() == QList<qint64>{304}; }));
+    EXPECT_EQ(hosts.count()->text(), QStringLiteral("1"));
 }
 
 } // namespace

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "card_paint.h"
+
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+namespace CardPaint {
+
+QFont font(int px, bool bold, bool italic)
+{
+    QFont f;
+    f.setPixelSize(px);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+void glyph(QPainter *p, const QRect &rect, char32_t g, const QColor &color, int size, bool brands)
+{
+    p->setFont(Icons::fontAwesome(size, brands ? Icons::FaStyle::Brands : Icons::FaStyle::Solid));
+    p->setPen(color);
+    p->drawText(rect, Qt::AlignCenter, QString::fromUcs4(&g, 1));
+}
+
+void avatar(QPainter *p, const QRect &rect, const QString &name, bool group)
+{
+    p->setPen(Qt::NoPen);
+    p->setBrush(group ? QColor(0xE8, 0xEA, 0xF6) : QColor(0xE0, 0xF2, 0xF1));
+    p->drawEllipse(rect);
+    const QString trimmed = name.trimmed();
+    const QChar first = trimmed.isEmpty() ? QChar() : trimmed.at(0);
+    if (!group && first.isLetter()) {
+        p->setPen(Theme::Primary);
+        p->setFont(font(rect.height() * 2 / 5, true));
+        p->drawText(rect, Qt::AlignCenter, QString(first).toUpper());
+        return;
+    }
+    glyph(p, rect, group ? Glyph::Users : Glyph::User, group ? Theme::Primary : Teal, rect.height() * 2 / 5);
+}
+
+void waMark(QPainter *p, const QRect &avatar)
+{
+    const QRect mark(avatar.left() - 2, avatar.bottom() - 13, 16, 16);
+    p->setPen(Qt::NoPen);
+    p->setBrush(Qt::white);
+    p->drawEllipse(mark);
+    glyph(p, mark, Glyph::WhatsApp, WaGreen, 13, true);
+}
+
+void tick(QPainter *p, const QRect &avatar)
+{
+    const QRect mark(avatar.right() - 13, avatar.bottom() - 13, 16, 16);
+    p->setPen(QPen(Qt::white, 1.5));
+    p->setBrush(Teal);
+    p->drawEllipse(mark);
+    glyph(p, mark, Glyph::Check, Qt::white, 9);
+}
+
+void pinRibbon(QPainter *p, const QRect &card)
+{
+    p->save();
+    p->setClipRect(QRect(card.topLeft(), QSize(26, 26)));
+    p->translate(card.left() + 8, card.top() + 8);
+    p->rotate(-45);
+    p->setPen(Qt::NoPen);
+    p->setBrush(Theme::Primary);
+    const QRect band(-20, -6, 40, 12);
+    p->drawRect(band);
+    p->setPen(Qt::white);
+    p->setFont(font(8, true));
+    p->drawText(band, Qt::AlignCenter, QStringLiteral("Pin"));
+    p->restore();
+}
+
+int text(QPainter *p, const QRect &rect, const QString &text, const QFont &font, const QColor &color,
+         Qt::Alignment align)
+{
+    p->setFont(font);
+    p->setPen(color);
+    const QString shown = p->fontMetrics().elidedText(text, Qt::ElideRight, rect.width());
+    p->drawText(rect, align, shown);
+    return p->fontMetrics().horizontalAdvance(shown);
+}
+
+QToolButton *iconButton(char32_t g, const QColor &color, QWidget *parent, int size)
+{
+    auto *b = new QToolButton(parent);
+    b->setAutoRaise(true);
+    b->setFixedSize(size, size);
+    b->setIcon(Icons::faIcon(g, size / 2, color));
+    b->setIconSize(QSize(size / 2, size / 2));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+} // namespace CardPaint

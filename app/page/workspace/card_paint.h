@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+class QToolButton;
+class QWidget;
+
+// What the inbox's painted cards share: avatar discs, marks, the pin ribbon and the tick.
+namespace CardPaint {
+
+namespace Glyph {
+inline constexpr char32_t Check = 0xF00C;
+inline constexpr char32_t BellSlash = 0xF1F6;
+inline constexpr char32_t Tag = 0xF02B;
+inline constexpr char32_t WhatsApp = 0xF232; // brands
+inline constexpr char32_t User = 0xF007;
+inline constexpr char32_t Users = 0xF0C0;
+inline constexpr char32_t Gear = 0xF013;
+inline constexpr char32_t Wifi = 0xF1EB;
+inline constexpr char32_t Tasks = 0xF0AE;
+inline constexpr char32_t Lock = 0xF023;
+inline constexpr char32_t Laptop = 0xF109;
+inline constexpr char32_t Cast = 0xF0C2;
+inline constexpr char32_t Briefcase = 0xF0B1;
+} // namespace Glyph
+
+inline const QColor Teal = QColor(0x00, 0x96, 0x88);
+inline const QColor WaGreen = QColor(0x25, 0xD3, 0x66);
+
+QFont font(int px, bool bold = false, bool italic = false);
+// One glyph centred in rect (Font Awesome; brands for the WhatsApp mark).
+void glyph(QPainter *p, const QRect &rect, char32_t g, const QColor &color, int size = 13, bool brands = false);
+// A round avatar: the first letter of the name (or a person or group mark) on a soft disc.
+void avatar(QPainter *p, const QRect &rect, const QString &name, bool group);
+// The small green WhatsApp mark at the avatar's lower left.
+void waMark(QPainter *p, const QRect &avatar);
+// The selection tick: a white check on a teal disc at the avatar's lower right.
+void tick(QPainter *p, const QRect &avatar);
+// The "Pin" ribbon across the card's top-left corner (26 by 26).
+void pinRibbon(QPainter *p, const QRect &card);
+// Text elided to the width; answers the width drawn.
+int text(QPainter *p, const QRect &rect, const QString &text, const QFont &font, const QColor &color,
+         Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A flat round button showing one mark, with a tooltip set by the caller.
+QToolButton *iconButton(char32_t g, const QColor &color, QWidget *parent, int size = 28);
+
+} // namespace CardPaint

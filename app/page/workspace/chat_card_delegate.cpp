@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "chat_card_delegate.h"
+
+#include "card_paint.h"
+#include "chat_list_model.h"
+#include "chat_list_rules.h"
+#include "workspace_keys.h"
+
+#include "generated/l10n.h"
+#include "model/topic.h"
+#include "util/store/db_util.h"
+#include "util/view/theme.h"
+#include "websocket/ws_chat.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+using namespace CardPaint;
+
+std::optional<WsMessage> messageOf(const QString &storeKey)
+{
+    return DBUtil::instance->message->record<WsMessage>(storeKey);
+}
+
+QStringList conversationOf(const QString &chatKey)
+{
+    return Settings::Key<QStringList>{Topic::conversation(chatKey), QStringList()}.get();
+}
+
+QRect avatarRect(const QRect &row)
+{
+    return QRect(row.left() + 12, row.top() + (row.height() - 40) / 2, 40, 40);
+}
+
+QString numberOf(const QString &key)
+{
+    return QLatin1Char('+') + key.section(QLatin1Char(':'), -1);
+}
+
+// The time of the last message in the top right corner; answers its left edge.
+int paintTime(QPainter *p, const QRect &row, const QString &key)
+{
+    const QString time = ChatListRules::lastMsgTime(conversationOf(key), messageOf);
+    if (time.isEmpty())
+        return row.right() - 10;
+    const QFont f = font(11);
+    const int w = QFontMetrics(f).horizontalAdvance(time) + 4;
+    const QRect rect(row.right() - 10 - w, row.top() + 9, w, 16);
+    text(p, rect, time, f, Theme::Muted, Qt::AlignRight | Qt::AlignVCenter);
+    return rect.left();
+}
+
+// "+number" then the mute mark, on the subtitle line.
+void paintNumberLine(QPainter *p, const QRect &line, const QString &key)
+{
+    const int w = text(p, line, numberOf(key), font(12), Theme::Muted);
+    if (WsChat::chatMute.get().contains(key))
+        glyph(p, QRect(line.left() + w + 4, line.top(), 16, line.height()), Glyph::BellSlash, Theme::Muted, 11);
+}
+
+// The name, then the category mark when the contact has one.
+void paintTitle(QPainter *p, const QRect &line, const QString &title, const QFont &f, qint64 category)
+{
+    const int mark = category != 0 ? 18 : 0;
+    const int w = text(p, line.adjusted(0, 0, -mark, 0), title, f, Theme::Ink);
+    if (category != 0)
+        glyph(p, QRect(line.left() + w + 2, line.top(), 16, line.height()), Glyph::Tag, Theme::Primary, 10);
+}
+
+} // namespace
+
+ChatCardDelegate::ChatCardDelegate(Kind kind, qint64 device, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_kind(kind)
+    , m_device(device)
+{
+}
+
+QRect ChatCardDelegate::chatButton(const QRect &row)
+{
+    return QRect(row.right() - 42, row.top() + (row.height() - 30) / 2, 30, 30);
+}
+
+QSize ChatCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width(), m_kind == Kind::Contact ? 56 : ChatListModel::RowHeight};
+}
+
+void ChatCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (!DBUtil::instance)
+        return;
+    const QString key = index.data(ChatListModel::KeyRole).toString();
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setRenderHint(QPainter::TextAntialiasing);
+    switch (m_kind) {
+    case Kind::Person:
+        paintPerson(p, option.rect, key);
+        break;
+    case Kind::Group:
+        paintGroup(p, option.rect, key);
+        break;
+    case Kind::Contact:
+        paintContact(p, option.rect, key);
+        break;
+    }
+    p->restore();
+}
+
+void ChatCardDelegate::paintFrame(QPainter *p, const QRect &rect, const QString &key) const
+{
+    const bool open = WsChat::currentChat.get() == key;
+    p->fillRect(rect, open ? QColor(0xE8, 0xEA, 0xF6) : QColor(Qt::white));
+    p->setPen(Theme::Line);
+    p->drawLine(rect.left() + 60, rect.bottom(), rect.right(), rect.bottom());
+    if (open)
+        p->fillRect(QRect(rect.right() - 2, rect.top(), 3, rect.height()), Theme::Primary);
+}
+
+void ChatCardDelegate::paintPerson(QPainter *p, const QRect &rect, const QString &key) const
+{
+    const auto contact = DBUtil::instance->contact->record<ContactModel>(key);
+    if (!contact)
+        return; // its chat leaves the list once a fresh read of the address book lacks it
+    const QRect face = avatarRect(rect);
+    paintFrame(p, rect, key);
+    avatar(p, face, contact->name, false);
+    if (contact->wa)
+        waMark(p, face);
+    if (WorkspaceKeys::personOperate(m_device).get().contains(key))
+        tick(p, face);
+    const int timeLeft = paintTime(p, rect, key);
+    const int left = face.right() + 12;
+    const QString title = contact->name.isEmpty() ? numberOf(key) : contact->name;
+    paintTitle(p, QRect(left, rect.top() + 8, timeLeft - 8 - left, 20), title, font(14, true), contact->groupId);
+    paintNumberLine(p, QRect(left, rect.top() + 30, rect.right() - 10 - left, 18), key);
+    if (WorkspaceKeys::pin.get().contains(key))
+        pinRibbon(p, rect);
+}
+
+void ChatCardDelegate::paintGroup(QPainter *p, const QRect &rect, const QString &key) const
+{
+    const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(key);
+    if (!group)
+        return;
+    const QRect face = avatarRect(rect);
+    paintFrame(p, rect, key);
+    avatar(p, face, group->name, true);
+    if (WorkspaceKeys::groupOperate(m_device).get().contains(key))
+        tick(p, face);
+    const int timeLeft = paintTime(p, rect, key);
+    const int left = face.right() + 12;
+    text(p, QRect(left, rect.top() + 8, timeLeft - 8 - left, 20), group->name, font(14, true), Theme::Ink);
+    const QString last = ChatListRules::lastMsg(conversationOf(key), messageOf, group->createAt);
+    const QRect line(left, rect.top() + 30, qMin(180, rect.right() - 30 - left), 18);
+    const int w = text(p, line, last, font(12), Theme::Muted);
+    if (WsChat::chatMute.get().contains(key))
+        glyph(p, QRect(left + w + 4, line.top(), 16, line.height()), Glyph::BellSlash, Theme::Muted, 11);
+    if (WorkspaceKeys::groupPin.get().contains(key))
+        pinRibbon(p, rect);
+}
+
+void ChatCardDelegate::paintContact(QPainter *p, const QRect &rect, const QString &key) const
+{
+    const auto contact = DBUtil::instance->contact->record<ContactModel>(key);
+    if (!contact)
+        return;
+    const QRect face = avatarRect(rect);
+    p->fillRect(rect, Qt::white);
+    avatar(p, face, contact->name, false);
+    if (contact->wa)
+        waMark(p, face);
+    p->setPen(Theme::Line);
+    p->drawLine(rect.left() + 60, rect.bottom(), rect.right(), rect.bottom());
+    const int right = contact->wsReg ? chatButton(rect).left() - 6 : rect.right() - 10;
+    const int left = face.right() + 12;
+    QFont f = font(14, true, contact->statue == 1);
+    f.setStrikeOut(contact->statue == 2);
+    const QString title = contact->name.isEmpty() ? numberOf(key) : contact->name;
+    paintTitle(p, QRect(left, rect.top() + 8, right - left, 20), title, f, contact->groupId);
+    paintNumberLine(p, QRect(left, rect.top() + 30, right - left, 18), key);
+    if (contact->wsReg) {
+        const QRect button = chatButton(rect);
+        p->setPen(Qt::NoPen);
+        p->setBrush(QColor(0xE8, 0xF5, 0xE9));
+        p->drawEllipse(button);
+        glyph(p, button, Glyph::WhatsApp, WaGreen, 16, true);
+    }
+    if (WorkspaceKeys::pin.get().contains(key))
+        pinRibbon(p, rect);
+}
+
+bool ChatCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index)
+{
+    if (m_kind == Kind::Group || !DBUtil::instance)
+        return false;
+    const QString key = index.data(ChatListModel::KeyRole).toString();
+    const auto contact = DBUtil::instance->contact->record<ContactModel>(key);
+    if (!contact)
+        return false;
+    QString tip;
+    if (contact->wa && avatarRect(option.rect).adjusted(-4, 20, 0, 4).contains(event->pos()))
+        tip = S::wacontact();
+    else if (m_kind == Kind::Contact && contact->wsReg && chatButton(option.rect).contains(event->pos()))
+        tip = S::chats();
+    if (tip.isEmpty())
+        return false;
+    QToolTip::showText(event->globalPos(), tip, view);
+    return true;
+}

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "chat_list_ops.h"
+
+#include "chat_list_rules.h"
+#include "workspace_keys.h"
+#include "workspace_api.h"
+#include "ws_host_sync.h"
+
+#include "page/selector/selector_kinds.h"
+#include "util/store/db_util.h"
+#include "util/view/picker_dialog.h"
+#include "websocket/ws_chat.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+
+namespace ChatListOps {
+
+namespace {
+
+using namespace WorkspaceKeys;
+using ChatListRules::pinnedFirst;
+
+QSet<qint64> devicesOf(const QStringList &keys)
+{
+    QSet<qint64> devices;
+    for (const QString &key : keys)
+        devices.insert(ChatListRules::deviceOf(key));
+    return devices;
+}
+
+// Writes the record of each key back as it is, so the cards showing it redraw.
+void touch(Box *box, const QStringList &keys)
+{
+    QList<QPair<QString, QVariant>> entries;
+    for (const QString &key : keys)
+        if (box->contains(key))
+            entries.append({key, box->get(key)});
+    if (!entries.isEmpty())
+        box->putAll(entries);
+}
+
+QStringList persons(const QStringList &keys)
+{
+    QStringList out;
+    for (const QString &key : keys)
+        if (!ChatListRules::isGroup(key))
+            out.append(key);
+    return out;
+}
+
+void resortPersons(const QSet<qint64> &devices)
+{
+    const QStringList pins = pin.get();
+    for (qint64 device : devices)
+        chatsOf(device).set(pinnedFirst(chatsOf(device).get(), pins));
+    chatHistory.set(pinnedFirst(chatHistory.get(), pins));
+}
+
+void resortGroups(const QSet<qint64> &devices)
+{
+    const QStringList pins = groupPin.get();
+    for (qint64 device : devices)
+        groupsOf(device).set(pinnedFirst(groupsOf(device).get(), pins));
+    chatGroupHistory.set(pinnedFirst(chatGroupHistory.get(), pins));
+}
+
+constexpr qint64 RereadSeconds = 60;
+
+} // namespace
+
+void batchTogglePin(const QStringList &keys)
+{
+    const QStringList chosen = persons(keys);
+    pin.set(ChatListRules::toggled(pin.get(), chosen));
+    resortPersons(devicesOf(chosen));
+    touch(DBUtil::instance->contact, chosen);
+}
+
+void batchToggleGroupPin(const QStringList &keys)
+{
+    groupPin.set(ChatListRules::toggled(groupPin.get(), keys));
+    QStringList history;
+    for (const QString &key : chatGroupHistory.get())
+        if (DBUtil::instance->chatGroup->contains(key))
+            history.append(key);
+    chatGroupHistory.set(history);
+    resortGroups(devicesOf(keys));
+    touch(DBUtil::instance->chatGroup, keys);
+}
+
+void batchToggleMute(const QStringList &keys)
+{
+    WsChat::chatMute.set(ChatListRules::toggled(WsChat::chatMute.get(), keys));
+    touch(DBUtil::instance->contact, persons(keys));
+    touch(DBUtil::instance->chatGroup, keys);
+}
+
+void batchDeleteChatHistory(const QStringList &keys)
+{
+    for (qint64 device : devicesOf(keys))
+        chatsOf(device).set(ChatListRules::without(chatsOf(device).get(), keys));
+    chatHistory.set(ChatListRules::without(chatHistory.get(), keys));
+    pin.set(ChatListRules::without(pin.get(), keys));
+    touch(DBUtil::instance->contact, keys);
+}
+
+void batchDeleteGroupChatHistory(const QStringList &keys)
+{
+    for (qint64 device : devicesOf(keys))
+        groupsOf(device).set(ChatListRules::without(groupsOf(device).get(), keys));
+    chatGroupHistory.set(ChatListRules::without(chatGroupHistory.get(), keys));
+    groupPin.set(ChatListRules::without(groupPin.get(), keys));
+    touch(DBUtil::instance->chatGroup, keys);
+}
+
+void pushGroupChats(const QString &groupKey)
+{
+    chatGroupHistory.set(ChatListRules::pushedFront(chatGroupHistory.get(), groupKey));
+    resortGroups({ChatListRules::deviceOf(groupKey)});
+}
+
+void pushPersonChats(const QString &chatKey)
+{
+    const qint64 device = ChatListRules::deviceOf(chatKey);
+    const QStringList pins = pin.get();
+    if (!chatsOf(device).get().contains(chatKey))
+        chatsOf(device).set(pinnedFirst(ChatListRules::pushedFront(chatsOf(device).get(), chatKey), pins));
+    if (!chatHistory.get().contains(chatKey))
+        chatHistory.set(pinnedFirst(ChatListRules::pushedFront(chatHistory.get(), chatKey), pins));
+}
+
+namespace {
+
+// Moves the stored contacts of keys into the category on the back-end, then here.
+QCoro::Task<bool> moveToCategory(QStringList keys, qint64 category)
+{
+    QList<qint64> ids;
+    QList<QPair<QString, ContactModel>> contacts;
+    for (const QString &key : keys)
+        if (const auto c = DBUtil::instance->contact->record<ContactModel>(key)) {
+            ids.append(c->id);
+            contacts.append({key, *c});
+        }
+    if (ids.isEmpty())
+        co_return false;
+    const ApiResult result = co_await WorkspaceApi::apiContactUpdateGroup(category, ids);
+    if (!result.ok || !DBUtil::instance)
+        co_return false;
+    QList<QPair<QString, QVariant>> entries;
+    for (auto &[key, contact] : contacts) {
+        contact.groupId = category;
+        entries.append({key, QVariant::fromValue(contact)});
+    }
+    DBUtil::instance->contact->putAll(entries);
+    co_return true;
+}
+
+QCoro::Task<std::optional<qint64>> pickCategory(QWidget *context, QList<qint64> ticked)
+{
+    auto spec = Selectors::contactCategories(ticked, true);
+    const auto picked = co_await pick(context, std::move(spec));
+    if (!picked || picked->isEmpty())
+        co_return std::nullopt;
+    co_return picked->first().id;
+}
+
+} // namespace
+
+QCoro::Task<> batchUpdateCategory(QStringList keys, QWidget *context)
+{
+    const QList<qint64> none;
+    const auto category = co_await pickCategory(context, none);
+    if (category)
+        co_await moveToCategory(keys, *category);
+}
+
+QCoro::Task<bool> changeCategory(QString chatKey, QWidget *context)
+{
+    const auto contact = DBUtil::instance->contact->record<ContactModel>(chatKey);
+    if (!contact)
+        co_return false;
+    QList<qint64> ticked;
+    if (contact->groupId != 0)
+        ticked.append(contact->groupId);
+    const auto category = co_await pickCategory(context, ticked);
+    if (!category)
+        co_return false;
+    const QStringList keys{chatKey};
+    co_return co_await moveToCategory(keys, *category);
+}
+
+QCoro::Task<QStringList> dropChatsWithoutContact(qint64 device)
+{
+    static QHash<qint64, QDateTime> lastRead;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto last = lastRead.constFind(device);
+    if (last != lastRead.constEnd() && last->secsTo(now) < RereadSeconds)
+        co_return {};
+    lastRead.insert(device, now);
+    const ApiResult read = co_await WsHostSync::syncContacts(device, 0);
+    if (!read.ok || !DBUtil::instance)
+        co_return {};
+    QStringList gone;
+    for (const QString &key : chatsOf(device).get())
+        if (ChatListRules::deviceOf(key) == device && !DBUtil::instance->contact->contains(key))
+            gone.append(key);
+    if (!gone.isEmpty())
+        batchDeleteChatHistory(gone);
+    co_return gone;
+}
+
+} // namespace ChatListOps

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "host_card_delegate.h"
+
+#include "card_paint.h"
+#include "chat_list_model.h"
+
+#include "generated/l10n.h"
+#include "page/browser/device_filter.h"
+#include "util/service/launcher/browser_ext_launch.h"
+#include "util/store/db_util.h"
+#include "util/text/time_format.h"
+#include "util/view/theme.h"
+#include "websocket/ws_chat.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+using namespace CardPaint;
+
+std::optional<BrowserModel> deviceOf(qint64 id)
+{
+    return DBUtil::instance ? DBUtil::instance->browser->record<BrowserModel>(QString::number(id)) : std::nullopt;
+}
+
+// The delay badge of the column: the device's own measure, red for 0 (no answer) and above 2000.
+DelayBadge badgeOf(const BrowserModel &d)
+{
+    return delayBadge(d, d.proxyDelay);
+}
+
+QColor toneColor(DelayBadge::Tone tone)
+{
+    switch (tone) {
+    case DelayBadge::Tone::Green:
+        return QColor::fromRgba(Material::Green);
+    case DelayBadge::Tone::Orange:
+        return QColor::fromRgba(Material::Orange);
+    case DelayBadge::Tone::Red:
+        return Theme::Danger;
+    case DelayBadge::Tone::Grey:
+        break;
+    }
+    return Theme::Offline;
+}
+
+constexpr int Step = 22;
+
+} // namespace
+
+HostCardDelegate::Geometry HostCardDelegate::geometry(const QRect &row, const QString &badgeText)
+{
+    Geometry g;
+    g.card = row.adjusted(6, 3, -6, -3);
+    g.avatar = QRect(g.card.left() + 10, g.card.top() + 9, 40, 40);
+    g.settings = QRect(g.card.right() - 32, g.card.top() + 14, 26, 26);
+    const int statusTop = g.card.top() + 64;
+    const int bw = badgeText.isEmpty() ? 0 : QFontMetrics(font(11, true)).horizontalAdvance(badgeText) + 12;
+    g.badge = bw ? QRect(g.card.right() - 8 - bw, statusTop, bw, 18) : QRect();
+    g.proxy = QRect((bw ? g.badge.left() - 4 : g.card.right() - 8) - Step, statusTop, Step, 18);
+    return g;
+}
+
+HostCardDelegate::Part HostCardDelegate::hit(qint64 device, const QRect &rect, const QPoint &pos)
+{
+    const auto d = deviceOf(device);
+    if (!d)
+        return Part::Card;
+    const DelayBadge badge = badgeOf(*d);
+    const Geometry g = geometry(rect, badge.text);
+    if (g.settings.contains(pos))
+        return Part::Settings;
+    if (g.proxy.contains(pos))
+        return Part::Proxy;
+    if (badge.kind == DelayBadge::Kind::Delay && g.badge.contains(pos))
+        return Part::Badge;
+    return Part::Card;
+}
+
+QSize HostCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width(), RowHeight};
+}
+
+void HostCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const qint64 id = index.data(ChatListModel::KeyRole).toLongLong();
+    const auto d = deviceOf(id);
+    if (!d)
+        return;
+    const DelayBadge badge = badgeOf(*d);
+    const Geometry g = geometry(option.rect, badge.text);
+    const bool chosen = WsChat::currentHostWsId.get() == id;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(chosen ? QPen(Theme::Primary, 1.5) : QPen(Theme::Line));
+    p->setBrush(chosen ? QColor(0xE8, 0xEA, 0xF6) : QColor(Qt::white));
+    p->drawRoundedRect(g.card, 8, 8);
+
+    avatar(p, g.avatar, d->nick, false);
+    if (d->target == 1 || d->target == 14) {
+        const QRect mark(g.avatar.right() - 12, g.avatar.bottom() - 12, 16, 16);
+        p->setPen(Qt::NoPen);
+        p->setBrush(Qt::white);
+        p->drawEllipse(mark);
+        glyph(p, mark, d->target == 1 ? Glyph::WhatsApp : Glyph::Briefcase, d->target == 1 ? WaGreen : Teal,
+              d->target == 1 ? 13 : 9, d->target == 1);
+    }
+
+    const int left = g.avatar.right() + 10;
+    const int width = g.settings.left() - 6 - left;
+    if (d->nick.isEmpty())
+        text(p, QRect(left, g.card.top() + 9, width, 20), S::noNickName(), font(12, false, true), Theme::Muted);
+    else
+        text(p, QRect(left, g.card.top() + 9, width, 20), d->nick, font(14, true), Theme::Ink);
+    glyph(p, QRect(left - 3, g.card.top() + 31, 18, 18), BrowserExt::isLocal(*d) ? Glyph::Laptop : Glyph::Cast,
+          Theme::Muted, 11);
+    text(p, QRect(left + 16, g.card.top() + 31, width - 16, 18), d->nick.isEmpty() ? d->host : d->name, font(12),
+         Theme::Muted);
+    glyph(p, g.settings, Glyph::Gear, Theme::Icon, 14);
+
+    p->setPen(Theme::Line);
+    p->drawLine(g.card.left() + 10, g.card.top() + 58, g.card.right() - 10, g.card.top() + 58);
+    const QColor green = QColor::fromRgba(Material::Green);
+    QRect at(g.card.left() + 8, g.card.top() + 64, Step, 18);
+    glyph(p, at, Glyph::Wifi, d->isOnline ? green : Theme::Offline, 12);
+    at.translate(Step, 0);
+    glyph(p, at, Glyph::Tasks, d->taskRun ? green : Theme::Offline, 12);
+    at.translate(Step + 2, 0);
+    Tools::TimeText format;
+    format.showTodayYear = false;
+    format.showSec = false;
+    text(p, QRect(at.topLeft(), QPoint(g.proxy.left() - 4, at.bottom())), Tools::timestampToStr(d->connectAt, format),
+         font(11), Theme::Muted);
+    glyph(p, g.proxy, Glyph::Lock, d->proxyId ? green : QColor(Qt::black), 12);
+    if (badge.kind != DelayBadge::Kind::None) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(toneColor(badge.tone));
+        p->drawRoundedRect(g.badge, 9, 9);
+        text(p, g.badge, badge.text, font(11, true), Qt::white, Qt::AlignCenter);
+    }
+    p->restore();
+}
+
+bool HostCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index)
+{
+    const qint64 id = index.data(ChatListModel::KeyRole).toLongLong();
+    const auto d = deviceOf(id);
+    if (!d)
+        return false;
+    const Geometry g = geometry(option.rect, badgeOf(*d).text);
+    QString tip;
+    const QPoint pos = event->pos();
+    const int statusTop = g.card.top() + 64;
+    if (g.settings.contains(pos))
+        tip = S::setting();
+    else if (g.proxy.contains(pos))
+        tip = S::proxy();
+    else if (g.badge.contains(pos))
+        tip = S::freshDelay();
+    else if (QRect(g.card.left() + 8, statusTop, Step, 18).contains(pos))
+        tip = d->isOnline ? S::online() : S::disonline();
+    else if (QRect(g.card.left() + 8 + Step, statusTop, Step, 18).contains(pos))
+        tip = d->taskRun ? S::taskOpen() : S::taskClose();
+    else if (QRect(g.card.left() + 10 + 2 * Step, statusTop, g.proxy.left() - g.card.left() - 2 * Step, 18).contains(pos))
+        tip = S::lastLaunchAt();
+    else if (QRect(g.avatar.right() + 7, g.card.top() + 31, 18, 18).contains(pos))
+        tip = d->host;
+    if (tip.isEmpty())
+        return false;
+    QToolTip::showText(event->globalPos(), tip, view);
+    return true;
+}

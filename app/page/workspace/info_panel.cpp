@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "info_panel.h"
+
+#include "card_paint.h"
+
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int AvatarSize = 60;
+constexpr char32_t DotsGlyph = 0xF142;
+
+QPixmap avatarPixmap(const QString &name, bool group, qreal ratio)
+{
+    QPixmap pixmap(QSize(AvatarSize, AvatarSize) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 3));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRect(0, 0, AvatarSize, AvatarSize).adjusted(1, 1, -1, -1));
+    CardPaint::avatar(&p, QRect(3, 3, AvatarSize - 6, AvatarSize - 6), name, group);
+    return pixmap;
+}
+
+} // namespace
+
+InfoPanel::InfoPanel(QWidget *parent)
+    : QWidget(parent)
+    , m_content(new QWidget(this))
+    , m_avatar(new QLabel(this))
+    , m_title(new QLabel(this))
+    , m_subtitle(new QLabel(this))
+    , m_actions(new QHBoxLayout)
+    , m_body(new QVBoxLayout)
+{
+    setObjectName(QStringLiteral("InfoPanel"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#InfoPanel { background: %1; } #PanelCard { background: white; border-radius: 8px; } "
+                                 "#PanelHeader { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, "
+                                 "stop:1 white); border-bottom: 1px solid %3; }")
+                      .arg(Theme::css(Theme::Row), Theme::css(QColor(0xC5, 0xCA, 0xE9)), Theme::css(Theme::Line)));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_content);
+    auto *column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *header = new QWidget(m_content);
+    header->setObjectName(QStringLiteral("PanelHeader"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(16, 14, 12, 14);
+    row->setSpacing(12);
+    m_avatar->setFixedSize(AvatarSize, AvatarSize);
+    row->addWidget(m_avatar);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    QFont bold = m_title->font();
+    bold.setPixelSize(17);
+    bold.setBold(true);
+    m_title->setFont(bold);
+    m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_subtitle->setObjectName(QStringLiteral("Muted"));
+    m_subtitle->installEventFilter(this);
+    m_avatar->installEventFilter(this);
+    texts->addStretch();
+    texts->addWidget(m_title);
+    texts->addWidget(m_subtitle);
+    texts->addStretch();
+    row->addLayout(texts, 1);
+    m_actions->setSpacing(4);
+    row->addLayout(m_actions);
+    column->addWidget(header);
+
+    auto *scroll = new QScrollArea(m_content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *inner = new QWidget(scroll);
+    inner->setObjectName(QStringLiteral("InfoPanel"));
+    inner->setAttribute(Qt::WA_StyledBackground);
+    inner->setLayout(m_body);
+    m_body->setContentsMargins(16, 12, 16, 12);
+    m_body->setSpacing(10);
+    m_body->addStretch();
+    scroll->setWidget(inner);
+    column->addWidget(scroll, 1);
+    m_content->hide();
+}
+
+void InfoPanel::setHeader(const QString &title, const QString &subtitle, bool group)
+{
+    m_title->setText(title);
+    m_subtitle->setText(subtitle);
+    m_avatar->setPixmap(avatarPixmap(title, group, devicePixelRatioF()));
+}
+
+QString InfoPanel::title() const
+{
+    return m_title->text();
+}
+
+QString InfoPanel::subtitle() const
+{
+    return m_subtitle->text();
+}
+
+QPushButton *InfoPanel::addAction()
+{
+    auto *button = new QPushButton(this);
+    button->setObjectName(QStringLiteral("Link"));
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    m_actions->insertWidget(m_menuButton ? m_actions->count() - 1 : m_actions->count(), button);
+    return button;
+}
+
+QMenu *InfoPanel::menu()
+{
+    if (!m_menuButton) {
+        m_menuButton = CardPaint::iconButton(DotsGlyph, Theme::Icon, this, 30);
+        m_menuButton->setPopupMode(QToolButton::InstantPopup);
+        m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+        m_menuButton->setMenu(new QMenu(m_menuButton));
+        m_actions->addWidget(m_menuButton);
+    }
+    return m_menuButton->menu();
+}
+
+QVBoxLayout *InfoPanel::addCard()
+{
+    auto *card = new QFrame(this);
+    card->setObjectName(QStringLiteral("PanelCard"));
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(14, 8, 14, 8);
+    layout->setSpacing(4);
+    m_body->insertWidget(m_body->count() - 1, card);
+    return layout;
+}
+
+QCheckBox *InfoPanel::addSwitch(QVBoxLayout *card, char32_t glyph, QLabel **text)
+{
+    auto *row = new QHBoxLayout;
+    auto *mark = new QLabel(this);
+    mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(14), glyph, 16, Theme::Icon, devicePixelRatioF()));
+    mark->setFixedWidth(22);
+    auto *label = new QLabel(this);
+    auto *box = new QCheckBox(this);
+    box->setCursor(Qt::PointingHandCursor);
+    row->addWidget(mark);
+    row->addWidget(label, 1);
+    row->addWidget(box);
+    card->addLayout(row);
+    if (text)
+        *text = label;
+    return box;
+}
+
+void InfoPanel::setFilled(bool filled)
+{
+    m_content->setVisible(filled);
+}
+
+bool InfoPanel::filled() const
+{
+    return m_content->isVisibleTo(this);
+}
+
+void InfoPanel::onSubtitleClick(std::function<void()> action)
+{
+    m_subtitleAction = std::move(action);
+    m_subtitle->setCursor(m_subtitleAction ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void InfoPanel::onAvatarClick(std::function<void()> action)
+{
+    m_avatarAction = std::move(action);
+    m_avatar->setCursor(m_avatarAction ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void InfoPanel::hideAvatar()
+{
+    m_avatar->hide();
+}
+
+bool InfoPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == m_subtitle && m_subtitleAction)
+            m_subtitleAction();
+        if (watched == m_avatar && m_avatarAction)
+            m_avatarAction();
+    }
+    return QWidget::eventFilter(watched, event);
+}

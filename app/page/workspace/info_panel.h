@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+// The one template of the inbox's panels (contact, group, account): a header over a cover band
+// with the avatar, a bold title, a subtitle and the panel's actions on the right, then white cards
+// in a scrolling column. A panel whose record is missing shows nothing.
+class InfoPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit InfoPanel(QWidget *parent = nullptr);
+
+    // The header's texts and avatar (the first letter of title, or the group mark).
+    void setHeader(const QString &title, const QString &subtitle, bool group);
+    QString title() const;
+    QString subtitle() const;
+    // A text button among the header's actions.
+    QPushButton *addAction();
+    // The header's menu button (three dots); its entries are the caller's.
+    QMenu *menu();
+    // A card in the body; rows go into its layout.
+    QVBoxLayout *addCard();
+    // A switch row in a card: a mark, a text and a check box on the right.
+    QCheckBox *addSwitch(QVBoxLayout *card, char32_t glyph, QLabel **text = nullptr);
+    // The body's column, below the cards.
+    QVBoxLayout *body() const { return m_body; }
+    // Shows the header and cards, or nothing at all.
+    void setFilled(bool filled);
+    bool filled() const;
+    // Where a click on the header's subtitle or avatar leads (none: nothing happens).
+    void onSubtitleClick(std::function<void()> action);
+    void onAvatarClick(std::function<void()> action);
+    // Pages without a face (the edit pages) show the header's texts only.
+    void hideAvatar();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_content;
+    QLabel *m_avatar;
+    QLabel *m_title;
+    QLabel *m_subtitle;
+    QHBoxLayout *m_actions;
+    QToolButton *m_menuButton = nullptr;
+    QVBoxLayout *m_body;
+    std::function<void()> m_subtitleAction;
+    std::function<void()> m_avatarAction;
+};

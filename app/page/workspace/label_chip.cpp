@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "label_chip.h"
+
+#include "card_paint.h"
+#include "workspace_keys.h"
+
+#include "page/selector/selector_api.h"
+#include "page/selector/selector_kinds.h"
+#include "util/text/tools_text.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/picker_dialog.h"
+#include "util/view/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+
+namespace {
+
+constexpr qint64 CategoryCacheSeconds = 600;
+
+} // namespace
+
+LabelChip::LabelChip(QWidget *parent)
+    : QFrame(parent)
+    , m_mark(new QLabel(this))
+    , m_name(new QLabel(this))
+    , m_close(new QToolButton(this))
+{
+    setObjectName(QStringLiteral("LabelChip"));
+    setStyleSheet(QStringLiteral("#LabelChip { background: %1; border-radius: 12px; }").arg(Theme::css(Theme::Row)));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 2, 4, 2);
+    row->setSpacing(6);
+    row->addWidget(m_mark);
+    row->addWidget(m_name);
+    m_close->setAutoRaise(true);
+    m_close->setIcon(Icons::faIcon(0xF00D, 12, Theme::Icon));
+    row->addWidget(m_close);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    connect(m_close, &QToolButton::clicked, this, [] { WorkspaceKeys::labelFilter.set(0); });
+    WorkspaceKeys::labelFilter.listen(this, [this] { refresh(); });
+    hide();
+    refresh();
+}
+
+void LabelChip::setAllowed(bool allowed)
+{
+    m_allowed = allowed;
+    refresh();
+}
+
+QString LabelChip::name() const
+{
+    return m_name->text();
+}
+
+QCoro::Task<> LabelChip::refresh()
+{
+    const int round = ++m_round;
+    const qint64 filter = WorkspaceKeys::labelFilter.get();
+    if (filter == 0 || !m_allowed) {
+        hide();
+        co_return;
+    }
+    const QPointer<LabelChip> self(this);
+    const auto categories = co_await SelectorApi::apiContactGroupList(CategoryCacheSeconds);
+    if (!self || round != m_round)
+        co_return;
+    for (const ContactGroupModel &c : categories.list) {
+        if (c.id != filter)
+            continue;
+        const QColor color = c.color.isEmpty() ? Theme::Primary : QColor::fromRgba(Tools::hexStringToHexInt(c.color));
+        m_mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(12), CardPaint::Glyph::Tag, 14, color,
+                                             devicePixelRatioF()));
+        m_name->setText(c.name);
+        show();
+        co_return;
+    }
+    // A category no longer known shows no chip; the list stays filtered by its id.
+    hide();
+}
+
+QCoro::Task<> LabelChip::selectChatLabel(QWidget *context)
+{
+    auto spec = Selectors::contactCategories({}, true);
+    const auto picked = co_await pick(context, std::move(spec));
+    if (picked && !picked->isEmpty())
+        WorkspaceKeys::labelFilter.set(picked->first().id);
+}

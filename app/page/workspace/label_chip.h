@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QFrame>
+
+#include <QCoro/QCoroTask>
+
+class QLabel;
+class QToolButton;
+
+// The contact category filter of the chat and contact lists (`label_filter`) as a chip: a mark in
+// the category's colour, its name and a close mark that clears the filter. Shown while the filter
+// names a category of the company (and, on the chats tab, in the person mode only).
+class LabelChip : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit LabelChip(QWidget *parent = nullptr);
+
+    // Whether the chip may show at all (the chats tab hides it in the group mode).
+    void setAllowed(bool allowed);
+    QToolButton *closeButton() const { return m_close; }
+    QString name() const;
+
+    // Asks for one category and makes it the filter; a dismissed picker keeps the filter.
+    static QCoro::Task<> selectChatLabel(QWidget *context);
+
+private:
+    QCoro::Task<> refresh();
+
+    QLabel *m_mark;
+    QLabel *m_name;
+    QToolButton *m_close;
+    bool m_allowed = true;
+    int m_round = 0;
+};

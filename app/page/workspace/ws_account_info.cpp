@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ws_account_info.h"
+
+#include "ws_host_sync.h"
+
+#include "api/browser_api.h"
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "model/browser_model.h"
+#include "model/whatsapp_model.h"
+#include "page/routes/navigation.h"
+#include "util/store/db_util.h"
+#include "util/view/country_icon.h"
+#include "util/view/toasts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qint64 WeekSeconds = 604800;
+
+} // namespace
+
+WsAccountInfo::WsAccountInfo(qint64 device, const QString &number, QWidget *parent)
+    : InfoPanel(parent)
+    , m_device(device)
+    , m_number(number)
+    , m_tasks(addAction())
+    , m_sync(addAction())
+    , m_kind(new QLabel(this))
+    , m_about(new QPushButton(this))
+    , m_aboutText(new QLabel(this))
+{
+    m_lineCard = addCard();
+    auto *line = new QHBoxLayout;
+    line->addStretch();
+    line->addWidget(m_kind);
+    m_lineCard->addLayout(line);
+    QVBoxLayout *about = addCard();
+    m_about->setObjectName(QStringLiteral("Link"));
+    m_about->setFlat(true);
+    m_about->setCursor(Qt::PointingHandCursor);
+    about->addWidget(m_about, 0, Qt::AlignLeft);
+    m_aboutText->setObjectName(QStringLiteral("Muted"));
+    m_aboutText->setWordWrap(true);
+    about->addWidget(m_aboutText);
+
+    const QString base = QStringLiteral("/workspace/account_info/%1/%2").arg(device).arg(number);
+    connect(m_about, &QPushButton::clicked, this, [base] { Navigation::go(base + QStringLiteral("/change_about")); });
+    onAvatarClick([base] { Navigation::go(base + QStringLiteral("/change_photo")); });
+    onSubtitleClick([this] {
+        QApplication::clipboard()->setText(m_number);
+        Tools::showOkToast(S::copySuccess(), {.context = this});
+    });
+    connect(m_tasks, &QPushButton::clicked, this,
+            [device] { Navigation::push(QStringLiteral("/workspace/browser_deze_tasks/%1").arg(device)); });
+    connect(m_sync, &QPushButton::clicked, this, [this] { sync(); });
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
+    DBUtil::instance->wsConfig->listen({number}, this, [this] { refresh(); });
+    refresh();
+    WsHostSync::refreshConfig(number, WeekSeconds, true);
+}
+
+void WsAccountInfo::refresh()
+{
+    m_tasks->setText(S::deviceTask());
+    m_sync->setText(S::sync());
+    m_about->setText(S::about());
+    const auto config = DBUtil::instance->wsConfig->record<WsConfig>(m_number);
+    const auto device = DBUtil::instance->browser->record<BrowserModel>(QString::number(m_device));
+    setFilled(config && device);
+    if (!config || !device)
+        return;
+    setHeader(config->name, QLatin1Char('+') + m_number, false);
+    m_kind->setText(device->target == 14 ? QStringLiteral("WhatsApp Business") : QStringLiteral("WhatsApp"));
+    if (!m_flag) {
+        m_flag = Tools::getCountryIcon(m_number, 14, this);
+        static_cast<QHBoxLayout *>(m_lineCard->itemAt(0)->layout())->insertWidget(1, m_flag);
+    }
+    m_aboutText->setText(config->about);
+    m_aboutText->setVisible(!config->about.isEmpty());
+}
+
+QCoro::Task<> WsAccountInfo::sync()
+{
+    const QPointer<WsAccountInfo> self(this);
+    BrowserSendData read;
+    read.deviceId = m_device;
+    read.cmd = 243;
+    const auto sent = co_await BrowserApi::apiBrowserCmdTask(read);
+    if (!sent.ok) {
+        if (self)
+            Tools::showFailToast(sent.msg, {.context = self});
+        co_return;
+    }
+    BrowserSendData wake;
+    wake.deviceId = m_device;
+    wake.cmd = 202;
+    BrowserApi::apiBrowserCmdTask(wake);
+    if (self)
+        Tools::showOkToast(S::success(), {.context = self});
+}

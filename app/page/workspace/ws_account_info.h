@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "info_panel.h"
+
+#include <QCoro/QCoroTask>
+
+class QLabel;
+
+// The panel of one of the company's WhatsApp accounts (`/workspace/account_info/<device>/<number>`):
+// the account's settings record (`wsConfig`) and its device. The avatar leads to the photo page,
+// the number copies, the About entry leads to the about page; the actions open the device's task
+// list and ask the device to read the account again.
+class WsAccountInfo : public InfoPanel
+{
+    Q_OBJECT
+public:
+    WsAccountInfo(qint64 device, const QString &number, QWidget *parent = nullptr);
+
+    QPushButton *tasksButton() const { return m_tasks; }
+    QPushButton *syncButton() const { return m_sync; }
+    QPushButton *aboutEntry() const { return m_about; }
+    QLabel *aboutText() const { return m_aboutText; }
+    QCoro::Task<> sync();
+
+private:
+    void refresh();
+
+    qint64 m_device;
+    QString m_number;
+    QPushButton *m_tasks;
+    QPushButton *m_sync;
+    QLabel *m_kind;
+    QPushButton *m_about;
+    QLabel *m_aboutText;
+    QWidget *m_flag = nullptr;
+    QVBoxLayout *m_lineCard;
+};

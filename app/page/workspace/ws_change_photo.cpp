@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ws_change_photo.h"
+
+#include "pending_task.h"
+#include "ws_host_sync.h"
+
+#include "api/browser_api.h"
+#include "api/file_ext.h"
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "model/browser_model.h"
+#include "model/whatsapp_model.h"
+#include "page/selector/selector_kinds.h"
+#include "util/store/db_util.h"
+#include "util/view/picker_dialog.h"
+#include "util/view/toasts.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qint64 WeekSeconds = 604800;
+
+} // namespace
+
+WsChangePhoto::WsChangePhoto(qint64 device, const QString &number, QWidget *parent)
+    : InfoPanel(parent)
+    , m_device(device)
+    , m_number(number)
+    , m_pending(new PendingTask(device, QStringLiteral("WS_PROFILE_PHOTO"), this))
+    , m_sync(addAction())
+    , m_submit(addAction())
+    , m_stack(new QStackedWidget(this))
+    , m_pendingView(new PendingView(m_pending, this))
+    , m_picture(new QLabel(this))
+    , m_source(new QButtonGroup(this))
+    , m_local(new QPushButton(this))
+    , m_resource(new QPushButton(this))
+    , m_select(new QPushButton(this))
+{
+    QVBoxLayout *card = addCard();
+    auto *form = new QWidget(m_stack);
+    auto *column = new QVBoxLayout(form);
+    m_picture->setObjectName(QStringLiteral("Muted"));
+    m_picture->setWordWrap(true);
+    column->addWidget(m_picture);
+    auto *sources = new QHBoxLayout;
+    for (QPushButton *b : {m_local, m_resource}) {
+        b->setCheckable(true);
+        m_source->addButton(b);
+        sources->addWidget(b);
+    }
+    sources->addStretch();
+    column->addLayout(sources);
+    m_select->setObjectName(QStringLiteral("Primary"));
+    column->addWidget(m_select, 0, Qt::AlignLeft);
+    m_stack->addWidget(form);
+    m_stack->addWidget(m_pendingView);
+    m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    card->addWidget(m_stack);
+    m_resource->setChecked(true);
+    // Uploading from this computer is not offered yet: the resource library is the one source.
+    m_local->hide();
+
+    connect(m_source, &QButtonGroup::buttonClicked, this, [this] {
+        // Another source starts from no picture.
+        m_chosen.clear();
+        refresh();
+    });
+    connect(m_select, &QPushButton::clicked, this, [this] { selectFile(); });
+    connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
+    connect(m_sync, &QPushButton::clicked, this, [this] { syncAvatar(); });
+    connect(m_pending, &PendingTask::changed, this, [this] { refresh(); });
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
+    DBUtil::instance->wsConfig->listen({number}, this, [this] { refresh(); });
+    refresh();
+    WsHostSync::refreshConfig(number, WeekSeconds, true);
+}
+
+bool WsChangePhoto::pendingShown() const
+{
+    return m_stack->currentIndex() == 1;
+}
+
+void WsChangePhoto::choose(const QString &address)
+{
+    m_chosen = address;
+    refresh();
+}
+
+void WsChangePhoto::refresh()
+{
+    m_sync->setText(S::sync());
+    m_submit->setText(S::submit());
+    m_local->setText(S::local());
+    m_resource->setText(S::resource());
+    m_select->setText(S::selectFile());
+    m_pendingView->retranslate();
+    const auto config = DBUtil::instance->wsConfig->record<WsConfig>(m_number);
+    const bool device = DBUtil::instance->browser->contains(QString::number(m_device));
+    setFilled(config && device);
+    if (!config || !device)
+        return;
+    setHeader(S::c34(), QLatin1Char('+') + m_number, false);
+    const QString shown = m_chosen.isEmpty() ? config->photo : m_chosen;
+    m_picture->setText(shown);
+    m_picture->setVisible(!shown.isEmpty());
+    m_select->setVisible(m_resource->isChecked());
+    const bool pending = m_pending->id() != 0;
+    m_submit->setVisible(!pending);
+    m_stack->setCurrentIndex(pending ? 1 : 0);
+}
+
+QCoro::Task<> WsChangePhoto::selectFile()
+{
+    const QPointer<WsChangePhoto> self(this);
+    Selectors::DocumentArgs args;
+    args.single = true;
+    args.exts = QStringLiteral("jpg,jpeg,png,gif");
+    auto spec = Selectors::documents(args);
+    const auto picked = co_await pick(this, std::move(spec));
+    if (!self || !picked || picked->size() != 1)
+        co_return;
+    const auto address = co_await FileExt::downloadUrl(picked->first());
+    if (!self)
+        co_return;
+    if (!address.ok) {
+        Tools::showFailToast(address.msg, {.context = self});
+        co_return;
+    }
+    choose(address.value);
+}
+
+QCoro::Task<> WsChangePhoto::submit()
+{
+    if (m_chosen.isEmpty()) {
+        Tools::showWarnToast(S::c9(), {.context = this});
+        co_return;
+    }
+    const QPointer<WsChangePhoto> self(this);
+    BrowserSendData change;
+    change.deviceId = m_device;
+    change.cmd = 228;
+    change.data = m_chosen;
+    const auto sent = co_await BrowserApi::apiBrowserCmdTask(change);
+    if (!self)
+        co_return;
+    if (!sent.ok) {
+        Tools::showFailToast(sent.msg, {.context = self});
+        co_return;
+    }
+    Tools::showOkToast(S::c11(), {.context = self});
+    co_await syncAvatar();
+}
+
+QCoro::Task<> WsChangePhoto::syncAvatar()
+{
+    const QPointer<WsChangePhoto> self(this);
+    BrowserSendData read;
+    read.deviceId = m_device;
+    read.cmd = 232;
+    read.data = m_number;
+    const auto sent = co_await BrowserApi::apiBrowserCmdTask(read);
+    if (self && !sent.ok)
+        Tools::showFailToast(sent.msg, {.context = self});
+}

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ws_chat_info.h"
+
+#include "chat_list_ops.h"
+#include "chat_list_rules.h"
+#include "workspace_api.h"
+#include "workspace_keys.h"
+#include "ws_host_sync.h"
+
+#include "api/browser_api.h"
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "page/routes/navigation.h"
+#include "page/selector/selector_api.h"
+#include "util/store/db_util.h"
+#include "util/view/confirm_dialog.h"
+#include "util/view/toasts.h"
+#include "websocket/ws_chat.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr char32_t BellSlashGlyph = 0xF1F6;
+constexpr char32_t ThumbtackGlyph = 0xF08D;
+constexpr qint64 CategoryCacheSeconds = 600;
+
+} // namespace
+
+WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
+    : InfoPanel(parent)
+    , m_key(chatKey)
+    , m_device(ChatListRules::deviceOf(chatKey))
+    , m_number(chatKey.section(QLatin1Char(':'), -1))
+    , m_category(new QLabel(this))
+    , m_labelChange(new QPushButton(this))
+    , m_mute(nullptr)
+    , m_pin(nullptr)
+{
+    m_syncAvatar = menu()->addAction(QString());
+    m_delete = menu()->addAction(QString());
+    QVBoxLayout *labels = addCard();
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_category, 1);
+    m_labelChange->setObjectName(QStringLiteral("Link"));
+    m_labelChange->setFlat(true);
+    row->addWidget(m_labelChange);
+    labels->addLayout(row);
+    QVBoxLayout *switches = addCard();
+    m_mute = addSwitch(switches, BellSlashGlyph, &m_muteText);
+    m_pin = addSwitch(switches, ThumbtackGlyph, &m_pinText);
+
+    connect(m_mute, &QCheckBox::clicked, this, [this] {
+        if (DBUtil::instance->contact->contains(m_key))
+            ChatListOps::batchToggleMute({m_key});
+        refresh();
+    });
+    connect(m_pin, &QCheckBox::clicked, this, [this] {
+        if (DBUtil::instance->contact->contains(m_key))
+            ChatListOps::batchTogglePin({m_key});
+        refresh();
+    });
+    connect(m_labelChange, &QPushButton::clicked, this, [this] {
+        [](QPointer<WsChatInfo> self) -> QCoro::Task<> {
+            co_await ChatListOps::changeCategory(self->m_key, self);
+            if (self)
+                self->refresh();
+        }(this);
+    });
+    connect(m_syncAvatar, &QAction::triggered, this, [this] { syncAvatar(); });
+    connect(m_delete, &QAction::triggered, this, [this] { deleteContact(); });
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
+    DBUtil::instance->contact->listen({m_key}, this, [this] { refresh(); });
+    refresh();
+}
+
+void WsChatInfo::refresh()
+{
+    m_syncAvatar->setText(S::syncAvatar());
+    m_delete->setText(S::delete_());
+    m_labelChange->setText(S::labelChange());
+    m_muteText->setText(S::c45());
+    m_pinText->setText(S::c46());
+    const auto contact = DBUtil::instance->contact->record<ContactModel>(m_key);
+    setFilled(contact.has_value());
+    if (!contact)
+        return;
+    setHeader(contact->name, QLatin1Char('+') + QString::number(contact->number), false);
+    m_mute->setChecked(WsChat::chatMute.get().contains(m_key));
+    m_pin->setChecked(WorkspaceKeys::pin.get().contains(m_key));
+    refreshCategory(contact->groupId);
+}
+
+QCoro::Task<> WsChatInfo::refreshCategory(qint64 id)
+{
+    m_category->setText(QStringLiteral("—"));
+    if (id == 0)
+        co_return;
+    const QPointer<WsChatInfo> self(this);
+    const auto categories = co_await SelectorApi::apiContactGroupList(CategoryCacheSeconds);
+    if (!self)
+        co_return;
+    for (const ContactGroupModel &c : categories.list)
+        if (c.id == id)
+            m_category->setText(c.name);
+}
+
+QCoro::Task<> WsChatInfo::syncAvatar()
+{
+    const QPointer<WsChatInfo> self(this);
+    BrowserSendData command;
+    command.deviceId = m_device;
+    command.cmd = 232;
+    command.data = m_number;
+    const auto sent = co_await BrowserApi::apiBrowserCmdTask(command);
+    if (!self)
+        co_return;
+    if (sent.ok)
+        Tools::showOkToast(S::c11(), {.context = self});
+    else
+        Tools::showFailToast(sent.msg, {.context = self});
+}
+
+QCoro::Task<> WsChatInfo::deleteContact()
+{
+    const auto contact = DBUtil::instance->contact->record<ContactModel>(m_key);
+    if (!contact)
+        co_return;
+    const QPointer<WsChatInfo> self(this);
+    // The back-end cannot bring a deleted contact back: ask first.
+    const bool yes = co_await ConfirmDialog::ask(this, S::delete_(), S::delnorep(), S::delete_());
+    if (!self || !yes)
+        co_return;
+    Tools::showLoading({.context = this});
+    const QList<qint64> ids{contact->id};
+    const ApiResult removed = co_await WorkspaceApi::apiContactBrowserDel(ids);
+    Tools::dismissLoading();
+    if (!removed.ok) {
+        if (self)
+            Tools::showFailToast(removed.msg, {.context = self});
+        co_return;
+    }
+    // Read afresh: a cached answer would bring the deleted contact back.
+    co_await WsHostSync::syncContacts(contact->browserId ? contact->browserId : m_device, 0);
+    if (DBUtil::instance)
+        DBUtil::instance->contact->remove(m_key);
+    if (self)
+        Navigation::pop();
+}

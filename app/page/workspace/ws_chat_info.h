@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "info_panel.h"
+
+#include <QCoro/QCoroTask>
+
+class QCheckBox;
+class QLabel;
+
+// The panel of one chat partner (`/workspace/chat_info/<chat key>`): name and number, the contact
+// category with its change, mute and pin switches, the avatar sync and the contact's delete, which
+// asks first since the back-end cannot undo it.
+class WsChatInfo : public InfoPanel
+{
+    Q_OBJECT
+public:
+    explicit WsChatInfo(const QString &chatKey, QWidget *parent = nullptr);
+
+    QCheckBox *muteSwitch() const { return m_mute; }
+    QCheckBox *pinSwitch() const { return m_pin; }
+    QLabel *category() const { return m_category; }
+    QPushButton *labelChange() const { return m_labelChange; }
+    QAction *syncAvatarEntry() const { return m_syncAvatar; }
+    QAction *deleteEntry() const { return m_delete; }
+    QCoro::Task<> deleteContact();
+
+private:
+    void refresh();
+    QCoro::Task<> refreshCategory(qint64 id);
+    QCoro::Task<> syncAvatar();
+
+    QString m_key;
+    qint64 m_device;
+    QString m_number;
+    QLabel *m_category;
+    QPushButton *m_labelChange;
+    QCheckBox *m_mute;
+    QCheckBox *m_pin;
+    QLabel *m_muteText = nullptr;
+    QLabel *m_pinText = nullptr;
+    QAction *m_syncAvatar;
+    QAction *m_delete;
+};

@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ws_group_info.h"
+
+#include "chat_list_ops.h"
+#include "chat_list_rules.h"
+#include "group_member_export.h"
+#include "workspace_keys.h"
+
+#include "api/browser_api.h"
+#include "api/task_api.h"
+#include "api/whatsapp_api.h"
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "util/store/db_util.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+#include "websocket/ws_chat.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr char32_t BellSlashGlyph = 0xF1F6;
+constexpr char32_t ThumbtackGlyph = 0xF08D;
+constexpr qint64 MemberCacheSeconds = 600;
+
+WsGroupInfo::SavePath &savePath()
+{
+    static WsGroupInfo::SavePath choose = [](QWidget *context, const QString &proposed) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QFileDialog::getSaveFileName(context, S::groupMemberExport(), QDir(folder).filePath(proposed));
+    };
+    return choose;
+}
+
+} // namespace
+
+void WsGroupInfo::setSavePath(SavePath choose)
+{
+    savePath() = std::move(choose);
+}
+
+WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *parent)
+    : InfoPanel(parent)
+    , m_routeDevice(routeDevice)
+    , m_key(groupKey)
+    , m_device(ChatListRules::deviceOf(groupKey))
+    , m_link(new QLabel(this))
+    , m_mute(nullptr)
+    , m_pin(nullptr)
+    , m_memberTitle(new QLabel(this))
+    , m_export(new QPushButton(this))
+    , m_sync(new QPushButton(this))
+    , m_refresh(new QPushButton(this))
+    , m_memberRows(new QWidget(this))
+{
+    m_syncAvatar = menu()->addAction(QString());
+    QVBoxLayout *settings = addCard();
+    m_link->setTextFormat(Qt::RichText);
+    m_link->setWordWrap(true);
+    settings->addWidget(m_link);
+    m_mute = addSwitch(settings, BellSlashGlyph, &m_muteText);
+    m_pin = addSwitch(settings, ThumbtackGlyph, &m_pinText);
+
+    QVBoxLayout *memberCard = addCard();
+    auto *bar = new QHBoxLayout;
+    QFont bold = m_memberTitle->font();
+    bold.setBold(true);
+    m_memberTitle->setFont(bold);
+    bar->addWidget(m_memberTitle, 1);
+    for (QPushButton *b : {m_export, m_sync, m_refresh}) {
+        b->setObjectName(QStringLiteral("Link"));
+        b->setFlat(true);
+        b->setCursor(Qt::PointingHandCursor);
+        bar->addWidget(b);
+    }
+    memberCard->addLayout(bar);
+    auto *rows = new QVBoxLayout(m_memberRows);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    memberCard->addWidget(m_memberRows);
+
+    connect(m_mute, &QCheckBox::clicked, this, [this] {
+        if (DBUtil::instance->chatGroup->contains(m_key))
+            ChatListOps::batchToggleMute({m_key});
+        refresh();
+    });
+    connect(m_pin, &QCheckBox::clicked, this, [this] {
+        if (DBUtil::instance->chatGroup->contains(m_key))
+            ChatListOps::batchToggleGroupPin({m_key});
+        refresh();
+    });
+    connect(m_syncAvatar, &QAction::triggered, this, [this] { syncAvatar(); });
+    connect(m_export, &QPushButton::clicked, this, [this] { exportMembers(); });
+    connect(m_sync, &QPushButton::clicked, this, [this] { syncMembers(); });
+    connect(m_refresh, &QPushButton::clicked, this, [this] {
+        [](QPointer<WsGroupInfo> self) -> QCoro::Task<> {
+            Tools::showLoading({.context = self});
+            co_await self->loadMembers(0);
+            Tools::dismissLoading();
+        }(this);
+    });
+    connect(m_link, &QLabel::linkActivated, this, [this](const QString &link) {
+        QApplication::clipboard()->setText(link);
+        Tools::showOkToast(S::copySuccess(), {.context = this});
+    });
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
+    DBUtil::instance->chatGroup->listen({m_key}, this, [this] { refresh(); });
+    m_timer.setInterval(MemberRefreshMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] { loadMembers(MemberCacheSeconds); });
+    m_timer.start();
+    refresh();
+    loadMembers(MemberCacheSeconds);
+}
+
+void WsGroupInfo::refresh()
+{
+    m_syncAvatar->setText(S::syncAvatar());
+    m_muteText->setText(S::c45());
+    m_pinText->setText(S::c46());
+    m_memberTitle->setText(S::members());
+    m_export->setText(S::groupMemberExport());
+    m_sync->setText(S::sync());
+    m_refresh->setText(S::settingFresh());
+    const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(m_key);
+    setFilled(group.has_value());
+    if (!group)
+        return;
+    setHeader(group->name, group->oid.isEmpty() ? QString() : group->oid, true);
+    m_link->setText(group->link.isEmpty()
+                        ? QString()
+                        : QStringLiteral("<a href=\"%1\" style=\"color:%2\">%1</a>")
+                              .arg(group->link.toHtmlEscaped(), Theme::css(Theme::Primary)));
+    m_mute->setChecked(WsChat::chatMute.get().contains(m_key));
+    m_pin->setChecked(WorkspaceKeys::groupPin.get().contains(m_key));
+}
+
+void WsGroupInfo::showMembers()
+{
+    QLayout *rows = m_memberRows->layout();
+    while (QLayoutItem *item = rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const ChatGroupMemberModel &m : std::as_const(m_members)) {
+        auto *row = new QLabel(m_memberRows);
+        QString text = QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:none\"><b>+%1</b></a>")
+                           .arg(m.number)
+                           .arg(Theme::css(Theme::Ink));
+        if (!m.name.isEmpty())
+            text += QStringLiteral(" - ") + m.name.toHtmlEscaped();
+        if (m.isAdmin)
+            text += QStringLiteral("  <span style=\"color:%1\">★ Admin</span>").arg(Theme::css(Theme::Primary));
+        if (!m.status.isEmpty())
+            text += QStringLiteral("<br><span style=\"color:%1\">%2</span>")
+                        .arg(Theme::css(Theme::Muted), m.status.toHtmlEscaped());
+        row->setText(text);
+        row->setTextFormat(Qt::RichText);
+        row->setContentsMargins(0, 6, 0, 6);
+        connect(row, &QLabel::linkActivated, this, [this](const QString &number) {
+            QApplication::clipboard()->setText(number);
+            Tools::showOkToast(S::copySuccess(), {.context = this});
+        });
+        rows->addWidget(row);
+    }
+}
+
+QCoro::Task<> WsGroupInfo::loadMembers(qint64 cacheAge)
+{
+    const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(m_key);
+    if (!group)
+        co_return;
+    const QPointer<WsGroupInfo> self(this);
+    const auto members = co_await WhatsappApi::apiChatGroupMemberList(group->id, cacheAge);
+    if (!self || !members.ok)
+        co_return;
+    m_members = members.value;
+    showMembers();
+}
+
+QCoro::Task<> WsGroupInfo::syncMembers()
+{
+    const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(m_key);
+    if (!group || group->oid.isEmpty())
+        co_return;
+    const QPointer<WsGroupInfo> self(this);
+    const QString config =
+        QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("oid"), group->oid}}).toJson(QJsonDocument::Compact));
+    const auto queued = co_await TaskApi::apiDezeTaskQuickAddBrowser(
+        m_routeDevice, config, QStringLiteral("WS_GROUP_MEMBER_SYNC"), QStringLiteral("同步群组用户信息"));
+    if (!self)
+        co_return;
+    if (queued.ok)
+        Tools::showOkToast(S::c11(), {.context = self});
+    else
+        Tools::showFailToast(queued.msg, {.context = self});
+}
+
+QCoro::Task<> WsGroupInfo::exportMembers()
+{
+    const QString chosen = savePath()(this, QStringLiteral("group_member.xlsx"));
+    if (chosen.isEmpty())
+        co_return;
+    const QString path = GroupMemberExport::withExtension(chosen);
+    if (!GroupMemberExport::write(path, m_members)) {
+        // Nothing was written: say so rather than end silently.
+        Tools::showFailToast(S::fail(), {.context = this});
+        co_return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    Tools::showOkToast(S::success(), {.context = this});
+}
+
+QCoro::Task<> WsGroupInfo::syncAvatar()
+{
+    const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(m_key);
+    if (!group)
+        co_return;
+    const QPointer<WsGroupInfo> self(this);
+    BrowserSendData command;
+    command.deviceId = m_device;
+    command.cmd = 233;
+    command.data = QString::number(group->id) + QLatin1Char('|') + group->oid;
+    const auto sent = co_await BrowserApi::apiBrowserCmdTask(command);
+    if (!self)
+        co_return;
+    if (sent.ok)
+        Tools::showOkToast(S::c11(), {.context = self});
+    else
+        Tools::showFailToast(sent.msg, {.context = self});
+}

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "info_panel.h"
+
+#include "model/whatsapp_model.h"
+
+#include <QTimer>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+
+// The panel of one group (`/workspace/group_info/<device>/<group key>`): its name, invitation link,
+// mute and pin switches, and its members, read every 25 s (from the response cache while it is
+// young) and on Refresh (afresh); Sync asks the device to read them again, and the export writes
+// them to an Excel file.
+class WsGroupInfo : public InfoPanel
+{
+    Q_OBJECT
+public:
+    static constexpr int MemberRefreshMs = 25000;
+
+    WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *parent = nullptr);
+
+    QCheckBox *muteSwitch() const { return m_mute; }
+    QCheckBox *pinSwitch() const { return m_pin; }
+    QPushButton *exportButton() const { return m_export; }
+    QPushButton *syncButton() const { return m_sync; }
+    QPushButton *refreshButton() const { return m_refresh; }
+    QLabel *linkLabel() const { return m_link; }
+    const QList<ChatGroupMemberModel> &members() const { return m_members; }
+    const QTimer &memberTimer() const { return m_timer; }
+
+    // Where the member export is saved; the default asks with a save dialog ("" = cancelled).
+    using SavePath = std::function<QString(QWidget *context, const QString &proposed)>;
+    static void setSavePath(SavePath choose);
+
+    QCoro::Task<> loadMembers(qint64 cacheAge);
+    QCoro::Task<> exportMembers();
+    QCoro::Task<> syncMembers();
+
+private:
+    void refresh();
+    void showMembers();
+    QCoro::Task<> syncAvatar();
+
+    qint64 m_routeDevice;
+    QString m_key;
+    qint64 m_device;
+    QList<ChatGroupMemberModel> m_members;
+    QTimer m_timer;
+    QLabel *m_link;
+    QCheckBox *m_mute;
+    QCheckBox *m_pin;
+    QLabel *m_muteText = nullptr;
+    QLabel *m_pinText = nullptr;
+    QLabel *m_memberTitle;
+    QPushButton *m_export;
+    QPushButton *m_sync;
+    QPushButton *m_refresh;
+    QWidget *m_memberRows;
+    QAction *m_syncAvatar;
+};

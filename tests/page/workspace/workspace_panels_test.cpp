@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "../../main/app_fixture.h"
+
+#include "api/task_api.h"
+#include "model/browser_model.h"
+#include "page/workspace/group_member_export.h"
+#include "page/workspace/pending_task.h"
+#include "page/workspace/workspace_keys.h"
+#include "page/workspace/ws_account_info.h"
+#include "page/workspace/ws_change_about.h"
+#include "page/workspace/ws_chat_info.h"
+#include "page/workspace/ws_group_info.h"
+#include "page/workspace/ws_host_sync.h"
+#include "util/view/confirm_dialog.h"
+#include "websocket/ws_chat.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+namespace {
+
+class WorkspacePanels : public AppTest::AppFixture
+{
+protected:
+    void storeDevice()
+    {
+        BrowserModel device;
+        device.id = 302;
+        device.target = 1;
+        device.account = QStringLiteral("15555550177");
+        DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+    }
+};
+
+// The sheet's XML of a workbook written by the export.
+QString sheetOf(const QString &path)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(QStringLiteral("xl/worksheets/sheet1.xml")))
+        return {};
+    QuaZipFile sheet(&zip);
+    if (!sheet.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(sheet.readAll());
+}
+
+// The contact panel: the switches write the chat's mute and pin; deleting asks first, and a yes
+// removes the contact on the back-end and here.
+TEST_F(WorkspacePanels, TheContactPanelSwitchesAndDeletesAfterAsking)
+{
+    signIn();
+    storeDevice();
+    MvTest::waitTask(WsHostSync::syncContacts(302, 0));
+    const QString key = QStringLiteral("302:15555550188");
+    WsChatInfo panel(key);
+    panel.resize(600, 700);
+    panel.show();
+    ASSERT_TRUE(panel.filled());
+    EXPECT_EQ(panel.title(), QStringLiteral("Ana"));
+    EXPECT_EQ(panel.subtitle(), QStringLiteral("+15555550188"));
+
+    QTest::mouseClick(panel.muteSwitch(), Qt::LeftButton);
+    EXPECT_EQ(WsChat::chatMute.get(), QStringList{key});
+    QTest::mouseClick(panel.muteSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(WsChat::chatMute.get().isEmpty());
+    QTest::mouseClick(panel.pinSwitch(), Qt::LeftButton);
+    EXPECT_EQ(WorkspaceKeys::pin.get(), QStringList{key});
+    EXPECT_TRUE(panel.pinSwitch()->isChecked());
+
+    panel.deleteEntry()->trigger();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&panel) != nullptr; }));
+    ConfirmDialog::current(&panel)->cancelButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&panel) == nullptr; }));
+    EXPECT_TRUE(DBUtil::instance->contact->contains(key)) << "Cancel deletes nothing";
+
+    panel.deleteEntry()->trigger();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&panel) != nullptr; }));
+    ConfirmDialog::current(&panel)->yesButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !DBUtil::instance->contact->contains(key); }));
+    MvTest::waitTask(WsHostSync::syncContacts(302, 0));
+    EXPECT_FALSE(WorkspaceKeys::contactsOf(302).get().contains(key)) << "the back-end no longer has it";
+    EXPECT_FALSE(panel.filled());
+}
+
+// The group panel lists the members, and the export writes them to a workbook that reads back.
+TEST_F(WorkspacePanels, TheGroupPanelExportsItsMembers)
+{
+    signIn();
+    storeDevice();
+    MvTest::waitTask(WsHostSync::syncGroups(302, 0));
+    WsGroupInfo panel(302, QStringLiteral("302:g_501"));
+    panel.resize(600, 700);
+    panel.show();
+    ASSERT_TRUE(panel.filled());
+    EXPECT_EQ(panel.title(), QStringLiteral("Customers"));
+    EXPECT_EQ(panel.memberTimer().interval(), WsGroupInfo::MemberRefreshMs);
+    ASSERT_TRUE(waitUntil([&] { return panel.members().size() == 2; }));
+
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("members.XLSX"));
+    WsGroupInfo::setSavePath([chosen](QWidget *, const QString &proposed) {
+        EXPECT_EQ(proposed, QStringLiteral("group_member.xlsx"));
+        return chosen;
+    });
+    QTest::mouseClick(panel.exportButton(), Qt::LeftButton);
+    const QString written = chosen + QStringLiteral(".xlsx"); // the extension's case counts
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(written); }));
+    const QString sheet = sheetOf(written);
+    for (const char *text : {"Phone", "Admin", "Name", "15555550188", "Ana", "Tom"})
+        EXPECT_TRUE(sheet.contains(QLatin1String(text))) << text;
+    EXPECT_TRUE(sheet.contains(QLatin1String("<c t=\"b\"><v>1</v></c>"))) << "the admin flag is a boolean cell";
+    WsGroupInfo::setSavePath({});
+}
+
+TEST(GroupMemberExport, NamesAndAnEmptyList)
+{
+    EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a")), QStringLiteral("a.xlsx"));
+    EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a.xlsx")), QStringLiteral("a.xlsx"));
+    EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a.XLSX")), QStringLiteral("a.XLSX.xlsx"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sub/empty.xlsx"));
+    ASSERT_TRUE(GroupMemberExport::write(path, {}));
+    EXPECT_TRUE(sheetOf(path).contains(QLatin1String("Phone")));
+    EXPECT_FALSE(sheetOf(path).contains(QLatin1String("<v>")));
+    EXPECT_FALSE(GroupMemberExport::write(QStringLiteral("/proc/no/such/place.xlsx"), {})) << "a failure says so";
+}
+
+// Typed about text survives the redraws that a pending task's arrival and its cancel cause.
+TEST_F(WorkspacePanels, TypedAboutTextSurvivesAPendingTask)
+{
+    signIn();
+    storeDevice();
+    WsChangeAbout page(302, QStringLiteral("15555550177"));
+    page.resize(600, 500);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.filled(); })) << "the settings arrived";
+    EXPECT_EQ(page.field()->text(), QStringLiteral("Open 9 to 5"));
+    page.field()->clear();
+    QTest::keyClicks(page.field(), QStringLiteral("Closed on Sundays"));
+
+    const auto queued = MvTest::waitTask(TaskApi::apiDezeTaskQuickAddBrowser(302, QStringLiteral("{}"),
+                                                                            QStringLiteral("WS_ABOUT"), QStringLiteral("about")));
+    ASSERT_TRUE(queued.ok) << queued.msg.toStdString();
+    MvTest::waitTask(page.pending()->check());
+    EXPECT_TRUE(page.pendingShown());
+    EXPECT_FALSE(page.submitButton()->isVisibleTo(&page)) << "no submit while a change waits";
+    QTest::mouseClick(page.cancelTaskButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !page.pendingShown(); })) << "the cancelled task no longer waits";
+    EXPECT_EQ(page.field()->text(), QStringLiteral("Closed on Sundays"));
+
+    page.field()->clear();
+    MvTest::waitTask(page.submit());
+    EXPECT_EQ(page.field()->text(), QString()) << "an empty text is refused, not replaced";
+}
+
+// The account panel shows the stored settings; its About entry leads to the about page.
+TEST_F(WorkspacePanels, TheAccountPanelShowsTheStoredSettings)
+{
+    signIn();
+    storeDevice();
+    WsAccountInfo panel(302, QStringLiteral("15555550177"));
+    panel.resize(600, 500);
+    panel.show();
+    ASSERT_TRUE(waitUntil([&] { return panel.filled(); }));
+    EXPECT_EQ(panel.title(), QStringLiteral("Morvane Shop"));
+    EXPECT_EQ(panel.aboutText()->text(), QStringLiteral("Open 9 to 5"));
+}
+
+} // namespace
