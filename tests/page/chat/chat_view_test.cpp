@@ -399,7 +399,7 @@ TEST_F(ChatViewTest, AProgramDocumentAsksBeforeItOpens)
     Settings::autoFile(QStringLiteral("static"), QStringLiteral("k-exe")).set(program);
     QWidget window;
     window.resize(600, 400);
-    auto *file = new FileView(Partner, QStringLiteral("k-exe"), QStringLiteral("setup.exe"), &window);
+    auto *file = new FileView({Partner, QStringLiteral("k-exe"), std::nullopt, 302}, QStringLiteral("setup.exe"), &window);
     window.show();
     QTest::mouseClick(file->openButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&window) != nullptr; }));
