@@ -62,6 +62,7 @@ void addAllRoutes(Router &router)
     addAndroidDeviceRoutes(router);
     addChannelControlRoutes(router);
     addWaChatRoutes(router); // WhatsApp chats
+    addMapTileRoutes(router);
     addSelectorListRoutes(router);
 }
 

@@ -19,6 +19,7 @@
 #include "page/platform/platform_page.h"
 #include "page/store/store_pages.h"
 #include "page/timer/timer_screens.h"
+#include "page/chat/browser_deze_send_message.h"
 #include "page/workspace/workspace_screens.h"
 #include "shell_screens.h"
 #include "util/service/session.h"
@@ -72,6 +73,7 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
     registerTimerScreens(ScreenRegistry::instance()); // batch jobs, robots, statistics
     registerStoreScreens(ScreenRegistry::instance()); // the Marketplace store
     registerWorkspaceScreens(ScreenRegistry::instance()); // the workspace and the WhatsApp inbox
+    registerChatScreens(ScreenRegistry::instance()); // the direct-message task editor
     RouteBox::Frames frames;
     frames.createLaunch = [](BranchContainer *container) { return new Launch(container); };
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "routes.h"
 
+#include "device_media.h"
+
 #include "table_rows.h"
 
 #include <QCryptographicHash>
@@ -259,6 +261,10 @@ void addAndroidDeviceRoutes(Router &r)
         if (!phone(c, id))
             return notFound();
         table(c.state, QStringLiteral("android_commands")).append(body);
+        if (c.intMember(body, QStringLiteral("cmd")) == 134) { // upload a chat file the phone holds
+            uploadDeviceMedia(c, id, c.textMember(body, QStringLiteral("data")));
+            return Reply::ok(QString());
+        }
         return robot(c, id, c.intMember(body, QStringLiteral("cmd")), c.textMember(body, QStringLiteral("data")));
     });
     // The proxy core's configuration for a phone's proxy, as YAML text.

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "routes.h"
 
+#include "device_media.h"
+
 #include "table_rows.h"
 
 #include <QStringList>
@@ -63,6 +65,8 @@ void addBrowserDeviceRoutes(Router &r)
         if (!browser(c, c.intMember(body, QStringLiteral("device_id"))))
             return notFound();
         table(c.state, QStringLiteral("browser_commands")).append(body);
+        if (c.intMember(body, QStringLiteral("cmd")) == 231) // upload a chat file the device holds
+            uploadDeviceMedia(c, c.intMember(body, QStringLiteral("device_id")), c.textMember(body, QStringLiteral("data")));
         return Reply::ok(QString());
     });
     r.api(Post, QStringLiteral("/robot_browser_op/add"), Access::Token, [](RouteContext &c) {

@@ -30,6 +30,7 @@ void addAndroidDeviceRoutes(Router &router);  // phones: list, changes, apps and
 void addChannelControlRoutes(Router &router); // tests and the demo: push frames, drop channels, order
 // The demo's WhatsApp customers: incoming messages (command 300) and chat media.
 void addWaChatRoutes(Router &router);
+void addMapTileRoutes(Router &router); // the demo's map tiles
 void addChannelControlRoutes(Router &router);
 // Selector lists: labels, ad-material labels, file tags, contact categories, cards, library files
 void addSelectorListRoutes(Router &router); // tests and the demo: push frames, drop channels, order

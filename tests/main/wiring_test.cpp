@@ -49,6 +49,8 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     for (const char *screen : {"BrowserDezeListPage", "AndroidDezeListPage", "AndroidMytManager", "AndroidLaunchLog",
                                "BrowserFacebookPage", "BrowserWhastAppPage"})
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
+    // The task editor the direct-message inboxes open for a browser device.
+    EXPECT_TRUE(ScreenRegistry::instance().contains(QStringLiteral("BrowserDezeSendMessage")));
     // Cloud-phone boxes: the manager's container orders reach the boxes (a phone this computer
     // does not hold is refused as such, not as "not available").
     const QJsonObject reply = MvTest::waitTask(ManagerOrders::answer(CsMsgModel{1, 5, QStringLiteral("424242")}));

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class ChatHeader;
 class EmojiBox;
 class InputArea;
 class MessageList;
@@ -24,28 +25,17 @@ public:
     InputArea *input() const { return m_input; }
     QWidget *quoteBar() const { return m_quoteBar; }
     QLabel *quoteText() const { return m_quoteText; }
-    QPushButton *historyButton() const { return m_history; }
+    QPushButton *historyButton() const;
     EmojiBox *emojiBox() const { return m_emoji; }
-    QLabel *title() const { return m_title; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
+    QLabel *title() const;
+    ChatHeader *header() const { return m_header; }
 
 private:
-    void refreshHeader();
-    void showHeader();
     void refreshQuote();
-    void retranslate();
 
     QString m_chatKey;
     qint64 m_deviceId;
-    bool m_headerKnown = false; // the chat's record (and, for a person, the device) exists
-    QWidget *m_header;
-    QLabel *m_avatar;
-    QLabel *m_title;
-    QLabel *m_subtitle;
-    QPushButton *m_position;
-    QPushButton *m_history;
+    ChatHeader *m_header;
     MessageList *m_messages;
     QWidget *m_quoteBar;
     QLabel *m_quoteText;

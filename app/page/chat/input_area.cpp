@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "input_area.h"
 
+#include "region_capture.h"
+
 #include "attachment_dialog.h"
 #include "chat_icons.h"
 
@@ -373,18 +375,26 @@ void InputArea::selectFile()
 
 void InputArea::screenCut()
 {
-    // The capture is of the screen the window stands on, saved into the cache folder.
+    // A still picture of the screen the window stands on; the operator picks the part to send,
+    // which is saved into the cache folder.
     QScreen *screen = this->screen();
     const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
-    const QString path = Tools::cachePath() + QStringLiteral("/%1.jpg").arg(QDateTime::currentMSecsSinceEpoch());
-    QDir().mkpath(QFileInfo(path).path());
-    if (shot.isNull() || !shot.save(path)) {
+    if (shot.isNull()) {
         logger().info(QStringLiteral("剪切板数据为空"));
         return;
     }
-    logger().info(path);
-    auto *dialog = new AttachmentDialog(AttachmentDialog::Kind::Image, path, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog, path] { sendImgMessage(path, dialog->caption()); });
-    dialog->open();
+    const QString path = Tools::cachePath() + QStringLiteral("/%1.jpg").arg(QDateTime::currentMSecsSinceEpoch());
+    auto *capture = new RegionCapture(shot, path);
+    capture->setGeometry(screen->geometry());
+    connect(capture, &RegionCapture::cancelled, this, [] { logger().info(QStringLiteral("剪切板数据为空")); });
+    connect(capture, &RegionCapture::captured, this, [this](const QString &saved) {
+        logger().info(saved);
+        auto *dialog = new AttachmentDialog(AttachmentDialog::Kind::Image, saved, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QDialog::accepted, this, [this, dialog, saved] { sendImgMessage(saved, dialog->caption()); });
+        dialog->open();
+    });
+    capture->show();
+    capture->activateWindow();
+    capture->setFocus();
 }

@@ -43,7 +43,7 @@ QString cached(const QString &folder, const QString &key)
     return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 
-QCoro::Task<Fetched> fetch(QString folder, QString key, QString extension)
+QCoro::Task<Fetched> fetch(QString folder, QString key, QString extension, qint64 storeAge)
 {
     if (key.isEmpty())
         co_return Fetched{{}, QStringLiteral("no file")};
@@ -51,7 +51,7 @@ QCoro::Task<Fetched> fetch(QString folder, QString key, QString extension)
         co_return Fetched{path, {}};
     QString address = key;
     if (!key.startsWith(QLatin1String("http"))) {
-        const auto files = co_await FileApi::apiFileByMd5s(key, 600);
+        const auto files = co_await FileApi::apiFileByMd5s(key, storeAge);
         if (!files.ok || files.value.isEmpty())
             co_return Fetched{{}, files.ok ? QStringLiteral("not in the store") : files.msg};
         const FileModel file = files.value.first();

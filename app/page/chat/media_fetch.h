@@ -18,7 +18,8 @@ struct Fetched
 // The file under key (the store's MD5 digest, or an address of a back-end host) for the chat
 // folder: the cached copy when there is one, else its download address from the back-end, fetched
 // only from the back-end's own hosts, saved under "<files>/<folder>/<key>.<ext>" with safe names.
-QCoro::Task<Fetched> fetch(QString folder, QString key, QString extension = {});
+// storeAge: how old (seconds) a remembered answer of the store may be; 0 asks it again.
+QCoro::Task<Fetched> fetch(QString folder, QString key, QString extension = {}, qint64 storeAge = 600);
 // The cached copy, or "" (no request).
 QString cached(const QString &folder, const QString &key);
 

@@ -29,20 +29,19 @@
 
 namespace {
 
-QCoro::Task<> loadImage(QPointer<ImageView> view, QString folder, QString key,
+QCoro::Task<> loadImage(QPointer<ImageView> view, ChatMedia::Source source,
                         std::function<void(const ChatMedia::Fetched &)> done)
 {
-    const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(folder, key);
+    const ChatMedia::Fetched fetched = co_await ChatMedia::fetchOrAsk(source, ChatMedia::View::Image);
     if (view)
         done(fetched);
 }
 
 } // namespace
 
-ImageView::ImageView(const QString &folder, const QString &key, int width, QWidget *parent)
+ImageView::ImageView(const ChatMedia::Source &source, int width, QWidget *parent)
     : QWidget(parent)
-    , m_folder(folder)
-    , m_key(key)
+    , m_source(source)
     , m_width(width)
     , m_picture(new QLabel(this))
 {
@@ -54,7 +53,7 @@ ImageView::ImageView(const QString &folder, const QString &key, int width, QWidg
     m_picture->setText(QStringLiteral("…"));
     layout->addWidget(m_picture);
     setCursor(Qt::PointingHandCursor);
-    if (const QString path = ChatMedia::cached(folder, key); !path.isEmpty()) {
+    if (const QString path = ChatMedia::cached(source.folder, source.key); !path.isEmpty()) {
         m_path = path;
         load();
     }
@@ -78,7 +77,7 @@ void ImageView::showEvent(QShowEvent *event)
     if (!m_path.isEmpty() || m_loading)
         return;
     m_loading = true;
-    loadImage(this, m_folder, m_key, [this](const ChatMedia::Fetched &fetched) {
+    loadImage(this, m_source, [this](const ChatMedia::Fetched &fetched) {
         m_loading = false;
         if (fetched.path.isEmpty()) {
             m_picture->setText(ChatTexts::mediaUnavailable());
@@ -96,17 +95,16 @@ void ImageView::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-FileView::FileView(const QString &folder, const QString &key, const QString &fileName, QWidget *parent)
+FileView::FileView(const ChatMedia::Source &source, const QString &fileName, QWidget *parent)
     : QWidget(parent)
-    , m_folder(folder)
-    , m_key(key)
+    , m_source(source)
     , m_fileName(fileName)
     , m_open(ChatIcons::button(ChatIcons::Download, this, 32))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *icon = ChatIcons::label(ChatIcons::File, 28, Theme::Muted, this);
-    auto *name = new QLabel(fileName.isEmpty() ? key : fileName, this);
+    auto *name = new QLabel(fileName.isEmpty() ? source.key : fileName, this);
     name->setTextFormat(Qt::PlainText);
     name->setWordWrap(true);
     name->setMaximumWidth(200);
@@ -121,9 +119,9 @@ void FileView::open()
     if (m_busy)
         return;
     m_busy = true;
-    [](QPointer<FileView> self, QString folder, QString key, QString fileName) -> QCoro::Task<> {
-        const QString ext = QFileInfo(fileName).suffix();
-        const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(folder, key, ext);
+    [](QPointer<FileView> self, ChatMedia::Source source, QString fileName) -> QCoro::Task<> {
+        source.extension = QFileInfo(fileName).suffix();
+        const ChatMedia::Fetched fetched = co_await ChatMedia::fetchOrAsk(source, ChatMedia::View::File);
         if (!self)
             co_return;
         self->m_busy = false;
@@ -140,13 +138,12 @@ void FileView::open()
             }
         }
         QDesktopServices::openUrl(QUrl::fromLocalFile(fetched.path));
-    }(this, m_folder, m_key, m_fileName);
+    }(this, m_source, m_fileName);
 }
 
-AudioView::AudioView(const QString &folder, const QString &key, QWidget *parent)
+AudioView::AudioView(const ChatMedia::Source &source, QWidget *parent)
     : QWidget(parent)
-    , m_folder(folder)
-    , m_key(key)
+    , m_source(source)
     , m_play(new QPushButton(QStringLiteral("0:00"), this))
 {
     auto *layout = new QHBoxLayout(this);
@@ -164,8 +161,8 @@ void AudioView::play()
     if (m_busy)
         return;
     m_busy = true;
-    [](QPointer<AudioView> self, QString folder, QString key) -> QCoro::Task<> {
-        const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(folder, key);
+    [](QPointer<AudioView> self, ChatMedia::Source source) -> QCoro::Task<> {
+        const ChatMedia::Fetched fetched = co_await ChatMedia::fetchOrAsk(source, ChatMedia::View::Audio);
         if (!self)
             co_return;
         self->m_busy = false;
@@ -184,5 +181,5 @@ void AudioView::play()
         delete self->m_player;
         self->m_player = player;
         player->play();
-    }(this, m_folder, m_key);
+    }(this, m_source);
 }

@@ -2,19 +2,22 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "media_ask.h"
+
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
 
-// The media of a message, loaded into the download cache on demand (media_fetch.h).
+// The media of a message, loaded into the download cache on demand; a file the back-end lacks is
+// asked of the device that holds it (media_ask.h).
 
 // An image, sticker or video preview; loads as soon as it is shown. A click opens the local file.
 class ImageView : public QWidget
 {
     Q_OBJECT
 public:
-    ImageView(const QString &folder, const QString &key, int width, QWidget *parent = nullptr);
+    ImageView(const ChatMedia::Source &source, int width, QWidget *parent = nullptr);
     QString localFile() const { return m_path; }
 
 protected:
@@ -24,8 +27,7 @@ protected:
 private:
     void load();
 
-    QString m_folder;
-    QString m_key;
+    ChatMedia::Source m_source;
     int m_width;
     QString m_path;
     bool m_loading = false;
@@ -38,14 +40,13 @@ class FileView : public QWidget
 {
     Q_OBJECT
 public:
-    FileView(const QString &folder, const QString &key, const QString &fileName, QWidget *parent = nullptr);
+    FileView(const ChatMedia::Source &source, const QString &fileName, QWidget *parent = nullptr);
     QPushButton *openButton() const { return m_open; }
 
 private:
     void open();
 
-    QString m_folder;
-    QString m_key;
+    ChatMedia::Source m_source;
     QString m_fileName;
     QPushButton *m_open;
     bool m_busy = false;
@@ -56,14 +57,13 @@ class AudioView : public QWidget
 {
     Q_OBJECT
 public:
-    AudioView(const QString &folder, const QString &key, QWidget *parent = nullptr);
+    AudioView(const ChatMedia::Source &source, QWidget *parent = nullptr);
     QPushButton *playButton() const { return m_play; }
 
 private:
     void play();
 
-    QString m_folder;
-    QString m_key;
+    ChatMedia::Source m_source;
     QPushButton *m_play;
     QObject *m_player = nullptr;
     bool m_busy = false;

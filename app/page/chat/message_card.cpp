@@ -4,6 +4,7 @@
 
 #include "chat_icons.h"
 #include "chat_palette.h"
+#include "map_tiles.h"
 #include "media_views.h"
 #include "msg_text.h"
 
@@ -56,37 +57,27 @@ QWidget *contactCard(const Tools::ContactCard &card, QWidget *parent)
     return box;
 }
 
-// A point on the map: the coordinates, the attribution, and a click that opens a web map there.
+// A point on the map: the map with its marker, the coordinates and the map's credit.
 QWidget *locationCard(const WsMessageLocationItem &point, QWidget *parent)
 {
     auto *box = new QWidget(parent);
-    box->setFixedSize(350, 200);
-    box->setCursor(Qt::PointingHandCursor);
     auto *column = new QVBoxLayout(box);
-    auto *pin = ChatIcons::label(ChatIcons::Pin, 44, Theme::Danger, box);
-    pin->setFixedSize(QSize(350 - 40, 60));
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(new MapView(point.degreesLatitude, point.degreesLongitude, QSize(350, 200), box));
+    auto *line = new QHBoxLayout;
     auto *where = new QLabel(
         QStringLiteral("%1, %2").arg(point.degreesLatitude, 0, 'f', 6).arg(point.degreesLongitude, 0, 'f', 6), box);
-    where->setAlignment(Qt::AlignCenter);
+    where->setObjectName(QStringLiteral("Muted"));
     auto *credit = new QLabel(
         QStringLiteral("<a href=\"https://www.openstreetmap.org/copyright\">© %1</a>").arg(S::c29().toHtmlEscaped()),
         box);
-    credit->setObjectName(QStringLiteral("Link"));
+    credit->setObjectName(QStringLiteral("MapCredit"));
     credit->setOpenExternalLinks(true);
-    credit->setAlignment(Qt::AlignRight);
-    auto *open = new QPushButton(box);
-    open->setFlat(true);
-    open->setLayout(new QVBoxLayout);
-    open->layout()->addWidget(pin);
-    open->layout()->addWidget(where);
-    open->setMinimumHeight(150);
-    QObject::connect(open, &QPushButton::clicked, box, [point] {
-        QUrl url(QStringLiteral("https://maps.google.com/maps"));
-        url.setQuery(QStringLiteral("q=%1,%2").arg(point.degreesLatitude).arg(point.degreesLongitude));
-        QDesktopServices::openUrl(url);
-    });
-    column->addWidget(open, 1);
-    column->addWidget(credit);
+    line->addWidget(where);
+    line->addStretch();
+    line->addWidget(credit);
+    column->addLayout(line);
     return box;
 }
 
@@ -99,10 +90,13 @@ void caption(QVBoxLayout *column, const std::optional<QString> &text, bool outgo
 
 } // namespace
 
-MessageCard::MessageCard(const WsMessage &m, qint64 deviceId, bool outgoing, const QString &languageKey, QWidget *parent)
+MessageCard::MessageCard(const WsMessage &m, qint64 deviceId, bool outgoing, const QString &languageKey, QWidget *parent,
+                         qint64 deviceKind)
     : QWidget(parent)
 {
-    Q_UNUSED(deviceId)
+    const auto source = [&](const WsMessageMedia &media) {
+        return ChatMedia::Source{m.cid, media.url, media.md5FileName, deviceId, deviceKind != 0};
+    };
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
@@ -116,7 +110,7 @@ MessageCard::MessageCard(const WsMessage &m, qint64 deviceId, bool outgoing, con
     case WsKind::Image:
         if (!m.image)
             break;
-        column->addWidget(new ImageView(m.cid, m.image->image.url, 180, this));
+        column->addWidget(new ImageView(source(m.image->image), 180, this));
         caption(column, m.image->caption, outgoing, languageKey, 180, this);
         return;
     case WsKind::Contact: {
@@ -135,23 +129,23 @@ MessageCard::MessageCard(const WsMessage &m, qint64 deviceId, bool outgoing, con
     case WsKind::Sticker:
         if (!m.sticker)
             break;
-        column->addWidget(new ImageView(m.cid, m.sticker->sticker.url, 120, this));
+        column->addWidget(new ImageView(source(m.sticker->sticker), 120, this));
         return;
     case WsKind::Document:
         if (!m.document)
             break;
-        column->addWidget(new FileView(m.cid, m.document->document.url, m.document->fileName.value_or(QString()), this));
+        column->addWidget(new FileView(source(m.document->document), m.document->fileName.value_or(QString()), this));
         caption(column, m.document->caption, outgoing, languageKey, 240, this);
         return;
     case WsKind::Audio:
         if (!m.audio)
             break;
-        column->addWidget(new AudioView(m.cid, m.audio->audio.url, this));
+        column->addWidget(new AudioView(source(m.audio->audio), this));
         return;
     case WsKind::Video:
         if (!m.video)
             break;
-        column->addWidget(new ImageView(m.cid, m.video->video.url, 180, this));
+        column->addWidget(new ImageView(source(m.video->video), 180, this));
         caption(column, m.video->caption, outgoing, languageKey, 180, this);
         return;
     default:

@@ -13,8 +13,10 @@ class MessageCard : public QWidget
 {
     Q_OBJECT
 public:
+    // deviceKind: 1 a browser device (what the WhatsApp chat shows), 0 a phone; it says which
+    // device command asks for a missing file.
     MessageCard(const WsMessage &message, qint64 deviceId, bool outgoing, const QString &languageKey,
-                QWidget *parent = nullptr);
+                QWidget *parent = nullptr, qint64 deviceKind = 1);
 
     // The kind actually drawn: the message's mtype, or -1 for the unsupported form.
     int drawnKind() const { return m_kind; }

@@ -8,6 +8,7 @@
 #include "main/app_root.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
+#include "model/country_model.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
 #include "page/chat/chat_view.h"
@@ -64,7 +65,19 @@ TEST_F(ChatShot, Save)
     tom.number = 15555550189;
     tom.browserId = 302;
     tom.wsReg = true;
+    tom.wa = true;
+    tom.groupId = 7031; // "Customers"
     DBUtil::instance->contact->putRecord(chat, tom);
+    CountryModel us;
+    us.id = 1;
+    us.nameEn = QStringLiteral("United States");
+    us.nameCn = QStringLiteral("美国");
+    us.codeEn = QStringLiteral("US");
+    us.code = 1;
+    DBUtil::instance->country->putRecord(QStringLiteral("1"), us);
+    WsChat::chatMute.set({chat});
+    Settings::box().put(QStringLiteral("pin"), QStringList{chat});
+    qputenv("MV_TILE_HOST", (server->baseUrl() + QStringLiteral("/standin/tiles")).toUtf8());
     Settings::box().put(Topic::hostWsContact(302), QStringList{chat});
     Settings::chatLang(chat).set(QStringLiteral("en"));
 

@@ -237,6 +237,8 @@ TEST_F(ChatViewTest, TypedTextIsSentStoredAndClearedAndEnterSendsToo)
     QTest::keyClicks(view.input()->field(), QStringLiteral("again"));
     QTest::keyClick(view.input()->field(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 2; }));
+    // The field clears once the back-end took the message; typing before that would add to it.
+    ASSERT_TRUE(waitUntil([&] { return view.input()->field()->toPlainText().isEmpty(); }));
     // Blank text sends nothing.
     QTest::keyClicks(view.input()->field(), QStringLiteral("   "));
     QTest::keyClick(view.input()->field(), Qt::Key_Return);
@@ -401,7 +403,7 @@ TEST_F(ChatViewTest, AProgramDocumentAsksBeforeItOpens)
     Settings::autoFile(QStringLiteral("static"), QStringLiteral("k-exe")).set(program);
     QWidget window;
     window.resize(600, 400);
-    auto *file = new FileView(Partner, QStringLiteral("k-exe"), QStringLiteral("setup.exe"), &window);
+    auto *file = new FileView({Partner, QStringLiteral("k-exe"), std::nullopt, 302}, QStringLiteral("setup.exe"), &window);
     window.show();
     QTest::mouseClick(file->openButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&window) != nullptr; }));

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_deze_send_message.h"
+
+#include "api/task_api.h"
+#include "generated/l10n.h"
+#include "page/routes/screen_registry.h"
+#include "page/task/task_editor_page.h"
+#include "util/store/settings.h"
+#include "util/view/toasts.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <QCoro/QCoroTask>
+
+namespace {
+
+constexpr qint64 BrowserTarget = 2;
+constexpr qint64 KindCacheSeconds = 10;
+
+} // namespace
+
+BrowserDezeSendMessage::BrowserDezeSendMessage(const QString &cmd, qint64 bid, const std::optional<QString> &config,
+                                               QWidget *parent)
+    : QWidget(parent)
+    , m_cmd(cmd)
+    , m_bid(bid)
+    , m_config(config)
+    , m_waiting(new QLabel(S::watting(), this))
+{
+    setObjectName(QStringLiteral("BrowserDezeSendMessage"));
+    auto *column = new QVBoxLayout(this);
+    m_waiting->setAlignment(Qt::AlignCenter);
+    m_waiting->setObjectName(QStringLiteral("Muted"));
+    column->addWidget(m_waiting);
+    load();
+}
+
+void BrowserDezeSendMessage::load()
+{
+    [](QPointer<BrowserDezeSendMessage> self, QString cmd) -> QCoro::Task<> {
+        const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(cmd, KindCacheSeconds);
+        if (!self)
+            co_return;
+        if (!kind.ok) {
+            Tools::showFailToast(kind.msg, {.context = self});
+            co_return;
+        }
+        const std::optional<LoginModel> user = Settings::user.find();
+        const qint64 uid = user && user->id > 0 ? user->id : 0;
+        self->m_editor = TaskEditorPage::commonTask(kind.value, uid, self->m_bid, BrowserTarget, self->m_config, self);
+        self->m_waiting->hide();
+        self->layout()->addWidget(self->m_editor);
+    }(this, m_cmd);
+}
+
+void registerChatScreens(ScreenRegistry &registry)
+{
+    registry.add(QStringLiteral("BrowserDezeSendMessage"), [](const RouteState &s) {
+        const QVariant config = s.arguments.value(QStringLiteral("config"));
+        return new BrowserDezeSendMessage(s.arguments.value(QStringLiteral("cmd")).toString(),
+                                          s.arguments.value(QStringLiteral("deviceId")).toLongLong(),
+                                          config.isValid() ? std::optional<QString>(config.toString()) : std::nullopt);
+    });
+}

@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "chat_header.h"
+
+#include "chat_icons.h"
+#include "chat_marks.h"
+#include "ws_avatar.h"
+
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "model/browser_model.h"
+#include "model/contact_model.h"
+#include "model/topic.h"
+#include "model/wa_message_ext.h"
+#include "model/whatsapp_model.h"
+#include "page/platform/device_actions.h"
+#include "page/routes/navigation.h"
+#include "util/helpers/chat_avatar.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+#include "util/view/country_icon.h"
+#include "util/view/sys_language_pickers.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+#include "websocket/ws_chat.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr char32_t WhatsApp = 0xF232;
+constexpr char32_t CheckCircle = 0xF058;
+constexpr char32_t EllipsisV = 0xF142;
+const QColor WhatsAppGreen = QColor(0x25, 0xD3, 0x66);
+const QColor BusinessTeal = QColor(0x00, 0x80, 0x69);
+constexpr int CardWidth = 350;
+constexpr int TitleWidth = 170;
+
+// The mark of the device's platform: WhatsApp for target 1, WhatsApp Business for 14.
+WsAvatar::Options deviceAvatarOptions(const std::optional<BrowserModel> &device, bool marked)
+{
+    WsAvatar::Options options;
+    options.width = 40;
+    if (marked && device && (device->target == 1 || device->target == 14)) {
+        options.badge = WhatsApp;
+        options.badgeColor = device->target == 1 ? WhatsAppGreen : BusinessTeal;
+    }
+    return options;
+}
+
+QLabel *elided(QLabel *label, const QString &text, int width)
+{
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
+    label->setToolTip(label->text() == text ? QString() : text);
+    return label;
+}
+
+} // namespace
+
+ChatHeader::ChatHeader(const QString &chatKey, QWidget *parent)
+    : QWidget(parent)
+    , m_chatKey(chatKey)
+    , m_deviceId(WsMessageExt::deviceIdOf(chatKey))
+    , m_group(WsMessageExt::isGroupKey(chatKey))
+    , m_language(SysLanguages::chatLangWidget(chatKey, this))
+    , m_position(ChatIcons::button(ChatIcons::Position, this))
+    , m_history(ChatIcons::button(ChatIcons::History, this))
+    , m_menuButton(ChatIcons::button(EllipsisV, this))
+    , m_menu(new QMenu(this))
+{
+    setObjectName(QStringLiteral("ChatHeader"));
+    setFixedHeight(64);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 4, 12, 4);
+    row->addStretch();
+    row->addWidget(m_language);
+    row->addWidget(m_position);
+    row->addWidget(m_history);
+    row->addWidget(m_menuButton);
+
+    for (const QString &value : {Label, Mute, Pin, Setting}) {
+        if (m_group && value == Label)
+            continue;
+        QAction *action = m_menu->addAction(QString());
+        action->setData(value);
+        connect(action, &QAction::triggered, this, [this, value] { choose(value); });
+    }
+    connect(m_menuButton, &QPushButton::clicked, this,
+            [this] { m_menu->popup(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height()))); });
+    connect(m_position, &QPushButton::clicked, this, [this] {
+        Settings::box().putAll({WsChat::currentHostWsId.entry(m_deviceId),
+                                {QStringLiteral("hostHomeTab"), qint64(1)},
+                                {QStringLiteral("chats_cate_index"), qint64(m_group ? 1 : 0)}});
+    });
+    connect(m_history, &QPushButton::clicked, this, [this] {
+        [](QPointer<ChatHeader> self, QString key) -> QCoro::Task<> {
+            const ApiResult result = co_await WsChat::refreshChatHistory(key, false, 0);
+            if (!self)
+                co_return;
+            if (result.ok)
+                Tools::showOkToast(S::success(), {.context = self});
+            else
+                Tools::showWarnToast(result.msg, {.context = self});
+        }(this, m_chatKey);
+    });
+
+    Box *records = m_group ? DBUtil::instance->chatGroup : DBUtil::instance->contact;
+    records->listen({chatKey}, this, [this] { rebuild(); });
+    DBUtil::instance->browser->listen({QString::number(m_deviceId)}, this, [this] { rebuild(); });
+    if (m_group)
+        Settings::box().listen({Topic::conversation(chatKey)}, this, [this] { rebuild(); });
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &ChatHeader::retranslate);
+    retranslate();
+    rebuild();
+}
+
+void ChatHeader::retranslate()
+{
+    m_position->setToolTip(S::position());
+    m_history->setToolTip(S::b94());
+    for (QAction *action : m_menu->actions()) {
+        const QString value = action->data().toString();
+        action->setText(value == Label ? S::label() : value == Mute ? S::b91() : value == Pin ? S::b92() : S::setting());
+    }
+    if (m_partnerAvatar && m_partnerAvatar->badge())
+        m_partnerAvatar->badge()->setToolTip(S::wacontact());
+}
+
+void ChatHeader::rebuild()
+{
+    if (m_card) {
+        m_card->hide();
+        m_card->deleteLater();
+        m_card = nullptr;
+        m_title = m_subtitle = nullptr;
+        m_deviceAvatar = m_partnerAvatar = nullptr;
+        m_copy = nullptr;
+    }
+    buildCard();
+    showParts();
+}
+
+void ChatHeader::buildCard()
+{
+    const auto device = DBUtil::instance->browser->record<BrowserModel>(QString::number(m_deviceId));
+    std::optional<ContactModel> contact;
+    std::optional<ChatGroupModel> group;
+    if (m_group)
+        group = DBUtil::instance->chatGroup->record<ChatGroupModel>(m_chatKey);
+    else
+        contact = DBUtil::instance->contact->record<ContactModel>(m_chatKey);
+    m_known = m_group ? group.has_value() : contact.has_value() && device.has_value();
+    if (!m_known)
+        return;
+
+    m_card = new QFrame(this);
+    m_card->setObjectName(QStringLiteral("ChatCard"));
+    m_card->setFixedSize(CardWidth, 56);
+    m_card->setCursor(Qt::PointingHandCursor);
+    m_card->installEventFilter(this);
+    auto *row = new QHBoxLayout(m_card);
+    row->setContentsMargins(8, 4, 4, 4);
+    row->setSpacing(4);
+    m_deviceAvatar = new WsAvatar(device ? DeviceActions::wsAvatarUrl(*device) : QString(),
+                                  deviceAvatarOptions(device, !m_group), m_card);
+    row->addWidget(m_deviceAvatar);
+    row->addWidget(ChatIcons::label(ChatIcons::Link, 12, Theme::Muted, m_card));
+    WsAvatar::Options partner;
+    partner.width = 40;
+    partner.group = m_group;
+    if (contact && contact->wa) {
+        partner.badge = CheckCircle;
+        partner.badgeColor = WhatsAppGreen;
+        partner.badgeTip = S::wacontact();
+    }
+    m_partnerAvatar = new WsAvatar(Tools::wsAvatarUrl(m_chatKey), partner, m_card);
+    row->addWidget(m_partnerAvatar);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(4);
+    m_title = new QLabel(m_card);
+    m_title->setTextFormat(Qt::PlainText);
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    titleRow->addWidget(m_title);
+    auto *subtitleRow = new QHBoxLayout;
+    subtitleRow->setSpacing(4);
+    m_subtitle = new QLabel(m_card);
+    m_subtitle->setObjectName(QStringLiteral("Muted"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    if (contact) {
+        const QString number = QString::number(contact->number);
+        elided(m_title, contact->name.isEmpty() ? number : contact->name, TitleWidth);
+        titleRow->addWidget(ChatMarks::categoryMark(contact->groupId, m_card));
+        QWidget *flag = Tools::getCountryIcon(number, 12, m_card);
+        flag->setObjectName(QStringLiteral("CountryFlag"));
+        flag->setToolTip(ChatMarks::countryText(number));
+        subtitleRow->addWidget(flag);
+        m_subtitle->setText(QLatin1Char('+') + number);
+    } else {
+        elided(m_title, group->name, TitleWidth);
+        elided(m_subtitle, ChatMarks::groupLastMessage(m_chatKey, group->createAt), 140);
+    }
+    titleRow->addStretch();
+    subtitleRow->addWidget(m_subtitle);
+    subtitleRow->addWidget(ChatMarks::muteMark(m_chatKey, m_card));
+    subtitleRow->addStretch();
+    texts->addLayout(titleRow);
+    texts->addLayout(subtitleRow);
+    row->addLayout(texts, 1);
+
+    m_copy = ChatIcons::button(ChatIcons::Copy, m_card);
+    const QString copied = contact ? QString::number(contact->number) : group->name;
+    connect(m_copy, &QPushButton::clicked, this, [this, copied] {
+        QGuiApplication::clipboard()->setText(copied);
+        Tools::showOkToast(S::copySuccess(), {.context = this});
+    });
+    row->addWidget(m_copy);
+    new ChatMarks::PinRibbon(m_chatKey, m_card);
+    static_cast<QHBoxLayout *>(layout())->insertWidget(0, m_card);
+    if (m_partnerAvatar->badge())
+        m_partnerAvatar->badge()->setToolTip(S::wacontact());
+}
+
+void ChatHeader::showParts()
+{
+    const bool show = shown();
+    if (m_card)
+        m_card->setVisible(show);
+    for (QWidget *w : {m_language, static_cast<QWidget *>(m_position), static_cast<QWidget *>(m_history),
+                       static_cast<QWidget *>(m_menuButton)})
+        w->setVisible(show);
+}
+
+void ChatHeader::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    showParts();
+}
+
+bool ChatHeader::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_card && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        openInfo();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChatHeader::openInfo()
+{
+    if (m_group)
+        Navigation::go(QStringLiteral("/workspace/group_info/%1/%2").arg(m_deviceId).arg(m_chatKey));
+    else
+        Navigation::go(QStringLiteral("/workspace/chat_info/") + m_chatKey);
+}
+
+void ChatHeader::choose(const QString &value)
+{
+    if (value == Label && !m_group)
+        ChatMarks::changeCategory(this, m_chatKey);
+    else if (value == Mute)
+        ChatMarks::toggleMute(m_chatKey);
+    else if (value == Pin)
+        ChatMarks::togglePin(m_chatKey);
+    else if (value == Setting)
+        openInfo();
+}

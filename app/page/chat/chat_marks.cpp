@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "chat_marks.h"
+
+#include "chat_icons.h"
+
+#include "api/api_box.h"
+#include "api/api_read.h"
+#include "model/contact_model.h"
+#include "model/country_model.h"
+#include "model/topic.h"
+#include "model/wa_message_ext.h"
+#include "model/whatsapp_model.h"
+#include "page/selector/selector_api.h"
+#include "page/selector/selector_kinds.h"
+#include "util/store/db_util.h"
+#include "util/text/country_match.h"
+#include "util/text/time_format.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/picker_dialog.h"
+#include "util/view/theme.h"
+#include "util/view/toasts.h"
+#include "websocket/ws_chat.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+namespace ChatMarks {
+namespace {
+
+constexpr char32_t BellSlash = 0xF1F6;
+constexpr int RibbonSize = 26;
+
+QStringList toggled(QStringList list, const QString &key)
+{
+    if (!list.removeAll(key))
+        list.append(key);
+    return list;
+}
+
+// Writes the chat's record back unchanged, so that every view of it rebuilds.
+void touchRecord(const QString &chatKey)
+{
+    if (WsMessageExt::isGroupKey(chatKey)) {
+        if (const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(chatKey))
+            DBUtil::instance->chatGroup->putRecord(chatKey, *group);
+    } else if (const auto contact = DBUtil::instance->contact->record<ContactModel>(chatKey)) {
+        DBUtil::instance->contact->putRecord(chatKey, *contact);
+    }
+}
+
+void sortList(const QString &name, const QStringList &pins)
+{
+    const Settings::Key<QStringList> key{name, QStringList()};
+    const auto stored = key.find();
+    if (!stored)
+        return;
+    const QStringList sorted = pinnedFirst(*stored, pins);
+    if (sorted != *stored)
+        key.set(sorted);
+}
+
+} // namespace
+
+const Settings::Key<QStringList> &pinList(const QString &chatKey)
+{
+    return WsMessageExt::isGroupKey(chatKey) ? groupPin : pin;
+}
+
+bool isMuted(const QString &chatKey)
+{
+    return WsChat::chatMute.get().contains(chatKey);
+}
+
+bool isPinned(const QString &chatKey)
+{
+    return pinList(chatKey).get().contains(chatKey);
+}
+
+QStringList pinnedFirst(const QStringList &keys, const QStringList &pins)
+{
+    QStringList first;
+    for (const QString &p : pins)
+        if (keys.contains(p) && !first.contains(p))
+            first.append(p);
+    QStringList out = first;
+    for (const QString &k : keys)
+        if (!first.contains(k))
+            out.append(k);
+    return out;
+}
+
+void toggleMute(const QString &chatKey)
+{
+    WsChat::chatMute.set(toggled(WsChat::chatMute.get(), chatKey));
+    touchRecord(chatKey);
+}
+
+void togglePin(const QString &chatKey)
+{
+    const Settings::Key<QStringList> &list = pinList(chatKey);
+    const QStringList pins = toggled(list.get(), chatKey);
+    list.set(pins);
+    const qint64 device = WsMessageExt::deviceIdOf(chatKey);
+    if (WsMessageExt::isGroupKey(chatKey)) {
+        sortList(Topic::hostWsChatGroup(device), pins);
+        sortList(chatGroupHistory.name(), pins);
+    } else {
+        sortList(Topic::hostWsChatContact(device), pins);
+        sortList(chatHistory.name(), pins);
+    }
+    touchRecord(chatKey);
+}
+
+QString groupLastMessage(const QString &chatKey, qint64 createAt)
+{
+    const QString created = Tools::timestampToStr(createAt);
+    const QStringList entries = Settings::Key<QStringList>{Topic::conversation(chatKey), QStringList()}.get();
+    if (entries.isEmpty())
+        return created;
+    const auto last = std::find_if(entries.begin(), entries.end(),
+                                   [](const QString &e) { return !e.startsWith(WsChat::DatePrefix); });
+    if (last == entries.end())
+        return {};
+    const auto message = DBUtil::instance->message->record<WsMessage>(*last);
+    if (!message)
+        return created;
+    QString text;
+    if (message->conversation && !message->conversation->text.isEmpty())
+        text = message->conversation->text;
+    else if (message->image && !message->image->caption.value_or(QString()).isEmpty())
+        text = *message->image->caption;
+    else if (message->document && !message->document->caption.value_or(QString()).isEmpty())
+        text = *message->document->caption;
+    else if (message->video && !message->video->caption.value_or(QString()).isEmpty())
+        text = *message->video->caption;
+    if (text.isEmpty())
+        return created;
+    const QString name = message->particle ? message->particle->name : QString();
+    return name + QStringLiteral(" : ") + text;
+}
+
+QString countryText(const QString &number)
+{
+    if (!DBUtil::instance || !DBUtil::instance->country)
+        return {};
+    const QString code = Tools::countryForNumber(number, Tools::countryCodes(*DBUtil::instance->country));
+    if (code.isEmpty())
+        return {};
+    for (const CountryModel &c : DBUtil::instance->country->records<CountryModel>())
+        if (c.codeEn.compare(code, Qt::CaseInsensitive) == 0)
+            return c.nameEn + QLatin1Char('/') + c.nameCn;
+    return {};
+}
+
+QWidget *muteMark(const QString &chatKey, QWidget *parent)
+{
+    auto *mark = ChatIcons::label(BellSlash, 14, Theme::Muted, parent);
+    mark->setObjectName(QStringLiteral("MuteMark"));
+    const auto follow = [mark, chatKey] { mark->setVisible(isMuted(chatKey)); };
+    WsChat::chatMute.listen(mark, follow);
+    follow();
+    return mark;
+}
+
+QColor categoryColor(const QString &text)
+{
+    QString hex = text.trimmed();
+    if (hex.startsWith(QLatin1Char('#')))
+        hex = hex.mid(1);
+    bool ok = false;
+    const uint value = hex.toUInt(&ok, 16);
+    if (!ok || (hex.size() != 6 && hex.size() != 8))
+        return Theme::Primary;
+    return hex.size() == 6 ? QColor::fromRgb(value) : QColor::fromRgba(value);
+}
+
+QWidget *categoryMark(qint64 categoryId, QWidget *parent)
+{
+    auto *mark = new QLabel(parent);
+    mark->setObjectName(QStringLiteral("CategoryMark"));
+    mark->setFixedSize(22, 22);
+    mark->setAlignment(Qt::AlignCenter);
+    mark->hide();
+    if (categoryId == 0)
+        return mark;
+    [](QPointer<QLabel> mark, qint64 id) -> QCoro::Task<> {
+        const ApiPage<ContactGroupModel> list = co_await SelectorApi::apiContactGroupList(600);
+        if (!mark || !list.ok)
+            co_return;
+        for (const ContactGroupModel &g : list.list) {
+            if (g.id != id)
+                continue;
+            mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), ChatIcons::Tag, 18, categoryColor(g.color),
+                                               mark->devicePixelRatioF()));
+            mark->setToolTip(g.name);
+            mark->show();
+        }
+    }(mark, categoryId);
+    return mark;
+}
+
+QCoro::Task<> changeCategory(QWidget *context, QString chatKey)
+{
+    QPointer<QWidget> where = context;
+    const auto contact = DBUtil::instance->contact->record<ContactModel>(chatKey);
+    if (!contact)
+        co_return;
+    PickerSpec<ContactGroupModel> spec = Selectors::contactCategories({contact->groupId}, true);
+    const std::optional<QList<ContactGroupModel>> picked = co_await pick(context, std::move(spec));
+    if (!picked || picked->isEmpty())
+        co_return;
+    const qint64 category = picked->first().id;
+    const QJsonArray ids{contact->id};
+    const Api::Reply reply = co_await ApiBox::instance().post(
+        QStringLiteral("/robot_android_op/contact/group/%1").arg(category), QJsonValue(ids));
+    const ApiResult result = Api::plain(reply);
+    if (result.ok) {
+        if (auto stored = DBUtil::instance->contact->record<ContactModel>(chatKey)) {
+            stored->groupId = category;
+            DBUtil::instance->contact->putRecord(chatKey, *stored);
+        }
+    }
+    if (!where)
+        co_return;
+    if (result.ok)
+        Tools::showOkToast(result.msg, {.context = where});
+    else
+        Tools::showFailToast(result.msg, {.context = where});
+}
+
+PinRibbon::PinRibbon(const QString &chatKey, QWidget *card)
+    : QWidget(card)
+    , m_chatKey(chatKey)
+{
+    setObjectName(QStringLiteral("PinRibbon"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(RibbonSize, RibbonSize);
+    move(0, 0);
+    card->installEventFilter(this);
+    pinList(chatKey).listen(this, [this] { follow(); });
+    follow();
+}
+
+void PinRibbon::follow()
+{
+    setVisible(isPinned(m_chatKey));
+    raise();
+}
+
+bool PinRibbon::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::LayoutRequest)
+        raise();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PinRibbon::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath corner;
+    corner.moveTo(0, 0);
+    corner.lineTo(RibbonSize, 0);
+    corner.lineTo(0, RibbonSize);
+    corner.closeSubpath();
+    p.fillPath(corner, Theme::Primary);
+    QFont f = font();
+    f.setPixelSize(9);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.translate(RibbonSize * 0.36, RibbonSize * 0.36);
+    p.rotate(-45);
+    p.drawText(QRectF(-RibbonSize / 2.0, -6, RibbonSize, 10), Qt::AlignCenter, QStringLiteral("Pin"));
+}
+
+} // namespace ChatMarks

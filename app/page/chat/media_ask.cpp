@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "media_ask.h"
+
+#include "api/browser_api.h"
+#include "util/log/logger.h"
+
+#include <QTimer>
+
+#include <QCoro/QCoroTimer>
+
+namespace ChatMedia {
+namespace {
+
+QCoro::Task<> sleep(std::chrono::milliseconds ms)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(ms);
+    co_await timer;
+}
+
+Pause &pauseHook()
+{
+    static Pause pause = sleep;
+    return pause;
+}
+
+QCoro::Task<bool> askBrowser(qint64 deviceId, QString name)
+{
+    BrowserSendData data;
+    data.deviceId = deviceId;
+    data.cmd = BrowserUploadCommand;
+    data.page = QStringLiteral("0");
+    data.data = name;
+    const ApiValue<QString> sent = co_await BrowserApi::apiBrowserCmdTask(data);
+    co_return sent.ok;
+}
+
+} // namespace
+
+AskPlan askPlan(View view, bool browserDevice, const std::optional<QString> &deviceFile)
+{
+    if (view == View::Image) {
+        if (!deviceFile || deviceFile->isEmpty())
+            return {};
+        return {BrowserUploadCommand, QList<int>(20, 3)};
+    }
+    if (!deviceFile)
+        return {};
+    if (browserDevice)
+        return {BrowserUploadCommand, QList<int>(30, 3)};
+    return {PhoneUploadCommand, {6, 5, 4, 3, 2}};
+}
+
+QString askedName(const QString &deviceFile)
+{
+    return deviceFile.section(QLatin1Char('|'), 0, 0);
+}
+
+void setPause(Pause pause)
+{
+    pauseHook() = pause ? std::move(pause) : Pause(sleep);
+}
+
+QCoro::Task<Fetched> fetchOrAsk(Source source, View view)
+{
+    const AskPlan plan = askPlan(view, source.browserDevice, source.deviceFile);
+    Fetched fetched = co_await fetch(source.folder, source.key, source.extension, plan.command == 0 ? 600 : 0);
+    if (!fetched.path.isEmpty() || plan.command == 0)
+        co_return fetched;
+    const QString name = askedName(source.deviceFile.value_or(QString()));
+    bool asked = false;
+    if (plan.command == PhoneUploadCommand)
+        asked = co_await askPhone(source.deviceId, name);
+    else
+        asked = co_await askBrowser(source.deviceId, name);
+    if (!asked)
+        logger().warning(QStringLiteral("device %1 was not reached for a chat file").arg(source.deviceId));
+    for (const int seconds : plan.waitsSeconds) {
+        const Pause pause = pauseHook();
+        co_await pause(std::chrono::seconds(seconds));
+        fetched = co_await fetch(source.folder, source.key, source.extension, 0);
+        if (!fetched.path.isEmpty())
+            break;
+    }
+    co_return fetched;
+}
+
+} // namespace ChatMedia

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "sys_tip.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+constexpr int ShadowRoom = 14; // transparent margin around the box for its shadow
+
+} // namespace
+
+SysTip::SysTip(QWidget *child, const QString &message, Options options, QWidget *parent)
+    : QWidget(parent)
+    , m_child(child)
+    , m_message(message)
+    , m_options(options)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(child);
+    setAttribute(Qt::WA_Hover);
+    m_wait.setSingleShot(true);
+    m_wait.setInterval(options.waitDuration ? int(options.waitDuration->count())
+                                            : style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+    connect(&m_wait, &QTimer::timeout, this, &SysTip::showTip);
+}
+
+void SysTip::setMessage(const QString &message)
+{
+    m_message = message;
+    if (m_tip)
+        m_tip->findChild<QLabel *>()->setText(message);
+}
+
+QWidget *SysTip::tip() const
+{
+    return m_tip && m_tip->isVisible() ? m_tip.data() : nullptr;
+}
+
+QPoint SysTip::place(const QRect &anchor, const QSize &tip, const QRect &screen, qreal offset)
+{
+    const int gap = qRound(offset);
+    int x = anchor.x() + anchor.width() / 2 - tip.width() / 2;
+    x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - tip.width()));
+    int y = anchor.bottom() + 1 + gap;
+    if (y + tip.height() > screen.bottom() + 1)
+        y = anchor.top() - gap - tip.height();
+    return {x, y};
+}
+
+bool SysTip::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+        if (!m_message.isEmpty())
+            m_wait.start();
+        break;
+    case QEvent::HoverLeave:
+    case QEvent::Hide:
+    case QEvent::MouseButtonPress:
+        m_wait.stop();
+        hideTip();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void SysTip::showTip()
+{
+    if (!m_tip) {
+        m_tip = new QWidget(this, Qt::ToolTip | Qt::FramelessWindowHint);
+        m_tip->setObjectName(QStringLiteral("SysTip"));
+        m_tip->setAttribute(Qt::WA_TranslucentBackground);
+        auto *layout = new QHBoxLayout(m_tip);
+        layout->setContentsMargins(ShadowRoom, ShadowRoom / 2, ShadowRoom, ShadowRoom + 4);
+        auto *box = new QLabel(m_tip);
+        box->setTextFormat(Qt::PlainText);
+        box->setStyleSheet(QStringLiteral("background: white; color: black; border-radius: 4px; padding: 5px;"));
+        auto *shadow = new QGraphicsDropShadowEffect(box);
+        shadow->setColor(QColor(0, 0, 0, 50));
+        shadow->setOffset(2, 8);
+        shadow->setBlurRadius(12);
+        box->setGraphicsEffect(shadow);
+        layout->addWidget(box);
+    }
+    m_tip->findChild<QLabel *>()->setText(m_message);
+    m_tip->adjustSize();
+    const QRect anchor(mapToGlobal(QPoint(0, 0)), size());
+    QScreen *screen = this->screen();
+    const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
+    // The box inside the shadow margin stands `verticalOffset` from the element.
+    const QSize inner = m_tip->size() - QSize(2 * ShadowRoom, ShadowRoom / 2 + ShadowRoom + 4);
+    const QPoint at = place(anchor, inner, free, m_options.verticalOffset);
+    m_tip->move(at - QPoint(ShadowRoom, ShadowRoom / 2));
+    m_tip->show();
+}
+
+void SysTip::hideTip()
+{
+    if (m_tip)
+        m_tip->hide();
+}

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "page/chat/simple_search.h"
+#include "page/chat/sys_tip.h"
+
+#include "wait.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SimpleSearch, PastedLinesBecomeOneAndEnterSubmits)
+{
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    QStringList submitted;
+    int outside = 0;
+    auto *suffix = new QPushButton(QStringLiteral("All"));
+    auto *field = new SimpleSearch({.hint = QStringLiteral("Number or Account"),
+                                    .onSubmit = [&](const QString &t) { submitted << t; },
+                                    .onTapOutside = [&] { ++outside; },
+                                    .suffix = suffix},
+                                   &window);
+    auto *other = new QPushButton(QStringLiteral("elsewhere"), &window);
+    column->addWidget(field);
+    column->addWidget(other);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(field->placeholderText(), QStringLiteral("Number or Account"));
+    EXPECT_EQ(suffix->parentWidget(), field);
+
+    field->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("+1 555\n555\r\n0189"));
+    QTest::keySequence(field, QKeySequence::Paste);
+    EXPECT_EQ(field->text(), QStringLiteral("+1 5555550189"));
+    field->setText(QStringLiteral("a\nb")); // however it comes in
+    EXPECT_EQ(field->text(), QStringLiteral("ab"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(submitted, QStringList{QStringLiteral("ab")});
+
+    QTest::mouseClick(field, Qt::LeftButton);
+    EXPECT_EQ(outside, 0);
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_EQ(outside, 1);
+}
+
+TEST(SysTip, TheTipStandsBelowTheElementOrAboveWithoutRoom)
+{
+    const QRect screen(0, 0, 1000, 800);
+    const QSize tip(120, 30);
+    // Without an offset of its own the tip keeps 20 from the element.
+    EXPECT_EQ(SysTip::place(QRect(100, 100, 80, 20), tip, screen, SysTip::Options{}.verticalOffset), QPoint(80, 140));
+    EXPECT_EQ(SysTip::place(QRect(100, 100, 80, 20), tip, screen, 5), QPoint(80, 125));
+    EXPECT_EQ(SysTip::place(QRect(100, 760, 80, 20), tip, screen, 20), QPoint(80, 710)); // above
+    EXPECT_EQ(SysTip::place(QRect(0, 100, 20, 20), tip, screen, 20).x(), 0);             // kept on the screen
+}
+
+TEST(SysTip, HoveringShowsTheMessageAfterTheWait)
+{
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *flag = new QLabel(QStringLiteral("US"));
+    auto *tip = new SysTip(flag, QStringLiteral("United States/美国"), {.waitDuration = std::chrono::milliseconds(10)},
+                           &window);
+    column->addWidget(tip);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(flag->parentWidget(), tip);
+    QEvent enter(QEvent::HoverEnter);
+    QApplication::sendEvent(tip, &enter);
+    ASSERT_TRUE(MvTest::waitUntil([&] { return tip->tip() != nullptr; }, std::chrono::seconds(5)));
+    EXPECT_EQ(tip->tip()->findChild<QLabel *>()->text(), QStringLiteral("United States/美国"));
+    QEvent leave(QEvent::HoverLeave);
+    QApplication::sendEvent(tip, &leave);
+    EXPECT_EQ(tip->tip(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "page/chat/media_ask.h"
+#include "page/chat/media_views.h"
+#include "util/config/deployment.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <numeric>
+#include <QTimer>
+
+#include <QCoro/QCoroTimer>
+
+namespace {
+
+using namespace ApiTest;
+using ChatMedia::AskPlan;
+using ChatMedia::View;
+
+TEST(ChatMediaAsk, ThePlanFollowsTheViewTheDeviceAndItsFileName)
+{
+    const std::optional<QString> absent;
+    const std::optional<QString> empty = QString();
+    const std::optional<QString> named = QStringLiteral("IMG_1.jpg");
+    const AskPlan none;
+    const AskPlan image{231, QList<int>(20, 3)};
+    const AskPlan browser{231, QList<int>(30, 3)};
+    const AskPlan phone{134, {6, 5, 4, 3, 2}};
+    struct Case
+    {
+        View view;
+        bool browserDevice;
+        std::optional<QString> file;
+        AskPlan plan;
+    };
+    const Case cases[] = {
+        {View::Image, true, named, image},   {View::Image, true, empty, none},   {View::Image, true, absent, none},
+        {View::Audio, true, named, browser}, {View::File, true, empty, browser}, {View::File, true, absent, none},
+        {View::Audio, false, named, phone},  {View::File, false, empty, phone},  {View::Audio, false, absent, none},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ChatMedia::askPlan(c.view, c.browserDevice, c.file), c.plan)
+            << int(c.view) << c.browserDevice << c.file.value_or(QStringLiteral("<absent>")).toStdString();
+    // In all: a phone waits 20 s, a browser device 90 s for a document, 60 s for a picture.
+    EXPECT_EQ(std::accumulate(phone.waitsSeconds.begin(), phone.waitsSeconds.end(), 0), 20);
+    EXPECT_EQ(std::accumulate(browser.waitsSeconds.begin(), browser.waitsSeconds.end(), 0), 90);
+    EXPECT_EQ(std::accumulate(image.waitsSeconds.begin(), image.waitsSeconds.end(), 0), 60);
+
+    EXPECT_EQ(ChatMedia::askedName(QStringLiteral("IMG_1.jpg|3F2A")), QStringLiteral("IMG_1.jpg"));
+    EXPECT_EQ(ChatMedia::askedName(QStringLiteral("IMG_1.jpg")), QStringLiteral("IMG_1.jpg"));
+    EXPECT_EQ(ChatMedia::askedName(QString()), QString());
+}
+
+class MediaAskTest : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        Deployment deployment = Deployment::current();
+        deployment.storeHost = server->baseUrl();
+        Deployment::setCurrent(deployment);
+        signIn();
+        ChatMedia::setPause([this](std::chrono::milliseconds wait) -> QCoro::Task<> {
+            waits.append(int(std::chrono::duration_cast<std::chrono::seconds>(wait).count()));
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.start(1);
+            co_await timer;
+        });
+    }
+
+    void TearDown() override
+    {
+        ChatMedia::setPause(nullptr);
+        ApiFixture::TearDown();
+    }
+
+    // A file only the device holds; gives the digest it will have in the store.
+    QString onDevice(qint64 deviceId, const QString &name, const QByteArray &content)
+    {
+        const QJsonObject body{{QStringLiteral("uid"), 1001},
+                               {QStringLiteral("device_id"), deviceId},
+                               {QStringLiteral("name"), name},
+                               {QStringLiteral("base64"), QString::fromLatin1(content.toBase64())}};
+        const QJsonObject answer = peerPost(QStringLiteral("/standin/wa/device_media"), body);
+        return answer.value(QStringLiteral("data")).toString();
+    }
+
+    // A call of the stand-in's own control routes, as the demo script makes it.
+    QJsonObject peerPost(const QString &path, const QJsonObject &body)
+    {
+        QNetworkRequest request(QUrl(server->baseUrl() + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        std::unique_ptr<QNetworkReply> reply(http.post(request, QJsonDocument(body).toJson()));
+        waitUntil([&] { return reply->isFinished(); });
+        return QJsonDocument::fromJson(reply->readAll()).object();
+    }
+
+    QList<QJsonObject> commands(const QString &table) const { return server->state().tables.value(table); }
+
+    QList<int> waits;
+    QNetworkAccessManager http;
+};
+
+TEST_F(MediaAskTest, ABrowserDeviceIsAskedWithCommand231AndTheFileArrives)
+{
+    const QString md5 = onDevice(302, QStringLiteral("IMG_1.jpg"), "picture bytes");
+    ImageView view({QStringLiteral("15555550189@s.whatsapp.net"), md5, QStringLiteral("IMG_1.jpg|3F2A"), 302, true}, 180);
+    view.show();
+    ASSERT_TRUE(waitUntil([&] { return !view.localFile().isEmpty(); }));
+    const QList<QJsonObject> sent = commands(QStringLiteral("browser_commands"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].value(QStringLiteral("cmd")).toInteger(), 231);
+    EXPECT_EQ(sent[0].value(QStringLiteral("device_id")).toInteger(), 302);
+    EXPECT_EQ(sent[0].value(QStringLiteral("page")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(sent[0].value(QStringLiteral("data")).toString(), QStringLiteral("IMG_1.jpg"));
+    EXPECT_EQ(waits, QList<int>{3});
+    QFile file(view.localFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("picture bytes"));
+}
+
+TEST_F(MediaAskTest, APhoneIsAskedWithCommand134OnItsOwnSchedule)
+{
+    const QString md5 = onDevice(401, QStringLiteral("VOICE_1.opus"), "voice bytes");
+    const ChatMedia::Fetched got =
+        run(ChatMedia::fetchOrAsk({QStringLiteral("c1"), md5, QStringLiteral("VOICE_1.opus"), 401, false}, View::Audio));
+    EXPECT_FALSE(got.path.isEmpty());
+    const QList<QJsonObject> sent = commands(QStringLiteral("android_commands"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].value(QStringLiteral("cmd")).toInteger(), 134);
+    EXPECT_EQ(sent[0].value(QStringLiteral("data")).toString(), QStringLiteral("VOICE_1.opus"));
+    EXPECT_EQ(waits, QList<int>{6});
+
+    // A file the phone does not hold either: every look is made, then nothing.
+    waits.clear();
+    const ChatMedia::Fetched missing = run(ChatMedia::fetchOrAsk(
+        {QStringLiteral("c1"), QStringLiteral("0123456789abcdef0123456789abcdef"), QString(), 401, false}, View::File));
+    EXPECT_TRUE(missing.path.isEmpty());
+    EXPECT_EQ(waits, (QList<int>{6, 5, 4, 3, 2}));
+    EXPECT_EQ(commands(QStringLiteral("android_commands")).last().value(QStringLiteral("data")).toString(), QString());
+}
+
+TEST_F(MediaAskTest, NothingIsAskedWithoutADeviceFileOrWhenTheStoreHasIt)
+{
+    const QString unknown = QStringLiteral("0123456789abcdef0123456789abcdef");
+    EXPECT_TRUE(run(ChatMedia::fetchOrAsk({QStringLiteral("c1"), unknown, QString(), 302, true}, View::Image)).path.isEmpty());
+    EXPECT_TRUE(run(ChatMedia::fetchOrAsk({QStringLiteral("c1"), unknown, std::nullopt, 302, true}, View::File)).path.isEmpty());
+    EXPECT_TRUE(commands(QStringLiteral("browser_commands")).isEmpty());
+    EXPECT_TRUE(waits.isEmpty());
+
+    const QJsonObject stored = peerPost(QStringLiteral("/standin/wa/media"),
+                                        {{QStringLiteral("uid"), 1001},
+                                         {QStringLiteral("name"), QStringLiteral("a.pdf")},
+                                         {QStringLiteral("base64"), QString::fromLatin1(QByteArray("pdf").toBase64())}});
+    const QString md5 = stored.value(QStringLiteral("data")).toString();
+    EXPECT_FALSE(
+        run(ChatMedia::fetchOrAsk({QStringLiteral("c1"), md5, QStringLiteral("a.pdf"), 302, true}, View::File)).path.isEmpty());
+    EXPECT_TRUE(commands(QStringLiteral("browser_commands")).isEmpty());
+}
+
+} // namespace
