@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_ask.h"
 
+#include "api/android_api.h"
 #include "api/browser_api.h"
 #include "util/log/logger.h"
 
@@ -31,13 +32,22 @@ QCoro::Task<bool> askBrowser(qint64 deviceId, QString name)
     BrowserSendData data;
     data.deviceId = deviceId;
     data.cmd = BrowserUploadCommand;
-    data.page = QStringLiteral("0");
     data.data = name;
     const ApiValue<QString> sent = co_await BrowserApi::apiBrowserCmdTask(data);
     co_return sent.ok;
 }
 
 } // namespace
+
+QCoro::Task<bool> askPhone(qint64 deviceId, QString name)
+{
+    RobotSendData data;
+    data.deviceId = deviceId;
+    data.cmd = PhoneUploadCommand;
+    data.data = name;
+    const ApiValue<QString> sent = co_await DeviceApi::apiAndroidCmdTask(data);
+    co_return sent.ok;
+}
 
 AskPlan askPlan(View view, bool browserDevice, const std::optional<QString> &deviceFile)
 {

@@ -53,7 +53,7 @@ struct Source
 // plan and looked for again.
 QCoro::Task<Fetched> fetchOrAsk(Source source, View view);
 
-// Sends the phone's upload command (its own unit: the phone and browser command records differ).
+// Sends the phone's upload command.
 QCoro::Task<bool> askPhone(qint64 deviceId, QString name);
 
 } // namespace ChatMedia
