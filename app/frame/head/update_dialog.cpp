@@ -4,6 +4,8 @@
 
 #include "generated/l10n.h"
 #include "util/net/web_links.h"
+#include "util/tables/material_colors.h"
+#include "util/view/icon_fonts.h"
 #include "util/view/popup_dialog.h"
 #include "util/view/spinners.h"
 #include "util/view/theme.h"
@@ -14,9 +16,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int StatusSide = 36;
+
+QPixmap statusGlyph(char32_t glyph, const QColor &color)
+{
+    return Icons::glyphPixmap(Icons::fontAwesome(StatusSide), glyph, StatusSide, color, 2.0);
+}
+
+} // namespace
+
 UpdateDialog::UpdateDialog()
     : m_title(new QLabel(S::update(), this))
-    , m_spinner(new InkDropSpinner(22, Theme::Primary, Theme::Row, this))
+    , m_spinner(new InkDropSpinner(StatusSide, Theme::Primary, Theme::Row, this))
+    , m_icon(new QLabel(this))
     , m_text(new QLabel(S::updateChecking(), this))
     , m_note(new QLabel(this))
     , m_address(new QLineEdit(this))
@@ -25,10 +39,13 @@ UpdateDialog::UpdateDialog()
 {
     setObjectName(QStringLiteral("UpdateDialog"));
     m_title->setObjectName(QStringLiteral("PageTitle"));
+    m_icon->setFixedSize(StatusSide, StatusSide);
+    m_icon->hide();
     m_text->setWordWrap(true);
+    m_text->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(Theme::css(Theme::Text)));
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_note->setWordWrap(true);
-    m_note->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::Danger.name()));
+    m_note->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Danger)));
     m_note->hide();
     // The address is there to be copied when no browser opens it.
     m_address->setReadOnly(true);
@@ -40,8 +57,9 @@ UpdateDialog::UpdateDialog()
         button->setCursor(Qt::PointingHandCursor);
 
     auto *status = new QHBoxLayout;
-    status->setSpacing(12);
-    status->addWidget(m_spinner, 0, Qt::AlignTop);
+    status->setSpacing(14);
+    status->addWidget(m_spinner, 0, Qt::AlignVCenter);
+    status->addWidget(m_icon, 0, Qt::AlignVCenter);
     status->addWidget(m_text, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -58,7 +76,7 @@ UpdateDialog::UpdateDialog()
     layout->addStretch();
     layout->addLayout(buttons);
     // One size for every state: the panel is placed once, when it opens.
-    setFixedSize(460, 230);
+    setFixedSize(460, 240);
 
     connect(m_close, &QPushButton::clicked, this, [this] {
         if (PopupDialog *dialog = PopupDialog::of(this))
@@ -93,19 +111,21 @@ void UpdateDialog::showResult(const UpdateFeed::Check &check, const QString &run
     m_page.clear();
     switch (check.outcome) {
     case Outcome::Newer:
+        m_icon->setPixmap(statusGlyph(0xF0AB, Theme::Primary)); // circled arrow down
         m_text->setText(S::updateAvailable(check.latestVersion, runningVersion));
         m_page = check.downloadPage;
         break;
     case Outcome::Latest:
+        m_icon->setPixmap(statusGlyph(0xF058, Theme::Online)); // circled check mark
         m_text->setText(S::updateLatest(runningVersion));
         break;
     case Outcome::Unreachable:
-        m_text->setText(S::netUnreachable());
-        break;
     case Outcome::Unreadable:
-        m_text->setText(S::updateUnreadable());
+        m_icon->setPixmap(statusGlyph(0xF071, QColor::fromRgba(Material::Orange))); // warning triangle
+        m_text->setText(check.outcome == Outcome::Unreachable ? S::netUnreachable() : S::updateUnreadable());
         break;
     }
+    m_icon->show();
     m_download->setVisible(!m_page.isEmpty());
     if (m_download->isVisible())
         m_download->setFocus();

@@ -38,6 +38,7 @@ private:
 
     QLabel *m_title;
     Spinner *m_spinner;
+    QLabel *m_icon;
     QLabel *m_text;
     QLabel *m_note;
     QLineEdit *m_address;
