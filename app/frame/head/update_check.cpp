@@ -8,6 +8,7 @@
 #include "util/config/platform.h"
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
+#include "util/net/update_feed.h"
 #include "util/view/frame_keys.h"
 
 #include <QCoreApplication>
@@ -32,12 +33,6 @@ QPointer<QTimer> &schedule()
     return timer;
 }
 
-UpdateFeed::Limits &limits()
-{
-    static UpdateFeed::Limits limits;
-    return limits;
-}
-
 // The releases the operator has been told of in this run.
 QSet<QString> &offered()
 {
@@ -48,7 +43,7 @@ QSet<QString> &offered()
 QCoro::Task<UpdateFeed::Check> fetch(QString runningVersion)
 {
     const QUrl feed = feedUrl();
-    const UpdateFeed::Limits bounds = limits();
+    const UpdateFeed::Limits bounds{};
     UpdateFeed::Check result = co_await UpdateFeed::check(feed, runningVersion, bounds);
     switch (result.outcome) {
     case UpdateFeed::Outcome::Newer:
@@ -124,14 +119,8 @@ QCoro::Task<> checkScheduled()
     }
 }
 
-void setLimitsForTest(UpdateFeed::Limits l)
-{
-    limits() = l;
-}
-
 void resetForTest()
 {
-    limits() = {};
     offered().clear();
 }
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "util/net/update_feed.h"
+#include <QUrl>
 
 #include <QCoro/QCoroTask>
 
@@ -27,8 +27,7 @@ QCoro::Task<> checkScheduled();
 // The feed checked: the auto-updater's, else the edition's.
 QUrl feedUrl();
 
-// Tests: the fetch's limits, and forgetting the releases offered.
-void setLimitsForTest(UpdateFeed::Limits limits);
+// Tests: forgets the releases offered.
 void resetForTest();
 
 } // namespace UpdateCheck
