@@ -5,6 +5,7 @@
 #include "api_screens_impl.h"
 
 #include "api/api_box.h"
+#include "frame/head/update_check.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "page/selector/selector_task_pickers.h"
@@ -58,6 +59,7 @@ const QList<Hook> &hooks()
         // Store: the operator's choice for a damaged box (installed by the start-up, before the boxes open)
         {"BoxSetAside::setAsk", [] { return BoxSetAside::askInstalled(); }},
         {"MissingKey::setAsk", [] { return MissingKey::askInstalled(); }},
+        {"UpdateCheck::install", [] { return UpdateCheck::installed(); }},
     };
     return list;
 }
@@ -110,6 +112,9 @@ void install(Router *router)
     ManagerOrders::setBrowserProfiles(&LocalBrowserProfiles::instance());
     // Cloud-phone boxes: the manager orders' container starts, stops and app orders.
     ManagerOrders::setAndroidContainers(&BoxContainers::instance());
+    // Update check: the library checks the auto-updater's feed itself, at its interval and when
+    // the operator asks, as the platform's updater does not check on every platform.
+    UpdateCheck::install();
 }
 
 QStringList missing()

@@ -6,6 +6,7 @@
 #include "state.h"
 
 #include <QJsonArray>
+#include <QXmlStreamWriter>
 
 namespace Standin {
 namespace {
@@ -32,12 +33,52 @@ Reply chart(RouteContext &c, const QList<QJsonObject> &rows)
                                  {QStringLiteral("total"), matching.size()}});
 }
 
+// The update feed: an appcast whose one release is the client version the back-end names, with
+// the download page as its link.
+Reply appcast(const State &state)
+{
+    const QString page = state.baseUrl + QStringLiteral("/download.html");
+    const QString sparkle = QStringLiteral("http://www.andymatuschak.org/xml-namespaces/sparkle");
+    QByteArray body;
+    QXmlStreamWriter xml(&body);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeNamespace(sparkle, QStringLiteral("sparkle"));
+    xml.writeStartElement(QStringLiteral("rss"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
+    xml.writeStartElement(QStringLiteral("channel"));
+    xml.writeTextElement(QStringLiteral("title"), QStringLiteral("Morvane"));
+    xml.writeTextElement(QStringLiteral("link"), page);
+    xml.writeStartElement(QStringLiteral("item"));
+    xml.writeTextElement(QStringLiteral("title"), QStringLiteral("Morvane ") + state.clientVersion);
+    xml.writeTextElement(QStringLiteral("link"), page);
+    xml.writeTextElement(sparkle, QStringLiteral("version"), state.clientVersion);
+    xml.writeTextElement(sparkle, QStringLiteral("shortVersionString"), state.clientVersion);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return {200, body, "application/xml; charset=utf-8"};
+}
+
+Reply downloadPage(const State &state)
+{
+    const QString version = state.clientVersion.toHtmlEscaped();
+    const QString html = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Morvane %1</title></head>"
+                                        "<body><h1>Morvane %1</h1><p>The installer of this release.</p></body></html>")
+                             .arg(version);
+    return {200, html.toUtf8(), "text/html; charset=utf-8"};
+}
+
 } // namespace
 
 void addBusServiceRoutes(Router &r)
 {
     r.api(QStringLiteral("GET"), QStringLiteral("/client/version_name"), Access::Public,
           [](RouteContext &c) { return Reply::ok(c.state.clientVersion); });
+    // The update host's feed of this edition and the download page it links.
+    r.peer(QStringLiteral("GET"), QStringLiteral("/appcast.xml"), [](RouteContext &c) { return appcast(c.state); });
+    r.peer(QStringLiteral("GET"), QStringLiteral("/download.html"), [](RouteContext &c) { return downloadPage(c.state); });
 
     r.api(QStringLiteral("GET"), QStringLiteral("/bus/workflows"), Access::Token, [](RouteContext &c) {
         QJsonArray items;

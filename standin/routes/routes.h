@@ -11,7 +11,7 @@ class Router;
 void addBusSessionRoutes(Router &router); // sign-in, registration, password reset, SMS, sign-out
 void addBusCompanyRoutes(Router &router); // company record, configurations, company settings
 void addBusBalanceRoutes(Router &router); // balance, recharge, sub-companies
-void addBusServiceRoutes(Router &router); // version, workflows, TikTok statistics, ad cases, geolocation
+void addBusServiceRoutes(Router &router); // version and update feed, workflows, TikTok statistics, ad cases, geolocation
 void addCountryPhoneRoutes(Router &router);
 void addHelpRoutes(Router &router);
 void addResourceUploadRoutes(Router &router); // upload credential and records, the object store

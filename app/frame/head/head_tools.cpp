@@ -4,6 +4,7 @@
 
 #include "head_tool.h"
 #include "notice.h"
+#include "update_check.h"
 
 #include "bridge/native_lib.h"
 #include "frame/control_pand.h"
@@ -15,14 +16,19 @@
 #include "page/routes/navigation.h"
 #include "util/config/config.h"
 #include "util/log/logger.h"
-#include "util/config/platform.h"
 #include "util/store/settings.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/toasts.h"
 #include "util/net/web_links.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QStyleHints>
+#include <QTimer>
+
+#include <memory>
 
 namespace HeadTools {
 namespace {
@@ -48,6 +54,11 @@ void tip(HeadTool *tool, QString (*text)())
 {
     tool->setTip(text());
     QObject::connect(S::notifier(), &LanguageNotifier::languageChanged, tool, [tool, text] { tool->setTip(text()); });
+}
+
+int doubleClickInterval()
+{
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 QCoro::Task<> checkCompanion(QPointer<HeadTool> tool)
@@ -103,11 +114,22 @@ HeadTool *clientUpdate(QWidget *parent)
 {
     auto *tool = new HeadTool(glyph(0xF019), parent);
     caption(tool, &S::update);
-    QObject::connect(tool, &HeadTool::clicked, tool, [] {
-        if (auto *updater = Platform::plugin<Mv::Platform::AutoUpdater>())
-            updater->checkForUpdates();
+    // A click checks for an update once no double click can follow: a double click (whose second
+    // click also arrives as a click) checks the companion library only.
+    auto *pending = new QTimer(tool);
+    pending->setSingleShot(true);
+    pending->setInterval(doubleClickInterval());
+    auto sinceDouble = std::make_shared<QElapsedTimer>();
+    QObject::connect(pending, &QTimer::timeout, tool, [tool] { UpdateCheck::checkNow(tool); });
+    QObject::connect(tool, &HeadTool::clicked, tool, [pending, sinceDouble] {
+        if (!sinceDouble->isValid() || sinceDouble->elapsed() >= doubleClickInterval())
+            pending->start();
     });
-    QObject::connect(tool, &HeadTool::doubleClicked, tool, [tool] { checkCompanion(tool); });
+    QObject::connect(tool, &HeadTool::doubleClicked, tool, [tool, pending, sinceDouble] {
+        pending->stop();
+        sinceDouble->start();
+        checkCompanion(tool);
+    });
     return tool;
 }
 

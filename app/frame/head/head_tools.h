@@ -13,7 +13,8 @@ namespace HeadTools {
 HeadTool *lang(QWidget *parent);
 // Opens the maker's public website in the system browser.
 HeadTool *website(QWidget *parent);
-// Asks the updater to check now; a double click checks the companion library instead.
+// Checks for an update now and says what it found; a double click checks the companion library
+// instead.
 HeadTool *clientUpdate(QWidget *parent);
 // Opens the device-manager screen.
 HeadTool *managerServer(QWidget *parent);

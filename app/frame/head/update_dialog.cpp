@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "update_dialog.h"
+
+#include "generated/l10n.h"
+#include "util/net/web_links.h"
+#include "util/tables/material_colors.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/popup_dialog.h"
+#include "util/view/spinners.h"
+#include "util/view/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int StatusSide = 36;
+
+QPixmap statusGlyph(char32_t glyph, const QColor &color)
+{
+    return Icons::glyphPixmap(Icons::fontAwesome(StatusSide), glyph, StatusSide, color, 2.0);
+}
+
+} // namespace
+
+UpdateDialog::UpdateDialog()
+    : m_title(new QLabel(S::update(), this))
+    , m_spinner(new InkDropSpinner(StatusSide, Theme::Primary, Theme::Row, this))
+    , m_icon(new QLabel(this))
+    , m_text(new QLabel(S::updateChecking(), this))
+    , m_note(new QLabel(this))
+    , m_address(new QLineEdit(this))
+    , m_close(new QPushButton(S::close(), this))
+    , m_download(new QPushButton(S::updateDownloadPage(), this))
+{
+    setObjectName(QStringLiteral("UpdateDialog"));
+    m_title->setObjectName(QStringLiteral("PageTitle"));
+    m_icon->setFixedSize(StatusSide, StatusSide);
+    m_icon->hide();
+    m_text->setWordWrap(true);
+    m_text->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(Theme::css(Theme::Text)));
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_note->setWordWrap(true);
+    m_note->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Danger)));
+    m_note->hide();
+    // The address is there to be copied when no browser opens it.
+    m_address->setReadOnly(true);
+    m_address->hide();
+    m_close->setObjectName(QStringLiteral("Link"));
+    m_download->setObjectName(QStringLiteral("Primary"));
+    m_download->hide();
+    for (QPushButton *button : {m_close, m_download})
+        button->setCursor(Qt::PointingHandCursor);
+
+    auto *status = new QHBoxLayout;
+    status->setSpacing(14);
+    status->addWidget(m_spinner, 0, Qt::AlignVCenter);
+    status->addWidget(m_icon, 0, Qt::AlignVCenter);
+    status->addWidget(m_text, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+    buttons->addSpacing(12);
+    buttons->addWidget(m_download);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 20);
+    layout->setSpacing(14);
+    layout->addWidget(m_title);
+    layout->addLayout(status);
+    layout->addWidget(m_note);
+    layout->addWidget(m_address);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    // One size for every state: the panel is placed once, when it opens.
+    setFixedSize(460, 240);
+
+    connect(m_close, &QPushButton::clicked, this, [this] {
+        if (PopupDialog *dialog = PopupDialog::of(this))
+            dialog->closeDialog();
+    });
+    connect(m_download, &QPushButton::clicked, this, &UpdateDialog::openDownloadPage);
+}
+
+UpdateDialog *UpdateDialog::open(QWidget *context)
+{
+    auto *content = new UpdateDialog;
+    if (!PopupDialog::open(context, content, QSize(500, 300)))
+        return nullptr; // no window to show it in; the dialog has dropped the content
+    return content;
+}
+
+UpdateDialog *UpdateDialog::current(QWidget *context)
+{
+    QWidget *window = context ? context->window() : nullptr;
+    if (!window)
+        return nullptr;
+    for (UpdateDialog *dialog : window->findChildren<UpdateDialog *>())
+        if (PopupDialog *popup = PopupDialog::of(dialog); popup && popup->isOpen())
+            return dialog;
+    return nullptr;
+}
+
+void UpdateDialog::showResult(const UpdateFeed::Check &check, const QString &runningVersion)
+{
+    using UpdateFeed::Outcome;
+    m_spinner->hide();
+    m_page.clear();
+    switch (check.outcome) {
+    case Outcome::Newer:
+        m_icon->setPixmap(statusGlyph(0xF0AB, Theme::Primary)); // circled arrow down
+        m_text->setText(S::updateAvailable(check.latestVersion, runningVersion));
+        m_page = check.downloadPage;
+        break;
+    case Outcome::Latest:
+        m_icon->setPixmap(statusGlyph(0xF058, Theme::Online)); // circled check mark
+        m_text->setText(S::updateLatest(runningVersion));
+        break;
+    case Outcome::Unreachable:
+    case Outcome::Unreadable:
+        m_icon->setPixmap(statusGlyph(0xF071, QColor::fromRgba(Material::Orange))); // warning triangle
+        m_text->setText(check.outcome == Outcome::Unreachable ? S::netUnreachable() : S::updateUnreadable());
+        break;
+    }
+    m_icon->show();
+    m_download->setVisible(!m_page.isEmpty());
+    if (m_download->isVisible())
+        m_download->setFocus();
+}
+
+void UpdateDialog::openDownloadPage()
+{
+    const Tools::LaunchResult opened = Tools::launchWebURL(m_page);
+    if (opened.ok) {
+        if (PopupDialog *dialog = PopupDialog::of(this))
+            dialog->closeDialog();
+        return;
+    }
+    // No browser: the operator is told, and gets the address to open it another way.
+    m_note->setText(opened.msg);
+    m_note->show();
+    m_address->setText(m_page);
+    m_address->setCursorPosition(0);
+    m_address->show();
+}
+
+QString UpdateDialog::text() const
+{
+    return m_text->text();
+}
+
+QString UpdateDialog::note() const
+{
+    return m_note->isVisibleTo(this) ? m_note->text() : QString();
+}
+
+QString UpdateDialog::address() const
+{
+    return m_address->isVisibleTo(this) ? m_address->text() : QString();
+}
