@@ -111,8 +111,9 @@ TEST_F(SavedCopyTest, VideoCopiesGetAStillOthersDoNot)
         ASSERT_TRUE(copy);
         const QImage picture(*copy + QStringLiteral(".png"));
         EXPECT_EQ(!picture.isNull(), still);
-        if (still)
+        if (still) {
             EXPECT_EQ(picture.size(), QSize(500, 375));
+        }
     }
     // A video that does not decode is still copied and remembered.
     const QString broken = write(sources.file(QStringLiteral("broken.mp4")), "no video");
