@@ -48,4 +48,11 @@ QCoro::Task<ApiValue<QString>> apiFileUrlByMd5(QString md5, qint64 cTime)
     co_return Api::readValue(co_await ApiBox::instance().get(Api::path("/resource/url", md5), cTime), Api::text);
 }
 
+QCoro::Task<ApiValue<QString>> apiFileUrlByMd5V2(QString md5, qint64 cTime)
+{
+    if (md5.isEmpty())
+        co_return ApiValue<QString>{false, QString(), QString()};
+    co_return Api::readValue(co_await ApiBox::instance().get(Api::path("/resource/url2", md5), cTime), Api::text);
+}
+
 } // namespace FileApi

@@ -24,5 +24,8 @@ QCoro::Task<ApiValue<QString>> apiFileUploadCred(QString key, bool isPublic);
 // Records a finished upload: the object store's reply map unchanged, or the local map.
 QCoro::Task<ApiValue<std::optional<FileModel>>> apiFileUploadOver(QJsonObject map);
 QCoro::Task<ApiValue<QString>> apiFileUrlByMd5(QString md5, qint64 cTime = 604800);
+// The download address of a file kept by the back-end, by its digest; an empty digest answers
+// (false, "", "") without a request.
+QCoro::Task<ApiValue<QString>> apiFileUrlByMd5V2(QString md5, qint64 cTime);
 
 } // namespace FileApi

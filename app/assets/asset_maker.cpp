@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 
 // Makes the application's own sound and picture assets at build time, so that no binary asset is
-// kept in the repository: the notice chime, the success pop and the empty-list leaf.
+// kept in the repository: the notice chime, the success pop, the empty-list leaf and the browser
+// profiles' window icons (one numbered icon per profile index 0 to 999 and the default one).
 //
-//     mv_asset_maker <output folder>   writes audio/notice.wav, audio/succ.wav, img/leaf.png
+//     mv_asset_maker <output folder>   writes audio/notice.wav, audio/succ.wav, img/leaf.png,
+//                                      icon/0.png ... icon/999.png, icon/browser.png
 
 #include <QColor>
 #include <QDir>
@@ -121,6 +123,88 @@ QImage leaf()
     return image.scaled(80, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// Digit strokes on a grid one unit wide and two high, drawn with round pens (no font needed, so the
+// icons are the same on every build machine).
+QPainterPath digit(int d)
+{
+    static const std::vector<std::vector<QPointF>> strokes[10] = {
+        {{{0, 0}, {1, 0}, {1, 2}, {0, 2}, {0, 0}}},
+        {{{0.25, 0.35}, {0.6, 0}, {0.6, 2}}},
+        {{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 2}, {1, 2}}},
+        {{{0, 0}, {1, 0}, {1, 2}, {0, 2}}, {{0.15, 1}, {1, 1}}},
+        {{{0, 0}, {0, 1}, {1, 1}}, {{1, 0}, {1, 2}}},
+        {{{1, 0}, {0, 0}, {0, 1}, {1, 1}, {1, 2}, {0, 2}}},
+        {{{1, 0}, {0, 0}, {0, 2}, {1, 2}, {1, 1}, {0, 1}}},
+        {{{0, 0}, {1, 0}, {0.45, 2}}},
+        {{{0, 0}, {1, 0}, {1, 2}, {0, 2}, {0, 0}}, {{0, 1}, {1, 1}}},
+        {{{1, 1}, {0, 1}, {0, 0}, {1, 0}, {1, 2}, {0, 2}}},
+    };
+    QPainterPath path;
+    for (const auto &stroke : strokes[d]) {
+        path.moveTo(stroke.front());
+        for (size_t i = 1; i < stroke.size(); ++i)
+            path.lineTo(stroke[i]);
+    }
+    return path;
+}
+
+constexpr int IconSize = 64;
+
+void rounded(const QColor &colour, QPainter &p, QImage &image)
+{
+    image.fill(Qt::transparent);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(2, 2, IconSize - 4, IconSize - 4), 14, 14);
+}
+
+// A profile's icon: its number in white on a rounded square, the colour turning with the index so
+// that neighbouring profiles differ in the task bar.
+QImage profileIcon(int index)
+{
+    static const QColor colours[] = {
+        QColor(0x3F, 0x51, 0xB5), QColor(0x00, 0x96, 0x88), QColor(0xE9, 0x1E, 0x63), QColor(0xFF, 0x98, 0x00),
+        QColor(0x67, 0x3A, 0xB7), QColor(0x03, 0x9B, 0xE5), QColor(0x43, 0xA0, 0x47), QColor(0xF4, 0x51, 0x1E),
+        QColor(0x54, 0x6E, 0x7A), QColor(0x8E, 0x24, 0xAA),
+    };
+    QImage image(IconSize, IconSize, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    rounded(colours[index % 10], p, image);
+    const QString number = QString::number(index);
+    const double width = number.size() == 3 ? 10 : 13; // one digit's width; its height is twice that
+    const double gap = width * 0.55;
+    const double total = number.size() * width + (number.size() - 1) * gap;
+    QPen pen(Qt::white, number.size() == 3 ? 3.6 : 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < number.size(); ++i) {
+        QTransform place;
+        place.translate((IconSize - total) / 2 + i * (width + gap), IconSize / 2.0 - width);
+        place.scale(width, width);
+        p.drawPath(place.map(digit(number.at(i).digitValue())));
+    }
+    p.end();
+    return image;
+}
+
+// The default browser icon: a globe on the application's blue.
+QImage browserIcon()
+{
+    QImage image(IconSize, IconSize, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    rounded(QColor(0x3F, 0x51, 0xB5), p, image);
+    p.setPen(QPen(Qt::white, 3.2));
+    p.setBrush(Qt::NoBrush);
+    const QRectF globe(14, 14, 36, 36);
+    p.drawEllipse(globe);
+    p.drawEllipse(QRectF(25, 14, 14, 36));
+    p.drawLine(QPointF(14, 32), QPointF(50, 32));
+    p.drawLine(QPointF(32, 14), QPointF(32, 50));
+    p.end();
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -130,7 +214,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!out.mkpath(QStringLiteral("audio")) || !out.mkpath(QStringLiteral("img"))) {
+    if (!out.mkpath(QStringLiteral("audio")) || !out.mkpath(QStringLiteral("img"))
+        || !out.mkpath(QStringLiteral("icon"))) {
         std::fprintf(stderr, "cannot create the asset folders\n");
         return 1;
     }
@@ -141,6 +226,9 @@ int main(int argc, char **argv)
     bool ok = writeWav(out.filePath(QStringLiteral("audio/notice.wav")), notice);
     ok = writeWav(out.filePath(QStringLiteral("audio/succ.wav")), succ) && ok;
     ok = leaf().save(out.filePath(QStringLiteral("img/leaf.png"))) && ok;
+    for (int index = 0; index <= 999; ++index)
+        ok = profileIcon(index).save(out.filePath(QStringLiteral("icon/%1.png").arg(index))) && ok;
+    ok = browserIcon().save(out.filePath(QStringLiteral("icon/browser.png"))) && ok;
     if (!ok) {
         std::fprintf(stderr, "cannot write the assets\n");
         return 1;

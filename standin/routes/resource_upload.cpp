@@ -208,7 +208,8 @@ void addResourceUploadRoutes(Router &r)
         c.state.store.files.append(file);
         return Reply::ok(file);
     });
-    r.api(QStringLiteral("GET"), QStringLiteral("/resource/url/<md5>"), Access::Token, [](RouteContext &c) {
+    // Both address calls answer the store's address of the company's file with that digest.
+    const auto fileAddress = [](RouteContext &c) {
         for (const QJsonObject &file : std::as_const(c.state.store.files))
             if (file.value(QStringLiteral("uid")).toInteger() == c.companyId
                 && file.value(QStringLiteral("md5")).toString() == c.args.value(0)) {
@@ -218,7 +219,9 @@ void addResourceUploadRoutes(Router &r)
                 return Reply::ok(address);
             }
         return Reply::fail(404, QStringLiteral("no such file"));
-    });
+    };
+    r.api(QStringLiteral("GET"), QStringLiteral("/resource/url/<md5>"), Access::Token, fileAddress);
+    r.api(QStringLiteral("GET"), QStringLiteral("/resource/url2/<md5>"), Access::Token, fileAddress);
     addStoreRoutes(r);
 }
 

@@ -281,7 +281,9 @@ QCoro::Task<> InputArea::sendMedia(QString path, qint64 mtype, QString caption)
         if (mime == QLatin1String("application/octet-stream"))
             mime.clear();
     }
-    Tools::autoSaveFile(digest, path);
+    co_await Tools::autoSaveFile(digest, path);
+    if (!self)
+        co_return;
     Prepared p = co_await prepare(mtype);
     if (!p.ok || !self)
         co_return;

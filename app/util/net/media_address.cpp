@@ -5,6 +5,7 @@
 #include "util/log/logger.h"
 #include "util/store/settings.h"
 #include "util/config/tools_paths.h"
+#include "util/helpers/video_thumbnail.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +40,7 @@ QString safeBaseName(const QString &name)
     return out;
 }
 
-std::optional<QString> autoSaveFile(const QString &name, const QString &path)
+QCoro::Task<std::optional<QString>> autoSaveFile(QString name, QString path)
 {
     const auto key = Settings::autoFile(QStringLiteral("static"), name);
     const QString folder = ensureFolder(filesFolder());
@@ -53,10 +54,15 @@ std::optional<QString> autoSaveFile(const QString &name, const QString &path)
     QFile source(path);
     if (!source.copy(copy)) {
         logger().warning(QStringLiteral("cannot copy %1 to %2: %3").arg(path, copy, source.errorString()));
-        return std::nullopt;
+        co_return std::nullopt;
     }
+    const QString still = copy + QStringLiteral(".png");
+    const bool video = copy.endsWith(QLatin1String(".mp4")) || copy.endsWith(QLatin1String(".mov"))
+                    || copy.endsWith(QLatin1String(".avi"));
+    if (video && !QFileInfo::exists(still))
+        co_await makeVideoThumbnail(copy, still);
     key.set(copy);
-    return copy;
+    co_return copy;
 }
 
 QString autoFileCache(const QString &folder, const QString &nameOrUrl)

@@ -16,9 +16,10 @@ namespace Tools {
 QString safeBaseName(const QString &name);
 
 // Copies a file the user sent in a chat to the file-server folder as "<name>.<extension>" (the
-// source's extension, "opus" when it has none) and remembers it under name. Answers the copy,
-// nothing when the copy failed (logged).
-std::optional<QString> autoSaveFile(const QString &name, const QString &path);
+// source's extension, "opus" when it has none) and remembers it under name; a video copy (".mp4",
+// ".mov", ".avi") gets its PNG still "<copy>.png" first. Answers the copy, nothing when the copy
+// failed (logged).
+QCoro::Task<std::optional<QString>> autoSaveFile(QString name, QString path);
 
 // The remembered local copy of a file: under folder for an address, under "static" for a name.
 QString autoFileCache(const QString &folder, const QString &nameOrUrl);

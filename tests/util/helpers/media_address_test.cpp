@@ -83,15 +83,15 @@ TEST_F(MediaCopyTest, SavedCopiesAreNamedFromTheKeyAndFoundAgain)
         {QStringLiteral("../k4"), QStringLiteral("a.png"), QStringLiteral(".._k4.png")},
     };
     for (const Case &c : cases) {
-        const std::optional<QString> copy = Tools::autoSaveFile(c.name, source(c.sourceName));
+        const std::optional<QString> copy = MvTest::waitTask(Tools::autoSaveFile(c.name, source(c.sourceName)));
         ASSERT_TRUE(copy) << c.name.toStdString();
         EXPECT_EQ(*copy, files + c.copyName);
         EXPECT_TRUE(QFile::exists(*copy));
         EXPECT_EQ(Tools::autoFileCache(QStringLiteral("any"), c.name), *copy);
     }
     // Saving again replaces the older copy.
-    EXPECT_TRUE(Tools::autoSaveFile(QStringLiteral("k1"), source(QStringLiteral("clip.MP4"))));
-    EXPECT_FALSE(Tools::autoSaveFile(QStringLiteral("k5"), sources.file(QStringLiteral("missing.png"))));
+    EXPECT_TRUE(MvTest::waitTask(Tools::autoSaveFile(QStringLiteral("k1"), source(QStringLiteral("clip.MP4")))));
+    EXPECT_FALSE(MvTest::waitTask(Tools::autoSaveFile(QStringLiteral("k5"), sources.file(QStringLiteral("missing.png")))));
     EXPECT_EQ(Tools::autoFileCache(QStringLiteral("static"), QStringLiteral("k5")), QString());
 
     // Addresses are looked up under their own folder word.

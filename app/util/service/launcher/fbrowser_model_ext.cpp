@@ -10,6 +10,7 @@
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
 #include "util/config/tools_paths.h"
+#include "util/helpers/chrome_icon.h"
 #include "util/helpers/helper_processes.h"
 #include "util/helpers/process_registry.h"
 #include "util/helpers/shell.h"
@@ -218,7 +219,7 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
     // 6. The settings file, written at every start.
     Tools::initPupputeerPlugin(p.uuid);
     const QString settings = ProfileSettings::settingsFile(p.uuid);
-    const QString icon = Tools::cachePath() + QStringLiteral("/icons/%1.png").arg(p.index);
+    const QString icon = Tools::chromeIconPath(p.index);
     if (!ProfileSettings::writeSettings(settings, ProfileSettings::settingsText(p, libPath("browser"), icon)))
         co_return co_await fail(p, QStringLiteral("The browser settings cannot be written"));
 

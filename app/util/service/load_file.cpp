@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "load_file.h"
+
+#include "api/file_api.h"
+#include "util/config/deployment.h"
+#include "util/config/tools_paths.h"
+#include "util/helpers/components_download.h"
+#include "util/helpers/video_thumbnail.h"
+#include "util/log/logger.h"
+#include "util/log/secret_mask.h"
+#include "util/net/media_address.h"
+#include "util/store/settings.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QUrl>
+
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace Tools {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A pause before a fresh copy is announced, as the file-server side expects.
+constexpr auto SettleTime = 300ms;
+
+QNetworkAccessManager &network()
+{
+    static QNetworkAccessManager manager;
+    return manager;
+}
+
+QString filesFolder()
+{
+    return serverPath() + QStringLiteral("/files");
+}
+
+QString lastSegment(const QString &address)
+{
+    return QUrl(address).path().section(QLatin1Char('/'), -1); // as parseSaveUrl finds it
+}
+
+// "<files>/<folder>/<segment>", "opus" appended to a segment ending in ".".
+QString addressPath(const QString &folder, const QString &address)
+{
+    QString name = lastSegment(address);
+    if (name.endsWith(QLatin1Char('.')))
+        name += QStringLiteral("opus");
+    return filesFolder() + QLatin1Char('/') + safeBaseName(folder) + QLatin1Char('/') + safeBaseName(name);
+}
+
+// The extension of a stored file: after the last "." of the address's last segment (the whole
+// segment when it has none), "opus" when that is empty.
+QString extensionOf(const QString &address)
+{
+    const QString segment = lastSegment(address);
+    const QString ext = segment.mid(segment.lastIndexOf(QLatin1Char('.')) + 1);
+    return ext.isEmpty() ? QStringLiteral("opus") : ext;
+}
+
+QString originOf(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
+    return url.scheme().toLower() + QStringLiteral("://") + url.host().toLower() + QLatin1Char(':')
+           + QString::number(
+               url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80));
+}
+
+bool isLocalHost(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+        || host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive))
+        return true;
+    const QHostAddress address(host);
+    if (address.isNull())
+        return false;
+    if (address.isLoopback() || address.isLinkLocal() || address.isSiteLocal() || address.isUniqueLocalUnicast()
+        || address.isMulticast() || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6)
+        return true;
+    for (const char *net :
+         {"0.0.0.0/8", "10.0.0.0/8", "100.64.0.0/10", "169.254.0.0/16", "172.16.0.0/12", "192.168.0.0/16"})
+        if (address.isInSubnet(QHostAddress::parseSubnet(QLatin1String(net))))
+            return true;
+    return false;
+}
+
+// Chat data may carry any address; one on this computer or the local network (the robot's /stop,
+// a router's page) is fetched only when it is a configured service host, as the stand-in is.
+bool sourceAllowed(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return false;
+    if (!isLocalHost(url.host()))
+        return true;
+    const Deployment &d = Deployment::current();
+    QStringList hosts{d.directHost, d.apiHost, d.downloadHostDirect, d.downloadHostProxy, d.storeHost};
+    if (const auto user = Settings::user.find())
+        hosts.append(user->staticUrl);
+    const QString origin = originOf(url);
+    for (const QString &host : std::as_const(hosts))
+        if (!host.isEmpty() && originOf(QUrl(host)) == origin)
+            return true;
+    return false;
+}
+
+bool endsWithAny(const QString &path, std::initializer_list<const char *> endings)
+{
+    for (const char *e : endings)
+        if (path.endsWith(QLatin1String(e)))
+            return true;
+    return false;
+}
+
+QCoro::Task<> ensureStill(QString video, QString still)
+{
+    if (!QFileInfo::exists(still))
+        co_await makeVideoThumbnail(video, still);
+}
+
+// The still of a video fetched by address: the same name with ".mp4" replaced by ".png".
+QString addressStill(const QString &path)
+{
+    return path.left(path.size() - 4) + QStringLiteral(".png");
+}
+
+// One download of a local path at a time; later callers for the same path wait for its end.
+class Flight : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void landed(const QString &path); // "" when nothing came
+};
+
+QHash<QString, QPointer<Flight>> &flights()
+{
+    static QHash<QString, QPointer<Flight>> table;
+    return table;
+}
+
+// Fetches address into path (through a partial file: an older copy at path is replaced only by a
+// complete new one), makes the still when asked, waits the settle time and remembers the copy.
+QCoro::Task<std::optional<QString>> fetchInto(QString address, QString path, QString still, Settings::Key<QString> key)
+{
+    if (const QPointer<Flight> running = flights().value(path)) {
+        const QString landed = co_await qCoro(running.data(), &Flight::landed);
+        co_return landed.isEmpty() ? std::nullopt : std::optional<QString>(landed);
+    }
+    auto flight = std::make_unique<Flight>();
+    flights().insert(path, flight.get());
+    std::optional<QString> result;
+    const std::function<void(qint64, qint64)> noProgress;
+    const Components::DownloadResult got = co_await Components::download(network(), address, path, noProgress);
+    if (!got.ok) {
+        logger().warning(QStringLiteral("file download failed: %1").arg(got.error));
+    } else {
+        if (!still.isEmpty())
+            co_await makeVideoThumbnail(path, still);
+        co_await QCoro::sleepFor(SettleTime);
+        key.set(path);
+        result = path;
+    }
+    flights().remove(path);
+    Flight *done = flight.release();
+    Q_EMIT done->landed(result.value_or(QString()));
+    done->deleteLater();
+    co_return result;
+}
+
+QCoro::Task<std::optional<QString>> loadByAddress(QString folder, QString source, bool force)
+{
+    const auto key = Settings::autoFile(folder, source);
+    const QUrl url(source);
+    if (!sourceAllowed(url)) {
+        logger().warning(QStringLiteral("file download refused: %1 is not a service host").arg(url.host()));
+        co_return std::nullopt;
+    }
+    const QString path = addressPath(folder, source);
+    ensureFolder(QFileInfo(path).path());
+    // Named before any co_await: a temporary built inside one would be destroyed twice (GCC 12).
+    const QString still = path.endsWith(QLatin1String(".mp4")) ? addressStill(path) : QString();
+    if (!force && QFileInfo(path).isFile()) {
+        if (!still.isEmpty())
+            co_await ensureStill(path, still);
+        key.set(path);
+        co_return path;
+    }
+    co_return co_await fetchInto(source, path, still, key);
+}
+
+QCoro::Task<std::optional<QString>> loadByDigest(QString md5, qint64 seconds, bool force)
+{
+    const auto key = Settings::autoFile(QStringLiteral("static"), md5);
+    const auto records = co_await FileApi::apiFileByMd5s(md5, 72000);
+    if (!records.ok || records.value.isEmpty())
+        co_return std::nullopt;
+
+    // A file that lies on this computer is the copy; it is never deleted or fetched over.
+    const QString saved = records.value.first().save;
+    if (!saved.isEmpty() && QFileInfo(saved).isFile()) {
+        const QString savedStill = saved + QStringLiteral(".png");
+        if (endsWithAny(saved, {".mp4", ".mov", ".avi"}))
+            co_await ensureStill(saved, savedStill);
+        key.set(saved);
+        co_return saved;
+    }
+
+    const qint64 cacheAge = force ? 0 : seconds;
+    const auto address = co_await FileApi::apiFileUrlByMd5V2(md5, cacheAge);
+    if (!address.ok || address.value.isEmpty())
+        co_return std::nullopt;
+    const QString path = ensureFolder(filesFolder()) + QLatin1Char('/')
+                         + safeBaseName(md5 + QLatin1Char('.') + extensionOf(address.value));
+    const QString pathStill = path + QStringLiteral(".png");
+    if (!force && QFileInfo(path).isFile()) {
+        if (endsWithAny(path, {".mp4", ".mov", ".avi"}))
+            co_await ensureStill(path, pathStill);
+        key.set(path);
+        co_return path;
+    }
+
+    // At most one attempt per digest and interval; a refused forced call keeps the copy it has.
+    const auto attempt = Settings::downloadAttempt(md5);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (attempt.get() + seconds > now)
+        co_return std::nullopt;
+    attempt.set(now);
+
+    const QUrl url(address.value);
+    if (!sourceAllowed(url)) {
+        logger().warning(QStringLiteral("file download refused: %1 is not a service host").arg(url.host()));
+        co_return std::nullopt;
+    }
+    const QString fresh = address.value
+                          + (address.value.contains(QLatin1Char('?')) ? QStringLiteral("&t=") : QStringLiteral("?t="))
+                          + QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString freshStill = endsWithAny(path, {".mp4", ".mov"}) ? pathStill : QString();
+    co_return co_await fetchInto(fresh, path, freshStill, key);
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QString>> autoLoadFile(QString folder, QString source, qint64 seconds, bool force)
+{
+    if (source.isEmpty())
+        co_return std::nullopt;
+    if (source.startsWith(QLatin1String("http")))
+        co_return co_await loadByAddress(folder, source, force);
+    co_return co_await loadByDigest(source, seconds, force);
+}
+
+void deleteLoadFile(const QString &address)
+{
+    const QString path = addressPath(QStringLiteral("avatar"), address);
+    if (QFileInfo(path).isFile() && !QFile::remove(path))
+        logger().warning(QStringLiteral("cannot delete the cached avatar %1").arg(path));
+}
+
+} // namespace Tools
+
+#include "load_file.moc"
