@@ -8,13 +8,26 @@
 
 #include <cstdint>
 
+namespace {
+
+constexpr std::uintptr_t LargePage = 2 * 1024 * 1024;
+// More than the allocator's chunk header and a container's header together.
+constexpr std::uintptr_t Headers = 256;
+
+} // namespace
+
+qsizetype largePageRoom(qsizetype bytes)
+{
+    const auto whole = (std::uintptr_t(bytes) + Headers + LargePage - 1) & ~(LargePage - 1);
+    return qsizetype(whole - Headers);
+}
+
 void adviseLargePages([[maybe_unused]] const void *from, [[maybe_unused]] qsizetype bytes)
 {
 #ifdef Q_OS_LINUX
-    constexpr std::uintptr_t LargePage = 2 * 1024 * 1024;
     const auto start = reinterpret_cast<std::uintptr_t>(from);
-    const std::uintptr_t begin = (start + LargePage - 1) & ~(LargePage - 1);
-    const std::uintptr_t end = (start + std::uintptr_t(bytes)) & ~(LargePage - 1);
+    const std::uintptr_t begin = (start - Headers / 4 + LargePage - 1) & ~(LargePage - 1);
+    const std::uintptr_t end = (start + std::uintptr_t(bytes) + Headers) & ~(LargePage - 1);
     if (bytes > 0 && end > begin)
         madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
 #endif
