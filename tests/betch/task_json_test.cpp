@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 
 #include <limits>
 
@@ -144,6 +145,50 @@ TEST(TaskJsonTest, ConfigurationsOfABatchAreStringsOfTheirOwn)
     EXPECT_EQ(kept, write(1));
     kept.append(QLatin1Char('!'));
     EXPECT_EQ(kept, write(1) + QLatin1Char('!'));
+}
+
+// A batch writes its configurations in place into its blocks: each reads as a lone writer writes
+// it, where a writer runs inside another, where one outgrows what is left of a block or a whole
+// block, and where long texts come again (the same string, or an equal one of its own).
+TEST(TaskJsonTest, ConfigurationsOfABatchReadAsALoneWriterWritesThem)
+{
+    const QString quoted = QStringLiteral("a \"long\" text\twith escapes \u00e9 \U0001F600 ").repeated(3);
+    const QString plain = QStringLiteral("x").repeated(64);
+    const QString equalPlain = QStringLiteral("xxxxxxxx").repeated(8);
+    QRandomGenerator random(11);
+    // Nested writers, repeated texts, and sizes up to a quarter of a block and past a whole one.
+    auto write = [&](int i, qsizetype fill) {
+        ConfigJson outer;
+        outer.number("i", i).text("quoted", quoted);
+        if (i % 3 == 0)
+            outer.raw("inner", ConfigJson().text("plain", i % 2 ? plain : equalPlain).text("q", quoted).done());
+        return outer.text("fill", QString(fill, QLatin1Char('f'))).text("plain", plain).done();
+    };
+    QList<qsizetype> fills;
+    for (int i = 0; i < 400; ++i)
+        fills << (i % 50 == 49 ? qsizetype(5'000'000) : qsizetype(random.bounded(60'000)));
+    QList<QString> batched;
+    {
+        ConfigJson::Batch batch;
+        for (int i = 0; i < fills.size(); ++i)
+            batched << write(i, fills[i]);
+    }
+    ASSERT_EQ(batched.size(), fills.size());
+    for (int i = 0; i < fills.size(); ++i) {
+        ASSERT_EQ(batched[i], write(i, fills[i])) << i;
+        ASSERT_EQ(batched[i].utf16()[batched[i].size()], 0) << i;
+    }
+    // A writer dropped unfinished leaves no trace in the next configuration.
+    QString after;
+    {
+        ConfigJson::Batch batch;
+        {
+            ConfigJson dropped;
+            dropped.text("gone", plain);
+        }
+        after = ConfigJson().text("kept", quoted).done();
+    }
+    EXPECT_EQ(after, ConfigJson().text("kept", quoted).done());
 }
 
 TEST(TaskJsonTest, ALargeJobWritesEveryConfiguration)

@@ -24,32 +24,42 @@ enum class Spread {
     Every
 };
 
-inline CompanyQueueTaskModel makeTask(const TaskModel &kind, qint64 jobId, qint64 target, qint64 deviceId,
-                                      const QString &remark, QString config, qint64 startAt)
+inline void fillTask(CompanyQueueTaskModel &task, const TaskModel &kind, qint64 jobId, qint64 target,
+                     qint64 deviceId, QString remark, QString config, qint64 startAt)
 {
-    CompanyQueueTaskModel task;
     task.config = std::move(config);
-    task.remark = remark;
+    task.remark = std::move(remark);
     task.taskCmd = kind.cmd;
     task.taskId = kind.id;
     task.nextStartAt = startAt;
     task.target = target;
     task.deviceId = deviceId;
     task.timeId = jobId;
+}
+
+inline CompanyQueueTaskModel makeTask(const TaskModel &kind, qint64 jobId, qint64 target, qint64 deviceId,
+                                      const QString &remark, QString config, qint64 startAt)
+{
+    CompanyQueueTaskModel task;
+    fillTask(task, kind, jobId, target, deviceId, remark, std::move(config), startAt);
     return task;
 }
 
 // Jobs from this many tasks on write their configurations into shared blocks.
 inline constexpr qsizetype LargeJob = 10000;
 
-// Room for `count` more tasks. A large job's list is tens of megabytes of fresh memory.
+// Room for `count` more tasks. A large job's list is tens of megabytes of fresh memory: it is
+// sized to whole large pages and asked for in them.
 inline void reserveTasks(QList<CompanyQueueTaskModel> &tasks, qsizetype count)
 {
-    const qsizetype before = tasks.capacity();
-    tasks.reserve(tasks.size() + count);
-    const qsizetype bytes = tasks.capacity() * qsizetype(sizeof(CompanyQueueTaskModel));
-    if (tasks.capacity() != before && count >= LargeJob)
-        adviseLargePages(tasks.data(), bytes);
+    const qsizetype need = tasks.size() + count;
+    if (count < LargeJob || tasks.capacity() >= need) {
+        tasks.reserve(need);
+        return;
+    }
+    constexpr qsizetype Each = qsizetype(sizeof(CompanyQueueTaskModel));
+    tasks.reserve(largePageRoom(need * Each) / Each);
+    adviseLargePages(tasks.constData(), tasks.capacity() * Each);
 }
 
 inline QString deviceRemark(const TaskModel &kind, const QString &deviceName)
@@ -73,8 +83,8 @@ qint64 overDevices(QList<CompanyQueueTaskModel> &tasks, const TaskModel &kind, q
     // Every device taking every item mostly repeats its configurations, kept once below: those
     // stay strings of their own, as a block would keep the repeats' room.
     std::optional<ConfigJson::Batch> batch;
-    if (spread == Spread::Split && count >= LargeJob)
-        batch.emplace();
+    if (count >= LargeJob)
+        batch.emplace(spread == Spread::Split);
     Pacer pacer(pacing, env);
     const qint64 t0 = pacer.firstStart();
     Timeline line;
@@ -105,7 +115,9 @@ qint64 overDevices(QList<CompanyQueueTaskModel> &tasks, const TaskModel &kind, q
                 else
                     last = config;
             }
-            tasks.append(makeTask(kind, jobId, target, device.id, taskRemark, std::move(config), line.t));
+            // Made in place: a task is some 300 bytes.
+            fillTask(tasks.emplace_back(), kind, jobId, target, device.id, std::move(taskRemark), std::move(config),
+                     line.t);
             pacer.step(line);
         }
     }

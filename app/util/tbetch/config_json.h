@@ -23,17 +23,21 @@ public:
     // `json` is already a JSON value (a nested object).
     ConfigJson &raw(const char *key, const QString &json);
     // The text, in a string of its own exact size (a job keeps 100,000 of them); while a Batch
-    // lives on this thread, a slice of the batch's shared blocks.
+    // lives on this thread, a slice of the batch's shared blocks, written there in place.
     QString done();
 
     // While one lives, the configurations written on its thread are laid side by side in a few
     // large blocks, each string a counted share of its block, in place of one allocation each: a
     // job of 100,000 tasks otherwise spends a good part of its time asking for and faulting in
-    // fresh memory. A block is freed with the last configuration in it.
+    // fresh memory. A block is freed with the last configuration in it. One writer at a time
+    // writes into the block; a writer inside it (a nested object) writes a string of its own.
+    // Long texts the batch repeats are escaped once.
     class Batch
     {
     public:
-        Batch();
+        // `blocks` false: the configurations stay strings of their own, only the repeated texts
+        // are kept escaped (for a job that hands one configuration to many tasks).
+        explicit Batch(bool blocks = true);
         ~Batch();
         Batch(const Batch &) = delete;
         Batch &operator=(const Batch &) = delete;
@@ -44,14 +48,25 @@ public:
 
 private:
     // Room for `n` more characters at m_at.
-    char16_t *room(qsizetype n);
+    char16_t *room(qsizetype n)
+    {
+        if (m_end - m_at < n)
+            grow(n);
+        return m_at;
+    }
+    void grow(qsizetype n);
     void appendKey(const char *key);
     void appendLatin1(const char *text, qsizetype size);
     void appendString(const QString &value);
+    void leaveBlock();
 
-    // A buffer borrowed for the writer's life (see the .cpp), written from m_at on.
+    // A buffer borrowed for the writer's life (see the .cpp), or while it writes into a batch's
+    // block, the block (one reference held); the text runs from m_begin to m_at.
     std::unique_ptr<char16_t[]> m_buffer;
     qsizetype m_capacity = 0;
+    QTypedArrayData<char16_t> *m_block = nullptr;
+    char16_t *m_begin = nullptr;
     char16_t *m_at = nullptr;
+    char16_t *m_end = nullptr;
     bool m_first = true;
 };
