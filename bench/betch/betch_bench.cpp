@@ -95,6 +95,14 @@ double peakMb()
     return double(usage.ru_maxrss) / 1024;
 }
 
+// Page faults so far: with large pages a job faults in its tens of megabytes a few hundred times.
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 void Split100kOver50(benchmark::State &state)
 {
     resetPeak();
@@ -102,12 +110,14 @@ void Split100kOver50(benchmark::State &state)
     const auto d = devices(50);
     const BetchEnv env = fixedEnv();
     qint64 span = 0;
+    const long faults = pageFaults();
     for (auto _ : state) {
         const auto e = TBetchExpand::importCommonMessageFromData(kind(), 1, t, d, Window, QStringLiteral("one"), env);
         span = e.tasks.last().nextStartAt - e.tasks.first().nextStartAt;
         benchmark::DoNotOptimize(e.tasks.size());
     }
     state.SetItemsProcessed(state.iterations() * 100000);
+    state.counters["faults"] = double(pageFaults() - faults) / double(state.iterations());
     state.counters["span_days"] = double(span) / 86400;
     state.counters["peak_MB"] = peakMb();
     state.counters["was_ms"] = 333;

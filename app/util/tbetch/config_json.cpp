@@ -174,29 +174,6 @@ void ConfigJson::grow(qsizetype n)
     m_end = m_begin + m_capacity;
 }
 
-void ConfigJson::appendLatin1(const char *text, qsizetype size)
-{
-    char16_t *p = room(size);
-    for (qsizetype i = 0; i < size; ++i)
-        p[i] = char16_t(uchar(text[i]));
-    m_at = p + size;
-}
-
-void ConfigJson::appendKey(const char *key)
-{
-    const qsizetype size = qsizetype(std::strlen(key));
-    char16_t *p = room(size + 4);
-    if (!m_first)
-        *p++ = u',';
-    m_first = false;
-    *p++ = u'"';
-    for (qsizetype i = 0; i < size; ++i)
-        *p++ = char16_t(uchar(key[i]));
-    *p++ = u'"';
-    *p++ = u':';
-    m_at = p;
-}
-
 void ConfigJson::appendString(const QString &value)
 {
     Block &block = batchBlock();
@@ -245,46 +222,18 @@ void ConfigJson::appendString(const QString &value)
         *keep = {value, QString(reinterpret_cast<const QChar *>(from), p - from)};
 }
 
-ConfigJson &ConfigJson::text(const char *key, const QString &value)
+void ConfigJson::appendNumber(qint64 value)
 {
-    appendKey(key);
-    appendString(value);
-    return *this;
-}
-
-ConfigJson &ConfigJson::number(const char *key, qint64 value)
-{
-    appendKey(key);
     char digits[24];
     const char *end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     appendLatin1(digits, end - digits);
-    return *this;
 }
 
-ConfigJson &ConfigJson::flag(const char *key, bool value)
+void ConfigJson::appendRaw(const QString &json)
 {
-    appendKey(key);
-    if (value)
-        appendLatin1("true", 4);
-    else
-        appendLatin1("false", 5);
-    return *this;
-}
-
-ConfigJson &ConfigJson::null(const char *key)
-{
-    appendKey(key);
-    appendLatin1("null", 4);
-    return *this;
-}
-
-ConfigJson &ConfigJson::raw(const char *key, const QString &json)
-{
-    appendKey(key);
     char16_t *p = room(json.size());
     std::memcpy(p, json.constData(), size_t(json.size()) * sizeof(char16_t));
     m_at = p + json.size();
-    return *this;
 }
 
 QString ConfigJson::done()

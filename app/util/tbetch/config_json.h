@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 // Writes one compact JSON object with its keys in the order they are added (the robots read task
 // configurations key by key; a JSON object type would sort them).
@@ -16,12 +17,41 @@ public:
     ConfigJson(const ConfigJson &) = delete;
     ConfigJson &operator=(const ConfigJson &) = delete;
 
-    ConfigJson &text(const char *key, const QString &value);
-    ConfigJson &number(const char *key, qint64 value);
-    ConfigJson &flag(const char *key, bool value);
-    ConfigJson &null(const char *key);
+    // The keys are literals: written inline, their lengths are known where they are written.
+    ConfigJson &text(const char *key, const QString &value)
+    {
+        appendKey(key);
+        appendString(value);
+        return *this;
+    }
+    ConfigJson &number(const char *key, qint64 value)
+    {
+        appendKey(key);
+        appendNumber(value);
+        return *this;
+    }
+    ConfigJson &flag(const char *key, bool value)
+    {
+        appendKey(key);
+        if (value)
+            appendLatin1("true", 4);
+        else
+            appendLatin1("false", 5);
+        return *this;
+    }
+    ConfigJson &null(const char *key)
+    {
+        appendKey(key);
+        appendLatin1("null", 4);
+        return *this;
+    }
     // `json` is already a JSON value (a nested object).
-    ConfigJson &raw(const char *key, const QString &json);
+    ConfigJson &raw(const char *key, const QString &json)
+    {
+        appendKey(key);
+        appendRaw(json);
+        return *this;
+    }
     // The text, in a string of its own exact size (a job keeps 100,000 of them); while a Batch
     // lives on this thread, a slice of the batch's shared blocks, written there in place.
     QString done();
@@ -55,9 +85,30 @@ private:
         return m_at;
     }
     void grow(qsizetype n);
-    void appendKey(const char *key);
-    void appendLatin1(const char *text, qsizetype size);
+    void appendKey(const char *key)
+    {
+        const auto size = qsizetype(std::char_traits<char>::length(key));
+        char16_t *p = room(size + 4);
+        if (!m_first)
+            *p++ = u',';
+        m_first = false;
+        *p++ = u'"';
+        for (qsizetype i = 0; i < size; ++i)
+            *p++ = char16_t(uchar(key[i]));
+        *p++ = u'"';
+        *p++ = u':';
+        m_at = p;
+    }
+    void appendLatin1(const char *text, qsizetype size)
+    {
+        char16_t *p = room(size);
+        for (qsizetype i = 0; i < size; ++i)
+            p[i] = char16_t(uchar(text[i]));
+        m_at = p + size;
+    }
     void appendString(const QString &value);
+    void appendNumber(qint64 value);
+    void appendRaw(const QString &json);
     void leaveBlock();
 
     // A buffer borrowed for the writer's life (see the .cpp), or while it writes into a batch's
