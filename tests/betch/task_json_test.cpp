@@ -206,4 +206,22 @@ TEST(TaskJsonTest, ALargeJobWritesEveryConfiguration)
     }
 }
 
+// Every device taking every target: the configurations repeat from device to device where the
+// rotation comes round to the same variant, and stay as they are written where it does not.
+TEST(TaskJsonTest, ALargeEveryDeviceJobWritesEveryConfiguration)
+{
+    using namespace BetchTest;
+    const auto e = TBetchExpand::importEveryMessageFromData(kind(), 5, targets(5000, QStringLiteral("a==sep==b==sep==c")),
+                                                            devices(3), Pacing{600, 1800, 30, 32400, 82800, 0},
+                                                            QStringLiteral("one"), env(at(2026, 3, 28, 10)));
+    ASSERT_EQ(e.tasks.size(), 15000);
+    const char variants[] = {'a', 'b', 'c'};
+    for (qsizetype i = 0; i < e.tasks.size(); ++i) {
+        const QString expected = QStringLiteral(R"({"host":"https://x.test/u%1","text":"%2","url":""})")
+                                     .arg(i % 5000 + 1)
+                                     .arg(QLatin1Char(variants[i % 3]));
+        ASSERT_EQ(e.tasks[i].config, expected) << i;
+    }
+}
+
 } // namespace

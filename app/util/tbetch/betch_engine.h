@@ -104,15 +104,18 @@ qint64 overDevices(QList<CompanyQueueTaskModel> &tasks, const TaskModel &kind, q
         for (qint64 k = range.first; k < range.second; ++k) {
             QString config;
             QString taskRemark = remark;
+            if (spread == Spread::Every && batch)
+                batch->expect(&lastConfig[k]); // a repeat is then answered as the kept one
             if (!make(items[k], device, line.t, config, taskRemark)) {
                 ++skipped;
                 continue;
             }
             if (spread == Spread::Every) {
                 QString &last = lastConfig[k];
-                if (config == last)
+                const bool kept = config.constData() == last.constData() && config.size() == last.size();
+                if (!kept && config == last)
                     config = last;
-                else
+                else if (!kept)
                     last = config;
             }
             // Made in place: a task is some 300 bytes.

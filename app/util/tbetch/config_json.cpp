@@ -49,6 +49,7 @@ struct Block
     bool active = false;
     bool blocks = false;
     bool writing = false; // a writer is writing at `used`
+    const QString *expected = nullptr;
     std::array<Escaped, 256> escaped; // by a hash of where the text lies
     std::array<const QChar *, 256> seen{};
 };
@@ -174,6 +175,20 @@ void ConfigJson::grow(qsizetype n)
     m_end = m_begin + m_capacity;
 }
 
+void ConfigJson::appendKey(const char *key, qsizetype size)
+{
+    char16_t *p = room(size + 4);
+    if (!m_first)
+        *p++ = u',';
+    m_first = false;
+    *p++ = u'"';
+    for (qsizetype i = 0; i < size; ++i)
+        *p++ = char16_t(uchar(key[i]));
+    *p++ = u'"';
+    *p++ = u':';
+    m_at = p;
+}
+
 void ConfigJson::appendString(const QString &value)
 {
     Block &block = batchBlock();
@@ -241,8 +256,13 @@ QString ConfigJson::done()
     *room(1) = u'}';
     ++m_at;
     const qsizetype size = m_at - m_begin;
-    if (!m_block)
+    if (!m_block) {
+        const QString *expected = batchBlock().expected;
+        if (expected && expected->size() == size
+            && std::memcmp(expected->constData(), m_begin, size_t(size) * sizeof(char16_t)) == 0)
+            return *expected;
         return QString(reinterpret_cast<const QChar *>(m_begin), size);
+    }
     *m_at = u'\0';
     Block &block = batchBlock();
     if (block.d == m_block) {
@@ -263,6 +283,12 @@ ConfigJson::Batch::Batch(bool blocks)
         block.active = true;
         block.blocks = blocks;
     }
+}
+
+void ConfigJson::Batch::expect(const QString *last)
+{
+    if (m_outer)
+        batchBlock().expected = last;
 }
 
 ConfigJson::Batch::~Batch()

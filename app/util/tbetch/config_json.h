@@ -5,7 +5,7 @@
 #include <QString>
 
 #include <memory>
-#include <string>
+#include <cstddef>
 
 // Writes one compact JSON object with its keys in the order they are added (the robots read task
 // configurations key by key; a JSON object type would sort them).
@@ -17,38 +17,43 @@ public:
     ConfigJson(const ConfigJson &) = delete;
     ConfigJson &operator=(const ConfigJson &) = delete;
 
-    // The keys are literals: written inline, their lengths are known where they are written.
-    ConfigJson &text(const char *key, const QString &value)
+    // The keys are literals, their lengths known where they are written.
+    template<std::size_t N>
+    ConfigJson &text(const char (&key)[N], const QString &value)
     {
-        appendKey(key);
+        appendKey(key, N - 1);
         appendString(value);
         return *this;
     }
-    ConfigJson &number(const char *key, qint64 value)
+    template<std::size_t N>
+    ConfigJson &number(const char (&key)[N], qint64 value)
     {
-        appendKey(key);
+        appendKey(key, N - 1);
         appendNumber(value);
         return *this;
     }
-    ConfigJson &flag(const char *key, bool value)
+    template<std::size_t N>
+    ConfigJson &flag(const char (&key)[N], bool value)
     {
-        appendKey(key);
+        appendKey(key, N - 1);
         if (value)
             appendLatin1("true", 4);
         else
             appendLatin1("false", 5);
         return *this;
     }
-    ConfigJson &null(const char *key)
+    template<std::size_t N>
+    ConfigJson &null(const char (&key)[N])
     {
-        appendKey(key);
+        appendKey(key, N - 1);
         appendLatin1("null", 4);
         return *this;
     }
     // `json` is already a JSON value (a nested object).
-    ConfigJson &raw(const char *key, const QString &json)
+    template<std::size_t N>
+    ConfigJson &raw(const char (&key)[N], const QString &json)
     {
-        appendKey(key);
+        appendKey(key, N - 1);
         appendRaw(json);
         return *this;
     }
@@ -72,6 +77,11 @@ public:
         Batch(const Batch &) = delete;
         Batch &operator=(const Batch &) = delete;
 
+        // A configuration written equal to `*last` is answered as `*last` itself, no string of its
+        // own made (a job handing every device every item mostly writes the same ones again).
+        // Null: none. The string must outlive the expectation.
+        void expect(const QString *last);
+
     private:
         bool m_outer = false;
     };
@@ -85,20 +95,7 @@ private:
         return m_at;
     }
     void grow(qsizetype n);
-    void appendKey(const char *key)
-    {
-        const auto size = qsizetype(std::char_traits<char>::length(key));
-        char16_t *p = room(size + 4);
-        if (!m_first)
-            *p++ = u',';
-        m_first = false;
-        *p++ = u'"';
-        for (qsizetype i = 0; i < size; ++i)
-            *p++ = char16_t(uchar(key[i]));
-        *p++ = u'"';
-        *p++ = u':';
-        m_at = p;
-    }
+    void appendKey(const char *key, qsizetype size);
     void appendLatin1(const char *text, qsizetype size)
     {
         char16_t *p = room(size);
