@@ -45,7 +45,8 @@ inline CompanyQueueTaskModel makeTask(const TaskModel &kind, qint64 jobId, qint6
     return task;
 }
 
-// Jobs from this many tasks on write their configurations into shared blocks.
+// Jobs from this many tasks on write their configurations in a ConfigJson::Batch: into shared
+// blocks, or (every device taking every item) as strings of their own answered once for repeats.
 inline constexpr qsizetype LargeJob = 10000;
 
 // Room for `count` more tasks. A large job's list is tens of megabytes of fresh memory: it is
