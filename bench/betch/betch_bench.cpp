@@ -5,10 +5,16 @@
 // by 5,000 targets on one shared timeline, and 200 devices by 10,000 targets, every device each.
 // Each prints the figures measured before the expansion and the encoder were reworked beside its
 // own (was_*), on the same machine: 100,000 tasks took 333 ms and 156 MB, their JSON 2.8 s.
-// Between iterations the C library hands the freed tasks back to the kernel, so each expansion
-// also faults some 90 MB in again, as a job in the running program does: 133 to 155 ms while
-// every configuration had an allocation of its own and the memory came in 4 KiB pages, 65 to
-// 75 ms since they share large blocks in large pages. To time the expansion alone, run with
+// Between iterations the C library may hand the freed tasks back to the kernel, so an expansion
+// also faults some 90 MB in again, as a job in the running program does. Its blocks and its task
+// list are sized to whole large pages and asked for in them, so `faults` stays at a few hundred a
+// job. Measured in CPU time on 8 cores under a load of 40 (min of 5 runs), instructions by
+// callgrind: the expansion went from 53-60 ms (251 M instructions) to 22-24 ms (172 M), its JSON
+// from 60-62 ms (420 M) to 27-28 ms (312 M), the shared timeline from 36 ms (323 M) to 31-32 ms
+// (206 M), the 200 by 10,000 job from 2.1 s to 1.0 s. For always fresh memory (every block mapped
+// anew and zeroed by the kernel, a third of the time) run with
+// GLIBC_TUNABLES=glibc.malloc.mmap_threshold=131072: 73 ms before, 51-55 ms now. To time the
+// expansion alone, run with
 // GLIBC_TUNABLES=glibc.malloc.trim_threshold=4000000000:glibc.malloc.mmap_threshold=4000000000
 
 #include "util/tbetch/betch_expand.h"
@@ -95,6 +101,14 @@ double peakMb()
     return double(usage.ru_maxrss) / 1024;
 }
 
+// Page faults so far: with large pages a job faults in its tens of megabytes a few hundred times.
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 void Split100kOver50(benchmark::State &state)
 {
     resetPeak();
@@ -102,12 +116,14 @@ void Split100kOver50(benchmark::State &state)
     const auto d = devices(50);
     const BetchEnv env = fixedEnv();
     qint64 span = 0;
+    const long faults = pageFaults();
     for (auto _ : state) {
         const auto e = TBetchExpand::importCommonMessageFromData(kind(), 1, t, d, Window, QStringLiteral("one"), env);
         span = e.tasks.last().nextStartAt - e.tasks.first().nextStartAt;
         benchmark::DoNotOptimize(e.tasks.size());
     }
     state.SetItemsProcessed(state.iterations() * 100000);
+    state.counters["faults"] = double(pageFaults() - faults) / double(state.iterations());
     state.counters["span_days"] = double(span) / 86400;
     state.counters["peak_MB"] = peakMb();
     state.counters["was_ms"] = 333;

@@ -157,4 +157,38 @@ TEST(BetchPicks, RotateAsTheToolsDo)
     }
 }
 
+// A few long texts picked in turn, each pick going on where the last pick of the same text
+// stopped, against the foundation's rotations: overlapping variants, names shared between the
+// texts, several files a pick, and used lists cleared by other texts in between.
+TEST(BetchPicks, LongTextsInTurnRotateAsTheToolsDo)
+{
+    QStringList variants;
+    for (int v = 0; v < 20; ++v)
+        variants << QStringLiteral("variant %1").arg(v);
+    const QStringList texts{variants.join(QStringLiteral("==sep==")),
+                            variants.mid(5, 10).join(QStringLiteral("==sep==")),
+                            QStringLiteral("variant 3==sep==other==sep==variant 19"), QStringLiteral("lone")};
+    QStringList names;
+    for (int n = 0; n < 9; ++n)
+        names << QStringLiteral("f%1").arg(n);
+    const QStringList files{names.join(QLatin1Char(',')), names.mid(2, 5).join(QLatin1Char(',')),
+                            QStringLiteral("f8,g1,f0"), QStringLiteral("f4")};
+    QRandomGenerator random(23);
+    TextPick text;
+    FilePick file;
+    QStringList usedText, usedFiles;
+    for (int i = 0; i < 5000; ++i) {
+        // Long runs of one text, as a job has, broken by the others.
+        const qsizetype t = random.bounded(10) < 7 ? 0 : random.bounded(texts.size());
+        const Tools::Rotation expectedText = Tools::randomMutMsgText(texts[t], usedText);
+        usedText = expectedText.used;
+        ASSERT_EQ(text.pick(texts[t]), expectedText.chosen) << i;
+        const qsizetype f = random.bounded(10) < 7 ? 0 : random.bounded(files.size());
+        const int count = 1 + random.bounded(3);
+        const Tools::Rotation expectedFiles = Tools::randomMsgFile(files[f], count, usedFiles);
+        usedFiles = expectedFiles.used;
+        ASSERT_EQ(file.pick(files[f], count), expectedFiles.chosen) << i;
+    }
+}
+
 } // namespace

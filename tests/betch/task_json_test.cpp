@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 
 #include <limits>
 
@@ -146,6 +147,50 @@ TEST(TaskJsonTest, ConfigurationsOfABatchAreStringsOfTheirOwn)
     EXPECT_EQ(kept, write(1) + QLatin1Char('!'));
 }
 
+// A batch writes its configurations in place into its blocks: each reads as a lone writer writes
+// it, where a writer runs inside another, where one outgrows what is left of a block or a whole
+// block, and where long texts come again (the same string, or an equal one of its own).
+TEST(TaskJsonTest, ConfigurationsOfABatchReadAsALoneWriterWritesThem)
+{
+    const QString quoted = QStringLiteral("a \"long\" text\twith escapes \u00e9 \U0001F600 ").repeated(3);
+    const QString plain = QStringLiteral("x").repeated(64);
+    const QString equalPlain = QStringLiteral("xxxxxxxx").repeated(8);
+    QRandomGenerator random(11);
+    // Nested writers, repeated texts, and sizes up to a quarter of a block and past a whole one.
+    auto write = [&](int i, qsizetype fill) {
+        ConfigJson outer;
+        outer.number("i", i).text("quoted", quoted);
+        if (i % 3 == 0)
+            outer.raw("inner", ConfigJson().text("plain", i % 2 ? plain : equalPlain).text("q", quoted).done());
+        return outer.text("fill", QString(fill, QLatin1Char('f'))).text("plain", plain).done();
+    };
+    QList<qsizetype> fills;
+    for (int i = 0; i < 400; ++i)
+        fills << (i % 50 == 49 ? qsizetype(5'000'000) : qsizetype(random.bounded(60'000)));
+    QList<QString> batched;
+    {
+        ConfigJson::Batch batch;
+        for (int i = 0; i < fills.size(); ++i)
+            batched << write(i, fills[i]);
+    }
+    ASSERT_EQ(batched.size(), fills.size());
+    for (int i = 0; i < fills.size(); ++i) {
+        ASSERT_EQ(batched[i], write(i, fills[i])) << i;
+        ASSERT_EQ(batched[i].utf16()[batched[i].size()], 0) << i;
+    }
+    // A writer dropped unfinished leaves no trace in the next configuration.
+    QString after;
+    {
+        ConfigJson::Batch batch;
+        {
+            ConfigJson dropped;
+            dropped.text("gone", plain);
+        }
+        after = ConfigJson().text("kept", quoted).done();
+    }
+    EXPECT_EQ(after, ConfigJson().text("kept", quoted).done());
+}
+
 TEST(TaskJsonTest, ALargeJobWritesEveryConfiguration)
 {
     using namespace BetchTest;
@@ -157,6 +202,24 @@ TEST(TaskJsonTest, ALargeJobWritesEveryConfiguration)
         const QString expected = QStringLiteral(R"({"host":"https://x.test/u%1","text":"%2","url":""})")
                                      .arg(i + 1)
                                      .arg(i % 2 ? QLatin1Char('b') : QLatin1Char('a'));
+        ASSERT_EQ(e.tasks[i].config, expected) << i;
+    }
+}
+
+// Every device taking every target: the configurations repeat from device to device where the
+// rotation comes round to the same variant, and stay as they are written where it does not.
+TEST(TaskJsonTest, ALargeEveryDeviceJobWritesEveryConfiguration)
+{
+    using namespace BetchTest;
+    const auto e = TBetchExpand::importEveryMessageFromData(kind(), 5, targets(5000, QStringLiteral("a==sep==b==sep==c")),
+                                                            devices(3), Pacing{600, 1800, 30, 32400, 82800, 0},
+                                                            QStringLiteral("one"), env(at(2026, 3, 28, 10)));
+    ASSERT_EQ(e.tasks.size(), 15000);
+    const char variants[] = {'a', 'b', 'c'};
+    for (qsizetype i = 0; i < e.tasks.size(); ++i) {
+        const QString expected = QStringLiteral(R"({"host":"https://x.test/u%1","text":"%2","url":""})")
+                                     .arg(i % 5000 + 1)
+                                     .arg(QLatin1Char(variants[i % 3]));
         ASSERT_EQ(e.tasks[i].config, expected) << i;
     }
 }

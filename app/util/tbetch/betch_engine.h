@@ -24,32 +24,43 @@ enum class Spread {
     Every
 };
 
-inline CompanyQueueTaskModel makeTask(const TaskModel &kind, qint64 jobId, qint64 target, qint64 deviceId,
-                                      const QString &remark, QString config, qint64 startAt)
+inline void fillTask(CompanyQueueTaskModel &task, const TaskModel &kind, qint64 jobId, qint64 target,
+                     qint64 deviceId, QString remark, QString config, qint64 startAt)
 {
-    CompanyQueueTaskModel task;
     task.config = std::move(config);
-    task.remark = remark;
+    task.remark = std::move(remark);
     task.taskCmd = kind.cmd;
     task.taskId = kind.id;
     task.nextStartAt = startAt;
     task.target = target;
     task.deviceId = deviceId;
     task.timeId = jobId;
+}
+
+inline CompanyQueueTaskModel makeTask(const TaskModel &kind, qint64 jobId, qint64 target, qint64 deviceId,
+                                      const QString &remark, QString config, qint64 startAt)
+{
+    CompanyQueueTaskModel task;
+    fillTask(task, kind, jobId, target, deviceId, remark, std::move(config), startAt);
     return task;
 }
 
-// Jobs from this many tasks on write their configurations into shared blocks.
+// Jobs from this many tasks on write their configurations in a ConfigJson::Batch: into shared
+// blocks, or (every device taking every item) as strings of their own answered once for repeats.
 inline constexpr qsizetype LargeJob = 10000;
 
-// Room for `count` more tasks. A large job's list is tens of megabytes of fresh memory.
+// Room for `count` more tasks. A large job's list is tens of megabytes of fresh memory: it is
+// sized to whole large pages and asked for in them.
 inline void reserveTasks(QList<CompanyQueueTaskModel> &tasks, qsizetype count)
 {
-    const qsizetype before = tasks.capacity();
-    tasks.reserve(tasks.size() + count);
-    const qsizetype bytes = tasks.capacity() * qsizetype(sizeof(CompanyQueueTaskModel));
-    if (tasks.capacity() != before && count >= LargeJob)
-        adviseLargePages(tasks.data(), bytes);
+    const qsizetype need = tasks.size() + count;
+    if (count < LargeJob || tasks.capacity() >= need) {
+        tasks.reserve(need);
+        return;
+    }
+    constexpr qsizetype Each = qsizetype(sizeof(CompanyQueueTaskModel));
+    tasks.reserve(largePageRoom(need * Each) / Each);
+    adviseLargePages(tasks.constData(), tasks.capacity() * Each);
 }
 
 inline QString deviceRemark(const TaskModel &kind, const QString &deviceName)
@@ -73,8 +84,8 @@ qint64 overDevices(QList<CompanyQueueTaskModel> &tasks, const TaskModel &kind, q
     // Every device taking every item mostly repeats its configurations, kept once below: those
     // stay strings of their own, as a block would keep the repeats' room.
     std::optional<ConfigJson::Batch> batch;
-    if (spread == Spread::Split && count >= LargeJob)
-        batch.emplace();
+    if (count >= LargeJob)
+        batch.emplace(spread == Spread::Split);
     Pacer pacer(pacing, env);
     const qint64 t0 = pacer.firstStart();
     Timeline line;
@@ -94,18 +105,23 @@ qint64 overDevices(QList<CompanyQueueTaskModel> &tasks, const TaskModel &kind, q
         for (qint64 k = range.first; k < range.second; ++k) {
             QString config;
             QString taskRemark = remark;
+            if (spread == Spread::Every && batch)
+                batch->expect(&lastConfig[k]); // a repeat is then answered as the kept one
             if (!make(items[k], device, line.t, config, taskRemark)) {
                 ++skipped;
                 continue;
             }
             if (spread == Spread::Every) {
                 QString &last = lastConfig[k];
-                if (config == last)
+                const bool kept = config.constData() == last.constData() && config.size() == last.size();
+                if (!kept && config == last)
                     config = last;
-                else
+                else if (!kept)
                     last = config;
             }
-            tasks.append(makeTask(kind, jobId, target, device.id, taskRemark, std::move(config), line.t));
+            // Made in place: a task is some 300 bytes.
+            fillTask(tasks.emplace_back(), kind, jobId, target, device.id, std::move(taskRemark), std::move(config),
+                     line.t);
             pacer.step(line);
         }
     }

@@ -33,7 +33,7 @@ QStringList splitNames(const QString &text)
 // The split of `text`, looked up by the text's shared data first: the targets of one job mostly
 // carry the very same text.
 template<typename Split>
-const SplitNames &NameCache::get(const QString &text, Split split)
+SplitNames &NameCache::get(const QString &text, Split split)
 {
     if (m_last && (m_lastText.constData() == text.constData() || m_lastText == text) && m_lastText.size() == text.size())
         return *m_last;
@@ -55,7 +55,7 @@ const SplitNames &NameCache::get(const QString &text, Split split)
 
 QString TextPick::pick(const QString &text)
 {
-    const SplitNames &pieces = m_cache.get(text, splitVariants);
+    SplitNames &pieces = m_cache.get(text, splitVariants);
     if (pieces.names.isEmpty()) {
         m_used.clear();
         return {};
@@ -64,20 +64,22 @@ QString TextPick::pick(const QString &text)
         m_used.add(pieces.ids.first());
         return pieces.names.first();
     }
-    for (qsizetype i = 0; i < pieces.names.size(); ++i) {
+    for (qsizetype i = pieces.resumeAt(m_used); i < pieces.names.size(); ++i) {
         if (!m_used.contains(pieces.ids[i])) {
             m_used.add(pieces.ids[i]);
+            pieces.stopAt(i + 1, m_used);
             return pieces.names[i];
         }
     }
     m_used.clear();
     m_used.add(pieces.ids.first());
+    pieces.stopAt(1, m_used);
     return pieces.names.first();
 }
 
 QString FilePick::pick(const QString &text, int count)
 {
-    const SplitNames &list = m_cache.get(text, splitNames);
+    SplitNames &list = m_cache.get(text, splitNames);
     const qsizetype size = list.names.size();
     if (size == 1) {
         m_used.add(list.ids.first());
@@ -87,9 +89,13 @@ QString FilePick::pick(const QString &text, int count)
         m_used.clear();
     QString taken;
     int takenCount = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        if (m_used.size() >= size)
+    qsizetype clearedAt = -1; // where the loop last cleared the used list
+    qsizetype i = list.resumeAt(m_used); // the names before are used: the loop would only pass them by
+    for (; i < size; ++i) {
+        if (m_used.size() >= size) {
             m_used.clear();
+            clearedAt = i;
+        }
         if (m_used.contains(list.ids[i]))
             continue;
         if (takenCount == 0)
@@ -98,8 +104,12 @@ QString FilePick::pick(const QString &text, int count)
             taken += QLatin1Char(',') + list.names[i];
         ++takenCount;
         m_used.add(list.ids[i]);
-        if (takenCount == count)
+        if (takenCount == count) {
+            ++i;
             break;
+        }
     }
+    // Every name before i is used now, unless the list was cleared after the first name.
+    list.stopAt(clearedAt > 0 ? 0 : i, m_used);
     return taken;
 }

@@ -33,32 +33,48 @@ public:
             m_flags[size_t(id)] = false;
         m_set.clear();
         m_size = 0;
+        ++m_clears;
     }
     qsizetype size() const { return m_size; }
+    // Changes with every clear: between two equal readings names were only added.
+    quint64 clears() const { return m_clears; }
 
 private:
     std::vector<char> m_flags; // by id: in the list
     std::vector<int> m_set;
     qsizetype m_size = 0;
+    quint64 m_clears = 0;
 };
 
+// A text's distinct names, and where its last pick stopped: while the used list has only grown
+// since (the same count of clears), every name before `resume` is still in it, and the next pick
+// of the text looks on from there. A job picks from one text of 20 variants 100,000 times.
 struct SplitNames
 {
     QStringList names;
     QList<int> ids;
+    qsizetype resume = 0;
+    quint64 clears = 0;
+
+    qsizetype resumeAt(const UsedNames &used) const { return clears == used.clears() ? resume : 0; }
+    void stopAt(qsizetype next, const UsedNames &used)
+    {
+        resume = next;
+        clears = used.clears();
+    }
 };
 
 class NameCache
 {
 public:
     template<typename Split>
-    const SplitNames &get(const QString &text, Split split);
+    SplitNames &get(const QString &text, Split split);
 
 private:
     QHash<QString, SplitNames> m_split;
     QHash<QString, int> m_ids;
     QString m_lastText;
-    const SplitNames *m_last = nullptr;
+    SplitNames *m_last = nullptr;
 };
 
 class TextPick

@@ -6,7 +6,9 @@
 #include "large_pages.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -27,12 +29,29 @@ std::vector<Spare> &spareBuffers()
     return spare;
 }
 
-// The block the configurations of a batch go into, and how far it is filled.
+// A long text the batch has written before, and its escaped form. The text is held, so its
+// characters stay where they are and unchanged while it is here.
+struct Escaped
+{
+    QString text;
+    QString escaped;
+};
+
+// The block the configurations of a batch go into, how far it is filled, and the long texts the
+// batch repeats. A text is kept escaped once it comes a second time: a job of 100,000 targets
+// carries as many hosts, each once, and the same few message variants over and over.
 struct Block
 {
-    QString::DataPointer data; // holds the batch's own share of the block
+    QTypedArrayData<char16_t> *d = nullptr; // the batch's reference
+    char16_t *data = nullptr;
     qsizetype used = 0;
+    qsizetype capacity = 0;
     bool active = false;
+    bool blocks = false;
+    bool writing = false; // a writer is writing at `used`
+    const QString *expected = nullptr;
+    std::array<Escaped, 256> escaped; // by a hash of where the text lies
+    std::array<const QChar *, 256> seen{};
 };
 
 Block &batchBlock()
@@ -41,25 +60,27 @@ Block &batchBlock()
     return block;
 }
 
-constexpr qsizetype BlockChars = 4 * 1024 * 1024;    // 8 MiB
-constexpr qsizetype LargestShared = BlockChars / 16; // a longer text gets a string of its own
-
-// `size` characters and their terminating zero, copied into the batch's block.
-QString shared(const char16_t *text, qsizetype size)
+void release(QTypedArrayData<char16_t> *d)
 {
-    Block &block = batchBlock();
-    if (!block.data.d_ptr() || block.data.constAllocatedCapacity() - block.used < size + 1) {
-        block.data = QString::DataPointer(QTypedArrayData<char16_t>::allocate(BlockChars));
-        block.used = 0;
-        // Filled front to back at once.
-        adviseLargePages(block.data.data(), BlockChars * qsizetype(sizeof(char16_t)));
-    }
-    char16_t *at = block.data.data() + block.used;
-    std::memcpy(at, text, size_t(size) * sizeof(char16_t));
-    at[size] = u'\0';
-    block.used += size + 1;
-    block.data.d_ptr()->ref();
-    return QString(QString::DataPointer(block.data.d_ptr(), at, size));
+    if (d && !d->deref())
+        QTypedArrayData<char16_t>::deallocate(d);
+}
+
+// 8 MiB, in whole large pages with the headers.
+const qsizetype BlockChars = largePageRoom(8 * 1024 * 1024 - 512) / qsizetype(sizeof(char16_t));
+const qsizetype LargestShared = BlockChars / 16; // a longer text gets a string of its own
+constexpr qsizetype LongText = 64;               // a shorter text is escaped as fast as it is looked up
+
+void newBlock(Block &block)
+{
+    release(block.d);
+    const auto [d, data] = QTypedArrayData<char16_t>::allocate(BlockChars);
+    block.d = d;
+    block.data = data;
+    block.used = 0;
+    block.capacity = BlockChars;
+    // Filled front to back at once.
+    adviseLargePages(data, BlockChars * qsizetype(sizeof(char16_t)));
 }
 
 constexpr qsizetype FirstCapacity = 1024;
@@ -70,51 +91,92 @@ constexpr size_t KeptBuffers = 8;
 
 ConfigJson::ConfigJson()
 {
-    std::vector<Spare> &spare = spareBuffers();
-    if (spare.empty()) {
-        m_buffer = std::make_unique_for_overwrite<char16_t[]>(FirstCapacity);
-        m_capacity = FirstCapacity;
+    Block &block = batchBlock();
+    if (block.blocks && !block.writing) {
+        // The first configurations of a job are written where the last one stopped.
+        if (!block.d || block.capacity - block.used < FirstCapacity)
+            newBlock(block);
+        block.writing = true;
+        m_block = block.d;
+        m_block->ref();
+        m_begin = block.data + block.used;
+        m_end = block.data + block.capacity - 1; // room for the terminating zero
     } else {
-        m_buffer = std::move(spare.back().buffer);
-        m_capacity = spare.back().capacity;
-        spare.pop_back();
+        std::vector<Spare> &spare = spareBuffers();
+        if (spare.empty()) {
+            m_buffer = std::make_unique_for_overwrite<char16_t[]>(FirstCapacity);
+            m_capacity = FirstCapacity;
+        } else {
+            m_buffer = std::move(spare.back().buffer);
+            m_capacity = spare.back().capacity;
+            spare.pop_back();
+        }
+        m_begin = m_buffer.get();
+        m_end = m_begin + m_capacity;
     }
-    m_at = m_buffer.get();
+    m_at = m_begin;
     *m_at++ = u'{';
 }
 
 ConfigJson::~ConfigJson()
 {
+    leaveBlock();
     std::vector<Spare> &spare = spareBuffers();
-    if (spare.size() < KeptBuffers && m_capacity <= KeptCapacity)
+    if (m_buffer && spare.size() < KeptBuffers && m_capacity <= KeptCapacity)
         spare.push_back({std::move(m_buffer), m_capacity});
 }
 
-char16_t *ConfigJson::room(qsizetype n)
+// Stops writing into the batch's block; what was written there is left to the next writer.
+void ConfigJson::leaveBlock()
 {
-    const qsizetype used = m_at - m_buffer.get();
-    if (m_capacity - used < n) {
+    if (!m_block)
+        return;
+    Block &block = batchBlock();
+    if (block.d == m_block)
+        block.writing = false;
+    release(m_block);
+    m_block = nullptr;
+}
+
+void ConfigJson::grow(qsizetype n)
+{
+    const qsizetype used = m_at - m_begin;
+    if (m_block) {
+        Block &block = batchBlock();
+        if (block.d == m_block && used + n + 1 <= LargestShared) {
+            // On in a fresh block, the text so far moved along.
+            QTypedArrayData<char16_t> *const old = m_block;
+            newBlock(block);
+            std::memcpy(block.data, m_begin, size_t(used) * sizeof(char16_t));
+            m_block = block.d;
+            m_block->ref();
+            release(old);
+            m_begin = block.data;
+            m_at = m_begin + used;
+            m_end = block.data + block.capacity - 1;
+            return;
+        }
+        // Too long for a block: a buffer of its own.
+        const qsizetype capacity = std::max(used + n, 2 * FirstCapacity);
+        auto own = std::make_unique_for_overwrite<char16_t[]>(capacity);
+        std::memcpy(own.get(), m_begin, size_t(used) * sizeof(char16_t));
+        leaveBlock();
+        m_buffer = std::move(own);
+        m_capacity = capacity;
+    } else {
         const qsizetype capacity = std::max(used + n, 2 * m_capacity);
         auto grown = std::make_unique_for_overwrite<char16_t[]>(capacity);
         std::memcpy(grown.get(), m_buffer.get(), size_t(used) * sizeof(char16_t));
         m_buffer = std::move(grown);
         m_capacity = capacity;
-        m_at = m_buffer.get() + used;
     }
-    return m_at;
+    m_begin = m_buffer.get();
+    m_at = m_begin + used;
+    m_end = m_begin + m_capacity;
 }
 
-void ConfigJson::appendLatin1(const char *text, qsizetype size)
+void ConfigJson::appendKey(const char *key, qsizetype size)
 {
-    char16_t *p = room(size);
-    for (qsizetype i = 0; i < size; ++i)
-        p[i] = char16_t(uchar(text[i]));
-    m_at = p + size;
-}
-
-void ConfigJson::appendKey(const char *key)
-{
-    const qsizetype size = qsizetype(std::strlen(key));
     char16_t *p = room(size + 4);
     if (!m_first)
         *p++ = u',';
@@ -129,10 +191,27 @@ void ConfigJson::appendKey(const char *key)
 
 void ConfigJson::appendString(const QString &value)
 {
+    Block &block = batchBlock();
+    Escaped *keep = nullptr;
+    if (block.active && value.size() >= LongText && value.data_ptr().isMutable()) {
+        const auto slot = (reinterpret_cast<std::uintptr_t>(value.constData()) * 0x9E3779B97F4A7C15u) >> 56;
+        Escaped &known = block.escaped[slot];
+        if (known.text.constData() == value.constData() && known.text.size() == value.size()) {
+            char16_t *p = room(known.escaped.size());
+            std::memcpy(p, known.escaped.constData(), size_t(known.escaped.size()) * sizeof(char16_t));
+            m_at = p + known.escaped.size();
+            return;
+        }
+        if (block.seen[slot] == value.constData())
+            keep = &known;
+        else
+            block.seen[slot] = value.constData();
+    }
     static const char16_t hex[] = u"0123456789abcdef";
     const char16_t *s = reinterpret_cast<const char16_t *>(value.constData());
     const char16_t *const end = s + value.size();
     char16_t *p = room(6 * value.size() + 2); // every character a \u escape at most
+    char16_t *const from = p;
     *p++ = u'"';
     while (s != end) {
         const long plain = JsonScan::copyPlain(s, end, p);
@@ -154,65 +233,62 @@ void ConfigJson::appendString(const QString &value)
     }
     *p++ = u'"';
     m_at = p;
+    if (keep)
+        *keep = {value, QString(reinterpret_cast<const QChar *>(from), p - from)};
 }
 
-ConfigJson &ConfigJson::text(const char *key, const QString &value)
+void ConfigJson::appendNumber(qint64 value)
 {
-    appendKey(key);
-    appendString(value);
-    return *this;
-}
-
-ConfigJson &ConfigJson::number(const char *key, qint64 value)
-{
-    appendKey(key);
     char digits[24];
     const char *end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     appendLatin1(digits, end - digits);
-    return *this;
 }
 
-ConfigJson &ConfigJson::flag(const char *key, bool value)
+void ConfigJson::appendRaw(const QString &json)
 {
-    appendKey(key);
-    if (value)
-        appendLatin1("true", 4);
-    else
-        appendLatin1("false", 5);
-    return *this;
-}
-
-ConfigJson &ConfigJson::null(const char *key)
-{
-    appendKey(key);
-    appendLatin1("null", 4);
-    return *this;
-}
-
-ConfigJson &ConfigJson::raw(const char *key, const QString &json)
-{
-    appendKey(key);
     char16_t *p = room(json.size());
     std::memcpy(p, json.constData(), size_t(json.size()) * sizeof(char16_t));
     m_at = p + json.size();
-    return *this;
 }
 
 QString ConfigJson::done()
 {
     *room(1) = u'}';
     ++m_at;
-    const qsizetype size = m_at - m_buffer.get();
-    if (batchBlock().active && size <= LargestShared)
-        return shared(m_buffer.get(), size);
-    return QString(reinterpret_cast<const QChar *>(m_buffer.get()), size);
+    const qsizetype size = m_at - m_begin;
+    if (!m_block) {
+        const QString *expected = batchBlock().expected;
+        if (expected && expected->size() == size
+            && std::memcmp(expected->constData(), m_begin, size_t(size) * sizeof(char16_t)) == 0)
+            return *expected;
+        return QString(reinterpret_cast<const QChar *>(m_begin), size);
+    }
+    *m_at = u'\0';
+    Block &block = batchBlock();
+    if (block.d == m_block) {
+        block.used = m_at + 1 - block.data;
+        block.writing = false;
+    }
+    // The writer's reference to the block passes to the string.
+    QTypedArrayData<char16_t> *const d = m_block;
+    m_block = nullptr;
+    return QString(QString::DataPointer(d, m_begin, size));
 }
 
-ConfigJson::Batch::Batch()
+ConfigJson::Batch::Batch(bool blocks)
 {
     Block &block = batchBlock();
     m_outer = !block.active;
-    block.active = true;
+    if (m_outer) {
+        block.active = true;
+        block.blocks = blocks;
+    }
+}
+
+void ConfigJson::Batch::expect(const QString *last)
+{
+    if (m_outer)
+        batchBlock().expected = last;
 }
 
 ConfigJson::Batch::~Batch()
@@ -220,5 +296,6 @@ ConfigJson::Batch::~Batch()
     if (!m_outer)
         return;
     Block &block = batchBlock();
+    release(block.d);
     block = Block{};
 }

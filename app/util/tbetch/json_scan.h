@@ -5,6 +5,8 @@
 // Finding the characters a JSON string must escape, eight at a time where the processor allows:
 // the configuration texts of a batch job run to hundreds of characters, written 100,000 times.
 
+#include <bit>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -17,7 +19,8 @@ inline bool plain(char16_t c)
     return c >= 0x20 && c != u'"' && c != u'\\';
 }
 
-// Copies the leading plain characters of [s, end) to `out`; answers how many.
+// Copies the leading plain characters of [s, end) to `out`; answers how many. It may write up to
+// eight characters past them, where the rest of [s, end) goes.
 inline long copyPlain(const char16_t *s, const char16_t *end, char16_t *out)
 {
     const char16_t *const from = s;
@@ -30,9 +33,9 @@ inline long copyPlain(const char16_t *s, const char16_t *end, char16_t *out)
         // v - 0x1F saturates to 0 exactly for the control characters.
         const __m128i special = _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(v, control), _mm_setzero_si128()),
                                              _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, backslash)));
-        if (_mm_movemask_epi8(special) != 0)
-            break;
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
+        if (const int mask = _mm_movemask_epi8(special))
+            return long(s - from) + std::countr_zero(unsigned(mask)) / 2;
         out += 8;
         s += 8;
     }
@@ -42,7 +45,8 @@ inline long copyPlain(const char16_t *s, const char16_t *end, char16_t *out)
     return long(s - from);
 }
 
-// Copies the leading plain ASCII characters of [s, end) to `out` as bytes; answers how many.
+// Copies the leading plain ASCII characters of [s, end) to `out` as bytes; answers how many. It
+// may write up to eight bytes past them, where the rest of [s, end) goes.
 inline long copyPlainAscii(const char16_t *s, const char16_t *end, char *out)
 {
     const char16_t *const from = s;
@@ -58,9 +62,9 @@ inline long copyPlainAscii(const char16_t *s, const char16_t *end, char *out)
             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(v, control), zero),
                                       _mm_cmpeq_epi16(_mm_cmpeq_epi16(_mm_subs_epu16(v, ascii), zero), zero)),
                          _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, backslash)));
-        if (_mm_movemask_epi8(special) != 0)
-            break;
         _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(v, v));
+        if (const int mask = _mm_movemask_epi8(special))
+            return long(s - from) + std::countr_zero(unsigned(mask)) / 2;
         out += 8;
         s += 8;
     }

@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <functional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -125,71 +126,94 @@ qsizetype stringRoom(QStringView text)
     return 6 * text.size() + 2;
 }
 
-void writeValue(Writer &out, const QString &text)
-{
-    out.at(writeString(out.room(stringRoom(text)), text));
-}
-
-void writeValue(Writer &out, bool flag)
-{
-    out.put(flag ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
-}
-
-void writeValue(Writer &out, qint64 number)
-{
-    char *p = out.room(24);
-    out.at(std::to_chars(p, p + 24, number).ptr);
-}
-
-qsizetype textSize(const QString &text)
-{
-    return text.size();
-}
-qsizetype textSize(bool)
-{
-    return 0;
-}
-qsizetype textSize(qint64)
-{
-    return 0;
-}
-
 using Task = CompanyQueueTaskModel;
 
-// One member of the task object: `,"key":` (no comma for the first) and how to write its value.
+// Room a key takes in the task's buffer: its text is copied whole, padding and all, and the
+// cursor moves on by its length.
+constexpr qsizetype KeyRoom = 32;
+// The widest value other than a text: a 64-bit number.
+constexpr qsizetype NumberRoom = 24;
+
+// One member of the task object: `,"key":` (`{"key":` for the first) and where its value is.
 struct Member
 {
-    QByteArray key;
-    std::function<void(Writer &, const Task &)> write;
-    std::function<qsizetype(const Task &)> textSize;
+    char key[KeyRoom] = {};
+    qsizetype keySize = 0;
+    QString Task::*text = nullptr;
+    qint64 Task::*number = nullptr;
+    bool Task::*flag = nullptr;
 };
 
 // The members in the order a JSON object keeps them: sorted by key.
 const std::vector<Member> &members()
 {
     static const std::vector<Member> sorted = [] {
-        std::vector<Member> out;
+        std::vector<std::pair<QByteArray, Member>> out;
         std::apply(
             [&](const auto &...f) {
                 (
                     [&] {
                         if (!f.json)
                             return;
-                        const auto member = f.member;
-                        out.push_back({QByteArray(f.json),
-                                       [member](Writer &w, const Task &t) { writeValue(w, t.*member); },
-                                       [member](const Task &t) { return textSize(t.*member); }});
+                        Member m;
+                        using Value = std::remove_cvref_t<decltype(std::declval<Task>().*(f.member))>;
+                        if constexpr (std::is_same_v<Value, QString>)
+                            m.text = f.member;
+                        else if constexpr (std::is_same_v<Value, qint64>)
+                            m.number = f.member;
+                        else if constexpr (std::is_same_v<Value, bool>)
+                            m.flag = f.member;
+                        else
+                            static_assert(std::is_same_v<Value, QString>, "a task field of another type");
+                        out.push_back({QByteArray(f.json), m});
                     }(),
                     ...);
             },
             Task::fields());
-        std::sort(out.begin(), out.end(), [](const Member &a, const Member &b) { return a.key < b.key; });
-        for (size_t i = 0; i < out.size(); ++i)
-            out[i].key =
-                (i == 0 ? QByteArrayLiteral("{\"") : QByteArrayLiteral(",\"")) + out[i].key + QByteArrayLiteral("\":");
-        return out;
+        std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::vector<Member> members;
+        for (size_t i = 0; i < out.size(); ++i) {
+            const QByteArray key = (i == 0 ? QByteArrayLiteral("{\"") : QByteArrayLiteral(",\"")) + out[i].first
+                                   + QByteArrayLiteral("\":");
+            Q_ASSERT(key.size() <= KeyRoom);
+            Member m = out[i].second;
+            m.keySize = std::min<qsizetype>(key.size(), KeyRoom);
+            std::memcpy(m.key, key.constData(), size_t(m.keySize));
+            members.push_back(m);
+        }
+        return members;
     }();
     return sorted;
+}
+
+// The most one task can take: every key, every number at its widest, every text all escapes.
+qsizetype taskRoom(const std::vector<Member> &keys, const Task &task)
+{
+    qsizetype room = 2;
+    for (const Member &m : keys)
+        room += KeyRoom + (m.text ? stringRoom(task.*m.text) : NumberRoom);
+    return room;
+}
+
+char *writeTask(char *p, const std::vector<Member> &keys, const Task &task)
+{
+    for (const Member &m : keys) {
+        std::memcpy(p, m.key, KeyRoom);
+        p += m.keySize;
+        if (m.text) {
+            p = writeString(p, task.*m.text);
+        } else if (m.number) {
+            p = std::to_chars(p, p + NumberRoom, task.*m.number).ptr;
+        } else if (task.*m.flag) {
+            std::memcpy(p, "true", 4);
+            p += 4;
+        } else {
+            std::memcpy(p, "false", 5);
+            p += 5;
+        }
+    }
+    *p++ = '}';
+    return p;
 }
 
 } // namespace
@@ -210,12 +234,13 @@ QByteArray array(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsiz
     // Keys, numbers at their usual width and ASCII texts: enough for the common case in one go.
     qsizetype fixed = 1;
     for (const Member &m : keys)
-        fixed += m.key.size() + 4;
+        fixed += m.keySize + 4;
     qsizetype expected = 2;
     for (qsizetype i = from; i < to; ++i) {
         expected += fixed;
         for (const Member &m : keys)
-            expected += m.textSize(tasks[i]);
+            if (m.text)
+                expected += (tasks[i].*m.text).size();
     }
 
     Writer out(expected);
@@ -224,11 +249,7 @@ QByteArray array(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsiz
         if (i > from)
             out.put(',');
         const Task &task = tasks[i];
-        for (const Member &m : keys) {
-            out.put(m.key);
-            m.write(out, task);
-        }
-        out.put('}');
+        out.at(writeTask(out.room(taskRoom(keys, task)), keys, task));
     }
     out.put(']');
     return out.done();
