@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "document_previews.h"
 #include "selector_api.h"
 #include "selector_kinds.h"
 #include "selector_shortcuts.h"
@@ -15,6 +16,7 @@
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QIcon>
 #include <QJsonDocument>
@@ -269,6 +271,13 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
     };
     tag.initial = qint64(-1);
     spec.filters = {tag};
+    // Pictures load as their rows are painted; each one that arrives paints the open pickers again.
+    auto previews = std::make_shared<DocumentPreviews>();
+    QObject::connect(previews.get(), &DocumentPreviews::arrived, previews.get(), [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            for (PickerView *view : window->findChildren<PickerView *>())
+                view->repaintRows();
+    });
     const DocumentArgs a = args;
     spec.query = [a](PickerQuery q) -> QCoro::Task<PageAnswer<FileModel>> {
         const ApiPage<FileModel> answer = co_await SelectorApi::apiFileCloudExtsList(
@@ -277,7 +286,21 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
     };
     spec.columns = {
         {[] { return fixed("ID"); }, [](const FileModel &f) { return QString::number(f.id); }, SysColumn::Size::Small, 60},
-        {&S::name, [](const FileModel &f) { return f.name; }, SysColumn::Size::Large},
+        {&S::preview,
+         [previews](const FileModel &f) { return previews->picture(f).isNull() ? f.name : QString(); },
+         SysColumn::Size::Large, std::nullopt,
+         [previews](const FileModel &f, int role) -> QVariant {
+             if (role == Qt::DecorationRole) {
+                 const QPixmap picture = previews->picture(f);
+                 return picture.isNull() ? QVariant() : QVariant(picture);
+             }
+             if (role == Qt::TextAlignmentRole)
+                 return int(Qt::AlignCenter);
+             if (role == Qt::ToolTipRole)
+                 return f.name;
+             return {};
+         }},
+        {&S::name, [](const FileModel &f) { return f.name; }, SysColumn::Size::Medium, 120},
         {&S::cloud, [](const FileModel &f) { return f.local ? S::local() : S::cloud(); }, SysColumn::Size::Small, 90,
          [](const FileModel &f, int role) -> QVariant {
              // A green cloud for files in the cloud, a grey one for files kept on a computer.

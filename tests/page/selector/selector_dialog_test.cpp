@@ -5,6 +5,7 @@
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_import_page.h"
 #include "page/routes/placeholder_page.h"
+#include "page/selector/document_previews.h"
 #include "page/selector/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
 #include "page/selector/selector_task_pickers.h"
@@ -261,7 +262,7 @@ TEST_F(SelectorDialogTest, ProxiesByGroupLabelsCardsAndDocuments)
     EXPECT_EQ(rowCount(), 3) << "png, jpg and PNG; not the pdf";
     choose(0, qint64(7021), 1);
     EXPECT_EQ(rowCount(), 1);
-    EXPECT_EQ(cell(0, 5), QStringLiteral("Product photos"));
+    EXPECT_EQ(cell(0, 6), QStringLiteral("Product photos"));
     tap(0);
     finish(o, view->submitButton());
     ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
@@ -351,6 +352,34 @@ TEST_F(SelectorDialogTest, ShortcutsOpenTheirScreensOverThePicker)
            QStringLiteral("TagChangePage"), QStringLiteral("/ftag/list"), false);
     follow(Selectors::documents({}), {S::resourceUpload()}, 0, QStringLiteral("ResourceUploadPage"),
            QStringLiteral("/resource/list_exts3"), true);
+}
+
+// The Preview column shows the pictures of the demo library (png, jpg and jpeg spelt so) and the
+// name of every other file.
+TEST_F(SelectorDialogTest, DocumentPreviewsLoadFromTheLibrary)
+{
+    server->state().addLibrary(Standin::State::demoData());
+    QJsonObject capitals = server->state().store.files.first();
+    capitals[QStringLiteral("id")] = 905;
+    capitals[QStringLiteral("ext")] = QStringLiteral("PNG");
+    capitals[QStringLiteral("name")] = QStringLiteral("SHOUT.PNG");
+    server->state().store.files << capitals;
+    auto o = open(Selectors::documents({}), 5);
+    ASSERT_EQ(rowCount(), 5);
+    const QAbstractItemModel *model = view->table()->model();
+    const auto picture = [&](int row) { return model->index(row, 2).data(Qt::DecorationRole).value<QPixmap>(); };
+    // Rows paint as they are shown, which starts the loads.
+    view->table()->view()->viewport()->repaint();
+    ASSERT_TRUE(waitUntil([&] { return !picture(0).isNull() && !picture(2).isNull() && !picture(3).isNull(); },
+                          std::chrono::seconds(5)));
+    EXPECT_LE(picture(0).width(), DocumentPreviews::Fit.width());
+    EXPECT_EQ(picture(0).height(), DocumentPreviews::Fit.height());
+    EXPECT_EQ(cell(0, 1), QString()) << "a picture replaces the name";
+    EXPECT_EQ(cell(1, 1), QStringLiteral("price-list.pdf"));
+    EXPECT_TRUE(picture(1).isNull());
+    EXPECT_EQ(cell(4, 1), QStringLiteral("SHOUT.PNG"));
+    EXPECT_TRUE(picture(4).isNull());
+    finish(o, view->cancelButton());
 }
 
 TEST_F(SelectorDialogTest, CountriesByLetterAndPhonesOfTheOwner)
