@@ -22,6 +22,7 @@ class LiveRoomShot : public AppTest::AppFixture
 TEST_F(LiveRoomShot, Save)
 {
     Theme::apply(*qApp);
+    signIn();
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
     const int wait = qEnvironmentVariableIntValue("MV_SHOT_WAIT_MS");
     for (const QString &local : {QStringLiteral("127.0.0.1"), QString()}) {

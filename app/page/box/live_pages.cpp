@@ -33,7 +33,7 @@ LiveBoxPage::LiveBoxPage(QWidget *content, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *side = new QWidget(this);
-    side->setFixedWidth(220);
+    side->setFixedWidth(270);
     auto *sideLayout = new QVBoxLayout(side);
     auto *head = new QHBoxLayout;
     auto *title = new QLabel(S::liveRoomManager(), side);
@@ -83,7 +83,7 @@ LiveRoomPage::LiveRoomPage(const QString &room, QWidget *parent)
     : QWidget(parent)
     , m_room(room)
     , m_server(new QLabel(this))
-    , m_all(new QCheckBox(S::all(), this))
+    , m_all(new QCheckBox(S::selAll(), this))
     , m_list(new QListWidget(this))
     , m_push(new QPushButton(S::onneKeyPush(), this))
 {
@@ -150,6 +150,7 @@ LiveRoomPage::LiveRoomPage(const QString &room, QWidget *parent)
     outer->addLayout(body, 1);
 
     connect(refresh, &QToolButton::clicked, this, &LiveRoomPage::refreshDevice);
+    Settings::localIp.listen(this, [this] { redraw(); });
     connect(m_all, &QCheckBox::clicked, this, [this](bool on) {
         for (bool &mark : m_marks)
             mark = on;
