@@ -31,18 +31,21 @@ QImage readFitted(const QString &path)
     return image;
 }
 
-// The fitted picture on its black, round-cornered ground.
+// The fitted picture on its black, round-cornered ground, centred in a cell-wide canvas (the table
+// draws a cell's picture at its left).
 QPixmap framed(const QImage &image)
 {
-    const QSize size(image.width() + 8, DocumentPreviews::Fit.height());
-    QPixmap out(size);
+    const QSize fit = DocumentPreviews::Fit;
+    const QSize ground(image.width() + 8, fit.height());
+    QPixmap out(fit);
     out.fill(Qt::transparent);
     QPainter painter(&out);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath ground;
-    ground.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 8, 8);
-    painter.fillPath(ground, Qt::black);
-    painter.drawImage(QPoint((size.width() - image.width()) / 2, (size.height() - image.height()) / 2), image);
+    const QPointF corner((fit.width() - ground.width()) / 2.0, 0);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(corner, QSizeF(ground)), 8, 8);
+    painter.fillPath(path, Qt::black);
+    painter.drawImage(QPoint((fit.width() - image.width()) / 2, (fit.height() - image.height()) / 2), image);
     return out;
 }
 

@@ -20,7 +20,7 @@ class DocumentPreviews : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr QSize Fit{180, 40};
+    static constexpr QSize Fit{140, 40};
 
     static bool previewed(const FileModel &file);
     // The picture once it is loaded; a null pixmap while it loads (the first ask starts the load),

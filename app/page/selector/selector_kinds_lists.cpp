@@ -248,7 +248,7 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
 {
     PickerSpec<FileModel> spec;
     spec.title = &S::selectFile;
-    spec.maxSize = QSize(900, 560);
+    spec.maxSize = QSize(1100, 600);
     spec.single = args.single;
     spec.preselected = args.preselected;
     spec.searchable = false;
@@ -288,7 +288,7 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
         {[] { return fixed("ID"); }, [](const FileModel &f) { return QString::number(f.id); }, SysColumn::Size::Small, 60},
         {&S::preview,
          [previews](const FileModel &f) { return previews->picture(f).isNull() ? f.name : QString(); },
-         SysColumn::Size::Large, std::nullopt,
+         SysColumn::Size::Large, DocumentPreviews::Fit.width() + 16,
          [previews](const FileModel &f, int role) -> QVariant {
              if (role == Qt::DecorationRole) {
                  const QPixmap picture = previews->picture(f);
@@ -300,7 +300,7 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
                  return f.name;
              return {};
          }},
-        {&S::name, [](const FileModel &f) { return f.name; }, SysColumn::Size::Medium, 120},
+        {&S::name, [](const FileModel &f) { return f.name; }, SysColumn::Size::Large},
         {&S::cloud, [](const FileModel &f) { return f.local ? S::local() : S::cloud(); }, SysColumn::Size::Small, 90,
          [](const FileModel &f, int role) -> QVariant {
              // A green cloud for files in the cloud, a grey one for files kept on a computer.

@@ -372,8 +372,7 @@ TEST_F(SelectorDialogTest, DocumentPreviewsLoadFromTheLibrary)
     view->table()->view()->viewport()->repaint();
     ASSERT_TRUE(waitUntil([&] { return !picture(0).isNull() && !picture(2).isNull() && !picture(3).isNull(); },
                           std::chrono::seconds(5)));
-    EXPECT_LE(picture(0).width(), DocumentPreviews::Fit.width());
-    EXPECT_EQ(picture(0).height(), DocumentPreviews::Fit.height());
+    EXPECT_EQ(picture(0).size(), DocumentPreviews::Fit);
     EXPECT_EQ(cell(0, 1), QString()) << "a picture replaces the name";
     EXPECT_EQ(cell(1, 1), QStringLiteral("price-list.pdf"));
     EXPECT_TRUE(picture(1).isNull());
