@@ -76,7 +76,9 @@ int main(int argc, char **argv)
         return 2;
     }
     try {
-        Standin::Server server(loadData(parser.value(dataOption)));
+        const QJsonObject data = loadData(parser.value(dataOption));
+        Standin::Server server(data);
+        server.state().addLibrary(data);
         server.state().onSmsSent = [](qint64 phone, const QString &code) {
             std::printf("sms code for %lld: %s\n", static_cast<long long>(phone), qPrintable(code));
             std::fflush(stdout);

@@ -3,6 +3,7 @@
 #include "state.h"
 
 #include <QDateTime>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -74,6 +75,33 @@ State::State(const QJsonObject &data)
     const QJsonObject seeded = data.value(QStringLiteral("tables")).toObject();
     for (auto it = seeded.begin(); it != seeded.end(); ++it)
         tables.insert(it.key(), objects(seeded, it.key().toLatin1().constData()));
+}
+
+void State::addLibrary(const QJsonObject &data)
+{
+    for (const QJsonObject &entry : objects(data, "library")) {
+        const QString name = entry.value(QStringLiteral("name")).toString();
+        QFile file(QStringLiteral(":/standin/demo/library/") + name);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("demo data: a library file is not built in");
+        const QByteArray content = file.readAll();
+        const QString md5 = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex());
+        const qint64 company = entry.value(QStringLiteral("uid")).toInteger();
+        const QString key = QStringLiteral("%1/%2/%3").arg(company).arg(md5, name);
+        store.objects.insert(key, content);
+        QJsonObject record = entry;
+        record.insert(QStringLiteral("id"), entry.contains(QStringLiteral("id")) ? entry.value(QStringLiteral("id")).toInteger() : nextId());
+        record.insert(QStringLiteral("md5"), md5);
+        record.insert(QStringLiteral("ext"), name.section(QLatin1Char('.'), -1).toLower());
+        record.insert(QStringLiteral("size"), content.size());
+        record.insert(QStringLiteral("path"), key);
+        record.insert(QStringLiteral("public"), false);
+        for (const char *zero : {"did", "dtype", "ftype", "update_at"})
+            if (!record.contains(QLatin1String(zero)))
+                record.insert(QLatin1String(zero), 0);
+        store.files.append(record);
+        m_lastId = std::max(m_lastId, record.value(QStringLiteral("id")).toInteger());
+    }
 }
 
 Account *State::accountByPhone(qint64 phone)

@@ -33,6 +33,9 @@ struct State
     static QJsonObject demoData();
     // Seeds from data; throws std::runtime_error naming what is missing.
     explicit State(const QJsonObject &data);
+    // Puts the demo data's resource library ("library": files with their contents, which are
+    // built-in pictures and documents) into the object store, as if the company had uploaded them.
+    void addLibrary(const QJsonObject &data);
 
     QString baseUrl; // "http://127.0.0.1:<port>", set when the server listens
 

@@ -3,12 +3,14 @@
 #include "live_pages.h"
 
 #include "box_widgets.h"
+#include "live_preview.h"
 #include "live_room_state.h"
 
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
 #include "util/service/box/box_settings.h"
 #include "util/store/settings.h"
+#include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
 
@@ -31,7 +33,7 @@ LiveBoxPage::LiveBoxPage(QWidget *content, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *side = new QWidget(this);
-    side->setFixedWidth(220);
+    side->setFixedWidth(270);
     auto *sideLayout = new QVBoxLayout(side);
     auto *head = new QHBoxLayout;
     auto *title = new QLabel(S::liveRoomManager(), side);
@@ -81,8 +83,7 @@ LiveRoomPage::LiveRoomPage(const QString &room, QWidget *parent)
     : QWidget(parent)
     , m_room(room)
     , m_server(new QLabel(this))
-    , m_preview(new QLabel(this))
-    , m_all(new QCheckBox(S::all(), this))
+    , m_all(new QCheckBox(S::selAll(), this))
     , m_list(new QListWidget(this))
     , m_push(new QPushButton(S::onneKeyPush(), this))
 {
@@ -119,7 +120,9 @@ LiveRoomPage::LiveRoomPage(const QString &room, QWidget *parent)
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         row->addWidget(label, 1);
         auto *copy = new QToolButton(left);
-        copy->setText(QStringLiteral("⧉"));
+        constexpr char32_t CopyGlyph = 0xF0C5;
+        copy->setIcon(Icons::faIcon(CopyGlyph, 14, Theme::Primary));
+        copy->setToolTip(S::copy());
         connect(copy, &QToolButton::clicked, this, [this, text] {
             QGuiApplication::clipboard()->setText(text());
             Tools::showOkToast(S::copySuccess(), {this});
@@ -142,22 +145,12 @@ LiveRoomPage::LiveRoomPage(const QString &room, QWidget *parent)
     leftLayout->addWidget(m_push);
     body->addWidget(left);
 
-    auto *right = new QWidget(this);
-    right->setAutoFillBackground(true);
-    QPalette palette = right->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    right->setPalette(palette);
-    auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->addWidget(new QLabel(S::livePreview(), right));
-    m_preview->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_preview->setWordWrap(true);
-    rightLayout->addWidget(m_preview);
-    rightLayout->addStretch();
-    body->addWidget(right, 1);
+    m_preview = new LivePreview(room, this);
+    body->addWidget(m_preview, 1);
     outer->addLayout(body, 1);
 
     connect(refresh, &QToolButton::clicked, this, &LiveRoomPage::refreshDevice);
+    Settings::localIp.listen(this, [this] { redraw(); });
     connect(m_all, &QCheckBox::clicked, this, [this](bool on) {
         for (bool &mark : m_marks)
             mark = on;
@@ -186,7 +179,6 @@ void LiveRoomPage::redraw()
 {
     const QString local = Settings::localIp.get();
     m_server->setText(LiveRooms::serverAddress(m_kind, local));
-    m_preview->setText(LiveRooms::previewUrl(local, m_room));
     m_list->clear();
     for (int i = 0; i < m_phones.size(); ++i) {
         auto *item = new QListWidgetItem(m_phones.at(i).name + QStringLiteral("   ") + m_phones.at(i).uuid, m_list);

@@ -9,6 +9,7 @@
 
 #include <QCoro/QCoroTask>
 
+class LivePreview;
 class QCheckBox;
 class QLabel;
 class QListWidget;
@@ -41,6 +42,7 @@ public:
     QList<bool> &marks() { return m_marks; }
     QLabel *serverLabel() const { return m_server; }
     QPushButton *pushButton() const { return m_push; }
+    LivePreview *getPriview() const { return m_preview; }
 
     void refreshDevice();
     QCoro::Task<> push();
@@ -54,7 +56,7 @@ private:
     QList<AndroidModel> m_phones;
     QList<bool> m_marks;
     QLabel *m_server;
-    QLabel *m_preview;
+    LivePreview *m_preview = nullptr;
     QCheckBox *m_all;
     QListWidget *m_list;
     QPushButton *m_push;

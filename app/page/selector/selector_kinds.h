@@ -78,11 +78,13 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
 // The distinct first letters of the English names, upper-case, in ascending order.
 QStringList countryLetters(const QList<CountryModel> &countries);
 
-// Contact categories of the company.
+// Contact categories of the company, with "Add New Category", and "Manage categories" when single.
 PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected, bool single);
 // Device labels, ad-material labels and file tags: one template, three lists.
 enum class LabelKind { Device, AdMaterial, FileTag };
-PickerSpec<LabelModel> labels(LabelKind kind, bool single);
+// "Add New Label" ("Add New Category" for file tags) opens the kind's create screen for an item of
+// ownerId (the signed-in user's id when 0).
+PickerSpec<LabelModel> labels(LabelKind kind, bool single, qint64 ownerId = 0);
 // The device labels of the box `label`, in box order, several at once, opening with `preselected`
 // ticked.
 PickerSpec<LabelModel> storedLabels(const QList<qint64> &preselected);

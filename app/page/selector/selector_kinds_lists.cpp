@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "document_previews.h"
 #include "selector_api.h"
 #include "selector_kinds.h"
+#include "selector_shortcuts.h"
 
 #include "api/country_phone_api.h"
 #include "api/label_api.h"
@@ -14,6 +16,7 @@
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QIcon>
 #include <QJsonDocument>
@@ -51,6 +54,15 @@ QList<PickerOption> letterOptions(const QStringList &letters)
     for (const QString &letter : letters)
         out << PickerOption{letter, letter};
     return out;
+}
+
+// The owner of an item made from a picker: the caller's, else the signed-in user's (0 for none).
+qint64 ownerOr(qint64 ownerId)
+{
+    if (ownerId != 0)
+        return ownerId;
+    const std::optional<LoginModel> user = Settings::user.find();
+    return user && user->id > 0 ? user->id : 0;
 }
 
 } // namespace
@@ -136,7 +148,10 @@ PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected
     spec.pageSize = 50;
     spec.id = [](const ContactGroupModel &g) { return QVariant(g.id); };
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<ContactGroupModel>> {
-        const ApiPage<ContactGroupModel> answer = co_await SelectorApi::apiContactGroupList();
+        // A young cached answer at opening; afresh afterwards, so that a category made through the
+        // shortcut shows as soon as its screen closes.
+        const qint64 age = q.cacheAge == CacheAge::Opening ? 2 : 0;
+        const ApiPage<ContactGroupModel> answer = co_await SelectorApi::apiContactGroupList(age);
         if (!answer.ok)
             co_return PageAnswer<ContactGroupModel>{false, answer.msg, {}, 0};
         QList<ContactGroupModel> rows = answer.list;
@@ -148,10 +163,13 @@ PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected
          SysColumn::Size::Small, 80},
         {&S::name, [](const ContactGroupModel &g) { return g.name; }, SysColumn::Size::Large},
     };
+    spec.shortcuts = {shortcutTo({&S::a97, PlusGlyph, QStringLiteral("ContactCategoryPostPage"), {}, true})};
+    if (single)
+        spec.shortcuts << shortcutTo({&S::cateManager, GearGlyph, QStringLiteral("ContactCategoryPage"), {}, true});
     return spec;
 }
 
-PickerSpec<LabelModel> labels(LabelKind kind, bool single)
+PickerSpec<LabelModel> labels(LabelKind kind, bool single, qint64 ownerId)
 {
     PickerSpec<LabelModel> spec;
     spec.title = kind == LabelKind::FileTag ? &S::cate : &S::label;
@@ -176,6 +194,19 @@ PickerSpec<LabelModel> labels(LabelKind kind, bool single)
         {&S::name, [](const LabelModel &l) { return l.name; }, SysColumn::Size::Large},
         {&S::createAt, [](const LabelModel &l) { return Tools::timestampToStr(l.createAt); }, SysColumn::Size::Medium, 170},
     };
+    // An item made here shows the next time the picker opens.
+    const QVariantMap makeArgs{{QStringLiteral("add"), true}, {QStringLiteral("uid"), ownerOr(ownerId)}};
+    switch (kind) {
+    case LabelKind::Device:
+        spec.shortcuts = {shortcutTo({&S::addLabel, PlusGlyph, QStringLiteral("LabelChangePage"), makeArgs, false})};
+        break;
+    case LabelKind::AdMaterial:
+        spec.shortcuts = {shortcutTo({&S::addLabel, PlusGlyph, QStringLiteral("AdvLabelChangePage"), makeArgs, false})};
+        break;
+    case LabelKind::FileTag:
+        spec.shortcuts = {shortcutTo({&S::addCategory, PlusGlyph, QStringLiteral("TagChangePage"), makeArgs, false})};
+        break;
+    }
     return spec;
 }
 
@@ -217,7 +248,7 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
 {
     PickerSpec<FileModel> spec;
     spec.title = &S::selectFile;
-    spec.maxSize = QSize(900, 560);
+    spec.maxSize = QSize(1100, 600);
     spec.single = args.single;
     spec.preselected = args.preselected;
     spec.searchable = false;
@@ -240,6 +271,13 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
     };
     tag.initial = qint64(-1);
     spec.filters = {tag};
+    // Pictures load as their rows are painted; each one that arrives paints the open pickers again.
+    auto previews = std::make_shared<DocumentPreviews>();
+    QObject::connect(previews.get(), &DocumentPreviews::arrived, previews.get(), [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            for (PickerView *view : window->findChildren<PickerView *>())
+                view->repaintRows();
+    });
     const DocumentArgs a = args;
     spec.query = [a](PickerQuery q) -> QCoro::Task<PageAnswer<FileModel>> {
         const ApiPage<FileModel> answer = co_await SelectorApi::apiFileCloudExtsList(
@@ -248,6 +286,20 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
     };
     spec.columns = {
         {[] { return fixed("ID"); }, [](const FileModel &f) { return QString::number(f.id); }, SysColumn::Size::Small, 60},
+        {&S::preview,
+         [previews](const FileModel &f) { return previews->picture(f).isNull() ? f.name : QString(); },
+         SysColumn::Size::Large, DocumentPreviews::Fit.width() + 16,
+         [previews](const FileModel &f, int role) -> QVariant {
+             if (role == Qt::DecorationRole) {
+                 const QPixmap picture = previews->picture(f);
+                 return picture.isNull() ? QVariant() : QVariant(picture);
+             }
+             if (role == Qt::TextAlignmentRole)
+                 return int(Qt::AlignCenter);
+             if (role == Qt::ToolTipRole)
+                 return f.name;
+             return {};
+         }},
         {&S::name, [](const FileModel &f) { return f.name; }, SysColumn::Size::Large},
         {&S::cloud, [](const FileModel &f) { return f.local ? S::local() : S::cloud(); }, SysColumn::Size::Small, 90,
          [](const FileModel &f, int role) -> QVariant {
@@ -264,6 +316,9 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
         {&S::createAt, [](const FileModel &f) { return Tools::timestampToStr(f.createAt); }, SysColumn::Size::Medium,
          150},
     };
+    // Files uploaded there show once the page loads again; none is ticked by itself.
+    spec.shortcuts = {shortcutTo({&S::resourceUpload, UploadGlyph, QStringLiteral("ResourceUploadPage"),
+                                  {{QStringLiteral("syncCloud"), args.storage == 1}}, true})};
     return spec;
 }
 

@@ -9,9 +9,11 @@
 #include "util/net/web_links.h"
 #include "util/view/confirm_dialog.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
+#include <QWebEngineContextMenuRequest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -70,6 +72,9 @@ private:
     QPointer<QWidget> m_owner;
 };
 
+// The debug item's title: a developer's aid, shown as is in every interface language.
+const QString SpecialTitle = QStringLiteral("Special");
+
 } // namespace
 
 WebRtcPage::WebRtcPage(const QString &address, QWidget *parent)
@@ -89,6 +94,9 @@ WebRtcPage::WebRtcPage(const QString &address, QWidget *parent)
     m_view->setPage(new RulePage(m_opened, this));
     connect(m_view, &QWebEngineView::loadProgress, this, &WebRtcPage::showProgress);
     connect(m_view, &QWebEngineView::loadStarted, this, [this] { showProgress(0); });
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { contextMenu()->popup(m_view->mapToGlobal(at)); });
     if (WebPageRules::navigation(m_opened) == WebPageRules::Navigation::Load)
         m_view->load(m_opened);
 }
@@ -98,4 +106,31 @@ void WebRtcPage::showProgress(int percent)
     const double progress = WebPageRules::progress(percent);
     m_bar->setValue(percent);
     m_bar->setVisible(WebPageRules::barShown(progress));
+}
+
+QMenu *WebRtcPage::contextMenu()
+{
+    QWebEngineContextMenuRequest *hit = m_view->lastContextMenuRequest();
+    QMenu *menu = hit ? m_view->createStandardContextMenu() : new QMenu(m_view);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    logger().info(QStringLiteral("onCreateContextMenu"));
+    logger().info(hit ? (hit->linkUrl().isEmpty() ? hit->mediaUrl() : hit->linkUrl()).toString() : QString());
+    logger().info(m_view->selectedText());
+    if (!menu->isEmpty())
+        menu->addSeparator();
+    QAction *special = menu->addAction(SpecialTitle);
+    special->setData(SpecialItem);
+    connect(special, &QAction::triggered, this, [this] { itemClicked(SpecialItem, SpecialTitle); });
+    connect(menu, &QMenu::aboutToHide, this, [] { logger().info(QStringLiteral("onHideContextMenu")); });
+    return menu;
+}
+
+void WebRtcPage::itemClicked(int id, const QString &title)
+{
+    logger().info(QStringLiteral("onContextMenuActionItemClicked: %1 %2").arg(id).arg(title));
+    if (id != SpecialItem)
+        return;
+    logger().info(QStringLiteral("Menu item Special clicked!"));
+    logger().info(m_view->selectedText());
+    m_view->clearFocus();
 }

@@ -4,6 +4,8 @@
 
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_import_page.h"
+#include "page/routes/placeholder_page.h"
+#include "page/selector/document_previews.h"
 #include "page/selector/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
 #include "page/selector/selector_task_pickers.h"
@@ -53,6 +55,43 @@ protected:
         return out;
     }
     static qint64 deviceId(const Device &d) { return d.record.id; }
+
+    int asked(const QString &path) const
+    {
+        int n = 0;
+        for (const Standin::LoggedRequest &r : server->requests())
+            n += r.path.contains(path) ? 1 : 0;
+        return n;
+    }
+
+    // Follows the picker's shortcut `index`: the named screen shows over the picker, which stays
+    // open; once that screen is closed the list is asked for again exactly when `reloads`.
+    template<typename T>
+    void follow(PickerSpec<T> spec, const QStringList &texts, int index, const QString &screen, const QString &list,
+                bool reloads)
+    {
+        SCOPED_TRACE(screen.toStdString());
+        auto o = open(std::move(spec), 0);
+        ASSERT_TRUE(waitUntil([&] { return asked(list) > 0; }));
+        QStringList shown;
+        for (QPushButton *button : view->shortcutButtons())
+            shown << button->text();
+        EXPECT_EQ(shown, texts);
+        const int before = asked(list);
+        QTest::mouseClick(view->shortcutButtons().at(index), Qt::LeftButton);
+        PlaceholderPage *page = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (page = window->findChild<PlaceholderPage *>()) != nullptr; }));
+        EXPECT_EQ(page->screen(), screen);
+        PopupDialog::of(page)->closeDialog();
+        ASSERT_TRUE(waitUntil([&] { return window->findChild<PlaceholderPage *>() == nullptr; }));
+        if (reloads)
+            EXPECT_TRUE(waitUntil([&] { return asked(list) > before; }));
+        else
+            MvTest::spin(std::chrono::milliseconds(300));
+        EXPECT_EQ(asked(list) > before, reloads);
+        ASSERT_TRUE(PopupDialog::of(view)) << "the picker is still open";
+        finish(o, view->cancelButton());
+    }
 };
 
 TEST_F(SelectorDialogTest, DevicesOfTheOwnerWithFiltersTickAllAndHiddenTicksKept)
@@ -223,7 +262,7 @@ TEST_F(SelectorDialogTest, ProxiesByGroupLabelsCardsAndDocuments)
     EXPECT_EQ(rowCount(), 3) << "png, jpg and PNG; not the pdf";
     choose(0, qint64(7021), 1);
     EXPECT_EQ(rowCount(), 1);
-    EXPECT_EQ(cell(0, 5), QStringLiteral("Product photos"));
+    EXPECT_EQ(cell(0, 6), QStringLiteral("Product photos"));
     tap(0);
     finish(o, view->submitButton());
     ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
@@ -293,6 +332,53 @@ TEST_F(SelectorDialogTest, ProxyShortcutsOpenTheProxyScreensAndTheImportReloads)
     finish(o, view->submitButton());
     ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
     EXPECT_EQ(o.outcome->value()->size(), 1);
+}
+
+// Each picker's shortcuts lead to the screens that create or manage its items.
+TEST_F(SelectorDialogTest, ShortcutsOpenTheirScreensOverThePicker)
+{
+    const QString categories = QStringLiteral("/robot_android_op/contact_group/list");
+    follow(Selectors::contactCategories({}, true), {S::a97(), S::cateManager()}, 0,
+           QStringLiteral("ContactCategoryPostPage"), categories, true);
+    follow(Selectors::contactCategories({}, true), {S::a97(), S::cateManager()}, 1, QStringLiteral("ContactCategoryPage"),
+           categories, true);
+    follow(Selectors::contactCategories({}, false), {S::a97()}, 0, QStringLiteral("ContactCategoryPostPage"), categories,
+           true);
+    follow(Selectors::labels(Selectors::LabelKind::Device, true), {S::addLabel()}, 0, QStringLiteral("LabelChangePage"),
+           QStringLiteral("/label/list"), false);
+    follow(Selectors::labels(Selectors::LabelKind::AdMaterial, true), {S::addLabel()}, 0,
+           QStringLiteral("AdvLabelChangePage"), QStringLiteral("/adv_label/list"), false);
+    follow(Selectors::labels(Selectors::LabelKind::FileTag, true), {S::addCategory()}, 0,
+           QStringLiteral("TagChangePage"), QStringLiteral("/ftag/list"), false);
+    follow(Selectors::documents({}), {S::resourceUpload()}, 0, QStringLiteral("ResourceUploadPage"),
+           QStringLiteral("/resource/list_exts3"), true);
+}
+
+// The Preview column shows the pictures of the demo library (png, jpg and jpeg spelt so) and the
+// name of every other file.
+TEST_F(SelectorDialogTest, DocumentPreviewsLoadFromTheLibrary)
+{
+    server->state().addLibrary(Standin::State::demoData());
+    QJsonObject capitals = server->state().store.files.first();
+    capitals[QStringLiteral("id")] = 905;
+    capitals[QStringLiteral("ext")] = QStringLiteral("PNG");
+    capitals[QStringLiteral("name")] = QStringLiteral("SHOUT.PNG");
+    server->state().store.files << capitals;
+    auto o = open(Selectors::documents({}), 5);
+    ASSERT_EQ(rowCount(), 5);
+    const QAbstractItemModel *model = view->table()->model();
+    const auto picture = [&](int row) { return model->index(row, 2).data(Qt::DecorationRole).value<QPixmap>(); };
+    // Rows paint as they are shown, which starts the loads.
+    view->table()->view()->viewport()->repaint();
+    ASSERT_TRUE(waitUntil([&] { return !picture(0).isNull() && !picture(2).isNull() && !picture(3).isNull(); },
+                          std::chrono::seconds(5)));
+    EXPECT_EQ(picture(0).size(), DocumentPreviews::Fit);
+    EXPECT_EQ(cell(0, 1), QString()) << "a picture replaces the name";
+    EXPECT_EQ(cell(1, 1), QStringLiteral("price-list.pdf"));
+    EXPECT_TRUE(picture(1).isNull());
+    EXPECT_EQ(cell(4, 1), QStringLiteral("SHOUT.PNG"));
+    EXPECT_TRUE(picture(4).isNull());
+    finish(o, view->cancelButton());
 }
 
 TEST_F(SelectorDialogTest, CountriesByLetterAndPhonesOfTheOwner)

@@ -66,21 +66,8 @@ protected:
                                                         {QStringLiteral("ptype"), i % 4},
                                                         {QStringLiteral("content"), QStringLiteral("{}")},
                                                         {QStringLiteral("group"), i % 3 == 2 ? 62 : 61}};
-        const QStringList files{QStringLiteral("spring-banner.png"), QStringLiteral("price-list.pdf"),
-                                QStringLiteral("helmet-red.jpg"),    QStringLiteral("catalogue-2026.pdf"),
-                                QStringLiteral("promo-video.mp4"),   QStringLiteral("logo.png")};
-        for (int i = 0; i < files.size(); ++i) {
-            const QString ext = files.at(i).section(QLatin1Char('.'), -1);
-            server->state().store.files << QJsonObject{
-                {QStringLiteral("id"), 900 + i},        {QStringLiteral("uid"), Company},
-                {QStringLiteral("md5"), QStringLiteral("%1").arg(i, 32, 16, QLatin1Char('a'))},
-                {QStringLiteral("name"), files.at(i)},  {QStringLiteral("ext"), ext},
-                {QStringLiteral("size"), 24000 * (i + 3)}, {QStringLiteral("tag"), i % 2 ? 7022 : 7021},
-                {QStringLiteral("local"), i == 3},      {QStringLiteral("create_at"), 1767225600 + i * 3600},
-                {QStringLiteral("did"), 0},             {QStringLiteral("dtype"), 0},
-                {QStringLiteral("ftype"), 0},           {QStringLiteral("path"), QString()},
-                {QStringLiteral("update_at"), 0},       {QStringLiteral("public"), false}};
-        }
+        // The demo library: pictures (shown in the Preview column) and a document.
+        server->state().addLibrary(Standin::State::demoData());
         run(CountryPhoneApi::apiAllCountry(0));
     }
 
@@ -115,8 +102,9 @@ TEST_F(SelectorShot, Save)
     shoot(Selectors::countries(Selectors::CountryKind::Country, {2}, false), 3, QStringLiteral("countries"));
     shoot(Selectors::labels(Selectors::LabelKind::Device, true), 3, QStringLiteral("labels"), [this] { tap(2); });
     Selectors::DocumentArgs docs;
-    docs.preselected = {QVariant(qint64(902))};
-    shoot(Selectors::documents(docs), 6, QStringLiteral("documents"));
+    docs.preselected = {QVariant(qint64(903))};
+    shoot(Selectors::documents(docs), 4, QStringLiteral("documents"),
+          [] { MvTest::spin(std::chrono::milliseconds(1500)); }); // the previews arrive
 
     // The two fields over the label picker: one label, and several.
     auto labelField = [](bool single, QList<LabelModel> held) {

@@ -4,6 +4,11 @@
 
 #include <wait.h>
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QWebEnginePage>
@@ -17,8 +22,6 @@ namespace {
 // page itself asks for is not loaded.
 TEST(WebRtcPage, LoadsWebAddressesAndRefusesOthers)
 {
-    // The tests run as root, where the browser engine's sandbox cannot start.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     WebRtcPage page(QStringLiteral("about:blank"));
     page.resize(400, 300);
     page.show();
@@ -28,6 +31,27 @@ TEST(WebRtcPage, LoadsWebAddressesAndRefusesOthers)
     page.view()->page()->runJavaScript(QStringLiteral("location.href = 'file:///etc/hostname'"));
     MvTest::spin(std::chrono::milliseconds(800));
     EXPECT_EQ(page.view()->url().scheme(), QStringLiteral("about"));
+}
+
+// The context menu ends with the debug item "Special"; choosing it takes the focus off the view.
+TEST(WebRtcPage, ContextMenuEndsWithTheDebugItem)
+{
+    WebRtcPage page(QStringLiteral("about:blank"));
+    page.resize(400, 300);
+    page.show();
+    page.view()->setFocus();
+    QMenu *menu = page.contextMenu();
+    ASSERT_FALSE(menu->actions().isEmpty());
+    QAction *special = menu->actions().last();
+    EXPECT_EQ(special->text(), QStringLiteral("Special"));
+    EXPECT_EQ(special->data().toInt(), WebRtcPage::SpecialItem);
+    menu->popup(page.mapToGlobal(QPoint(10, 10)));
+    special->trigger();
+    EXPECT_FALSE(page.view()->hasFocus());
+    QPointer<QMenu> guard(menu);
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull()) << "the menu deletes itself once hidden";
 }
 
 } // namespace

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "live_preview.h"
+
+#include "live_room_state.h"
+
+#include "generated/l10n.h"
+#include "page/selector/web_rtc_page.h"
+#include "util/store/settings.h"
+#include "util/view/empty_state.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+LivePreview::LivePreview(QString room, QWidget *parent)
+    : QWidget(parent)
+    , m_room(std::move(room))
+    , m_area(new QWidget(this))
+    , m_empty(new EmptyState(m_area))
+{
+    setObjectName(QStringLiteral("LivePreview"));
+    setAttribute(Qt::WA_StyledBackground);
+    // The area's own sheet wins over the theme's dark label colour.
+    setStyleSheet(QStringLiteral("#LivePreview { background: #000000; }"
+                                 "#LivePreview QLabel { color: #ffffff; }"
+                                 "#LivePreviewTitle { font-size: 16px; font-weight: 700; }"));
+    auto *layout = new QVBoxLayout(this);
+    auto *title = new QLabel(S::livePreview(), this);
+    title->setObjectName(QStringLiteral("LivePreviewTitle"));
+    layout->addWidget(title);
+    layout->addWidget(m_area, 1);
+    auto *areaLayout = new QVBoxLayout(m_area);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    areaLayout->addWidget(m_empty);
+
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SettleMs);
+    connect(&m_settle, &QTimer::timeout, this, &LivePreview::rebuild);
+    m_area->installEventFilter(this);
+    Settings::localIp.listen(this, [this] { m_settle.start(); });
+    m_settle.start();
+}
+
+bool LivePreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_area && event->type() == QEvent::Resize)
+        m_settle.start();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LivePreview::rebuild()
+{
+    const QString local = Settings::localIp.get();
+    const QString address = local.isEmpty() ? QString() : LiveRooms::previewUrl(local, m_room);
+    const QString key = address.isEmpty()
+                            ? QString()
+                            : QStringLiteral("live_%1_%2").arg(m_area->width()).arg(m_area->height());
+    if (key == m_key && address == m_address)
+        return;
+    delete m_page;
+    m_page = nullptr;
+    m_key = key;
+    m_address = address;
+    m_empty->setVisible(address.isEmpty());
+    if (address.isEmpty())
+        return;
+    m_page = new WebRtcPage(address, m_area);
+    m_area->layout()->addWidget(m_page);
+    ++m_builds;
+}

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "util/view/picker_dialog.h"
+
+#include <QString>
+#include <QVariantMap>
+
+// The buttons under a picker that lead to the screen creating or managing its items. The screen is
+// built by name from the screen registry (its placeholder while it is not built) and shown over
+// the picker, which stays open beneath it; when it closes the picker loads again if `reload`.
+namespace Selectors {
+
+struct ScreenShortcut
+{
+    QString (*label)() = nullptr;
+    char32_t glyph = 0;
+    QString screen;
+    QVariantMap arguments;
+    bool reload = false;
+};
+
+PickerShortcut shortcutTo(ScreenShortcut row);
+
+// Shows the named screen over where until it is closed; completes at once without a window.
+QCoro::Task<> showScreenOver(QWidget *where, QString screen, QVariantMap arguments);
+
+inline constexpr char32_t PlusGlyph = 0xF067;
+inline constexpr char32_t GearGlyph = 0xF013;
+inline constexpr char32_t UploadGlyph = 0xF093;
+
+} // namespace Selectors
