@@ -63,6 +63,10 @@ int main(int argc, char **argv)
         QStringLiteral("download-mode"),
         QStringLiteral("KEY=MODE for one component: fail, truncated, wrong-digest or escaping."),
         QStringLiteral("KEY=MODE"));
+    const QCommandLineOption demoRunOption(
+        QStringLiteral("demo-run"),
+        QStringLiteral("Add the demo run's devices: one hosted by this computer, one by another."));
+    parser.addOption(demoRunOption);
     parser.addOption(downloadPortOption);
     parser.addOption(programsOption);
     parser.addOption(digestsOption);
@@ -79,6 +83,8 @@ int main(int argc, char **argv)
         const QJsonObject data = loadData(parser.value(dataOption));
         Standin::Server server(data);
         server.state().addLibrary(data);
+        if (parser.isSet(demoRunOption))
+            server.state().addDemoRunRows(data);
         server.state().onSmsSent = [](qint64 phone, const QString &code) {
             std::printf("sms code for %lld: %s\n", static_cast<long long>(phone), qPrintable(code));
             std::fflush(stdout);

@@ -294,6 +294,7 @@ void Server::acceptWebSockets()
                 continue;
             }
             const QString device = parts.value(4);
+            m_state.managerOf(m_state.accountByPhone(parts.value(2).toLongLong())->companyId, device);
             m_state.managersOnline.insert(device);
             QWebSocket *raw = socket.get();
             m_channels.addManager(raw);

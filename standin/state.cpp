@@ -155,6 +155,36 @@ qint64 State::nextId()
     return ++m_lastId;
 }
 
+QJsonObject State::managerOf(qint64 companyId, const QString &device)
+{
+    QList<QJsonObject> &managers = tables[QStringLiteral("managers")];
+    for (const QJsonObject &m : std::as_const(managers))
+        if (m.value(QStringLiteral("uuid")).toString() == device && m.value(QStringLiteral("uid")).toInteger() == companyId)
+            return m;
+    const qint64 id = nextId();
+    const QJsonObject made{{QStringLiteral("id"), id},
+                           {QStringLiteral("uid"), companyId},
+                           {QStringLiteral("uuid"), device},
+                           {QStringLiteral("host"), QStringLiteral("Manager-") + device.left(6)},
+                           {QStringLiteral("is_online"), false}};
+    managers.append(made);
+    for (QJsonObject &row : tables[QStringLiteral("browsers")])
+        if (row.value(QStringLiteral("demo_hosted")).toBool() && row.value(QStringLiteral("uid")).toInteger() == companyId
+            && row.value(QStringLiteral("manager_id")).toInteger() == 0)
+            row.insert(QStringLiteral("manager_id"), id);
+    return made;
+}
+
+void State::addDemoRunRows(const QJsonObject &data)
+{
+    const QJsonObject extra = data.value(QStringLiteral("demo_run")).toObject();
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        for (const QJsonObject &row : objects(extra, it.key().toLatin1().constData())) {
+            tables[it.key()].append(row);
+            m_lastId = std::max(m_lastId, row.value(QStringLiteral("id")).toInteger());
+        }
+}
+
 qint64 State::now()
 {
     return QDateTime::currentSecsSinceEpoch();

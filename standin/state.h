@@ -77,6 +77,14 @@ struct State
     qint64 nextId();
     static qint64 now();
 
+    // The company's manager record of a computer (its device id), made when the computer first
+    // asks or connects; a new one takes the demo devices marked "demo_hosted" that have none.
+    QJsonObject managerOf(qint64 companyId, const QString &device);
+
+    // Adds the demo run's rows (the data's "demo_run" tables): a browser device that the first
+    // computer asking for its manager record hosts, and one that another computer hosts.
+    void addDemoRunRows(const QJsonObject &data);
+
 private:
     qint64 m_lastId = 0;
 };

@@ -26,6 +26,7 @@
 #include "util/view/popup_dialog.h"
 #include "util/view/toasts.h"
 #include "util/view/sounds.h"
+#include "websocket/device_sync.h"
 #include "websocket/manager_orders.h"
 #include "websocket/waiting_queue.h"
 
@@ -51,6 +52,7 @@ const QList<Hook> &hooks()
         // Browser launcher
         {"Launcher::install (recorded ports)", [] { return Tools::recordedPortsInstalled(); }},
         {"Launcher::install (profile stops)", [] { return Tools::browserProfileStopsInstalled(); }},
+        {"Launcher::install (browser device sync)", [] { return Tools::browserDeviceSyncInstalled(); }},
         {"TaskFormPickers::install", [] { return TaskFormPickers::installed(); }},
         {"Session::setEndHook", [] { return Session::endHookInstalled(); }},
         {"WaitingQueue::setNoticeSound", [] { return WaitingQueue::noticeSoundInstalled(); }},

@@ -2,21 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "maintenance_config_model.h"
 #include "record.h"
 
-#include <QJsonObject>
-
 // Company-wide task settings: WhatsApp call durations and the account-upkeep settings.
-//
-// The upkeep settings belong to the browser-profile records; until those are declared they are
-// kept here as the object the back-end sent, so they travel back unchanged on an update.
 struct CompanyConfigModel
 {
     qint64 callVideoMax = 30; // seconds
     qint64 callVideoMin = 15;
     qint64 callVoiceMax = 30;
     qint64 callVoiceMin = 15;
-    QJsonObject maintenance;
+    MaintenanceConfigModel maintenance;
     bool riskBlock = false; // kept, not read here
 
     // An absent risk_block reads false in both forms: box records from before the switch existed

@@ -5,6 +5,7 @@
 #include "record.h"
 #include "select_model.h"
 
+#include <QJsonObject>
 #include <QString>
 
 // One product of the company's Marketplace catalogue (settings key `fbProducts`).
@@ -40,4 +41,14 @@ struct FbSkuModel : SelectModel
               MV_FIELD(createAt, "create_at", 11),
               MV_FIELD(updateAt, "update_at", 12),
               MV_FIELD(brand, "brand", 13))
+};
+
+// A Facebook account's Marketplace listing as the back-end keeps it. The application reads no
+// field of it, so the object travels unchanged, like the upkeep settings.
+struct FbAccountSkuModel
+{
+    QJsonObject values;
+
+    static constexpr auto wholeJson() { return &FbAccountSkuModel::values; }
+    MV_RECORD(FbAccountSkuModel, 84, MV_FIELD(values, nullptr, 0))
 };

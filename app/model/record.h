@@ -66,10 +66,19 @@ inline RecordError rangeError(const char *record, int box)
 template<typename T>
 concept HasBoxDefaults = requires(T &record) { T::boxDefaults(record); };
 
+// A record whose fields nobody names keeps its JSON object as it came: it gives the member that
+// holds it in a static wholeJson(), and its one box field holds that object.
+template<typename T>
+concept HasWholeJson = requires { T::wholeJson(); };
+
 template<IsRecord T>
 T fromJson(const QJsonObject &json)
 {
     T record{};
+    if constexpr (HasWholeJson<T>) {
+        record.*(T::wholeJson()) = json;
+        return record;
+    }
     std::apply(
         [&](const auto &...f) {
             (
@@ -103,6 +112,8 @@ T fromJson(const QJsonObject &json)
 template<IsRecord T>
 QJsonObject toJson(const T &record)
 {
+    if constexpr (HasWholeJson<T>)
+        return record.*(T::wholeJson());
     QJsonObject json;
     std::apply(
         [&](const auto &...f) {

@@ -16,6 +16,7 @@
 #include "fb_sku_model.h"
 #include "help_model.h"
 #include "login_model.h"
+#include "maintenance_config_model.h"
 #include "manager_model.h"
 #include "myt_sim_model.h"
 #include "proxy_model.h"
@@ -84,13 +85,15 @@ void registerRecordTypes()
     r.ensure<BusConfigModel>();     // 34
     r.ensure<RespData>();           // 23
     r.ensure<CountryModel>();       // 32
-    // 35 ContactGroupModel, 37 MaintenanceConfigModel
+    // 35 ContactGroupModel
+    r.ensure<MaintenanceConfigModel>(); // 37
     r.ensure<CompanyQueueGroupModel>(); // 38
     r.ensure<CompanyQueueTaskModel>(); // 39
     r.ensure<WsMessageParticle>(); // 41
     r.ensure<ChatGroupModel>(); // 42
     r.ensure<FbSkuModel>();     // 82
-    // 84 FbAccountSkuModel, 90 AiImgModel, 91 AiVideoModel
+    r.ensure<FbAccountSkuModel>(); // 84
+    // 90 AiImgModel, 91 AiVideoModel
     r.ensure<LabelModel>(); // 143
     r.ensure<ProxyGroupModel>(); // 159
     // 149 FtagModel

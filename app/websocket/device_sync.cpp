@@ -9,6 +9,32 @@
 #include "util/store/settings.h"
 
 namespace Tools {
+namespace {
+
+BrowserDeviceSync &browserDeviceSync()
+{
+    static BrowserDeviceSync sync;
+    return sync;
+}
+
+} // namespace
+
+void setBrowserDeviceSync(BrowserDeviceSync sync)
+{
+    browserDeviceSync() = std::move(sync);
+}
+
+bool browserDeviceSyncInstalled()
+{
+    return browserDeviceSync().refreshList && browserDeviceSync().syncHosted;
+}
+
+QCoro::Task<> refreshBrowserDevices()
+{
+    if (const auto refresh = browserDeviceSync().refreshList)
+        co_await refresh();
+}
+
 QCoro::Task<> forceRandomDevice()
 {
     logger().info(QStringLiteral("=========检测设备标识========="));
@@ -18,6 +44,8 @@ QCoro::Task<> forceRandomDevice()
     Settings::deviceUUIDRandom.set(true);
     co_await ManagerSocket::instance().reconnect();
     co_await Sync::syncAllManagerDevice();
+    if (const auto sync = browserDeviceSync().syncHosted)
+        co_await sync();
 }
 
 } // namespace Tools

@@ -107,6 +107,7 @@ QCoro::Task<> Socket::connect()
     }
     m_state = State::Open;
     // The device lists of the Android and browser subsystems are refreshed here as they land.
+    co_await Tools::refreshBrowserDevices();
     co_await Tools::forceRandomDevice();
 }
 

@@ -113,6 +113,20 @@ void addBrowserDeviceRoutes(Router &r)
         device->insert(QStringLiteral("is_online"), false);
         return Reply::ok();
     });
+    // A direct message for a device's robot: noted with its platform in "im_sent".
+    r.api(Post, QStringLiteral("/robot_browser_op/im_send/<platform>"), Access::Token, [](RouteContext &c) {
+        static const QStringList platforms{QStringLiteral("facebook"), QStringLiteral("instagram"),
+                                           QStringLiteral("tiktok"), QStringLiteral("twitter"), QStringLiteral("vk")};
+        const QString platform = c.args.value(0);
+        if (!platforms.contains(platform))
+            return Reply::fail(404, QStringLiteral("no such platform"));
+        QJsonObject body = c.body();
+        if (!browser(c, c.intMember(body, QStringLiteral("device_id"))))
+            return notFound();
+        body.insert(QStringLiteral("platform"), platform);
+        table(c.state, QStringLiteral("im_sent")).append(body);
+        return Reply::ok();
+    });
     r.api(Post, QStringLiteral("/bus/browser/location"), Access::Token, [](RouteContext &c) {
         const QJsonObject body = c.body();
         QJsonObject *device = browser(c, c.intMember(body, QStringLiteral("device_id")));

@@ -18,18 +18,8 @@ void addManagerRoutes(Router &r)
               const Account *account = c.state.accountByPhone(c.intArg(0));
               if (!account || account->passwordDigest != c.args.value(1))
                   return Reply::fail(401, QStringLiteral("Please sign in again"));
-              const QString device = c.args.value(2);
-              QList<QJsonObject> &managers = c.state.tables[QStringLiteral("managers")];
-              const auto known = std::find_if(managers.cbegin(), managers.cend(), [&](const QJsonObject &m) {
-                  return m.value(QStringLiteral("uuid")).toString() == device
-                         && m.value(QStringLiteral("uid")).toInteger() == account->companyId;
-              });
-              if (known == managers.cend())
-                  managers.append({{QStringLiteral("id"), c.state.nextId()},
-                                   {QStringLiteral("uid"), account->companyId},
-                                   {QStringLiteral("uuid"), device},
-                                   {QStringLiteral("host"), QStringLiteral("Manager-") + device.left(6)},
-                                   {QStringLiteral("is_online"), false}});
+              c.state.managerOf(account->companyId, c.args.value(2));
+              const QList<QJsonObject> &managers = c.state.tables[QStringLiteral("managers")];
               QJsonArray out;
               for (QJsonObject m : std::as_const(managers)) {
                   if (m.value(QStringLiteral("uid")).toInteger() != account->companyId)
@@ -39,6 +29,20 @@ void addManagerRoutes(Router &r)
                   out.append(m);
               }
               return Reply::ok(out);
+          });
+    // The devices a computer reports as hosted: noted, and each of the account's named devices
+    // takes that computer as its manager.
+    r.api(QStringLiteral("POST"), QStringLiteral("/robot_browser_op/manager_update"), Access::Token,
+          [](RouteContext &c) {
+              const QJsonObject body = c.body();
+              const qint64 manager = c.intMember(body, QStringLiteral("manager_id"));
+              c.state.tables[QStringLiteral("manager_updates")].append(body);
+              for (const QJsonValue id : body.value(QStringLiteral("ids")).toArray())
+                  for (QJsonObject &row : c.state.tables[QStringLiteral("browsers")])
+                      if (row.value(QStringLiteral("id")).toInteger() == id.toInteger()
+                          && row.value(QStringLiteral("uid")).toInteger() == c.companyId)
+                          row.insert(QStringLiteral("manager_id"), manager);
+              return Reply::ok();
           });
 }
 

@@ -129,7 +129,7 @@ TEST_F(CompanyTest, ConfigurationsAreReadFromTheirTextAndWrittenBack)
 
     CompanyConfigModel changed = *config.value;
     changed.callVideoMax = 45;
-    changed.maintenance = QJsonObject{{QStringLiteral("like"), true}};
+    changed.maintenance.values = QJsonObject{{QStringLiteral("like"), true}};
     const auto update = run(BusApi::apiCompanyConfigUpdate(changed));
     ASSERT_TRUE(update.ok);
     EXPECT_EQ(lastRequest().path, QStringLiteral("/b/common/config/update"));

@@ -5,9 +5,9 @@
 #include "box_create_state.h"
 #include "box_list_state.h"
 
+#include "api/android_api.h"
 #include "generated/l10n.h"
 #include "util/net/local_ip.h"
-#include "util/service/box/box_phone_calls.h"
 #include "util/service/box/box_settings.h"
 #include "util/service/box/myt_api.h"
 #include "util/service/box/myt_sim_ext.h"
@@ -165,8 +165,11 @@ QCoro::Task<ApiResult> BoxManagerState::rename(MytSimModel sim, QString name)
     if (!result.ok)
         co_return result;
     ApiResult phoneResult{true, QString()};
-    if (const std::optional<AndroidModel> phone = MytSimModelExt::hasBindModel(sim))
-        phoneResult = co_await BoxPhoneCalls::modTarget(*phone, name);
+    if (const std::optional<AndroidModel> phone = MytSimModelExt::hasBindModel(sim)) {
+        DeviceApi::TargetChange change = DeviceApi::TargetChange::of(*phone);
+        change.name = name;
+        phoneResult = co_await DeviceApi::apiAndroidModTarget(change);
+    }
     if (self)
         co_await self->refreshDevice();
     // The box renamed the container; a phone the back-end did not rename is reported.

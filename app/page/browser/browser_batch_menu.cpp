@@ -12,6 +12,7 @@
 #include "util/log/logger.h"
 #include "util/service/launcher/browser_device_ops.h"
 #include "util/service/launcher/browser_device_sync.h"
+#include "util/service/launcher/browser_ext_device.h"
 #include "util/service/launcher/browser_ext_launch.h"
 #include "util/service/launcher/browser_targets.h"
 #include "util/service/launcher/fbrowser_model_ext.h"
@@ -96,19 +97,9 @@ QCoro::Task<Outcome> relogin(QPointer<QWidget> page, QList<BrowserModel> devices
             co_return Outcome{};
     }
     for (const BrowserModel &d : devices) {
-        const QString command = BrowserExt::loginCommand(d.target);
-        if (!page || d.login.isEmpty() || command.isEmpty())
+        if (!page || d.login.isEmpty() || BrowserExt::loginCommand(d.target).isEmpty())
             continue;
-        if (clean) {
-            const ApiResult cleaned = co_await BrowserApi::apiBrowserClean(d.id);
-            if (!cleaned.ok) {
-                ++out.failed;
-                continue;
-            }
-        }
-        const QString config = jsonOf("meta", d.login);
-        const QString title = QStringLiteral("自动登录");
-        const auto queued = co_await TaskApi::apiDezeTaskQuickAddBrowser(d.id, config, command, title);
+        const ApiResult queued = co_await BrowserExt::relogin(d, clean);
         count(out, queued.ok);
     }
     report(page, out, QString());

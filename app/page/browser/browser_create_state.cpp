@@ -3,16 +3,14 @@
 #include "browser_create_state.h"
 
 #include "api/browser_api.h"
-#include "api/task_api.h"
 #include "generated/l10n.h"
 #include "util/service/launcher/browser_device_ops.h"
 #include "util/service/launcher/browser_device_sync.h"
+#include "util/service/launcher/browser_ext_device.h"
 #include "util/service/launcher/browser_targets.h"
 #include "util/service/launcher/fbrowser_model_ext.h"
 #include "util/store/settings.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRandomGenerator>
 
 namespace {
@@ -247,14 +245,8 @@ QCoro::Task<BrowserCreateState::Outcome> BrowserCreateState::create2fa(BrowserCr
     }
     if (created > 0) {
         co_await Sync::syncAllBrowserDevice(0);
-        const QString command = BrowserExt::loginCommand(form->target);
-        const QString title = QStringLiteral("自动登录");
-        if (!command.isEmpty())
-            for (const auto &[id, login] : std::as_const(logins)) {
-                const QString config = QString::fromUtf8(
-                    QJsonDocument(QJsonObject{{QStringLiteral("meta"), login}}).toJson(QJsonDocument::Compact));
-                co_await TaskApi::apiDezeTaskQuickAddBrowser(id, config, command, title);
-            }
+        for (const auto &[id, login] : std::as_const(logins))
+            co_await BrowserExt::queueLogin(id, form->target, login);
     }
     form->accounts.clear();
     co_return summary(created, int(lines.size()) - created, messages);

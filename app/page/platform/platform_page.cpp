@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "platform_page.h"
 
-#include "device_actions.h"
 #include "platform_page_state.h"
 
 #include "api/browser_api.h"
@@ -14,6 +13,7 @@
 #include "util/net/web_links.h"
 #include "util/service/launcher/browser_device_ops.h"
 #include "util/service/launcher/browser_device_sync.h"
+#include "util/service/launcher/browser_ext_device.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/view/confirm_dialog.h"
@@ -158,7 +158,7 @@ QCoro::Task<> PlatformPage::windowTop()
     if (!device)
         co_return;
     QPointer<PlatformPage> self(this);
-    const ApiResult result = co_await DeviceActions::setBrowserTop(*device);
+    const ApiResult result = co_await BrowserExt::setBrowserTop(*device);
     if (!self)
         co_return;
     if (result.ok)
@@ -174,10 +174,13 @@ QCoro::Task<> PlatformPage::syncAccount()
         co_return;
     QPointer<PlatformPage> self(this);
     ApiResult result;
-    if (m_spec.sync == PlatformPageSpec::Sync::WhatsApp)
-        result = co_await DeviceActions::syncWhatsApp(device->id);
-    else
-        result = co_await DeviceActions::syncAccount(*device);
+    if (m_spec.sync == PlatformPageSpec::Sync::WhatsApp) {
+        result = co_await BrowserExt::syncWhatsApp(device->id);
+    } else {
+        result = co_await BrowserExt::syncAccount(*device);
+        if (result.ok)
+            result.msg = S::c11(); // the queue's answer says nothing to the operator
+    }
     if (!self)
         co_return;
     if (result.ok)
@@ -265,7 +268,7 @@ QCoro::Task<> PlatformPage::resetFingerprint()
 QCoro::Task<> PlatformPage::relogin()
 {
     const auto device = m_state->device();
-    if (!device || device->login.isEmpty() || DeviceActions::reloginCommand(device->target).isEmpty())
+    if (!device || device->login.isEmpty() || BrowserExt::loginCommand(device->target).isEmpty())
         co_return;
     // The clean clears the account's login and fingerprint for good: asked first, like the reset.
     QPointer<PlatformPage> self(this);
@@ -273,7 +276,7 @@ QCoro::Task<> PlatformPage::relogin()
     if (!yes || !self)
         co_return;
     Tools::showLoading({.context = this});
-    const ApiResult result = co_await DeviceActions::relogin(*device);
+    const ApiResult result = co_await BrowserExt::relogin(*device);
     Tools::dismissLoading();
     if (!self)
         co_return;

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "platform_page_state.h"
 
-#include "device_actions.h"
+#include "util/service/launcher/browser_ext_device.h"
 
 #include "api/im_api.h"
 #include "generated/l10n.h"
@@ -100,7 +100,7 @@ QCoro::Task<> PlatformPageState::initProxy()
     if (!d)
         co_return;
     QPointer<PlatformPageState> self(this);
-    auto proxy = co_await DeviceActions::getProxy(*d);
+    auto proxy = co_await BrowserExt::getProxy(*d);
     if (!self)
         co_return;
     m_proxy = std::move(proxy);

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 // The widgets of the device page, built anew from the device's record at each change.
-#include "device_actions.h"
+#include "browser_ext_views.h"
 #include "platform_page.h"
 #include "platform_page_state.h"
 #include "platform_widgets.h"
 
 #include "generated/l10n.h"
-#include "model/label_model.h"
 #include "page/browser/browser_remote.h"
 #include "page/routes/navigation.h"
-#include "util/store/db_util.h"
+#include "util/service/launcher/browser_ext_device.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
@@ -65,23 +64,6 @@ QWidget *glyphLabel(char32_t glyph, const QColor &color, const QString &tip, QWi
     label->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(14), glyph, 16, color, label->devicePixelRatioF()));
     label->setToolTip(tip);
     return label;
-}
-
-// The chip of the device's label, which opens the device's settings; none without a stored label.
-QWidget *labelChip(const BrowserModel &device, QWidget *parent)
-{
-    if (device.label == 0 || !DBUtil::instance || !DBUtil::instance->label)
-        return nullptr;
-    const auto label = DBUtil::instance->label->record<LabelModel>(QString::number(device.label));
-    if (!label)
-        return nullptr;
-    auto *chip = new Chip(label->name, Theme::Primary, Theme::Line, parent);
-    chip->setObjectName(QStringLiteral("label"));
-    chip->setToolTip(S::label());
-    chip->setCursor(Qt::PointingHandCursor);
-    const QString location = under(device.id, "config");
-    QObject::connect(chip, &Chip::clicked, chip, [location] { Navigation::go(location); });
-    return chip;
 }
 
 // A tile: its badge, its title and description, its kind's chip; a button as a whole.
@@ -250,7 +232,7 @@ QWidget *PlatformPage::buildCard(const BrowserModel &device)
     if (account) {
         // The account's picture address; the badge shows its initial until pictures are fetched.
         auto *avatar = new Badge(0, device.nick.isEmpty() ? device.name : device.nick, Theme::Muted, 48, card);
-        avatar->setToolTip(m_spec.whatsAppAvatar ? DeviceActions::wsAvatarUrl(device) : device.avatar);
+        avatar->setToolTip(m_spec.whatsAppAvatar ? BrowserExt::wsAvatarUrl(device) : device.avatar);
         row->addWidget(avatar);
     } else
         row->addWidget(new Badge(platformGlyph(device.target), platformName(device.target), Theme::Primary, 48, card));
@@ -280,7 +262,7 @@ QWidget *PlatformPage::buildCard(const BrowserModel &device)
             delay->setCursor(Qt::PointingHandCursor);
             connect(delay, &Chip::clicked, this, [this] {
                 if (const auto d = m_state->device())
-                    Tools::showInfoToast(DeviceActions::refreshDelay(*d), {.context = this});
+                    Tools::showInfoToast(BrowserExt::refreshDelay(*d), {.context = this});
             });
             m_delay = delay;
         }
@@ -336,12 +318,12 @@ QWidget *PlatformPage::buildSecondLine(const BrowserModel &device)
         m_homeMark = home;
         row->addWidget(home);
     }
-    if (const auto host = DeviceActions::host(device))
-        row->addWidget(glyphLabel(Glyph::Desktop, host->online ? Green : QColor(Qt::black), host->name, line));
+    if (QWidget *host = BrowserExt::getManagerStatue(device, line))
+        row->addWidget(host);
     if (m_spec.facebook && device.market)
         row->addWidget(glyphLabel(Glyph::Store, Green, S::store(), line));
     row->addWidget(glyphLabel(Glyph::Wifi, device.isOnline ? Green : Grey, QString(), line));
-    if (QWidget *chip = labelChip(device, line))
+    if (QWidget *chip = BrowserExt::labelItem(device, line, false))
         row->addWidget(chip);
     if (m_spec.facebook && device.target == 2) {
         const QString kind = (device.pubPage ? S::publicPage() : S::personPage()) + QStringLiteral("●");

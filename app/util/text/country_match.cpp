@@ -6,19 +6,28 @@
 #include "util/box/box.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace Tools {
 
-QString countryForNumber(const QString &number, QList<CountryCode> countries)
+std::optional<qsizetype> countryIndexForNumber(const QString &number, const QList<CountryCode> &countries)
 {
     // Largest calling code first: a longer code is a larger number, so it is tried before its
     // shorter prefixes (852 before 85 before 8).
-    std::stable_sort(countries.begin(), countries.end(),
-                     [](const CountryCode &a, const CountryCode &b) { return a.code > b.code; });
-    for (const CountryCode &country : std::as_const(countries))
-        if (number.startsWith(QString::number(country.code)))
-            return country.codeEn.toUpper();
-    return {};
+    QList<qsizetype> order(countries.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return countries.at(a).code > countries.at(b).code; });
+    for (const qsizetype i : std::as_const(order))
+        if (number.startsWith(QString::number(countries.at(i).code)))
+            return i;
+    return std::nullopt;
+}
+
+QString countryForNumber(const QString &number, const QList<CountryCode> &countries)
+{
+    const std::optional<qsizetype> found = countryIndexForNumber(number, countries);
+    return found ? countries.at(*found).codeEn.toUpper() : QString();
 }
 
 QList<CountryCode> countryCodes(const Box &box)

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class Box;
 
 namespace Tools {
@@ -16,9 +18,11 @@ struct CountryCode
     QString codeEn;
 };
 
-// The ISO code (upper case) of the country whose calling code begins the number; the longest code
-// wins, and among countries sharing a code the first in the given order. Empty when none matches.
-QString countryForNumber(const QString &number, QList<CountryCode> countries);
+// The place in the list of the country whose calling code begins the number; the longest code
+// wins, and among countries sharing a code the first in the given order. None when none matches.
+std::optional<qsizetype> countryIndexForNumber(const QString &number, const QList<CountryCode> &countries);
+// The ISO code (upper case) of that country; empty when none matches.
+QString countryForNumber(const QString &number, const QList<CountryCode> &countries);
 
 // The calling codes of the country records of a box (the box `country`), in the box's order.
 QList<CountryCode> countryCodes(const Box &box);

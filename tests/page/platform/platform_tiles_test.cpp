@@ -4,6 +4,8 @@
 
 #include "generated/l10n.h"
 #include "model/label_model.h"
+#include "model/manager_model.h"
+#include "page/platform/browser_ext_views.h"
 #include "page/browser/browser_remote.h"
 #include "page/platform/platform_page.h"
 #include "page/platform/platform_widgets.h"
@@ -269,6 +271,47 @@ TEST_F(PlatformTiles, KnownRowsOfTheTables)
     EXPECT_STREQ(tile("BrowserVkPage", 10).target, "/robot/vk");
     EXPECT_STREQ(tile("BrowserYoutubePage", 12).target, "/browser/%1/youtube_user_link");
     EXPECT_STREQ(tile("BrowserAmazonPage", 9).command, "DEZE_SHOPEE_MESSAGE");
+}
+
+// The small views of a device: the WhatsApp marks by platform, the hosting computer's mark by its
+// state, and the small label chip; nothing where the device has nothing to show.
+TEST_F(PlatformTiles, SmallDeviceViews)
+{
+    QWidget parent;
+    BrowserModel device;
+    device.id = 43;
+    device.target = 1;
+    EXPECT_NE(BrowserExt::getWsIcon(device, &parent), nullptr);
+    EXPECT_EQ(BrowserExt::getWsBusIcon(device, &parent), nullptr);
+    device.target = 14;
+    EXPECT_EQ(BrowserExt::getWsIcon(device, &parent)->toolTip(), QStringLiteral("WhatsApp Business"));
+    EXPECT_EQ(BrowserExt::getWsBusIcon(device, &parent)->size(), QSize(16, 16));
+
+    EXPECT_EQ(BrowserExt::getManagerStatue(device, &parent), nullptr);
+    ManagerModel office;
+    office.id = 901;
+    office.host = QStringLiteral("Office-PC");
+    DBUtil::instance->manager->putRecord(QStringLiteral("901"), office);
+    device.managerId = 901;
+    QWidget *host = BrowserExt::getManagerStatue(device, &parent);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->toolTip(), QStringLiteral("Office-PC"));
+    device.managerId = 902;
+    EXPECT_EQ(BrowserExt::getManagerStatue(device, &parent), nullptr);
+
+    LabelModel label;
+    label.id = 9;
+    label.name = QStringLiteral("VIP");
+    DBUtil::instance->label->putRecord(QStringLiteral("9"), label);
+    device.label = 9;
+    auto *small = qobject_cast<PlatformWidgets::Chip *>(BrowserExt::labelItem(device, &parent, true));
+    auto *large = qobject_cast<PlatformWidgets::Chip *>(BrowserExt::labelItem(device, &parent, false));
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(small->text(), QStringLiteral("VIP"));
+    EXPECT_LT(small->font().pointSize(), large->font().pointSize());
+    device.label = 10;
+    EXPECT_EQ(BrowserExt::labelItem(device, &parent, true), nullptr);
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "box_batch.h"
 
-#include "box_phone_calls.h"
 #include "myt_api.h"
 #include "myt_sim_ext.h"
 
+#include "api/android_api.h"
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
 #include "util/store/db_util.h"
@@ -209,7 +209,7 @@ QCoro::Task<> autoLogin(QString box, QString fullName)
     qint64 position = entry.position.toLongLong(&ok);
     if (!ok)
         position = 1;
-    const ApiResult bound = co_await BoxPhoneCalls::setTarget(deviceId, entry.shortName, box, position);
+    const ApiResult bound = co_await DeviceApi::apiAndroidSetTarget(deviceId, entry.shortName, box, position);
     if (!bound.ok)
         logger().warning(QStringLiteral("bind %1: %2").arg(fullName, bound.msg));
 }

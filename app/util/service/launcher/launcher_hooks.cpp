@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "launcher_hooks.h"
 
+#include "browser_device_sync.h"
 #include "fbrowser_model_ext.h"
 
 #include "util/helpers/helper_processes.h"
 #include "util/net/ports.h"
+#include "websocket/device_sync.h"
 
 namespace Launcher {
 namespace {
@@ -35,6 +37,10 @@ void install()
     Tools::setPortSearch(std::move(search));
     static ProfileStops stops;
     Tools::setBrowserProfileStops(&stops);
+    Tools::BrowserDeviceSync sync;
+    sync.refreshList = []() -> QCoro::Task<> { co_await Sync::syncAllBrowserDevice(300); };
+    sync.syncHosted = &Sync::syncHostedBrowsers;
+    Tools::setBrowserDeviceSync(std::move(sync));
 }
 
 } // namespace Launcher

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_ext_views.h"
+
+#include "platform_widgets.h"
+
+#include "generated/l10n.h"
+#include "model/label_model.h"
+#include "page/routes/navigation.h"
+#include "util/service/launcher/browser_ext_device.h"
+#include "util/store/db_util.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
+
+#include <QLabel>
+
+namespace BrowserExt {
+namespace {
+
+constexpr qint64 WhatsAppBusiness = 14;
+constexpr char32_t WhatsAppGlyph = 0xF232;
+constexpr char32_t BriefcaseGlyph = 0xF0B1;
+constexpr char32_t DesktopGlyph = 0xF108;
+const QColor WhatsAppGreen(0x25, 0xD3, 0x66);
+const QColor BusinessTeal(0x12, 0x8C, 0x7E);
+const QColor BlueGrey(0x60, 0x7D, 0x8B);
+
+QLabel *glyph(const QFont &font, char32_t code, int size, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(Icons::glyphPixmap(font, code, size, color, label->devicePixelRatioF()));
+    label->setFixedSize(size, size);
+    return label;
+}
+
+} // namespace
+
+QWidget *labelItem(const BrowserModel &device, QWidget *parent, bool small)
+{
+    if (device.label == 0 || !DBUtil::instance || !DBUtil::instance->label)
+        return nullptr;
+    const auto label = DBUtil::instance->label->record<LabelModel>(QString::number(device.label));
+    if (!label)
+        return nullptr;
+    auto *chip = new PlatformWidgets::Chip(label->name, Qt::white, small ? QColor(Qt::black) : BlueGrey, parent);
+    chip->setObjectName(QStringLiteral("label"));
+    chip->setToolTip(S::label());
+    QFont font = chip->font();
+    font.setPointSize(small ? 10 : 12);
+    chip->setFont(font);
+    chip->setCursor(Qt::PointingHandCursor);
+    const QString location = QStringLiteral("/browser/%1/config").arg(device.id);
+    QObject::connect(chip, &PlatformWidgets::Chip::clicked, chip, [location] { Navigation::go(location); });
+    return chip;
+}
+
+QWidget *getWsIcon(const BrowserModel &device, QWidget *parent)
+{
+    const bool business = device.target == WhatsAppBusiness;
+    auto *mark = glyph(Icons::fontAwesome(18, Icons::FaStyle::Brands), WhatsAppGlyph, 20,
+                       business ? BusinessTeal : WhatsAppGreen, parent);
+    mark->setToolTip(business ? QStringLiteral("WhatsApp Business") : QStringLiteral("WhatsApp"));
+    return mark;
+}
+
+QWidget *getWsBusIcon(const BrowserModel &device, QWidget *parent)
+{
+    if (device.target != WhatsAppBusiness)
+        return nullptr;
+    auto *mark = glyph(Icons::fontAwesome(12), BriefcaseGlyph, 16, BusinessTeal, parent);
+    mark->setToolTip(QStringLiteral("WhatsApp Business"));
+    return mark;
+}
+
+QWidget *getManagerStatue(const BrowserModel &device, QWidget *parent)
+{
+    const std::optional<Host> host = managerHost(device);
+    if (!host)
+        return nullptr;
+    auto *mark = glyph(Icons::fontAwesome(14), DesktopGlyph, 16, host->online ? Theme::Online : QColor(Qt::black),
+                       parent);
+    mark->setToolTip(host->name);
+    return mark;
+}
+
+} // namespace BrowserExt

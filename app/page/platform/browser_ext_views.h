@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/browser_model.h"
+
+class QWidget;
+
+// The small views the screens show of a browser device. Each is a new widget under the parent, or
+// nullptr where the device has nothing to show.
+namespace BrowserExt {
+
+// The device's label as a chip (tooltip "Label") that opens the device's settings; small: white
+// 10-pt text on black, else 12-pt on blue-grey. Nothing without a label stored in box `label`.
+QWidget *labelItem(const BrowserModel &device, QWidget *parent, bool small);
+
+// The WhatsApp mark (20 px); a WhatsApp Business device's mark is teal.
+QWidget *getWsIcon(const BrowserModel &device, QWidget *parent);
+// The small Business mark (16 px) of a WhatsApp Business device; nothing for the others.
+QWidget *getWsBusIcon(const BrowserModel &device, QWidget *parent);
+
+// The computer that hosts the device: a computer glyph, green while it is online, black when not,
+// its name as the tooltip. Nothing when the device names no computer known in box `manager`.
+QWidget *getManagerStatue(const BrowserModel &device, QWidget *parent);
+
+} // namespace BrowserExt

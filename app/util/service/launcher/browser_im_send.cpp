@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_im_send.h"
+
+#include "api/api_box.h"
+#include "api/api_read.h"
+#include "websocket/ws_chat.h"
+
+namespace BrowserApi {
+namespace {
+
+QCoro::Task<ApiResult> imSend(QString platform, QJsonObject payload)
+{
+    WsChat::input.set(QString());
+    const QString path = QStringLiteral("/robot_browser_op/im_send/") + platform;
+    const std::optional<QJsonValue> body = QJsonValue(payload);
+    co_return Api::plain(co_await ApiBox::instance().post(path, body));
+}
+
+} // namespace
+
+QCoro::Task<ApiResult> apiBrowserFacebookSendMessage(BrowserFbMessageData data)
+{
+    co_return co_await imSend(QStringLiteral("facebook"), Record::toJson(data));
+}
+
+QCoro::Task<ApiResult> apiBrowserInsSendMessage(BrowserInsMessageData data)
+{
+    co_return co_await imSend(QStringLiteral("instagram"), Record::toJson(data));
+}
+
+QCoro::Task<ApiResult> apiBrowserTkSendMessage(BrowserTiktokMessageData data)
+{
+    co_return co_await imSend(QStringLiteral("tiktok"), Record::toJson(data));
+}
+
+QCoro::Task<ApiResult> apiBrowserTwitterSendMessage(BrowserTwitterMessageData data)
+{
+    co_return co_await imSend(QStringLiteral("twitter"), Record::toJson(data));
+}
+
+QCoro::Task<ApiResult> apiBrowserVkSendMessage(BrowserVkMessageData data)
+{
+    co_return co_await imSend(QStringLiteral("vk"), Record::toJson(data));
+}
+
+} // namespace BrowserApi

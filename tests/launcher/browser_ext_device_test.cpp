@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "generated/l10n.h"
+#include "model/country_model.h"
+#include "model/manager_model.h"
+#include "util/service/launcher/browser_ext_device.h"
+#include "util/service/launcher/browser_im_send.h"
+#include "websocket/ws_chat.h"
+
+#include <QJsonArray>
+
+namespace {
+
+using namespace ApiTest;
+
+class BrowserExtDeviceTest : public ApiFixture
+{
+protected:
+    static void putCountry(qint64 id, const char *en, const char *cn, const char *iso, qint64 code)
+    {
+        CountryModel c;
+        c.id = id;
+        c.nameEn = QString::fromUtf8(en);
+        c.nameCn = QString::fromUtf8(cn);
+        c.codeEn = QString::fromLatin1(iso);
+        c.code = code;
+        DBUtil::instance->country->putRecord(QString::number(id), c);
+    }
+
+    static BrowserModel device(qint64 id, qint64 target, const QString &account = QString())
+    {
+        BrowserModel d;
+        d.id = id;
+        d.target = target;
+        d.account = account;
+        return d;
+    }
+
+    QList<Standin::LoggedRequest> tasks() const { return server->requestsTo(QStringLiteral("/b/task/deze/browser_add")); }
+};
+
+// The country of an account number: the longest calling code that begins it, box order among
+// equal codes; nothing for an empty or unknown number.
+TEST_F(BrowserExtDeviceTest, CountryTextOfTheAccountNumber)
+{
+    putCountry(1, "United States", "美国", "US", 1);
+    putCountry(2, "Canada", "加拿大", "CA", 1);
+    putCountry(3, "China", "中国", "CN", 86);
+    putCountry(4, "Hong Kong", "中国香港", "HK", 852);
+    putCountry(5, "Antigua and Barbuda", "安提瓜和巴布达", "AG", 1268);
+    const struct
+    {
+        const char *account;
+        const char *text;
+    } cases[] = {
+        {"8613800000000", "China/中国"},
+        {"85291234567", "Hong Kong/中国香港"},
+        {"12684601234", "Antigua and Barbuda/安提瓜和巴布达"},
+        {"12025550123", "United States/美国"},
+        {"33123456", ""},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(BrowserExt::getCountryText(device(1, 1, QString::fromLatin1(c.account))), QString::fromUtf8(c.text))
+            << c.account;
+}
+
+// Contact syncs, recent posts and the automatic login queue one device task each; a platform
+// without the task sends nothing and says so.
+TEST_F(BrowserExtDeviceTest, DeviceTasksAndTheirRefusals)
+{
+    signIn();
+    const ApiResult contacts = run(BrowserExt::syncContacts(device(301, 2)));
+    ASSERT_TRUE(contacts.ok) << contacts.msg.toStdString();
+    EXPECT_EQ(contacts.msg, S::c11());
+    ASSERT_EQ(tasks().size(), 1);
+    EXPECT_EQ(bodyOf(tasks().last())[QStringLiteral("task_name")].toString(), QStringLiteral("DEZE_FACEBOOK_SYNC_TALK_USER"));
+
+    EXPECT_TRUE(run(BrowserExt::syncFBPost(device(301, 2))).ok);
+    EXPECT_EQ(bodyOf(tasks().last())[QStringLiteral("task_name")].toString(), QStringLiteral("DEZE_FACEBOOK_POST_SYNC"));
+
+    EXPECT_TRUE(run(BrowserExt::queueLogin(301, 2, QStringLiteral("user|pass|2fa"))).ok);
+    EXPECT_EQ(bodyOf(tasks().last())[QStringLiteral("task_name")].toString(), QStringLiteral("DEZE_FACEBOOK_LOGIN"));
+    EXPECT_EQ(BrowserExt::loginConfig(QStringLiteral("a\"b")), QStringLiteral("{\"meta\":\"a\\\"b\"}"));
+
+    const qsizetype sent = tasks().size();
+    for (const ApiResult &refused : {run(BrowserExt::syncContacts(device(302, 1))),
+                                     run(BrowserExt::queueLogin(302, 1, QStringLiteral("x"))),
+                                     run(BrowserExt::queueLogin(301, 2, QString()))}) {
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.msg, S::noSupport());
+    }
+    EXPECT_EQ(tasks().size(), sent);
+}
+
+// Each platform's direct message goes to its own path with its payload, after the input text was
+// emptied; a device the back-end does not know fails with its message.
+TEST_F(BrowserExtDeviceTest, DirectMessagesGoToTheirPlatformsPath)
+{
+    signIn();
+    BrowserMessageData fb;
+    fb.text = QStringLiteral("hello");
+    fb.deviceId = 301;
+    fb.userId = QStringLiteral("1000123");
+    fb.host = BrowserMessageHost::facebook(fb.userId);
+    BrowserInsMessageData ins;
+    ins.deviceId = 301;
+    ins.userId = QStringLiteral("shop.daily");
+    ins.name = QStringLiteral("Shop");
+    const struct
+    {
+        const char *platform;
+        std::function<QCoro::Task<ApiResult>()> send;
+    } cases[] = {
+        {"facebook", [&] { return BrowserApi::apiBrowserFacebookSendMessage(fb); }},
+        {"instagram", [&] { return BrowserApi::apiBrowserInsSendMessage(ins); }},
+        {"tiktok", [&] { return BrowserApi::apiBrowserTkSendMessage(fb); }},
+        {"twitter", [&] { return BrowserApi::apiBrowserTwitterSendMessage(fb); }},
+        {"vk", [&] { return BrowserApi::apiBrowserVkSendMessage(fb); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.platform);
+        WsChat::input.set(QStringLiteral("typed"));
+        const ApiResult result = run(c.send());
+        EXPECT_TRUE(result.ok) << result.msg.toStdString();
+        EXPECT_TRUE(WsChat::input.get().isEmpty());
+        const auto posted = server->requestsTo(QStringLiteral("/b/robot_browser_op/im_send/") + QLatin1String(c.platform));
+        ASSERT_EQ(posted.size(), 1);
+        EXPECT_EQ(bodyOf(posted.last())[QStringLiteral("device_id")].toInteger(), 301);
+    }
+    EXPECT_EQ(bodyOf(server->requestsTo(QStringLiteral("/b/robot_browser_op/im_send/instagram")).last())
+                  [QStringLiteral("name")].toString(),
+              QStringLiteral("Shop"));
+
+    fb.deviceId = 999;
+    const ApiResult unknown = run(BrowserApi::apiBrowserFacebookSendMessage(fb));
+    EXPECT_FALSE(unknown.ok);
+    EXPECT_FALSE(unknown.msg.isEmpty());
+}
+
+// The computer a device names, from box `manager`; none for 0 or a computer not stored.
+TEST_F(BrowserExtDeviceTest, HostingComputer)
+{
+    ManagerModel office;
+    office.id = 901;
+    office.host = QStringLiteral("Office-PC");
+    office.isOnline = true;
+    DBUtil::instance->manager->putRecord(QStringLiteral("901"), office);
+    BrowserModel d = device(352, 5);
+    EXPECT_FALSE(BrowserExt::managerHost(d).has_value());
+    d.managerId = 901;
+    ASSERT_TRUE(BrowserExt::managerHost(d).has_value());
+    EXPECT_EQ(BrowserExt::managerHost(d)->name, QStringLiteral("Office-PC"));
+    EXPECT_TRUE(BrowserExt::managerHost(d)->online);
+    d.managerId = 902;
+    EXPECT_FALSE(BrowserExt::managerHost(d).has_value());
+}
+
+} // namespace
