@@ -111,4 +111,13 @@ QCoro::Task<ApiResult> apiBrowserDisonline(qint64 deviceId)
     co_return Api::plain(co_await ApiBox::instance().post(Api::path("/robot_browser_op/disonline", deviceId)));
 }
 
+QCoro::Task<ApiResult> apiBrowserManagerUpdate(qint64 managerId, QList<qint64> ids)
+{
+    QJsonArray list;
+    for (const qint64 id : std::as_const(ids))
+        list.append(id);
+    const QJsonObject body{{QStringLiteral("manager_id"), managerId}, {QStringLiteral("ids"), list}};
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/manager_update"), body));
+}
+
 } // namespace BrowserApi

@@ -37,6 +37,8 @@ QCoro::Task<ApiResult> apiBrowserDelete(qint64 deviceId);
 // A device hosted elsewhere is started and stopped by its own computer, through the back-end.
 QCoro::Task<ApiResult> apiBrowserStart(QString uuid, std::chrono::milliseconds timeout = RemoteLaunchTimeout);
 QCoro::Task<ApiResult> apiBrowserStop(QString uuid, std::chrono::milliseconds timeout = RemoteLaunchTimeout);
+// Tells the back-end which devices have their profile on the computer of the manager record.
+QCoro::Task<ApiResult> apiBrowserManagerUpdate(qint64 managerId, QList<qint64> ids);
 // Marks the device offline; callers do not wait for it.
 QCoro::Task<ApiResult> apiBrowserDisonline(qint64 deviceId);
 

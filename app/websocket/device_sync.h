@@ -8,8 +8,9 @@ namespace Tools {
 
 // The one-time forced synchronisation of this computer's devices, run by the client channel once it
 // has connected; guarded by deviceUUIDRandom (set before the steps, so a failure in them does not
-// repeat the run): the manager channel reconnected, then the manager list refilled. The browser
-// devices hosted here join with the browser subsystem.
+// repeat the run): the manager channel reconnected, the manager list refilled, the devices hosted
+// here reported (updateAllBrowserManager), then each device of `BrowserIds` in the box brought in
+// step with its local profile, one after the other.
 QCoro::Task<> forceRandomDevice();
 
 } // namespace Tools

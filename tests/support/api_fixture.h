@@ -13,6 +13,7 @@
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
 #include "util/config/tools_paths.h"
+#include "websocket/browser_devices.h"
 #include "websocket/socket.h"
 
 #include <temp_folder.h>
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -148,15 +150,36 @@ protected:
     QString systemLocale = QStringLiteral("en_US");
 };
 
+// The requests of the synchronisations a sign-in starts without waiting for them (the browser
+// device list only while the launcher is installed).
+inline QStringList signInSyncPaths()
+{
+    QStringList paths = {QStringLiteral("/common/bconfig"),
+                         QStringLiteral("/common/config"),
+                         QStringLiteral("/robot_android_op/contact_group/list/1/5000"),
+                         QStringLiteral("/common/website/list"),
+                         QStringLiteral("/bus/wa_api/account/list"),
+                         QStringLiteral("/label/list/1/1000"),
+                         QStringLiteral("/proxy_group/list/1/1000"),
+                         QStringLiteral("/ftag/list/1/1000")};
+    if (BrowserDevices::installed())
+        paths.prepend(QStringLiteral("/robot_browser_op/list/1/10000"));
+    return paths;
+}
+
 // Signs in through the session and lets the synchronisations that sign-in leaves running (parent
-// company, chat lists, company settings) finish.
+// company and the nine of the sign-in) finish.
 inline void ApiFixture::signIn(qint64 phone, const QString &password)
 {
     const ApiResult result = run(Session::instance().signIn(digest(password), phone, QStringLiteral("US")));
     ASSERT_TRUE(result.ok) << result.msg.toStdString();
     const bool hasParent = Settings::user.find()->parent != 0;
     ASSERT_TRUE(waitUntil([&] { return ApiKeys::parent.find().has_value() == hasParent; }));
-    ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/common/config")) && answered(QStringLiteral("/common/bconfig")); }));
+    QStringList paths = signInSyncPaths();
+    paths << QStringLiteral("/bus/wa_api/template/list_all"); // after the accounts
+    ASSERT_TRUE(waitUntil([&] {
+        return std::all_of(paths.cbegin(), paths.cend(), [this](const QString &p) { return answered(p); });
+    }));
     MvTest::spin(std::chrono::milliseconds(20));
     server->clearRequests();
 }
