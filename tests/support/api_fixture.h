@@ -168,7 +168,7 @@ inline QStringList signInSyncPaths()
 }
 
 // Signs in through the session and lets the synchronisations that sign-in leaves running (parent
-// company and the nine of the sign-in) finish.
+// company and the nine of the sign-in) finish; then empties the response cache and the phone box.
 inline void ApiFixture::signIn(qint64 phone, const QString &password)
 {
     const ApiResult result = run(Session::instance().signIn(digest(password), phone, QStringLiteral("US")));
@@ -181,6 +181,10 @@ inline void ApiFixture::signIn(qint64 phone, const QString &password)
         return std::all_of(paths.cbegin(), paths.cend(), [this](const QString &p) { return answered(p); });
     }));
     MvTest::spin(std::chrono::milliseconds(20));
+    // A test's own calls start from the back-end, not from the sign-in's cached answers, and the
+    // phone box holds only what the test puts there.
+    DBUtil::instance->resp->clear();
+    DBUtil::instance->android->clear();
     server->clearRequests();
 }
 

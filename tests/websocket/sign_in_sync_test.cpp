@@ -68,6 +68,8 @@ TEST_F(SignInSyncTest, SignInStartsAllNineSynchronisationsAndFillsTheirBoxes)
 TEST_F(SignInSyncTest, CategoriesAndTagsStayWhenTheBackEndFails)
 {
     signIn();
+    ASSERT_EQ(run(Sync::syncContactGroupType(0)).size(), 3);
+    ASSERT_TRUE(run(Sync::syncFtagData(0)).ok);
     ASSERT_EQ(DBUtil::instance->contactCategory->size(), 3);
     ASSERT_EQ(DBUtil::instance->ftag->size(), 2);
 
