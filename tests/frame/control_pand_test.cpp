@@ -77,6 +77,7 @@ TEST_F(ControlPanel, SwitchesCallTheirRouteRefreshTheDeviceListsAndClose)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.button);
+        ASSERT_TRUE(settleRequests());
         ControlPand *panel = openPanel();
         ASSERT_TRUE(panel);
         nowMs += 10'000; // older than the 3 s the refreshes accept from the cache

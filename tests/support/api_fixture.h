@@ -135,6 +135,28 @@ protected:
     }
 
     int requestCount() const { return int(server->requests().size()); }
+
+    // Waits until the work left running in the background (the refreshes of the sign-in and of the
+    // channel's connect) has settled: every request the stand-in has seen is answered, and no new
+    // one came while the event loop ran for a while.
+    bool settleRequests()
+    {
+        const auto allAnswered = [this] {
+            const auto &requests = server->requests();
+            return std::all_of(requests.cbegin(), requests.cend(),
+                               [](const Standin::LoggedRequest &r) { return r.status != 0; });
+        };
+        for (int quiet = 0, rounds = 0; quiet < 3; ++rounds) {
+            if (rounds > 200)
+                return false;
+            const int before = requestCount();
+            if (!waitUntil(allAnswered))
+                return false;
+            MvTest::spin(std::chrono::milliseconds(50));
+            quiet = requestCount() == before && allAnswered() ? quiet + 1 : 0;
+        }
+        return true;
+    }
     const Standin::LoggedRequest &lastRequest() const { return server->requests().last(); }
     static QJsonValue bodyOf(const Standin::LoggedRequest &request)
     {
