@@ -96,15 +96,6 @@ QCoro::Task<ApiResult> apiBrowserDelete(qint64 deviceId)
         co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/delete"), idsBody(deviceId)));
 }
 
-QCoro::Task<ApiResult> apiBrowserManagerUpdate(qint64 managerId, QList<qint64> ids)
-{
-    QJsonArray list;
-    for (const qint64 id : ids)
-        list.append(id);
-    const QJsonObject body{{QStringLiteral("manager_id"), managerId}, {QStringLiteral("ids"), list}};
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/manager_update"), body));
-}
-
 QCoro::Task<ApiResult> apiBrowserStart(QString uuid, std::chrono::milliseconds timeout)
 {
     co_return Api::plain(co_await slowPost(Api::path("/robot_browser_op/start", uuid), timeout));
@@ -118,6 +109,15 @@ QCoro::Task<ApiResult> apiBrowserStop(QString uuid, std::chrono::milliseconds ti
 QCoro::Task<ApiResult> apiBrowserDisonline(qint64 deviceId)
 {
     co_return Api::plain(co_await ApiBox::instance().post(Api::path("/robot_browser_op/disonline", deviceId)));
+}
+
+QCoro::Task<ApiResult> apiBrowserManagerUpdate(qint64 managerId, QList<qint64> ids)
+{
+    QJsonArray list;
+    for (const qint64 id : std::as_const(ids))
+        list.append(id);
+    const QJsonObject body{{QStringLiteral("manager_id"), managerId}, {QStringLiteral("ids"), list}};
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/manager_update"), body));
 }
 
 } // namespace BrowserApi

@@ -33,12 +33,12 @@ QCoro::Task<ApiResult> apiBrowserCleanIm(qint64 deviceId);
 QCoro::Task<ApiValue<QString>> apiBrowserCookie(qint64 deviceId);
 QCoro::Task<ApiResult> apiBrowserLocation(qint64 deviceId, QString location);
 QCoro::Task<ApiResult> apiBrowserDelete(qint64 deviceId);
-// Tells the back-end which devices this computer (its manager record) hosts.
-QCoro::Task<ApiResult> apiBrowserManagerUpdate(qint64 managerId, QList<qint64> ids);
 
 // A device hosted elsewhere is started and stopped by its own computer, through the back-end.
 QCoro::Task<ApiResult> apiBrowserStart(QString uuid, std::chrono::milliseconds timeout = RemoteLaunchTimeout);
 QCoro::Task<ApiResult> apiBrowserStop(QString uuid, std::chrono::milliseconds timeout = RemoteLaunchTimeout);
+// Tells the back-end which devices have their profile on the computer of the manager record.
+QCoro::Task<ApiResult> apiBrowserManagerUpdate(qint64 managerId, QList<qint64> ids);
 // Marks the device offline; callers do not wait for it.
 QCoro::Task<ApiResult> apiBrowserDisonline(qint64 deviceId);
 

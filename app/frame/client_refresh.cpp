@@ -3,11 +3,14 @@
 #include "client_refresh.h"
 
 #include "api/country_phone_api.h"
+#include "util/service/launcher/browser_device_sync.h"
 
 namespace ClientRefresh {
 
 // The country list is fetched once a run: the cache age is ninety days and the cache starts empty.
 constexpr qint64 CountryAge = 7776000;
+// The hall's device list may come from an answer of the last fifteen days.
+constexpr qint64 BrowserListAge = 1296000;
 
 void fetchCountries()
 {
@@ -16,9 +19,9 @@ void fetchCountries()
 
 void initClient()
 {
-    // The company settings come with the session (Session); the browser devices join here with
-    // their synchronisation.
+    // The company settings come with the session (Session).
     fetchCountries();
+    Sync::syncAllBrowserDevice(BrowserListAge);
 }
 
 } // namespace ClientRefresh

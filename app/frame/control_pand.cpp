@@ -159,21 +159,26 @@ QWidget *ControlPand::switchRows()
             row->addWidget(b);
         rows->addLayout(row);
     };
-    const auto switchButton = [&](const QString &name, const QString &text, ControlPandState::Operation op) {
+    using Refresh = ControlPandState::Refresh;
+    const auto switchButton = [&](const QString &name, const QString &text, ControlPandState::Operation op,
+                                  Refresh refresh) {
         QPushButton *b = smallButton(name, text, box);
-        connect(b, &QPushButton::clicked, this, [this, op] { m_state->runSwitch(op); });
+        connect(b, &QPushButton::clicked, this, [this, op, refresh] { m_state->runSwitch(op, refresh); });
         return b;
     };
     addRow(0xF0E0, S::msgRead(),
-           {switchButton(QStringLiteral("msgOn"), S::openAll(), [] { return BusApi::apiMsgAll(true); }),
-            switchButton(QStringLiteral("msgOff"), S::closeAll(), [] { return BusApi::apiMsgAll(false); })});
+           {switchButton(QStringLiteral("msgOn"), S::openAll(), [] { return BusApi::apiMsgAll(true); }, Refresh::Browsers),
+            switchButton(QStringLiteral("msgOff"), S::closeAll(), [] { return BusApi::apiMsgAll(false); },
+                         Refresh::Browsers)});
     addRow(0xF0AE, S::taskExecToggle(),
-           {switchButton(QStringLiteral("taskOn"), S::openAll(), [] { return BusApi::apiTaskAll(true); }),
-            switchButton(QStringLiteral("taskOff"), S::closeAll(), [] { return BusApi::apiTaskAll(false); })});
+           {switchButton(QStringLiteral("taskOn"), S::openAll(), [] { return BusApi::apiTaskAll(true); },
+                         Refresh::BrowsersAndPhones),
+            switchButton(QStringLiteral("taskOff"), S::closeAll(), [] { return BusApi::apiTaskAll(false); },
+                         Refresh::BrowsersAndPhones)});
     QList<QPushButton *> intervals;
     for (const qint64 seconds : ControlPandState::intervals())
         intervals << switchButton(QStringLiteral("during%1").arg(seconds), QStringLiteral("%1s").arg(seconds),
-                                  [seconds] { return BusApi::apiMsgDuringAll(seconds); });
+                                  [seconds] { return BusApi::apiMsgDuringAll(seconds); }, Refresh::Browsers);
     addRow(0xF017, S::betchMsgDuring(), intervals);
     return box;
 }
@@ -214,7 +219,7 @@ QWidget *ControlPand::bulkButtons()
         " font-size: 13px; }"
         "QPushButton:hover { background: #3949AB; }"));
     connect(leave, &QPushButton::clicked, this,
-            [this] { m_state->runSwitch([] { return BusApi::apiTaskAllCloseAndLeave(); }); });
+            [this] { m_state->runSwitch([] { return BusApi::apiTaskAllCloseAndLeave(); }, ControlPandState::Refresh::Browsers); });
     auto *clean = new QPushButton(S::cleanAllWatting(), box);
     clean->setObjectName(QStringLiteral("cleanWatting"));
     clean->setCursor(Qt::PointingHandCursor);
@@ -223,7 +228,7 @@ QWidget *ControlPand::bulkButtons()
                        " padding: 6px 16px; font-size: 13px; }"
                        "QPushButton:hover { background: #FFEBEE; }"));
     connect(clean, &QPushButton::clicked, this,
-            [this] { m_state->runSwitch([] { return TaskApi::apiDelAllWattingTask(); }); });
+            [this] { m_state->runSwitch([] { return TaskApi::apiDelAllWattingTask(); }, ControlPandState::Refresh::None); });
     column->addWidget(leave, 0, Qt::AlignHCenter);
     column->addWidget(clean, 0, Qt::AlignHCenter);
     return box;

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "control_pand_state.h"
 
+#include "api/android_sync.h"
 #include "generated/l10n.h"
+#include "util/service/launcher/browser_device_sync.h"
 #include "util/view/toasts.h"
 
 #include <QPointer>
@@ -20,7 +22,7 @@ const QList<qint64> &ControlPandState::intervals()
     return seconds;
 }
 
-QCoro::Task<> ControlPandState::runSwitch(Operation operation)
+QCoro::Task<> ControlPandState::runSwitch(Operation operation, Refresh refresh)
 {
     QPointer<ControlPandState> self(this);
     Tools::showLoading({m_context});
@@ -31,6 +33,12 @@ QCoro::Task<> ControlPandState::runSwitch(Operation operation)
             Q_EMIT self->failed(result.msg);
         co_return;
     }
+    // What the switch changed shows in the device lists; their results are not looked at.
+    constexpr qint64 ListAge = 3;
+    if (refresh != Refresh::None)
+        co_await Sync::syncAllBrowserDevice(ListAge);
+    if (refresh == Refresh::BrowsersAndPhones)
+        co_await AndroidSync::syncAllAndroidDevice(ListAge);
     Tools::dismissLoading();
     if (self)
         Q_EMIT self->closeRequested();

@@ -28,11 +28,18 @@ public:
         TaskQueued
     };
 
+    // The device lists a switch refreshes once it succeeded (answers up to 3 s old may serve).
+    enum class Refresh {
+        None,
+        Browsers,
+        BrowsersAndPhones
+    };
+
     explicit ControlPandState(QWidget *context, QObject *parent = nullptr);
 
-    // A switch or bulk action. On success the panel is asked to close; on failure the message is
-    // reported and the panel stays.
-    QCoro::Task<> runSwitch(Operation operation);
+    // A switch or bulk action. On success the device lists are refreshed under the overlay and the
+    // panel is asked to close; on failure the message is reported and the panel stays.
+    QCoro::Task<> runSwitch(Operation operation, Refresh refresh);
     // A job. "Success" is reported only when the job was accepted; a failure reports its message.
     QCoro::Task<> runJob(Operation operation, JobReport report);
 

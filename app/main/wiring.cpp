@@ -17,6 +17,8 @@
 #include "util/helpers/components.h"
 #include "util/helpers/helper_processes.h"
 #include "util/net/ports.h"
+#include "util/service/launcher/browser_device_ops.h"
+#include "util/service/launcher/browser_device_sync.h"
 #include "util/service/launcher/launcher_hooks.h"
 #include "util/helpers/media_server.h"
 #include "util/helpers/robot.h"
@@ -26,7 +28,7 @@
 #include "util/view/popup_dialog.h"
 #include "util/view/toasts.h"
 #include "util/view/sounds.h"
-#include "websocket/device_sync.h"
+#include "websocket/browser_devices.h"
 #include "websocket/manager_orders.h"
 #include "websocket/waiting_queue.h"
 
@@ -52,11 +54,11 @@ const QList<Hook> &hooks()
         // Browser launcher
         {"Launcher::install (recorded ports)", [] { return Tools::recordedPortsInstalled(); }},
         {"Launcher::install (profile stops)", [] { return Tools::browserProfileStopsInstalled(); }},
-        {"Launcher::install (browser device sync)", [] { return Tools::browserDeviceSyncInstalled(); }},
         {"TaskFormPickers::install", [] { return TaskFormPickers::installed(); }},
         {"Session::setEndHook", [] { return Session::endHookInstalled(); }},
         {"WaitingQueue::setNoticeSound", [] { return WaitingQueue::noticeSoundInstalled(); }},
         {"ManagerOrders::setBrowserProfiles", [] { return ManagerOrders::browserProfilesInstalled(); }},
+        {"BrowserDevices::install", [] { return BrowserDevices::installed(); }},
         {"ManagerOrders::setAndroidContainers", [] { return ManagerOrders::androidContainersInstalled(); }},
         // Store: the operator's choice for a damaged box (installed by the start-up, before the boxes open)
         {"BoxSetAside::setAsk", [] { return BoxSetAside::askInstalled(); }},
@@ -112,6 +114,10 @@ void install(Router *router)
     // browser profiles (through the launcher).
     WaitingQueue::setNoticeSound([] { Tools::playNotice(); });
     ManagerOrders::setBrowserProfiles(&LocalBrowserProfiles::instance());
+    // The channels' device refreshes and the forced device synchronisation reach the launcher's
+    // device list and local profiles.
+    BrowserDevices::install({[](qint64 cacheSeconds) { return Sync::syncAllBrowserDevice(cacheSeconds); },
+                             [](BrowserModel device) { return BrowserExt::syncFBrowser(std::move(device)); }});
     // Cloud-phone boxes: the manager orders' container starts, stops and app orders.
     ManagerOrders::setAndroidContainers(&BoxContainers::instance());
     // Update check: the library checks the auto-updater's feed itself, at its interval and when

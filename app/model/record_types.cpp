@@ -8,13 +8,16 @@
 #include "comfyui_model.h"
 #include "company_config_model.h"
 #include "company_model.h"
+#include "contact_group_model.h"
 #include "contact_model.h"
 #include "country_model.h"
 #include "facebook_asset_model.h"
 #include "fbrowser_model.h"
+#include "ftag_model.h"
 #include "label_model.h"
 #include "fb_sku_model.h"
 #include "help_model.h"
+#include "im_model.h"
 #include "login_model.h"
 #include "maintenance_config_model.h"
 #include "manager_model.h"
@@ -42,7 +45,8 @@ void registerRecordTypes()
     r.ensure<WsPin>();        // 25
     r.ensure<WsPosition>();   // 26
     r.ensure<WsShortLink>();  // 29
-    // 93 ImUserModel, 94 ImMessageModel
+    r.ensure<ImUserModel>();    // 93
+    r.ensure<ImMessageModel>(); // 94
     r.ensure<NoxSimModel>(); // 122
     r.ensure<GenySimModel>(); // 141
     // 156 QuentaDataModel
@@ -65,7 +69,7 @@ void registerRecordTypes()
     // 115 AiModel, 116 AiHistoryModel
     r.ensure<WaAccount>(); // 117
     r.ensure<WaNumber>();  // 118
-    // 120 WaContact
+    r.ensure<WaContact>(); // 120
     r.ensure<WaMessage>();  // 121
     r.ensure<WaTemplate>(); // 119
     r.ensure<WsMessageQuote>();         // 167
@@ -85,7 +89,7 @@ void registerRecordTypes()
     r.ensure<BusConfigModel>();     // 34
     r.ensure<RespData>();           // 23
     r.ensure<CountryModel>();       // 32
-    // 35 ContactGroupModel
+    r.ensure<ContactGroupModel>(); // 35
     r.ensure<MaintenanceConfigModel>(); // 37
     r.ensure<CompanyQueueGroupModel>(); // 38
     r.ensure<CompanyQueueTaskModel>(); // 39
@@ -96,7 +100,7 @@ void registerRecordTypes()
     // 90 AiImgModel, 91 AiVideoModel
     r.ensure<LabelModel>(); // 143
     r.ensure<ProxyGroupModel>(); // 159
-    // 149 FtagModel
+    r.ensure<FtagModel>(); // 149
     r.ensure<ComfyuiItemModel>();     // 181
     r.ensure<ComfyuiWorkflowModel>(); // 179
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "record.h"
+#include "select_model.h"
 
 #include <QString>
 
@@ -71,6 +72,33 @@ struct WaTemplate
               MV_FIELD(components, "components", 7, Record::Required),
               MV_FIELD(at, "at", 8, Record::Required),
               MV_FIELD(tid, "tid", 9, Record::Required))
+};
+
+// A contact of one Business API sender number, kept in the box `waContact` under its id.
+struct WaContact : SelectModel
+{
+    qint64 id = 0;
+    qint64 uid = 0;
+    qint64 waId = 0;      // the Business API account that sends to the contact
+    qint64 waPhoneId = 0; // the sender number
+    qint64 groupId = 0;   // contact category, 0 for none
+    QString name;
+    qint64 number = 0;
+    bool avatar = false;
+    qint64 updateAt = 0;
+    qint64 createAt = 0;
+
+    MV_RECORD(WaContact, 120,
+              MV_FIELD(id, "id", 0),
+              MV_FIELD(uid, "uid", 1, Record::BoxRequired),
+              MV_FIELD(waId, "wa_id", 2, Record::BoxRequired),
+              MV_FIELD(waPhoneId, "wa_phone_id", 3, Record::BoxRequired),
+              MV_FIELD(groupId, "group_id", 4, Record::BoxRequired),
+              MV_FIELD(name, "name", 5, Record::BoxRequired),
+              MV_FIELD(number, "number", 6, Record::BoxRequired),
+              MV_FIELD(avatar, "avatar", 7, Record::BoxRequired),
+              MV_FIELD(updateAt, "update_at", 8),
+              MV_FIELD(createAt, "create_at", 9))
 };
 
 // One message of a conversation with a Business API contact; `content` is the JSON text of the

@@ -2,39 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "device_sync.h"
 
+#include "browser_devices.h"
 #include "manager_socket.h"
 #include "sync.h"
 
+#include "model/browser_model.h"
 #include "util/log/logger.h"
+#include "util/store/db_util.h"
 #include "util/store/settings.h"
 
 namespace Tools {
-namespace {
-
-BrowserDeviceSync &browserDeviceSync()
-{
-    static BrowserDeviceSync sync;
-    return sync;
-}
-
-} // namespace
-
-void setBrowserDeviceSync(BrowserDeviceSync sync)
-{
-    browserDeviceSync() = std::move(sync);
-}
-
-bool browserDeviceSyncInstalled()
-{
-    return browserDeviceSync().refreshList && browserDeviceSync().syncHosted;
-}
-
-QCoro::Task<> refreshBrowserDevices()
-{
-    if (const auto refresh = browserDeviceSync().refreshList)
-        co_await refresh();
-}
-
 QCoro::Task<> forceRandomDevice()
 {
     logger().info(QStringLiteral("=========检测设备标识========="));
@@ -44,8 +21,15 @@ QCoro::Task<> forceRandomDevice()
     Settings::deviceUUIDRandom.set(true);
     co_await ManagerSocket::instance().reconnect();
     co_await Sync::syncAllManagerDevice();
-    if (const auto sync = browserDeviceSync().syncHosted)
-        co_await sync();
+    co_await Sync::updateAllBrowserManager();
+    // The devices one after the other, in list order: each profile is made before the next.
+    for (const qint64 id : Settings::browserIds.get()) {
+        if (!DBUtil::instance || !DBUtil::instance->browser)
+            break;
+        const std::optional<BrowserModel> device = DBUtil::instance->browser->record<BrowserModel>(QString::number(id));
+        if (device)
+            co_await BrowserDevices::syncProfile(*device);
+    }
 }
 
 } // namespace Tools

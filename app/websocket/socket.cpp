@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "socket.h"
 
+#include "browser_devices.h"
 #include "device_sync.h"
 #include "socket_commands.h"
 
@@ -9,6 +10,7 @@
 
 #include "util/store/settings.h"
 
+#include "api/android_sync.h"
 #include "api/api_box.h"
 #include "api/api_path.h"
 #include "util/config/config.h"
@@ -61,8 +63,14 @@ void Socket::startSupervision(std::chrono::milliseconds interval)
     m_supervision = new QTimer(this);
     m_supervision->setInterval(interval);
     QObject::connect(m_supervision, &QTimer::timeout, this, [this] {
-        if (m_state == State::Closed && Settings::user.find())
-            connect();
+        if (m_state == State::Closed) {
+            m_ticksOpen = 0;
+            if (Settings::user.find())
+                connect();
+            return;
+        }
+        if (m_state == State::Open && ++m_ticksOpen % ResyncTicks == 0)
+            refreshDeviceLists();
     });
     m_supervision->start();
 }
@@ -106,9 +114,14 @@ QCoro::Task<> Socket::connect()
         co_return;
     }
     m_state = State::Open;
-    // The device lists of the Android and browser subsystems are refreshed here as they land.
-    co_await Tools::refreshBrowserDevices();
+    co_await refreshDeviceLists();
     co_await Tools::forceRandomDevice();
+}
+
+QCoro::Task<> Socket::refreshDeviceLists()
+{
+    co_await AndroidSync::syncAllAndroidDevice(DeviceListAge);
+    co_await BrowserDevices::syncAll(DeviceListAge);
 }
 
 QCoro::Task<> Socket::disconnect()

@@ -31,12 +31,14 @@ public:
 
     State state() const { return m_state; }
 
-    // Every 10 s: connects the channel while a user is stored and it is closed. The application
-    // starts it once at start-up.
+    // Every 10 s: connects the channel while a user is stored and it is closed; while it is open,
+    // every 60th tick refreshes the Android and browser device lists. The application starts it
+    // once at start-up.
     void startSupervision(std::chrono::milliseconds interval = std::chrono::seconds(10));
 
     // Opens the channel when it is neither open nor connecting and the HTTP client holds a session
-    // token, then runs the one-time forced device synchronisation (Tools::forceRandomDevice). A
+    // token, then refreshes the Android and browser device lists (answers up to 300 s old) and runs
+    // the one-time forced device synchronisation (Tools::forceRandomDevice), waiting for each. A
     // failure to open is logged and leaves the channel closed; it is not thrown.
     QCoro::Task<> connect();
     // Closes an open or connecting channel with code 1001.
@@ -46,11 +48,16 @@ public:
 
     ~Socket() override;
 
+    static constexpr qint64 DeviceListAge = 300;
+    static constexpr int ResyncTicks = 60;
+
 private:
     explicit Socket(std::chrono::milliseconds openTimeout);
+    QCoro::Task<> refreshDeviceLists();
 
     std::unique_ptr<QWebSocket> m_socket;
     State m_state = State::Closed;
     std::chrono::milliseconds m_openTimeout;
     QTimer *m_supervision = nullptr;
+    int m_ticksOpen = 0;
 };

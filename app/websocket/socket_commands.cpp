@@ -6,7 +6,12 @@
 #include "waiting_queue.h"
 #include "ws_chat.h"
 
+#include "sync.h"
+
+#include "api/android_sync.h"
+#include "api/browser_im.h"
 #include "api/help_api.h"
+#include "api/wa_contact_api.h"
 #include "api/website_count.h"
 #include "model/cs_msg_model.h"
 #include "model/topic.h"
@@ -25,6 +30,7 @@ namespace SocketCommands {
 namespace {
 
 const Settings::Key<qint64> visitorShown{QStringLiteral("browser_website_visitor_sel"), 0};
+const Settings::Key<qint64> waCurrentChat{QStringLiteral("waCurrentChat"), 0};
 
 std::optional<QJsonObject> objectOf(const QString &data)
 {
@@ -69,6 +75,124 @@ std::optional<WebsiteUserModel> ownSeat(qint64 siteId)
             return seat;
     }
     return std::nullopt;
+}
+
+// Ids joined by the separator: exactly `count` whole numbers, else nothing.
+std::optional<QList<qint64>> idsOf(const QString &data, QChar separator, int count)
+{
+    const QStringList parts = data.split(separator);
+    if (parts.size() != count)
+        return std::nullopt;
+    QList<qint64> ids;
+    for (const QString &part : parts) {
+        const auto id = idOf(part);
+        if (!id)
+            return std::nullopt;
+        ids << *id;
+    }
+    return ids;
+}
+
+void phoneChanged(const QString &data)
+{
+    const auto id = idOf(data);
+    if (!id)
+        return dropped(301, QStringLiteral("not a phone id"));
+    AndroidSync::androidChange(*id, 0);
+}
+
+void whatsappConfigChanged(const QString &data)
+{
+    const QString number = data.trimmed();
+    if (number.isEmpty())
+        return dropped(303, QStringLiteral("no account number"));
+    Sync::refreshConfig(number, 5, false);
+}
+
+void phonesChanged(const QString &)
+{
+    AndroidSync::syncAllAndroidDevice(12);
+}
+
+void phoneWaiting(const QString &data)
+{
+    const auto id = idOf(data);
+    if (!id)
+        return dropped(336, QStringLiteral("not a phone id"));
+    AndroidSync::androidWattingSync(*id, 3);
+}
+
+void conversationsChanged(const QString &data)
+{
+    const auto id = idOf(data);
+    if (!id)
+        return dropped(338, QStringLiteral("not a device id"));
+    BrowserApi::apiBrowserIMUsers(*id, 1);
+}
+
+// Reloads the device's conversations first when the stored list does not hold the conversation.
+QCoro::Task<> knowConversation(qint64 device, qint64 conversation)
+{
+    const QList<ImUserModel> users = ImLists::users(device);
+    const bool known =
+        std::any_of(users.cbegin(), users.cend(), [conversation](const ImUserModel &u) { return u.id == conversation; });
+    if (!known)
+        co_await BrowserApi::apiBrowserIMUsers(device, 3);
+}
+
+QCoro::Task<> directMessages(QString data)
+{
+    const auto ids = idsOf(data, QLatin1Char(','), 2);
+    if (!ids)
+        co_return dropped(339, QStringLiteral("not \"device,conversation\""));
+    co_await knowConversation(ids->at(0), ids->at(1));
+    co_await BrowserApi::apiBrowserIMRecords(ids->at(1), 1);
+}
+
+QCoro::Task<> directMessageWaiting(QString data)
+{
+    const auto ids = idsOf(data, QLatin1Char(','), 2);
+    if (!ids)
+        co_return dropped(340, QStringLiteral("not \"device,conversation\""));
+    co_await knowConversation(ids->at(0), ids->at(1));
+    WaitingQueue::push(QStringLiteral("im,%1,%2").arg(ids->at(0)).arg(ids->at(1)));
+}
+
+// Two ids joined by "|", each read as a whole number (0 when not one); nothing for fewer parts.
+std::optional<QPair<qint64, qint64>> pairOf(const QString &data)
+{
+    const QStringList parts = data.split(QLatin1Char('|'));
+    if (parts.size() < 2)
+        return std::nullopt;
+    return QPair<qint64, qint64>(idOf(parts.at(0)).value_or(0), idOf(parts.at(1)).value_or(0));
+}
+
+void waChatChanged(const QString &data)
+{
+    const auto ids = pairOf(data);
+    if (!ids)
+        return dropped(345, QStringLiteral("not \"number|contact\""));
+    Sync::refreshWaChatHistory(ids->second, false, 2);
+}
+
+void waContactsChanged(const QString &data)
+{
+    Sync::syncAllWaContactByNumber(idOf(data).value_or(0), 2);
+}
+
+QCoro::Task<> waMessage(QString data)
+{
+    const auto ids = pairOf(data);
+    if (!ids)
+        co_return dropped(347, QStringLiteral("not \"number|contact\""));
+    const auto [number, contact] = *ids;
+    if (!DBUtil::instance->waContact->contains(QString::number(contact)))
+        co_await Sync::syncAllWaContactByNumber(number, 0);
+    Sync::refreshWaChatHistory(contact, false, 2);
+    const bool open = Settings::menu.get() == 0 && Settings::imPlatform.get() == QLatin1String("waapi")
+                      && waCurrentChat.get() == contact;
+    if (!open)
+        WaitingQueue::push(QStringLiteral("waapi,") + data);
 }
 
 void helpsChanged(const QString &)
@@ -147,10 +271,22 @@ void visitorMessage(const QString &data)
 const QList<Command> &table()
 {
     static const QList<Command> rows = {
-        {314, "help list changed", helpsChanged},         {315, "translations", translated},
-        {335, "browser waiting count", browserWaiting},   {342, "website visitor", visitorChanged},
-        {343, "website visitor message", visitorMessage},
         {300, "whatsapp message", [](const QString &data) { WsChat::dealWsMsg(data); }},
+        {301, "phone changed", phoneChanged},
+        {303, "whatsapp config changed", whatsappConfigChanged},
+        {314, "help list changed", helpsChanged},
+        {315, "translations", translated},
+        {325, "phone list changed", phonesChanged},
+        {335, "browser waiting count", browserWaiting},
+        {336, "phone waiting count", phoneWaiting},
+        {338, "direct-message conversations", conversationsChanged},
+        {339, "direct messages", [](const QString &data) { directMessages(data); }},
+        {340, "direct message waiting", [](const QString &data) { directMessageWaiting(data); }},
+        {342, "website visitor", visitorChanged},
+        {343, "website visitor message", visitorMessage},
+        {345, "business api chat", waChatChanged},
+        {346, "business api contacts", waContactsChanged},
+        {347, "business api message", [](const QString &data) { waMessage(data); }},
     };
     return rows;
 }

@@ -2,7 +2,20 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sync.h"
 
+#include "browser_devices.h"
+#include "translation_requests.h"
+
 #include "api/api_box.h"
+#include "api/browser_api.h"
+#include "api/bus_api_wa.h"
+#include "api/bus_api_website.h"
+#include "api/contact_group_api.h"
+#include "api/ftag_api.h"
+#include "api/label_api.h"
+#include "api/proxy_api.h"
+#include "api/whatsapp_api.h"
+#include "model/topic.h"
+#include "model/fbrowser_model.h"
 #include "api/api_path.h"
 #include "api/api_read.h"
 #include "api/bus_api_company.h"
@@ -26,10 +39,81 @@ QCoro::Task<> cleanHistory()
 
 void afterSignIn()
 {
-    // The device, contact, website, label and proxy synchronisations join this list as their
-    // features arrive.
+    BrowserDevices::syncAll(30);
     refreshBusConfig();
     refreshCompanyConfig(5);
+    syncContactGroupType(300);
+    syncWebsiteData(10);
+    syncWsBusinessApiData(10);
+    syncLabelData();
+    syncProxyGroupData(20);
+    syncFtagData(20);
+}
+
+QCoro::Task<QList<ContactGroupModel>> syncContactGroupType(qint64 cTime)
+{
+    const ApiPage<ContactGroupModel> answer = co_await ContactGroupApi::apiContactGroupList(cTime);
+    if (!answer.ok) {
+        logger().warning(QStringLiteral("contact categories: %1").arg(answer.msg));
+        co_return QList<ContactGroupModel>();
+    }
+    if (DBUtil::instance && DBUtil::instance->contactCategory) {
+        QList<QPair<QString, QVariant>> entries;
+        for (const ContactGroupModel &g : answer.list)
+            entries.append({QString::number(g.id), QVariant::fromValue(g)});
+        DBUtil::instance->contactCategory->replaceAll(entries);
+    }
+    co_return answer.list;
+}
+
+QCoro::Task<ApiValue<QList<WebsiteModel>>> syncWebsiteData(qint64 cTime)
+{
+    co_return co_await BusApi::apiWebsiteList(cTime);
+}
+
+QCoro::Task<ApiPage<WaAccount>> syncWsBusinessApiData(qint64 cTime)
+{
+    ApiPage<WaAccount> accounts = co_await BusApi::apiWaAccountList(cTime);
+    co_await BusApi::apiWaTemplateListAll(cTime);
+    co_return accounts;
+}
+
+QCoro::Task<ApiPage<LabelModel>> syncLabelData()
+{
+    co_return co_await LabelApi::apiLabelList(1, 1000, 20);
+}
+
+QCoro::Task<ApiPage<ProxyGroupModel>> syncProxyGroupData(qint64 cTime)
+{
+    co_return co_await LabelApi::apiProxyGroupList(1000, 1, cTime);
+}
+
+QCoro::Task<ApiPage<FtagModel>> syncFtagData(qint64 cTime)
+{
+    co_return co_await FtagApi::apiFtagList(1, 1000, cTime);
+}
+
+QCoro::Task<> updateAllBrowserManager()
+{
+    const std::optional<LoginModel> user = Settings::user.find();
+    if (!user || !DBUtil::instance || !DBUtil::instance->browser || !DBUtil::instance->manager)
+        co_return;
+    const QString deviceId = Tools::getDeviceId();
+    std::optional<ManagerModel> manager;
+    for (const ManagerModel &m : DBUtil::instance->manager->records<ManagerModel>())
+        if (m.uuid == deviceId && m.uid == user->id) {
+            manager = m;
+            break;
+        }
+    if (!manager)
+        co_return;
+    QList<qint64> ids;
+    for (const BrowserModel &device : DBUtil::instance->browser->records<BrowserModel>())
+        if (device.uid == user->id && !device.uuid.isEmpty() && DBUtil::instance->fbrowser->contains(device.uuid))
+            ids << device.id;
+    const ApiResult result = co_await BrowserApi::apiBrowserManagerUpdate(manager->id, ids);
+    if (!result.ok)
+        logger().warning(QStringLiteral("device manager update: %1").arg(result.msg));
 }
 
 QCoro::Task<std::optional<CompanyConfigModel>> refreshCompanyConfig(qint64 cTime)
@@ -103,6 +187,45 @@ QCoro::Task<ApiResult> syncAllManagerDevice()
         stored << id;
     Settings::box().put(QStringLiteral("ManagerIds"), stored);
     co_return ApiResult{true, read.msg};
+}
+
+QCoro::Task<std::optional<WsConfig>> refreshConfig(QString number, qint64 cTime, bool preferLocal)
+{
+    Box *box = DBUtil::instance ? DBUtil::instance->wsConfig : nullptr;
+    if (preferLocal && box)
+        if (auto local = box->record<WsConfig>(number))
+            co_return local;
+    const auto answer = co_await WhatsappApi::apiWsConfig(number, cTime);
+    if (!answer.ok || !answer.value) {
+        logger().warning(QStringLiteral("whatsapp config: %1").arg(answer.msg));
+        co_return std::nullopt;
+    }
+    if (box)
+        box->putRecord(number, *answer.value);
+    co_return answer.value;
+}
+
+QCoro::Task<ApiResult> refreshWaChatHistory(qint64 contactId, bool useCache, qint64 cTime)
+{
+    const Settings::Key<QList<qint64>> conversation{Topic::waConversation(contactId), QList<qint64>()};
+    if (useCache && !conversation.get().isEmpty()) {
+        TranslationRequests::reqTranslateWaChat(contactId);
+        co_return ApiResult{true, QString()};
+    }
+    const auto history = co_await WhatsappApi::apiWaChatHistory(contactId, cTime);
+    if (history.ok) {
+        QList<QPair<QString, QVariant>> entries;
+        QList<qint64> ids;
+        for (const WaMessage &m : history.value) {
+            entries.append({QString::number(m.id), QVariant::fromValue(m)});
+            ids << m.id;
+        }
+        if (!entries.isEmpty())
+            DBUtil::instance->waMessage->putAll(entries);
+        conversation.set(ids);
+    }
+    TranslationRequests::reqTranslateWaChat(contactId);
+    co_return ApiResult{history.ok, history.msg};
 }
 
 } // namespace Sync

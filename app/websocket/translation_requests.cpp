@@ -5,7 +5,9 @@
 #include "msg_id.h"
 #include "socket.h"
 
+#include "api/browser_im.h"
 #include "model/topic.h"
+#include "model/wa_api_model.h"
 #include "model/website_model.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
@@ -71,6 +73,40 @@ int reqTranslateWebsiteChat(qint64 visitorId)
         texts << message->message.mid(bar + 2);
     }
     return request(texts, Settings::sitelang(visitorId).get(), Topic::sitelang(visitorId));
+}
+
+int reqTranslateImChat(qint64 conversationId)
+{
+    QStringList texts;
+    for (const ImMessageModel &m : ImLists::records(conversationId)) {
+        if (!m.isIn)
+            continue;
+        const QJsonObject body = QJsonDocument::fromJson(m.content.toUtf8()).object();
+        if (body.value(QStringLiteral("ctype")).toInteger(-1) == 0)
+            texts << body.value(QStringLiteral("content")).toString();
+    }
+    return request(texts, Settings::imLang(conversationId).get(), Topic::imLang(conversationId));
+}
+
+int reqTranslateWaChat(qint64 contactId)
+{
+    QStringList texts;
+    const Settings::Key<QList<qint64>> conversation{Topic::waConversation(contactId), QList<qint64>()};
+    for (const qint64 id : conversation.get()) {
+        const auto m = DBUtil::instance->waMessage->record<WaMessage>(QString::number(id));
+        if (!m || !m->inout)
+            continue;
+        const QJsonObject body = QJsonDocument::fromJson(m->content.toUtf8()).object();
+        if (body.value(QStringLiteral("type")).toString() == QLatin1String("template"))
+            continue;
+        QString text = body.value(QStringLiteral("text")).toObject().value(QStringLiteral("body")).toString();
+        for (const char *media : {"image", "video", "document"})
+            if (text.isEmpty())
+                text = body.value(QLatin1String(media)).toObject().value(QStringLiteral("caption")).toString();
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return request(texts, Settings::wslang(contactId).get(), Topic::wslang(contactId));
 }
 
 } // namespace TranslationRequests

@@ -28,5 +28,10 @@ int request(const QStringList &texts, const QString &target, const QString &chat
 
 // The visitor's own text messages of a website chat, into the visitor's language (`site:<id>`).
 int reqTranslateWebsiteChat(qint64 visitorId);
+// The partner's text messages of a direct-message conversation, into `imLang:<id>`.
+int reqTranslateImChat(qint64 conversationId);
+// The contact's messages of a Business API chat (the text, else the caption of an image, a video or
+// a document; templates left out), into `waapi:<id>`.
+int reqTranslateWaChat(qint64 contactId);
 
 } // namespace TranslationRequests

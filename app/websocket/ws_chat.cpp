@@ -10,6 +10,7 @@
 #include "api/api_screens.h"
 #include "api/bus_api_wa.h"
 #include "api/whatsapp_api.h"
+#include "api/whatsapp_sync.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
 #include "model/topic.h"
@@ -70,46 +71,10 @@ void replaceFirstText(WsMessage &m, const QString &text)
 QCoro::Task<> syncChatOf(QString chatKey)
 {
     const qint64 device = WsMessageExt::deviceIdOf(chatKey);
-    if (WsMessageExt::isGroupKey(chatKey)) {
-        const auto groups = co_await WhatsappApi::apiWsChatGroupByNumber(device, 20);
-        if (!groups.ok)
-            co_return;
-        QList<QPair<QString, QVariant>> entries;
-        QStringList keys;
-        for (const ChatGroupModel &g : groups.value) {
-            const QString key = QStringLiteral("%1:g_%2").arg(device).arg(g.id);
-            entries.append({key, QVariant::fromValue(g)});
-            keys << key;
-        }
-        DBUtil::instance->chatGroup->putAll(entries);
-        keys.sort();
-        const Settings::Key<QStringList> list{Topic::hostWsChatGroup(device), QStringList()};
-        if (list.get() != keys)
-            list.set(keys);
-        co_return;
-    }
-    const auto contacts = co_await WhatsappApi::apiWsDeviceAllContactByNumber(device, 20);
-    if (!contacts.ok)
-        co_return;
-    QList<QPair<QString, QVariant>> entries;
-    QStringList registered;
-    QStringList others;
-    for (const ContactModel &c : contacts.value) {
-        const QString key = QStringLiteral("%1:%2").arg(device).arg(c.number);
-        entries.append({key, QVariant::fromValue(c)});
-        (c.wsReg ? registered : others) << key;
-    }
-    DBUtil::instance->contact->putAll(entries);
-    registered.sort();
-    others.sort();
-    const auto write = [](const QString &name, const QStringList &keys) {
-        const Settings::Key<QStringList> list{name, QStringList()};
-        if (list.get() != keys)
-            list.set(keys);
-    };
-    write(Topic::hostWsContact(device), registered);
-    write(Topic::hostNotWsContact(device), others);
-    write(Topic::hostAllContact(device), registered + others);
+    if (WsMessageExt::isGroupKey(chatKey))
+        co_await Sync::syncAllChatGroupByNumber(device, 20);
+    else
+        co_await Sync::syncAllContactByNumber(device, 20);
 }
 
 } // namespace

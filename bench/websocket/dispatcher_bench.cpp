@@ -1,8 +1,18 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// Frames per second through the client channel's command table into the boxes: 10,000 website
-// chat messages of one visitor, and 10,000 translation answers.
+// Frames per second through the client channel's command table into the boxes: 10,000 WhatsApp
+// chat messages (command 300) over 100 chats, 10,000 website chat messages of one visitor, and
+// 10,000 translation answers; and the cost of one contact synchronisation of a device holding
+// 5,000 contacts, against the stand-in.
+#include "api/api_box.h"
+#include "api/whatsapp_sync.h"
+#include "model/browser_model.h"
+#include "model/topic.h"
+#include "model/wa_message_ext.h"
+#include "server.h"
+#include "util/config/deployment.h"
 #include "util/config/tools_paths.h"
+#include "util/store/settings.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "websocket/socket_commands.h"
@@ -28,6 +38,12 @@ QString frame(qint64 cmd, const QJsonObject &data)
     return QString::fromUtf8(QJsonDocument(QJsonObject{{"id", cmd}, {"cmd", cmd}, {"data", text}}).toJson(QJsonDocument::Compact));
 }
 
+QString frame300(const QString &data, int id)
+{
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"id", id}, {"cmd", 300}, {"data", data}}).toJson(QJsonDocument::Compact));
+}
+
 struct Boxes
 {
     QTemporaryDir dir;
@@ -39,6 +55,49 @@ struct Boxes
     }
     ~Boxes() { DBUtil::resetForTest(); }
 };
+
+// A WhatsApp device (id 302) whose 100 chats are all known, so no frame waits for a contact sync.
+void knownChats()
+{
+    BrowserModel device;
+    device.id = 302;
+    device.target = 1;
+    device.account = QStringLiteral("15555550177");
+    DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+    Settings::browserIds.set({302});
+    QStringList chats;
+    for (int c = 0; c < 100; ++c)
+        chats << QStringLiteral("302:155555502%1").arg(c, 2, 10, QLatin1Char('0'));
+    Settings::box().put(Topic::hostWsContact(302), chats);
+}
+
+void BM_ChatMessages(benchmark::State &state)
+{
+    QStringList frames;
+    for (int i = 0; i < Frames; ++i) {
+        const QString partner = QStringLiteral("155555502%1@s.whatsapp.net").arg(i % 100, 2, 10, QLatin1Char('0'));
+        WsMessage m = WsMessageExt::make(0, QStringLiteral("M%1").arg(i), QStringLiteral("15555550177@s.whatsapp.net"),
+                                         partner, i % 2 == 0);
+        m.time = 1767225600 + i;
+        m.conversation = WsMessageConversation{QStringLiteral("Chat message number %1").arg(i)};
+        frames << frame300(WsMessageExt::toJsonText(m), i);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        Boxes boxes;
+        knownChats();
+        state.ResumeTiming();
+        for (const QString &text : std::as_const(frames))
+            SocketCommands::dispatchText(text);
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        if (DBUtil::instance->message->size() != Frames)
+            state.SkipWithError("not every message was stored");
+        state.ResumeTiming();
+    }
+    state.counters["frames/s"] = benchmark::Counter(double(Frames) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ChatMessages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_VisitorMessages(benchmark::State &state)
 {
@@ -74,6 +133,49 @@ void BM_TranslationAnswers(benchmark::State &state)
     state.counters["frames/s"] = benchmark::Counter(double(Frames) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TranslationAnswers)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One syncAllContactByNumber of a device with 5,000 contacts: the request, the answer read and
+// the box `contact` with its three key lists written.
+void BM_SyncAllContactByNumber5000(benchmark::State &state)
+{
+    constexpr int Contacts = 5000;
+    Boxes boxes;
+    Standin::Server server;
+    server.listen();
+    Deployment deployment = Deployment::defaults();
+    deployment.directHost = server.baseUrl();
+    deployment.apiHost = server.baseUrl();
+    Deployment::setCurrent(deployment);
+    ApiBox::resetForTest();
+    LoginModel user;
+    user.id = 1001;
+    user.token = server.state().openSession(1001);
+    Settings::user.set(user);
+    QList<QJsonObject> &contacts = server.state().tables[QStringLiteral("device_contacts")];
+    contacts.clear();
+    for (int i = 0; i < Contacts; ++i)
+        contacts.append(QJsonObject{{"id", i + 1}, {"uid", 1001}, {"android_id", 0}, {"name", QStringLiteral("Contact %1").arg(i)},
+                                    {"number", 15550000000LL + i}, {"ws_reg", i % 3 != 0}, {"source", 0}, {"create_at", 1767225600},
+                                    {"statue", 0}, {"group_id", 0}, {"avatar", false}, {"avatar_at", 0}, {"browser_id", 302},
+                                    {"wa", i % 2 == 0}});
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A fresh box each round, so every round writes every contact and list.
+        DBUtil::instance->contact->clear();
+        Settings::box().removeAll({Topic::hostWsContact(302), Topic::hostNotWsContact(302), Topic::hostAllContact(302)});
+        state.ResumeTiming();
+        std::optional<ApiResult> result;
+        QCoro::waitFor([&]() -> QCoro::Task<> { result = co_await Sync::syncAllContactByNumber(302, 0); }());
+        if (!result || !result->ok || DBUtil::instance->contact->size() != Contacts) {
+            state.SkipWithError("the synchronisation failed");
+            break;
+        }
+    }
+    state.counters["contacts/s"] = benchmark::Counter(double(Contacts) * state.iterations(), benchmark::Counter::kIsRate);
+    ApiBox::resetForTest();
+    Deployment::setCurrent(Deployment::defaults());
+}
+BENCHMARK(BM_SyncAllContactByNumber5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -6,7 +6,10 @@
 
 #include "table_rows.h"
 
+#include <QJsonArray>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace Standin {
 namespace {
@@ -126,6 +129,33 @@ void addBrowserDeviceRoutes(Router &r)
         body.insert(QStringLiteral("platform"), platform);
         table(c.state, QStringLiteral("im_sent")).append(body);
         return Reply::ok();
+    });
+    // The devices whose profiles live on one manager computer of the company: each named device
+    // takes that computer as its host.
+    r.api(Post, QStringLiteral("/robot_browser_op/manager_update"), Access::Token, [](RouteContext &c) {
+        const QJsonObject body = c.body();
+        const qint64 managerId = c.intMember(body, QStringLiteral("manager_id"));
+        const QList<QJsonObject> &managers = c.state.tables[QStringLiteral("managers")];
+        const bool known = std::any_of(managers.cbegin(), managers.cend(), [&](const QJsonObject &m) {
+            return m.value(QStringLiteral("id")).toInteger() == managerId
+                   && m.value(QStringLiteral("uid")).toInteger() == c.companyId;
+        });
+        if (!known)
+            return Reply::fail(404, QStringLiteral("no such manager"));
+        c.state.tables[QStringLiteral("manager_updates")].append(body);
+        for (const QJsonValue &id : body.value(QStringLiteral("ids")).toArray())
+            if (QJsonObject *device = browser(c, id.toInteger()))
+                device->insert(QStringLiteral("manager_id"), managerId);
+        return Reply::ok();
+    });
+    // Direct messages: a device's conversations, and a conversation's messages oldest first.
+    r.api(Get, QStringLiteral("/robot_browser_op/im_talk_user/<id>"), Access::Token, [](RouteContext &c) {
+        if (!browser(c, c.intArg(0)))
+            return notFound();
+        return Reply::ok(array(owned(c, QStringLiteral("im_users"), QStringLiteral("device_id"), c.intArg(0))));
+    });
+    r.api(Get, QStringLiteral("/robot_browser_op/im_talk_record/<id>"), Access::Token, [](RouteContext &c) {
+        return Reply::ok(array(owned(c, QStringLiteral("im_records"), QStringLiteral("user_id"), c.intArg(0))));
     });
     r.api(Post, QStringLiteral("/bus/browser/location"), Access::Token, [](RouteContext &c) {
         const QJsonObject body = c.body();

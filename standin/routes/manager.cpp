@@ -30,20 +30,6 @@ void addManagerRoutes(Router &r)
               }
               return Reply::ok(out);
           });
-    // The devices a computer reports as hosted: noted, and each of the account's named devices
-    // takes that computer as its manager.
-    r.api(QStringLiteral("POST"), QStringLiteral("/robot_browser_op/manager_update"), Access::Token,
-          [](RouteContext &c) {
-              const QJsonObject body = c.body();
-              const qint64 manager = c.intMember(body, QStringLiteral("manager_id"));
-              c.state.tables[QStringLiteral("manager_updates")].append(body);
-              for (const QJsonValue id : body.value(QStringLiteral("ids")).toArray())
-                  for (QJsonObject &row : c.state.tables[QStringLiteral("browsers")])
-                      if (row.value(QStringLiteral("id")).toInteger() == id.toInteger()
-                          && row.value(QStringLiteral("uid")).toInteger() == c.companyId)
-                          row.insert(QStringLiteral("manager_id"), manager);
-              return Reply::ok();
-          });
 }
 
 } // namespace Standin

@@ -34,6 +34,13 @@ QJsonObject accountFrom(RouteContext &c)
 
 void addWaBusinessRoutes(Router &r)
 {
+    // A sender number's contacts, by category (-1: all), latest change first as the back-end pages them.
+    r.api(Get, QStringLiteral("/bus/wa_contact/list/<number>/<gid>/<page>/<num>"), Access::Token, [](RouteContext &c) {
+        QList<QJsonObject> rows = owned(c, QStringLiteral("wa_contacts"), QStringLiteral("wa_phone_id"), c.intArg(0));
+        if (c.intArg(1) != -1)
+            rows.removeIf([&](const QJsonObject &row) { return row.value(QStringLiteral("group_id")).toInteger() != c.intArg(1); });
+        return Reply::ok(page(rows, c.intArg(2), c.intArg(3)));
+    });
     r.api(Get, QStringLiteral("/bus/wa_api/account/list"), Access::Token,
           [](RouteContext &c) { return Reply::ok(array(owned(c, Accounts))); });
     r.api(Post, QStringLiteral("/bus/wa_api/account/add"), Access::Token, [](RouteContext &c) {

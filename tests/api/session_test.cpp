@@ -167,7 +167,8 @@ TEST_F(SessionTest, ASecondAccountSeesNoneOfTheFirstOnesAnswers)
     ASSERT_TRUE(company.ok);
     EXPECT_EQ(company.value->id, 1002);
     EXPECT_EQ(ApiKeys::company.find()->id, 1002);
-    EXPECT_EQ(requestCount(), 0); // the second sign-in's own answer, cached by it
+    // The fixture empties the cache after each sign-in: the answer is the back-end's, for the second account.
+    EXPECT_EQ(requestCount(), 1);
 }
 
 TEST_F(SessionTest, RegistrationAndPasswordResetWithSmsCodes)

@@ -122,9 +122,8 @@ TEST_F(WebsiteApiTest, VisitorsAreStoredAndCounted)
     ASSERT_TRUE(visitors.ok);
     EXPECT_EQ(lastRequest().path, apiPath(QStringLiteral("/common/website/visitor/list/21")));
     EXPECT_EQ(Settings::websiteVisitor(21).get(), QList<qint64>({31, 32, 33}));
-    ASSERT_TRUE(waitUntil([&] { return countOf(21).has_value(); }));
-    // 31 is served, 32 waits, 33 has left.
-    EXPECT_EQ(*countOf(21), (WebsiteCountModel{2, 1, 1}));
+    // 31 is served, 32 waits, 33 has left. (The sign-in's own website sync may have counted first.)
+    ASSERT_TRUE(waitUntil([&] { return countOf(21) == std::optional<WebsiteCountModel>(WebsiteCountModel{2, 1, 1}); }));
 
     // Within 300 s the list comes from the cache.
     nowMs += 200'000;

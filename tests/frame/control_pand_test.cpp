@@ -4,6 +4,7 @@
 
 #include "frame/control_pand.h"
 #include "frame/control_pand_state.h"
+#include "model/browser_model.h"
 #include "util/view/overlay_barrier.h"
 
 
@@ -50,42 +51,55 @@ protected:
     QStringList oks, fails;
 };
 
-TEST_F(ControlPanel, SwitchesCallTheirRouteAndClose)
+TEST_F(ControlPanel, SwitchesCallTheirRouteRefreshTheDeviceListsAndClose)
 {
+    const QString browsers = QStringLiteral("/robot_browser_op/list/1/10000");
+    const QString phones = QStringLiteral("/robot_android_op/list/1/10000");
     struct Case
     {
         const char *button;
         const char *path;
+        QStringList refreshed; // in this order, once the switch succeeded
     };
     const Case cases[] = {
-        {"msgOn", "/bus/msg_all/true"},
-        {"msgOff", "/bus/msg_all/false"},
-        {"taskOn", "/bus/task_all/true"},
-        {"taskOff", "/bus/task_all/false"},
-        {"during120", "/bus/msg_during_all/120"},
-        {"during300", "/bus/msg_during_all/300"},
-        {"during600", "/bus/msg_during_all/600"},
-        {"during1200", "/bus/msg_during_all/1200"},
-        {"during3600", "/bus/msg_during_all/3600"},
-        {"during86400", "/bus/msg_during_all/86400"},
-        {"closeLeave", "/bus/task_all_close_leave"},
-        {"cleanWatting", "/task/delall/watting"},
+        {"msgOn", "/bus/msg_all/true", {browsers}},
+        {"msgOff", "/bus/msg_all/false", {browsers}},
+        {"taskOn", "/bus/task_all/true", {browsers, phones}},
+        {"taskOff", "/bus/task_all/false", {browsers, phones}},
+        {"during120", "/bus/msg_during_all/120", {browsers}},
+        {"during300", "/bus/msg_during_all/300", {browsers}},
+        {"during600", "/bus/msg_during_all/600", {browsers}},
+        {"during1200", "/bus/msg_during_all/1200", {browsers}},
+        {"during3600", "/bus/msg_during_all/3600", {browsers}},
+        {"during86400", "/bus/msg_during_all/86400", {browsers}},
+        {"closeLeave", "/bus/task_all_close_leave", {browsers}},
+        {"cleanWatting", "/task/delall/watting", {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.button);
+        ASSERT_TRUE(settleRequests());
         ControlPand *panel = openPanel();
         ASSERT_TRUE(panel);
+        nowMs += 10'000; // older than the 3 s the refreshes accept from the cache
         QPointer<PopupDialog> dialog = PopupDialog::of(panel);
         panel->button(QString::fromLatin1(c.button))->click();
         ASSERT_TRUE(waitUntil([&] { return !dialog || !dialog->isOpen(); }));
-        ASSERT_EQ(server->requests().size(), 1) << server->requests().last().path.toStdString();
-        EXPECT_EQ(lastRequest().path, apiPath(QString::fromLatin1(c.path)));
+        QStringList paths;
+        for (const Standin::LoggedRequest &r : server->requests())
+            paths << r.path;
+        QStringList expected{apiPath(QString::fromLatin1(c.path))};
+        for (const QString &p : c.refreshed)
+            expected << apiPath(p);
+        EXPECT_EQ(paths, expected);
         EXPECT_TRUE(fails.isEmpty());
         EXPECT_FALSE(overlayShown());
     }
-    // The switches reached every device of the company.
+    // The switches reached every device of the company, and the refreshed box shows it.
     EXPECT_EQ(device("browsers", 301).value(QStringLiteral("msg_read_during")).toInteger(), 86400);
     EXPECT_FALSE(device("androids", 401).value(QStringLiteral("task_run")).toBool());
+    const auto stored = DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("301"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->msgReadDuring, 86400);
 }
 
 TEST_F(ControlPanel, ClearingPendingTasksKeepsRunningOnes)

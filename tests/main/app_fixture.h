@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "api_fixture.h"
 #include "fake_plugins.h"
 #include "server.h"
 #include "temp_folder.h"
@@ -67,6 +68,17 @@ protected:
             QCryptographicHash::hash(QByteArrayLiteral("morvane2026"), QCryptographicHash::Sha256).toHex());
         const ApiResult result = MvTest::waitTask(Session::instance().signIn(digest, 15555550100, QStringLiteral("US")));
         ASSERT_TRUE(result.ok) << result.msg.toStdString();
+        // The synchronisations the sign-in leaves running end before the test goes on.
+        QStringList paths = ApiTest::signInSyncPaths();
+        paths << QStringLiteral("/bus/wa_api/template/list_all");
+        ASSERT_TRUE(waitUntil([&] {
+            const QList<Standin::LoggedRequest> requests = server.requests();
+            return std::all_of(paths.cbegin(), paths.cend(), [&](const QString &p) {
+                return std::any_of(requests.cbegin(), requests.cend(), [&](const Standin::LoggedRequest &r) {
+                    return r.path == QStringLiteral("/b") + p && r.status != 0;
+                });
+            });
+        })) << "the sign-in's synchronisations were answered";
     }
 
     static bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit = std::chrono::seconds(5))

@@ -13,6 +13,7 @@
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
 #include "util/config/tools_paths.h"
+#include "websocket/browser_devices.h"
 #include "websocket/socket.h"
 
 #include <temp_folder.h>
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -133,6 +135,28 @@ protected:
     }
 
     int requestCount() const { return int(server->requests().size()); }
+
+    // Waits until the work left running in the background (the refreshes of the sign-in and of the
+    // channel's connect) has settled: every request the stand-in has seen is answered, and no new
+    // one came while the event loop ran for a while.
+    bool settleRequests()
+    {
+        const auto allAnswered = [this] {
+            const auto &requests = server->requests();
+            return std::all_of(requests.cbegin(), requests.cend(),
+                               [](const Standin::LoggedRequest &r) { return r.status != 0; });
+        };
+        for (int quiet = 0, rounds = 0; quiet < 3; ++rounds) {
+            if (rounds > 200)
+                return false;
+            const int before = requestCount();
+            if (!waitUntil(allAnswered))
+                return false;
+            MvTest::spin(std::chrono::milliseconds(50));
+            quiet = requestCount() == before && allAnswered() ? quiet + 1 : 0;
+        }
+        return true;
+    }
     const Standin::LoggedRequest &lastRequest() const { return server->requests().last(); }
     static QJsonValue bodyOf(const Standin::LoggedRequest &request)
     {
@@ -148,16 +172,41 @@ protected:
     QString systemLocale = QStringLiteral("en_US");
 };
 
+// The requests of the synchronisations a sign-in starts without waiting for them (the browser
+// device list only while the launcher is installed).
+inline QStringList signInSyncPaths()
+{
+    QStringList paths = {QStringLiteral("/common/bconfig"),
+                         QStringLiteral("/common/config"),
+                         QStringLiteral("/robot_android_op/contact_group/list/1/5000"),
+                         QStringLiteral("/common/website/list"),
+                         QStringLiteral("/bus/wa_api/account/list"),
+                         QStringLiteral("/label/list/1/1000"),
+                         QStringLiteral("/proxy_group/list/1/1000"),
+                         QStringLiteral("/ftag/list/1/1000")};
+    if (BrowserDevices::installed())
+        paths.prepend(QStringLiteral("/robot_browser_op/list/1/10000"));
+    return paths;
+}
+
 // Signs in through the session and lets the synchronisations that sign-in leaves running (parent
-// company, chat lists, company settings) finish.
+// company and the nine of the sign-in) finish; then empties the response cache and the phone box.
 inline void ApiFixture::signIn(qint64 phone, const QString &password)
 {
     const ApiResult result = run(Session::instance().signIn(digest(password), phone, QStringLiteral("US")));
     ASSERT_TRUE(result.ok) << result.msg.toStdString();
     const bool hasParent = Settings::user.find()->parent != 0;
     ASSERT_TRUE(waitUntil([&] { return ApiKeys::parent.find().has_value() == hasParent; }));
-    ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/common/config")) && answered(QStringLiteral("/common/bconfig")); }));
+    QStringList paths = signInSyncPaths();
+    paths << QStringLiteral("/bus/wa_api/template/list_all"); // after the accounts
+    ASSERT_TRUE(waitUntil([&] {
+        return std::all_of(paths.cbegin(), paths.cend(), [this](const QString &p) { return answered(p); });
+    }));
     MvTest::spin(std::chrono::milliseconds(20));
+    // A test's own calls start from the back-end, not from the sign-in's cached answers, and the
+    // phone box holds only what the test puts there.
+    DBUtil::instance->resp->clear();
+    DBUtil::instance->android->clear();
     server->clearRequests();
 }
 

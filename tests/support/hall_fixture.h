@@ -84,6 +84,8 @@ protected:
         signIn();
         router->go(QStringLiteral("/browser_info"));
         ASSERT_TRUE(waitUntil([&] { return hall() != nullptr; }));
+        // The hall's opening refresh of the device list has been answered.
+        ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/robot_browser_op/list/1/10000")); }));
     }
 
     Hall *hall() const { return qobject_cast<Hall *>(view->frame()); }

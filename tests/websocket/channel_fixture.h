@@ -5,18 +5,30 @@
 #include "api_fixture.h"
 
 #include "model/topic.h"
+#include "util/service/launcher/browser_device_ops.h"
+#include "util/service/launcher/browser_device_sync.h"
+#include "websocket/browser_devices.h"
 
-// A signed-in client with its channel open to the stand-in.
+// A signed-in client with its channel open to the stand-in, the launcher's device list installed as
+// the composition root installs it.
 class ChannelFixture : public ApiTest::ApiFixture
 {
 protected:
     void SetUp() override
     {
         ApiFixture::SetUp();
+        BrowserDevices::install({[](qint64 age) { return Sync::syncAllBrowserDevice(age); },
+                                 [](BrowserModel device) { return BrowserExt::syncFBrowser(std::move(device)); }});
         const ApiResult result = run(Session::instance().signIn(ApiTest::digest(ApiTest::DemoPassword),
                                                                 ApiTest::DemoPhone, QStringLiteral("US")));
         ASSERT_TRUE(result.ok) << result.msg.toStdString();
         ASSERT_TRUE(waitUntil([&] { return server->channels().clients() == 1; }));
+    }
+
+    void TearDown() override
+    {
+        BrowserDevices::install({});
+        ApiFixture::TearDown();
     }
 
     // Pushes a marker translation after the frames under test and waits for it: frames arrive in

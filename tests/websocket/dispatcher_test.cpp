@@ -2,7 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "channel_fixture.h"
 
+#include "api/browser_im.h"
+#include "model/android_model.h"
 #include "model/cs_msg_model.h"
+#include "model/wa_api_model.h"
+#include "model/whatsapp_model.h"
 #include "model/website_model.h"
 #include "util/config/config.h"
 #include "websocket/socket_commands.h"
@@ -33,6 +37,29 @@ QJsonObject visitorMessage(qint64 id, qint64 site, qint64 visitorId, bool fromVi
             {"message", "text||hello"}, {"at", 1767225601}};
 }
 
+// No request to a path beginning so has been made.
+bool noRequestTo(const Standin::Server &s, const QString &prefix)
+{
+    const auto requests = s.requests();
+    return std::none_of(requests.cbegin(), requests.cend(),
+                        [&](const Standin::LoggedRequest &r) { return r.path.startsWith(QStringLiteral("/b") + prefix); });
+}
+
+QJsonObject *row(Standin::Server &s, const QString &table, qint64 id)
+{
+    for (QJsonObject &r : s.state().tables[table])
+        if (r.value("id").toInteger() == id)
+            return &r;
+    return nullptr;
+}
+
+std::optional<AndroidModel> storedPhone(qint64 id)
+{
+    return DBUtil::instance->android->record<AndroidModel>(QString::number(id));
+}
+
+Standin::Server *current = nullptr; // the row's stand-in, for the expectations
+
 // One row per command: the frames pushed, and what must hold once they are handled.
 struct Row
 {
@@ -47,6 +74,8 @@ class DispatcherTest : public ChannelFixture, public ::testing::WithParamInterfa
 
 TEST_P(DispatcherTest, FrameChangesItsBoxesAndKeys)
 {
+    current = server.get();
+    server->clearRequests();
     GetParam().push(*server);
     settle();
     GetParam().expect();
@@ -141,6 +170,131 @@ const Row rows[] = {
      [] {
          EXPECT_TRUE(Config::android().isEmpty());
          EXPECT_FALSE(Settings::box().contains(Topic::androidFrame(0)));
+     }},
+    {"phone_changed_reread",
+     [](Standin::Server &s) {
+         row(s, "androids", 401)->insert("name", "Renamed seat");
+         s.channels().push(301, "401");
+     },
+     [] { EXPECT_TRUE(MvTest::waitUntil([] { return storedPhone(401) && storedPhone(401)->name == "Renamed seat"; })); }},
+    {"phone_changed_bad_data",
+     [](Standin::Server &s) { s.channels().push(301, "four"); },
+     [] { EXPECT_TRUE(noRequestTo(*current, "/robot_android_op/info")); }},
+    {"whatsapp_config_refetched",
+     [](Standin::Server &s) { s.channels().push(303, "15555550177"); },
+     [] {
+         EXPECT_TRUE(MvTest::waitUntil([] { return DBUtil::instance->wsConfig->contains("15555550177"); }));
+         EXPECT_EQ(DBUtil::instance->wsConfig->record<WsConfig>("15555550177")->name, "Morvane Shop");
+     }},
+    {"whatsapp_config_bad_data",
+     [](Standin::Server &s) {
+         s.channels().push(303, "");
+         s.channels().push(303, "15550000000"); // unknown to the back-end: nothing stored
+     },
+     [] {
+         EXPECT_TRUE(MvTest::waitUntil([] { return current->requests().size() >= 1; }));
+         MvTest::spin(std::chrono::milliseconds(50));
+         EXPECT_EQ(DBUtil::instance->wsConfig->size(), 0);
+     }},
+    {"phone_list_reread",
+     [](Standin::Server &s) {
+         row(s, "androids", 402)->insert("name", "Seat two again");
+         DBUtil::instance->resp->clear(); // the list the channel's connection read is older than 12 s
+         s.channels().push(325, "");
+     },
+     [] { EXPECT_TRUE(MvTest::waitUntil([] { return storedPhone(402) && storedPhone(402)->name == "Seat two again"; })); }},
+    {"phone_waiting_count",
+     [](Standin::Server &s) {
+         s.state().tables["queue_tasks"] = {QJsonObject{{"id", 1}, {"uid", 1001}, {"device_id", 401}, {"target", 1}, {"status", 0}}};
+         s.channels().push(336, "401");
+     },
+     [] { EXPECT_TRUE(MvTest::waitUntil([] { return Settings::box().get(Topic::androidWatting(401)).toLongLong() == 1; })); }},
+    {"phone_waiting_bad_data",
+     [](Standin::Server &s) { s.channels().push(336, "x401"); },
+     [] { EXPECT_TRUE(noRequestTo(*current, "/task/dmt/")); }},
+    {"conversations_reloaded_and_merged",
+     [](Standin::Server &s) { s.channels().push(338, "301"); },
+     [] {
+         EXPECT_TRUE(MvTest::waitUntil([] { return ImLists::users(301).size() == 1; }));
+         EXPECT_EQ(ImLists::users(301).first().name, "Fiona");
+         EXPECT_EQ(Settings::box().get(Topic::imTarget(2)).toList().size(), 1) << "merged for Facebook";
+     }},
+    {"conversations_bad_data",
+     [](Standin::Server &s) { s.channels().push(338, "device"); },
+     [] { EXPECT_TRUE(noRequestTo(*current, "/robot_browser_op/im_talk_user")); }},
+    {"direct_messages_of_an_unknown_conversation_reload_it_first",
+     [](Standin::Server &s) { s.channels().push(339, "301,81"); },
+     [] {
+         EXPECT_TRUE(MvTest::waitUntil([] { return ImLists::records(81).size() == 1; }));
+         EXPECT_EQ(ImLists::users(301).size(), 1) << "the conversation list came first";
+         const auto requests = current->requests();
+         ASSERT_GE(requests.size(), 2);
+         EXPECT_TRUE(requests.at(0).path.startsWith("/b/robot_browser_op/im_talk_user/301"));
+     }},
+    {"direct_messages_bad_data",
+     [](Standin::Server &s) {
+         s.channels().push(339, "301");
+         s.channels().push(339, "301,81,5");
+         s.channels().push(339, "301,eighty");
+     },
+     [] { EXPECT_TRUE(noRequestTo(*current, "/robot_browser_op/im_talk")); }},
+    {"direct_message_waits",
+     [](Standin::Server &s) { s.channels().push(340, "301,81"); },
+     [] {
+         EXPECT_TRUE(MvTest::waitUntil([] { return Settings::wattingChat.get() == QStringList({"im,301,81"}); }));
+         EXPECT_EQ(ImLists::users(301).size(), 1);
+     }},
+    {"direct_message_wait_bad_data",
+     [](Standin::Server &s) { s.channels().push(340, "301;81"); },
+     [] { EXPECT_TRUE(Settings::wattingChat.get().isEmpty()); }},
+    {"business_chat_reread",
+     [](Standin::Server &s) { s.channels().push(345, "11|61"); },
+     [] {
+         const Settings::Key<QList<qint64>> list{Topic::waConversation(61), QList<qint64>()};
+         EXPECT_TRUE(MvTest::waitUntil([&] { return list.get() == QList<qint64>({1, 2}); }));
+         EXPECT_TRUE(DBUtil::instance->waMessage->contains("1"));
+     }},
+    {"business_chat_bad_data",
+     [](Standin::Server &s) { s.channels().push(345, "61"); },
+     [] { EXPECT_TRUE(noRequestTo(*current, "/bus/wa_api/message/list")); }},
+    {"business_contacts_latest_first",
+     [](Standin::Server &s) { s.channels().push(346, "11"); },
+     [] {
+         const Settings::Key<QList<qint64>> list{Topic::waBusinessApiContacts(11), QList<qint64>()};
+         EXPECT_TRUE(MvTest::waitUntil([&] { return list.get() == QList<qint64>({62, 61}); }));
+         EXPECT_EQ(DBUtil::instance->waContact->record<WaContact>("61")->name, "Dana");
+     }},
+    {"business_contacts_bad_data",
+     [](Standin::Server &s) { s.channels().push(346, "eleven"); }, // read as number 0, which has none
+     [] {
+         EXPECT_TRUE(MvTest::waitUntil([] { return Settings::box().contains(Topic::waBusinessApiContacts(0)); }));
+         EXPECT_EQ(DBUtil::instance->waContact->size(), 0);
+     }},
+    {"business_message_of_an_unknown_contact_syncs_it_and_waits",
+     [](Standin::Server &s) { s.channels().push(347, "11|61"); },
+     [] {
+         EXPECT_TRUE(MvTest::waitUntil([] { return Settings::wattingChat.get() == QStringList({"waapi,11|61"}); }));
+         EXPECT_TRUE(DBUtil::instance->waContact->contains("61"));
+         const Settings::Key<QList<qint64>> list{Topic::waConversation(61), QList<qint64>()};
+         EXPECT_TRUE(MvTest::waitUntil([&] { return list.get().size() == 2; }));
+     }},
+    {"business_message_of_the_open_chat_does_not_wait",
+     [](Standin::Server &s) {
+         Settings::menu.set(0);
+         Settings::imPlatform.set("waapi");
+         Settings::box().put("waCurrentChat", qint64(61));
+         s.channels().push(347, "11|61");
+     },
+     [] {
+         const Settings::Key<QList<qint64>> list{Topic::waConversation(61), QList<qint64>()};
+         EXPECT_TRUE(MvTest::waitUntil([&] { return list.get().size() == 2; }));
+         EXPECT_TRUE(Settings::wattingChat.get().isEmpty());
+     }},
+    {"business_message_bad_data",
+     [](Standin::Server &s) { s.channels().push(347, "61"); },
+     [] {
+         EXPECT_TRUE(Settings::wattingChat.get().isEmpty());
+         EXPECT_TRUE(noRequestTo(*current, "/bus/wa_contact"));
      }},
     {"unknown_command_and_unreadable_frame_ignored",
      [](Standin::Server &s) {

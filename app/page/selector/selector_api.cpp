@@ -12,16 +12,6 @@ QCoro::Task<ApiPage<AdvLabelModel>> apiAdvLabelList(qint64 page, qint64 num, qin
     return Api::getPage<AdvLabelModel>(Api::path("/adv_label/list", page, num), sec);
 }
 
-QCoro::Task<ApiPage<FtagModel>> apiFtagList(qint64 page, qint64 num, qint64 sec)
-{
-    return Api::getPage<FtagModel>(Api::path("/ftag/list", page, num), sec);
-}
-
-QCoro::Task<ApiPage<ContactGroupModel>> apiContactGroupList(qint64 sec)
-{
-    return Api::getPage<ContactGroupModel>(Api::path("/robot_android_op/contact_group/list", 1, 5000), sec);
-}
-
 QCoro::Task<ApiPage<WhatsappCardModel>> apiWsCardList(qint64 page, qint64 num)
 {
     return Api::getPage<WhatsappCardModel>(Api::path("/bus/ws_card/list", page, num));

@@ -12,11 +12,8 @@
 // The list calls of the pickers that no other screen makes yet.
 namespace SelectorApi {
 
-// GET /adv_label/list/<page>/<num>, /ftag/list/<page>/<num>.
+// GET /adv_label/list/<page>/<num>.
 QCoro::Task<ApiPage<AdvLabelModel>> apiAdvLabelList(qint64 page, qint64 num, qint64 sec = 2);
-QCoro::Task<ApiPage<FtagModel>> apiFtagList(qint64 page, qint64 num, qint64 sec = 2);
-// GET /robot_android_op/contact_group/list/1/5000: every contact category of the company.
-QCoro::Task<ApiPage<ContactGroupModel>> apiContactGroupList(qint64 sec = 2);
 // GET /bus/ws_card/list/<page>/<num>, never from the cache.
 QCoro::Task<ApiPage<WhatsappCardModel>> apiWsCardList(qint64 page, qint64 num);
 // GET /resource/list_exts3/<storage>/<tag>/<kind>/<page>/<num>/<extensions or "all">.

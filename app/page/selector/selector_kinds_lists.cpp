@@ -5,7 +5,9 @@
 #include "selector_kinds.h"
 #include "selector_shortcuts.h"
 
+#include "api/contact_group_api.h"
 #include "api/country_phone_api.h"
+#include "api/ftag_api.h"
 #include "api/label_api.h"
 #include "api/whatsapp_api.h"
 #include "util/net/media_address.h"
@@ -151,7 +153,7 @@ PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected
         // A young cached answer at opening; afresh afterwards, so that a category made through the
         // shortcut shows as soon as its screen closes.
         const qint64 age = q.cacheAge == CacheAge::Opening ? 2 : 0;
-        const ApiPage<ContactGroupModel> answer = co_await SelectorApi::apiContactGroupList(age);
+        const ApiPage<ContactGroupModel> answer = co_await ContactGroupApi::apiContactGroupList(age);
         if (!answer.ok)
             co_return PageAnswer<ContactGroupModel>{false, answer.msg, {}, 0};
         QList<ContactGroupModel> rows = answer.list;
@@ -183,8 +185,18 @@ PickerSpec<LabelModel> labels(LabelKind kind, bool single, qint64 ownerId)
             answer = co_await LabelApi::apiLabelList(1, 10000);
         else if (kind == LabelKind::AdMaterial)
             answer = co_await SelectorApi::apiAdvLabelList(1, 10000);
-        else
-            answer = co_await SelectorApi::apiFtagList(1, 10000);
+        else {
+            const ApiPage<FtagModel> tags = co_await FtagApi::apiFtagList(1, 10000);
+            answer = ApiPage<LabelModel>{tags.ok, tags.msg, tags.total, {}};
+            for (const FtagModel &t : tags.list) {
+                LabelModel label;
+                label.id = t.id;
+                label.name = t.name;
+                label.createAt = t.createAt;
+                label.uid = t.uid;
+                answer.list << label;
+            }
+        }
         if (!answer.ok)
             co_return PageAnswer<LabelModel>{false, answer.msg, {}, 0};
         co_return pageOf(answer.list, q.page, q.pageSize);
@@ -261,7 +273,7 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
     tag.label = &S::cate;
     tag.options = [] { return QList<PickerOption>{{S::all(), qint64(-1)}}; };
     tag.load = [tagNames]() -> QCoro::Task<QList<PickerOption>> {
-        const ApiPage<FtagModel> answer = co_await SelectorApi::apiFtagList(1, 10000);
+        const ApiPage<FtagModel> answer = co_await FtagApi::apiFtagList(1, 10000);
         QList<PickerOption> out;
         for (const FtagModel &t : answer.list) {
             tagNames->insert(t.id, t.name);

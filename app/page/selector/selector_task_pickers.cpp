@@ -5,6 +5,7 @@
 #include "selector_api.h"
 #include "selector_kinds.h"
 
+#include "api/contact_group_api.h"
 #include "api/country_phone_api.h"
 #include "api/file_api.h"
 #include "api/whatsapp_api.h"
@@ -223,7 +224,7 @@ QCoro::Task<QList<TaskFormPickers::Choice>> SelectorTaskPickers::lookup(QString 
         co_return inOrder(ids, Selectors::storedProducts(),
                           naming<FbSkuModel>(byId, [](const FbSkuModel &p) { return p.title; }));
     if (uiType == QLatin1String("contact_group")) {
-        const ApiPage<ContactGroupModel> answer = co_await SelectorApi::apiContactGroupList();
+        const ApiPage<ContactGroupModel> answer = co_await ContactGroupApi::apiContactGroupList();
         co_return inOrder(ids, answer.list, naming<ContactGroupModel>(byId, byName));
     }
     if (uiType == QLatin1String("ws_ad")) {

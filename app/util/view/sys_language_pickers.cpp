@@ -3,6 +3,8 @@
 #include "sys_language_pickers.h"
 
 #include "util/store/settings.h"
+#include "websocket/translation_requests.h"
+#include "websocket/ws_chat.h"
 
 #include <QAbstractItemView>
 
@@ -56,6 +58,21 @@ void LanguagePicker::pick(int index)
     const TrLanguage language = SysLanguages::trLanguages().at(index);
     languageSetting(m_kind, m_id).set(language.code.toString());
     setToolTip(language.name.toString());
+    // The conversation's texts in the new language; sent only while the channel is open.
+    switch (m_kind) {
+    case SysLanguages::Conversation::Chat:
+        WsChat::reqTranslateChat(m_id);
+        break;
+    case SysLanguages::Conversation::Im:
+        TranslationRequests::reqTranslateImChat(m_id.toLongLong());
+        break;
+    case SysLanguages::Conversation::WaApi:
+        TranslationRequests::reqTranslateWaChat(m_id.toLongLong());
+        break;
+    case SysLanguages::Conversation::Site:
+        TranslationRequests::reqTranslateWebsiteChat(m_id.toLongLong());
+        break;
+    }
 }
 
 namespace SysLanguages {

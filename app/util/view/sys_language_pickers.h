@@ -9,7 +9,8 @@
 // The drop-down in a chat header that chooses the conversation's translation language. It shows
 // the stored choice (the system language until the operator picks, English for a code outside the
 // table) and stores nothing until the operator picks; a pick is stored first and only then is the
-// conversation's translation requested, so the request already sees the new language.
+// conversation's translation requested (reqTranslateChat and its kin, not awaited), so the request
+// already sees the new language.
 class LanguagePicker : public QComboBox
 {
 public:

@@ -394,6 +394,7 @@ TEST_F(SelectorDialogTest, CountriesByLetterAndPhonesOfTheOwner)
         EXPECT_EQ(view->countLabel()->text(), S::selectItem(1)) << "a tick under another letter still counts";
         finish(o, view->cancelButton());
     }
+    DBUtil::instance->android->clear(); // only the two phones below, not the fleet the sign-in read
     for (qint64 id : {21, 22}) {
         AndroidModel phone;
         phone.id = id;

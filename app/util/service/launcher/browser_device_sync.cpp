@@ -93,33 +93,4 @@ QCoro::Task<> browserChange(qint64 id, qint64 cacheSeconds)
         co_await Tools::stopProxyCore(int(profile->proxyCtrlPort));
 }
 
-QCoro::Task<> updateAllBrowserManager()
-{
-    const auto user = Settings::user.find();
-    if (!user || !devices())
-        co_return;
-    const std::optional<ManagerModel> manager = BrowserExt::findManager();
-    if (!manager)
-        co_return;
-    QList<qint64> hosted;
-    for (const BrowserModel &device : devices()->records<BrowserModel>())
-        if (device.uid == user->id && FBrowserModelExt::profile(device.uuid))
-            hosted << device.id;
-    const ApiResult reported = co_await BrowserApi::apiBrowserManagerUpdate(manager->id, hosted);
-    if (!reported.ok)
-        logger().warning(QStringLiteral("manager_update: ") + reported.msg);
-}
-
-QCoro::Task<> syncHostedBrowsers()
-{
-    co_await updateAllBrowserManager();
-    if (!devices())
-        co_return;
-    for (const qint64 id : Settings::browserIds.get())
-        if (const auto device = devices()->record<BrowserModel>(QString::number(id))) {
-            const BrowserModel hosted = *device;
-            co_await BrowserExt::syncFBrowser(hosted);
-        }
-}
-
 } // namespace Sync

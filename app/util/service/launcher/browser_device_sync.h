@@ -26,12 +26,4 @@ QCoro::Task<ApiResult> syncAllBrowserDevice(qint64 cacheSeconds);
 // proxies and stops its proxy core once the device went offline. Id 0 does nothing.
 QCoro::Task<> browserChange(qint64 id, qint64 cacheSeconds);
 
-// Reports to the back-end the signed-in user's devices of box `browser` that have a local profile
-// here, under this computer's manager record; nothing without a user or that record.
-QCoro::Task<> updateAllBrowserManager();
-
-// The launcher's part of the forced device synchronisation: the hosted devices reported, then
-// each device of `BrowserIds` (in that order) given its local profile when it is hosted here.
-QCoro::Task<> syncHostedBrowsers();
-
 } // namespace Sync

@@ -37,10 +37,6 @@ void install()
     Tools::setPortSearch(std::move(search));
     static ProfileStops stops;
     Tools::setBrowserProfileStops(&stops);
-    Tools::BrowserDeviceSync sync;
-    sync.refreshList = []() -> QCoro::Task<> { co_await Sync::syncAllBrowserDevice(300); };
-    sync.syncHosted = &Sync::syncHostedBrowsers;
-    Tools::setBrowserDeviceSync(std::move(sync));
 }
 
 } // namespace Launcher

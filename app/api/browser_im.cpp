@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_im.h"
+
+#include "api_box.h"
+#include "api_path.h"
+#include "api_read.h"
+
+#include "model/browser_model.h"
+#include "model/topic.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+
+#include <algorithm>
+
+namespace {
+
+template<typename T>
+QVariantList variants(const QList<T> &records)
+{
+    QVariantList out;
+    out.reserve(records.size());
+    for (const T &record : records)
+        out.append(QVariant::fromValue(record));
+    return out;
+}
+
+template<typename T>
+QList<T> stored(const QString &key)
+{
+    QList<T> out;
+    for (const QVariant &v : Settings::box().get(key).toList())
+        if (v.metaType() == QMetaType::fromType<T>())
+            out.append(v.value<T>());
+    return out;
+}
+
+std::optional<BrowserModel> device(qint64 id)
+{
+    if (!DBUtil::instance || !DBUtil::instance->browser)
+        return std::nullopt;
+    return DBUtil::instance->browser->record<BrowserModel>(QString::number(id));
+}
+
+// The devices of `BrowserIds` serving the platform, in list order.
+QList<qint64> devicesOf(qint64 target)
+{
+    QList<qint64> out;
+    for (const qint64 id : Settings::browserIds.get())
+        if (const auto d = device(id); d && d->target == target)
+            out << id;
+    return out;
+}
+
+} // namespace
+
+namespace BrowserApi {
+
+QCoro::Task<ApiValue<QList<ImUserModel>>> apiBrowserIMUsers(qint64 deviceId, qint64 sec, bool syncAllHistory)
+{
+    const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/robot_browser_op/im_talk_user", deviceId), sec);
+    ApiValue<QList<ImUserModel>> users = Api::readValue(reply, Api::records<ImUserModel>);
+    if (!users.ok)
+        co_return users;
+    Settings::box().put(Topic::imUser(deviceId), variants(users.value));
+    if (syncAllHistory) {
+        const auto d = device(deviceId);
+        Sync::syncAllImHistory(d ? d->target : 0);
+    }
+    co_return users;
+}
+
+QCoro::Task<ApiValue<QList<ImMessageModel>>> apiBrowserIMRecords(qint64 conversationId, qint64 sec)
+{
+    const Api::Reply reply =
+        co_await ApiBox::instance().get(Api::path("/robot_browser_op/im_talk_record", conversationId), sec);
+    ApiValue<QList<ImMessageModel>> records = Api::readValue(reply, Api::records<ImMessageModel>);
+    if (records.ok)
+        Settings::box().put(Topic::imRecord(conversationId), variants(records.value));
+    co_return records;
+}
+
+} // namespace BrowserApi
+
+namespace ImLists {
+
+QList<ImUserModel> users(qint64 deviceId)
+{
+    return stored<ImUserModel>(Topic::imUser(deviceId));
+}
+
+QList<ImMessageModel> records(qint64 conversationId)
+{
+    return stored<ImMessageModel>(Topic::imRecord(conversationId));
+}
+
+} // namespace ImLists
+
+namespace Sync {
+
+void syncAllImHistory(qint64 target)
+{
+    QList<ImUserModel> all;
+    for (const qint64 id : devicesOf(target))
+        all += ImLists::users(id);
+    std::stable_sort(all.begin(), all.end(), [](const ImUserModel &a, const ImUserModel &b) { return a.last > b.last; });
+    Settings::box().put(Topic::imTarget(target), variants(all));
+}
+
+QCoro::Task<> syncAllImUserAndMessageHistory(qint64 target)
+{
+    for (const qint64 id : devicesOf(target))
+        co_await BrowserApi::apiBrowserIMUsers(id, 30, false);
+    syncAllImHistory(target);
+}
+
+} // namespace Sync

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "wa_contact_api.h"
+
+#include "api_calls.h"
+#include "api_path.h"
+
+#include "model/topic.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+
+#include <algorithm>
+
+namespace ContactApi {
+
+QCoro::Task<ApiPage<WaContact>> apiWaContactList(qint64 numberId, qint64 page, qint64 gid, qint64 num, qint64 sec)
+{
+    return Api::getPage<WaContact>(Api::path("/bus/wa_contact/list", numberId, gid, page, num), sec);
+}
+
+} // namespace ContactApi
+
+namespace Sync {
+
+QCoro::Task<ApiResult> syncAllWaContactByNumber(qint64 numberId, qint64 cTime)
+{
+    QList<WaContact> all;
+    for (qint64 page = 1; page <= WaContactMaxPages; ++page) {
+        const ApiPage<WaContact> some = co_await ContactApi::apiWaContactList(numberId, page, -1, WaContactPage, cTime);
+        if (!some.ok)
+            co_return ApiResult{false, some.msg};
+        if (some.list.isEmpty())
+            break;
+        all += some.list;
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const WaContact &a, const WaContact &b) { return a.updateAt > b.updateAt; });
+    QList<QPair<QString, QVariant>> entries;
+    entries.reserve(all.size());
+    QList<qint64> ids;
+    ids.reserve(all.size());
+    for (const WaContact &c : std::as_const(all)) {
+        entries.append({QString::number(c.id), QVariant::fromValue(c)});
+        ids << c.id;
+    }
+    if (DBUtil::instance && DBUtil::instance->waContact && !entries.isEmpty())
+        DBUtil::instance->waContact->putAll(entries);
+    const Settings::Key<QList<qint64>> list{Topic::waBusinessApiContacts(numberId), QList<qint64>()};
+    list.set(ids);
+    co_return ApiResult{true, QString()};
+}
+
+} // namespace Sync

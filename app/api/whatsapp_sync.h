@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api_result.h"
+
+#include <QCoro/QCoroTask>
+
+// The WhatsApp contacts and groups of a browser device, in the boxes `contact` and `wsChatGroup`.
+namespace Sync {
+
+// Stores each contact under "<device id>:<number>" and lists the keys: registered on WhatsApp
+// ("wsContact:<id>"), the others ("nWsContact:<id>") and both ("allContact:<id>"), each sorted and
+// written only when it changed. A failure changes nothing.
+QCoro::Task<ApiResult> syncAllContactByNumber(qint64 deviceId, qint64 cTime);
+// Stores each group under "<device id>:g_<group id>" (groups no longer listed stay) and lists the
+// keys, sorted, under "wsChatGroup:<id>" when they changed. A failure changes nothing.
+QCoro::Task<ApiResult> syncAllChatGroupByNumber(qint64 deviceId, qint64 cTime);
+
+} // namespace Sync

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "model/contact_group_model.h"
+#include "model/ftag_model.h"
+#include "util/service/launcher/browser_device_ops.h"
+#include "util/service/launcher/browser_device_sync.h"
+#include "websocket/browser_devices.h"
+#include "websocket/sync.h"
+
+#include <QSet>
+
+namespace {
+
+using namespace ApiTest;
+
+// The launcher's device list installed as the composition root installs it.
+class SignInSyncTest : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        BrowserDevices::install({[](qint64 age) { return Sync::syncAllBrowserDevice(age); },
+                                 [](BrowserModel device) { return BrowserExt::syncFBrowser(std::move(device)); }});
+    }
+    void TearDown() override
+    {
+        BrowserDevices::install({});
+        ApiFixture::TearDown();
+    }
+
+    QSet<QString> answeredGets() const
+    {
+        QSet<QString> out;
+        for (const Standin::LoggedRequest &r : server->requests())
+            if (r.method == QStringLiteral("GET") && r.status != 0)
+                out.insert(r.path);
+        return out;
+    }
+};
+
+TEST_F(SignInSyncTest, SignInStartsAllNineSynchronisationsAndFillsTheirBoxes)
+{
+    ASSERT_TRUE(run(Session::instance().signIn(digest(DemoPassword), DemoPhone, QStringLiteral("US"))).ok);
+    const QStringList nine = signInSyncPaths();
+    ASSERT_EQ(nine.size(), 9);
+    // They run side by side: the set of requests is checked, not their arrival order.
+    EXPECT_TRUE(waitUntil([&] {
+        const QSet<QString> seen = answeredGets();
+        return std::all_of(nine.cbegin(), nine.cend(), [&](const QString &p) { return seen.contains(apiPath(p)); });
+    })) << "answered: " << QStringList(answeredGets().values()).join(QStringLiteral(" ")).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return answered(QStringLiteral("/bus/wa_api/template/list_all")); }))
+        << "the templates follow the Business API accounts";
+
+    EXPECT_TRUE(waitUntil([] { return DBUtil::instance->contactCategory->size() == 3; }));
+    const auto customers = DBUtil::instance->contactCategory->record<ContactGroupModel>(QStringLiteral("7031"));
+    ASSERT_TRUE(customers.has_value());
+    EXPECT_EQ(customers->name, QStringLiteral("Customers"));
+    EXPECT_EQ(customers->color, QStringLiteral("#4CAF50"));
+    EXPECT_TRUE(waitUntil([] { return DBUtil::instance->ftag->size() == 2; }));
+    EXPECT_EQ(DBUtil::instance->ftag->record<FtagModel>(QStringLiteral("7022"))->name, QStringLiteral("Price lists"));
+    EXPECT_FALSE(DBUtil::instance->browser->keys().isEmpty()) << "the device list of the sign-in";
+    EXPECT_FALSE(DBUtil::instance->label->keys().isEmpty());
+}
+
+TEST_F(SignInSyncTest, CategoriesAndTagsStayWhenTheBackEndFails)
+{
+    signIn();
+    ASSERT_EQ(run(Sync::syncContactGroupType(0)).size(), 3);
+    ASSERT_TRUE(run(Sync::syncFtagData(0)).ok);
+    ASSERT_EQ(DBUtil::instance->contactCategory->size(), 3);
+    ASSERT_EQ(DBUtil::instance->ftag->size(), 2);
+
+    // The back-end answers with an error.
+    server->setFault(QStringLiteral("GET /robot_android_op/contact_group/list/1/<num>"),
+                     Standin::Fault::envelope(500, QStringLiteral("busy")));
+    server->setFault(QStringLiteral("GET /ftag/list/<page>/<num>"), Standin::Fault::envelope(500, QStringLiteral("busy")));
+    EXPECT_TRUE(run(Sync::syncContactGroupType(0)).isEmpty());
+    const ApiPage<FtagModel> failed = run(Sync::syncFtagData(0));
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.msg, QStringLiteral("busy"));
+    EXPECT_EQ(DBUtil::instance->contactCategory->size(), 3);
+    EXPECT_EQ(DBUtil::instance->ftag->size(), 2);
+
+    // The back-end cannot be reached at all.
+    server.reset();
+    EXPECT_TRUE(run(Sync::syncContactGroupType(0)).isEmpty());
+    EXPECT_FALSE(run(Sync::syncFtagData(0)).ok);
+    EXPECT_EQ(DBUtil::instance->contactCategory->size(), 3);
+    EXPECT_EQ(DBUtil::instance->ftag->size(), 2);
+}
+
+TEST_F(SignInSyncTest, ANewAnswerReplacesTheCategoriesAndTags)
+{
+    signIn();
+    auto &groups = server->state().tables[QStringLiteral("contact_groups")];
+    groups = {QJsonObject{{"id", 9}, {"uid", 1001}, {"name", "Only"}, {"color", ""}, {"create_at", 1}}};
+    auto &tags = server->state().tables[QStringLiteral("ftags")];
+    tags = {QJsonObject{{"id", 8}, {"uid", 1001}, {"name", "Solo"}, {"create_at", 1}}};
+    EXPECT_EQ(run(Sync::syncContactGroupType(0)).size(), 1);
+    EXPECT_TRUE(run(Sync::syncFtagData(0)).ok);
+    EXPECT_EQ(DBUtil::instance->contactCategory->keys(), QStringList{QStringLiteral("9")});
+    EXPECT_EQ(DBUtil::instance->ftag->keys(), QStringList{QStringLiteral("8")});
+}
+
+} // namespace
