@@ -47,8 +47,10 @@ TEST_F(AndroidScreens, ThePhoneListFollowsTheBoxAndTheSearch)
     AndroidBoxPage *shell = shown<AndroidBoxPage>();
     ASSERT_TRUE(shell);
     ASSERT_TRUE(waitUntil([&] { return shell->list()->count() == 3; }));
+    // The channel's connect refreshes the phone list too; let that land before searching.
+    ASSERT_TRUE(settleRequests());
     QTest::keyClicks(shell->searchField(), QStringLiteral("SEAT"));
-    EXPECT_EQ(shell->listedIds(), QList<qint64>{403});
+    ASSERT_TRUE(waitUntil([&] { return shell->listedIds() == QList<qint64>{403}; }));
     EXPECT_EQ(shell->list()->count(), 1);
     shell->searchField()->clear();
     AndroidKeys::deviceFilter.set(QStringLiteral("Disonline"));
