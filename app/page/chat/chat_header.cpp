@@ -13,7 +13,7 @@
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
 #include "model/whatsapp_model.h"
-#include "page/platform/device_actions.h"
+#include "util/service/launcher/browser_ext_device.h"
 #include "page/routes/navigation.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/db_util.h"
@@ -171,7 +171,7 @@ void ChatHeader::buildCard()
     auto *row = new QHBoxLayout(m_card);
     row->setContentsMargins(8, 4, 4, 4);
     row->setSpacing(4);
-    m_deviceAvatar = new WsAvatar(device ? DeviceActions::wsAvatarUrl(*device) : QString(),
+    m_deviceAvatar = new WsAvatar(device ? BrowserExt::wsAvatarUrl(*device) : QString(),
                                   deviceAvatarOptions(device, !m_group), m_card);
     row->addWidget(m_deviceAvatar);
     row->addWidget(ChatIcons::label(ChatIcons::Link, 12, Theme::Muted, m_card));

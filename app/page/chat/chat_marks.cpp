@@ -11,6 +11,7 @@
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
 #include "model/whatsapp_model.h"
+#include "api/contact_group_api.h"
 #include "page/selector/selector_api.h"
 #include "page/selector/selector_kinds.h"
 #include "util/store/db_util.h"
@@ -190,7 +191,7 @@ QWidget *categoryMark(qint64 categoryId, QWidget *parent)
     if (categoryId == 0)
         return mark;
     [](QPointer<QLabel> mark, qint64 id) -> QCoro::Task<> {
-        const ApiPage<ContactGroupModel> list = co_await SelectorApi::apiContactGroupList(600);
+        const ApiPage<ContactGroupModel> list = co_await ContactGroupApi::apiContactGroupList(600);
         if (!mark || !list.ok)
             co_return;
         for (const ContactGroupModel &g : list.list) {

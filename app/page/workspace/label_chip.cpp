@@ -5,6 +5,7 @@
 #include "card_paint.h"
 #include "workspace_keys.h"
 
+#include "api/contact_group_api.h"
 #include "page/selector/selector_api.h"
 #include "page/selector/selector_kinds.h"
 #include "util/text/tools_text.h"
@@ -66,7 +67,7 @@ QCoro::Task<> LabelChip::refresh()
         co_return;
     }
     const QPointer<LabelChip> self(this);
-    const auto categories = co_await SelectorApi::apiContactGroupList(CategoryCacheSeconds);
+    const auto categories = co_await ContactGroupApi::apiContactGroupList(CategoryCacheSeconds);
     if (!self || round != m_round)
         co_return;
     for (const ContactGroupModel &c : categories.list) {

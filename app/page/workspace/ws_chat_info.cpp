@@ -8,6 +8,7 @@
 #include "workspace_keys.h"
 #include "ws_host_sync.h"
 
+#include "api/contact_group_api.h"
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
@@ -104,7 +105,7 @@ QCoro::Task<> WsChatInfo::refreshCategory(qint64 id)
     if (id == 0)
         co_return;
     const QPointer<WsChatInfo> self(this);
-    const auto categories = co_await SelectorApi::apiContactGroupList(CategoryCacheSeconds);
+    const auto categories = co_await ContactGroupApi::apiContactGroupList(CategoryCacheSeconds);
     if (!self)
         co_return;
     for (const ContactGroupModel &c : categories.list)
