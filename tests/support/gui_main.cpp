@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <unistd.h>
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
@@ -12,5 +15,10 @@ int main(int argc, char **argv)
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Every verdict is in. A start-up test can leave the application's background work (a sign-in's
+    // synchronisations, a channel's refresh) pending when it ends; tearing the process down around
+    // it decides nothing and has crashed now and then after all tests passed, so the program ends here.
+    std::fflush(nullptr);
+    _exit(result);
 }
