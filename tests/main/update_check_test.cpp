@@ -81,10 +81,19 @@ protected:
     // Clicks "Update" and waits for the dialog to tell the result.
     UpdateDialog *clickUpdate()
     {
-        HeadTool *tool = nullptr;
-        if (!waitUntil([&] { return (tool = updateTool()) != nullptr; }))
+        // The bar may be rebuilt by the sign-in's background work between finding the tool and its
+        // check starting (a click waits one double-click interval first); then the click is lost
+        // with the old tool, and the new one is clicked.
+        bool started = false;
+        for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+            HeadTool *tool = nullptr;
+            if (!waitUntil([&] { return (tool = updateTool()) != nullptr; }))
+                return nullptr;
+            QTest::mouseClick(tool, Qt::LeftButton);
+            started = waitUntil([&] { return dialog() != nullptr; });
+        }
+        if (!started)
             return nullptr;
-        QTest::mouseClick(tool, Qt::LeftButton);
         if (!waitUntil([&] { return dialog() && dialog()->text() != S::updateChecking(); }, 60s))
             return nullptr;
         return dialog();
