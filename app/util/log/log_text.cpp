@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "log_text.h"
 
+#include <QList>
 #include <QStringDecoder>
 
 namespace LogText {
