@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "toast_log.h"
 
 #include "model/task_ext.h"
 #include "page/task/browser_add_task.h"
@@ -29,20 +30,6 @@ using namespace ApiTest;
 using namespace std::chrono_literals;
 
 namespace {
-
-// Records the text of every toast that shows.
-class ToastLog : public QObject
-{
-public:
-    QStringList texts;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto *pill = qobject_cast<ToastPill *>(watched))
-                texts << pill->text();
-        return false;
-    }
-};
 
 class DeviceQueue : public ApiFixture
 {

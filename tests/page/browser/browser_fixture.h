@@ -3,6 +3,7 @@
 #pragma once
 
 #include "api_fixture.h"
+#include "toast_log.h"
 
 #include "page/browser/browser_pickers.h"
 #include "util/service/launcher/browser_device_sync.h"
@@ -19,20 +20,6 @@ namespace BrowserTest {
 
 using namespace ApiTest;
 using namespace std::chrono_literals;
-
-// Records the text of every toast that shows.
-class ToastLog : public QObject
-{
-public:
-    QStringList texts;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto *pill = qobject_cast<ToastPill *>(watched))
-                texts << pill->text();
-        return false;
-    }
-};
 
 // Signed in with the demo account against the stand-in; devices are seeded into the stand-in's
 // table and synchronised into the box; the choosers answer what the test sets.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "api_fixture.h"
+#include "toast_log.h"
 
 #include "util/view/confirm_dialog.h"
 #include "util/view/toast_pill.h"
@@ -14,19 +15,6 @@ using namespace ApiTest;
 using namespace std::chrono_literals;
 
 // The stand-in with the demo account signed in, the toasts that showed, and one screen at a time.
-class ToastLog : public QObject
-{
-public:
-    QStringList texts;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            if (auto *pill = qobject_cast<ToastPill *>(watched))
-                texts << pill->text();
-        return false;
-    }
-};
-
 class TimerPages : public ApiFixture
 {
 protected:
