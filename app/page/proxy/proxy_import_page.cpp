@@ -26,12 +26,6 @@
 
 namespace {
 
-qint64 signedInUser()
-{
-    const std::optional<LoginModel> user = Settings::user.find();
-    return user && user->id > 0 ? user->id : 0;
-}
-
 QCoro::Task<> pause(std::chrono::milliseconds delay)
 {
     QTimer timer;
@@ -153,7 +147,7 @@ QCoro::Task<> ProxyImportCommonPage::import()
     QPointer<QWidget> where = this;
     m_running = true;
     Tools::showLoading({.context = where, .sec = 24 * 3600});
-    const qint64 owner = signedInUser();
+    const qint64 owner = Settings::userId();
     const qint64 group = m_group ? m_group->id : 0;
     int added = 0;
     int failed = 0;

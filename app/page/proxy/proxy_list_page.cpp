@@ -143,12 +143,6 @@ QList<qint64> idsOf(const QList<Proxy> &rows)
     return ids;
 }
 
-qint64 signedInUser()
-{
-    const std::optional<LoginModel> user = Settings::user.find();
-    return user && user->id > 0 ? user->id : 0;
-}
-
 } // namespace
 
 std::shared_ptr<ProxyDelayTest> ProxyListPage::sharedDelayTest()
@@ -286,13 +280,13 @@ void ProxyListPage::showGroupMenu()
 
 void ProxyListPage::add()
 {
-    push(new ProxyChangePage(true, std::nullopt, signedInUser()));
+    push(new ProxyChangePage(true, std::nullopt, Settings::userId()));
 }
 
 void ProxyListPage::change()
 {
     if (const std::optional<Proxy> one = m_list->state().getOneItem(this))
-        push(new ProxyChangePage(false, *one, signedInUser()));
+        push(new ProxyChangePage(false, *one, Settings::userId()));
 }
 
 void ProxyListPage::openImport()

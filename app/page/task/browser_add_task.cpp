@@ -33,8 +33,7 @@ QCoro::Task<TaskEditorPage *> goBrowserAddTask(QWidget *element, QString command
         showFailToast(kind.msg, {.context = where});
         co_return nullptr;
     }
-    const std::optional<LoginModel> user = Settings::user.find();
-    const qint64 company = user && user->id > 0 ? user->id : 0;
+    const qint64 company = Settings::userId();
     auto *editor = TaskEditorPage::commonTask(kind.value, company, deviceId, BrowserTarget, settings);
     PopupDialog *dialog = PopupDialog::open(where, editor, EditorSize, PopupDialog::Size::Fill);
     if (!dialog)

@@ -126,12 +126,6 @@ QList<qint64> idsOf(const QList<Task> &rows)
     return ids;
 }
 
-qint64 signedInCompany()
-{
-    const std::optional<LoginModel> user = Settings::user.find();
-    return user && user->id > 0 ? user->id : 0;
-}
-
 } // namespace
 
 qint64 browserTarget(qint64 device)
@@ -318,7 +312,7 @@ QCoro::Task<> DeviceQueuePage::add()
     const std::optional<QList<TaskModel>> picked = co_await pick<TaskModel>(this, spec);
     if (alive.expired() || !picked || picked->isEmpty())
         co_return;
-    push(TaskEditorPage::commonTask(picked->first(), signedInCompany(), m_device, m_kind.target));
+    push(TaskEditorPage::commonTask(picked->first(), Settings::userId(), m_device, m_kind.target));
 }
 
 void DeviceQueuePage::change()

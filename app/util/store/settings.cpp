@@ -26,6 +26,12 @@ QString netRoute()
     return DBUtil::instance && DBUtil::instance->sys ? net.get() : QString();
 }
 
+qint64 userId()
+{
+    const std::optional<LoginModel> signedIn = user.find();
+    return signedIn && signedIn->id > 0 ? signedIn->id : 0;
+}
+
 QString systemLanguage()
 {
     return QLocale::system().name().section(QLatin1Char('_'), 0, 0);

@@ -29,6 +29,7 @@ inline const Key<QString> lang{QStringLiteral("lang"), Computed<QString>{systemL
 inline const Key<QString> net{QStringLiteral("net"), QStringLiteral("direct")};
 // The route the addresses follow (Config::setRouteReader): `net`, nothing while the boxes are closed.
 QString netRoute();
+qint64 userId(); // the signed-in user's id; 0 when signed out
 inline const Key<bool> winTop{QStringLiteral("win_top"), false};
 inline const Key<qint64> menu{QStringLiteral("menu"), 0}; // menu entries and head bar read with 1
 inline const Key<QString> imPlatform{QStringLiteral("imPlatform"), QStringLiteral("whatsapp")};
