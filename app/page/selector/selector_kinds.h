@@ -76,7 +76,7 @@ PickerSpec<TaskModel> taskKinds(qint64 target);
 enum class CountryKind { Country, ProxyCountry, SmsCountry };
 PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &preselected, bool single);
 // The distinct first letters of the English names, upper-case, in ascending order.
-QStringList countryLetters(const QList<CountryModel> &countries);
+QString countryLetter(const CountryModel &country); // upper-cased; "" for a country without an English name
 
 // Contact categories of the company, with "Add New Category", and "Manage categories" when single.
 PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected, bool single);

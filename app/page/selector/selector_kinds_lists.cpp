@@ -14,6 +14,7 @@
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
+#include "util/text/tools_text.h"
 #include "util/view/country_icon.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
@@ -25,7 +26,6 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <set>
 
 namespace Selectors {
 namespace {
@@ -35,9 +35,10 @@ QString fixed(const char *text)
     return QString::fromLatin1(text);
 }
 
-QString firstLetter(const CountryModel &country)
+// The colour of a contact category's mark.
+QColor categoryColour(const QString &color)
 {
-    return country.nameEn.isEmpty() ? QString() : country.nameEn.left(1).toUpper();
+    return QColor::fromRgba(Tools::hexStringToHexInt(color));
 }
 
 // The box `country`, by ascending id.
@@ -50,32 +51,19 @@ QList<CountryModel> boxCountries()
     return out;
 }
 
-QList<PickerOption> letterOptions(const QStringList &letters)
-{
-    QList<PickerOption> out{{S::all(), QString()}};
-    for (const QString &letter : letters)
-        out << PickerOption{letter, letter};
-    return out;
-}
-
 // The owner of an item made from a picker: the caller's, else the signed-in user's (0 for none).
 qint64 ownerOr(qint64 ownerId)
 {
     if (ownerId != 0)
         return ownerId;
-    const std::optional<LoginModel> user = Settings::user.find();
-    return user && user->id > 0 ? user->id : 0;
+    return Settings::userId();
 }
 
 } // namespace
 
-QStringList countryLetters(const QList<CountryModel> &countries)
+QString countryLetter(const CountryModel &country)
 {
-    std::set<QString> seen;
-    for (const CountryModel &c : countries)
-        if (const QString letter = firstLetter(c); !letter.isEmpty())
-            seen.insert(letter);
-    return QStringList(seen.begin(), seen.end());
+    return country.nameEn.isEmpty() ? QString() : country.nameEn.left(1).toUpper();
 }
 
 PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &preselected, bool single)
@@ -85,24 +73,20 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
     spec.single = single;
     spec.preselected = idList(preselected);
     spec.searchable = false;
-    spec.pageSize = 60;
+    spec.shape = PickerShape::ChipGrid;
+    spec.maxSize = QSize(kind == CountryKind::Country ? 600 : 700, 500);
+    spec.pageSize = 100000; // every country at once; the letter bar picks among them
     spec.id = [](const CountryModel &c) { return QVariant(c.id); };
+    spec.row.title = [](const CountryModel &c) { return c.nameCn; };
+    spec.row.subtitle = [](const CountryModel &c) { return c.nameEn; };
+    spec.row.letter = [](const CountryModel &c) { return countryLetter(c); };
+    spec.row.icon = [](const CountryModel &c) {
+        const QPixmap flag = Tools::countryFlag(c.codeEn, 13);
+        return flag.isNull() ? QIcon() : QIcon(flag);
+    };
 
-    PickerFilter letter;
-    letter.initial = QString();
-    if (kind == CountryKind::Country) {
-        // The box is refreshed in the background when the picker opens; it lists what it holds.
-        CountryPhoneApi::apiAllCountry(7776000);
-        letter.options = [] { return letterOptions(countryLetters(boxCountries())); };
-    } else {
-        letter.options = [] {
-            QStringList all;
-            for (char c = 'A'; c <= 'Z'; ++c)
-                all << QString(QLatin1Char(c));
-            return letterOptions(all);
-        };
-    }
-    spec.filters = {letter};
+    if (kind == CountryKind::Country)
+        CountryPhoneApi::apiAllCountry(7776000); // refreshes the box in the background; it lists what it holds
     spec.query = [kind](PickerQuery q) -> QCoro::Task<PageAnswer<CountryModel>> {
         QList<CountryModel> all;
         if (kind == CountryKind::Country) {
@@ -117,12 +101,7 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
                 co_return PageAnswer<CountryModel>{false, answer.msg, {}, 0};
             all = answer.value;
         }
-        const QString wanted = q.filters.value(0).toString();
-        QList<CountryModel> rows;
-        for (const CountryModel &c : std::as_const(all))
-            if (wanted.isEmpty() || firstLetter(c) == wanted)
-                rows << c;
-        co_return pageOf(rows, q.page, q.pageSize);
+        co_return pageOf(all, q.page, q.pageSize);
     };
     spec.columns = {
         {[] { return fixed("ISO"); }, [](const CountryModel &c) { return c.codeEn; }, SysColumn::Size::Small, 80,
@@ -147,7 +126,9 @@ PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected
     spec.single = single;
     spec.preselected = idList(preselected);
     spec.searchable = false;
-    spec.pageSize = 50;
+    spec.shape = PickerShape::List;
+    spec.width = 300;
+    spec.pageSize = 10000;
     spec.id = [](const ContactGroupModel &g) { return QVariant(g.id); };
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<ContactGroupModel>> {
         // A young cached answer at opening; afresh afterwards, so that a category made through the
@@ -165,6 +146,8 @@ PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected
          SysColumn::Size::Small, 80},
         {&S::name, [](const ContactGroupModel &g) { return g.name; }, SysColumn::Size::Large},
     };
+    spec.row.title = [](const ContactGroupModel &g) { return g.name; };
+    spec.row.badgeColor = [](const ContactGroupModel &g) { return categoryColour(g.color); };
     spec.shortcuts = {shortcutTo({&S::a97, PlusGlyph, QStringLiteral("ContactCategoryPostPage"), {}, true})};
     if (single)
         spec.shortcuts << shortcutTo({&S::cateManager, GearGlyph, QStringLiteral("ContactCategoryPage"), {}, true});
@@ -177,7 +160,9 @@ PickerSpec<LabelModel> labels(LabelKind kind, bool single, qint64 ownerId)
     spec.title = kind == LabelKind::FileTag ? &S::cate : &S::label;
     spec.single = single;
     spec.searchable = false;
-    spec.pageSize = 50;
+    spec.shape = PickerShape::List;
+    spec.width = 400;
+    spec.pageSize = 10000;
     spec.id = [](const LabelModel &l) { return QVariant(l.id); };
     spec.query = [kind](PickerQuery q) -> QCoro::Task<PageAnswer<LabelModel>> {
         ApiPage<LabelModel> answer;
@@ -206,6 +191,7 @@ PickerSpec<LabelModel> labels(LabelKind kind, bool single, qint64 ownerId)
         {&S::name, [](const LabelModel &l) { return l.name; }, SysColumn::Size::Large},
         {&S::createAt, [](const LabelModel &l) { return Tools::timestampToStr(l.createAt); }, SysColumn::Size::Medium, 170},
     };
+    spec.row.title = [](const LabelModel &l) { return QStringLiteral("%1 - %2").arg(l.id).arg(l.name); };
     // An item made here shows the next time the picker opens.
     const QVariantMap makeArgs{{QStringLiteral("add"), true}, {QStringLiteral("uid"), ownerOr(ownerId)}};
     switch (kind) {

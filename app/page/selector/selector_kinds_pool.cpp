@@ -52,7 +52,10 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
     spec.title = &S::proxy;
     spec.single = single;
     spec.searchable = false;
-    spec.pageSize = 50;
+    spec.shape = PickerShape::List;
+    spec.width = 400;
+    spec.selectAll = true;
+    spec.pageSize = 10000;
     spec.id = [](const ProxyModel &p) { return QVariant(p.id); };
 
     PickerFilter group;
@@ -105,6 +108,11 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
         {&S::type, [](const ProxyModel &p) { return ProxyExt::getType(p.ptype); }, SysColumn::Size::Small, 110},
         {&S::group, [names](const ProxyModel &p) { return names->value(p.group); }},
     };
+    spec.row.title = [](const ProxyModel &p) { return p.name; };
+    spec.row.subtitle = [names](const ProxyModel &p) {
+        return ProxyExt::getType(p.ptype) + QStringLiteral(" - ") + names->value(p.group);
+    };
+    spec.row.badge = [](const ProxyModel &p) { return QString::number(p.id); };
     return spec;
 }
 
@@ -114,7 +122,9 @@ PickerSpec<ProxyGroupModel> proxyGroups()
     spec.title = &S::group;
     spec.single = true;
     spec.searchable = false;
-    spec.pageSize = 50;
+    spec.shape = PickerShape::List;
+    spec.width = 400;
+    spec.pageSize = 10000;
     spec.id = [](const ProxyGroupModel &g) { return QVariant(g.id); };
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<ProxyGroupModel>> {
         const ApiPage<ProxyGroupModel> answer = co_await LabelApi::apiProxyGroupList(10000, 1, 2);
@@ -127,6 +137,8 @@ PickerSpec<ProxyGroupModel> proxyGroups()
          SysColumn::Size::Small, 80},
         {&S::name, [](const ProxyGroupModel &g) { return g.name; }, SysColumn::Size::Large},
     };
+    spec.row.title = [](const ProxyGroupModel &g) { return g.name; };
+    spec.row.badge = [](const ProxyGroupModel &g) { return QString::number(g.id); };
     return spec;
 }
 

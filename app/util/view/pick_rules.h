@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
@@ -152,6 +153,15 @@ inline bool ownerKnown(qint64 ownerId)
 inline int pageCount(int total, int pageSize)
 {
     return pageSize > 0 && total > 0 ? (total + pageSize - 1) / pageSize : 0;
+}
+
+// The letter bar of a chip grid: the distinct non-empty letters, ascending by character code.
+inline QStringList distinctLetters(QStringList letters)
+{
+    letters.removeAll(QString());
+    std::sort(letters.begin(), letters.end());
+    letters.erase(std::unique(letters.begin(), letters.end()), letters.end());
+    return letters;
 }
 
 } // namespace PickRules

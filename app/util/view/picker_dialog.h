@@ -69,6 +69,19 @@ struct PickerShortcut
     std::function<QCoro::Task<bool>(QWidget *where)> run{};
 };
 
+// How a record shows as a row of the list shape or as a chip: its title, the line under it, the
+// short text in its circle (or the circle's colour), its picture and its initial letter (chips).
+template<typename T>
+struct PickerRow
+{
+    std::function<QString(const T &)> title{};
+    std::function<QString(const T &)> subtitle{};
+    std::function<QString(const T &)> badge{};
+    std::function<QColor(const T &)> badgeColor{};
+    std::function<QIcon(const T &)> icon{};
+    std::function<QString(const T &)> letter{};
+};
+
 // What one load asks for: the page, the search text, the value of every filter in the order of
 // the picker's filters, and the cache age (CacheAge::Refresh for the refresh button).
 struct PickerQuery
@@ -98,6 +111,10 @@ struct PickerSpec
     QVariantList preselected{};
     QList<PickerFilter> filters{};
     QList<PickerShortcut> shortcuts{};
+    PickerShape shape = PickerShape::Table;
+    int width = 0;       // the list shape's column width
+    PickerRow<T> row{};  // the list shape's rows and the chip grid's chips
+    bool selectAll = false; // the list shape offers a tick box that ticks every listed record
     bool single = false;      // a tick replaces the previous choice; Submit refuses more than one
     bool searchable = true;   // shows the search field
     bool resetOnRefresh = false; // the refresh button puts the choice back to the preselected ids
@@ -135,6 +152,11 @@ public:
         m_model = new SysRowsModel<T>(
             &m_state.items, columns,
             [this](const T &row, int column, int role) -> QVariant {
+                if (column == 0 && m_spec.shape != PickerShape::Table) {
+                    const QVariant own = rowLook(row, role);
+                    if (own.isValid())
+                        return own;
+                }
                 const PickerColumn<T> &shown = m_spec.columns.at(column);
                 if (shown.look && role != Qt::DisplayRole) {
                     QVariant own = shown.look(row, role);
@@ -147,7 +169,14 @@ public:
             },
             true, this);
         m_model->setOnSelect([this](int row, bool on) { tick(row, on); });
-        view->table()->setModel(m_model);
+        view->setShape(m_spec.shape, m_spec.width);
+        view->setModel(m_model);
+        view->setOnLetter([this](const QString &letter) {
+            m_letter = letter;
+            showLetter();
+        });
+        if (m_spec.selectAll)
+            view->addSelectAll([this](bool on) { selectAll(on); });
         QObject::connect(m_model, &SysTableModel::selectionChanged, this, [this] { showCount(); });
 
         view->setTitle(m_spec.title ? m_spec.title() : QString());
@@ -195,6 +224,64 @@ public:
     const PageInterface<T> &state() const { return m_state; }
 
 private:
+    QVariant rowLook(const T &row, int role) const
+    {
+        const PickerRow<T> &look = m_spec.row;
+        switch (role) {
+        case PickerRole::Title:
+            return look.title ? QVariant(look.title(row)) : QVariant();
+        case PickerRole::Subtitle:
+            return look.subtitle ? QVariant(look.subtitle(row)) : QVariant();
+        case PickerRole::Badge:
+            return look.badge ? QVariant(look.badge(row)) : QVariant();
+        case PickerRole::BadgeColor:
+            return look.badgeColor ? QVariant(look.badgeColor(row)) : QVariant();
+        case PickerRole::Letter:
+            return look.letter ? QVariant(look.letter(row)) : QVariant();
+        case Qt::DecorationRole:
+            return look.icon ? QVariant(look.icon(row)) : QVariant();
+        default:
+            return {};
+        }
+    }
+
+    // The chip grid shows the records under the chosen letter ("" for all); a record without a
+    // letter shows only under all.
+    void showLetter()
+    {
+        if (m_spec.shape != PickerShape::ChipGrid || !m_spec.row.letter)
+            return;
+        for (int i = 0; i < m_state.items.size(); ++i)
+            m_view->setRowHidden(i, !m_letter.isEmpty() && m_spec.row.letter(m_state.items.at(i)) != m_letter);
+    }
+
+    void showLetters()
+    {
+        if (m_spec.shape != PickerShape::ChipGrid || !m_spec.row.letter)
+            return;
+        QStringList letters;
+        for (const T &item : std::as_const(m_state.items))
+            letters << m_spec.row.letter(item);
+        m_view->setLetters(PickRules::distinctLetters(letters), m_letter);
+        showLetter();
+    }
+
+    // The select-all box: every listed record joins the choice, or the choice is emptied.
+    void selectAll(bool on)
+    {
+        if (!on) {
+            m_chosen.clear();
+            m_pending.clear();
+        }
+        for (T &item : m_state.items) {
+            item.selected = on;
+            if (on)
+                m_chosen.add(m_spec.id(item), item);
+        }
+        m_view->repaintRows();
+        showCount();
+    }
+
     int chosenCount() const { return m_chosen.size() + int(m_pending.size()); }
 
     static QCoro::Task<> fillOptions(QPointer<QComboBox> box, std::function<QCoro::Task<QList<PickerOption>>()> load,
@@ -244,6 +331,7 @@ private:
             item.selected = m_chosen.contains(id);
         }
         m_model->reload();
+        showLetters();
         m_view->pager()->setPaging(m_state.page, m_state.pageCount, m_state.total);
         m_view->setSearchResult(!m_search.isEmpty(), m_state.items.isEmpty());
         showCount();
@@ -294,6 +382,7 @@ private:
     QVariantList m_pending;
     QVariantList m_filters;
     QString m_search;
+    QString m_letter;
     PageInterface<T> m_state;
     PickRules::Selection<T> m_chosen;
     SysRowsModel<T> *m_model = nullptr;
@@ -309,7 +398,9 @@ QCoro::Task<std::optional<QList<T>>> pick(QWidget *context, PickerSpec<T> spec)
 {
     auto result = std::make_shared<std::optional<QList<T>>>();
     auto *view = new PickerView;
-    const QSize maxSize = spec.maxSize;
+    QSize maxSize = spec.maxSize;
+    if (spec.shape == PickerShape::List && spec.width > 0)
+        maxSize.setWidth(spec.width + 20); // the dialog is as wide as its column and its margins
     auto *session = new PickerDetail::Session<T>(view, std::move(spec), result);
     QPointer<PopupDialog> dialog = PopupDialog::open(context, view, maxSize, PopupDialog::Size::Fill);
     if (!dialog)

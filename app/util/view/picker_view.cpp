@@ -11,6 +11,7 @@
 #include "sys_data_table.h"
 #include "sys_page.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,7 +68,16 @@ PickerView::PickerView(QWidget *parent)
     foot->addSpacing(8);
     foot->addWidget(m_submit);
 
+    m_refresh = new QToolButton(this);
+    m_refresh->setIcon(Icons::faIcon(0xF021, 16, Theme::Icon));
+    m_refresh->setAutoRaise(true);
+    m_refresh->setCursor(Qt::PointingHandCursor);
+    m_refresh->hide();
+    head->insertWidget(1, m_refresh);
+    connect(m_refresh, &QToolButton::clicked, m_pager->refreshButton(), &QAbstractButton::click);
+
     auto *layout = new QVBoxLayout(this);
+    m_layout = layout;
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(8);
     layout->addLayout(head);
@@ -96,6 +107,70 @@ PickerView::PickerView(QWidget *parent)
     retranslate();
 }
 
+void PickerView::setShape(PickerShape shape, int width)
+{
+    if (shape == m_shape)
+        return;
+    m_shape = shape;
+    m_choice = new PickerChoiceView(shape, this);
+    m_layout->insertWidget(m_layout->indexOf(m_table), m_choice, 1);
+    m_table->hide();
+    m_pager->hide();
+    m_refresh->show();
+    if (shape == PickerShape::ChipGrid) {
+        m_letters = new PickerLetterBar(this);
+        m_layout->insertWidget(m_layout->indexOf(m_choice), m_letters);
+    } else {
+        m_title->setObjectName(QStringLiteral("PickerTitleLarge"));
+        m_count->hide();
+    }
+    if (width > 0)
+        setFixedWidth(width);
+}
+
+void PickerView::setModel(SysTableModel *model)
+{
+    m_table->setModel(model);
+    if (m_choice)
+        m_choice->setPickerModel(model);
+}
+
+QAbstractItemView *PickerView::choiceView() const
+{
+    if (m_choice)
+        return m_choice;
+    return m_table->view();
+}
+
+void PickerView::setLetters(const QStringList &letters, const QString &chosen)
+{
+    if (m_letters)
+        m_letters->setLetters(letters, chosen);
+}
+
+void PickerView::setOnLetter(std::function<void(const QString &)> onLetter)
+{
+    if (m_letters)
+        m_letters->setOnChoose(std::move(onLetter));
+}
+
+void PickerView::setRowHidden(int row, bool hidden)
+{
+    if (m_choice)
+        m_choice->setRowHidden(row, hidden);
+}
+
+QCheckBox *PickerView::addSelectAll(std::function<void(bool)> onToggle)
+{
+    m_selectAll = new QCheckBox(this);
+    m_selectAll->setObjectName(QStringLiteral("PickerSelectAll"));
+    m_filterRow->addWidget(m_selectAll);
+    connect(m_selectAll, &QCheckBox::toggled, this, [onToggle = std::move(onToggle)](bool on) { onToggle(on); });
+    retranslate();
+    updateFilterRow();
+    return m_selectAll;
+}
+
 void PickerView::setTitle(const QString &title)
 {
     m_title->setText(title);
@@ -104,7 +179,7 @@ void PickerView::setTitle(const QString &title)
 
 void PickerView::setSingle(bool single)
 {
-    m_count->setVisible(!single);
+    m_count->setVisible(!single && m_shape != PickerShape::List);
 }
 
 void PickerView::setChosenCount(int count)
@@ -126,7 +201,7 @@ void PickerView::setSearchable(bool searchable)
 
 void PickerView::updateFilterRow()
 {
-    const bool shown = !m_search->isHidden() || !m_filterBoxes.isEmpty();
+    const bool shown = !m_search->isHidden() || !m_filterBoxes.isEmpty() || m_selectAll;
     for (int i = 0; i < m_filterRow->count(); ++i)
         if (QWidget *w = m_filterRow->itemAt(i)->widget(); w && w != m_search)
             w->setVisible(shown);
@@ -181,6 +256,8 @@ void PickerView::setSearchResult(bool searching, bool empty)
 void PickerView::repaintRows()
 {
     m_table->view()->viewport()->update();
+    if (m_choice)
+        m_choice->viewport()->update();
 }
 
 void PickerView::setOnSearch(std::function<void(const QString &)> onSearch)
@@ -199,6 +276,10 @@ void PickerView::retranslate()
     m_clearSearch->setText(S::cleanSearchData());
     m_cancel->setText(S::cancel());
     m_submit->setText(S::submit());
+    if (m_selectAll)
+        m_selectAll->setText(S::selAll());
+    if (m_letters)
+        m_letters->retranslate();
     setChosenCount(m_chosen);
 }
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "picker_shapes.h"
+
 #include <QWidget>
 
 #include <QStringList>
@@ -9,14 +11,19 @@
 
 #include <functional>
 
+class QAbstractItemView;
+class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 class SysDataTable;
 class SysPage;
+class SysTableModel;
+class QToolButton;
 
 // The controls of a picker, whatever it lists: title, search field, the count of chosen records,
 // the ticked table, the pager, Cancel and Submit. The typed session in picker_dialog.h fills the
@@ -27,6 +34,10 @@ class PickerView : public QWidget
 public:
     explicit PickerView(QWidget *parent = nullptr);
 
+    // The table (the default), a narrow list of `width`, or chips under a letter bar.
+    void setShape(PickerShape shape, int width = 0);
+    PickerShape shape() const { return m_shape; }
+    void setModel(SysTableModel *model);
     void setTitle(const QString &title);
     void setSingle(bool single);
     void setChosenCount(int count);
@@ -41,6 +52,12 @@ public:
     // After a load: with a search in force and nothing found, a link offers to clear the search.
     void setSearchResult(bool searching, bool empty);
     void repaintRows();
+    // The chip grid's letters ("" chosen: all) and the row hidden under the chosen letter.
+    void setLetters(const QStringList &letters, const QString &chosen);
+    void setOnLetter(std::function<void(const QString &)> onLetter);
+    void setRowHidden(int row, bool hidden);
+    // A tick box beside the filters that ticks every listed record or clears the choice.
+    QCheckBox *addSelectAll(std::function<void(bool)> onToggle);
 
     // Called with the search text once the user stops typing or presses Enter.
     void setOnSearch(std::function<void(const QString &)> onSearch);
@@ -51,6 +68,10 @@ public:
     QLineEdit *searchField() const { return m_search; }
     QLabel *countLabel() const { return m_count; }
     SysDataTable *table() const { return m_table; }
+    // Where the user ticks: the table's view, or the list or chips.
+    QAbstractItemView *choiceView() const;
+    PickerLetterBar *letterBar() const { return m_letters; }
+    QCheckBox *selectAllBox() const { return m_selectAll; }
     SysPage *pager() const { return m_pager; }
     QPushButton *submitButton() const { return m_submit; }
     QPushButton *cancelButton() const { return m_cancel; }
@@ -63,6 +84,12 @@ private:
     void searchNow();
     void updateFilterRow();
 
+    PickerShape m_shape = PickerShape::Table;
+    PickerChoiceView *m_choice = nullptr;
+    PickerLetterBar *m_letters = nullptr;
+    QCheckBox *m_selectAll = nullptr;
+    QToolButton *m_refresh = nullptr;
+    QVBoxLayout *m_layout = nullptr;
     QLabel *m_title;
     QLineEdit *m_search;
     QHBoxLayout *m_filterRow;

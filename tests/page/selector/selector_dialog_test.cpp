@@ -11,6 +11,7 @@
 #include "page/selector/selector_task_pickers.h"
 #include "util/view/popup_dialog.h"
 
+#include <QCheckBox>
 #include <QJsonObject>
 
 namespace {
@@ -222,11 +223,24 @@ TEST_F(SelectorDialogTest, ProxiesByGroupLabelsCardsAndDocuments)
                                                          {QStringLiteral("group"), i % 2 ? 61 : 0}};
     {
         auto o = open(Selectors::proxies(false), 4);
+        EXPECT_EQ(view->shape(), PickerShape::List);
         EXPECT_EQ(rowCount(), 4);
         choose(0, qint64(61), 2);
         EXPECT_EQ(rowCount(), 2);
         EXPECT_EQ(cell(0, 3), QStringLiteral("Europe"));
-        finish(o, view->cancelButton());
+        const QModelIndex first = view->choiceView()->model()->index(0, 1);
+        EXPECT_EQ(first.data(PickerRole::Subtitle).toString(), QStringLiteral("%1 - Europe").arg(ProxyExt::getType(0)));
+        EXPECT_EQ(first.data(PickerRole::Badge).toString(), QStringLiteral("71"));
+        ASSERT_NE(view->selectAllBox(), nullptr);
+        QTest::mouseClick(view->selectAllBox(), Qt::LeftButton);
+        EXPECT_TRUE(ticked(0) && ticked(1)) << "select-all ticks every listed proxy";
+        QTest::mouseClick(view->selectAllBox(), Qt::LeftButton);
+        EXPECT_FALSE(ticked(0) || ticked(1)) << "and unticking it empties the choice";
+        tap(1);
+        finish(o, view->submitButton());
+        ASSERT_TRUE(o.outcome->has_value() && o.outcome->value());
+        ASSERT_EQ(o.outcome->value()->size(), 1);
+        EXPECT_EQ(o.outcome->value()->first().id, 73);
     }
     {
         auto o = open(Selectors::labels(Selectors::LabelKind::Device, true), 3);
@@ -386,12 +400,37 @@ TEST_F(SelectorDialogTest, CountriesByLetterAndPhonesOfTheOwner)
     {
         auto o = open(Selectors::countries(Selectors::CountryKind::SmsCountry, {2}, false), 3);
         EXPECT_EQ(rowCount(), 3);
+        EXPECT_EQ(view->shape(), PickerShape::ChipGrid);
         EXPECT_EQ(view->countLabel()->text(), S::selectItem(1));
-        const QString first = cell(0, 1).left(1);
-        choose(0, first, 1);
-        for (int row = 0; row < rowCount(); ++row)
-            EXPECT_TRUE(cell(row, 1).startsWith(first));
+        auto *chips = qobject_cast<QListView *>(view->choiceView());
+        ASSERT_NE(chips, nullptr);
+        QStringList letters;
+        for (QAbstractButton *button : view->letterBar()->buttons())
+            letters << button->property("letter").toString();
+        ASSERT_GE(letters.size(), 2);
+        EXPECT_EQ(letters.first(), QString()) << "All comes first";
+        const QString first = letters.at(1);
+        chooseLetter(first);
+        int shown = 0;
+        for (int row = 0; row < rowCount(); ++row) {
+            const bool under = cell(row, 1).startsWith(first);
+            EXPECT_EQ(chips->isRowHidden(row), !under) << cell(row, 1).toStdString();
+            shown += under ? 1 : 0;
+        }
+        EXPECT_GE(shown, 1);
         EXPECT_EQ(view->countLabel()->text(), S::selectItem(1)) << "a tick under another letter still counts";
+        int hidden = 0;
+        while (hidden < rowCount() && !chips->isRowHidden(hidden))
+            ++hidden;
+        chooseLetter(QString());
+        EXPECT_FALSE(chips->isRowHidden(hidden)) << "All shows every chip again";
+        int free = 0;
+        while (free < rowCount() && ticked(free))
+            ++free;
+        ASSERT_LT(free, rowCount());
+        tap(free);
+        EXPECT_TRUE(ticked(free)) << "a click on a chip ticks it";
+        EXPECT_EQ(view->countLabel()->text(), S::selectItem(2));
         finish(o, view->cancelButton());
     }
     DBUtil::instance->android->clear(); // only the two phones below, not the fleet the sign-in read

@@ -80,11 +80,20 @@ protected:
     {
         return view->table()->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
     }
+    // A click on the row in whatever shape the picker has: table, list or chips.
     void tap(int row)
     {
-        QTableView *table = view->table()->view();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                          table->visualRect(table->model()->index(row, 1)).center());
+        QAbstractItemView *shown = view->choiceView();
+        QTest::mouseClick(shown->viewport(), Qt::LeftButton, {},
+                          shown->visualRect(shown->model()->index(row, 1)).center());
+    }
+    // The chip grid's letter button (the first is "All").
+    void chooseLetter(const QString &letter)
+    {
+        for (QAbstractButton *button : view->letterBar()->buttons())
+            if (button->property("letter").toString() == letter)
+                QTest::mouseClick(button, Qt::LeftButton);
+        MvTest::spin(std::chrono::milliseconds(30));
     }
     void tickAll()
     {

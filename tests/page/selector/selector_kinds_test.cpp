@@ -49,7 +49,10 @@ TEST(SelectorKinds, TablesOfTexts)
     countries[1].nameEn = QStringLiteral("Canada");
     countries[2].nameEn = QString();
     countries[3].nameEn = QStringLiteral("Chile");
-    EXPECT_EQ(Selectors::countryLetters(countries), (QStringList{QStringLiteral("C"), QStringLiteral("V")}));
+    QStringList letters;
+    for (const CountryModel &c : std::as_const(countries))
+        letters << Selectors::countryLetter(c);
+    EXPECT_EQ(PickRules::distinctLetters(letters), (QStringList{QStringLiteral("C"), QStringLiteral("V")}));
 
     EXPECT_EQ(Selectors::productCategory(0), QStringLiteral("工具"));
     EXPECT_EQ(Selectors::productCategory(23), QStringLiteral("二手货甩卖"));
