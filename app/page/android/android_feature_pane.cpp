@@ -21,6 +21,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+static void initAndroidPlatformIcons()
+{
+    Q_INIT_RESOURCE(android_platform_icons);
+}
+
 namespace {
 
 // Font Awesome's brand glyphs; the platforms it lacks have small pictures of our own.
@@ -68,6 +73,8 @@ QColor platformColour(const QString &value)
 // The platform's logo on its disc: white for YouTube, black for Shopee, light for the others.
 QPixmap platformLogo(const QString &value, int size, char32_t glyph = 0)
 {
+    static const bool loaded = (initAndroidPlatformIcons(), true);
+    Q_UNUSED(loaded);
     const qreal ratio = qApp->devicePixelRatio();
     QPixmap disc(QSize(size, size) * ratio);
     disc.setDevicePixelRatio(ratio);
