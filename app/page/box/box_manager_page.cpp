@@ -227,7 +227,16 @@ void AndroidMytManager::redrawBoxes()
             name->setObjectName(QStringLiteral("Primary"));
         layout->addWidget(name, 1);
         auto *state = new QLabel(up ? S::online() : S::disonline(), row);
-        state->setObjectName(QStringLiteral("Muted"));
+        if (address == chosen) {
+            // White on the selection's primary colour.
+            for (QLabel *label : {name, state}) {
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::WindowText, Qt::white);
+                label->setPalette(palette);
+            }
+        } else {
+            state->setObjectName(QStringLiteral("Muted"));
+        }
         layout->addWidget(state);
         addRow(m_boxes, row);
         if (address == chosen)
