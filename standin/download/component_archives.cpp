@@ -32,6 +32,9 @@ ArchiveEntry data(const QString &name, const QByteArray &content)
     return {name, {}, content, false};
 }
 
+// Answers a connect as adb does, so that the container window's connect step passes.
+const QByteArray adbScript = "#!/bin/sh\nif [ \"$1\" = connect ]; then echo \"connected to $2\"; else echo 'adb: stand-in'; fi\n";
+
 const QByteArray srsConf = "listen 1935;\nhttp_api {\n    enabled on;\n    listen 1985;\n}\n";
 
 QByteArray contentOf(const ArchiveEntry &entry, const QString &programsFolder)
@@ -67,7 +70,7 @@ const QList<ComponentArchive> &componentArchives()
          {script(QStringLiteral("ffmpeg-6.1.1-mac/ffmpeg"))}},
         {QStringLiteral("scrcpy"),
          QStringLiteral("/app/mac/scrcpy-macos-v3.0.zip"),
-         {script(QStringLiteral("scrcpy-macos-v3.0/scrcpy"))}},
+         {script(QStringLiteral("scrcpy-macos-v3.0/scrcpy")), {QStringLiteral("scrcpy-macos-v3.0/adb"), {}, adbScript, true}}},
         {QStringLiteral("srs"),
          QStringLiteral("/app/mac/srs.zip"),
          {program(QStringLiteral("srs"), QStringLiteral("srs")), data(QStringLiteral("srs.conf"), srsConf)}},

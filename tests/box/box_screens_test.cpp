@@ -7,7 +7,9 @@
 #include "page/box/box_list_state.h"
 #include "page/box/box_manager_page.h"
 #include "page/box/box_widgets.h"
+#include "api/android_sync.h"
 #include "page/box/launch_log_page.h"
+#include "page/box/live_pages.h"
 #include "page/box/live_room_state.h"
 #include "page/box/remote_android_sim.h"
 #include "page/box/screen_view.h"
@@ -15,6 +17,8 @@
 #include "util/service/box/box_settings.h"
 #include "util/service/box/myt_sim_ext.h"
 #include "util/service/box/screen_poller.h"
+#include "util/store/db_util.h"
+#include "util/view/empty_state.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -227,6 +231,35 @@ TEST_F(BoxScreensTest, LiveRoomAddresses)
     EXPECT_EQ(set.body.value("addr").toString(), QStringLiteral("rtmp://127.0.0.1/live/shop1"));
     box->codes[QStringLiteral("set_cam_stream")] = 3;
     EXPECT_FALSE(waitTask(LiveRooms::push("webrtc", "127.0.0.1", "shop1", {phone})).ok);
+}
+
+// The room lists only phones online on a box; with none it shows its empty state, not a blank list.
+TEST_F(BoxScreensTest, LiveRoomPhoneListAndItsEmptyState)
+{
+    LiveRoomPage room(QStringLiteral("livestream"));
+    room.show();
+    EXPECT_TRUE(room.noPhones()->isVisible());
+    EXPECT_FALSE(room.phoneList()->isVisible());
+
+    const auto phone = [](qint64 id, bool online, const QString &mip) {
+        AndroidModel p;
+        p.id = id;
+        p.name = QStringLiteral("seat%1").arg(id);
+        p.isOnline = online;
+        p.mip = mip;
+        return p;
+    };
+    for (const AndroidModel &p : {phone(1, true, boxIp()), phone(2, false, boxIp()), phone(3, true, QString())})
+        DBUtil::instance->android->putRecord(QString::number(p.id), p);
+    AndroidKeys::androidIds.set({3, 2, 1});
+    room.refreshDevice();
+    EXPECT_FALSE(room.noPhones()->isVisible());
+    ASSERT_EQ(room.phoneList()->count(), 1);
+    EXPECT_TRUE(room.phoneList()->item(0)->text().startsWith(QStringLiteral("seat1")));
+
+    AndroidKeys::androidIds.set({});
+    room.refreshDevice();
+    EXPECT_TRUE(room.noPhones()->isVisible());
 }
 
 // The manager lists the chosen box's containers on the chosen positions; a ticked running one

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "box_fixture.h"
+#include "temp_folder.h"
 
 #include "util/service/box/box_batch.h"
 #include "util/service/box/box_containers.h"
 #include "util/service/box/myt_sim_ext.h"
 
 #include <QDirIterator>
+#include <QFile>
 
 using namespace MvTest;
 
@@ -222,6 +224,57 @@ TEST_F(ContainerLaunchTest, ByOriginAndBinding)
     EXPECT_EQ(back, line);
     EXPECT_FALSE(back.selected);
     EXPECT_EQ(Record::toJson(back).keys().size(), 7);
+}
+
+// The window connects adb to the container's adb address first, then runs scrcpy on it with the
+// window title "<short name>-<box>"; adb answering anything but a connection is a failure.
+TEST_F(ContainerLaunchTest, WindowConnectsAdbThenRunsScrcpy)
+{
+    MvTest::TempFolder folder;
+    const auto write = [&](const QString &name, const QByteArray &text) {
+        QFile file(folder.file(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + text);
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    write(QStringLiteral("scrcpy"), "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/scrcpy.args\"\n");
+    MytSimModelExt::Options options = MytSimModelExt::options();
+    options.scrcpyDir = folder.path();
+    MytSimModelExt::setOptions(options);
+    const QString adbAddress = boxIp() + QStringLiteral(":5556");
+
+    const struct
+    {
+        const char *adbSays;
+        bool ok;
+    } cases[] = {
+        {"connected to %s", true},
+        {"already connected to %s", true},
+        {"failed to connect to %s", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.adbSays);
+        QFile::remove(folder.file(QStringLiteral("scrcpy.args")));
+        write(QStringLiteral("adb"),
+              QByteArray("[ \"$1\" = connect ] || exit 1\nprintf '") + c.adbSays + "\\n' \"$2\"\n");
+        const ApiResult shown = waitTask(MytSimModelExt::launchWindow(boxIp(), QStringLiteral("p_1_a")));
+        EXPECT_EQ(shown.ok, c.ok) << shown.msg.toStdString();
+        QFile args(folder.file(QStringLiteral("scrcpy.args")));
+        if (!c.ok) {
+            EXPECT_EQ(shown.msg, QString::fromLatin1(c.adbSays).replace(QStringLiteral("%s"), adbAddress));
+            EXPECT_FALSE(args.exists()) << "no window after a failed connect";
+            continue;
+        }
+        ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(args.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                  (QStringList{"-s", adbAddress, "--no-audio", "--show-touches", "--window-title=a-" + boxIp()}));
+    }
+
+    // Without the component the window is refused, nothing is run.
+    options.scrcpyDir = folder.file(QStringLiteral("missing"));
+    MytSimModelExt::setOptions(options);
+    EXPECT_FALSE(waitTask(MytSimModelExt::launchWindow(boxIp(), QStringLiteral("p_1_a"))).ok);
 }
 
 // Two files, the second the companion app: both are pulled and installed, the companion set-up

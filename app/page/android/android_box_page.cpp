@@ -24,10 +24,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -96,6 +99,9 @@ AndroidBoxPage::AndroidBoxPage(QWidget *content, QWidget *parent)
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     column->addWidget(m_list, 1);
+    // Cards are built as they come into view.
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildCardsInView(); });
+    m_list->viewport()->installEventFilter(this);
     column->addWidget(line(panel));
     column->addWidget(bottomBar());
     row->addWidget(panel);
@@ -241,6 +247,8 @@ bool AndroidBoxPage::eventFilter(QObject *watched, QEvent *event)
         chooseOnline();
         return true;
     }
+    if (m_list && watched == m_list->viewport() && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, [this] { buildCardsInView(); });
     return QWidget::eventFilter(watched, event);
 }
 
@@ -278,7 +286,23 @@ void AndroidBoxPage::rebuildList()
         auto *item = new QListWidgetItem(m_list);
         item->setSizeHint(QSize(260, 100));
         item->setData(Qt::UserRole, id);
-        m_list->setItemWidget(item, new AndroidPhoneCard(id, id == selected));
+        item->setData(Qt::UserRole + 1, id == selected);
+    }
+    buildCardsInView();
+}
+
+void AndroidBoxPage::buildCardsInView()
+{
+    const QRect view = m_list->viewport()->rect();
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem *item = m_list->item(row);
+        const QRect at = m_list->visualItemRect(item);
+        if (at.top() > view.bottom())
+            break;
+        if (at.bottom() < view.top() || m_list->itemWidget(item))
+            continue;
+        m_list->setItemWidget(
+            item, new AndroidPhoneCard(item->data(Qt::UserRole).toLongLong(), item->data(Qt::UserRole + 1).toBool()));
     }
 }
 

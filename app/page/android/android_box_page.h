@@ -45,6 +45,7 @@ private:
     QWidget *filterBar();
     QWidget *bottomBar();
     void rebuildList();
+    void buildCardsInView();
     void refreshFilterBar();
     QCoro::Task<std::optional<QList<AndroidModel>>> pickPhones();
 

@@ -146,9 +146,7 @@ QWidget *labelItem(const AndroidModel &phone, QWidget *parent, bool small)
     auto *chip = new AndroidViews::Chip(known->name, Theme::Primary, parent);
     chip->setObjectName(QStringLiteral("AndroidLabel"));
     chip->setToolTip(S::label());
-    QFont font = chip->font();
-    font.setPointSize(small ? 10 : 12);
-    chip->setFont(font);
+    chip->setProperty("small", small); // the style sheet sizes its text
     chip->setFixedHeight(small ? 15 : 18);
     chip->setContentsMargins(6, 0, 6, 0);
     chip->setCursor(Qt::PointingHandCursor);

@@ -11,34 +11,89 @@
 
 #include <generated/l10n.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QListWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+static void initAndroidPlatformIcons()
+{
+    Q_INIT_RESOURCE(android_platform_icons);
+}
+
 namespace {
 
+// Font Awesome's brand glyphs; the platforms it lacks have small pictures of our own.
 char32_t platformGlyph(const QString &value)
 {
     static const QHash<QString, char32_t> glyphs{
-        {QStringLiteral("tiktok"), 0xF001},   {QStringLiteral("instagram"), 0xF16D},
-        {QStringLiteral("facebook"), 0xF09A}, {QStringLiteral("linkedin"), 0xF08C},
-        {QStringLiteral("youtube"), 0xF167},  {QStringLiteral("twitter"), 0xF099},
-        {QStringLiteral("reddit"), 0xF1A1},   {QStringLiteral("threads"), 0xF1FA},
-        {QStringLiteral("vk"), 0xF189},
+        {QStringLiteral("instagram"), 0xF16D}, {QStringLiteral("facebook"), 0xF09A},
+        {QStringLiteral("linkedin"), 0xF08C},  {QStringLiteral("youtube"), 0xF16A},
+        {QStringLiteral("reddit"), 0xF1A1},    {QStringLiteral("vk"), 0xF189},
     };
     return glyphs.value(value, 0);
 }
 
-QIcon platformIcon(const QString &value, int size)
+const QHash<QString, QString> &pictures()
 {
-    const char32_t glyph = platformGlyph(value);
-    if (glyph == 0)
-        return Icons::faIcon(0xF290, size, Theme::Ink); // the store
-    return Icons::faIcon(glyph, size, Theme::Ink, Icons::FaStyle::Brands);
+    static const QHash<QString, QString> table{
+        {QStringLiteral("tiktok"), QStringLiteral(":/android/img/tiktok.svg")},
+        {QStringLiteral("threads"), QStringLiteral(":/android/img/threads.svg")},
+        {QStringLiteral("twitter"), QStringLiteral(":/head/img/x.svg")},
+    };
+    return table;
+}
+
+// Any value outside the platforms shows the Shopee cards.
+bool isShopee(const QString &value)
+{
+    return platformGlyph(value) == 0 && !pictures().contains(value);
+}
+
+QString platformPicture(const QString &value)
+{
+    return pictures().value(value, QStringLiteral(":/android/img/shopee.svg"));
+}
+
+QColor platformColour(const QString &value)
+{
+    static const QHash<QString, QColor> colours{
+        {QStringLiteral("instagram"), QColor(0xC1, 0x35, 0x84)}, {QStringLiteral("facebook"), QColor(0x18, 0x77, 0xF2)},
+        {QStringLiteral("linkedin"), QColor(0x0A, 0x66, 0xC2)},  {QStringLiteral("youtube"), QColor(0xFF, 0x00, 0x00)},
+        {QStringLiteral("reddit"), QColor(0xFF, 0x45, 0x00)},    {QStringLiteral("vk"), QColor(0x00, 0x77, 0xFF)},
+    };
+    return colours.value(value, Theme::Ink);
+}
+
+// The platform's logo on its disc: white for YouTube, black for Shopee, light for the others.
+QPixmap platformLogo(const QString &value, int size, char32_t glyph = 0)
+{
+    static const bool loaded = (initAndroidPlatformIcons(), true);
+    Q_UNUSED(loaded);
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap disc(QSize(size, size) * ratio);
+    disc.setDevicePixelRatio(ratio);
+    disc.fill(Qt::transparent);
+    QPainter painter(&disc);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const bool shopee = glyph == 0 && isShopee(value);
+    painter.setBrush(value == QLatin1String("youtube") ? QColor(Qt::white)
+                     : shopee                           ? QColor(Qt::black)
+                                                        : QColor(0xEE, 0xF0, 0xF4));
+    painter.drawEllipse(QRectF(0, 0, size, size));
+    const int inner = shopee ? size * 3 / 4 : size * 2 / 3;
+    const QRect box((size - inner) / 2, (size - inner) / 2, inner, inner);
+    const char32_t drawn = glyph ? glyph : platformGlyph(value);
+    const QIcon icon = drawn ? Icons::faIcon(drawn, inner, glyph ? Theme::Ink : platformColour(value))
+                             : QIcon(platformPicture(value));
+    icon.paint(&painter, box);
+    return disc;
 }
 
 QWidget *cardRow(const AndroidFeatureCard &card, const QString &platform, QWidget *parent)
@@ -47,7 +102,11 @@ QWidget *cardRow(const AndroidFeatureCard &card, const QString &platform, QWidge
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 6, 8, 6);
     auto *logo = new QLabel(row);
-    logo->setPixmap(platformIcon(platform, 30).pixmap(30, 30));
+    // The Shopee cards show what they work on: the store, or the chat with it.
+    char32_t glyph = 0;
+    if (isShopee(platform))
+        glyph = card.chip == AndroidFeatureCard::Fetch ? char32_t(0xF290) : char32_t(0xF075);
+    logo->setPixmap(platformLogo(platform, 35, glyph));
     layout->addWidget(logo);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -106,8 +165,8 @@ AndroidFeaturePane::AndroidFeaturePane(qint64 phoneId, std::function<void(const 
         auto *button = new QToolButton(this);
         button->setCheckable(true);
         button->setAutoRaise(true);
-        button->setIcon(platformIcon(QLatin1String(p.value), 24));
-        button->setIconSize(QSize(24, 24));
+        button->setIcon(QIcon(platformLogo(QLatin1String(p.value), 28)));
+        button->setIconSize(QSize(28, 28));
         button->setToolTip(QLatin1String(p.value));
         button->setProperty("platform", QLatin1String(p.value));
         m_platforms->addButton(button, index++);

@@ -11,6 +11,7 @@
 #include "api/android_sync.h"
 #include "api/im_api.h"
 #include "page/routes/navigation.h"
+#include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
 #include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
@@ -72,7 +73,7 @@ void AndroidInfoPage::build()
     m_title->addAction(S::task(), 0xF0AE, [base] { Navigation::go(base + QStringLiteral("/deze_tasks")); });
     m_title->addAction(S::fileManager(), 0xF07C, [base] { Navigation::go(base + QStringLiteral("/file_manager")); });
     m_title->addAction(S::addressBook(), 0xF2B9, [base] { Navigation::go(base + QStringLiteral("/contacts")); });
-    m_title->addAction(S::proxy(), 0xF0AC, [base] { Navigation::push(base + QStringLiteral("/proxy")); });
+    m_proxyAction = m_title->addAction(S::proxy(), 0xF0AC, [this] { openProxy(); });
     m_title->addAction(S::reConnect(), 0xF0C1, [this] { goReconnect(); });
     m_title->addAction(S::setting(), 0xF013, [base] { Navigation::go(base + QStringLiteral("/setting")); });
     m_title->addAction(S::settingFresh(), 0xF021, [this] { refreshRecord(); });
@@ -98,7 +99,7 @@ QWidget *AndroidInfoPage::header()
     auto *lines = new QVBoxLayout;
     auto *first = new QHBoxLayout;
     m_name = new QLabel(card);
-    m_name->setObjectName(QStringLiteral("PageTitle"));
+    m_name->setObjectName(QStringLiteral("AndroidPhoneName"));
     m_name->setMaximumWidth(250);
     first->addWidget(m_name);
     m_labelSlot = new QHBoxLayout;
@@ -120,14 +121,16 @@ QWidget *AndroidInfoPage::header()
     m_waiting->setToolTip(S::clickFreshRpa());
     connect(m_waiting, &QToolButton::clicked, this, [this] { AndroidSync::androidWattingSync(m_id, 5); });
     m_ids = new QLabel(card);
+    m_ids->setTextFormat(Qt::RichText);
+    m_uuid = new QLabel(card);
+    m_uuid->setObjectName(QStringLiteral("AndroidPhoneUuid"));
     m_mip = new QLabel(card);
-    QFont bold = m_mip->font();
-    bold.setBold(true);
-    m_mip->setFont(bold);
+    m_mip->setTextFormat(Qt::RichText);
     second->addWidget(m_manager);
     second->addWidget(m_wifi);
     second->addWidget(m_waiting);
     second->addWidget(m_ids);
+    second->addWidget(m_uuid);
     second->addWidget(m_mip);
     second->addStretch();
     lines->addLayout(second);
@@ -170,8 +173,7 @@ QWidget *AndroidInfoPage::body()
         [this](const AndroidFeatureCard &card) {
             RouteState state;
             state.arguments.insert(QStringLiteral("cmd"), QLatin1String(card.command));
-            push(ScreenRegistry::instance().build(QLatin1String(card.screen), state),
-                 S::text(QString::fromLatin1(card.title)));
+            Tools::defaultPageRoute(this, ScreenRegistry::instance().build(QLatin1String(card.screen), state));
         },
         box);
     m_features->setFixedWidth(500);
@@ -179,20 +181,14 @@ QWidget *AndroidInfoPage::body()
     return box;
 }
 
-void AndroidInfoPage::push(QWidget *page, const QString &title)
+QCoro::Task<> AndroidInfoPage::openProxy()
 {
-    auto *frame = new QWidget(this);
-    auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new TitleBar(title, frame);
-    bar->addAction(S::back(), 0xF060, [this, frame] {
-        removeWidget(frame);
-        frame->deleteLater();
-    });
-    column->addWidget(bar);
-    column->addWidget(page, 1);
-    addWidget(frame);
-    setCurrentWidget(frame);
+    QPointer<AndroidInfoPage> self(this);
+    RouteState state;
+    state.arguments.insert(QStringLiteral("deviceId"), m_id);
+    co_await Tools::defaultPageRoute(this, ScreenRegistry::instance().build(QStringLiteral("AndroidProxyPage"), state));
+    if (self)
+        co_await self->initProxy();
 }
 
 bool AndroidInfoPage::eventFilter(QObject *watched, QEvent *event)
@@ -219,7 +215,9 @@ void AndroidInfoPage::refresh()
     m_title->title()->setText(phone->name);
     m_camera->setVisible(m_view.cameraMenu);
     m_badge->set(m_view.badge, Icons::faIcon(m_view.phoneIcon ? 0xF10B : 0xF233, 24, Qt::white), Theme::Primary);
+    m_name->ensurePolished(); // the style sheet's size, for the cut
     m_name->setText(m_name->fontMetrics().elidedText(phone->name, Qt::ElideRight, 250));
+    m_name->setToolTip(phone->name);
     replaceIn(m_labelSlot, AndroidExt::labelItem(*phone, m_page, false));
     m_delay->setVisible(m_view.delayChip);
     m_delay->setText(m_view.delayText);
@@ -237,9 +235,10 @@ void AndroidInfoPage::refresh()
     QPalette wp = m_waiting->palette();
     wp.setColor(QPalette::ButtonText, m_view.waitingRed ? Theme::Danger : QColor(Qt::black));
     m_waiting->setPalette(wp);
-    m_ids->setText(QStringLiteral("ID:%1  %2").arg(phone->id).arg(phone->uuid));
+    m_ids->setText(QStringLiteral("<b>ID:%1</b>").arg(phone->id));
+    m_uuid->setText(phone->uuid);
     m_mip->setVisible(m_view.boxAddress);
-    m_mip->setText(phone->mip);
+    m_mip->setText(QStringLiteral("<b>%1</b>").arg(phone->mip.toHtmlEscaped()));
     m_taskRun->setChecked(m_view.switchOn);
     m_startStop->setVisible(m_view.startStop);
     m_startStop->setIcon(m_view.stopButton ? Icons::faIcon(0xF04D, 36, Theme::Danger)
@@ -371,7 +370,7 @@ QWidget *newAndroidInfoIntro(QWidget *parent)
     auto *centre = new QHBoxLayout(outer);
     auto *column = new QVBoxLayout;
     auto *heading = new QLabel(S::ainfo1(), outer);
-    heading->setObjectName(QStringLiteral("PageTitle"));
+    heading->setObjectName(QStringLiteral("AndroidIntroHeading"));
     column->addStretch();
     column->addWidget(heading);
     const struct
@@ -392,10 +391,7 @@ QWidget *newAndroidInfoIntro(QWidget *parent)
         row->addWidget(badge, 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         auto *title = new QLabel(c.title, outer);
-        QFont bold = title->font();
-        bold.setBold(true);
-        bold.setPixelSize(16);
-        title->setFont(bold);
+        title->setObjectName(QStringLiteral("AndroidIntroTitle"));
         auto *text = new QLabel(c.text, outer);
         text->setWordWrap(true);
         texts->addWidget(title);

@@ -39,8 +39,10 @@ public:
     QCoro::Task<> refreshRecord();
     QCoro::Task<> deletePhone();
     QCoro::Task<> updateCamera(QString source);
-    // Shows a page over the dashboard until its back action.
-    void push(QWidget *page, const QString &title);
+    // The per-app proxy screen over the dashboard; once it closes, the phone's proxy is looked up again.
+    QCoro::Task<> openProxy();
+    QToolButton *proxyAction() const { return m_proxyAction; }
+    QLabel *proxyText() const { return m_proxyText; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,6 +60,7 @@ private:
     QWidget *m_page = nullptr;
     AndroidViews::TitleBar *m_title = nullptr;
     QToolButton *m_camera = nullptr;
+    QToolButton *m_proxyAction = nullptr;
     AndroidViews::Badge *m_badge = nullptr;
     QLabel *m_name = nullptr;
     QHBoxLayout *m_labelSlot = nullptr;
@@ -67,6 +70,7 @@ private:
     QToolButton *m_wifi = nullptr;
     QToolButton *m_waiting = nullptr;
     QLabel *m_ids = nullptr;
+    QLabel *m_uuid = nullptr;
     QLabel *m_mip = nullptr;
     QCheckBox *m_taskRun = nullptr;
     QToolButton *m_startStop = nullptr;

@@ -75,9 +75,7 @@ AndroidPhoneCard::AndroidPhoneCard(qint64 phoneId, bool selected, QWidget *paren
     });
     m_launch = new QLabel(m_body);
     m_launch->setToolTip(S::lastLaunchAt());
-    QFont small = m_launch->font();
-    small.setPixelSize(12);
-    m_launch->setFont(small);
+    m_launch->setObjectName(QStringLiteral("AndroidSmall"));
     m_proxy = iconButton(0xF0AC, Theme::Ink, S::proxy(), m_body,
                          [this] { Navigation::go(QStringLiteral("/android/%1/proxy").arg(m_id)); });
     m_delay = new Chip(QString(), Theme::Offline, m_body);

@@ -26,6 +26,7 @@ AndroidMytServer::AndroidMytServer(QWidget *parent)
     , m_submit(new QPushButton(S::submit(), this))
     , m_list(new QListWidget(this))
 {
+    BoxEmpty::follow(m_list);
     auto *outer = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
     auto *title = new QLabel(S::boxmanager(), this);

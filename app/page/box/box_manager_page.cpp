@@ -161,10 +161,13 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     previewHeadLayout->setContentsMargins(0, 0, 0, 0);
     auto selector = [this, previewHeadLayout](const QString &label, const Settings::Key<qint64> &key,
                                               const QList<QPair<qint64, QString>> &values) {
-        previewHeadLayout->addWidget(new QLabel(label, this));
+        auto *caption = new QLabel(label, this);
+        caption->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred); // never cut
+        previewHeadLayout->addWidget(caption);
         auto *group = new QButtonGroup(this);
         for (const auto &[value, text] : values) {
             auto *segment = new QPushButton(text, this);
+            segment->setFixedWidth(40);
             segment->setCheckable(true);
             segment->setChecked(key.get() == value);
             group->addButton(segment, int(value));
@@ -182,6 +185,8 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setWidget(m_previewArea);
 
+    BoxEmpty::follow(m_boxes);
+    BoxEmpty::follow(m_containers);
     auto *body = new QHBoxLayout;
     body->addWidget(column(this, 250, boxHead, m_boxes, foot));
     body->addWidget(column(this, 100, positionTitle, m_positions));
@@ -222,7 +227,16 @@ void AndroidMytManager::redrawBoxes()
             name->setObjectName(QStringLiteral("Primary"));
         layout->addWidget(name, 1);
         auto *state = new QLabel(up ? S::online() : S::disonline(), row);
-        state->setObjectName(QStringLiteral("Muted"));
+        if (address == chosen) {
+            // White on the selection's primary colour.
+            for (QLabel *label : {name, state}) {
+                QPalette palette = label->palette();
+                palette.setColor(QPalette::WindowText, Qt::white);
+                label->setPalette(palette);
+            }
+        } else {
+            state->setObjectName(QStringLiteral("Muted"));
+        }
         layout->addWidget(state);
         addRow(m_boxes, row);
         if (address == chosen)

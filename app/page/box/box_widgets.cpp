@@ -3,11 +3,13 @@
 #include "box_widgets.h"
 
 #include "generated/l10n.h"
+#include "util/view/empty_state.h"
 #include "util/view/popup_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -107,3 +109,52 @@ QCoro::Task<std::optional<QString>> ask(QWidget *context, QString title, QString
 }
 
 } // namespace BoxTextInput
+
+namespace BoxEmpty {
+namespace {
+
+// Keeps the empty state at the viewport's size and shown only while the list is empty.
+class Follower : public QObject
+{
+public:
+    Follower(QListWidget *list)
+        : QObject(list)
+        , m_list(list)
+        , m_empty(new EmptyState(list->viewport()))
+    {
+        list->viewport()->installEventFilter(this);
+        QAbstractItemModel *model = list->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &Follower::update);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &Follower::update);
+        connect(model, &QAbstractItemModel::modelReset, this, &Follower::update);
+        update();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_empty && watched == m_empty->parent() && event->type() == QEvent::Resize)
+            m_empty->setGeometry(m_list->viewport()->rect());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void update()
+    {
+        if (!m_empty) // the list is going: its viewport went before its rows
+            return;
+        m_empty->setGeometry(m_list->viewport()->rect());
+        m_empty->setVisible(m_list->count() == 0);
+    }
+
+    QListWidget *m_list;
+    QPointer<EmptyState> m_empty;
+};
+
+} // namespace
+
+void follow(QListWidget *list)
+{
+    new Follower(list);
+}
+
+} // namespace BoxEmpty

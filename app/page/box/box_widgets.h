@@ -46,6 +46,13 @@ private:
     QColor m_fill;
 };
 
+class QListWidget;
+
+// Shows the empty state over the list's viewport while the list has no rows.
+namespace BoxEmpty {
+void follow(QListWidget *list);
+}
+
 // A one-line text question over the window: title, field, "Cancel" and "Submit". Answers the text
 // as typed (possibly empty), or nothing when it was cancelled.
 namespace BoxTextInput {

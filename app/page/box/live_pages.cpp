@@ -10,6 +10,7 @@
 #include "page/routes/navigation.h"
 #include "util/service/box/box_settings.h"
 #include "util/store/settings.h"
+#include "util/view/empty_state.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -85,6 +87,8 @@ LiveRoomPage::LiveRoomPage(const QString &room, QWidget *parent)
     , m_server(new QLabel(this))
     , m_all(new QCheckBox(S::selAll(), this))
     , m_list(new QListWidget(this))
+    , m_phoneStack(new QStackedWidget(this))
+    , m_noPhones(new EmptyState(m_phoneStack))
     , m_push(new QPushButton(S::onneKeyPush(), this))
 {
     auto *outer = new QVBoxLayout(this);
@@ -140,7 +144,9 @@ LiveRoomPage::LiveRoomPage(const QString &room, QWidget *parent)
     tools->addStretch();
     tools->addWidget(m_all);
     leftLayout->addLayout(tools);
-    leftLayout->addWidget(m_list, 1);
+    m_phoneStack->addWidget(m_list);
+    m_phoneStack->addWidget(m_noPhones);
+    leftLayout->addWidget(m_phoneStack, 1);
     m_push->setObjectName(QStringLiteral("Primary"));
     leftLayout->addWidget(m_push);
     body->addWidget(left);
@@ -180,11 +186,15 @@ void LiveRoomPage::redraw()
     const QString local = Settings::localIp.get();
     m_server->setText(LiveRooms::serverAddress(m_kind, local));
     m_list->clear();
+    constexpr char32_t WifiGlyph = 0xF1EB;
+    const QIcon online = Icons::faIcon(WifiGlyph, 14, Theme::Online);
     for (int i = 0; i < m_phones.size(); ++i) {
-        auto *item = new QListWidgetItem(m_phones.at(i).name + QStringLiteral("   ") + m_phones.at(i).uuid, m_list);
+        auto *item = new QListWidgetItem(online, m_phones.at(i).name + QStringLiteral("   ") + m_phones.at(i).uuid, m_list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(m_marks.at(i) ? Qt::Checked : Qt::Unchecked);
     }
+    // No phone online on a box: the empty state in place of a blank list.
+    m_phoneStack->setCurrentWidget(m_phones.isEmpty() ? static_cast<QWidget *>(m_noPhones) : m_list);
     disconnect(m_list, &QListWidget::itemChanged, this, nullptr);
     connect(m_list, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
         const int row = m_list->row(item);

@@ -9,11 +9,13 @@
 
 #include <QCoro/QCoroTask>
 
+class EmptyState;
 class LivePreview;
 class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QStackedWidget;
 
 // The live branch's frame: the rooms on the left, the open room on the right.
 class LiveBoxPage : public QWidget
@@ -42,6 +44,9 @@ public:
     QList<bool> &marks() { return m_marks; }
     QLabel *serverLabel() const { return m_server; }
     QPushButton *pushButton() const { return m_push; }
+    QListWidget *phoneList() const { return m_list; }
+    // Shown in place of the phone list while no phone can play the room.
+    EmptyState *noPhones() const { return m_noPhones; }
     LivePreview *getPriview() const { return m_preview; }
 
     void refreshDevice();
@@ -59,5 +64,7 @@ private:
     LivePreview *m_preview = nullptr;
     QCheckBox *m_all;
     QListWidget *m_list;
+    QStackedWidget *m_phoneStack;
+    EmptyState *m_noPhones;
     QPushButton *m_push;
 };

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "live_room_state.h"
 
+#include "api/android_sync.h"
 #include "util/service/box/box_settings.h"
 #include "util/service/box/myt_api.h"
 #include "util/service/box/myt_sim_ext.h"
@@ -11,11 +12,6 @@
 #include <QUrl>
 
 namespace LiveRooms {
-namespace {
-
-const Settings::Key<QList<qint64>> androidIds{QStringLiteral("AndroidIds"), QList<qint64>()};
-
-} // namespace
 
 QStringList rooms()
 {
@@ -74,7 +70,7 @@ QList<AndroidModel> phones()
     QList<AndroidModel> out;
     if (!DBUtil::instance || !DBUtil::instance->android)
         return out;
-    for (const qint64 id : androidIds.get()) {
+    for (const qint64 id : AndroidKeys::androidIds.get()) {
         const std::optional<AndroidModel> phone = DBUtil::instance->android->record<AndroidModel>(QString::number(id));
         if (phone && phone->isOnline && !phone->mip.isEmpty())
             out.append(*phone);

@@ -14,6 +14,8 @@
 #include "util/service/box/myt_api.h"
 #include "util/service/box/myt_sim_ext.h"
 #include "util/service/box/screen_poller.h"
+#include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
 #include "util/view/toasts.h"
 #include "websocket/msg_id.h"
 #include "websocket/socket.h"
@@ -29,10 +31,12 @@
 
 namespace {
 
-QPushButton *keyButton(const QString &text, QWidget *parent)
+QPushButton *keyButton(const QString &text, QWidget *parent, char32_t glyph = 0)
 {
     auto *button = new QPushButton(text, parent);
     button->setCursor(Qt::PointingHandCursor);
+    if (glyph)
+        button->setIcon(Icons::faIcon(glyph, 14, Theme::Primary));
     return button;
 }
 
@@ -47,8 +51,12 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     if (m_online) {
         m_view = new ScreenView(this);
-        // 313:540, the containers' screen, inside the 5 px frame.
-        m_view->setFixedSize(323, 550);
+        // 313:540, the containers' screen, inside the 5 px frame; shorter when the window is, the
+        // picture then fitted inside.
+        m_view->setFixedWidth(323);
+        m_view->setMinimumHeight(300);
+        m_view->setMaximumHeight(550);
+        m_view->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         auto fetch = [this]() -> QCoro::Task<MytApi::Screenshot> {
             if (!m_container)
                 co_return MytApi::Screenshot{};
@@ -65,26 +73,33 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
         connect(m_view, &ScreenView::swiped, this, [this](double x1, double y1, double x2, double y2) {
             send(321, RemoteInput::swipe(m_phone.id, x1, y1, x2, y2));
         });
-        layout->addWidget(m_view, 0, Qt::AlignTop);
+        layout->addWidget(m_view);
     } else {
         auto *off = new QLabel(m_phone.managerId ? S::nolaunch() : S::noSupport(), this);
         off->setObjectName(QStringLiteral("ScreenOff"));
         off->setAlignment(Qt::AlignCenter);
-        off->setFixedSize(323, 550);
+        off->setFixedWidth(323);
+        off->setMinimumHeight(300);
+        off->setMaximumHeight(550);
+        off->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         off->setAutoFillBackground(true);
         QPalette palette = off->palette();
         palette.setColor(QPalette::Window, Qt::black);
         palette.setColor(QPalette::WindowText, Qt::white);
         off->setPalette(palette);
-        layout->addWidget(off, 0, Qt::AlignTop);
+        layout->addWidget(off);
     }
 
-    auto *side = new QVBoxLayout;
+    // The controls' column keeps the panel within its 542.
+    auto *column = new QWidget(this);
+    column->setFixedWidth(190);
+    auto *side = new QVBoxLayout(column);
+    side->setContentsMargins(0, 0, 0, 0);
     const QString id = QString::number(m_phone.id);
-    auto *home = keyButton(S::home(), this);
-    auto *apps = keyButton(S::apps(), this);
-    auto *back = keyButton(S::back(), this);
-    auto *window = keyButton(S::showWindow(), this);
+    auto *home = keyButton(S::home(), this, 0xF015);
+    auto *apps = keyButton(S::apps(), this, 0xF24D);
+    auto *back = keyButton(S::back(), this, 0xF060);
+    auto *window = keyButton(S::showWindow(), this, 0xF08E);
     connect(home, &QPushButton::clicked, this, [this, id] { send(323, id); });
     connect(apps, &QPushButton::clicked, this, [this, id] { send(324, id); });
     connect(back, &QPushButton::clicked, this, [this, id] { send(322, id); });
@@ -118,7 +133,7 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
     for (QPushButton *b : {reset, grant, restart})
         side->addWidget(b);
     side->addStretch();
-    layout->addLayout(side);
+    layout->addWidget(column);
 }
 
 QWidget *RemoteAndroid::selector(const QString &label, const QList<QPair<qint64, QString>> &values, bool smooth)
@@ -132,6 +147,8 @@ QWidget *RemoteAndroid::selector(const QString &label, const QList<QPair<qint64,
     const auto &key = smooth ? BoxSettings::vquick : BoxSettings::vquick2;
     for (const auto &[value, text] : values) {
         auto *segment = new QPushButton(text, box);
+        segment->setMinimumWidth(0);
+        segment->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         segment->setCheckable(true);
         segment->setChecked(key.get() == value);
         group->addButton(segment, int(value));

@@ -3,6 +3,7 @@
 #include "hall_fixture.h"
 
 #include "api/android_sync.h"
+#include "api/proxy_api.h"
 #include "page/android/android_box_page.h"
 #include "page/android/android_dir_page.h"
 #include "page/android/android_feature_pane.h"
@@ -12,11 +13,14 @@
 #include "page/android/android_setting_page.h"
 #include "page/android/android_screens.h"
 #include "page/android/android_views.h"
+#include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
+#include "util/store/db_util.h"
 
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -69,6 +73,33 @@ TEST_F(AndroidScreens, ThePhoneListFollowsTheBoxAndTheSearch)
     EXPECT_TRUE(plain->delayChip()->isHidden());
 }
 
+// Cards are built for the rows in view only, and for the others once they are scrolled to.
+TEST_F(AndroidScreens, PhoneCardsAreBuiltAsTheyComeIntoView)
+{
+    router->go(QStringLiteral("/android_info"));
+    AndroidBoxPage *shell = shown<AndroidBoxPage>();
+    ASSERT_TRUE(shell);
+    ASSERT_TRUE(settleRequests());
+    QList<qint64> ids;
+    for (qint64 id = 1; id <= 80; ++id)
+        ids << id; // no record under these: empty card slots
+    AndroidKeys::androidIds.set(ids);
+    QListWidget *list = shell->list();
+    ASSERT_TRUE(waitUntil([&] { return list->count() == 80; }));
+    const auto built = [&] {
+        int n = 0;
+        for (int row = 0; row < list->count(); ++row)
+            n += list->itemWidget(list->item(row)) != nullptr;
+        return n;
+    };
+    ASSERT_TRUE(waitUntil([&] { return built() > 0; }));
+    EXPECT_LT(built(), 20);
+    EXPECT_EQ(list->itemWidget(list->item(79)), nullptr);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    ASSERT_TRUE(waitUntil([&] { return list->itemWidget(list->item(79)) != nullptr; }));
+    EXPECT_LT(built(), 40);
+}
+
 TEST_F(AndroidScreens, TheDashboardShowsThePhoneAndItsCards)
 {
     run(AndroidSync::syncAllAndroidDevice(0));
@@ -87,6 +118,43 @@ TEST_F(AndroidScreens, TheDashboardShowsThePhoneAndItsCards)
         auto *p = view->findChild<AndroidInfoPage *>();
         return p && p->phoneId() == 0 && p->view().placeholder;
     }));
+}
+
+TEST_F(AndroidScreens, ThePhonesProxyIsLookedUpAgainOnceTheProxyScreenCloses)
+{
+    for (const QString &name : {QStringLiteral("first"), QStringLiteral("second")}) {
+        ProxyModel p;
+        p.name = name;
+        p.ptype = 1;
+        p.content = QStringLiteral(R"({"name":"%1","type":"http","server":"127.0.0.1","port":1})").arg(name);
+        ASSERT_TRUE(run(ProxyApi::apiProxyAdd(p)).ok);
+    }
+    const ApiPage<ProxyModel> pool = run(ProxyApi::apiProxyList(1, 100, 0));
+    ASSERT_EQ(pool.list.size(), 2);
+    const ProxyModel first = pool.list.at(0);
+    const ProxyModel second = pool.list.at(1);
+    run(AndroidSync::syncAllAndroidDevice(0));
+    AndroidModel phone = *AndroidSync::phone(403);
+    phone.proxyId = first.id;
+    DBUtil::instance->android->putRecord(QStringLiteral("403"), phone);
+
+    router->go(QStringLiteral("/android/403"));
+    AndroidInfoPage *page = shown<AndroidInfoPage>();
+    ASSERT_TRUE(page);
+    const QString firstText = QStringLiteral("%1-first").arg(first.id);
+    ASSERT_TRUE(waitUntil([&] { return page->proxyText()->text() == firstText; }));
+
+    page->proxyAction()->click();
+    AndroidProxyPage *proxies = shown<AndroidProxyPage>();
+    ASSERT_TRUE(proxies);
+    // The phone changes proxy while the screen is open: the dashboard keeps the proxy it looked up.
+    phone.proxyId = second.id;
+    DBUtil::instance->android->putRecord(QStringLiteral("403"), phone);
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(page->proxyText()->text(), firstText);
+
+    Tools::closePageRoute(proxies);
+    ASSERT_TRUE(waitUntil([&] { return page->proxyText()->text() == QStringLiteral("%1-second").arg(second.id); }));
 }
 
 TEST_F(AndroidScreens, TheFileManagerListsTheRootAndOpensFolders)

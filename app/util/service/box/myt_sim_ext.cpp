@@ -4,6 +4,7 @@
 
 #include "myt_api.h"
 
+#include "util/config/core_lib.h"
 #include "util/config/device_identity.h"
 #include "util/config/tools_paths.h"
 #include "util/log/log_text.h"
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 
@@ -367,10 +369,13 @@ QCoro::Task<ApiResult> launchWindow(QString box, QString fullName)
     const ApiValue<QString> adb = co_await MytApi::apiMytEntryAdb(box, fullName);
     if (!adb.ok)
         co_return ApiResult{false, adb.msg};
-    if (opts().scrcpyDir.isEmpty())
+    // adb and scrcpy come with the downloaded scrcpy component.
+    const QString folder =
+        opts().scrcpyDir.isEmpty() ? Config::coreLib().value(QStringLiteral("scrcpy")).binDir : opts().scrcpyDir;
+    if (folder.isEmpty() || !QFileInfo::exists(QDir(folder).filePath(QStringLiteral("scrcpy"))))
         co_return ApiResult{false, QStringLiteral("scrcpy is not installed")};
     const QString title = MytApi::shortName(fullName) + QLatin1Char('-') + box;
-    const QDir dir(opts().scrcpyDir);
+    const QDir dir(folder);
     QProcess connect;
     auto connecting = qCoro(connect);
     const QString adbProgram = dir.filePath(QStringLiteral("adb"));

@@ -26,7 +26,7 @@ struct Options
     std::chrono::milliseconds settle{1000};  // after stopping the other container, before an app start
     std::chrono::milliseconds pollGap{2000}; // between the stop polls
     int polls = 10;
-    QString scrcpyDir; // the folder of the scrcpy component (adb and scrcpy); "" when not installed
+    QString scrcpyDir; // the folder of adb and scrcpy; "" for the downloaded scrcpy component's
     // How the operations wait; tests replace it to run at once.
     std::function<QCoro::Task<>(std::chrono::milliseconds)> sleep;
 };
