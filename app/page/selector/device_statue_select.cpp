@@ -18,7 +18,9 @@ PickerSpec<Row> spec(const QString &current)
     spec.single = true;
     spec.searchable = false;
     spec.pageSize = 3;
-    spec.maxSize = QSize(360, 300);
+    spec.shape = PickerShape::List;
+    spec.width = 300;
+    spec.maxSize = QSize(360, 320);
     if (States.contains(current))
         spec.preselected = {QVariant(current)};
     spec.id = [](const Row &row) { return QVariant(row.text); };
@@ -32,6 +34,7 @@ PickerSpec<Row> spec(const QString &current)
         co_return PageAnswer<Row>{true, {}, rows, int(rows.size())};
     };
     spec.columns = {{&S::statue, [](const Row &row) { return row.text; }, SysColumn::Size::Large}};
+    spec.row.title = [](const Row &row) { return row.text; };
     return spec;
 }
 
