@@ -23,7 +23,8 @@ void writeWhenChanged(const QString &name, const QStringList &keys)
 QCoro::Task<ApiResult> syncAllContactByNumber(qint64 deviceId, qint64 cTime)
 {
     const auto contacts = co_await WhatsappApi::apiWsDeviceAllContactByNumber(deviceId, cTime);
-    if (!contacts.ok)
+    // The boxes may have closed while the answer came (the program ends).
+    if (!contacts.ok || !DBUtil::instance)
         co_return ApiResult{false, contacts.msg};
     QList<QPair<QString, QVariant>> entries;
     entries.reserve(contacts.value.size());
@@ -42,13 +43,13 @@ QCoro::Task<ApiResult> syncAllContactByNumber(qint64 deviceId, qint64 cTime)
     writeWhenChanged(Topic::hostWsContact(deviceId), registered);
     writeWhenChanged(Topic::hostNotWsContact(deviceId), others);
     writeWhenChanged(Topic::hostAllContact(deviceId), registered + others);
-    co_return ApiResult{true, QString()};
+    co_return ApiResult{true, contacts.msg};
 }
 
 QCoro::Task<ApiResult> syncAllChatGroupByNumber(qint64 deviceId, qint64 cTime)
 {
     const auto groups = co_await WhatsappApi::apiWsChatGroupByNumber(deviceId, cTime);
-    if (!groups.ok)
+    if (!groups.ok || !DBUtil::instance)
         co_return ApiResult{false, groups.msg};
     QList<QPair<QString, QVariant>> entries;
     QStringList keys;
@@ -62,7 +63,7 @@ QCoro::Task<ApiResult> syncAllChatGroupByNumber(qint64 deviceId, qint64 cTime)
         DBUtil::instance->chatGroup->putAll(entries);
     keys.sort();
     writeWhenChanged(Topic::hostWsChatGroup(deviceId), keys);
-    co_return ApiResult{true, QString()};
+    co_return ApiResult{true, groups.msg};
 }
 
 } // namespace Sync
