@@ -15,9 +15,14 @@ constexpr qint64 WeekSeconds = 604800;
 
 QCoro::Task<> changeHost(qint64 device)
 {
+    if (WsChat::currentHostWsId.get() == device)
+        co_return;
     WsChat::currentHostWsId.set(device);
-    co_await Sync::syncAllContactByNumber(device, WeekSeconds);
-    co_await Sync::syncAllChatGroupByNumber(device, WeekSeconds);
+    // Both start at once; a caller that awaits the change waits for both.
+    QCoro::Task<ApiResult> contacts = Sync::syncAllContactByNumber(device, WeekSeconds);
+    QCoro::Task<ApiResult> groups = Sync::syncAllChatGroupByNumber(device, WeekSeconds);
+    co_await std::move(contacts);
+    co_await std::move(groups);
 }
 
 } // namespace WsHostSync

@@ -7,9 +7,10 @@
 // Choosing the WhatsApp account the workspace shows.
 namespace WsHostSync {
 
-// Chooses the account (`current_host_ws_id`) and reads its contacts, then its groups, through the
-// shared synchronisations; answered from the response cache while the last answer is younger than
-// a week.
+// Chooses the account (`current_host_ws_id`) and starts reading its contacts and its groups
+// together through the shared synchronisations, answered from the response cache while the last
+// answer is younger than a week; completes when both have ended. The account already chosen:
+// nothing.
 QCoro::Task<> changeHost(qint64 device);
 
 } // namespace WsHostSync
