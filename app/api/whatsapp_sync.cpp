@@ -4,6 +4,7 @@
 
 #include "whatsapp_api.h"
 
+#include "model/browser_model.h"
 #include "model/topic.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
@@ -16,6 +17,20 @@ void writeWhenChanged(const QString &name, const QStringList &keys)
     const Settings::Key<QStringList> list{name, QStringList()};
     if (list.get() != keys)
         list.set(keys);
+}
+
+// The WhatsApp devices (personal and business) of `BrowserIds`, in its order.
+QList<qint64> whatsappDevices()
+{
+    QList<qint64> out;
+    if (!DBUtil::instance)
+        return out;
+    for (const qint64 id : Settings::browserIds.get()) {
+        const auto device = DBUtil::instance->browser->record<BrowserModel>(QString::number(id));
+        if (device && (device->target == 1 || device->target == 14))
+            out << id;
+    }
+    return out;
 }
 
 } // namespace
@@ -64,6 +79,18 @@ QCoro::Task<ApiResult> syncAllChatGroupByNumber(qint64 deviceId, qint64 cTime)
     keys.sort();
     writeWhenChanged(Topic::hostWsChatGroup(deviceId), keys);
     co_return ApiResult{true, groups.msg};
+}
+
+QCoro::Task<> syncAllWsContact(qint64 cTime)
+{
+    for (const qint64 id : whatsappDevices())
+        co_await syncAllContactByNumber(id, cTime);
+}
+
+QCoro::Task<> syncAllWsChatGroup(qint64 cTime)
+{
+    for (const qint64 id : whatsappDevices())
+        co_await syncAllChatGroupByNumber(id, cTime);
 }
 
 } // namespace Sync
