@@ -74,7 +74,8 @@ void knownChats()
     Settings::box().put(Topic::hostWsContact(302), chats);
 }
 
-// Chat messages over 100 known chats. With eachWritten every frame's writes reach the disk
+// Chat messages over 100 known chats, counted per second of wall time (the disk waits are the
+// point). With eachWritten every frame's writes reach the disk
 // before the next frame (one transaction per frame); otherwise the frames of the burst share one
 // transaction per box, written at the end of the turn.
 void chatMessages(benchmark::State &state, int count, bool eachWritten)
@@ -114,13 +115,13 @@ void BM_ChatMessages(benchmark::State &state)
 {
     chatMessages(state, Frames, false);
 }
-BENCHMARK(BM_ChatMessages)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ChatMessages)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_ChatMessagesEachWritten(benchmark::State &state)
 {
     chatMessages(state, FramesEachWritten, true);
 }
-BENCHMARK(BM_ChatMessagesEachWritten)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ChatMessagesEachWritten)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_VisitorMessages(benchmark::State &state)
 {
