@@ -4,6 +4,7 @@
 
 #include "whatsapp_api.h"
 
+#include "model/browser_model.h"
 #include "model/topic.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
@@ -18,12 +19,27 @@ void writeWhenChanged(const QString &name, const QStringList &keys)
         list.set(keys);
 }
 
+// The WhatsApp devices (personal and business) of `BrowserIds`, in its order.
+QList<qint64> whatsappDevices()
+{
+    QList<qint64> out;
+    if (!DBUtil::instance)
+        return out;
+    for (const qint64 id : Settings::browserIds.get()) {
+        const auto device = DBUtil::instance->browser->record<BrowserModel>(QString::number(id));
+        if (device && (device->target == 1 || device->target == 14))
+            out << id;
+    }
+    return out;
+}
+
 } // namespace
 
 QCoro::Task<ApiResult> syncAllContactByNumber(qint64 deviceId, qint64 cTime)
 {
     const auto contacts = co_await WhatsappApi::apiWsDeviceAllContactByNumber(deviceId, cTime);
-    if (!contacts.ok)
+    // The boxes may have closed while the answer came (the program ends).
+    if (!contacts.ok || !DBUtil::instance)
         co_return ApiResult{false, contacts.msg};
     QList<QPair<QString, QVariant>> entries;
     entries.reserve(contacts.value.size());
@@ -42,13 +58,13 @@ QCoro::Task<ApiResult> syncAllContactByNumber(qint64 deviceId, qint64 cTime)
     writeWhenChanged(Topic::hostWsContact(deviceId), registered);
     writeWhenChanged(Topic::hostNotWsContact(deviceId), others);
     writeWhenChanged(Topic::hostAllContact(deviceId), registered + others);
-    co_return ApiResult{true, QString()};
+    co_return ApiResult{true, contacts.msg};
 }
 
 QCoro::Task<ApiResult> syncAllChatGroupByNumber(qint64 deviceId, qint64 cTime)
 {
     const auto groups = co_await WhatsappApi::apiWsChatGroupByNumber(deviceId, cTime);
-    if (!groups.ok)
+    if (!groups.ok || !DBUtil::instance)
         co_return ApiResult{false, groups.msg};
     QList<QPair<QString, QVariant>> entries;
     QStringList keys;
@@ -62,7 +78,19 @@ QCoro::Task<ApiResult> syncAllChatGroupByNumber(qint64 deviceId, qint64 cTime)
         DBUtil::instance->chatGroup->putAll(entries);
     keys.sort();
     writeWhenChanged(Topic::hostWsChatGroup(deviceId), keys);
-    co_return ApiResult{true, QString()};
+    co_return ApiResult{true, groups.msg};
+}
+
+QCoro::Task<> syncAllWsContact(qint64 cTime)
+{
+    for (const qint64 id : whatsappDevices())
+        co_await syncAllContactByNumber(id, cTime);
+}
+
+QCoro::Task<> syncAllWsChatGroup(qint64 cTime)
+{
+    for (const qint64 id : whatsappDevices())
+        co_await syncAllChatGroupByNumber(id, cTime);
 }
 
 } // namespace Sync

@@ -17,4 +17,9 @@ QCoro::Task<ApiResult> syncAllContactByNumber(qint64 deviceId, qint64 cTime);
 // keys, sorted, under "wsChatGroup:<id>" when they changed. A failure changes nothing.
 QCoro::Task<ApiResult> syncAllChatGroupByNumber(qint64 deviceId, qint64 cTime);
 
+// The same for every WhatsApp device of `BrowserIds` (target 1 or 14), one after another in that
+// order; a device that fails is skipped.
+QCoro::Task<> syncAllWsContact(qint64 cTime);
+QCoro::Task<> syncAllWsChatGroup(qint64 cTime);
+
 } // namespace Sync

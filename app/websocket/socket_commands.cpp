@@ -16,6 +16,7 @@
 #include "model/cs_msg_model.h"
 #include "model/topic.h"
 #include "model/website_model.h"
+#include "util/box/box_write_group.h"
 #include "util/config/config.h"
 #include "util/log/logger.h"
 #include "util/store/db_util.h"
@@ -299,6 +300,8 @@ bool dispatchText(const QString &text)
         return false;
     }
     const auto message = Record::fromJson<CsMsgModel>(*object);
+    // Frames come in bursts: what they write reaches the files together.
+    const BoxWriteGroup::Collect collect;
     for (const Command &row : table())
         if (row.cmd == message.cmd) {
             try {
@@ -330,6 +333,7 @@ bool dispatchBinary(const QByteArray &frame)
     }
     const QByteArray image = frame.left(frame.size() - FrameTrailer);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const BoxWriteGroup::Collect collect;
     if (kind == 'b') {
         Config::browser().insert(int(id), image);
         Settings::box().put(Topic::browserFrame(id), now);

@@ -23,7 +23,8 @@ struct Command
 const QList<Command> &table();
 
 // One text frame: a {"id", "cmd", "data"} message. False when the text is not such a message
-// (logged and dropped).
+// (logged and dropped). What a frame writes at once joins the turn's write group: readers see it
+// at once, the files get a burst of frames in one transaction per box.
 bool dispatchText(const QString &text);
 
 // One binary frame: a remote-screen image followed by a 25-byte trailer: byte 0 the kind ("b"

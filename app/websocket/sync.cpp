@@ -191,17 +191,19 @@ QCoro::Task<ApiResult> syncAllManagerDevice()
 
 QCoro::Task<std::optional<WsConfig>> refreshConfig(QString number, qint64 cTime, bool preferLocal)
 {
-    Box *box = DBUtil::instance ? DBUtil::instance->wsConfig : nullptr;
-    if (preferLocal && box)
-        if (auto local = box->record<WsConfig>(number))
+    if (number.isEmpty())
+        co_return std::nullopt;
+    if (preferLocal && DBUtil::instance)
+        if (auto local = DBUtil::instance->wsConfig->record<WsConfig>(number))
             co_return local;
     const auto answer = co_await WhatsappApi::apiWsConfig(number, cTime);
     if (!answer.ok || !answer.value) {
         logger().warning(QStringLiteral("whatsapp config: %1").arg(answer.msg));
         co_return std::nullopt;
     }
-    if (box)
-        box->putRecord(number, *answer.value);
+    // Read again after the wait: the boxes may have closed meanwhile.
+    if (DBUtil::instance)
+        DBUtil::instance->wsConfig->putRecord(number, *answer.value);
     co_return answer.value;
 }
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 // Frames per second through the client channel's command table into the boxes: 10,000 WhatsApp
-// chat messages (command 300) over 100 chats, 10,000 website chat messages of one visitor, and
-// 10,000 translation answers; and the cost of one contact synchronisation of a device holding
-// 5,000 contacts, against the stand-in.
+// chat messages (command 300) over 100 chats (and 1,000 written one transaction each, to compare),
+// 10,000 website chat messages of one visitor, and 10,000 translation answers; and the cost of one
+// contact synchronisation of a device holding 5,000 contacts, against the stand-in.
 #include "api/api_box.h"
 #include "api/whatsapp_sync.h"
+#include "util/box/box_write_group.h"
 #include "model/browser_model.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
@@ -29,8 +30,10 @@
 
 namespace {
 
-// Each frame is its own box write (the boxes keep every write durable), so a full run takes minutes.
 constexpr int Frames = 10'000;
+// Frames written one transaction each, as without write groups: every commit waits for the disk,
+// so this runs a tenth of the frames.
+constexpr int FramesEachWritten = 1'000;
 
 QString frame(qint64 cmd, const QJsonObject &data)
 {
@@ -71,10 +74,14 @@ void knownChats()
     Settings::box().put(Topic::hostWsContact(302), chats);
 }
 
-void BM_ChatMessages(benchmark::State &state)
+// Chat messages over 100 known chats, counted per second of wall time (the disk waits are the
+// point). With eachWritten every frame's writes reach the disk
+// before the next frame (one transaction per frame); otherwise the frames of the burst share one
+// transaction per box, written at the end of the turn.
+void chatMessages(benchmark::State &state, int count, bool eachWritten)
 {
     QStringList frames;
-    for (int i = 0; i < Frames; ++i) {
+    for (int i = 0; i < count; ++i) {
         const QString partner = QStringLiteral("155555502%1@s.whatsapp.net").arg(i % 100, 2, 10, QLatin1Char('0'));
         WsMessage m = WsMessageExt::make(0, QStringLiteral("M%1").arg(i), QStringLiteral("15555550177@s.whatsapp.net"),
                                          partner, i % 2 == 0);
@@ -87,17 +94,34 @@ void BM_ChatMessages(benchmark::State &state)
         Boxes boxes;
         knownChats();
         state.ResumeTiming();
-        for (const QString &text : std::as_const(frames))
+        for (const QString &text : std::as_const(frames)) {
             SocketCommands::dispatchText(text);
+            if (eachWritten)
+                BoxWriteGroup::instance().flush();
+        }
+        // The turn ends: the group reaches the disk.
+        if (!BoxWriteGroup::instance().flush())
+            state.SkipWithError("the grouped write failed");
         state.PauseTiming();
         QCoreApplication::processEvents();
-        if (DBUtil::instance->message->size() != Frames)
+        if (DBUtil::instance->message->size() != count)
             state.SkipWithError("not every message was stored");
         state.ResumeTiming();
     }
-    state.counters["frames/s"] = benchmark::Counter(double(Frames) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] = benchmark::Counter(double(count) * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ChatMessages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ChatMessages(benchmark::State &state)
+{
+    chatMessages(state, Frames, false);
+}
+BENCHMARK(BM_ChatMessages)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_ChatMessagesEachWritten(benchmark::State &state)
+{
+    chatMessages(state, FramesEachWritten, true);
+}
+BENCHMARK(BM_ChatMessagesEachWritten)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_VisitorMessages(benchmark::State &state)
 {
@@ -111,6 +135,7 @@ void BM_VisitorMessages(benchmark::State &state)
         state.ResumeTiming();
         for (const QString &text : std::as_const(frames))
             SocketCommands::dispatchText(text);
+        BoxWriteGroup::instance().flush();
         state.PauseTiming();
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -127,9 +152,11 @@ void BM_TranslationAnswers(benchmark::State &state)
                               {"trans_result", QJsonArray{QJsonObject{{"src", QStringLiteral("text %1").arg(i)},
                                                                       {"dst", QStringLiteral("Text %1").arg(i)}}}}});
     Boxes boxes;
-    for (auto _ : state)
+    for (auto _ : state) {
         for (const QString &text : std::as_const(frames))
             SocketCommands::dispatchText(text);
+        BoxWriteGroup::instance().flush();
+    }
     state.counters["frames/s"] = benchmark::Counter(double(Frames) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TranslationAnswers)->Unit(benchmark::kMillisecond)->Iterations(1);

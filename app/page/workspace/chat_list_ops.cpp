@@ -5,7 +5,7 @@
 #include "chat_list_rules.h"
 #include "workspace_keys.h"
 #include "workspace_api.h"
-#include "ws_host_sync.h"
+#include "api/whatsapp_sync.h"
 
 #include "page/selector/selector_kinds.h"
 #include "util/store/db_util.h"
@@ -201,7 +201,7 @@ QCoro::Task<QStringList> dropChatsWithoutContact(qint64 device)
     if (last != lastRead.constEnd() && last->secsTo(now) < RereadSeconds)
         co_return {};
     lastRead.insert(device, now);
-    const ApiResult read = co_await WsHostSync::syncContacts(device, 0);
+    const ApiResult read = co_await Sync::syncAllContactByNumber(device, 0);
     if (!read.ok || !DBUtil::instance)
         co_return {};
     QStringList gone;

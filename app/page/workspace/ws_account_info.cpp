@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_account_info.h"
 
-#include "ws_host_sync.h"
+#include "websocket/sync.h"
 
 #include "api/browser_api.h"
 #include "generated/l10n.h"
@@ -65,7 +65,7 @@ WsAccountInfo::WsAccountInfo(qint64 device, const QString &number, QWidget *pare
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
     DBUtil::instance->wsConfig->listen({number}, this, [this] { refresh(); });
     refresh();
-    WsHostSync::refreshConfig(number, WeekSeconds, true);
+    Sync::refreshConfig(number, WeekSeconds, true);
 }
 
 void WsAccountInfo::refresh()

@@ -3,7 +3,7 @@
 #include "ws_change_about.h"
 
 #include "pending_task.h"
-#include "ws_host_sync.h"
+#include "websocket/sync.h"
 
 #include "api/browser_api.h"
 #include "generated/l10n.h"
@@ -55,7 +55,7 @@ WsChangeAbout::WsChangeAbout(qint64 device, const QString &number, QWidget *pare
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
     DBUtil::instance->wsConfig->listen({number}, this, [this] { refresh(); });
     refresh();
-    WsHostSync::refreshConfig(number, WeekSeconds, true);
+    Sync::refreshConfig(number, WeekSeconds, true);
 }
 
 QPushButton *WsChangeAbout::cancelTaskButton() const

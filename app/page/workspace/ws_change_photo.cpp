@@ -3,7 +3,7 @@
 #include "ws_change_photo.h"
 
 #include "pending_task.h"
-#include "ws_host_sync.h"
+#include "websocket/sync.h"
 
 #include "api/browser_api.h"
 #include "api/file_ext.h"
@@ -81,7 +81,7 @@ WsChangePhoto::WsChangePhoto(qint64 device, const QString &number, QWidget *pare
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
     DBUtil::instance->wsConfig->listen({number}, this, [this] { refresh(); });
     refresh();
-    WsHostSync::refreshConfig(number, WeekSeconds, true);
+    Sync::refreshConfig(number, WeekSeconds, true);
 }
 
 bool WsChangePhoto::pendingShown() const

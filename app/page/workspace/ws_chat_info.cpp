@@ -6,7 +6,7 @@
 #include "chat_list_rules.h"
 #include "workspace_api.h"
 #include "workspace_keys.h"
-#include "ws_host_sync.h"
+#include "api/whatsapp_sync.h"
 
 #include "api/contact_group_api.h"
 #include "api/browser_api.h"
@@ -149,7 +149,7 @@ QCoro::Task<> WsChatInfo::deleteContact()
         co_return;
     }
     // Read afresh: a cached answer would bring the deleted contact back.
-    co_await WsHostSync::syncContacts(contact->browserId ? contact->browserId : m_device, 0);
+    co_await Sync::syncAllContactByNumber(contact->browserId ? contact->browserId : m_device, 0);
     if (DBUtil::instance)
         DBUtil::instance->contact->remove(m_key);
     if (self)

@@ -11,7 +11,7 @@
 #include "press_hold.h"
 #include "workspace_keys.h"
 #include "ws_chats_box_page.h"
-#include "ws_host_sync.h"
+#include "api/whatsapp_sync.h"
 
 #include "api/task_api.h"
 #include "generated/l10n.h"
@@ -154,7 +154,7 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     DBUtil::instance->contact->listen({}, this, [this] { m_list->viewport()->update(); });
     rebuild();
     // The address book is read once per opening of the tab, a moment after it shows.
-    QTimer::singleShot(300, this, [device] { WsHostSync::syncContacts(device, OpenSyncAge); });
+    QTimer::singleShot(300, this, [device] { Sync::syncAllContactByNumber(device, OpenSyncAge); });
 }
 
 QStringList WsContactBoxPage::shown() const

@@ -3,6 +3,7 @@
 #include "sealed_box.h"
 
 #include "box_damaged.h"
+#include "box_write_group.h"
 #include "plain_box.h"
 #include "util/log/logger.h"
 
@@ -92,6 +93,12 @@ std::unique_ptr<SealedBox> SealedBox::open(const QString &folder, const QString 
         box->m_file.setMeta("check", box->m_sealer.sealCheck());
     box->movePlainForm(folder);
     return box;
+}
+
+SealedBox::~SealedBox()
+{
+    if (hasCollected())
+        writeCollected();
 }
 
 void SealedBox::fail(const QString &key, const QString &what) const
@@ -234,11 +241,48 @@ void SealedBox::inTransaction(Write write)
 {
     m_file.begin();
     try {
+        // Collected writes came first; the file takes them before this one.
+        for (auto it = m_collected.cbegin(); it != m_collected.cend(); ++it) {
+            if (it->removeFirst)
+                m_file.remove(m_sealer.rowId(it.key()));
+            if (it->encoded)
+                writeRow(it->seq, it.key(), *it->encoded);
+        }
         write();
         m_file.commit();
     } catch (...) {
         m_file.rollback();
         throw;
+    }
+    m_collected.clear();
+}
+
+void SealedBox::collectPut(qint64 seq, const QString &key, const QByteArray &encoded)
+{
+    Collected &c = m_collected[key];
+    c.encoded = encoded;
+    c.seq = seq;
+    BoxWriteGroup::instance().enlist(this);
+}
+
+void SealedBox::collectRemove(const QString &key)
+{
+    Collected &c = m_collected[key];
+    c.removeFirst = true;
+    c.encoded.reset();
+    BoxWriteGroup::instance().enlist(this);
+}
+
+bool SealedBox::writeCollected()
+{
+    if (m_collected.isEmpty())
+        return true;
+    try {
+        inTransaction([] {});
+        return true;
+    } catch (const std::exception &e) {
+        BoxWriteGroup::instance().report(m_name, QString::fromUtf8(e.what()));
+        return false;
     }
 }
 
@@ -247,7 +291,10 @@ void SealedBox::put(const QString &key, const QVariant &value)
     const QByteArray encoded = encode(key, value);
     const auto it = m_entries.constFind(key);
     const qint64 seq = it != m_entries.cend() ? it->seq : m_nextSeq;
-    writeRow(seq, key, encoded);
+    if (BoxWriteGroup::collecting())
+        collectPut(seq, key, encoded);
+    else
+        inTransaction([&] { writeRow(seq, key, encoded); });
     setEntry(seq, key, encoded);
     Q_EMIT changed({key});
 }
@@ -267,10 +314,15 @@ void SealedBox::putAll(const QList<QPair<QString, QVariant>> &entries)
         else
             seqs.append(planned[key] = next++);
     }
-    inTransaction([&] {
+    if (BoxWriteGroup::collecting()) {
         for (qsizetype i = 0; i < encoded.size(); ++i)
-            writeRow(seqs.at(i), encoded.at(i).first, encoded.at(i).second);
-    });
+            collectPut(seqs.at(i), encoded.at(i).first, encoded.at(i).second);
+    } else {
+        inTransaction([&] {
+            for (qsizetype i = 0; i < encoded.size(); ++i)
+                writeRow(seqs.at(i), encoded.at(i).first, encoded.at(i).second);
+        });
+    }
     QStringList keys;
     keys.reserve(encoded.size());
     for (qsizetype i = 0; i < encoded.size(); ++i) {
@@ -284,7 +336,10 @@ void SealedBox::remove(const QString &key)
 {
     const auto it = m_entries.find(key);
     if (it != m_entries.end()) {
-        m_file.remove(m_sealer.rowId(key));
+        if (BoxWriteGroup::collecting())
+            collectRemove(key);
+        else
+            inTransaction([&] { m_file.remove(m_sealer.rowId(key)); });
         m_order.erase(it->seq);
         m_entries.erase(it);
     }
@@ -298,10 +353,15 @@ void SealedBox::removeAll(const QStringList &keys)
         if (m_entries.contains(key))
             present.append(key);
     if (!present.isEmpty()) {
-        inTransaction([&] {
+        if (BoxWriteGroup::collecting()) {
             for (const QString &key : std::as_const(present))
-                m_file.remove(m_sealer.rowId(key));
-        });
+                collectRemove(key);
+        } else {
+            inTransaction([&] {
+                for (const QString &key : std::as_const(present))
+                    m_file.remove(m_sealer.rowId(key));
+            });
+        }
         for (const QString &key : std::as_const(present)) {
             const auto it = m_entries.find(key);
             if (it == m_entries.end())
@@ -316,7 +376,7 @@ void SealedBox::removeAll(const QStringList &keys)
 void SealedBox::clear()
 {
     const QStringList old = keys();
-    m_file.removeAll();
+    inTransaction([&] { m_file.removeAll(); });
     m_entries.clear();
     m_order.clear();
     m_nextSeq = 1;

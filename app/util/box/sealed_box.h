@@ -14,7 +14,8 @@
 // A box kept in "<name in lower case>.box" in its folder, every row sealed under the box key.
 // Opening reads and authenticates every row; values are decoded on their first read, so opening a
 // large box costs little more than reading its file. Writes go to the file first and reach memory
-// only once the file has them; then `changed` is emitted.
+// only once the file has them; then `changed` is emitted. Writes made while a BoxWriteGroup
+// collects reach memory at once and the file with the group (see box_write_group.h).
 class SealedBox final : public Box
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     // the file is damaged, was sealed under another key, or holds a record of an unknown type.
     static std::unique_ptr<SealedBox> open(const QString &folder, const QString &name, const QByteArray &key);
     static QString fileName(const QString &name);
+    // Writes what a write group collected before the box goes.
+    ~SealedBox() override;
 
     QString name() const override { return m_name; }
     bool contains(const QString &key) const override { return m_entries.contains(key); }
@@ -39,6 +42,12 @@ public:
     void clear() override;
     void replaceAll(const QList<QPair<QString, QVariant>> &entries) override;
 
+    // Whether writes collected by a write group wait for the file.
+    bool hasCollected() const { return !m_collected.isEmpty(); }
+    // Writes them in one transaction; false (reported to the group) when that fails, and they
+    // are kept to be written again.
+    bool writeCollected();
+
 private:
     struct Entry
     {
@@ -49,6 +58,14 @@ private:
         mutable bool decoded = false;
     };
     using Encoded = QList<QPair<QString, QByteArray>>;
+    // What a collected write leaves for the file: the key's row deleted first (it was removed in
+    // the group), then its last value written at its place.
+    struct Collected
+    {
+        bool removeFirst = false;
+        std::optional<QByteArray> encoded;
+        qint64 seq = 0;
+    };
 
     SealedBox(const QString &folder, const QString &name, const QByteArray &key);
     void load();
@@ -59,8 +76,11 @@ private:
     void checkStored(const QString &key, QByteArrayView encoded, bool full) const;
     void writeRow(qint64 seq, const QString &key, const QByteArray &encoded);
     void setEntry(qint64 seq, const QString &key, const QByteArray &encoded);
+    // Runs the write in one transaction that also carries the collected writes.
     template<typename Write>
     void inTransaction(Write write);
+    void collectPut(qint64 seq, const QString &key, const QByteArray &encoded);
+    void collectRemove(const QString &key);
 
     QString m_name;
     RowSealer m_sealer;
@@ -68,4 +88,5 @@ private:
     QHash<QString, Entry> m_entries;
     std::map<qint64, QString> m_order; // insertion sequence -> key
     qint64 m_nextSeq = 1;
+    QHash<QString, Collected> m_collected;
 };

@@ -4,6 +4,7 @@
 
 #include "api/account_sync.h"
 #include "api/bus_api_session.h"
+#include "util/box/box_write_group.h"
 #include "util/log/logger.h"
 #include "util/log/secret_mask.h"
 #include "util/store/settings.h"
@@ -73,6 +74,8 @@ QCoro::Task<ApiResult> Session::signOut()
     co_await AccountSync::uploadBusConfig();
     Settings::user.remove();
     end();
+    // What the channel wrote in this session is on disk before the session is gone.
+    BoxWriteGroup::instance().flush();
     const ApiResult result = co_await BusApi::apiMerchantLoginOut();
     if (result.ok)
         Socket::instance().disconnect();

@@ -11,7 +11,7 @@
 #include "page/workspace/ws_change_about.h"
 #include "page/workspace/ws_chat_info.h"
 #include "page/workspace/ws_group_info.h"
-#include "page/workspace/ws_host_sync.h"
+#include "api/whatsapp_sync.h"
 #include "util/view/confirm_dialog.h"
 #include "websocket/ws_chat.h"
 
@@ -58,7 +58,7 @@ TEST_F(WorkspacePanels, TheContactPanelSwitchesAndDeletesAfterAsking)
 {
     signIn();
     storeDevice();
-    MvTest::waitTask(WsHostSync::syncContacts(302, 0));
+    MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
     const QString key = QStringLiteral("302:15555550188");
     WsChatInfo panel(key);
     panel.resize(600, 700);
@@ -85,7 +85,7 @@ TEST_F(WorkspacePanels, TheContactPanelSwitchesAndDeletesAfterAsking)
     ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&panel) != nullptr; }));
     ConfirmDialog::current(&panel)->yesButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !DBUtil::instance->contact->contains(key); }));
-    MvTest::waitTask(WsHostSync::syncContacts(302, 0));
+    MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
     EXPECT_FALSE(WorkspaceKeys::contactsOf(302).get().contains(key)) << "the back-end no longer has it";
     EXPECT_FALSE(panel.filled());
 }
@@ -95,7 +95,7 @@ TEST_F(WorkspacePanels, TheGroupPanelExportsItsMembers)
 {
     signIn();
     storeDevice();
-    MvTest::waitTask(WsHostSync::syncGroups(302, 0));
+    MvTest::waitTask(Sync::syncAllChatGroupByNumber(302, 0));
     WsGroupInfo panel(302, QStringLiteral("302:g_501"));
     panel.resize(600, 700);
     panel.show();

@@ -19,6 +19,7 @@
 #include "page/workspace/ws_chats_box_page.h"
 #include "page/workspace/ws_contact_box_page.h"
 #include "page/workspace/ws_host_home.h"
+#include "api/whatsapp_sync.h"
 #include "page/workspace/ws_host_sync.h"
 #include "page/workspace/ws_hosts_box.h"
 #include "page/selector/device_statue_select.h"
@@ -224,10 +225,10 @@ TEST_F(WorkspaceStartUp, BulkLabelMovesTheContactsIntoACategory)
 {
     signIn();
     const QString key = QStringLiteral("302:15555550188");
-    MvTest::waitTask(WsHostSync::syncContacts(302, 0));
+    MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
     const ApiResult moved = MvTest::waitTask(WorkspaceApi::apiContactUpdateGroup(7032, {1}));
     ASSERT_TRUE(moved.ok) << moved.msg.toStdString();
-    MvTest::waitTask(WsHostSync::syncContacts(302, 0));
+    MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
     EXPECT_EQ(DBUtil::instance->contact->record<ContactModel>(key)->groupId, 7032) << "the back-end kept it";
 
     // The category filter keeps only that category's chats, and its chip names it.

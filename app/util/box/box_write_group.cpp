@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "box_write_group.h"
+
+#include "sealed_box.h"
+#include "util/log/logger.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+thread_local int collectDepth = 0;
+
+} // namespace
+
+BoxWriteGroup::Collect::Collect()
+{
+    ++collectDepth;
+}
+
+BoxWriteGroup::Collect::~Collect()
+{
+    --collectDepth;
+}
+
+bool BoxWriteGroup::collecting()
+{
+    return collectDepth > 0;
+}
+
+BoxWriteGroup &BoxWriteGroup::instance()
+{
+    // Lives as long as the process: boxes closed late in the exit still find it.
+    static BoxWriteGroup *group = new BoxWriteGroup;
+    return *group;
+}
+
+BoxWriteGroup::BoxWriteGroup()
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(0);
+    connect(&m_timer, &QTimer::timeout, this, [this] { flush(); });
+}
+
+void BoxWriteGroup::setWindow(int milliseconds)
+{
+    m_timer.setInterval(std::max(0, milliseconds));
+}
+
+bool BoxWriteGroup::pending() const
+{
+    for (const QPointer<SealedBox> &box : m_boxes)
+        if (box && box->hasCollected())
+            return true;
+    return false;
+}
+
+void BoxWriteGroup::enlist(SealedBox *box)
+{
+    static bool quitHooked = false;
+    if (!quitHooked && QCoreApplication::instance()) {
+        quitHooked = true;
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { flush(); });
+    }
+    if (!m_boxes.contains(box))
+        m_boxes.append(box);
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+bool BoxWriteGroup::flush()
+{
+    m_timer.stop();
+    const QList<QPointer<SealedBox>> boxes = std::exchange(m_boxes, {});
+    bool ok = true;
+    for (const QPointer<SealedBox> &box : boxes) {
+        if (!box || box->writeCollected())
+            continue;
+        ok = false;
+        m_boxes.append(box); // kept for the next flush
+    }
+    return ok;
+}
+
+void BoxWriteGroup::report(const QString &box, const QString &error)
+{
+    logger().error(QStringLiteral("box %1: grouped writes not stored: %2").arg(box, error));
+    Q_EMIT failed(box, error);
+}

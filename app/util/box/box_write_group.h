@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class SealedBox;
+
+// Groups the writes of sealed boxes that come in a burst (the channel's frames) into one
+// transaction per box. While a Collect lives on a thread, a write there changes the box's memory
+// and tells its listeners at once, as any write does, but reaches the file later: with the group,
+// when the window ends (at the end of the event-loop turn by default), before the program quits,
+// when the box is closed, or with the next write of that box made outside a group. Keys keep
+// their order; what a reader sees is never behind the writes. A group that cannot be written is
+// logged, reported through `failed`, and kept to be written again with the next flush.
+class BoxWriteGroup final : public QObject
+{
+    Q_OBJECT
+public:
+    class Collect
+    {
+    public:
+        Collect();
+        ~Collect();
+        Collect(const Collect &) = delete;
+        Collect &operator=(const Collect &) = delete;
+    };
+
+    // The group of the window's thread.
+    static BoxWriteGroup &instance();
+    // Whether writes on this thread are being collected.
+    static bool collecting();
+
+    // Writes every box's collected writes now, each box in one transaction. False when one of them
+    // failed (each failure is reported).
+    bool flush();
+    // How long a group collects after its first write; 0 ends it with the event-loop turn.
+    void setWindow(int milliseconds);
+    int window() const { return m_timer.interval(); }
+    bool pending() const;
+
+Q_SIGNALS:
+    void failed(const QString &box, const QString &error);
+
+private:
+    friend class SealedBox;
+    BoxWriteGroup();
+    // A box holding collected writes; the flush is scheduled.
+    void enlist(SealedBox *box);
+    void report(const QString &box, const QString &error);
+
+    QList<QPointer<SealedBox>> m_boxes;
+    QTimer m_timer;
+};

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "box_fixture.h"
+#include "sqlite_poke.h"
+
+#include "util/box/box_write_group.h"
+#include "util/box/sealed_box.h"
+
+#include <temp_folder.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace BoxTest;
+
+namespace {
+
+const QByteArray Key(32, '\x3c');
+
+class BoxWriteGroupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { registerRecords(); }
+    void TearDown() override
+    {
+        BoxWriteGroup::instance().flush();
+        BoxWriteGroup::instance().setWindow(0);
+    }
+
+    std::unique_ptr<SealedBox> open(const QString &name) { return SealedBox::open(folder.path(), name, Key); }
+
+    // Every key with its value, in the box's order.
+    static QList<QPair<QString, QVariant>> content(const Box &box)
+    {
+        QList<QPair<QString, QVariant>> out;
+        for (const QString &key : box.keys())
+            out.append({key, box.get(key)});
+        return out;
+    }
+
+    MvTest::TempFolder folder;
+};
+
+// Writes of every kind, some while a group collects and some outside one.
+void writeScript(Box &box, bool grouped)
+{
+    const auto step = [grouped](bool inGroup, const auto &write) {
+        std::optional<BoxWriteGroup::Collect> collect;
+        if (grouped && inGroup)
+            collect.emplace();
+        write();
+    };
+    Card card;
+    card.id = 4;
+    card.title = QStringLiteral("card");
+    step(true, [&] { box.put(QStringLiteral("a"), 1); });
+    step(true, [&] { box.put(QStringLiteral("b"), QStringLiteral("two")); });
+    step(true, [&] { box.put(QStringLiteral("a"), 11); }); // keeps its place
+    step(true, [&] { box.remove(QStringLiteral("b")); });
+    step(true, [&] { box.put(QStringLiteral("c"), QVariant::fromValue(card)); });
+    step(true, [&] { box.put(QStringLiteral("b"), QStringLiteral("again")); }); // back, now last
+    step(false, [&] { box.put(QStringLiteral("c"), 3); });                     // takes the collected ones along
+    step(true, [&] { box.putAll({{QStringLiteral("d"), 4}, {QStringLiteral("e"), 5}}); });
+    step(true, [&] { box.removeAll({QStringLiteral("e"), QStringLiteral("a")}); });
+    step(true, [&] { box.put(QStringLiteral("a"), 12); });
+}
+
+TEST_F(BoxWriteGroupTest, CollectedWritesReachTheFileInOrderAsDirectWritesDo)
+{
+    auto direct = open(QStringLiteral("direct"));
+    auto grouped = open(QStringLiteral("grouped"));
+    writeScript(*direct, false);
+    writeScript(*grouped, true);
+
+    const QList<QPair<QString, QVariant>> expected = {{QStringLiteral("c"), 3},
+                                                      {QStringLiteral("b"), QStringLiteral("again")},
+                                                      {QStringLiteral("d"), 4},
+                                                      {QStringLiteral("a"), 12}};
+    // Readers see every write at once.
+    EXPECT_EQ(content(*direct), expected);
+    EXPECT_EQ(content(*grouped), expected);
+    // The file has what came up to the direct write, not yet what was collected after it.
+    EXPECT_EQ(open(QStringLiteral("grouped"))->keys(), (QStringList{"a", "c", "b"}));
+    EXPECT_TRUE(BoxWriteGroup::instance().pending());
+
+    ASSERT_TRUE(BoxWriteGroup::instance().flush());
+    EXPECT_FALSE(BoxWriteGroup::instance().pending());
+    EXPECT_EQ(content(*open(QStringLiteral("grouped"))), expected);
+    EXPECT_EQ(content(*open(QStringLiteral("direct"))), expected);
+}
+
+TEST_F(BoxWriteGroupTest, AGroupIsWrittenAtTheEndOfTheTurnOnQuitAndWhenTheBoxCloses)
+{
+    auto box = open(QStringLiteral("sample"));
+    {
+        const BoxWriteGroup::Collect collect;
+        box->put(QStringLiteral("turn"), 1);
+    }
+    ASSERT_TRUE(BoxWriteGroup::instance().pending());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(BoxWriteGroup::instance().pending());
+    EXPECT_TRUE(open(QStringLiteral("sample"))->contains(QStringLiteral("turn")));
+
+    // A window no test waits for: only the quit writes the group.
+    BoxWriteGroup::instance().setWindow(3'600'000);
+    QTimer::singleShot(0, [&] {
+        const BoxWriteGroup::Collect collect;
+        box->put(QStringLiteral("quit"), 2);
+        QCoreApplication::quit();
+    });
+    QCoreApplication::exec();
+    EXPECT_EQ(open(QStringLiteral("sample"))->get(QStringLiteral("quit")), QVariant(2));
+
+    {
+        const BoxWriteGroup::Collect collect;
+        box->put(QStringLiteral("closed"), 3);
+    }
+    box.reset();
+    EXPECT_EQ(open(QStringLiteral("sample"))->get(QStringLiteral("closed")), QVariant(3));
+}
+
+TEST_F(BoxWriteGroupTest, AGroupThatCannotBeWrittenIsReportedAndKeptForTheNextFlush)
+{
+    auto box = open(QStringLiteral("sample"));
+    box->put(QStringLiteral("before"), 1);
+    poke(folder.file(SealedBox::fileName(QStringLiteral("sample"))),
+         "CREATE TRIGGER refuse_rows BEFORE INSERT ON rows BEGIN SELECT RAISE(ABORT, 'disk is full'); END");
+    QStringList reports;
+    const auto connection = QObject::connect(&BoxWriteGroup::instance(), &BoxWriteGroup::failed,
+                                             [&](const QString &name, const QString &error) {
+                                                 reports << name + QStringLiteral(": ") + error;
+                                             });
+    {
+        const BoxWriteGroup::Collect collect;
+        box->put(QStringLiteral("after"), 2);
+    }
+    EXPECT_FALSE(BoxWriteGroup::instance().flush());
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.first().startsWith(QStringLiteral("sample: "))) << reports.first().toStdString();
+    EXPECT_EQ(box->get(QStringLiteral("after")), QVariant(2)); // memory keeps what readers saw
+    EXPECT_TRUE(BoxWriteGroup::instance().pending());
+    // A direct write cannot pass the collected ones: it fails with them.
+    EXPECT_THROW(box->put(QStringLiteral("direct"), 3), BoxError);
+    EXPECT_FALSE(box->contains(QStringLiteral("direct")));
+
+    poke(folder.file(SealedBox::fileName(QStringLiteral("sample"))), "DROP TRIGGER refuse_rows");
+    EXPECT_TRUE(BoxWriteGroup::instance().flush());
+    QObject::disconnect(connection);
+    const auto reopened = open(QStringLiteral("sample"));
+    EXPECT_EQ(reopened->keys(), (QStringList{"before", "after"}));
+    EXPECT_EQ(reopened->get(QStringLiteral("after")), QVariant(2));
+}
+
+} // namespace
