@@ -120,16 +120,27 @@ BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
                 }
         },
         Qt::QueuedConnection);
-    if (DBUtil::instance)
+    if (DBUtil::instance) {
+        // A changed record may move its device in or out of a filtered list; unfiltered, only its
+        // row is painted again.
         connect(
             DBUtil::instance->browser, &Box::changed, this,
             [this](const QStringList &changed) {
+                if (!DeviceFilter::current(m_search ? m_search->text() : QString()).open()) {
+                    rebuild();
+                    return;
+                }
                 QList<qint64> ids;
                 for (const QString &key : changed)
                     ids << key.toLongLong();
                 m_model->touch(ids);
             },
             Qt::QueuedConnection);
+        // A local profile made or removed here turns its device's mark between here and elsewhere.
+        if (DBUtil::instance->fbrowser)
+            connect(DBUtil::instance->fbrowser, &Box::changed, m_list->viewport(), qOverload<>(&QWidget::update),
+                    Qt::QueuedConnection);
+    }
     rebuild();
     Sync::syncAllBrowserDevice(300); // shown as soon as it lands
     LabelApi::apiLabelList();
@@ -309,7 +320,8 @@ QCoro::Task<bool> BrowserBoxPage::onRefresh()
 
 QCoro::Task<> BrowserBoxPage::refreshAll()
 {
-    onRefresh();
+    // The profiles follow the devices as they are now, so the list is read first.
+    co_await onRefresh();
     for (const qint64 id : Settings::browserIds.get())
         if (const auto device = BrowserListModel::record(id)) {
             const BrowserModel stored = *device;

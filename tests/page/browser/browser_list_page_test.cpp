@@ -79,6 +79,21 @@ TEST_F(BrowserList, OrderFromTheSyncAndFiltersThroughTheControls)
     EXPECT_EQ(shown().size(), 5);
 }
 
+// A filtered list follows the records themselves: a device that comes online joins the online
+// list without a filter change or a Refresh, and leaves it again.
+TEST_F(BrowserList, FilteredListFollowsRecordChanges)
+{
+    BrowserKeys::deviceFilter.set(QStringLiteral("Online"));
+    EXPECT_EQ(shown(), (QList<qint64>{420, 7}));
+    BrowserModel device = *stored(42);
+    device.isOnline = true;
+    DBUtil::instance->browser->putRecord(QStringLiteral("42"), device);
+    EXPECT_EQ(shown(), (QList<qint64>{420, 42, 7}));
+    row("browsers", 42)->insert(QStringLiteral("is_online"), false);
+    sync();
+    EXPECT_EQ(shown(), (QList<qint64>{420, 7}));
+}
+
 TEST_F(BrowserList, RowPartsDoWhatTheyShow)
 {
     // The delay badge of an offline device says so and sends nothing.
