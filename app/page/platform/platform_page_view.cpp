@@ -8,6 +8,7 @@
 
 #include "generated/l10n.h"
 #include "page/browser/browser_remote.h"
+#include "page/chat/ws_avatar.h"
 #include "page/routes/navigation.h"
 #include "util/service/launcher/browser_ext_device.h"
 #include "util/view/icon_fonts.h"
@@ -230,9 +231,13 @@ QWidget *PlatformPage::buildCard(const BrowserModel &device)
     auto *row = new QHBoxLayout(card);
     const bool account = m_spec.header == PlatformPageSpec::Header::Account;
     if (account) {
-        // The account's picture address; the badge shows its initial until pictures are fetched.
-        auto *avatar = new Badge(0, device.nick.isEmpty() ? device.name : device.nick, Theme::Muted, 48, card);
-        avatar->setToolTip(m_spec.whatsAppAvatar ? BrowserExt::wsAvatarUrl(device) : device.avatar);
+        // The account's picture; a person mark while there is none or it is not fetched yet. The
+        // page is built anew when the record's avatar changes.
+        WsAvatar::Options options;
+        options.width = 48;
+        auto *avatar =
+            new WsAvatar(m_spec.whatsAppAvatar ? BrowserExt::wsAvatarUrl(device) : device.avatar, options, card);
+        avatar->setObjectName(QStringLiteral("accountAvatar"));
         row->addWidget(avatar);
     } else
         row->addWidget(new Badge(platformGlyph(device.target), platformName(device.target), Theme::Primary, 48, card));
