@@ -8,6 +8,7 @@
 #include "generated/l10n.h"
 #include "model/topic.h"
 #include "page/routes/navigation.h"
+#include "page/routes/router.h"
 #include "page/routes/screen_registry.h"
 #include "util/config/deployment.h"
 #include "util/net/web_links.h"
@@ -92,16 +93,6 @@ void PlatformPage::closeOpened()
 {
     if (m_stack->count() > 1)
         delete m_stack->widget(m_stack->count() - 1);
-}
-
-void PlatformPage::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // Back from the settings form: the proxy may have changed there.
-    if (m_reloadProxyOnShow) {
-        m_reloadProxyOnShow = false;
-        m_state->initProxy();
-    }
 }
 
 void PlatformPage::rebuild()
@@ -198,13 +189,19 @@ QCoro::Task<> PlatformPage::refreshDevice()
 
 QCoro::Task<> PlatformPage::openSetting()
 {
-    if (m_spec.facebook) {
-        m_reloadProxyOnShow = true;
-        Navigation::push(under(m_id, QStringLiteral("config")));
-    } else {
-        Navigation::go(under(m_id, QStringLiteral("config")));
+    const QString form = under(m_id, QStringLiteral("config"));
+    if (!m_spec.facebook) {
+        Navigation::go(form);
+        co_return;
     }
-    co_return;
+    // The form is pushed over the page; once it has closed, the proxy chosen there shows at once.
+    QPointer<PlatformPage> self(this);
+    QPointer<Router> router = Navigation::router();
+    Navigation::push(form);
+    while (router && router->location().startsWith(form))
+        co_await qCoro(router.data(), &Router::changed);
+    if (self)
+        co_await m_state->initProxy();
 }
 
 QCoro::Task<> PlatformPage::menu(QString value)

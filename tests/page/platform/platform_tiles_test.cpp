@@ -14,9 +14,11 @@
 #include "page/routes/placeholder_page.h"
 #include "page/routes/screen_registry.h"
 #include "util/config/deployment.h"
+#include "util/service/launcher/browser_device_sync.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTest>
 
@@ -207,6 +209,43 @@ TEST_F(PlatformTiles, HeaderButtonsAndMenuGoUnderTheDevice)
         EXPECT_TRUE(waitUntil([&] { return router->location() == QString::fromLatin1(c.location); }))
             << router->location().toStdString();
     }
+}
+
+// Facebook's Setting pushes the form and, once it is closed, reads the device's proxy again, so
+// a proxy chosen there shows at once.
+TEST_F(PlatformTiles, FacebookReadsTheProxyAgainWhenTheFormCloses)
+{
+    auto &proxies = server->state().tables[QStringLiteral("proxies")];
+    proxies.clear();
+    for (const qint64 id : {71, 72})
+        proxies << QJsonObject{{QStringLiteral("id"), id},
+                               {QStringLiteral("uid"), 1001},
+                               {QStringLiteral("name"), QStringLiteral("proxy-%1").arg(id)},
+                               {QStringLiteral("ptype"), 0},
+                               {QStringLiteral("content"), QStringLiteral("{}")}};
+    // The back-end holds the device too, so a list synchronisation meanwhile keeps it.
+    QJsonObject row{{QStringLiteral("id"), 4201},      {QStringLiteral("uid"), 1001},
+                    {QStringLiteral("uuid"), "p-4201"}, {QStringLiteral("target"), 2},
+                    {QStringLiteral("name"), "Device"}, {QStringLiteral("proxy_id"), 71}};
+    server->state().tables[QStringLiteral("browsers")] << row;
+    ASSERT_TRUE(MvTest::waitTask(Sync::syncAllBrowserDevice(0)).ok);
+    router->go(QStringLiteral("/browser_info"));
+    PlatformPage *page = showDevice(4201);
+    ASSERT_NE(page, nullptr);
+    const auto proxyText = [&] { return page->proxyLabel() ? page->proxyLabel()->toolTip() : QString(); };
+    ASSERT_TRUE(waitUntil([&] { return proxyText() == QStringLiteral("71-proxy-71"); })) << qPrintable(proxyText());
+
+    page->action(QStringLiteral("setting"))->click();
+    ASSERT_TRUE(waitUntil([&] { return router->location() == QStringLiteral("/browser/4201/config"); }));
+    // What the form's Save stores.
+    for (QJsonObject &r : server->state().tables[QStringLiteral("browsers")])
+        if (r.value(QStringLiteral("id")).toInteger() == 4201)
+            r.insert(QStringLiteral("proxy_id"), 72);
+    ASSERT_TRUE(MvTest::waitTask(Sync::syncAllBrowserDevice(0)).ok);
+    MvTest::spin(50ms);
+    EXPECT_EQ(proxyText(), QStringLiteral("71-proxy-71")) << "not before the form closes";
+    router->pop();
+    EXPECT_TRUE(waitUntil([&] { return proxyText() == QStringLiteral("72-proxy-72"); })) << qPrintable(proxyText());
 }
 
 // The second line names the device's stored label, whose chip opens the settings; the live view
