@@ -7,8 +7,9 @@
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "model/topic.h"
+#include "page/browser/browser_setting.h"
 #include "page/routes/navigation.h"
-#include "page/routes/router.h"
+#include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
 #include "util/config/deployment.h"
 #include "util/net/web_links.h"
@@ -189,17 +190,14 @@ QCoro::Task<> PlatformPage::refreshDevice()
 
 QCoro::Task<> PlatformPage::openSetting()
 {
-    const QString form = under(m_id, QStringLiteral("config"));
     if (!m_spec.facebook) {
-        Navigation::go(form);
+        Navigation::go(under(m_id, QStringLiteral("config")));
         co_return;
     }
-    // The form is pushed over the page; once it has closed, the proxy chosen there shows at once.
+    // The form opens over the page with a back arrow; once it has closed, the proxy chosen there
+    // shows at once.
     QPointer<PlatformPage> self(this);
-    QPointer<Router> router = Navigation::router();
-    Navigation::push(form);
-    while (router && router->location().startsWith(form))
-        co_await qCoro(router.data(), &Router::changed);
+    co_await Tools::defaultPageRoute(this, new BrowserSetting(m_id));
     if (self)
         co_await m_state->initProxy();
 }

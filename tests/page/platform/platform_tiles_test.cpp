@@ -7,6 +7,7 @@
 #include "model/manager_model.h"
 #include "page/platform/browser_ext_views.h"
 #include "page/browser/browser_remote.h"
+#include "page/browser/browser_setting.h"
 #include "page/platform/platform_page.h"
 #include "page/platform/platform_widgets.h"
 #include "page/platform/platform_page_state.h"
@@ -21,6 +22,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 using namespace HallTest;
 using namespace std::chrono_literals;
@@ -177,7 +179,6 @@ TEST_F(PlatformTiles, HeaderButtonsAndMenuGoUnderTheDevice)
         {2, "Marketplace", "/browser/42/facebook_marketplace"},
         {2, "posts", "/browser/42/facebook_post"},
         {2, "homepage", "/browser/42/facebook_page"},
-        {2, "setting", "/browser/42/config"},
         {1, "addressBook", "/browser/42/contacts"},
         {14, "importContact", "/browser/42/contact/import"},
         {8, "task", "/browser/42/browser_deze_tasks"},
@@ -211,8 +212,8 @@ TEST_F(PlatformTiles, HeaderButtonsAndMenuGoUnderTheDevice)
     }
 }
 
-// Facebook's Setting pushes the form and, once it is closed, reads the device's proxy again, so
-// a proxy chosen there shows at once.
+// Facebook's Setting opens the form over the page and, once it is closed, reads the device's proxy
+// again, so a proxy chosen there shows at once.
 TEST_F(PlatformTiles, FacebookReadsTheProxyAgainWhenTheFormCloses)
 {
     auto &proxies = server->state().tables[QStringLiteral("proxies")];
@@ -236,7 +237,12 @@ TEST_F(PlatformTiles, FacebookReadsTheProxyAgainWhenTheFormCloses)
     ASSERT_TRUE(waitUntil([&] { return proxyText() == QStringLiteral("71-proxy-71"); })) << qPrintable(proxyText());
 
     page->action(QStringLiteral("setting"))->click();
-    ASSERT_TRUE(waitUntil([&] { return router->location() == QStringLiteral("/browser/4201/config"); }));
+    BrowserSetting *form = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        form = view->findChild<BrowserSetting *>();
+        return form && form->isVisible();
+    }));
+    EXPECT_EQ(router->location(), QStringLiteral("/browser/4201")) << "the page stays beneath";
     // What the form's Save stores.
     for (QJsonObject &r : server->state().tables[QStringLiteral("browsers")])
         if (r.value(QStringLiteral("id")).toInteger() == 4201)
@@ -244,7 +250,9 @@ TEST_F(PlatformTiles, FacebookReadsTheProxyAgainWhenTheFormCloses)
     ASSERT_TRUE(MvTest::waitTask(Sync::syncAllBrowserDevice(0)).ok);
     MvTest::spin(50ms);
     EXPECT_EQ(proxyText(), QStringLiteral("71-proxy-71")) << "not before the form closes";
-    router->pop();
+    auto *back = view->findChild<QToolButton *>(QStringLiteral("pageRouteBack"));
+    ASSERT_NE(back, nullptr);
+    back->click();
     EXPECT_TRUE(waitUntil([&] { return proxyText() == QStringLiteral("72-proxy-72"); })) << qPrintable(proxyText());
 }
 
