@@ -172,8 +172,13 @@ QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
     row->setContentsMargins(0, 0, 0, 0);
     if (m_spec.header == PlatformPageSpec::Header::Account)
         row->addWidget(new Badge(platformGlyph(device.target), platformName(device.target), Theme::Primary, 24, bar));
-    auto *title = new QLabel(device.name, bar);
+    // A long name is cut with an ellipsis rather than clipped by the actions beside it.
+    auto *title = new QLabel(bar);
     title->setObjectName(QStringLiteral("PageTitle"));
+    title->ensurePolished();
+    title->setText(title->fontMetrics().elidedText(device.name, Qt::ElideRight, 220));
+    title->setToolTip(device.name);
+    title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     row->addWidget(title);
     row->addStretch();
 
