@@ -10,6 +10,7 @@
 
 #include <QToolButton>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -133,4 +134,19 @@ TEST_F(BrowserList, SortByCreationRenumbers)
     sync();
     EXPECT_EQ(shown(), (QList<qint64>{420, 7, 42, 9, 8}));
     EXPECT_EQ(stored(7)->index, 1);
+}
+
+// Another language reaches the shown list at once: its title, search hint and status chips.
+TEST_F(BrowserList, FollowsTheLanguage)
+{
+    const QString english = page->search()->placeholderText();
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const QString title = S::fingerprintBrowser();
+    EXPECT_NE(page->search()->placeholderText(), english);
+    EXPECT_EQ(page->search()->placeholderText(), S::searchDeviceFilter());
+    EXPECT_EQ(page->statusChips().at(2)->text(), S::hdelay());
+    EXPECT_NE(page->findChild<QLabel *>(QStringLiteral("PageTitle")), nullptr);
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("PageTitle"))->text(), title);
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_EQ(page->search()->placeholderText(), english);
 }
