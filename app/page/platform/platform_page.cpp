@@ -6,6 +6,7 @@
 
 #include "api/browser_api.h"
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
 #include "model/topic.h"
 #include "page/browser/browser_setting.h"
 #include "page/routes/navigation.h"
@@ -64,6 +65,8 @@ PlatformPage::PlatformPage(const PlatformPageSpec &spec, qint64 deviceId, QWidge
     if (DBUtil::instance && DBUtil::instance->sys)
         Settings::box().listen({Topic::browserWatting(m_id)}, this, [this] { refreshWaiting(); });
     connect(m_state, &PlatformPageState::proxyChanged, this, [this] { refreshProxyText(); });
+    // The page is built from the record in the current language: a new language builds it anew.
+    connect(S::notifier(), &LanguageNotifier::languageChanged, this, [this] { rebuild(); });
     rebuild();
     m_state->initProxy();
 }

@@ -43,6 +43,27 @@ QString under(qint64 id, const char *segment)
     return QStringLiteral("/browser/%1/%2").arg(id).arg(QLatin1String(segment));
 }
 
+// The page title, cut with an ellipsis where the actions beside it need the room.
+class TitleLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    // Up to 180 px of the name stay; beyond that the actions beside it give way first.
+    QSize minimumSizeHint() const override
+    {
+        return {qMin(fontMetrics().horizontalAdvance(text()), 180), QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter,
+                   fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()));
+    }
+};
+
 QLabel *elided(const QString &text, int width, QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -172,14 +193,10 @@ QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
     row->setContentsMargins(0, 0, 0, 0);
     if (m_spec.header == PlatformPageSpec::Header::Account)
         row->addWidget(new Badge(platformGlyph(device.target), platformName(device.target), Theme::Primary, 24, bar));
-    // A long name is cut with an ellipsis rather than clipped by the actions beside it.
-    auto *title = new QLabel(bar);
+    auto *title = new TitleLabel(device.name, bar);
     title->setObjectName(QStringLiteral("PageTitle"));
-    title->ensurePolished();
-    title->setText(title->fontMetrics().elidedText(device.name, Qt::ElideRight, 220));
     title->setToolTip(device.name);
-    title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    row->addWidget(title);
+    row->addWidget(title, 1);
     row->addStretch();
 
     const auto profile = m_state->profile();

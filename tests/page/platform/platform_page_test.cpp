@@ -237,6 +237,20 @@ TEST_F(PlatformPageTest, AccountAvatar)
     }
 }
 
+// The shown page follows a new language: it is built again with the new texts.
+TEST_F(PlatformPageTest, FollowsTheLanguage)
+{
+    store(device(301, 2, QStringLiteral("b-301")));
+    open("BrowserFacebookPage", 301);
+    const QString english = page->action(QStringLiteral("setting"))->text();
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const QString chinese = S::setting();
+    EXPECT_NE(chinese, english);
+    EXPECT_TRUE(waitUntil([&] { return page->action(QStringLiteral("setting"))->text() == chinese; }));
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_TRUE(waitUntil([&] { return page->action(QStringLiteral("setting"))->text() == english; }));
+}
+
 TEST_F(PlatformPageTest, ProxyBadgeAndWaitingCount)
 {
     struct Case
