@@ -11,6 +11,9 @@
 //   POST /cmd                     notes the command in commands.jsonl beside the settings and
 //                                 answers {"code": 0, "msg": "ok", "data": ""}
 // MV_STANDIN_ORNIS_DELAY_MS delays the start of the browser (tests of the launch wait).
+// MV_STANDIN_ROBOT_HOST (a loopback http address of the back-end stand-in, as the demo run sets it)
+// makes it report the device online once its browser runs and offline when it stops, as the robot
+// reports to the back-end; the profile's uuid is the name of the settings file's folder.
 
 #include "helper_common.h"
 
@@ -27,6 +30,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QProcess>
 #include <QTimer>
 
@@ -100,6 +107,23 @@ QByteArray picture(int counter, int quality)
     return bytes.toBase64();
 }
 
+// Tells the back-end stand-in whether the profile's browser runs; waits at most 3 s for it.
+void reportOnline(QNetworkAccessManager &network, const QString &uuid, bool online)
+{
+    const QUrl host(qEnvironmentVariable("MV_STANDIN_ROBOT_HOST"));
+    if (!host.isValid() || host.scheme() != QLatin1String("http") || !HelperStandin::isLoopbackHost(host.host()))
+        return;
+    QNetworkRequest request(host.resolved(QUrl(QStringLiteral("/standin/browser/online"))));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(3000);
+    const QJsonObject body{{QStringLiteral("uuid"), uuid}, {QStringLiteral("online"), online}};
+    QNetworkReply *reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QEventLoop wait;
+    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    wait.exec();
+    reply->deleteLater();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -121,12 +145,16 @@ int main(int argc, char **argv)
 
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
+    QNetworkAccessManager network;
+    const QString uuid = QFileInfo(settingsPath).dir().dirName();
     const auto startBrowser = [&] {
         child.start(browser, browserArguments(settings));
-        if (!child.waitForStarted(10000))
+        if (!child.waitForStarted(10000)) {
             HelperStandin::say(QStringLiteral("cannot start %1: %2").arg(browser, child.errorString()));
-        else
-            HelperStandin::say(QStringLiteral("browser %1 started").arg(child.processId()));
+            return;
+        }
+        HelperStandin::say(QStringLiteral("browser %1 started").arg(child.processId()));
+        reportOnline(network, uuid, true);
     };
     const auto stopBrowser = [&] {
         if (child.state() == QProcess::NotRunning)
@@ -134,6 +162,7 @@ int main(int argc, char **argv)
         child.terminate();
         if (!child.waitForFinished(3000))
             child.kill();
+        reportOnline(network, uuid, false);
     };
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, stopBrowser);
 

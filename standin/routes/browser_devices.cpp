@@ -109,6 +109,20 @@ void addBrowserDeviceRoutes(Router &r)
             return Reply::ok();
         });
     }
+    // The helper stand-in's report of a profile's browser running or gone ({"uuid", "online"}), as
+    // the robot tells the back-end; a screen sees it once it reads the device again.
+    r.peer(Post, QStringLiteral("/standin/browser/online"), [](RouteContext &c) {
+        const QJsonObject body = c.body();
+        const QString uuid = body.value(QStringLiteral("uuid")).toString();
+        for (QJsonObject &row : table(c.state, Browsers))
+            if (!uuid.isEmpty() && row.value(QStringLiteral("uuid")).toString() == uuid) {
+                row.insert(QStringLiteral("is_online"), body.value(QStringLiteral("online")).toBool());
+                if (body.value(QStringLiteral("online")).toBool())
+                    row.insert(QStringLiteral("connect_at"), State::now());
+                return Reply::ok();
+            }
+        return notFound();
+    });
     r.api(Post, QStringLiteral("/robot_browser_op/disonline/<id>"), Access::Token, [](RouteContext &c) {
         QJsonObject *device = browser(c, c.intArg(0));
         if (!device)

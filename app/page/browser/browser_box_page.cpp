@@ -10,6 +10,7 @@
 #include "api/label_api.h"
 #include "browser_pickers.h"
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
 #include "page/routes/navigation.h"
 #include "util/service/launcher/browser_device_ops.h"
 #include "util/service/launcher/browser_device_sync.h"
@@ -120,16 +121,28 @@ BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
                 }
         },
         Qt::QueuedConnection);
-    if (DBUtil::instance)
+    if (DBUtil::instance) {
+        // A changed record may move its device in or out of a filtered list; unfiltered, only its
+        // row is painted again.
         connect(
             DBUtil::instance->browser, &Box::changed, this,
             [this](const QStringList &changed) {
+                if (!DeviceFilter::current(m_search ? m_search->text() : QString()).open()) {
+                    rebuild();
+                    return;
+                }
                 QList<qint64> ids;
                 for (const QString &key : changed)
                     ids << key.toLongLong();
                 m_model->touch(ids);
             },
             Qt::QueuedConnection);
+        // A local profile made or removed here turns its device's mark between here and elsewhere.
+        if (DBUtil::instance->fbrowser)
+            connect(DBUtil::instance->fbrowser, &Box::changed, m_list->viewport(), qOverload<>(&QWidget::update),
+                    Qt::QueuedConnection);
+    }
+    connect(S::notifier(), &LanguageNotifier::languageChanged, this, &BrowserBoxPage::retranslate);
     rebuild();
     Sync::syncAllBrowserDevice(300); // shown as soon as it lands
     LabelApi::apiLabelList();
@@ -141,11 +154,12 @@ QWidget *BrowserBoxPage::header()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(10, 8, 4, 4);
     row->setSpacing(0);
-    auto *title = new QLabel(S::fingerprintBrowser(), bar);
-    title->setObjectName(QStringLiteral("PageTitle"));
-    row->addWidget(title, 1);
+    m_title = new QLabel(S::fingerprintBrowser(), bar);
+    m_title->setObjectName(QStringLiteral("PageTitle"));
+    row->addWidget(m_title, 1);
     m_refresh = iconButton(0xF021, S::settingFresh(), bar);
     auto *create = iconButton(0xF067, S::createBrowser(), bar);
+    m_create = create;
     auto *info = iconButton(0xF05A, QString(), bar);
     row->addWidget(m_refresh);
     row->addWidget(create);
@@ -209,8 +223,11 @@ QWidget *BrowserBoxPage::searchBar()
     m_sort = iconButton(0xF0DC, QString(), bar);
     m_sort->setPopupMode(QToolButton::InstantPopup);
     auto *sorts = new QMenu(m_sort);
-    sorts->addAction(S::name())->setData(QStringLiteral("name"));
-    sorts->addAction(S::createAt())->setData(QStringLiteral("time"));
+    connect(sorts, &QMenu::aboutToShow, sorts, [sorts] {
+        sorts->clear();
+        sorts->addAction(S::name())->setData(QStringLiteral("name"));
+        sorts->addAction(S::createAt())->setData(QStringLiteral("time"));
+    });
     connect(sorts, &QMenu::triggered, this, [this](QAction *a) {
         Sync::browserSortSel.set(a->data().toString());
         showChips();
@@ -292,6 +309,21 @@ void BrowserBoxPage::showChips()
     m_sort->setToolTip(Sync::browserSortSel.get() == QLatin1String("name") ? S::sortByName() : S::sortById());
 }
 
+void BrowserBoxPage::retranslate()
+{
+    m_title->setText(S::fingerprintBrowser());
+    m_refresh->setToolTip(S::settingFresh());
+    m_create->setToolTip(S::createBrowser());
+    m_search->setPlaceholderText(S::searchDeviceFilter());
+    m_labels->setToolTip(S::label());
+    m_batch->setToolTip(S::betchDeal());
+    const QList<QString (*)()> texts = {&S::all, &S::noUse, &S::hdelay};
+    for (qsizetype i = 0; i < m_chips.size() && i < texts.size(); ++i)
+        m_chips.at(i)->setText(texts.at(i)());
+    showChips();
+    m_list->viewport()->update(); // the rows paint their texts in the current language
+}
+
 void BrowserBoxPage::rebuild()
 {
     m_model->refresh(m_search ? m_search->text() : QString());
@@ -309,7 +341,8 @@ QCoro::Task<bool> BrowserBoxPage::onRefresh()
 
 QCoro::Task<> BrowserBoxPage::refreshAll()
 {
-    onRefresh();
+    // The profiles follow the devices as they are now, so the list is read first.
+    co_await onRefresh();
     for (const qint64 id : Settings::browserIds.get())
         if (const auto device = BrowserListModel::record(id)) {
             const BrowserModel stored = *device;

@@ -9,6 +9,7 @@
 #include <QCoro/QCoroTask>
 
 class BrowserListModel;
+class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -41,6 +42,8 @@ private:
     QWidget *bottomBar();
     void rebuild();
     void showChips();
+    // The texts again in the language just chosen.
+    void retranslate();
     QCoro::Task<> refreshAll();
 
     BrowserListModel *m_model;
@@ -52,5 +55,7 @@ private:
     QToolButton *m_refresh = nullptr;
     QToolButton *m_batch = nullptr;
     QToolButton *m_labels = nullptr;
+    QToolButton *m_create = nullptr;
+    QLabel *m_title = nullptr;
     QList<QPushButton *> m_chips;
 };

@@ -5,9 +5,9 @@
 #include "browser_list_model.h"
 
 #include "generated/l10n.h"
+#include "page/platform/browser_ext_views.h"
 #include "util/service/launcher/browser_ext_launch.h"
 #include "util/service/launcher/browser_targets.h"
-#include "model/label_model.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
@@ -143,20 +143,10 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
                 p->fontMetrics().elidedText(d->name, Qt::ElideRight, title.width()));
 
     QRect sub(textLeft, g.card.top() + 30, textWidth, 18);
-    if (d->label != 0) {
-        const auto label = DBUtil::instance ? DBUtil::instance->label->record<LabelModel>(QString::number(d->label))
-                                            : std::nullopt;
-        if (label) {
-            p->setFont(smallFont(10, true));
-            const QString name = p->fontMetrics().elidedText(label->name, Qt::ElideRight, 60);
-            const QRect chip(sub.left(), sub.top() + 1, p->fontMetrics().horizontalAdvance(name) + 10, 16);
-            p->setPen(Qt::NoPen);
-            p->setBrush(chosen ? QColor(255, 255, 255, 60) : Theme::Row);
-            p->drawRoundedRect(chip, 8, 8);
-            p->setPen(chosen ? QColor(Qt::white) : Theme::Primary);
-            p->drawText(chip, Qt::AlignCenter, name);
-            sub.setLeft(chip.right() + 6);
-        }
+    if (const std::optional<QString> label = BrowserExt::labelName(*d)) {
+        // The same chip the device page shows, in its small form.
+        const QRect chip = BrowserExt::paintLabelChip(p, sub.topLeft() - QPoint(0, 1), *label, true, 60);
+        sub.setLeft(chip.right() + 6);
     }
     glyph(p, sub.topLeft() - QPoint(4, 0), BrowserExt::isLocal(*d) ? Glyph::Laptop : Glyph::Cast, soft, 12);
     QRect subText = sub.adjusted(StatusStep, 0, 0, 0);

@@ -7,6 +7,7 @@
 #include "generated/l10n.h"
 #include "util/service/launcher/fbrowser_model_ext.h"
 #include "util/store/db_util.h"
+#include "util/view/spinners.h"
 #include "util/view/theme.h"
 #include "websocket/msg_id.h"
 
@@ -17,6 +18,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QStackedLayout>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 namespace {
@@ -99,6 +101,7 @@ BrowserRemote::BrowserRemote(qint64 deviceId, QWidget *parent)
     , m_stack(new QStackedLayout(this))
     , m_picture(new RemotePicture(this))
     , m_notice(new QLabel(this))
+    , m_loading(new QWidget(this))
 {
     setObjectName(QStringLiteral("BrowserRemote"));
     setMinimumHeight(350);
@@ -106,8 +109,12 @@ BrowserRemote::BrowserRemote(qint64 deviceId, QWidget *parent)
     m_notice->setAlignment(Qt::AlignCenter);
     m_notice->setObjectName(QStringLiteral("RemoteNotice"));
     m_notice->setWordWrap(true);
+    m_loading->setObjectName(QStringLiteral("RemoteLoading"));
+    auto *centre = new QVBoxLayout(m_loading);
+    centre->addWidget(new InkDropSpinner(44, Qt::white, QColor(255, 255, 255, 40), m_loading), 0, Qt::AlignCenter);
     m_stack->addWidget(m_notice);
     m_stack->addWidget(m_picture);
+    m_stack->addWidget(m_loading);
     connect(m_picture, &RemotePicture::pointer, this,
             [this](int cmd, double x, double y) { command(cmd, pointerData(x, y)); });
     connect(m_picture, &RemotePicture::scrolled, this,
@@ -160,15 +167,14 @@ void BrowserRemote::rebuild()
 {
     m_record = DBUtil::instance ? DBUtil::instance->browser->record<BrowserModel>(QString::number(m_id)) : std::nullopt;
     m_profile = m_record ? FBrowserModelExt::profile(m_record->uuid) : std::nullopt;
-    if (live() && !m_picture->picture().isNull()) {
-        m_stack->setCurrentWidget(m_picture);
+    if (live()) {
+        // Until the first picture comes the spinner turns.
+        m_stack->setCurrentWidget(m_picture->picture().isNull() ? m_loading : static_cast<QWidget *>(m_picture));
         return;
     }
     QString text;
     if (!m_profile)
         text = S::deviceNotSremote();
-    else if (live())
-        text = QStringLiteral("…");
     else if (m_record && m_record->isOnline)
         text = S::bwindow();
     else

@@ -68,6 +68,8 @@ public:
 
     RemotePicture *picture() const { return m_picture; }
     QLabel *notice() const { return m_notice; }
+    // The spinner that turns while a live device has sent no picture yet.
+    QWidget *loading() const { return m_loading; }
     bool pictureShown() const;
     qint64 ticks() const { return m_ticks; }
 
@@ -87,4 +89,5 @@ private:
     QStackedLayout *m_stack;
     RemotePicture *m_picture;
     QLabel *m_notice;
+    QWidget *m_loading;
 };

@@ -47,6 +47,8 @@ void SecretField::setText(const QString &text)
 void SecretField::setPlaceholderText(const QString &hint)
 {
     m_line->setPlaceholderText(hint);
+    // The masked line shows only the hint's first line; the whole hint is its tooltip.
+    m_line->setToolTip(hint.contains(QLatin1Char('\n')) ? hint : QString());
     if (m_lines)
         m_lines->setPlaceholderText(hint);
 }

@@ -12,6 +12,7 @@
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace BrowserExt {
@@ -35,19 +36,44 @@ QLabel *glyph(const QFont &font, char32_t code, int size, const QColor &color, Q
 
 } // namespace
 
-QWidget *labelItem(const BrowserModel &device, QWidget *parent, bool small)
+std::optional<QString> labelName(const BrowserModel &device)
 {
     if (device.label == 0 || !DBUtil::instance || !DBUtil::instance->label)
-        return nullptr;
+        return std::nullopt;
     const auto label = DBUtil::instance->label->record<LabelModel>(QString::number(device.label));
     if (!label)
+        return std::nullopt;
+    return label->name;
+}
+
+LabelChipLook labelChipLook(bool small)
+{
+    LabelChipLook look;
+    look.font.setPointSize(small ? 10 : 12);
+    look.text = Qt::white;
+    look.fill = small ? QColor(Qt::black) : BlueGrey;
+    return look;
+}
+
+QRect paintLabelChip(QPainter *painter, const QPoint &topLeft, const QString &name, bool small, int maxTextWidth)
+{
+    const LabelChipLook look = labelChipLook(small);
+    const QString text = QFontMetrics(look.font).elidedText(name, Qt::ElideRight, maxTextWidth);
+    const QRect rect(topLeft, PlatformWidgets::chipSize(look.font, text));
+    PlatformWidgets::paintChip(painter, rect, text, look.font, look.text, look.fill);
+    return rect;
+}
+
+QWidget *labelItem(const BrowserModel &device, QWidget *parent, bool small)
+{
+    const std::optional<QString> name = labelName(device);
+    if (!name)
         return nullptr;
-    auto *chip = new PlatformWidgets::Chip(label->name, Qt::white, small ? QColor(Qt::black) : BlueGrey, parent);
+    const LabelChipLook look = labelChipLook(small);
+    auto *chip = new PlatformWidgets::Chip(*name, look.text, look.fill, parent);
     chip->setObjectName(QStringLiteral("label"));
     chip->setToolTip(S::label());
-    QFont font = chip->font();
-    font.setPointSize(small ? 10 : 12);
-    chip->setFont(font);
+    chip->setFont(look.font);
     chip->setCursor(Qt::PointingHandCursor);
     const QString location = QStringLiteral("/browser/%1/config").arg(device.id);
     QObject::connect(chip, &PlatformWidgets::Chip::clicked, chip, [location] { Navigation::go(location); });

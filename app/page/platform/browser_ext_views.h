@@ -4,6 +4,13 @@
 
 #include "model/browser_model.h"
 
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include <optional>
+
+class QPainter;
 class QWidget;
 
 // The small views the screens show of a browser device. Each is a new widget under the parent, or
@@ -13,6 +20,21 @@ namespace BrowserExt {
 // The device's label as a chip (tooltip "Label") that opens the device's settings; small: white
 // 10-pt text on black, else 12-pt on blue-grey. Nothing without a label stored in box `label`.
 QWidget *labelItem(const BrowserModel &device, QWidget *parent, bool small);
+
+// The name of the device's label in box `label`; nothing without a label or when it is not stored.
+std::optional<QString> labelName(const BrowserModel &device);
+// How the label chip looks in either size; the chip widget and the device list's painted rows
+// both draw it from here.
+struct LabelChipLook
+{
+    QFont font;
+    QColor text;
+    QColor fill;
+};
+LabelChipLook labelChipLook(bool small);
+// Paints the label chip of name at topLeft, its text cut with an ellipsis at maxTextWidth;
+// answers where it was drawn.
+QRect paintLabelChip(QPainter *painter, const QPoint &topLeft, const QString &name, bool small, int maxTextWidth);
 
 // The WhatsApp mark (20 px); a WhatsApp Business device's mark is teal.
 QWidget *getWsIcon(const BrowserModel &device, QWidget *parent);

@@ -6,8 +6,11 @@
 
 #include "api/browser_api.h"
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
 #include "model/topic.h"
+#include "page/browser/browser_setting.h"
 #include "page/routes/navigation.h"
+#include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
 #include "util/config/deployment.h"
 #include "util/net/web_links.h"
@@ -62,6 +65,8 @@ PlatformPage::PlatformPage(const PlatformPageSpec &spec, qint64 deviceId, QWidge
     if (DBUtil::instance && DBUtil::instance->sys)
         Settings::box().listen({Topic::browserWatting(m_id)}, this, [this] { refreshWaiting(); });
     connect(m_state, &PlatformPageState::proxyChanged, this, [this] { refreshProxyText(); });
+    // The page is built from the record in the current language: a new language builds it anew.
+    connect(S::notifier(), &LanguageNotifier::languageChanged, this, [this] { rebuild(); });
     rebuild();
     m_state->initProxy();
 }
@@ -92,16 +97,6 @@ void PlatformPage::closeOpened()
 {
     if (m_stack->count() > 1)
         delete m_stack->widget(m_stack->count() - 1);
-}
-
-void PlatformPage::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // Back from the settings form: the proxy may have changed there.
-    if (m_reloadProxyOnShow) {
-        m_reloadProxyOnShow = false;
-        m_state->initProxy();
-    }
 }
 
 void PlatformPage::rebuild()
@@ -198,13 +193,16 @@ QCoro::Task<> PlatformPage::refreshDevice()
 
 QCoro::Task<> PlatformPage::openSetting()
 {
-    if (m_spec.facebook) {
-        m_reloadProxyOnShow = true;
-        Navigation::push(under(m_id, QStringLiteral("config")));
-    } else {
+    if (!m_spec.facebook) {
         Navigation::go(under(m_id, QStringLiteral("config")));
+        co_return;
     }
-    co_return;
+    // The form opens over the page with a back arrow; once it has closed, the proxy chosen there
+    // shows at once.
+    QPointer<PlatformPage> self(this);
+    co_await Tools::defaultPageRoute(this, new BrowserSetting(m_id));
+    if (self)
+        co_await m_state->initProxy();
 }
 
 QCoro::Task<> PlatformPage::menu(QString value)

@@ -55,9 +55,6 @@ public:
     QWidget *openedScreen() const;
     void closeOpened();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void rebuild();
     QWidget *buildEmpty();
@@ -91,7 +88,6 @@ private:
     QStackedWidget *m_stack;
     QWidget *m_body = nullptr;
     bool m_showsDevice = false;
-    bool m_reloadProxyOnShow = false;
 
     QHash<QString, QAbstractButton *> m_actions;
     QStringList m_actionOrder;

@@ -8,6 +8,7 @@
 
 #include "generated/l10n.h"
 #include "page/browser/browser_remote.h"
+#include "page/chat/ws_avatar.h"
 #include "page/routes/navigation.h"
 #include "util/service/launcher/browser_ext_device.h"
 #include "util/view/icon_fonts.h"
@@ -41,6 +42,27 @@ QString under(qint64 id, const char *segment)
 {
     return QStringLiteral("/browser/%1/%2").arg(id).arg(QLatin1String(segment));
 }
+
+// The page title, cut with an ellipsis where the actions beside it need the room.
+class TitleLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    // Up to 180 px of the name stay; beyond that the actions beside it give way first.
+    QSize minimumSizeHint() const override
+    {
+        return {qMin(fontMetrics().horizontalAdvance(text()), 180), QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter,
+                   fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()));
+    }
+};
 
 QLabel *elided(const QString &text, int width, QWidget *parent)
 {
@@ -171,9 +193,10 @@ QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
     row->setContentsMargins(0, 0, 0, 0);
     if (m_spec.header == PlatformPageSpec::Header::Account)
         row->addWidget(new Badge(platformGlyph(device.target), platformName(device.target), Theme::Primary, 24, bar));
-    auto *title = new QLabel(device.name, bar);
+    auto *title = new TitleLabel(device.name, bar);
     title->setObjectName(QStringLiteral("PageTitle"));
-    row->addWidget(title);
+    title->setToolTip(device.name);
+    row->addWidget(title, 1);
     row->addStretch();
 
     const auto profile = m_state->profile();
@@ -230,9 +253,13 @@ QWidget *PlatformPage::buildCard(const BrowserModel &device)
     auto *row = new QHBoxLayout(card);
     const bool account = m_spec.header == PlatformPageSpec::Header::Account;
     if (account) {
-        // The account's picture address; the badge shows its initial until pictures are fetched.
-        auto *avatar = new Badge(0, device.nick.isEmpty() ? device.name : device.nick, Theme::Muted, 48, card);
-        avatar->setToolTip(m_spec.whatsAppAvatar ? BrowserExt::wsAvatarUrl(device) : device.avatar);
+        // The account's picture; a person mark while there is none or it is not fetched yet. The
+        // page is built anew when the record's avatar changes.
+        WsAvatar::Options options;
+        options.width = 48;
+        auto *avatar =
+            new WsAvatar(m_spec.whatsAppAvatar ? BrowserExt::wsAvatarUrl(device) : device.avatar, options, card);
+        avatar->setObjectName(QStringLiteral("accountAvatar"));
         row->addWidget(avatar);
     } else
         row->addWidget(new Badge(platformGlyph(device.target), platformName(device.target), Theme::Primary, 48, card));

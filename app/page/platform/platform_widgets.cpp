@@ -21,21 +21,35 @@ Chip::Chip(const QString &text, const QColor &foreground, const QColor &backgrou
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+QSize chipSize(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    return {metrics.horizontalAdvance(text) + 16, metrics.height() + 6};
+}
+
+void paintChip(QPainter *painter, const QRect &rect, const QString &text, const QFont &font,
+               const QColor &foreground, const QColor &background)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(background);
+    painter->drawRoundedRect(rect, rect.height() / 2.0, rect.height() / 2.0);
+    painter->setFont(font);
+    painter->setPen(foreground);
+    painter->drawText(rect, Qt::AlignCenter, text);
+    painter->restore();
+}
+
 QSize Chip::sizeHint() const
 {
-    const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(m_text) + 16, metrics.height() + 6};
+    return chipSize(font(), m_text);
 }
 
 void Chip::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_background);
-    painter.drawRoundedRect(rect(), height() / 2.0, height() / 2.0);
-    painter.setPen(m_foreground);
-    painter.drawText(rect(), Qt::AlignCenter, m_text);
+    paintChip(&painter, rect(), m_text, font(), m_foreground, m_background);
 }
 
 void Chip::mouseReleaseEvent(QMouseEvent *event)

@@ -8,10 +8,17 @@
 
 class QAbstractButton;
 class QLabel;
+class QPainter;
 
 // Small views of the device pages: rounded chips, the round start and stop button, the platform
 // badge, and texts in a colour.
 namespace PlatformWidgets {
+
+// A rounded chip's size for a text in a font, and the chip painted into a rectangle; the chip
+// widget and the painted device rows share them, so both look the same.
+QSize chipSize(const QFont &font, const QString &text);
+void paintChip(QPainter *painter, const QRect &rect, const QString &text, const QFont &font,
+               const QColor &foreground, const QColor &background);
 
 // A rounded chip with a text; clickable when given a handler.
 class Chip : public QWidget

@@ -10,6 +10,7 @@
 
 #include <QToolButton>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -79,6 +80,21 @@ TEST_F(BrowserList, OrderFromTheSyncAndFiltersThroughTheControls)
     EXPECT_EQ(shown().size(), 5);
 }
 
+// A filtered list follows the records themselves: a device that comes online joins the online
+// list without a filter change or a Refresh, and leaves it again.
+TEST_F(BrowserList, FilteredListFollowsRecordChanges)
+{
+    BrowserKeys::deviceFilter.set(QStringLiteral("Online"));
+    EXPECT_EQ(shown(), (QList<qint64>{420, 7}));
+    BrowserModel device = *stored(42);
+    device.isOnline = true;
+    DBUtil::instance->browser->putRecord(QStringLiteral("42"), device);
+    EXPECT_EQ(shown(), (QList<qint64>{420, 42, 7}));
+    row("browsers", 42)->insert(QStringLiteral("is_online"), false);
+    sync();
+    EXPECT_EQ(shown(), (QList<qint64>{420, 7}));
+}
+
 TEST_F(BrowserList, RowPartsDoWhatTheyShow)
 {
     // The delay badge of an offline device says so and sends nothing.
@@ -118,4 +134,19 @@ TEST_F(BrowserList, SortByCreationRenumbers)
     sync();
     EXPECT_EQ(shown(), (QList<qint64>{420, 7, 42, 9, 8}));
     EXPECT_EQ(stored(7)->index, 1);
+}
+
+// Another language reaches the shown list at once: its title, search hint and status chips.
+TEST_F(BrowserList, FollowsTheLanguage)
+{
+    const QString english = page->search()->placeholderText();
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const QString title = S::fingerprintBrowser();
+    EXPECT_NE(page->search()->placeholderText(), english);
+    EXPECT_EQ(page->search()->placeholderText(), S::searchDeviceFilter());
+    EXPECT_EQ(page->statusChips().at(2)->text(), S::hdelay());
+    EXPECT_NE(page->findChild<QLabel *>(QStringLiteral("PageTitle")), nullptr);
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("PageTitle"))->text(), title);
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_EQ(page->search()->placeholderText(), english);
 }

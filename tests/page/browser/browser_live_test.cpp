@@ -95,10 +95,14 @@ TEST_F(BrowserLive, PictureAndCommandsReachTheHelper)
     ASSERT_TRUE(launched.ok) << launched.msg.toStdString();
 
     BrowserRemote remote(301);
+    // Live, but no picture yet: the spinner turns (the hidden view asks for none).
+    EXPECT_TRUE(remote.loading()->isVisibleTo(&remote));
+    EXPECT_FALSE(remote.pictureShown());
     remote.resize(640, 480);
     remote.show();
     remote.rebuild();
     ASSERT_TRUE(waitUntil([&] { return remote.pictureShown(); }, 10s));
+    EXPECT_FALSE(remote.loading()->isVisible());
 
     // Every picture of the helper stand-in differs: each accepted one replaces the last.
     const qint64 before = remote.picture()->picture().cacheKey();

@@ -5,6 +5,7 @@
 
 #include "generated/l10n.h"
 #include "model/topic.h"
+#include "page/chat/ws_avatar.h"
 #include "page/platform/platform_page.h"
 #include "page/platform/platform_page_state.h"
 #include "util/service/launcher/fbrowser_model_ext.h"
@@ -185,6 +186,56 @@ TEST_F(PlatformPageTest, HeaderVariants)
         EXPECT_EQ(menu, c.menu);
         EXPECT_EQ(page->windowModeButton() != nullptr, c.localWindow);
     }
+}
+
+// The account header shows the account's picture (a person mark while there is none); WhatsApp
+// pages take it from the user's file store by the account number; plain headers show no account.
+TEST_F(PlatformPageTest, AccountAvatar)
+{
+    const QString files = Settings::user.find()->staticUrl;
+    const QString picture = files + QStringLiteral("/fb/a.png");
+    struct Case
+    {
+        const char *screen;
+        qint64 target;
+        QString avatar;
+        bool shown;
+        QString address;
+    };
+    const QList<Case> cases = {
+        {"BrowserFacebookPage", 2, picture, true, picture},
+        {"BrowserTiktokPage", 5, QString(), true, QString()},
+        {"BrowserWhastAppPage", 1, QStringLiteral("set"), true, files + QStringLiteral("/avatar/8613800138000.png")},
+        {"BrowserWhastAppPage", 14, QString(), true, QString()},
+        {"BrowserGooglePage", 6, picture, false, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + c.avatar.toStdString());
+        BrowserModel d = device(301, c.target, QStringLiteral("b-301"));
+        d.avatar = c.avatar;
+        d.account = QStringLiteral("8613800138000");
+        store(d);
+        open(c.screen, 301);
+        auto *avatar = page->findChild<WsAvatar *>(QStringLiteral("accountAvatar"));
+        ASSERT_EQ(avatar != nullptr, c.shown);
+        if (avatar) {
+            EXPECT_EQ(avatar->address(), c.address);
+        }
+    }
+}
+
+// The shown page follows a new language: it is built again with the new texts.
+TEST_F(PlatformPageTest, FollowsTheLanguage)
+{
+    store(device(301, 2, QStringLiteral("b-301")));
+    open("BrowserFacebookPage", 301);
+    const QString english = page->action(QStringLiteral("setting"))->text();
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const QString chinese = S::setting();
+    EXPECT_NE(chinese, english);
+    EXPECT_TRUE(waitUntil([&] { return page->action(QStringLiteral("setting"))->text() == chinese; }));
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_TRUE(waitUntil([&] { return page->action(QStringLiteral("setting"))->text() == english; }));
 }
 
 TEST_F(PlatformPageTest, ProxyBadgeAndWaitingCount)

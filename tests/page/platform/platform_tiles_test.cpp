@@ -7,6 +7,7 @@
 #include "model/manager_model.h"
 #include "page/platform/browser_ext_views.h"
 #include "page/browser/browser_remote.h"
+#include "page/browser/browser_setting.h"
 #include "page/platform/platform_page.h"
 #include "page/platform/platform_widgets.h"
 #include "page/platform/platform_page_state.h"
@@ -14,11 +15,14 @@
 #include "page/routes/placeholder_page.h"
 #include "page/routes/screen_registry.h"
 #include "util/config/deployment.h"
+#include "util/service/launcher/browser_device_sync.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 using namespace HallTest;
 using namespace std::chrono_literals;
@@ -175,7 +179,6 @@ TEST_F(PlatformTiles, HeaderButtonsAndMenuGoUnderTheDevice)
         {2, "Marketplace", "/browser/42/facebook_marketplace"},
         {2, "posts", "/browser/42/facebook_post"},
         {2, "homepage", "/browser/42/facebook_page"},
-        {2, "setting", "/browser/42/config"},
         {1, "addressBook", "/browser/42/contacts"},
         {14, "importContact", "/browser/42/contact/import"},
         {8, "task", "/browser/42/browser_deze_tasks"},
@@ -207,6 +210,50 @@ TEST_F(PlatformTiles, HeaderButtonsAndMenuGoUnderTheDevice)
         EXPECT_TRUE(waitUntil([&] { return router->location() == QString::fromLatin1(c.location); }))
             << router->location().toStdString();
     }
+}
+
+// Facebook's Setting opens the form over the page and, once it is closed, reads the device's proxy
+// again, so a proxy chosen there shows at once.
+TEST_F(PlatformTiles, FacebookReadsTheProxyAgainWhenTheFormCloses)
+{
+    auto &proxies = server->state().tables[QStringLiteral("proxies")];
+    proxies.clear();
+    for (const qint64 id : {71, 72})
+        proxies << QJsonObject{{QStringLiteral("id"), id},
+                               {QStringLiteral("uid"), 1001},
+                               {QStringLiteral("name"), QStringLiteral("proxy-%1").arg(id)},
+                               {QStringLiteral("ptype"), 0},
+                               {QStringLiteral("content"), QStringLiteral("{}")}};
+    // The back-end holds the device too, so a list synchronisation meanwhile keeps it.
+    QJsonObject row{{QStringLiteral("id"), 4201},      {QStringLiteral("uid"), 1001},
+                    {QStringLiteral("uuid"), "p-4201"}, {QStringLiteral("target"), 2},
+                    {QStringLiteral("name"), "Device"}, {QStringLiteral("proxy_id"), 71}};
+    server->state().tables[QStringLiteral("browsers")] << row;
+    ASSERT_TRUE(MvTest::waitTask(Sync::syncAllBrowserDevice(0)).ok);
+    router->go(QStringLiteral("/browser_info"));
+    PlatformPage *page = showDevice(4201);
+    ASSERT_NE(page, nullptr);
+    const auto proxyText = [&] { return page->proxyLabel() ? page->proxyLabel()->toolTip() : QString(); };
+    ASSERT_TRUE(waitUntil([&] { return proxyText() == QStringLiteral("71-proxy-71"); })) << qPrintable(proxyText());
+
+    page->action(QStringLiteral("setting"))->click();
+    BrowserSetting *form = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        form = view->findChild<BrowserSetting *>();
+        return form && form->isVisible();
+    }));
+    EXPECT_EQ(router->location(), QStringLiteral("/browser/4201")) << "the page stays beneath";
+    // What the form's Save stores.
+    for (QJsonObject &r : server->state().tables[QStringLiteral("browsers")])
+        if (r.value(QStringLiteral("id")).toInteger() == 4201)
+            r.insert(QStringLiteral("proxy_id"), 72);
+    ASSERT_TRUE(MvTest::waitTask(Sync::syncAllBrowserDevice(0)).ok);
+    MvTest::spin(50ms);
+    EXPECT_EQ(proxyText(), QStringLiteral("71-proxy-71")) << "not before the form closes";
+    auto *back = view->findChild<QToolButton *>(QStringLiteral("pageRouteBack"));
+    ASSERT_NE(back, nullptr);
+    back->click();
+    EXPECT_TRUE(waitUntil([&] { return proxyText() == QStringLiteral("72-proxy-72"); })) << qPrintable(proxyText());
 }
 
 // The second line names the device's stored label, whose chip opens the settings; the live view

@@ -4,6 +4,7 @@
 
 #include "browser_device_sync.h"
 #include "fbrowser_model_ext.h"
+#include "hosted_devices.h"
 
 #include "util/helpers/helper_processes.h"
 #include "util/net/ports.h"
@@ -37,6 +38,7 @@ void install()
     Tools::setPortSearch(std::move(search));
     static ProfileStops stops;
     Tools::setBrowserProfileStops(&stops);
+    HostedDevices::follow();
 }
 
 } // namespace Launcher
