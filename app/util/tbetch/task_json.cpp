@@ -33,6 +33,13 @@ public:
     }
     void at(char *p) { m_at = p; }
     const char *begin() const { return m_out.constData(); }
+    qsizetype size() const { return m_at - m_out.constData(); }
+    // Room for `total` bytes in all.
+    void reserve(qsizetype total)
+    {
+        if (total > m_out.size())
+            grow(total - size());
+    }
 
     void put(const QByteArray &bytes)
     {
@@ -51,7 +58,7 @@ public:
 private:
     void grow(qsizetype n)
     {
-        const qsizetype used = m_at - m_out.constData();
+        const qsizetype used = size();
         m_out.resize(std::max(used + n, m_out.size() * 2));
         m_at = m_out.data() + used;
         m_end = m_out.data() + m_out.size();
@@ -359,22 +366,24 @@ QByteArray array(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsiz
     if (from >= to)
         return QByteArrayLiteral("[]");
     const Layout &l = layout();
-    // Keys, numbers at their usual width and ASCII texts like the first task's: the whole list in
-    // one go in the common case; the buffer grows when it is not.
-    qsizetype first = 1;
-    for (const Member &m : l.keys)
-        first += m.keySize + (m.text ? (tasks[from].*m.text).size() + 2 : 4);
-    Writer out((to - from) * first + 64);
+    Writer out(taskRoom(l, tasks[from]) + 2);
     out.put('[');
     Offsets before(l.keys.size() + 1);
     Offsets at(l.keys.size() + 1);
     for (qsizetype i = from; i < to; ++i) {
+        const Task &task = tasks[i];
         if (i > from)
             out.put(',');
-        const Task &task = tasks[i];
         char *p = out.room(taskRoom(l, task));
         out.at(writeTask(p, out.begin(), l, task, i > from ? &tasks[i - 1] : nullptr, before, at));
         std::swap(before, at);
+        if (i == from) {
+            // The tasks of a list are much alike: room for all of them the size of the first and
+            // a little more, in one go (growing by doubling would copy, and fault in fresh
+            // memory, more than once).
+            const qsizetype each = out.size() + out.size() / 8;
+            out.reserve((to - from) * each + taskRoom(l, task) + 2);
+        }
     }
     out.put(']');
     return out.done();
