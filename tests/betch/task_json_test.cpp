@@ -101,6 +101,8 @@ TEST(TaskJsonTest, EscapesAndNonAsciiAtEveryPlaceOfABlock)
         QString(QChar(0x01)),     QString(QChar(0x1F)),         QStringLiteral("\u00e9"),
         QStringLiteral("\u20ac"), QStringLiteral("\U0001F600"), QString(QChar(0xD83D)),
         QString(QChar(0xDE00)),   QString(QChar(0x7F)),         QString(QChar(0x100)),
+        QString(QChar(0x80)),     QString(QChar(0xFF)),         QString(QChar(0x7FFF)),
+        QString(QChar(0x8000)),   QString(QChar(0xFFFF)),
     };
     for (qsizetype size = 0; size <= 50; ++size) {
         const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMN").left(size);

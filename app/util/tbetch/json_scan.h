@@ -60,16 +60,13 @@ struct AsciiBlock
 // The 16 characters lo (0 to 7) and hi (8 to 15).
 inline AsciiBlock asciiBlock(__m128i lo, __m128i hi)
 {
-    // c - 0x20 + 0x8000, read as a signed number, is below -0x8000 + 0x60 exactly for 0x20 <= c < 0x80.
-    const __m128i bias = _mm_set1_epi16(short(0x8000 - 0x20));
-    const __m128i limit = _mm_set1_epi16(short(-0x8000 + 0x60));
-    const __m128i printable = _mm_packs_epi16(_mm_cmplt_epi16(_mm_add_epi16(lo, bias), limit),
-                                              _mm_cmplt_epi16(_mm_add_epi16(hi, bias), limit));
-    // Characters above 0xFF saturate to 0xFF: never taken for a quote or a backslash.
+    // Packed to bytes with signed saturation, 0x80 to 0x7FFF come out as 0x80 to 0xFF and the
+    // rest as 0: read as signed bytes, everything outside 0x20..0x7F is below 0x20.
     const __m128i bytes = _mm_packus_epi16(lo, hi);
+    const __m128i other = _mm_cmplt_epi8(bytes, _mm_set1_epi8(0x20));
     const __m128i escapes =
         _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
-    return {bytes, unsigned(_mm_movemask_epi8(printable)), unsigned(_mm_movemask_epi8(escapes))};
+    return {bytes, ~unsigned(_mm_movemask_epi8(other)) & 0xFFFFu, unsigned(_mm_movemask_epi8(escapes))};
 }
 
 // Writes bytes `from` to `to` of the block, each of its escapes after a backslash; answers the end.
