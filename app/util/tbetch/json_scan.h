@@ -48,8 +48,8 @@ inline long copyPlain(const char16_t *s, const char16_t *end, char16_t *out)
 }
 
 #if defined(__SSE2__)
-// Sixteen characters taken as one block of bytes, when all of them are printable ASCII (written as
-// they are, or after a backslash), so a block costs the same whatever its escapes.
+// Sixteen characters taken as one block of bytes: when all of them are printable ASCII, the block
+// is written whole, its quotes and backslashes escaped on the way.
 struct AsciiBlock
 {
     __m128i bytes;
