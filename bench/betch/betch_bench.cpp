@@ -16,6 +16,10 @@
 // GLIBC_TUNABLES=glibc.malloc.mmap_threshold=131072: 73 ms before, 51-55 ms now. To time the
 // expansion alone, run with
 // GLIBC_TUNABLES=glibc.malloc.trim_threshold=4000000000:glibc.malloc.mmap_threshold=4000000000
+// The JSON then went from 23.5 ms (308 M instructions, 4.4 times a memcpy of its bytes) to 15.2 ms
+// (223 M, 2.7 to 3 times), the escaping of the configurations' quotes sixteen characters at a
+// time and the members a task shares with the one before copied. On always fresh memory both the
+// encoder and the copy fault every chunk in: 74 ms before, 69-72 ms now, 1.2 times the copy.
 
 #include "util/tbetch/betch_expand.h"
 #include "util/tbetch/task_json.h"
@@ -27,9 +31,12 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 
+#include <cstring>
+
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 #include <sys/resource.h>
 
 namespace {
@@ -131,22 +138,53 @@ void Split100kOver50(benchmark::State &state)
 }
 BENCHMARK(Split100kOver50)->Unit(benchmark::kMillisecond);
 
-// The tasks as they are posted, in chunks of 200: written straight into one buffer.
+// CPU time of this thread, in seconds.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The tasks as they are posted, in chunks of 200: written straight into one buffer. Beside it, in
+// the same run, the same bytes copied with memcpy from chunks written before into new buffers:
+// `vs_memcpy` is how many times the copy's CPU time the encoding takes (1: memory speed).
 void Split100kJson(benchmark::State &state)
 {
     const auto e = TBetchExpand::importCommonMessageFromData(kind(), 1, targets(100000), devices(50), Window,
                                                              QStringLiteral("one"), fixedEnv());
+    QList<QByteArray> written;
+    for (qsizetype from = 0; from < e.tasks.size(); from += 200)
+        written << TaskJson::array(e.tasks, from, std::min<qsizetype>(from + 200, e.tasks.size()));
     qint64 bytes = 0;
+    double encoding = 0;
+    double copying = 0;
     for (auto _ : state) {
         bytes = 0;
+        const double start = threadSeconds();
         for (qsizetype from = 0; from < e.tasks.size(); from += 200) {
             const QByteArray json = TaskJson::array(e.tasks, from, std::min<qsizetype>(from + 200, e.tasks.size()));
             bytes += json.size();
             benchmark::DoNotOptimize(json.data());
         }
+        encoding += threadSeconds() - start;
+        state.PauseTiming();
+        const double copyStart = threadSeconds();
+        for (const QByteArray &chunk : written) {
+            // Asked for as the encoder asks for its buffer, so that both get memory the same way.
+            QByteArray copy(std::min<qsizetype>(chunk.size(), 4096), Qt::Uninitialized);
+            copy.resize(chunk.capacity());
+            copy.resize(chunk.size());
+            std::memcpy(copy.data(), chunk.constData(), size_t(chunk.size()));
+            benchmark::DoNotOptimize(copy.data());
+        }
+        copying += threadSeconds() - copyStart;
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["json_MB"] = double(bytes) / 1e6;
+    state.counters["memcpy_ms"] = copying * 1e3 / double(state.iterations());
+    state.counters["vs_memcpy"] = copying > 0 ? encoding / copying : 0;
     state.counters["was_MB_per_s"] = 23;
 }
 BENCHMARK(Split100kJson)->Unit(benchmark::kMillisecond);

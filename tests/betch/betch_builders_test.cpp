@@ -224,6 +224,13 @@ TEST(BetchBuilders, OwnSchedules)
     // Search visits and listing publishing: from now, gaps only.
     const Expansion seo = importCommonSeoFromData(kind(), 1, {"k", "", "", 3, false, false}, devices(2), 15, 30, env(Now));
     EXPECT_EQ(startsOf(seo.tasks, 302), (QList<qint64>{Now, Now + 18, Now + 37}));
+    // Listings: every device publishes every one, each device from now.
+    const Expansion quenta = importQuentaPostPositionSplitFromData(kind(), 1, {{"t1", "u1", "p1"}, {"t2", "u2", "p2"}},
+                                                                   devices(2), 15, 30, env(Now));
+    ASSERT_EQ(quenta.tasks.size(), 4);
+    EXPECT_EQ(startsOf(quenta.tasks, 301), (QList<qint64>{Now, Now + 15}));
+    EXPECT_EQ(startsOf(quenta.tasks, 302), (QList<qint64>{Now, Now + 17}));
+    EXPECT_EQ(quenta.tasks[3].config, R"({"text":"t2","url":"u2","position":"p2"})");
     const Expansion page = importPublicPagePostFromData(kind(), 1, {{"p1", 301, {"a", "b", "c"}}, {"p2", 302, {"d"}}}, 30, env(Now));
     EXPECT_EQ(startsOf(page.tasks, 301), (QList<qint64>{Now, Now + 1800, Now + 3600}));
     EXPECT_EQ(startsOf(page.tasks, 302), (QList<qint64>{Now}));

@@ -77,6 +77,118 @@ TEST(TaskJsonTest, WritesTheBytesOfTheJsonDocument)
     EXPECT_EQ(TaskJson::array({}), QByteArrayLiteral("[]"));
 }
 
+// `text` as the JSON document writes a string.
+QByteArray documentString(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QByteArray encoded(const QString &text)
+{
+    QByteArray out;
+    TaskJson::appendString(out, text);
+    return out;
+}
+
+// Strings are encoded sixteen characters at a time, with a tail shorter than that: every kind of
+// character that is not written as it is, at every place of a block and of its tail, in strings
+// shorter than a block, of whole blocks and with tails.
+TEST(TaskJsonTest, EscapesAndNonAsciiAtEveryPlaceOfABlock)
+{
+    const QList<QString> specials = {
+        QStringLiteral("\""),     QStringLiteral("\\"),          QStringLiteral("\n"),
+        QString(QChar(0x01)),     QString(QChar(0x1F)),         QStringLiteral("\u00e9"),
+        QStringLiteral("\u20ac"), QStringLiteral("\U0001F600"), QString(QChar(0xD83D)),
+        QString(QChar(0xDE00)),   QString(QChar(0x7F)),         QString(QChar(0x100)),
+        QString(QChar(0x80)),     QString(QChar(0xFF)),         QString(QChar(0x7FFF)),
+        QString(QChar(0x8000)),   QString(QChar(0xFFFF)),
+    };
+    for (qsizetype size = 0; size <= 50; ++size) {
+        const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMN").left(size);
+        ASSERT_EQ(encoded(plain), documentString(plain)) << size;
+        for (qsizetype at = 0; at < size; ++at) {
+            for (const QString &special : specials) {
+                const QString text = plain.left(at) + special + plain.mid(at + 1);
+                ASSERT_EQ(encoded(text), documentString(text)) << "size " << size << " at " << at << " "
+                                                                 << special.toUtf8().toHex().constData();
+            }
+        }
+    }
+}
+
+// Several escapes in one block and runs of them over block edges: every pair of places in a
+// string of three blocks, and strings of nothing but quotes and backslashes.
+TEST(TaskJsonTest, SeveralEscapesInABlockAndLongRunsOfThem)
+{
+    const QString plain = QStringLiteral("0123456789abcdef").repeated(3).left(45);
+    for (qsizetype a = 0; a < plain.size(); ++a) {
+        for (qsizetype b = a; b < plain.size(); ++b) {
+            QString text = plain;
+            text[a] = QLatin1Char('"');
+            text[b] = b % 2 ? QLatin1Char('\\') : QLatin1Char('"');
+            ASSERT_EQ(encoded(text), documentString(text)) << a << " " << b;
+        }
+    }
+    for (qsizetype size = 1; size <= 70; ++size) {
+        const QString quotes(size, QLatin1Char('"'));
+        const QString mixed = QStringLiteral("\"\\").repeated(size).left(size);
+        EXPECT_EQ(encoded(quotes), documentString(quotes)) << size;
+        EXPECT_EQ(encoded(mixed), documentString(mixed)) << size;
+        const QString afterText = QStringLiteral("x").repeated(size) + quotes;
+        EXPECT_EQ(encoded(afterText), documentString(afterText)) << size;
+    }
+    const QString config = QStringLiteral(R"({"host":"https://x.test/u1","text":"say \"hi\"","url":""})").repeated(9);
+    EXPECT_EQ(encoded(config), documentString(config));
+}
+
+// A task is written as the one before it where their members are the same (one string shared,
+// or equal numbers): tasks that change any few members from one to the next, shared strings and
+// equal strings of their own, encoded whole and from any task on.
+TEST(TaskJsonTest, TasksLikeTheOneBeforeEncodeAsTheJsonDocument)
+{
+    QRandomGenerator random(19);
+    // Two strings over the same characters, one longer.
+    static const char16_t raw[] = u"shared characters, \"quoted\"";
+    const QList<QString> texts = {QString(),
+                                  QStringLiteral("{}"),
+                                  QStringLiteral(R"({"host":"a \"b\""})"),
+                                  QStringLiteral("Messenger:device 7"),
+                                  QStringLiteral("caf\u00e9 ").repeated(5),
+                                  QString::fromRawData(reinterpret_cast<const QChar *>(raw), 18),
+                                  QString::fromRawData(reinterpret_cast<const QChar *>(raw), 28)};
+    QList<CompanyQueueTaskModel> tasks{taskWith(texts[2])};
+    for (int i = 1; i < 300; ++i) {
+        CompanyQueueTaskModel task = tasks.last();
+        const quint32 changes = random.bounded(1u << 9);
+        const QString text = texts[random.bounded(int(texts.size()))];
+        // An equal string of its own, not the shared one.
+        const QString own = QString(text.constData(), text.size());
+        if (changes & 1)
+            task.config = own;
+        if (changes & 2)
+            task.remark = text;
+        if (changes & 4)
+            task.nextStartAt += random.bounded(100000);
+        if (changes & 8)
+            task.id = random.bounded(3) - 1;
+        if (changes & 16)
+            task.failStopQueue = !task.failStopQueue;
+        if (changes & 32)
+            task.resultData = own;
+        if (changes & 64)
+            task.uid = std::numeric_limits<qint64>::min() + random.bounded(2);
+        if (changes & 128)
+            task.taskCmd = i % 2 ? text : own;
+        if (changes & 256)
+            task.restart = random.bounded(2);
+        tasks << task;
+    }
+    EXPECT_EQ(TaskJson::array(tasks), documentOf(tasks, 0, tasks.size()));
+    for (qsizetype from : {1, 2, 57, 298, 299})
+        EXPECT_EQ(TaskJson::array(tasks, from, tasks.size()), documentOf(tasks, from, tasks.size())) << from;
+}
+
 TEST(TaskJsonTest, AnExpandedJobEncodesAsBefore)
 {
     using namespace BetchTest;
