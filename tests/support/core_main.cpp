@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <unistd.h>
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Every verdict is in. Work a test leaves queued (a container poll, a reply on its way) would be
+    // delivered while statics are torn down, which decides nothing; as the GUI tests do, end here.
+    std::fflush(nullptr);
+    _exit(result);
 }

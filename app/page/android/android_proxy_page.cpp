@@ -8,6 +8,7 @@
 
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
+#include "util/view/empty_state.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
@@ -124,6 +125,9 @@ AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
         m_state.toggle(r);
         rebuild();
     });
+    m_empty = new EmptyState(m_table->viewport());
+    auto *emptyLayout = new QVBoxLayout(m_table->viewport());
+    emptyLayout->addWidget(m_empty);
     row->addWidget(m_table, 1);
     column->addLayout(row, 1);
     rebuild();
@@ -146,6 +150,7 @@ void AndroidProxyPage::rebuild()
                                                    : S::allowEmpty());
     m_pres->setText(names(m_state.pres));
     m_table->setRowCount(int(m_state.apps.size()));
+    m_empty->setVisible(m_state.apps.isEmpty());
     for (int r = 0; r < m_state.apps.size(); ++r) {
         const AndroidAppModel &app = m_state.apps.at(r);
         const QColor back = app.proxy ? Theme::Row : QColor(Qt::white);

@@ -40,6 +40,7 @@ private:
     QToolButton *m_target = nullptr;
     QToolButton *m_pres = nullptr;
     QTableWidget *m_table = nullptr;
+    QWidget *m_empty = nullptr; // shown over the table while the phone lists no app
 };
 
 // Proxies dealt out to many phones at once.

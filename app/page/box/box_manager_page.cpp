@@ -15,6 +15,7 @@
 #include "util/service/box/myt_sim_ext.h"
 #include "util/store/settings.h"
 #include "util/view/confirm_dialog.h"
+#include "util/view/empty_state.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
 
@@ -314,6 +315,15 @@ void AndroidMytManager::redrawPreviews()
         } else {
             ++it;
         }
+    }
+    if (!m_previewEmpty)
+        m_previewEmpty = new EmptyState(m_previewArea);
+    if (shown.isEmpty()) {
+        m_previewGrid->addWidget(m_previewEmpty, 0, 0, Qt::AlignCenter);
+        m_previewEmpty->show();
+    } else {
+        m_previewGrid->removeWidget(m_previewEmpty);
+        m_previewEmpty->hide();
     }
     const int perRow = std::max(1, (m_previewArea->width() - 20) / 220);
     for (int i = 0; i < shown.size(); ++i) {

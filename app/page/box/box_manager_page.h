@@ -56,6 +56,7 @@ private:
     QCheckBox *m_all;
     QWidget *m_previewArea;
     QGridLayout *m_previewGrid;
+    QWidget *m_previewEmpty = nullptr; // shown while no container is previewed
     QHash<QString, QPointer<RemoteAndroidSim>> m_tiles;
     class QLabel *m_local = nullptr;
 };
