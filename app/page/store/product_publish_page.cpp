@@ -55,11 +55,8 @@ std::optional<BrowserModel> browserRecord(qint64 id)
 
 MarketAccount account(const BrowserModel &b)
 {
-    MarketAccount a;
-    a.id = b.id;
-    a.nick = b.nick;
-    a.name = b.name;
-    a.location = b.location;
+    MarketAccount a = b;
+    a.selected = false;
     return a;
 }
 
