@@ -104,7 +104,10 @@ void FbHostPage::tap(qint64 id)
 {
     // The card's own part: the chosen account is remembered for every screen that lists it.
     FbHost::saveSel.set(id);
-    m_selected = id;
+    if (m_selected != id) {
+        m_selected = id;
+        redrawSoon();
+    }
     if (m_onTap)
         m_onTap(id);
 }
@@ -150,6 +153,7 @@ QWidget *FbHostPage::makeCard(qint64 id)
     card->setCursor(Qt::PointingHandCursor);
     card->setFixedHeight(60);
     const bool chosen = id == m_selected;
+    card->setProperty("chosen", chosen);
     card->setStyleSheet(QStringLiteral("#fbHostCard { background: %1; border-left: 3px solid %2; }")
                             .arg(Theme::css(chosen ? Theme::Row : QColor(Qt::white)),
                                  Theme::css(chosen ? Theme::Primary : QColor(Qt::white))));

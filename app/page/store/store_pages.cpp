@@ -155,11 +155,14 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
 
     m_entries = new QListWidget(menu);
     m_entries->setObjectName(QStringLiteral("storeEntries"));
-    m_entries->setFixedHeight(84);
+    m_entries->setFrameShape(QFrame::NoFrame);
+    m_entries->setFixedHeight(2 * 40 + 4);
     auto *create = new QListWidgetItem(Icons::faIcon(0xF067, 16, Theme::Primary), S::productAdd(), m_entries);
     create->setData(Qt::UserRole, QStringLiteral("fb_create"));
     auto *list = new QListWidgetItem(Icons::faIcon(0xF03A, 16, Theme::Primary), S::productList(), m_entries);
     list->setData(Qt::UserRole, QStringLiteral("fb_product_list"));
+    create->setSizeHint(QSize(0, 40));
+    list->setSizeHint(QSize(0, 40));
     connect(m_entries, &QListWidget::itemClicked, this, [](QListWidgetItem *item) {
         Navigation::go(QStringLiteral("/store/") + item->data(Qt::UserRole).toString());
     });
@@ -187,6 +190,7 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
                                  .suffix = m_filterChip},
                                 menu);
     m_search->setText(FbHost::search.get());
+    m_search->setToolTip(S::searchContactFilter());
     m_search->setFixedHeight(42);
     connect(m_search, &QLineEdit::textChanged, this, [](const QString &text) {
         if (text != FbHost::search.get())

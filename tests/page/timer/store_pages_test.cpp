@@ -100,8 +100,9 @@ TEST_F(StorePages, ShellCardsFollowSearchAndFilterAndATapOpensTheAccount)
     FbHostPage *cards = shell->accounts();
     EXPECT_EQ(cards->ids(), (QList<qint64>{305, 301})) << "market accounts of Facebook, in list order";
     EXPECT_EQ(shell->count()->text(), QStringLiteral("2"));
-    EXPECT_EQ(cards->selected(), 301);
     ASSERT_TRUE(cards->card(301));
+    EXPECT_TRUE(cards->card(301)->property("chosen").toBool());
+    EXPECT_FALSE(cards->card(305)->property("chosen").toBool());
     auto *chip = cards->card(301)->findChild<PlatformWidgets::Chip *>(QStringLiteral("label"));
     ASSERT_TRUE(chip);
     EXPECT_EQ(chip->text(), QStringLiteral("Spring"));
@@ -125,7 +126,8 @@ TEST_F(StorePages, ShellCardsFollowSearchAndFilterAndATapOpensTheAccount)
     QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() - 4, 4));
     EXPECT_EQ(FbHost::saveSel.get(), 305);
     EXPECT_EQ(Settings::storeTabSel.get(), QString()) << "no store entry while an account is open";
-    ASSERT_TRUE(waitUntil([&] { return cards->selected() == 305; }));
+    ASSERT_TRUE(waitUntil([&] { return cards->card(305) && cards->card(305)->property("chosen").toBool(); }));
+    EXPECT_FALSE(cards->card(301)->property("chosen").toBool());
 }
 
 // One photo at a time, the next sliding in, and back to the first after the last.
