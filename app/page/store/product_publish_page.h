@@ -83,6 +83,7 @@ private:
     QList<MarketAccount> m_accounts;
     QList<FbSkuModel> m_products;
     QVBoxLayout *m_fields = nullptr;
+    QVBoxLayout *m_productSlot = nullptr; // the one-account area's left half
     QPointer<PickerField> m_accountField;
     QPointer<PickerField> m_productField;
     QLineEdit *m_interval = nullptr;
