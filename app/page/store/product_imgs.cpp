@@ -75,13 +75,16 @@ void ProductImgs::place(qreal progress)
     const int shift = int(progress * w);
     for (int i = 0; i < m_pages.size(); ++i) {
         QWidget *page = m_pages.at(i);
-        page->resize(size());
+        // Each photo sits in the middle of the card.
+        const QSize want = page->sizeHint().isValid() ? page->sizeHint().boundedTo(size()) : size();
+        page->resize(qobject_cast<QLabel *>(page) ? size() : want);
+        const QPoint middle((w - page->width()) / 2, (height() - page->height()) / 2);
         const bool leaving = i == m_current;
         const bool coming = progress > 0 && i == m_next && m_next != m_current;
         page->setVisible(leaving || coming);
         if (leaving)
-            page->move(-shift, 0);
+            page->move(middle.x() - shift, middle.y());
         else if (coming)
-            page->move(w - shift, 0);
+            page->move(middle.x() + w - shift, middle.y());
     }
 }
