@@ -282,9 +282,11 @@ QWidget *RobotPanel::deviceRow(const Device &device)
         look.width = 40;
         picture = new WsAvatar(browser->avatar, look, row);
     } else if (browser) {
-        picture = new PlatformWidgets::Badge(0xF0AC, QString(), Theme::Primary, 40, row);
+        picture = new PlatformWidgets::Badge(PlatformWidgets::platformGlyph(m_platform),
+                                             PlatformWidgets::platformName(m_platform), Theme::Primary, 40, row);
     } else {
-        picture = new PlatformWidgets::Badge(0xF1EB, QString(), device.online ? Theme::Online : Theme::Offline, 40, row);
+        const QColor state = device.online ? Theme::Online : Theme::Offline;
+        picture = new PlatformWidgets::Badge(PlatformWidgets::Glyph::Wifi, QString(), state, 40, row);
     }
     picture->setFixedSize(40, 40);
     line->addWidget(picture);
