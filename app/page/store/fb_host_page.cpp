@@ -102,7 +102,7 @@ QWidget *FbHostPage::card(qint64 id) const
 
 void FbHostPage::tap(qint64 id)
 {
-    // The card's own part: the chosen account is remembered for every screen that lists it.
+    // The card itself remembers the chosen account for every screen that lists it.
     FbHost::saveSel.set(id);
     if (m_selected != id) {
         m_selected = id;
