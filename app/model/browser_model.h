@@ -3,11 +3,12 @@
 #pragma once
 
 #include "record.h"
+#include "select_model.h"
 
 #include <QString>
 
 // The back-end's record of one fingerprint-browser device; kept in the box `browser` under its id.
-struct BrowserModel
+struct BrowserModel : SelectModel
 {
     qint64 id = 0;
     qint64 uid = 0; // the owning account

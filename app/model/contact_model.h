@@ -3,12 +3,13 @@
 #pragma once
 
 #include "record.h"
+#include "select_model.h"
 
 #include <QString>
 
 // One contact of a device (a phone's address book, or a browser device's WhatsApp account); kept
 // in the box `contact` under "<device id>:<number>".
-struct ContactModel
+struct ContactModel : SelectModel
 {
     qint64 id = 0;
     qint64 uid = 0;

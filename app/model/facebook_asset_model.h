@@ -3,6 +3,7 @@
 #pragma once
 
 #include "record.h"
+#include "select_model.h"
 
 #include <QString>
 
@@ -78,7 +79,7 @@ struct FacebookPageModel
               MV_FIELD(tag, "tag", -1))
 };
 
-struct FacebookFriendModel
+struct FacebookFriendModel : SelectModel
 {
     qint64 id = 0;
     qint64 uid = 0;

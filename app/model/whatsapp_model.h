@@ -3,6 +3,7 @@
 #pragma once
 
 #include "record.h"
+#include "select_model.h"
 #include "wa_message.h"
 
 #include <QJsonObject>
@@ -13,7 +14,7 @@
 
 // A WhatsApp group of a device's account; kept in the box `wsChatGroup` under
 // "<browser id>:g_<id>". Box field 2 is unused.
-struct ChatGroupModel
+struct ChatGroupModel : SelectModel
 {
     qint64 id = 0;
     qint64 uid = 0;

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 
 // The batch-job list with 5,000 jobs: showing them and rendering, scrolling to the end in 20 steps; and the
-// account statistics: a year of days of 200 accounts summed day by day, and one day of 200
-// accounts and their videos drawn into the cards, the chart and the table. Runs on the offscreen
-// platform.
+// account statistics: a year of days of 200 accounts summed day by day, one day of 200 accounts
+// and their videos drawn into the cards, the chart and the table, and all 365 days of them drawn
+// one after the other. Runs on the offscreen platform.
 
 #include "page/timer/chart_day.h"
 #include "page/timer/robot_plan.h"
@@ -120,6 +120,25 @@ void DrawADayOfTwoHundredAccounts(benchmark::State &state)
     }
 }
 BENCHMARK(DrawADayOfTwoHundredAccounts)->Unit(benchmark::kMillisecond);
+
+// The operator stepping through a whole year: each of 365 days of 200 accounts and their videos is
+// applied to the screen and drawn, one after the other.
+void DrawAYearOfTwoHundredAccounts(benchmark::State &state)
+{
+    TikTokAccountChart chart;
+    chart.resize(1400, 900);
+    chart.show();
+    QList<ChartDay::Loaded> year;
+    for (int d = 0; d < Days; ++d)
+        year << day(1767225600 - qint64(d) * 86400);
+    for (auto _ : state)
+        for (const ChartDay::Loaded &one : std::as_const(year)) {
+            chart.apply(one);
+            benchmark::DoNotOptimize(chart.grab());
+        }
+    state.counters["days"] = benchmark::Counter(double(Days), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(DrawAYearOfTwoHundredAccounts)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void ExpandAYearOfRobotTasks(benchmark::State &state)
 {

@@ -3,15 +3,22 @@
 #include "product_list_page.h"
 
 #include "api/bus_api_facebook.h"
+#include "product_imgs.h"
 #include "product_options.h"
 #include "product_publish_page.h"
 #include "util/view/toasts.h"
 
 #include <generated/l10n.h>
 
+#include <QTableView>
+#include <QTimer>
+
 namespace {
 
 using Product = FbSkuModel;
+
+// The data column of the photos.
+constexpr int ImgColumn = 3;
 
 QList<Column<Product>> columns()
 {
@@ -90,12 +97,46 @@ ProductListPage::ProductListPage(QWidget *parent)
     m_list->state().pageSize = 50;
     m_list->table()->setRowHeight(80);
     addWidget(m_list);
+    // The photo carousels sit over their cells; they are laid again whenever the rows change.
+    SysTableModel *model = m_list->table()->model();
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { placeImgsSoon(); });
+    connect(model, &QAbstractItemModel::layoutChanged, this, [this] { placeImgsSoon(); });
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this] { placeImgsSoon(); });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { placeImgsSoon(); });
     m_list->state().openLater();
 }
 
 QCoro::Task<> ProductListPage::load(int cacheAge)
 {
     co_await m_list->state().loadData(cacheAge);
+}
+
+void ProductListPage::placeImgsSoon()
+{
+    if (m_placing)
+        return;
+    m_placing = true;
+    QTimer::singleShot(0, this, [this] {
+        m_placing = false;
+        placeImgs();
+    });
+}
+
+void ProductListPage::placeImgs()
+{
+    SysTableModel *model = m_list->table()->model();
+    QTableView *view = m_list->table()->view();
+    const int column = model->viewColumn(ImgColumn);
+    const QList<Product> &rows = m_list->state().items;
+    for (int row = 0; row < model->rowCount() && row < rows.size(); ++row)
+        view->setIndexWidget(model->index(row, column), new ProductImgs(rows.at(row).imgs));
+}
+
+ProductImgs *ProductListPage::imgs(int row) const
+{
+    SysTableModel *model = m_list->table()->model();
+    return qobject_cast<ProductImgs *>(
+        m_list->table()->view()->indexWidget(model->index(row, model->viewColumn(ImgColumn))));
 }
 
 void ProductListPage::distribute()

@@ -6,6 +6,8 @@
 #include "page/timer/sub_screen_stack.h"
 #include "util/view/list_page.h"
 
+class ProductImgs;
+
 // The company's Marketplace catalogue: delete products, and list chosen ones on chosen accounts.
 class ProductListPage : public SubScreenStack
 {
@@ -17,7 +19,13 @@ public:
     QCoro::Task<> load(int cacheAge);
     // Batch distribution of the ticked products (none ticked is allowed).
     void distribute();
+    // The photo carousel of a row; none before the rows are laid.
+    ProductImgs *imgs(int row) const;
 
 private:
+    void placeImgsSoon();
+    void placeImgs();
+
     ListPage<FbSkuModel> *m_list = nullptr;
+    bool m_placing = false;
 };

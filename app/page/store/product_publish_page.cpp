@@ -55,11 +55,8 @@ std::optional<BrowserModel> browserRecord(qint64 id)
 
 MarketAccount account(const BrowserModel &b)
 {
-    MarketAccount a;
-    a.id = b.id;
-    a.nick = b.nick;
-    a.name = b.name;
-    a.location = b.location;
+    MarketAccount a = b;
+    a.selected = false;
     return a;
 }
 
@@ -155,7 +152,18 @@ ProductPublishPage::ProductPublishPage(Setup setup, QWidget *parent)
         m_fields->addSpacing(10);
         m_fields->addWidget(m_submit);
     }
-    column->addLayout(m_fields);
+    if (m_single) {
+        // One account: the products on the left half, the interval and Submit on the right.
+        auto *row = new QHBoxLayout;
+        row->setSpacing(16);
+        m_productSlot = new QVBoxLayout;
+        m_productSlot->setAlignment(Qt::AlignTop);
+        row->addLayout(m_productSlot, 1);
+        row->addLayout(m_fields, 1);
+        column->addLayout(row);
+    } else {
+        column->addLayout(m_fields);
+    }
     column->addStretch();
     buildFields();
 }
@@ -249,8 +257,12 @@ void ProductPublishPage::buildFields()
     };
     m_productField = pickerField(std::move(products), this);
     m_productField->setObjectName(QStringLiteral("publishProducts"));
-    m_productField->setFixedWidth(380);
-    m_fields->insertWidget(m_single ? 0 : 1, m_productField);
+    if (m_single) {
+        m_productSlot->insertWidget(0, m_productField);
+    } else {
+        m_productField->setFixedWidth(380);
+        m_fields->insertWidget(1, m_productField);
+    }
 }
 
 QCoro::Task<> ProductPublishPage::publish()

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "model/browser_model.h"
 #include "model/fb_sku_model.h"
 #include "model/select_model.h"
 #include "util/view/picker_field.h"
@@ -18,14 +19,9 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-// A Marketplace account as the publish pickers offer it.
-struct MarketAccount : SelectModel
-{
-    qint64 id = 0;
-    QString nick;
-    QString name;
-    QString location;
-};
+// A Marketplace account as the publish pickers offer it: the box's device record, ticked by its own
+// selection flag.
+using MarketAccount = BrowserModel;
 
 // Putting products on sale: one queue task per account and product, each account's products one
 // interval apart from its own first start.
@@ -87,6 +83,7 @@ private:
     QList<MarketAccount> m_accounts;
     QList<FbSkuModel> m_products;
     QVBoxLayout *m_fields = nullptr;
+    QVBoxLayout *m_productSlot = nullptr; // the one-account area's left half
     QPointer<PickerField> m_accountField;
     QPointer<PickerField> m_productField;
     QLineEdit *m_interval = nullptr;

@@ -7,6 +7,8 @@
 #include "model/topic.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
+#include "fb_host_page.h"
+#include "page/chat/simple_search.h"
 #include "page/selector/device_statue_select.h"
 #include "page/task/device_queue_page.h"
 #include "product_create_page.h"
@@ -16,6 +18,7 @@
 #include "util/net/web_links.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
+#include "util/text/tools_text.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
@@ -38,9 +41,6 @@
 
 namespace {
 
-// Shared with the Facebook inbox: the account search, the chosen account, the online filter.
-const Settings::Key<QString> searchFbHost{QStringLiteral("search_fb_host"), QString()};
-const Settings::Key<qint64> fbSaveSel{QStringLiteral("browser_device_fb_save_sel"), 0};
 
 std::optional<BrowserModel> browserRecord(qint64 id)
 {
@@ -96,16 +96,6 @@ private:
     bool m_double = false;
 };
 
-// The online filter's stored value, in the interface language.
-QString filterText(const QString &state)
-{
-    if (state == QLatin1String("Online"))
-        return S::online();
-    if (state == QLatin1String("Disonline"))
-        return S::disonline();
-    return S::all();
-}
-
 QList<CompanyQueueTaskModel> storedPublications(qint64 device)
 {
     QList<CompanyQueueTaskModel> out;
@@ -151,7 +141,7 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     auto *head = new QHBoxLayout;
     head->setContentsMargins(8, 8, 8, 8);
-    QToolButton *back = iconButton(0xF060, QString(), menu);
+    QToolButton *back = iconButton(0xF060, S::back(), menu);
     connect(back, &QToolButton::clicked, this, [] { Navigation::go(QStringLiteral("/betch/facebook")); });
     QToolButton *help = iconButton(0xF02D, S::store(), menu);
     connect(help, &QToolButton::clicked, this, [] {
@@ -165,43 +155,53 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
 
     m_entries = new QListWidget(menu);
     m_entries->setObjectName(QStringLiteral("storeEntries"));
-    m_entries->setFixedHeight(84);
+    m_entries->setFrameShape(QFrame::NoFrame);
+    m_entries->setFixedHeight(2 * 40 + 4);
     auto *create = new QListWidgetItem(Icons::faIcon(0xF067, 16, Theme::Primary), S::productAdd(), m_entries);
     create->setData(Qt::UserRole, QStringLiteral("fb_create"));
     auto *list = new QListWidgetItem(Icons::faIcon(0xF03A, 16, Theme::Primary), S::productList(), m_entries);
     list->setData(Qt::UserRole, QStringLiteral("fb_product_list"));
+    create->setSizeHint(QSize(0, 40));
+    list->setSizeHint(QSize(0, 40));
     connect(m_entries, &QListWidget::itemClicked, this, [](QListWidgetItem *item) {
         Navigation::go(QStringLiteral("/store/") + item->data(Qt::UserRole).toString());
     });
     column->addWidget(m_entries);
 
-    m_accounts = new QListWidget(menu);
-    m_accounts->setObjectName(QStringLiteral("storeAccounts"));
-    connect(m_accounts, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { openAccount(item->data(Qt::UserRole).toLongLong()); });
+    m_accounts = new FbHostPage([this](qint64 id) { openAccount(id); }, FbHost::saveSel.get(), {}, menu);
     column->addWidget(m_accounts, 1);
 
+    // The search bar: the count of accounts shown, the search, and the online filter chip in it.
     auto *searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(8, 4, 8, 8);
     m_count = bold(QStringLiteral("0"), menu, 13);
     m_count->setObjectName(QStringLiteral("accountCount"));
-    m_search = new QLineEdit(searchFbHost.get(), menu);
-    m_search->setPlaceholderText(S::searchContactFilter());
+    m_filterChip = new QToolButton;
+    m_filterChip->setObjectName(QStringLiteral("deviceFilter"));
+    m_filterChip->setCursor(Qt::PointingHandCursor);
+    m_search = new SimpleSearch({.hint = S::searchContactFilter(),
+                                 .onSubmit =
+                                     [this](const QString &text) {
+                                         if (text != FbHost::search.get())
+                                             FbHost::search.set(text);
+                                         m_search->clearFocus();
+                                     },
+                                 .onTapOutside = [this] { m_search->clearFocus(); },
+                                 .suffix = m_filterChip},
+                                menu);
+    m_search->setText(FbHost::search.get());
+    m_search->setToolTip(S::searchContactFilter());
     m_search->setFixedHeight(42);
     connect(m_search, &QLineEdit::textChanged, this, [](const QString &text) {
-        if (text != searchFbHost.get())
-            searchFbHost.set(text);
+        if (text != FbHost::search.get())
+            FbHost::search.set(text);
     });
-    auto *filterButton = new QToolButton(menu);
-    filterButton->setObjectName(QStringLiteral("deviceFilter"));
-    filterButton->setPopupMode(QToolButton::InstantPopup);
-    auto *states = new QMenu(filterButton);
-    for (const QString &state : {QStringLiteral("All"), QStringLiteral("Online"), QStringLiteral("Disonline")})
-        states->addAction(filterText(state), this, [state] { DeviceStatue::filter.set(state); });
-    filterButton->setMenu(states);
+    connect(m_filterChip, &QToolButton::clicked, this, [this] {
+        m_search->clearFocus();
+        DeviceStatue::selectDeviceStatue(this);
+    });
     searchRow->addWidget(m_count);
     searchRow->addWidget(m_search, 1);
-    searchRow->addWidget(filterButton);
     column->addLayout(searchRow);
     row->addWidget(menu);
     auto *edge = new QFrame(this);
@@ -210,15 +210,17 @@ StoreBoxPage::StoreBoxPage(QWidget *content, QWidget *parent)
     if (content)
         row->addWidget(content, 1);
 
-    searchFbHost.listen(this, [this] { redraw(); });
+    FbHost::search.listen(this, [this] { redraw(); });
     DeviceStatue::filter.listen(this, [this] { redraw(); });
-    fbSaveSel.listen(this, [this] { redraw(); });
+    FbHost::saveSel.listen(this, [this] { redraw(); });
     Settings::browserIds.listen(this, [this] { redraw(); });
     Settings::storeTabSel.listen(this, [this] { redraw(); });
     redraw();
-    filterButton->setText(filterText(DeviceStatue::filter.get()));
-    DeviceStatue::filter.listen(filterButton,
-                                [filterButton] { filterButton->setText(filterText(DeviceStatue::filter.get())); });
+}
+
+QLineEdit *StoreBoxPage::search() const
+{
+    return m_search;
 }
 
 void StoreBoxPage::redraw()
@@ -226,26 +228,27 @@ void StoreBoxPage::redraw()
     const QString tab = Settings::storeTabSel.get();
     for (int i = 0; i < m_entries->count(); ++i)
         m_entries->item(i)->setSelected(m_entries->item(i)->data(Qt::UserRole).toString() == tab);
-    const QList<BrowserModel> accounts = marketAccounts(m_search->text(), DeviceStatue::filter.get());
+    const QString filter = DeviceStatue::filter.get();
+    const QList<BrowserModel> accounts = marketAccounts(m_search->text(), filter);
     m_count->setText(QString::number(accounts.size()));
-    const qint64 chosen = fbSaveSel.get();
-    QSignalBlocker block(m_accounts);
-    m_accounts->clear();
-    for (const BrowserModel &b : accounts) {
-        auto *item = new QListWidgetItem(Icons::faIcon(0xF09A, 16, b.isOnline ? Theme::Online : Theme::Offline),
-                                         (b.nick.isEmpty() ? b.name : b.nick) + QLatin1Char('\n') + b.name,
-                                         m_accounts);
-        item->setData(Qt::UserRole, b.id);
-        item->setSizeHint(QSize(0, 48));
-        item->setSelected(b.id == chosen);
-    }
+    QList<qint64> ids;
+    for (const BrowserModel &b : accounts)
+        ids << b.id;
+    m_accounts->setAccounts(ids, FbHost::saveSel.get());
+    const QString state = filter.isEmpty() ? QStringLiteral("All") : filter;
+    m_filterChip->setText(state);
+    m_filterChip->setStyleSheet(QStringLiteral("QToolButton { color: white; background: %1; border-radius: 4px;"
+                                               " padding: 2px 6px; font-size: 11px; }")
+                                    .arg(Theme::css(QColor::fromRgba(Tools::getOnlineColor(state)))));
 }
 
 void StoreBoxPage::openAccount(qint64 id)
 {
+    const QPointer<StoreBoxPage> self = this;
     Settings::storeTabSel.set(QString());
-    fbSaveSel.set(id);
-    Navigation::go(QStringLiteral("/store/product_manager/%1").arg(id));
+    FbHost::saveSel.set(id);
+    if (self)
+        Navigation::go(QStringLiteral("/store/product_manager/%1").arg(id));
 }
 
 MarketLocationPanel::MarketLocationPanel(qint64 deviceId, QWidget *parent)

@@ -10,10 +10,13 @@
 
 #include <memory>
 
+class FbHostPage;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTimer;
+class QToolButton;
+class SimpleSearch;
 class ScreenRegistry;
 
 // The Marketplace accounts the store lists: browser devices of BrowserIds in the box, Facebook
@@ -29,18 +32,20 @@ class StoreBoxPage : public QWidget
 public:
     explicit StoreBoxPage(QWidget *content, QWidget *parent = nullptr);
 
-    QListWidget *accounts() const { return m_accounts; }
-    QLineEdit *search() const { return m_search; }
+    FbHostPage *accounts() const { return m_accounts; }
+    QLineEdit *search() const;
     QLabel *count() const { return m_count; }
+    QToolButton *filterChip() const { return m_filterChip; }
     void openAccount(qint64 id);
 
 private:
     void redraw();
 
     QListWidget *m_entries = nullptr;
-    QListWidget *m_accounts = nullptr;
-    QLineEdit *m_search = nullptr;
+    FbHostPage *m_accounts = nullptr;
+    SimpleSearch *m_search = nullptr;
     QLabel *m_count = nullptr;
+    QToolButton *m_filterChip = nullptr;
 };
 
 // The shop location of an account, and the way to change it.

@@ -10,6 +10,10 @@
 #include "model/browser_model.h"
 #include "model/task_ext.h"
 #include "model/topic.h"
+#include "page/android/android_ext.h"
+#include "page/chat/ws_avatar.h"
+#include "page/platform/browser_ext_views.h"
+#include "page/platform/platform_widgets.h"
 #include "page/selector/selector_kinds.h"
 #include "page/task/task_common_config.h"
 #include "robot_plan.h"
@@ -158,19 +162,8 @@ RobotPanel::RobotPanel(QString command, qint64 deviceKind, QWidget *parent)
     rightColumn->addWidget(m_labelButton, 0, Qt::AlignLeft);
     m_deviceList = new QListWidget(right);
     m_deviceList->setObjectName(QStringLiteral("robotDevices"));
-    m_deviceList->setIconSize(QSize(28, 28));
-    m_deviceList->setSpacing(2);
-    connect(m_deviceList, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
-        const qint64 id = item->data(Qt::UserRole).toLongLong();
-        const bool on = item->checkState() == Qt::Checked;
-        if (on == m_selected.contains(id))
-            return;
-        if (on)
-            m_selected.insert(id);
-        else
-            m_selected.remove(id);
-        m_badge->setText(QString::number(m_selected.size()));
-    });
+    m_deviceList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_deviceList->setStyleSheet(QStringLiteral("QListWidget::item { border-bottom: 1px solid %1; }").arg(Theme::css(Theme::Line)));
     rightColumn->addWidget(m_deviceList, 1);
     row->addWidget(right, 1);
 
@@ -217,6 +210,7 @@ void RobotPanel::buildDevices(bool refresh)
     DBUtil *db = DBUtil::instance;
     if (!db)
         return;
+    const bool all = m_allDevices && m_allDevices->isChecked();
     if (m_deviceKind == 2) {
         for (qint64 id : Settings::browserIds.get()) {
             const auto record = db->browser ? db->browser->record<BrowserModel>(QString::number(id)) : std::nullopt;
@@ -227,11 +221,10 @@ void RobotPanel::buildDevices(bool refresh)
             if (refresh && record->pubPage)
                 continue;
             const bool plainName = m_platform == 7 || m_platform == 8;
-            Device device{id, {}, {}, record->isOnline};
+            Device device{id, {}, {}, record->isOnline, *record};
             device.title = plainName ? record->name : (record->nick.isEmpty() ? S::noNickName() : record->nick);
-            if (m_platform == 2 && record->pubPage)
-                device.title = S::publicPage() + QStringLiteral(" ● ") + device.title;
             device.subtitle = plainName ? QString() : record->name;
+            device.setSelected(all);
             m_devices << device;
         }
     } else {
@@ -241,49 +234,136 @@ void RobotPanel::buildDevices(bool refresh)
                 continue;
             if (!m_labels.isEmpty() && !m_labels.contains(record->label))
                 continue;
-            Device device{id, record->name, record->uuid, record->isOnline};
-            if (record->mnum != 0)
-                device.title = QStringLiteral("[%1] ").arg(record->mnum) + device.title;
+            Device device{id, record->name, record->uuid, record->isOnline, *record};
+            device.setSelected(all);
             m_devices << device;
         }
     }
-    m_selected.clear();
-    if (m_allDevices && m_allDevices->isChecked())
-        for (const Device &device : std::as_const(m_devices))
-            m_selected.insert(device.id);
+}
+
+int RobotPanel::selectedCount() const
+{
+    int count = 0;
+    for (const Device &device : m_devices)
+        count += device.selected() ? 1 : 0;
+    return count;
+}
+
+void RobotPanel::showCount()
+{
+    m_badge->setText(QString::number(selectedCount()));
+}
+
+QWidget *RobotPanel::deviceRow(const Device &device)
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("robotDevice"));
+    row->setProperty("deviceId", device.id);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(6, 4, 6, 4);
+    line->setSpacing(8);
+    auto *tick = new QCheckBox(row);
+    tick->setObjectName(QStringLiteral("deviceTick"));
+    tick->setChecked(device.selected());
+    const qint64 id = device.id;
+    connect(tick, &QCheckBox::toggled, this, [this, id](bool on) {
+        for (Device &d : m_devices)
+            if (d.id == id)
+                d.setSelected(on);
+        showCount();
+    });
+    line->addWidget(tick);
+
+    const auto *browser = std::get_if<BrowserModel>(&device.record);
+    const auto *phone = std::get_if<AndroidModel>(&device.record);
+    QWidget *picture = nullptr;
+    if (browser && m_platform != 7 && m_platform != 8) {
+        WsAvatar::Options look;
+        look.width = 40;
+        picture = new WsAvatar(browser->avatar, look, row);
+    } else if (browser) {
+        picture = new PlatformWidgets::Badge(PlatformWidgets::platformGlyph(m_platform),
+                                             PlatformWidgets::platformName(m_platform), Theme::Primary, 40, row);
+    } else {
+        const QColor state = device.online ? Theme::Online : Theme::Offline;
+        picture = new PlatformWidgets::Badge(PlatformWidgets::Glyph::Wifi, QString(), state, 40, row);
+    }
+    picture->setFixedSize(40, 40);
+    line->addWidget(picture);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(4);
+    if (phone && phone->mnum != 0) {
+        auto *mnum = new QLabel(QString::number(phone->mnum), row);
+        mnum->setObjectName(QStringLiteral("mnum"));
+        mnum->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 3px; padding: 0 4px;")
+                                .arg(Theme::css(Theme::Primary)));
+        titleRow->addWidget(mnum);
+    }
+    if (browser && m_platform == 2 && browser->pubPage) {
+        auto *pub = new QLabel(S::publicPage() + QStringLiteral(" ●"), row);
+        pub->setObjectName(QStringLiteral("publicPage"));
+        pub->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Online)));
+        titleRow->addWidget(pub);
+    }
+    auto *title = new QLabel(device.title, row);
+    title->setObjectName(QStringLiteral("deviceTitle"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    titleRow->addWidget(title);
+    titleRow->addStretch();
+    texts->addLayout(titleRow);
+    auto *subRow = new QHBoxLayout;
+    subRow->setSpacing(6);
+    if (!device.subtitle.isEmpty()) {
+        auto *subtitle = new QLabel(device.subtitle, row);
+        QPalette muted = subtitle->palette();
+        muted.setColor(QPalette::WindowText, Theme::Muted);
+        subtitle->setPalette(muted);
+        subRow->addWidget(subtitle);
+    }
+    QWidget *chip = browser ? BrowserExt::labelItem(*browser, row, false) : AndroidExt::labelItem(*phone, row, false);
+    if (chip)
+        subRow->addWidget(chip);
+    subRow->addStretch();
+    texts->addLayout(subRow);
+    line->addLayout(texts, 1);
+    return row;
 }
 
 void RobotPanel::drawDevices()
 {
-    QSignalBlocker block(m_deviceList);
     m_deviceList->clear();
     for (const Device &device : std::as_const(m_devices)) {
-        auto *item = new QListWidgetItem(device.subtitle.isEmpty() ? device.title
-                                                                   : device.title + QLatin1Char('\n') + device.subtitle);
+        auto *item = new QListWidgetItem(m_deviceList);
         item->setData(Qt::UserRole, device.id);
-        item->setSizeHint(QSize(0, 48));
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(m_selected.contains(device.id) ? Qt::Checked : Qt::Unchecked);
-        item->setIcon(Icons::faIcon(0xF1EB, 16, device.online ? Theme::Online : Theme::Offline));
-        m_deviceList->addItem(item);
+        item->setFlags(Qt::ItemIsEnabled);
+        QWidget *row = deviceRow(device);
+        item->setSizeHint(QSize(0, std::max(56, row->sizeHint().height())));
+        m_deviceList->setItemWidget(item, row);
     }
-    m_badge->setText(QString::number(m_selected.size()));
+    showCount();
 }
 
 void RobotPanel::setDeviceSelected(qint64 deviceId, bool selected)
 {
-    for (int i = 0; i < m_deviceList->count(); ++i)
-        if (m_deviceList->item(i)->data(Qt::UserRole).toLongLong() == deviceId)
-            m_deviceList->item(i)->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
+    for (int i = 0; i < m_deviceList->count(); ++i) {
+        QListWidgetItem *item = m_deviceList->item(i);
+        if (item->data(Qt::UserRole).toLongLong() != deviceId)
+            continue;
+        if (auto *tick = m_deviceList->itemWidget(item)->findChild<QCheckBox *>(QStringLiteral("deviceTick")))
+            tick->setChecked(selected);
+    }
 }
 
 void RobotPanel::setAllDevices(bool on)
 {
     m_allDevices->setChecked(on);
-    m_selected.clear();
-    if (on)
-        for (const Device &device : std::as_const(m_devices))
-            m_selected.insert(device.id);
+    for (Device &device : m_devices)
+        device.setSelected(on);
     drawDevices();
 }
 
@@ -414,7 +494,7 @@ QCoro::Task<> RobotPanel::start()
     }
     RobotPlan::Input input;
     for (const Device &device : std::as_const(m_devices))
-        if (m_selected.contains(device.id))
+        if (device.selected())
             input.devices << device.id;
     if (input.devices.isEmpty()) {
         Tools::showWarnToast(S::selOneMore(), {.context = where});

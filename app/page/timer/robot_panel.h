@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "model/android_model.h"
+#include "model/browser_model.h"
 #include "model/queue_task_model.h"
 #include "model/task_model.h"
 
@@ -14,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 class QCheckBox;
 class QLabel;
@@ -31,12 +34,24 @@ class RobotPanel : public QWidget
 {
     Q_OBJECT
 public:
+    // A listed device: the box's record as read when the list was built, whose own selection
+    // flag is the tick, and what its row shows.
     struct Device
     {
         qint64 id = 0;
         QString title;
         QString subtitle;
         bool online = false;
+        std::variant<BrowserModel, AndroidModel> record;
+
+        bool selected() const
+        {
+            return std::visit([](const auto &r) { return r.selected; }, record);
+        }
+        void setSelected(bool on)
+        {
+            std::visit([on](auto &r) { r.selected = on; }, record);
+        }
     };
 
     // deviceKind: 2 browser devices of the command's platform, 1 phones.
@@ -57,7 +72,7 @@ public:
     void setDeviceSelected(qint64 deviceId, bool selected);
     void setAllDevices(bool on);
     void setAllKinds(bool on);
-    int selectedCount() const { return int(m_selected.size()); }
+    int selectedCount() const;
     // The label filter: devices of these labels only, all devices while empty. A changed filter
     // lists the devices again without public-page accounts.
     const QList<qint64> &labelFilter() const { return m_labels; }
@@ -80,6 +95,8 @@ private:
     QCoro::Task<> chooseLabels();
     void drawKinds();
     void drawDevices();
+    QWidget *deviceRow(const Device &device);
+    void showCount();
     QWidget *kindCard(const TaskModel &kind);
 
     QString m_command;
@@ -91,7 +108,6 @@ private:
     QHash<qint64, QString> m_carried; // what the forms held before a redraw
     QHash<qint64, TaskCommonConfig *> m_forms;
     QList<Device> m_devices;
-    QSet<qint64> m_selected;
     QList<qint64> m_labels;
     std::optional<TimerTaskModel> m_job;
     bool m_submitting = false;

@@ -35,7 +35,7 @@ protected:
     {
         QList<BrowserModel> out;
         for (const qint64 id : ids)
-            out << *stored(id);
+            out << stored(id).value_or(BrowserModel{}); // an unknown id gives an empty record to fill in
         return out;
     }
     BrowserBatchMenu::Outcome runEntry(const char *value)

@@ -4,7 +4,12 @@
 
 #include "model/browser_model.h"
 #include "model/topic.h"
+#include "model/label_model.h"
+#include "page/platform/platform_widgets.h"
+#include "page/selector/device_statue_select.h"
+#include "page/store/fb_host_page.h"
 #include "page/store/product_create_page.h"
+#include "page/store/product_imgs.h"
 #include "page/store/product_list_page.h"
 #include "page/store/product_publish_page.h"
 #include "page/store/store_pages.h"
@@ -16,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -74,11 +80,83 @@ TEST_F(StorePages, MarketAccountsFollowSearchAndOnlineFilter)
     EXPECT_TRUE(marketAccounts(QStringLiteral("nobody"), QStringLiteral("All")).isEmpty());
 }
 
+// The shell's account cards follow the search and the online filter, show each account's label and
+// the chosen account; a tap keeps the account and leaves neither store entry highlighted.
+TEST_F(StorePages, ShellCardsFollowSearchAndFilterAndATapOpensTheAccount)
+{
+    LabelModel spring;
+    spring.id = 7001;
+    spring.name = QStringLiteral("Spring");
+    DBUtil::instance->label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
+    BrowserModel shop = *DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("301"));
+    shop.label = 7001;
+    DBUtil::instance->browser->putRecord(QStringLiteral("301"), shop);
+    DeviceStatue::filter.set(QStringLiteral("All"));
+    FbHost::search.set(QString());
+    FbHost::saveSel.set(301);
+    Settings::storeTabSel.set(QStringLiteral("fb_product_list"));
+
+    auto *shell = show(new StoreBoxPage(nullptr));
+    FbHostPage *cards = shell->accounts();
+    EXPECT_EQ(cards->ids(), (QList<qint64>{305, 301})) << "market accounts of Facebook, in list order";
+    EXPECT_EQ(shell->count()->text(), QStringLiteral("2"));
+    ASSERT_TRUE(cards->card(301));
+    EXPECT_TRUE(cards->card(301)->property("chosen").toBool());
+    EXPECT_FALSE(cards->card(305)->property("chosen").toBool());
+    auto *chip = cards->card(301)->findChild<PlatformWidgets::Chip *>(QStringLiteral("label"));
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->text(), QStringLiteral("Spring"));
+    EXPECT_FALSE(cards->card(305)->findChild<PlatformWidgets::Chip *>(QStringLiteral("label")));
+    EXPECT_EQ(shell->filterChip()->text(), QStringLiteral("All"));
+
+    QTest::keyClicks(shell->search(), QStringLiteral("ABC"));
+    ASSERT_TRUE(waitUntil([&] { return cards->ids() == QList<qint64>{305}; })) << "any case, in the nick";
+    EXPECT_EQ(FbHost::search.get(), QStringLiteral("ABC")) << "kept for the next opening";
+    EXPECT_EQ(shell->count()->text(), QStringLiteral("1"));
+    DeviceStatue::filter.set(QStringLiteral("Online"));
+    ASSERT_TRUE(waitUntil([&] { return cards->ids().isEmpty(); }));
+    EXPECT_EQ(shell->count()->text(), QStringLiteral("0"));
+    EXPECT_EQ(shell->filterChip()->text(), QStringLiteral("Online"));
+    EXPECT_TRUE(cards->findChild<QWidget *>(QStringLiteral("fbHostEmpty")));
+
+    shell->search()->clear();
+    DeviceStatue::filter.set(QStringLiteral("All"));
+    ASSERT_TRUE(waitUntil([&] { return cards->ids().size() == 2; }));
+    QWidget *card = cards->card(305);
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() - 4, 4));
+    EXPECT_EQ(FbHost::saveSel.get(), 305);
+    EXPECT_EQ(Settings::storeTabSel.get(), QString()) << "no store entry while an account is open";
+    ASSERT_TRUE(waitUntil([&] { return cards->card(305) && cards->card(305)->property("chosen").toBool(); }));
+    EXPECT_FALSE(cards->card(301)->property("chosen").toBool());
+}
+
+// One photo at a time, the next sliding in, and back to the first after the last.
+TEST_F(StorePages, ProductPhotosTurnInOrderAndLoopBack)
+{
+    ProductImgs three(QStringLiteral("0cc175b9c0f1b6a831c399e269772661,b2,c3"));
+    three.resize(120, 80);
+    three.show();
+    ASSERT_EQ(three.count(), 3);
+    for (int expected : {1, 2, 0}) {
+        three.advance();
+        ASSERT_TRUE(waitUntil([&] { return three.current() == expected; }));
+        EXPECT_TRUE(three.page(expected)->isVisible());
+        EXPECT_FALSE(three.page((expected + 1) % 3)->isVisible());
+    }
+
+    ProductImgs none{QString()};
+    EXPECT_EQ(none.count(), 1) << "one empty preview";
+    none.advance();
+    EXPECT_EQ(none.current(), 0);
+}
+
 TEST_F(StorePages, ProductListDeletesBehindAConfirmationAndReadsAgain)
 {
     auto *page = show(new ProductListPage);
     auto &state = page->list()->state();
     ASSERT_TRUE(waitUntil([&] { return state.total == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return page->imgs(1) != nullptr; })) << "a carousel in every row";
+    EXPECT_EQ(page->imgs(0)->count(), 1);
     EXPECT_EQ(Settings::fbProducts.get().size(), 2);
     state.items[0].selected = true;
     const qint64 gone = state.items[0].id;

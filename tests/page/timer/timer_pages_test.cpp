@@ -5,6 +5,7 @@
 #include "model/browser_model.h"
 #include "model/label_model.h"
 #include "model/topic.h"
+#include "page/platform/platform_widgets.h"
 #include "page/routes/placeholder_page.h"
 #include "page/routes/screen_registry.h"
 #include "page/task/device_queue_page.h"
@@ -233,6 +234,10 @@ TEST_F(RobotPages, LabelFilterFromTheStoredLabelsDropsPublicPages)
     ASSERT_EQ(panel->devices().size(), 1);
     EXPECT_EQ(panel->devices().first().id, 301);
     EXPECT_EQ(panel->selectedCount(), 1) << "the all-devices tick covers the new list";
+    EXPECT_TRUE(panel->devices().first().selected()) << "the record's own flag";
+    auto *chip = panel->findChild<PlatformWidgets::Chip *>(QStringLiteral("label"));
+    ASSERT_TRUE(chip) << "the row shows the device's label";
+    EXPECT_EQ(chip->text(), QStringLiteral("Spring"));
 }
 
 TEST_F(RobotPages, StartExpandsDaysDevicesAndKindsWithTheirSettings)

@@ -8,7 +8,9 @@
 #include "main/app_root.h"
 
 #include "model/browser_model.h"
+#include "model/label_model.h"
 #include "page/routes/screen_registry.h"
+#include "page/store/fb_host_page.h"
 #include "page/store/product_list_page.h"
 #include "page/store/product_publish_page.h"
 #include "page/store/store_pages.h"
@@ -25,6 +27,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QJsonObject>
+#include <QPainter>
 
 namespace {
 
@@ -53,7 +56,11 @@ TEST_F(TimerShot, Save)
     ASSERT_TRUE(waitUntil([&] { return (jobs = view->findChild<TimerTaskListPage *>()) && jobs->jobs().size() == 4; }));
     save("batch_job_list.png");
 
-    // Three Facebook accounts for the robot, one of them a public page.
+    // Three Facebook accounts for the robot, one of them a public page, two with a label.
+    LabelModel spring;
+    spring.id = 7001;
+    spring.name = QStringLiteral("Spring sale");
+    DBUtil::instance->label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
     const char *nicks[] = {"Lina Moreau", "Tom's Garden", "Bike Corner"};
     QList<qint64> ids;
     for (int i = 0; i < 3; ++i) {
@@ -64,6 +71,7 @@ TEST_F(TimerShot, Save)
         b.target = 2;
         b.isOnline = i != 1;
         b.pubPage = i == 2;
+        b.label = i == 1 ? 0 : 7001;
         b.market = true;
         b.location = i == 0 ? QStringLiteral("Austin, Texas") : QString();
         DBUtil::instance->browser->putRecord(QString::number(b.id), b);
@@ -105,6 +113,28 @@ TEST_F(TimerShot, Save)
     ASSERT_EQ(chart->totals().accounts, 12);
     save("account_chart.png");
 
+    // Photos of the catalogue, already in the download cache.
+    const QColor shades[] = {QColor(0xE5, 0x73, 0x73), QColor(0x64, 0xB5, 0xF6), QColor(0x81, 0xC7, 0x84)};
+    QStringList digests;
+    for (int i = 0; i < 3; ++i) {
+        QImage photo(300, 200, QImage::Format_RGB32);
+        photo.fill(shades[i]);
+        QPainter paint(&photo);
+        paint.setPen(Qt::white);
+        QFont big = paint.font();
+        big.setPixelSize(64);
+        paint.setFont(big);
+        paint.drawText(photo.rect(), Qt::AlignCenter, QString::number(i + 1));
+        paint.end();
+        const QString digest = QStringLiteral("5f0c%1").arg(i, 28, 10, QLatin1Char('0'));
+        const QString path = dir.filePath(QStringLiteral("photo-%1.png").arg(i));
+        photo.save(path);
+        Settings::autoFile(QStringLiteral("static"), digest).set(path);
+        digests << digest;
+    }
+    for (QJsonObject &product : server->state().tables[QStringLiteral("fb_products")])
+        product[QStringLiteral("imgs")] = product.value(QStringLiteral("id")).toInt() == 1 ? digests.join(QLatin1Char(','))
+                                                                                           : digests.last();
     router->go(QStringLiteral("/store/fb_product_list"));
     ProductListPage *products = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (products = view->findChild<ProductListPage *>()) != nullptr
@@ -135,7 +165,10 @@ TEST_F(TimerShot, Save)
     server->state().tables[QStringLiteral("browsers")]
         << QJsonObject{{QStringLiteral("id"), 901}, {QStringLiteral("uid"), 1001}, {QStringLiteral("uuid"), QStringLiteral("b-901")},
                        {QStringLiteral("target"), 2}, {QStringLiteral("name"), QStringLiteral("FB-1")}};
-    router->go(QStringLiteral("/store/product_manager/901"));
+    // Opened as the operator does: a tap on the account's card.
+    StoreBoxPage *store = view->findChild<StoreBoxPage *>();
+    ASSERT_TRUE(store);
+    store->accounts()->tap(901);
     MvTest::spin(std::chrono::milliseconds(500));
     save("product_manager.png");
 }
