@@ -249,6 +249,9 @@ QCoro::Task<Api::Reply> ApiBox::send(Api::Request request)
     Prepared prepared;
     try {
         prepared = prepare(request);
+        // Just after start the cache box may still be opening: wait for it without holding the window.
+        if (prepared.isGet() && prepared.cTime)
+            co_await cacheBox().whenOpen();
         if (prepared.isGet() && prepared.cTime && *prepared.cTime > 0)
             if (auto answer = cachedAnswer(prepared, *prepared.cTime))
                 co_return *answer; // served from the cache: the answer hook does not run

@@ -190,11 +190,34 @@ size_t heapInUse()
     return mallinfo2().uordblks;
 }
 
-void reportRatio(benchmark::State &state, double appSeconds, double bareSeconds, int rounds)
+// The two sides' times over the rounds. On a loaded machine interference only ever adds time, so
+// the ratio of the minima is the one to read; the mean ratio is printed beside it.
+struct SideBySide
 {
-    state.counters["app_ms"] = appSeconds * 1e3 / rounds;
-    state.counters["bare_ms"] = bareSeconds * 1e3 / rounds;
-    state.counters["ratio"] = bareSeconds > 0 ? appSeconds / bareSeconds : 0;
+    double app = 0;
+    double bare = 0;
+    double appMin = 1e9;
+    double bareMin = 1e9;
+    int rounds = 0;
+    void addApp(double seconds)
+    {
+        app += seconds;
+        appMin = std::min(appMin, seconds);
+        ++rounds;
+    }
+    void addBare(double seconds)
+    {
+        bare += seconds;
+        bareMin = std::min(bareMin, seconds);
+    }
+};
+
+void reportRatio(benchmark::State &state, const SideBySide &t)
+{
+    state.counters["app_ms"] = t.appMin * 1e3;
+    state.counters["bare_ms"] = t.bareMin * 1e3;
+    state.counters["ratio"] = t.bareMin > 0 ? t.appMin / t.bareMin : 0;
+    state.counters["ratio_mean"] = t.bare > 0 ? t.app / t.bare : 0;
 }
 
 // One installation for all benchmarks: a db folder holding the large boxes.
@@ -279,26 +302,25 @@ void BM_OpenMessagesVsBare(benchmark::State &state)
     DBUtil::resetForTest();
     const QByteArray key = *inst.keys->key;
     const QString folder = Tools::dbPath();
-    double app = 0;
-    double bare = 0;
-    int rounds = 0;
+    SideBySide t;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         auto box = SealedBox::open(folder, QStringLiteral("wsMsg"), key);
         benchmark::DoNotOptimize(box->size());
+        t.addApp(double(clock.nsecsElapsed()) / 1e9);
+        // Both sides let go of what they read outside the clock.
         box.reset();
-        app += double(clock.nsecsElapsed()) / 1e9;
         clock.restart();
-        const auto rows = Bare::openAll(messageFile(), QStringLiteral("wsMsg"), key);
+        auto rows = Bare::openAll(messageFile(), QStringLiteral("wsMsg"), key);
         benchmark::DoNotOptimize(rows.size());
-        bare += double(clock.nsecsElapsed()) / 1e9;
-        ++rounds;
-        state.SetIterationTime(app / rounds);
+        t.addBare(double(clock.nsecsElapsed()) / 1e9);
+        rows.clear();
+        state.SetIterationTime(t.app / t.rounds);
     }
-    reportRatio(state, app, bare, rounds);
+    reportRatio(state, t);
 }
-BENCHMARK(BM_OpenMessagesVsBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenMessagesVsBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 // The first read of every message beside the bare decoder over the same opened rows, and the heap
 // each decoded message keeps against the size of its stored form.
@@ -307,9 +329,7 @@ void BM_FirstReadVsBare(benchmark::State &state)
     Installation &inst = installation();
     DBUtil::resetForTest();
     const QByteArray key = *inst.keys->key;
-    double app = 0;
-    double bare = 0;
-    int rounds = 0;
+    SideBySide t;
     double perRecord = 0;
     double stored = 0;
     for (auto _ : state) {
@@ -326,7 +346,7 @@ void BM_FirstReadVsBare(benchmark::State &state)
         qint64 sum = 0;
         for (const QString &k : keys)
             sum += box->record<BenchMessage>(k)->id;
-        app += double(clock.nsecsElapsed()) / 1e9;
+        t.addApp(double(clock.nsecsElapsed()) / 1e9);
         const size_t after = heapInUse();
         benchmark::DoNotOptimize(sum);
 
@@ -336,15 +356,14 @@ void BM_FirstReadVsBare(benchmark::State &state)
         QString k;
         for (const auto &row : rows)
             decoded.push_back(bareDecode(row.plain, k));
-        bare += double(clock.nsecsElapsed()) / 1e9;
+        t.addBare(double(clock.nsecsElapsed()) / 1e9);
         benchmark::DoNotOptimize(decoded.data());
-        ++rounds;
         // What the box holds for a decoded value, beyond the stored form it let go.
         perRecord = (double(after) - double(before)) / double(keys.size());
         stored = double(storedBytes) / double(rows.size());
-        state.SetIterationTime(app / rounds);
+        state.SetIterationTime(t.app / t.rounds);
     }
-    reportRatio(state, app, bare, rounds);
+    reportRatio(state, t);
     state.counters["heap_growth_per_record_B"] = perRecord;
     state.counters["stored_B"] = stored;
 }
@@ -360,25 +379,22 @@ void BM_BulkWriteVsBare(benchmark::State &state)
     auto box = SealedBox::open(scratch.path(), QStringLiteral("bulk"), key);
     const auto batch = messages(10'000);
     const QString bareFile = scratch.path() + QStringLiteral("/bare.box");
-    double app = 0;
-    double bare = 0;
-    int rounds = 0;
+    SideBySide t;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         box->replaceAll(batch);
-        app += double(clock.nsecsElapsed()) / 1e9;
+        t.addApp(double(clock.nsecsElapsed()) / 1e9);
         clock.restart();
         QList<QPair<QString, QByteArray>> encoded;
         encoded.reserve(batch.size());
         for (const auto &[k, v] : batch)
             encoded.append({k, bareEncode(v.value<BenchMessage>())});
         Bare::writeAll(bareFile, QStringLiteral("bulk"), key, encoded);
-        bare += double(clock.nsecsElapsed()) / 1e9;
-        ++rounds;
-        state.SetIterationTime(app / rounds);
+        t.addBare(double(clock.nsecsElapsed()) / 1e9);
+        state.SetIterationTime(t.app / t.rounds);
     }
-    reportRatio(state, app, bare, rounds);
+    reportRatio(state, t);
 }
 BENCHMARK(BM_BulkWriteVsBare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 // Fills the message box of the installation in MV_DOCUMENTS_DIR with N chat-message-sized values,
-// under the box key of the desktop's credential store, as a long-used installation has them.
-//     fill_store <N>
+// under the box key of the desktop's credential store, as a long-used installation has them. With
+// --signed-in it also keeps a signed-in user, so that the next start opens the hall.
+//     fill_store <N> [--signed-in]
+#include "model/login_model.h"
 #include "util/store/db_util.h"
 #include "util/config/tools_paths.h"
 
@@ -14,7 +16,7 @@
 
 namespace {
 
-QCoro::Task<> fill(int count)
+QCoro::Task<> fill(int count, bool signedIn)
 {
     int rc = 0;
         try {
@@ -37,6 +39,13 @@ QCoro::Task<> fill(int count)
             }
             if (!entries.isEmpty())
                 db->message->putAll(entries);
+            if (signedIn) {
+                LoginModel user;
+                user.id = 1;
+                user.phone = 15555550100;
+                user.token = QStringLiteral("bench-session");
+                db->setLoginUser(user);
+            }
         } catch (const std::exception &e) {
             std::fprintf(stderr, "fill_store: %s\n", e.what());
             rc = 1;
@@ -51,6 +60,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100'000;
     Tools::setAppDocDir(QDir(qEnvironmentVariable("MV_DOCUMENTS_DIR")).absolutePath());
-    QTimer::singleShot(0, [count] { fill(count); });
+    const bool signedIn = argc > 2 && QByteArray(argv[2]) == "--signed-in";
+    QTimer::singleShot(0, [count, signedIn] { fill(count, signedIn); });
     return app.exec();
 }

@@ -5,7 +5,7 @@
 #include "live_room_state.h"
 
 #include "generated/l10n.h"
-#include "page/selector/web_rtc_page.h"
+#include "page/selector/web_page_loader.h"
 #include "util/store/settings.h"
 #include "util/view/empty_state.h"
 
@@ -58,14 +58,21 @@ void LivePreview::rebuild()
                             : QStringLiteral("live_%1_%2").arg(m_area->width()).arg(m_area->height());
     if (key == m_key && address == m_address)
         return;
-    delete m_page;
+    delete m_pageWidget;
+    m_pageWidget = nullptr;
     m_page = nullptr;
     m_key = key;
     m_address = address;
     m_empty->setVisible(address.isEmpty());
     if (address.isEmpty())
         return;
-    m_page = new WebRtcPage(address, m_area);
-    m_area->layout()->addWidget(m_page);
+    const WebPageLoader::Made made = WebPageLoader::create(address, m_area);
+    if (!made.widget) {
+        m_empty->setVisible(true);
+        return;
+    }
+    m_page = made.page;
+    m_pageWidget = made.widget;
+    m_area->layout()->addWidget(made.widget);
     ++m_builds;
 }

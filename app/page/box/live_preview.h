@@ -36,6 +36,7 @@ private:
     QWidget *m_area;
     QWidget *m_empty;
     WebRtcPage *m_page = nullptr;
+    QWidget *m_pageWidget = nullptr; // the same page, as the widget it is
     QString m_key;
     QString m_address;
     int m_builds = 0;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "web_rtc_page.h"
 
+#include "web_page_loader.h"
 #include "web_page_rules.h"
 
 #include "generated/l10n.h"
@@ -71,6 +72,15 @@ private:
     QUrl m_opened;
     QPointer<QWidget> m_owner;
 };
+
+// The page registers itself where it is loaded: in its module, or in a program that links it.
+const bool Registered = [] {
+    WebPageLoader::setMaker([](const QString &address, QWidget *parent) {
+        auto *page = new WebRtcPage(address, parent);
+        return WebPageLoader::Made{page, page};
+    });
+    return true;
+}();
 
 // The debug item's title: a developer's aid, shown as is in every interface language.
 const QString SpecialTitle = QStringLiteral("Special");

@@ -140,6 +140,19 @@ void BoxFile::setMeta(const char *name, const QByteArray &value)
         fail(QStringLiteral("cannot write the box file"));
 }
 
+qint64 BoxFile::rowCount()
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT count(*) FROM rows", -1, &statement, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("damaged box file"));
+    const bool ok = sqlite3_step(statement) == SQLITE_ROW;
+    const qint64 count = ok ? sqlite3_column_int64(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    if (!ok)
+        fail(QStringLiteral("damaged box file"));
+    return count;
+}
+
 void BoxFile::forEachRow(const std::function<void(qint64, QByteArrayView, const char *, qsizetype)> &row)
 {
     sqlite3_stmt *statement = nullptr;

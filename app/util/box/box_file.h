@@ -33,6 +33,8 @@ public:
     void setMeta(const char *name, const QByteArray &value);
 
     // Calls row(seq, id, sealed data, size) for every row in insertion order.
+    // How many rows the file holds (to size what will hold them).
+    qint64 rowCount();
     void forEachRow(const std::function<void(qint64, QByteArrayView, const char *, qsizetype)> &row);
 
     void upsert(qint64 seq, const QByteArray &id, const QByteArray &data);

@@ -5,7 +5,10 @@
 #include "box_damaged.h"
 #include "box_set_aside.h"
 
+#include "util/log/logger.h"
+
 #include <QCoro/QCoroSignal>
+#include <QElapsedTimer>
 #include <openssl/crypto.h>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -65,6 +68,16 @@ void DeferredBox::adopt() const
 
 SealedBox &DeferredBox::box() const
 {
+    if (!m_adopted && !m_future.isFinished() && QThread::currentThread() == thread()) {
+        // A read that comes before the box is open holds the window still until it is: screens
+        // await whenOpen() instead. Said in the log, so that such a read is found and mended.
+        QElapsedTimer waited;
+        waited.start();
+        adopt();
+        logger().warning(QStringLiteral("box %1 was read before it opened; the window waited %2 ms")
+                             .arg(m_name)
+                             .arg(waited.elapsed()));
+    }
     adopt();
     if (!m_box)
         throw BoxError(m_error);

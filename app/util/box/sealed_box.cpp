@@ -108,6 +108,9 @@ void SealedBox::fail(const QString &key, const QString &what) const
 
 void SealedBox::load()
 {
+    const qint64 count = m_file.rowCount();
+    m_entries.reserve(count);
+    m_order.reserve(count);
     m_file.forEachRow([this](qint64 seq, QByteArrayView id, const char *data, qsizetype size) {
         auto plain = m_sealer.open(id, data, size);
         QString key;
@@ -118,8 +121,8 @@ void SealedBox::load()
                                .arg(seq));
         checkStored(key, QByteArrayView(*plain).sliced(valueAt), false);
         // The opened row is kept whole: no copy of the value's bytes until they are decoded.
-        m_entries.insert(key, Entry{seq, std::move(*plain), valueAt, {}, false});
-        m_order.emplace(seq, key);
+        m_order.append(seq, key);
+        m_entries.emplace(std::move(key), Entry{seq, std::move(*plain), valueAt, {}, false});
         m_nextSeq = std::max(m_nextSeq, seq + 1);
     });
 }
@@ -190,11 +193,7 @@ QVariant SealedBox::get(const QString &key, const QVariant &defaultValue) const
 
 QStringList SealedBox::keys() const
 {
-    QStringList out;
-    out.reserve(qsizetype(m_order.size()));
-    for (const auto &[seq, key] : m_order)
-        out.append(key);
-    return out;
+    return m_order.keys();
 }
 
 QByteArray SealedBox::encode(const QString &key, const QVariant &value) const
@@ -226,7 +225,7 @@ void SealedBox::setEntry(qint64 seq, const QString &key, const QByteArray &encod
     auto it = m_entries.find(key);
     if (it == m_entries.end()) {
         it = m_entries.insert(key, Entry{});
-        m_order.emplace(seq, key);
+        m_order.append(seq, key);
     }
     it->seq = seq;
     it->encoded = encoded;

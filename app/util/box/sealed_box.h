@@ -4,11 +4,11 @@
 
 #include "box.h"
 #include "box_file.h"
+#include "box_order.h"
 #include "row_sealer.h"
 
 #include <QHash>
 
-#include <map>
 #include <memory>
 
 // A box kept in "<name in lower case>.box" in its folder, every row sealed under the box key.
@@ -86,7 +86,7 @@ private:
     RowSealer m_sealer;
     BoxFile m_file;
     QHash<QString, Entry> m_entries;
-    std::map<qint64, QString> m_order; // insertion sequence -> key
+    BoxOrder m_order;
     qint64 m_nextSeq = 1;
     QHash<QString, Collected> m_collected;
 };

@@ -17,10 +17,12 @@
 #include <QCoro/QCoroSignal>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QThreadPool>
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -61,6 +63,24 @@ const BoxSlot Boxes[] = {
     {&DBUtil::quentaTask, "quenta_task4"},
     {&DBUtil::simLog, "sim_launch_log"},
 };
+
+// The boxes as they are started: the settings box, then the others smallest file first, so that
+// the many small boxes a screen asks for are open while the few large ones are still being read.
+std::vector<BoxSlot> openingOrder(const QString &folder)
+{
+    std::vector<std::pair<qint64, BoxSlot>> sized;
+    for (const BoxSlot &slot : Boxes) {
+        const QString file = folder + QLatin1Char('/') + SealedBox::fileName(QLatin1String(slot.name));
+        // Rows not yet checkpointed are in the write-ahead file beside it.
+        const qint64 size = QFileInfo(file).size() + QFileInfo(file + QStringLiteral("-wal")).size();
+        sized.emplace_back(slot.field == &DBUtil::sys ? -1 : size, slot);
+    }
+    std::stable_sort(sized.begin(), sized.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<BoxSlot> order;
+    for (const auto &[size, slot] : sized)
+        order.push_back(slot);
+    return order;
+}
 
 // Wakes the callers that arrive while an earlier call is still opening the boxes. It lives as long
 // as the process: a waiter may be woken after the call that opened has ended.
@@ -173,7 +193,7 @@ struct DBUtil::Private
 
         try {
             db.d->pool.setMaxThreadCount(3);
-            for (const BoxSlot &slot : Boxes) {
+            for (const BoxSlot &slot : openingOrder(folder)) {
                 const QString name = QLatin1String(slot.name);
                 std::unique_ptr<Box> box;
                 if (slot.field == &DBUtil::sys) {

@@ -151,6 +151,36 @@ TEST_F(SealedBoxTest, WritesKeepTheirOrderAndLastOnReopen)
     EXPECT_EQ(box->size(), 1);
 }
 
+// Many removals (enough for the key list to sweep out its holes) and writes after them keep the
+// insertion order, in memory and on reopen.
+TEST_F(SealedBoxTest, OrderSurvivesManyRemovals)
+{
+    QStringList expected;
+    {
+        auto box = open();
+        QList<QPair<QString, QVariant>> entries;
+        for (int i = 0; i < 300; ++i)
+            entries.append({QStringLiteral("k%1").arg(i), i});
+        box->putAll(entries);
+        QStringList gone;
+        for (int i = 0; i < 300; ++i)
+            (i % 3 == 0 ? expected : gone).append(QStringLiteral("k%1").arg(i));
+        box->removeAll(gone.mid(0, 150));
+        for (const QString &key : gone.mid(150))
+            box->remove(key);
+        box->remove(QStringLiteral("k0"));
+        expected.removeFirst();
+        box->put(QStringLiteral("k1"), 1); // removed before: now the last
+        box->put(QStringLiteral("k3"), 33); // kept: keeps its place
+        expected.append(QStringLiteral("k1"));
+        EXPECT_EQ(box->keys(), expected);
+        EXPECT_EQ(box->size(), expected.size());
+    }
+    auto box = open();
+    EXPECT_EQ(box->keys(), expected);
+    EXPECT_EQ(box->get(QStringLiteral("k3")), qint64(33));
+}
+
 TEST_F(SealedBoxTest, ListenersRunAfterTheWriteForTheirKeysOnly)
 {
     auto box = open();
