@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "card_paint.h"
 
+#include "avatar_pictures.h"
+
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 
@@ -28,8 +30,10 @@ void glyph(QPainter *p, const QRect &rect, char32_t g, const QColor &color, int 
     p->drawText(rect, Qt::AlignCenter, QString::fromUcs4(&g, 1));
 }
 
-void avatar(QPainter *p, const QRect &rect, const QString &name, bool group)
+void avatar(QPainter *p, const QRect &rect, const QString &name, bool group, const QString &address)
 {
+    if (AvatarPictures::instance().paint(p, rect, address))
+        return;
     p->setPen(Qt::NoPen);
     p->setBrush(group ? QColor(0xE8, 0xEA, 0xF6) : QColor(0xE0, 0xF2, 0xF1));
     p->drawEllipse(rect);

@@ -24,8 +24,10 @@ class InfoPanel : public QWidget
 public:
     explicit InfoPanel(QWidget *parent = nullptr);
 
-    // The header's texts and avatar (the first letter of title, or the group mark).
-    void setHeader(const QString &title, const QString &subtitle, bool group);
+    // The header's texts and avatar: the picture at the address once it is cached, else the first
+    // letter of title (or the group mark).
+    void setHeader(const QString &title, const QString &subtitle, bool group, const QString &avatar = {});
+    const QString &avatarAddress() const { return m_avatarAddress; }
     QString title() const;
     QString subtitle() const;
     // A text button among the header's actions.
@@ -60,4 +62,8 @@ private:
     QVBoxLayout *m_body;
     std::function<void()> m_subtitleAction;
     std::function<void()> m_avatarAction;
+    QString m_avatarAddress;
+    bool m_avatarGroup = false;
+
+    void paintAvatar();
 };

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_change_photo.h"
 
+#include "local_picture.h"
 #include "pending_task.h"
 #include "ws_host_sync.h"
 
@@ -65,9 +66,9 @@ WsChangePhoto::WsChangePhoto(qint64 device, const QString &number, QWidget *pare
     m_stack->addWidget(m_pendingView);
     m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     card->addWidget(m_stack);
-    m_resource->setChecked(true);
-    // Uploading from this computer is not offered yet: the resource library is the one source.
-    m_local->hide();
+    m_local->setObjectName(QStringLiteral("local"));
+    m_resource->setObjectName(QStringLiteral("resource"));
+    m_local->setChecked(true);
 
     connect(m_source, &QButtonGroup::buttonClicked, this, [this] {
         // Another source starts from no picture.
@@ -101,7 +102,6 @@ void WsChangePhoto::refresh()
     m_submit->setText(S::submit());
     m_local->setText(S::local());
     m_resource->setText(S::resource());
-    m_select->setText(S::selectFile());
     m_pendingView->retranslate();
     const auto config = DBUtil::instance->wsConfig->record<WsConfig>(m_number);
     const bool device = DBUtil::instance->browser->contains(QString::number(m_device));
@@ -112,13 +112,44 @@ void WsChangePhoto::refresh()
     const QString shown = m_chosen.isEmpty() ? config->photo : m_chosen;
     m_picture->setText(shown);
     m_picture->setVisible(!shown.isEmpty());
-    m_select->setVisible(m_resource->isChecked());
+    if (m_select->isEnabled())
+        m_select->setText(m_local->isChecked() ? S::selectImg() : S::selectFile());
     const bool pending = m_pending->id() != 0;
     m_submit->setVisible(!pending);
     m_stack->setCurrentIndex(pending ? 1 : 0);
 }
 
 QCoro::Task<> WsChangePhoto::selectFile()
+{
+    if (m_local->isChecked())
+        return uploadLocal();
+    return selectResource();
+}
+
+QCoro::Task<> WsChangePhoto::uploadLocal()
+{
+    const QPointer<WsChangePhoto> self(this);
+    const QString path = LocalPicture::pick(this);
+    if (path.isEmpty())
+        co_return;
+    m_select->setEnabled(false);
+    m_select->setText(S::b84());
+    const LocalPicture::Uploaded uploaded = co_await LocalPicture::upload(path);
+    if (!self)
+        co_return;
+    m_select->setEnabled(true);
+    refresh();
+    if (uploaded.address.isEmpty()) {
+        if (uploaded.warning)
+            Tools::showWarnToast(uploaded.error, {.context = self});
+        else
+            Tools::showFailToast(uploaded.error, {.context = self});
+        co_return;
+    }
+    choose(uploaded.address);
+}
+
+QCoro::Task<> WsChangePhoto::selectResource()
 {
     const QPointer<WsChangePhoto> self(this);
     Selectors::DocumentArgs args;

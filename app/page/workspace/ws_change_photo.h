@@ -12,9 +12,9 @@ class QButtonGroup;
 class QLabel;
 class QStackedWidget;
 
-// The profile-photo page of an account: the picture chosen from the resource library (or, once
-// uploaded, from this computer) is sent to the device (command 228). While a `WS_PROFILE_PHOTO`
-// task waits on the device the page offers to cancel it instead.
+// The profile-photo page of an account: a picture uploaded from this computer (png, gif, jpeg or
+// jpg, at most 10 MB) or chosen from the resource library is sent to the device (command 228).
+// While a `WS_PROFILE_PHOTO` task waits on the device the page offers to cancel it instead.
 class WsChangePhoto : public InfoPanel
 {
     Q_OBJECT
@@ -25,13 +25,18 @@ public:
     void choose(const QString &address);
     QPushButton *submitButton() const { return m_submit; }
     QPushButton *selectButton() const { return m_select; }
+    QPushButton *localSource() const { return m_local; }
+    QPushButton *resourceSource() const { return m_resource; }
     bool pendingShown() const;
     PendingTask *pending() const { return m_pending; }
     QCoro::Task<> submit();
 
 private:
     void refresh();
+    // The chosen source's way to a picture: upload from this computer, or the library's picker.
     QCoro::Task<> selectFile();
+    QCoro::Task<> uploadLocal();
+    QCoro::Task<> selectResource();
     QCoro::Task<> syncAvatar();
 
     qint64 m_device;

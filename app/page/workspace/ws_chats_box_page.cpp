@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_chats_box_page.h"
 
+#include "avatar_pictures.h"
 #include "card_paint.h"
 #include "chat_card_delegate.h"
 #include "chat_list_model.h"
@@ -10,6 +11,7 @@
 #include "group_create_page.h"
 #include "label_chip.h"
 #include "press_hold.h"
+#include "pull_refresh.h"
 #include "workspace_keys.h"
 #include "ws_host_sync.h"
 
@@ -37,6 +39,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// How old an answer a pull-to-refresh accepts, in seconds.
+constexpr qint64 PullSyncAge = 5;
 
 using namespace WorkspaceKeys;
 
@@ -150,6 +155,10 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
 
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
+    // Avatars arrive after the first paint.
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_list->viewport(), qOverload<>(&QWidget::update));
+    // Only the group list offers the pull.
+    m_pull = new PullRefresh(m_list, [device] { return WsHostSync::syncGroups(device, PullSyncAge); });
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -281,6 +290,7 @@ void WsChatsBoxPage::rebuild()
 {
     const bool groups = groupMode();
     m_delegate->setKind(groups ? ChatCardDelegate::Kind::Group : ChatCardDelegate::Kind::Person);
+    m_pull->setEnabled(groups);
     QStringList keys;
     if (groups) {
         keys = ChatListRules::groupChats(groupsOf(m_device).get(), searchWsChat.get(), groupOf);

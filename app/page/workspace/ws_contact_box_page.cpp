@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_contact_box_page.h"
 
+#include "avatar_pictures.h"
 #include "card_paint.h"
 #include "chat_card_delegate.h"
 #include "chat_list_model.h"
@@ -9,6 +10,7 @@
 #include "chat_list_rules.h"
 #include "label_chip.h"
 #include "press_hold.h"
+#include "pull_refresh.h"
 #include "workspace_keys.h"
 #include "ws_chats_box_page.h"
 #include "ws_host_sync.h"
@@ -35,6 +37,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// How old an answer a pull-to-refresh accepts, in seconds.
+constexpr qint64 PullSyncAge = 5;
 
 using namespace WorkspaceKeys;
 
@@ -90,6 +95,9 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
 
     m_list->setModel(m_model);
     m_list->setItemDelegate(new ChatCardDelegate(ChatCardDelegate::Kind::Contact, device, m_list));
+    // Avatars arrive after the first paint.
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_list->viewport(), qOverload<>(&QWidget::update));
+    m_pull = new PullRefresh(m_list, [device] { return WsHostSync::syncContacts(device, PullSyncAge); });
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);

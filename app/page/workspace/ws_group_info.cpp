@@ -7,6 +7,7 @@
 #include "group_member_export.h"
 #include "workspace_keys.h"
 
+#include "util/helpers/chat_avatar.h"
 #include "api/browser_api.h"
 #include "api/task_api.h"
 #include "api/whatsapp_api.h"
@@ -142,7 +143,7 @@ void WsGroupInfo::refresh()
     setFilled(group.has_value());
     if (!group)
         return;
-    setHeader(group->name, group->oid.isEmpty() ? QString() : group->oid, true);
+    setHeader(group->name, group->oid.isEmpty() ? QString() : group->oid, true, Tools::wsAvatarUrl(m_key));
     m_link->setText(group->link.isEmpty()
                         ? QString()
                         : QStringLiteral("<a href=\"%1\" style=\"color:%2\">%1</a>")

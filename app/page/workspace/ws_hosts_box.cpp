@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_hosts_box.h"
 
+#include "avatar_pictures.h"
 #include "chat_list_model.h"
 #include "chat_list_rules.h"
 #include "host_card_delegate.h"
 #include "press_hold.h"
+#include "pull_refresh.h"
 #include "workspace_keys.h"
 #include "ws_host_sync.h"
 
@@ -34,6 +36,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// How old an answer a pull-to-refresh accepts, in seconds.
+constexpr qint64 PullSyncAge = 5;
 
 QList<BrowserModel> storedDevices()
 {
@@ -89,6 +94,9 @@ WsHostsBox::WsHostsBox(QWidget *parent)
 
     m_list->setModel(m_model);
     m_list->setItemDelegate(new HostCardDelegate(m_list));
+    // Avatars arrive after the first paint.
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_list->viewport(), qOverload<>(&QWidget::update));
+    m_pull = new PullRefresh(m_list, [] { return Sync::syncAllBrowserDevice(PullSyncAge); });
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
