@@ -8,6 +8,8 @@
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 
+#include <QSet>
+
 namespace WaitingQueue {
 namespace {
 
@@ -52,6 +54,20 @@ bool noticeSoundInstalled()
 
 namespace WaitingQueue {
 namespace {
+
+// Starts a reload of the number's Business API contacts unless one is running already: every
+// redraw asks while the contact is missing, and a reload writes the box the strip follows.
+void reloadContacts(qint64 account)
+{
+    static QSet<qint64> running;
+    if (running.contains(account))
+        return;
+    running.insert(account);
+    [](qint64 account) -> QCoro::Task<> {
+        co_await Sync::syncAllWaContactByNumber(account, 0);
+        running.remove(account);
+    }(account);
+}
 
 qint64 numberOf(const QString &text)
 {
@@ -161,7 +177,7 @@ QList<Item> items()
         if (!item)
             continue;
         if (item->entry.kind == Kind::BusinessApi && !item->contact)
-            Sync::syncAllWaContactByNumber(item->entry.account, 0);
+            reloadContacts(item->entry.account);
         kept.append(text);
         out.append(std::move(*item));
     }

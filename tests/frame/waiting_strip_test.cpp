@@ -62,6 +62,25 @@ TEST_F(WaitingStrip, CountAndAvatarsFollowTheQueue)
     EXPECT_EQ(tip->tip()->findChild<QLabel *>()->text(), QStringLiteral("+"));
 }
 
+// A Business API contact the back-end does not have is asked for, not asked for again and again
+// as each answer redraws the strip.
+TEST_F(WaitingStrip, AMissingBusinessContactIsNotReloadedEndlessly)
+{
+    ChatWatting *watting = strip();
+    ASSERT_TRUE(watting);
+    const auto reloads = [&] {
+        const auto requests = server->requests();
+        return std::count_if(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
+            return r.path.contains(QLatin1String("/bus/wa_contact/list/11/"));
+        });
+    };
+    Settings::wattingChat.set({QStringLiteral("waapi,11|99")});
+    ASSERT_TRUE(waitUntil([&] { return reloads() >= 1; }));
+    MvTest::spin(std::chrono::milliseconds(1000));
+    EXPECT_LE(reloads(), 2);
+    EXPECT_EQ(watting->items().size(), 1);
+}
+
 TEST_F(WaitingStrip, ClickOnAGroupOpensItInTheWorkspace)
 {
     ChatWatting *watting = strip();

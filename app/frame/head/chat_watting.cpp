@@ -7,6 +7,7 @@
 
 #include "generated/l10n.h"
 #include "page/chat/sys_tip.h"
+#include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/view/icon_fonts.h"
 
@@ -16,6 +17,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr char32_t CommentsGlyph = 0xF086; // Font Awesome "comments"
@@ -67,6 +70,15 @@ ChatWatting::ChatWatting(QWidget *parent)
     row->addWidget(m_scroll, 1);
 
     Settings::wattingChat.listen(this, [this] { refresh(); });
+    // A Business API contact read after its entry was drawn fills its disc.
+    if (DBUtil::instance && DBUtil::instance->waContact)
+        DBUtil::instance->waContact->listen({}, this, [this] {
+            const bool arrived = std::any_of(m_missingContacts.cbegin(), m_missingContacts.cend(), [](qint64 id) {
+                return DBUtil::instance->waContact->contains(QString::number(id));
+            });
+            if (arrived)
+                refresh();
+        });
     connect(S::notifier(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
     refresh();
 }
@@ -104,8 +116,11 @@ void ChatWatting::refresh()
         old->widget()->deleteLater();
         delete old;
     }
+    m_missingContacts.clear();
     int at = 0;
     for (const WaitingQueue::Item &item : items) {
+        if (item.entry.kind == WaitingQueue::Kind::BusinessApi && !item.contact)
+            m_missingContacts.insert(item.entry.contact);
         auto *avatar = new WaitingItem(item);
         connect(avatar, &WaitingItem::clicked, this, [this, item] { open(item); });
         QWidget *shown = avatar;

@@ -4,6 +4,7 @@
 
 #include "websocket/waiting_queue.h"
 
+#include <QSet>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -33,4 +34,5 @@ private:
     QScrollArea *m_scroll;
     QWidget *m_row;
     QHBoxLayout *m_rowLayout;
+    QSet<qint64> m_missingContacts; // Business API contacts drawn empty, awaited in the box
 };

@@ -84,7 +84,10 @@ WaitingItem::WaitingItem(const WaitingQueue::Item &item, QWidget *parent)
     }
     auto *badge = new QLabel(this);
     badge->setFixedSize(BadgeSide, BadgeSide);
-    badge->setPixmap(badgeOf(item, BadgeSide, devicePixelRatioF()));
+    // On a white disc, so that every platform's mark reads over any picture.
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setStyleSheet(QStringLiteral("background: white; border-radius: %1px;").arg(BadgeSide / 2));
+    badge->setPixmap(badgeOf(item, BadgeSide - 4, devicePixelRatioF()));
     badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     badge->move(disc.topLeft() - QPoint(3, 1));
     badge->raise();
