@@ -4,6 +4,9 @@
 
 #include "avatar_pictures.h"
 
+#include "util/store/db_util.h"
+#include "util/text/country_match.h"
+#include "util/view/country_icon.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 
@@ -46,6 +49,20 @@ void avatar(QPainter *p, const QRect &rect, const QString &name, bool group, con
         return;
     }
     glyph(p, rect, group ? Glyph::Users : Glyph::User, group ? Theme::Primary : Teal, rect.height() * 2 / 5);
+}
+
+int countryFlag(QPainter *p, int left, const QRect &line, const QString &number, int height)
+{
+    const Box *countries = DBUtil::instance ? DBUtil::instance->country : nullptr;
+    if (!countries || number.isEmpty())
+        return 0;
+    const QString code = Tools::countryForNumber(number, Tools::countryCodes(*countries));
+    const QPixmap flag = code.isEmpty() ? QPixmap() : Tools::countryFlag(code, height, p->device()->devicePixelRatioF());
+    if (flag.isNull())
+        return 0;
+    const QSizeF side = flag.deviceIndependentSize();
+    p->drawPixmap(QPointF(left, line.top() + (line.height() - side.height()) / 2), flag);
+    return int(side.width()) + 5;
 }
 
 void waMark(QPainter *p, const QRect &avatar)

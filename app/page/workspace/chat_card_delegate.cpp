@@ -59,7 +59,8 @@ int paintTime(QPainter *p, const QRect &row, const QString &key)
 // "+number" then the mute mark, on the subtitle line.
 void paintNumberLine(QPainter *p, const QRect &line, const QString &key)
 {
-    const int w = text(p, line, numberOf(key), font(12), Theme::Muted);
+    const int flag = countryFlag(p, line.left(), line, key.section(QLatin1Char(':'), -1));
+    const int w = flag + text(p, line.adjusted(flag, 0, 0, 0), numberOf(key), font(12), Theme::Muted);
     if (WsChat::chatMute.get().contains(key))
         glyph(p, QRect(line.left() + w + 4, line.top(), 16, line.height()), Glyph::BellSlash, Theme::Muted, 11);
 }

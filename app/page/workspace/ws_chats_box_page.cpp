@@ -19,6 +19,7 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "page/chat/prompt_dialog.h"
+#include "page/chat/simple_search.h"
 #include "page/routes/navigation.h"
 #include "util/store/db_util.h"
 #include "util/view/confirm_dialog.h"
@@ -73,7 +74,7 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     , m_tools(new QStackedWidget(this))
     , m_personMode(CardPaint::iconButton(CardPaint::Glyph::User, Theme::Icon, this, 30))
     , m_groupMode(CardPaint::iconButton(CardPaint::Glyph::Users, Theme::Icon, this, 30))
-    , m_search(new QLineEdit(this))
+    , m_search(new SimpleSearch({}, this))
     , m_labelButton(CardPaint::iconButton(Glyph::Tag, Theme::Primary, this, 26))
     , m_batchBar(new QWidget(this))
     , m_selectedCount(new QLabel(m_batchBar))

@@ -19,6 +19,7 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "model/browser_model.h"
+#include "page/chat/simple_search.h"
 #include "page/routes/navigation.h"
 #include "util/store/db_util.h"
 #include "util/view/theme.h"
@@ -58,7 +59,7 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     : QWidget(parent)
     , m_device(device)
     , m_menu(CardPaint::iconButton(SyncGlyph, Theme::Icon, this, 30))
-    , m_search(new QLineEdit(this))
+    , m_search(new SimpleSearch({}, this))
     , m_labelButton(CardPaint::iconButton(CardPaint::Glyph::Tag, Theme::Primary, this, 26))
     , m_manage(CardPaint::iconButton(BookGlyph, Theme::Icon, this, 30))
     , m_chip(new LabelChip(this))

@@ -14,8 +14,6 @@
 #include "model/browser_model.h"
 #include "page/routes/navigation.h"
 #include "util/service/launcher/browser_ext_device.h"
-#include "util/text/country_match.h"
-#include "util/view/country_icon.h"
 #include "util/view/theme.h"
 #include "util/store/db_util.h"
 #include "websocket/ws_chat.h"
@@ -111,16 +109,8 @@ void WsHostHeader::paintEvent(QPaintEvent *)
     const int left = face.right() + 10;
     CardPaint::text(&p, QRect(left, 9, width() - left - 8, 20), lines.value(0), CardPaint::font(14, true), Theme::Ink);
     // The account's country flag before its number.
-    int numberLeft = left;
-    if (!d->account.isEmpty() && DBUtil::instance->country) {
-        const QString code = Tools::countryForNumber(d->account, Tools::countryCodes(*DBUtil::instance->country));
-        const QPixmap flag = code.isEmpty() ? QPixmap() : Tools::countryFlag(code, 11, devicePixelRatioF());
-        if (!flag.isNull()) {
-            const QSizeF side = flag.deviceIndependentSize();
-            p.drawPixmap(QPointF(left, 33 + (12 - side.height()) / 2), flag);
-            numberLeft += int(side.width()) + 5;
-        }
-    }
+    const QRect numberLine(left, 30, width() - left - 8, 18);
+    const int numberLeft = left + CardPaint::countryFlag(&p, left, numberLine, d->account);
     CardPaint::text(&p, QRect(numberLeft, 30, width() - numberLeft - 8, 18), lines.value(1), CardPaint::font(12),
                     Theme::Muted);
     p.setPen(Theme::Line);

@@ -14,6 +14,7 @@
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "page/chat/simple_search.h"
 #include "page/routes/navigation.h"
 #include "page/selector/device_statue_select.h"
 #include "util/service/launcher/browser_device_sync.h"
@@ -62,7 +63,7 @@ WsHostsBox::WsHostsBox(QWidget *parent)
     : QWidget(parent)
     , m_count(new QLabel(this))
     , m_state(new QPushButton(this))
-    , m_search(new QLineEdit(this))
+    , m_search(new SimpleSearch({}, this))
     , m_body(new QStackedWidget(this))
     , m_list(new QListView(this))
     , m_model(new ChatListModel(this))
