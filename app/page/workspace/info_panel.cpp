@@ -5,14 +5,18 @@
 #include "avatar_pictures.h"
 #include "card_paint.h"
 
+#include "api/browser_api.h"
+#include "generated/l10n.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
+#include "util/view/toasts.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -219,4 +223,20 @@ bool InfoPanel::eventFilter(QObject *watched, QEvent *event)
             m_avatarAction();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QCoro::Task<> InfoPanel::sendDeviceCommand(qint64 device, qint64 cmd, QString data)
+{
+    const QPointer<InfoPanel> self(this);
+    BrowserSendData command;
+    command.deviceId = device;
+    command.cmd = cmd;
+    command.data = data;
+    const auto sent = co_await BrowserApi::apiBrowserCmdTask(command);
+    if (!self)
+        co_return;
+    if (sent.ok)
+        Tools::showOkToast(S::c11(), {.context = self});
+    else
+        Tools::showFailToast(sent.msg, {.context = self});
 }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <QCoro/QCoroTask>
+
 #include <functional>
 
 class QCheckBox;
@@ -50,6 +52,10 @@ public:
     void hideAvatar();
 
 protected:
+    // Sends a command to the robot of the device (page "0", no node) and tells the outcome while
+    // the panel is shown: "the task will be executed later", or the failure with its message.
+    QCoro::Task<> sendDeviceCommand(qint64 device, qint64 cmd, QString data);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -139,18 +139,7 @@ QCoro::Task<> WsChatInfo::refreshCategory(qint64 id)
 
 QCoro::Task<> WsChatInfo::syncAvatar()
 {
-    const QPointer<WsChatInfo> self(this);
-    BrowserSendData command;
-    command.deviceId = m_device;
-    command.cmd = 232;
-    command.data = m_number;
-    const auto sent = co_await BrowserApi::apiBrowserCmdTask(command);
-    if (!self)
-        co_return;
-    if (sent.ok)
-        Tools::showOkToast(S::c11(), {.context = self});
-    else
-        Tools::showFailToast(sent.msg, {.context = self});
+    return sendDeviceCommand(m_device, 232, m_number);
 }
 
 QCoro::Task<> WsChatInfo::deleteContact()

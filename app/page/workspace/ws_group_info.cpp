@@ -232,17 +232,6 @@ QCoro::Task<> WsGroupInfo::syncAvatar()
 {
     const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(m_key);
     if (!group)
-        co_return;
-    const QPointer<WsGroupInfo> self(this);
-    BrowserSendData command;
-    command.deviceId = m_device;
-    command.cmd = 233;
-    command.data = QString::number(group->id) + QLatin1Char('|') + group->oid;
-    const auto sent = co_await BrowserApi::apiBrowserCmdTask(command);
-    if (!self)
-        co_return;
-    if (sent.ok)
-        Tools::showOkToast(S::c11(), {.context = self});
-    else
-        Tools::showFailToast(sent.msg, {.context = self});
+        return []() -> QCoro::Task<> { co_return; }();
+    return sendDeviceCommand(m_device, 233, QString::number(group->id) + QLatin1Char('|') + group->oid);
 }
