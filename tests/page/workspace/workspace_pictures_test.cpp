@@ -5,7 +5,9 @@
 #include "api/api_box.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
+#include "page/chat/prompt_dialog.h"
 #include "page/workspace/avatar_pictures.h"
+#include "page/workspace/group_create_page.h"
 #include "page/workspace/local_picture.h"
 #include "page/workspace/pull_refresh.h"
 #include "page/workspace/workspace_keys.h"
@@ -20,7 +22,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QJsonObject>
+#include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -195,6 +200,28 @@ TEST_F(WorkspacePictures, PullingTheContactListRefreshesIt)
     ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); }));
     EXPECT_EQ(toast(), QStringLiteral("device offline"));
     EXPECT_EQ(page.shown().size(), 2);
+}
+
+// The group dialog puts the group picture beside the name; without a chosen picture the queued
+// task carries an empty one.
+TEST_F(WorkspacePictures, TheGroupDialogHasAPictureBesideTheName)
+{
+    signIn();
+    storeDevice();
+    PromptDialog *dialog = GroupCreatePage::make(302);
+    auto asked = PromptDialog::ask(view.get(), dialog);
+    ASSERT_TRUE(dialog->findChild<QWidget *>(QStringLiteral("groupPicture")));
+    QTest::keyClicks(qobject_cast<QLineEdit *>(dialog->fields().at(0)), QStringLiteral("Riders"));
+    QTest::keyClicks(qobject_cast<QPlainTextEdit *>(dialog->fields().at(1)), QStringLiteral("15555550188"));
+    QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
+    MvTest::waitTask(std::move(asked));
+    const QList<Standin::LoggedRequest> requests = server.requests();
+    const auto queued = std::find_if(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
+        return r.path == QLatin1String("/b/task/deze/browser_add");
+    });
+    ASSERT_NE(queued, requests.cend());
+    const QString config = queued->json().object().value(QStringLiteral("config")).toString();
+    EXPECT_EQ(config, GroupCreatePage::config(15555550177, QStringLiteral("Riders"), QString(), {"15555550188"}));
 }
 
 } // namespace
