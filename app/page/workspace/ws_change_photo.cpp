@@ -22,33 +22,18 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr qint64 WeekSeconds = 604800;
-
-} // namespace
-
 WsChangePhoto::WsChangePhoto(qint64 device, const QString &number, QWidget *parent)
-    : InfoPanel(parent)
-    , m_device(device)
-    , m_number(number)
-    , m_pending(new PendingTask(device, QStringLiteral("WS_PROFILE_PHOTO"), this))
-    , m_sync(addAction())
-    , m_submit(addAction())
-    , m_stack(new QStackedWidget(this))
-    , m_pendingView(new PendingView(m_pending, this))
+    : AccountEditPage(device, number, QStringLiteral("WS_PROFILE_PHOTO"), 1, parent)
+    , m_sync(m_leading.first())
     , m_picture(new QLabel(this))
     , m_source(new QButtonGroup(this))
     , m_local(new QPushButton(this))
     , m_resource(new QPushButton(this))
     , m_select(new QPushButton(this))
 {
-    QVBoxLayout *card = addCard();
-    auto *form = new QWidget(m_stack);
-    auto *column = new QVBoxLayout(form);
+    QVBoxLayout *column = form();
     m_picture->setObjectName(QStringLiteral("Muted"));
     m_picture->setWordWrap(true);
     column->addWidget(m_picture);
@@ -62,10 +47,6 @@ WsChangePhoto::WsChangePhoto(qint64 device, const QString &number, QWidget *pare
     column->addLayout(sources);
     m_select->setObjectName(QStringLiteral("Primary"));
     column->addWidget(m_select, 0, Qt::AlignLeft);
-    m_stack->addWidget(form);
-    m_stack->addWidget(m_pendingView);
-    m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    card->addWidget(m_stack);
     m_local->setObjectName(QStringLiteral("local"));
     m_resource->setObjectName(QStringLiteral("resource"));
     m_local->setChecked(true);
@@ -76,18 +57,8 @@ WsChangePhoto::WsChangePhoto(qint64 device, const QString &number, QWidget *pare
         refresh();
     });
     connect(m_select, &QPushButton::clicked, this, [this] { selectFile(); });
-    connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
     connect(m_sync, &QPushButton::clicked, this, [this] { syncAvatar(); });
-    connect(m_pending, &PendingTask::changed, this, [this] { refresh(); });
-    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
-    DBUtil::instance->wsConfig->listen({number}, this, [this] { refresh(); });
-    refresh();
-    WsHostSync::refreshConfig(number, WeekSeconds, true);
-}
-
-bool WsChangePhoto::pendingShown() const
-{
-    return m_stack->currentIndex() == 1;
+    start();
 }
 
 void WsChangePhoto::choose(const QString &address)
@@ -99,10 +70,8 @@ void WsChangePhoto::choose(const QString &address)
 void WsChangePhoto::refresh()
 {
     m_sync->setText(S::sync());
-    m_submit->setText(S::submit());
     m_local->setText(S::local());
     m_resource->setText(S::resource());
-    m_pendingView->retranslate();
     const auto config = DBUtil::instance->wsConfig->record<WsConfig>(m_number);
     const bool device = DBUtil::instance->browser->contains(QString::number(m_device));
     setFilled(config && device);
@@ -114,9 +83,7 @@ void WsChangePhoto::refresh()
     m_picture->setVisible(!shown.isEmpty());
     if (m_select->isEnabled())
         m_select->setText(m_local->isChecked() ? S::selectImg() : S::selectFile());
-    const bool pending = m_pending->id() != 0;
-    m_submit->setVisible(!pending);
-    m_stack->setCurrentIndex(pending ? 1 : 0);
+    showFormOrPending();
 }
 
 QCoro::Task<> WsChangePhoto::selectFile()
