@@ -63,6 +63,7 @@ void addAllRoutes(Router &router)
     addChannelControlRoutes(router);
     addWaChatRoutes(router); // WhatsApp chats
     addMapTileRoutes(router);
+    addWsAvatarRoutes(router);
     addSelectorListRoutes(router);
 }
 

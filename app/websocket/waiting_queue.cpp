@@ -2,7 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "waiting_queue.h"
 
+#include "api/browser_im.h"
+#include "api/wa_contact_api.h"
+#include "util/helpers/chat_avatar.h"
+#include "util/store/db_util.h"
 #include "util/store/settings.h"
+
+#include <QSet>
 
 namespace WaitingQueue {
 namespace {
@@ -42,6 +48,157 @@ void setNoticeSound(std::function<void()> play)
 bool noticeSoundInstalled()
 {
     return bool(noticeSound());
+}
+
+} // namespace WaitingQueue
+
+namespace WaitingQueue {
+namespace {
+
+// Starts a reload of the number's Business API contacts unless one is running already: every
+// redraw asks while the contact is missing, and a reload writes the box the strip follows.
+void reloadContacts(qint64 account)
+{
+    static QSet<qint64> running;
+    if (running.contains(account))
+        return;
+    running.insert(account);
+    [](qint64 account) -> QCoro::Task<> {
+        co_await Sync::syncAllWaContactByNumber(account, 0);
+        running.remove(account);
+    }(account);
+}
+
+qint64 numberOf(const QString &text)
+{
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+std::optional<Entry> parse(const QString &text)
+{
+    Entry entry;
+    entry.text = text;
+    if (text.startsWith(QLatin1String("im"))) {
+        const QStringList parts = text.split(QLatin1Char(','));
+        if (parts.size() != 3)
+            return std::nullopt;
+        entry.kind = Kind::DirectMessage;
+        entry.device = numberOf(parts.at(1));
+        entry.partner = numberOf(parts.at(2));
+        return entry;
+    }
+    if (text.startsWith(QLatin1String("website"))) {
+        const QStringList parts = text.split(QLatin1Char(','));
+        if (parts.size() != 2)
+            return std::nullopt;
+        entry.kind = Kind::Website;
+        entry.visitor = numberOf(parts.at(1));
+        return entry;
+    }
+    if (text.startsWith(QLatin1String("waapi"))) {
+        const QStringList parts = text.split(QLatin1Char(','));
+        if (parts.size() != 2)
+            return std::nullopt;
+        const QStringList ids = parts.at(1).split(QLatin1Char('|'));
+        if (ids.size() != 2)
+            return std::nullopt;
+        entry.kind = Kind::BusinessApi;
+        entry.account = numberOf(ids.at(0));
+        entry.contact = numberOf(ids.at(1));
+        return entry;
+    }
+    entry.kind = Kind::WhatsApp;
+    entry.device = numberOf(text.section(QLatin1Char(':'), 0, 0));
+    entry.group = text.section(QLatin1Char(':'), -1).startsWith(QLatin1String("g_"));
+    return entry;
+}
+
+std::optional<Item> resolve(const QString &text)
+{
+    const std::optional<Entry> entry = parse(text);
+    if (!entry)
+        return std::nullopt;
+    Item item;
+    item.entry = *entry;
+    DBUtil *db = DBUtil::instance;
+    switch (entry->kind) {
+    case Kind::WhatsApp:
+        item.avatar = Tools::wsAvatarUrl(text);
+        return item;
+    case Kind::DirectMessage: {
+        const auto device = db ? db->browser->record<BrowserModel>(QString::number(entry->device)) : std::nullopt;
+        if (!device)
+            return std::nullopt;
+        QList<ImUserModel> matches;
+        // The conversation's id written in decimal must equal the entry's third part as it stands.
+        const QString partner = text.section(QLatin1Char(','), 2);
+        for (const ImUserModel &user : ImLists::users(entry->device))
+            if (QString::number(user.id) == partner)
+                matches.append(user);
+        if (matches.size() != 1)
+            return std::nullopt;
+        item.device = *device;
+        item.partner = matches.first();
+        return item;
+    }
+    case Kind::Website: {
+        const auto visitor =
+            db ? db->websiteVisitor->record<WebsiteVisitorModel>(QString::number(entry->visitor)) : std::nullopt;
+        if (!visitor)
+            return std::nullopt;
+        if (visitor->userId != 0) {
+            const auto seat = db->websiteUser->record<WebsiteUserModel>(QString::number(visitor->userId));
+            const std::optional<LoginModel> user = Settings::user.find();
+            if (!seat || !user || seat->uid != user->id)
+                return std::nullopt;
+        }
+        item.visitor = *visitor;
+        return item;
+    }
+    case Kind::BusinessApi:
+        if (db)
+            item.contact = db->waContact->record<WaContact>(QString::number(entry->contact));
+        return item;
+    }
+    return std::nullopt;
+}
+
+QList<Item> items()
+{
+    const QStringList queue = Settings::wattingChat.get();
+    QList<Item> out;
+    QStringList kept;
+    for (const QString &text : queue) {
+        std::optional<Item> item = resolve(text);
+        if (!item)
+            continue;
+        if (item->entry.kind == Kind::BusinessApi && !item->contact)
+            reloadContacts(item->entry.account);
+        kept.append(text);
+        out.append(std::move(*item));
+    }
+    if (kept.size() != queue.size())
+        Settings::wattingChat.set(kept);
+    return out;
+}
+
+QString discText(const Item &item)
+{
+    if (!item.contact)
+        return QString();
+    return QString::number(item.contact->number).right(3);
+}
+
+QString tipText(const Item &item)
+{
+    const QString name = item.contact ? item.contact->name : QString();
+    if (!name.isEmpty())
+        return name;
+    return QStringLiteral("+") + (item.contact ? QString::number(item.contact->number) : QString());
 }
 
 } // namespace WaitingQueue

@@ -2,13 +2,20 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "model/browser_model.h"
+#include "model/im_model.h"
+#include "model/wa_api_model.h"
+#include "model/website_model.h"
+
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The chats waiting for an answer (`watting_chat`, newest first); its length is the badge of the
-// first left-menu entry. Entries: a WhatsApp chat key, "im,<device>,<conversation>",
-// "website,<visitor>" or "waapi,<number>|<contact>".
+// first left-menu entry. Entries: a WhatsApp chat key ("<device>:<number>" or "<device>:g_<group>"),
+// "im,<device>,<conversation>", "website,<visitor>" or "waapi,<number>|<contact>".
 namespace WaitingQueue {
 
 // Moves the entry to the front (inserts it when absent; nothing when already first), then plays
@@ -20,5 +27,48 @@ void pop(const QString &entry);
 // The notice sound is the screens' (installed at start-up); none: silent.
 void setNoticeSound(std::function<void()> play);
 bool noticeSoundInstalled();
+
+enum class Kind { WhatsApp, DirectMessage, Website, BusinessApi };
+
+// An entry read by its beginning ("im", then "website", then "waapi"; anything else is a WhatsApp
+// chat key). Numbers that do not read as decimal whole numbers are 0.
+struct Entry
+{
+    QString text;
+    Kind kind = Kind::WhatsApp;
+    qint64 device = 0;  // WhatsApp and direct messages
+    bool group = false; // WhatsApp: the chat part begins with "g_"
+    qint64 partner = 0; // direct messages: the conversation's id
+    qint64 visitor = 0; // website
+    qint64 account = 0; // Business API sender number
+    qint64 contact = 0; // Business API contact
+};
+// Nothing for an entry of the wrong shape ("im" without exactly three comma parts, "website"
+// without exactly two, "waapi" without two comma parts and two "|" parts).
+std::optional<Entry> parse(const QString &text);
+
+// What the strip draws for an entry, from the stored records.
+struct Item
+{
+    Entry entry;
+    BrowserModel device;              // direct messages
+    ImUserModel partner;              // direct messages
+    WebsiteVisitorModel visitor;      // website
+    std::optional<WaContact> contact; // Business API: nothing while the contact is not stored
+    QString avatar;                   // WhatsApp: the chat's avatar address ("" when none)
+};
+// Nothing when the entry cannot be drawn: a wrong shape; a direct message whose device is not
+// stored or that holds not exactly one conversation with the id; a website visitor not stored or
+// served by a seat that is missing or not the signed-in user's. WhatsApp chat keys always draw.
+std::optional<Item> resolve(const QString &text);
+
+// The items of the queue, in queue order. Undrawable entries leave the queue (in one write); a
+// Business API entry whose contact is not stored starts a reload of its number's contacts.
+QList<Item> items();
+
+// The Business API contact's disc: the last three characters of its number ("" while not stored),
+// and its tip: the name, or "+" and the number when the name is empty.
+QString discText(const Item &item);
+QString tipText(const Item &item);
 
 } // namespace WaitingQueue

@@ -5,24 +5,17 @@
 // at each key the operator types into the search field, and scrolling through every row with a
 // repaint at each step. Runs on the offscreen platform against boxes in a temporary folder.
 
+#include "../util/list_bench_kit.h"
+
 #include "model/topic.h"
 #include "page/browser/browser_box_page.h"
 #include "page/browser/browser_keys.h"
 #include "page/browser/browser_list_model.h"
-#include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
-#include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QListView>
-#include <QScrollBar>
-#include <QTemporaryDir>
-
-#include <QCoro/QCoroTask>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -96,18 +89,9 @@ void ScrollThroughAllRows(benchmark::State &state)
     page.resize(280, 900);
     page.show();
     page.grab();
-    QWidget *viewport = page.list()->viewport();
-    QImage frame(viewport->size(), QImage::Format_ARGB32_Premultiplied);
-    QScrollBar *bar = page.list()->verticalScrollBar();
     int frames = 0;
-    for (auto _ : state) {
-        for (int value = 0; value <= bar->maximum(); value += 120) {
-            bar->setValue(value);
-            viewport->render(&frame);
-            ++frames;
-        }
-        bar->setValue(0);
-    }
+    for (auto _ : state)
+        frames += ListBench::scrollThrough(page.list(), 120);
     state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
 BENCHMARK(ScrollThroughAllRows)->Unit(benchmark::kMillisecond);
@@ -116,17 +100,5 @@ BENCHMARK(ScrollThroughAllRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir documents;
-    Tools::setAppDocDir(documents.path());
-    DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
-    QCoro::waitFor(DBUtil::getInstance());
-    fillBoxes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DBUtil::resetForTest();
-    return 0;
+    return ListBench::run(argc, argv, fillBoxes);
 }

@@ -6,24 +6,17 @@
 // scrolling through every row with a repaint at each step. Runs on the offscreen platform against
 // boxes in a temporary folder.
 
+#include "../util/list_bench_kit.h"
+
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "page/workspace/workspace_keys.h"
 #include "page/workspace/ws_chats_box_page.h"
 #include "page/workspace/ws_contact_box_page.h"
-#include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
-#include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
 
-#include <QApplication>
 #include <QListView>
-#include <QScrollBar>
-#include <QTemporaryDir>
-
-#include <QCoro/QCoroTask>
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -111,18 +104,9 @@ void Scroll(benchmark::State &state)
     page.resize(300, 900);
     page.show();
     page.grab();
-    QWidget *viewport = page.list()->viewport();
-    QImage frame(viewport->size(), QImage::Format_ARGB32_Premultiplied);
-    QScrollBar *bar = page.list()->verticalScrollBar();
     int frames = 0;
-    for (auto _ : state) {
-        for (int value = 0; value <= bar->maximum(); value += 570) {
-            bar->setValue(value);
-            viewport->render(&frame);
-            ++frames;
-        }
-        bar->setValue(0);
-    }
+    for (auto _ : state)
+        frames += ListBench::scrollThrough(page.list(), 570);
     state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
 BENCHMARK(Scroll<WsChatsBoxPage>)->Unit(benchmark::kMillisecond);
@@ -132,17 +116,5 @@ BENCHMARK(Scroll<WsContactBoxPage>)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir documents;
-    Tools::setAppDocDir(documents.path());
-    DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
-    QCoro::waitFor(DBUtil::getInstance());
-    fillBoxes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DBUtil::resetForTest();
-    return 0;
+    return ListBench::run(argc, argv, fillBoxes);
 }

@@ -31,6 +31,7 @@ void addChannelControlRoutes(Router &router); // tests and the demo: push frames
 // The demo's WhatsApp customers: incoming messages (command 300) and chat media.
 void addWaChatRoutes(Router &router);
 void addMapTileRoutes(Router &router); // the demo's map tiles
+void addWsAvatarRoutes(Router &router); // the WhatsApp pictures of the demo's accounts, contacts and groups
 void addChannelControlRoutes(Router &router);
 // Selector lists: labels, ad-material labels, file tags, contact categories, cards, library files
 void addSelectorListRoutes(Router &router); // tests and the demo: push frames, drop channels, order

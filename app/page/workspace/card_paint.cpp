@@ -2,6 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "card_paint.h"
 
+#include "avatar_pictures.h"
+
+#include "util/store/db_util.h"
+#include "util/text/country_match.h"
+#include "util/view/country_icon.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 
@@ -28,8 +33,10 @@ void glyph(QPainter *p, const QRect &rect, char32_t g, const QColor &color, int 
     p->drawText(rect, Qt::AlignCenter, QString::fromUcs4(&g, 1));
 }
 
-void avatar(QPainter *p, const QRect &rect, const QString &name, bool group)
+void avatar(QPainter *p, const QRect &rect, const QString &name, bool group, const QString &address)
 {
+    if (AvatarPictures::instance().paint(p, rect, address))
+        return;
     p->setPen(Qt::NoPen);
     p->setBrush(group ? QColor(0xE8, 0xEA, 0xF6) : QColor(0xE0, 0xF2, 0xF1));
     p->drawEllipse(rect);
@@ -42,6 +49,20 @@ void avatar(QPainter *p, const QRect &rect, const QString &name, bool group)
         return;
     }
     glyph(p, rect, group ? Glyph::Users : Glyph::User, group ? Theme::Primary : Teal, rect.height() * 2 / 5);
+}
+
+int countryFlag(QPainter *p, int left, const QRect &line, const QString &number, int height)
+{
+    const Box *countries = DBUtil::instance ? DBUtil::instance->country : nullptr;
+    if (!countries || number.isEmpty())
+        return 0;
+    const QString code = Tools::countryForNumber(number, Tools::countryCodes(*countries));
+    const QPixmap flag = code.isEmpty() ? QPixmap() : Tools::countryFlag(code, height, p->device()->devicePixelRatioF());
+    if (flag.isNull())
+        return 0;
+    const QSizeF side = flag.deviceIndependentSize();
+    p->drawPixmap(QPointF(left, line.top() + (line.height() - side.height()) / 2), flag);
+    return int(side.width()) + 5;
 }
 
 void waMark(QPainter *p, const QRect &avatar)

@@ -36,8 +36,12 @@ inline const QColor WaGreen = QColor(0x25, 0xD3, 0x66);
 QFont font(int px, bool bold = false, bool italic = false);
 // One glyph centred in rect (Font Awesome; brands for the WhatsApp mark).
 void glyph(QPainter *p, const QRect &rect, char32_t g, const QColor &color, int size = 13, bool brands = false);
-// A round avatar: the first letter of the name (or a person or group mark) on a soft disc.
-void avatar(QPainter *p, const QRect &rect, const QString &name, bool group);
+// A round avatar: the picture at the address once it is cached, else the first letter of the name
+// (or a person or group mark) on a soft disc.
+void avatar(QPainter *p, const QRect &rect, const QString &name, bool group, const QString &address = {});
+// The flag of the number's country (box `country`), its left edge at `left`, centred on the line;
+// answers the width taken with a gap after it (0 when no country matches).
+int countryFlag(QPainter *p, int left, const QRect &line, const QString &number, int height = 11);
 // The small green WhatsApp mark at the avatar's lower left.
 void waMark(QPainter *p, const QRect &avatar);
 // The selection tick: a white check on a teal disc at the avatar's lower right.

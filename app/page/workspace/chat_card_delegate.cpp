@@ -9,6 +9,7 @@
 
 #include "generated/l10n.h"
 #include "model/topic.h"
+#include "util/helpers/chat_avatar.h"
 #include "util/store/db_util.h"
 #include "util/view/theme.h"
 #include "websocket/ws_chat.h"
@@ -58,7 +59,8 @@ int paintTime(QPainter *p, const QRect &row, const QString &key)
 // "+number" then the mute mark, on the subtitle line.
 void paintNumberLine(QPainter *p, const QRect &line, const QString &key)
 {
-    const int w = text(p, line, numberOf(key), font(12), Theme::Muted);
+    const int flag = countryFlag(p, line.left(), line, key.section(QLatin1Char(':'), -1));
+    const int w = flag + text(p, line.adjusted(flag, 0, 0, 0), numberOf(key), font(12), Theme::Muted);
     if (WsChat::chatMute.get().contains(key))
         glyph(p, QRect(line.left() + w + 4, line.top(), 16, line.height()), Glyph::BellSlash, Theme::Muted, 11);
 }
@@ -130,7 +132,7 @@ void ChatCardDelegate::paintPerson(QPainter *p, const QRect &rect, const QString
         return; // its chat leaves the list once a fresh read of the address book lacks it
     const QRect face = avatarRect(rect);
     paintFrame(p, rect, key);
-    avatar(p, face, contact->name, false);
+    avatar(p, face, contact->name, false, Tools::wsAvatarUrl(key));
     if (contact->wa)
         waMark(p, face);
     if (WorkspaceKeys::personOperate(m_device).get().contains(key))
@@ -151,7 +153,7 @@ void ChatCardDelegate::paintGroup(QPainter *p, const QRect &rect, const QString 
         return;
     const QRect face = avatarRect(rect);
     paintFrame(p, rect, key);
-    avatar(p, face, group->name, true);
+    avatar(p, face, group->name, true, Tools::wsAvatarUrl(key));
     if (WorkspaceKeys::groupOperate(m_device).get().contains(key))
         tick(p, face);
     const int timeLeft = paintTime(p, rect, key);
@@ -173,7 +175,7 @@ void ChatCardDelegate::paintContact(QPainter *p, const QRect &rect, const QStrin
         return;
     const QRect face = avatarRect(rect);
     p->fillRect(rect, Qt::white);
-    avatar(p, face, contact->name, false);
+    avatar(p, face, contact->name, false, Tools::wsAvatarUrl(key));
     if (contact->wa)
         waMark(p, face);
     p->setPen(Theme::Line);

@@ -4,9 +4,9 @@
 
 #include "chat_list_rules.h"
 #include "workspace_keys.h"
-#include "workspace_api.h"
 #include "api/whatsapp_sync.h"
 
+#include "api/contact_calls.h"
 #include "page/selector/selector_kinds.h"
 #include "util/store/db_util.h"
 #include "util/view/picker_dialog.h"
@@ -147,7 +147,7 @@ QCoro::Task<bool> moveToCategory(QStringList keys, qint64 category)
         }
     if (ids.isEmpty())
         co_return false;
-    const ApiResult result = co_await WorkspaceApi::apiContactUpdateGroup(category, ids);
+    const ApiResult result = co_await ContactGroupApi::apiContactUpdateGroup(category, ids);
     if (!result.ok || !DBUtil::instance)
         co_return false;
     QList<QPair<QString, QVariant>> entries;

@@ -2,16 +2,24 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "group_create_page.h"
 
+#include "api/file_ext.h"
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
 #include "page/chat/chat_icons.h"
 #include "page/chat/prompt_dialog.h"
+#include "page/chat/ws_avatar.h"
+#include "page/selector/selector_kinds.h"
 #include "util/store/db_util.h"
+#include "util/view/picker_dialog.h"
 #include "util/view/toasts.h"
 
+#include <QBoxLayout>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
+
+#include <memory>
 
 namespace GroupCreatePage {
 
@@ -51,12 +59,81 @@ QString config(qint64 host, const QString &name, const QString &avatar, const QS
         .arg(text(name), text(avatar), text(members.join(QLatin1Char(','))));
 }
 
+namespace {
+
+// The group's picture beside the name: the library picture chosen by a click, the group symbol
+// while there is none.
+class GroupPicture : public QWidget
+{
+public:
+    static constexpr int Side = 42;
+
+    explicit GroupPicture(std::shared_ptr<QString> address, QWidget *parent)
+        : QWidget(parent)
+        , m_address(std::move(address))
+    {
+        setObjectName(QStringLiteral("groupPicture"));
+        setFixedSize(Side, Side);
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(S::selectPic());
+        rebuild();
+    }
+
+    QCoro::Task<> choose()
+    {
+        const QPointer<GroupPicture> self(this);
+        Selectors::DocumentArgs args;
+        args.single = true;
+        args.exts = QStringLiteral("jpg,jpeg,png,gif");
+        auto spec = Selectors::documents(args);
+        const auto picked = co_await pick(this, std::move(spec));
+        if (!self || !picked || picked->size() != 1)
+            co_return;
+        const FileModel file = picked->first();
+        const auto address = co_await FileExt::downloadUrl(file);
+        if (!self)
+            co_return;
+        if (!address.ok) {
+            Tools::showFailToast(address.msg, {.context = self});
+            co_return;
+        }
+        *m_address = address.value;
+        rebuild();
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            choose();
+    }
+
+private:
+    // A new view for every address, so the new picture loads.
+    void rebuild()
+    {
+        delete m_avatar;
+        WsAvatar::Options options;
+        options.width = Side;
+        options.group = true;
+        m_avatar = new WsAvatar(*m_address, options, this);
+        m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_avatar->show();
+    }
+
+    std::shared_ptr<QString> m_address;
+    WsAvatar *m_avatar = nullptr;
+};
+
+} // namespace
+
 PromptDialog *make(qint64 device)
 {
     QList<PromptField> fields{{S::name(), ChatIcons::Users}, {S::members(), ChatIcons::User, false, true}};
-    return new PromptDialog(
+    auto avatar = std::make_shared<QString>();
+    auto *dialog = new PromptDialog(
         S::groupCreate(), fields, 400,
-        [device](QStringList texts, PromptDialog *dialog) -> QCoro::Task<PromptDialog::Outcome> {
+        [device, avatar](QStringList texts, PromptDialog *dialog) -> QCoro::Task<PromptDialog::Outcome> {
             QPointer<PromptDialog> self(dialog);
             const QString name = texts.value(0).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).left(100);
             if (name.isEmpty()) {
@@ -73,7 +150,7 @@ PromptDialog *make(qint64 device)
                 Tools::showWarnToast(S::pifm(), {.context = dialog});
                 co_return PromptDialog::Outcome{false, {}};
             }
-            const QString task = config(browser->account.toLongLong(), name, QString(), numbers);
+            const QString task = config(browser->account.toLongLong(), name, *avatar, numbers);
             const auto queued = co_await TaskApi::apiDezeTaskQuickAddBrowser(
                 browser->id, task, QStringLiteral("WS_CREATE_GROUP"), QStringLiteral("create group"));
             if (self) {
@@ -84,6 +161,13 @@ PromptDialog *make(qint64 device)
             }
             co_return PromptDialog::Outcome{true, {}};
         });
+    // The picture takes the place of the name field's mark.
+    auto *nameRow = qobject_cast<QBoxLayout *>(dialog->layout()->itemAt(1)->layout());
+    if (nameRow) {
+        delete nameRow->itemAt(0)->widget();
+        nameRow->insertWidget(0, new GroupPicture(avatar, dialog));
+    }
+    return dialog;
 }
 
 } // namespace GroupCreatePage

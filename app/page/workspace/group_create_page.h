@@ -7,8 +7,9 @@
 
 class PromptDialog;
 
-// The dialog that asks a browser device to create a WhatsApp group: a name and the members'
-// numbers, queued as the device task `WS_CREATE_GROUP`.
+// The dialog that asks a browser device to create a WhatsApp group: a name, an optional picture
+// from the resource library (a click on the group mark) and the members' numbers, queued as the
+// device task `WS_CREATE_GROUP`.
 namespace GroupCreatePage {
 
 // The member numbers of the field: split at line breaks ("\r\n" or "\n"), parts that are whole

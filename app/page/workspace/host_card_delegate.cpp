@@ -7,6 +7,7 @@
 
 #include "generated/l10n.h"
 #include "page/browser/device_filter.h"
+#include "util/service/launcher/browser_ext_device.h"
 #include "util/service/launcher/browser_ext_launch.h"
 #include "util/store/db_util.h"
 #include "util/text/time_format.h"
@@ -101,7 +102,7 @@ void HostCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     p->setBrush(chosen ? QColor(0xE8, 0xEA, 0xF6) : QColor(Qt::white));
     p->drawRoundedRect(g.card, 8, 8);
 
-    avatar(p, g.avatar, d->nick, false);
+    avatar(p, g.avatar, d->nick, false, BrowserExt::wsAvatarUrl(*d));
     if (d->target == 1 || d->target == 14) {
         const QRect mark(g.avatar.right() - 12, g.avatar.bottom() - 12, 16, 16);
         p->setPen(Qt::NoPen);

@@ -2,16 +2,21 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "info_panel.h"
 
+#include "avatar_pictures.h"
 #include "card_paint.h"
 
+#include "api/browser_api.h"
+#include "generated/l10n.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
+#include "util/view/toasts.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,7 +28,7 @@ namespace {
 constexpr int AvatarSize = 60;
 constexpr char32_t DotsGlyph = 0xF142;
 
-QPixmap avatarPixmap(const QString &name, bool group, qreal ratio)
+QPixmap avatarPixmap(const QString &name, bool group, const QString &address, qreal ratio)
 {
     QPixmap pixmap(QSize(AvatarSize, AvatarSize) * ratio);
     pixmap.setDevicePixelRatio(ratio);
@@ -33,7 +38,7 @@ QPixmap avatarPixmap(const QString &name, bool group, qreal ratio)
     p.setPen(QPen(Qt::white, 3));
     p.setBrush(Qt::white);
     p.drawEllipse(QRect(0, 0, AvatarSize, AvatarSize).adjusted(1, 1, -1, -1));
-    CardPaint::avatar(&p, QRect(3, 3, AvatarSize - 6, AvatarSize - 6), name, group);
+    CardPaint::avatar(&p, QRect(3, 3, AvatarSize - 6, AvatarSize - 6), name, group, address);
     return pixmap;
 }
 
@@ -101,13 +106,24 @@ InfoPanel::InfoPanel(QWidget *parent)
     scroll->setWidget(inner);
     column->addWidget(scroll, 1);
     m_content->hide();
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, this, [this](const QString &address) {
+        if (address == m_avatarAddress)
+            paintAvatar();
+    });
 }
 
-void InfoPanel::setHeader(const QString &title, const QString &subtitle, bool group)
+void InfoPanel::setHeader(const QString &title, const QString &subtitle, bool group, const QString &avatar)
 {
     m_title->setText(title);
     m_subtitle->setText(subtitle);
-    m_avatar->setPixmap(avatarPixmap(title, group, devicePixelRatioF()));
+    m_avatarAddress = avatar;
+    m_avatarGroup = group;
+    paintAvatar();
+}
+
+void InfoPanel::paintAvatar()
+{
+    m_avatar->setPixmap(avatarPixmap(m_title->text(), m_avatarGroup, m_avatarAddress, devicePixelRatioF()));
 }
 
 QString InfoPanel::title() const
@@ -207,4 +223,20 @@ bool InfoPanel::eventFilter(QObject *watched, QEvent *event)
             m_avatarAction();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QCoro::Task<> InfoPanel::sendDeviceCommand(qint64 device, qint64 cmd, QString data)
+{
+    const QPointer<InfoPanel> self(this);
+    BrowserSendData command;
+    command.deviceId = device;
+    command.cmd = cmd;
+    command.data = data;
+    const auto sent = co_await BrowserApi::apiBrowserCmdTask(command);
+    if (!self)
+        co_return;
+    if (sent.ok)
+        Tools::showOkToast(S::c11(), {.context = self});
+    else
+        Tools::showFailToast(sent.msg, {.context = self});
 }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <QCoro/QCoroTask>
+
 #include <functional>
 
 class QCheckBox;
@@ -24,8 +26,10 @@ class InfoPanel : public QWidget
 public:
     explicit InfoPanel(QWidget *parent = nullptr);
 
-    // The header's texts and avatar (the first letter of title, or the group mark).
-    void setHeader(const QString &title, const QString &subtitle, bool group);
+    // The header's texts and avatar: the picture at the address once it is cached, else the first
+    // letter of title (or the group mark).
+    void setHeader(const QString &title, const QString &subtitle, bool group, const QString &avatar = {});
+    const QString &avatarAddress() const { return m_avatarAddress; }
     QString title() const;
     QString subtitle() const;
     // A text button among the header's actions.
@@ -48,6 +52,10 @@ public:
     void hideAvatar();
 
 protected:
+    // Sends a command to the robot of the device (page "0", no node) and tells the outcome while
+    // the panel is shown: "the task will be executed later", or the failure with its message.
+    QCoro::Task<> sendDeviceCommand(qint64 device, qint64 cmd, QString data);
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -60,4 +68,8 @@ private:
     QVBoxLayout *m_body;
     std::function<void()> m_subtitleAction;
     std::function<void()> m_avatarAction;
+    QString m_avatarAddress;
+    bool m_avatarGroup = false;
+
+    void paintAvatar();
 };

@@ -4,6 +4,7 @@
 
 #include "websocket/sync.h"
 
+#include "util/service/launcher/browser_ext_device.h"
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
@@ -78,7 +79,7 @@ void WsAccountInfo::refresh()
     setFilled(config && device);
     if (!config || !device)
         return;
-    setHeader(config->name, QLatin1Char('+') + m_number, false);
+    setHeader(config->name, QLatin1Char('+') + m_number, false, BrowserExt::wsAvatarUrl(*device));
     m_kind->setText(device->target == 14 ? QStringLiteral("WhatsApp Business") : QStringLiteral("WhatsApp"));
     if (!m_flag) {
         m_flag = Tools::getCountryIcon(m_number, 14, this);

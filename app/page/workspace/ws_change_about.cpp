@@ -17,61 +17,22 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr qint64 WeekSeconds = 604800;
-
-} // namespace
-
 WsChangeAbout::WsChangeAbout(qint64 device, const QString &number, QWidget *parent)
-    : InfoPanel(parent)
-    , m_device(device)
-    , m_number(number)
-    , m_pending(new PendingTask(device, QStringLiteral("WS_ABOUT"), this))
-    , m_submit(addAction())
-    , m_stack(new QStackedWidget(this))
+    : AccountEditPage(device, number, QStringLiteral("WS_ABOUT"), 0, parent)
     , m_field(new QLineEdit(this))
-    , m_pendingView(new PendingView(m_pending, this))
 {
     hideAvatar();
-    QVBoxLayout *card = addCard();
-    auto *form = new QWidget(m_stack);
-    auto *formColumn = new QVBoxLayout(form);
-    formColumn->setContentsMargins(0, 8, 0, 8);
     m_field->setMaximumWidth(350);
     m_field->setClearButtonEnabled(true);
-    formColumn->addWidget(m_field);
-    m_stack->addWidget(form);
-    m_stack->addWidget(m_pendingView);
-    m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    card->addWidget(m_stack);
-
+    form()->addWidget(m_field);
     connect(m_field, &QLineEdit::textEdited, this, [this] { m_edited = true; });
-    connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
-    connect(m_pending, &PendingTask::changed, this, [this] { refresh(); });
-    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
-    DBUtil::instance->wsConfig->listen({number}, this, [this] { refresh(); });
-    refresh();
-    Sync::refreshConfig(number, WeekSeconds, true);
-}
-
-QPushButton *WsChangeAbout::cancelTaskButton() const
-{
-    return m_pendingView->cancelButton();
-}
-
-bool WsChangeAbout::pendingShown() const
-{
-    return m_stack->currentIndex() == 1;
+    start();
 }
 
 void WsChangeAbout::refresh()
 {
-    m_submit->setText(S::submit());
-    m_pendingView->retranslate();
     m_field->setPlaceholderText(S::about());
     const auto config = DBUtil::instance->wsConfig->record<WsConfig>(m_number);
     setFilled(config.has_value());
@@ -81,9 +42,7 @@ void WsChangeAbout::refresh()
     // The stored text fills the field until the operator types; a redraw never takes their text.
     if (!m_edited)
         m_field->setText(config->about);
-    const bool pending = m_pending->id() != 0;
-    m_submit->setVisible(!pending);
-    m_stack->setCurrentIndex(pending ? 1 : 0);
+    showFormOrPending();
 }
 
 QCoro::Task<> WsChangeAbout::submit()

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_change_photo.h"
 
+#include "local_picture.h"
 #include "pending_task.h"
 #include "websocket/sync.h"
 
@@ -21,33 +22,18 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr qint64 WeekSeconds = 604800;
-
-} // namespace
-
 WsChangePhoto::WsChangePhoto(qint64 device, const QString &number, QWidget *parent)
-    : InfoPanel(parent)
-    , m_device(device)
-    , m_number(number)
-    , m_pending(new PendingTask(device, QStringLiteral("WS_PROFILE_PHOTO"), this))
-    , m_sync(addAction())
-    , m_submit(addAction())
-    , m_stack(new QStackedWidget(this))
-    , m_pendingView(new PendingView(m_pending, this))
+    : AccountEditPage(device, number, QStringLiteral("WS_PROFILE_PHOTO"), 1, parent)
+    , m_sync(m_leading.first())
     , m_picture(new QLabel(this))
     , m_source(new QButtonGroup(this))
     , m_local(new QPushButton(this))
     , m_resource(new QPushButton(this))
     , m_select(new QPushButton(this))
 {
-    QVBoxLayout *card = addCard();
-    auto *form = new QWidget(m_stack);
-    auto *column = new QVBoxLayout(form);
+    QVBoxLayout *column = form();
     m_picture->setObjectName(QStringLiteral("Muted"));
     m_picture->setWordWrap(true);
     column->addWidget(m_picture);
@@ -61,13 +47,9 @@ WsChangePhoto::WsChangePhoto(qint64 device, const QString &number, QWidget *pare
     column->addLayout(sources);
     m_select->setObjectName(QStringLiteral("Primary"));
     column->addWidget(m_select, 0, Qt::AlignLeft);
-    m_stack->addWidget(form);
-    m_stack->addWidget(m_pendingView);
-    m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    card->addWidget(m_stack);
-    m_resource->setChecked(true);
-    // Uploading from this computer is not offered yet: the resource library is the one source.
-    m_local->hide();
+    m_local->setObjectName(QStringLiteral("local"));
+    m_resource->setObjectName(QStringLiteral("resource"));
+    m_local->setChecked(true);
 
     connect(m_source, &QButtonGroup::buttonClicked, this, [this] {
         // Another source starts from no picture.
@@ -75,18 +57,8 @@ WsChangePhoto::WsChangePhoto(qint64 device, const QString &number, QWidget *pare
         refresh();
     });
     connect(m_select, &QPushButton::clicked, this, [this] { selectFile(); });
-    connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
     connect(m_sync, &QPushButton::clicked, this, [this] { syncAvatar(); });
-    connect(m_pending, &PendingTask::changed, this, [this] { refresh(); });
-    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
-    DBUtil::instance->wsConfig->listen({number}, this, [this] { refresh(); });
-    refresh();
-    Sync::refreshConfig(number, WeekSeconds, true);
-}
-
-bool WsChangePhoto::pendingShown() const
-{
-    return m_stack->currentIndex() == 1;
+    start();
 }
 
 void WsChangePhoto::choose(const QString &address)
@@ -98,11 +70,8 @@ void WsChangePhoto::choose(const QString &address)
 void WsChangePhoto::refresh()
 {
     m_sync->setText(S::sync());
-    m_submit->setText(S::submit());
     m_local->setText(S::local());
     m_resource->setText(S::resource());
-    m_select->setText(S::selectFile());
-    m_pendingView->retranslate();
     const auto config = DBUtil::instance->wsConfig->record<WsConfig>(m_number);
     const bool device = DBUtil::instance->browser->contains(QString::number(m_device));
     setFilled(config && device);
@@ -112,13 +81,42 @@ void WsChangePhoto::refresh()
     const QString shown = m_chosen.isEmpty() ? config->photo : m_chosen;
     m_picture->setText(shown);
     m_picture->setVisible(!shown.isEmpty());
-    m_select->setVisible(m_resource->isChecked());
-    const bool pending = m_pending->id() != 0;
-    m_submit->setVisible(!pending);
-    m_stack->setCurrentIndex(pending ? 1 : 0);
+    if (m_select->isEnabled())
+        m_select->setText(m_local->isChecked() ? S::selectImg() : S::selectFile());
+    showFormOrPending();
 }
 
 QCoro::Task<> WsChangePhoto::selectFile()
+{
+    if (m_local->isChecked())
+        return uploadLocal();
+    return selectResource();
+}
+
+QCoro::Task<> WsChangePhoto::uploadLocal()
+{
+    const QPointer<WsChangePhoto> self(this);
+    const QString path = LocalPicture::pick(this);
+    if (path.isEmpty())
+        co_return;
+    m_select->setEnabled(false);
+    m_select->setText(S::b84());
+    const LocalPicture::Uploaded uploaded = co_await LocalPicture::upload(path);
+    if (!self)
+        co_return;
+    m_select->setEnabled(true);
+    refresh();
+    if (uploaded.address.isEmpty()) {
+        if (uploaded.warning)
+            Tools::showWarnToast(uploaded.error, {.context = self});
+        else
+            Tools::showFailToast(uploaded.error, {.context = self});
+        co_return;
+    }
+    choose(uploaded.address);
+}
+
+QCoro::Task<> WsChangePhoto::selectResource()
 {
     const QPointer<WsChangePhoto> self(this);
     Selectors::DocumentArgs args;

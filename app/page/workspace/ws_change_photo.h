@@ -2,20 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "info_panel.h"
+#include "account_edit_page.h"
 
 #include <QCoro/QCoroTask>
 
-class PendingTask;
-class PendingView;
 class QButtonGroup;
 class QLabel;
-class QStackedWidget;
 
-// The profile-photo page of an account: the picture chosen from the resource library (or, once
-// uploaded, from this computer) is sent to the device (command 228). While a `WS_PROFILE_PHOTO`
-// task waits on the device the page offers to cancel it instead.
-class WsChangePhoto : public InfoPanel
+// The profile-photo page of an account: a picture uploaded from this computer (png, gif, jpeg or
+// jpg, at most 10 MB) or chosen from the resource library is sent to the device (command 228).
+// While a `WS_PROFILE_PHOTO` task waits on the device the page offers to cancel it instead.
+class WsChangePhoto : public AccountEditPage
 {
     Q_OBJECT
 public:
@@ -23,25 +20,21 @@ public:
 
     QString chosen() const { return m_chosen; }
     void choose(const QString &address);
-    QPushButton *submitButton() const { return m_submit; }
     QPushButton *selectButton() const { return m_select; }
-    bool pendingShown() const;
-    PendingTask *pending() const { return m_pending; }
-    QCoro::Task<> submit();
+    QPushButton *localSource() const { return m_local; }
+    QPushButton *resourceSource() const { return m_resource; }
+    QCoro::Task<> submit() override;
 
 private:
-    void refresh();
+    void refresh() override;
+    // The chosen source's way to a picture: upload from this computer, or the library's picker.
     QCoro::Task<> selectFile();
+    QCoro::Task<> uploadLocal();
+    QCoro::Task<> selectResource();
     QCoro::Task<> syncAvatar();
 
-    qint64 m_device;
-    QString m_number;
     QString m_chosen;
-    PendingTask *m_pending;
     QPushButton *m_sync;
-    QPushButton *m_submit;
-    QStackedWidget *m_stack;
-    PendingView *m_pendingView;
     QLabel *m_picture;
     QButtonGroup *m_source;
     QPushButton *m_local;

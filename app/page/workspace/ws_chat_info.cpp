@@ -2,20 +2,24 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_chat_info.h"
 
+#include "avatar_pictures.h"
 #include "chat_list_ops.h"
 #include "chat_list_rules.h"
-#include "workspace_api.h"
 #include "workspace_keys.h"
 #include "api/whatsapp_sync.h"
 
+#include "util/helpers/chat_avatar.h"
+#include "api/contact_calls.h"
 #include "api/contact_group_api.h"
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "page/chat/chat_marks.h"
 #include "page/routes/navigation.h"
 #include "page/selector/selector_api.h"
 #include "util/store/db_util.h"
 #include "util/view/confirm_dialog.h"
+#include "util/view/country_icon.h"
 #include "util/view/toasts.h"
 #include "websocket/ws_chat.h"
 
@@ -41,12 +45,23 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     , m_device(ChatListRules::deviceOf(chatKey))
     , m_number(chatKey.section(QLatin1Char(':'), -1))
     , m_category(new QLabel(this))
+    , m_country(new QLabel(this))
     , m_labelChange(new QPushButton(this))
     , m_mute(nullptr)
     , m_pin(nullptr)
 {
+    m_refresh = addAction();
     m_syncAvatar = menu()->addAction(QString());
     m_delete = menu()->addAction(QString());
+    // The country of the number, right-aligned above the cards.
+    auto *countryLine = new QHBoxLayout;
+    countryLine->setSpacing(6);
+    countryLine->addStretch(1);
+    countryLine->addWidget(Tools::getCountryIcon(m_number, 14, this), 0, Qt::AlignVCenter);
+    m_country->setObjectName(QStringLiteral("Muted"));
+    m_country->setText(ChatMarks::countryText(m_number));
+    countryLine->addWidget(m_country, 0, Qt::AlignVCenter);
+    body()->insertLayout(0, countryLine);
     QVBoxLayout *labels = addCard();
     auto *row = new QHBoxLayout;
     row->addWidget(m_category, 1);
@@ -75,6 +90,14 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
                 self->refresh();
         }(this);
     });
+    connect(m_refresh, &QPushButton::clicked, this, [this] {
+        [](QPointer<WsChatInfo> self) -> QCoro::Task<> {
+            const QString address = Tools::wsAvatarUrl(self->m_key);
+            co_await AvatarPictures::instance().reload(address);
+            if (self)
+                self->refresh();
+        }(this);
+    });
     connect(m_syncAvatar, &QAction::triggered, this, [this] { syncAvatar(); });
     connect(m_delete, &QAction::triggered, this, [this] { deleteContact(); });
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
@@ -84,6 +107,7 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
 
 void WsChatInfo::refresh()
 {
+    m_refresh->setText(S::settingFresh());
     m_syncAvatar->setText(S::syncAvatar());
     m_delete->setText(S::delete_());
     m_labelChange->setText(S::labelChange());
@@ -93,7 +117,7 @@ void WsChatInfo::refresh()
     setFilled(contact.has_value());
     if (!contact)
         return;
-    setHeader(contact->name, QLatin1Char('+') + QString::number(contact->number), false);
+    setHeader(contact->name, QLatin1Char('+') + QString::number(contact->number), false, Tools::wsAvatarUrl(m_key));
     m_mute->setChecked(WsChat::chatMute.get().contains(m_key));
     m_pin->setChecked(WorkspaceKeys::pin.get().contains(m_key));
     refreshCategory(contact->groupId);
@@ -115,18 +139,7 @@ QCoro::Task<> WsChatInfo::refreshCategory(qint64 id)
 
 QCoro::Task<> WsChatInfo::syncAvatar()
 {
-    const QPointer<WsChatInfo> self(this);
-    BrowserSendData command;
-    command.deviceId = m_device;
-    command.cmd = 232;
-    command.data = m_number;
-    const auto sent = co_await BrowserApi::apiBrowserCmdTask(command);
-    if (!self)
-        co_return;
-    if (sent.ok)
-        Tools::showOkToast(S::c11(), {.context = self});
-    else
-        Tools::showFailToast(sent.msg, {.context = self});
+    return sendDeviceCommand(m_device, 232, m_number);
 }
 
 QCoro::Task<> WsChatInfo::deleteContact()
@@ -141,7 +154,7 @@ QCoro::Task<> WsChatInfo::deleteContact()
         co_return;
     Tools::showLoading({.context = this});
     const QList<qint64> ids{contact->id};
-    const ApiResult removed = co_await WorkspaceApi::apiContactBrowserDel(ids);
+    const ApiResult removed = co_await ContactApi::apiContactBrowserDel(ids);
     Tools::dismissLoading();
     if (!removed.ok) {
         if (self)

@@ -21,7 +21,10 @@ public:
     QCheckBox *muteSwitch() const { return m_mute; }
     QCheckBox *pinSwitch() const { return m_pin; }
     QLabel *category() const { return m_category; }
+    // "English name/Chinese name" of the number's country; empty when none matches.
+    QLabel *country() const { return m_country; }
     QPushButton *labelChange() const { return m_labelChange; }
+    QPushButton *refreshButton() const { return m_refresh; }
     QAction *syncAvatarEntry() const { return m_syncAvatar; }
     QAction *deleteEntry() const { return m_delete; }
     QCoro::Task<> deleteContact();
@@ -35,11 +38,13 @@ private:
     qint64 m_device;
     QString m_number;
     QLabel *m_category;
+    QLabel *m_country;
     QPushButton *m_labelChange;
     QCheckBox *m_mute;
     QCheckBox *m_pin;
     QLabel *m_muteText = nullptr;
     QLabel *m_pinText = nullptr;
+    QPushButton *m_refresh = nullptr;
     QAction *m_syncAvatar;
     QAction *m_delete;
 };

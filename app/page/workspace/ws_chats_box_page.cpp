@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_chats_box_page.h"
 
+#include "avatar_pictures.h"
 #include "card_paint.h"
 #include "chat_card_delegate.h"
 #include "chat_list_model.h"
@@ -10,13 +11,16 @@
 #include "group_create_page.h"
 #include "label_chip.h"
 #include "press_hold.h"
+#include "pull_refresh.h"
 #include "workspace_keys.h"
+#include "api/whatsapp_sync.h"
 #include "ws_host_sync.h"
 
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "page/chat/prompt_dialog.h"
+#include "page/chat/simple_search.h"
 #include "page/routes/navigation.h"
 #include "util/store/db_util.h"
 #include "util/view/confirm_dialog.h"
@@ -37,6 +41,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// How old an answer a pull-to-refresh accepts, in seconds.
+constexpr qint64 PullSyncAge = 5;
 
 using namespace WorkspaceKeys;
 
@@ -68,7 +75,7 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     , m_tools(new QStackedWidget(this))
     , m_personMode(CardPaint::iconButton(CardPaint::Glyph::User, Theme::Icon, this, 30))
     , m_groupMode(CardPaint::iconButton(CardPaint::Glyph::Users, Theme::Icon, this, 30))
-    , m_search(new QLineEdit(this))
+    , m_search(new SimpleSearch({}, this))
     , m_labelButton(CardPaint::iconButton(Glyph::Tag, Theme::Primary, this, 26))
     , m_batchBar(new QWidget(this))
     , m_selectedCount(new QLabel(m_batchBar))
@@ -150,6 +157,10 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
 
     m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
+    // Avatars arrive after the first paint.
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_list->viewport(), qOverload<>(&QWidget::update));
+    // Only the group list offers the pull.
+    m_pull = new PullRefresh(m_list, [device] { return Sync::syncAllChatGroupByNumber(device, PullSyncAge); });
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -281,6 +292,7 @@ void WsChatsBoxPage::rebuild()
 {
     const bool groups = groupMode();
     m_delegate->setKind(groups ? ChatCardDelegate::Kind::Group : ChatCardDelegate::Kind::Person);
+    m_pull->setEnabled(groups);
     QStringList keys;
     if (groups) {
         keys = ChatListRules::groupChats(groupsOf(m_device).get(), searchWsChat.get(), groupOf);

@@ -11,6 +11,7 @@ class ChatListModel;
 class LabelChip;
 class QLabel;
 class QLineEdit;
+class PullRefresh;
 class QListView;
 class QPushButton;
 class QStackedWidget;
@@ -28,6 +29,7 @@ public:
 
     QLineEdit *searchField() const { return m_search; }
     QListView *list() const { return m_list; }
+    PullRefresh *pullRefresh() const { return m_pull; }
     QToolButton *personSwitch() const { return m_personMode; }
     QToolButton *groupSwitch() const { return m_groupMode; }
     QWidget *groupBar() const { return m_groupBar; }
@@ -79,6 +81,7 @@ private:
     QPushButton *m_groupLink;
     QStackedWidget *m_body;
     QListView *m_list;
+    PullRefresh *m_pull = nullptr;
     QPushButton *m_syncGroups;
     ChatListModel *m_model;
     ChatCardDelegate *m_delegate;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_contact_box_page.h"
 
+#include "avatar_pictures.h"
 #include "card_paint.h"
 #include "chat_card_delegate.h"
 #include "chat_list_model.h"
@@ -9,6 +10,7 @@
 #include "chat_list_rules.h"
 #include "label_chip.h"
 #include "press_hold.h"
+#include "pull_refresh.h"
 #include "workspace_keys.h"
 #include "ws_chats_box_page.h"
 #include "api/whatsapp_sync.h"
@@ -17,6 +19,7 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "model/browser_model.h"
+#include "page/chat/simple_search.h"
 #include "page/routes/navigation.h"
 #include "util/store/db_util.h"
 #include "util/view/theme.h"
@@ -36,6 +39,9 @@
 
 namespace {
 
+// How old an answer a pull-to-refresh accepts, in seconds.
+constexpr qint64 PullSyncAge = 5;
+
 using namespace WorkspaceKeys;
 
 std::optional<ContactModel> contactOf(const QString &key)
@@ -53,7 +59,7 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     : QWidget(parent)
     , m_device(device)
     , m_menu(CardPaint::iconButton(SyncGlyph, Theme::Icon, this, 30))
-    , m_search(new QLineEdit(this))
+    , m_search(new SimpleSearch({}, this))
     , m_labelButton(CardPaint::iconButton(CardPaint::Glyph::Tag, Theme::Primary, this, 26))
     , m_manage(CardPaint::iconButton(BookGlyph, Theme::Icon, this, 30))
     , m_chip(new LabelChip(this))
@@ -90,6 +96,9 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
 
     m_list->setModel(m_model);
     m_list->setItemDelegate(new ChatCardDelegate(ChatCardDelegate::Kind::Contact, device, m_list));
+    // Avatars arrive after the first paint.
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_list->viewport(), qOverload<>(&QWidget::update));
+    m_pull = new PullRefresh(m_list, [device] { return Sync::syncAllContactByNumber(device, PullSyncAge); });
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);

@@ -9,6 +9,7 @@
 class ChatListModel;
 class LabelChip;
 class QLineEdit;
+class PullRefresh;
 class QListView;
 class QPushButton;
 class QStackedWidget;
@@ -25,6 +26,7 @@ public:
 
     QLineEdit *searchField() const { return m_search; }
     QListView *list() const { return m_list; }
+    PullRefresh *pullRefresh() const { return m_pull; }
     QPushButton *syncButton() const { return m_sync; }
     QStringList shown() const;
 
@@ -44,6 +46,7 @@ private:
     LabelChip *m_chip;
     QStackedWidget *m_body;
     QListView *m_list;
+    PullRefresh *m_pull = nullptr;
     QPushButton *m_sync;
     ChatListModel *m_model;
 };

@@ -7,6 +7,7 @@
 #include "group_member_export.h"
 #include "workspace_keys.h"
 
+#include "util/helpers/chat_avatar.h"
 #include "api/browser_api.h"
 #include "api/task_api.h"
 #include "api/whatsapp_api.h"
@@ -142,7 +143,7 @@ void WsGroupInfo::refresh()
     setFilled(group.has_value());
     if (!group)
         return;
-    setHeader(group->name, group->oid.isEmpty() ? QString() : group->oid, true);
+    setHeader(group->name, group->oid.isEmpty() ? QString() : group->oid, true, Tools::wsAvatarUrl(m_key));
     m_link->setText(group->link.isEmpty()
                         ? QString()
                         : QStringLiteral("<a href=\"%1\" style=\"color:%2\">%1</a>")
@@ -231,17 +232,6 @@ QCoro::Task<> WsGroupInfo::syncAvatar()
 {
     const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(m_key);
     if (!group)
-        co_return;
-    const QPointer<WsGroupInfo> self(this);
-    BrowserSendData command;
-    command.deviceId = m_device;
-    command.cmd = 233;
-    command.data = QString::number(group->id) + QLatin1Char('|') + group->oid;
-    const auto sent = co_await BrowserApi::apiBrowserCmdTask(command);
-    if (!self)
-        co_return;
-    if (sent.ok)
-        Tools::showOkToast(S::c11(), {.context = self});
-    else
-        Tools::showFailToast(sent.msg, {.context = self});
+        return []() -> QCoro::Task<> { co_return; }();
+    return sendDeviceCommand(m_device, 233, QString::number(group->id) + QLatin1Char('|') + group->oid);
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_host_home.h"
 
+#include "avatar_pictures.h"
 #include "card_paint.h"
 
 #include "workspace_keys.h"
@@ -12,6 +13,7 @@
 #include "generated/language_notifier.h"
 #include "model/browser_model.h"
 #include "page/routes/navigation.h"
+#include "util/service/launcher/browser_ext_device.h"
 #include "util/view/theme.h"
 #include "util/store/db_util.h"
 #include "websocket/ws_chat.h"
@@ -76,6 +78,7 @@ WsHostHeader::WsHostHeader(qint64 device, QWidget *parent)
     setFixedHeight(57);
     setCursor(Qt::PointingHandCursor);
     DBUtil::instance->browser->listen({QString::number(device)}, this, [this] { update(); });
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, this, qOverload<>(&QWidget::update));
 }
 
 QStringList WsHostHeader::texts() const
@@ -94,7 +97,7 @@ void WsHostHeader::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRect face(8, 8, 40, 40);
-    CardPaint::avatar(&p, face, d->nick.isEmpty() ? d->name : d->nick, false);
+    CardPaint::avatar(&p, face, d->nick.isEmpty() ? d->name : d->nick, false, BrowserExt::wsAvatarUrl(*d));
     const QRect mark(face.right() - 12, face.bottom() - 12, 16, 16);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
@@ -105,7 +108,11 @@ void WsHostHeader::paintEvent(QPaintEvent *)
     const QStringList lines = texts();
     const int left = face.right() + 10;
     CardPaint::text(&p, QRect(left, 9, width() - left - 8, 20), lines.value(0), CardPaint::font(14, true), Theme::Ink);
-    CardPaint::text(&p, QRect(left, 30, width() - left - 8, 18), lines.value(1), CardPaint::font(12), Theme::Muted);
+    // The account's country flag before its number.
+    const QRect numberLine(left, 30, width() - left - 8, 18);
+    const int numberLeft = left + CardPaint::countryFlag(&p, left, numberLine, d->account);
+    CardPaint::text(&p, QRect(numberLeft, 30, width() - numberLeft - 8, 18), lines.value(1), CardPaint::font(12),
+                    Theme::Muted);
     p.setPen(Theme::Line);
     p.drawLine(0, height() - 1, width(), height() - 1);
 }

@@ -2,16 +2,19 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_hosts_box.h"
 
+#include "avatar_pictures.h"
 #include "chat_list_model.h"
 #include "chat_list_rules.h"
 #include "host_card_delegate.h"
 #include "press_hold.h"
+#include "pull_refresh.h"
 #include "workspace_keys.h"
 #include "ws_host_sync.h"
 
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "page/chat/simple_search.h"
 #include "page/routes/navigation.h"
 #include "page/selector/device_statue_select.h"
 #include "util/service/launcher/browser_device_sync.h"
@@ -35,6 +38,9 @@
 
 namespace {
 
+// How old an answer a pull-to-refresh accepts, in seconds.
+constexpr qint64 PullSyncAge = 5;
+
 QList<BrowserModel> storedDevices()
 {
     QList<BrowserModel> devices;
@@ -57,7 +63,7 @@ WsHostsBox::WsHostsBox(QWidget *parent)
     : QWidget(parent)
     , m_count(new QLabel(this))
     , m_state(new QPushButton(this))
-    , m_search(new QLineEdit(this))
+    , m_search(new SimpleSearch({}, this))
     , m_body(new QStackedWidget(this))
     , m_list(new QListView(this))
     , m_model(new ChatListModel(this))
@@ -89,6 +95,9 @@ WsHostsBox::WsHostsBox(QWidget *parent)
 
     m_list->setModel(m_model);
     m_list->setItemDelegate(new HostCardDelegate(m_list));
+    // Avatars arrive after the first paint.
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_list->viewport(), qOverload<>(&QWidget::update));
+    m_pull = new PullRefresh(m_list, [] { return Sync::syncAllBrowserDevice(PullSyncAge); });
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);

@@ -9,6 +9,7 @@
 class ChatListModel;
 class QLabel;
 class QLineEdit;
+class PullRefresh;
 class QListView;
 class QPushButton;
 class QStackedWidget;
@@ -24,6 +25,7 @@ public:
 
     QLineEdit *searchField() const { return m_search; }
     QListView *list() const { return m_list; }
+    PullRefresh *pullRefresh() const { return m_pull; }
     QLabel *count() const { return m_count; }
     QPushButton *stateChip() const { return m_state; }
     // Shown when no account is left: reads the company's devices again.
@@ -44,6 +46,7 @@ private:
     QLineEdit *m_search;
     QStackedWidget *m_body;
     QListView *m_list;
+    PullRefresh *m_pull = nullptr;
     ChatListModel *m_model;
     QLabel *m_emptyText;
     QPushButton *m_refresh;

@@ -67,6 +67,7 @@ TEST_F(WorkspacePanels, TheContactPanelSwitchesAndDeletesAfterAsking)
     EXPECT_EQ(panel.title(), QStringLiteral("Ana"));
     EXPECT_EQ(panel.subtitle(), QStringLiteral("+15555550188"));
 
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     QTest::mouseClick(panel.muteSwitch(), Qt::LeftButton);
     EXPECT_EQ(WsChat::chatMute.get(), QStringList{key});
     QTest::mouseClick(panel.muteSwitch(), Qt::LeftButton);

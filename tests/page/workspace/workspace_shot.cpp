@@ -5,7 +5,9 @@
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
 #include "../../main/app_fixture.h"
 
+#include "api/browser_im.h"
 #include "main/app_root.h"
+#include "model/website_model.h"
 #include "page/chat/chat_box.h"
 #include "page/chat/chat_view.h"
 #include "page/routes/navigation.h"
@@ -16,6 +18,7 @@
 #include "page/workspace/ws_host_sync.h"
 #include "page/workspace/ws_hosts_box.h"
 #include "util/service/launcher/browser_device_sync.h"
+#include "util/store/settings.h"
 #include "websocket/ws_chat.h"
 
 #include <QDir>
@@ -27,21 +30,8 @@ namespace {
 class WorkspaceShot : public AppTest::AppFixture
 {
 protected:
-    void addAccounts()
-    {
-        QList<QJsonObject> &devices = server.state().tables[QStringLiteral("browsers")];
-        const auto add = [&](qint64 id, qint64 target, const char *nick, const char *account, bool online, qint64 proxy,
-                             qint64 delay) {
-            devices.append(QJsonObject{{"id", id}, {"uid", 1001}, {"uuid", QStringLiteral("b-%1").arg(id)},
-                                       {"target", target}, {"name", QStringLiteral("WhatsApp %1").arg(id)},
-                                       {"account", account}, {"nick", nick}, {"is_online", online},
-                                       {"task_run", online}, {"proxy_id", proxy}, {"proxy_delay", delay},
-                                       {"connect_at", 1767312000 + id}, {"host", "desk-2"}});
-        };
-        add(304, 14, "Morvane Service", "15555550178", true, 7, 420);
-        add(305, 1, "", "15555550179", false, 8, 2300);
-        add(306, 1, "Night desk", "15555550180", true, 0, 0);
-    }
+    // The demo run's WhatsApp accounts, contacts and groups, as scripts/run shows them.
+    void addAccounts() { server.state().addDemoRunRows(Standin::State::demoData()); }
 
     void save(const QString &name)
     {
@@ -90,6 +80,21 @@ TEST_F(WorkspaceShot, Save)
     save(QStringLiteral("account_info"));
     Navigation::go(QStringLiteral("/workspace/account_info/302/15555550177/change_about"));
     save(QStringLiteral("about"));
+
+    // Every form of waiting chat in the head bar's strip.
+    Navigation::go(QStringLiteral("/workspace"));
+    MvTest::waitTask(WsHostSync::changeHost(361));
+    MvTest::waitTask(BrowserApi::apiBrowserIMUsers(301));
+    WebsiteVisitorModel visitor;
+    visitor.id = 32;
+    visitor.webId = 21;
+    visitor.fingerprint = QStringLiteral("fp32");
+    DBUtil::instance->websiteVisitor->putRecord(QStringLiteral("32"), visitor);
+    Settings::wattingChat.set({QStringLiteral("361:447700900201"), QStringLiteral("361:g_3611"),
+                               QStringLiteral("302:15555550189"), QStringLiteral("im,301,81"),
+                               QStringLiteral("website,32"), QStringLiteral("waapi,11|61"),
+                               QStringLiteral("waapi,11|99")});
+    save(QStringLiteral("waiting"));
 }
 
 } // namespace

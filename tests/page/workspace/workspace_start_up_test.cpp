@@ -11,7 +11,7 @@
 #include "page/routes/router.h"
 #include "page/workspace/chat_card_delegate.h"
 #include "page/workspace/chat_list_ops.h"
-#include "page/workspace/workspace_api.h"
+#include "api/contact_calls.h"
 #include "page/workspace/label_chip.h"
 #include "page/workspace/press_hold.h"
 #include "page/workspace/workspace_frame.h"
@@ -226,7 +226,7 @@ TEST_F(WorkspaceStartUp, BulkLabelMovesTheContactsIntoACategory)
     signIn();
     const QString key = QStringLiteral("302:15555550188");
     MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
-    const ApiResult moved = MvTest::waitTask(WorkspaceApi::apiContactUpdateGroup(7032, {1}));
+    const ApiResult moved = MvTest::waitTask(ContactGroupApi::apiContactUpdateGroup(7032, {1}));
     ASSERT_TRUE(moved.ok) << moved.msg.toStdString();
     MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
     EXPECT_EQ(DBUtil::instance->contact->record<ContactModel>(key)->groupId, 7032) << "the back-end kept it";

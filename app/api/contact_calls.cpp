@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "workspace_api.h"
+#include "contact_calls.h"
 
 #include "api/api_calls.h"
 #include "api/api_path.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-
-namespace WorkspaceApi {
 
 namespace {
 
@@ -22,11 +20,17 @@ QJsonArray array(const QList<qint64> &ids)
 
 } // namespace
 
+namespace ContactGroupApi {
+
 QCoro::Task<ApiResult> apiContactUpdateGroup(qint64 category, QList<qint64> contactIds)
 {
     const QJsonValue body(array(contactIds));
     co_return co_await Api::postPlain(Api::path("/robot_android_op/contact/group", category), body);
 }
+
+} // namespace ContactGroupApi
+
+namespace ContactApi {
 
 QCoro::Task<ApiResult> apiContactBrowserDel(QList<qint64> contactIds)
 {
@@ -34,4 +38,4 @@ QCoro::Task<ApiResult> apiContactBrowserDel(QList<qint64> contactIds)
     co_return co_await Api::postPlain(QStringLiteral("/robot_browser_op/contact/del"), body);
 }
 
-} // namespace WorkspaceApi
+} // namespace ContactApi

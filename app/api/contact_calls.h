@@ -8,12 +8,17 @@
 
 #include <QCoro/QCoroTask>
 
-// The back-end calls of the inbox's panels and batch bar that no other screen makes.
-namespace WorkspaceApi {
+// The calls that change a device's contacts: their category and their removal.
+namespace ContactGroupApi {
 
 // POST /robot_android_op/contact/group/<category>: the contacts (by id) join the category.
 QCoro::Task<ApiResult> apiContactUpdateGroup(qint64 category, QList<qint64> contactIds);
+
+} // namespace ContactGroupApi
+
+namespace ContactApi {
+
 // POST /robot_browser_op/contact/del: removes browser devices' contacts for good.
 QCoro::Task<ApiResult> apiContactBrowserDel(QList<qint64> contactIds);
 
-} // namespace WorkspaceApi
+} // namespace ContactApi

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "waiting_item.h"
+
+#include "im_platform.h"
+#include "waiting_open.h"
+
+#include "page/chat/ws_avatar.h"
+#include "util/view/icon_fonts.h"
+
+#include <QCryptographicHash>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int Height = 48;
+constexpr int Ring = 2;
+constexpr char32_t ApiGlyph = 0xF1B7;      // Material "api"
+constexpr char32_t CommentGlyph = 0xF075;  // Font Awesome "comment"
+const QColor WhatsappGreen(0x25, 0xD3, 0x66);
+const QColor DiscGrey(0x9E, 0x9E, 0x9E);
+
+// The badge of the entry's platform, `side` pixels square.
+QPixmap badgeOf(const WaitingQueue::Item &item, int side, qreal ratio)
+{
+    QString icon;
+    switch (item.entry.kind) {
+    case WaitingQueue::Kind::WhatsApp:
+        icon = QStringLiteral("whatsapp");
+        break;
+    case WaitingQueue::Kind::Website:
+        icon = QStringLiteral("web");
+        break;
+    case WaitingQueue::Kind::BusinessApi:
+        return Icons::glyphPixmap(Icons::material(side - 2), ApiGlyph, side, WhatsappGreen, ratio);
+    case WaitingQueue::Kind::DirectMessage: {
+        static const QHash<QString, QString> icons = {
+            {QStringLiteral("facebook"), QStringLiteral("facebook")},
+            {QStringLiteral("instagram"), QStringLiteral("instagram")},
+            {QStringLiteral("twitter"), QStringLiteral("x")},
+            {QStringLiteral("vk"), QStringLiteral("vk")},
+        };
+        icon = icons.value(WaitingOpen::imPlatformOf(item.device.target));
+        if (icon.isEmpty())
+            return Icons::glyphPixmap(Icons::fontAwesome(side - 6), CommentGlyph, side, QColor(0x3F, 0x51, 0xB5), ratio);
+        break;
+    }
+    }
+    return ImPlatform::platformIcon(icon, side);
+}
+
+} // namespace
+
+WaitingItem::WaitingItem(const WaitingQueue::Item &item, QWidget *parent)
+    : QWidget(parent)
+    , m_item(item)
+{
+    setObjectName(item.entry.text);
+    setFixedSize(Width, Height);
+    setCursor(Qt::PointingHandCursor);
+    const QRect disc = discRect();
+    const int inner = Diameter - 2 * Ring;
+    switch (item.entry.kind) {
+    case WaitingQueue::Kind::WhatsApp:
+    case WaitingQueue::Kind::DirectMessage: {
+        const bool direct = item.entry.kind == WaitingQueue::Kind::DirectMessage;
+        WsAvatar::Options options;
+        options.width = inner;
+        options.group = item.entry.group;
+        auto *avatar = new WsAvatar(direct ? item.partner.avatar : item.avatar, options, this);
+        avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
+        avatar->move(disc.topLeft() + QPoint(Ring, Ring));
+        break;
+    }
+    case WaitingQueue::Kind::Website:
+        m_picture = visitorPicture(item.visitor.fingerprint, 38);
+        break;
+    case WaitingQueue::Kind::BusinessApi:
+        m_disc = WaitingQueue::discText(item);
+        break;
+    }
+    auto *badge = new QLabel(this);
+    badge->setFixedSize(BadgeSide, BadgeSide);
+    // On a white disc, so that every platform's mark reads over any picture.
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setStyleSheet(QStringLiteral("background: white; border-radius: %1px;").arg(BadgeSide / 2));
+    badge->setPixmap(badgeOf(item, BadgeSide - 4, devicePixelRatioF()));
+    badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+    badge->move(disc.topLeft() - QPoint(3, 1));
+    badge->raise();
+}
+
+QRect WaitingItem::discRect() const
+{
+    return QRect((Width - Diameter) / 2, (Height - Diameter) / 2, Diameter, Diameter);
+}
+
+QPixmap WaitingItem::visitorPicture(const QString &fingerprint, int side)
+{
+    const QByteArray hash = QCryptographicHash::hash(fingerprint.toUtf8(), QCryptographicHash::Sha256);
+    const auto byte = [&hash](int i) { return quint8(hash.at(i % hash.size())); };
+    const QColor colour = QColor::fromHsl(byte(0) * 360 / 256, 150 + byte(1) % 60, 110 + byte(2) % 40);
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath round;
+    round.addEllipse(QRectF(0, 0, side, side));
+    p.setClipPath(round);
+    p.fillRect(picture.rect(), Qt::white);
+    const qreal cell = side * 0.7 / 5;
+    const qreal origin = side * 0.15;
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if ((byte(3 + row * 3 + col) & 1) == 0)
+                continue;
+            p.fillRect(QRectF(origin + col * cell, origin + row * cell, cell, cell), colour);
+            p.fillRect(QRectF(origin + (4 - col) * cell, origin + row * cell, cell, cell), colour);
+        }
+    return picture;
+}
+
+void WaitingItem::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect disc = discRect();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(disc);
+    const QRect inner = disc.adjusted(Ring, Ring, -Ring, -Ring);
+    if (m_item.entry.kind == WaitingQueue::Kind::Website) {
+        p.drawPixmap(disc.center() - QPoint(m_picture.width() / 2, m_picture.height() / 2) + QPoint(1, 1), m_picture);
+    } else if (m_item.entry.kind == WaitingQueue::Kind::BusinessApi) {
+        p.setBrush(DiscGrey);
+        p.drawEllipse(inner);
+        QFont font = p.font();
+        font.setPixelSize(13);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(inner, Qt::AlignCenter, m_disc);
+    }
+}
+
+void WaitingItem::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPixmap>
+#include <QSet>
+
+#include <QCoro/QCoroTask>
+
+class QPainter;
+
+// The avatars the inbox's painted lists and panels show, from the same download cache as the chat's
+// avatar view. A picture not cached yet is fetched once per address; `arrived` then asks the views
+// to paint again. A new address (a changed avatar) is a new picture.
+class AvatarPictures : public QObject
+{
+    Q_OBJECT
+public:
+    static AvatarPictures &instance();
+
+    // The picture of the address, or a null pixmap while it is not cached (the fetch starts) or
+    // when it could not be fetched.
+    QPixmap picture(const QString &address);
+    // Paints the address's picture clipped to the circle of rect; false (nothing painted) while
+    // there is none.
+    bool paint(QPainter *p, const QRect &rect, const QString &address);
+
+    // Downloads the address's picture again (the cached copy is dropped first); answers whether a
+    // picture came. Views showing the address paint the new one through `arrived`.
+    QCoro::Task<bool> reload(QString address);
+
+Q_SIGNALS:
+    void arrived(const QString &address);
+
+private:
+    void fetch(const QString &address);
+
+    QHash<QString, QPixmap> m_pictures;
+    QSet<QString> m_pending;
+    QSet<QString> m_failed;
+};

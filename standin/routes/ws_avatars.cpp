@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "routes.h"
+
+#include "png_bytes.h"
+#include "router.h"
+#include "table_rows.h"
+
+#include <QCryptographicHash>
+#include <QJsonObject>
+
+namespace Standin {
+namespace {
+
+constexpr int Side = 96;
+
+// Whether a WhatsApp picture of the name (a number, or a group id) exists: a device account,
+// a device contact whose `avatar` names it, or a group whose `avatar` flag is on.
+bool hasPicture(State &state, const QString &name, bool *group)
+{
+    for (const QJsonObject &row : Rows::table(state, QStringLiteral("browsers")))
+        if (row.value(QStringLiteral("account")).toString() == name
+            && !row.value(QStringLiteral("avatar")).toString().isEmpty())
+            return true;
+    for (const QJsonObject &row : Rows::table(state, QStringLiteral("device_contacts")))
+        if (row.value(QStringLiteral("avatar")).toString() == name && !name.isEmpty())
+            return true;
+    for (const QJsonObject &row : Rows::table(state, QStringLiteral("chat_groups")))
+        if (QString::number(row.value(QStringLiteral("id")).toInteger()) == name
+            && row.value(QStringLiteral("avatar")).toBool()) {
+            *group = true;
+            return true;
+        }
+    return false;
+}
+
+bool inCircle(int x, int y, double cx, double cy, double r)
+{
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+}
+
+// A person (or three, for a group) in a light shade on a ground coloured from the name.
+QByteArray picture(const QString &name, bool group)
+{
+    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Md5);
+    const Rgb ground{quint8(60 + quint8(hash.at(0)) % 140), quint8(60 + quint8(hash.at(1)) % 140),
+                     quint8(60 + quint8(hash.at(2)) % 140)};
+    const Rgb figure{quint8(255 - (255 - ground.r) / 5), quint8(255 - (255 - ground.g) / 5),
+                     quint8(255 - (255 - ground.b) / 5)};
+    return rgbPng(Side, Side, [&](int x, int y) {
+        const auto person = [&](double cx, double scale) {
+            return inCircle(x, y, cx, 38 * scale + (1 - scale) * 46, 15 * scale)
+                   || (inCircle(x, y, cx, 96, 32 * scale) && y > 60);
+        };
+        const bool on = group ? person(26, 0.7) || person(70, 0.7) || person(48, 0.85) : person(48, 1.0);
+        return on ? figure : ground;
+    });
+}
+
+} // namespace
+
+// The WhatsApp pictures of the demo's accounts, contacts and groups, under the account's static
+// address ("/static/avatar/<number or group id>.png").
+void addWsAvatarRoutes(Router &r)
+{
+    r.peer(QStringLiteral("GET"), QStringLiteral("/static/avatar/<file>"), [](RouteContext &c) {
+        const QString file = c.args.value(0);
+        bool group = false;
+        if (!file.endsWith(QLatin1String(".png")) || !hasPicture(c.state, file.chopped(4), &group))
+            return Reply::fail(404, QStringLiteral("no such picture"));
+        return Reply{200, picture(file.chopped(4), group), "image/png"};
+    });
+}
+
+} // namespace Standin

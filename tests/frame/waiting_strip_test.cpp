@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include <hall_fixture.h>
+
+#include "frame/head/chat_watting.h"
+#include "frame/head/tool_head.h"
+#include "frame/head/waiting_item.h"
+#include "page/chat/sys_tip.h"
+#include "page/workspace/workspace_keys.h"
+#include "websocket/ws_chat.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+using namespace HallTest;
+
+namespace {
+
+class WaitingStrip : public HallFixture
+{
+protected:
+    ChatWatting *strip()
+    {
+        openHall();
+        return hall()->toolHead()->findChild<ChatWatting *>();
+    }
+
+    static QStringList names(const ChatWatting *strip)
+    {
+        QStringList out;
+        for (const QWidget *item : strip->items())
+            out << item->objectName();
+        return out;
+    }
+};
+
+TEST_F(WaitingStrip, CountAndAvatarsFollowTheQueue)
+{
+    ChatWatting *watting = strip();
+    ASSERT_TRUE(watting);
+    Settings::wattingChat.set({});
+    ASSERT_TRUE(waitUntil([&] { return watting->countText() == QLatin1String("+0"); }));
+    EXPECT_TRUE(watting->items().isEmpty());
+
+    // Undrawable entries go as the strip redraws; the count is the queue that remains.
+    Settings::wattingChat.set({QStringLiteral("8:g_1203"), QStringLiteral("im,5"), QStringLiteral("website,9,1"),
+                               QStringLiteral("waapi,3|12"), QStringLiteral("8:15555550100")});
+    ASSERT_TRUE(waitUntil([&] { return watting->countText() == QLatin1String("+3"); }));
+    EXPECT_EQ(names(watting), QStringList({"8:g_1203", "waapi,3|12", "8:15555550100"}));
+
+    // The Business API contact is not stored: an empty disc with "+" as its tip.
+    auto *business = qobject_cast<WaitingItem *>(watting->items().at(1));
+    ASSERT_TRUE(business);
+    EXPECT_EQ(business->discText(), QString());
+    auto *tip = qobject_cast<SysTip *>(business->parentWidget());
+    ASSERT_TRUE(tip);
+    QEvent enter(QEvent::HoverEnter);
+    QApplication::sendEvent(tip, &enter);
+    ASSERT_TRUE(waitUntil([&] { return tip->tip() != nullptr; }));
+    ASSERT_TRUE(tip->tip()->findChild<QLabel *>());
+    EXPECT_EQ(tip->tip()->findChild<QLabel *>()->text(), QStringLiteral("+"));
+}
+
+// A Business API contact the back-end does not have is asked for, not asked for again and again
+// as each answer redraws the strip.
+TEST_F(WaitingStrip, AMissingBusinessContactIsNotReloadedEndlessly)
+{
+    ChatWatting *watting = strip();
+    ASSERT_TRUE(watting);
+    const auto reloads = [&] {
+        const auto requests = server->requests();
+        return std::count_if(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
+            return r.path.contains(QLatin1String("/bus/wa_contact/list/11/"));
+        });
+    };
+    Settings::wattingChat.set({QStringLiteral("waapi,11|99")});
+    ASSERT_TRUE(waitUntil([&] { return reloads() >= 1; }));
+    MvTest::spin(std::chrono::milliseconds(1000));
+    EXPECT_LE(reloads(), 2);
+    EXPECT_EQ(watting->items().size(), 1);
+}
+
+TEST_F(WaitingStrip, ClickOnAGroupOpensItInTheWorkspace)
+{
+    ChatWatting *watting = strip();
+    ASSERT_TRUE(watting);
+    Settings::imPlatform.set(QStringLiteral("vk"));
+    Settings::wattingChat.set({QStringLiteral("8:g_1203"), QStringLiteral("8:15555550100")});
+    ASSERT_TRUE(waitUntil([&] { return watting->items().size() == 2; }));
+
+    QTest::mouseClick(watting->items().at(0), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return router->location() == QLatin1String("/workspace"); }));
+    EXPECT_EQ(WorkspaceKeys::chatsCateIndex.get(), 1);
+    EXPECT_EQ(WsChat::currentHostWsId.get(), 8);
+    EXPECT_EQ(WsChat::currentChat.get(), QStringLiteral("8:g_1203"));
+    EXPECT_EQ(WorkspaceKeys::hostHomeTab.get(), 1);
+    EXPECT_EQ(Settings::imPlatform.get(), QStringLiteral("whatsapp"));
+    EXPECT_EQ(Settings::wattingChat.get(), QStringList({"8:15555550100"}));
+    ASSERT_TRUE(waitUntil([&] { return watting->items().size() == 1; }));
+
+    QTest::mouseClick(watting->items().at(0), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return Settings::wattingChat.get().isEmpty(); }));
+    EXPECT_EQ(WorkspaceKeys::chatsCateIndex.get(), 0);
+}
+
+TEST_F(WaitingStrip, AVisitorNoSeatServesStaysAfterAClick)
+{
+    ChatWatting *watting = strip();
+    ASSERT_TRUE(watting);
+    WebsiteVisitorModel visitor;
+    visitor.id = 9;
+    visitor.webId = 4;
+    visitor.fingerprint = QStringLiteral("abc");
+    DBUtil::instance->websiteVisitor->putRecord(QStringLiteral("9"), visitor);
+    Settings::wattingChat.set({QStringLiteral("website,9")});
+    ASSERT_TRUE(waitUntil([&] { return watting->items().size() == 1; }));
+
+    QTest::mouseClick(watting->items().at(0), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return Settings::imPlatform.get() == QLatin1String("website"); }));
+    EXPECT_EQ(Settings::box().get(QStringLiteral("browser_website_sel")).toLongLong(), 4);
+    EXPECT_EQ(Settings::box().get(QStringLiteral("browser_website_visitor_sel")).toLongLong(), 9);
+    ASSERT_TRUE(waitUntil([&] { return router->location() == QLatin1String("/workspace"); }));
+    EXPECT_EQ(Settings::wattingChat.get(), QStringList({"website,9"}));
+}
+
+} // namespace

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "../../main/app_fixture.h"
+
+#include "api/api_box.h"
+#include "generated/l10n.h"
+#include "model/browser_model.h"
+#include "page/chat/prompt_dialog.h"
+#include "page/workspace/avatar_pictures.h"
+#include "page/workspace/group_create_page.h"
+#include "page/workspace/local_picture.h"
+#include "page/workspace/pull_refresh.h"
+#include "page/workspace/workspace_keys.h"
+#include "page/workspace/ws_change_photo.h"
+#include "page/workspace/ws_chat_info.h"
+#include "page/workspace/ws_contact_box_page.h"
+#include "api/whatsapp_sync.h"
+#include "page/workspace/ws_host_sync.h"
+#include "util/config/deployment.h"
+#include "util/helpers/chat_avatar.h"
+#include "util/view/toast_pill.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+class WorkspacePictures : public AppTest::AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        Deployment deployment = Deployment::current();
+        deployment.storeHost = server.baseUrl();
+        Deployment::setCurrent(deployment);
+    }
+
+    void TearDown() override
+    {
+        LocalPicture::setPicker({});
+        AppFixture::TearDown();
+    }
+
+    void storeDevice()
+    {
+        BrowserModel device;
+        device.id = 302;
+        device.target = 1;
+        device.account = QStringLiteral("15555550177");
+        DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+    }
+
+    static QString toast()
+    {
+        auto *pill = qobject_cast<ToastPill *>(ToastSlot::instance().current());
+        return pill ? pill->text() : QString();
+    }
+
+    int requestsTo(const QString &path) const
+    {
+        const QList<Standin::LoggedRequest> requests = server.requests();
+        return int(std::count_if(requests.cbegin(), requests.cend(),
+                                 [&](const Standin::LoggedRequest &r) { return r.path == path; }));
+    }
+
+    QTemporaryDir files;
+};
+
+// The contact panel shows the contact's picture once it arrives, the number's country, and
+// "Refresh" downloads the picture again.
+TEST_F(WorkspacePictures, TheContactPanelShowsPictureAndCountry)
+{
+    server.state().tables[QStringLiteral("device_contacts")][0].insert(QStringLiteral("avatar"),
+                                                                      QStringLiteral("15555550188"));
+    signIn();
+    storeDevice();
+    MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
+    const QString key = QStringLiteral("302:15555550188");
+    WsChatInfo panel(key);
+    panel.resize(600, 700);
+    panel.show();
+    ASSERT_TRUE(panel.filled());
+    EXPECT_EQ(panel.country()->text(), QStringLiteral("United States/美国"));
+    const QString address = Tools::wsAvatarUrl(key);
+    EXPECT_EQ(panel.avatarAddress(), address);
+    ASSERT_TRUE(waitUntil([&] { return !AvatarPictures::instance().picture(address).isNull(); }));
+
+    const QString path = QStringLiteral("/static/avatar/15555550188.png");
+    const int before = requestsTo(path);
+    QTest::mouseClick(panel.refreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(path) > before; })) << "the picture is downloaded again";
+}
+
+// A contact without a picture keeps the placeholder: the failed fetch is not repeated per paint.
+TEST_F(WorkspacePictures, AMissingPictureIsAskedOnce)
+{
+    signIn();
+    const QString address = server.baseUrl() + QStringLiteral("/static/avatar/15555550999.png");
+    EXPECT_TRUE(AvatarPictures::instance().picture(address).isNull());
+    const QString path = QStringLiteral("/static/avatar/15555550999.png");
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(path) == 1; }));
+    MvTest::spin(std::chrono::milliseconds(100));
+    EXPECT_TRUE(AvatarPictures::instance().picture(address).isNull());
+    MvTest::spin(std::chrono::milliseconds(100));
+    EXPECT_EQ(requestsTo(path), 1);
+}
+
+// "Local" uploads a picture from this computer; a wrong kind or a too large file is refused with
+// a clear message before anything is sent.
+TEST_F(WorkspacePictures, ThePhotoPageUploadsALocalPicture)
+{
+    signIn();
+    storeDevice();
+    WsChangePhoto page(302, QStringLiteral("15555550177"));
+    page.resize(600, 600);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.filled(); }));
+    EXPECT_TRUE(page.localSource()->isChecked()) << "the page starts on this computer's files";
+
+    struct Case
+    {
+        const char *name;
+        qint64 size;
+        QString toast; // empty: uploaded
+    };
+    const Case cases[] = {
+        {"notes.bmp", 100, S::formatErr()},
+        {"huge.png", 10 * 1'048'576 + 1, S::uploadLimit(10)},
+        {"face.png", 0, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = files.filePath(QString::fromLatin1(c.name));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        if (c.size > 0) {
+            out.resize(c.size);
+        } else {
+            QFile logo(QStringLiteral(":/standin/demo/library/logo.png"));
+            ASSERT_TRUE(logo.open(QIODevice::ReadOnly));
+            out.write(logo.readAll());
+        }
+        out.close();
+        LocalPicture::setPicker([path](QWidget *) { return path; });
+        ToastSlot::instance().clear();
+        QTest::mouseClick(page.selectButton(), Qt::LeftButton);
+        if (c.toast.isEmpty()) {
+            ASSERT_TRUE(waitUntil([&] { return !page.chosen().isEmpty(); }));
+            EXPECT_TRUE(page.selectButton()->isEnabled());
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); }));
+            EXPECT_EQ(toast(), c.toast);
+            EXPECT_TRUE(page.chosen().isEmpty());
+        }
+    }
+}
+
+// Wheeling up past the top of the contact list reads the device's contacts again; a failure is
+// toasted and the list keeps its rows.
+TEST_F(WorkspacePictures, PullingTheContactListRefreshesIt)
+{
+    signIn();
+    storeDevice();
+    MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
+    WsContactBoxPage page(302);
+    page.resize(400, 600);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.shown().size() == 2; }));
+    const QString path = QStringLiteral("/b/whatsapp/device_contacts/302");
+    ASSERT_TRUE(waitUntil([&] { return requestsTo(path) >= 1; }));
+    MvTest::spin(std::chrono::milliseconds(400)); // the tab's own read, 300 ms after opening
+    const auto pull = [&] {
+        const QPointF at(20, 20);
+        QWheelEvent wheel(at, page.list()->viewport()->mapToGlobal(at), QPoint(), QPoint(0, PullRefresh::WheelPull),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(page.list()->viewport(), &wheel);
+    };
+
+    // Answers younger than the pull's age would come from the client's cache.
+    ApiBox::instance().clearCache();
+    const int before = requestsTo(path);
+    pull();
+    ASSERT_TRUE(waitUntil([&] { return !page.pullRefresh()->running(); }));
+    EXPECT_EQ(requestsTo(path), before + 1);
+
+    server.setFault(QStringLiteral("GET /whatsapp/device_contacts/<browser>"),
+                    Standin::Fault::envelope(500, QStringLiteral("device offline")));
+    ApiBox::instance().clearCache();
+    ToastSlot::instance().clear();
+    pull();
+    ASSERT_TRUE(waitUntil([&] { return !toast().isEmpty(); }));
+    EXPECT_EQ(toast(), QStringLiteral("device offline"));
+    EXPECT_EQ(page.shown().size(), 2);
+}
+
+// The group dialog puts the group picture beside the name; without a chosen picture the queued
+// task carries an empty one.
+TEST_F(WorkspacePictures, TheGroupDialogHasAPictureBesideTheName)
+{
+    signIn();
+    storeDevice();
+    PromptDialog *dialog = GroupCreatePage::make(302);
+    auto asked = PromptDialog::ask(view.get(), dialog);
+    ASSERT_TRUE(dialog->findChild<QWidget *>(QStringLiteral("groupPicture")));
+    QTest::keyClicks(qobject_cast<QLineEdit *>(dialog->fields().at(0)), QStringLiteral("Riders"));
+    QTest::keyClicks(qobject_cast<QPlainTextEdit *>(dialog->fields().at(1)), QStringLiteral("15555550188"));
+    QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
+    MvTest::waitTask(std::move(asked));
+    const QList<Standin::LoggedRequest> requests = server.requests();
+    const auto queued = std::find_if(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
+        return r.path == QLatin1String("/b/task/deze/browser_add");
+    });
+    ASSERT_NE(queued, requests.cend());
+    const QString config = queued->json().object().value(QStringLiteral("config")).toString();
+    EXPECT_EQ(config, GroupCreatePage::config(15555550177, QStringLiteral("Riders"), QString(), {"15555550188"}));
+}
+
+} // namespace
