@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 MessageList::MessageList(const QString &chatKey, qint64 deviceId, QWidget *parent)
     : QWidget(parent)
     , m_chatKey(chatKey)
@@ -127,13 +129,15 @@ void MessageList::reload()
 {
     const QStringList next = Settings::box().get(Topic::conversation(m_chatKey)).toStringList();
     const int made = int(m_rows.size());
-    // New messages at the front, the rest unchanged: only the new rows are made (and the row that
-    // was newest, whose run may now continue).
-    for (int added = 1; made > 0 && added <= 4 && added < next.size(); ++added) {
-        if (next.mid(added, made) != m_entries.mid(0, made))
-            continue;
+    // New messages at the front, the rest unchanged (the usual case, also for a burst of incoming
+    // messages): only the new rows are made, on the newest page.
+    const int added = made > 0 ? int(next.indexOf(m_entries.first())) : -1;
+    if (added > 0 && added <= MaxAdded && next.size() - added >= made && next.mid(added, made) == m_entries.mid(0, made)) {
         m_entries = next;
         for (int i = added - 1; i >= 0; --i) {
+            // A long newest page would be laid out whole for every new row: start another one.
+            if (m_newest->count() >= PageRows)
+                m_newest = newPage(-1);
             MessageRow *row = makeRow(i);
             m_newest->addWidget(row);
             m_rows.prepend(row);
@@ -141,7 +145,9 @@ void MessageList::reload()
         return;
     }
     m_entries = next;
-    rebuild(std::min<int>(std::max(made, int(Batch)), int(m_entries.size())));
+    // Anything else (a history read, a deletion, more new messages than a few screens): the newest
+    // rows again, as many as were made but not more than a few screens.
+    rebuild(std::clamp(made, std::min<int>(Batch, int(m_entries.size())), std::min<int>(MaxAdded, int(m_entries.size()))));
 }
 
 bool MessageList::eventFilter(QObject *watched, QEvent *event)

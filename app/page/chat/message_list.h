@@ -27,6 +27,10 @@ public:
     void loadOlder();
 
     static constexpr int Batch = 30;
+    // At most this many new messages are added as rows to the made ones; more rebuild the list.
+    static constexpr int MaxAdded = 200;
+    // Rows of one page.
+    static constexpr int PageRows = 60;
 
 Q_SIGNALS:
     // The operator scrolled or clicked the list (the chat no longer waits for an answer).
