@@ -119,10 +119,12 @@ FileView::FileView(const ChatMedia::Source &source, const QString &fileName, QWi
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *icon = ChatIcons::label(ChatIcons::File, 28, Theme::Muted, this);
-    auto *name = new QLabel(fileName.isEmpty() ? source.key : fileName, this);
+    // One line, shortened with an ellipsis past 200 units; the whole name in the tip.
+    const QString shown = fileName.isEmpty() ? source.key : fileName;
+    auto *name = new QLabel(this);
     name->setTextFormat(Qt::PlainText);
-    name->setWordWrap(true);
-    name->setMaximumWidth(200);
+    name->setText(name->fontMetrics().elidedText(shown, Qt::ElideMiddle, 200));
+    name->setToolTip(shown);
     layout->addWidget(icon);
     layout->addWidget(name, 1);
     layout->addWidget(m_open);

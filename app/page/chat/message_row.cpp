@@ -30,7 +30,11 @@ std::optional<WsMessage> read(const QString &entry)
 
 QLabel *quotePreview(const WsMessage &m, QWidget *parent)
 {
-    auto *quote = new QLabel(WsMessageExt::meta(*m.quoteMessage), parent);
+    QString text = WsMessageExt::meta(*m.quoteMessage);
+    // A quote of a person's chat names no sender: no separator before the text then.
+    if (text.startsWith(QLatin1String(" : ")))
+        text = text.mid(3);
+    auto *quote = new QLabel(text, parent);
     quote->setTextFormat(Qt::PlainText);
     quote->setWordWrap(true);
     quote->setMaximumWidth(300);
@@ -79,6 +83,9 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
         row->setContentsMargins(12, 8, 12, 2);
 
     m_bubble = new QWidget(this);
+    // As wide as its content: a card whose layout stretches (a map, a document, a contact) would
+    // otherwise share the row's free space and leave an empty strip inside the bubble.
+    m_bubble->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto *column = new QVBoxLayout(m_bubble);
     column->setContentsMargins(10, 6, 10, 6);
     column->setSpacing(4);
