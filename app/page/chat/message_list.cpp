@@ -52,15 +52,19 @@ MessageList::MessageList(const QString &chatKey, qint64 deviceId, QWidget *paren
         m_stickToBottom = value >= bar->maximum() - 4;
         if (value == bar->minimum() && m_rows.size() < m_entries.size())
             QTimer::singleShot(0, this, &MessageList::loadOlder);
-        Q_EMIT touched();
+        if (!m_following)
+            Q_EMIT touched();
     });
     connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
+        // The list keeping its place as rows come in is not the operator scrolling.
+        m_following = true;
         if (m_keepFromBottom >= 0) {
             bar->setValue(max - m_keepFromBottom);
             m_keepFromBottom = -1;
         } else if (m_stickToBottom) {
             bar->setValue(max);
         }
+        m_following = false;
     });
 
     Settings::box().listen({Topic::conversation(chatKey), Topic::chatLang(chatKey)}, this,

@@ -33,7 +33,8 @@ public:
     static constexpr int PageRows = 60;
 
 Q_SIGNALS:
-    // The operator scrolled or clicked the list (the chat no longer waits for an answer).
+    // The operator scrolled or clicked the list (the chat no longer waits for an answer); not sent
+    // when the list follows new rows by itself.
     void touched();
 
 protected:
@@ -57,5 +58,6 @@ private:
     QVBoxLayout *m_column;
     QTimer *m_pending;
     bool m_stickToBottom = true;
+    bool m_following = false; // the list moves itself to keep its place
     int m_keepFromBottom = -1; // after older rows came in: the distance from the bottom to restore
 };

@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -389,6 +391,7 @@ TEST_F(ChatViewTest, ABurstOfMessagesJoinsTheMadeRows)
     view.show();
     ASSERT_EQ(view.messages()->rows().size(), 11); // ten messages and their day
     MessageRow *const oldest = view.messages()->rows().last();
+    Settings::wattingChat.set({Chat});
     for (int i = 0; i < 150; ++i) {
         WsMessage m = stored(0, true, 1767265200 + i, QStringLiteral("new%1").arg(i));
         m.conversation = WsMessageConversation{QStringLiteral("new %1").arg(i)};
@@ -399,6 +402,13 @@ TEST_F(ChatViewTest, ABurstOfMessagesJoinsTheMadeRows)
                && view.messages()->rows().size() == view.messages()->entries().size();
     }));
     EXPECT_EQ(view.messages()->rows().last(), oldest); // kept, not made again
+    // Following the new rows is not the operator reading them: the chat still waits, until scrolled.
+    MvTest::spin(std::chrono::milliseconds(100));
+    EXPECT_EQ(Settings::wattingChat.get(), QStringList{Chat});
+    QScrollBar *bar = view.messages()->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    EXPECT_TRUE(Settings::wattingChat.get().isEmpty());
     const QStringList entries = view.messages()->entries();
 
     // A list that is not the old one with new messages in front: the newest rows are made anew.
