@@ -137,8 +137,11 @@ void MessageList::reload()
     // messages): only the new rows are made, on the newest page.
     const int added = made > 0 ? int(next.indexOf(m_entries.first())) : -1;
     if (added > 0 && added <= MaxAdded && next.size() - added >= made && next.mid(added, made) == m_entries.mid(0, made)) {
-        m_entries = next;
-        for (int i = added - 1; i >= 0; --i) {
+        // A few rows a turn, oldest first, so that a burst never holds the window for long; the
+        // list knows the entries it has rows for, the rest come in the next turns.
+        const int from = std::max(0, added - RowsPerTurn);
+        m_entries = next.mid(from);
+        for (int i = added - 1 - from; i >= 0; --i) {
             // A long newest page would be laid out whole for every new row: start another one.
             if (m_newest->count() >= PageRows)
                 m_newest = newPage(-1);
@@ -146,12 +149,20 @@ void MessageList::reload()
             m_newest->addWidget(row);
             m_rows.prepend(row);
         }
+        if (from > 0)
+            m_pending->start();
         return;
     }
     m_entries = next;
-    // Anything else (a history read, a deletion, more new messages than a few screens): the newest
-    // rows again, as many as were made but not more than a few screens.
-    rebuild(std::clamp(made, std::min<int>(Batch, int(m_entries.size())), std::min<int>(MaxAdded, int(m_entries.size()))));
+    const int size = int(m_entries.size());
+    // More new messages than the list would make in many turns: the newest screenful only.
+    if (added > MaxAdded) {
+        rebuild(std::min(int(Batch), size));
+        return;
+    }
+    // Anything else (a history read, a deletion): the newest rows again, as many as were made but
+    // not more than a few screens.
+    rebuild(std::clamp(made, std::min(int(Batch), size), std::min(int(MaxAdded), size)));
 }
 
 bool MessageList::eventFilter(QObject *watched, QEvent *event)

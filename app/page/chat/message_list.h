@@ -30,7 +30,9 @@ public:
     // At most this many new messages are added as rows to the made ones; more rebuild the list.
     static constexpr int MaxAdded = 200;
     // Rows of one page.
-    static constexpr int PageRows = 60;
+    static constexpr int PageRows = 20;
+    // New rows made in one turn of the event loop.
+    static constexpr int RowsPerTurn = 8;
 
 Q_SIGNALS:
     // The operator scrolled or clicked the list (the chat no longer waits for an answer); not sent
