@@ -145,20 +145,17 @@ void MessageRow::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF r = m_bubble->geometry();
-    QPainterPath path;
-    path.addRoundedRect(r, 8, 8);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_outgoing ? ChatPalette::Outgoing : ChatPalette::Incoming);
+    painter.drawRoundedRect(r, 8, 8);
     if (m_nip) {
-        // A small triangle at the top corner, on the sender's side.
+        // A small triangle at the top corner, on the sender's side; filled on its own, as a union
+        // with the rounded box can lose the box.
         QPolygonF nip;
         if (m_outgoing)
             nip << r.topRight() + QPointF(-10, 0) << r.topRight() + QPointF(8, 0) << r.topRight() + QPointF(0, 10);
         else
             nip << r.topLeft() + QPointF(10, 0) << r.topLeft() + QPointF(-8, 0) << r.topLeft() + QPointF(0, 10);
-        QPainterPath tip;
-        tip.addPolygon(nip);
-        path = path.united(tip);
+        painter.drawPolygon(nip);
     }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_outgoing ? ChatPalette::Outgoing : ChatPalette::Incoming);
-    painter.drawPath(path);
 }
