@@ -109,6 +109,7 @@ struct WsShortLink
 };
 
 // The settings of one WhatsApp account; kept in the box `wsConfig` under the account's number.
+// Every member but `store_open` (false when missing) is required in both forms.
 struct WsConfig
 {
     QString name;
@@ -131,23 +132,23 @@ struct WsConfig
     bool storeOpen = false;
 
     MV_RECORD(WsConfig, 24,
-              MV_FIELD(name, "name", 0),
-              MV_FIELD(about, "about", 1),
-              MV_FIELD(isBus, "is_bus", 2),
+              MV_FIELD(name, "name", 0, Record::Required),
+              MV_FIELD(about, "about", 1, Record::Required),
+              MV_FIELD(isBus, "is_bus", 2, Record::Required),
               MV_FIELD(number, "number", 3, Record::Required),
-              MV_FIELD(bgcover, "bgcover", 4),
-              MV_FIELD(photo, "photo", 5),
-              MV_FIELD(pin, "pin", 6),
-              MV_FIELD(cate, "cate", 7),
-              MV_FIELD(label, "label", 8),
-              MV_FIELD(desc, "desc", 9),
-              MV_FIELD(position, "position", 10),
-              MV_FIELD(email, "email", 11),
-              MV_FIELD(website, "website", 12),
-              MV_FIELD(greeting, "greeting", 13),
-              MV_FIELD(away, "away", 14),
-              MV_FIELD(shortLink, "short_link", 15),
-              MV_FIELD(permission, "permission", 16),
+              MV_FIELD(bgcover, "bgcover", 4, Record::Required),
+              MV_FIELD(photo, "photo", 5, Record::Required),
+              MV_FIELD(pin, "pin", 6, Record::Required),
+              MV_FIELD(cate, "cate", 7, Record::Required),
+              MV_FIELD(label, "label", 8, Record::Required),
+              MV_FIELD(desc, "desc", 9, Record::Required),
+              MV_FIELD(position, "position", 10, Record::Required),
+              MV_FIELD(email, "email", 11, Record::Required),
+              MV_FIELD(website, "website", 12, Record::Required),
+              MV_FIELD(greeting, "greeting", 13, Record::Required),
+              MV_FIELD(away, "away", 14, Record::Required),
+              MV_FIELD(shortLink, "short_link", 15, Record::Required),
+              MV_FIELD(permission, "permission", 16, Record::Required),
               MV_FIELD(storeOpen, "store_open", 17))
 };
 

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The chat view under load: opening a chat of 10,000 messages (time to the first painted frame),
 // scrolling it (ms per frame), and a burst of 1,000 incoming messages into the open chat through
-// the channel's command table (total time and the longest stall of the window's event loop).
+// the channel's command table (total time and the longest stall of the window's event loop), with
+// the chat open and, for comparison, closed.
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/wa_message_ext.h"
@@ -26,6 +27,8 @@
 #include <QCoro/QCoroTask>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -122,10 +125,15 @@ void BM_Burst1000(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         Chat10k data(2'000);
-        ChatView view(Chat);
-        view.resize(900, 800);
-        view.show();
-        view.grab();
+        // Without the chat open the same burst shows what the channel and the disk cost alone.
+        const bool open = state.range(0) != 0;
+        std::unique_ptr<ChatView> view;
+        if (open) {
+            view = std::make_unique<ChatView>(Chat);
+            view->resize(900, 800);
+            view->show();
+            view->grab();
+        }
         QStringList frames;
         for (int i = 0; i < 1000; ++i) {
             WsMessage m = message(100'000 + i);
@@ -151,9 +159,9 @@ void BM_Burst1000(benchmark::State &state)
             if (i % 20 == 19)
                 QCoreApplication::processEvents();
         }
-        auto messages = [&view] {
+        auto messages = [] {
             qsizetype n = 0;
-            for (const QString &e : view.messages()->entries())
+            for (const QString &e : Settings::box().get(Topic::conversation(Chat)).toStringList())
                 n += e.startsWith(WsChat::DatePrefix) ? 0 : 1;
             return n;
         };
@@ -163,10 +171,11 @@ void BM_Burst1000(benchmark::State &state)
         state.PauseTiming();
         watch.stop();
         state.counters["worst stall ms"] = double(worst);
+        state.counters["rows made"] = view ? double(view->messages()->rows().size()) : 0.0;
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Burst1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Burst1000)->ArgName("open")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -76,7 +76,11 @@ void setPause(Pause pause)
 QCoro::Task<Fetched> fetchOrAsk(Source source, View view)
 {
     const AskPlan plan = askPlan(view, source.browserDevice, source.deviceFile);
-    Fetched fetched = co_await fetch(source.folder, source.key, source.extension, plan.command == 0 ? 600 : 0);
+    // A picture's address is taken for a minute, a voice note's or document's for 20 minutes; the
+    // looks after asking the device accept a fresh address only.
+    const qint64 firstSeconds = plan.command == 0 ? 600 : view == View::Image ? 60 : 1200;
+    const qint64 lookSeconds = view == View::Image ? 0 : 5;
+    Fetched fetched = co_await fetch(source.folder, source.key, firstSeconds);
     if (!fetched.path.isEmpty() || plan.command == 0)
         co_return fetched;
     const QString name = askedName(source.deviceFile.value_or(QString()));
@@ -90,7 +94,7 @@ QCoro::Task<Fetched> fetchOrAsk(Source source, View view)
     for (const int seconds : plan.waitsSeconds) {
         const Pause pause = pauseHook();
         co_await pause(std::chrono::seconds(seconds));
-        fetched = co_await fetch(source.folder, source.key, source.extension, 0);
+        fetched = co_await fetch(source.folder, source.key, lookSeconds);
         if (!fetched.path.isEmpty())
             break;
     }

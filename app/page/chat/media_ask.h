@@ -46,7 +46,6 @@ struct Source
     std::optional<QString> deviceFile;
     qint64 deviceId = 0;
     bool browserDevice = true;
-    QString extension{};
 };
 
 // The file from the cache or the back-end; when the back-end lacks it, asked of the device by the

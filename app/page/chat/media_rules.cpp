@@ -3,12 +3,9 @@
 #include "media_rules.h"
 
 #include "util/config/deployment.h"
-#include "util/net/media_address.h"
 #include "util/store/settings.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QMimeDatabase>
 
 namespace ChatMedia {
@@ -38,22 +35,6 @@ QStringList backendOrigins()
     return origins;
 }
 
-bool isLocalAddress(const QString &host)
-{
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    if (address.isNull())
-        return false;
-    if (address.isLoopback() || address.isLinkLocal() || address.isSiteLocal() || address.isUniqueLocalUnicast()
-        || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6)
-        return true;
-    for (const char *net : {"10.0.0.0/8", "172.16.0.0/12", "192.168.0.0/16", "100.64.0.0/10", "169.254.0.0/16"})
-        if (address.isInSubnet(QHostAddress::parseSubnet(QLatin1String(net))))
-            return true;
-    return false;
-}
-
 bool addressAllowed(const QUrl &address, const QStringList &origins)
 {
     const QString scheme = address.scheme().toLower();
@@ -61,16 +42,6 @@ bool addressAllowed(const QUrl &address, const QStringList &origins)
         return false;
     // A configured host is trusted as configured (the stand-in on loopback included); nothing else.
     return origins.contains(originOf(address));
-}
-
-QString cachedPath(const QString &root, const QString &folder, const QString &name)
-{
-    const QString base = QDir::cleanPath(root);
-    const QString path = QDir::cleanPath(base + QLatin1Char('/') + Tools::safeBaseName(folder) + QLatin1Char('/')
-                                         + Tools::safeBaseName(name));
-    if (!path.startsWith(base + QLatin1Char('/')))
-        return {};
-    return path;
 }
 
 bool isExecutable(const QString &fileName)

@@ -8,7 +8,7 @@
 
 // What a chat may do with the media a message names. Messages come from outside: their folder
 // (the chat's JID), their file key and their addresses are checked before anything touches the
-// disk or the network.
+// network; the download cache makes their names safe file names.
 namespace ChatMedia {
 
 // The origins (scheme, host and port) of the back-end's own hosts: the configured service hosts
@@ -17,12 +17,6 @@ QStringList backendOrigins();
 // Only addresses of those origins are fetched; anything else (another host, a loopback, private
 // or link-local address that is not itself a configured host) is refused.
 bool addressAllowed(const QUrl &address, const QStringList &origins);
-// True for a loopback, private, link-local or unspecified address literal.
-bool isLocalAddress(const QString &host);
-
-// The local file of a message's media: "<root>/<folder>/<name>", each part made a safe single
-// file name; empty when the result would leave the root.
-QString cachedPath(const QString &root, const QString &folder, const QString &name);
 
 // A document that would run as a program when opened (by its name's extension or its type).
 bool isExecutable(const QString &fileName);

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMediaPlayer>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
@@ -62,6 +63,20 @@ ImageView::ImageView(const ChatMedia::Source &source, int width, QWidget *parent
 void ImageView::load()
 {
     QPixmap picture(m_path);
+    if (picture.isNull() && !m_fetchedAgain) {
+        m_fetchedAgain = true;
+        QPixmapCache::clear();
+        m_picture->setText(QStringLiteral("…"));
+        [](QPointer<ImageView> self, ChatMedia::Source source) -> QCoro::Task<> {
+            const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(source.folder, source.key, 180, true);
+            if (!self)
+                co_return;
+            if (!fetched.path.isEmpty())
+                self->m_path = fetched.path;
+            self->load();
+        }(this, m_source);
+        return;
+    }
     if (picture.isNull()) {
         m_picture->setText(ChatTexts::mediaUnavailable());
         return;
@@ -104,10 +119,12 @@ FileView::FileView(const ChatMedia::Source &source, const QString &fileName, QWi
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *icon = ChatIcons::label(ChatIcons::File, 28, Theme::Muted, this);
-    auto *name = new QLabel(fileName.isEmpty() ? source.key : fileName, this);
+    // One line, shortened with an ellipsis past 200 units; the whole name in the tip.
+    const QString shown = fileName.isEmpty() ? source.key : fileName;
+    auto *name = new QLabel(this);
     name->setTextFormat(Qt::PlainText);
-    name->setWordWrap(true);
-    name->setMaximumWidth(200);
+    name->setText(name->fontMetrics().elidedText(shown, Qt::ElideMiddle, 200));
+    name->setToolTip(shown);
     layout->addWidget(icon);
     layout->addWidget(name, 1);
     layout->addWidget(m_open);
@@ -120,7 +137,6 @@ void FileView::open()
         return;
     m_busy = true;
     [](QPointer<FileView> self, ChatMedia::Source source, QString fileName) -> QCoro::Task<> {
-        source.extension = QFileInfo(fileName).suffix();
         const ChatMedia::Fetched fetched = co_await ChatMedia::fetchOrAsk(source, ChatMedia::View::File);
         if (!self)
             co_return;

@@ -12,7 +12,8 @@ class QPushButton;
 // The media of a message, loaded into the download cache on demand; a file the back-end lacks is
 // asked of the device that holds it (media_ask.h).
 
-// An image, sticker or video preview; loads as soon as it is shown. A click opens the local file.
+// An image, sticker or video preview; loads as soon as it is shown. A copy that cannot be decoded
+// is fetched again once. A click opens the local file.
 class ImageView : public QWidget
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ private:
     int m_width;
     QString m_path;
     bool m_loading = false;
+    bool m_fetchedAgain = false; // an undecodable copy is fetched again only once
     QLabel *m_picture;
 };
 

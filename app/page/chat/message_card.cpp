@@ -60,12 +60,16 @@ QWidget *contactCard(const Tools::ContactCard &card, QWidget *parent)
 // A point on the map: the map with its marker, the coordinates and the map's credit.
 QWidget *locationCard(const WsMessageLocationItem &point, QWidget *parent)
 {
+    const QSize mapSize(350, 200);
     auto *box = new QWidget(parent);
+    // As wide as the map: a long credit wraps under it instead of widening the bubble past the map.
+    box->setFixedWidth(mapSize.width());
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(new MapView(point.degreesLatitude, point.degreesLongitude, QSize(350, 200), box));
+    column->addWidget(new MapView(point.degreesLatitude, point.degreesLongitude, mapSize, box));
     auto *line = new QHBoxLayout;
+    line->setSpacing(8);
     auto *where = new QLabel(
         QStringLiteral("%1, %2").arg(point.degreesLatitude, 0, 'f', 6).arg(point.degreesLongitude, 0, 'f', 6), box);
     where->setObjectName(QStringLiteral("Muted"));
@@ -74,9 +78,10 @@ QWidget *locationCard(const WsMessageLocationItem &point, QWidget *parent)
         box);
     credit->setObjectName(QStringLiteral("MapCredit"));
     credit->setOpenExternalLinks(true);
+    credit->setWordWrap(true);
+    credit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     line->addWidget(where);
-    line->addStretch();
-    line->addWidget(credit);
+    line->addWidget(credit, 1);
     column->addLayout(line);
     return box;
 }

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 MessageList::MessageList(const QString &chatKey, qint64 deviceId, QWidget *parent)
     : QWidget(parent)
     , m_chatKey(chatKey)
@@ -50,15 +52,19 @@ MessageList::MessageList(const QString &chatKey, qint64 deviceId, QWidget *paren
         m_stickToBottom = value >= bar->maximum() - 4;
         if (value == bar->minimum() && m_rows.size() < m_entries.size())
             QTimer::singleShot(0, this, &MessageList::loadOlder);
-        Q_EMIT touched();
+        if (!m_following)
+            Q_EMIT touched();
     });
     connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
+        // The list keeping its place as rows come in is not the operator scrolling.
+        m_following = true;
         if (m_keepFromBottom >= 0) {
             bar->setValue(max - m_keepFromBottom);
             m_keepFromBottom = -1;
         } else if (m_stickToBottom) {
             bar->setValue(max);
         }
+        m_following = false;
     });
 
     Settings::box().listen({Topic::conversation(chatKey), Topic::chatLang(chatKey)}, this,
@@ -127,21 +133,36 @@ void MessageList::reload()
 {
     const QStringList next = Settings::box().get(Topic::conversation(m_chatKey)).toStringList();
     const int made = int(m_rows.size());
-    // New messages at the front, the rest unchanged: only the new rows are made (and the row that
-    // was newest, whose run may now continue).
-    for (int added = 1; made > 0 && added <= 4 && added < next.size(); ++added) {
-        if (next.mid(added, made) != m_entries.mid(0, made))
-            continue;
-        m_entries = next;
-        for (int i = added - 1; i >= 0; --i) {
+    // New messages at the front, the rest unchanged (the usual case, also for a burst of incoming
+    // messages): only the new rows are made, on the newest page.
+    const int added = made > 0 ? int(next.indexOf(m_entries.first())) : -1;
+    if (added > 0 && added <= MaxAdded && next.size() - added >= made && next.mid(added, made) == m_entries.mid(0, made)) {
+        // A few rows a turn, oldest first, so that a burst never holds the window for long; the
+        // list knows the entries it has rows for, the rest come in the next turns.
+        const int from = std::max(0, added - RowsPerTurn);
+        m_entries = next.mid(from);
+        for (int i = added - 1 - from; i >= 0; --i) {
+            // A long newest page would be laid out whole for every new row: start another one.
+            if (m_newest->count() >= PageRows)
+                m_newest = newPage(-1);
             MessageRow *row = makeRow(i);
             m_newest->addWidget(row);
             m_rows.prepend(row);
         }
+        if (from > 0)
+            m_pending->start();
         return;
     }
     m_entries = next;
-    rebuild(std::min<int>(std::max(made, int(Batch)), int(m_entries.size())));
+    const int size = int(m_entries.size());
+    // More new messages than the list would make in many turns: the newest screenful only.
+    if (added > MaxAdded) {
+        rebuild(std::min(int(Batch), size));
+        return;
+    }
+    // Anything else (a history read, a deletion): the newest rows again, as many as were made but
+    // not more than a few screens.
+    rebuild(std::clamp(made, std::min(int(Batch), size), std::min(int(MaxAdded), size)));
 }
 
 bool MessageList::eventFilter(QObject *watched, QEvent *event)

@@ -27,9 +27,16 @@ public:
     void loadOlder();
 
     static constexpr int Batch = 30;
+    // At most this many new messages are added as rows to the made ones; more rebuild the list.
+    static constexpr int MaxAdded = 200;
+    // Rows of one page.
+    static constexpr int PageRows = 20;
+    // New rows made in one turn of the event loop.
+    static constexpr int RowsPerTurn = 8;
 
 Q_SIGNALS:
-    // The operator scrolled or clicked the list (the chat no longer waits for an answer).
+    // The operator scrolled or clicked the list (the chat no longer waits for an answer); not sent
+    // when the list follows new rows by itself.
     void touched();
 
 protected:
@@ -53,5 +60,6 @@ private:
     QVBoxLayout *m_column;
     QTimer *m_pending;
     bool m_stickToBottom = true;
+    bool m_following = false; // the list moves itself to keep its place
     int m_keepFromBottom = -1; // after older rows came in: the distance from the bottom to restore
 };

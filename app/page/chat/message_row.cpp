@@ -30,7 +30,11 @@ std::optional<WsMessage> read(const QString &entry)
 
 QLabel *quotePreview(const WsMessage &m, QWidget *parent)
 {
-    auto *quote = new QLabel(WsMessageExt::meta(*m.quoteMessage), parent);
+    QString text = WsMessageExt::meta(*m.quoteMessage);
+    // A quote of a person's chat names no sender: no separator before the text then.
+    if (text.startsWith(QLatin1String(" : ")))
+        text = text.mid(3);
+    auto *quote = new QLabel(text, parent);
     quote->setTextFormat(Qt::PlainText);
     quote->setWordWrap(true);
     quote->setMaximumWidth(300);
@@ -79,6 +83,9 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
         row->setContentsMargins(12, 8, 12, 2);
 
     m_bubble = new QWidget(this);
+    // As wide as its content: a card whose layout stretches (a map, a document, a contact) would
+    // otherwise share the row's free space and leave an empty strip inside the bubble.
+    m_bubble->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto *column = new QVBoxLayout(m_bubble);
     column->setContentsMargins(10, 6, 10, 6);
     column->setSpacing(4);
@@ -138,20 +145,17 @@ void MessageRow::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF r = m_bubble->geometry();
-    QPainterPath path;
-    path.addRoundedRect(r, 8, 8);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_outgoing ? ChatPalette::Outgoing : ChatPalette::Incoming);
+    painter.drawRoundedRect(r, 8, 8);
     if (m_nip) {
-        // A small triangle at the top corner, on the sender's side.
+        // A small triangle at the top corner, on the sender's side; filled on its own, as a union
+        // with the rounded box can lose the box.
         QPolygonF nip;
         if (m_outgoing)
             nip << r.topRight() + QPointF(-10, 0) << r.topRight() + QPointF(8, 0) << r.topRight() + QPointF(0, 10);
         else
             nip << r.topLeft() + QPointF(10, 0) << r.topLeft() + QPointF(-8, 0) << r.topLeft() + QPointF(0, 10);
-        QPainterPath tip;
-        tip.addPolygon(nip);
-        path = path.united(tip);
+        painter.drawPolygon(nip);
     }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_outgoing ? ChatPalette::Outgoing : ChatPalette::Incoming);
-    painter.drawPath(path);
 }

@@ -2,15 +2,19 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QWidget>
 
 class QLabel;
+class QTimer;
 
 // The round avatar of a contact, group or device account, from its address in the user's file
 // store. The picture is fetched into the download cache shortly after the view is made when no
-// copy is there; until then (or without an address) a person or group mark shows. A small mark
-// (a platform, a contact flag) may sit in the lower right corner.
+// copy is there; until then (or without an address) a person or group mark shows. A copy that
+// cannot be decoded is fetched again (once per view) while a loading mark turns. A new picture
+// written under the same address shows when its change time (Settings::photoChange) is written.
+// A small mark (a platform, a contact flag) may sit in the lower right corner.
 class WsAvatar : public QWidget
 {
     Q_OBJECT
@@ -18,27 +22,46 @@ public:
     struct Options
     {
         int width = 52;
+        int border = 0;              // the ring around the picture
+        QColor borderColor = Qt::white;
         bool group = false;
-        char32_t badge = 0; // none
+        char32_t icon = 0;           // the mark without a picture; 0: a person or group mark
+        int iconSize = 0;            // 0: half the width inside the ring
+        char32_t badge = 0;          // none
         QColor badgeColor{};
         QString badgeTip{};
     };
     WsAvatar(const QString &address, const Options &options, QWidget *parent = nullptr);
 
+    // The circle inside the ring that holds the picture, and the size of the mark without one.
+    static int innerWidth(const Options &options) { return options.width - 2 * options.border; }
+    static int markSize(const Options &options)
+    {
+        return options.iconSize > 0 ? options.iconSize : (options.width - options.border) / 2;
+    }
+
     const QString &address() const { return m_address; }
     const QString &path() const { return m_path; }
+    bool hasPicture() const { return !m_picture.isNull(); }
+    bool loading() const { return m_loading; }
     QLabel *badge() const { return m_badge; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void loadFile();
+    void loadFile(bool force);
     void setPath(const QString &path);
+    void decode();
+    void setLoading(bool loading);
 
     QString m_address;
     Options m_options;
     QString m_path;
     QPixmap m_picture;
+    bool m_loading = false;
+    bool m_fetchedAgain = false; // an undecodable copy is fetched again only once
+    int m_angle = 0;
+    QTimer *m_spin = nullptr;
     QLabel *m_badge = nullptr;
 };

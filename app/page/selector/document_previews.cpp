@@ -76,7 +76,7 @@ QCoro::Task<> DocumentPreviews::load(FileModel file)
     QString path = !file.save.isEmpty() && QFileInfo(file.save).isFile() ? file.save : QString();
     if (path.isEmpty()) {
         const QString folder = QStringLiteral("static");
-        const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(folder, file.md5, file.ext);
+        const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(folder, file.md5);
         path = fetched.path;
     }
     QImage image;

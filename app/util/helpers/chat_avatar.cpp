@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_avatar.h"
 
+#include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/whatsapp_model.h"
 #include "util/log/logger.h"
@@ -30,3 +31,51 @@ QString wsAvatarUrl(const QString &chatKey)
 }
 
 } // namespace Tools
+
+namespace ChatGroupModelExt {
+namespace {
+
+std::optional<BrowserModel> device(qint64 id)
+{
+    const DBUtil *db = DBUtil::instance;
+    if (!db || !db->browser)
+        return std::nullopt;
+    try {
+        return db->browser->record<BrowserModel>(QString::number(id));
+    } catch (const std::exception &e) {
+        logger().warning(QStringLiteral("device %1 of a group: %2").arg(id).arg(QString::fromUtf8(e.what())));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QString wsAvatarUrl(const ChatGroupModel &group)
+{
+    return Tools::wsNumberAvatarUrl(QString::number(group.id));
+}
+
+QString wsHostAvatarUrl(const ChatGroupModel &group)
+{
+    const std::optional<BrowserModel> host = device(group.browserId);
+    if (!host || host->account.isEmpty())
+        return {};
+    return Tools::wsNumberAvatarUrl(host->account);
+}
+
+QString wsHostName(const ChatGroupModel &group)
+{
+    const std::optional<BrowserModel> host = device(group.browserId);
+    return host ? host->nick : QString();
+}
+
+} // namespace ChatGroupModelExt
+
+namespace ChatGroupMemberModelExt {
+
+QString wsAvatarUrl(const ChatGroupMemberModel &member)
+{
+    return Tools::wsNumberAvatarUrl(QString::number(member.number));
+}
+
+} // namespace ChatGroupMemberModelExt

@@ -12,3 +12,27 @@ namespace Tools {
 QString wsAvatarUrl(const QString &chatKey);
 
 } // namespace Tools
+
+struct ChatGroupModel;
+struct ChatGroupMemberModel;
+
+// The pictures and names around a WhatsApp group, from the signed-in user's static address and the
+// box `browser`; "" while nobody is signed in or where a device is not stored.
+namespace ChatGroupModelExt {
+
+// "<static>/avatar/<id>.png"
+QString wsAvatarUrl(const ChatGroupModel &group);
+// The avatar of the device account in the group: "<static>/avatar/<account>.png"; "" when the
+// device is not stored or has no account.
+QString wsHostAvatarUrl(const ChatGroupModel &group);
+// The device's nick; "" when the device is not stored.
+QString wsHostName(const ChatGroupModel &group);
+
+} // namespace ChatGroupModelExt
+
+namespace ChatGroupMemberModelExt {
+
+// "<static>/avatar/<number>.png"
+QString wsAvatarUrl(const ChatGroupMemberModel &member);
+
+} // namespace ChatGroupMemberModelExt

@@ -205,12 +205,11 @@ QCoro::Task<std::optional<QString>> loadByAddress(QString folder, QString source
 QCoro::Task<std::optional<QString>> loadByDigest(QString md5, qint64 seconds, bool force)
 {
     const auto key = Settings::autoFile(QStringLiteral("static"), md5);
+    // The record is asked only for a copy on this computer: a digest the store does not list yet
+    // (a device is still uploading it) goes on to the address, which tells when it has arrived.
     const auto records = co_await FileApi::apiFileByMd5s(md5, 72000);
-    if (!records.ok || records.value.isEmpty())
-        co_return std::nullopt;
-
+    const QString saved = records.ok && !records.value.isEmpty() ? records.value.first().save : QString();
     // A file that lies on this computer is the copy; it is never deleted or fetched over.
-    const QString saved = records.value.first().save;
     if (!saved.isEmpty() && QFileInfo(saved).isFile()) {
         const QString savedStill = saved + QStringLiteral(".png");
         if (endsWithAny(saved, {".mp4", ".mov", ".avi"}))

@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -373,6 +375,47 @@ TEST_F(ChatViewTest, APushedMessageAppearsInTheOpenChat)
     server->state().channels->push(300, QString::fromUtf8(QJsonDocument(incoming).toJson(QJsonDocument::Compact)));
     ASSERT_TRUE(waitUntil([&] { return view.messages()->rows().size() == 2; }));
     EXPECT_EQ(Settings::wattingChat.get().value(0), Chat);
+}
+
+// Many messages in one turn of the event loop join the rows already made; a rewritten list is
+// made again.
+TEST_F(ChatViewTest, ABurstOfMessagesJoinsTheMadeRows)
+{
+    for (int i = 0; i < 10; ++i) {
+        WsMessage m = stored(0, true, 1767261600 + i, QStringLiteral("old%1").arg(i));
+        m.conversation = WsMessageConversation{QStringLiteral("old %1").arg(i)};
+        put(m);
+    }
+    ChatView view(Chat);
+    view.resize(800, 600);
+    view.show();
+    ASSERT_EQ(view.messages()->rows().size(), 11); // ten messages and their day
+    MessageRow *const oldest = view.messages()->rows().last();
+    Settings::wattingChat.set({Chat});
+    for (int i = 0; i < 150; ++i) {
+        WsMessage m = stored(0, true, 1767265200 + i, QStringLiteral("new%1").arg(i));
+        m.conversation = WsMessageConversation{QStringLiteral("new %1").arg(i)};
+        put(m);
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return view.messages()->entries().size() >= 160
+               && view.messages()->rows().size() == view.messages()->entries().size();
+    }));
+    EXPECT_EQ(view.messages()->rows().last(), oldest); // kept, not made again
+    // Following the new rows is not the operator reading them: the chat still waits, until scrolled.
+    MvTest::spin(std::chrono::milliseconds(100));
+    EXPECT_EQ(Settings::wattingChat.get(), QStringList{Chat});
+    QScrollBar *bar = view.messages()->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    EXPECT_TRUE(Settings::wattingChat.get().isEmpty());
+    const QStringList entries = view.messages()->entries();
+
+    // A list that is not the old one with new messages in front: the newest rows are made anew.
+    QStringList shorter = entries.mid(0, 40);
+    Settings::box().put(Topic::conversation(Chat), shorter);
+    ASSERT_TRUE(waitUntil([&] { return view.messages()->entries().size() == 40; }));
+    EXPECT_EQ(view.messages()->rows().size(), 40);
 }
 
 TEST_F(ChatViewTest, ThePaneShowsTheChosenChatOrAnInvitation)

@@ -5,8 +5,11 @@
 #include "page/chat/media_ask.h"
 #include "page/chat/media_views.h"
 #include "util/config/deployment.h"
+#include "util/config/tools_paths.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTcpServer>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -163,6 +166,44 @@ TEST_F(MediaAskTest, NothingIsAskedWithoutADeviceFileOrWhenTheStoreHasIt)
     EXPECT_FALSE(
         run(ChatMedia::fetchOrAsk({QStringLiteral("c1"), md5, QStringLiteral("a.pdf"), 302, true}, View::File)).path.isEmpty());
     EXPECT_TRUE(commands(QStringLiteral("browser_commands")).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Media named by a message: the folder and the address come from the peer.
+TEST_F(MediaAskTest, AddressedMediaStaysInsideTheCacheAndComesOnlyFromTheBackEnd)
+{
+    const QJsonObject stored = peerPost(QStringLiteral("/standin/wa/media"),
+                                        {{QStringLiteral("uid"), 1001},
+                                         {QStringLiteral("name"), QStringLiteral("lamp.png")},
+                                         {QStringLiteral("base64"), QString::fromLatin1(QByteArray("png").toBase64())}});
+    const QString md5 = stored.value(QStringLiteral("data")).toString();
+    const QString address = server->baseUrl() + QStringLiteral("/store/object/1001/") + md5 + QStringLiteral("/lamp.png");
+    const QString root = QDir::cleanPath(Tools::serverPath() + QStringLiteral("/files")) + QLatin1Char('/');
+    for (const char *folder : {"15555550189@s.whatsapp.net", "../../escape", "a/b\\c", ".."}) {
+        SCOPED_TRACE(folder);
+        const ChatMedia::Fetched got = run(ChatMedia::fetch(QString::fromLatin1(folder), address));
+        ASSERT_FALSE(got.path.isEmpty()) << got.error.toStdString();
+        const QString path = QDir::cleanPath(got.path);
+        EXPECT_TRUE(path.startsWith(root)) << path.toStdString();
+        EXPECT_EQ(path.mid(root.size()).count(QLatin1Char('/')), 1) << path.toStdString();
+        EXPECT_EQ(ChatMedia::cached(QString::fromLatin1(folder), address), got.path);
+    }
+
+    // Not a host of the back-end: a helper on this computer, another host, another scheme.
+    QTcpServer helper;
+    ASSERT_TRUE(helper.listen(QHostAddress::LocalHost));
+    int reached = 0;
+    QObject::connect(&helper, &QTcpServer::newConnection, [&] { ++reached; });
+    const QString stop = QStringLiteral("http://127.0.0.1:%1/stop").arg(helper.serverPort());
+    for (const QString &refused : {stop, QStringLiteral("https://example.com/a.png"), QStringLiteral("file:///etc/passwd")}) {
+        SCOPED_TRACE(refused.toStdString());
+        EXPECT_TRUE(run(ChatMedia::fetch(QStringLiteral("c1"), refused)).path.isEmpty());
+    }
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(reached, 0);
 }
 
 } // namespace

@@ -29,33 +29,6 @@ TEST(ChatMediaRules, OnlyTheBackEndsOwnHostsAreFetched)
         SCOPED_TRACE(c.address);
         EXPECT_EQ(ChatMedia::addressAllowed(QUrl(QString::fromLatin1(c.address)), origins), c.allowed);
     }
-    EXPECT_TRUE(ChatMedia::isLocalAddress(QStringLiteral("10.0.0.1")));
-    EXPECT_TRUE(ChatMedia::isLocalAddress(QStringLiteral("::1")));
-    EXPECT_FALSE(ChatMedia::isLocalAddress(QStringLiteral("8.8.8.8")));
-}
-
-TEST(ChatMediaRules, CachePathsStayUnderTheRoot)
-{
-    const QString root = QStringLiteral("/cache/files");
-    struct Case
-    {
-        const char *folder;
-        const char *name;
-    };
-    const Case cases[] = {
-        {"15555550189@s.whatsapp.net", "d41d8cd9.png"},
-        {"../../etc", "passwd"},
-        {"..", ".."},
-        {"a/b", "c\\d"},
-        {"", "/abs/x"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.folder);
-        const QString path = ChatMedia::cachedPath(root, QString::fromLatin1(c.folder), QString::fromLatin1(c.name));
-        EXPECT_TRUE(path.startsWith(root + QLatin1Char('/'))) << path.toStdString();
-        EXPECT_FALSE(path.split(QLatin1Char('/')).contains(QStringLiteral(".."))) << path.toStdString();
-        EXPECT_EQ(path.count(QLatin1Char('/')), root.count(QLatin1Char('/')) + 2) << path.toStdString();
-    }
 }
 
 TEST(ChatMediaRules, ProgramsAreKnownByNameOrType)

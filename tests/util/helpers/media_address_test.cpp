@@ -4,6 +4,7 @@
 #include "util/store/key_store_memory.h"
 #include "util/net/media_address.h"
 #include "util/helpers/chat_avatar.h"
+#include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/whatsapp_model.h"
 #include "util/store/settings.h"
@@ -151,6 +152,40 @@ TEST_F(MediaCopyTest, AvatarAddressesAndFolders)
     MvTest::waitTask(Tools::deleteDirectory(sources.file(QStringLiteral("a"))));
     EXPECT_FALSE(QDir(sources.file(QStringLiteral("a"))).exists());
     MvTest::waitTask(Tools::deleteDirectory(sources.file(QStringLiteral("never")))); // absent: nothing happens
+}
+
+TEST_F(MediaCopyTest, GroupPicturesAndTheirDevice)
+{
+    LoginModel user;
+    user.id = 1001;
+    user.staticUrl = QStringLiteral("https://static.example");
+    Settings::user.set(user);
+    BrowserModel named;
+    named.id = 7;
+    named.nick = QStringLiteral("Shop");
+    named.account = QStringLiteral("15555550177");
+    DBUtil::instance->browser->putRecord(QStringLiteral("7"), named);
+    BrowserModel bare;
+    bare.id = 8;
+    DBUtil::instance->browser->putRecord(QStringLiteral("8"), bare);
+    struct Case
+    {
+        qint64 device;
+        const char *hostAvatar;
+        const char *hostName;
+    };
+    for (const Case c : {Case{7, "https://static.example/avatar/15555550177.png", "Shop"}, Case{8, "", ""},
+                         Case{9, "", ""}}) { // 9: the device was deleted
+        ChatGroupModel group;
+        group.id = 42;
+        group.browserId = c.device;
+        EXPECT_EQ(ChatGroupModelExt::wsAvatarUrl(group), QStringLiteral("https://static.example/avatar/42.png"));
+        EXPECT_EQ(ChatGroupModelExt::wsHostAvatarUrl(group), QString::fromLatin1(c.hostAvatar)) << c.device;
+        EXPECT_EQ(ChatGroupModelExt::wsHostName(group), QString::fromLatin1(c.hostName)) << c.device;
+    }
+    ChatGroupMemberModel member;
+    member.number = 123;
+    EXPECT_EQ(ChatGroupMemberModelExt::wsAvatarUrl(member), QStringLiteral("https://static.example/avatar/123.png"));
 }
 
 } // namespace

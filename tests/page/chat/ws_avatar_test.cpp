@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "model/topic.h"
+#include "page/chat/ws_avatar.h"
+#include "page/chat/ws_bg_cover.h"
+#include "util/config/deployment.h"
+#include "util/config/tools_paths.h"
+#include "util/store/settings.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+namespace {
+
+using namespace ApiTest;
+
+QByteArray png(const QColor &colour)
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QColor centre(QWidget &view)
+{
+    const QImage shot = view.grab().toImage();
+    return shot.pixelColor(shot.width() / 2, shot.height() / 2);
+}
+
+class WsPictureTest : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        Deployment deployment = Deployment::current();
+        deployment.storeHost = server->baseUrl();
+        Deployment::setCurrent(deployment);
+        signIn();
+    }
+
+    // An address of the back-end's store serving content.
+    QString served(const QString &name, const QByteArray &content)
+    {
+        server->state().store.objects.insert(QStringLiteral("1001/pictures/") + name, content);
+        return server->baseUrl() + QStringLiteral("/store/object/1001/pictures/") + name;
+    }
+
+    // A copy already in the download cache, remembered for its address.
+    static void cache(const QString &folder, const QString &address, const QByteArray &content)
+    {
+        const QString dir = Tools::serverPath() + QStringLiteral("/files/") + folder;
+        QDir().mkpath(dir);
+        QFile file(dir + QLatin1Char('/') + address.section(QLatin1Char('/'), -1));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        Settings::autoFile(folder, address).set(file.fileName());
+    }
+};
+
+TEST(WsAvatarGeometry, RingAndMarkSizes)
+{
+    struct Case
+    {
+        int width, border, iconSize, inner, mark;
+    };
+    for (const Case c : {Case{60, 2, 0, 56, 29}, Case{52, 0, 0, 52, 26}, Case{40, 0, 16, 40, 16}}) {
+        WsAvatar::Options options;
+        options.width = c.width;
+        options.border = c.border;
+        options.iconSize = c.iconSize;
+        EXPECT_EQ(WsAvatar::innerWidth(options), c.inner) << c.width << "/" << c.border;
+        EXPECT_EQ(WsAvatar::markSize(options), c.mark) << c.width << "/" << c.border;
+    }
+}
+
+TEST_F(WsPictureTest, AnUndecodableAvatarIsFetchedAgain)
+{
+    const QString address = served(QStringLiteral("77.png"), png(Qt::red));
+    cache(QStringLiteral("avatar"), address, "not a picture");
+    WsAvatar view(address, {});
+    view.show();
+    EXPECT_TRUE(view.loading());
+    ASSERT_TRUE(waitUntil([&] { return view.hasPicture(); }));
+    EXPECT_FALSE(view.loading());
+    EXPECT_EQ(centre(view), QColor(Qt::red));
+}
+
+TEST_F(WsPictureTest, AnAvatarThatStaysUndecodableIsFetchedOnceAndShowsTheMark)
+{
+    const QString address = served(QStringLiteral("78.png"), "still not a picture");
+    cache(QStringLiteral("avatar"), address, "not a picture");
+    WsAvatar view(address, {});
+    view.show();
+    ASSERT_TRUE(waitUntil([&] { return !view.loading(); }));
+    MvTest::spin(std::chrono::milliseconds(300));
+    EXPECT_FALSE(view.loading());
+    EXPECT_FALSE(view.hasPicture());
+}
+
+TEST_F(WsPictureTest, ANewPictureShowsWhenItsChangeTimeIsWritten)
+{
+    const QString address = served(QStringLiteral("79.png"), png(Qt::red));
+    WsAvatar view(address, {});
+    view.show();
+    ASSERT_TRUE(waitUntil([&] { return view.hasPicture(); }));
+    EXPECT_EQ(centre(view), QColor(Qt::red));
+    cache(QStringLiteral("avatar"), address, png(Qt::blue));
+    Settings::Key<qint64>(Topic::photoChange(address), 0).set(QDateTime::currentMSecsSinceEpoch());
+    ASSERT_TRUE(waitUntil([&] { return centre(view) == QColor(Qt::blue); }));
+}
+
+TEST_F(WsPictureTest, ACoverIsFetchedIntoItsFolderAndAnEmptyAddressKeepsTheBuiltInPicture)
+{
+    WsBgCover plain(QString{});
+    plain.resize(300, 250);
+    plain.show();
+    MvTest::spin(std::chrono::milliseconds(100));
+    EXPECT_TRUE(plain.path().isEmpty());
+    EXPECT_FALSE(plain.hasPicture());
+    // Below the band the built-in paper colour with its faint drawings.
+    const QImage shot = plain.grab().toImage().copy(0, WsBgCover::BandHeight, 300, 250 - WsBgCover::BandHeight);
+    const QColor paper = WsBgCover::builtIn().pixelColor(0, 0);
+    const QColor average = shot.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+    EXPECT_LT(qAbs(average.red() - paper.red()) + qAbs(average.green() - paper.green())
+                  + qAbs(average.blue() - paper.blue()),
+              24);
+
+    const QString address = served(QStringLiteral("cover.png"), png(Qt::darkGreen));
+    WsBgCover cover(address);
+    cover.resize(300, 250);
+    cover.show();
+    ASSERT_TRUE(waitUntil([&] { return cover.hasPicture(); }));
+    EXPECT_EQ(QDir::cleanPath(cover.path()),
+              QDir::cleanPath(Tools::serverPath() + QStringLiteral("/files/cover/cover.png")));
+    EXPECT_EQ(cover.grab().toImage().pixelColor(150, 200), QColor(Qt::darkGreen));
+}
+
+} // namespace
