@@ -18,6 +18,9 @@ public:
     virtual void navigate(const QString &location) = 0;
     // A warning toast at the top of the window for the duration.
     virtual void showWarnToast(const QString &text, std::chrono::milliseconds duration) = 0;
+    // A success or failure toast of the window (the kind's own look and duration); none: skipped.
+    virtual void showOkToast(const QString &) { }
+    virtual void showFailToast(const QString &) { }
     // The loading overlay over the whole window, and its removal.
     virtual void showLoading() = 0;
     virtual void dismissLoading() = 0;

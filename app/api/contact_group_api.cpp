@@ -5,11 +5,22 @@
 #include "api_calls.h"
 #include "api_path.h"
 
+#include <QJsonArray>
+
 namespace ContactGroupApi {
 
 QCoro::Task<ApiPage<ContactGroupModel>> apiContactGroupList(qint64 sec)
 {
     return Api::getPage<ContactGroupModel>(Api::path("/robot_android_op/contact_group/list", 1, 5000), sec);
+}
+
+QCoro::Task<ApiResult> apiWaContactUpdateGroup(qint64 category, QList<qint64> contactIds)
+{
+    QJsonArray ids;
+    for (qint64 id : contactIds)
+        ids.append(id);
+    const QJsonValue body(ids);
+    co_return co_await Api::postPlain(Api::path("/bus/wa_contact/group", category), body);
 }
 
 } // namespace ContactGroupApi

@@ -16,6 +16,16 @@ void ApiScreensImpl::showWarnToast(const QString &text, std::chrono::millisecond
     Tools::showWarnToast(text, {nullptr, duration, Tools::ToastGravity::Top});
 }
 
+void ApiScreensImpl::showOkToast(const QString &text)
+{
+    Tools::showOkToast(text);
+}
+
+void ApiScreensImpl::showFailToast(const QString &text)
+{
+    Tools::showFailToast(text);
+}
+
 void ApiScreensImpl::showLoading()
 {
     Tools::showLoading();

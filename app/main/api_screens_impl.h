@@ -10,6 +10,8 @@ class ApiScreensImpl : public ApiScreens
 public:
     void navigate(const QString &location) override;
     void showWarnToast(const QString &text, std::chrono::milliseconds duration) override;
+    void showOkToast(const QString &text) override;
+    void showFailToast(const QString &text) override;
     void showLoading() override;
     void dismissLoading() override;
     void sessionEnded() override;

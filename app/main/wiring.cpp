@@ -8,6 +8,7 @@
 #include "frame/head/update_check.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
+#include "page/selector/selector_kinds.h"
 #include "page/selector/selector_task_pickers.h"
 #include "page/task/task_form_pickers.h"
 #include "util/service/launcher/manager_profiles.h"
@@ -25,11 +26,13 @@
 #include "util/service/session.h"
 #include "util/store/missing_key.h"
 #include "util/store/settings.h"
+#include "util/view/picker_dialog.h"
 #include "util/view/popup_dialog.h"
 #include "util/view/toasts.h"
 #include "util/view/sounds.h"
 #include "websocket/browser_devices.h"
 #include "websocket/manager_orders.h"
+#include "websocket/wa_chats.h"
 #include "websocket/waiting_queue.h"
 
 #include <functional>
@@ -42,6 +45,17 @@ struct Hook
     const char *installer;
     std::function<bool()> installed;
 };
+
+// One contact category, nothing ticked at first; none when dismissed or nothing chosen.
+QCoro::Task<std::optional<qint64>> pickOneContactCategory(QWidget *context)
+{
+    const QList<qint64> none;
+    auto spec = Selectors::contactCategories(none, true);
+    const auto picked = co_await pick(context, std::move(spec));
+    if (!picked || picked->isEmpty())
+        co_return std::nullopt;
+    co_return picked->first().id;
+}
 
 const QList<Hook> &hooks()
 {
@@ -57,6 +71,7 @@ const QList<Hook> &hooks()
         {"TaskFormPickers::install", [] { return TaskFormPickers::installed(); }},
         {"Session::setEndHook", [] { return Session::endHookInstalled(); }},
         {"WaitingQueue::setNoticeSound", [] { return WaitingQueue::noticeSoundInstalled(); }},
+        {"WaChats::setCategoryPicker", [] { return WaChats::categoryPickerInstalled(); }},
         {"ManagerOrders::setBrowserProfiles", [] { return ManagerOrders::browserProfilesInstalled(); }},
         {"BrowserDevices::install", [] { return BrowserDevices::installed(); }},
         {"ManagerOrders::setAndroidContainers", [] { return ManagerOrders::androidContainersInstalled(); }},
@@ -114,6 +129,8 @@ void install(Router *router)
     // browser profiles (through the launcher).
     WaitingQueue::setNoticeSound([] { Tools::playNotice(); });
     ManagerOrders::setBrowserProfiles(&LocalBrowserProfiles::instance());
+    // The Business API chats' batch category change asks through the contact category picker.
+    WaChats::setCategoryPicker(pickOneContactCategory);
     // The channels' device refreshes and the forced device synchronisation reach the launcher's
     // device list and local profiles.
     BrowserDevices::install({[](qint64 cacheSeconds) { return Sync::syncAllBrowserDevice(cacheSeconds); },

@@ -41,6 +41,20 @@ void addWaBusinessRoutes(Router &r)
             rows.removeIf([&](const QJsonObject &row) { return row.value(QStringLiteral("group_id")).toInteger() != c.intArg(1); });
         return Reply::ok(page(rows, c.intArg(2), c.intArg(3)));
     });
+    // [contact ids]: moves the company's Business API contacts into a category of its own.
+    r.api(Post, QStringLiteral("/bus/wa_contact/group/<category>"), Access::Token, [](RouteContext &c) {
+        const qint64 category = c.intArg(0);
+        if (!find(c, QStringLiteral("contact_groups"), category))
+            return Reply::fail(404, QStringLiteral("no such category"));
+        QList<qint64> ids;
+        for (const QJsonValue &v : bodyArray(c))
+            ids.append(v.toInteger());
+        for (QJsonObject &row : table(c.state, QStringLiteral("wa_contacts")))
+            if (row.value(QStringLiteral("uid")).toInteger() == c.companyId
+                && ids.contains(row.value(QStringLiteral("id")).toInteger()))
+                row.insert(QStringLiteral("group_id"), category);
+        return Reply::ok();
+    });
     r.api(Get, QStringLiteral("/bus/wa_api/account/list"), Access::Token,
           [](RouteContext &c) { return Reply::ok(array(owned(c, Accounts))); });
     r.api(Post, QStringLiteral("/bus/wa_api/account/add"), Access::Token, [](RouteContext &c) {

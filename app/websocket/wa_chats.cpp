@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "wa_chats.h"
+
+#include "ws_chat.h"
+
+#include "api/contact_group_api.h"
+#include "model/topic.h"
+#include "model/wa_api_model.h"
+#include "util/store/db_util.h"
+#include "util/store/settings_key.h"
+
+namespace WaChats {
+
+namespace {
+
+Settings::Key<QList<qint64>> chatsOf(qint64 numberId)
+{
+    return {Topic::hostWaChatContact(numberId), QList<qint64>()};
+}
+
+CategoryPicker &picker()
+{
+    static CategoryPicker installed;
+    return installed;
+}
+
+} // namespace
+
+void pushWaPersonChats(qint64 numberId, qint64 contactId)
+{
+    const auto key = chatsOf(numberId);
+    QList<qint64> list = key.get();
+    if (list.contains(contactId))
+        return;
+    list.prepend(contactId);
+    key.set(list);
+}
+
+void popWaPersonChats(qint64 numberId, const QList<qint64> &contactIds)
+{
+    const auto key = chatsOf(numberId);
+    QList<qint64> list = key.get();
+    list.removeIf([&](qint64 id) { return contactIds.contains(id); });
+    key.set(list);
+}
+
+void batchToggleWaMute(const QList<qint64> &contactIds)
+{
+    QStringList muted = WsChat::chatMute.get();
+    for (qint64 id : contactIds) {
+        const QString text = QString::number(id);
+        if (muted.contains(text))
+            muted.removeAll(text);
+        else
+            muted.append(text);
+    }
+    WsChat::chatMute.set(muted);
+}
+
+QCoro::Task<ApiResult> moveWaContactsToCategory(QList<qint64> contactIds, qint64 category)
+{
+    Box *box = DBUtil::instance ? DBUtil::instance->waContact : nullptr;
+    QList<qint64> sent;
+    for (qint64 id : contactIds)
+        sent.append(box && box->contains(QString::number(id)) ? id : 0);
+    const ApiResult result = co_await ContactGroupApi::apiWaContactUpdateGroup(category, sent);
+    if (!result.ok || !DBUtil::instance || !DBUtil::instance->waContact)
+        co_return result;
+    box = DBUtil::instance->waContact;
+    QList<QPair<QString, QVariant>> entries;
+    for (qint64 id : contactIds)
+        if (auto contact = box->record<WaContact>(QString::number(id))) {
+            contact->groupId = category;
+            entries.append({QString::number(id), QVariant::fromValue(*contact)});
+        }
+    if (!entries.isEmpty())
+        box->putAll(entries);
+    co_return result;
+}
+
+QCoro::Task<> batchUpdateWaCategory(QList<qint64> contactIds, QWidget *context)
+{
+    if (!picker())
+        co_return;
+    const CategoryPicker ask = picker();
+    const std::optional<qint64> category = co_await ask(context);
+    if (category)
+        co_await moveWaContactsToCategory(contactIds, *category);
+}
+
+void setCategoryPicker(CategoryPicker installed)
+{
+    picker() = std::move(installed);
+}
+
+bool categoryPickerInstalled()
+{
+    return bool(picker());
+}
+
+} // namespace WaChats

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "api/wa_contact_api.h"
+#include "model/topic.h"
+#include "model/wa_api_model.h"
+#include "websocket/wa_chats.h"
+#include "websocket/ws_chat.h"
+
+#include <QJsonArray>
+
+namespace {
+
+const Settings::Key<QList<qint64>> chats11{Topic::hostWaChatContact(11), QList<qint64>()};
+
+using WaChatListsTest = ApiTest::ApiFixture;
+
+TEST_F(WaChatListsTest, PushPopAndMuteChangeOnlyWhatTheyName)
+{
+
+    struct Case
+    {
+        const char *name;
+        QList<qint64> before;
+        std::function<void()> act;
+        QList<qint64> after;
+    };
+    const QList<Case> cases{
+        {"a new contact goes first", {5, 6}, [] { WaChats::pushWaPersonChats(11, 7); }, {7, 5, 6}},
+        {"a listed contact keeps its place", {5, 6}, [] { WaChats::pushWaPersonChats(11, 6); }, {5, 6}},
+        {"into an empty list", {}, [] { WaChats::pushWaPersonChats(11, 4); }, {4}},
+        {"another number's list is left alone", {5}, [] { WaChats::pushWaPersonChats(12, 4); }, {5}},
+        {"pop removes every named id", {5, 6, 7}, [] { WaChats::popWaPersonChats(11, {7, 5, 99}); }, {6}},
+        {"pop of ids not listed", {5}, [] { WaChats::popWaPersonChats(11, {8}); }, {5}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        chats11.set(c.before);
+        c.act();
+        EXPECT_EQ(chats11.get(), c.after);
+    }
+
+    // Device chat keys muted beside the Business API ids stay as they are.
+    WsChat::chatMute.set({QStringLiteral("302:15555550188"), QStringLiteral("61")});
+    WaChats::batchToggleWaMute({61, 62});
+    EXPECT_EQ(WsChat::chatMute.get(), (QStringList{"302:15555550188", "62"}));
+    WaChats::batchToggleWaMute({62});
+    EXPECT_EQ(WsChat::chatMute.get(), QStringList{"302:15555550188"});
+}
+
+class WaCategoryTest : public ApiTest::ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+        ASSERT_TRUE(settleRequests());
+        ASSERT_TRUE(run(Sync::syncAllWaContactByNumber(11, 0)).ok);
+    }
+    void TearDown() override
+    {
+        WaChats::setCategoryPicker(nullptr);
+        ApiFixture::TearDown();
+    }
+
+    void answerPicker(std::optional<qint64> category)
+    {
+        WaChats::setCategoryPicker([category](QWidget *) -> QCoro::Task<std::optional<qint64>> { co_return category; });
+    }
+    static qint64 storedCategory(qint64 id)
+    {
+        return DBUtil::instance->waContact->record<WaContact>(QString::number(id))->groupId;
+    }
+    int postsSeen() const
+    {
+        int n = 0;
+        for (const Standin::LoggedRequest &r : server->requests())
+            n += r.path.startsWith(apiPath("/bus/wa_contact/group/"));
+        return n;
+    }
+};
+
+TEST_F(WaCategoryTest, ChosenCategoryReachesTheBackEndAndTheStoredContacts)
+{
+    answerPicker(7032);
+    run(WaChats::batchUpdateWaCategory({61, 62, 999}, nullptr));
+    ASSERT_EQ(postsSeen(), 1);
+    EXPECT_EQ(lastRequest().path, apiPath("/bus/wa_contact/group/7032"));
+    EXPECT_EQ(bodyOf(lastRequest()), QJsonValue(QJsonArray{61, 62, 0})); // 999 is not stored
+    EXPECT_EQ(storedCategory(61), 7032);
+    EXPECT_EQ(storedCategory(62), 7032);
+    EXPECT_FALSE(DBUtil::instance->waContact->contains(QStringLiteral("999")));
+    // The back-end kept it: a fresh read agrees.
+    ASSERT_TRUE(run(Sync::syncAllWaContactByNumber(11, 0)).ok);
+    EXPECT_EQ(storedCategory(61), 7032);
+}
+
+TEST_F(WaCategoryTest, DismissedPickerOrFailedCallLeavesTheCategories)
+{
+    answerPicker(std::nullopt);
+    run(WaChats::batchUpdateWaCategory({61}, nullptr));
+    EXPECT_EQ(postsSeen(), 0);
+
+    answerPicker(424242); // no such category: the back-end refuses
+    run(WaChats::batchUpdateWaCategory({61, 62}, nullptr));
+    EXPECT_EQ(postsSeen(), 1);
+    EXPECT_EQ(storedCategory(61), 7031);
+    EXPECT_EQ(storedCategory(62), 0);
+}
+
+} // namespace
