@@ -91,12 +91,9 @@ QCoro::Task<bool> AvatarPictures::reload(QString address)
         co_return false;
     m_pictures.remove(address);
     m_failed.remove(address);
-    const QString old = ChatMedia::cached(Folder, address);
-    if (!old.isEmpty())
-        QFile::remove(old);
+    // A forced load: the cached copy is replaced only once the new one has arrived.
     const QPointer<AvatarPictures> self(this);
-    const QString anyExtension;
-    const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(Folder, address, anyExtension, 0);
+    const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(Folder, address, 0, true);
     if (!self)
         co_return false;
     const QPixmap pixmap = loaded(fetched.path);

@@ -6,6 +6,7 @@
 #include "pending_task.h"
 #include "websocket/sync.h"
 
+#include "api/host_avatar.h"
 #include "api/browser_api.h"
 #include "api/file_ext.h"
 #include "generated/l10n.h"
@@ -160,12 +161,5 @@ QCoro::Task<> WsChangePhoto::submit()
 
 QCoro::Task<> WsChangePhoto::syncAvatar()
 {
-    const QPointer<WsChangePhoto> self(this);
-    BrowserSendData read;
-    read.deviceId = m_device;
-    read.cmd = 232;
-    read.data = m_number;
-    const auto sent = co_await BrowserApi::apiBrowserCmdTask(read);
-    if (self && !sent.ok)
-        Tools::showFailToast(sent.msg, {.context = self});
+    co_await Avatars::syncHostAvatar(m_device, m_number);
 }

@@ -6,6 +6,7 @@
 #include "chat_list_ops.h"
 #include "chat_list_rules.h"
 #include "workspace_keys.h"
+#include "api/host_avatar.h"
 #include "api/whatsapp_sync.h"
 
 #include "util/helpers/chat_avatar.h"
@@ -139,7 +140,7 @@ QCoro::Task<> WsChatInfo::refreshCategory(qint64 id)
 
 QCoro::Task<> WsChatInfo::syncAvatar()
 {
-    return sendDeviceCommand(m_device, 232, m_number);
+    co_await Avatars::syncHostAvatar(m_device, m_number);
 }
 
 QCoro::Task<> WsChatInfo::deleteContact()
