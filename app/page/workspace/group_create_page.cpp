@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "group_create_page.h"
+#include "library_picture.h"
 
 #include "api/file_ext.h"
 #include "api/task_api.h"
@@ -82,22 +83,10 @@ public:
     QCoro::Task<> choose()
     {
         const QPointer<GroupPicture> self(this);
-        Selectors::DocumentArgs args;
-        args.single = true;
-        args.exts = QStringLiteral("jpg,jpeg,png,gif");
-        auto spec = Selectors::documents(args);
-        const auto picked = co_await pick(this, std::move(spec));
-        if (!self || !picked || picked->size() != 1)
+        const QString address = co_await LibraryPicture::choose(this);
+        if (!self || address.isEmpty())
             co_return;
-        const FileModel file = picked->first();
-        const auto address = co_await FileExt::downloadUrl(file);
-        if (!self)
-            co_return;
-        if (!address.ok) {
-            Tools::showFailToast(address.msg, {.context = self});
-            co_return;
-        }
-        *m_address = address.value;
+        *m_address = address;
         rebuild();
     }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_change_photo.h"
 
+#include "library_picture.h"
 #include "local_picture.h"
 #include "pending_task.h"
 #include "websocket/sync.h"
@@ -120,21 +121,9 @@ QCoro::Task<> WsChangePhoto::uploadLocal()
 QCoro::Task<> WsChangePhoto::selectResource()
 {
     const QPointer<WsChangePhoto> self(this);
-    Selectors::DocumentArgs args;
-    args.single = true;
-    args.exts = QStringLiteral("jpg,jpeg,png,gif");
-    auto spec = Selectors::documents(args);
-    const auto picked = co_await pick(this, std::move(spec));
-    if (!self || !picked || picked->size() != 1)
-        co_return;
-    const auto address = co_await FileExt::downloadUrl(picked->first());
-    if (!self)
-        co_return;
-    if (!address.ok) {
-        Tools::showFailToast(address.msg, {.context = self});
-        co_return;
-    }
-    choose(address.value);
+    const QString address = co_await LibraryPicture::choose(this);
+    if (self && !address.isEmpty())
+        choose(address);
 }
 
 QCoro::Task<> WsChangePhoto::submit()
