@@ -37,10 +37,10 @@ QCoro::Task<> cleanHistory()
     co_return;
 }
 
-void afterSignIn()
+void afterSignIn(bool sameAccount)
 {
     BrowserDevices::syncAll(30);
-    refreshBusConfig();
+    refreshBusConfig(sameAccount);
     refreshCompanyConfig(5);
     syncContactGroupType(300);
     syncWebsiteData(10);
@@ -127,7 +127,7 @@ QCoro::Task<std::optional<CompanyConfigModel>> refreshCompanyConfig(qint64 cTime
     co_return result.value;
 }
 
-QCoro::Task<> refreshBusConfig()
+QCoro::Task<> refreshBusConfig(bool keepLocal)
 {
     const auto result = co_await BusApi::apiBusConfig();
     if (!result.ok || !result.value) {
@@ -136,22 +136,35 @@ QCoro::Task<> refreshBusConfig()
     }
     const BusConfigModel &config = *result.value;
     Box &box = Settings::box();
-    box.putAll({{QStringLiteral("chat_mute"), config.mute},
-                {QStringLiteral("pin"), config.pin},
-                {QStringLiteral("group_pin"), config.groupPin},
-                {QStringLiteral("chat_history"), config.allChats},
-                {QStringLiteral("chat_group_history"), config.allGroupChats}});
-    // The per-device lists: keys the back-end no longer knows go, the others take its lists.
-    const auto replacePrefixed = [&box](const QString &prefix, const QMap<QString, QStringList> &lists) {
+    // A list kept here keeps its order and gains the back-end's entries it lacks.
+    const auto stored = [keepLocal](const QString &key, const QStringList &remote) -> QVariant {
+        if (!keepLocal)
+            return remote;
+        QStringList list = Settings::Key<QStringList>{key, QStringList()}.get();
+        for (const QString &entry : remote)
+            if (!list.contains(entry))
+                list.append(entry);
+        return list;
+    };
+    box.putAll(
+        {{QStringLiteral("chat_mute"), stored(QStringLiteral("chat_mute"), config.mute)},
+         {QStringLiteral("pin"), stored(QStringLiteral("pin"), config.pin)},
+         {QStringLiteral("group_pin"), stored(QStringLiteral("group_pin"), config.groupPin)},
+         {QStringLiteral("chat_history"), stored(QStringLiteral("chat_history"), config.allChats)},
+         {QStringLiteral("chat_group_history"), stored(QStringLiteral("chat_group_history"), config.allGroupChats)}});
+    // The per-device lists: keys the back-end no longer knows go (unless kept), the others take
+    // its lists.
+    const auto replacePrefixed = [&box, &stored, keepLocal](const QString &prefix,
+                                                            const QMap<QString, QStringList> &lists) {
         QStringList gone;
         for (const QString &key : box.keys())
-            if (key.startsWith(prefix) && !lists.contains(key))
+            if (!keepLocal && key.startsWith(prefix) && !lists.contains(key))
                 gone << key;
         if (!gone.isEmpty())
             box.removeAll(gone);
         QList<QPair<QString, QVariant>> entries;
         for (auto it = lists.cbegin(); it != lists.cend(); ++it)
-            entries.append({it.key(), it.value()});
+            entries.append({it.key(), stored(it.key(), it.value())});
         if (!entries.isEmpty())
             box.putAll(entries);
     };

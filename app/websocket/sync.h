@@ -25,8 +25,8 @@ QCoro::Task<> cleanHistory();
 // Starts, without waiting and in this order, the nine synchronisations that follow a successful
 // sign-in: browser devices (30 s), chat lists, company settings (5 s), contact categories (300 s),
 // websites (10 s), Business API accounts (10 s), device labels, proxy groups (20 s), file tags
-// (20 s).
-void afterSignIn();
+// (20 s). sameAccount: the account signed in here before (see refreshBusConfig).
+void afterSignIn(bool sameAccount = false);
 
 // Replaces the box `contactCategory` with the company's categories and returns them; on failure
 // returns none and leaves the box alone.
@@ -51,8 +51,11 @@ QCoro::Task<> updateAllBrowserManager();
 QCoro::Task<std::optional<CompanyConfigModel>> refreshCompanyConfig(qint64 cTime);
 
 // Brings the chat-list settings (muted, pinned, listed chats and the per-device lists) in step
-// with the back-end; logs a failure and changes nothing.
-QCoro::Task<> refreshBusConfig();
+// with the back-end; logs a failure and changes nothing. The back-end's copy is only as new as
+// the last sign-out: with keepLocal (the same account signing in again, after a session that may
+// have ended without signing out) every list kept here stays and gains the back-end's other
+// entries; otherwise the back-end's lists replace them.
+QCoro::Task<> refreshBusConfig(bool keepLocal = false);
 
 // Refills the box `manager` with this account's device-manager computers and stores their sorted
 // ids under `ManagerIds`; on failure nothing changes.

@@ -54,7 +54,7 @@ QCoro::Task<ApiResult> Session::signIn(QString passwordDigest, qint64 phone, QSt
     AccountSync::syncParentInfo(); // runs on after the sign-in returns
     if (phone != storedPhone)
         Sync::cleanHistory();
-    Sync::afterSignIn();
+    Sync::afterSignIn(phone == storedPhone);
 
     // Both channels read the session just stored: the client channel the token, the manager channel
     // the phone number and the digest.

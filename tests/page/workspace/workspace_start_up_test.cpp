@@ -24,6 +24,8 @@
 #include "page/workspace/ws_hosts_box.h"
 #include "page/selector/device_statue_select.h"
 #include "util/view/confirm_dialog.h"
+#include "util/service/session.h"
+#include "websocket/sync.h"
 #include "websocket/ws_chat.h"
 
 #include <QLabel>
@@ -294,6 +296,43 @@ TEST_F(WorkspaceStartUp, AChatLeavesOnlyWhenTheAddressBookLacksItsContact)
     EXPECT_EQ(WorkspaceKeys::chatsOf(302).get(), QStringList{known});
     EXPECT_TRUE(WorkspaceKeys::pin.get().isEmpty());
     EXPECT_TRUE(DBUtil::instance->contact->contains(known)) << "the fresh read stored the contact";
+}
+
+// The chats listed in a session that ended without a sign-out (the window closed, the back-end
+// restarted and forgot the session) are listed again after the next sign-in, together with the
+// chats the back-end kept for the account.
+TEST_F(WorkspaceStartUp, TheChatsOutliveASessionThatEndedWithoutSigningOut)
+{
+    signIn();
+    const QString kept = QStringLiteral("302:15555550189");
+    const QString remote = QStringLiteral("302:15555550188");
+    MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
+    WorkspaceKeys::chatsOf(302).set({kept});
+    WorkspaceKeys::chatHistory.set({kept});
+    WorkspaceKeys::pin.set({kept});
+
+    // The back-end forgets the session; its copy of the lists is the one of an older sign-out.
+    ASSERT_EQ(server.state().sessions.size(), 1);
+    const qint64 company = server.state().sessions.cbegin().value();
+    server.state().busConfig.insert(
+        company, QStringLiteral(R"([{"mute":[],"pin":[],"group_pin":[],"all_chats":["%1"],"all_group_chats":[],)"
+                                R"("host_chats":{"chats:302":["%1"]},"group_chats":{}}])")
+                     .arg(remote));
+    server.state().sessions.clear();
+    MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
+    ASSERT_TRUE(waitUntil([] { return !Session::signedIn(); })) << "the 401 ended the session";
+
+    signIn();
+    // The device's list is the last the sign-in writes.
+    ASSERT_TRUE(waitUntil([&] { return WorkspaceKeys::chatsOf(302).get() == QStringList{kept, remote}; }))
+        << WorkspaceKeys::chatsOf(302).get().join(' ').toStdString();
+    EXPECT_EQ(WorkspaceKeys::chatHistory.get(), (QStringList{kept, remote}));
+    EXPECT_EQ(WorkspaceKeys::pin.get(), QStringList{kept});
+
+    WorkspaceKeys::chatsCateIndex.set(0);
+    WsChatsBoxPage *page = openChats();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return page->shown() == QStringList{kept, remote}; }));
 }
 
 // The account column's count is the length of its own filtered list, and the state chip filters.
