@@ -22,7 +22,7 @@ ChatBox::ChatBox(QWidget *parent)
 {
     auto *column = new QVBoxLayout(m_empty);
     column->addStretch();
-    auto *phone = ChatIcons::label(0xF3CD, 120, Theme::Muted, m_empty); // a mobile phone
+    auto *phone = ChatIcons::label(ChatIcons::Mobile, 120, Theme::Muted, m_empty);
     column->addWidget(phone, 0, Qt::AlignHCenter);
     m_hint->setObjectName(QStringLiteral("Muted"));
     column->addWidget(m_hint, 0, Qt::AlignHCenter);

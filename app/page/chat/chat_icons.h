@@ -31,7 +31,11 @@ inline constexpr char32_t Send = 0xF1D8;
 inline constexpr char32_t Link = 0xF0C1;
 inline constexpr char32_t Clock = 0xF017;
 inline constexpr char32_t Tag = 0xF02B;
-inline constexpr char32_t Pen = 0xF303;
+inline constexpr char32_t Pen = 0xF040;
+inline constexpr char32_t Mobile = 0xF10B;
+
+// The emoji picker's tabs: smileys, animals, food, activities, travel, objects, symbols, flags.
+inline constexpr char32_t EmojiTabs[] = {0xF118, 0xF1B0, 0xF0F4, 0xF1E3, 0xF1B9, 0xF0EB, 0xF292, 0xF024};
 
 // A flat square button showing the mark.
 QPushButton *button(char32_t glyph, QWidget *parent, int size = 30);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "emoji_box.h"
 
+#include "chat_icons.h"
+
 #include "util/tables/emoji_tables.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
@@ -29,7 +31,7 @@ EmojiBox::EmojiBox(std::function<void(const QString &)> onSelect, QWidget *paren
     layout->setSpacing(0);
     m_tabs->setExpanding(false);
     m_tabs->setUsesScrollButtons(true);
-    for (const char32_t icon : {0xF118, 0xF6BE, 0xF7B6, 0xF1E3, 0xF1B9, 0xF0EB, 0xF292, 0xF024})
+    for (const char32_t icon : ChatIcons::EmojiTabs)
         m_tabs->addTab(Icons::faIcon(icon, 16, Theme::Icon), QString());
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);

@@ -14,6 +14,7 @@
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "page/chat/chat_icons.h"
 #include "page/chat/simple_search.h"
 #include "page/routes/navigation.h"
 #include "page/selector/device_statue_select.h"
@@ -54,8 +55,6 @@ QList<BrowserModel> storedDevices()
     }
     return devices;
 }
-
-constexpr char32_t PhoneGlyph = 0xF3CD;
 
 } // namespace
 
@@ -108,7 +107,8 @@ WsHostsBox::WsHostsBox(QWidget *parent)
     auto *emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addStretch();
     auto *picture = new QLabel(empty);
-    picture->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(56), PhoneGlyph, 64, Theme::Offline, devicePixelRatioF()));
+    picture->setPixmap(
+        Icons::glyphPixmap(Icons::fontAwesome(56), ChatIcons::Mobile, 64, Theme::Offline, devicePixelRatioF()));
     picture->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(picture);
     m_emptyText->setObjectName(QStringLiteral("Muted"));

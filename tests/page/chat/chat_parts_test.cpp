@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "page/chat/chat_icons.h"
 #include "page/chat/simple_search.h"
 #include "page/chat/sys_tip.h"
 
+#include "util/view/icon_fonts.h"
 #include "wait.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +18,30 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// A mark the icon font lacks is drawn as an empty box.
+TEST(ChatIcons, EveryMarkIsInTheIconFont)
+{
+    const QFontMetrics metrics(Icons::fontAwesome(32));
+    ASSERT_TRUE(metrics.inFontUcs4(ChatIcons::User)) << "the icon font is installed";
+    const std::vector<std::pair<const char *, char32_t>> marks{
+        {"User", ChatIcons::User},     {"Users", ChatIcons::Users},
+        {"Copy", ChatIcons::Copy},     {"Position", ChatIcons::Position},
+        {"History", ChatIcons::History}, {"Smile", ChatIcons::Smile},
+        {"Scissors", ChatIcons::Scissors}, {"Image", ChatIcons::Image},
+        {"Clip", ChatIcons::Clip},     {"File", ChatIcons::File},
+        {"Microphone", ChatIcons::Microphone}, {"Pin", ChatIcons::Pin},
+        {"Play", ChatIcons::Play},     {"Download", ChatIcons::Download},
+        {"Reply", ChatIcons::Reply},   {"Close", ChatIcons::Close},
+        {"Send", ChatIcons::Send},     {"Link", ChatIcons::Link},
+        {"Clock", ChatIcons::Clock},   {"Tag", ChatIcons::Tag},
+        {"Pen", ChatIcons::Pen},       {"Mobile", ChatIcons::Mobile},
+    };
+    for (const auto &[name, glyph] : marks)
+        EXPECT_TRUE(metrics.inFontUcs4(glyph)) << name;
+    for (const char32_t tab : ChatIcons::EmojiTabs)
+        EXPECT_TRUE(metrics.inFontUcs4(tab)) << "emoji tab " << std::hex << unsigned(tab);
+}
 
 TEST(SimpleSearch, PastedLinesBecomeOneAndEnterSubmits)
 {
