@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "languages_fixture.h"
 
+#include "generated/l10n.h"
 #include "util/store/settings.h"
 #include "util/view/sys_language_pickers.h"
 
@@ -51,17 +52,29 @@ TEST_F(LanguagePickerTest, ShowsTheStoredOrSystemLanguageAndStoresNothingUntilAP
             key.remove();
         std::unique_ptr<LanguagePicker> picker(chatLangWidget("3:8613"));
         EXPECT_EQ(picker->selected(), c.shown);
-        EXPECT_EQ(picker->toolTip(), c.shown.name.toString());
+        EXPECT_EQ(picker->toolTip(), shownName(c.shown));
         EXPECT_EQ(key.find(), c.stored);
     }
 }
 
 TEST_F(LanguagePickerTest, ListsEveryLanguageAsNameAndCodeInANarrowBox)
 {
+    S::load(S::localeForLang(QStringLiteral("en")));
     std::unique_ptr<LanguagePicker> picker(chatSiteLangWidget(9));
     ASSERT_EQ(picker->count(), 28);
+    EXPECT_EQ(picker->itemText(0), QStringLiteral(" Cantonese (yue)"));
+    EXPECT_EQ(picker->itemText(19), QStringLiteral(" Japanese (jp)"));
+    EXPECT_EQ(picker->toolTip(), QStringLiteral("English"));
+    for (int row = 0; row < picker->count(); ++row)
+        EXPECT_FALSE(picker->itemText(row).contains(trLanguages().at(row).name)) << "row " << row;
+
+    // The names follow a switch of the interface language in an open picker.
+    S::load(S::localeForLang(QStringLiteral("zh")));
     EXPECT_EQ(picker->itemText(0), QStringLiteral(" 粤语 (yue)"));
     EXPECT_EQ(picker->itemText(19), QStringLiteral(" 日语 (jp)"));
+    EXPECT_EQ(picker->toolTip(), QStringLiteral("英语"));
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_EQ(picker->itemText(18), QStringLiteral(" English (en)"));
     EXPECT_LE(picker->maximumWidth(), 120);
     EXPECT_TRUE(picker->font().bold());
     EXPECT_EQ(picker->font().pointSize(), 13);
@@ -87,7 +100,7 @@ TEST_F(LanguagePickerTest, EachPickerStoresUnderItsKey)
         EXPECT_EQ(picker->selected(), de);
         operatorPicks(*picker, vie);
         EXPECT_EQ(Settings::box().get(c.key).toString(), "vie");
-        EXPECT_EQ(picker->toolTip(), vie.name.toString());
+        EXPECT_EQ(picker->toolTip(), shownName(vie));
         // A new picker for the same conversation shows the pick.
         std::unique_ptr<LanguagePicker> again(c.make());
         EXPECT_EQ(again->selected(), vie);

@@ -96,7 +96,6 @@ InputArea::InputArea(const QString &chatKey, QWidget *parent)
     column->addWidget(m_field, 1);
     m_field->installEventFilter(this);
 
-    fillLanguages();
     m_translate->setChecked(WsChat::trSend.get());
     m_language->setVisible(m_translate->isChecked());
     retranslate();
@@ -146,7 +145,8 @@ void InputArea::fillLanguages()
     m_language->clear();
     const QString current = SysLanguages::chatSendLang(m_chatKey).code.toString();
     for (const TrLanguage &l : SysLanguages::trLanguages()) {
-        m_language->addItem(QStringLiteral("%1 (%2)").arg(l.name.toString(), l.code.toString()), l.code.toString());
+        m_language->addItem(QStringLiteral("%1 (%2)").arg(SysLanguages::shownName(l), l.code.toString()),
+                            l.code.toString());
         if (l.code == current)
             m_language->setCurrentIndex(m_language->count() - 1);
     }
@@ -158,6 +158,7 @@ void InputArea::retranslate()
     m_image->setToolTip(S::selectImg());
     m_file->setToolTip(S::selectFile());
     m_translate->setToolTip(S::d8());
+    fillLanguages();
     refreshSendButton();
 }
 

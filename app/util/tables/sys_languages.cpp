@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sys_languages.h"
 
+#include "generated/l10n.h"
 #include "util/store/settings.h"
+
+#include <QHash>
 
 namespace SysLanguages {
 namespace {
@@ -29,6 +32,43 @@ const QList<TrLanguage> &trLanguages()
                                                 fra, ara, de,  nl,  est, cs,  swe, vie, en,  jp,
                                                 spa, ru,  it,  pl,  dan, rom, hu,  bel};
     return languages;
+}
+
+QString shownName(const TrLanguage &language)
+{
+    static const QHash<QString, QString> english{
+        {QStringLiteral("yue"), QStringLiteral("Cantonese")},
+        {QStringLiteral("kor"), QStringLiteral("Korean")},
+        {QStringLiteral("th"), QStringLiteral("Thai")},
+        {QStringLiteral("pt"), QStringLiteral("Portuguese")},
+        {QStringLiteral("el"), QStringLiteral("Greek")},
+        {QStringLiteral("bul"), QStringLiteral("Bulgarian")},
+        {QStringLiteral("fin"), QStringLiteral("Finnish")},
+        {QStringLiteral("slo"), QStringLiteral("Slovenian")},
+        {QStringLiteral("cht"), QStringLiteral("Traditional Chinese")},
+        {QStringLiteral("zh"), QStringLiteral("Chinese")},
+        {QStringLiteral("fra"), QStringLiteral("French")},
+        {QStringLiteral("ara"), QStringLiteral("Arabic")},
+        {QStringLiteral("de"), QStringLiteral("German")},
+        {QStringLiteral("nl"), QStringLiteral("Dutch")},
+        {QStringLiteral("est"), QStringLiteral("Estonian")},
+        {QStringLiteral("cs"), QStringLiteral("Czech")},
+        {QStringLiteral("swe"), QStringLiteral("Swedish")},
+        {QStringLiteral("vie"), QStringLiteral("Vietnamese")},
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("jp"), QStringLiteral("Japanese")},
+        {QStringLiteral("spa"), QStringLiteral("Spanish")},
+        {QStringLiteral("ru"), QStringLiteral("Russian")},
+        {QStringLiteral("it"), QStringLiteral("Italian")},
+        {QStringLiteral("pl"), QStringLiteral("Polish")},
+        {QStringLiteral("dan"), QStringLiteral("Danish")},
+        {QStringLiteral("rom"), QStringLiteral("Romanian")},
+        {QStringLiteral("hu"), QStringLiteral("Hungarian")},
+        {QStringLiteral("bel"), QStringLiteral("Belarusian")},
+    };
+    if (S::currentLocaleName().startsWith(QLatin1String("zh")))
+        return language.name.toString();
+    return english.value(language.code.toString(), language.name.toString());
 }
 
 TrLanguage byCodeOrEnglish(const QString &code)

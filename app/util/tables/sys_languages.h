@@ -59,6 +59,10 @@ inline constexpr TrLanguage bel{u"bel", u"白俄罗斯语"};
 // The 28 languages in the order the pickers show them.
 const QList<TrLanguage> &trLanguages();
 
+// The name the operator reads: the table's own name under a Chinese interface, the language's
+// English name under any other.
+QString shownName(const TrLanguage &language);
+
 // The first entry with that code, or the table's English entry when none has it.
 TrLanguage byCodeOrEnglish(const QString &code);
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "sys_language_pickers.h"
 
+#include "generated/language_notifier.h"
 #include "util/store/settings.h"
 #include "websocket/translation_requests.h"
 #include "websocket/ws_chat.h"
@@ -33,17 +34,25 @@ LanguagePicker::LanguagePicker(SysLanguages::Conversation kind, const QString &i
 
     const QList<TrLanguage> &languages = SysLanguages::trLanguages();
     for (const TrLanguage &language : languages)
-        addItem(QStringLiteral(" %1 (%2)").arg(language.name, language.code), language.code.toString());
-    // The box is narrow; its list opens wide enough to read every name.
-    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth());
+        addItem(QString(), language.code.toString());
 
     const QString stored = languageSetting(kind, id).get(SysLanguages::systemLanguage());
-    const TrLanguage shown = SysLanguages::byCodeOrEnglish(stored);
-    setCurrentIndex(int(languages.indexOf(shown)));
-    setToolTip(shown.name.toString());
+    setCurrentIndex(int(languages.indexOf(SysLanguages::byCodeOrEnglish(stored))));
+    retranslate();
 
     // activated: the operator's picks only, never the preselection above.
     connect(this, &QComboBox::activated, this, &LanguagePicker::pick);
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &LanguagePicker::retranslate);
+}
+
+void LanguagePicker::retranslate()
+{
+    const QList<TrLanguage> &languages = SysLanguages::trLanguages();
+    for (int i = 0; i < languages.size(); ++i)
+        setItemText(i, QStringLiteral(" %1 (%2)").arg(SysLanguages::shownName(languages.at(i)), languages.at(i).code));
+    // The box is narrow; its list opens wide enough to read every name.
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth());
+    setToolTip(SysLanguages::shownName(selected()));
 }
 
 TrLanguage LanguagePicker::selected() const
@@ -57,7 +66,7 @@ void LanguagePicker::pick(int index)
         return;
     const TrLanguage language = SysLanguages::trLanguages().at(index);
     languageSetting(m_kind, m_id).set(language.code.toString());
-    setToolTip(language.name.toString());
+    setToolTip(SysLanguages::shownName(language));
     // The conversation's texts in the new language; sent only while the channel is open.
     switch (m_kind) {
     case SysLanguages::Conversation::Chat:

@@ -10,7 +10,7 @@
 // the stored choice (the system language until the operator picks, English for a code outside the
 // table) and stores nothing until the operator picks; a pick is stored first and only then is the
 // conversation's translation requested (reqTranslateChat and its kin, not awaited), so the request
-// already sees the new language.
+// already sees the new language. The names follow the interface language.
 class LanguagePicker : public QComboBox
 {
 public:
@@ -20,6 +20,8 @@ public:
 
 private:
     void pick(int index);
+    // The rows' texts and the tip, in the interface language.
+    void retranslate();
 
     SysLanguages::Conversation m_kind;
     QString m_id;

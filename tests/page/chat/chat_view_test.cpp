@@ -21,6 +21,7 @@
 #include "websocket/ws_chat.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
@@ -297,10 +298,17 @@ TEST_F(ChatViewTest, TranslatedSendKeepsTheOriginalForTheBubble)
     signIn();
     WsChat::trSend.set(true);
     Settings::chatMeSendLang(Chat).set(QStringLiteral("fra"));
+    S::load(S::localeForLang(QStringLiteral("en")));
     ChatView view(Chat);
     view.resize(800, 600);
     view.show();
     EXPECT_TRUE(view.input()->translateSwitch()->isChecked());
+    // The language names follow the interface language.
+    EXPECT_EQ(view.input()->languageBox()->currentText(), QStringLiteral("French (fra)"));
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_EQ(view.input()->languageBox()->currentText(), QStringLiteral("法语 (fra)"));
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_EQ(view.input()->languageBox()->currentText(), QStringLiteral("French (fra)"));
     QTest::keyClicks(view.input()->field(), QStringLiteral("Thanks"));
     QTest::keyClick(view.input()->field(), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 1; }));
