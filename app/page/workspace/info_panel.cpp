@@ -7,6 +7,7 @@
 
 #include "api/browser_api.h"
 #include "generated/l10n.h"
+#include "page/chat/ws_bg_cover.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -47,6 +49,7 @@ QPixmap avatarPixmap(const QString &name, bool group, const QString &address, qr
 InfoPanel::InfoPanel(QWidget *parent)
     : QWidget(parent)
     , m_content(new QWidget(this))
+    , m_header(new QWidget(m_content))
     , m_avatar(new QLabel(this))
     , m_title(new QLabel(this))
     , m_subtitle(new QLabel(this))
@@ -66,9 +69,13 @@ InfoPanel::InfoPanel(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *header = new QWidget(m_content);
+    // The header: its row over the cover picture, when the panel has one.
+    auto *layers = new QStackedLayout(m_header);
+    layers->setStackingMode(QStackedLayout::StackAll);
+    auto *header = new QWidget(m_header);
     header->setObjectName(QStringLiteral("PanelHeader"));
     header->setAttribute(Qt::WA_StyledBackground);
+    layers->addWidget(header);
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(16, 14, 12, 14);
     row->setSpacing(12);
@@ -91,7 +98,7 @@ InfoPanel::InfoPanel(QWidget *parent)
     row->addLayout(texts, 1);
     m_actions->setSpacing(4);
     row->addLayout(m_actions);
-    column->addWidget(header);
+    column->addWidget(m_header);
 
     auto *scroll = new QScrollArea(m_content);
     scroll->setWidgetResizable(true);
@@ -110,6 +117,25 @@ InfoPanel::InfoPanel(QWidget *parent)
         if (address == m_avatarAddress)
             paintAvatar();
     });
+}
+
+void InfoPanel::setCover(const QString &address)
+{
+    if (m_cover && m_cover->address() == address)
+        return;
+    auto *layers = static_cast<QStackedLayout *>(m_header->layout());
+    QWidget *row = layers->widget(layers->count() - 1);
+    if (m_cover) {
+        layers->removeWidget(m_cover);
+        m_cover->deleteLater();
+    }
+    m_cover = new WsBgCover(address, m_header);
+    layers->insertWidget(0, m_cover);
+    layers->setCurrentWidget(row);
+    m_cover->lower();
+    // The picture shows through the row.
+    row->setStyleSheet(QStringLiteral("#PanelHeader { background: transparent; border-bottom: 1px solid %1; }")
+                           .arg(Theme::css(Theme::Line)));
 }
 
 void InfoPanel::setHeader(const QString &title, const QString &subtitle, bool group, const QString &avatar)

@@ -16,6 +16,7 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
+class WsBgCover;
 
 // The one template of the inbox's panels (contact, group, account): a header over a cover band
 // with the avatar, a bold title, a subtitle and the panel's actions on the right, then white cards
@@ -50,6 +51,10 @@ public:
     void onAvatarClick(std::function<void()> action);
     // Pages without a face (the edit pages) show the header's texts only.
     void hideAvatar();
+    // Lays the cover picture at the address behind the header (an empty address: the built-in
+    // chat background); a new address replaces the picture.
+    void setCover(const QString &address);
+    WsBgCover *cover() const { return m_cover; }
 
 protected:
     // Sends a command to the robot of the device (page "0", no node) and tells the outcome while
@@ -60,6 +65,8 @@ protected:
 
 private:
     QWidget *m_content;
+    QWidget *m_header;
+    WsBgCover *m_cover = nullptr;
     QLabel *m_avatar;
     QLabel *m_title;
     QLabel *m_subtitle;

@@ -80,6 +80,7 @@ void WsAccountInfo::refresh()
     if (!config || !device)
         return;
     setHeader(config->name, QLatin1Char('+') + m_number, false, BrowserExt::wsAvatarUrl(*device));
+    setCover(config->bgcover);
     m_kind->setText(device->target == 14 ? QStringLiteral("WhatsApp Business") : QStringLiteral("WhatsApp"));
     if (!m_flag) {
         m_flag = Tools::getCountryIcon(m_number, 14, this);

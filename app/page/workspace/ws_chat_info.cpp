@@ -51,6 +51,7 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     , m_mute(nullptr)
     , m_pin(nullptr)
 {
+    setCover({}); // the built-in chat background
     m_refresh = addAction();
     m_syncAvatar = menu()->addAction(QString());
     m_delete = menu()->addAction(QString());

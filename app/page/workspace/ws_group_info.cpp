@@ -71,6 +71,7 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
     , m_refresh(new QPushButton(this))
     , m_memberRows(new QWidget(this))
 {
+    setCover({}); // the built-in chat background
     m_syncAvatar = menu()->addAction(QString());
     QVBoxLayout *settings = addCard();
     m_link->setTextFormat(Qt::RichText);

@@ -4,6 +4,8 @@
 
 #include "api/task_api.h"
 #include "model/browser_model.h"
+#include "model/whatsapp_model.h"
+#include "page/chat/ws_bg_cover.h"
 #include "page/workspace/group_member_export.h"
 #include "page/workspace/pending_task.h"
 #include "page/workspace/workspace_keys.h"
@@ -66,6 +68,8 @@ TEST_F(WorkspacePanels, TheContactPanelSwitchesAndDeletesAfterAsking)
     ASSERT_TRUE(panel.filled());
     EXPECT_EQ(panel.title(), QStringLiteral("Ana"));
     EXPECT_EQ(panel.subtitle(), QStringLiteral("+15555550188"));
+    ASSERT_NE(panel.cover(), nullptr) << "the header lies over the chat background";
+    EXPECT_EQ(panel.cover()->address(), QString());
 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     QTest::mouseClick(panel.muteSwitch(), Qt::LeftButton);
@@ -173,6 +177,17 @@ TEST_F(WorkspacePanels, TheAccountPanelShowsTheStoredSettings)
     ASSERT_TRUE(waitUntil([&] { return panel.filled(); }));
     EXPECT_EQ(panel.title(), QStringLiteral("Morvane Shop"));
     EXPECT_EQ(panel.aboutText()->text(), QStringLiteral("Open 9 to 5"));
+
+    // The header lies over the account's cover picture, and follows a new one.
+    ASSERT_NE(panel.cover(), nullptr);
+    EXPECT_TRUE(panel.cover()->isVisibleTo(&panel));
+    EXPECT_EQ(panel.cover()->address(), QString());
+    auto config = DBUtil::instance->wsConfig->record<WsConfig>(QStringLiteral("15555550177"));
+    ASSERT_TRUE(config.has_value());
+    config->bgcover = server.baseUrl() + QStringLiteral("/cover/shop.png");
+    DBUtil::instance->wsConfig->putRecord(QStringLiteral("15555550177"), *config);
+    ASSERT_TRUE(waitUntil([&] { return panel.cover() && panel.cover()->address() == config->bgcover; }));
+    EXPECT_TRUE(panel.cover()->isVisibleTo(&panel));
 }
 
 } // namespace
