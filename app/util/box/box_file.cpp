@@ -4,9 +4,44 @@
 
 #include "box_damaged.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+std::function<void()> &beforeRename()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// A renamed file's new name reaches the disk only with its folder.
+void syncFolder(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+} // namespace
+
+void BoxFile::setBeforeRenameForTest(std::function<void()> hook)
+{
+    beforeRename() = std::move(hook);
+}
 
 StatementReset::~StatementReset()
 {
@@ -42,15 +77,9 @@ void BoxFile::exec(const char *sql)
         fail(QStringLiteral("cannot use the box file"));
 }
 
-void BoxFile::open()
+void BoxFile::connect(const QString &path, int flags)
 {
-    close();
-    // A file already on disk must hold both tables: one truncated to nothing or whose rows table
-    // was dropped is damage, never an empty box.
-    const bool existing = QFileInfo::exists(m_path);
-    const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &m_db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         try {
             fail(QStringLiteral("cannot open the box file"));
         } catch (...) {
@@ -58,11 +87,65 @@ void BoxFile::open()
             throw;
         }
     }
+    sqlite3_busy_timeout(m_db, 3000);
+}
+
+void BoxFile::removeCreationLeftover()
+{
+    // The journals first: one left beside a new file of the same name would be read into it.
+    const QString temp = creationPath();
+    for (const char *suffix : {"-journal", "-wal", "-shm", ""}) {
+        const QString part = temp + QLatin1String(suffix);
+        if (QFileInfo(part).isFile() && !QFile::remove(part))
+            throw BoxError(QStringLiteral("box \"%1\": cannot remove %2 left by an interrupted creation").arg(m_box, part));
+    }
+}
+
+void BoxFile::create()
+{
+    removeCreationLeftover();
+    const QString temp = creationPath();
+    connect(temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     try {
-        sqlite3_busy_timeout(m_db, 3000);
-        // The first statement reads the header: a file that is not a database fails here. Nothing
-        // is written to a damaged file.
-        if (existing && tableCount() != 2)
+        // The tables go in under a rollback journal, so they are in the file itself once committed;
+        // the write-ahead journal is switched on last and holds nothing when the file is closed.
+        exec("PRAGMA synchronous=FULL");
+        exec("BEGIN IMMEDIATE;"
+             "CREATE TABLE meta(name TEXT PRIMARY KEY, value BLOB NOT NULL);"
+             "CREATE TABLE rows(seq INTEGER PRIMARY KEY, id BLOB NOT NULL UNIQUE, data BLOB NOT NULL);"
+             "COMMIT");
+        exec("PRAGMA journal_mode=WAL");
+        if (beforeRename())
+            beforeRename()();
+    } catch (...) {
+        close();
+        throw;
+    }
+    close();
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(temp + QLatin1String(suffix));
+    // Never over a file that appeared meanwhile: that one is opened as it is.
+    if (!QFile::rename(temp, m_path)) {
+        const bool there = QFileInfo::exists(m_path);
+        QFile::remove(temp);
+        if (!there)
+            throw BoxError(QStringLiteral("box \"%1\": cannot create the box file (%2)").arg(m_box, m_path));
+        return;
+    }
+    syncFolder(QFileInfo(m_path).absolutePath());
+}
+
+void BoxFile::open()
+{
+    close();
+    if (!QFileInfo::exists(m_path))
+        create();
+    connect(m_path, SQLITE_OPEN_READWRITE);
+    try {
+        // The first statement reads the header: a file that is not a database fails here. A file
+        // under the box's name was made whole, so one truncated to nothing or whose rows table was
+        // dropped is damage, never an empty box. Nothing is written to a damaged file.
+        if (tableCount() != 2)
             throw BoxDamaged(QStringLiteral("box \"%1\": damaged box file: its tables are missing (%2)").arg(m_box, m_path));
         sqlite3_stmt *mode = nullptr;
         if (sqlite3_prepare_v2(m_db, "PRAGMA journal_mode=WAL", -1, &mode, nullptr) != SQLITE_OK)
@@ -73,8 +156,6 @@ void BoxFile::open()
         if (!wal)
             fail(QStringLiteral("damaged box file or no write-ahead journal"));
         exec("PRAGMA synchronous=FULL");
-        exec("CREATE TABLE IF NOT EXISTS meta(name TEXT PRIMARY KEY, value BLOB NOT NULL);"
-             "CREATE TABLE IF NOT EXISTS rows(seq INTEGER PRIMARY KEY, id BLOB NOT NULL UNIQUE, data BLOB NOT NULL)");
     } catch (...) {
         close();
         throw;

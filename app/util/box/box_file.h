@@ -24,10 +24,17 @@ public:
     BoxFile(const BoxFile &) = delete;
     BoxFile &operator=(const BoxFile &) = delete;
 
-    // Opens the file, creating it (and its tables) when missing.
+    // Opens the file, creating it (and its tables) when missing. A new file is made whole under
+    // creationPath() and only then takes its real name, so a file under the real name always has
+    // its tables; what an interrupted creation left there is removed when the box is created again.
     void open();
     void close();
     QString path() const { return m_path; }
+    QString creationPath() const { return m_path + QStringLiteral(".creating"); }
+
+    // Called on a new file under its temporary name, its tables made, before it takes the real
+    // name; an exception from it stops the creation there, as a kill would.
+    static void setBeforeRenameForTest(std::function<void()> hook);
 
     std::optional<QByteArray> meta(const char *name);
     void setMeta(const char *name, const QByteArray &value);
@@ -48,6 +55,9 @@ public:
 private:
     [[noreturn]] void fail(const QString &what) const;
     void exec(const char *sql);
+    void connect(const QString &path, int flags);
+    void create();
+    void removeCreationLeftover();
     int tableCount();
     sqlite3_stmt *prepare(sqlite3_stmt *&cached, const char *sql);
     void finalizeAll();
