@@ -109,7 +109,8 @@ QWidget *withPaste(QWidget *parent, Field *field, Put put)
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     field->setParent(box);
-    row->addWidget(field, 1);
+    // At the top, beside its label, where a form gives the row more height than the field takes.
+    row->addWidget(field, 1, Qt::AlignTop);
     auto *paste = new QToolButton(box);
     paste->setIcon(Icons::faIcon(0xF0EA, 14, Theme::Icon));
     paste->setToolTip(QStringLiteral("Paste"));

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The widgets of the device page, built anew from the device's record at each change.
 #include "browser_ext_views.h"
+#include "header_layout.h"
 #include "platform_page.h"
 #include "platform_page_state.h"
 #include "platform_widgets.h"
@@ -43,12 +44,13 @@ QString under(qint64 id, const char *segment)
     return QStringLiteral("/browser/%1/%2").arg(id).arg(QLatin1String(segment));
 }
 
-// The page title, cut with an ellipsis where the actions beside it need the room.
+// The page title; the actions move below it rather than shorten it, so it is cut with an ellipsis
+// only where the header alone is narrower than the name.
 class TitleLabel : public QLabel
 {
 public:
     using QLabel::QLabel;
-    // Up to 180 px of the name stay; beyond that the actions beside it give way first.
+    // The narrowest header still shows up to 180 px of the name.
     QSize minimumSizeHint() const override
     {
         return {qMin(fontMetrics().horizontalAdvance(text()), 180), QLabel::minimumSizeHint().height()};
@@ -189,15 +191,15 @@ void PlatformPage::addAction(QWidget *bar, char32_t glyph, const QString &key, c
 QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
 {
     auto *bar = new QWidget;
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
+    bar->setObjectName(QStringLiteral("headerBar"));
+    auto *row = new HeaderLayout(bar);
     if (m_spec.header == PlatformPageSpec::Header::Account)
         row->addWidget(new Badge(platformGlyph(device.target), platformName(device.target), Theme::Primary, 24, bar));
     auto *title = new TitleLabel(device.name, bar);
     title->setObjectName(QStringLiteral("PageTitle"));
     title->setToolTip(device.name);
-    row->addWidget(title, 1);
-    row->addStretch();
+    row->addWidget(title);
+    row->endLead();
 
     const auto profile = m_state->profile();
     if (profile && !profile->headless)

@@ -227,3 +227,24 @@ TEST_F(BrowserCreation, FormControlsFollowTheRules)
     QTest::mouseClick(screen.current()->create, Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::pifm()); }));
 }
+
+// A tall text box starts at the height of its label, also where the form's column has room to spare.
+TEST_F(BrowserCreation, BatchNameBoxSitsBesideItsLabel)
+{
+    BrowserCreate screen;
+    screen.resize(1100, 800);
+    screen.show();
+    screen.choose(QStringLiteral("mut"));
+    BrowserCreateFormView *view = screen.current();
+    ASSERT_NE(view->names, nullptr);
+    QLabel *label = nullptr;
+    for (QLabel *l : view->findChildren<QLabel *>())
+        if (l->text() == S::name())
+            label = l;
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return view->names->isVisible() && view->names->height() > 0; }));
+    const int labelMiddle = label->mapTo(view, label->rect().center()).y();
+    const int boxTop = view->names->mapTo(view, QPoint(0, 0)).y();
+    EXPECT_GE(labelMiddle, boxTop);
+    EXPECT_LE(labelMiddle, boxTop + label->height() * 2);
+}

@@ -97,6 +97,9 @@ TEST_F(BrowserShot, Save)
     create->current()->name->setText(QStringLiteral("Shop Madrid"));
     MvTest::spin(std::chrono::milliseconds(500));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("browser_create.png"))));
+    create->choose(QStringLiteral("mut"));
+    MvTest::spin(std::chrono::milliseconds(500));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("browser_create_mut.png"))));
     create->choose(QStringLiteral("2fa"));
     MvTest::spin(std::chrono::milliseconds(500));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("browser_create_2fa.png"))));

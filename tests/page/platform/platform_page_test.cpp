@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
@@ -236,6 +237,58 @@ TEST_F(PlatformPageTest, FollowsTheLanguage)
     EXPECT_TRUE(waitUntil([&] { return page->action(QStringLiteral("setting"))->text() == chinese; }));
     S::load(S::localeForLang(QStringLiteral("en")));
     EXPECT_TRUE(waitUntil([&] { return page->action(QStringLiteral("setting"))->text() == english; }));
+}
+
+// However many actions a page has, none is shortened and none covers the title: where they do not
+// fit beside the name they move to the lines below it, and the name keeps its full width.
+TEST_F(PlatformPageTest, HeaderKeepsTitleAndActionsWhole)
+{
+    struct Case
+    {
+        const char *lang;
+        const char *screen;
+        qint64 target;
+        int width;
+    };
+    const QList<Case> cases = {
+        {"en", "BrowserFacebookPage", 2, 1000}, {"en", "BrowserFacebookPage", 2, 1300},
+        {"zh", "BrowserFacebookPage", 2, 1000}, {"en", "BrowserTiktokPage", 5, 1000},
+        {"en", "BrowserWhastAppPage", 1, 1000}, {"zh", "BrowserWhastAppPage", 1, 1300},
+        {"en", "BrowserGooglePage", 6, 2400},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.lang), QLatin1String(c.screen)).arg(c.width).toStdString());
+        S::load(S::localeForLang(QString::fromLatin1(c.lang)));
+        BrowserModel d = device(301, c.target, QStringLiteral("b-301"));
+        d.name = QStringLiteral("Demo location shop Madrid");
+        d.market = true;
+        store(d);
+        open(c.screen, 301);
+        page->resize(c.width, 800);
+        ASSERT_TRUE(waitUntil([&] { return page->width() == c.width; }));
+        QWidget *bar = page->findChild<QWidget *>(QStringLiteral("headerBar"));
+        ASSERT_NE(bar, nullptr);
+        bar->parentWidget()->layout()->activate();
+        auto *title = bar->findChild<QLabel *>(QStringLiteral("PageTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_GE(title->width(), title->sizeHint().width());
+        bool oneLine = true;
+        for (const QString &key : page->actionKeys()) {
+            SCOPED_TRACE(key.toStdString());
+            QAbstractButton *button = page->action(key);
+            EXPECT_GE(button->width(), button->sizeHint().width());
+            EXPECT_TRUE(bar->rect().contains(button->geometry()));
+            EXPECT_FALSE(button->geometry().intersects(title->geometry()));
+            oneLine = oneLine && button->geometry().top() <= title->geometry().center().y() &&
+                      button->geometry().bottom() >= title->geometry().center().y();
+        }
+        EXPECT_EQ(bar->height(), bar->heightForWidth(bar->width()));
+        // A wide page keeps everything on the title's line.
+        if (c.width >= 2400) {
+            EXPECT_TRUE(oneLine);
+        }
+    }
+    S::load(S::localeForLang(QStringLiteral("en")));
 }
 
 TEST_F(PlatformPageTest, ProxyBadgeAndWaitingCount)

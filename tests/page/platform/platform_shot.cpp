@@ -38,6 +38,9 @@ TEST_F(PlatformShot, Save)
     }
     registerPlatformScreens(ScreenRegistry::instance());
     openHall();
+    // MV_SHOT_WIDTH sets the window's width (the header wraps its actions where they do not fit).
+    if (const int width = qEnvironmentVariableIntValue("MV_SHOT_WIDTH"); width > 0)
+        view->resize(width, view->height());
     const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
 
@@ -48,9 +51,9 @@ TEST_F(PlatformShot, Save)
         const char *name;
         const char *file;
     };
-    const QList<Shot> shots = {{301, 2, "Facebook one", "platform_facebook"},
+    const QList<Shot> shots = {{301, 2, "Demo location Facebook shop Madrid", "platform_facebook"},
                                {304, 5, "TikTok one", "platform_tiktok"},
-                               {302, 1, "WhatsApp one", "platform_whatsapp"},
+                               {302, 1, "Demo location WhatsApp support desk", "platform_whatsapp"},
                                {306, 6, "Web one", "platform_google"}};
     for (const Shot &s : shots) {
         BrowserModel device;
