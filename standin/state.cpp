@@ -79,6 +79,7 @@ State::State(const QJsonObject &data)
 
 void State::addLibrary(const QJsonObject &data)
 {
+    QHash<QString, QString> digests; // file name -> MD5 hex
     for (const QJsonObject &entry : objects(data, "library")) {
         const QString name = entry.value(QStringLiteral("name")).toString();
         QFile file(QStringLiteral(":/standin/demo/library/") + name);
@@ -101,6 +102,18 @@ void State::addLibrary(const QJsonObject &data)
                 record.insert(QLatin1String(zero), 0);
         store.files.append(record);
         m_lastId = std::max(m_lastId, record.value(QStringLiteral("id")).toInteger());
+        digests.insert(name, md5);
+    }
+    // The demo products name their photos by the library's file names; the back-end keeps a
+    // product's photos as the digests of the uploaded files.
+    const auto products = tables.find(QStringLiteral("fb_products"));
+    if (products == tables.end())
+        return;
+    for (QJsonObject &product : *products) {
+        QStringList imgs = product.value(QStringLiteral("imgs")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (QString &img : imgs)
+            img = digests.value(img.trimmed(), img);
+        product.insert(QStringLiteral("imgs"), imgs.join(QLatin1Char(',')));
     }
 }
 

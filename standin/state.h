@@ -35,6 +35,7 @@ struct State
     explicit State(const QJsonObject &data);
     // Puts the demo data's resource library ("library": files with their contents, which are
     // built-in pictures and documents) into the object store, as if the company had uploaded them.
+    // The products' photos named by a library file's name become that file's digest.
     void addLibrary(const QJsonObject &data);
 
     QString baseUrl; // "http://127.0.0.1:<port>", set when the server listens

@@ -5,8 +5,10 @@
 #include "api_screens_impl.h"
 
 #include "api/api_box.h"
+#include "api/host_avatar.h"
 #include "frame/head/update_check.h"
 #include "page/routes/navigation.h"
+#include "page/workspace/avatar_pictures.h"
 #include "page/routes/router.h"
 #include "page/selector/selector_kinds.h"
 #include "page/selector/selector_task_pickers.h"
@@ -35,6 +37,8 @@
 #include "websocket/wa_chats.h"
 #include "websocket/waiting_queue.h"
 
+#include <QPixmapCache>
+
 #include <functional>
 
 namespace Wiring {
@@ -57,6 +61,15 @@ QCoro::Task<std::optional<qint64>> pickOneContactCategory(QWidget *context)
     co_return picked->first().id;
 }
 
+// The avatar's picture fetched anew into the cache the chat and the inbox lists share; every cached
+// pixmap is dropped so that no view paints the old one.
+QCoro::Task<bool> reloadAvatarPicture(QString address)
+{
+    const bool arrived = co_await AvatarPictures::instance().reload(std::move(address));
+    QPixmapCache::clear();
+    co_return arrived;
+}
+
 const QList<Hook> &hooks()
 {
     static const QList<Hook> list = {
@@ -72,6 +85,7 @@ const QList<Hook> &hooks()
         {"Session::setEndHook", [] { return Session::endHookInstalled(); }},
         {"WaitingQueue::setNoticeSound", [] { return WaitingQueue::noticeSoundInstalled(); }},
         {"WaChats::setCategoryPicker", [] { return WaChats::categoryPickerInstalled(); }},
+        {"Avatars::setPictureReload", [] { return Avatars::pictureReloadInstalled(); }},
         {"ManagerOrders::setBrowserProfiles", [] { return ManagerOrders::browserProfilesInstalled(); }},
         {"BrowserDevices::install", [] { return BrowserDevices::installed(); }},
         {"ManagerOrders::setAndroidContainers", [] { return ManagerOrders::androidContainersInstalled(); }},
@@ -131,6 +145,8 @@ void install(Router *router)
     ManagerOrders::setBrowserProfiles(&LocalBrowserProfiles::instance());
     // The Business API chats' batch category change asks through the contact category picker.
     WaChats::setCategoryPicker(pickOneContactCategory);
+    // A refreshed avatar is fetched again through the window's avatar pictures.
+    Avatars::setPictureReload(reloadAvatarPicture);
     // The channels' device refreshes and the forced device synchronisation reach the launcher's
     // device list and local profiles.
     BrowserDevices::install({[](qint64 cacheSeconds) { return Sync::syncAllBrowserDevice(cacheSeconds); },

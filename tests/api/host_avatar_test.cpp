@@ -4,7 +4,11 @@
 
 #include "api/host_avatar.h"
 #include "generated/l10n.h"
+#include "model/topic.h"
+#include "util/net/media_address.h"
+#include "util/store/settings.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 
 namespace {
@@ -27,6 +31,11 @@ protected:
         signIn();
         ApiBox::setScreens(&toastScreens);
     }
+    void TearDown() override
+    {
+        Avatars::setPictureReload({});
+        ApiFixture::TearDown();
+    }
     ToastScreens toastScreens;
 };
 
@@ -45,6 +54,44 @@ TEST_F(HostAvatarTest, OrdersTheDeviceToReadThePictureAndSaysHowItWent)
     EXPECT_EQ(toastScreens.okToasts.size(), 1);
     ASSERT_EQ(toastScreens.failToasts.size(), 1);
     EXPECT_FALSE(toastScreens.failToasts.first().isEmpty());
+}
+
+// The picture is fetched again through the window's avatar pictures, and only then is the new
+// change time written, whether or not a picture came (the views read what is there).
+TEST_F(HostAvatarTest, UpdateAvatarFetchesThePictureAgainThenAnnouncesTheChange)
+{
+    const QString address = Tools::wsNumberAvatarUrl(QStringLiteral("15555550188"));
+    ASSERT_TRUE(address.endsWith(QStringLiteral("/avatar/15555550188.png"))) << address.toStdString();
+    const Settings::Key<qint64> changed{Topic::photoChange(address), 0};
+    for (bool arrives : {true, false}) {
+        SCOPED_TRACE(arrives);
+        changed.remove();
+        QStringList reloaded;
+        qint64 changeSeenByReload = -1;
+        Avatars::setPictureReload([&](QString asked) -> QCoro::Task<bool> {
+            reloaded << asked;
+            changeSeenByReload = changed.get();
+            co_return arrives;
+        });
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        MvTest::waitTask(Avatars::updateAvatar(QStringLiteral("15555550188")));
+        EXPECT_EQ(reloaded, QStringList{address});
+        EXPECT_EQ(changeSeenByReload, 0) << "the change is announced after the picture is fetched";
+        EXPECT_GE(changed.get(), before);
+        EXPECT_LE(changed.get(), QDateTime::currentMSecsSinceEpoch());
+    }
+
+    // Signed out there is no address: nothing is fetched or written.
+    Settings::user.remove();
+    changed.remove();
+    bool asked = false;
+    Avatars::setPictureReload([&](QString) -> QCoro::Task<bool> {
+        asked = true;
+        co_return true;
+    });
+    MvTest::waitTask(Avatars::updateAvatar(QStringLiteral("15555550188")));
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(changed.get(), 0);
 }
 
 } // namespace

@@ -145,7 +145,10 @@ QCoro::Task<> WsChangePhoto::submit()
         co_return;
     }
     Tools::showOkToast(S::c11(), {.context = self});
+    const QString number = m_number;
     co_await syncAvatar();
+    if (self)
+        co_await Avatars::updateAvatar(number);
 }
 
 QCoro::Task<> WsChangePhoto::syncAvatar()

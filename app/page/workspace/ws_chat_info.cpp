@@ -94,8 +94,8 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     });
     connect(m_refresh, &QPushButton::clicked, this, [this] {
         [](QPointer<WsChatInfo> self) -> QCoro::Task<> {
-            const QString address = Tools::wsAvatarUrl(self->m_key);
-            co_await AvatarPictures::instance().reload(address);
+            const QString number = self->m_number;
+            co_await Avatars::updateAvatar(number);
             if (self)
                 self->refresh();
         }(this);

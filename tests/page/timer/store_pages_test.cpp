@@ -3,6 +3,7 @@
 #include "timer_fixture.h"
 
 #include "model/browser_model.h"
+#include "page/chat/media_views.h"
 #include "model/topic.h"
 #include "model/label_model.h"
 #include "page/platform/platform_widgets.h"
@@ -18,6 +19,7 @@
 #include <generated/l10n.h>
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -148,6 +150,22 @@ TEST_F(StorePages, ProductPhotosTurnInOrderAndLoopBack)
     EXPECT_EQ(none.count(), 1) << "one empty preview";
     none.advance();
     EXPECT_EQ(none.current(), 0);
+}
+
+// The demo products' photos are pictures of the company's library: each row's carousel shows its
+// first photo from the file store, fetched by its digest.
+TEST_F(StorePages, DemoProductPhotosLoadFromTheFileStore)
+{
+    server->state().addLibrary(Standin::State::demoData());
+    auto *page = show(new ProductListPage);
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().total == 2 && page->imgs(1) != nullptr; }));
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        auto *first = qobject_cast<ImageView *>(page->imgs(row)->page(0));
+        ASSERT_TRUE(first) << "a photo, not the empty preview";
+        ASSERT_TRUE(waitUntil([&] { return !first->localFile().isEmpty(); }, 5s)) << "the photo was fetched";
+        EXPECT_FALSE(QImage(first->localFile()).isNull()) << "a picture, not an error page";
+    }
 }
 
 TEST_F(StorePages, ProductListDeletesBehindAConfirmationAndReadsAgain)

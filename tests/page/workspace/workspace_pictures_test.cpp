@@ -5,6 +5,7 @@
 #include "api/api_box.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
+#include "model/topic.h"
 #include "page/chat/prompt_dialog.h"
 #include "page/workspace/avatar_pictures.h"
 #include "page/workspace/group_create_page.h"
@@ -18,6 +19,7 @@
 #include "page/workspace/ws_host_sync.h"
 #include "util/config/deployment.h"
 #include "util/helpers/chat_avatar.h"
+#include "util/store/settings.h"
 #include "util/view/toast_pill.h"
 
 #include <QApplication>
@@ -99,6 +101,8 @@ TEST_F(WorkspacePictures, TheContactPanelShowsPictureAndCountry)
     const int before = requestsTo(path);
     QTest::mouseClick(panel.refreshButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return requestsTo(path) > before; })) << "the picture is downloaded again";
+    const Settings::Key<qint64> changed{Topic::photoChange(address), 0};
+    EXPECT_TRUE(waitUntil([&] { return changed.get() > 0; })) << "the avatar views are told to read it again";
 }
 
 // A contact without a picture keeps the placeholder: the failed fetch is not repeated per paint.
