@@ -133,6 +133,9 @@ void InfoPanel::setCover(const QString &address)
     layers->insertWidget(0, m_cover);
     layers->setCurrentWidget(row);
     m_cover->lower();
+    // A widget added to a shown layout appears only on a later turn of the event loop; the cover
+    // belongs under the row at once.
+    m_cover->show();
     // The picture shows through the row.
     row->setStyleSheet(QStringLiteral("#PanelHeader { background: transparent; border-bottom: 1px solid %1; }")
                            .arg(Theme::css(Theme::Line)));
