@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "../../main/app_fixture.h"
+#include "workspace_fixture.h"
 
 #include "api/task_api.h"
 #include "model/browser_model.h"
@@ -29,18 +29,7 @@
 
 namespace {
 
-class WorkspacePanels : public AppTest::AppFixture
-{
-protected:
-    void storeDevice()
-    {
-        BrowserModel device;
-        device.id = 302;
-        device.target = 1;
-        device.account = QStringLiteral("15555550177");
-        DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
-    }
-};
+using WorkspacePanels = WorkspaceTest::WorkspaceFixture;
 
 // The sheet's XML of a workbook written by the export.
 QString sheetOf(const QString &path)
@@ -58,13 +47,9 @@ QString sheetOf(const QString &path)
 // removes the contact on the back-end and here.
 TEST_F(WorkspacePanels, TheContactPanelSwitchesAndDeletesAfterAsking)
 {
-    signIn();
-    storeDevice();
-    MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
-    const QString key = QStringLiteral("302:15555550188");
-    WsChatInfo panel(key);
-    panel.resize(600, 700);
-    panel.show();
+    const std::unique_ptr<WsChatInfo> shown = openContactPanel();
+    WsChatInfo &panel = *shown;
+    const QString key = contactKey;
     ASSERT_TRUE(panel.filled());
     EXPECT_EQ(panel.title(), QStringLiteral("Ana"));
     EXPECT_EQ(panel.subtitle(), QStringLiteral("+15555550188"));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "../../main/app_fixture.h"
+#include "workspace_fixture.h"
 
 #include "api/api_box.h"
 #include "generated/l10n.h"
@@ -36,12 +36,12 @@
 
 namespace {
 
-class WorkspacePictures : public AppTest::AppFixture
+class WorkspacePictures : public WorkspaceTest::WorkspaceFixture
 {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
+        WorkspaceFixture::SetUp();
         Deployment deployment = Deployment::current();
         deployment.storeHost = server.baseUrl();
         Deployment::setCurrent(deployment);
@@ -50,17 +50,9 @@ protected:
     void TearDown() override
     {
         LocalPicture::setPicker({});
-        AppFixture::TearDown();
+        WorkspaceFixture::TearDown();
     }
 
-    void storeDevice()
-    {
-        BrowserModel device;
-        device.id = 302;
-        device.target = 1;
-        device.account = QStringLiteral("15555550177");
-        DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
-    }
 
     static QString toast()
     {
@@ -84,13 +76,9 @@ TEST_F(WorkspacePictures, TheContactPanelShowsPictureAndCountry)
 {
     server.state().tables[QStringLiteral("device_contacts")][0].insert(QStringLiteral("avatar"),
                                                                       QStringLiteral("15555550188"));
-    signIn();
-    storeDevice();
-    MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
-    const QString key = QStringLiteral("302:15555550188");
-    WsChatInfo panel(key);
-    panel.resize(600, 700);
-    panel.show();
+    const std::unique_ptr<WsChatInfo> shown = openContactPanel();
+    WsChatInfo &panel = *shown;
+    const QString key = contactKey;
     ASSERT_TRUE(panel.filled());
     EXPECT_EQ(panel.country()->text(), QStringLiteral("United States/美国"));
     const QString address = Tools::wsAvatarUrl(key);
