@@ -5,6 +5,8 @@
 // painted into the picture area (frames per second); and the box discovery's cost over a /24 of
 // 127.0.0.x addresses with three boxes answering on loopback (wall time of one scan).
 
+#include "../util/widget_bench_main.h"
+
 #include "phone_box.h"
 
 #include "page/box/screen_view.h"
@@ -112,11 +114,5 @@ BENCHMARK(DiscoveryOverLoopback24)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return WidgetBench::run(argc, argv);
 }

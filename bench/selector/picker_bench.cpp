@@ -4,6 +4,8 @@
 // The device picker over 10,000 devices: the filters alone, the choice alone, and the open dialog
 // ticking every shown row, unticking them, and changing a filter. Runs on the offscreen platform.
 
+#include "../util/widget_bench_main.h"
+
 #include "page/selector/selector_kinds.h"
 #include "util/view/pick_rules.h"
 #include "util/view/picker_dialog.h"
@@ -129,11 +131,5 @@ BENCHMARK(TickAllAndFilterInTheDialog)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return WidgetBench::run(argc, argv);
 }

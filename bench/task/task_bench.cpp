@@ -5,6 +5,8 @@
 // through every page, and picking the ticked rows of a page; and the settings form built from the
 // demo's largest task definition. Runs on the offscreen platform.
 
+#include "../util/widget_bench_main.h"
+
 #include "model/task_ext.h"
 #include "page/task/device_queue_page.h"
 #include "page/task/task_common_config.h"
@@ -120,11 +122,5 @@ BENCHMARK(BuildSettingsForm)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return WidgetBench::run(argc, argv);
 }

@@ -6,6 +6,8 @@
 // and their videos drawn into the cards, the chart and the table, and all 365 days of them drawn
 // one after the other. Runs on the offscreen platform.
 
+#include "../util/widget_bench_main.h"
+
 #include "page/timer/chart_day.h"
 #include "page/timer/robot_plan.h"
 #include "page/timer/tiktok_account_chart.h"
@@ -162,11 +164,5 @@ BENCHMARK(ExpandAYearOfRobotTasks)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return WidgetBench::run(argc, argv);
 }

@@ -5,6 +5,8 @@
 // What the benchmarks of the long painted lists share: the program around them (offscreen
 // platform, boxes in a temporary folder filled once) and the scroll through every row.
 
+#include "widget_bench_main.h"
+
 #include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
@@ -44,17 +46,14 @@ inline int scrollThrough(QAbstractScrollArea *list, int step)
 // boxes in a temporary folder filled by `fill`, then the registered benchmarks.
 inline int run(int argc, char **argv, const std::function<void()> &fill)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    WidgetBench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
     QTemporaryDir documents;
     Tools::setAppDocDir(documents.path());
     DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
     QCoro::waitFor(DBUtil::getInstance());
     fill();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    WidgetBench::runBenchmarks(argc, argv);
     DBUtil::resetForTest();
     return 0;
 }

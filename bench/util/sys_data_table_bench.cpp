@@ -4,6 +4,8 @@
 // The shared table with 2,000 rows: building and first painting it, and scrolling through every
 // row of it with a repaint at each step. Runs on the offscreen platform.
 
+#include "widget_bench_main.h"
+
 #include "util/view/sys_data_table.h"
 #include "util/view/sys_table_model.h"
 
@@ -140,11 +142,5 @@ BENCHMARK(TickRowsOneByOne)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return WidgetBench::run(argc, argv);
 }
