@@ -3,6 +3,7 @@
 #pragma once
 
 #include "api_fixture.h"
+#include "helper_setup.h"
 
 #include "model/fbrowser_model.h"
 #include "util/config/config.h"
@@ -24,18 +25,8 @@ namespace LauncherTest {
 using namespace ApiTest;
 using namespace std::chrono_literals;
 
-inline quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-inline bool portIsFree(quint16 port)
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, port);
-}
+using HelperSetup::freePort;
+using HelperSetup::portIsFree;
 
 // The stand-in back-end, boxes and the three helper stand-ins installed where their components
 // lie; the launcher installed as at start-up, with short bounds and a clock the test sets.
@@ -45,11 +36,7 @@ protected:
     void SetUp() override
     {
         ApiFixture::SetUp();
-        Config::resetCoreLibForTest();
-        ProcessRegistry::resetForTest();
-        HelperOptions helper;
-        helper.requestTimeout = 1000ms;
-        Tools::setHelperOptions(helper);
+        HelperSetup::useLoopbackHelpers(1000ms);
         Launcher::install();
         Tools::PortSearch search;
         search.isFree = [](quint16 port) -> QCoro::Task<bool> { co_return portIsFree(port); };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include <api_fixture.h>
+#include <helper_setup.h>
 #include <wait.h>
 
 #include "model/topic.h"
@@ -45,22 +46,10 @@ protected:
     void SetUp() override
     {
         ApiFixture::SetUp();
-        Config::resetCoreLibForTest();
-        ProcessRegistry::resetForTest();
-        HelperOptions options;
-        options.requestTimeout = 1000ms;
-        Tools::setHelperOptions(options);
-        Tools::PortSearch search;
-        search.isFree = [](quint16 port) -> QCoro::Task<bool> {
-            QTcpServer probe;
-            co_return probe.listen(QHostAddress::LocalHost, port);
-        };
-        Tools::setPortSearch(search);
+        HelperSetup::useLoopbackHelpers(1000ms);
         Settings::phone.set(DemoPhone);
         Settings::password.set(digest(DemoPassword));
-        const Libx mmdb = Config::coreLib().value(QStringLiteral("mmdb"));
-        QDir().mkpath(QFileInfo(mmdb.filePath).path());
-        QFile(mmdb.filePath).open(QIODevice::WriteOnly);
+        HelperSetup::placeEmptyGeoDatabase();
     }
 
     void TearDown() override

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include <api_fixture.h>
+#include <helper_setup.h>
 
 #include "api/android_sync.h"
 #include "page/android/android_proxy_ip.h"
@@ -33,20 +34,8 @@ protected:
     void SetUp() override
     {
         ApiFixture::SetUp();
-        Config::resetCoreLibForTest();
-        ProcessRegistry::resetForTest();
-        HelperOptions helper;
-        helper.requestTimeout = 1000ms;
-        Tools::setHelperOptions(helper);
-        Tools::PortSearch search;
-        search.isFree = [](quint16 port) -> QCoro::Task<bool> {
-            QTcpServer probe;
-            co_return probe.listen(QHostAddress::LocalHost, port);
-        };
-        Tools::setPortSearch(search);
-        const Libx mmdb = Config::coreLib().value(QStringLiteral("mmdb"));
-        QDir().mkpath(QFileInfo(mmdb.filePath).path());
-        QFile(mmdb.filePath).open(QIODevice::WriteOnly);
+        HelperSetup::useLoopbackHelpers(1000ms);
+        HelperSetup::placeEmptyGeoDatabase();
         signIn();
         ASSERT_TRUE(run(AndroidSync::syncAllAndroidDevice(0)).ok);
         server->clearRequests();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include <api_fixture.h>
+#include <helper_setup.h>
 
 #include "generated/l10n.h"
 #include "util/config/config.h"
@@ -36,18 +37,8 @@ namespace {
 using namespace ApiTest;
 using namespace std::chrono_literals;
 
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-bool portIsFree(quint16 port)
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, port);
-}
+using HelperSetup::freePort;
+using HelperSetup::portIsFree;
 
 struct Fetched
 {

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+// What the tests of the helper programs share: ports on loopback and the helpers' settings reset
+// to short bounds.
+
+#include "util/config/config.h"
+#include "util/config/core_lib.h"
+#include "util/helpers/helper_processes.h"
+#include "util/helpers/process_registry.h"
+#include "util/net/ports.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTcpServer>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+
+namespace HelperSetup {
+
+// A port nobody listens on right now.
+inline quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+inline bool portIsFree(quint16 port)
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, port);
+}
+
+// A fresh component table and process registry, helper requests bounded by `requestTimeout`
+// and free ports looked for on loopback.
+inline void useLoopbackHelpers(std::chrono::milliseconds requestTimeout)
+{
+    Config::resetCoreLibForTest();
+    ProcessRegistry::resetForTest();
+    HelperOptions helper;
+    helper.requestTimeout = requestTimeout;
+    Tools::setHelperOptions(helper);
+    Tools::PortSearch search;
+    search.isFree = [](quint16 port) -> QCoro::Task<bool> { co_return portIsFree(port); };
+    Tools::setPortSearch(search);
+}
+
+// The proxy core wants its geolocation database to exist; an empty one will do.
+inline void placeEmptyGeoDatabase()
+{
+    const Libx mmdb = Config::coreLib().value(QStringLiteral("mmdb"));
+    QDir().mkpath(QFileInfo(mmdb.filePath).path());
+    QFile(mmdb.filePath).open(QIODevice::WriteOnly);
+}
+
+} // namespace HelperSetup
