@@ -17,6 +17,8 @@
 // to the member's kind) and the box form (a CBOR map from field number to value, tagged with the
 // record's type id). A field with box number -1 lives only in JSON; one with json key nullptr
 // only in the box. Records nest: a member may be a record, a list of records or an optional one.
+// A field flagged Record::Strict takes in JSON only a value of its own kind (see exactKind in
+// record_codec.h); any other value fails the read, even where the field is optional.
 
 #include "record_codec.h"
 
@@ -34,6 +36,8 @@ enum Flag : unsigned {
     Optional = 0,
     Required = 1,     // must be present (not null) in JSON and in the box form
     BoxRequired = 2,  // must be present in the box form only
+    JsonRequired = 4, // must be present in JSON only
+    Strict = 8,       // a JSON value present must be of the member's own kind, nothing converted
 };
 
 template<typename T, typename M>
@@ -87,19 +91,23 @@ T fromJson(const QJsonObject &json)
                         return;
                     const QJsonValue value = json.value(QLatin1String(f.json));
                     if (value.isUndefined() || value.isNull()) {
-                        if (f.flags & Required)
+                        if (f.flags & (Required | JsonRequired))
                             throw RecordError(QStringLiteral("%1: required key \"%2\" is missing")
                                                   .arg(QLatin1String(T::RecordName), QLatin1String(f.json)));
                         return;
                     }
+                    using M = typename std::decay_t<decltype(f)>::Type;
+                    if ((f.flags & Strict) && !exactKind<M>(value))
+                        throw RecordError(QStringLiteral("%1: key \"%2\" has the wrong kind")
+                                              .arg(QLatin1String(T::RecordName), QLatin1String(f.json)));
                     bool read = false;
                     try {
-                        read = Codec<typename std::decay_t<decltype(f)>::Type>::fromJson(value, record.*(f.member));
+                        read = Codec<M>::fromJson(value, record.*(f.member));
                     } catch (const NumberRangeError &) {
                         throw RecordError(QStringLiteral("%1: key \"%2\" holds a number out of range")
                                               .arg(QLatin1String(T::RecordName), QLatin1String(f.json)));
                     }
-                    if (!read && (f.flags & Required))
+                    if (!read && (f.flags & (Required | JsonRequired)))
                         throw RecordError(QStringLiteral("%1: required key \"%2\" has the wrong kind")
                                               .arg(QLatin1String(T::RecordName), QLatin1String(f.json)));
                 }(),

@@ -19,6 +19,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace Record {
@@ -89,6 +90,45 @@ bool readFieldsStream(QCborStreamReader &reader, T &record);
 
 template<typename V>
 struct Codec;
+
+template<typename V>
+inline constexpr bool IsOptional = false;
+template<typename V>
+inline constexpr bool IsOptional<std::optional<V>> = true;
+template<typename V>
+inline constexpr bool IsList = false;
+template<typename V>
+inline constexpr bool IsList<QList<V>> = true;
+
+// Whether a JSON value is of the member's own kind, with nothing converted: a text for a text, a
+// boolean for a flag, a number for a number, an object for a record, an array for a list whose
+// every item is of the item's kind, an object for a map. Any value fits a member that keeps JSON
+// as it came.
+template<typename V>
+bool exactKind(const QJsonValue &v)
+{
+    if constexpr (IsOptional<V>) {
+        return exactKind<typename V::value_type>(v);
+    } else if constexpr (IsList<V>) {
+        if (!v.isArray())
+            return false;
+        const QJsonArray array = v.toArray();
+        for (const QJsonValue &item : array)
+            if (!exactKind<typename V::value_type>(item))
+                return false;
+        return true;
+    } else if constexpr (std::is_same_v<V, bool>) {
+        return v.isBool();
+    } else if constexpr (std::is_arithmetic_v<V>) {
+        return v.isDouble();
+    } else if constexpr (std::is_same_v<V, QString>) {
+        return v.isString();
+    } else if constexpr (std::is_same_v<V, QJsonObject> || IsRecord<V> || requires { typename V::key_type; }) {
+        return v.isObject(); // a record, a kept object or a map
+    } else {
+        return true; // a member that keeps JSON as it came
+    }
+}
 
 // Reading the box form straight from its bytes, one item at a time: every reader below consumes
 // exactly one item, whatever its kind, and returns false when the kind does not fit.

@@ -8,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <iterator>
 #include <type_traits>
 
 namespace WsMessageExt {
@@ -17,58 +16,6 @@ namespace {
 QString md5(const QString &text)
 {
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
-}
-
-enum class Kind {
-    Text,
-    Flag,
-    Number,
-    Object
-};
-
-struct KeyKind
-{
-    const char *key;
-    Kind kind;
-};
-
-// The envelope's keys and the JSON kind each must have when present.
-constexpr KeyKind envelopeKinds[] = {
-    {"id", Kind::Text},
-    {"hid", Kind::Text},
-    {"cid", Kind::Text},
-    {"particle", Kind::Object},
-    {"inout", Kind::Flag},
-    {"mtype", Kind::Number},
-    {"status", Kind::Number},
-    {"time", Kind::Number},
-    {"conversation", Kind::Object},
-    {"contact", Kind::Object},
-    {"image", Kind::Object},
-    {"document", Kind::Object},
-    {"audio", Kind::Object},
-    {"sticker", Kind::Object},
-    {"video", Kind::Object},
-    {"location", Kind::Object},
-    {"typing", Kind::Flag},
-    {"quoteChatId", Kind::Text},
-    {"quoteMessageId", Kind::Text},
-    {"quoteMessage", Kind::Object},
-};
-
-bool fits(const QJsonValue &value, Kind kind)
-{
-    switch (kind) {
-    case Kind::Text:
-        return value.isString();
-    case Kind::Flag:
-        return value.isBool();
-    case Kind::Number:
-        return value.isDouble();
-    case Kind::Object:
-        return value.isObject();
-    }
-    return false;
 }
 
 bool alwaysWritten(const QString &key)
@@ -81,25 +28,6 @@ bool present(const QJsonObject &json, const char *key)
 {
     const QJsonValue value = json.value(QLatin1String(key));
     return !value.isUndefined() && !value.isNull();
-}
-
-// A wrong kind anywhere fails the whole message, also where the record reader would only keep
-// the member's initial value.
-void checkKinds(const QJsonObject &json, int upTo)
-{
-    for (int i = 0; i < upTo; ++i) {
-        const QJsonValue value = json.value(QLatin1String(envelopeKinds[i].key));
-        if (value.isUndefined() || value.isNull())
-            continue;
-        if (!fits(value, envelopeKinds[i].kind))
-            throw Record::RecordError(
-                QStringLiteral("WsMessage: key \"%1\" has the wrong kind").arg(QLatin1String(envelopeKinds[i].key)));
-    }
-    // The contact card's list must hold only contacts.
-    const QJsonObject card = json.value(QStringLiteral("contact")).toObject().value(QStringLiteral("contacts")).toObject();
-    for (const QJsonValue &item : card.value(QStringLiteral("contacts")).toArray())
-        if (!item.isObject())
-            throw Record::RecordError(QStringLiteral("WsMessageContactItem: a contact that is not an object"));
 }
 
 template<typename M>
@@ -245,7 +173,6 @@ WsMessage make(qint64 mtype, const QString &id, const QString &hid, const QStrin
 
 WsMessage fromJson(const QJsonObject &json)
 {
-    checkKinds(json, int(std::size(envelopeKinds)));
     WsMessage m;
     readBody(json, m);
     if (!present(json, "typing"))
@@ -254,18 +181,13 @@ WsMessage fromJson(const QJsonObject &json)
         m.quoteChatId.reset();
     if (!present(json, "quoteMessageId"))
         m.quoteMessageId.reset();
-    if (m.quoteMessage) {
-        const QJsonObject quote = json.value(QStringLiteral("quoteMessage")).toObject();
-        checkKinds(quote, 16);
-        if (!present(quote, "time"))
-            m.quoteMessage->time.reset();
-    }
+    if (m.quoteMessage && !present(json.value(QStringLiteral("quoteMessage")).toObject(), "time"))
+        m.quoteMessage->time.reset();
     return m;
 }
 
 WsMessageQuote quoteFromJson(const QJsonObject &json)
 {
-    checkKinds(json, 16);
     WsMessageQuote m;
     readBody(json, m);
     return m;

@@ -29,22 +29,25 @@ struct ChatGroupModel : SelectModel
     qint64 browserId = 0;
     bool onlyRead = false;
 
+    // The required members must come with their own JSON kind; the device may be missing only
+    // from a stored record (written before it existed), never from the back-end's answer.
     MV_RECORD(ChatGroupModel, 42,
-              MV_FIELD(id, "id", 0, Record::Required),
-              MV_FIELD(uid, "uid", 1, Record::Required),
-              MV_FIELD(name, "name", 3, Record::Required),
-              MV_FIELD(oid, "oid", 4, Record::Required),
-              MV_FIELD(link, "link", 5, Record::Required),
-              MV_FIELD(createAt, "create_at", 6, Record::Required),
+              MV_FIELD(id, "id", 0, Record::Required | Record::Strict),
+              MV_FIELD(uid, "uid", 1, Record::Required | Record::Strict),
+              MV_FIELD(name, "name", 3, Record::Required | Record::Strict),
+              MV_FIELD(oid, "oid", 4, Record::Required | Record::Strict),
+              MV_FIELD(link, "link", 5, Record::Required | Record::Strict),
+              MV_FIELD(createAt, "create_at", 6, Record::Required | Record::Strict),
               MV_FIELD(avatar, "avatar", 7),
               MV_FIELD(avatarAt, "avatar_at", 8),
               MV_FIELD(number, "number", 9),
               MV_FIELD(desc, "desc", 10),
-              MV_FIELD(browserId, "browser_id", 11),
+              MV_FIELD(browserId, "browser_id", 11, Record::JsonRequired | Record::Strict),
               MV_FIELD(onlyRead, "only_read", 12))
 };
 
-struct ChatGroupMemberModel
+// One member of a group, as the back-end lists it; only shown, never stored.
+struct ChatGroupMemberModel : SelectModel
 {
     qint64 id = 0;
     qint64 uid = 0;
@@ -55,13 +58,13 @@ struct ChatGroupMemberModel
     QString status;
 
     MV_RECORD(ChatGroupMemberModel, 0,
-              MV_FIELD(id, "id", -1, Record::Required),
-              MV_FIELD(uid, "uid", -1, Record::Required),
-              MV_FIELD(gid, "gid", -1, Record::Required),
-              MV_FIELD(number, "number", -1, Record::Required),
-              MV_FIELD(isAdmin, "is_admin", -1, Record::Required),
-              MV_FIELD(name, "name", -1, Record::Required),
-              MV_FIELD(status, "status", -1, Record::Required))
+              MV_FIELD(id, "id", -1, Record::Required | Record::Strict),
+              MV_FIELD(uid, "uid", -1, Record::Required | Record::Strict),
+              MV_FIELD(gid, "gid", -1, Record::Required | Record::Strict),
+              MV_FIELD(number, "number", -1, Record::Required | Record::Strict),
+              MV_FIELD(isAdmin, "is_admin", -1, Record::Required | Record::Strict),
+              MV_FIELD(name, "name", -1, Record::Required | Record::Strict),
+              MV_FIELD(status, "status", -1, Record::Required | Record::Strict))
 };
 
 // The parts of an account's settings, carried unchanged.
@@ -69,7 +72,7 @@ struct WsPin
 {
     bool open = false;
     QString sec;
-    MV_RECORD(WsPin, 25, MV_FIELD(open, "open", 0, Record::Required), MV_FIELD(sec, "sec", 1, Record::Required))
+    MV_RECORD(WsPin, 25, MV_FIELD(open, "open", 0, Record::Required | Record::Strict), MV_FIELD(sec, "sec", 1, Record::Required | Record::Strict))
 };
 
 struct WsPosition
@@ -78,23 +81,23 @@ struct WsPosition
     double w = 0.0;
     double j = 0.0;
     MV_RECORD(WsPosition, 26,
-              MV_FIELD(name, "name", 0, Record::Required),
-              MV_FIELD(w, "w", 1, Record::Required),
-              MV_FIELD(j, "j", 2, Record::Required))
+              MV_FIELD(name, "name", 0, Record::Required | Record::Strict),
+              MV_FIELD(w, "w", 1, Record::Required | Record::Strict),
+              MV_FIELD(j, "j", 2, Record::Required | Record::Strict))
 };
 
 struct WsGreeting
 {
     bool open = false;
     QString msg;
-    MV_RECORD(WsGreeting, 27, MV_FIELD(open, "open", 0, Record::Required), MV_FIELD(msg, "msg", 1, Record::Required))
+    MV_RECORD(WsGreeting, 27, MV_FIELD(open, "open", 0, Record::Required | Record::Strict), MV_FIELD(msg, "msg", 1, Record::Required | Record::Strict))
 };
 
 struct WsAway
 {
     bool open = false;
     QString msg;
-    MV_RECORD(WsAway, 28, MV_FIELD(open, "open", 0, Record::Required), MV_FIELD(msg, "msg", 1, Record::Required))
+    MV_RECORD(WsAway, 28, MV_FIELD(open, "open", 0, Record::Required | Record::Strict), MV_FIELD(msg, "msg", 1, Record::Required | Record::Strict))
 };
 
 struct WsShortLink
@@ -103,13 +106,14 @@ struct WsShortLink
     QString msg;
     QString link;
     MV_RECORD(WsShortLink, 29,
-              MV_FIELD(open, "open", 0, Record::Required),
-              MV_FIELD(msg, "msg", 1, Record::Required),
-              MV_FIELD(link, "link", 2, Record::Required))
+              MV_FIELD(open, "open", 0, Record::Required | Record::Strict),
+              MV_FIELD(msg, "msg", 1, Record::Required | Record::Strict),
+              MV_FIELD(link, "link", 2, Record::Required | Record::Strict))
 };
 
 // The settings of one WhatsApp account; kept in the box `wsConfig` under the account's number.
-// Every member but `store_open` (false when missing) is required in both forms.
+// Every member but `store_open` (false when missing) is required in both forms and must come
+// in JSON with its own kind: a list of texts that holds anything but texts fails the read.
 struct WsConfig
 {
     QString name;
@@ -132,23 +136,23 @@ struct WsConfig
     bool storeOpen = false;
 
     MV_RECORD(WsConfig, 24,
-              MV_FIELD(name, "name", 0, Record::Required),
-              MV_FIELD(about, "about", 1, Record::Required),
-              MV_FIELD(isBus, "is_bus", 2, Record::Required),
-              MV_FIELD(number, "number", 3, Record::Required),
-              MV_FIELD(bgcover, "bgcover", 4, Record::Required),
-              MV_FIELD(photo, "photo", 5, Record::Required),
-              MV_FIELD(pin, "pin", 6, Record::Required),
-              MV_FIELD(cate, "cate", 7, Record::Required),
-              MV_FIELD(label, "label", 8, Record::Required),
-              MV_FIELD(desc, "desc", 9, Record::Required),
-              MV_FIELD(position, "position", 10, Record::Required),
-              MV_FIELD(email, "email", 11, Record::Required),
-              MV_FIELD(website, "website", 12, Record::Required),
-              MV_FIELD(greeting, "greeting", 13, Record::Required),
-              MV_FIELD(away, "away", 14, Record::Required),
-              MV_FIELD(shortLink, "short_link", 15, Record::Required),
-              MV_FIELD(permission, "permission", 16, Record::Required),
+              MV_FIELD(name, "name", 0, Record::Required | Record::Strict),
+              MV_FIELD(about, "about", 1, Record::Required | Record::Strict),
+              MV_FIELD(isBus, "is_bus", 2, Record::Required | Record::Strict),
+              MV_FIELD(number, "number", 3, Record::Required | Record::Strict),
+              MV_FIELD(bgcover, "bgcover", 4, Record::Required | Record::Strict),
+              MV_FIELD(photo, "photo", 5, Record::Required | Record::Strict),
+              MV_FIELD(pin, "pin", 6, Record::Required | Record::Strict),
+              MV_FIELD(cate, "cate", 7, Record::Required | Record::Strict),
+              MV_FIELD(label, "label", 8, Record::Required | Record::Strict),
+              MV_FIELD(desc, "desc", 9, Record::Required | Record::Strict),
+              MV_FIELD(position, "position", 10, Record::Required | Record::Strict),
+              MV_FIELD(email, "email", 11, Record::Required | Record::Strict),
+              MV_FIELD(website, "website", 12, Record::Required | Record::Strict),
+              MV_FIELD(greeting, "greeting", 13, Record::Required | Record::Strict),
+              MV_FIELD(away, "away", 14, Record::Required | Record::Strict),
+              MV_FIELD(shortLink, "short_link", 15, Record::Required | Record::Strict),
+              MV_FIELD(permission, "permission", 16, Record::Required | Record::Strict),
               MV_FIELD(storeOpen, "store_open", 17))
 };
 

@@ -102,6 +102,76 @@ TEST(Record, RequiredKeysFailNamingTheRecordAndKey)
     EXPECT_THROW(Record::fromJson<Sample>(parse(R"({"phone": 1, "main": {"name": "x"}})")), Record::RecordError);
 }
 
+struct Exact
+{
+    qint64 id = 0;
+    QString name;
+    bool on = false;
+    QList<QString> words;
+    std::optional<Tag> tag;
+    QList<Tag> tags;
+    qint64 device = 0;
+    MV_RECORD(Exact, 9003,
+              MV_FIELD(id, "id", 0, Record::Strict),
+              MV_FIELD(name, "name", 1, Record::Strict),
+              MV_FIELD(on, "on", 2, Record::Strict),
+              MV_FIELD(words, "words", 3, Record::Strict),
+              MV_FIELD(tag, "tag", 4, Record::Strict),
+              MV_FIELD(tags, "tags", 5, Record::Strict),
+              MV_FIELD(device, "device", 6, Record::JsonRequired))
+};
+
+// A strict key takes only a value of its own kind (a list only items of theirs), optional or not;
+// a key required in JSON alone may be missing from the box form.
+TEST(Record, StrictKindsAndKeysRequiredInJsonOnly)
+{
+    struct Case
+    {
+        const char *json;
+        const char *failing; // the key named by the error; nullptr: reads
+    };
+    const Case cases[] = {
+        {R"({"device": 7, "id": 1.5, "name": "a", "on": true, "words": ["x"], "tag": {"id": 1}, "tags": [{"id": 2}]})",
+         nullptr},
+        {R"({"device": 7, "id": null, "name": null, "words": []})", nullptr},
+        {R"({"device": 7, "id": "5"})", "id"},
+        {R"({"device": 7, "name": 5})", "name"},
+        {R"({"device": 7, "on": 1})", "on"},
+        {R"({"device": 7, "on": "true"})", "on"},
+        {R"({"device": 7, "words": ["x", 1]})", "words"},
+        {R"({"device": 7, "words": ["x", null]})", "words"},
+        {R"({"device": 7, "words": "x"})", "words"},
+        {R"({"device": 7, "tag": "x"})", "tag"},
+        {R"({"device": 7, "tags": [{"id": 2}, 3]})", "tags"},
+        {R"({"id": 1})", "device"},
+        {R"({"device": null})", "device"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.json);
+        if (!c.failing) {
+            EXPECT_NO_THROW(Record::fromJson<Exact>(parse(c.json)));
+            continue;
+        }
+        try {
+            Record::fromJson<Exact>(parse(c.json));
+            ADD_FAILURE() << "read without error";
+        } catch (const Record::RecordError &e) {
+            EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("\"%1\"").arg(QLatin1String(c.failing))), -1)
+                << e.what();
+        }
+    }
+    const Exact read = Record::fromJson<Exact>(parse(R"({"device": 7, "id": 1.5, "words": ["x", "y"]})"));
+    EXPECT_EQ(read.id, 1);
+    EXPECT_EQ(read.words, (QList<QString>{QStringLiteral("x"), QStringLiteral("y")}));
+
+    Record::Registry::instance().ensure<Exact>();
+    QCborMap fields = Record::toCbor(read).taggedValue().toArray().at(1).toMap();
+    fields.remove(qint64(6));
+    EXPECT_EQ(Record::fromCborFields<Exact>(fields).device, 0);
+    const QCborValue stored(Record::Tag, QCborArray{qint64(Exact::TypeId), fields});
+    EXPECT_EQ(Record::decodeAny(QByteArrayView(stored.toCbor())).value<Exact>().device, 0);
+}
+
 TEST(Record, JsonWritesEveryKeyInDeclarationOrderAndRoundTrips)
 {
     Sample s;

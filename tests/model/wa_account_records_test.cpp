@@ -5,6 +5,7 @@
 #include "model/whatsapp_model.h"
 
 #include <QCborMap>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -55,14 +56,82 @@ TEST(ChatGroupRecord, JsonAndBoxForms)
     EXPECT_EQ(bare.avatarAt, 0);
     EXPECT_EQ(bare.number, 0);
     EXPECT_FALSE(bare.onlyRead);
-    EXPECT_THROW(Record::fromJson<ChatGroupModel>(object(R"({"id":42,"uid":1,"oid":"o","link":"l","create_at":0})")),
-                 Record::RecordError);
-    QCborMap withoutDevice = stored.taggedValue().toArray().at(1).toMap();
-    withoutDevice.remove(11);
-    EXPECT_EQ(Record::fromCborFields<ChatGroupModel>(withoutDevice).browserId, 0);
+    // The back-end's answer must name the device and give the required keys in their own kinds;
+    // a wrongly typed optional key keeps its default.
+    struct Case
+    {
+        const char *what;
+        const char *key;
+        QJsonValue value; // undefined: the key is removed
+        bool reads;
+    };
+    const Case cases[] = {
+        {"without its name", "name", QJsonValue::Undefined, false},
+        {"without its device", "browser_id", QJsonValue::Undefined, false},
+        {"a null device", "browser_id", QJsonValue::Null, false},
+        {"the device as text", "browser_id", QStringLiteral("7"), false},
+        {"the id as text", "id", QStringLiteral("42"), false},
+        {"the creation time as text", "create_at", QStringLiteral("1767225600"), false},
+        {"the name as a number", "name", 5, false},
+        {"the link as a flag", "link", true, false},
+        {"the id with a fraction", "id", 42.7, true},
+        {"a mistyped optional flag", "only_read", QStringLiteral("maybe"), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QJsonObject json = object(Group);
+        if (c.value.isUndefined())
+            json.remove(QLatin1String(c.key));
+        else
+            json.insert(QLatin1String(c.key), c.value);
+        if (!c.reads) {
+            EXPECT_THROW(Record::fromJson<ChatGroupModel>(json), Record::RecordError);
+            continue;
+        }
+        const ChatGroupModel read = Record::fromJson<ChatGroupModel>(json);
+        EXPECT_EQ(read.id, 42);
+        EXPECT_EQ(read.browserId, 7);
+        EXPECT_FALSE(read.selected);
+    }
+    // A group stored by an older layout reads with the defaults of the box form, the device 0.
+    QCborMap older = stored.taggedValue().toArray().at(1).toMap();
+    for (const qint64 field : {7, 8, 9, 10, 11, 12})
+        older.remove(field);
+    const ChatGroupModel olderGroup = Record::fromCborFields<ChatGroupModel>(older);
+    EXPECT_EQ(olderGroup.browserId, 0);
+    EXPECT_EQ(olderGroup.avatarAt, 0);
+    EXPECT_EQ(olderGroup.number, 0);
+    EXPECT_EQ(olderGroup.desc, QString());
+    EXPECT_FALSE(olderGroup.avatar);
+    EXPECT_FALSE(olderGroup.onlyRead);
+    EXPECT_EQ(olderGroup.name, group.name);
+    const QCborValue olderStored(Record::Tag, QCborArray{qint64(ChatGroupModel::TypeId), older});
+    EXPECT_EQ(Record::decodeAny(QByteArrayView(olderStored.toCbor())).value<ChatGroupModel>().browserId, 0);
     QCborMap withoutName = stored.taggedValue().toArray().at(1).toMap();
     withoutName.remove(3);
     EXPECT_THROW(Record::fromCborFields<ChatGroupModel>(withoutName), Record::RecordError);
+}
+
+TEST(ChatGroupMemberRecord, EveryKeyRequiredInItsOwnKind)
+{
+    const char *const member =
+        R"({"id":1,"uid":1001,"gid":501,"number":15555550188,"is_admin":true,"name":"Ana","status":"Busy"})";
+    const ChatGroupMemberModel read = Record::fromJson<ChatGroupMemberModel>(object(member));
+    EXPECT_EQ(Record::toJson(read), object(member));
+    EXPECT_FALSE(read.selected);
+    const std::pair<const char *, QJsonValue> wrong[] = {
+        {"status", QJsonValue::Null},       {"name", QJsonValue::Undefined}, {"is_admin", 1},
+        {"number", QStringLiteral("15555")}, {"gid", QStringLiteral("501")}, {"status", 0},
+    };
+    for (const auto &[key, value] : wrong) {
+        SCOPED_TRACE(key);
+        QJsonObject json = object(member);
+        if (value.isUndefined())
+            json.remove(QLatin1String(key));
+        else
+            json.insert(QLatin1String(key), value);
+        EXPECT_THROW(Record::fromJson<ChatGroupMemberModel>(json), Record::RecordError);
+    }
 }
 
 TEST(WsConfigRecord, JsonAndBoxForms)
@@ -96,9 +165,40 @@ TEST(WsConfigRecord, JsonAndBoxForms)
         else
             EXPECT_THROW(Record::fromJson<WsConfig>(json), Record::RecordError) << c.key;
     }
-    QJsonObject badPart = object(Config);
-    badPart.insert(QStringLiteral("position"), object(R"({"name":"x","w":1})"));
-    EXPECT_THROW(Record::fromJson<WsConfig>(badPart), Record::RecordError);
+    // Every required key in its own kind: texts as texts, lists of texts holding only texts.
+    struct Kind
+    {
+        const char *key;
+        QJsonValue value;
+    };
+    const Kind wrongKinds[] = {
+        {"name", 5},
+        {"is_bus", QStringLiteral("true")},
+        {"number", QStringLiteral("15555550177")},
+        {"cate", QJsonArray{QStringLiteral("Shop"), 1}},
+        {"label", QJsonArray{QJsonValue::Null}},
+        {"website", QStringLiteral("https://shop.example")},
+        {"pin", QStringLiteral("1234")},
+        {"position", object(R"({"name":"x","w":1})")},
+        {"position", object(R"({"name":"x","w":"1","j":2})")},
+        {"greeting", object(R"({"open":1,"msg":""})")},
+        {"short_link", object(R"({"open":false,"msg":"","link":7})")},
+    };
+    for (const Kind &k : wrongKinds) {
+        SCOPED_TRACE(k.key);
+        QJsonObject json = object(Config);
+        json.insert(QLatin1String(k.key), k.value);
+        EXPECT_THROW(Record::fromJson<WsConfig>(json), Record::RecordError);
+    }
+    QJsonObject reals = object(Config);
+    reals.insert(QStringLiteral("number"), 15555550177.9);
+    reals.insert(QStringLiteral("position"), object(R"({"name":"x","w":45,"j":-4})"));
+    reals.insert(QStringLiteral("website"), QJsonArray());
+    const WsConfig readReals = Record::fromJson<WsConfig>(reals);
+    EXPECT_EQ(readReals.number, 15555550177);
+    EXPECT_DOUBLE_EQ(readReals.position.w, 45.0);
+    EXPECT_TRUE(Record::toJson(readReals).value(QStringLiteral("website")).isArray());
+    EXPECT_TRUE(Record::toJson(readReals).value(QStringLiteral("website")).toArray().isEmpty());
 
     QCborMap older = fields;
     older.remove(17);

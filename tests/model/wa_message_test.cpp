@@ -32,6 +32,8 @@ const char *const everyKind[] = {
     R"({"id":"A8","hid":"h","cid":"c","inout":true,"mtype":7,"video":{"video":{"url":"m1","md5_file_name":null},"mimetype":null,"caption":"clip","gifPlayback":false}})",
     R"({"id":"A9","hid":"h","cid":"g@g.us","particle":{"name":"Tom","number":1555},"inout":true,"mtype":0,"conversation":{"text":"hi"},"typing":false,"quoteChatId":"c","quoteMessageId":"A1","quoteMessage":{"id":"A1","hid":"h","cid":"c","inout":true,"mtype":0,"conversation":{"text":"Hello"}}})",
     R"({"id":"B1","hid":"h","cid":"c","inout":false,"mtype":42})",
+    R"({"id":"B2","hid":"h","cid":"c","inout":true,"mtype":2,"contact":{"contacts":{"displayName":"Nobody","contacts":[]}}})",
+    R"({"id":"B3","hid":"h","cid":"c","inout":false,"mtype":7,"video":{"video":{"url":"m2","md5_file_name":"v|2"},"mimetype":"video/mp4","caption":null,"gifPlayback":null},"quoteMessage":{"id":"A2","hid":"h","cid":"c","inout":true,"mtype":1,"status":1,"time":5,"image":{"image":{"url":"d41d8","md5_file_name":null},"caption":"look"}}})",
 };
 
 TEST(WsMessageJson, EveryKindReadsAndWritesBackUnchanged)
@@ -129,12 +131,33 @@ TEST(WsMessageJson, ReaderRules)
         R"({"document":{"document":{"url":"u"}}})",
         R"({"contact":{"contacts":{"displayName":"A","contacts":[1]}}})",
         R"({"image":{"image":{"md5_file_name":"x"}}})",
+        // A wrong kind inside a part, a particle or a quote fails the message too.
+        R"({"mtype":"1"})",
+        R"({"conversation":"hi"})",
+        R"({"conversation":{"text":5}})",
+        R"({"image":{"image":{"url":5}}})",
+        R"({"image":{"image":{"url":"u"},"caption":false}})",
+        R"({"video":{"video":{"url":"u"},"gifPlayback":"true"}})",
+        R"({"location":{"location":{"degreesLatitude":"1.5","degreesLongitude":2}}})",
+        R"({"contact":{"contacts":{"displayName":"A","contacts":{}}}})",
+        R"({"particle":{"name":"Tom","number":"1555"}})",
+        R"({"particle":{"name":7}})",
+        R"({"quoteMessage":{"id":5}})",
+        R"({"quoteMessage":{"contact":{"contacts":{"displayName":"A","contacts":[1]}}}})",
+        R"({"typing":"false"})",
+        R"({"quoteChatId":1})",
     };
     for (const char *text : failing) {
         SCOPED_TRACE(text);
         EXPECT_THROW(WsMessageExt::fromJson(object(QString::fromUtf8(text))), Record::RecordError);
         EXPECT_FALSE(WsMessageExt::parse(QString::fromUtf8(text)).has_value());
     }
+    // A particle without its keys names nobody; the keys a quote does not have are not read in it.
+    const WsMessage c = WsMessageExt::fromJson(
+        object(R"({"particle":{},"quoteMessage":{"id":"q","typing":"x","quoteMessage":5,"time":null}})"));
+    EXPECT_EQ(c.particle, (WsMessageParticle{QString(), 0}));
+    EXPECT_EQ(c.quoteMessage->id, QStringLiteral("q"));
+    EXPECT_FALSE(c.quoteMessage->time.has_value());
     // A quote of a message that itself quoted keeps no quote.
     const WsMessageQuote q = WsMessageExt::quoteFromJson(object(everyKind[8]));
     EXPECT_EQ(q.id, QStringLiteral("A9"));
