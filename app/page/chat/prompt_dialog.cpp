@@ -16,7 +16,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -37,6 +36,10 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
     column->setContentsMargins(20, 16, 20, 12);
     auto *heading = new QLabel(title, this);
     heading->setObjectName(QStringLiteral("PageTitle"));
+    QFont large = heading->font();
+    large.setPixelSize(24);
+    heading->setFont(large);
+    heading->setWordWrap(true);
     column->addWidget(heading);
     for (const PromptField &f : fields) {
         auto *row = new QHBoxLayout;
@@ -50,8 +53,9 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
         } else {
             auto *edit = new QLineEdit(f.initial, this);
             edit->setPlaceholderText(f.label);
+            // A number field asks for digits but takes what is typed; the one who asked reads it.
             if (f.number)
-                edit->setValidator(new QIntValidator(0, 1'000'000'000, edit));
+                edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
             field = edit;
         }
         row->addWidget(field, 1);
@@ -214,7 +218,15 @@ PromptDialog *groupLinkInput(qint64 browserId)
 PromptDialog *browserMsgDuringInput(qint64 browserId)
 {
     const auto device = DBUtil::instance->browser->record<BrowserModel>(QString::number(browserId));
-    const QString initial = device ? QString::number(device->msgReadDuring) : QString();
+    if (!device) {
+        // No such device here: an empty panel, closed by a click beside it or Escape.
+        auto *blank = new PromptDialog(QString(), {}, 350, closeWith(first));
+        for (QWidget *child : blank->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            child->hide();
+        blank->setFixedHeight(120);
+        return blank;
+    }
+    const QString initial = QString::number(device->msgReadDuring);
     return new PromptDialog(S::msgReadDuring(), {{S::minSplitDuring(), ChatIcons::Clock, true, false, initial}}, 350,
                             [browserId](QStringList texts, PromptDialog *dialog) -> QCoro::Task<PromptDialog::Outcome> {
                                 QPointer<PromptDialog> self(dialog);
