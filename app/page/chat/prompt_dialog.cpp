@@ -3,6 +3,7 @@
 #include "prompt_dialog.h"
 
 #include "chat_icons.h"
+#include "simple_input_decoration.h"
 
 #include "api/browser_api.h"
 #include "api/im_api.h"
@@ -42,17 +43,24 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
     heading->setWordWrap(true);
     column->addWidget(heading);
     for (const PromptField &f : fields) {
-        auto *row = new QHBoxLayout;
-        row->addWidget(ChatIcons::label(f.icon, 16, Theme::Icon, this));
+        // Each field on a light strip, its mark in front.
+        auto *strip = new QWidget(this);
+        strip->setAutoFillBackground(true);
+        QPalette light = strip->palette();
+        light.setColor(QPalette::Window, Theme::Row);
+        strip->setPalette(light);
+        auto *row = new QHBoxLayout(strip);
+        row->setContentsMargins(8, 4, 8, 4);
+        row->addWidget(ChatIcons::label(f.icon, 16, Theme::Icon, strip), 0, Qt::AlignTop);
         QWidget *field = nullptr;
         if (f.multiline) {
-            auto *edit = new QPlainTextEdit(f.initial, this);
+            auto *edit = new QPlainTextEdit(f.initial, strip);
             edit->setPlaceholderText(f.label);
             edit->setFixedHeight(5 * edit->fontMetrics().lineSpacing() + 12);
             field = edit;
         } else {
-            auto *edit = new QLineEdit(f.initial, this);
-            edit->setPlaceholderText(f.label);
+            auto *edit = new QLineEdit(f.initial, strip);
+            SimpleInputDecoration{f.label}.applyTo(edit);
             // A number field asks for digits but takes what is typed; the one who asked reads it.
             if (f.number)
                 edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -60,7 +68,7 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
         }
         row->addWidget(field, 1);
         m_fields << field;
-        column->addLayout(row);
+        column->addWidget(strip);
     }
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
