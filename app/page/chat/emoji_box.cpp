@@ -8,6 +8,8 @@
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QScrollArea>
 #include <QTabBar>
@@ -17,6 +19,21 @@ namespace {
 
 constexpr int TabRowHeight = 30;
 constexpr int EmojiSize = 20;
+
+// The colour emoji font first, so that a sequence with joiners is drawn as the one picture it
+// stands for; other fonts only for what it lacks.
+QFont emojiFont()
+{
+    static const QFont font = [] {
+        QFont f = QApplication::font();
+        const QString colour = QStringLiteral("Noto Color Emoji");
+        if (QFontDatabase::hasFamily(colour))
+            f.setFamilies({colour, f.family()});
+        f.setPixelSize(EmojiSize);
+        return f;
+    }();
+    return font;
+}
 
 // The emoji of one set in rows of fixed cells, as many to a row as the width holds.
 class EmojiFlow : public QWidget
@@ -72,9 +89,6 @@ EmojiButton::EmojiButton(std::function<void(const QString &)> onSelect, const QS
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    QFont big = font();
-    big.setPixelSize(EmojiSize);
-    setFont(big);
     connect(this, &QAbstractButton::clicked, this, [this, onSelect = std::move(onSelect)] {
         if (onSelect)
             onSelect(text());
@@ -90,6 +104,8 @@ void EmojiButton::paintEvent(QPaintEvent *)
         painter.setBrush(Theme::Row);
         painter.drawRoundedRect(rect(), 4, 4);
     }
+    // Drawn with its own font: the application's style sheet sets the size of every widget's.
+    painter.setFont(emojiFont());
     painter.setPen(Qt::black);
     painter.drawText(rect(), Qt::AlignCenter, text());
 }
@@ -103,13 +119,13 @@ EmojiBox::EmojiBox(std::function<void(const QString &)> onSelect, QWidget *paren
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_tabs->setExpanding(false);
+    m_tabs->setExpanding(true);
     m_tabs->setUsesScrollButtons(true);
     m_tabs->setDrawBase(false);
     m_tabs->setFocusPolicy(Qt::NoFocus);
     m_tabs->setFixedHeight(TabRowHeight);
     m_tabs->setIconSize(QSize(16, 16));
-    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0 10px; border: none;"
+    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0 8px; border: none;"
                                          " border-bottom: 2px solid transparent; background: transparent; }"
                                          "QTabBar::tab:selected { border-bottom: 2px solid %2; }")
                               .arg(TabRowHeight - 2)
