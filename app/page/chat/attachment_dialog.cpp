@@ -79,7 +79,10 @@ AttachmentDialog::AttachmentDialog(Kind kind, const QString &path, OnSend onSend
     auto *file = new QWidget(m_upper);
     auto *centred = new QHBoxLayout(file);
     centred->setContentsMargins(0, 0, 0, 0);
-    centred->addWidget(m_preview, image ? 1 : 0, Qt::AlignCenter);
+    if (image)
+        centred->addWidget(m_preview, 1); // the black fills the whole area
+    else
+        centred->addWidget(m_preview, 0, Qt::AlignCenter);
     m_upper->addWidget(file);
     m_upper->addWidget(m_emoji);
     column->addWidget(m_upper);
@@ -110,7 +113,8 @@ AttachmentDialog::AttachmentDialog(Kind kind, const QString &path, OnSend onSend
 
 void AttachmentDialog::openOver(QWidget *context)
 {
-    PopupDialog::open(context, this, QSize(Width, upperHeight(true) + 60));
+    // The panel's own inner margin comes around the dialog.
+    PopupDialog::open(context, this, QSize(Width + 20, upperHeight(true) + 80));
     m_caption->setFocus();
 }
 
