@@ -21,6 +21,7 @@
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
 #include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
 #include "util/view/toasts.h"
 #include "websocket/ws_chat.h"
 
@@ -34,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMimeDatabase>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -55,12 +57,42 @@ constexpr int DotsInterval = 400; // ms between two steps of the waiting dots
 
 QString dots(int phase)
 {
-    // One, two, then three dots, each in the place it keeps.
-    QString out;
+    // One, two, then three dots, each in the place it keeps (a figure space holds a missing one).
+    QStringList out;
     for (int i = 0; i < 3; ++i)
-        out += (i <= phase % 3 ? QStringLiteral("\u2022") : QStringLiteral("\u2002")) + QStringLiteral(" ");
-    return out.trimmed();
+        out << (i <= phase % 3 ? QStringLiteral("\u2022") : QStringLiteral("\u2007"));
+    return out.join(QLatin1Char(' '));
 }
+
+// The automatic-translation switch: a track with a knob, the knob right and coloured when on.
+class ToggleSwitch : public QCheckBox
+{
+public:
+    explicit ToggleSwitch(QWidget *parent)
+        : QCheckBox(parent)
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+    QSize sizeHint() const override { return {40, 24}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF track(2, height() / 2.0 - 7, width() - 4, 14);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(isChecked() ? Theme::Primary.lighter(160) : Theme::Line);
+        painter.drawRoundedRect(track, 7, 7);
+        const qreal knob = 20;
+        const qreal x = isChecked() ? width() - knob : 0;
+        painter.setBrush(isChecked() ? Theme::Primary : QColor(Qt::white));
+        painter.setPen(QPen(Theme::Line, isChecked() ? 0 : 1));
+        painter.drawEllipse(QRectF(x + 0.5, height() / 2.0 - knob / 2 + 0.5, knob - 1, knob - 1));
+    }
+};
 
 } // namespace
 
@@ -79,7 +111,7 @@ InputArea::InputArea(const QString &chatKey, QWidget *parent)
     , m_image(ChatIcons::button(ChatIcons::Image, m_toolItems))
     , m_file(ChatIcons::button(ChatIcons::Clip, m_toolItems))
     , m_language(new QComboBox(m_toolItems))
-    , m_translate(new QCheckBox(m_toolItems))
+    , m_translate(new ToggleSwitch(m_toolItems))
     , m_send(new QPushButton(m_toolItems))
     , m_field(new QPlainTextEdit(this))
     , m_dots(new QTimer(this))
