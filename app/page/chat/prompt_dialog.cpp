@@ -37,9 +37,7 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
     column->setContentsMargins(20, 16, 20, 12);
     auto *heading = new QLabel(title, this);
     heading->setObjectName(QStringLiteral("PageTitle"));
-    QFont large = heading->font();
-    large.setPixelSize(24);
-    heading->setFont(large);
+    heading->setStyleSheet(QStringLiteral("font-size: 24px;"));
     heading->setWordWrap(true);
     column->addWidget(heading);
     for (const PromptField &f : fields) {
@@ -51,7 +49,7 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
         strip->setPalette(light);
         auto *row = new QHBoxLayout(strip);
         row->setContentsMargins(8, 4, 8, 4);
-        row->addWidget(ChatIcons::label(f.icon, 16, Theme::Icon, strip), 0, Qt::AlignTop);
+        row->addWidget(ChatIcons::label(f.icon, 16, Theme::Icon, strip), 0, f.multiline ? Qt::AlignTop : Qt::AlignVCenter);
         QWidget *field = nullptr;
         if (f.multiline) {
             auto *edit = new QPlainTextEdit(f.initial, strip);
@@ -72,6 +70,10 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
     }
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    QPalette light = line->palette();
+    light.setColor(QPalette::WindowText, Theme::Line);
+    line->setPalette(light);
     column->addWidget(line);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -118,7 +120,8 @@ QCoro::Task<std::optional<QString>> PromptDialog::ask(QWidget *context, PromptDi
 {
     QPointer<PromptDialog> watched(dialog);
     std::optional<QString> value;
-    PopupDialog *popup = PopupDialog::open(context, dialog, QSize(dialog->width(), 600));
+    // The panel's own inner margin comes around the dialog.
+    PopupDialog *popup = PopupDialog::open(context, dialog, QSize(dialog->width() + 20, 600));
     QObject::connect(popup, &PopupDialog::dialogClosed, popup, [&value, watched] {
         if (watched)
             value = watched->m_value;
