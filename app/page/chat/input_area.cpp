@@ -261,7 +261,7 @@ bool InputArea::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_field && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & Qt::ShiftModifier)) {
-            // Enter sends whatever the flag says (only the button looks at it).
+            // Enter sends whatever the flag says; only a text of this area on its way holds it.
             sendTextMessage();
             return true;
         }
@@ -324,6 +324,13 @@ QCoro::Task<> InputArea::sendTextMessage()
     const QString text = m_field->toPlainText().trimmed();
     if (text.isEmpty())
         co_return;
+    // The text stays in the field until the back-end took it: a second Enter meanwhile would send
+    // it twice.
+    if (m_sendingText) {
+        sendWatting();
+        co_return;
+    }
+    m_sendingText = true;
     QPointer<InputArea> self(this);
     const QString key = m_chatKey;
     WsChat::toggleChatSend(key, true);
@@ -335,6 +342,8 @@ QCoro::Task<> InputArea::sendTextMessage()
         co_await deliver(message);
     }
     WsChat::toggleChatSend(key, false);
+    if (self)
+        self->m_sendingText = false;
 }
 
 QCoro::Task<> InputArea::sendMedia(QString path, qint64 mtype, QString caption)

@@ -91,5 +91,6 @@ private:
     QPlainTextEdit *m_field;
     QTimer *m_dots;
     int m_dotPhase = 0;
+    bool m_sendingText = false; // a text of this area is on its way
     QPointer<AttachmentDialog> m_dialog;
 };

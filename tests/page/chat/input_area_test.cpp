@@ -167,6 +167,26 @@ TEST_F(InputAreaTest, TheSendButtonWaitsWhileASendRunsUnlessTheFlagIsStale)
     ASSERT_TRUE(waitUntil([&] { return Settings::box().get(Topic::currentChatSending(Chat)) == QStringLiteral("no|0"); }));
 }
 
+TEST_F(InputAreaTest, ASecondEnterWhileTheTextIsOnItsWaySendsItOnce)
+{
+    signIn();
+    server->setFault(QStringLiteral("POST /common/send"), Standin::Fault::delayed(400ms));
+    InputArea area(Chat);
+    area.resize(700, 150);
+    area.show();
+    QTest::keyClicks(area.field(), QStringLiteral("Only once"));
+    QTest::keyClick(area.field(), Qt::Key_Return);
+    QTest::keyClick(area.field(), Qt::Key_Return);
+    EXPECT_TRUE(toasted(S::wattingMessage()));
+    ASSERT_TRUE(waitUntil([&] { return area.field()->toPlainText().isEmpty(); }));
+    MvTest::spin(50ms);
+    EXPECT_EQ(sentFrames().size(), 1);
+    // Once it went out, the next text goes too.
+    QTest::keyClicks(area.field(), QStringLiteral("Next"));
+    QTest::keyClick(area.field(), Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return sentFrames().size() == 2; }));
+}
+
 TEST_F(InputAreaTest, ADeviceWhoseTasksAreOffIsSwitchedOnFirstEvenWhenThatFails)
 {
     signIn();
