@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -41,23 +42,19 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
     heading->setWordWrap(true);
     column->addWidget(heading);
     for (const PromptField &f : fields) {
-        // Each field on a light strip, its mark in front.
-        auto *strip = new QWidget(this);
-        strip->setAutoFillBackground(true);
-        QPalette light = strip->palette();
-        light.setColor(QPalette::Window, Theme::Row);
-        strip->setPalette(light);
-        auto *row = new QHBoxLayout(strip);
+        // Each field on a light strip (painted under the row), its mark in front.
+        auto *row = new QHBoxLayout;
         row->setContentsMargins(8, 4, 8, 4);
-        row->addWidget(ChatIcons::label(f.icon, 16, Theme::Icon, strip), 0, f.multiline ? Qt::AlignTop : Qt::AlignVCenter);
+        m_rows << row;
+        row->addWidget(ChatIcons::label(f.icon, 16, Theme::Icon, this), 0, f.multiline ? Qt::AlignTop : Qt::AlignVCenter);
         QWidget *field = nullptr;
         if (f.multiline) {
-            auto *edit = new QPlainTextEdit(f.initial, strip);
+            auto *edit = new QPlainTextEdit(f.initial, this);
             edit->setPlaceholderText(f.label);
             edit->setFixedHeight(5 * edit->fontMetrics().lineSpacing() + 12);
             field = edit;
         } else {
-            auto *edit = new QLineEdit(f.initial, strip);
+            auto *edit = new QLineEdit(f.initial, this);
             SimpleInputDecoration{f.label}.applyTo(edit);
             // A number field asks for digits but takes what is typed; the one who asked reads it.
             if (f.number)
@@ -66,7 +63,7 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
         }
         row->addWidget(field, 1);
         m_fields << field;
-        column->addWidget(strip);
+        column->addLayout(row);
     }
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
@@ -102,6 +99,15 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
                 popup->closeDialog();
         }(this);
     });
+}
+
+void PromptDialog::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    for (const QHBoxLayout *row : std::as_const(m_rows))
+        if (row->geometry().isValid())
+            painter.fillRect(row->geometry(), Theme::Row);
 }
 
 QStringList PromptDialog::texts() const
