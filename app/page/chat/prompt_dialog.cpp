@@ -9,6 +9,7 @@
 #include "api/im_api.h"
 #include "api/task_api.h"
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
 #include "model/browser_model.h"
 #include "util/store/db_util.h"
 #include "util/view/popup_dialog.h"
@@ -75,6 +76,10 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     m_cancel->setFlat(true);
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] {
+        m_cancel->setText(S::cancel());
+        m_submit->setText(S::submit());
+    });
     m_submit->setObjectName(QStringLiteral("Primary"));
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_submit);

@@ -142,6 +142,25 @@ TEST_F(InputAreaTest, TheToolRowFollowsTheSwitchAndTheWidth)
     EXPECT_TRUE(waitUntil([&] { return area.toolRow()->isVisible(); }));
 }
 
+TEST_F(InputAreaTest, TheLabelsFollowALanguageSwitch)
+{
+    S::load(S::localeForLang(QStringLiteral("en")));
+    InputArea area(Chat);
+    area.resize(700, 150);
+    area.show();
+    auto *dialog = new FileSend(QStringLiteral("/tmp/list.pdf"), [](const QString &) {});
+    dialog->openOver(&area);
+    EXPECT_EQ(area.sendButton()->text(), QStringLiteral("Send"));
+    EXPECT_EQ(dialog->captionField()->placeholderText(), QStringLiteral("add description.."));
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_EQ(area.sendButton()->text(), QStringLiteral("发送"));
+    EXPECT_EQ(area.imageButton()->toolTip(), QStringLiteral("选择图片"));
+    EXPECT_EQ(dialog->captionField()->placeholderText(), QStringLiteral("添加描述.."));
+    EXPECT_EQ(dialog->sendButton()->toolTip(), QStringLiteral("立即发送"));
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_EQ(area.translateSwitch()->toolTip(), QStringLiteral("Automatically translate sent messages"));
+}
+
 TEST_F(InputAreaTest, TheSendButtonWaitsWhileASendRunsUnlessTheFlagIsStale)
 {
     signIn();
