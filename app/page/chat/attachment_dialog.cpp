@@ -135,10 +135,16 @@ void AttachmentDialog::selectEmoji(const QString &emoji)
 
 bool AttachmentDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    // Going back into the caption brings the file back.
-    if (watched == m_caption && event->type() == QEvent::FocusIn && panel() == 1)
-        setPanel(0);
+    if (watched == m_caption && event->type() == QEvent::FocusIn)
+        changeFocus();
     return QWidget::eventFilter(watched, event);
+}
+
+void AttachmentDialog::changeFocus()
+{
+    // Going back into the caption brings the file back.
+    if (panel() == 1)
+        setPanel(0);
 }
 
 void AttachmentDialog::send()

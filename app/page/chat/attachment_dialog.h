@@ -46,6 +46,7 @@ protected:
 
 private:
     void setPanel(int panel);
+    void changeFocus();
     void send();
     void retranslate();
 
