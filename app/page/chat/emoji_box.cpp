@@ -68,8 +68,7 @@ protected:
         const int perRow = columns(width());
         for (int i = 0; i < m_cells.size(); ++i)
             m_cells.at(i)->setGeometry(Margin + (i % perRow) * EmojiButton::Cell,
-                                       Margin + (i / perRow) * EmojiButton::Cell, EmojiButton::Cell,
-                                       EmojiButton::Cell);
+                                       Margin + (i / perRow) * EmojiButton::Cell, EmojiButton::Cell, EmojiButton::Cell);
     }
 
 private:

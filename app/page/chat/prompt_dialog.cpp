@@ -47,7 +47,8 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
         auto *row = new QHBoxLayout;
         row->setContentsMargins(8, 4, 8, 4);
         m_rows << row;
-        row->addWidget(ChatIcons::label(f.icon, 16, Theme::Icon, this), 0, f.multiline ? Qt::AlignTop : Qt::AlignVCenter);
+        row->addWidget(ChatIcons::label(f.icon, 16, Theme::Icon, this), 0,
+                       f.multiline ? Qt::AlignTop : Qt::AlignVCenter);
         QWidget *field = nullptr;
         if (f.multiline) {
             auto *edit = new QPlainTextEdit(f.initial, this);
