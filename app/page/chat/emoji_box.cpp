@@ -8,17 +8,106 @@
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 
-#include <QGridLayout>
-#include <QPushButton>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPainter>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int Columns = 16;
+constexpr int TabRowHeight = 30;
+constexpr int EmojiSize = 20;
+
+// The colour emoji font first, so that a sequence with joiners is drawn as the one picture it
+// stands for; other fonts only for what it lacks.
+QFont emojiFont()
+{
+    static const QFont font = [] {
+        QFont f = QApplication::font();
+        const QString colour = QStringLiteral("Noto Color Emoji");
+        if (QFontDatabase::hasFamily(colour))
+            f.setFamilies({colour, f.family()});
+        f.setPixelSize(EmojiSize);
+        return f;
+    }();
+    return font;
+}
+
+// The emoji of one set in rows of fixed cells, as many to a row as the width holds.
+class EmojiFlow : public QWidget
+{
+public:
+    explicit EmojiFlow(QWidget *parent = nullptr)
+        : QWidget(parent)
+    {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        setAutoFillBackground(true);
+        QPalette white = palette();
+        white.setColor(QPalette::Window, Qt::white);
+        setPalette(white);
+    }
+
+    void add(EmojiButton *button) { m_cells << button; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const int perRow = columns(width);
+        return ((int(m_cells.size()) + perRow - 1) / perRow) * EmojiButton::Cell + 2 * Margin;
+    }
+    QSize sizeHint() const override { return {16 * EmojiButton::Cell, heightForWidth(16 * EmojiButton::Cell)}; }
+    QSize minimumSizeHint() const override { return {EmojiButton::Cell + 2 * Margin, 0}; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        const int perRow = columns(width());
+        for (int i = 0; i < m_cells.size(); ++i)
+            m_cells.at(i)->setGeometry(Margin + (i % perRow) * EmojiButton::Cell,
+                                       Margin + (i / perRow) * EmojiButton::Cell, EmojiButton::Cell, EmojiButton::Cell);
+    }
+
+private:
+    static constexpr int Margin = 4;
+    static int columns(int width) { return std::max(1, (width - 2 * Margin) / EmojiButton::Cell); }
+
+    QList<EmojiButton *> m_cells;
+};
 
 } // namespace
+
+EmojiButton::EmojiButton(std::function<void(const QString &)> onSelect, const QString &emoji, QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setText(emoji);
+    setFixedSize(Cell, Cell);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::clicked, this, [this, onSelect = std::move(onSelect)] {
+        if (onSelect)
+            onSelect(text());
+    });
+}
+
+void EmojiButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (underMouse()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Theme::Row);
+        painter.drawRoundedRect(rect(), 4, 4);
+    }
+    // Drawn with its own font: the application's style sheet sets the size of every widget's.
+    painter.setFont(emojiFont());
+    painter.setPen(Qt::black);
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}
 
 EmojiBox::EmojiBox(std::function<void(const QString &)> onSelect, QWidget *parent)
     : QWidget(parent)
@@ -29,12 +118,26 @@ EmojiBox::EmojiBox(std::function<void(const QString &)> onSelect, QWidget *paren
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_tabs->setExpanding(false);
+    m_tabs->setExpanding(true);
     m_tabs->setUsesScrollButtons(true);
+    m_tabs->setDrawBase(false);
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->setFixedHeight(TabRowHeight);
+    m_tabs->setIconSize(QSize(16, 16));
+    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0 8px; border: none;"
+                                         " border-bottom: 2px solid transparent; background: transparent; }"
+                                         "QTabBar::tab:selected { border-bottom: 2px solid %2; }")
+                              .arg(TabRowHeight - 2)
+                              .arg(Theme::css(Theme::Primary)));
     for (const char32_t icon : ChatIcons::EmojiTabs)
         m_tabs->addTab(Icons::faIcon(icon, 16, Theme::Icon), QString());
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette white = m_scroll->viewport()->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_scroll->viewport()->setPalette(white);
+    m_scroll->viewport()->setAutoFillBackground(true);
     layout->addWidget(m_tabs);
     layout->addWidget(m_scroll, 1);
     connect(m_tabs, &QTabBar::currentChanged, this, &EmojiBox::showTab);
@@ -43,21 +146,14 @@ EmojiBox::EmojiBox(std::function<void(const QString &)> onSelect, QWidget *paren
 
 void EmojiBox::showTab(int tab)
 {
-    auto *grid = new QWidget;
-    auto *layout = new QGridLayout(grid);
-    layout->setSpacing(2);
-    const QStringList &set = Config::emojiList(tab);
-    for (int i = 0; i < set.size(); ++i) {
-        auto *button = new QPushButton(set.at(i), grid);
-        button->setFlat(true);
-        button->setFixedSize(34, 34);
-        QFont big = button->font();
-        big.setPointSize(16);
-        button->setFont(big);
-        button->setCursor(Qt::PointingHandCursor);
-        const QString emoji = set.at(i);
-        connect(button, &QPushButton::clicked, this, [this, emoji] { m_onSelect(emoji); });
-        layout->addWidget(button, i / Columns, i % Columns);
-    }
-    m_scroll->setWidget(grid);
+    auto *flow = new EmojiFlow;
+    for (const QString &emoji : Config::emojiList(tab))
+        flow->add(new EmojiButton(m_onSelect, emoji, flow));
+    m_scroll->setWidget(flow);
+}
+
+QList<EmojiButton *> EmojiBox::buttons() const
+{
+    return m_scroll->widget() ? m_scroll->widget()->findChildren<EmojiButton *>(Qt::FindDirectChildrenOnly)
+                              : QList<EmojiButton *>{};
 }

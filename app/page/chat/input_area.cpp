@@ -21,6 +21,7 @@
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
 #include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
 #include "util/view/toasts.h"
 #include "websocket/ws_chat.h"
 
@@ -34,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMimeDatabase>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -50,6 +52,47 @@ std::function<QString(bool)> &filePicker()
 }
 
 constexpr auto LongToast = std::chrono::seconds(10);
+constexpr int NarrowWidth = 360;
+constexpr int DotsInterval = 400; // ms between two steps of the waiting dots
+
+QString dots(int phase)
+{
+    // One, two, then three dots, each in the place it keeps (a figure space holds a missing one).
+    QStringList out;
+    for (int i = 0; i < 3; ++i)
+        out << (i <= phase % 3 ? QStringLiteral("\u2022") : QStringLiteral("\u2007"));
+    return out.join(QLatin1Char(' '));
+}
+
+// The automatic-translation switch: a track with a knob, the knob right and coloured when on.
+class ToggleSwitch : public QCheckBox
+{
+public:
+    explicit ToggleSwitch(QWidget *parent)
+        : QCheckBox(parent)
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+    QSize sizeHint() const override { return {40, 24}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF track(2, height() / 2.0 - 7, width() - 4, 14);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(isChecked() ? Theme::Primary.lighter(160) : Theme::Line);
+        painter.drawRoundedRect(track, 7, 7);
+        const qreal knob = 20;
+        const qreal x = isChecked() ? width() - knob : 0;
+        painter.setBrush(isChecked() ? Theme::Primary : QColor(Qt::white));
+        painter.setPen(QPen(Theme::Line, isChecked() ? 0 : 1));
+        painter.drawEllipse(QRectF(x + 0.5, height() / 2.0 - knob / 2 + 0.5, knob - 1, knob - 1));
+    }
+};
 
 } // namespace
 
@@ -62,14 +105,16 @@ InputArea::InputArea(const QString &chatKey, QWidget *parent)
     : QWidget(parent)
     , m_chatKey(chatKey)
     , m_tools(new QWidget(this))
-    , m_emoji(ChatIcons::button(ChatIcons::Smile, m_tools))
-    , m_shot(ChatIcons::button(ChatIcons::Scissors, m_tools))
-    , m_image(ChatIcons::button(ChatIcons::Image, m_tools))
-    , m_file(ChatIcons::button(ChatIcons::Clip, m_tools))
-    , m_language(new QComboBox(m_tools))
-    , m_translate(new QCheckBox(m_tools))
-    , m_send(new QPushButton(m_tools))
+    , m_toolItems(new QWidget(m_tools))
+    , m_emoji(ChatIcons::button(ChatIcons::Smile, m_toolItems))
+    , m_shot(ChatIcons::button(ChatIcons::Scissors, m_toolItems))
+    , m_image(ChatIcons::button(ChatIcons::Image, m_toolItems))
+    , m_file(ChatIcons::button(ChatIcons::Clip, m_toolItems))
+    , m_language(new QComboBox(m_toolItems))
+    , m_translate(new ToggleSwitch(m_toolItems))
+    , m_send(new QPushButton(m_toolItems))
     , m_field(new QPlainTextEdit(this))
+    , m_dots(new QTimer(this))
 {
     setFixedHeight(150);
     m_device = DBUtil::instance->browser->record<BrowserModel>(QString::number(WsMessageExt::deviceIdOf(chatKey)));
@@ -77,7 +122,12 @@ InputArea::InputArea(const QString &chatKey, QWidget *parent)
     column->setContentsMargins(8, 0, 8, 8);
     column->setSpacing(0);
     m_tools->setFixedHeight(40);
-    auto *row = new QHBoxLayout(m_tools);
+    auto *holder = new QHBoxLayout(m_tools);
+    holder->setContentsMargins(0, 0, 0, 0);
+    holder->addWidget(m_toolItems);
+    // The tools never hold the chat wide: below their width the row is left empty.
+    m_toolItems->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto *row = new QHBoxLayout(m_toolItems);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_emoji);
     row->addWidget(m_shot);
@@ -94,12 +144,13 @@ InputArea::InputArea(const QString &chatKey, QWidget *parent)
     row->addWidget(m_send);
     column->addWidget(m_tools);
     column->addWidget(m_field, 1);
+    m_field->viewport()->installEventFilter(this);
     m_field->installEventFilter(this);
+    m_dots->setInterval(DotsInterval);
 
     m_translate->setChecked(WsChat::trSend.get());
     m_language->setVisible(m_translate->isChecked());
     retranslate();
-    refreshSendButton();
 
     connect(m_emoji, &QPushButton::clicked, this, [] { WsChat::emojiOpen.set(!WsChat::emojiOpen.get()); });
     connect(m_shot, &QPushButton::clicked, this, &InputArea::screenCut);
@@ -112,25 +163,23 @@ InputArea::InputArea(const QString &chatKey, QWidget *parent)
     connect(m_language, &QComboBox::activated, this,
             [this](int index) { Settings::chatMeSendLang(m_chatKey).set(m_language->itemData(index).toString()); });
     connect(m_send, &QPushButton::clicked, this, [this] {
-        if (WsChat::isSending(Settings::box().get(Topic::currentChatSending(m_chatKey)).toString(),
-                              QDateTime::currentMSecsSinceEpoch() * 1000)) {
-            Tools::showInfoToast(S::wattingMessage(), {.context = this});
+        if (sending()) {
+            sendWatting();
             return;
         }
         sendTextMessage();
+    });
+    // While a send runs the dots move; once the flag is down or too old, Send comes back.
+    connect(m_dots, &QTimer::timeout, this, [this] {
+        ++m_dotPhase;
+        refreshSendButton();
     });
     // The field and `input` mirror each other.
     connect(m_field, &QPlainTextEdit::textChanged, this, [this] {
         if (WsChat::input.get() != m_field->toPlainText())
             WsChat::input.set(m_field->toPlainText());
     });
-    WsChat::input.listen(this, [this] {
-        const QString text = WsChat::input.get();
-        if (text != m_field->toPlainText()) {
-            m_field->setPlainText(text);
-            m_field->moveCursor(QTextCursor::End);
-        }
-    });
+    WsChat::input.listen(this, [this] { updateInput(); });
     Settings::box().listen({Topic::currentChatSending(chatKey)}, this, [this] { refreshSendButton(); });
     WsChat::trSend.listen(this, [this] {
         const QSignalBlocker block(m_translate);
@@ -140,8 +189,23 @@ InputArea::InputArea(const QString &chatKey, QWidget *parent)
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &InputArea::retranslate);
 }
 
+void InputArea::updateInput()
+{
+    const QString text = WsChat::input.get();
+    if (text != m_field->toPlainText()) {
+        m_field->setPlainText(text);
+        m_field->moveCursor(QTextCursor::End);
+    }
+}
+
+void InputArea::sendWatting()
+{
+    Tools::showInfoToast(S::wattingMessage(), {.context = this});
+}
+
 void InputArea::fillLanguages()
 {
+    const QSignalBlocker block(m_language);
     m_language->clear();
     const QString current = SysLanguages::chatSendLang(m_chatKey).code.toString();
     for (const TrLanguage &l : SysLanguages::trLanguages()) {
@@ -162,32 +226,44 @@ void InputArea::retranslate()
     refreshSendButton();
 }
 
+bool InputArea::sending() const
+{
+    return WsChat::isSending(Settings::box().get(Topic::currentChatSending(m_chatKey)).toString(),
+                             QDateTime::currentMSecsSinceEpoch() * 1000);
+}
+
 void InputArea::refreshSendButton()
 {
-    const bool sending = WsChat::isSending(Settings::box().get(Topic::currentChatSending(m_chatKey)).toString(),
-                                           QDateTime::currentMSecsSinceEpoch() * 1000);
-    m_send->setText(sending ? QStringLiteral("• • •") : S::send());
+    const bool busy = sending();
+    if (busy && !m_dots->isActive())
+        m_dots->start();
+    if (!busy) {
+        m_dots->stop();
+        m_dotPhase = 0;
+    }
+    // The same width in both states, so the row does not jump.
+    const QFontMetrics metrics(m_send->font());
+    m_send->setMinimumWidth(std::max(metrics.horizontalAdvance(S::send()), metrics.horizontalAdvance(dots(2))) + 56);
+    m_send->setText(busy ? dots(m_dotPhase) : S::send());
 }
 
 void InputArea::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_tools->setVisible(width() > 360);
+    // A narrow chat keeps the row but leaves it empty; the field still works.
+    m_toolItems->setVisible(width() > NarrowWidth);
 }
 
 bool InputArea::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_field) {
-        if (event->type() == QEvent::FocusIn)
-            WsChat::emojiOpen.set(false);
-        if (event->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-                && !(key->modifiers() & Qt::ShiftModifier)) {
-                // Enter sends whatever the flag says (only the button looks at it).
-                sendTextMessage();
-                return true;
-            }
+    if (watched == m_field->viewport() && event->type() == QEvent::MouseButtonPress)
+        WsChat::emojiOpen.set(false);
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & Qt::ShiftModifier)) {
+            // Enter sends whatever the flag says; only a text of this area on its way holds it.
+            sendTextMessage();
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -202,26 +278,31 @@ QCoro::Task<> InputArea::sendMediaUnderFlag(QString path, qint64 mtype, QString 
     WsChat::toggleChatSend(key, false);
 }
 
-QCoro::Task<InputArea::Prepared> InputArea::prepare(qint64 mtype)
+QCoro::Task<bool> InputArea::readyDevice()
 {
     QPointer<InputArea> self(this);
     if (!m_device)
-        co_return Prepared{};
+        co_return false;
     bool ok = false;
     const qint64 account = m_device->account.toLongLong(&ok);
     if (!ok || account == 0)
-        co_return Prepared{};
+        co_return false;
     if (!m_device->taskRun) {
+        // The device runs its tasks before it can send; the answer does not stop the send.
         const qint64 id = m_device->id;
         co_await ImApi::apiBrowserTaskRunToggle(id, true);
-        if (!self)
-            co_return Prepared{};
     }
+    co_return bool(self);
+}
+
+WsMessage InputArea::build(qint64 mtype) const
+{
+    const qint64 account = m_device->account.toLongLong();
     WsMessage m = WsMessageExt::make(mtype, QString(), QString::number(account) + WsMessageExt::PersonSuffix,
                                      WsMessageExt::chatJid(m_chatKey), false,
                                      WsMessageParticle{m_device->nick, account});
     m.time = QDateTime::currentSecsSinceEpoch();
-    co_return Prepared{true, m};
+    return m;
 }
 
 QCoro::Task<> InputArea::deliver(WsMessage message)
@@ -243,16 +324,26 @@ QCoro::Task<> InputArea::sendTextMessage()
     const QString text = m_field->toPlainText().trimmed();
     if (text.isEmpty())
         co_return;
+    // The text stays in the field until the back-end took it: a second Enter meanwhile would send
+    // it twice.
+    if (m_sendingText) {
+        sendWatting();
+        co_return;
+    }
+    m_sendingText = true;
     QPointer<InputArea> self(this);
-    WsChat::toggleChatSend(m_chatKey, true);
     const QString key = m_chatKey;
-    Prepared p = co_await prepare(WsKind::Text);
-    if (p.ok && self) {
-        p.message.conversation = WsMessageConversation{text};
-        p.message.id = WsMessageExt::genId(p.message);
-        co_await deliver(p.message);
+    WsChat::toggleChatSend(key, true);
+    const bool ready = co_await readyDevice();
+    if (ready && self) {
+        WsMessage message = build(WsKind::Text);
+        message.conversation = WsMessageConversation{text};
+        message.id = WsMessageExt::genId(message);
+        co_await deliver(message);
     }
     WsChat::toggleChatSend(key, false);
+    if (self)
+        self->m_sendingText = false;
 }
 
 QCoro::Task<> InputArea::sendMedia(QString path, qint64 mtype, QString caption)
@@ -262,7 +353,11 @@ QCoro::Task<> InputArea::sendMedia(QString path, qint64 mtype, QString caption)
     if (!self)
         co_return;
     if (!upload.ok) {
-        Tools::showFailToast(upload.msg, {.context = this, .toastDuration = LongToast});
+        // A document's failure shows for the toast's usual time, the others' longer.
+        Tools::ToastOptions shown{.context = this};
+        if (mtype != WsKind::Document)
+            shown.toastDuration = LongToast;
+        Tools::showFailToast(upload.msg, shown);
         co_return;
     }
     const QString digest = upload.value;
@@ -277,35 +372,43 @@ QCoro::Task<> InputArea::sendMedia(QString path, qint64 mtype, QString caption)
             Tools::showFailToast(files.msg, {.context = this});
             co_return;
         }
+        // A store that knows the digest but lists no file: the document keeps its own name.
         fileName = files.value.isEmpty() ? QFileInfo(path).fileName() : files.value.first().name;
         mime = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension).name();
         if (mime == QLatin1String("application/octet-stream"))
             mime.clear();
     }
-    co_await Tools::autoSaveFile(digest, path);
-    if (!self)
+    if (!co_await readyDevice() || !self)
         co_return;
-    Prepared p = co_await prepare(mtype);
-    if (!p.ok || !self)
-        co_return;
+    // The chat shows the file from the local copy, without downloading it. An image waits for its
+    // copy; the other kinds go out while theirs is made.
+    if (mtype == WsKind::Image) {
+        co_await Tools::autoSaveFile(digest, path);
+        if (!self)
+            co_return;
+    } else {
+        Tools::autoSaveFile(digest, path);
+    }
+    WsMessage message = build(mtype);
     const WsMessageMedia media{digest, std::nullopt};
     switch (mtype) {
     case WsKind::Image:
-        p.message.image = WsMessageImage{media, caption};
+        message.image = WsMessageImage{media, caption};
         break;
     case WsKind::Document:
-        p.message.document = WsMessageDocument{media, mime, fileName, QString()};
+        message.document = WsMessageDocument{media, mime, fileName, QString()};
         break;
     case WsKind::Audio:
-        p.message.audio = WsMessageAudio{media, std::nullopt};
+        message.audio = WsMessageAudio{media, std::nullopt};
         break;
     case WsKind::Video:
-        p.message.video = WsMessageVideo{media, std::nullopt, QString(), std::nullopt};
+        message.video = WsMessageVideo{media, std::nullopt, QString(), std::nullopt};
         break;
     default:
         co_return;
     }
-    co_await deliver(p.message);
+    message.id = WsMessageExt::genId(message);
+    co_await deliver(message);
 }
 
 QCoro::Task<> InputArea::sendImgMessage(QString path, QString caption)
@@ -337,26 +440,34 @@ QString InputArea::fileKind(const QString &path)
     return QStringLiteral("document");
 }
 
+void InputArea::openDialog(AttachmentDialog *dialog)
+{
+    m_dialog = dialog;
+    dialog->openOver(this);
+}
+
 void InputArea::selectImg()
 {
+    QPointer<InputArea> self(this);
     const QString path =
         filePicker() ? filePicker()(true)
                      : QFileDialog::getOpenFileName(this, S::selectImg(), QString(),
                                                     QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp)"));
-    if (path.isEmpty()) {
+    if (path.isEmpty() || !self) {
         logger().info(QStringLiteral("取消文件选择"));
         return;
     }
-    auto *dialog = new AttachmentDialog(AttachmentDialog::Kind::Image, path, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog, path] { sendImgMessage(path, dialog->caption()); });
-    dialog->open();
+    openDialog(new ImageSend(path, [self, path](const QString &caption) {
+        if (self)
+            self->sendImgMessage(path, caption);
+    }));
 }
 
 void InputArea::selectFile()
 {
+    QPointer<InputArea> self(this);
     const QString path = filePicker() ? filePicker()(false) : QFileDialog::getOpenFileName(this, S::selectFile());
-    if (path.isEmpty()) {
+    if (path.isEmpty() || !self) {
         logger().info(QStringLiteral("取消文件选择"));
         return;
     }
@@ -365,15 +476,15 @@ void InputArea::selectFile()
         sendVoiceMessage(path);
         return;
     }
-    auto *dialog = new AttachmentDialog(AttachmentDialog::Kind::File, path, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, path, kind] {
+    // The dialog's caption does not go out with a video or a document.
+    openDialog(new FileSend(path, [self, path, kind](const QString &) {
+        if (!self)
+            return;
         if (kind == QLatin1String("video"))
-            sendVideoMessage(path);
+            self->sendVideoMessage(path);
         else
-            sendDocumentMessage(path);
-    });
-    dialog->open();
+            self->sendDocumentMessage(path);
+    }));
 }
 
 void InputArea::screenCut()
@@ -392,10 +503,11 @@ void InputArea::screenCut()
     connect(capture, &RegionCapture::cancelled, this, [] { logger().info(QStringLiteral("剪切板数据为空")); });
     connect(capture, &RegionCapture::captured, this, [this](const QString &saved) {
         logger().info(saved);
-        auto *dialog = new AttachmentDialog(AttachmentDialog::Kind::Image, saved, this);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        connect(dialog, &QDialog::accepted, this, [this, dialog, saved] { sendImgMessage(saved, dialog->caption()); });
-        dialog->open();
+        QPointer<InputArea> self(this);
+        openDialog(new ImageSend(saved, [self, saved](const QString &caption) {
+            if (self)
+                self->sendImgMessage(saved, caption);
+        }));
     });
     capture->show();
     capture->activateWindow();

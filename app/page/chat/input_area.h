@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "attachment_dialog.h"
+
 #include "model/browser_model.h"
 #include "model/wa_message.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
@@ -16,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 // The composer of one chat: a tool row (emoji, screen capture, image, file, send language,
 // automatic translation, send) over a text field. The field shares its text with the settings key
@@ -30,7 +34,13 @@ public:
     QPushButton *sendButton() const { return m_send; }
     QCheckBox *translateSwitch() const { return m_translate; }
     QComboBox *languageBox() const { return m_language; }
-    QWidget *toolRow() const { return m_tools; }
+    // The tools of the row above the field; they leave the row empty in a narrow chat.
+    QWidget *toolRow() const { return m_toolItems; }
+    QPushButton *emojiButton() const { return m_emoji; }
+    QPushButton *imageButton() const { return m_image; }
+    QPushButton *fileButton() const { return m_file; }
+    // The image or file dialog opened from this area, while it is open.
+    AttachmentDialog *attachmentDialog() const { return m_dialog; }
 
     // The sends, each under the sending flag.
     QCoro::Task<> sendTextMessage();
@@ -38,6 +48,10 @@ public:
     QCoro::Task<> sendDocumentMessage(QString path);
     QCoro::Task<> sendVideoMessage(QString path);
     QCoro::Task<> sendVoiceMessage(QString path);
+    // Mirrors `input` into the field.
+    void updateInput();
+    // The answer to a press on the send button while a send runs.
+    void sendWatting();
     // What the chosen file becomes: "video", "voice" or "document" (by its ending, as written).
     static QString fileKind(const QString &path);
 
@@ -49,12 +63,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Prepared
-    {
-        bool ok = false;
-        WsMessage message;
-    };
-    QCoro::Task<Prepared> prepare(qint64 mtype);
+    QCoro::Task<bool> readyDevice();
+    WsMessage build(qint64 mtype) const;
     QCoro::Task<> deliver(WsMessage message);
     QCoro::Task<> sendMediaUnderFlag(QString path, qint64 mtype, QString caption);
     QCoro::Task<> sendMedia(QString path, qint64 mtype, QString caption);
@@ -63,11 +73,14 @@ private:
     void screenCut();
     void retranslate();
     void refreshSendButton();
+    bool sending() const;
     void fillLanguages();
+    void openDialog(AttachmentDialog *dialog);
 
     QString m_chatKey;
     std::optional<BrowserModel> m_device;
     QWidget *m_tools;
+    QWidget *m_toolItems;
     QPushButton *m_emoji;
     QPushButton *m_shot;
     QPushButton *m_image;
@@ -76,4 +89,8 @@ private:
     QCheckBox *m_translate;
     QPushButton *m_send;
     QPlainTextEdit *m_field;
+    QTimer *m_dots;
+    int m_dotPhase = 0;
+    bool m_sendingText = false; // a text of this area is on its way
+    QPointer<AttachmentDialog> m_dialog;
 };

@@ -3,11 +3,13 @@
 #include "prompt_dialog.h"
 
 #include "chat_icons.h"
+#include "simple_input_decoration.h"
 
 #include "api/browser_api.h"
 #include "api/im_api.h"
 #include "api/task_api.h"
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
 #include "model/browser_model.h"
 #include "util/store/db_util.h"
 #include "util/view/popup_dialog.h"
@@ -16,11 +18,11 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -37,10 +39,16 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
     column->setContentsMargins(20, 16, 20, 12);
     auto *heading = new QLabel(title, this);
     heading->setObjectName(QStringLiteral("PageTitle"));
+    heading->setStyleSheet(QStringLiteral("font-size: 24px;"));
+    heading->setWordWrap(true);
     column->addWidget(heading);
     for (const PromptField &f : fields) {
+        // Each field on a light strip (painted under the row), its mark in front.
         auto *row = new QHBoxLayout;
-        row->addWidget(ChatIcons::label(f.icon, 16, Theme::Icon, this));
+        row->setContentsMargins(8, 4, 8, 4);
+        m_rows << row;
+        row->addWidget(ChatIcons::label(f.icon, 16, Theme::Icon, this), 0,
+                       f.multiline ? Qt::AlignTop : Qt::AlignVCenter);
         QWidget *field = nullptr;
         if (f.multiline) {
             auto *edit = new QPlainTextEdit(f.initial, this);
@@ -49,9 +57,10 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
             field = edit;
         } else {
             auto *edit = new QLineEdit(f.initial, this);
-            edit->setPlaceholderText(f.label);
+            SimpleInputDecoration{f.label}.applyTo(edit);
+            // A number field asks for digits but takes what is typed; the one who asked reads it.
             if (f.number)
-                edit->setValidator(new QIntValidator(0, 1'000'000'000, edit));
+                edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
             field = edit;
         }
         row->addWidget(field, 1);
@@ -60,10 +69,18 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
     }
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    QPalette light = line->palette();
+    light.setColor(QPalette::WindowText, Theme::Line);
+    line->setPalette(light);
     column->addWidget(line);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     m_cancel->setFlat(true);
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] {
+        m_cancel->setText(S::cancel());
+        m_submit->setText(S::submit());
+    });
     m_submit->setObjectName(QStringLiteral("Primary"));
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_submit);
@@ -90,6 +107,15 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
     });
 }
 
+void PromptDialog::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    for (const QHBoxLayout *row : std::as_const(m_rows))
+        if (row->geometry().isValid())
+            painter.fillRect(row->geometry(), Theme::Row);
+}
+
 QStringList PromptDialog::texts() const
 {
     QStringList out;
@@ -106,7 +132,8 @@ QCoro::Task<std::optional<QString>> PromptDialog::ask(QWidget *context, PromptDi
 {
     QPointer<PromptDialog> watched(dialog);
     std::optional<QString> value;
-    PopupDialog *popup = PopupDialog::open(context, dialog, QSize(dialog->width(), 600));
+    // The panel's own inner margin comes around the dialog.
+    PopupDialog *popup = PopupDialog::open(context, dialog, QSize(dialog->width() + 20, 600));
     QObject::connect(popup, &PopupDialog::dialogClosed, popup, [&value, watched] {
         if (watched)
             value = watched->m_value;
@@ -214,7 +241,15 @@ PromptDialog *groupLinkInput(qint64 browserId)
 PromptDialog *browserMsgDuringInput(qint64 browserId)
 {
     const auto device = DBUtil::instance->browser->record<BrowserModel>(QString::number(browserId));
-    const QString initial = device ? QString::number(device->msgReadDuring) : QString();
+    if (!device) {
+        // No such device here: an empty panel, closed by a click beside it or Escape.
+        auto *blank = new PromptDialog(QString(), {}, 350, closeWith(first));
+        for (QWidget *child : blank->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            child->hide();
+        blank->setFixedHeight(120);
+        return blank;
+    }
+    const QString initial = QString::number(device->msgReadDuring);
     return new PromptDialog(S::msgReadDuring(), {{S::minSplitDuring(), ChatIcons::Clock, true, false, initial}}, 350,
                             [browserId](QStringList texts, PromptDialog *dialog) -> QCoro::Task<PromptDialog::Outcome> {
                                 QPointer<PromptDialog> self(dialog);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -58,7 +59,11 @@ public:
     QPushButton *submitButton() const { return m_submit; }
     QPushButton *cancelButton() const { return m_cancel; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    QList<QHBoxLayout *> m_rows;
     QList<QWidget *> m_fields;
     QPushButton *m_cancel;
     QPushButton *m_submit;

@@ -49,6 +49,17 @@ TEST_F(BrowserDezeSendMessageTest, TheRouteLoadsTheTaskKindAndShowsItsEditor)
     EXPECT_TRUE(screen->editor()->workingCopy().config.contains(QStringLiteral("\"max_num\":3")));
 }
 
+TEST_F(BrowserDezeSendMessageTest, WithoutAConfigurationTheEditorStartsFromAnEmptyOne)
+{
+    QWidget window;
+    window.resize(600, 400);
+    auto *screen = new BrowserDezeSendMessage(QStringLiteral("DEZE_FACEBOOK_SEND"), 12, std::nullopt, &window);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return screen->editor() != nullptr; }));
+    EXPECT_EQ(screen->editor()->workingCopy().deviceId, 12);
+    EXPECT_EQ(screen->editor()->workingCopy().config, QStringLiteral("{}"));
+}
+
 TEST_F(BrowserDezeSendMessageTest, AnUnknownCommandStaysWaitingWithTheFailure)
 {
     QWidget window;

@@ -7,6 +7,8 @@
 #include "page/chat/prompt_dialog.h"
 #include "util/view/popup_dialog.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -69,6 +71,80 @@ TEST_F(PromptTest, JoinGroupQueuesOneTaskPerLinkAndAnEmptyFormStaysOpen)
     for (const Standin::LoggedRequest &r : server->requests())
         queued += r.path.endsWith(QStringLiteral("/task/deze/browser_add")) ? 1 : 0;
     EXPECT_EQ(queued, 2);
+    // Once something was queued the device is told to look, once, a little later.
+    auto wakes = [&] {
+        QList<QJsonObject> out;
+        for (const Standin::LoggedRequest &r : server->requests())
+            if (r.path.endsWith(QStringLiteral("/robot_browser_op/send_task_to_robot")))
+                out << QJsonDocument::fromJson(r.body).object();
+        return out;
+    };
+    EXPECT_TRUE(wakes().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return wakes().size() == 1; }));
+    EXPECT_EQ(wakes().first().value(QStringLiteral("cmd")).toInt(), 202);
+    EXPECT_EQ(wakes().first().value(QStringLiteral("device_id")).toInt(), 302);
+    MvTest::spin(std::chrono::milliseconds(300));
+    EXPECT_EQ(wakes().size(), 1);
+}
+
+TEST_F(PromptTest, JoinGroupWithoutALinkFailsClosesAndWakesNothing)
+{
+    signIn();
+    BrowserModel device;
+    device.id = 302;
+    device.account = QStringLiteral("15555550177");
+    DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    PromptDialog *join = Prompts::groupLinkInput(302);
+    auto asked = PromptDialog::ask(&window, join);
+    qobject_cast<QPlainTextEdit *>(join->fields().at(0))->setPlainText(QStringLiteral("join my group please"));
+    QTest::mouseClick(join->submitButton(), Qt::LeftButton);
+    EXPECT_EQ(run(std::move(asked)), std::nullopt);
+    MvTest::spin(std::chrono::milliseconds(2300));
+    for (const Standin::LoggedRequest &r : server->requests()) {
+        EXPECT_FALSE(r.path.endsWith(QStringLiteral("/task/deze/browser_add")));
+        EXPECT_FALSE(r.path.endsWith(QStringLiteral("/robot_browser_op/send_task_to_robot")));
+    }
+}
+
+TEST_F(PromptTest, ReadingIntervalSavesWhatIsTypedOr300)
+{
+    signIn();
+    BrowserModel device;
+    device.id = 302;
+    device.msgReadDuring = 45;
+    DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    struct Case
+    {
+        QString typed;
+        QString path;
+    };
+    const Case cases[] = {
+        {QStringLiteral("90"), QStringLiteral("/common/browser/msg_during/302/90")},
+        {QStringLiteral("soon"), QStringLiteral("/common/browser/msg_during/302/300")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        PromptDialog *interval = Prompts::browserMsgDuringInput(302);
+        auto *field = qobject_cast<QLineEdit *>(interval->fields().at(0));
+        EXPECT_EQ(field->text(), QStringLiteral("45"));
+        auto asked = PromptDialog::ask(&window, interval);
+        field->clear();
+        QTest::keyClicks(field, c.typed);
+        QTest::mouseClick(interval->submitButton(), Qt::LeftButton);
+        EXPECT_EQ(run(std::move(asked)), std::nullopt);
+        EXPECT_TRUE(answered(c.path));
+    }
+    // A device this computer does not know: an empty panel.
+    PromptDialog *unknown = Prompts::browserMsgDuringInput(999);
+    EXPECT_TRUE(unknown->fields().isEmpty());
+    EXPECT_FALSE(unknown->submitButton()->isVisibleTo(unknown));
+    delete unknown;
 }
 
 } // namespace

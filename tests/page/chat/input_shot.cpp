@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Not a test: saves pictures of the chat's input side against the stand-in (the input area, its
+// waiting mark, the emoji picker, the image and file dialogs and the shared prompts) into the
+// folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
+#include "api_fixture.h"
+
+#include "main/app_root.h"
+#include "model/browser_model.h"
+#include "model/contact_model.h"
+#include "model/topic.h"
+#include "page/chat/attachment_dialog.h"
+#include "page/chat/chat_view.h"
+#include "page/chat/input_area.h"
+#include "page/chat/prompt_dialog.h"
+#include "page/chat/simple_search.h"
+#include "page/chat/sys_tip.h"
+#include "util/view/popup_dialog.h"
+#include "util/view/theme.h"
+#include "websocket/ws_chat.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+using namespace ApiTest;
+using namespace std::chrono_literals;
+
+class InputShot : public ApiFixture
+{
+protected:
+    void save(QWidget &window, const QString &name)
+    {
+        MvTest::spin(300ms);
+        const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+        const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+        ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("input_%1_%2.png").arg(name, lang))));
+    }
+};
+
+TEST_F(InputShot, Save)
+{
+    Theme::apply(*qApp);
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
+    signIn();
+    const QString chat = QStringLiteral("302:15555550189");
+    BrowserModel device;
+    device.id = 302;
+    device.uid = 1001;
+    device.target = 1;
+    device.account = QStringLiteral("15555550177");
+    device.nick = QStringLiteral("Morvane Shop");
+    device.msgReadDuring = 60;
+    DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+    Settings::browserIds.set({302});
+    ContactModel tom;
+    tom.name = QStringLiteral("Tom Weber");
+    tom.number = 15555550189;
+    tom.browserId = 302;
+    DBUtil::instance->contact->putRecord(chat, tom);
+    WsChat::trSend.set(true);
+    Settings::chatMeSendLang(chat).set(QStringLiteral("fra"));
+
+    QWidget window;
+    window.resize(900, 640);
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *view = new ChatView(chat, &window);
+    layout->addWidget(view);
+    window.show();
+    view->input()->field()->insertPlainText(QStringLiteral("Sure, delivery takes three days 🚚"));
+    WsChat::emojiOpen.set(true);
+    save(window, QStringLiteral("area"));
+
+    WsChat::emojiOpen.set(false);
+    WsChat::toggleChatSend(chat, true);
+    save(window, QStringLiteral("sending"));
+    WsChat::toggleChatSend(chat, false);
+
+    // The dialogs, over the same window.
+    QImage picture(640, 420, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), QColor(0x4F, 0x8A, 0xC9));
+    painter.setBrush(QColor(0xF2, 0xC1, 0x4E));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPoint(460, 130), 60, 60);
+    painter.setBrush(QColor(0x3C, 0x6E, 0x47));
+    painter.drawPolygon(QPolygon({QPoint(0, 420), QPoint(240, 160), QPoint(480, 420)}));
+    painter.end();
+    const QString image = documents.path() + QStringLiteral("/lamp.png");
+    ASSERT_TRUE(picture.save(image));
+    auto *imageSend = new ImageSend(image, [](const QString &) {});
+    imageSend->openOver(&window);
+    QTest::keyClicks(imageSend->captionField(), QStringLiteral("The blue lamp"));
+    save(window, QStringLiteral("image_send"));
+    imageSend->emojiButton()->click();
+    save(window, QStringLiteral("image_send_emoji"));
+    PopupDialog::of(imageSend)->closeDialog();
+    MvTest::spin(300ms);
+
+    auto *fileSend = new FileSend(documents.path() + QStringLiteral("/price-list-2026.pdf"), [](const QString &) {});
+    fileSend->openOver(&window);
+    save(window, QStringLiteral("file_send"));
+    fileSend->emojiButton()->click();
+    save(window, QStringLiteral("file_send_emoji"));
+    PopupDialog::of(fileSend)->closeDialog();
+    MvTest::spin(300ms);
+
+    const std::pair<QString, PromptDialog *> prompts[] = {
+        {QStringLiteral("rpa_text"), Prompts::rpaTextInput(QStringLiteral("Scroll distance"), 0xF07D, true,
+                                                           QStringLiteral("300"))},
+        {QStringLiteral("rpa_text_time"), Prompts::rpaTextTimeInput(QStringLiteral("Show a text"))},
+        {QStringLiteral("join_group"), Prompts::groupLinkInput(302)},
+        {QStringLiteral("read_interval"), Prompts::browserMsgDuringInput(302)},
+        {QStringLiteral("visitor_note"), Prompts::websiteTagChange()},
+        {QStringLiteral("add_model"), Prompts::aiAddModel()},
+    };
+    for (const auto &[name, prompt] : prompts) {
+        auto asked = PromptDialog::ask(&window, prompt);
+        if (auto *first = qobject_cast<QLineEdit *>(prompt->fields().value(0)))
+            first->setFocus();
+        save(window, QStringLiteral("prompt_") + name);
+        prompt->cancelButton()->click();
+        run(std::move(asked));
+    }
+
+    // The search field and a tip, on their own.
+    QWidget strip;
+    strip.resize(420, 140);
+    auto *column = new QVBoxLayout(&strip);
+    auto *search = new SimpleSearch({.hint = QStringLiteral("Number or Account")}, &strip);
+    column->addWidget(search);
+    auto *plain = new SimpleSearch({.hint = QStringLiteral("Number or Account")}, &strip);
+    column->addWidget(plain);
+    auto *tipped = new QPushButton(QStringLiteral("Hover me"));
+    auto *tip = new SysTip(tipped, QStringLiteral("Last start time"), SysTip::Options{20, 0ms}, &strip);
+    column->addWidget(tip, 0, Qt::AlignLeft);
+    column->addStretch();
+    strip.show();
+    search->setFocus();
+    save(strip, QStringLiteral("search"));
+}
+
+} // namespace
