@@ -9,7 +9,12 @@
 #include <bit>
 #include <cstring>
 
-#if defined(__SSE2__)
+#include <type_traits>
+#include <utility>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -94,6 +99,122 @@ inline char *putEscaped(char *p, const AsciiBlock &block, int from, int to)
     return p + (to - at);
 }
 #endif
+
+// The same sixteen at a time, thirty-two with AVX2: a processor that has it is told apart at run
+// time (the program runs on machines other than the one that built it).
+bool wideSupported();
+
+// Writes [src, end), at least 32 characters, while its blocks of 32 are printable ASCII, their
+// quotes and backslashes escaped; answers where it stopped: at the end, or at a block holding
+// anything else. The last block is the last 32 characters, some of them written already. It may
+// write up to 16 bytes past `p`'s new place. Call only where wideSupported().
+const char16_t *putWide(const char16_t *src, const char16_t *end, char *&p);
+
+#if defined(__x86_64__)
+// Bit i: the 8-byte words i of a and b differ, for the first Words words of each (4 to 64 of
+// them), four at a time. AVX2; call only where wideSupported().
+template<int Words>
+__attribute__((target("avx2"))) unsigned long long differingWordsWide(const void *a, const void *b)
+{
+    static_assert(Words >= 4 && Words <= 64, "4 to 64 words");
+    const auto *x = static_cast<const unsigned char *>(a);
+    const auto *y = static_cast<const unsigned char *>(b);
+    // Four words from word `at` on; the last four overlap those before where Words is no multiple.
+    const auto four = [ x, y ]<int At>(std::integral_constant<int, At>) __attribute__((target("avx2")))
+    {
+        constexpr int from = At + 4 <= Words ? At : Words - 4;
+        const __m256i same = _mm256_cmpeq_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(x + 8 * from)),
+                                                _mm256_loadu_si256(reinterpret_cast<const __m256i *>(y + 8 * from)));
+        const auto bits = ~static_cast<unsigned long long>(_mm256_movemask_pd(_mm256_castsi256_pd(same))) & 0xFu;
+        return bits << from;
+    };
+    return [&four]<int... G>(std::integer_sequence<int, G...>) __attribute__((target("avx2")))
+    {
+        return (four(std::integral_constant<int, 4 * G>{}) | ...);
+    }
+    (std::make_integer_sequence<int, (Words + 3) / 4>{});
+}
+#endif
+
+// The same with SSE2 (two words at a time), or a word at a time elsewhere.
+inline unsigned long long differingWords(const void *a, const void *b, int words)
+{
+    const auto *x = static_cast<const unsigned char *>(a);
+    const auto *y = static_cast<const unsigned char *>(b);
+    unsigned long long out = 0;
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 2 <= words; i += 2) {
+        const __m128i v = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(x + 8 * i)),
+                                        _mm_loadu_si128(reinterpret_cast<const __m128i *>(y + 8 * i)));
+        const __m128i zero = _mm_cmpeq_epi32(v, _mm_setzero_si128());
+        // A word is the same where both of its halves are.
+        const __m128i same = _mm_and_si128(zero, _mm_shuffle_epi32(zero, 0xB1));
+        out |= (~static_cast<unsigned long long>(_mm_movemask_pd(_mm_castsi128_pd(same))) & 3u) << i;
+    }
+#endif
+    for (; i < words; ++i) {
+        unsigned long long u = 0;
+        unsigned long long v = 0;
+        std::memcpy(&u, x + 8 * i, 8);
+        std::memcpy(&v, y + 8 * i, 8);
+        out |= static_cast<unsigned long long>(u != v) << i;
+    }
+    return out;
+}
+
+// `value` in decimal; answers the end. At most 20 bytes.
+inline char *putNumber(char *p, long long value)
+{
+    static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+    static constexpr unsigned long long Powers[] = {1ull,
+                                                    10ull,
+                                                    100ull,
+                                                    1000ull,
+                                                    10000ull,
+                                                    100000ull,
+                                                    1000000ull,
+                                                    10000000ull,
+                                                    100000000ull,
+                                                    1000000000ull,
+                                                    10000000000ull,
+                                                    100000000000ull,
+                                                    1000000000000ull,
+                                                    10000000000000ull,
+                                                    100000000000000ull,
+                                                    1000000000000000ull,
+                                                    10000000000000000ull,
+                                                    100000000000000000ull,
+                                                    1000000000000000000ull,
+                                                    10000000000000000000ull};
+    unsigned long long u = static_cast<unsigned long long>(value);
+    if (value < 0) {
+        *p++ = '-';
+        u = 0 - u;
+    }
+    if (u < 10) {
+        *p = static_cast<char>('0' + u);
+        return p + 1;
+    }
+    // Digits from the bit width (log10(2) ~ 1233 / 4096), one fewer below the power of ten.
+    int digits = ((64 - std::countl_zero(u)) * 1233 >> 12) + 1;
+    digits -= u < Powers[digits - 1];
+    char *const end = p + digits;
+    char *q = end;
+    while (u >= 100) {
+        const unsigned long long pair = u % 100;
+        u /= 100;
+        q -= 2;
+        std::memcpy(q, Pairs + 2 * pair, 2);
+    }
+    if (u >= 10)
+        std::memcpy(q - 2, Pairs + 2 * u, 2);
+    else
+        q[-1] = static_cast<char>('0' + u);
+    return end;
+}
 
 // The letter of a character's short escape in JSON ('"', '\\', b, f, n, r, t), or 0 when the
 // character is written as \u00XX instead.

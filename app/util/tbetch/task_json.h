@@ -22,7 +22,8 @@ inline QByteArray array(const QList<CompanyQueueTaskModel> &tasks)
     return array(tasks, 0, tasks.size());
 }
 
-// `text` as a quoted JSON string, appended.
-void appendString(QByteArray &out, QStringView text);
+// `text` as a quoted JSON string, appended. Read 32 characters at a time where the processor has
+// AVX2, unless `wide` is false: then 16 at a time, as on any x86-64.
+void appendString(QByteArray &out, QStringView text, bool wide = true);
 
 } // namespace TaskJson
