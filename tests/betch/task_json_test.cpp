@@ -88,8 +88,8 @@ QByteArray documentString(const QString &text)
     return array.mid(1, array.size() - 2);
 }
 
-// `text` encoded; read 32 characters at a time where the processor can and 16 at a time, both
-// must write the same bytes.
+// `text` encoded; read 32 characters at a time where the processor can and 16 at a time, and as
+// a task's configuration, all must write the same bytes.
 QByteArray encoded(const QString &text)
 {
     QByteArray wide;
@@ -97,6 +97,10 @@ QByteArray encoded(const QString &text)
     QByteArray narrow;
     TaskJson::appendString(narrow, text, false);
     EXPECT_EQ(wide, narrow) << text.toUtf8().toHex().constData();
+    CompanyQueueTaskModel task;
+    task.config = text;
+    const QByteArray inTask = TaskJson::array({task});
+    EXPECT_TRUE(inTask.startsWith("[{\"config\":" + wide + ",\"create_at\":")) << inTask.constData();
     return wide;
 }
 

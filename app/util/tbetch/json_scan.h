@@ -110,6 +110,10 @@ bool wideSupported();
 // write up to 16 bytes past `p`'s new place. Call only where wideSupported().
 const char16_t *putWide(const char16_t *src, const char16_t *end, char *&p);
 
+// Copies `size` bytes from `from` to `to`, 32 at a time: it may read and write up to 31 bytes past
+// them, and `from` must lie before `to` where they overlap. AVX2; call only where wideSupported().
+void copyWide(char *to, const char *from, long size);
+
 #if defined(__x86_64__)
 // Bit i: the 8-byte words i of a and b differ, for the first Words words of each (4 to 64 of
 // them), four at a time. AVX2; call only where wideSupported().
@@ -203,11 +207,18 @@ inline char *putNumber(char *p, long long value)
     digits -= u < Powers[digits - 1];
     char *const end = p + digits;
     char *q = end;
-    while (u >= 100) {
-        const unsigned long long pair = u % 100;
-        u /= 100;
+    // Four digits a step, as two pairs apart: the divisions do not wait for each other.
+    while (u >= 10000) {
+        const unsigned long long four = u % 10000;
+        u /= 10000;
+        q -= 4;
+        std::memcpy(q, Pairs + 2 * (four / 100), 2);
+        std::memcpy(q + 2, Pairs + 2 * (four % 100), 2);
+    }
+    if (u >= 100) {
         q -= 2;
-        std::memcpy(q, Pairs + 2 * pair, 2);
+        std::memcpy(q, Pairs + 2 * (u % 100), 2);
+        u /= 100;
     }
     if (u >= 10)
         std::memcpy(q - 2, Pairs + 2 * u, 2);

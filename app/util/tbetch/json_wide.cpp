@@ -130,6 +130,13 @@ MV_WIDE const char16_t *putWide(const char16_t *src, const char16_t *end, char *
     return src;
 }
 
+MV_WIDE void copyWide(char *to, const char *from, long size)
+{
+    for (long i = 0; i < size; i += 32)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(to + i),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(from + i)));
+}
+
 } // namespace JsonScan
 
 #else
@@ -144,6 +151,11 @@ bool wideSupported()
 const char16_t *putWide(const char16_t *src, const char16_t *, char *&)
 {
     return src;
+}
+
+void copyWide(char *to, const char *from, long size)
+{
+    std::memmove(to, from, size_t(size));
 }
 
 } // namespace JsonScan

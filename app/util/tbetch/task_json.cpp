@@ -116,14 +116,13 @@ const char16_t *writeUnit(const char16_t *src, const char16_t *end, char *&p)
     return src;
 }
 
-// Blocks of sixteen characters (thirty-two if `wide`) are written whole while they are printable
-// ASCII, their quotes and backslashes escaped in the same pass; a block with anything else goes
-// character by character. It may write up to 16 bytes past the end (see stringRoom).
-char *writeString(char *p, QStringView text, bool wide)
+// The characters of [src, end) as they stand in a JSON string. Blocks of sixteen characters
+// (thirty-two if `wide`) are written whole while they are printable ASCII, their quotes and
+// backslashes escaped in the same pass; a block with anything else goes character by character.
+// It may write up to 16 bytes past the end (see stringRoom).
+char *writeChars(char *p, const char16_t *src, const char16_t *const end, bool wide)
 {
-    *p++ = '"';
-    const char16_t *src = text.utf16();
-    const char16_t *const end = src + text.size();
+    const char16_t *const begin = src;
 #if defined(__SSE2__)
     const auto load = [](const char16_t *s) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(s)); };
     while (end - src >= 16) {
@@ -147,7 +146,7 @@ char *writeString(char *p, QStringView text, bool wide)
         }
         src += 16;
     }
-    if (const int left = int(end - src); left > 0 && text.size() >= 16) {
+    if (const int left = int(end - src); left > 0 && end - begin >= 16) {
         // The last sixteen characters, of which the first `done` are written already.
         const int done = 16 - left;
         const JsonScan::AsciiBlock block = JsonScan::asciiBlock(load(end - 16), load(end - 8));
@@ -182,6 +181,14 @@ char *writeString(char *p, QStringView text, bool wide)
 #endif
     while (src != end)
         src = writeUnit(src, end, p);
+    return p;
+}
+
+// `text` as a quoted JSON string.
+char *writeString(char *p, QStringView text, bool wide)
+{
+    *p++ = '"';
+    p = writeChars(p, text.utf16(), text.utf16() + text.size(), wide);
     *p++ = '"';
     return p;
 }
@@ -351,6 +358,17 @@ char *writeMember(char *p, const Task &task)
     const auto &value = task.*MemberOf<K>;
     using Value = ValueOf<K>;
     if constexpr (std::is_same_v<Value, QString>) {
+        if (Wide && value.size() >= 32) {
+            // Most configurations are printable ASCII throughout and go out in one call.
+            const auto *src = reinterpret_cast<const char16_t *>(value.utf16());
+            const char16_t *const end = src + value.size();
+            *p++ = '"';
+            src = JsonScan::putWide(src, end, p);
+            if (src != end)
+                p = writeChars(p, src, end, true);
+            *p++ = '"';
+            return p;
+        }
         return writeString(p, value, Wide);
     } else if constexpr (std::is_same_v<Value, qint64>) {
         return JsonScan::putNumber(p, value);
@@ -381,6 +399,8 @@ constexpr quint32 AllMembers = MemberCount == 32 ? ~quint32(0) : (quint32(1) << 
 // starts, and there are CopyRoom bytes to spare past both.
 inline void copyBack(char *to, const char *from, qsizetype size)
 {
+    if (Wide)
+        return JsonScan::copyWide(to, from, long(size));
     for (qsizetype i = 0; i < size; i += 32)
         std::memcpy(to + i, from + i, 32);
 }
