@@ -4,6 +4,7 @@
 
 #include "util/tbetch/config_json.h"
 #include "util/tbetch/json_scan.h"
+#include "util/tbetch/json_wide.h"
 #include "util/tbetch/task_json.h"
 
 #include <QJsonArray>

@@ -100,46 +100,6 @@ inline char *putEscaped(char *p, const AsciiBlock &block, int from, int to)
 }
 #endif
 
-// The same sixteen at a time, thirty-two with AVX2: a processor that has it is told apart at run
-// time (the program runs on machines other than the one that built it).
-bool wideSupported();
-
-// Writes [src, end), at least 32 characters, while its blocks of 32 are printable ASCII, their
-// quotes and backslashes escaped; answers where it stopped: at the end, or at a block holding
-// anything else. The last block is the last 32 characters, some of them written already. It may
-// write up to 16 bytes past `p`'s new place. Call only where wideSupported().
-const char16_t *putWide(const char16_t *src, const char16_t *end, char *&p);
-
-// Copies `size` bytes from `from` to `to`, 32 at a time: it may read and write up to 31 bytes past
-// them, and `from` must lie before `to` where they overlap. AVX2; call only where wideSupported().
-void copyWide(char *to, const char *from, long size);
-
-#if defined(__x86_64__)
-// Bit i: the 8-byte words i of a and b differ, for the first Words words of each (4 to 64 of
-// them), four at a time. AVX2; call only where wideSupported().
-template<int Words>
-__attribute__((target("avx2"))) unsigned long long differingWordsWide(const void *a, const void *b)
-{
-    static_assert(Words >= 4 && Words <= 64, "4 to 64 words");
-    const auto *x = static_cast<const unsigned char *>(a);
-    const auto *y = static_cast<const unsigned char *>(b);
-    // Four words from word `at` on; the last four overlap those before where Words is no multiple.
-    const auto four = [ x, y ]<int At>(std::integral_constant<int, At>) __attribute__((target("avx2")))
-    {
-        constexpr int from = At + 4 <= Words ? At : Words - 4;
-        const __m256i same = _mm256_cmpeq_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(x + 8 * from)),
-                                                _mm256_loadu_si256(reinterpret_cast<const __m256i *>(y + 8 * from)));
-        const auto bits = ~static_cast<unsigned long long>(_mm256_movemask_pd(_mm256_castsi256_pd(same))) & 0xFu;
-        return bits << from;
-    };
-    return [&four]<int... G>(std::integer_sequence<int, G...>) __attribute__((target("avx2")))
-    {
-        return (four(std::integral_constant<int, 4 * G>{}) | ...);
-    }
-    (std::make_integer_sequence<int, (Words + 3) / 4>{});
-}
-#endif
-
 // The same with SSE2 (two words at a time), or a word at a time elsewhere.
 inline unsigned long long differingWords(const void *a, const void *b, int words)
 {

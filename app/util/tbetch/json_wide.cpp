@@ -1,73 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "json_scan.h"
-
-#include <array>
-#include <cstring>
-
-#if defined(__x86_64__)
-#include <immintrin.h>
-
-// Compiled for any x86-64; the functions marked Wide use AVX2 and run only where the processor has
-// it. Their helpers must carry the same mark to be inlined.
-#define MV_WIDE __attribute__((target("avx2,popcnt")))
-
-namespace {
-
-// Eight bytes with a backslash before each of the marked ones: for each of the 256 ways to mark
-// them, where each of the (up to) sixteen bytes written comes from, 0x80 for a backslash.
-struct Spread
-{
-    alignas(16) std::array<std::array<unsigned char, 16>, 256> from{};
-};
-
-constexpr Spread makeSpread()
-{
-    Spread s;
-    for (unsigned marks = 0; marks < 256; ++marks) {
-        auto &row = s.from[marks];
-        for (auto &b : row)
-            b = 0x80;
-        unsigned at = 0;
-        for (unsigned i = 0; i < 8; ++i) {
-            if (marks & (1u << i))
-                row[at++] = 0x80;
-            row[at++] = static_cast<unsigned char>(i);
-        }
-    }
-    return s;
-}
-
-constexpr Spread Spreads = makeSpread();
-
-// Writes the low `count` (up to eight) bytes of `bytes` (all printable) with a backslash before
-// each marked one; answers the end. Writes sixteen bytes in all.
-MV_WIDE inline char *putSpread(char *p, __m128i bytes, unsigned marks, int count = 8)
-{
-    const __m128i spread =
-        _mm_shuffle_epi8(bytes, _mm_load_si128(reinterpret_cast<const __m128i *>(Spreads.from[marks].data())));
-    // A zero byte is a slot for a backslash: the block holds no zero.
-    const __m128i slots = _mm_cmpeq_epi8(spread, _mm_setzero_si128());
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(p), _mm_or_si128(spread, _mm_and_si128(slots, _mm_set1_epi8('\\'))));
-    return p + count + _mm_popcnt_u32(marks);
-}
-
-// Writes the sixteen bytes of `bytes` (all printable), a backslash before each marked one; answers
-// the end. Writes up to 32 bytes in all.
-MV_WIDE inline char *putHalf(char *p, __m128i bytes, unsigned marks)
-{
-    if (marks == 0) {
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(p), bytes);
-        return p + 16;
-    }
-    p = putSpread(p, bytes, marks & 0xFF);
-    return putSpread(p, _mm_srli_si128(bytes, 8), marks >> 8);
-}
-
-} // namespace
+#include "json_wide.h"
 
 namespace JsonScan {
 
+#if defined(__x86_64__)
 bool wideSupported()
 {
     static const bool has = [] {
@@ -77,87 +14,11 @@ bool wideSupported()
     }();
     return has;
 }
-
-MV_WIDE const char16_t *putWide(const char16_t *src, const char16_t *end, char *&out)
-{
-    char *p = out;
-    const __m256i space = _mm256_set1_epi8(0x20);
-    const __m256i quote = _mm256_set1_epi8('"');
-    const __m256i backslash = _mm256_set1_epi8('\\');
-    while (end - src >= 32) {
-        const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(src));
-        const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(src + 16));
-        // Packed with saturation, 0x100 to 0x7FFF come out as 0xFF and 0x8000 up as 0: read as
-        // signed bytes, everything outside 0x20..0x7F is below 0x20. The pack works per half, so
-        // the middle quarters change places.
-        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8);
-        const __m256i escapes = _mm256_or_si256(_mm256_cmpeq_epi8(bytes, quote), _mm256_cmpeq_epi8(bytes, backslash));
-        const __m256i other = _mm256_cmpgt_epi8(space, bytes);
-        if (_mm256_testz_si256(_mm256_or_si256(escapes, other), _mm256_or_si256(escapes, other))) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), bytes);
-            p += 32;
-        } else if (!_mm256_testz_si256(other, other)) {
-            break;
-        } else {
-            const unsigned marks = unsigned(_mm256_movemask_epi8(escapes));
-            p = putHalf(p, _mm256_castsi256_si128(bytes), marks & 0xFFFF);
-            p = putHalf(p, _mm256_extracti128_si256(bytes, 1), marks >> 16);
-        }
-        src += 32;
-    }
-    if (const int left = int(end - src); left > 0 && left < 32) {
-        // The last 32 characters, of which the first `done` are written already: each block of
-        // eight from there, the first one shifted down past them.
-        const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(end - 32));
-        const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(end - 16));
-        const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8);
-        if (_mm256_movemask_epi8(_mm256_cmpgt_epi8(space, bytes)) == 0) {
-            const unsigned marks = unsigned(_mm256_movemask_epi8(
-                _mm256_or_si256(_mm256_cmpeq_epi8(bytes, quote), _mm256_cmpeq_epi8(bytes, backslash))));
-            alignas(32) unsigned char block[32];
-            _mm256_store_si256(reinterpret_cast<__m256i *>(block), bytes);
-            const int done = 32 - left;
-            for (int group = done / 8, skip = done % 8; group < 4; ++group, skip = 0) {
-                unsigned long long eight = 0;
-                std::memcpy(&eight, block + 8 * group, 8);
-                p = putSpread(p, _mm_cvtsi64_si128(static_cast<long long>(eight >> (8 * skip))),
-                              ((marks >> (8 * group)) & 0xFF) >> skip, 8 - skip);
-            }
-            src = end;
-        }
-    }
-    out = p;
-    return src;
-}
-
-MV_WIDE void copyWide(char *to, const char *from, long size)
-{
-    for (long i = 0; i < size; i += 32)
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(to + i),
-                            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(from + i)));
-}
-
-} // namespace JsonScan
-
 #else
-
-namespace JsonScan {
-
 bool wideSupported()
 {
     return false;
 }
-
-const char16_t *putWide(const char16_t *src, const char16_t *, char *&)
-{
-    return src;
-}
-
-void copyWide(char *to, const char *from, long size)
-{
-    std::memmove(to, from, size_t(size));
-}
+#endif
 
 } // namespace JsonScan
-
-#endif

@@ -3,6 +3,7 @@
 #include "task_json.h"
 
 #include "json_scan.h"
+#include "json_wide.h"
 
 #include <algorithm>
 #include <array>
@@ -202,7 +203,8 @@ qsizetype stringRoom(QStringView text)
 
 using Task = CompanyQueueTaskModel;
 
-// Strings 32 characters at a time where the processor can.
+// AVX2 where the processor has it: strings 32 characters at a time, tasks compared and copied
+// 32 bytes at a time.
 const bool Wide = JsonScan::wideSupported();
 
 // Room a key takes in the task's buffer: its text is copied whole, padding and all, and the
@@ -315,16 +317,17 @@ MemberTables memberTables(std::index_sequence<K...>)
 }
 
 // Bit K: member K differs from the task before.
-template<std::size_t... K>
+template<bool W, std::size_t... K>
 quint32 differing(const Task &task, const Task &before, std::index_sequence<K...> members)
 {
     static const MemberTables tables = memberTables(members);
+    unsigned long long words = 0;
 #if defined(__x86_64__)
-    const unsigned long long words = Wide ? JsonScan::differingWordsWide<TaskWords>(&task, &before)
-                                          : JsonScan::differingWords(&task, &before, TaskWords);
-#else
-    const unsigned long long words = JsonScan::differingWords(&task, &before, TaskWords);
+    if constexpr (W)
+        words = JsonScan::differingWordsWide<TaskWords>(&task, &before);
+    else
 #endif
+        words = JsonScan::differingWords(&task, &before, TaskWords);
     quint32 out = 0;
     for (int byte = 0; byte < WordBytes; ++byte)
         out |= tables[std::size_t(byte)][(words >> (8 * byte)) & 0xFF];
@@ -350,7 +353,8 @@ qsizetype taskRoom(const Task &task, std::index_sequence<K...>)
     return 2 + CopyRoom + (room(std::integral_constant<std::size_t, K>{}) + ...);
 }
 
-template<std::size_t K>
+// W: with AVX2 (see encodeWide).
+template<bool W, std::size_t K>
 char *writeMember(char *p, const Task &task)
 {
     std::memcpy(p, KeyTexts[K].text, KeyRoom);
@@ -358,18 +362,22 @@ char *writeMember(char *p, const Task &task)
     const auto &value = task.*MemberOf<K>;
     using Value = ValueOf<K>;
     if constexpr (std::is_same_v<Value, QString>) {
-        if (Wide && value.size() >= 32) {
-            // Most configurations are printable ASCII throughout and go out in one call.
-            const auto *src = reinterpret_cast<const char16_t *>(value.utf16());
-            const char16_t *const end = src + value.size();
-            *p++ = '"';
-            src = JsonScan::putWide(src, end, p);
-            if (src != end)
-                p = writeChars(p, src, end, true);
-            *p++ = '"';
-            return p;
+#if defined(__x86_64__)
+        if constexpr (W) {
+            if (value.size() >= 32) {
+                // Most configurations are printable ASCII throughout and go out in one call.
+                const auto *src = reinterpret_cast<const char16_t *>(value.utf16());
+                const char16_t *const end = src + value.size();
+                *p++ = '"';
+                src = JsonScan::putWide(src, end, p);
+                if (src != end)
+                    p = writeChars(p, src, end, true);
+                *p++ = '"';
+                return p;
+            }
         }
-        return writeString(p, value, Wide);
+#endif
+        return writeString(p, value, W);
     } else if constexpr (std::is_same_v<Value, qint64>) {
         return JsonScan::putNumber(p, value);
     } else {
@@ -383,24 +391,26 @@ char *writeMember(char *p, const Task &task)
     }
 }
 
-using WriteMember = char *(*)(char *, const Task &);
-
-template<std::size_t... K>
-constexpr std::array<WriteMember, MemberCount> writers(std::index_sequence<K...>)
+// Member k (a switch over the members).
+template<bool W, std::size_t... K>
+char *writeMemberAt(std::size_t k, char *p, const Task &task, std::index_sequence<K...>)
 {
-    return {&writeMember<K>...};
+    (void)((k == K ? (p = writeMember<W, K>(p, task), true) : false) || ...);
+    return p;
 }
 
 constexpr auto Members = std::make_index_sequence<MemberCount>{};
-constexpr std::array<WriteMember, MemberCount> Writers = writers(Members);
 constexpr quint32 AllMembers = MemberCount == 32 ? ~quint32(0) : (quint32(1) << MemberCount) - 1;
 
 // Copies `size` bytes from earlier in the same buffer, 32 at a time: the source ends before `to`
 // starts, and there are CopyRoom bytes to spare past both.
-inline void copyBack(char *to, const char *from, qsizetype size)
+template<bool W>
+void copyBack(char *to, const char *from, qsizetype size)
 {
-    if (Wide)
+#if defined(__x86_64__)
+    if constexpr (W)
         return JsonScan::copyWide(to, from, long(size));
+#endif
     for (qsizetype i = 0; i < size; i += 32)
         std::memcpy(to + i, from + i, 32);
 }
@@ -411,9 +421,10 @@ using Offsets = std::array<qsizetype, MemberCount + 1>;
 // Writes `task` at p; `base` is the buffer's start. Members it holds as the task before it did
 // (`before`, written at `beforeAt`) are copied from there, a run of them at once: the tasks of a
 // job mostly differ in their configuration and start time only.
+template<bool W>
 char *writeTask(char *p, const char *base, const Task &task, const Task *before, const Offsets &beforeAt, Offsets &at)
 {
-    const quint32 changed = before ? differing(task, *before, Members) : AllMembers;
+    const quint32 changed = before ? differing<W>(task, *before, Members) : AllMembers;
     std::size_t k = 0;
     for (;;) {
         const quint32 rest = changed >> k;
@@ -424,19 +435,55 @@ char *writeTask(char *p, const char *base, const Task &task, const Task *before,
             const qsizetype shift = (p - base) - from;
             for (std::size_t m = k; m < next; ++m)
                 at[m] = beforeAt[m] + shift;
-            copyBack(p, base + from, size);
+            copyBack<W>(p, base + from, size);
             p += size;
         }
         if (next == MemberCount)
             break;
         at[next] = p - base;
-        p = Writers[next](p, task);
+        p = writeMemberAt<W>(next, p, task, Members);
         k = next + 1;
     }
     at[MemberCount] = p - base;
     *p++ = '}';
     return p;
 }
+
+// Tasks [from, to), from < to, as a JSON array.
+template<bool W>
+QByteArray encode(const QList<Task> &tasks, qsizetype from, qsizetype to)
+{
+    Writer out(taskRoom(tasks[from], Members) + 2);
+    out.put('[');
+    Offsets offsets[2] = {};
+    Offsets *before = &offsets[0];
+    Offsets *at = &offsets[1];
+    for (qsizetype i = from; i < to; ++i) {
+        const Task &task = tasks[i];
+        char *p = out.room(taskRoom(task, Members) + 1);
+        if (i > from)
+            *p++ = ',';
+        out.at(writeTask<W>(p, out.begin(), task, i > from ? &tasks[i - 1] : nullptr, *before, *at));
+        std::swap(before, at);
+        if (i == from) {
+            // The tasks of a list are much alike: room for all of them the size of the first and
+            // a little more, in one go (growing by doubling would copy, and fault in fresh
+            // memory, more than once).
+            const qsizetype each = out.size() + out.size() / 8;
+            out.reserve((to - from) * each + taskRoom(task, Members) + 2);
+        }
+    }
+    out.put(']');
+    return out.done();
+}
+
+#if defined(__x86_64__)
+// The same with AVX2 throughout: everything it calls is compiled into it.
+MV_WIDE __attribute__((flatten)) QByteArray encodeWide(const QList<Task> &tasks, qsizetype from, qsizetype to)
+{
+    return encode<true>(tasks, from, to);
+}
+#endif
 
 } // namespace
 
@@ -454,28 +501,11 @@ QByteArray array(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsiz
 {
     if (from >= to)
         return QByteArrayLiteral("[]");
-    Writer out(taskRoom(tasks[from], Members) + 2);
-    out.put('[');
-    Offsets offsets[2] = {};
-    Offsets *before = &offsets[0];
-    Offsets *at = &offsets[1];
-    for (qsizetype i = from; i < to; ++i) {
-        const Task &task = tasks[i];
-        char *p = out.room(taskRoom(task, Members) + 1);
-        if (i > from)
-            *p++ = ',';
-        out.at(writeTask(p, out.begin(), task, i > from ? &tasks[i - 1] : nullptr, *before, *at));
-        std::swap(before, at);
-        if (i == from) {
-            // The tasks of a list are much alike: room for all of them the size of the first and
-            // a little more, in one go (growing by doubling would copy, and fault in fresh
-            // memory, more than once).
-            const qsizetype each = out.size() + out.size() / 8;
-            out.reserve((to - from) * each + taskRoom(task, Members) + 2);
-        }
-    }
-    out.put(']');
-    return out.done();
+#if defined(__x86_64__)
+    if (Wide)
+        return encodeWide(tasks, from, to);
+#endif
+    return encode<false>(tasks, from, to);
 }
 
 } // namespace TaskJson
