@@ -111,22 +111,35 @@ MV_WIDE inline const char16_t *putWide(const char16_t *src, const char16_t *end,
         src += 32;
     }
     if (const int left = int(end - src); left > 0 && left < 32) {
-        // The last 32 characters, of which the first `done` are written already: each block of
-        // eight from there, the first one shifted down past them.
+        // The last 32 characters, of which the first `done` are written already: the whole block
+        // again where those held nothing to escape, else each block of eight from there, the
+        // first one shifted down past them.
         const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(end - 32));
         const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(end - 16));
         const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(lo, hi), 0xD8);
         if (_mm256_movemask_epi8(_mm256_cmpgt_epi8(space, bytes)) == 0) {
             const unsigned marks = unsigned(_mm256_movemask_epi8(
                 _mm256_or_si256(_mm256_cmpeq_epi8(bytes, quote), _mm256_cmpeq_epi8(bytes, backslash))));
-            alignas(32) unsigned char block[32];
-            _mm256_store_si256(reinterpret_cast<__m256i *>(block), bytes);
             const int done = 32 - left;
-            for (int group = done / 8, skip = done % 8; group < 4; ++group, skip = 0) {
-                unsigned long long eight = 0;
-                std::memcpy(&eight, block + 8 * group, 8);
-                p = detail::putSpread(p, _mm_cvtsi64_si128(static_cast<long long>(eight >> (8 * skip))),
-                                      ((marks >> (8 * group)) & 0xFF) >> skip, 8 - skip);
+            if ((marks & ((1u << done) - 1)) == 0) {
+                // Those `done` went out as the same bytes, one each: written again with the rest.
+                p -= done;
+                if (marks == 0) {
+                    _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), bytes);
+                    p += 32;
+                } else {
+                    p = detail::putHalf(p, _mm256_castsi256_si128(bytes), marks & 0xFFFF);
+                    p = detail::putHalf(p, _mm256_extracti128_si256(bytes, 1), marks >> 16);
+                }
+            } else {
+                alignas(32) unsigned char block[32];
+                _mm256_store_si256(reinterpret_cast<__m256i *>(block), bytes);
+                for (int group = done / 8, skip = done % 8; group < 4; ++group, skip = 0) {
+                    unsigned long long eight = 0;
+                    std::memcpy(&eight, block + 8 * group, 8);
+                    p = detail::putSpread(p, _mm_cvtsi64_si128(static_cast<long long>(eight >> (8 * skip))),
+                                          ((marks >> (8 * group)) & 0xFF) >> skip, 8 - skip);
+                }
             }
             src = end;
         }
