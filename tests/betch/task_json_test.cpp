@@ -28,6 +28,20 @@ QByteArray documentOf(const QList<CompanyQueueTaskModel> &tasks, qsizetype from,
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
+// Tasks [from, to) encoded with AVX2 where the processor has it and without: both must write the
+// same bytes.
+QByteArray arrayOf(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsizetype to)
+{
+    const QByteArray wide = TaskJson::array(tasks, from, to);
+    EXPECT_EQ(TaskJson::array(tasks, from, to, false), wide);
+    return wide;
+}
+
+QByteArray arrayOf(const QList<CompanyQueueTaskModel> &tasks)
+{
+    return arrayOf(tasks, 0, tasks.size());
+}
+
 CompanyQueueTaskModel taskWith(const QString &text)
 {
     CompanyQueueTaskModel task;
@@ -76,9 +90,9 @@ TEST(TaskJsonTest, WritesTheBytesOfTheJsonDocument)
     tasks[4].resultData = QString();
 
     for (qsizetype i = 0; i < tasks.size(); ++i)
-        EXPECT_EQ(TaskJson::array(tasks, i, i + 1), documentOf(tasks, i, i + 1)) << "task " << i;
-    EXPECT_EQ(TaskJson::array(tasks), documentOf(tasks, 0, tasks.size()));
-    EXPECT_EQ(TaskJson::array(tasks, 3, 7), documentOf(tasks, 3, 7));
+        EXPECT_EQ(arrayOf(tasks, i, i + 1), documentOf(tasks, i, i + 1)) << "task " << i;
+    EXPECT_EQ(arrayOf(tasks), documentOf(tasks, 0, tasks.size()));
+    EXPECT_EQ(arrayOf(tasks, 3, 7), documentOf(tasks, 3, 7));
     EXPECT_EQ(TaskJson::array({}), QByteArrayLiteral("[]"));
 }
 
@@ -199,9 +213,9 @@ TEST(TaskJsonTest, TasksLikeTheOneBeforeEncodeAsTheJsonDocument)
             task.restart = random.bounded(2);
         tasks << task;
     }
-    EXPECT_EQ(TaskJson::array(tasks), documentOf(tasks, 0, tasks.size()));
+    EXPECT_EQ(arrayOf(tasks), documentOf(tasks, 0, tasks.size()));
     for (qsizetype from : {1, 2, 57, 298, 299})
-        EXPECT_EQ(TaskJson::array(tasks, from, tasks.size()), documentOf(tasks, from, tasks.size())) << from;
+        EXPECT_EQ(arrayOf(tasks, from, tasks.size()), documentOf(tasks, from, tasks.size())) << from;
 }
 
 // Tasks are compared eight bytes at a time to find the members that changed: each member changed
@@ -227,7 +241,7 @@ TEST(TaskJsonTest, EachMemberChangedAloneEncodesAsTheJsonDocument)
                     else
                         value = value * 7 + 1234567;
                     const QList<CompanyQueueTaskModel> tasks{base, changed, base, base};
-                    EXPECT_EQ(TaskJson::array(tasks), documentOf(tasks, 0, tasks.size())) << f.json;
+                    EXPECT_EQ(arrayOf(tasks), documentOf(tasks, 0, tasks.size())) << f.json;
                 }(),
                 ...);
         },
@@ -253,7 +267,7 @@ TEST(TaskJsonTest, NumbersOfEveryLength)
         task.id = -n / 3;
         tasks << task;
     }
-    EXPECT_EQ(TaskJson::array(tasks), documentOf(tasks, 0, tasks.size()));
+    EXPECT_EQ(arrayOf(tasks), documentOf(tasks, 0, tasks.size()));
 }
 
 // The eight-byte words two blocks of memory differ in: any set of them, at any length, found the
@@ -297,7 +311,7 @@ TEST(TaskJsonTest, AnExpandedJobEncodesAsBefore)
     ASSERT_EQ(e.tasks.size(), 450);
     for (qsizetype from = 0; from < e.tasks.size(); from += 200) {
         const qsizetype to = std::min<qsizetype>(from + 200, e.tasks.size());
-        EXPECT_EQ(TaskJson::array(e.tasks, from, to), documentOf(e.tasks, from, to));
+        EXPECT_EQ(arrayOf(e.tasks, from, to), documentOf(e.tasks, from, to));
     }
 }
 

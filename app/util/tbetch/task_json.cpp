@@ -497,12 +497,12 @@ void appendString(QByteArray &out, QStringView text, bool wide)
     out.truncate(end - out.constData());
 }
 
-QByteArray array(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsizetype to)
+QByteArray array(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsizetype to, bool wide)
 {
     if (from >= to)
         return QByteArrayLiteral("[]");
 #if defined(__x86_64__)
-    if (Wide)
+    if (wide && Wide)
         return encodeWide(tasks, from, to);
 #endif
     return encode<false>(tasks, from, to);

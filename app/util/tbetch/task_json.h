@@ -15,8 +15,8 @@
 // small allocations.
 namespace TaskJson {
 
-// Tasks [from, to) of `tasks`.
-QByteArray array(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsizetype to);
+// Tasks [from, to) of `tasks`. With AVX2 where the processor has it, unless `wide` is false.
+QByteArray array(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsizetype to, bool wide = true);
 inline QByteArray array(const QList<CompanyQueueTaskModel> &tasks)
 {
     return array(tasks, 0, tasks.size());
