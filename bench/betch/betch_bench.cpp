@@ -18,8 +18,14 @@
 // GLIBC_TUNABLES=glibc.malloc.trim_threshold=4000000000:glibc.malloc.mmap_threshold=4000000000
 // The JSON then went from 23.5 ms (308 M instructions, 4.4 times a memcpy of its bytes) to 15.2 ms
 // (223 M, 2.7 to 3 times), the escaping of the configurations' quotes sixteen characters at a
-// time and the members a task shares with the one before copied. On always fresh memory both the
-// encoder and the copy fault every chunk in: 74 ms before, 69-72 ms now, 1.2 times the copy.
+// time and the members a task shares with the one before copied; then to 9.1-9.4 ms, 1.5 to 1.6
+// times the copy (min of 3 runs alternated with the build before, load 15-19; 94 M instructions
+// where that build counts 211 M the same way), with AVX2 where the processor has it: 32
+// characters a step, the quotes put in by a shuffle, tasks compared with the one before and
+// repeated members copied 32 bytes a step, all in one function. Most of what is left is the
+// escaping of the configurations, which the copy does not do. On always fresh memory both the
+// encoder and the copy fault every chunk in: 74 ms before, 69-72 ms, then 61-62 ms, 1.05 times
+// the copy.
 
 #include "util/tbetch/betch_expand.h"
 #include "util/tbetch/task_json.h"

@@ -3,6 +3,8 @@
 #include "betch_env_fixture.h"
 
 #include "util/tbetch/config_json.h"
+#include "util/tbetch/json_scan.h"
+#include "util/tbetch/json_wide.h"
 #include "util/tbetch/task_json.h"
 
 #include <QJsonArray>
@@ -10,7 +12,10 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 
+#include <array>
 #include <limits>
+#include <tuple>
+#include <type_traits>
 
 namespace {
 
@@ -21,6 +26,20 @@ QByteArray documentOf(const QList<CompanyQueueTaskModel> &tasks, qsizetype from,
     for (qsizetype i = from; i < to; ++i)
         array.append(Record::toJson(tasks.at(i)));
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+// Tasks [from, to) encoded with AVX2 where the processor has it and without: both must write the
+// same bytes.
+QByteArray arrayOf(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsizetype to)
+{
+    const QByteArray wide = TaskJson::array(tasks, from, to);
+    EXPECT_EQ(TaskJson::array(tasks, from, to, false), wide);
+    return wide;
+}
+
+QByteArray arrayOf(const QList<CompanyQueueTaskModel> &tasks)
+{
+    return arrayOf(tasks, 0, tasks.size());
 }
 
 CompanyQueueTaskModel taskWith(const QString &text)
@@ -71,9 +90,9 @@ TEST(TaskJsonTest, WritesTheBytesOfTheJsonDocument)
     tasks[4].resultData = QString();
 
     for (qsizetype i = 0; i < tasks.size(); ++i)
-        EXPECT_EQ(TaskJson::array(tasks, i, i + 1), documentOf(tasks, i, i + 1)) << "task " << i;
-    EXPECT_EQ(TaskJson::array(tasks), documentOf(tasks, 0, tasks.size()));
-    EXPECT_EQ(TaskJson::array(tasks, 3, 7), documentOf(tasks, 3, 7));
+        EXPECT_EQ(arrayOf(tasks, i, i + 1), documentOf(tasks, i, i + 1)) << "task " << i;
+    EXPECT_EQ(arrayOf(tasks), documentOf(tasks, 0, tasks.size()));
+    EXPECT_EQ(arrayOf(tasks, 3, 7), documentOf(tasks, 3, 7));
     EXPECT_EQ(TaskJson::array({}), QByteArrayLiteral("[]"));
 }
 
@@ -84,16 +103,25 @@ QByteArray documentString(const QString &text)
     return array.mid(1, array.size() - 2);
 }
 
+// `text` encoded; read 32 characters at a time where the processor can and 16 at a time, and as
+// a task's configuration, all must write the same bytes.
 QByteArray encoded(const QString &text)
 {
-    QByteArray out;
-    TaskJson::appendString(out, text);
-    return out;
+    QByteArray wide;
+    TaskJson::appendString(wide, text);
+    QByteArray narrow;
+    TaskJson::appendString(narrow, text, false);
+    EXPECT_EQ(wide, narrow) << text.toUtf8().toHex().constData();
+    CompanyQueueTaskModel task;
+    task.config = text;
+    const QByteArray inTask = TaskJson::array({task});
+    EXPECT_TRUE(inTask.startsWith("[{\"config\":" + wide + ",\"create_at\":")) << inTask.constData();
+    return wide;
 }
 
-// Strings are encoded sixteen characters at a time, with a tail shorter than that: every kind of
-// character that is not written as it is, at every place of a block and of its tail, in strings
-// shorter than a block, of whole blocks and with tails.
+// Strings are encoded sixteen or thirty-two characters at a time, with a tail shorter than that:
+// every kind of character that is not written as it is, at every place of a block and of its
+// tail, in strings shorter than a block, of whole blocks and with tails.
 TEST(TaskJsonTest, EscapesAndNonAsciiAtEveryPlaceOfABlock)
 {
     const QList<QString> specials = {
@@ -104,8 +132,9 @@ TEST(TaskJsonTest, EscapesAndNonAsciiAtEveryPlaceOfABlock)
         QString(QChar(0x80)),     QString(QChar(0xFF)),         QString(QChar(0x7FFF)),
         QString(QChar(0x8000)),   QString(QChar(0xFFFF)),
     };
-    for (qsizetype size = 0; size <= 50; ++size) {
-        const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMN").left(size);
+    for (qsizetype size = 0; size <= 70; ++size) {
+        const QString plain =
+            QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ!#$%&'()*").left(size);
         ASSERT_EQ(encoded(plain), documentString(plain)) << size;
         for (qsizetype at = 0; at < size; ++at) {
             for (const QString &special : specials) {
@@ -121,7 +150,7 @@ TEST(TaskJsonTest, EscapesAndNonAsciiAtEveryPlaceOfABlock)
 // string of three blocks, and strings of nothing but quotes and backslashes.
 TEST(TaskJsonTest, SeveralEscapesInABlockAndLongRunsOfThem)
 {
-    const QString plain = QStringLiteral("0123456789abcdef").repeated(3).left(45);
+    const QString plain = QStringLiteral("0123456789abcdef").repeated(5).left(77);
     for (qsizetype a = 0; a < plain.size(); ++a) {
         for (qsizetype b = a; b < plain.size(); ++b) {
             QString text = plain;
@@ -184,9 +213,92 @@ TEST(TaskJsonTest, TasksLikeTheOneBeforeEncodeAsTheJsonDocument)
             task.restart = random.bounded(2);
         tasks << task;
     }
-    EXPECT_EQ(TaskJson::array(tasks), documentOf(tasks, 0, tasks.size()));
+    EXPECT_EQ(arrayOf(tasks), documentOf(tasks, 0, tasks.size()));
     for (qsizetype from : {1, 2, 57, 298, 299})
-        EXPECT_EQ(TaskJson::array(tasks, from, tasks.size()), documentOf(tasks, from, tasks.size())) << from;
+        EXPECT_EQ(arrayOf(tasks, from, tasks.size()), documentOf(tasks, from, tasks.size())) << from;
+}
+
+// Tasks are compared eight bytes at a time to find the members that changed: each member changed
+// alone, in the middle of three tasks, and back again.
+TEST(TaskJsonTest, EachMemberChangedAloneEncodesAsTheJsonDocument)
+{
+    const CompanyQueueTaskModel base = taskWith(QStringLiteral(R"({"host":"a \"b\""})"));
+    int members = 0;
+    std::apply(
+        [&](const auto &...f) {
+            (
+                [&] {
+                    if (!f.json)
+                        return;
+                    ++members;
+                    CompanyQueueTaskModel changed = base;
+                    auto &value = changed.*(f.member);
+                    using Value = std::remove_cvref_t<decltype(value)>;
+                    if constexpr (std::is_same_v<Value, QString>)
+                        value = QStringLiteral("changed \"%1\"").arg(QLatin1String(f.json));
+                    else if constexpr (std::is_same_v<Value, bool>)
+                        value = !value;
+                    else
+                        value = value * 7 + 1234567;
+                    const QList<CompanyQueueTaskModel> tasks{base, changed, base, base};
+                    EXPECT_EQ(arrayOf(tasks), documentOf(tasks, 0, tasks.size())) << f.json;
+                }(),
+                ...);
+        },
+        CompanyQueueTaskModel::fields());
+    EXPECT_EQ(members, 24);
+}
+
+TEST(TaskJsonTest, NumbersOfEveryLength)
+{
+    QList<qint64> numbers{0, std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(),
+                          std::numeric_limits<qint64>::min() + 1};
+    for (qint64 power = 1; power <= std::numeric_limits<qint64>::max() / 10; power *= 10)
+        numbers << power - 1 << power << power + 1 << power * 10 - 1 << -power << -(power * 10 - 1);
+    for (const qint64 n : numbers) {
+        char digits[24] = {};
+        const char *end = JsonScan::putNumber(digits, n);
+        EXPECT_EQ(QByteArray(digits, end - digits), QByteArray::number(n)) << n;
+    }
+    QList<CompanyQueueTaskModel> tasks;
+    for (const qint64 n : numbers) {
+        CompanyQueueTaskModel task = taskWith(QStringLiteral("x"));
+        task.nextStartAt = n;
+        task.id = -n / 3;
+        tasks << task;
+    }
+    EXPECT_EQ(arrayOf(tasks), documentOf(tasks, 0, tasks.size()));
+}
+
+// The eight-byte words two blocks of memory differ in: any set of them, at any length, found the
+// same with AVX2 (where the processor has it) and without.
+TEST(TaskJsonTest, DifferingWordsAreFoundAtEveryPlace)
+{
+    QRandomGenerator random(5);
+    std::array<quint64, 40> a{};
+    std::array<quint64, 40> b{};
+    for (int round = 0; round < 2000; ++round) {
+        quint64 expected = 0;
+        for (int i = 0; i < 40; ++i) {
+            a[size_t(i)] = random.generate64();
+            b[size_t(i)] = a[size_t(i)];
+            if (random.bounded(4) == 0) {
+                // A single bit, in either half of the word.
+                b[size_t(i)] ^= quint64(1) << random.bounded(64);
+                expected |= quint64(1) << i;
+            }
+        }
+        ASSERT_EQ(JsonScan::differingWords(a.data(), b.data(), 40), expected) << round;
+        ASSERT_EQ(JsonScan::differingWords(a.data(), b.data(), 37), expected & ((quint64(1) << 37) - 1)) << round;
+        ASSERT_EQ(JsonScan::differingWords(a.data(), b.data(), 5), expected & 0x1F) << round;
+        if (JsonScan::wideSupported()) {
+            ASSERT_EQ(JsonScan::differingWordsWide<40>(a.data(), b.data()), expected) << round;
+            ASSERT_EQ(JsonScan::differingWordsWide<37>(a.data(), b.data()), expected & ((quint64(1) << 37) - 1))
+                << round;
+            ASSERT_EQ(JsonScan::differingWordsWide<5>(a.data(), b.data()), expected & 0x1F) << round;
+            ASSERT_EQ(JsonScan::differingWordsWide<4>(a.data(), b.data()), expected & 0xF) << round;
+        }
+    }
 }
 
 TEST(TaskJsonTest, AnExpandedJobEncodesAsBefore)
@@ -199,7 +311,7 @@ TEST(TaskJsonTest, AnExpandedJobEncodesAsBefore)
     ASSERT_EQ(e.tasks.size(), 450);
     for (qsizetype from = 0; from < e.tasks.size(); from += 200) {
         const qsizetype to = std::min<qsizetype>(from + 200, e.tasks.size());
-        EXPECT_EQ(TaskJson::array(e.tasks, from, to), documentOf(e.tasks, from, to));
+        EXPECT_EQ(arrayOf(e.tasks, from, to), documentOf(e.tasks, from, to));
     }
 }
 

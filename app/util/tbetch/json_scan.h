@@ -9,7 +9,12 @@
 #include <bit>
 #include <cstring>
 
-#if defined(__SSE2__)
+#include <type_traits>
+#include <utility>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -94,6 +99,93 @@ inline char *putEscaped(char *p, const AsciiBlock &block, int from, int to)
     return p + (to - at);
 }
 #endif
+
+// The same with SSE2 (two words at a time), or a word at a time elsewhere.
+inline unsigned long long differingWords(const void *a, const void *b, int words)
+{
+    const auto *x = static_cast<const unsigned char *>(a);
+    const auto *y = static_cast<const unsigned char *>(b);
+    unsigned long long out = 0;
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 2 <= words; i += 2) {
+        const __m128i v = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(x + 8 * i)),
+                                        _mm_loadu_si128(reinterpret_cast<const __m128i *>(y + 8 * i)));
+        const __m128i zero = _mm_cmpeq_epi32(v, _mm_setzero_si128());
+        // A word is the same where both of its halves are.
+        const __m128i same = _mm_and_si128(zero, _mm_shuffle_epi32(zero, 0xB1));
+        out |= (~static_cast<unsigned long long>(_mm_movemask_pd(_mm_castsi128_pd(same))) & 3u) << i;
+    }
+#endif
+    for (; i < words; ++i) {
+        unsigned long long u = 0;
+        unsigned long long v = 0;
+        std::memcpy(&u, x + 8 * i, 8);
+        std::memcpy(&v, y + 8 * i, 8);
+        out |= static_cast<unsigned long long>(u != v) << i;
+    }
+    return out;
+}
+
+// `value` in decimal; answers the end. At most 20 bytes.
+inline char *putNumber(char *p, long long value)
+{
+    static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+    static constexpr unsigned long long Powers[] = {1ull,
+                                                    10ull,
+                                                    100ull,
+                                                    1000ull,
+                                                    10000ull,
+                                                    100000ull,
+                                                    1000000ull,
+                                                    10000000ull,
+                                                    100000000ull,
+                                                    1000000000ull,
+                                                    10000000000ull,
+                                                    100000000000ull,
+                                                    1000000000000ull,
+                                                    10000000000000ull,
+                                                    100000000000000ull,
+                                                    1000000000000000ull,
+                                                    10000000000000000ull,
+                                                    100000000000000000ull,
+                                                    1000000000000000000ull,
+                                                    10000000000000000000ull};
+    unsigned long long u = static_cast<unsigned long long>(value);
+    if (value < 0) {
+        *p++ = '-';
+        u = 0 - u;
+    }
+    if (u < 10) {
+        *p = static_cast<char>('0' + u);
+        return p + 1;
+    }
+    // Digits from the bit width (log10(2) ~ 1233 / 4096), one fewer below the power of ten.
+    int digits = ((64 - std::countl_zero(u)) * 1233 >> 12) + 1;
+    digits -= u < Powers[digits - 1];
+    char *const end = p + digits;
+    char *q = end;
+    // Four digits a step, as two pairs apart: the divisions do not wait for each other.
+    while (u >= 10000) {
+        const unsigned long long four = u % 10000;
+        u /= 10000;
+        q -= 4;
+        std::memcpy(q, Pairs + 2 * (four / 100), 2);
+        std::memcpy(q + 2, Pairs + 2 * (four % 100), 2);
+    }
+    if (u >= 100) {
+        q -= 2;
+        std::memcpy(q, Pairs + 2 * (u % 100), 2);
+        u /= 100;
+    }
+    if (u >= 10)
+        std::memcpy(q - 2, Pairs + 2 * u, 2);
+    else
+        q[-1] = static_cast<char>('0' + u);
+    return end;
+}
 
 // The letter of a character's short escape in JSON ('"', '\\', b, f, n, r, t), or 0 when the
 // character is written as \u00XX instead.

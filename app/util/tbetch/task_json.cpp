@@ -3,13 +3,15 @@
 #include "task_json.h"
 
 #include "json_scan.h"
+#include "json_wide.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
+#include <bit>
 #include <cstring>
+#include <tuple>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -115,17 +117,22 @@ const char16_t *writeUnit(const char16_t *src, const char16_t *end, char *&p)
     return src;
 }
 
-// Blocks of sixteen characters are written whole while they are printable ASCII, their quotes
-// and backslashes escaped in the same pass; a block with anything else goes character by
-// character. It may write up to 16 bytes past the end (see stringRoom).
-char *writeString(char *p, QStringView text)
+// The characters of [src, end) as they stand in a JSON string. Blocks of sixteen characters
+// (thirty-two if `wide`) are written whole while they are printable ASCII, their quotes and
+// backslashes escaped in the same pass; a block with anything else goes character by character.
+// It may write up to 16 bytes past the end (see stringRoom).
+char *writeChars(char *p, const char16_t *src, const char16_t *const end, bool wide)
 {
-    *p++ = '"';
-    const char16_t *src = text.utf16();
-    const char16_t *const end = src + text.size();
+    const char16_t *const begin = src;
 #if defined(__SSE2__)
     const auto load = [](const char16_t *s) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(s)); };
     while (end - src >= 16) {
+        if (wide && end - src >= 32) {
+            src = JsonScan::putWide(src, end, p);
+            if (end - src < 16)
+                break;
+            // At a block that is not all printable ASCII: sixteen of it go on here.
+        }
         const JsonScan::AsciiBlock block = JsonScan::asciiBlock(load(src), load(src + 8));
         if (block.printable != 0xFFFF) {
             for (const char16_t *const stop = src + 16; src < stop;)
@@ -140,7 +147,7 @@ char *writeString(char *p, QStringView text)
         }
         src += 16;
     }
-    if (const int left = int(end - src); left > 0 && text.size() >= 16) {
+    if (const int left = int(end - src); left > 0 && end - begin >= 16) {
         // The last sixteen characters, of which the first `done` are written already.
         const int done = 16 - left;
         const JsonScan::AsciiBlock block = JsonScan::asciiBlock(load(end - 16), load(end - 8));
@@ -170,9 +177,19 @@ char *writeString(char *p, QStringView text)
             src = end;
         }
     }
+#else
+    (void)wide;
 #endif
     while (src != end)
         src = writeUnit(src, end, p);
+    return p;
+}
+
+// `text` as a quoted JSON string.
+char *writeString(char *p, QStringView text, bool wide)
+{
+    *p++ = '"';
+    p = writeChars(p, text.utf16(), text.utf16() + text.size(), wide);
     *p++ = '"';
     return p;
 }
@@ -186,207 +203,309 @@ qsizetype stringRoom(QStringView text)
 
 using Task = CompanyQueueTaskModel;
 
+// AVX2 where the processor has it: strings 32 characters at a time, tasks compared and copied
+// 32 bytes at a time.
+const bool Wide = JsonScan::wideSupported();
+
 // Room a key takes in the task's buffer: its text is copied whole, padding and all, and the
 // cursor moves on by its length.
 constexpr qsizetype KeyRoom = 32;
 // The widest value other than a text: a 64-bit number.
 constexpr qsizetype NumberRoom = 24;
+// Copies move 32 bytes at a time and may read and write that far past what they copy.
+constexpr qsizetype CopyRoom = 32;
 
-// One member of the task object: `,"key":` (`{"key":` for the first) and where its value is.
-struct Member
-{
-    char key[KeyRoom] = {};
-    qsizetype keySize = 0;
-    QString Task::*text = nullptr;
-    qint64 Task::*number = nullptr;
-    bool Task::*flag = nullptr;
-};
+constexpr auto Fields = Task::fields();
+constexpr std::size_t FieldCount = std::tuple_size_v<decltype(Fields)>;
 
-// The members in the order a JSON object keeps them: sorted by key.
-const std::vector<Member> &members()
+constexpr bool keyLess(const char *a, const char *b)
 {
-    static const std::vector<Member> sorted = [] {
-        std::vector<std::pair<QByteArray, Member>> out;
-        std::apply(
-            [&](const auto &...f) {
-                (
-                    [&] {
-                        if (!f.json)
-                            return;
-                        Member m;
-                        using Value = std::remove_cvref_t<decltype(std::declval<Task>().*(f.member))>;
-                        if constexpr (std::is_same_v<Value, QString>)
-                            m.text = f.member;
-                        else if constexpr (std::is_same_v<Value, qint64>)
-                            m.number = f.member;
-                        else if constexpr (std::is_same_v<Value, bool>)
-                            m.flag = f.member;
-                        else
-                            static_assert(std::is_same_v<Value, QString>, "a task field of another type");
-                        out.push_back({QByteArray(f.json), m});
-                    }(),
-                    ...);
-            },
-            Task::fields());
-        std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-        std::vector<Member> members;
-        for (size_t i = 0; i < out.size(); ++i) {
-            const QByteArray key = (i == 0 ? QByteArrayLiteral("{\"") : QByteArrayLiteral(",\"")) + out[i].first
-                                   + QByteArrayLiteral("\":");
-            Q_ASSERT(key.size() <= KeyRoom);
-            Member m = out[i].second;
-            m.keySize = std::min<qsizetype>(key.size(), KeyRoom);
-            std::memcpy(m.key, key.constData(), size_t(m.keySize));
-            members.push_back(m);
-        }
-        return members;
-    }();
-    return sorted;
+    while (*a != 0 && *a == *b)
+        ++a, ++b;
+    return static_cast<unsigned char>(*a) < static_cast<unsigned char>(*b);
 }
 
-// The members' key texts, and the text members apart: the room a task needs depends on them only.
-struct Layout
+constexpr std::array<const char *, FieldCount> Keys =
+    std::apply([](const auto &...f) { return std::array<const char *, FieldCount>{f.json...}; }, Fields);
+
+constexpr std::size_t MemberCount = [] {
+    std::size_t n = 0;
+    for (const char *key : Keys)
+        n += key != nullptr;
+    return n;
+}();
+static_assert(MemberCount <= 32, "a task's members are told apart by the bits of a 32-bit word");
+
+// The fields written, in the order a JSON object keeps them: sorted by key.
+constexpr std::array<std::size_t, MemberCount> Sorted = [] {
+    std::array<std::size_t, MemberCount> order{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < FieldCount; ++i)
+        if (Keys[i] != nullptr)
+            order[n++] = i;
+    std::sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) { return keyLess(Keys[a], Keys[b]); });
+    return order;
+}();
+
+// `,"key":` (`{"key":` for the first member), padded to KeyRoom.
+struct KeyText
 {
-    std::vector<Member> keys;
-    std::vector<QString Task::*> texts;
-    qsizetype fixedRoom = 2; // keys and numbers at their widest, the braces
+    char text[KeyRoom] = {};
+    qsizetype size = 0;
 };
 
-const Layout &layout()
+constexpr std::array<KeyText, MemberCount> KeyTexts = [] {
+    std::array<KeyText, MemberCount> out{};
+    for (std::size_t k = 0; k < MemberCount; ++k) {
+        KeyText &t = out[k];
+        const auto put = [&t](char c) { t.text[t.size++] = c; };
+        put(k == 0 ? '{' : ',');
+        put('"');
+        for (const char *c = Keys[Sorted[k]]; *c != 0; ++c)
+            put(*c);
+        put('"');
+        put(':');
+    }
+    return out;
+}();
+
+template<std::size_t K>
+constexpr auto MemberOf = std::get<Sorted[K]>(Fields).member;
+
+template<std::size_t K>
+using ValueOf = std::remove_cvref_t<decltype(std::declval<Task>().*MemberOf<K>)>;
+
+template<std::size_t K>
+constexpr bool IsText = std::is_same_v<ValueOf<K>, QString>;
+
+template<std::size_t K>
+constexpr bool IsFlag = std::is_same_v<ValueOf<K>, bool>;
+
+// A member holds what it held in the task before when its bytes are the same: the same number,
+// or the very same string (one string shared by the job's tasks, such as their command, device
+// remark or kept configuration; unchanged while the list is being written, its bytes are those
+// written then). The task is compared 8 bytes at a time, and tables turn the words that differ
+// into the members they belong to. A flag shares its word with padding and is compared by value.
+constexpr int TaskWords = int(sizeof(Task) / 8);
+static_assert(sizeof(Task) % 8 == 0 && alignof(Task) >= 8 && TaskWords >= 4 && TaskWords <= 64,
+              "a task is compared as 8-byte words");
+constexpr int WordBytes = (TaskWords + 7) / 8;
+
+using MemberTables = std::array<std::array<quint32, 256>, WordBytes>;
+
+template<std::size_t... K>
+MemberTables memberTables(std::index_sequence<K...>)
 {
-    static const Layout sorted = [] {
-        Layout l;
-        l.keys = members();
-        for (const Member &m : l.keys) {
-            l.fixedRoom += KeyRoom;
-            if (m.text)
-                l.texts.push_back(m.text);
-            else
-                l.fixedRoom += NumberRoom;
+    const Task probe;
+    std::array<quint32, 64> ofWord{};
+    const auto mark = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
+        if constexpr (!IsFlag<I>) {
+            const auto at =
+                reinterpret_cast<const char *>(&(probe.*MemberOf<I>)) - reinterpret_cast<const char *>(&probe);
+            for (auto word = at / 8; word <= (at + qsizetype(sizeof(ValueOf<I>)) - 1) / 8; ++word)
+                ofWord[std::size_t(word)] |= quint32(1) << I;
         }
-        return l;
-    }();
-    return sorted;
+    };
+    (mark(std::integral_constant<std::size_t, K>{}), ...);
+    MemberTables tables{};
+    for (int byte = 0; byte < WordBytes; ++byte)
+        for (unsigned words = 0; words < 256; ++words)
+            for (int bit = 0; bit < 8; ++bit)
+                if (words & (1u << bit) && 8 * byte + bit < TaskWords)
+                    tables[std::size_t(byte)][words] |= ofWord[std::size_t(8 * byte + bit)];
+    return tables;
+}
+
+// Bit K: member K differs from the task before.
+template<bool W, std::size_t... K>
+quint32 differing(const Task &task, const Task &before, std::index_sequence<K...> members)
+{
+    static const MemberTables tables = memberTables(members);
+    unsigned long long words = 0;
+#if defined(__x86_64__)
+    if constexpr (W)
+        words = JsonScan::differingWordsWide<TaskWords>(&task, &before);
+    else
+#endif
+        words = JsonScan::differingWords(&task, &before, TaskWords);
+    quint32 out = 0;
+    for (int byte = 0; byte < WordBytes; ++byte)
+        out |= tables[std::size_t(byte)][(words >> (8 * byte)) & 0xFF];
+    const auto flag = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) -> quint32 {
+        if constexpr (IsFlag<I>)
+            return quint32(task.*MemberOf<I> != before.*MemberOf<I>) << I;
+        else
+            return 0;
+    };
+    return out | (flag(std::integral_constant<std::size_t, K>{}) | ...);
 }
 
 // The most one task can take: every key, every number at its widest, every text all escapes.
-qsizetype taskRoom(const Layout &l, const Task &task)
+template<std::size_t... K>
+qsizetype taskRoom(const Task &task, std::index_sequence<K...>)
 {
-    qsizetype room = l.fixedRoom;
-    for (QString Task::*text : l.texts)
-        room += stringRoom(task.*text);
-    return room;
+    const auto room = [&task]<std::size_t I>(std::integral_constant<std::size_t, I>) -> qsizetype {
+        if constexpr (IsText<I>)
+            return KeyRoom + stringRoom(task.*MemberOf<I>);
+        else
+            return KeyRoom + NumberRoom;
+    };
+    return 2 + CopyRoom + (room(std::integral_constant<std::size_t, K>{}) + ...);
 }
 
-// A member holds what it held in the task before: the same number or flag, or the very same
-// string (one string shared by the job's tasks, such as their command, device remark or kept
-// configuration). Unchanged while the list is being written, its bytes are those written then.
-bool sameAs(const Member &m, const Task &task, const Task &before)
+// W: with AVX2 (see encodeWide).
+template<bool W, std::size_t K>
+char *writeMember(char *p, const Task &task)
 {
-    if (m.text) {
-        const QString &a = task.*m.text;
-        const QString &b = before.*m.text;
-        return a.constData() == b.constData() && a.size() == b.size();
+    std::memcpy(p, KeyTexts[K].text, KeyRoom);
+    p += KeyTexts[K].size;
+    const auto &value = task.*MemberOf<K>;
+    using Value = ValueOf<K>;
+    if constexpr (std::is_same_v<Value, QString>) {
+#if defined(__x86_64__)
+        if constexpr (W) {
+            if (value.size() >= 32) {
+                // Most configurations are printable ASCII throughout and go out in one call.
+                const auto *src = reinterpret_cast<const char16_t *>(value.utf16());
+                const char16_t *const end = src + value.size();
+                *p++ = '"';
+                src = JsonScan::putWide(src, end, p);
+                if (src != end)
+                    p = writeChars(p, src, end, true);
+                *p++ = '"';
+                return p;
+            }
+        }
+#endif
+        return writeString(p, value, W);
+    } else if constexpr (std::is_same_v<Value, qint64>) {
+        return JsonScan::putNumber(p, value);
+    } else {
+        static_assert(std::is_same_v<Value, bool>, "a task field of another type");
+        if (value) {
+            std::memcpy(p, "true", 4);
+            return p + 4;
+        }
+        std::memcpy(p, "false", 5);
+        return p + 5;
     }
-    if (m.number)
-        return task.*m.number == before.*m.number;
-    return task.*m.flag == before.*m.flag;
 }
 
-char *writeMember(char *p, const Member &m, const Task &task)
+// Member k (a switch over the members).
+template<bool W, std::size_t... K>
+char *writeMemberAt(std::size_t k, char *p, const Task &task, std::index_sequence<K...>)
 {
-    std::memcpy(p, m.key, KeyRoom);
-    p += m.keySize;
-    if (m.text)
-        return writeString(p, task.*m.text);
-    if (m.number)
-        return std::to_chars(p, p + NumberRoom, task.*m.number).ptr;
-    if (task.*m.flag) {
-        std::memcpy(p, "true", 4);
-        return p + 4;
-    }
-    std::memcpy(p, "false", 5);
-    return p + 5;
+    (void)((k == K ? (p = writeMember<W, K>(p, task), true) : false) || ...);
+    return p;
+}
+
+constexpr auto Members = std::make_index_sequence<MemberCount>{};
+constexpr quint32 AllMembers = MemberCount == 32 ? ~quint32(0) : (quint32(1) << MemberCount) - 1;
+
+// Copies `size` bytes from earlier in the same buffer, 32 at a time: the source ends before `to`
+// starts, and there are CopyRoom bytes to spare past both.
+template<bool W>
+void copyBack(char *to, const char *from, qsizetype size)
+{
+#if defined(__x86_64__)
+    if constexpr (W)
+        return JsonScan::copyWide(to, from, long(size));
+#endif
+    for (qsizetype i = 0; i < size; i += 32)
+        std::memcpy(to + i, from + i, 32);
 }
 
 // Where each member of a task starts in the buffer, and where its last one ends.
-using Offsets = std::vector<qsizetype>;
+using Offsets = std::array<qsizetype, MemberCount + 1>;
 
 // Writes `task` at p; `base` is the buffer's start. Members it holds as the task before it did
 // (`before`, written at `beforeAt`) are copied from there, a run of them at once: the tasks of a
 // job mostly differ in their configuration and start time only.
-char *writeTask(char *p, const char *base, const Layout &l, const Task &task, const Task *before,
-                const Offsets &beforeAt, Offsets &at)
+template<bool W>
+char *writeTask(char *p, const char *base, const Task &task, const Task *before, const Offsets &beforeAt, Offsets &at)
 {
-    const size_t count = l.keys.size();
-    size_t run = count; // the first of the members being copied, or none
-    const auto copyRun = [&](size_t end) {
-        const qsizetype from = beforeAt[run];
-        const qsizetype size = beforeAt[end] - from;
-        const qsizetype shift = (p - base) - from;
-        for (size_t k = run; k < end; ++k)
-            at[k] = beforeAt[k] + shift;
-        std::memcpy(p, base + from, size_t(size));
-        p += size;
-        run = count;
-    };
-    for (size_t k = 0; k < count; ++k) {
-        const Member &m = l.keys[k];
-        if (before && sameAs(m, task, *before)) {
-            if (run == count)
-                run = k;
-            continue;
+    const quint32 changed = before ? differing<W>(task, *before, Members) : AllMembers;
+    std::size_t k = 0;
+    for (;;) {
+        const quint32 rest = changed >> k;
+        const std::size_t next = rest ? k + std::size_t(std::countr_zero(rest)) : MemberCount;
+        if (next > k) {
+            const qsizetype from = beforeAt[k];
+            const qsizetype size = beforeAt[next] - from;
+            const qsizetype shift = (p - base) - from;
+            for (std::size_t m = k; m < next; ++m)
+                at[m] = beforeAt[m] + shift;
+            copyBack<W>(p, base + from, size);
+            p += size;
         }
-        if (run != count)
-            copyRun(k);
-        at[k] = p - base;
-        p = writeMember(p, m, task);
+        if (next == MemberCount)
+            break;
+        at[next] = p - base;
+        p = writeMemberAt<W>(next, p, task, Members);
+        k = next + 1;
     }
-    if (run != count)
-        copyRun(count);
-    at[count] = p - base;
+    at[MemberCount] = p - base;
     *p++ = '}';
     return p;
 }
 
-} // namespace
-
-namespace TaskJson {
-
-void appendString(QByteArray &out, QStringView text)
+// Tasks [from, to), from < to, as a JSON array.
+template<bool W>
+QByteArray encode(const QList<Task> &tasks, qsizetype from, qsizetype to)
 {
-    const qsizetype used = out.size();
-    out.resize(used + stringRoom(text));
-    char *end = writeString(out.data() + used, text);
-    out.truncate(end - out.constData());
-}
-
-QByteArray array(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsizetype to)
-{
-    if (from >= to)
-        return QByteArrayLiteral("[]");
-    const Layout &l = layout();
-    Writer out(taskRoom(l, tasks[from]) + 2);
+    Writer out(taskRoom(tasks[from], Members) + 2);
     out.put('[');
-    Offsets before(l.keys.size() + 1);
-    Offsets at(l.keys.size() + 1);
+    Offsets offsets[2] = {};
+    Offsets *before = &offsets[0];
+    Offsets *at = &offsets[1];
     for (qsizetype i = from; i < to; ++i) {
         const Task &task = tasks[i];
+        char *p = out.room(taskRoom(task, Members) + 1);
         if (i > from)
-            out.put(',');
-        char *p = out.room(taskRoom(l, task));
-        out.at(writeTask(p, out.begin(), l, task, i > from ? &tasks[i - 1] : nullptr, before, at));
+            *p++ = ',';
+        out.at(writeTask<W>(p, out.begin(), task, i > from ? &tasks[i - 1] : nullptr, *before, *at));
         std::swap(before, at);
         if (i == from) {
             // The tasks of a list are much alike: room for all of them the size of the first and
             // a little more, in one go (growing by doubling would copy, and fault in fresh
             // memory, more than once).
             const qsizetype each = out.size() + out.size() / 8;
-            out.reserve((to - from) * each + taskRoom(l, task) + 2);
+            out.reserve((to - from) * each + taskRoom(task, Members) + 2);
         }
     }
     out.put(']');
     return out.done();
+}
+
+#if defined(__x86_64__)
+// The same with AVX2 throughout: everything it calls is compiled into it.
+MV_WIDE __attribute__((flatten)) QByteArray encodeWide(const QList<Task> &tasks, qsizetype from, qsizetype to)
+{
+    return encode<true>(tasks, from, to);
+}
+#endif
+
+} // namespace
+
+namespace TaskJson {
+
+void appendString(QByteArray &out, QStringView text, bool wide)
+{
+    const qsizetype used = out.size();
+    out.resize(used + stringRoom(text));
+    char *end = writeString(out.data() + used, text, wide && Wide);
+    out.truncate(end - out.constData());
+}
+
+QByteArray array(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsizetype to, bool wide)
+{
+    if (from >= to)
+        return QByteArrayLiteral("[]");
+#if defined(__x86_64__)
+    if (wide && Wide)
+        return encodeWide(tasks, from, to);
+#endif
+    return encode<false>(tasks, from, to);
 }
 
 } // namespace TaskJson

@@ -15,14 +15,15 @@
 // small allocations.
 namespace TaskJson {
 
-// Tasks [from, to) of `tasks`.
-QByteArray array(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsizetype to);
+// Tasks [from, to) of `tasks`. With AVX2 where the processor has it, unless `wide` is false.
+QByteArray array(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsizetype to, bool wide = true);
 inline QByteArray array(const QList<CompanyQueueTaskModel> &tasks)
 {
     return array(tasks, 0, tasks.size());
 }
 
-// `text` as a quoted JSON string, appended.
-void appendString(QByteArray &out, QStringView text);
+// `text` as a quoted JSON string, appended. Read 32 characters at a time where the processor has
+// AVX2, unless `wide` is false: then 16 at a time, as on any x86-64.
+void appendString(QByteArray &out, QStringView text, bool wide = true);
 
 } // namespace TaskJson
