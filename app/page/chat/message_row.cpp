@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,25 +29,23 @@ std::optional<WsMessage> read(const QString &entry)
 
 QLabel *quotePreview(const WsMessage &m, QWidget *parent)
 {
-    QString text = WsMessageExt::meta(*m.quoteMessage);
-    // A quote of a person's chat names no sender: no separator before the text then.
-    if (text.startsWith(QLatin1String(" : ")))
-        text = text.mid(3);
-    auto *quote = new QLabel(text, parent);
+    auto *quote = new QLabel(MessageRow::quoteText(WsMessageExt::meta(*m.quoteMessage)), parent);
+    quote->setObjectName(QStringLiteral("ChatQuote"));
     quote->setTextFormat(Qt::PlainText);
     quote->setWordWrap(true);
     quote->setMaximumWidth(300);
-    quote->setObjectName(QStringLiteral("ChatQuote"));
-    quote->setAutoFillBackground(true);
-    QPalette p = quote->palette();
-    p.setColor(QPalette::Window, ChatPalette::Quote);
-    p.setColor(QPalette::WindowText, ChatPalette::QuoteText);
-    quote->setPalette(p);
-    quote->setContentsMargins(8, 4, 8, 4);
+    quote->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; padding: 3px 8px; }")
+                             .arg(ChatPalette::Quote.name(), ChatPalette::QuoteText.name()));
     return quote;
 }
 
 } // namespace
+
+QString MessageRow::quoteText(const QString &summary)
+{
+    // A quote of a person's chat names no sender: no separator before the text then.
+    return summary.startsWith(QLatin1String(" : ")) ? summary.mid(3) : summary;
+}
 
 bool MessageRow::continuesRun(const WsMessage &message, const std::optional<WsMessage> &older)
 {
@@ -56,19 +53,19 @@ bool MessageRow::continuesRun(const WsMessage &message, const std::optional<WsMe
 }
 
 MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QString &languageKey, bool group,
-                       qint64 deviceId, QWidget *parent)
+                       qint64 deviceId, qint64 deviceKind, QWidget *parent)
     : QWidget(parent)
     , m_entry(entry)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 2, 12, 2);
     if (entry.startsWith(WsChat::DatePrefix)) {
-        auto *day = new QLabel(Tools::dateDesc(entry.mid(WsChat::DatePrefix.size())), this);
-        day->setAutoFillBackground(true);
-        QPalette p = day->palette();
-        p.setColor(QPalette::Window, ChatPalette::Day);
-        day->setPalette(p);
-        day->setContentsMargins(10, 3, 10, 3);
+        auto *day = m_time = new QLabel(Tools::dateDesc(entry.mid(WsChat::DatePrefix.size())), this);
+        day->setObjectName(QStringLiteral("ChatDay"));
+        day->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px; padding: 3px 10px; "
+                                          "font-size: 12px; }")
+                               .arg(ChatPalette::Day.name(), Theme::Text.name()));
+        row->setContentsMargins(12, 8, 12, 4);
         row->addStretch();
         row->addWidget(day);
         row->addStretch();
@@ -93,22 +90,21 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
         column->addWidget(quotePreview(*message, m_bubble));
     if (group && message->inout && m_nip) {
         const QString name = message->particle ? message->particle->name : QString();
-        auto *sender = new QLabel(name, m_bubble);
+        auto *sender = m_sender = new QLabel(name, m_bubble);
         sender->setTextFormat(Qt::PlainText);
         QFont bold = sender->font();
         bold.setBold(true);
         sender->setFont(bold);
         QPalette p = sender->palette();
-        p.setColor(QPalette::WindowText, ChatPalette::colorByName(name));
+        p.setColor(QPalette::WindowText, ChatPalette::colorByMsg(name));
         sender->setPalette(p);
         column->addWidget(sender);
     }
-    column->addWidget(new MessageCard(*message, deviceId, m_outgoing, languageKey, m_bubble));
+    column->addWidget(new MessageCard(*message, deviceId, m_outgoing, languageKey, m_bubble, deviceKind));
 
     Tools::TimeText onlyTime;
     onlyTime.onlyTime = true;
-    onlyTime.msgEmpty = QStringLiteral("00:00");
-    auto *time = new QLabel(Tools::timestampToStr(message->time.value_or(0), onlyTime), this);
+    auto *time = m_time = new QLabel(Tools::timestampToStr(message->time.value_or(0), onlyTime), this);
     QPalette grey = time->palette();
     grey.setColor(QPalette::WindowText, ChatPalette::Time);
     time->setPalette(grey);
@@ -124,14 +120,16 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
     }
     row->addWidget(m_bubble);
     auto *side = new QVBoxLayout;
-    m_reply = ChatIcons::button(ChatIcons::Reply, this, 26);
-    m_reply->setToolTip(ChatTexts::reply());
-    m_reply->setCursor(Qt::PointingHandCursor);
-    const WsMessage quoted = *message;
-    connect(m_reply, &QPushButton::clicked, this,
-            [quoted] { WsChat::quoteMessage.set(WsMessageExt::toJsonText(quoted)); });
     side->addStretch();
-    side->addWidget(m_reply);
+    // Only a browser device answers with a quote.
+    if (deviceKind == 1) {
+        m_reply = ChatIcons::button(ChatIcons::Reply, this, 26);
+        m_reply->setToolTip(ChatTexts::reply());
+        const WsMessage quoted = *message;
+        connect(m_reply, &QPushButton::clicked, this,
+                [quoted] { WsChat::quoteMessage.set(WsMessageExt::toJsonText(quoted)); });
+        side->addWidget(m_reply);
+    }
     side->addWidget(time);
     row->addLayout(side);
     row->addStretch();
