@@ -195,6 +195,8 @@ MessageCard::MessageCard(const WsMessage &m, qint64 deviceId, bool outgoing, con
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setMaximumSize(UnsupportedSize);
-    label->setText(firstLines(S::b95(WsMessageExt::toJsonText(m)), label->font(), UnsupportedSize.width(), 10));
+    label->ensurePolished(); // the style's font, which the lines are measured in
+    label->setText(firstLines(S::b95(WsMessageExt::toJsonText(m)), label->font(), UnsupportedSize.width() - 2, 10));
+    MsgText::fitWidth(label, UnsupportedSize.width());
     column->addWidget(label);
 }

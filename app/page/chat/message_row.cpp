@@ -6,6 +6,7 @@
 #include "chat_palette.h"
 #include "chat_texts.h"
 #include "message_card.h"
+#include "msg_text.h"
 
 #include "model/wa_message_ext.h"
 #include "util/store/db_util.h"
@@ -36,6 +37,7 @@ QLabel *quotePreview(const WsMessage &m, QWidget *parent)
     quote->setMaximumWidth(300);
     quote->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; padding: 3px 8px; }")
                              .arg(ChatPalette::Quote.name(), ChatPalette::QuoteText.name()));
+    MsgText::fitWidth(quote, 300);
     return quote;
 }
 

@@ -25,10 +25,22 @@ QLabel *textLabel(const QString &text, int maxWidth, QWidget *parent)
     label->setWordWrap(true);
     label->setMaximumWidth(maxWidth);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    MsgText::fitWidth(label, maxWidth);
     return label;
 }
 
 } // namespace
+
+void MsgText::fitWidth(QLabel *label, int maxWidth)
+{
+    label->ensurePolished(); // a style sheet's padding becomes the contents margins
+    const QMargins margins = label->contentsMargins();
+    const int frame = 2 * label->frameWidth() + 2 * label->margin() + margins.left() + margins.right();
+    const int room = std::max(1, maxWidth - frame);
+    const QRect wrapped = label->fontMetrics().boundingRect(QRect(0, 0, room, 100000),
+                                                            Qt::TextWordWrap, label->text());
+    label->setMinimumWidth(std::min(maxWidth, wrapped.width() + frame + 1));
+}
 
 MsgText::MsgText(const QString &text, bool outgoing, const QString &languageKey, int maxWidth, QWidget *parent)
     : QWidget(parent)
@@ -86,6 +98,7 @@ void MsgText::refresh()
     }
     const bool show = !second.isEmpty() && second != m_text;
     m_second->setText(second);
+    fitWidth(m_second, m_main->maximumWidth());
     m_second->setVisible(show);
     m_rule->setVisible(show);
 }
