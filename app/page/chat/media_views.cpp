@@ -30,7 +30,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedLayout>
+#include <QVBoxLayout>
 #include <QTimer>
 #include <QUrl>
 
@@ -91,6 +91,13 @@ QWidget *mediaCard(QLabel *mark, QLabel *name, QWidget *parent)
     return card;
 }
 
+// Shows one of a view's two faces: its file, or the box without it.
+void showPage(QWidget *on, QWidget *off)
+{
+    off->hide();
+    on->show();
+}
+
 // One line, cut with an ellipsis at the name width; the whole text in the tip when cut.
 void setElided(QLabel *label, const QString &text)
 {
@@ -147,7 +154,7 @@ ImageView::ImageView(const ChatMedia::Source &source, int width, QWidget *parent
     , m_source(source)
     , m_width(width)
     , m_savedPath(savedPath)
-    , m_stack(new QStackedLayout(this))
+    , m_stack(new QVBoxLayout(this))
     , m_placeholder(new MediaPlaceholder(PlaceholderSize, this))
     , m_picture(new QLabel(this))
     , m_press(new QTimer(this))
@@ -155,6 +162,7 @@ ImageView::ImageView(const ChatMedia::Source &source, int width, QWidget *parent
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_placeholder);
     m_stack->addWidget(m_picture);
+    m_picture->hide();
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_press->setSingleShot(true);
     m_press->setInterval(PressMs);
@@ -184,8 +192,7 @@ void ImageView::redraw()
 {
     const auto showPlaceholder = [this] {
         m_placeholder->setLoading(m_downloading);
-        m_stack->setCurrentWidget(m_placeholder);
-        setFixedSize(m_placeholder->sizeHint());
+        showPage(m_placeholder, m_picture);
         unsetCursor();
     };
     m_path = localPath();
@@ -211,9 +218,9 @@ void ImageView::redraw()
         p.drawPixmap(QPointF((size.width() - PlayMark) / 2, (size.height() - PlayMark) / 2), mark);
     }
     m_picture->setPixmap(shown);
-    m_stack->setCurrentWidget(m_picture);
+    m_picture->setFixedSize(shown.deviceIndependentSize().toSize());
+    showPage(m_picture, m_placeholder);
     setCursor(Qt::PointingHandCursor);
-    setFixedSize(shown.deviceIndependentSize().toSize());
 }
 
 void ImageView::startDownload()
@@ -247,7 +254,7 @@ void ImageView::fetchAgain()
 
 void ImageView::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && m_stack->currentWidget() == m_picture) {
+    if (event->button() == Qt::LeftButton && !m_picture->isHidden()) {
         m_longPress = false;
         m_press->start();
     }
@@ -281,7 +288,7 @@ FileView::FileView(const ChatMedia::Source &source, const std::optional<QString>
     : QWidget(parent)
     , m_source(source)
     , m_fileName(fileName)
-    , m_stack(new QStackedLayout(this))
+    , m_stack(new QVBoxLayout(this))
     , m_placeholder(new MediaPlaceholder(PlaceholderSize, this))
     , m_mark(new QLabel)
     , m_name(new QLabel)
@@ -291,8 +298,10 @@ FileView::FileView(const ChatMedia::Source &source, const std::optional<QString>
     m_name->setVisible(fileName.has_value());
     if (fileName)
         setElided(m_name, *fileName);
+    m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_placeholder);
     m_stack->addWidget(m_content);
+    m_content->hide();
     connect(m_placeholder->downloadButton(), &QPushButton::clicked, this, &FileView::startDownload);
     redraw();
 }
@@ -341,15 +350,12 @@ void FileView::redraw()
     m_path = ChatMedia::cached(m_source.folder, m_source.key);
     if (m_path.isEmpty()) {
         m_placeholder->setLoading(m_downloading);
-        m_stack->setCurrentWidget(m_placeholder);
-        setFixedSize(m_placeholder->sizeHint());
+        showPage(m_placeholder, m_content);
         return;
     }
     m_mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(26), typeMark(m_path), 26, ChatPalette::Media,
                                          devicePixelRatioF()));
-    m_stack->setCurrentWidget(m_content);
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showPage(m_content, m_placeholder);
 }
 
 void FileView::startDownload()
@@ -399,15 +405,17 @@ void FileView::open()
 AudioView::AudioView(const ChatMedia::Source &source, QWidget *parent)
     : QWidget(parent)
     , m_source(source)
-    , m_stack(new QStackedLayout(this))
+    , m_stack(new QVBoxLayout(this))
     , m_placeholder(new MediaPlaceholder(PlaceholderSize, this))
     , m_mark(new QLabel)
     , m_name(new QLabel)
 {
     m_content = mediaCard(m_mark, m_name, this);
     m_content->installEventFilter(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_placeholder);
     m_stack->addWidget(m_content);
+    m_content->hide();
     connect(m_placeholder->downloadButton(), &QPushButton::clicked, this, &AudioView::startDownload);
     redraw();
 }
@@ -417,16 +425,13 @@ void AudioView::redraw()
     m_path = ChatMedia::cached(m_source.folder, m_source.key);
     if (m_path.isEmpty()) {
         m_placeholder->setLoading(m_downloading);
-        m_stack->setCurrentWidget(m_placeholder);
-        setFixedSize(m_placeholder->sizeHint());
+        showPage(m_placeholder, m_content);
         return;
     }
     m_mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(22), VoiceMark, 22,
                                          m_playing ? ChatPalette::Media : Theme::Icon, devicePixelRatioF()));
     setElided(m_name, QFileInfo(m_path).fileName());
-    m_stack->setCurrentWidget(m_content);
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showPage(m_content, m_placeholder);
 }
 
 void AudioView::startDownload()

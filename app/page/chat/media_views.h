@@ -10,7 +10,7 @@
 class QLabel;
 class QMediaPlayer;
 class QPushButton;
-class QStackedLayout;
+class QVBoxLayout;
 class QTimer;
 class Spinner;
 
@@ -57,6 +57,8 @@ public:
 
     // The local copy shown; empty while there is none.
     QString localFile() const { return m_path; }
+    // The widest the picture is shown.
+    int pictureWidth() const { return m_width; }
     bool downloading() const { return m_downloading; }
     MediaPlaceholder *placeholder() const { return m_placeholder; }
     QLabel *picture() const { return m_picture; }
@@ -81,7 +83,7 @@ private:
     bool m_downloading = false;
     bool m_fetchedAgain = false; // an undecodable copy is fetched again only once
     bool m_longPress = false;
-    QStackedLayout *m_stack;
+    QVBoxLayout *m_stack;
     MediaPlaceholder *m_placeholder;
     QLabel *m_picture;
     QTimer *m_press;
@@ -120,7 +122,7 @@ private:
     std::optional<QString> m_fileName;
     QString m_path;
     bool m_downloading = false;
-    QStackedLayout *m_stack;
+    QVBoxLayout *m_stack;
     MediaPlaceholder *m_placeholder;
     QWidget *m_content;
     QLabel *m_mark;
@@ -158,7 +160,7 @@ private:
     QString m_path;
     bool m_downloading = false;
     bool m_playing = false;
-    QStackedLayout *m_stack;
+    QVBoxLayout *m_stack;
     MediaPlaceholder *m_placeholder;
     QWidget *m_content;
     QLabel *m_mark;
