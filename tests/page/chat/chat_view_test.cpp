@@ -221,7 +221,7 @@ TEST_F(ChatViewTest, BubblesOfEveryKindAndAnUnsupportedOne)
     WsMessage sticker = stored(4, true, 100, QStringLiteral("st"));
     sticker.sticker = WsMessageSticker{media("k2")};
     MessageCard stickerCard(sticker, 302, false, Topic::chatLang(Chat));
-    EXPECT_EQ(stickerCard.findChild<ImageView *>()->width(), ImageView::PlaceholderSize.width());
+    EXPECT_EQ(stickerCard.findChild<ImageView *>()->pictureWidth(), 180);
     // The contact card: the number's avatar, the name, "+" and the number.
     WsMessage card = stored(2, true, 100, QStringLiteral("cc"));
     card.contact = WsMessageContact{{QStringLiteral("Lea"), {{leaCard, QStringLiteral("Lea")}}}};
