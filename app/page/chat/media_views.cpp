@@ -7,6 +7,7 @@
 #include "chat_texts.h"
 #include "media_fetch.h"
 #include "media_rules.h"
+#include "round_box.h"
 
 #include "generated/l10n.h"
 #include "util/log/logger.h"
@@ -72,13 +73,10 @@ QPixmap rounded(const QPixmap &picture, int width, qreal ratio)
 // The rounded card a voice note or document shows with its file.
 QWidget *mediaCard(QLabel *mark, QLabel *name, QWidget *parent)
 {
-    auto *card = new QFrame(parent);
+    auto *card = new RoundFrame(ChatPalette::Placeholder, Radius, parent);
     card->setObjectName(QStringLiteral("MediaCard"));
     card->setMaximumWidth(CardWidth);
     card->setCursor(Qt::PointingHandCursor);
-    card->setStyleSheet(QStringLiteral("#MediaCard { background: %1; border-radius: %2px; }")
-                            .arg(Theme::css(ChatPalette::Placeholder))
-                            .arg(Radius));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(10, 8, 12, 8);
     row->setSpacing(8);

@@ -7,6 +7,7 @@
 #include "chat_texts.h"
 #include "message_card.h"
 #include "msg_text.h"
+#include "round_box.h"
 
 #include "model/wa_message_ext.h"
 #include "util/store/db_util.h"
@@ -30,13 +31,15 @@ std::optional<WsMessage> read(const QString &entry)
 
 QLabel *quotePreview(const WsMessage &m, QWidget *parent)
 {
-    auto *quote = new QLabel(MessageRow::quoteText(WsMessageExt::meta(*m.quoteMessage)), parent);
+    auto *quote = new RoundLabel(MessageRow::quoteText(WsMessageExt::meta(*m.quoteMessage)), ChatPalette::Quote, 6, parent);
     quote->setObjectName(QStringLiteral("ChatQuote"));
     quote->setTextFormat(Qt::PlainText);
     quote->setWordWrap(true);
     quote->setMaximumWidth(300);
-    quote->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 6px; padding: 3px 8px; }")
-                             .arg(ChatPalette::Quote.name(), ChatPalette::QuoteText.name()));
+    quote->setContentsMargins(8, 3, 8, 3);
+    QPalette p = quote->palette();
+    p.setColor(QPalette::WindowText, ChatPalette::QuoteText);
+    quote->setPalette(p);
     MsgText::fitWidth(quote, 300);
     return quote;
 }
@@ -62,11 +65,9 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 2, 12, 2);
     if (entry.startsWith(WsChat::DatePrefix)) {
-        auto *day = m_time = new QLabel(Tools::dateDesc(entry.mid(WsChat::DatePrefix.size())), this);
+        auto *day = m_time = new RoundLabel(Tools::dateDesc(entry.mid(WsChat::DatePrefix.size())), ChatPalette::Day, 8, this);
         day->setObjectName(QStringLiteral("ChatDay"));
-        day->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px; padding: 3px 10px; "
-                                          "font-size: 12px; }")
-                               .arg(ChatPalette::Day.name(), Theme::Text.name()));
+        day->setContentsMargins(10, 3, 10, 3);
         row->setContentsMargins(12, 8, 12, 4);
         row->addStretch();
         row->addWidget(day);
