@@ -294,8 +294,11 @@ FileView::FileView(const ChatMedia::Source &source, const std::optional<QString>
     m_content = mediaCard(m_mark, m_name, this);
     m_content->installEventFilter(this);
     m_name->setVisible(fileName.has_value());
-    if (fileName)
+    if (fileName) {
         setElided(m_name, *fileName);
+        // Before the download the box shows only its button: the name is in its tip.
+        m_placeholder->setToolTip(*fileName);
+    }
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_placeholder);
     m_stack->addWidget(m_content);
