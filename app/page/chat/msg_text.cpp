@@ -36,10 +36,15 @@ void MsgText::fitWidth(QLabel *label, int maxWidth)
     label->ensurePolished(); // a style sheet's padding becomes the contents margins
     const QMargins margins = label->contentsMargins();
     const int frame = 2 * label->frameWidth() + 2 * label->margin() + margins.left() + margins.right();
-    const int room = std::max(1, maxWidth - frame);
-    const QRect wrapped = label->fontMetrics().boundingRect(QRect(0, 0, room, 100000),
-                                                            Qt::TextWordWrap, label->text());
-    label->setMinimumWidth(std::min(maxWidth, wrapped.width() + frame + 1));
+    // The widest line as it stands; a longer one wraps at the full width.
+    const QFontMetrics metrics = label->fontMetrics();
+    int widest = 0;
+    for (const QString &line : label->text().split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest + frame >= maxWidth)
+            break;
+    }
+    label->setMinimumWidth(std::min(maxWidth, widest + frame + 1));
 }
 
 MsgText::MsgText(const QString &text, bool outgoing, const QString &languageKey, int maxWidth, QWidget *parent)
