@@ -6,6 +6,8 @@
 #include "util/config/tools_paths.h"
 #include "util/store/settings.h"
 #include "util/view/confirm_dialog.h"
+#include "util/view/sound_player.h"
+#include "util/view/sounds.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -28,6 +30,26 @@ public:
     QList<QUrl> urls;
 public Q_SLOTS:
     void open(const QUrl &url) { urls << url; }
+};
+
+// The shared player: a playback runs until the test ends it.
+class FakePlayer : public SoundPlayer
+{
+public:
+    bool playing = false;
+    QList<QUrl> played;
+    bool isPlaying() const override { return playing; }
+    void play(const QUrl &source) override
+    {
+        played << source;
+        playing = true;
+    }
+    void stop() override { playing = false; }
+    void runToEnd()
+    {
+        playing = false;
+        Q_EMIT finished();
+    }
 };
 
 class MediaViewsTest : public ApiFixture
@@ -230,6 +252,28 @@ TEST_F(MediaViewsTest, AProgramDocumentAsksBeforeItOpens)
     ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&window) != nullptr; }));
     EXPECT_TRUE(ConfirmDialog::current(&window)->text().contains(QStringLiteral("setup.exe")));
     EXPECT_TRUE(opened.urls.isEmpty());
+}
+
+// A voice note that is not Opus plays on the shared player: blue while it plays, a click while
+// it plays stops it.
+TEST_F(MediaViewsTest, AVoiceNotePlaysOnTheSharedPlayerAndAClickStopsIt)
+{
+    FakePlayer player;
+    Tools::setAudio(&player);
+    const QString path = cached(QStringLiteral("static"), QStringLiteral("k-m4a"), QStringLiteral("note.m4a"), "m4a");
+    AudioView voice({folder, QStringLiteral("k-m4a"), std::nullopt, 302});
+    voice.show();
+    QTest::mouseClick(voice.content(), Qt::LeftButton);
+    EXPECT_TRUE(voice.playing());
+    EXPECT_EQ(player.played, QList<QUrl>{QUrl::fromLocalFile(path)});
+    player.runToEnd();
+    EXPECT_FALSE(voice.playing());
+    QTest::mouseClick(voice.content(), Qt::LeftButton);
+    ASSERT_TRUE(voice.playing());
+    QTest::mouseClick(voice.content(), Qt::LeftButton); // stops it
+    EXPECT_FALSE(player.playing);
+    EXPECT_FALSE(voice.playing());
+    Tools::setAudio(nullptr);
 }
 
 TEST_F(MediaViewsTest, AVoiceNoteShowsItsFileName)
