@@ -7,12 +7,41 @@
 
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 #include "websocket/ws_chat.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+
+namespace {
+
+// A phone linked to this computer: the phone with a link mark on a disc at its side, 200 wide.
+QPixmap linkedPhone(qreal ratio)
+{
+    constexpr int Width = 200;
+    constexpr int Height = 170;
+    QPixmap picture(QSize(Width, Height) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int phone = 160;
+    p.drawPixmap(QPointF(40, (Height - phone) / 2.0),
+                 Icons::glyphPixmap(Icons::fontAwesome(phone), ChatIcons::Mobile, phone, Theme::Muted, ratio));
+    const QRectF disc(Width - 86, Height - 80, 64, 64);
+    p.setPen(QPen(Qt::white, 4));
+    p.setBrush(Theme::Primary);
+    p.drawEllipse(disc);
+    const int link = 30;
+    p.drawPixmap(disc.center() - QPointF(link / 2.0, link / 2.0),
+                 Icons::glyphPixmap(Icons::fontAwesome(link), ChatIcons::Link, link, Qt::white, ratio));
+    return picture;
+}
+
+} // namespace
 
 ChatBox::ChatBox(QWidget *parent)
     : QWidget(parent)
@@ -22,7 +51,9 @@ ChatBox::ChatBox(QWidget *parent)
 {
     auto *column = new QVBoxLayout(m_empty);
     column->addStretch();
-    auto *phone = ChatIcons::label(ChatIcons::Mobile, 120, Theme::Muted, m_empty);
+    auto *phone = new QLabel(m_empty);
+    phone->setObjectName(QStringLiteral("LinkedPhone"));
+    phone->setPixmap(linkedPhone(phone->devicePixelRatioF()));
     column->addWidget(phone, 0, Qt::AlignHCenter);
     m_hint->setObjectName(QStringLiteral("Muted"));
     column->addWidget(m_hint, 0, Qt::AlignHCenter);

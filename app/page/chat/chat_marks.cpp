@@ -4,8 +4,7 @@
 
 #include "chat_icons.h"
 
-#include "api/api_box.h"
-#include "api/api_read.h"
+#include "api/contact_calls.h"
 #include "model/contact_model.h"
 #include "model/country_model.h"
 #include "model/topic.h"
@@ -25,7 +24,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -217,10 +215,8 @@ QCoro::Task<> changeCategory(QWidget *context, QString chatKey)
     if (!picked || picked->isEmpty())
         co_return;
     const qint64 category = picked->first().id;
-    const QJsonArray ids{contact->id};
-    const Api::Reply reply = co_await ApiBox::instance().post(
-        QStringLiteral("/robot_android_op/contact/group/%1").arg(category), QJsonValue(ids));
-    const ApiResult result = Api::plain(reply);
+    const QList<qint64> ids{contact->id};
+    const ApiResult result = co_await ContactGroupApi::apiContactUpdateGroup(category, ids);
     if (result.ok) {
         if (auto stored = DBUtil::instance->contact->record<ContactModel>(chatKey)) {
             stored->groupId = category;

@@ -26,11 +26,6 @@ QString runWarning(const QString &fileName)
                : QStringLiteral("“%1” runs a program on this computer when opened. Open it anyway?").arg(fileName);
 }
 
-QString mediaUnavailable()
-{
-    return chinese() ? QStringLiteral("文件暂不可用") : QStringLiteral("File not available");
-}
-
 QString reply()
 {
     return chinese() ? QStringLiteral("回复") : QStringLiteral("Reply");

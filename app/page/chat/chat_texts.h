@@ -9,7 +9,6 @@ namespace ChatTexts {
 
 QString runWarningTitle();
 QString runWarning(const QString &fileName);
-QString mediaUnavailable();
 QString reply();
 
 } // namespace ChatTexts

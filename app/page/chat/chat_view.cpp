@@ -7,6 +7,7 @@
 #include "emoji_box.h"
 #include "input_area.h"
 #include "message_list.h"
+#include "message_row.h"
 
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
@@ -32,9 +33,8 @@
 ChatView::ChatView(const QString &chatKey, QWidget *parent)
     : QWidget(parent)
     , m_chatKey(chatKey)
-    , m_deviceId(WsMessageExt::deviceIdOf(chatKey))
     , m_header(new ChatHeader(chatKey, this))
-    , m_messages(new MessageList(chatKey, m_deviceId, this))
+    , m_messages(new MessageList(chatKey, this))
     , m_quoteBar(new QWidget(this))
     , m_quoteText(new QLabel(m_quoteBar))
     , m_input(new InputArea(chatKey, this))
@@ -82,5 +82,5 @@ void ChatView::refreshQuote()
     const auto quote = WsMessageExt::parse(WsChat::quoteMessage.get());
     m_quoteBar->setVisible(quote.has_value());
     if (quote)
-        m_quoteText->setText(WsMessageExt::meta(*quote));
+        m_quoteText->setText(MessageRow::quoteText(WsMessageExt::meta(*quote)));
 }

@@ -34,7 +34,6 @@ private:
     void refreshQuote();
 
     QString m_chatKey;
-    qint64 m_deviceId;
     ChatHeader *m_header;
     MessageList *m_messages;
     QWidget *m_quoteBar;

@@ -4,69 +4,166 @@
 
 #include "media_ask.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
+class QMediaPlayer;
 class QPushButton;
+class QVBoxLayout;
+class QTimer;
+class Spinner;
 
-// The media of a message, loaded into the download cache on demand; a file the back-end lacks is
-// asked of the device that holds it (media_ask.h).
+// The media of a message, kept in the download cache and fetched on demand; a file the back-end
+// lacks is asked of the device that holds it (media_ask.h). Without a local copy each view shows a
+// rounded box with a download button, or a turning mark while the file comes; a failed download
+// shows the button again. Every view of the same folder and key shares the one cached copy.
 
-// An image, sticker or video preview; loads as soon as it is shown. A copy that cannot be decoded
-// is fetched again once. A click opens the local file.
+// The box a media view shows without its file.
+class MediaPlaceholder : public QWidget
+{
+    Q_OBJECT
+public:
+    MediaPlaceholder(QSize size, QWidget *parent = nullptr);
+    QPushButton *downloadButton() const { return m_download; }
+    bool loading() const { return m_loading; }
+    void setLoading(bool loading);
+    QSize sizeHint() const override { return m_size; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QSize m_size;
+    bool m_loading = false;
+    QPushButton *m_download;
+    Spinner *m_spinner;
+};
+
+// An image, a sticker or a video's still picture with a play mark, at most `width` wide with
+// rounded corners. The download starts when the view is made without a local copy. A click opens
+// the file (the video itself) with the system; a long press logs its path. A copy that cannot be
+// decoded is fetched again (once per view) while the turning mark shows.
 class ImageView : public QWidget
 {
     Q_OBJECT
 public:
-    ImageView(const ChatMedia::Source &source, int width, QWidget *parent = nullptr);
+    // savedPath: a local copy the caller already knows; it is shown and never downloaded.
+    ImageView(const ChatMedia::Source &source, int width, QWidget *parent = nullptr, const QString &savedPath = {});
+
+    static constexpr QSize PlaceholderSize{200, 300};
+    static constexpr int PlayMark = 50;
+    static constexpr int PressMs = 600; // a press this long is a long press
+
+    // The local copy shown; empty while there is none.
     QString localFile() const { return m_path; }
+    // The widest the picture is shown.
+    int pictureWidth() const { return m_width; }
+    bool downloading() const { return m_downloading; }
+    MediaPlaceholder *placeholder() const { return m_placeholder; }
+    QLabel *picture() const { return m_picture; }
+    // Whether the path names a video, shown by its still picture "<path>.png".
+    static bool isVideo(const QString &path);
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void load();
+    QString localPath() const;
+    void redraw();
+    void startDownload();
+    void fetchAgain();
+    void open();
 
     ChatMedia::Source m_source;
     int m_width;
+    QString m_savedPath;
     QString m_path;
-    bool m_loading = false;
+    bool m_downloading = false;
     bool m_fetchedAgain = false; // an undecodable copy is fetched again only once
+    bool m_longPress = false;
+    QVBoxLayout *m_stack;
+    MediaPlaceholder *m_placeholder;
     QLabel *m_picture;
+    QTimer *m_press;
 };
 
-// A document: its name and a button that downloads and opens it. A document of a kind that runs as
-// a program asks first; refused, its folder is shown instead.
+// A document: without its file the download box; with it a row of the file type's mark and the
+// document's name, which opens the file with the system. A document of a kind that runs as a
+// program asks first; refused, its folder is shown instead.
 class FileView : public QWidget
 {
     Q_OBJECT
 public:
-    FileView(const ChatMedia::Source &source, const QString &fileName, QWidget *parent = nullptr);
-    QPushButton *openButton() const { return m_open; }
+    // fileName: the document's name; none shows the mark alone.
+    FileView(const ChatMedia::Source &source, const std::optional<QString> &fileName, QWidget *parent = nullptr);
+
+    static constexpr QSize PlaceholderSize{200, 100};
+
+    QString localFile() const { return m_path; }
+    bool downloading() const { return m_downloading; }
+    MediaPlaceholder *placeholder() const { return m_placeholder; }
+    // The row shown with the file; a click on it opens the file.
+    QWidget *content() const { return m_content; }
+    QLabel *nameLabel() const { return m_name; }
+    // The mark of a file's type (from its path; "image/png" when the path tells nothing).
+    static char32_t typeMark(const QString &path);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void redraw();
+    void startDownload();
     void open();
 
     ChatMedia::Source m_source;
-    QString m_fileName;
-    QPushButton *m_open;
-    bool m_busy = false;
+    std::optional<QString> m_fileName;
+    QString m_path;
+    bool m_downloading = false;
+    QVBoxLayout *m_stack;
+    MediaPlaceholder *m_placeholder;
+    QWidget *m_content;
+    QLabel *m_mark;
+    QLabel *m_name;
 };
 
-// A voice or audio message: a play button that downloads the file and plays it.
+// A voice note or audio file: without its file the download box; with it a row of a voice mark
+// (blue while it plays) and the file's name. A click plays it: an Opus file on a player of its own,
+// anything else on the shared player (a click while that plays stops it).
 class AudioView : public QWidget
 {
     Q_OBJECT
 public:
     AudioView(const ChatMedia::Source &source, QWidget *parent = nullptr);
-    QPushButton *playButton() const { return m_play; }
+
+    static constexpr QSize PlaceholderSize{200, 100};
+
+    QString localFile() const { return m_path; }
+    bool downloading() const { return m_downloading; }
+    bool playing() const { return m_playing; }
+    MediaPlaceholder *placeholder() const { return m_placeholder; }
+    QWidget *content() const { return m_content; }
+    QLabel *nameLabel() const { return m_name; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void redraw();
+    void startDownload();
     void play();
+    void setPlaying(bool playing);
 
     ChatMedia::Source m_source;
-    QPushButton *m_play;
-    QObject *m_player = nullptr;
-    bool m_busy = false;
+    QString m_path;
+    bool m_downloading = false;
+    bool m_playing = false;
+    QVBoxLayout *m_stack;
+    MediaPlaceholder *m_placeholder;
+    QWidget *m_content;
+    QLabel *m_mark;
+    QLabel *m_name;
+    QMediaPlayer *m_opus = nullptr;
 };

@@ -3,10 +3,10 @@
 #include "message_card.h"
 
 #include "chat_icons.h"
-#include "chat_palette.h"
 #include "map_tiles.h"
 #include "media_views.h"
 #include "msg_text.h"
+#include "ws_avatar.h"
 
 #include "generated/l10n.h"
 #include "model/wa_message_ext.h"
@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -32,7 +33,9 @@ QWidget *contactCard(const Tools::ContactCard &card, QWidget *parent)
     box->setFixedWidth(220);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 4, 0, 4);
-    auto *avatar = ChatIcons::label(ChatIcons::User, 28, Theme::Muted, box);
+    WsAvatar::Options round;
+    round.width = 36;
+    auto *avatar = new WsAvatar(Tools::wsNumberAvatarUrl(card.phone), round, box);
     QString title = card.fullName;
     if (title.isEmpty())
         title = (card.familyName + QLatin1Char(' ') + card.givenName).trimmed();
@@ -86,6 +89,36 @@ QWidget *locationCard(const WsMessageLocationItem &point, QWidget *parent)
     return box;
 }
 
+const QSize UnsupportedSize(350, 300);
+
+// The text as it wraps at width, cut after `lines` lines with an ellipsis.
+QString firstLines(const QString &text, const QFont &font, int width, int lines)
+{
+    const QFontMetrics metrics(font);
+    QStringList out;
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (int p = 0; p < paragraphs.size() && out.size() < lines; ++p) {
+        QTextLayout layout(paragraphs[p], font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (out.size() == lines) {
+                // More than fits: the last line ends with an ellipsis.
+                out.last() = metrics.elidedText(out.last() + QStringLiteral("…"), Qt::ElideRight, width);
+                break;
+            }
+            out << paragraphs[p].mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        if (out.size() == lines && p + 1 < paragraphs.size() && !out.last().endsWith(QStringLiteral("…")))
+            out.last() = metrics.elidedText(out.last() + QStringLiteral("…"), Qt::ElideRight, width);
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
 void caption(QVBoxLayout *column, const std::optional<QString> &text, bool outgoing, const QString &languageKey,
              int width, QWidget *parent)
 {
@@ -134,12 +167,12 @@ MessageCard::MessageCard(const WsMessage &m, qint64 deviceId, bool outgoing, con
     case WsKind::Sticker:
         if (!m.sticker)
             break;
-        column->addWidget(new ImageView(source(m.sticker->sticker), 120, this));
+        column->addWidget(new ImageView(source(m.sticker->sticker), 180, this));
         return;
     case WsKind::Document:
         if (!m.document)
             break;
-        column->addWidget(new FileView(source(m.document->document), m.document->fileName.value_or(QString()), this));
+        column->addWidget(new FileView(source(m.document->document), m.document->fileName, this));
         caption(column, m.document->caption, outgoing, languageKey, 240, this);
         return;
     case WsKind::Audio:
@@ -158,15 +191,12 @@ MessageCard::MessageCard(const WsMessage &m, qint64 deviceId, bool outgoing, con
     }
     m_kind = -1;
     auto *label = new QLabel(this);
+    label->setObjectName(QStringLiteral("Unsupported"));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setMaximumSize(350, 300);
-    QStringList lines = S::b95(WsMessageExt::toJsonText(m)).split(QLatin1Char('\n'));
-    if (lines.size() > 10)
-        lines = lines.mid(0, 10);
-    QString text = lines.join(QLatin1Char('\n'));
-    if (text.size() > 600)
-        text = text.left(600) + QStringLiteral("…");
-    label->setText(text);
+    label->setMaximumSize(UnsupportedSize);
+    label->ensurePolished(); // the style's font, which the lines are measured in
+    label->setText(firstLines(S::b95(WsMessageExt::toJsonText(m)), label->font(), UnsupportedSize.width() - 2, 10));
+    MsgText::fitWidth(label, UnsupportedSize.width());
     column->addWidget(label);
 }

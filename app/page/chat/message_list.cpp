@@ -5,8 +5,11 @@
 #include "chat_palette.h"
 #include "message_row.h"
 
+#include "model/contact_model.h"
 #include "model/topic.h"
+#include "model/whatsapp_model.h"
 #include "model/wa_message_ext.h"
+#include "util/store/db_util.h"
 #include "util/store/settings.h"
 
 #include <QEvent>
@@ -17,10 +20,10 @@
 
 #include <algorithm>
 
-MessageList::MessageList(const QString &chatKey, qint64 deviceId, QWidget *parent)
+MessageList::MessageList(const QString &chatKey, QWidget *parent)
     : QWidget(parent)
     , m_chatKey(chatKey)
-    , m_deviceId(deviceId)
+    , m_deviceId(WsMessageExt::deviceIdOf(chatKey))
     , m_group(WsMessageExt::isGroupKey(chatKey))
     , m_scroll(new QScrollArea(this))
     , m_content(new QWidget)
@@ -33,8 +36,9 @@ MessageList::MessageList(const QString &chatKey, qint64 deviceId, QWidget *paren
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The chat's background picture, repeated; it moves with the rows.
     QPalette p = m_scroll->palette();
-    p.setColor(QPalette::Window, ChatPalette::Background);
+    p.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(ChatPalette::wallpaper())));
     m_scroll->setPalette(p);
     m_content->setAutoFillBackground(true);
     m_content->setPalette(p);
@@ -69,8 +73,33 @@ MessageList::MessageList(const QString &chatKey, qint64 deviceId, QWidget *paren
 
     Settings::box().listen({Topic::conversation(chatKey), Topic::chatLang(chatKey)}, this,
                            [this] { m_pending->start(); });
-    m_entries = Settings::box().get(Topic::conversation(chatKey)).toStringList();
+    // The rows show once the chat's record is known; a record that comes later (a contact still
+    // being synchronised) brings them.
+    Box *records = m_group ? DBUtil::instance->chatGroup : DBUtil::instance->contact;
+    records->listen({chatKey}, this, [this] {
+        if (lookUpChat() != m_known)
+            m_pending->start();
+    });
+    m_known = lookUpChat();
+    m_entries = m_known ? Settings::box().get(Topic::conversation(chatKey)).toStringList() : QStringList();
     rebuild(std::min<int>(Batch, m_entries.size()));
+}
+
+// The chat's record (its group or its contact) gives the device of every row: its browser_id, or
+// the device named by the chat key when the record lacks one.
+bool MessageList::lookUpChat()
+{
+    std::optional<qint64> device;
+    if (m_group) {
+        if (const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(m_chatKey))
+            device = group->browserId;
+    } else if (const auto contact = DBUtil::instance->contact->record<ContactModel>(m_chatKey)) {
+        device = contact->browserId;
+    }
+    if (!device)
+        return false;
+    m_deviceId = *device != 0 ? *device : WsMessageExt::deviceIdOf(m_chatKey);
+    return true;
 }
 
 MessageRow *MessageList::makeRow(int index)
@@ -81,7 +110,8 @@ MessageRow *MessageList::makeRow(int index)
             older = m_entries.at(i);
             break;
         }
-    return new MessageRow(m_entries.at(index), older, Topic::chatLang(m_chatKey), m_group, m_deviceId, m_content);
+    return new MessageRow(m_entries.at(index), older, Topic::chatLang(m_chatKey), m_group, m_deviceId, DeviceKind,
+                          m_content);
 }
 
 // Rows come in pages of their own, so that a page made above the others lays out only itself: the
@@ -131,7 +161,9 @@ void MessageList::loadOlder()
 
 void MessageList::reload()
 {
-    const QStringList next = Settings::box().get(Topic::conversation(m_chatKey)).toStringList();
+    m_known = lookUpChat();
+    const QStringList next =
+        m_known ? Settings::box().get(Topic::conversation(m_chatKey)).toStringList() : QStringList();
     const int made = int(m_rows.size());
     // New messages at the front, the rest unchanged (the usual case, also for a burst of incoming
     // messages): only the new rows are made, on the newest page.

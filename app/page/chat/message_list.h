@@ -10,14 +10,15 @@ class QVBoxLayout;
 class QTimer;
 class MessageRow;
 
-// The messages of one chat, newest at the bottom. Rows are made only as they come into view: the
-// newest screenful first, older ones as the operator scrolls up. A change of the chat's list is
+// The messages of one chat, newest at the bottom, over the chat's background picture; empty while
+// the chat's record (its contact or group) is missing. Rows are made only as they come into view:
+// the newest screenful first, older ones as the operator scrolls up. A change of the chat's list is
 // taken once per turn of the event loop, so a burst of incoming messages redraws once.
 class MessageList : public QWidget
 {
     Q_OBJECT
 public:
-    MessageList(const QString &chatKey, qint64 deviceId, QWidget *parent = nullptr);
+    explicit MessageList(const QString &chatKey, QWidget *parent = nullptr);
 
     // Rows made so far, newest first.
     QList<MessageRow *> rows() const { return m_rows; }
@@ -27,6 +28,8 @@ public:
     void loadOlder();
 
     static constexpr int Batch = 30;
+    // The WhatsApp chat shows the chats of browser devices.
+    static constexpr qint64 DeviceKind = 1;
     // At most this many new messages are added as rows to the made ones; more rebuild the list.
     static constexpr int MaxAdded = 200;
     // Rows of one page.
@@ -44,6 +47,7 @@ protected:
 
 private:
     void reload();
+    bool lookUpChat();
     void rebuild(int count);
     MessageRow *makeRow(int index);
     QVBoxLayout *newPage(int at);
@@ -51,6 +55,7 @@ private:
     QString m_chatKey;
     qint64 m_deviceId;
     bool m_group;
+    bool m_known = false; // the chat's record is there
     QStringList m_entries; // newest first
     QList<MessageRow *> m_rows;
     QList<QWidget *> m_pages;

@@ -6,6 +6,8 @@
 #include "chat_palette.h"
 #include "chat_texts.h"
 #include "message_card.h"
+#include "msg_text.h"
+#include "round_box.h"
 
 #include "model/wa_message_ext.h"
 #include "util/store/db_util.h"
@@ -15,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,25 +31,26 @@ std::optional<WsMessage> read(const QString &entry)
 
 QLabel *quotePreview(const WsMessage &m, QWidget *parent)
 {
-    QString text = WsMessageExt::meta(*m.quoteMessage);
-    // A quote of a person's chat names no sender: no separator before the text then.
-    if (text.startsWith(QLatin1String(" : ")))
-        text = text.mid(3);
-    auto *quote = new QLabel(text, parent);
+    auto *quote = new RoundLabel(MessageRow::quoteText(WsMessageExt::meta(*m.quoteMessage)), ChatPalette::Quote, 6, parent);
+    quote->setObjectName(QStringLiteral("ChatQuote"));
     quote->setTextFormat(Qt::PlainText);
     quote->setWordWrap(true);
     quote->setMaximumWidth(300);
-    quote->setObjectName(QStringLiteral("ChatQuote"));
-    quote->setAutoFillBackground(true);
+    quote->setContentsMargins(8, 3, 8, 3);
     QPalette p = quote->palette();
-    p.setColor(QPalette::Window, ChatPalette::Quote);
     p.setColor(QPalette::WindowText, ChatPalette::QuoteText);
     quote->setPalette(p);
-    quote->setContentsMargins(8, 4, 8, 4);
+    MsgText::fitWidth(quote, 300);
     return quote;
 }
 
 } // namespace
+
+QString MessageRow::quoteText(const QString &summary)
+{
+    // A quote of a person's chat names no sender: no separator before the text then.
+    return summary.startsWith(QLatin1String(" : ")) ? summary.mid(3) : summary;
+}
 
 bool MessageRow::continuesRun(const WsMessage &message, const std::optional<WsMessage> &older)
 {
@@ -56,19 +58,17 @@ bool MessageRow::continuesRun(const WsMessage &message, const std::optional<WsMe
 }
 
 MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QString &languageKey, bool group,
-                       qint64 deviceId, QWidget *parent)
+                       qint64 deviceId, qint64 deviceKind, QWidget *parent)
     : QWidget(parent)
     , m_entry(entry)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 2, 12, 2);
     if (entry.startsWith(WsChat::DatePrefix)) {
-        auto *day = new QLabel(Tools::dateDesc(entry.mid(WsChat::DatePrefix.size())), this);
-        day->setAutoFillBackground(true);
-        QPalette p = day->palette();
-        p.setColor(QPalette::Window, ChatPalette::Day);
-        day->setPalette(p);
+        auto *day = m_time = new RoundLabel(Tools::dateDesc(entry.mid(WsChat::DatePrefix.size())), ChatPalette::Day, 8, this);
+        day->setObjectName(QStringLiteral("ChatDay"));
         day->setContentsMargins(10, 3, 10, 3);
+        row->setContentsMargins(12, 8, 12, 4);
         row->addStretch();
         row->addWidget(day);
         row->addStretch();
@@ -93,22 +93,21 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
         column->addWidget(quotePreview(*message, m_bubble));
     if (group && message->inout && m_nip) {
         const QString name = message->particle ? message->particle->name : QString();
-        auto *sender = new QLabel(name, m_bubble);
+        auto *sender = m_sender = new QLabel(name, m_bubble);
         sender->setTextFormat(Qt::PlainText);
         QFont bold = sender->font();
         bold.setBold(true);
         sender->setFont(bold);
         QPalette p = sender->palette();
-        p.setColor(QPalette::WindowText, ChatPalette::colorByName(name));
+        p.setColor(QPalette::WindowText, ChatPalette::colorByMsg(name));
         sender->setPalette(p);
         column->addWidget(sender);
     }
-    column->addWidget(new MessageCard(*message, deviceId, m_outgoing, languageKey, m_bubble));
+    column->addWidget(new MessageCard(*message, deviceId, m_outgoing, languageKey, m_bubble, deviceKind));
 
     Tools::TimeText onlyTime;
     onlyTime.onlyTime = true;
-    onlyTime.msgEmpty = QStringLiteral("00:00");
-    auto *time = new QLabel(Tools::timestampToStr(message->time.value_or(0), onlyTime), this);
+    auto *time = m_time = new QLabel(Tools::timestampToStr(message->time.value_or(0), onlyTime), this);
     QPalette grey = time->palette();
     grey.setColor(QPalette::WindowText, ChatPalette::Time);
     time->setPalette(grey);
@@ -124,14 +123,16 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
     }
     row->addWidget(m_bubble);
     auto *side = new QVBoxLayout;
-    m_reply = ChatIcons::button(ChatIcons::Reply, this, 26);
-    m_reply->setToolTip(ChatTexts::reply());
-    m_reply->setCursor(Qt::PointingHandCursor);
-    const WsMessage quoted = *message;
-    connect(m_reply, &QPushButton::clicked, this,
-            [quoted] { WsChat::quoteMessage.set(WsMessageExt::toJsonText(quoted)); });
     side->addStretch();
-    side->addWidget(m_reply);
+    // Only a browser device answers with a quote.
+    if (deviceKind == 1) {
+        m_reply = ChatIcons::button(ChatIcons::Reply, this, 26);
+        m_reply->setToolTip(ChatTexts::reply());
+        const WsMessage quoted = *message;
+        connect(m_reply, &QPushButton::clicked, this,
+                [quoted] { WsChat::quoteMessage.set(WsMessageExt::toJsonText(quoted)); });
+        side->addWidget(m_reply);
+    }
     side->addWidget(time);
     row->addLayout(side);
     row->addStretch();

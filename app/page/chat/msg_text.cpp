@@ -25,10 +25,27 @@ QLabel *textLabel(const QString &text, int maxWidth, QWidget *parent)
     label->setWordWrap(true);
     label->setMaximumWidth(maxWidth);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    MsgText::fitWidth(label, maxWidth);
     return label;
 }
 
 } // namespace
+
+void MsgText::fitWidth(QLabel *label, int maxWidth)
+{
+    label->ensurePolished(); // a style sheet's padding becomes the contents margins
+    const QMargins margins = label->contentsMargins();
+    const int frame = 2 * label->frameWidth() + 2 * label->margin() + margins.left() + margins.right();
+    // The widest line as it stands; a longer one wraps at the full width.
+    const QFontMetrics metrics = label->fontMetrics();
+    int widest = 0;
+    for (const QString &line : label->text().split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest + frame >= maxWidth)
+            break;
+    }
+    label->setMinimumWidth(std::min(maxWidth, widest + frame + 1));
+}
 
 MsgText::MsgText(const QString &text, bool outgoing, const QString &languageKey, int maxWidth, QWidget *parent)
     : QWidget(parent)
@@ -86,6 +103,7 @@ void MsgText::refresh()
     }
     const bool show = !second.isEmpty() && second != m_text;
     m_second->setText(second);
+    fitWidth(m_second, m_main->maximumWidth());
     m_second->setVisible(show);
     m_rule->setVisible(show);
 }

@@ -20,6 +20,10 @@ public:
     // The translation or untranslated form shown under the text; empty when none is shown.
     QString secondLine() const;
 
+    // A wrapping label as wide as its text wants, up to maxWidth: a wrapping label on its own
+    // takes a narrow width and wraps short texts early.
+    static void fitWidth(QLabel *label, int maxWidth);
+
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 

@@ -118,12 +118,14 @@ void WsAvatar::paintEvent(QPaintEvent *)
     const int border = m_options.border;
     QPainterPath outer;
     outer.addEllipse(QRectF(0.5, 0.5, width - 1, width - 1));
+    // A light circle under a ring in the border colour, and the white circle inside that holds
+    // the picture or the mark.
     p.fillPath(outer, border > 0 ? m_options.borderColor : Theme::Row);
     const int inner = innerWidth(m_options);
     const QRect innerRect(border, border, inner, inner);
     QPainterPath clip;
     clip.addEllipse(QRectF(innerRect).adjusted(0.5, 0.5, -0.5, -0.5));
-    p.fillPath(clip, border > 0 ? QColor(Qt::white) : Theme::Row);
+    p.fillPath(clip, Qt::white);
     const qreal ratio = devicePixelRatioF();
     if (!m_picture.isNull()) {
         p.setClipPath(clip);

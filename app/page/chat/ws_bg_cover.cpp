@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_bg_cover.h"
 
+#include "chat_palette.h"
 #include "media_fetch.h"
 
 #include "util/net/media_address.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
 
@@ -61,40 +61,7 @@ void WsBgCover::setPath(const QString &path)
 
 QImage WsBgCover::builtIn()
 {
-    // Drawn once: a warm paper colour with faint speech bubbles and dots in a loose grid.
-    static const QImage picture = [] {
-        constexpr int W = 480;
-        constexpr int H = 320;
-        QImage image(W, H, QImage::Format_RGB32);
-        image.fill(QColor(0xEC, 0xE5, 0xDD));
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor ink(0xD9, 0xCF, 0xC3);
-        p.setPen(QPen(ink, 2));
-        p.setBrush(Qt::NoBrush);
-        for (int row = 0; row < 5; ++row) {
-            for (int col = 0; col < 7; ++col) {
-                const qreal x = col * 72 + (row % 2) * 36 + 8;
-                const qreal y = row * 68 + 10;
-                if ((row + col) % 3 == 0) {
-                    QPainterPath bubble;
-                    bubble.addRoundedRect(QRectF(x, y, 30, 20), 7, 7);
-                    bubble.moveTo(x + 8, y + 20);
-                    bubble.lineTo(x + 4, y + 27);
-                    bubble.lineTo(x + 15, y + 20);
-                    p.drawPath(bubble);
-                } else if ((row + col) % 3 == 1) {
-                    p.drawEllipse(QPointF(x + 14, y + 12), 9, 9);
-                    p.drawEllipse(QPointF(x + 40, y + 40), 3, 3);
-                } else {
-                    p.drawLine(QPointF(x + 4, y + 30), QPointF(x + 26, y + 8));
-                    p.drawLine(QPointF(x + 15, y + 30), QPointF(x + 30, y + 15));
-                }
-            }
-        }
-        return image;
-    }();
-    return picture;
+    return ChatPalette::wallpaper();
 }
 
 void WsBgCover::paintEvent(QPaintEvent *)

@@ -11,6 +11,8 @@
 #include "model/country_model.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
+#include "model/whatsapp_model.h"
+#include "page/chat/chat_box.h"
 #include "page/chat/chat_view.h"
 #include "page/chat/input_area.h"
 #include "page/chat/message_list.h"
@@ -21,6 +23,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include "util/config/tools_paths.h"
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -108,6 +112,45 @@ TEST_F(ChatShot, Save)
                                                    {QStringLiteral("did"), 0}, {QStringLiteral("dtype"), 0},
                                                    {QStringLiteral("ftype"), 1}, {QStringLiteral("public"), false}});
 
+    // Files already in the download cache: a sticker, a video with its still, a voice note and a
+    // document; a second document stays without its file.
+    const auto cacheFile = [&](const QString &key, const QString &name, const QByteArray &bytes) {
+        const QString dir = Tools::serverPath() + QStringLiteral("/files/") + partner;
+        QDir().mkpath(dir);
+        QFile out(dir + QLatin1Char('/') + name);
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        out.close();
+        Settings::autoFile(QStringLiteral("static"), key).set(out.fileName());
+        return out.fileName();
+    };
+    const auto picturePng = [](QSize size, const QColor &ground, const QColor &figure) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(ground);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(figure);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(size.width() * 0.2, size.height() * 0.2,
+                                                                  -size.width() * 0.2, -size.height() * 0.2));
+        p.end();
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        image.save(&out, "PNG");
+        return bytes;
+    };
+    cacheFile(QStringLiteral("5b1f0c6e2ad0a1c1d0c4e6f2a9b3c7d1"), QStringLiteral("sticker.png"),
+              picturePng({160, 160}, Qt::transparent, QColor(0xFF, 0xB3, 0x00)));
+    const QString clip = cacheFile(QStringLiteral("6c2e1d7f3be1b2d2e1d5f7a3b0c4d8e2"), QStringLiteral("unboxing.mp4"), "video");
+    {
+        QFile still(clip + QStringLiteral(".png"));
+        still.open(QIODevice::WriteOnly);
+        still.write(picturePng({320, 180}, QColor(0x8D, 0x6E, 0x63), QColor(0xD7, 0xCC, 0xC8)));
+    }
+    cacheFile(QStringLiteral("8d777f385d3dfec8815d20f7496026dc"), QStringLiteral("PTT-20260101-WA0007.opus"), "OggS");
+    cacheFile(QStringLiteral("0f343b0931126a20f133d67c2b018a3b"), QStringLiteral("price-list.pdf"), "%PDF-1.4");
+
     const qint64 yesterday = QDateTime::currentSecsSinceEpoch() - 86400 - 3600;
     const qint64 today = QDateTime::currentSecsSinceEpoch() - 1800;
     auto make = [&](qint64 mtype, bool inout, qint64 time, const char *id) {
@@ -121,8 +164,13 @@ TEST_F(ChatShot, Save)
                         QStringLiteral("Hello, do you still have the blue lamp?"));
     WsMessage photo = make(1, false, yesterday + 120, "S2");
     photo.image = WsMessageImage{{md5, {}}, QStringLiteral("Yes, this one")};
+    WsMessage sticker = make(4, true, yesterday + 200, "S2b");
+    sticker.sticker = WsMessageSticker{{QStringLiteral("5b1f0c6e2ad0a1c1d0c4e6f2a9b3c7d1"), {}}};
     WsMessage where = make(3, true, yesterday + 300, "S3");
     where.location = WsMessageLocation{{45.764, 4.8357}};
+    WsMessage video = make(7, false, yesterday + 400, "S3b");
+    video.video = WsMessageVideo{{QStringLiteral("6c2e1d7f3be1b2d2e1d5f7a3b0c4d8e2"), {}}, QStringLiteral("video/mp4"),
+                                 QStringLiteral("It comes in this box"), {}};
     WsMessage card = make(2, true, today, "S4");
     card.contact = WsMessageContact{{QStringLiteral("Lea"),
                                      {{QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nFN:Lea Martin\n"
@@ -130,12 +178,46 @@ TEST_F(ChatShot, Save)
                                        QStringLiteral("Lea")}}}};
     WsMessage file = make(5, false, today + 60, "S5");
     file.document = WsMessageDocument{{QStringLiteral("0f343b0931126a20f133d67c2b018a3b"), {}},
-                                      QStringLiteral("application/pdf"), QStringLiteral("price-list.pdf"),
+                                      QStringLiteral("application/pdf"), QStringLiteral("price-list-spring-2026.pdf"),
                                       QStringLiteral("Our price list")};
+    WsMessage invoice = make(5, true, today + 90, "S5b");
+    invoice.document = WsMessageDocument{{QStringLiteral("1a2b3c4d5e6f70819203a4b5c6d7e8f9"), {}},
+                                         QStringLiteral("application/pdf"), QStringLiteral("invoice.pdf"), std::nullopt};
     WsMessage voice = make(6, true, today + 120, "S6");
     voice.audio = WsMessageAudio{{QStringLiteral("8d777f385d3dfec8815d20f7496026dc"), {}}, QStringLiteral("audio/ogg")};
-    for (const WsMessage &m : {hello, photo, where, card, file, voice})
+    WsMessage odd = make(11, true, today + 150, "S6b");
+    WsMessage thanks = make(0, false, today + 200, "S6c");
+    thanks.conversation = WsMessageConversation{QStringLiteral("[fra] Merci, à bientôt !")};
+    Settings::box().put(Topic::sendTrOrigin(thanks.conversation->text), QStringLiteral("Thank you, see you soon!"));
+    for (const WsMessage &m : {hello, photo, sticker, where, video, card, file, invoice, voice, odd, thanks})
         WsChat::store(chat, m);
+
+    // A group of the same account, with its participants' names.
+    const QString groupKey = QStringLiteral("302:g_120363001");
+    const QString groupJid = QStringLiteral("120363001@g.us");
+    ChatGroupModel group;
+    group.id = 120363001;
+    group.name = QStringLiteral("Lyon customers");
+    group.browserId = 302;
+    group.createAt = yesterday;
+    DBUtil::instance->chatGroup->putRecord(groupKey, group);
+    const auto said = [&](const char *id, const QString &name, const QString &text, qint64 time, bool inout) {
+        WsMessage m = WsMessageExt::make(0, QString::fromLatin1(id), host, groupJid, inout);
+        m.time = time;
+        m.conversation = WsMessageConversation{text};
+        if (inout)
+            m.particle = WsMessageParticle{name, 33600000000};
+        WsChat::store(groupKey, m);
+        return m;
+    };
+    said("G1", QStringLiteral("Ana"), QStringLiteral("Is the shop open on Sunday?"), today, true);
+    said("G2", QStringLiteral("Ana"), QStringLiteral("I would come around ten."), today + 30, true);
+    const WsMessage bo = said("G3", QStringLiteral("Bo"), QStringLiteral("Me too, if there is parking."), today + 60, true);
+    WsMessage answer = WsMessageExt::make(0, QStringLiteral("G4"), host, groupJid, false);
+    answer.time = today + 120;
+    answer.conversation = WsMessageConversation{QStringLiteral("Yes, from 9 to 13, with parking behind the shop.")};
+    answer.quoteMessage = WsMessageExt::quoteOf(bo);
+    WsChat::store(groupKey, answer);
 
     QWidget window;
     window.resize(900, 860);
@@ -154,14 +236,14 @@ TEST_F(ChatShot, Save)
                                {QStringLiteral("mtype"), 0}, {QStringLiteral("time"), today + 300},
                                {QStringLiteral("conversation"), QJsonObject{{QStringLiteral("text"), QStringLiteral("Can you ship it to Lyon?")}}}};
     server->state().channels->push(300, QString::fromUtf8(QJsonDocument(incoming).toJson(QJsonDocument::Compact)));
-    ASSERT_TRUE(waitUntil([&] { return view->messages()->entries().size() == 9; }));
+    ASSERT_TRUE(waitUntil([&] { return view->messages()->entries().size() == 14; }));
     MvTest::spin(std::chrono::milliseconds(200));
     QPushButton *reply = view->messages()->rows().first()->replyButton();
     ASSERT_NE(reply, nullptr);
     reply->click();
     QTest::keyClicks(view->input()->field(), QStringLiteral("Sure, delivery takes three days."));
     QTest::keyClick(view->input()->field(), Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return view->messages()->entries().size() == 10; }));
+    ASSERT_TRUE(waitUntil([&] { return view->messages()->entries().size() == 15; }));
     MvTest::spin(std::chrono::milliseconds(1500));
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
     const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
@@ -171,6 +253,24 @@ TEST_F(ChatShot, Save)
     bar->setValue(bar->minimum());
     MvTest::spin(std::chrono::milliseconds(1200));
     ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_view_%1_older.png").arg(lang))));
+    // The middle of the conversation.
+    bar->setValue(bar->maximum() / 2);
+    MvTest::spin(std::chrono::milliseconds(600));
+    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_view_%1_middle.png").arg(lang))));
+
+    // The group, its header and its participants.
+    delete view;
+    auto *groupView = new ChatView(groupKey, &window);
+    layout->addWidget(groupView);
+    MvTest::spin(std::chrono::milliseconds(800));
+    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_group_%1.png").arg(lang))));
+    // No chat chosen: the pane's invitation.
+    delete groupView;
+    WsChat::currentChat.set(QString());
+    auto *pane = new ChatBox(&window);
+    layout->addWidget(pane);
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_none_%1.png").arg(lang))));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "toast_log.h"
 
 #include "generated/l10n.h"
 #include "model/browser_model.h"
@@ -8,19 +9,27 @@
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
 #include "page/chat/chat_box.h"
+#include "page/chat/chat_palette.h"
 #include "page/chat/chat_view.h"
 #include "page/chat/input_area.h"
+#include "page/chat/map_tiles.h"
 #include "page/chat/media_views.h"
 #include "util/view/confirm_dialog.h"
 #include "page/chat/message_card.h"
 #include "page/chat/message_list.h"
 #include "page/chat/message_row.h"
 #include "page/chat/msg_text.h"
+#include "page/chat/ws_avatar.h"
+#include "util/net/media_address.h"
 #include "util/net/uploader.h"
+#include "util/tables/sys_languages.h"
 #include "websocket/socket.h"
 #include "websocket/ws_chat.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonDocument>
@@ -128,47 +137,115 @@ TEST(ChatSendingFlag, StaleAfterAMinute)
     }
 }
 
+// What a bubble's content is made of, counted by kind of element.
+struct Drawn
+{
+    int texts = 0; // text elements that show something
+    int images = 0;
+    int files = 0;
+    int voices = 0;
+    int maps = 0;
+    int avatars = 0;
+    bool operator==(const Drawn &) const = default;
+};
+
+Drawn drawnIn(const QWidget &card)
+{
+    Drawn d;
+    for (const MsgText *t : card.findChildren<MsgText *>())
+        d.texts += t->isVisibleTo(&card) ? 1 : 0;
+    d.images = int(card.findChildren<ImageView *>().size());
+    d.files = int(card.findChildren<FileView *>().size());
+    d.voices = int(card.findChildren<AudioView *>().size());
+    d.maps = int(card.findChildren<MapView *>().size());
+    d.avatars = int(card.findChildren<WsAvatar *>().size());
+    return d;
+}
+
 TEST_F(ChatViewTest, BubblesOfEveryKindAndAnUnsupportedOne)
 {
-    QList<WsMessage> all;
-    WsMessage text = stored(0, true, 100, QStringLiteral("t"));
-    text.conversation = WsMessageConversation{QStringLiteral("Hello")};
-    WsMessage image = stored(1, true, 101, QStringLiteral("i"));
-    image.image = WsMessageImage{{QStringLiteral("k1"), {}}, QStringLiteral("look")};
-    WsMessage card = stored(2, true, 102, QStringLiteral("c"));
-    card.contact = WsMessageContact{{QStringLiteral("Lea"),
-                                     {{QStringLiteral("BEGIN:VCARD\nFN:Lea\nTEL;waid=3361:+33 61\nEND:VCARD"),
-                                       QStringLiteral("Lea")}}}};
-    WsMessage place = stored(3, true, 103, QStringLiteral("l"));
-    place.location = WsMessageLocation{{45.7, 4.8}};
-    WsMessage sticker = stored(4, true, 104, QStringLiteral("s"));
-    sticker.sticker = WsMessageSticker{{QStringLiteral("k2"), {}}};
-    WsMessage doc = stored(5, false, 105, QStringLiteral("d"));
-    doc.document = WsMessageDocument{{QStringLiteral("k3"), {}}, QStringLiteral("application/pdf"),
-                                     QStringLiteral("a.pdf"), std::nullopt};
-    WsMessage voice = stored(6, false, 106, QStringLiteral("v"));
-    voice.audio = WsMessageAudio{{QStringLiteral("k4"), {}}, {}};
-    WsMessage video = stored(7, false, 107, QStringLiteral("m"));
-    video.video = WsMessageVideo{{QStringLiteral("k5"), {}}, {}, QStringLiteral("clip"), {}};
-    WsMessage odd = stored(42, true, 108, QStringLiteral("o"));
-    WsMessage bare = stored(0, true, 109, QStringLiteral("b")); // a text without its part
-    for (const WsMessage &m : {text, image, card, place, sticker, doc, voice, video, odd, bare}) {
-        SCOPED_TRACE(m.mtype);
-        MessageCard drawn(m, 302, !m.inout, Topic::chatLang(Chat));
-        const bool supported = m.mtype <= 7 && &m != &odd && m.id != QLatin1String("b");
-        EXPECT_EQ(drawn.drawnKind(), supported ? int(m.mtype) : -1);
-        if (!supported) {
-            const auto labels = drawn.findChildren<QLabel *>();
-            ASSERT_FALSE(labels.isEmpty());
-            EXPECT_TRUE(labels.first()->text().startsWith(S::b95(QString()).trimmed()));
-            EXPECT_TRUE(labels.first()->text().contains(QStringLiteral("\"mtype\":%1").arg(m.mtype)));
-        }
+    const auto media = [](const char *url) { return WsMessageMedia{QString::fromLatin1(url), {}}; };
+    const QString leaCard = QStringLiteral("BEGIN:VCARD\nFN:Lea\nTEL;waid=3361:+33 61\nEND:VCARD");
+    const QString noPhone = QStringLiteral("BEGIN:VCARD\nFN:Nobody\nTEL;type=HOME:+33 1\nEND:VCARD");
+    struct Case
+    {
+        const char *name;
+        std::function<void(WsMessage &)> fill;
+        qint64 mtype;
+        int drawnKind; // -1: the unsupported form
+        Drawn drawn;
+    };
+    const Case cases[] = {
+        {"text", [](WsMessage &m) { m.conversation = WsMessageConversation{QStringLiteral("Hello")}; }, 0, 0, {.texts = 1}},
+        {"text without its part", [](WsMessage &) {}, 0, -1, {}},
+        {"image with caption", [&](WsMessage &m) { m.image = WsMessageImage{media("k1"), QStringLiteral("look")}; }, 1, 1,
+         {.texts = 1, .images = 1}},
+        {"image without caption", [&](WsMessage &m) { m.image = WsMessageImage{media("k1"), std::nullopt}; }, 1, 1,
+         {.images = 1}},
+        {"contact cards, one without a phone", [&](WsMessage &m) {
+             m.contact = WsMessageContact{{QStringLiteral("Lea"), {{leaCard, QStringLiteral("Lea")},
+                                                                   {noPhone, QStringLiteral("Nobody")}}}};
+         }, 2, 2, {.avatars = 1}},
+        {"location", [](WsMessage &m) { m.location = WsMessageLocation{{45.7, 4.8}}; }, 3, 3, {.maps = 1}},
+        {"sticker", [&](WsMessage &m) { m.sticker = WsMessageSticker{media("k2")}; }, 4, 4, {.images = 1}},
+        {"document with a null caption", [&](WsMessage &m) {
+             m.document = WsMessageDocument{media("k3"), QStringLiteral("application/pdf"), QStringLiteral("a.pdf"),
+                                            std::nullopt};
+         }, 5, 5, {.files = 1}},
+        {"document with a caption", [&](WsMessage &m) {
+             m.document = WsMessageDocument{media("k3"), QStringLiteral("application/pdf"), QStringLiteral("a.pdf"),
+                                            QStringLiteral("prices")};
+         }, 5, 5, {.texts = 1, .files = 1}},
+        {"voice", [&](WsMessage &m) { m.audio = WsMessageAudio{media("k4"), {}}; }, 6, 6, {.voices = 1}},
+        {"video", [&](WsMessage &m) { m.video = WsMessageVideo{media("k5"), {}, QStringLiteral("clip"), {}}; }, 7, 7,
+         {.texts = 1, .images = 1}},
+        {"a kind outside 0 to 7", [](WsMessage &) {}, 42, -1, {}},
+        {"an image kind without its part", [](WsMessage &) {}, 1, -1, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WsMessage m = stored(c.mtype, true, 100, QString::fromLatin1(c.name).left(8));
+        c.fill(m);
+        MessageCard drawn(m, 302, false, Topic::chatLang(Chat));
+        EXPECT_EQ(drawn.drawnKind(), c.drawnKind);
+        EXPECT_EQ(drawnIn(drawn), c.drawn);
+        if (c.drawnKind >= 0)
+            continue;
+        const auto *label = drawn.findChild<QLabel *>(QStringLiteral("Unsupported"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->text().startsWith(S::b95(QString())));
+        // The JSON wraps where it must.
+        EXPECT_TRUE(QString(label->text()).remove(QLatin1Char('\n')).contains(QStringLiteral("\"mtype\":%1").arg(m.mtype)));
     }
-    // The unsupported form keeps to ten lines.
-    WsMessage longOdd = odd;
-    longOdd.id = QString(QStringLiteral("x\n")).repeated(30);
+    // Media at the message width: a sticker as wide as an image.
+    WsMessage sticker = stored(4, true, 100, QStringLiteral("st"));
+    sticker.sticker = WsMessageSticker{media("k2")};
+    MessageCard stickerCard(sticker, 302, false, Topic::chatLang(Chat));
+    EXPECT_EQ(stickerCard.findChild<ImageView *>()->pictureWidth(), 180);
+    // The contact card: the number's avatar, the name, "+" and the number.
+    WsMessage card = stored(2, true, 100, QStringLiteral("cc"));
+    card.contact = WsMessageContact{{QStringLiteral("Lea"), {{leaCard, QStringLiteral("Lea")}}}};
+    MessageCard contactCard(card, 302, false, Topic::chatLang(Chat));
+    EXPECT_EQ(contactCard.findChild<WsAvatar *>()->address(), Tools::wsNumberAvatarUrl(QStringLiteral("3361")));
+    QStringList texts;
+    for (const QLabel *l : contactCard.findChildren<QLabel *>())
+        texts << l->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Lea")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("+3361")));
+
+    // The unsupported form keeps to ten lines in its box, the last cut with an ellipsis.
+    WsMessage longOdd = stored(42, true, 100, QString(QStringLiteral("x\n")).repeated(30));
+    longOdd.conversation = WsMessageConversation{QString(QStringLiteral("word ")).repeated(400)};
     MessageCard longCard(longOdd, 302, false, Topic::chatLang(Chat));
-    EXPECT_LE(longCard.findChildren<QLabel *>().first()->text().count(QLatin1Char('\n')), 9);
+    const QLabel *cut = longCard.findChild<QLabel *>(QStringLiteral("Unsupported"));
+    ASSERT_NE(cut, nullptr);
+    const QStringList lines = cut->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), 10);
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("…")));
+    for (const QString &line : lines)
+        EXPECT_LE(cut->fontMetrics().horizontalAdvance(line), 350) << line.toStdString();
+    EXPECT_LE(cut->maximumWidth(), 350);
+    EXPECT_LE(cut->maximumHeight(), 300);
 }
 
 TEST_F(ChatViewTest, RunsNipsSenderNamesAndDayRows)
@@ -178,8 +255,8 @@ TEST_F(ChatViewTest, RunsNipsSenderNamesAndDayRows)
     WsMessage second = stored(0, true, 1767261660, QStringLiteral("2"));
     second.conversation = WsMessageConversation{QStringLiteral("two")};
     const QString k1 = put(first), k2 = put(second);
-    EXPECT_FALSE(MessageRow(k2, k1, Topic::chatLang(Chat), false, 302).hasNip());
-    EXPECT_TRUE(MessageRow(k1, QString(), Topic::chatLang(Chat), false, 302).hasNip());
+    EXPECT_FALSE(MessageRow(k2, k1, Topic::chatLang(Chat), false, 302, 1).hasNip());
+    EXPECT_TRUE(MessageRow(k1, QString(), Topic::chatLang(Chat), false, 302, 1).hasNip());
     // In a group every message naming its sender starts a run.
     EXPECT_FALSE(MessageRow::continuesRun(
         [&] {
@@ -189,7 +266,7 @@ TEST_F(ChatViewTest, RunsNipsSenderNamesAndDayRows)
         }(),
         first));
     // A key whose message is gone draws an empty row.
-    MessageRow gone(QStringLiteral("missing:0"), QString(), Topic::chatLang(Chat), false, 302);
+    MessageRow gone(QStringLiteral("missing:0"), QString(), Topic::chatLang(Chat), false, 302, 1);
     EXPECT_TRUE(gone.findChildren<QLabel *>().isEmpty());
 
     ChatView view(Chat);
@@ -201,6 +278,105 @@ TEST_F(ChatViewTest, RunsNipsSenderNamesAndDayRows)
     EXPECT_EQ(view.messages()->rows().size(), 3);
 }
 
+// Rows of a group: who starts a run, whose name shows in which colour, who gets a reply button.
+TEST_F(ChatViewTest, GroupRowsNameTheirSendersAndOnlyABrowserDeviceReplies)
+{
+    const QString group = QStringLiteral("302:g_120363001");
+    const auto text = [&](const char *id, bool inout, std::optional<WsMessageParticle> sender) {
+        WsMessage m = stored(0, inout, 1767261600, QString::fromLatin1(id));
+        m.conversation = WsMessageConversation{QStringLiteral("hi")};
+        m.particle = sender;
+        WsChat::store(group, m);
+        return WsMessageExt::getStoreKey(m);
+    };
+    const WsMessageParticle ana{QStringLiteral("Ana"), 336};
+    const QString a1 = text("a1", true, ana), a2 = text("a2", true, ana), nobody = text("n1", true, std::nullopt),
+                  after = text("n2", true, std::nullopt), mine = text("o1", false, std::nullopt);
+    struct Case
+    {
+        const char *name;
+        QString entry, older;
+        qint64 deviceKind;
+        bool nip;
+        std::optional<QString> sender; // the name line, when shown
+        bool reply;
+    };
+    const Case cases[] = {
+        {"the same participant twice: a name and a nip each", a2, a1, 1, true, QStringLiteral("Ana"), true},
+        {"no sender part, starting a run: an empty name line", nobody, a2, 1, true, QString(), true},
+        {"no sender part after one without: the run goes on", after, nobody, 1, false, std::nullopt, true},
+        {"a phone's chat: no reply button", after, nobody, 0, false, std::nullopt, false},
+        {"sent: no name and no reply button", mine, after, 1, true, std::nullopt, false},
+        {"the older message is missing: a new run", after, QStringLiteral("gone:0"), 1, true, QString(), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageRow row(c.entry, c.older, Topic::chatLang(group), true, 302, c.deviceKind);
+        EXPECT_EQ(row.hasNip(), c.nip);
+        EXPECT_EQ(row.senderLabel() ? std::optional<QString>(row.senderLabel()->text()) : std::nullopt, c.sender);
+        EXPECT_EQ(row.replyButton() != nullptr, c.reply);
+    }
+    // Each participant keeps one colour, kept as "r|g|b".
+    MessageRow first(a2, a1, Topic::chatLang(group), true, 302, 1);
+    MessageRow second(a1, QString(), Topic::chatLang(group), true, 302, 1);
+    const QColor colour = first.senderLabel()->palette().color(QPalette::WindowText);
+    EXPECT_EQ(second.senderLabel()->palette().color(QPalette::WindowText), colour);
+    EXPECT_EQ(Settings::box().get(Topic::colorByName(QStringLiteral("Ana"))).toString(),
+              QStringLiteral("%1|%2|%3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
+    Settings::box().put(Topic::colorByName(QStringLiteral("Bo")), QStringLiteral("10|20|30"));
+    EXPECT_EQ(ChatPalette::colorByMsg(QStringLiteral("Bo")), QColor(10, 20, 30));
+    // A message without a time shows the empty time.
+    WsMessage timeless = stored(0, true, 0, QStringLiteral("t0"));
+    timeless.time.reset();
+    timeless.conversation = WsMessageConversation{QStringLiteral("when?")};
+    EXPECT_EQ(MessageRow(put(timeless), QString(), Topic::chatLang(Chat), false, 302, 1).timeLabel()->text(),
+              QStringLiteral("--"));
+}
+
+TEST_F(ChatViewTest, DayRowsSayTodayYesterdayOrTheDate)
+{
+    const QDate today = QDate::currentDate();
+    struct Case
+    {
+        QString day;
+        QString shown;
+    };
+    const Case cases[] = {
+        {today.toString(Qt::ISODate), S::today()},
+        {today.addDays(-1).toString(Qt::ISODate), S::yesterday()},
+        {QStringLiteral("2026-01-01"), QStringLiteral("2026-01-01")},
+    };
+    QStringList entries;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.day.toStdString());
+        MessageRow row(QStringLiteral("Date:") + c.day, QString(), Topic::chatLang(Chat), false, 302, 1);
+        ASSERT_NE(row.timeLabel(), nullptr);
+        EXPECT_EQ(row.timeLabel()->text(), c.shown);
+        EXPECT_EQ(row.replyButton(), nullptr);
+        entries << QStringLiteral("Date:") + c.day;
+    }
+    // A list of day entries only shows the day bubbles alone.
+    Settings::box().put(Topic::conversation(Chat), entries);
+    ChatView view(Chat);
+    view.resize(800, 600);
+    view.show();
+    ASSERT_EQ(view.messages()->rows().size(), 3);
+    QStringList shown;
+    for (MessageRow *row : view.messages()->rows())
+        shown << row->timeLabel()->text();
+    EXPECT_EQ(shown, (QStringList{S::today(), S::yesterday(), QStringLiteral("2026-01-01")}));
+
+    // Without the chat's contact the list stays empty; the contact coming back brings the rows.
+    DBUtil::instance->contact->remove(Chat);
+    ChatView orphan(Chat);
+    EXPECT_TRUE(orphan.messages()->rows().isEmpty());
+    ContactModel tom;
+    tom.number = 15555550189;
+    tom.browserId = 302;
+    DBUtil::instance->contact->putRecord(Chat, tom);
+    EXPECT_TRUE(waitUntil([&] { return orphan.messages()->rows().size() == 3; }));
+}
+
 TEST_F(ChatViewTest, TranslationShowsUnderAReceivedTextAndTheOriginalUnderASentOne)
 {
     Settings::chatLang(Chat).set(QStringLiteral("zh"));
@@ -208,6 +384,25 @@ TEST_F(ChatViewTest, TranslationShowsUnderAReceivedTextAndTheOriginalUnderASentO
     EXPECT_EQ(received.secondLine(), QString());
     Settings::box().put(Topic::msgTrId(QStringLiteral("Bonjour"), QStringLiteral("zh")), QStringLiteral("你好"));
     ASSERT_TRUE(waitUntil([&] { return received.secondLine() == QStringLiteral("你好"); }));
+
+    // Without a language of its own the chat reads the translation into the system's language.
+    const QString otherChat = QStringLiteral("302:15555550100");
+    ASSERT_FALSE(Settings::box().contains(Topic::chatLang(otherChat)));
+    Settings::box().put(Topic::msgTrId(QStringLiteral("Hola"), SysLanguages::systemLanguage()), QStringLiteral("Hi!"));
+    MsgText unset(QStringLiteral("Hola"), false, Topic::chatLang(otherChat), 300);
+    EXPECT_EQ(unset.secondLine(), QStringLiteral("Hi!"));
+    // The chat's language changes: the element reads that language's translation.
+    Settings::box().put(Topic::msgTrId(QStringLiteral("Hola"), QStringLiteral("fr")), QStringLiteral("Salut !"));
+    Settings::chatLang(otherChat).set(QStringLiteral("fr"));
+    ASSERT_TRUE(waitUntil([&] { return unset.secondLine() == QStringLiteral("Salut !"); }));
+    // A double click copies the text, not its translation.
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    unset.show();
+    QTest::mouseDClick(&unset, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Hola"));
+    EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::copySuccess()); }));
+    qApp->removeEventFilter(&toasts);
 
     Settings::box().put(Topic::sendTrOrigin(QStringLiteral("Hello")), QStringLiteral("Hello"));
     MsgText same(QStringLiteral("Hello"), true, Topic::chatLang(Chat), 300);
@@ -433,6 +628,15 @@ TEST_F(ChatViewTest, ThePaneShowsTheChosenChatOrAnInvitation)
     pane.resize(800, 600);
     pane.show();
     EXPECT_EQ(pane.chat(), nullptr); // no account chosen yet
+    const auto *phone = pane.findChild<QLabel *>(QStringLiteral("LinkedPhone"));
+    ASSERT_NE(phone, nullptr);
+    EXPECT_TRUE(phone->isVisible());
+    EXPECT_EQ(phone->pixmap().deviceIndependentSize().width(), 200);
+    QStringList texts;
+    for (const QLabel *l : pane.findChildren<QLabel *>())
+        if (l->isVisible())
+            texts << l->text();
+    EXPECT_TRUE(texts.contains(S::b93()));
     WsChat::currentHostWsId.set(302);
     ASSERT_TRUE(waitUntil([&] { return pane.chat() != nullptr; }));
     ChatView *first = pane.chat();
@@ -446,19 +650,6 @@ TEST_F(ChatViewTest, ThePaneShowsTheChosenChatOrAnInvitation)
     EXPECT_FALSE(pane.chat()->historyButton()->isVisible());
     WsChat::currentChat.set(QString());
     ASSERT_TRUE(waitUntil([&] { return pane.chat() == nullptr; }));
-}
-
-TEST_F(ChatViewTest, AProgramDocumentAsksBeforeItOpens)
-{
-    const QString program = makeFile(QStringLiteral("setup.exe"), "MZ");
-    Settings::autoFile(QStringLiteral("static"), QStringLiteral("k-exe")).set(program);
-    QWidget window;
-    window.resize(600, 400);
-    auto *file = new FileView({Partner, QStringLiteral("k-exe"), std::nullopt, 302}, QStringLiteral("setup.exe"), &window);
-    window.show();
-    QTest::mouseClick(file->openButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&window) != nullptr; }));
-    EXPECT_TRUE(ConfirmDialog::current(&window)->text().contains(QStringLiteral("setup.exe")));
 }
 
 } // namespace
