@@ -60,10 +60,7 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
     auto *title = new QLabel(S::productAdd(), this);
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPixelSize(16);
-    title->setFont(bold);
+    title->setObjectName(QStringLiteral("PageTitle"));
     bar->addWidget(title);
     bar->addStretch();
     m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), S::submit(), this);
