@@ -10,6 +10,7 @@
 #include "util/store/db_util.h"
 #include "util/log/logger.h"
 #include "util/log/secret_mask.h"
+#include "util/net/answer_limit.h"
 #include "util/store/settings.h"
 
 #include <QDateTime>
@@ -295,18 +296,7 @@ QCoro::Task<Api::Reply> ApiBox::exchange(Prepared p)
     // An answer larger than the client reads is given up as soon as its size shows: from its
     // announced length, else from what has arrived.
     const qint64 limit = m_options.maxAnswerBytes;
-    auto tooLarge = std::make_shared<bool>(false);
-    const auto checkSize = [reply, limit, tooLarge](qint64 size) {
-        if (*tooLarge || size <= limit)
-            return;
-        *tooLarge = true;
-        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, checkSize] {
-        checkSize(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [checkSize](qint64 received, qint64) { checkSize(received); });
+    const std::shared_ptr<const bool> tooLarge = Tools::limitAnswerSize(reply, limit);
 
     const std::optional<FailureKind> timedOut =
         co_await Api::finishWithin(reply, m_options.connectTimeout, p.receiveTimeout);

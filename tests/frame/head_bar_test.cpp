@@ -101,22 +101,27 @@ TEST_F(HeadBar, UpdateToolFollowsUpdateNeedInTheHallOnly)
     Settings::updateNeed.remove();
     openHall();
     ToolHead *bar = hall()->toolHead();
-    EXPECT_EQ(bar->updateTool(), nullptr);
+    HeadTool *update = bar->updateTool();
+    ASSERT_TRUE(update);
+    EXPECT_FALSE(update->isVisibleTo(bar));
 
+    // The same tool is shown and hidden in place: a click on it is never lost to a change.
     Settings::updateNeed.set(true);
     settle();
-    ASSERT_TRUE(bar->updateTool());
-    EXPECT_EQ(bar->updateTool()->caption(), S::update());
-    EXPECT_TRUE(bar->updateTool()->isVisibleTo(bar));
+    EXPECT_EQ(bar->updateTool(), update);
+    EXPECT_EQ(update->caption(), S::update());
+    EXPECT_TRUE(update->isVisibleTo(bar));
 
     Settings::updateNeed.set(false);
     settle();
-    EXPECT_EQ(bar->updateTool(), nullptr);
+    EXPECT_EQ(bar->updateTool(), update);
+    EXPECT_FALSE(update->isVisibleTo(bar));
 
-    // The hall bar's tools in order, then the login bar, which always has the update tool.
+    // The hall bar's tools shown, in order, then the login bar, which always has the update tool.
     QStringList captions;
     for (HeadTool *tool : bar->findChildren<HeadTool *>())
-        captions << tool->caption();
+        if (tool->isVisibleTo(bar))
+            captions << tool->caption();
     EXPECT_EQ(captions, (QStringList{S::quickMenu(), S::notice2(), S::feedback()}));
 
     Settings::user.remove();

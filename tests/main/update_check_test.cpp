@@ -81,18 +81,11 @@ protected:
     // Clicks "Update" and waits for the dialog to tell the result.
     UpdateDialog *clickUpdate()
     {
-        // The bar may be rebuilt by the sign-in's background work between finding the tool and its
-        // check starting (a click waits one double-click interval first); then the click is lost
-        // with the old tool, and the new one is clicked.
-        bool started = false;
-        for (int attempt = 0; attempt < 3 && !started; ++attempt) {
-            HeadTool *tool = nullptr;
-            if (!waitUntil([&] { return (tool = updateTool()) != nullptr; }))
-                return nullptr;
-            QTest::mouseClick(tool, Qt::LeftButton);
-            started = waitUntil([&] { return dialog() != nullptr; });
-        }
-        if (!started)
+        HeadTool *tool = nullptr;
+        if (!waitUntil([&] { return (tool = updateTool()) != nullptr; }))
+            return nullptr;
+        QTest::mouseClick(tool, Qt::LeftButton);
+        if (!waitUntil([&] { return dialog() != nullptr; }))
             return nullptr;
         if (!waitUntil([&] { return dialog() && dialog()->text() != S::updateChecking(); }, 60s))
             return nullptr;
@@ -208,6 +201,24 @@ TEST_F(UpdateCheckStart, TheScheduledCheckOffersEachNewReleaseOnce)
     closeDialog();
     MvTest::waitTask(UpdateCheck::checkScheduled());
     EXPECT_EQ(dialog(), nullptr);
+}
+
+// The start-up's component check finds no components here and ends the session to install them,
+// closing every dialog of the session; the answer to "Update" is none of them and stays open.
+TEST_F(UpdateCheckStart, TheAnswerStaysOpenWhenTheSessionEnds)
+{
+    server.state().clientVersion = QStringLiteral("1.2.0");
+    UpdateDialog *shown = clickUpdate();
+    ASSERT_TRUE(shown);
+    auto *other = new QWidget;
+    QPointer<PopupDialog> session = PopupDialog::open(view.get(), other, QSize(200, 100));
+    ASSERT_TRUE(session);
+
+    Session::instance().end();
+    EXPECT_TRUE(waitUntil([&] { return session.isNull() || !session->isOpen(); })) << "a dialog of the session closes";
+    EXPECT_EQ(dialog(), shown);
+    EXPECT_EQ(shown->text(), S::updateAvailable(QStringLiteral("1.2.0"), QStringLiteral("1.0.0")));
+    closeDialog();
 }
 
 TEST_F(UpdateCheckStart, ADoubleClickChecksTheCompanionLibraryOnly)

@@ -30,10 +30,10 @@ ToolHead *ToolHead::forHall(QWidget *parent)
     bar->m_layout->addWidget(HeadTools::quick(bar));
     bar->m_layout->addWidget(HeadTools::notice(bar));
     bar->m_layout->addWidget(HeadTools::fallBack(bar));
-    bar->m_updateSlot = new QWidget(bar);
-    auto *slot = new QHBoxLayout(bar->m_updateSlot);
-    slot->setContentsMargins(0, 0, 0, 0);
-    bar->m_layout->addWidget(bar->m_updateSlot);
+    // The update tool is made once and only shown or hidden, so a click on it is never lost to
+    // a change of `updateNeed` while its check waits for a possible double click.
+    bar->m_update = HeadTools::clientUpdate(bar);
+    bar->m_layout->addWidget(bar->m_update);
     Settings::updateNeed.listen(bar, [bar] { bar->followUpdateNeed(); });
     bar->followUpdateNeed();
     return bar;
@@ -41,14 +41,7 @@ ToolHead *ToolHead::forHall(QWidget *parent)
 
 void ToolHead::followUpdateNeed()
 {
-    const bool wanted = Settings::updateNeed.get(false);
-    if (wanted && !m_update) {
-        m_update = HeadTools::clientUpdate(m_updateSlot);
-        m_updateSlot->layout()->addWidget(m_update);
-    } else if (!wanted && m_update) {
-        delete m_update;
-    }
-    m_updateSlot->setVisible(wanted);
+    m_update->setVisible(Settings::updateNeed.get(false));
 }
 
 void ToolHead::paintEvent(QPaintEvent *)

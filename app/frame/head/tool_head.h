@@ -4,7 +4,6 @@
 
 #include "head_tool.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -23,7 +22,7 @@ public:
     static ToolHead *forHall(QWidget *parent);
 
     QHBoxLayout *tools() const { return m_layout; }
-    // The hall bar's update tool while it is shown; null otherwise.
+    // The hall bar's update tool (shown while `updateNeed` holds); null in other bars.
     HeadTool *updateTool() const { return m_update; }
 
 protected:
@@ -33,6 +32,5 @@ private:
     void followUpdateNeed();
 
     QHBoxLayout *m_layout;
-    QWidget *m_updateSlot = nullptr;
-    QPointer<HeadTool> m_update;
+    HeadTool *m_update = nullptr;
 };

@@ -88,8 +88,12 @@ UpdateDialog::UpdateDialog()
 UpdateDialog *UpdateDialog::open(QWidget *context)
 {
     auto *content = new UpdateDialog;
-    if (!PopupDialog::open(context, content, QSize(500, 300)))
+    PopupDialog *dialog = PopupDialog::open(context, content, QSize(500, 300));
+    if (!dialog)
         return nullptr; // no window to show it in; the dialog has dropped the content
+    // The check reads the public feed only: the start-up's component check, which ends the session
+    // on the sign-in screen, must not close the answer to a click on "Update".
+    dialog->setOutlivesSession(true);
     return content;
 }
 

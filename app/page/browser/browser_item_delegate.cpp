@@ -3,6 +3,7 @@
 #include "browser_item_delegate.h"
 
 #include "browser_list_model.h"
+#include "delay_badge_view.h"
 
 #include "generated/l10n.h"
 #include "page/platform/browser_ext_views.h"
@@ -34,32 +35,12 @@ constexpr char32_t User = 0xF007;
 constexpr char32_t Proxy = 0xF0AC; // globe
 } // namespace Glyph
 
-QColor toneColor(DelayBadge::Tone tone)
-{
-    switch (tone) {
-    case DelayBadge::Tone::Green:
-        return QColor::fromRgba(Material::Green);
-    case DelayBadge::Tone::Orange:
-        return QColor::fromRgba(Material::Orange);
-    case DelayBadge::Tone::Red:
-        return Theme::Danger;
-    case DelayBadge::Tone::Grey:
-        break;
-    }
-    return Theme::Offline;
-}
-
 QFont smallFont(int px, bool bold = false)
 {
     QFont f;
     f.setPixelSize(px);
     f.setBold(bold);
     return f;
-}
-
-int badgeWidth(const QString &text)
-{
-    return text.isEmpty() ? 0 : QFontMetrics(smallFont(11, true)).horizontalAdvance(text) + 12;
 }
 
 // The status line's glyphs from the left, each 18 wide.
@@ -85,9 +66,8 @@ BrowserItemDelegate::Geometry BrowserItemDelegate::geometry(const QRect &rect, c
     g.card = rect.adjusted(8, 4, -8, -4);
     g.index = QRect(g.card.right() - 36, g.card.top() + 12, 28, 28);
     const int statusTop = g.card.top() + 62;
-    const int bw = badgeWidth(badgeText);
-    g.badge = bw ? QRect(g.card.right() - 8 - bw, statusTop, bw, 18) : QRect();
-    const int proxyRight = bw ? g.badge.left() - 4 : g.card.right() - 8;
+    g.badge = DelayBadgeView::place(g.card, statusTop, badgeText);
+    const int proxyRight = g.badge.isEmpty() ? g.card.right() - 8 : g.badge.left() - 4;
     g.proxy = QRect(proxyRight - StatusStep, statusTop, StatusStep, 18);
     return g;
 }
@@ -194,14 +174,7 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     p->drawText(time, Qt::AlignLeft | Qt::AlignVCenter,
                 p->fontMetrics().elidedText(Tools::timestampToStr(d->connectAt, format), Qt::ElideRight, time.width()));
     glyph(p, g.proxy.topLeft(), Glyph::Proxy, d->proxyId ? green : (chosen ? QColor(Qt::white) : QColor(Qt::black)));
-    if (badge.kind != DelayBadge::Kind::None) {
-        p->setPen(Qt::NoPen);
-        p->setBrush(toneColor(badge.tone));
-        p->drawRoundedRect(g.badge, 9, 9);
-        p->setPen(Qt::white);
-        p->setFont(smallFont(11, true));
-        p->drawText(g.badge, Qt::AlignCenter, badge.text);
-    }
+    DelayBadgeView::paint(p, g.badge, badge);
     p->restore();
 }
 

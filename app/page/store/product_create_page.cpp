@@ -35,12 +35,17 @@ QCoro::Task<ProductCreatePage::Upload> uploadPhoto(QString path)
     co_return ProductCreatePage::Upload{true, {}, result.info->md5};
 }
 
+// The choices in the interface language, which they follow.
 QComboBox *options(const QList<ProductOptions::Option> &list, qint64 chosen, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
-    for (const auto &[code, text] : list)
-        box->addItem(text, code);
+    for (const ProductOptions::Option &option : list)
+        box->addItem(option.text(), option.code);
     box->setCurrentIndex(box->findData(chosen));
+    QObject::connect(S::notifier(), &LanguageNotifier::languageChanged, box, [box, list] {
+        for (int i = 0; i < list.size(); ++i)
+            box->setItemText(i, list.at(i).text());
+    });
     return box;
 }
 
@@ -55,10 +60,7 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
     auto *title = new QLabel(S::productAdd(), this);
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPixelSize(16);
-    title->setFont(bold);
+    title->setObjectName(QStringLiteral("PageTitle"));
     bar->addWidget(title);
     bar->addStretch();
     m_submit = new QPushButton(Icons::faIcon(0xF00C, 14, Theme::Primary), S::submit(), this);

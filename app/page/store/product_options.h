@@ -5,16 +5,19 @@
 #include "model/fb_sku_model.h"
 
 #include <QList>
-#include <QPair>
 #include <QString>
 
 #include <optional>
 
 // The choices of a Marketplace product and how a stored product reads: its category, condition and
-// inventory codes with the texts the Marketplace uses (the same in every language), the price.
+// inventory codes with their texts in the interface language, the price.
 namespace ProductOptions {
 
-using Option = QPair<qint64, QString>;
+struct Option
+{
+    qint64 code = 0;
+    QString (*text)() = nullptr; // in the current language
+};
 
 const QList<Option> &categories(); // 25, code order
 const QList<Option> &conditions(); // 4
@@ -24,9 +27,9 @@ inline constexpr qint64 DefaultCategory = 7;
 inline constexpr qint64 DefaultCondition = 0;
 inline constexpr qint64 DefaultInventory = 1;
 
-QString categoryText(qint64 code);  // codes outside 0..23 read "其他"
+QString categoryText(qint64 code);  // codes outside 0..23 read as the last category ("other")
 QString conditionText(qint64 code); // codes other than 0, 1, 2 read as the last condition
-QString inventoryText(qint64 code); // codes other than 0 read "有货"
+QString inventoryText(qint64 code); // codes other than 0 read as "in stock"
 
 // The price field: empty is 0; a plain decimal number (a point, no comma, no letters) is read;
 // anything else is refused so that no product goes out at a price nobody typed.

@@ -126,10 +126,7 @@ ProductPublishPage::ProductPublishPage(Setup setup, QWidget *parent)
     if (!m_single) {
         auto *bar = new QHBoxLayout;
         auto *title = new QLabel(S::productList(), this);
-        QFont bold = title->font();
-        bold.setBold(true);
-        bold.setPixelSize(16);
-        title->setFont(bold);
+        title->setObjectName(QStringLiteral("PageTitle"));
         bar->addWidget(title);
         bar->addStretch();
         bar->addWidget(m_submit);

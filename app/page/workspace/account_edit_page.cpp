@@ -6,10 +6,13 @@
 #include "ws_host_sync.h"
 #include "websocket/sync.h"
 
+#include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "util/store/db_util.h"
+#include "util/view/toasts.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -73,4 +76,17 @@ void AccountEditPage::showFormOrPending()
     const bool pending = m_pending->id() != 0;
     m_submit->setVisible(!pending);
     m_stack->setCurrentIndex(pending ? 1 : 0);
+}
+
+QCoro::Task<bool> AccountEditPage::sendToDevice(qint64 cmd, QString data)
+{
+    const QPointer<AccountEditPage> self(this);
+    BrowserSendData change;
+    change.deviceId = m_device;
+    change.cmd = cmd;
+    change.data = std::move(data);
+    const auto sent = co_await BrowserApi::apiBrowserCmdTask(change);
+    if (!sent.ok && self)
+        Tools::showFailToast(sent.msg, {.context = self});
+    co_return sent.ok;
 }

@@ -37,6 +37,9 @@ protected:
     void start();
     // Submit and the form while no task waits, else the waiting task.
     void showFormOrPending();
+    // Sends the device command `cmd` with `data` to the page's device; a refusal is toasted over
+    // the page while it is open. Answers whether the command went out.
+    QCoro::Task<bool> sendToDevice(qint64 cmd, QString data);
     virtual void refresh() = 0;
 
     qint64 m_device;

@@ -6,7 +6,7 @@
 #include "chat_list_model.h"
 
 #include "generated/l10n.h"
-#include "page/browser/device_filter.h"
+#include "page/browser/delay_badge_view.h"
 #include "util/service/launcher/browser_ext_device.h"
 #include "util/service/launcher/browser_ext_launch.h"
 #include "util/store/db_util.h"
@@ -34,21 +34,6 @@ DelayBadge badgeOf(const BrowserModel &d)
     return delayBadge(d, d.proxyDelay);
 }
 
-QColor toneColor(DelayBadge::Tone tone)
-{
-    switch (tone) {
-    case DelayBadge::Tone::Green:
-        return QColor::fromRgba(Material::Green);
-    case DelayBadge::Tone::Orange:
-        return QColor::fromRgba(Material::Orange);
-    case DelayBadge::Tone::Red:
-        return Theme::Danger;
-    case DelayBadge::Tone::Grey:
-        break;
-    }
-    return Theme::Offline;
-}
-
 constexpr int Step = 22;
 
 } // namespace
@@ -60,9 +45,8 @@ HostCardDelegate::Geometry HostCardDelegate::geometry(const QRect &row, const QS
     g.avatar = QRect(g.card.left() + 10, g.card.top() + 9, 40, 40);
     g.settings = QRect(g.card.right() - 32, g.card.top() + 14, 26, 26);
     const int statusTop = g.card.top() + 64;
-    const int bw = badgeText.isEmpty() ? 0 : QFontMetrics(font(11, true)).horizontalAdvance(badgeText) + 12;
-    g.badge = bw ? QRect(g.card.right() - 8 - bw, statusTop, bw, 18) : QRect();
-    g.proxy = QRect((bw ? g.badge.left() - 4 : g.card.right() - 8) - Step, statusTop, Step, 18);
+    g.badge = DelayBadgeView::place(g.card, statusTop, badgeText);
+    g.proxy = QRect((g.badge.isEmpty() ? g.card.right() - 8 : g.badge.left() - 4) - Step, statusTop, Step, 18);
     return g;
 }
 
@@ -138,12 +122,7 @@ void HostCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     text(p, QRect(at.topLeft(), QPoint(g.proxy.left() - 4, at.bottom())), Tools::timestampToStr(d->connectAt, format),
          font(11), Theme::Muted);
     glyph(p, g.proxy, Glyph::Lock, d->proxyId ? green : QColor(Qt::black), 12);
-    if (badge.kind != DelayBadge::Kind::None) {
-        p->setPen(Qt::NoPen);
-        p->setBrush(toneColor(badge.tone));
-        p->drawRoundedRect(g.badge, 9, 9);
-        text(p, g.badge, badge.text, font(11, true), Qt::white, Qt::AlignCenter);
-    }
+    DelayBadgeView::paint(p, g.badge, badge);
     p->restore();
 }
 

@@ -57,18 +57,12 @@ QCoro::Task<> WsChangeAbout::submit()
         co_return;
     }
     const QPointer<WsChangeAbout> self(this);
-    BrowserSendData change;
-    change.deviceId = m_device;
-    change.cmd = 242;
-    change.data = about;
-    const auto sent = co_await BrowserApi::apiBrowserCmdTask(change);
-    if (!sent.ok) {
-        if (self)
-            Tools::showFailToast(sent.msg, {.context = self});
+    const qint64 device = m_device;
+    if (!co_await sendToDevice(242, about))
         co_return;
-    }
+    // The device reads its about text back, so the stored settings follow the change.
     BrowserSendData read;
-    read.deviceId = m_device;
+    read.deviceId = device;
     read.cmd = 243;
     BrowserApi::apiBrowserCmdTask(read);
     if (self)

@@ -8,7 +8,6 @@
 #include "websocket/sync.h"
 
 #include "api/host_avatar.h"
-#include "api/browser_api.h"
 #include "api/file_ext.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
@@ -133,17 +132,9 @@ QCoro::Task<> WsChangePhoto::submit()
         co_return;
     }
     const QPointer<WsChangePhoto> self(this);
-    BrowserSendData change;
-    change.deviceId = m_device;
-    change.cmd = 228;
-    change.data = m_chosen;
-    const auto sent = co_await BrowserApi::apiBrowserCmdTask(change);
-    if (!self)
+    const bool sent = co_await sendToDevice(228, m_chosen);
+    if (!self || !sent)
         co_return;
-    if (!sent.ok) {
-        Tools::showFailToast(sent.msg, {.context = self});
-        co_return;
-    }
     Tools::showOkToast(S::c11(), {.context = self});
     const QString number = m_number;
     co_await syncAvatar();

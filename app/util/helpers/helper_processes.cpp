@@ -6,9 +6,9 @@
 #include "util/log/secret_mask.h"
 #include "shell.h"
 #include "util/config/tools_paths.h"
+#include "util/net/local_ip_request.h"
 
 #include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
 
@@ -27,17 +27,6 @@ BrowserProfileStops *&profileStops()
 {
     static BrowserProfileStops *stops = nullptr;
     return stops;
-}
-
-QNetworkAccessManager &network()
-{
-    static QNetworkAccessManager *manager = [] {
-        auto *m = new QNetworkAccessManager();
-        // Helpers listen on this computer: a system proxy must never see these requests.
-        m->setProxy(QNetworkProxy::NoProxy);
-        return m;
-    }();
-    return *manager;
 }
 
 } // namespace
@@ -69,7 +58,7 @@ QCoro::Task<LocalAnswer> localRequest(QUrl address, QByteArray method, QByteArra
     request.setTransferTimeout(int(timeout.count()));
     if (method == "POST")
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    QPointer<QNetworkReply> reply = network().sendCustomRequest(request, method, body);
+    QPointer<QNetworkReply> reply = lanNetwork().sendCustomRequest(request, method, body);
     co_await qCoro(reply.get()).waitForFinished();
     LocalAnswer answer;
     if (!reply) {

@@ -11,9 +11,8 @@
 #include <memory>
 
 namespace Tools {
-namespace {
 
-QNetworkAccessManager &network()
+QNetworkAccessManager &lanNetwork()
 {
     static QNetworkAccessManager *manager = [] {
         auto *m = new QNetworkAccessManager;
@@ -23,13 +22,11 @@ QNetworkAccessManager &network()
     return *manager;
 }
 
-} // namespace
-
 QNetworkReply *lanRequest(const QUrl &url, std::chrono::milliseconds timeout)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(int(timeout.count()));
-    return network().get(request);
+    return lanNetwork().get(request);
 }
 
 QCoro::Task<LanAnswer> lanGet(QUrl url, std::chrono::milliseconds timeout)

@@ -10,6 +10,7 @@
 
 #include <chrono>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace Tools {
@@ -20,6 +21,10 @@ struct LanAnswer
     QByteArray body;
     QString error;
 };
+
+// The access manager for this computer and the local network (helpers, boxes): a system proxy
+// never sees these requests.
+QNetworkAccessManager &lanNetwork();
 
 // GET on this computer or the local network, never through a system proxy; failures and time-outs
 // come back in the answer.

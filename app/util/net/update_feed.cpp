@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "update_feed.h"
 
+#include "answer_limit.h"
 #include "web_links.h"
 
 #include <QList>
@@ -224,20 +225,9 @@ QCoro::Task<Check> check(QUrl feed, QString runningVersion, Limits limits)
 
     // Aborts are queued: an abort finishes the reply, which resumes this coroutine and ends its
     // frame, and that must not happen while the timer or the reply is still emitting.
-    auto tooLarge = std::make_shared<bool>(false);
-    auto timedOut = std::make_shared<bool>(false);
     const qint64 limit = limits.maxBytes;
-    const auto checkSize = [reply, limit, tooLarge](qint64 size) {
-        if (*tooLarge || size <= limit)
-            return;
-        *tooLarge = true;
-        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, checkSize] {
-        checkSize(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [checkSize](qint64 received, qint64) { checkSize(received); });
+    const std::shared_ptr<const bool> tooLarge = Tools::limitAnswerSize(reply, limit);
+    auto timedOut = std::make_shared<bool>(false);
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, reply, [reply, timedOut] {

@@ -66,7 +66,8 @@ void PopupDialog::closeAll()
     QList<QPointer<PopupDialog>> open;
     for (QWidget *window : QApplication::topLevelWidgets())
         for (PopupDialog *dialog : window->findChildren<PopupDialog *>())
-            open << dialog;
+            if (!dialog->m_outlivesSession)
+                open << dialog;
     // Closing one may close others (a picker over a panel): each is checked as it comes.
     for (const QPointer<PopupDialog> &dialog : std::as_const(open))
         if (dialog)

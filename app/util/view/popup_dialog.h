@@ -24,8 +24,12 @@ public:
     ~PopupDialog() override;
     // The dialog that holds the widget, or null.
     static PopupDialog *of(const QWidget *inside);
-    // Closes every dialog still open over any window (the session has ended).
+    // Closes every dialog still open over any window (the session has ended), but those that
+    // outlive the session.
     static void closeAll();
+    // A dialog that neither shows nor sends anything of the signed-in operator (the update check)
+    // stays open when the session ends.
+    void setOutlivesSession(bool outlives) { m_outlivesSession = outlives; }
 
     QWidget *panel() const { return m_panel; }
     QWidget *content() const { return m_content; }
@@ -55,4 +59,5 @@ private:
     QSize m_max;
     Size m_size;
     bool m_closed = false;
+    bool m_outlivesSession = false;
 };

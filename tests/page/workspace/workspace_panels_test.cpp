@@ -3,6 +3,7 @@
 #include "workspace_fixture.h"
 
 #include "api/task_api.h"
+#include "generated/l10n.h"
 #include "model/browser_model.h"
 #include "model/whatsapp_model.h"
 #include "page/chat/ws_bg_cover.h"
@@ -17,7 +18,12 @@
 #include "util/view/confirm_dialog.h"
 #include "websocket/ws_chat.h"
 
+#include <toast_log.h>
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -149,6 +155,47 @@ TEST_F(WorkspacePanels, TypedAboutTextSurvivesAPendingTask)
     page.field()->clear();
     MvTest::waitTask(page.submit());
     EXPECT_EQ(page.field()->text(), QString()) << "an empty text is refused, not replaced";
+}
+
+// The about text goes to the device as command 242, then the device is asked to read it back
+// (243); a refused command is told over the page and nothing is read back.
+TEST_F(WorkspacePanels, AboutSubmitSendsTheTextThenAsksForItBack)
+{
+    signIn();
+    storeDevice();
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    WsChangeAbout page(302, QStringLiteral("15555550177"));
+    page.resize(600, 500);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.filled(); }));
+    const auto commands = [&] {
+        QList<QPair<qint64, QString>> out;
+        for (const Standin::LoggedRequest &r : server.requests())
+            if (r.path.endsWith(QStringLiteral("/robot_browser_op/send_task_to_robot"))) {
+                const QJsonObject o = QJsonDocument::fromJson(r.body).object();
+                EXPECT_EQ(o.value(QStringLiteral("device_id")).toInteger(), 302);
+                out << qMakePair(o.value(QStringLiteral("cmd")).toInteger(), o.value(QStringLiteral("data")).toString());
+            }
+        return out;
+    };
+
+    page.field()->setText(QStringLiteral("Closed on Sundays"));
+    MvTest::waitTask(page.submit());
+    ASSERT_TRUE(waitUntil([&] { return commands().size() == 2; }));
+    EXPECT_EQ(commands().at(0), qMakePair(qint64(242), QStringLiteral("Closed on Sundays")));
+    EXPECT_EQ(commands().at(1).first, 243);
+    EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::success()); }));
+
+    toasts.texts.clear();
+    server.setFault(QStringLiteral("POST /robot_browser_op/send_task_to_robot"),
+                    Standin::Fault::envelope(500, QStringLiteral("robot away")));
+    MvTest::waitTask(page.submit());
+    EXPECT_TRUE(waitUntil([&] { return !toasts.texts.isEmpty(); })) << "the refusal is told";
+    MvTest::spin(std::chrono::milliseconds(200));
+    EXPECT_FALSE(toasts.texts.contains(S::success()));
+    EXPECT_EQ(commands().size(), 3) << "nothing is read back after a refusal";
+    qApp->removeEventFilter(&toasts);
 }
 
 // The account panel shows the stored settings; its About entry leads to the about page.

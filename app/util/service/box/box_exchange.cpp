@@ -3,10 +3,10 @@
 #include "box_exchange.h"
 
 #include "api/derr_ext.h"
+#include "util/net/local_ip_request.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTimer>
 
@@ -16,17 +16,6 @@
 
 namespace BoxExchange {
 namespace {
-
-QNetworkAccessManager &network()
-{
-    // Boxes live on the local network: never through a system proxy.
-    static QNetworkAccessManager *manager = [] {
-        auto *m = new QNetworkAccessManager;
-        m->setProxy(QNetworkProxy::NoProxy);
-        return m;
-    }();
-    return *manager;
-}
 
 Api::FailureKind kindOf(QNetworkReply::NetworkError error, bool timedOut)
 {
@@ -74,9 +63,9 @@ QCoro::Task<Answer> send(QUrl url, bool post, std::optional<QJsonObject> body, s
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         if (body)
             bytes = QJsonDocument(*body).toJson(QJsonDocument::Compact);
-        reply.reset(network().post(request, bytes));
+        reply.reset(Tools::lanNetwork().post(request, bytes));
     } else {
-        reply.reset(network().get(request));
+        reply.reset(Tools::lanNetwork().get(request));
     }
     // The limit bounds the whole exchange, a box that trickles its answer included.
     bool timedOut = false;

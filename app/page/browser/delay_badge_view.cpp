@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "delay_badge_view.h"
+
+#include "util/tables/material_colors.h"
+#include "util/view/theme.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace DelayBadgeView {
+namespace {
+
+QFont badgeFont()
+{
+    QFont f;
+    f.setPixelSize(11);
+    f.setBold(true);
+    return f;
+}
+
+QColor toneColor(DelayBadge::Tone tone)
+{
+    switch (tone) {
+    case DelayBadge::Tone::Green:
+        return QColor::fromRgba(Material::Green);
+    case DelayBadge::Tone::Orange:
+        return QColor::fromRgba(Material::Orange);
+    case DelayBadge::Tone::Red:
+        return Theme::Danger;
+    case DelayBadge::Tone::Grey:
+        break;
+    }
+    return Theme::Offline;
+}
+
+} // namespace
+
+QRect place(const QRect &card, int top, const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const int width = QFontMetrics(badgeFont()).horizontalAdvance(text) + 12;
+    return QRect(card.right() - 8 - width, top, width, Height);
+}
+
+void paint(QPainter *p, const QRect &place, const DelayBadge &badge)
+{
+    if (badge.kind == DelayBadge::Kind::None)
+        return;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(Qt::NoPen);
+    p->setBrush(toneColor(badge.tone));
+    p->drawRoundedRect(place, Height / 2, Height / 2);
+    p->setPen(Qt::white);
+    p->setFont(badgeFont());
+    p->drawText(place, Qt::AlignCenter, badge.text);
+    p->restore();
+}
+
+} // namespace DelayBadgeView
