@@ -35,17 +35,12 @@ QCoro::Task<ProductCreatePage::Upload> uploadPhoto(QString path)
     co_return ProductCreatePage::Upload{true, {}, result.info->md5};
 }
 
-// The choices in the interface language, which they follow.
 QComboBox *options(const QList<ProductOptions::Option> &list, qint64 chosen, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
-    for (const ProductOptions::Option &option : list)
-        box->addItem(option.text(), option.code);
+    for (const auto &[code, text] : list)
+        box->addItem(text, code);
     box->setCurrentIndex(box->findData(chosen));
-    QObject::connect(S::notifier(), &LanguageNotifier::languageChanged, box, [box, list] {
-        for (int i = 0; i < list.size(); ++i)
-            box->setItemText(i, list.at(i).text());
-    });
     return box;
 }
 

@@ -2,76 +2,60 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "product_options.h"
 
-#include "generated/l10n.h"
-
 #include <QRegularExpression>
 
 #include <cmath>
 
 namespace ProductOptions {
+namespace {
+
+QList<Option> numbered(std::initializer_list<const char *> texts)
+{
+    QList<Option> out;
+    qint64 code = 0;
+    for (const char *text : texts)
+        out << Option{code++, QString::fromUtf8(text)};
+    return out;
+}
+
+} // namespace
 
 const QList<Option> &categories()
 {
-    static const QList<Option> options{
-        {0, &S::skuCateTools},
-        {1, &S::skuCateFurniture},
-        {2, &S::skuCateHousehold},
-        {3, &S::skuCateGarden},
-        {4, &S::skuCateAppliances},
-        {5, &S::skuCateVideoGames},
-        {6, &S::skuCateBooksFilmsMusic},
-        {7, &S::skuCateLuggageBags},
-        {8, &S::skuCateWomenClothing},
-        {9, &S::skuCateMenClothing},
-        {10, &S::skuCateJewellery},
-        {11, &S::skuCateHealthBeauty},
-        {12, &S::skuCatePetSupplies},
-        {13, &S::skuCateBaby},
-        {14, &S::skuCateToysGames},
-        {15, &S::skuCateElectronics},
-        {16, &S::skuCateMobilePhones},
-        {17, &S::skuCateBicycles},
-        {18, &S::skuCateArtsCrafts},
-        {19, &S::skuCateSportsOutdoors},
-        {20, &S::skuCateCarParts},
-        {21, &S::skuCateMusicalInstruments},
-        {22, &S::skuCateAntiques},
-        {23, &S::skuCateGarageSale},
-        {24, &S::skuCateOther},
-    };
+    static const QList<Option> options = numbered({
+        "工具", "家具", "生活用品", "园艺", "电器", "电子游戏", "书籍、电影和音乐", "行李箱包",
+        "女士服装和鞋类", "男装男鞋", "珠宝与配饰", "保健/美容", "宠物用品", "婴幼儿用品", "玩具与游戏",
+        "电子/电脑", "手机", "自行车", "艺术与工艺品", "运动/户外", "汽车零件", "乐器", "古董与收藏",
+        "二手货甩卖", "其他",
+    });
     return options;
 }
 
 const QList<Option> &conditions()
 {
-    static const QList<Option> options{
-        {0, &S::skuStatueNew},
-        {1, &S::skuStatueLikeNew},
-        {2, &S::skuStatueGood},
-        {3, &S::skuStatueFair},
-    };
+    static const QList<Option> options = numbered({"全新", "二手 - 几乎全新", "二手 - 成色好", "二手 - 成色尚可"});
     return options;
 }
 
 const QList<Option> &inventories()
 {
-    static const QList<Option> options{{0, &S::skuNumSingle}, {1, &S::skuNumInStock}};
+    static const QList<Option> options = numbered({"仅此一件", "有货"});
     return options;
 }
 
 QString categoryText(qint64 code)
 {
-    return code >= 0 && code <= 23 ? categories().at(code).text() : categories().last().text();
+    return code >= 0 && code <= 23 ? categories().at(code).second : categories().last().second;
 }
 
 QString conditionText(qint64 code)
 {
-    return code >= 0 && code <= 2 ? conditions().at(code).text() : conditions().last().text();
+    return code >= 0 && code <= 2 ? conditions().at(code).second : conditions().last().second;
 }
 
 QString inventoryText(qint64 code)
 {
-    return code == 0 ? inventories().first().text() : inventories().last().text();
+    return code == 0 ? inventories().first().second : inventories().last().second;
 }
 
 std::optional<double> parsePrice(const QString &text)

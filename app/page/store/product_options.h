@@ -5,19 +5,16 @@
 #include "model/fb_sku_model.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <optional>
 
 // The choices of a Marketplace product and how a stored product reads: its category, condition and
-// inventory codes with their texts in the interface language, the price.
+// inventory codes with the texts the Marketplace uses (the same in every language), the price.
 namespace ProductOptions {
 
-struct Option
-{
-    qint64 code = 0;
-    QString (*text)() = nullptr; // in the current language
-};
+using Option = QPair<qint64, QString>;
 
 const QList<Option> &categories(); // 25, code order
 const QList<Option> &conditions(); // 4
@@ -27,9 +24,9 @@ inline constexpr qint64 DefaultCategory = 7;
 inline constexpr qint64 DefaultCondition = 0;
 inline constexpr qint64 DefaultInventory = 1;
 
-QString categoryText(qint64 code);  // codes outside 0..23 read as the last category ("other")
+QString categoryText(qint64 code);  // codes outside 0..23 read "其他"
 QString conditionText(qint64 code); // codes other than 0, 1, 2 read as the last condition
-QString inventoryText(qint64 code); // codes other than 0 read as "in stock"
+QString inventoryText(qint64 code); // codes other than 0 read "有货"
 
 // The price field: empty is 0; a plain decimal number (a point, no comma, no letters) is read;
 // anything else is refused so that no product goes out at a price nobody typed.

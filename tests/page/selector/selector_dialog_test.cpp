@@ -512,36 +512,4 @@ TEST_F(SelectorDialogTest, TaskFormItemsOpenTheirSelectorAndMergeTheAnswer)
     EXPECT_EQ(names.at(1).name, QStringLiteral("Device 2"));
 }
 
-// The product picker shows a product's category, inventory and condition in the interface
-// language, and follows a switch while it is open.
-TEST_F(SelectorDialogTest, ProductTextsFollowTheInterfaceLanguage)
-{
-    FbSkuModel product;
-    product.id = 41;
-    product.uid = Company;
-    product.title = QStringLiteral("Road bike");
-    product.cate = 17;
-    product.num = 0;
-    product.statue = 1;
-    Settings::fbProducts.set({QVariant::fromValue(product)});
-    S::load(S::localeForLang(QStringLiteral("en")));
-    auto o = open(Selectors::products({}, false), 1);
-    ASSERT_EQ(rowCount(), 1);
-    struct Case
-    {
-        const char *lang;
-        const char *category, *inventory, *condition;
-    };
-    const Case cases[] = {{"zh", "自行车", "仅此一件", "二手 - 几乎全新"},
-                          {"en", "Bicycles", "Single item", "Used - like new"}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.lang);
-        S::load(S::localeForLang(QString::fromLatin1(c.lang)));
-        EXPECT_EQ(cell(0, 3), QString::fromUtf8(c.category));
-        EXPECT_EQ(cell(0, 4), QString::fromUtf8(c.inventory));
-        EXPECT_EQ(cell(0, 5), QString::fromUtf8(c.condition));
-    }
-    finish(o, view->cancelButton());
-}
-
 } // namespace

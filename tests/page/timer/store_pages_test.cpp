@@ -190,48 +190,6 @@ TEST_F(StorePages, ProductListDeletesBehindAConfirmationAndReadsAgain)
     EXPECT_TRUE(publish->products().isEmpty()) << "nothing ticked: an empty product field";
 }
 
-// The product list's category, condition and inventory columns and the entry form's choices read
-// in the interface language and follow a switch; the chosen category stays chosen.
-TEST_F(StorePages, ProductTextsFollowTheInterfaceLanguage)
-{
-    S::load(S::localeForLang(QStringLiteral("en")));
-    auto *list = show(new ProductListPage);
-    auto &state = list->list()->state();
-    ASSERT_TRUE(waitUntil([&] { return state.total == 2; }));
-    QAbstractItemModel *model = list->list()->table()->model();
-    const auto column = [&](const QString &label) {
-        for (int c = 0; c < model->columnCount(); ++c)
-            if (model->headerData(c, Qt::Horizontal).toString() == label)
-                return c;
-        return -1;
-    };
-    ProductCreatePage entry;
-    entry.categoryBox()->setCurrentIndex(17);
-
-    // The demo's product 1: category 1, condition 0, inventory 1.
-    struct Case
-    {
-        const char *lang;
-        const char *category, *condition, *inventory, *bicycles;
-    };
-    const Case cases[] = {{"zh", "家具", "全新", "有货", "自行车"},
-                          {"en", "Furniture", "New", "In stock", "Bicycles"}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.lang);
-        S::load(S::localeForLang(QString::fromLatin1(c.lang)));
-        int row = 0;
-        while (row < state.items.size() && state.items.at(row).id != 1)
-            ++row;
-        ASSERT_LT(row, state.items.size());
-        ASSERT_EQ(state.items.at(row).cate, 1);
-        EXPECT_EQ(model->index(row, column(S::productCate())).data().toString(), QString::fromUtf8(c.category));
-        EXPECT_EQ(model->index(row, column(S::productStatue())).data().toString(), QString::fromUtf8(c.condition));
-        EXPECT_EQ(model->index(row, column(S::productNum())).data().toString(), QString::fromUtf8(c.inventory));
-        EXPECT_EQ(entry.categoryBox()->currentText(), QString::fromUtf8(c.bicycles));
-        EXPECT_EQ(entry.categoryBox()->currentData().toLongLong(), 17);
-    }
-}
-
 TEST_F(StorePages, ProductEntryUploadsThenCreatesAndRefusesAPriceItCannotRead)
 {
     auto *page = show(new ProductCreatePage);
