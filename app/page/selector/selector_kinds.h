@@ -106,9 +106,6 @@ PickerSpec<FileModel> documents(const DocumentArgs &args);
 // Marketplace products (settings key `fbProducts`).
 PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool single);
 QList<FbSkuModel> storedProducts();
-QString productCategory(qint64 cate);
-QString productQuantity(qint64 num);
-QString productCondition(qint64 statue);
 // Message templates of the company, a page at a time.
 PickerSpec<Pickable<WsMessageTemplateModel>> templates(const QList<qint64> &preselected, bool single);
 // "TEXT", "IMG", "CONTACTS", "FILE", or "CONBINE" for any other kind (or no readable message).

@@ -10,6 +10,7 @@
 #include "api/ftag_api.h"
 #include "api/label_api.h"
 #include "api/whatsapp_api.h"
+#include "page/store/product_options.h"
 #include "util/net/media_address.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
@@ -331,37 +332,6 @@ QList<FbSkuModel> storedProducts()
     return out;
 }
 
-QString productCategory(qint64 cate)
-{
-    static const char *const names[] = {"工具",     "家具",         "生活用品",       "园艺",     "电器",
-                                        "电子游戏", "书籍、电影和音乐", "行李箱包", "女士服装和鞋类", "男装男鞋",
-                                        "珠宝与配饰", "保健/美容",    "宠物用品",       "婴幼儿用品", "玩具与游戏",
-                                        "电子/电脑", "手机",         "自行车",         "艺术与工艺品", "运动/户外",
-                                        "汽车零件", "乐器",         "古董与收藏",     "二手货甩卖"};
-    if (cate < 0 || cate >= qint64(std::size(names)))
-        return QStringLiteral("其他");
-    return QString::fromUtf8(names[cate]);
-}
-
-QString productQuantity(qint64 num)
-{
-    return num == 0 ? QStringLiteral("仅此一件") : QStringLiteral("有货");
-}
-
-QString productCondition(qint64 statue)
-{
-    switch (statue) {
-    case 0:
-        return QStringLiteral("全新");
-    case 1:
-        return QStringLiteral("二手 - 几乎全新");
-    case 2:
-        return QStringLiteral("二手 - 成色好");
-    default:
-        return QStringLiteral("二手 - 成色尚可");
-    }
-}
-
 PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool single)
 {
     using Row = Pickable<FbSkuModel>;
@@ -387,9 +357,9 @@ PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool
         {[] { return fixed("SKU"); }, [](const Row &r) { return r.record.sku; }},
         {&S::title, [](const Row &r) { return r.record.title; }, SysColumn::Size::Large},
         {&S::price, [](const Row &r) { return QString::number(r.record.price, 'f', 2); }, SysColumn::Size::Small},
-        {&S::productCate, [](const Row &r) { return productCategory(r.record.cate); }},
-        {&S::productNum, [](const Row &r) { return productQuantity(r.record.num); }},
-        {&S::productStatue, [](const Row &r) { return productCondition(r.record.statue); }},
+        {&S::productCate, [](const Row &r) { return ProductOptions::categoryText(r.record.cate); }},
+        {&S::productNum, [](const Row &r) { return ProductOptions::inventoryText(r.record.num); }},
+        {&S::productStatue, [](const Row &r) { return ProductOptions::conditionText(r.record.statue); }},
         {&S::createAt, [](const Row &r) { return Tools::timestampToStr(r.record.createAt); }},
     };
     return spec;

@@ -54,13 +54,6 @@ TEST(SelectorKinds, TablesOfTexts)
         letters << Selectors::countryLetter(c);
     EXPECT_EQ(PickRules::distinctLetters(letters), (QStringList{QStringLiteral("C"), QStringLiteral("V")}));
 
-    EXPECT_EQ(Selectors::productCategory(0), QStringLiteral("工具"));
-    EXPECT_EQ(Selectors::productCategory(23), QStringLiteral("二手货甩卖"));
-    for (qint64 other : {-1, 24, 99})
-        EXPECT_EQ(Selectors::productCategory(other), QStringLiteral("其他"));
-    EXPECT_EQ(Selectors::productQuantity(0), QStringLiteral("仅此一件"));
-    EXPECT_EQ(Selectors::productQuantity(5), QStringLiteral("有货"));
-    EXPECT_EQ(Selectors::productCondition(7), QStringLiteral("二手 - 成色尚可"));
     EXPECT_EQ(Selectors::targetName(2), QStringLiteral("Facebook"));
     EXPECT_EQ(Selectors::targetName(18), QStringLiteral("Unknow"));
 

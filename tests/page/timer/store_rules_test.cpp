@@ -29,9 +29,11 @@ TEST(ProductOptions, TextsOfStoredCodes)
     EXPECT_EQ(categories().size(), 25);
     EXPECT_EQ(conditions().size(), 4);
     EXPECT_EQ(inventories().size(), 2);
+    EXPECT_EQ(categoryText(0), QStringLiteral("工具"));
     EXPECT_EQ(categoryText(7), QStringLiteral("行李箱包"));
-    EXPECT_EQ(categoryText(24), QStringLiteral("其他"));
-    EXPECT_EQ(categoryText(-1), QStringLiteral("其他"));
+    EXPECT_EQ(categoryText(23), QStringLiteral("二手货甩卖"));
+    for (qint64 other : {-1, 24, 99})
+        EXPECT_EQ(categoryText(other), QStringLiteral("其他"));
     EXPECT_EQ(conditionText(1), QStringLiteral("二手 - 几乎全新"));
     EXPECT_EQ(conditionText(7), QStringLiteral("二手 - 成色尚可"));
     EXPECT_EQ(inventoryText(0), QStringLiteral("仅此一件"));
