@@ -63,6 +63,11 @@ AskPlan askPlan(View view, bool browserDevice, const std::optional<QString> &dev
     return {PhoneUploadCommand, {6, 5, 4, 3, 2}};
 }
 
+qint64 firstSeconds(View view)
+{
+    return view == View::Image ? 60 : 1200;
+}
+
 QString askedName(const QString &deviceFile)
 {
     return deviceFile.section(QLatin1Char('|'), 0, 0);
@@ -76,11 +81,9 @@ void setPause(Pause pause)
 QCoro::Task<Fetched> fetchOrAsk(Source source, View view)
 {
     const AskPlan plan = askPlan(view, source.browserDevice, source.deviceFile);
-    // A picture's address is taken for a minute, a voice note's or document's for 20 minutes; the
-    // looks after asking the device accept a fresh address only.
-    const qint64 firstSeconds = plan.command == 0 ? 600 : view == View::Image ? 60 : 1200;
+    // The looks after asking the device accept a fresh address only.
     const qint64 lookSeconds = view == View::Image ? 0 : 5;
-    Fetched fetched = co_await fetch(source.folder, source.key, firstSeconds);
+    Fetched fetched = co_await fetch(source.folder, source.key, firstSeconds(view));
     if (!fetched.path.isEmpty() || plan.command == 0)
         co_return fetched;
     const QString name = askedName(source.deviceFile.value_or(QString()));

@@ -32,6 +32,9 @@ inline constexpr qint64 PhoneUploadCommand = 134;
 // not empty (20 looks, 3 s apart); a voice note or document asks whenever a device file is given,
 // even an empty one: a browser device 30 looks 3 s apart, a phone 5 looks after 6, 5, 4, 3, 2 s.
 AskPlan askPlan(View view, bool browserDevice, const std::optional<QString> &deviceFile);
+// How old a download address the first try accepts: a minute for a picture, 20 minutes for a voice
+// note or document, whether or not a device will be asked afterwards.
+qint64 firstSeconds(View view);
 // The part of the device's name of the file that the device is asked for: up to the first "|".
 QString askedName(const QString &deviceFile);
 

@@ -54,6 +54,11 @@ TEST(ChatMediaAsk, ThePlanFollowsTheViewTheDeviceAndItsFileName)
     EXPECT_EQ(std::accumulate(browser.waitsSeconds.begin(), browser.waitsSeconds.end(), 0), 90);
     EXPECT_EQ(std::accumulate(image.waitsSeconds.begin(), image.waitsSeconds.end(), 0), 60);
 
+    // The first try takes an address up to a minute old for a picture, 20 minutes otherwise.
+    EXPECT_EQ(ChatMedia::firstSeconds(View::Image), 60);
+    EXPECT_EQ(ChatMedia::firstSeconds(View::Audio), 1200);
+    EXPECT_EQ(ChatMedia::firstSeconds(View::File), 1200);
+
     EXPECT_EQ(ChatMedia::askedName(QStringLiteral("IMG_1.jpg|3F2A")), QStringLiteral("IMG_1.jpg"));
     EXPECT_EQ(ChatMedia::askedName(QStringLiteral("IMG_1.jpg")), QStringLiteral("IMG_1.jpg"));
     EXPECT_EQ(ChatMedia::askedName(QString()), QString());
