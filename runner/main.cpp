@@ -14,9 +14,6 @@
 
 int main(int argc, char *argv[])
 {
-    // The application library embeds web views; they share the window's OpenGL contexts, which
-    // must be set up before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
