@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "main/start_up.h"
-#include "util/store/db_util.h"
 
 #include <host.h>
 
@@ -12,8 +11,6 @@ extern "C" Q_DECL_EXPORT int morvane_app_main(MvHost *host)
 {
     if (!host || host->abiVersion != MV_HOST_ABI || !host->view || !host->registry)
         return 2;
-    // The credential store's answer is awaited over D-Bus; it travels while the start-up runs.
-    DBUtil::prefetchKey();
     QTimer::singleShot(0, [host] { startUp(host); });
     return 0;
 }

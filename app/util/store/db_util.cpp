@@ -94,8 +94,6 @@ Q_SIGNALS:
 struct Shared
 {
     std::shared_ptr<KeyStore> keyStore;
-    // The key store's first answer, asked for ahead of the opening (see prefetchKey).
-    std::optional<QCoro::Task<std::optional<QByteArray>>> prefetchedKey;
     bool started = false;     // the settings box is open, the others are opening or open
     bool open = false;        // every box is open
     bool opening = false;     // the settings box is being opened
@@ -119,15 +117,6 @@ Shared &shared()
     throw BoxError(s.error);
 }
 
-// The key store set for the process, else the platform credential store (kept from then on).
-std::shared_ptr<KeyStore> keyStore()
-{
-    Shared &s = shared();
-    if (!s.keyStore)
-        s.keyStore = std::make_shared<KeychainKeyStore>();
-    return s.keyStore;
-}
-
 // The sealed boxes' files in the folder (not the plain form an older installation left).
 QStringList sealedBoxFiles(const QString &folder)
 {
@@ -140,22 +129,10 @@ QStringList sealedBoxFiles(const QString &folder)
 
 // The installation's key from the store. A key is made only where no sealed box could need the
 // old one: on a first start, or once the operator has set the old boxes aside.
-// The key store's answer: the one asked for ahead when there is one, else a new question.
-QCoro::Task<std::optional<QByteArray>> fetchKey(KeyStore &store)
-{
-    Shared &s = shared();
-    if (s.prefetchedKey) {
-        QCoro::Task<std::optional<QByteArray>> asked = std::move(*s.prefetchedKey);
-        s.prefetchedKey.reset();
-        co_return co_await std::move(asked);
-    }
-    co_return co_await store.fetchKey();
-}
-
 QCoro::Task<QByteArray> obtainKey(KeyStore &store, const QString &folder)
 {
     for (;;) {
-        const std::optional<QByteArray> stored = co_await fetchKey(store);
+        const std::optional<QByteArray> stored = co_await store.fetchKey();
         if (stored) {
             // A key of the wrong size is not replaced: that would make every sealed box unreadable.
             if (stored->size() != BoxKeySize)
@@ -202,7 +179,9 @@ struct DBUtil::Private
         const QString folder = Tools::dbPath();
         registerRecordTypes();
 
-        std::shared_ptr<KeyStore> store = keyStore();
+        std::shared_ptr<KeyStore> store = shared().keyStore;
+        if (!store)
+            store = std::make_shared<KeychainKeyStore>();
         QByteArray key;
         try {
             key = co_await obtainKey(*store, folder);
@@ -344,16 +323,6 @@ QCoro::Task<DBUtil *> DBUtil::getInstance()
 void DBUtil::setKeyStore(std::shared_ptr<KeyStore> store)
 {
     shared().keyStore = std::move(store);
-    shared().prefetchedKey.reset();
-}
-
-void DBUtil::prefetchKey()
-{
-    Shared &s = shared();
-    if (s.started || s.opening || s.prefetchedKey)
-        return;
-    std::shared_ptr<KeyStore> store = keyStore();
-    s.prefetchedKey.emplace(store->fetchKey());
 }
 
 void DBUtil::resetForTest()

@@ -32,10 +32,6 @@ public:
     // Where the box key comes from; set before getInstance (the platform credential store in the
     // program, an in-memory store in tests).
     static void setKeyStore(std::shared_ptr<KeyStore> store);
-    // Asks the key store for the box key at once, so that its answer is on the way while the rest
-    // of the start-up runs; the next opening takes that answer instead of asking again (a missing
-    // key or a failure is handled there as before).
-    static void prefetchKey();
     // Closes everything and forgets the instance (tests).
     static void resetForTest();
 

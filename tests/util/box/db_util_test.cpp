@@ -189,33 +189,6 @@ TEST_F(DBUtilTest, NoUsableKeyOpensNoBoxAndALaterStartWorks)
     EXPECT_NE(waitTask(DBUtil::getInstance())->sys, nullptr);
 }
 
-// The key asked for ahead of the opening is the answer the opening takes: it does not ask again,
-// and a failed answer fails that opening only.
-TEST_F(DBUtilTest, AKeyAskedForAheadIsTheAnswerTheOpeningTakes)
-{
-    openBoxes();
-    const QByteArray key = *keys->key;
-    DBUtil::resetForTest();
-
-    const int asked = keys->fetches;
-    DBUtil::prefetchKey();
-    EXPECT_EQ(keys->fetches, asked + 1);
-    keys->failing = true; // a second question would fail now
-    DBUtil &db = openBoxes();
-    EXPECT_EQ(keys->fetches, asked + 1);
-    EXPECT_NE(db.sys, nullptr);
-    DBUtil::prefetchKey();
-    EXPECT_EQ(keys->fetches, asked + 1) << "nothing is asked once the boxes are open";
-
-    DBUtil::resetForTest();
-    DBUtil::prefetchKey(); // fails: the store cannot be reached
-    keys->failing = false;
-    EXPECT_THROW(waitTask(DBUtil::getInstance()), KeyStoreUnavailable);
-    EXPECT_EQ(DBUtil::instance, nullptr);
-    EXPECT_NE(openBoxes().sys, nullptr) << "the next opening asks again";
-    EXPECT_EQ(*keys->key, key);
-}
-
 TEST_F(DBUtilTest, ADamagedBoxFailsTheStartNamingItAndLeavesTheOthers)
 {
     DBUtil &db = openBoxes();
