@@ -7,6 +7,7 @@
 
 #include "plugin_registry.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -201,12 +202,26 @@ public:
 };
 
 // Everything the library does to its one window.
+// What the window shows at a start before the application library is loaded: its size, its
+// background and the band across its top. Only looks: nothing in it is secret.
+struct StartFrame
+{
+    QSize size;
+    QColor background;
+    QColor band;
+    int bandHeight = 0;
+    bool operator==(const StartFrame &) const = default;
+};
+
 class MV_PLATFORM_EXPORT WindowManager : public Plugin
 {
     Q_OBJECT
 public:
     static constexpr const char *Key = "window_manager";
     using Plugin::Plugin;
+    // Keeps the frame the window will take at the next start, so that it can be shown at once
+    // then; a window manager that cannot keep it ignores it.
+    virtual void noteStartFrame(const StartFrame &frame);
     virtual QRect bounds() const = 0;
     virtual void setSize(const QSize &size) = 0;
     virtual void setMinimumSize(const QSize &size) = 0;

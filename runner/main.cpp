@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "main_window.h"
 #include "register_plugins.h"
+#include "start_frame.h"
 
 #include <host.h>
 #include <plugin_registry.h>
@@ -14,9 +15,6 @@
 
 int main(int argc, char *argv[])
 {
-    // The application library embeds web views; they share the window's OpenGL contexts, which
-    // must be set up before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
@@ -26,6 +24,12 @@ int main(int argc, char *argv[])
     MainWindow window;
     Mv::Platform::PluginRegistry registry;
     registerGeneratedPlugins(registry, &window);
+    // The window shows at once in the frame the library noted at the last start; the library,
+    // loaded next, fills it.
+    const StartFrameNote note =
+        StartFrameNote::forDocuments(registry.get<Mv::Platform::StandardFolders>()->documentsFolder());
+    window.setStartFrameNote(note);
+    showStartFrame(window, *registry.get<Mv::Platform::WindowManager>(), note);
 
     QLibrary library(QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("libmorvane_app.so")));
     if (!library.load()) {
@@ -41,6 +45,6 @@ int main(int argc, char *argv[])
     MvHost host{MV_HOST_ABI, window.hostView(), &registry};
     if (const int code = entry(&host); code != 0)
         return code;
-    // The window stays hidden until the library shows it through the window manager.
+    // Without a start frame the window stays hidden until the library shows it.
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(QWidget *parent)
@@ -29,4 +30,20 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange)
         Q_EMIT focusChanged(isActiveWindow());
     QWidget::changeEvent(event);
+}
+
+void MainWindow::setStartFrame(const Mv::Platform::StartFrame &frame)
+{
+    m_frame = frame;
+    resize(frame.size);
+}
+
+void MainWindow::paintEvent(QPaintEvent *)
+{
+    m_painted = true;
+    if (!m_frame)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), m_frame->background);
+    painter.fillRect(QRect(0, 0, width(), m_frame->bandHeight), m_frame->band);
 }

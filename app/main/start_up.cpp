@@ -4,6 +4,7 @@
 
 #include "app_root.h"
 #include "damaged_box_dialog.h"
+#include "start_frame.h"
 #include "wiring.h"
 
 #include "bridge/native_lib.h"
@@ -18,7 +19,6 @@
 #include "util/config/platform.h"
 #include "util/store/settings.h"
 #include "util/config/tools_paths.h"
-#include "util/config/window_rules.h"
 #include "websocket/manager_socket.h"
 #include "websocket/socket.h"
 
@@ -89,7 +89,7 @@ QCoro::Task<> startUp(MvHost *host)
         if (!window)
             throw std::runtime_error("the window-manager plug-in is missing");
         const bool signedIn = Session::signedIn();
-        prepareWindow(window, signedIn ? Tools::HallWindowSize : Tools::LoginWindowSize);
+        prepareWindow(window, StartFrame::forSession(signedIn).size);
 
         if (auto *updater = host->registry->get<AutoUpdater>()) {
             updater->setFeedUrl(QUrl(Config::apiUpdate()));
@@ -102,6 +102,7 @@ QCoro::Task<> startUp(MvHost *host)
         Wiring::install(root->router());
         Session::instance().resume();
         root->start();
+        StartFrame::keepNoted(*window, root);
         // A box that cannot be opened still ends the start-up.
         co_await DBUtil::getInstance();
         DamagedBoxDialog::showNotices();

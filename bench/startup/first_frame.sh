@@ -3,8 +3,10 @@
 # SPDX-FileCopyrightText: Morvane developers
 # Process start to first frame, the way a user meets it: under Xvfb, the bare frameless Qt window
 # beside Morvane with an empty store and with 100,000 stored messages, signed out (the sign-in
-# window) and signed in (the hall; no back-end is reached). Prints the minimum and the median of a
-# few runs of each in milliseconds, and the ratios of the minima to the bare window.
+# window) and signed in (the hall; no back-end is reached). For Morvane two times: the window
+# shown (from the frame noted at the last start, before the application library is loaded) and
+# the first screen's controls painted. Prints the minimum and the median of a few runs of each in
+# milliseconds, and the ratios of the minima to the bare window.
 #     bench/startup/first_frame.sh [build folder]    (display :${MV_XVFB_DISPLAY:-45}, RUNS=5)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -25,6 +27,7 @@ for host in DIRECT API WEB GEO GRAPH STORE; do export "MV_${host}_HOST=http://12
 export MV_DOWNLOAD_HOST=http://127.0.0.1:9 MV_DOWNLOAD_HOST_PROXY=http://127.0.0.1:9
 
 # The box key lives in the credential store: a session bus and an unlocked keyring of our own.
-export XDG_DATA_HOME="$work/data" MV_BUILD="$build" RUNS="$runs" WORK="$work"
-mkdir -p "$XDG_DATA_HOME"
+# The noted start frames go to a configuration folder of our own.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" MV_BUILD="$build" RUNS="$runs" WORK="$work"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 dbus-run-session -- bash bench/startup/first_frame_runs.sh

@@ -6,12 +6,13 @@ set -euo pipefail
 printf "%s" bench | gnome-keyring-daemon --unlock --components=secrets >/dev/null
 
 # <folder> <messages> [--signed-in]: a first start creates the key and the boxes (given the time
-# to finish), then the store is filled.
+# to finish), then the store is filled and one start notes the frame the next starts show.
 prepare() {
   export MV_DOCUMENTS_DIR="$WORK/$1"
   mkdir -p "$MV_DOCUMENTS_DIR"
   timeout 5 "$MV_BUILD/bin/morvane" >/dev/null 2>&1 || true
   "$MV_BUILD/bin/fill_store" "$2" ${3:-}
+  "$MV_BUILD/bin/first_frame_watch" --painted "$MV_BUILD/bin/morvane" >/dev/null 2>&1
 }
 prepare empty 0
 prepare full 100000
@@ -19,21 +20,29 @@ prepare hall 0 --signed-in
 prepare hallfull 100000 --signed-in
 
 # The programs alternate run by run, so that a change of load meets them alike. Interference only
-# ever adds time: the minimum is the figure to read on a loaded machine.
+# ever adds time: the minimum is the figure to read on a loaded machine. Each Morvane run gives
+# two times: the window shown, and its first screen's controls painted.
 for _ in $(seq "$RUNS"); do
   "$MV_BUILD/bin/first_frame_watch" "$MV_BUILD/bin/bare_window" >>"$WORK/bare.ms"
   for f in empty full hall hallfull; do
-    MV_DOCUMENTS_DIR="$WORK/$f" "$MV_BUILD/bin/first_frame_watch" "$MV_BUILD/bin/morvane" >>"$WORK/$f.ms" 2>/dev/null
+    MV_DOCUMENTS_DIR="$WORK/$f" "$MV_BUILD/bin/first_frame_watch" --painted "$MV_BUILD/bin/morvane" 2>/dev/null >"$WORK/run"
+    read -r shown painted <"$WORK/run"
+    echo "$shown" >>"$WORK/$f.ms"
+    echo "$painted" >>"$WORK/$f.painted.ms"
   done
 done
 
-minimum() { sort -n "$WORK/$1.ms" | head -1; }
-median() { sort -n "$WORK/$1.ms" | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+minimum() { grep -v -- - "$WORK/$1.ms" | sort -n | head -1; }
+median() { grep -v -- - "$WORK/$1.ms" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+ratio() { echo "$1 / $bare" | bc -l; }
 bare=$(minimum bare)
-printf "%-46s %8s %8s %7s\n" "process start to first frame" "min ms" "median" "ratio"
-printf "%-46s %8.1f %8.1f %7s\n" "bare frameless Qt window" "$bare" "$(median bare)" "1.00"
+printf "load average: %s\n" "$(cut -d' ' -f1-3 /proc/loadavg)"
+printf "%-40s %7s %7s %6s   %7s %7s %6s\n" "process start to first frame (ms)" "shown" "median" "ratio" "painted" "median" "ratio"
+printf "%-40s %7.1f %7.1f %6.2f\n" "bare frameless Qt window" "$bare" "$(median bare)" 1
 while IFS=: read -r f label; do
-  printf "%-46s %8.1f %8.1f %7.2f\n" "$label" "$(minimum "$f")" "$(median "$f")" "$(echo "$(minimum "$f") / $bare" | bc -l)"
+  printf "%-40s %7.1f %7.1f %6.2f   %7.1f %7.1f %6.2f\n" "$label" \
+    "$(minimum "$f")" "$(median "$f")" "$(ratio "$(minimum "$f")")" \
+    "$(minimum "$f.painted")" "$(median "$f.painted")" "$(ratio "$(minimum "$f.painted")")"
 done <<'ROWS'
 empty:Morvane, empty store (sign-in window)
 full:Morvane, 100,000 stored messages

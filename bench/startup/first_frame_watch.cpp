@@ -1,21 +1,69 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 // Starts a program and prints, in milliseconds, the time from its start to its first window shown
-// on the X display (the first top-level window mapped and exposed), then ends it.
-//     first_frame_watch <program> [arguments...]
+// on the X display (the first top-level window mapped), then ends it. With --painted it also
+// prints, after it, the time until that window shows controls: the first time its picture holds
+// more than a few colours (a plain background and a band are not controls; text and icons are).
+// It prints "-" there when that did not happen within ten seconds.
+//     first_frame_watch [--painted] <program> [arguments...]
 #include <xcb/xcb.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <set>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// More distinct colours than this in the window's picture: controls are painted.
+constexpr std::size_t PlainColours = 8;
+
+bool showsControls(xcb_connection_t *connection, xcb_window_t window)
+{
+    const auto geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    if (!geometry)
+        return false;
+    const auto image = xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
+        nullptr);
+    std::free(geometry);
+    if (!image)
+        return false;
+    const uint8_t *data = xcb_get_image_data(image);
+    const int length = xcb_get_image_data_length(image);
+    std::set<uint32_t> colours;
+    for (int i = 0; i + 3 < length && colours.size() <= PlainColours; i += 4) {
+        uint32_t pixel;
+        std::memcpy(&pixel, data + i, 4);
+        colours.insert(pixel & 0xFFFFFFu);
+    }
+    std::free(image);
+    return colours.size() > PlainColours;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: first_frame_watch <program> [arguments...]\n");
+    int first = 1;
+    const bool painted = argc > 1 && std::strcmp(argv[1], "--painted") == 0;
+    if (painted)
+        ++first;
+    if (argc <= first) {
+        std::fprintf(stderr, "usage: first_frame_watch [--painted] <program> [arguments...]\n");
         return 2;
     }
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
@@ -28,24 +76,21 @@ int main(int argc, char **argv)
     xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        execvp(argv[1], argv + 1);
+        execvp(argv[first], argv + first);
         std::perror("first_frame_watch: exec");
         _exit(127);
     }
     int status = 0;
     double shownMs = -1;
+    xcb_window_t shown = 0;
     while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
         const uint8_t type = event->response_type & 0x7F;
         if (type == XCB_MAP_NOTIFY) {
-            // The window's content arrives with its first exposure; ask for it on the mapped window.
-            const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-            const uint32_t exposure = XCB_EVENT_MASK_EXPOSURE;
-            xcb_change_window_attributes(connection, map->window, XCB_CW_EVENT_MASK, &exposure);
-            xcb_flush(connection);
-            shownMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            shownMs = msSince(start);
+            shown = reinterpret_cast<xcb_map_notify_event_t *>(event)->window;
             std::free(event);
             break;
         }
@@ -55,7 +100,22 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    std::printf("%.1f\n", shownMs);
+    double controlsMs = -1;
+    if (painted && shown) {
+        while (msSince(start) < 10000) {
+            if (showsControls(connection, shown)) {
+                controlsMs = msSince(start);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    }
+    if (!painted)
+        std::printf("%.1f\n", shownMs);
+    else if (controlsMs < 0)
+        std::printf("%.1f -\n", shownMs);
+    else
+        std::printf("%.1f %.1f\n", shownMs, controlsMs);
     std::fflush(stdout);
     kill(child, SIGTERM);
     waitpid(child, &status, 0);

@@ -23,6 +23,12 @@ QtWindowManager::QtWindowManager(MainWindow *window)
     });
 }
 
+void QtWindowManager::noteStartFrame(const Mv::Platform::StartFrame &frame)
+{
+    if (m_window)
+        m_window->noteStartFrame(frame);
+}
+
 QRect QtWindowManager::bounds() const
 {
     return m_window ? m_window->geometry() : QRect();

@@ -30,6 +30,7 @@ public:
     void toggleMaximized() override;
     void close() override;
     bool isReady() const override { return m_ready; }
+    void noteStartFrame(const Mv::Platform::StartFrame &frame) override;
 
 private:
     void setFlag(Qt::WindowType flag, bool on);

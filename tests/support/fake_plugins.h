@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace MvTest {
 
 // A window manager that records what was done to the window.
@@ -38,6 +40,8 @@ public:
     void toggleMaximized() override {}
     void close() override { visible = false; }
     bool isReady() const override { return ready_; }
+    std::optional<Mv::Platform::StartFrame> noted;
+    void noteStartFrame(const Mv::Platform::StartFrame &frame) override { noted = frame; }
 };
 
 class FakeStandardFolders : public Mv::Platform::StandardFolders

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "start_frame.h"
+
+#include "main_window.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+
+bool showStartFrame(MainWindow &window, Mv::Platform::WindowManager &manager, const StartFrameNote &note)
+{
+    const std::optional<Mv::Platform::StartFrame> frame = note.read();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!frame || !screen || frame->size.width() > screen->availableGeometry().width()
+        || frame->size.height() > screen->availableGeometry().height())
+        return false;
+    window.setStartFrame(*frame);
+    manager.center();
+    window.show();
+    // The first paint comes with the window's first exposure, a few events away.
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.painted() && waited.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return true;
+}
