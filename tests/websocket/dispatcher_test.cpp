@@ -5,6 +5,7 @@
 #include "api/browser_im.h"
 #include "model/android_model.h"
 #include "model/cs_msg_model.h"
+#include "model/wa_message_ext.h"
 #include "model/wa_api_model.h"
 #include "model/whatsapp_model.h"
 #include "model/website_model.h"
@@ -81,7 +82,45 @@ TEST_P(DispatcherTest, FrameChangesItsBoxesAndKeys)
     GetParam().expect();
 }
 
+// A message of the demo's WhatsApp device (302) from one of its stored contacts.
+WsMessage incomingWhatsapp()
+{
+    WsMessage message = WsMessageExt::make(0, QStringLiteral("3EB0DD01"), QStringLiteral("15555550177@s.whatsapp.net"),
+                                           QStringLiteral("15555550188@s.whatsapp.net"), true);
+    message.time = 1767312000;
+    message.conversation = WsMessageConversation{QStringLiteral("Still available?")};
+    return message;
+}
+
+qsizetype messagesBefore = 0;
+
 const Row rows[] = {
+    {"whatsapp_message_stored_listed_and_waiting",
+     [](Standin::Server &s) {
+         ASSERT_TRUE(MvTest::waitUntil([] { return DBUtil::instance->browser->contains("302"); }));
+         s.channels().push(300, WsMessageExt::toJsonText(incomingWhatsapp()));
+     },
+     [] {
+         const QString stored = WsMessageExt::getStoreKey(incomingWhatsapp());
+         const QString chat = QStringLiteral("302:15555550188");
+         EXPECT_TRUE(MvTest::waitUntil([&] { return DBUtil::instance->message->contains(stored); }));
+         EXPECT_TRUE(MvTest::waitUntil(
+             [&] { return Settings::box().get(Topic::conversation(chat)).toStringList().contains(stored); }));
+         EXPECT_TRUE(MvTest::waitUntil([&] { return Settings::wattingChat.get() == QStringList{chat}; }));
+     }},
+    {"whatsapp_message_bad_data",
+     [](Standin::Server &s) {
+         messagesBefore = DBUtil::instance->message->size();
+         s.channels().push(300, "not a message");
+         s.channels().push(300, "[300]");
+     },
+     [] {
+         EXPECT_EQ(DBUtil::instance->message->size(), messagesBefore);
+         EXPECT_TRUE(Settings::wattingChat.get().isEmpty());
+     }},
+    {"help_list_refetched",
+     [](Standin::Server &s) { s.channels().push(314, ""); },
+     [] { EXPECT_TRUE(MvTest::waitUntil([] { return !noRequestTo(*current, "/public/helps/"); })); }},
     {"translations_stored_with_line_breaks",
      [](Standin::Server &s) {
          s.channels().push(315, R"({"to":"de","trans_result":[{"src":"Hi<->there","dst":"Hallo<->da"},{"src":"ok","dst":"gut"}]})");
