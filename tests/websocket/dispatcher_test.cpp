@@ -368,6 +368,21 @@ TEST_F(ChannelTest, ControlRoutePushesFramesAndTheChannelAnswersTranslations)
     EXPECT_EQ(server->channels().clientFrames().last().value("cmd").toInteger(), 500);
 }
 
+TEST_F(ChannelTest, AMessageToAVisitorComesBackAsTheVisitorChatsNewMessage)
+{
+    const QString data = json(QJsonObject{{"web_id", 5}, {"visitor_id", 77}, {"message", "text||Welcome!"}});
+    ASSERT_TRUE(Socket::instance().sendData(CsMsgModel{41, 344, data}));
+    EXPECT_TRUE(waitUntil([] { return Settings::websiteVisitorMessage(77).get().size() == 1; }));
+    const qint64 id = Settings::websiteVisitorMessage(77).get().value(0);
+    const auto message = DBUtil::instance->websiteVisitorMessage->record<WebsiteVisitorMessageModel>(QString::number(id));
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(message->message, QStringLiteral("text||Welcome!"));
+    EXPECT_FALSE(message->inout);
+    EXPECT_TRUE(Settings::wattingChat.get().isEmpty()) << "the agent's own message does not wait";
+    ASSERT_FALSE(server->channels().clientFrames().isEmpty());
+    EXPECT_EQ(server->channels().clientFrames().last().value("cmd").toInteger(), 344);
+}
+
 TEST_F(ChannelTest, ChannelComesBackAfterTheServerDropsIt)
 {
     Socket::instance().startSupervision(50ms);

@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 
+#include "util/log/logger.h"
 #include "websocket/manager_socket.h"
+
+#include <QFile>
 
 namespace {
 
@@ -48,6 +51,21 @@ TEST_F(ManagerSocketTest, ReconnectsForAnotherPhoneOrAddressAndNeedsBothCredenti
     Settings::phone.set(0);
     run(channel.connectChannel());
     EXPECT_FALSE(channel.isOpen());
+
+    // The stand-in refuses a digest that is not the account's; the log never shows the digest.
+    const QString wrong = digest(QStringLiteral("not the password"));
+    Settings::password.set(wrong);
+    Settings::phone.set(DemoPhone);
+    logger().open(documents.file(QStringLiteral("log.txt")));
+    run(channel.connectChannel());
+    EXPECT_FALSE(channel.isOpen());
+    logger().flush();
+    QFile log(documents.file(QStringLiteral("log.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("manager channel: connection failed")) << text.constData();
+    EXPECT_FALSE(text.contains(wrong.toUtf8()));
+    Settings::password.set(digest(DemoPassword));
 
     // With both again, a reconnection opens it.
     Settings::phone.set(DemoPhone);
