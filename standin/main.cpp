@@ -3,6 +3,7 @@
 
 // morvane-standin: the stand-in back-end on loopback, for the demo run and for trying calls by hand.
 
+#include "model_server.h"
 #include "server.h"
 #include "download/download_host.h"
 
@@ -66,6 +67,10 @@ int main(int argc, char **argv)
     const QCommandLineOption demoRunOption(
         QStringLiteral("demo-run"),
         QStringLiteral("Add the demo run's devices: one hosted by this computer, one by another."));
+    const QCommandLineOption aiPortOption(
+        QStringLiteral("ai-port"), QStringLiteral("Also serve the local model server on this port (0: any)."),
+        QStringLiteral("N"));
+    parser.addOption(aiPortOption);
     parser.addOption(demoRunOption);
     parser.addOption(downloadPortOption);
     parser.addOption(programsOption);
@@ -117,6 +122,15 @@ int main(int argc, char **argv)
                 ini.sync();
             }
             std::printf("download host on %s\n", qPrintable(downloads->baseUrl()));
+        }
+        std::unique_ptr<Standin::ModelServer> models;
+        if (parser.isSet(aiPortOption)) {
+            const uint aiPort = parser.value(aiPortOption).toUInt(&ok);
+            if (!ok || aiPort > 65535)
+                throw std::runtime_error("--ai-port needs a number from 0 to 65535");
+            models = std::make_unique<Standin::ModelServer>();
+            models->listen(quint16(aiPort));
+            std::printf("local model server on %s\n", qPrintable(models->baseUrl()));
         }
         std::printf("morvane-standin listening on %s (API base %s)\n", qPrintable(server.baseUrl()),
                     qPrintable(server.apiBase()));

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "record_types.h"
 
+#include "ai_model.h"
 #include "android_model.h"
 #include "browser_model.h"
 #include "bus_config_model.h"
@@ -66,7 +67,8 @@ void registerRecordTypes()
     r.ensure<WebsiteVisitorModel>();        // 112
     r.ensure<WebsiteVisitorMessageModel>(); // 113
     r.ensure<WebsiteCountModel>();          // 114
-    // 115 AiModel, 116 AiHistoryModel
+    r.ensure<AiModel>(); // 115
+    // 116 AiHistoryModel
     r.ensure<WaAccount>(); // 117
     r.ensure<WaNumber>();  // 118
     r.ensure<WaContact>(); // 120

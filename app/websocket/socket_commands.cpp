@@ -55,13 +55,10 @@ void dropped(qint64 cmd, const QString &why)
     logger().warning(QStringLiteral("channel command %1 dropped: %2").arg(cmd).arg(why));
 }
 
+// A burst of frames for one visitor grows its list in place: no frame reads or writes it whole.
 void putFront(const Settings::Key<QList<qint64>> &key, qint64 id)
 {
-    QList<qint64> ids = key.get();
-    if (ids.contains(id))
-        return;
-    ids.prepend(id);
-    key.set(ids);
+    Settings::box().putIdFirst(key.name(), id);
 }
 
 // The seat of the signed-in user on a site: the first seat listed for the site held by the user.

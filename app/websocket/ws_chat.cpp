@@ -13,8 +13,10 @@
 #include "api/whatsapp_sync.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
+#include "model/contact_model.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
+#include "model/whatsapp_model.h"
 #include "util/log/logger.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
@@ -275,6 +277,18 @@ void reqTranslateChat(const QString &chatKey)
         return;
     const QString language = Settings::chatLang(chatKey).get();
     TranslationRequests::request(texts, language, Topic::chatLang(chatKey));
+}
+
+void noticeContactChange(const QString &chatKey)
+{
+    if (const auto contact = DBUtil::instance->contact->record<ContactModel>(chatKey))
+        DBUtil::instance->contact->putRecord(chatKey, *contact);
+}
+
+void noticeChatGroupChange(const QString &groupChatKey)
+{
+    if (const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(groupChatKey))
+        DBUtil::instance->chatGroup->putRecord(groupChatKey, *group);
 }
 
 } // namespace WsChat

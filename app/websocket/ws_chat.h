@@ -63,4 +63,9 @@ QCoro::Task<ApiResult> refreshChatHistory(QString chatKey, bool preferStored, qi
 // Asks for the translations of the chat's incoming texts into its language.
 void reqTranslateChat(const QString &chatKey);
 
+// Put the stored contact (box `contact`) or group (box `wsChatGroup`) back unchanged under its chat
+// key, so that every view listening to it redraws; nothing when none is stored.
+void noticeContactChange(const QString &chatKey);
+void noticeChatGroupChange(const QString &groupChatKey);
+
 } // namespace WsChat

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 // Frames per second through the client channel's command table into the boxes: 10,000 WhatsApp
 // chat messages (command 300) over 100 chats (and 1,000 written one transaction each, to compare),
-// 10,000 website chat messages of one visitor, and 10,000 translation answers; and the cost of one
-// contact synchronisation of a device holding 5,000 contacts, against the stand-in.
+// 10,000 and 40,000 website chat messages of one visitor, and 10,000 translation answers; and the
+// cost of one contact synchronisation of a device holding 5,000 contacts, against the stand-in.
 #include "api/api_box.h"
 #include "api/whatsapp_sync.h"
 #include "util/box/box_write_group.h"
@@ -123,10 +123,13 @@ void BM_ChatMessagesEachWritten(benchmark::State &state)
 }
 BENCHMARK(BM_ChatMessagesEachWritten)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// The visitor's message-id list grows by one per frame: the cost per frame must not grow with it
+// (10,000 and 40,000 frames: the rate stays).
 void BM_VisitorMessages(benchmark::State &state)
 {
+    const int count = int(state.range(0));
     QStringList frames;
-    for (int i = 0; i < Frames; ++i)
+    for (int i = 0; i < count; ++i)
         frames << frame(343, {{"id", i + 1}, {"web_id", 5}, {"uid", 0}, {"visitor_id", 77}, {"inout", false},
                               {"message", QStringLiteral("text||message number %1").arg(i)}, {"at", 1767225600 + i}});
     for (auto _ : state) {
@@ -138,11 +141,13 @@ void BM_VisitorMessages(benchmark::State &state)
         BoxWriteGroup::instance().flush();
         state.PauseTiming();
         QCoreApplication::processEvents();
+        if (Settings::websiteVisitorMessage(77).get().size() != count)
+            state.SkipWithError("not every message id was listed");
         state.ResumeTiming();
     }
-    state.counters["frames/s"] = benchmark::Counter(double(Frames) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] = benchmark::Counter(double(count) * state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_VisitorMessages)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_VisitorMessages)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(Frames)->Arg(4 * Frames);
 
 void BM_TranslationAnswers(benchmark::State &state)
 {

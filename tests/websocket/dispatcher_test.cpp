@@ -5,6 +5,7 @@
 #include "api/browser_im.h"
 #include "model/android_model.h"
 #include "model/cs_msg_model.h"
+#include "model/wa_message_ext.h"
 #include "model/wa_api_model.h"
 #include "model/whatsapp_model.h"
 #include "model/website_model.h"
@@ -81,7 +82,45 @@ TEST_P(DispatcherTest, FrameChangesItsBoxesAndKeys)
     GetParam().expect();
 }
 
+// A message of the demo's WhatsApp device (302) from one of its stored contacts.
+WsMessage incomingWhatsapp()
+{
+    WsMessage message = WsMessageExt::make(0, QStringLiteral("3EB0DD01"), QStringLiteral("15555550177@s.whatsapp.net"),
+                                           QStringLiteral("15555550188@s.whatsapp.net"), true);
+    message.time = 1767312000;
+    message.conversation = WsMessageConversation{QStringLiteral("Still available?")};
+    return message;
+}
+
+qsizetype messagesBefore = 0;
+
 const Row rows[] = {
+    {"whatsapp_message_stored_listed_and_waiting",
+     [](Standin::Server &s) {
+         ASSERT_TRUE(MvTest::waitUntil([] { return DBUtil::instance->browser->contains("302"); }));
+         s.channels().push(300, WsMessageExt::toJsonText(incomingWhatsapp()));
+     },
+     [] {
+         const QString stored = WsMessageExt::getStoreKey(incomingWhatsapp());
+         const QString chat = QStringLiteral("302:15555550188");
+         EXPECT_TRUE(MvTest::waitUntil([&] { return DBUtil::instance->message->contains(stored); }));
+         EXPECT_TRUE(MvTest::waitUntil(
+             [&] { return Settings::box().get(Topic::conversation(chat)).toStringList().contains(stored); }));
+         EXPECT_TRUE(MvTest::waitUntil([&] { return Settings::wattingChat.get() == QStringList{chat}; }));
+     }},
+    {"whatsapp_message_bad_data",
+     [](Standin::Server &s) {
+         messagesBefore = DBUtil::instance->message->size();
+         s.channels().push(300, "not a message");
+         s.channels().push(300, "[300]");
+     },
+     [] {
+         EXPECT_EQ(DBUtil::instance->message->size(), messagesBefore);
+         EXPECT_TRUE(Settings::wattingChat.get().isEmpty());
+     }},
+    {"help_list_refetched",
+     [](Standin::Server &s) { s.channels().push(314, ""); },
+     [] { EXPECT_TRUE(MvTest::waitUntil([] { return !noRequestTo(*current, "/public/helps/"); })); }},
     {"translations_stored_with_line_breaks",
      [](Standin::Server &s) {
          s.channels().push(315, R"({"to":"de","trans_result":[{"src":"Hi<->there","dst":"Hallo<->da"},{"src":"ok","dst":"gut"}]})");
@@ -327,6 +366,21 @@ TEST_F(ChannelTest, ControlRoutePushesFramesAndTheChannelAnswersTranslations)
     EXPECT_TRUE(waitUntil([] { return Settings::box().get(Topic::msgTrId("a\nb", "es")).toString() == "[es] a\nb"; }));
     ASSERT_FALSE(server->channels().clientFrames().isEmpty());
     EXPECT_EQ(server->channels().clientFrames().last().value("cmd").toInteger(), 500);
+}
+
+TEST_F(ChannelTest, AMessageToAVisitorComesBackAsTheVisitorChatsNewMessage)
+{
+    const QString data = json(QJsonObject{{"web_id", 5}, {"visitor_id", 77}, {"message", "text||Welcome!"}});
+    ASSERT_TRUE(Socket::instance().sendData(CsMsgModel{41, 344, data}));
+    EXPECT_TRUE(waitUntil([] { return Settings::websiteVisitorMessage(77).get().size() == 1; }));
+    const qint64 id = Settings::websiteVisitorMessage(77).get().value(0);
+    const auto message = DBUtil::instance->websiteVisitorMessage->record<WebsiteVisitorMessageModel>(QString::number(id));
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(message->message, QStringLiteral("text||Welcome!"));
+    EXPECT_FALSE(message->inout);
+    EXPECT_TRUE(Settings::wattingChat.get().isEmpty()) << "the agent's own message does not wait";
+    ASSERT_FALSE(server->channels().clientFrames().isEmpty());
+    EXPECT_EQ(server->channels().clientFrames().last().value("cmd").toInteger(), 344);
 }
 
 TEST_F(ChannelTest, ChannelComesBackAfterTheServerDropsIt)

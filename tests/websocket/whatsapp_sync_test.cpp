@@ -6,6 +6,8 @@
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/topic.h"
+#include "model/whatsapp_model.h"
+#include "websocket/ws_chat.h"
 
 namespace {
 
@@ -65,6 +67,33 @@ TEST_F(WhatsappSyncTest, EveryWhatsappDeviceIsReadInTurnInItsListOrder)
     EXPECT_EQ(pathsAsked(), (QStringList{apiPath("/whatsapp/device_contacts/305"), apiPath("/whatsapp/device_contacts/302"),
                                          apiPath("/whatsapp/chat_group/305"), apiPath("/whatsapp/chat_group/302")}));
     EXPECT_EQ(Settings::box().get(Topic::hostWsChatGroup(302)).toStringList().size(), 2);
+}
+
+TEST_F(WhatsappSyncTest, NoticesPutTheStoredRecordBackUnchangedAndNothingWhenAbsent)
+{
+    ASSERT_TRUE(run(Sync::syncAllContactByNumber(302, 0)).ok);
+    ASSERT_TRUE(run(Sync::syncAllChatGroupByNumber(302, 0)).ok);
+    const QString contactKey = Settings::box().get(Topic::hostAllContact(302)).toStringList().value(0);
+    const QString groupKey = Settings::box().get(Topic::hostWsChatGroup(302)).toStringList().value(0);
+    ASSERT_FALSE(contactKey.isEmpty());
+    ASSERT_FALSE(groupKey.isEmpty());
+    const auto contact = DBUtil::instance->contact->record<ContactModel>(contactKey);
+    const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(groupKey);
+
+    QStringList told;
+    QObject listening; // ends before `told`
+    QObject::connect(DBUtil::instance->contact, &Box::changed, &listening, [&](const QStringList &keys) { told << keys; });
+    QObject::connect(DBUtil::instance->chatGroup, &Box::changed, &listening,
+                     [&](const QStringList &keys) { told << keys; });
+    WsChat::noticeContactChange(contactKey);
+    WsChat::noticeChatGroupChange(groupKey);
+    WsChat::noticeContactChange(QStringLiteral("302:10000000000"));
+    WsChat::noticeChatGroupChange(QStringLiteral("302:g_0"));
+    EXPECT_EQ(told, (QStringList{contactKey, groupKey}));
+    EXPECT_EQ(DBUtil::instance->contact->record<ContactModel>(contactKey), contact);
+    EXPECT_EQ(DBUtil::instance->chatGroup->record<ChatGroupModel>(groupKey), group);
+    EXPECT_FALSE(DBUtil::instance->contact->contains(QStringLiteral("302:10000000000")));
+    EXPECT_FALSE(DBUtil::instance->chatGroup->contains(QStringLiteral("302:g_0")));
 }
 
 } // namespace

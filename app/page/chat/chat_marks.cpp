@@ -45,12 +45,10 @@ QStringList toggled(QStringList list, const QString &key)
 // Writes the chat's record back unchanged, so that every view of it rebuilds.
 void touchRecord(const QString &chatKey)
 {
-    if (WsMessageExt::isGroupKey(chatKey)) {
-        if (const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(chatKey))
-            DBUtil::instance->chatGroup->putRecord(chatKey, *group);
-    } else if (const auto contact = DBUtil::instance->contact->record<ContactModel>(chatKey)) {
-        DBUtil::instance->contact->putRecord(chatKey, *contact);
-    }
+    if (WsMessageExt::isGroupKey(chatKey))
+        WsChat::noticeChatGroupChange(chatKey);
+    else
+        WsChat::noticeContactChange(chatKey);
 }
 
 void sortList(const QString &name, const QStringList &pins)

@@ -24,6 +24,13 @@ public:
     }
 };
 
+// Id lists as boxes keep them (QVariantList of whole numbers).
+namespace BoxIds {
+// An item read as a whole number (a real is cut to its whole part); nothing for other values.
+std::optional<qint64> idOf(const QVariant &item);
+bool holds(const QVariantList &list, qint64 id);
+} // namespace BoxIds
+
 // A typed key-value box: loaded whole into memory when opened (reads are memory reads) and written
 // through to its sealed file. Values are those the settings codec takes (texts, numbers, booleans,
 // lists, maps, registered records). Listeners run after the write, on the event loop.
@@ -56,6 +63,11 @@ public:
     virtual void clear() = 0;
     // Replaces the whole content in one transaction (synchronisation).
     virtual void replaceAll(const QList<QPair<QString, QVariant>> &entries) = 0;
+    // Puts the whole number id at the front of the id list under key (a list of whole numbers,
+    // newest first; none, or a value that is no list, counts as empty) unless the list holds it
+    // already. True when it was put. A burst of these on one key costs in proportion to the
+    // burst, not to the list's length times the burst.
+    virtual bool putIdFirst(const QString &key, qint64 id);
 
     // Typed reads of records: nothing when absent or of another type.
     template<Record::IsRecord T>

@@ -53,6 +53,7 @@ public:
     void removeAll(const QStringList &keys) override { box().removeAll(keys); }
     void clear() override { box().clear(); }
     void replaceAll(const QList<QPair<QString, QVariant>> &entries) override { box().replaceAll(entries); }
+    bool putIdFirst(const QString &key, qint64 id) override { return box().putIdFirst(key, id); }
 
 Q_SIGNALS:
     void settled();

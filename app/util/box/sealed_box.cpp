@@ -122,7 +122,7 @@ void SealedBox::load()
         checkStored(key, QByteArrayView(*plain).sliced(valueAt), false);
         // The opened row is kept whole: no copy of the value's bytes until they are decoded.
         m_order.append(seq, key);
-        m_entries.emplace(std::move(key), Entry{seq, std::move(*plain), valueAt, {}, false});
+        m_entries.emplace(std::move(key), Entry{seq, std::move(*plain), valueAt, {}, false, {}});
         m_nextSeq = std::max(m_nextSeq, seq + 1);
     });
 }
@@ -232,6 +232,7 @@ void SealedBox::setEntry(qint64 seq, const QString &key, const QByteArray &encod
     it->offset = 0;
     it->value = QVariant();
     it->decoded = false;
+    it->ids.reset();
     m_nextSeq = std::max(m_nextSeq, seq + 1);
 }
 
@@ -246,6 +247,8 @@ void SealedBox::inTransaction(Write write)
                 m_file.remove(m_sealer.rowId(it.key()));
             if (it->encoded)
                 writeRow(it->seq, it.key(), *it->encoded);
+            else if (it->fromMemory)
+                writeRow(it->seq, it.key(), encode(it.key(), m_entries.value(it.key()).value));
         }
         write();
         m_file.commit();
@@ -260,6 +263,7 @@ void SealedBox::collectPut(qint64 seq, const QString &key, const QByteArray &enc
 {
     Collected &c = m_collected[key];
     c.encoded = encoded;
+    c.fromMemory = false;
     c.seq = seq;
     BoxWriteGroup::instance().enlist(this);
 }
@@ -269,6 +273,7 @@ void SealedBox::collectRemove(const QString &key)
     Collected &c = m_collected[key];
     c.removeFirst = true;
     c.encoded.reset();
+    c.fromMemory = false;
     BoxWriteGroup::instance().enlist(this);
 }
 
@@ -296,6 +301,55 @@ void SealedBox::put(const QString &key, const QVariant &value)
         inTransaction([&] { writeRow(seq, key, encoded); });
     setEntry(seq, key, encoded);
     Q_EMIT changed({key});
+}
+
+bool SealedBox::putIdFirst(const QString &key, qint64 id)
+{
+    QVariant stored = get(key); // decodes the entry in place
+    auto it = m_entries.find(key);
+    if (it != m_entries.end() && it->ids) {
+        if (it->ids->contains(id))
+            return false;
+    } else if (stored.typeId() == QMetaType::QVariantList && BoxIds::holds(stored.toList(), id)) {
+        return false;
+    }
+    if (!BoxWriteGroup::collecting()) {
+        Box::putIdFirst(key, id);
+        return true;
+    }
+    // The list is changed where it is kept: once only the entry holds it, no copy is made.
+    QVariantList list = stored.typeId() == QMetaType::QVariantList ? stored.toList() : QVariantList();
+    stored = QVariant();
+    std::shared_ptr<QSet<qint64>> ids = it != m_entries.end() ? it->ids : nullptr;
+    if (!ids) {
+        ids = std::make_shared<QSet<qint64>>();
+        ids->reserve(list.size() + 1);
+        for (const QVariant &item : std::as_const(list))
+            if (const auto number = BoxIds::idOf(item))
+                ids->insert(*number);
+    }
+    const qint64 seq = it != m_entries.end() ? it->seq : m_nextSeq;
+    if (it == m_entries.end()) {
+        it = m_entries.insert(key, Entry{});
+        it->seq = seq;
+        m_order.append(seq, key);
+        m_nextSeq = std::max(m_nextSeq, seq + 1);
+    }
+    it->value = QVariant();
+    list.prepend(id);
+    ids->insert(id);
+    it->value = QVariant(list);
+    it->encoded = QByteArray();
+    it->offset = 0;
+    it->decoded = true;
+    it->ids = std::move(ids);
+    Collected &c = m_collected[key];
+    c.encoded.reset();
+    c.fromMemory = true;
+    c.seq = seq;
+    BoxWriteGroup::instance().enlist(this);
+    Q_EMIT changed({key});
+    return true;
 }
 
 void SealedBox::putAll(const QList<QPair<QString, QVariant>> &entries)

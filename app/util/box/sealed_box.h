@@ -8,6 +8,7 @@
 #include "row_sealer.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <memory>
 
@@ -41,6 +42,10 @@ public:
     void removeAll(const QStringList &keys) override;
     void clear() override;
     void replaceAll(const QList<QPair<QString, QVariant>> &entries) override;
+    // While a write group collects, the list is changed in memory in place and encoded once, when
+    // the group is written; the ids it holds are indexed, so each put costs the same however long
+    // the list is.
+    bool putIdFirst(const QString &key, qint64 id) override;
 
     // Whether writes collected by a write group wait for the file.
     bool hasCollected() const { return !m_collected.isEmpty(); }
@@ -56,6 +61,8 @@ private:
         mutable qsizetype offset = 0;
         mutable QVariant value;
         mutable bool decoded = false;
+        // The ids of the list value, kept by putIdFirst; dropped with every other write.
+        std::shared_ptr<QSet<qint64>> ids;
     };
     using Encoded = QList<QPair<QString, QByteArray>>;
     // What a collected write leaves for the file: the key's row deleted first (it was removed in
@@ -64,6 +71,7 @@ private:
     {
         bool removeFirst = false;
         std::optional<QByteArray> encoded;
+        bool fromMemory = false; // the key's value in memory is encoded when the group is written
         qint64 seq = 0;
     };
 

@@ -18,6 +18,7 @@ struct Deployment
     QString geoHost;            // MV_GEO_HOST      / geo
     QString graphHost;          // MV_GRAPH_HOST    / graph
     QString storeHost;          // MV_STORE_HOST    / store (the object store uploads go to)
+    QString aiHost;             // MV_AI_HOST       / ai (the local model server, on this computer)
 
     static Deployment defaults();
     // Defaults, then the ini file in folder (when given and present), then the environment.

@@ -4,6 +4,7 @@
 
 #include "settings_key.h"
 
+#include "model/ai_model.h"
 #include "model/login_model.h"
 #include "model/topic.h"
 
@@ -66,6 +67,8 @@ inline const Key<QStringList> helpIds{QStringLiteral("help_ids"), QStringList()}
 inline const Key<QStringList> helpTitle{QStringLiteral("help_title"), QStringList()};
 inline const Key<QStringList> helpRead{QStringLiteral("help_read"), QStringList()};
 inline const Key<QString> helpSel{QStringLiteral("help_sel"), QString()};
+// The local model server's models as last listed (written only by Sync::syncModels).
+inline const Key<QList<AiModel>> aiModels{QStringLiteral("aiModels"), QList<AiModel>()};
 
 // Screen selections written by the router.
 inline const Key<QString> aiTabSel{QStringLiteral("aiTabSel"), QStringLiteral("textchange")};

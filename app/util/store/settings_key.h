@@ -104,6 +104,30 @@ struct Stored<QList<qint64>>
     }
 };
 
+// Lists of records keep the records of their type and skip the other items.
+template<Record::IsRecord T>
+struct Stored<QList<T>>
+{
+    static std::optional<QList<T>> from(const QVariant &v)
+    {
+        if (v.typeId() != QMetaType::QVariantList)
+            return std::nullopt;
+        QList<T> out;
+        for (const QVariant &item : v.toList())
+            if (item.metaType() == QMetaType::fromType<T>())
+                out.append(item.value<T>());
+        return out;
+    }
+    static QVariant to(const QList<T> &value)
+    {
+        QVariantList list;
+        list.reserve(value.size());
+        for (const T &record : value)
+            list.append(QVariant::fromValue(record));
+        return list;
+    }
+};
+
 // A default worked out when it is read (the system language, for instance).
 template<typename T>
 struct Computed

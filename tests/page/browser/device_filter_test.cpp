@@ -153,6 +153,28 @@ TEST(BrowserDeviceSync, SortsByPlatformThenNameOrId)
     EXPECT_EQ(index, (QList<qint64>{0, 1, 2, 3}));
 }
 
+TEST(BrowserTargets, CommandToTargetTakesTheFirstWordInItsOrder)
+{
+    const struct
+    {
+        const char *command;
+        qint64 code;
+    } cases[] = {
+        {"WS_SEND_MESSAGE", 1},           {"DEZE_WHATSAPP_SYNC", 1},       {"DEZE_FACEBOOK_SYNC_GROUP", 2},
+        {"DEZE_INSTAGRAM_SYNC_TALK_USER", 3}, {"DEZE_LINKEDIN_POST", 4},   {"DEZE_TIKTOK_AGREE_FRIEND", 5},
+        {"DEZE_YOUTUBE_UPLOAD", 7},       {"DEZE_REDDIT_POST", 8},         {"DEZE_TWITTER_SYNC_TALK_USER", 9},
+        {"DEZE_THREADS_POST", 11},        {"DEZE_THREAD_REPLY", 11},       {"DEZE_VK_SYNC_TALK_USER", 12},
+        {"DEZE_PINTEREST_SYNC_ACCOUNT", 15}, {"DEZE_AMAZON_REVIEW", 17},   {"DEZE_ZALO_MESSAGE", 16},
+        {"DEZE_OUTLOOK_SEND", 6},         {"DEZE_SHOPEE_MESSAGE", 6},      {"", 6},
+        {"ws_facebook_share", 1}, // the earlier word of the order wins, wherever it stands
+        {"facebook_to_whatsapp", 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(BrowserExt::cmdToTarget(QString::fromLatin1(c.command)), c.code);
+    }
+}
+
 TEST(BrowserTargets, CookieConversion)
 {
     EXPECT_EQ(BrowserExt::resetCookie(QStringLiteral("plain text"), QStringLiteral("https://www.tiktok.com")), QString());

@@ -155,4 +155,69 @@ TEST_F(BoxWriteGroupTest, AGroupThatCannotBeWrittenIsReportedAndKeptForTheNextFl
     EXPECT_EQ(reopened->get(QStringLiteral("after")), QVariant(2));
 }
 
+// Ids put first, in groups and outside them, mixed with other writes of the same keys.
+QList<bool> idScript(Box &box, bool grouped)
+{
+    QList<bool> put;
+    const auto step = [grouped](bool inGroup, const auto &write) {
+        std::optional<BoxWriteGroup::Collect> collect;
+        if (grouped && inGroup)
+            collect.emplace();
+        write();
+    };
+    const QString ids = QStringLiteral("ids");
+    step(false, [&] { box.put(ids, QVariantList{qint64(3)}); });
+    step(true, [&] {
+        put << box.putIdFirst(ids, 4) << box.putIdFirst(ids, 3) << box.putIdFirst(ids, 5)
+            << box.putIdFirst(QStringLiteral("new"), 1);
+        box.put(QStringLiteral("text"), QStringLiteral("not a list"));
+        put << box.putIdFirst(QStringLiteral("text"), 2);
+    });
+    step(true, [&] {
+        put << box.putIdFirst(QStringLiteral("gone"), 7);
+        box.remove(QStringLiteral("gone"));
+        put << box.putIdFirst(QStringLiteral("later"), 1);
+        box.put(QStringLiteral("later"), 9); // the last write wins
+    });
+    step(false, [&] { put << box.putIdFirst(ids, 6); });
+    step(true, [&] {
+        put << box.putIdFirst(ids, 7);
+        const QVariant held = box.get(ids); // a reader's copy is not changed under it
+        put << box.putIdFirst(ids, 8) << box.putIdFirst(ids, 5);
+        EXPECT_EQ(held.toList().size(), 5);
+    });
+    // A list written whole in the group replaces the one grown in place, and grows again.
+    step(true, [&] {
+        box.put(QStringLiteral("other"), QVariantList{qint64(1), qint64(2)});
+        put << box.putIdFirst(QStringLiteral("other"), 2) << box.putIdFirst(QStringLiteral("other"), 0);
+    });
+    return put;
+}
+
+TEST_F(BoxWriteGroupTest, IdsPutFirstReadAndReachTheFileAsWholeListWritesDo)
+{
+    auto direct = open(QStringLiteral("direct"));
+    auto grouped = open(QStringLiteral("grouped"));
+    const QList<bool> expectedPut = {true, false, true, true, true, true, true, true, true, true, false, false, true};
+    EXPECT_EQ(idScript(*direct, false), expectedPut);
+    EXPECT_EQ(idScript(*grouped, true), expectedPut);
+
+    const auto list = [](std::initializer_list<qint64> ids) {
+        QVariantList out;
+        for (qint64 id : ids)
+            out << id;
+        return QVariant(out);
+    };
+    const QList<QPair<QString, QVariant>> expected = {{QStringLiteral("ids"), list({8, 7, 6, 5, 4, 3})},
+                                                      {QStringLiteral("new"), list({1})},
+                                                      {QStringLiteral("text"), list({2})},
+                                                      {QStringLiteral("later"), 9},
+                                                      {QStringLiteral("other"), list({0, 1, 2})}};
+    EXPECT_EQ(content(*direct), expected);
+    EXPECT_EQ(content(*grouped), expected);
+    ASSERT_TRUE(BoxWriteGroup::instance().flush());
+    EXPECT_EQ(content(*open(QStringLiteral("grouped"))), expected);
+    EXPECT_EQ(content(*open(QStringLiteral("direct"))), expected);
+}
+
 } // namespace

@@ -84,6 +84,22 @@ QList<Target> all2FaTarget()
     return offered({2, 3, 9});
 }
 
+qint64 cmdToTarget(const QString &command)
+{
+    static const struct
+    {
+        const char *word;
+        qint64 code;
+    } words[] = {{"whatsapp", 1}, {"ws_", 1},        {"facebook", 2}, {"instagram", 3}, {"linkedin", 4},
+                 {"tiktok", 5},   {"youtube", 7},    {"reddit", 8},   {"twitter", 9},   {"thread", 11},
+                 {"vk", 12},      {"pinterest", 15}, {"amazon", 17},  {"zalo", 16}};
+    const QString lower = command.toLower();
+    for (const auto &w : words)
+        if (lower.contains(QLatin1String(w.word)))
+            return w.code;
+    return 6;
+}
+
 QString startPage(qint64 code)
 {
     const Row *r = row(code);

@@ -22,6 +22,10 @@ QList<Target> allTarget();
 // The platforms whose accounts sign in with a 2FA line: Facebook, Instagram and twitter.
 QList<Target> all2FaTarget();
 
+// The target code of the first platform word found in the lower-cased task command, tried in a
+// fixed order ("ws_" is WhatsApp, "thread" Threads); 6 (browser) when none is found.
+qint64 cmdToTarget(const QString &command);
+
 // The secure start page of a platform; Google's search page for 6 and every unknown code.
 QString startPage(qint64 code);
 

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ai_client.h"
+
+#include "derr_ext.h"
+#include "own_client.h"
+#include "timed_reply.h"
+
+#include "util/config/deployment.h"
+#include "util/log/logger.h"
+
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <QCoro/QCoroTimer>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto ConnectLimit = 10s;
+constexpr auto ShortAnswerLimit = 60s;
+// A local model may think for minutes; a pull downloads gigabytes.
+constexpr auto ChatLimit = 15min;
+constexpr auto PullLimit = 6h;
+
+// Asked again when it could not be sent, or when the server was too busy to take it.
+bool worthRetrying(const Api::Failure &failure)
+{
+    if (!failure.status)
+        return failure.kind == Api::FailureKind::ConnectionError || failure.kind == Api::FailureKind::ConnectionTimeout;
+    return *failure.status == 429 || *failure.status == 502 || *failure.status == 503 || *failure.status == 504;
+}
+
+// The text of a failure: the server's own `error` when its answer carries one.
+QString textOf(const Api::Failure &failure)
+{
+    if (failure.status) {
+        const QString own = QJsonDocument::fromJson(failure.body).object().value(QStringLiteral("error")).toString();
+        if (!own.isEmpty())
+            return own;
+    }
+    return DerrExt::errMessage(failure);
+}
+
+struct Attempt
+{
+    std::optional<QJsonObject> answer;
+    Api::Failure failure;
+};
+
+QCoro::Task<Attempt> attempt(QByteArray method, QUrl url, QByteArray body, std::chrono::milliseconds receiveLimit)
+{
+    auto client = Api::ownClient(QString());
+    Api::OwnClient network = std::move(std::get<Api::OwnClient>(client));
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    if (!body.isNull())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    QNetworkReply *reply = body.isNull() ? network->sendCustomRequest(request, method)
+                                         : network->sendCustomRequest(request, method, body);
+    const auto timedOut = co_await Api::finishWithin(reply, ConnectLimit, receiveLimit);
+    if (timedOut)
+        co_return Attempt{{},
+                          {*timedOut,
+                           Api::timeoutMessage(*timedOut, *timedOut == Api::FailureKind::ConnectionTimeout
+                                                              ? std::chrono::milliseconds(ConnectLimit)
+                                                              : receiveLimit),
+                           {},
+                           {},
+                           {}}};
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        co_return Attempt{{}, Api::transportFailure(reply)};
+    const QByteArray answer = reply->readAll();
+    if (status.toInt() < 200 || status.toInt() >= 300)
+        co_return Attempt{{},
+                          {Api::FailureKind::BadResponse,
+                           QStringLiteral("The local model server answered with status %1.").arg(status.toInt()),
+                           {},
+                           status.toInt(),
+                           answer}};
+    // Some answers have no body worth reading (a removal); an object is all that is used.
+    co_return Attempt{QJsonDocument::fromJson(answer).object(), {}};
+}
+
+} // namespace
+
+QCoro::Task<ApiValue<QJsonObject>> AiClient::send(QByteArray method, QString path, QJsonObject body,
+                                                  std::chrono::milliseconds receiveLimit)
+{
+    const QUrl url(Deployment::current().aiHost + QStringLiteral("/api") + path);
+    const QByteArray bytes = method == "GET" ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
+    const Retries retries = m_retries;
+    for (int tried = 1;; ++tried) {
+        Attempt result = co_await attempt(method, url, bytes, receiveLimit);
+        if (result.answer)
+            co_return ApiValue<QJsonObject>{true, QString(), *result.answer};
+        const QString what = QStringLiteral("local model server %1 %2: %3")
+                                 .arg(QString::fromLatin1(method), path, DerrExt::description(result.failure));
+        if (tried >= retries.attempts || !worthRetrying(result.failure)) {
+            logger().warning(what);
+            co_return ApiValue<QJsonObject>{false, textOf(result.failure), {}};
+        }
+        logger().info(what + QStringLiteral(" (trying again)"));
+        const std::chrono::milliseconds pause = retries.pause * tried;
+        co_await QCoro::sleepFor(pause);
+    }
+}
+
+QCoro::Task<ApiValue<QJsonObject>> AiClient::listModels()
+{
+    const QByteArray method = "GET";
+    const QString path = QStringLiteral("/tags");
+    return send(method, path, QJsonObject(), ShortAnswerLimit);
+}
+
+QCoro::Task<ApiResult> AiClient::pull(QString model)
+{
+    const QJsonObject body{
+        {QStringLiteral("model"), model}, {QStringLiteral("insecure"), false}, {QStringLiteral("stream"), false}};
+    const QByteArray method = "POST";
+    const QString path = QStringLiteral("/pull");
+    const ApiValue<QJsonObject> answer = co_await send(method, path, body, PullLimit);
+    co_return ApiResult{answer.ok, answer.msg};
+}
+
+QCoro::Task<ApiResult> AiClient::remove(QString model)
+{
+    const QJsonObject body{{QStringLiteral("model"), model}};
+    const QByteArray method = "DELETE";
+    const QString path = QStringLiteral("/delete");
+    const ApiValue<QJsonObject> answer = co_await send(method, path, body, ShortAnswerLimit);
+    co_return ApiResult{answer.ok, answer.msg};
+}
+
+QCoro::Task<ApiValue<QJsonObject>> AiClient::chat(QString model, QJsonArray messages, QJsonArray tools)
+{
+    const QJsonObject body{{QStringLiteral("model"), model},
+                           {QStringLiteral("messages"), messages},
+                           {QStringLiteral("stream"), false},
+                           {QStringLiteral("keep_alive"), 5},
+                           {QStringLiteral("tools"), tools}};
+    const QByteArray method = "POST";
+    const QString path = QStringLiteral("/chat");
+    return send(method, path, body, ChatLimit);
+}
+
+namespace Tools {
+
+AiClient &aiClient()
+{
+    static AiClient client;
+    return client;
+}
+
+} // namespace Tools
