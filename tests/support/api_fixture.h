@@ -125,6 +125,14 @@ protected:
 
     void signIn(qint64 phone = DemoPhone, const QString &password = DemoPassword);
 
+    // Files are uploaded to and fetched from the stand-in's object store.
+    void useStandinStore()
+    {
+        Deployment deployment = Deployment::current();
+        deployment.storeHost = server->baseUrl();
+        Deployment::setCurrent(deployment);
+    }
+
     // The stand-in has answered a request to the path.
     bool answered(const QString &path) const
     {

@@ -245,9 +245,7 @@ TEST_F(AndroidFlow, DownloadPollsWithoutTheCacheUntilTheAddressComes)
 
 TEST_F(AndroidFlow, UploadAndDownloadGoThroughTheFileStore)
 {
-    Deployment deployment = Deployment::current();
-    deployment.storeHost = server->baseUrl();
-    Deployment::setCurrent(deployment);
+    useStandinStore();
     AndroidDirState dir(401);
     dir.setSleep([](std::chrono::seconds) -> QCoro::Task<> { co_return; });
     const QString local = documents.path() + QStringLiteral("/notes.pdf");

@@ -49,9 +49,7 @@ TEST_F(ChatShot, Save)
         Settings::lang.set(lang);
         AppRoot::applyLanguage();
     }
-    Deployment deployment = Deployment::current();
-    deployment.storeHost = server->baseUrl();
-    Deployment::setCurrent(deployment);
+    useStandinStore();
     signIn();
     const QString chat = QStringLiteral("302:15555550189");
     const QString host = QStringLiteral("15555550177@s.whatsapp.net");

@@ -54,9 +54,7 @@ protected:
     void SetUp() override
     {
         ApiFixture::SetUp();
-        Deployment deployment = Deployment::current();
-        deployment.storeHost = server->baseUrl();
-        Deployment::setCurrent(deployment);
+        useStandinStore();
         Uploader::setInstance(nullptr);
         BrowserModel device;
         device.id = 302;

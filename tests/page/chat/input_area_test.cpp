@@ -46,9 +46,7 @@ protected:
     void SetUp() override
     {
         ApiFixture::SetUp();
-        Deployment deployment = Deployment::current();
-        deployment.storeHost = server->baseUrl();
-        Deployment::setCurrent(deployment);
+        useStandinStore();
         Uploader::setInstance(nullptr);
         putDevice(true);
         Settings::browserIds.set({302});

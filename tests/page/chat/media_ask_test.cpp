@@ -70,9 +70,7 @@ protected:
     void SetUp() override
     {
         ApiFixture::SetUp();
-        Deployment deployment = Deployment::current();
-        deployment.storeHost = server->baseUrl();
-        Deployment::setCurrent(deployment);
+        useStandinStore();
         signIn();
         ChatMedia::setPause([this](std::chrono::milliseconds wait) -> QCoro::Task<> {
             waits.append(int(std::chrono::duration_cast<std::chrono::seconds>(wait).count()));

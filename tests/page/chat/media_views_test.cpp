@@ -58,9 +58,7 @@ protected:
     void SetUp() override
     {
         ApiFixture::SetUp();
-        Deployment deployment = Deployment::current();
-        deployment.storeHost = server->baseUrl();
-        Deployment::setCurrent(deployment);
+        useStandinStore();
         signIn();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
     }

@@ -42,9 +42,7 @@ protected:
     void SetUp() override
     {
         ApiFixture::SetUp();
-        Deployment deployment = Deployment::current();
-        deployment.storeHost = server->baseUrl();
-        Deployment::setCurrent(deployment);
+        useStandinStore();
         signIn();
     }
 
