@@ -2,33 +2,45 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_plugins.h"
 
-#include <QAudioOutput>
+#include "media_module.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
-#include <QMediaPlayer>
+#include <QLibrary>
 #include <QPixmap>
 #include <QScreen>
+
+#include <cstdio>
 
 MediaAudioPlayer::MediaAudioPlayer(QObject *parent)
     : AudioPlayer(parent)
 {
 }
 
-void MediaAudioPlayer::ensurePlayer()
+bool MediaAudioPlayer::ensurePlayer()
 {
-    if (m_player)
-        return;
-    m_player = new QMediaPlayer(this);
-    m_output = new QAudioOutput(this);
-    m_player->setAudioOutput(m_output);
-    m_output->setVolume(float(m_volume));
+    if (m_player || m_tried)
+        return m_player != nullptr;
+    m_tried = true;
+    // Kept loaded for the rest of the run: the player's code lives in it.
+    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libmorvane_media.so")));
+    auto make = module.load() ? reinterpret_cast<MvMakeMediaAudioPlayer>(module.resolve(MV_MEDIA_ENTRY)) : nullptr;
+    if (!make) {
+        std::fprintf(stderr, "morvane: sounds are not available: %s\n", qPrintable(module.errorString()));
+        return false;
+    }
+    m_player = make(this);
+    m_player->setVolume(m_volume);
     m_player->setPlaybackRate(m_rate);
+    return true;
 }
 
 void MediaAudioPlayer::setVolume(double volume)
 {
     m_volume = volume;
-    if (m_output)
-        m_output->setVolume(float(volume));
+    if (m_player)
+        m_player->setVolume(volume);
 }
 
 void MediaAudioPlayer::setPlaybackRate(double rate)
@@ -40,9 +52,8 @@ void MediaAudioPlayer::setPlaybackRate(double rate)
 
 void MediaAudioPlayer::play(const QUrl &source)
 {
-    ensurePlayer();
-    m_player->setSource(source);
-    m_player->play();
+    if (ensurePlayer())
+        m_player->play(source);
 }
 
 void MediaAudioPlayer::stop()

@@ -4,9 +4,8 @@
 
 #include <plugins.h>
 
-class QAudioOutput;
-class QMediaPlayer;
-
+// Plays through the media module (libmorvane_media.so beside the program), loaded on the first play:
+// the media framework stays out of every start. Without the module nothing plays and the start goes on.
 class MediaAudioPlayer : public Mv::Platform::AudioPlayer
 {
     Q_OBJECT
@@ -19,10 +18,10 @@ public:
 
 private:
     // Made on first play, so a machine without a sound system starts all the same.
-    void ensurePlayer();
+    bool ensurePlayer();
 
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
+    Mv::Platform::AudioPlayer *m_player = nullptr;
+    bool m_tried = false;
     double m_volume = 1.0;
     double m_rate = 1.0;
 };
