@@ -280,30 +280,73 @@ void ImageView::open()
     openWithSystem(m_path);
 }
 
-// FileView
+// MediaCardView
 
-FileView::FileView(const ChatMedia::Source &source, const std::optional<QString> &fileName, QWidget *parent)
+MediaCardView::MediaCardView(const ChatMedia::Source &source, ChatMedia::View view, QWidget *parent)
     : QWidget(parent)
     , m_source(source)
-    , m_fileName(fileName)
-    , m_stack(new QVBoxLayout(this))
-    , m_placeholder(new MediaPlaceholder(PlaceholderSize, this))
     , m_mark(new QLabel)
     , m_name(new QLabel)
+    , m_placeholder(new MediaPlaceholder(PlaceholderSize, this))
+    , m_view(view)
 {
     m_content = mediaCard(m_mark, m_name, this);
     m_content->installEventFilter(this);
+    auto *stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(m_placeholder);
+    stack->addWidget(m_content);
+    m_content->hide();
+    connect(m_placeholder->downloadButton(), &QPushButton::clicked, this, &MediaCardView::startDownload);
+}
+
+void MediaCardView::redraw()
+{
+    m_path = ChatMedia::cached(m_source.folder, m_source.key);
+    if (m_path.isEmpty()) {
+        m_placeholder->setLoading(m_downloading);
+        showPage(m_placeholder, m_content);
+        return;
+    }
+    drawContent();
+    showPage(m_content, m_placeholder);
+}
+
+void MediaCardView::startDownload()
+{
+    if (m_downloading)
+        return;
+    m_downloading = true;
+    redraw();
+    [](QPointer<MediaCardView> self, ChatMedia::Source source, ChatMedia::View view) -> QCoro::Task<> {
+        co_await ChatMedia::fetchOrAsk(source, view);
+        if (!self)
+            co_return;
+        self->m_downloading = false;
+        self->redraw();
+    }(this, m_source, m_view);
+}
+
+bool MediaCardView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_content && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        activate();
+    return QWidget::eventFilter(watched, event);
+}
+
+// FileView
+
+FileView::FileView(const ChatMedia::Source &source, const std::optional<QString> &fileName, QWidget *parent)
+    : MediaCardView(source, ChatMedia::View::File, parent)
+    , m_fileName(fileName)
+{
     m_name->setVisible(fileName.has_value());
     if (fileName) {
         setElided(m_name, *fileName);
         // Before the download the box shows only its button: the name is in its tip.
         m_placeholder->setToolTip(*fileName);
     }
-    m_stack->setContentsMargins(0, 0, 0, 0);
-    m_stack->addWidget(m_placeholder);
-    m_stack->addWidget(m_content);
-    m_content->hide();
-    connect(m_placeholder->downloadButton(), &QPushButton::clicked, this, &FileView::startDownload);
     redraw();
 }
 
@@ -346,43 +389,13 @@ char32_t FileView::typeMark(const QString &path)
     return 0xF016; // a plain file
 }
 
-void FileView::redraw()
+void FileView::drawContent()
 {
-    m_path = ChatMedia::cached(m_source.folder, m_source.key);
-    if (m_path.isEmpty()) {
-        m_placeholder->setLoading(m_downloading);
-        showPage(m_placeholder, m_content);
-        return;
-    }
     m_mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(26), typeMark(m_path), 26, ChatPalette::Media,
                                          devicePixelRatioF()));
-    showPage(m_content, m_placeholder);
 }
 
-void FileView::startDownload()
-{
-    if (m_downloading)
-        return;
-    m_downloading = true;
-    redraw();
-    [](QPointer<FileView> self, ChatMedia::Source source) -> QCoro::Task<> {
-        co_await ChatMedia::fetchOrAsk(source, ChatMedia::View::File);
-        if (!self)
-            co_return;
-        self->m_downloading = false;
-        self->redraw();
-    }(this, m_source);
-}
-
-bool FileView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_content && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-        open();
-    return QWidget::eventFilter(watched, event);
-}
-
-void FileView::open()
+void FileView::activate()
 {
     if (m_path.isEmpty())
         return;
@@ -404,50 +417,16 @@ void FileView::open()
 // AudioView
 
 AudioView::AudioView(const ChatMedia::Source &source, QWidget *parent)
-    : QWidget(parent)
-    , m_source(source)
-    , m_stack(new QVBoxLayout(this))
-    , m_placeholder(new MediaPlaceholder(PlaceholderSize, this))
-    , m_mark(new QLabel)
-    , m_name(new QLabel)
+    : MediaCardView(source, ChatMedia::View::Audio, parent)
 {
-    m_content = mediaCard(m_mark, m_name, this);
-    m_content->installEventFilter(this);
-    m_stack->setContentsMargins(0, 0, 0, 0);
-    m_stack->addWidget(m_placeholder);
-    m_stack->addWidget(m_content);
-    m_content->hide();
-    connect(m_placeholder->downloadButton(), &QPushButton::clicked, this, &AudioView::startDownload);
     redraw();
 }
 
-void AudioView::redraw()
+void AudioView::drawContent()
 {
-    m_path = ChatMedia::cached(m_source.folder, m_source.key);
-    if (m_path.isEmpty()) {
-        m_placeholder->setLoading(m_downloading);
-        showPage(m_placeholder, m_content);
-        return;
-    }
     m_mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(22), VoiceMark, 22,
                                          m_playing ? ChatPalette::Media : Theme::Icon, devicePixelRatioF()));
     setElided(m_name, QFileInfo(m_path).fileName());
-    showPage(m_content, m_placeholder);
-}
-
-void AudioView::startDownload()
-{
-    if (m_downloading)
-        return;
-    m_downloading = true;
-    redraw();
-    [](QPointer<AudioView> self, ChatMedia::Source source) -> QCoro::Task<> {
-        co_await ChatMedia::fetchOrAsk(source, ChatMedia::View::Audio);
-        if (!self)
-            co_return;
-        self->m_downloading = false;
-        self->redraw();
-    }(this, m_source);
 }
 
 void AudioView::setPlaying(bool playing)
@@ -456,15 +435,7 @@ void AudioView::setPlaying(bool playing)
     redraw();
 }
 
-bool AudioView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_content && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-        play();
-    return QWidget::eventFilter(watched, event);
-}
-
-void AudioView::play()
+void AudioView::activate()
 {
     if (m_path.isEmpty())
         return;

@@ -89,81 +89,79 @@ private:
     QTimer *m_press;
 };
 
-// A document: without its file the download box; with it a row of the file type's mark and the
-// document's name, which opens the file with the system. A document of a kind that runs as a
-// program asks first; refused, its folder is shown instead.
-class FileView : public QWidget
+// What a document and a voice note share: without the file the download box; with it a row of a
+// mark and a name, and a click on the row acts on the file.
+class MediaCardView : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr QSize PlaceholderSize{200, 100};
+
+    QString localFile() const { return m_path; }
+    bool downloading() const { return m_downloading; }
+    MediaPlaceholder *placeholder() const { return m_placeholder; }
+    // The row shown with the file; a click on it acts on the file.
+    QWidget *content() const { return m_content; }
+    QLabel *nameLabel() const { return m_name; }
+
+protected:
+    MediaCardView(const ChatMedia::Source &source, ChatMedia::View view, QWidget *parent);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The row when the cache has the file (filled by drawContent), else the download box.
+    void redraw();
+    virtual void drawContent() = 0;
+    virtual void activate() = 0;
+
+    ChatMedia::Source m_source;
+    QString m_path;
+    QWidget *m_content;
+    QLabel *m_mark;
+    QLabel *m_name;
+    MediaPlaceholder *m_placeholder;
+
+private:
+    void startDownload();
+
+    ChatMedia::View m_view;
+    bool m_downloading = false;
+};
+
+// A document: the row holds the file type's mark and the document's name; a click opens the file
+// with the system. A document of a kind that runs as a program asks first; refused, its folder is
+// shown instead.
+class FileView : public MediaCardView
 {
     Q_OBJECT
 public:
     // fileName: the document's name; none shows the mark alone.
     FileView(const ChatMedia::Source &source, const std::optional<QString> &fileName, QWidget *parent = nullptr);
 
-    static constexpr QSize PlaceholderSize{200, 100};
-
-    QString localFile() const { return m_path; }
-    bool downloading() const { return m_downloading; }
-    MediaPlaceholder *placeholder() const { return m_placeholder; }
-    // The row shown with the file; a click on it opens the file.
-    QWidget *content() const { return m_content; }
-    QLabel *nameLabel() const { return m_name; }
     // The mark of a file's type (from its path; "image/png" when the path tells nothing).
     static char32_t typeMark(const QString &path);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void redraw();
-    void startDownload();
-    void open();
+    void drawContent() override;
+    void activate() override;
 
-    ChatMedia::Source m_source;
     std::optional<QString> m_fileName;
-    QString m_path;
-    bool m_downloading = false;
-    QVBoxLayout *m_stack;
-    MediaPlaceholder *m_placeholder;
-    QWidget *m_content;
-    QLabel *m_mark;
-    QLabel *m_name;
 };
 
-// A voice note or audio file: without its file the download box; with it a row of a voice mark
-// (blue while it plays) and the file's name. A click plays it: an Opus file on a player of its own,
-// anything else on the shared player (a click while that plays stops it).
-class AudioView : public QWidget
+// A voice note or audio file: the row holds a voice mark (blue while it plays) and the file's
+// name. A click plays it: an Opus file on a player of its own, anything else on the shared player
+// (a click while that plays stops it).
+class AudioView : public MediaCardView
 {
     Q_OBJECT
 public:
     AudioView(const ChatMedia::Source &source, QWidget *parent = nullptr);
 
-    static constexpr QSize PlaceholderSize{200, 100};
-
-    QString localFile() const { return m_path; }
-    bool downloading() const { return m_downloading; }
     bool playing() const { return m_playing; }
-    MediaPlaceholder *placeholder() const { return m_placeholder; }
-    QWidget *content() const { return m_content; }
-    QLabel *nameLabel() const { return m_name; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void redraw();
-    void startDownload();
-    void play();
+    void drawContent() override;
+    void activate() override;
     void setPlaying(bool playing);
 
-    ChatMedia::Source m_source;
-    QString m_path;
-    bool m_downloading = false;
     bool m_playing = false;
-    QVBoxLayout *m_stack;
-    MediaPlaceholder *m_placeholder;
-    QWidget *m_content;
-    QLabel *m_mark;
-    QLabel *m_name;
     QMediaPlayer *m_opus = nullptr;
 };
