@@ -68,6 +68,10 @@ enum class Access {
 
 using Handler = std::function<Reply(RouteContext &)>;
 
+// The two methods nearly every route group names.
+inline const QString Get = QStringLiteral("GET");
+inline const QString Post = QStringLiteral("POST");
+
 struct Route
 {
     QString method;

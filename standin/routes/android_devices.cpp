@@ -19,26 +19,10 @@ namespace {
 
 using namespace Rows;
 
-const QString Get = QStringLiteral("GET");
-const QString Post = QStringLiteral("POST");
 const QString Phones = QStringLiteral("androids");
 const QString Apps = QStringLiteral("android_apps");
 const QString Files = QStringLiteral("android_files");
 const QString Root = QStringLiteral("/storage/emulated/0");
-
-Reply notFound()
-{
-    return Reply::fail(404, QStringLiteral("no such device"));
-}
-
-QJsonObject *byUuid(RouteContext &c, const QString &uuid)
-{
-    for (QJsonObject &row : table(c.state, Phones))
-        if (row.value(QStringLiteral("uid")).toInteger() == c.companyId
-            && row.value(QStringLiteral("uuid")).toString() == uuid)
-            return &row;
-    return nullptr;
-}
 
 QList<QJsonObject> &files(RouteContext &c, qint64 phoneId)
 {
@@ -157,7 +141,7 @@ void addPhoneRoutes(Router &r)
           [](RouteContext &c) { return Reply::ok(page(owned(c, Phones), c.intArg(0), c.intArg(1))); });
     r.api(Get, QStringLiteral("/robot_android_op/info/<id>"), Access::Token, [](RouteContext &c) {
         QJsonObject *device = phone(c, c.intArg(0));
-        return device ? Reply::ok(*device) : notFound();
+        return device ? Reply::ok(*device) : noSuchDevice();
     });
     r.api(Get, QStringLiteral("/robot_android_op/query_list/<ids>"), Access::Token, [](RouteContext &c) {
         QJsonArray out;
@@ -173,20 +157,20 @@ void addPhoneRoutes(Router &r)
     for (const char *word : {"start", "stop"}) {
         const QString key = QLatin1String(word);
         r.api(Post, QStringLiteral("/robot_android_op/%1/<uuid>").arg(key), Access::Token, [key](RouteContext &c) {
-            QJsonObject *device = byUuid(c, c.args.value(0));
+            QJsonObject *device = byUuid(c, Phones, c.args.value(0));
             if (!device)
-                return notFound();
+                return noSuchDevice();
             device->insert(QStringLiteral("is_online"), key == QLatin1String("start"));
             return Reply::ok();
         });
     }
     r.api(Get, QStringLiteral("/robot_android_op/reconnect/<id>"), Access::Token,
-          [](RouteContext &c) { return phone(c, c.intArg(0)) ? Reply::ok() : notFound(); });
+          [](RouteContext &c) { return phone(c, c.intArg(0)) ? Reply::ok() : noSuchDevice(); });
     r.api(Post, QStringLiteral("/robot_android_op/update_target"), Access::Token, [](RouteContext &c) {
         const QJsonObject body = c.body();
         QJsonObject *device = phone(c, c.intMember(body, QStringLiteral("device_id")));
         if (!device)
-            return notFound();
+            return noSuchDevice();
         for (const char *k : {"target", "manager_id", "label", "mnum"})
             device->insert(QLatin1String(k), c.intMember(body, QLatin1String(k)));
         for (const char *k : {"name", "mip"})
@@ -195,9 +179,9 @@ void addPhoneRoutes(Router &r)
     });
     r.api(Post, QStringLiteral("/robot_android_op/update_myt"), Access::Token, [](RouteContext &c) {
         const QJsonObject body = c.body();
-        QJsonObject *device = byUuid(c, c.textMember(body, QStringLiteral("uuid")));
+        QJsonObject *device = byUuid(c, Phones, c.textMember(body, QStringLiteral("uuid")));
         if (!device)
-            return notFound();
+            return noSuchDevice();
         for (const char *k : {"manager_id", "mnum"})
             device->insert(QLatin1String(k), c.intMember(body, QLatin1String(k)));
         for (const char *k : {"name", "mip"})
@@ -210,19 +194,19 @@ void addAppRoutes(Router &r)
 {
     r.api(Get, QStringLiteral("/robot_android_op/app/list/<id>/<page>/<size>"), Access::Token, [](RouteContext &c) {
         if (!phone(c, c.intArg(0)))
-            return notFound();
+            return noSuchDevice();
         return Reply::ok(page(owned(c, Apps, QStringLiteral("android_id"), c.intArg(0)), c.intArg(1), c.intArg(2)));
     });
     r.api(Get, QStringLiteral("/robot_android_op/fresh_app_list/<id>"), Access::Token, [](RouteContext &c) {
         if (!phone(c, c.intArg(0)))
-            return notFound();
+            return noSuchDevice();
         return Reply::ok(page(owned(c, Apps, QStringLiteral("android_id"), c.intArg(0)), 1, 2000));
     });
     r.api(Post, QStringLiteral("/robot_android_op/update_proxy_apps/<id>"), Access::Token, [](RouteContext &c) {
         const qint64 id = c.intArg(0);
         QJsonObject *device = phone(c, id);
         if (!device)
-            return notFound();
+            return noSuchDevice();
         const QJsonObject body = c.body();
         if (!body.value(QStringLiteral("open")).isBool() || !body.value(QStringLiteral("list")).isArray())
             throw BadRequest(QStringLiteral("open and list are required"));
@@ -239,11 +223,11 @@ void addAppRoutes(Router &r)
         return Reply::ok();
     });
     r.api(Get, QStringLiteral("/robot_android_op/fresh_contact_list/<id>"), Access::Token,
-          [](RouteContext &c) { return phone(c, c.intArg(0)) ? Reply::ok() : notFound(); });
+          [](RouteContext &c) { return phone(c, c.intArg(0)) ? Reply::ok() : noSuchDevice(); });
     r.api(Post, QStringLiteral("/robot_android_op/maintain"), Access::Token, [](RouteContext &c) {
         const QJsonObject body = c.body();
         if (!phone(c, c.intMember(body, QStringLiteral("device_id"))))
-            return notFound();
+            return noSuchDevice();
         c.textMember(body, QStringLiteral("cmd"));
         return Reply::ok();
     });
@@ -259,7 +243,7 @@ void addAndroidDeviceRoutes(Router &r)
         const QJsonObject body = c.body();
         const qint64 id = c.intMember(body, QStringLiteral("device_id"));
         if (!phone(c, id))
-            return notFound();
+            return noSuchDevice();
         table(c.state, QStringLiteral("android_commands")).append(body);
         if (c.intMember(body, QStringLiteral("cmd")) == 134) { // upload a chat file the phone holds
             uploadDeviceMedia(c, id, c.textMember(body, QStringLiteral("data")));
@@ -271,7 +255,7 @@ void addAndroidDeviceRoutes(Router &r)
     r.api(Get, QStringLiteral("/proxy/android_proxy/<id>/<mixed>/<ctrl>"), Access::Token, [](RouteContext &c) {
         const QJsonObject *device = phone(c, c.intArg(0));
         if (!device)
-            return notFound();
+            return noSuchDevice();
         const qint64 mixed = c.intArg(1);
         const qint64 control = c.intArg(2);
         if (mixed < 1 || mixed > 65535 || control < 1 || control > 65535)

@@ -16,23 +16,7 @@ namespace {
 
 using namespace Rows;
 
-const QString Get = QStringLiteral("GET");
-const QString Post = QStringLiteral("POST");
 const QString Browsers = QStringLiteral("browsers");
-
-Reply notFound()
-{
-    return Reply::fail(404, QStringLiteral("no such device"));
-}
-
-QJsonObject *byUuid(RouteContext &c, const QString &uuid)
-{
-    for (QJsonObject &row : table(c.state, Browsers))
-        if (row.value(QStringLiteral("uid")).toInteger() == c.companyId
-            && row.value(QStringLiteral("uuid")).toString() == uuid)
-            return &row;
-    return nullptr;
-}
 
 // A device's new or changed members; the id and owner stay the stand-in's.
 QJsonObject deviceFields(RouteContext &c)
@@ -54,7 +38,7 @@ void addBrowserDeviceRoutes(Router &r)
           [](RouteContext &c) { return Reply::ok(page(owned(c, Browsers), c.intArg(0), c.intArg(1))); });
     r.api(Get, QStringLiteral("/robot_browser_op/info/<id>"), Access::Token, [](RouteContext &c) {
         QJsonObject *device = browser(c, c.intArg(0));
-        return device ? Reply::ok(*device) : notFound();
+        return device ? Reply::ok(*device) : noSuchDevice();
     });
     r.api(Get, QStringLiteral("/robot_browser_op/query_list/<ids>"), Access::Token, [](RouteContext &c) {
         QJsonArray out;
@@ -66,7 +50,7 @@ void addBrowserDeviceRoutes(Router &r)
     r.api(Post, QStringLiteral("/robot_browser_op/send_task_to_robot"), Access::Token, [](RouteContext &c) {
         const QJsonObject body = c.body();
         if (!browser(c, c.intMember(body, QStringLiteral("device_id"))))
-            return notFound();
+            return noSuchDevice();
         table(c.state, QStringLiteral("browser_commands")).append(body);
         if (c.intMember(body, QStringLiteral("cmd")) == 231) // upload a chat file the device holds
             uploadDeviceMedia(c, c.intMember(body, QStringLiteral("device_id")), c.textMember(body, QStringLiteral("data")));
@@ -81,7 +65,7 @@ void addBrowserDeviceRoutes(Router &r)
         const QJsonObject fields = deviceFields(c);
         QJsonObject *device = browser(c, c.intMember(fields, QStringLiteral("id")));
         if (!device)
-            return notFound();
+            return noSuchDevice();
         for (auto it = fields.begin(); it != fields.end(); ++it)
             device->insert(it.key(), it.value());
         return Reply::ok();
@@ -92,19 +76,19 @@ void addBrowserDeviceRoutes(Router &r)
     });
     for (const char *word : {"device_clean", "device_clean_im"}) {
         r.api(Post, QStringLiteral("/robot_browser_op/%1/<id>").arg(QLatin1String(word)), Access::Token,
-              [](RouteContext &c) { return browser(c, c.intArg(0)) ? Reply::ok() : notFound(); });
+              [](RouteContext &c) { return browser(c, c.intArg(0)) ? Reply::ok() : noSuchDevice(); });
     }
     r.api(Get, QStringLiteral("/robot_browser_op/cookie_info/<id>"), Access::Token, [](RouteContext &c) {
         QJsonObject *device = browser(c, c.intArg(0));
-        return device ? Reply::ok(device->value(QStringLiteral("cookie")).toString()) : notFound();
+        return device ? Reply::ok(device->value(QStringLiteral("cookie")).toString()) : noSuchDevice();
     });
     // A device hosted elsewhere: the stand-in notes the order and answers at once.
     for (const char *word : {"start", "stop"}) {
         const QString key = QLatin1String(word);
         r.api(Post, QStringLiteral("/robot_browser_op/%1/<uuid>").arg(key), Access::Token, [key](RouteContext &c) {
-            QJsonObject *device = byUuid(c, c.args.value(0));
+            QJsonObject *device = byUuid(c, Browsers, c.args.value(0));
             if (!device)
-                return notFound();
+                return noSuchDevice();
             device->insert(QStringLiteral("is_online"), key == QLatin1String("start"));
             return Reply::ok();
         });
@@ -121,12 +105,12 @@ void addBrowserDeviceRoutes(Router &r)
                     row.insert(QStringLiteral("connect_at"), State::now());
                 return Reply::ok();
             }
-        return notFound();
+        return noSuchDevice();
     });
     r.api(Post, QStringLiteral("/robot_browser_op/disonline/<id>"), Access::Token, [](RouteContext &c) {
         QJsonObject *device = browser(c, c.intArg(0));
         if (!device)
-            return notFound();
+            return noSuchDevice();
         device->insert(QStringLiteral("is_online"), false);
         return Reply::ok();
     });
@@ -139,7 +123,7 @@ void addBrowserDeviceRoutes(Router &r)
             return Reply::fail(404, QStringLiteral("no such platform"));
         QJsonObject body = c.body();
         if (!browser(c, c.intMember(body, QStringLiteral("device_id"))))
-            return notFound();
+            return noSuchDevice();
         body.insert(QStringLiteral("platform"), platform);
         table(c.state, QStringLiteral("im_sent")).append(body);
         return Reply::ok();
@@ -165,7 +149,7 @@ void addBrowserDeviceRoutes(Router &r)
     // Direct messages: a device's conversations, and a conversation's messages oldest first.
     r.api(Get, QStringLiteral("/robot_browser_op/im_talk_user/<id>"), Access::Token, [](RouteContext &c) {
         if (!browser(c, c.intArg(0)))
-            return notFound();
+            return noSuchDevice();
         return Reply::ok(array(owned(c, QStringLiteral("im_users"), QStringLiteral("device_id"), c.intArg(0))));
     });
     r.api(Get, QStringLiteral("/robot_browser_op/im_talk_record/<id>"), Access::Token, [](RouteContext &c) {
@@ -175,7 +159,7 @@ void addBrowserDeviceRoutes(Router &r)
         const QJsonObject body = c.body();
         QJsonObject *device = browser(c, c.intMember(body, QStringLiteral("device_id")));
         if (!device)
-            return notFound();
+            return noSuchDevice();
         device->insert(QStringLiteral("location"), c.textMember(body, QStringLiteral("location")));
         return Reply::ok();
     });

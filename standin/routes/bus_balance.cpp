@@ -4,6 +4,7 @@
 
 #include "router.h"
 #include "state.h"
+#include "table_rows.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -12,18 +13,6 @@
 
 namespace Standin {
 namespace {
-
-// One page of rows (pages from 1; page 0 is read as the first).
-QJsonObject page(const QList<QJsonObject> &rows, qint64 page, qint64 size)
-{
-    if (size < 1)
-        throw BadRequest(QStringLiteral("the page size must be at least 1"));
-    const qint64 first = (std::max<qint64>(page, 1) - 1) * size;
-    QJsonArray list;
-    for (qint64 i = first; i < rows.size() && i < first + size; ++i)
-        list.append(rows.at(i));
-    return {{QStringLiteral("list"), list}, {QStringLiteral("total"), rows.size()}};
-}
 
 QJsonObject balanceRecord(State &state, qint64 companyId, int io, int cate, const QString &attach, double money,
                           int statue)
@@ -92,7 +81,7 @@ void addBusBalanceRoutes(Router &r)
                   rows.prepend(b); // newest first
                   sum += b.value(QStringLiteral("money_sure")).toDouble();
               }
-              QJsonObject answer = page(rows, c.intArg(5), c.intArg(6));
+              QJsonObject answer = Rows::page(rows, c.intArg(5), c.intArg(6));
               answer.insert(QStringLiteral("sum"), sum);
               return Reply::ok(answer);
           });
@@ -159,7 +148,7 @@ void addBusBalanceRoutes(Router &r)
         for (const QJsonObject &company : std::as_const(c.state.companies))
             if (company.value(QStringLiteral("parent")).toInteger() == c.companyId)
                 rows << company;
-        return Reply::ok(page(rows, c.intArg(0), c.intArg(1)));
+        return Reply::ok(Rows::page(rows, c.intArg(0), c.intArg(1)));
     });
 
     r.api(QStringLiteral("POST"), QStringLiteral("/common/sub/reg"), Access::Token, [](RouteContext &c) {

@@ -9,8 +9,6 @@ namespace {
 
 using namespace Rows;
 
-const QString Get = QStringLiteral("GET");
-const QString Post = QStringLiteral("POST");
 
 // One asset kind: its table, and the path words of its routes.
 struct Asset

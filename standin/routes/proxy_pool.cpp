@@ -11,8 +11,6 @@ namespace {
 
 using namespace Rows;
 
-const QString Get = QStringLiteral("GET");
-const QString Post = QStringLiteral("POST");
 const QString Proxies = QStringLiteral("proxies");
 const QString Groups = QStringLiteral("proxy_groups");
 

@@ -11,7 +11,6 @@ namespace {
 
 using namespace Rows;
 
-const QString Get = QStringLiteral("GET");
 
 // The extensions of a list ("png,jpg"), lower-case; empty for "all".
 QStringList extensions(const QString &segment)

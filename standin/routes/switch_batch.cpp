@@ -11,16 +11,9 @@ namespace {
 
 using namespace Rows;
 
-const QString Get = QStringLiteral("GET");
-const QString Post = QStringLiteral("POST");
 const QString Browsers = QStringLiteral("browsers");
 const QString Androids = QStringLiteral("androids");
 const QString TaskRun = QStringLiteral("task_run");
-
-Reply notFound()
-{
-    return Reply::fail(404, QStringLiteral("no such device"));
-}
 
 // Sets one member on every device of the company, browsers and phones alike.
 void setOnAll(RouteContext &c, const QString &key, const QJsonValue &value)
@@ -38,14 +31,14 @@ void addSwitchBatchRoutes(Router &r)
     r.api(Post, QStringLiteral("/common/browser/run/<id>/<on>"), Access::Token, [](RouteContext &c) {
         QJsonObject *device = browser(c, c.intArg(0));
         if (!device)
-            return notFound();
+            return noSuchDevice();
         device->insert(TaskRun, c.boolArg(1));
         return Reply::ok();
     });
     r.api(Post, QStringLiteral("/common/android/run/<id>/<on>"), Access::Token, [](RouteContext &c) {
         QJsonObject *device = phone(c, c.intArg(0));
         if (!device)
-            return notFound();
+            return noSuchDevice();
         device->insert(TaskRun, c.boolArg(1));
         return Reply::ok();
     });
@@ -60,14 +53,14 @@ void addSwitchBatchRoutes(Router &r)
     }
     r.api(Get, QStringLiteral("/common/browser/risk_block/<id>"), Access::Token, [](RouteContext &c) {
         if (!browser(c, c.intArg(0)))
-            return notFound();
+            return noSuchDevice();
         return Reply::ok(owned(c, QStringLiteral("risk_blocks"), QStringLiteral("bid"), c.intArg(0)).size());
     });
     r.api(Post, QStringLiteral("/common/browser/risk_config"), Access::Token, [](RouteContext &c) {
         const QJsonObject body = c.body();
         QJsonObject *device = browser(c, c.intMember(body, QStringLiteral("bid")));
         if (!device)
-            return notFound();
+            return noSuchDevice();
         if (!body.value(QStringLiteral("config")).isObject())
             throw BadRequest(QStringLiteral("\"config\" must be an object"));
         device->insert(
@@ -79,14 +72,14 @@ void addSwitchBatchRoutes(Router &r)
     r.api(Post, QStringLiteral("/common/browser/msg_during/<id>/<seconds>"), Access::Token, [](RouteContext &c) {
         QJsonObject *device = browser(c, c.intArg(0));
         if (!device)
-            return notFound();
+            return noSuchDevice();
         device->insert(QStringLiteral("msg_read_during"), c.intArg(1));
         return Reply::ok();
     });
     r.api(Post, QStringLiteral("/common/browser/msg/<id>/<on>"), Access::Token, [](RouteContext &c) {
         QJsonObject *device = browser(c, c.intArg(0));
         if (!device)
-            return notFound();
+            return noSuchDevice();
         device->insert(QStringLiteral("msg_read"), c.boolArg(1));
         return Reply::ok();
     });

@@ -117,4 +117,18 @@ QJsonObject *phone(RouteContext &c, qint64 id)
     return find(c, QStringLiteral("androids"), id);
 }
 
+QJsonObject *byUuid(RouteContext &c, const QString &name, const QString &uuid)
+{
+    for (QJsonObject &row : table(c.state, name))
+        if (row.value(QStringLiteral("uid")).toInteger() == c.companyId
+            && row.value(QStringLiteral("uuid")).toString() == uuid)
+            return &row;
+    return nullptr;
+}
+
+Reply noSuchDevice()
+{
+    return Reply::fail(404, QStringLiteral("no such device"));
+}
+
 } // namespace Standin::Rows

@@ -32,6 +32,11 @@ QList<qint64> ids(RouteContext &c);
 // The body as a JSON array; BadRequest otherwise.
 QJsonArray bodyArray(RouteContext &c);
 
+// The company's row of the table whose `uuid` is that, or null.
+QJsonObject *byUuid(RouteContext &c, const QString &name, const QString &uuid);
+// The answer for a device id or uuid the company does not have.
+Reply noSuchDevice();
+
 // A browser device or phone of the company, by id.
 QJsonObject *browser(RouteContext &c, qint64 id);
 QJsonObject *phone(RouteContext &c, qint64 id);

@@ -9,17 +9,15 @@ namespace {
 
 using namespace Rows;
 
-const QString Get = QStringLiteral("GET");
-const QString Post = QStringLiteral("POST");
 const QString TimerTasks = QStringLiteral("timer_tasks");
-const QString TaskKinds = QStringLiteral("task_kinds");
+const QString TaskKindTable = QStringLiteral("task_kinds");
 // Kinds the device pickers do not offer: the robots' and those only batch jobs run.
 const QString BatchKinds = QStringLiteral("batch_kinds");
 
 // A task kind of the catalogue or of the robots, by one of its members.
 const QJsonObject *kindBy(RouteContext &c, const QString &key, const QJsonValue &value)
 {
-    for (const QString &name : {TaskKinds, BatchKinds})
+    for (const QString &name : {TaskKindTable, BatchKinds})
         for (const QJsonObject &kind : table(c.state, name))
             if (kind.value(key) == value)
                 return &kind;

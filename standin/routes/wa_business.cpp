@@ -11,8 +11,6 @@ namespace {
 
 using namespace Rows;
 
-const QString Get = QStringLiteral("GET");
-const QString Post = QStringLiteral("POST");
 const QString Accounts = QStringLiteral("wa_accounts");
 const QString Numbers = QStringLiteral("wa_numbers");
 const QString Templates = QStringLiteral("wa_templates");

@@ -11,8 +11,6 @@ namespace {
 
 using namespace Rows;
 
-const QString Get = QStringLiteral("GET");
-const QString Post = QStringLiteral("POST");
 const QString Sites = QStringLiteral("websites");
 const QString Seats = QStringLiteral("website_users");
 const QString Replies = QStringLiteral("website_replays");

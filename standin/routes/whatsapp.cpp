@@ -9,8 +9,6 @@ namespace {
 
 using namespace Rows;
 
-const QString Get = QStringLiteral("GET");
-const QString Post = QStringLiteral("POST");
 
 qint64 commaId(const QString &text)
 {

@@ -11,15 +11,11 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include "json_text.h"
 
 using namespace ApiTest;
 
 namespace {
-
-QJsonObject parse(const char *text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
 
 const char *const FullPhone = R"({"id":7,"uid":1001,"uuid":"u-7","name":"n","api":"33","sys_info":"s",
     "network_info":"w","service_is_run":true,"proxy_is_run":true,"connect_at":1767225600,"create_at":5,
@@ -32,7 +28,7 @@ const char *const BarePhone = R"({"id":7,"uid":1001,"uuid":"u-7","api":"33","sys
 
 TEST(AndroidRecord, AbsentAndNullKeysTakeTheirDefaults)
 {
-    const AndroidModel phone = Record::fromJson<AndroidModel>(parse(BarePhone));
+    const AndroidModel phone = Record::fromJson<AndroidModel>(MvTest::jsonObject(BarePhone));
     EXPECT_EQ(phone.name, QString());
     EXPECT_EQ(phone.mip, QString());
     EXPECT_EQ(phone.mnum, 0);
@@ -45,7 +41,7 @@ TEST(AndroidRecord, AbsentAndNullKeysTakeTheirDefaults)
     // A required key missing, or of another kind, fails the whole record.
     for (const char *key : {"uuid", "is_online", "proxy_id"}) {
         SCOPED_TRACE(key);
-        QJsonObject broken = parse(FullPhone);
+        QJsonObject broken = MvTest::jsonObject(FullPhone);
         broken.remove(QLatin1String(key));
         EXPECT_THROW(Record::fromJson<AndroidModel>(broken), Record::RecordError);
         broken.insert(QLatin1String(key), QJsonArray{});
@@ -55,7 +51,7 @@ TEST(AndroidRecord, AbsentAndNullKeysTakeTheirDefaults)
 
 TEST(AndroidRecord, JsonAndBoxFormsRoundTripWithoutTheTick)
 {
-    AndroidModel phone = Record::fromJson<AndroidModel>(parse(FullPhone));
+    AndroidModel phone = Record::fromJson<AndroidModel>(MvTest::jsonObject(FullPhone));
     phone.selected = true;
     EXPECT_EQ(Record::toJson(phone).keys().size(), 24);
     EXPECT_FALSE(Record::toJson(phone).contains(QStringLiteral("selected")));
@@ -80,11 +76,11 @@ TEST(AndroidRecord, JsonAndBoxFormsRoundTripWithoutTheTick)
     EXPECT_EQ(old.mnum, 0);
     EXPECT_EQ(old.proxyDelay, 120);
 
-    const AndroidAppModel app = Record::fromJson<AndroidAppModel>(parse(
+    const AndroidAppModel app = Record::fromJson<AndroidAppModel>(MvTest::jsonObject(
         R"({"id":1,"android_id":7,"name":"WhatsApp","package_name":"com.whatsapp","proxy":true,"uid":2,"version":"2"})"));
     EXPECT_EQ(Record::toJson(app).keys().size(), 7);
     EXPECT_EQ(Record::fromJson<AndroidAppModel>(Record::toJson(app)), app);
-    EXPECT_THROW(Record::fromJson<AndroidAppModel>(parse(R"({"id":1})")), Record::RecordError);
+    EXPECT_THROW(Record::fromJson<AndroidAppModel>(MvTest::jsonObject(R"({"id":1})")), Record::RecordError);
 }
 
 TEST(AndroidRecord, ListOrderIsSeatThenName)

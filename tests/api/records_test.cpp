@@ -21,23 +21,19 @@
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+#include "json_text.h"
 
 namespace {
-
-QJsonObject parse(const char *text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
 
 // Every record goes to JSON and back, and to the box form and back, unchanged.
 template<Record::IsRecord T>
 void expectRoundTrips(const char *json)
 {
     SCOPED_TRACE(T::RecordName);
-    const T record = Record::fromJson<T>(parse(json));
+    const T record = Record::fromJson<T>(MvTest::jsonObject(json));
     EXPECT_EQ(Record::fromJson<T>(Record::toJson(record)), record);
     // Every key the back-end sends is a key the writer writes.
-    for (const QString &key : parse(json).keys())
+    for (const QString &key : MvTest::jsonObject(json).keys())
         EXPECT_TRUE(Record::toJson(record).contains(key)) << key.toStdString();
     if constexpr (T::TypeId > 0) {
         EXPECT_EQ(Record::fromCbor<T>(QCborValue::fromCbor(Record::toCbor(record).toCbor())), record);
@@ -73,7 +69,7 @@ TEST(ApiRecords, JsonAndBoxFormsRoundTrip)
 
 TEST(ApiRecords, AbsentKeysAndFieldsTakeTheirDefaults)
 {
-    const CompanyModel company = Record::fromJson<CompanyModel>(parse(R"({"id":1.9,"password":"","login_last":0,
+    const CompanyModel company = Record::fromJson<CompanyModel>(MvTest::jsonObject(R"({"id":1.9,"password":"","login_last":0,
         "phone":15555550100,"statue":7,"create_at":0,"balance":3,"parent":0,"is_proxy":false})"));
     EXPECT_EQ(company.id, 1);
     EXPECT_EQ(company.realPort, 10);
@@ -91,16 +87,16 @@ TEST(ApiRecords, AbsentKeysAndFieldsTakeTheirDefaults)
     companyFields.insert(qint64(16), false);
     EXPECT_FALSE(Record::fromCborFields<CompanyModel>(companyFields).notice);
 
-    const CountryModel country = Record::fromJson<CountryModel>(parse(R"({"name_en":"Nowhere"})"));
+    const CountryModel country = Record::fromJson<CountryModel>(MvTest::jsonObject(R"({"name_en":"Nowhere"})"));
     EXPECT_EQ(country.id, 0);
     EXPECT_EQ(country.codeEn, QString());
     EXPECT_EQ(country.latitude, 0.0);
 
-    const HelpModel help = Record::fromJson<HelpModel>(parse(R"({"title":"t","lang":"en"})"));
+    const HelpModel help = Record::fromJson<HelpModel>(MvTest::jsonObject(R"({"title":"t","lang":"en"})"));
     EXPECT_TRUE(help.show);
     EXPECT_EQ(help.id, 0);
 
-    const RespData resp = Record::fromJson<RespData>(parse(R"({"msg":"m","time":12.7})"));
+    const RespData resp = Record::fromJson<RespData>(MvTest::jsonObject(R"({"msg":"m","time":12.7})"));
     EXPECT_EQ(resp.time, 12);
     EXPECT_TRUE(resp.data.isNull());
 
@@ -144,26 +140,26 @@ TEST(ApiRecords, RequiredKeysAreRequired)
         std::function<void()> read;
     };
     const Case cases[] = {
-        {"envelope without msg", [] { Record::fromJson<RespData>(parse(R"({"data":1})")); }},
+        {"envelope without msg", [] { Record::fromJson<RespData>(MvTest::jsonObject(R"({"data":1})")); }},
         {"company without phone",
          [] {
-             Record::fromJson<CompanyModel>(parse(R"({"id":1,"password":"","login_last":0,"statue":0,"create_at":0,
+             Record::fromJson<CompanyModel>(MvTest::jsonObject(R"({"id":1,"password":"","login_last":0,"statue":0,"create_at":0,
                  "balance":0,"parent":0,"is_proxy":false})"));
          }},
         {"configuration without maintenance",
          [] {
              Record::fromJson<CompanyConfigModel>(
-                 parse(R"({"call_video_max":1,"call_video_min":1,"call_voice_max":1,"call_voice_min":1})"));
+                 MvTest::jsonObject(R"({"call_video_max":1,"call_video_min":1,"call_voice_max":1,"call_voice_min":1})"));
          }},
         {"chat lists without pin",
-         [] { Record::fromJson<BusConfigModel>(parse(R"({"mute":[],"host_chats":{},"all_chats":[]})")); }},
-        {"article without title", [] { Record::fromJson<HelpModel>(parse(R"({"lang":"en"})")); }},
+         [] { Record::fromJson<BusConfigModel>(MvTest::jsonObject(R"({"mute":[],"host_chats":{},"all_chats":[]})")); }},
+        {"article without title", [] { Record::fromJson<HelpModel>(MvTest::jsonObject(R"({"lang":"en"})")); }},
         {"balance without statue",
          [] {
-             Record::fromJson<BalanceModel>(parse(R"({"id":1,"uid":2,"io":1,"cate":3,"attach":"x","money":1,
+             Record::fromJson<BalanceModel>(MvTest::jsonObject(R"({"id":1,"uid":2,"io":1,"cate":3,"attach":"x","money":1,
                  "money_sure":1,"pre_balance":1,"balance":1,"create_at":3,"source":0})"));
          }},
-        {"workflow item without desc", [] { Record::fromJson<ComfyuiItemModel>(parse(R"({"id":1,"name":"n"})")); }},
+        {"workflow item without desc", [] { Record::fromJson<ComfyuiItemModel>(MvTest::jsonObject(R"({"id":1,"name":"n"})")); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,16 +17,9 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
+#include "catalogue_files.h"
 
 namespace {
-
-QJsonObject messagesOf(const QString &locale)
-{
-    QFile file(QStringLiteral(MV_MESSAGES_DATA_DIR "/messages_%1.json").arg(locale));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("messages")).toObject();
-}
 
 // Distinct argument values that show where each one lands; "%1" checks that nothing substitutes
 // twice.

@@ -16,16 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "catalogue_files.h"
 
 namespace {
-
-QJsonObject messagesOf(const QString &locale)
-{
-    QFile file(QStringLiteral(MV_MESSAGES_DATA_DIR "/messages_%1.json").arg(locale));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("messages")).toObject();
-}
 
 QList<int> argumentNumbers(const QJsonValue &value)
 {

@@ -24,7 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString Hosted = QStringLiteral("b-351");
+const QString HostedProfile = QStringLiteral("b-351");
 const QString Elsewhere = QStringLiteral("b-352");
 
 class ManagerOrderApp : public AppTest::AppFixture
@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         // Whatever a failed expectation left running is ended with the test.
-        if (const auto p = FBrowserModelExt::profile(Hosted))
+        if (const auto p = FBrowserModelExt::profile(HostedProfile))
             MvTest::waitTask(FBrowserModelExt::stop(*p));
         AppFixture::TearDown();
     }
@@ -88,34 +88,34 @@ TEST_F(ManagerOrderApp, LaunchThenStopReachTheProfileHostedHere)
     ASSERT_TRUE(waitUntil([] { return ManagerSocket::instance().isOpen(); }, 10s)) << "the manager channel";
     // The forced synchronisation made the profile of the device the back-end gave this computer and
     // reported its hosted devices; the device of another computer got no profile.
-    ASSERT_TRUE(waitUntil([] { return FBrowserModelExt::profile(Hosted).has_value(); }, 10s));
+    ASSERT_TRUE(waitUntil([] { return FBrowserModelExt::profile(HostedProfile).has_value(); }, 10s));
     EXPECT_FALSE(FBrowserModelExt::profile(Elsewhere).has_value());
-    const FBrowserModel profile = *FBrowserModelExt::profile(Hosted);
+    const FBrowserModel profile = *FBrowserModelExt::profile(HostedProfile);
     EXPECT_EQ(profile.proxy, 5);
     EXPECT_EQ(profile.id, 351);
     ASSERT_FALSE(server.requestsTo(QStringLiteral("/b/robot_browser_op/manager_update")).isEmpty());
 
     installComponents();
-    const qint64 launch = server.state().channels->order(2, Hosted);
+    const qint64 launch = server.state().channels->order(2, HostedProfile);
     const std::optional<QJsonObject> launched = replyTo(launch);
     ASSERT_TRUE(launched.has_value()) << "the launch order was answered";
     ASSERT_EQ(launched->value(QStringLiteral("code")).toInt(), 0)
         << launched->value(QStringLiteral("msg")).toString().toStdString();
-    const FBrowserModel running = *FBrowserModelExt::profile(Hosted);
+    const FBrowserModel running = *FBrowserModelExt::profile(HostedProfile);
     EXPECT_TRUE(running.isRun);
     EXPECT_TRUE(helperAnswers(int(running.chromePort)));
-    EXPECT_TRUE(Config::shellWeb().contains(Hosted));
-    EXPECT_TRUE(Config::shellProxy().contains(Hosted)) << "the device has a proxy: its core runs";
-    EXPECT_TRUE(QFile::exists(ProfileSettings::settingsFile(Hosted)));
+    EXPECT_TRUE(Config::shellWeb().contains(HostedProfile));
+    EXPECT_TRUE(Config::shellProxy().contains(HostedProfile)) << "the device has a proxy: its core runs";
+    EXPECT_TRUE(QFile::exists(ProfileSettings::settingsFile(HostedProfile)));
 
-    const qint64 stop = server.state().channels->order(3, Hosted);
+    const qint64 stop = server.state().channels->order(3, HostedProfile);
     const std::optional<QJsonObject> stopped = replyTo(stop);
     ASSERT_TRUE(stopped.has_value()) << "the stop order was answered";
     EXPECT_EQ(stopped->value(QStringLiteral("code")).toInt(), 0);
-    EXPECT_FALSE(FBrowserModelExt::profile(Hosted)->isRun);
+    EXPECT_FALSE(FBrowserModelExt::profile(HostedProfile)->isRun);
     EXPECT_TRUE(waitUntil([&] { return !helperAnswers(int(running.chromePort)); }));
-    EXPECT_FALSE(Config::shellWeb().contains(Hosted));
-    EXPECT_FALSE(Config::shellProxy().contains(Hosted));
+    EXPECT_FALSE(Config::shellWeb().contains(HostedProfile));
+    EXPECT_FALSE(Config::shellProxy().contains(HostedProfile));
 
     // A device this computer does not host is refused, and nothing starts.
     const std::optional<QJsonObject> refused = replyTo(server.state().channels->order(2, Elsewhere));

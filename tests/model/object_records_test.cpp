@@ -9,13 +9,9 @@
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+#include "json_text.h"
 
 namespace {
-
-QJsonObject parse(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
 
 // The two records nobody names a field of keep every key they came with, through the JSON form,
 // the box form and the store's stream reader, under their own type ids.
@@ -38,8 +34,8 @@ TEST(ObjectRecords, EveryKeyTravelsUnchanged)
 {
     registerRecordTypes();
     expectKeptWhole<MaintenanceConfigModel>(
-        parse(R"({"like":{"open":true,"during":600,"rate":0.25},"zz_new":[1,"a",null],"n":null})"), 37);
-    expectKeptWhole<FbAccountSkuModel>(parse(R"({"id":3,"sku":"A-1","extra":{"x":1.5}})"), 84);
+        MvTest::jsonObject(R"({"like":{"open":true,"during":600,"rate":0.25},"zz_new":[1,"a",null],"n":null})"), 37);
+    expectKeptWhole<FbAccountSkuModel>(MvTest::jsonObject(R"({"id":3,"sku":"A-1","extra":{"x":1.5}})"), 84);
     expectKeptWhole<MaintenanceConfigModel>(QJsonObject(), 37);
     EXPECT_TRUE(Record::toJson(MaintenanceConfigModel{}).isEmpty());
 }
@@ -47,7 +43,7 @@ TEST(ObjectRecords, EveryKeyTravelsUnchanged)
 TEST(ObjectRecords, UpkeepSettingsNestInTheCompanyConfiguration)
 {
     registerRecordTypes();
-    const QJsonObject json = parse(R"({"call_video_max":1,"call_video_min":1,"call_voice_max":1,
+    const QJsonObject json = MvTest::jsonObject(R"({"call_video_max":1,"call_video_min":1,"call_voice_max":1,
         "call_voice_min":1,"maintenance":{"like":true,"unknown":{"a":[1,2]}},"risk_block":false})");
     const CompanyConfigModel config = Record::fromJson<CompanyConfigModel>(json);
     EXPECT_EQ(config.maintenance.values, json.value(QStringLiteral("maintenance")).toObject());

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+#include "json_text.h"
 
 namespace {
 
@@ -44,11 +45,6 @@ struct Sample
               MV_FIELD(localOnly, nullptr, 10))
 };
 
-QJsonObject parse(const char *text)
-{
-    return QJsonDocument::fromJson(text).object();
-}
-
 TEST(Record, JsonReadsAbsentNullAndMistypedKeysAsDefaults)
 {
     struct Case
@@ -76,7 +72,7 @@ TEST(Record, JsonReadsAbsentNullAndMistypedKeysAsDefaults)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const Sample s = Record::fromJson<Sample>(parse(c.json));
+        const Sample s = Record::fromJson<Sample>(MvTest::jsonObject(c.json));
         EXPECT_EQ(s.id, c.id);
         EXPECT_EQ(s.phone, c.phone);
         EXPECT_EQ(s.token, c.token);
@@ -91,7 +87,7 @@ TEST(Record, RequiredKeysFailNamingTheRecordAndKey)
     for (const char *json : {R"({})", R"({"phone": null})", R"({"phone": "not a number"})"}) {
         SCOPED_TRACE(json);
         try {
-            Record::fromJson<Sample>(parse(json));
+            Record::fromJson<Sample>(MvTest::jsonObject(json));
             FAIL() << "must fail";
         } catch (const Record::RecordError &e) {
             EXPECT_NE(std::string(e.what()).find("Sample"), std::string::npos);
@@ -99,7 +95,7 @@ TEST(Record, RequiredKeysFailNamingTheRecordAndKey)
         }
     }
     // A nested record's own required key.
-    EXPECT_THROW(Record::fromJson<Sample>(parse(R"({"phone": 1, "main": {"name": "x"}})")), Record::RecordError);
+    EXPECT_THROW(Record::fromJson<Sample>(MvTest::jsonObject(R"({"phone": 1, "main": {"name": "x"}})")), Record::RecordError);
 }
 
 struct Exact
@@ -149,18 +145,18 @@ TEST(Record, StrictKindsAndKeysRequiredInJsonOnly)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.json);
         if (!c.failing) {
-            EXPECT_NO_THROW(Record::fromJson<Exact>(parse(c.json)));
+            EXPECT_NO_THROW(Record::fromJson<Exact>(MvTest::jsonObject(c.json)));
             continue;
         }
         try {
-            Record::fromJson<Exact>(parse(c.json));
+            Record::fromJson<Exact>(MvTest::jsonObject(c.json));
             ADD_FAILURE() << "read without error";
         } catch (const Record::RecordError &e) {
             EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("\"%1\"").arg(QLatin1String(c.failing))), -1)
                 << e.what();
         }
     }
-    const Exact read = Record::fromJson<Exact>(parse(R"({"device": 7, "id": 1.5, "words": ["x", "y"]})"));
+    const Exact read = Record::fromJson<Exact>(MvTest::jsonObject(R"({"device": 7, "id": 1.5, "words": ["x", "y"]})"));
     EXPECT_EQ(read.id, 1);
     EXPECT_EQ(read.words, (QList<QString>{QStringLiteral("x"), QStringLiteral("y")}));
 
@@ -288,13 +284,13 @@ TEST(Record, NumbersOutOfRangeAreErrorsNamingTheField)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.json);
         if (!c.failing) {
-            const Counts read = Record::fromJson<Counts>(parse(c.json));
+            const Counts read = Record::fromJson<Counts>(MvTest::jsonObject(c.json));
             EXPECT_EQ(read.small, c.small);
             EXPECT_EQ(read.big, c.big);
             continue;
         }
         try {
-            Record::fromJson<Counts>(parse(c.json));
+            Record::fromJson<Counts>(MvTest::jsonObject(c.json));
             ADD_FAILURE() << "read without error";
         } catch (const Record::RecordError &e) {
             EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("\"%1\"").arg(QLatin1String(c.failing))), -1)

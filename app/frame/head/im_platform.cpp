@@ -6,6 +6,7 @@
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
 #include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int Diameter = 30;
 constexpr int Gap = 8;
-constexpr QRgb WhatsappGreen = 0xFF25D366;
-constexpr char32_t ApiGlyph = 0xF1B7; // Material "api"
 
 // How a platform's button looks inactive and active: an icon file (or the API glyph) on a ground.
 struct Look
@@ -47,7 +46,7 @@ const QList<PlatformLooks> &looks()
 {
     static const QColor white(Qt::white);
     static const QColor primary = QColor::fromRgba(Material::Indigo);
-    static const QColor green = QColor::fromRgba(WhatsappGreen);
+    static const QColor green = Theme::WhatsApp;
     static const QList<PlatformLooks> table{
         {"website", {QStringLiteral("web"), white, {}, 20}, {QStringLiteral("web"), primary, {}, 26}},
         {"facebook", {QStringLiteral("facebook2"), white, {}, 20}, {QStringLiteral("facebook"), primary, {}, 22}},
@@ -96,7 +95,7 @@ protected:
         if (look.icon.isEmpty()) {
             painter.setFont(Icons::material(side));
             painter.setPen(look.glyph);
-            painter.drawText(box, Qt::AlignCenter, QString::fromUcs4(&ApiGlyph, 1));
+            painter.drawText(box, Qt::AlignCenter, QString::fromUcs4(&Icons::Md::Api, 1));
             return;
         }
         QSvgRenderer svg(QStringLiteral(":/head/img/%1.svg").arg(look.icon));

@@ -7,6 +7,7 @@
 
 #include "page/chat/ws_avatar.h"
 #include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
 
 #include <QCryptographicHash>
 #include <QLabel>
@@ -18,9 +19,7 @@ namespace {
 
 constexpr int Height = 48;
 constexpr int Ring = 2;
-constexpr char32_t ApiGlyph = 0xF1B7;      // Material "api"
 constexpr char32_t CommentGlyph = 0xF075;  // Font Awesome "comment"
-const QColor WhatsappGreen(0x25, 0xD3, 0x66);
 const QColor DiscGrey(0x9E, 0x9E, 0x9E);
 
 // The badge of the entry's platform, `side` pixels square.
@@ -35,7 +34,7 @@ QPixmap badgeOf(const WaitingQueue::Item &item, int side, qreal ratio)
         icon = QStringLiteral("web");
         break;
     case WaitingQueue::Kind::BusinessApi:
-        return Icons::glyphPixmap(Icons::material(side - 2), ApiGlyph, side, WhatsappGreen, ratio);
+        return Icons::glyphPixmap(Icons::material(side - 2), Icons::Md::Api, side, Theme::WhatsApp, ratio);
     case WaitingQueue::Kind::DirectMessage: {
         static const QHash<QString, QString> icons = {
             {QStringLiteral("facebook"), QStringLiteral("facebook")},

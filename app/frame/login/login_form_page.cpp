@@ -9,6 +9,7 @@
 #include "page/routes/navigation.h"
 #include "util/store/settings.h"
 #include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
 #include "util/view/toasts.h"
 
 #include <QButtonGroup>
@@ -23,8 +24,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QColor Primary(0x3F, 0x51, 0xB5);
-const QColor Muted(0x78, 0x90, 0x9C);
 
 QPushButton *segment(QWidget *parent)
 {
@@ -75,13 +74,13 @@ LoginFormPage::LoginFormPage(QWidget *parent)
 
     // Heading.
     auto *icon = new QLabel(this);
-    icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), 0xF2BD, 16, Primary, 2.0));
+    icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), 0xF2BD, 16, Theme::Primary, 2.0));
     m_heading = new QLabel(this);
     m_heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: #263238;"));
     m_register = new QPushButton(this);
     m_register->setObjectName(QStringLiteral("Link"));
     m_register->setCursor(Qt::PointingHandCursor);
-    m_register->setIcon(Icons::faIcon(0xF090, 14, Primary));
+    m_register->setIcon(Icons::faIcon(0xF090, 14, Theme::Primary));
     connect(m_register, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/wbox/reg")); });
     auto *heading = new QHBoxLayout;
     heading->setSpacing(6);
@@ -94,7 +93,7 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     m_country = new CountryCodePicker(this);
     m_phone = new QLineEdit(this);
     m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    m_phone->addAction(Icons::faIcon(0xF095, 14, Muted), QLineEdit::TrailingPosition);
+    m_phone->addAction(Icons::faIcon(0xF095, 14, Theme::FieldGlyph), QLineEdit::TrailingPosition);
     connect(m_country, &CountryCodePicker::countryChosen, this, [this](const DialCountry &c) { m_state->country = c; });
     connect(m_phone, &QLineEdit::textEdited, this, [this](const QString &text) { m_state->phoneText = text; });
     connect(m_phone, &QLineEdit::returnPressed, this, [this] { m_password->setFocus(); });
@@ -106,7 +105,7 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     // Password.
     m_password = new QLineEdit(this);
     m_password->setEchoMode(QLineEdit::Password);
-    m_password->addAction(Icons::faIcon(0xF023, 14, Muted), QLineEdit::LeadingPosition);
+    m_password->addAction(Icons::faIcon(0xF023, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
     connect(m_password, &QLineEdit::textEdited, this, [this](const QString &text) { m_state->password = text; });
     connect(m_password, &QLineEdit::returnPressed, this, &LoginFormPage::submit);
 
@@ -136,7 +135,7 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     m_reset = new QPushButton(this);
     m_reset->setObjectName(QStringLiteral("Link"));
     m_reset->setCursor(Qt::PointingHandCursor);
-    m_reset->setIcon(Icons::faIcon(0xF01E, 13, Primary));
+    m_reset->setIcon(Icons::faIcon(0xF01E, 13, Theme::Primary));
     connect(m_reset, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/wbox/resetPwd")); });
 
     auto *layout = new QVBoxLayout(this);

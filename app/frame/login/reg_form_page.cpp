@@ -7,6 +7,7 @@
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
 #include "util/view/icon_fonts.h"
+#include "util/view/theme.h"
 #include "util/view/toasts.h"
 
 #include <QHBoxLayout>
@@ -19,8 +20,6 @@
 
 namespace {
 
-const QColor Primary(0x3F, 0x51, 0xB5);
-const QColor Muted(0x78, 0x90, 0x9C);
 
 // The picture beside the form: a chat bubble in the product's colours.
 QLabel *picture(QWidget *parent)
@@ -36,7 +35,7 @@ QLabel *picture(QWidget *parent)
     painter.setBrush(QColor(0xE8, 0xF5, 0xE9));
     painter.drawEllipse(QRectF(4, 4, 112, 112));
     painter.drawPixmap(QRect(28, 28, 64, 64),
-                       Icons::glyphPixmap(Icons::fontAwesome(64), 0xF232, 64, QColor(0x25, 0xD3, 0x66), 2.0));
+                       Icons::glyphPixmap(Icons::fontAwesome(64), 0xF232, 64, Theme::WhatsApp, 2.0));
     painter.end();
     label->setPixmap(pixmap);
     return label;
@@ -74,13 +73,13 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
 
     auto *icon = new QLabel(this);
     icon->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), mode == RegFormState::Mode::Register ? 0xF234 : 0xF084,
-                                       16, Primary, 2.0));
+                                       16, Theme::Primary, 2.0));
     m_heading = new QLabel(this);
     m_heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: #263238;"));
     m_back = new QPushButton(this);
     m_back->setObjectName(QStringLiteral("Link"));
     m_back->setCursor(Qt::PointingHandCursor);
-    m_back->setIcon(Icons::faIcon(0xF112, 13, Primary));
+    m_back->setIcon(Icons::faIcon(0xF112, 13, Theme::Primary));
     connect(m_back, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/wbox/login")); });
     auto *heading = new QHBoxLayout;
     heading->setSpacing(6);
@@ -94,7 +93,7 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     connect(m_country, &CountryCodePicker::countryChosen, this, [this](const DialCountry &c) { m_state->country = c; });
     m_phone = new QLineEdit(this);
     m_phone->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    m_phone->addAction(Icons::faIcon(0xF095, 14, Muted), QLineEdit::TrailingPosition);
+    m_phone->addAction(Icons::faIcon(0xF095, 14, Theme::FieldGlyph), QLineEdit::TrailingPosition);
     connect(m_phone, &QLineEdit::textChanged, this, [this](const QString &text) { m_state->phoneText = text; });
     auto *phoneRow = new QHBoxLayout;
     phoneRow->setSpacing(4);
@@ -107,7 +106,7 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
     m_code->setInputMethodHints(Qt::ImhDigitsOnly);
     // The hint is long for the space beside the send button; a size smaller keeps it whole.
     m_code->setStyleSheet(QStringLiteral("QLineEdit { font-size: 12px; }"));
-    m_code->addAction(Icons::faIcon(0xF0E0, 13, Muted), QLineEdit::LeadingPosition);
+    m_code->addAction(Icons::faIcon(0xF0E0, 13, Theme::FieldGlyph), QLineEdit::LeadingPosition);
     connect(m_code, &QLineEdit::textChanged, this, [this](const QString &text) { m_state->code = text; });
     m_send = new QPushButton(this);
     m_send->setObjectName(QStringLiteral("Primary"));
@@ -121,7 +120,7 @@ RegFormPage::RegFormPage(RegFormState::Mode mode, QWidget *parent)
 
     m_password = new QLineEdit(this);
     m_password->setEchoMode(QLineEdit::Password);
-    m_password->addAction(Icons::faIcon(0xF084, 13, Muted), QLineEdit::LeadingPosition);
+    m_password->addAction(Icons::faIcon(0xF084, 13, Theme::FieldGlyph), QLineEdit::LeadingPosition);
     connect(m_password, &QLineEdit::textChanged, this, [this](const QString &text) { m_state->password = text; });
     connect(m_password, &QLineEdit::returnPressed, this, [this] { m_state->submitApply(); });
 

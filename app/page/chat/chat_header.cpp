@@ -41,7 +41,6 @@ namespace {
 constexpr char32_t WhatsApp = 0xF232;
 constexpr char32_t CheckCircle = 0xF058;
 constexpr char32_t EllipsisV = 0xF142;
-const QColor WhatsAppGreen = QColor(0x25, 0xD3, 0x66);
 const QColor BusinessTeal = QColor(0x00, 0x80, 0x69);
 constexpr int CardWidth = 350;
 constexpr int TitleWidth = 170;
@@ -53,7 +52,7 @@ WsAvatar::Options deviceAvatarOptions(const std::optional<BrowserModel> &device,
     options.width = 40;
     if (marked && device && (device->target == 1 || device->target == 14)) {
         options.badge = WhatsApp;
-        options.badgeColor = device->target == 1 ? WhatsAppGreen : BusinessTeal;
+        options.badgeColor = device->target == 1 ? Theme::WhatsApp : BusinessTeal;
     }
     return options;
 }
@@ -180,7 +179,7 @@ void ChatHeader::buildCard()
     partner.group = m_group;
     if (contact && contact->wa) {
         partner.badge = CheckCircle;
-        partner.badgeColor = WhatsAppGreen;
+        partner.badgeColor = Theme::WhatsApp;
         partner.badgeTip = S::wacontact();
     }
     m_partnerAvatar = new WsAvatar(Tools::wsAvatarUrl(m_chatKey), partner, m_card);

@@ -15,8 +15,8 @@
 
 namespace {
 
-const QString Folder = QStringLiteral("cover");
-constexpr qint64 RetrySeconds = 120;
+const QString CoverFolder = QStringLiteral("cover");
+constexpr qint64 CoverRetrySeconds = 120;
 
 // Scales picture to cover area, centred, cutting what spills over.
 void drawCovering(QPainter &p, const QRect &area, const QImage &picture)
@@ -37,7 +37,7 @@ WsBgCover::WsBgCover(const QString &address, QWidget *parent)
 {
     setObjectName(QStringLiteral("WsBgCover"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setPath(Tools::parseSaveUrl(Folder, address));
+    setPath(Tools::parseSaveUrl(CoverFolder, address));
     // An empty address has nothing to fetch: the built-in background stays.
     if (m_path.isEmpty() && !address.isEmpty())
         QTimer::singleShot(10, this, &WsBgCover::loadFile);
@@ -46,7 +46,7 @@ WsBgCover::WsBgCover(const QString &address, QWidget *parent)
 void WsBgCover::loadFile()
 {
     [](QPointer<WsBgCover> self, QString address) -> QCoro::Task<> {
-        const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(Folder, address, RetrySeconds);
+        const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(CoverFolder, address, CoverRetrySeconds);
         if (self && !fetched.path.isEmpty())
             self->setPath(fetched.path);
     }(this, m_address);

@@ -22,7 +22,6 @@ constexpr qint64 WhatsAppBusiness = 14;
 constexpr char32_t WhatsAppGlyph = 0xF232;
 constexpr char32_t BriefcaseGlyph = 0xF0B1;
 constexpr char32_t DesktopGlyph = 0xF108;
-const QColor WhatsAppGreen(0x25, 0xD3, 0x66);
 const QColor BusinessTeal(0x12, 0x8C, 0x7E);
 const QColor BlueGrey(0x60, 0x7D, 0x8B);
 
@@ -84,7 +83,7 @@ QWidget *getWsIcon(const BrowserModel &device, QWidget *parent)
 {
     const bool business = device.target == WhatsAppBusiness;
     auto *mark = glyph(Icons::fontAwesome(18, Icons::FaStyle::Brands), WhatsAppGlyph, 20,
-                       business ? BusinessTeal : WhatsAppGreen, parent);
+                       business ? BusinessTeal : Theme::WhatsApp, parent);
     mark->setToolTip(business ? QStringLiteral("WhatsApp Business") : QStringLiteral("WhatsApp"));
     return mark;
 }

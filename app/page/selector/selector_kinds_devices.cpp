@@ -15,11 +15,6 @@
 namespace Selectors {
 namespace {
 
-QString fixed(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
 // "Select all" (0), then the labels of the box `label` in box order, read at each opening.
 PickerFilter labelFilter()
 {
@@ -151,7 +146,7 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
         co_return pageOf(rows, q.page, q.pageSize);
     };
     spec.columns = {
-        {[] { return fixed("No"); },
+        {[] { return QStringLiteral("No"); },
          [numbers](const Row &row) {
              const auto at = numbers->constFind(row.record.uuid);
              return at == numbers->constEnd() ? QString() : QString::number(*at);
@@ -205,12 +200,12 @@ PickerSpec<Pickable<AndroidModel>> phones(const DeviceArgs &args)
         co_return pageOf(rows, q.page, q.pageSize);
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const Row &r) { return QString::number(r.record.id); }, SysColumn::Size::Small, 80},
-        {[] { return fixed("UUID"); }, [](const Row &r) { return r.record.uuid; }, SysColumn::Size::Medium, 160},
+        {[] { return QStringLiteral("ID"); }, [](const Row &r) { return QString::number(r.record.id); }, SysColumn::Size::Small, 80},
+        {[] { return QStringLiteral("UUID"); }, [](const Row &r) { return r.record.uuid; }, SysColumn::Size::Medium, 160},
         {&S::model, [](const Row &r) { return r.record.name; }, SysColumn::Size::Large},
-        {[] { return fixed("API"); }, [](const Row &r) { return r.record.api; }, SysColumn::Size::Small, 60},
-        {[] { return fixed("IP"); }, [](const Row &r) { return r.record.mip; }},
-        {[] { return fixed("INDEX"); }, [](const Row &r) { return QString::number(r.record.mnum); },
+        {[] { return QStringLiteral("API"); }, [](const Row &r) { return r.record.api; }, SysColumn::Size::Small, 60},
+        {[] { return QStringLiteral("IP"); }, [](const Row &r) { return r.record.mip; }},
+        {[] { return QStringLiteral("INDEX"); }, [](const Row &r) { return QString::number(r.record.mnum); },
          SysColumn::Size::Small, 70},
     };
     return spec;

@@ -31,11 +31,6 @@
 namespace Selectors {
 namespace {
 
-QString fixed(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
 // The colour of a contact category's mark.
 QColor categoryColour(const QString &color)
 {
@@ -105,7 +100,7 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
         co_return pageOf(all, q.page, q.pageSize);
     };
     spec.columns = {
-        {[] { return fixed("ISO"); }, [](const CountryModel &c) { return c.codeEn; }, SysColumn::Size::Small, 80,
+        {[] { return QStringLiteral("ISO"); }, [](const CountryModel &c) { return c.codeEn; }, SysColumn::Size::Small, 80,
          [](const CountryModel &c, int role) -> QVariant {
              if (role != Qt::DecorationRole)
                  return {};
@@ -114,7 +109,7 @@ PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &presel
          }},
         {&S::country, [](const CountryModel &c) { return c.nameEn; }, SysColumn::Size::Large},
         {[] { return QStringLiteral("中文"); }, [](const CountryModel &c) { return c.nameCn; }},
-        {[] { return fixed("+"); }, [](const CountryModel &c) { return QStringLiteral("+%1").arg(c.code); },
+        {[] { return QStringLiteral("+"); }, [](const CountryModel &c) { return QStringLiteral("+%1").arg(c.code); },
          SysColumn::Size::Small, 80},
     };
     return spec;
@@ -143,7 +138,7 @@ PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected
         co_return pageOf(rows, q.page, q.pageSize);
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const ContactGroupModel &g) { return QString::number(g.id); },
+        {[] { return QStringLiteral("ID"); }, [](const ContactGroupModel &g) { return QString::number(g.id); },
          SysColumn::Size::Small, 80},
         {&S::name, [](const ContactGroupModel &g) { return g.name; }, SysColumn::Size::Large},
     };
@@ -188,7 +183,7 @@ PickerSpec<LabelModel> labels(LabelKind kind, bool single, qint64 ownerId)
         co_return pageOf(answer.list, q.page, q.pageSize);
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const LabelModel &l) { return QString::number(l.id); }, SysColumn::Size::Small, 80},
+        {[] { return QStringLiteral("ID"); }, [](const LabelModel &l) { return QString::number(l.id); }, SysColumn::Size::Small, 80},
         {&S::name, [](const LabelModel &l) { return l.name; }, SysColumn::Size::Large},
         {&S::createAt, [](const LabelModel &l) { return Tools::timestampToStr(l.createAt); }, SysColumn::Size::Medium, 170},
     };
@@ -235,7 +230,7 @@ PickerSpec<WhatsappCardModel> cards()
         co_return PageAnswer<WhatsappCardModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const WhatsappCardModel &c) { return QString::number(c.id); },
+        {[] { return QStringLiteral("ID"); }, [](const WhatsappCardModel &c) { return QString::number(c.id); },
          SysColumn::Size::Small, 80},
         {&S::nickname, [](const WhatsappCardModel &c) { return c.nickname; }, SysColumn::Size::Large},
         {&S::telephoneNumber, [](const WhatsappCardModel &c) { return QStringLiteral("+%1").arg(c.number); }},
@@ -284,7 +279,7 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
         co_return PageAnswer<FileModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const FileModel &f) { return QString::number(f.id); }, SysColumn::Size::Small, 60},
+        {[] { return QStringLiteral("ID"); }, [](const FileModel &f) { return QString::number(f.id); }, SysColumn::Size::Small, 60},
         {&S::preview,
          [previews](const FileModel &f) { return previews->picture(f).isNull() ? f.name : QString(); },
          SysColumn::Size::Large, DocumentPreviews::Fit.width() + 16,
@@ -354,7 +349,7 @@ PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool
         co_return pageOf(rows, q.page, q.pageSize);
     };
     spec.columns = {
-        {[] { return fixed("SKU"); }, [](const Row &r) { return r.record.sku; }},
+        {[] { return QStringLiteral("SKU"); }, [](const Row &r) { return r.record.sku; }},
         {&S::title, [](const Row &r) { return r.record.title; }, SysColumn::Size::Large},
         {&S::price, [](const Row &r) { return QString::number(r.record.price, 'f', 2); }, SysColumn::Size::Small},
         {&S::productCate, [](const Row &r) { return ProductOptions::categoryText(r.record.cate); }},
@@ -406,7 +401,7 @@ PickerSpec<Pickable<WsMessageTemplateModel>> templates(const QList<qint64> &pres
         co_return PageAnswer<Row>{answer.ok, answer.msg, rows, int(answer.total)};
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const Row &r) { return QString::number(r.record.id); }, SysColumn::Size::Small, 80},
+        {[] { return QStringLiteral("ID"); }, [](const Row &r) { return QString::number(r.record.id); }, SysColumn::Size::Small, 80},
         {&S::name, [](const Row &r) { return r.record.title; }, SysColumn::Size::Large},
         {&S::type, [](const Row &r) { return templateKind(r.record); }, SysColumn::Size::Small, 100},
         {&S::createAt, [](const Row &r) { return Tools::timestampToStr(r.record.createAt); }, SysColumn::Size::Medium,

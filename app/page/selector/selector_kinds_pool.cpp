@@ -15,11 +15,6 @@
 namespace Selectors {
 namespace {
 
-QString fixed(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
 // Group names of the box `proxyGroup`, by id.
 QHash<qint64, QString> groupNames()
 {
@@ -103,7 +98,7 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
         co_return pageOf(rows, q.page, q.pageSize);
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const ProxyModel &p) { return QString::number(p.id); }, SysColumn::Size::Small, 80},
+        {[] { return QStringLiteral("ID"); }, [](const ProxyModel &p) { return QString::number(p.id); }, SysColumn::Size::Small, 80},
         {&S::name, [](const ProxyModel &p) { return p.name; }, SysColumn::Size::Large},
         {&S::type, [](const ProxyModel &p) { return ProxyExt::getType(p.ptype); }, SysColumn::Size::Small, 110},
         {&S::group, [names](const ProxyModel &p) { return names->value(p.group); }},
@@ -133,7 +128,7 @@ PickerSpec<ProxyGroupModel> proxyGroups()
         co_return pageOf(answer.list, q.page, q.pageSize);
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const ProxyGroupModel &g) { return QString::number(g.id); },
+        {[] { return QStringLiteral("ID"); }, [](const ProxyGroupModel &g) { return QString::number(g.id); },
          SysColumn::Size::Small, 80},
         {&S::name, [](const ProxyGroupModel &g) { return g.name; }, SysColumn::Size::Large},
     };
@@ -155,8 +150,8 @@ PickerSpec<TaskModel> taskKinds(qint64 target)
         co_return PageAnswer<TaskModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
     };
     spec.columns = {
-        {[] { return fixed("ID"); }, [](const TaskModel &k) { return QString::number(k.id); }, SysColumn::Size::Small, 80},
-        {[] { return fixed("CMD"); }, [](const TaskModel &k) { return k.cmd; }, SysColumn::Size::Large},
+        {[] { return QStringLiteral("ID"); }, [](const TaskModel &k) { return QString::number(k.id); }, SysColumn::Size::Small, 80},
+        {[] { return QStringLiteral("CMD"); }, [](const TaskModel &k) { return k.cmd; }, SysColumn::Size::Large},
         {&S::name, [](const TaskModel &k) { return k.name; }},
         {&S::statue, [](const TaskModel &k) { return k.statue == 1 ? S::available() : S::disabled(); },
          SysColumn::Size::Small, 100},

@@ -5,7 +5,7 @@
 #include "api/task_api.h"
 #include "model/browser_model.h"
 #include "page/selector/selector_kinds.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
@@ -45,12 +45,6 @@ QList<FbSkuModel> catalogue()
         if (v.canConvert<FbSkuModel>())
             out << v.value<FbSkuModel>();
     return out;
-}
-
-std::optional<BrowserModel> browserRecord(qint64 id)
-{
-    DBUtil *db = DBUtil::instance;
-    return db && db->browser ? db->browser->record<BrowserModel>(QString::number(id)) : std::nullopt;
 }
 
 MarketAccount account(const BrowserModel &b)
@@ -107,7 +101,7 @@ ProductPublishPage::Setup ProductPublishPage::singleAccount(qint64 deviceId)
 {
     Setup setup;
     setup.single = true;
-    if (const std::optional<BrowserModel> record = browserRecord(deviceId))
+    if (const std::optional<BrowserModel> record = Boxes::browsers().find(deviceId))
         setup.accounts << account(*record);
     return setup;
 }
@@ -185,7 +179,7 @@ PickerSpec<MarketAccount> ProductPublishPage::accountPicker(const QVariantList &
     spec.fetch = [](int page, int pageSize, QString search) -> QCoro::Task<PageAnswer<MarketAccount>> {
         QList<MarketAccount> all;
         for (qint64 id : Settings::browserIds.get()) {
-            const std::optional<BrowserModel> b = browserRecord(id);
+            const std::optional<BrowserModel> b = Boxes::browsers().find(id);
             if (!b || b->target != 2 || !b->market || b->location.isEmpty())
                 continue;
             if (!search.isEmpty() && !b->nick.contains(search, Qt::CaseInsensitive)

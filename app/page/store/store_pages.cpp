@@ -16,6 +16,7 @@
 #include "product_publish_page.h"
 #include "util/config/deployment.h"
 #include "util/net/web_links.h"
+#include "util/store/boxes.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/text/tools_text.h"
@@ -41,12 +42,6 @@
 
 namespace {
 
-
-std::optional<BrowserModel> browserRecord(qint64 id)
-{
-    DBUtil *db = DBUtil::instance;
-    return db && db->browser ? db->browser->record<BrowserModel>(QString::number(id)) : std::nullopt;
-}
 
 QLabel *bold(const QString &text, QWidget *parent, int pixels = 16)
 {
@@ -115,7 +110,7 @@ QList<BrowserModel> marketAccounts(const QString &search, const QString &onlineF
     const QString q = search.toLower();
     QList<BrowserModel> out;
     for (qint64 id : Settings::browserIds.get()) {
-        const std::optional<BrowserModel> b = browserRecord(id);
+        const std::optional<BrowserModel> b = Boxes::browsers().find(id);
         if (!b || b->target != 2 || !b->market)
             continue;
         if (!q.isEmpty() && !b->nick.toLower().contains(q) && !b->name.toLower().contains(q)
@@ -279,7 +274,7 @@ MarketLocationPanel::MarketLocationPanel(qint64 deviceId, QWidget *parent)
     band->setFont(large);
     band->clicked = [form] { Navigation::go(form); };
     band->doubleClicked = [this] {
-        const std::optional<BrowserModel> b = browserRecord(m_device);
+        const std::optional<BrowserModel> b = Boxes::browsers().find(m_device);
         QApplication::clipboard()->setText(b ? b->location : QString());
         Tools::showOkToast(S::copySuccess(), {.context = this});
     };
@@ -297,7 +292,7 @@ QString MarketLocationPanel::shown() const
 
 void MarketLocationPanel::redraw()
 {
-    const std::optional<BrowserModel> b = browserRecord(m_device);
+    const std::optional<BrowserModel> b = Boxes::browsers().find(m_device);
     m_location->setText(b && !b->location.isEmpty() ? b->location : S::productNoLocation());
 }
 
@@ -358,7 +353,7 @@ ProductManagerPage::ProductManagerPage(qint64 deviceId, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FbProductManager"));
-    const std::optional<BrowserModel> b = browserRecord(deviceId);
+    const std::optional<BrowserModel> b = Boxes::browsers().find(deviceId);
     auto *column = new QVBoxLayout(this);
     column->addWidget(bold(b ? b->nick : S::productManager(), this));
     auto *panels = new QFrame(this);
@@ -385,7 +380,7 @@ LocationChangePage::LocationChangePage(qint64 deviceId, QWidget *parent)
     connect(save, &QPushButton::clicked, this, [this] { submit(); });
     bar->addWidget(save);
     column->addLayout(bar);
-    const std::optional<BrowserModel> b = browserRecord(deviceId);
+    const std::optional<BrowserModel> b = Boxes::browsers().find(deviceId);
     m_field = new QLineEdit(b ? b->location : QString(), this);
     m_field->setFixedWidth(380);
     column->addWidget(m_field);

@@ -9,6 +9,7 @@
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
+#include "util/view/tool_buttons.h"
 
 #include <generated/l10n.h>
 
@@ -37,16 +38,6 @@ namespace {
 
 // The accounts the chart names, the ones with the most followers first.
 constexpr int ChartAccounts = 20;
-
-QToolButton *barButton(const QString &text, char32_t glyph, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setText(text);
-    button->setIcon(Icons::faIcon(glyph, 14, Theme::Primary));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
-    return button;
-}
 
 qint64 nowSeconds()
 {
@@ -93,10 +84,10 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
     title->setFont(bold);
     bar->addWidget(title);
     bar->addStretch();
-    QToolButton *settings = barButton(S::taskChange(), 0xF013, this);
+    QToolButton *settings = ToolButtons::titleBar(S::taskChange(), 0xF013, this);
     connect(settings, &QToolButton::clicked, this,
             [] { Navigation::go(QStringLiteral("/timerTask/DEZE_TIKTOK_CHART_ACCOUNT")); });
-    QToolButton *fresh = barButton(S::settingFresh(), 0xF021, this);
+    QToolButton *fresh = ToolButtons::titleBar(S::settingFresh(), 0xF021, this);
     connect(fresh, &QToolButton::clicked, this, [this] { refresh(); });
     bar->addWidget(settings);
     bar->addWidget(fresh);

@@ -9,6 +9,7 @@
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
+#include "util/view/tool_buttons.h"
 
 #include <generated/l10n.h>
 
@@ -23,16 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QToolButton *barButton(const QString &text, char32_t glyph, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setText(text);
-    button->setIcon(Icons::faIcon(glyph, 14, Theme::Primary));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
-    return button;
-}
 
 QLabel *boldLabel(const QString &text, QWidget *parent)
 {
@@ -72,9 +63,9 @@ TimerRobotPage::TimerRobotPage(QString command, QWidget *parent)
     connect(m_phone, &QPushButton::clicked, this, [this] { setDeviceKind(1); });
     connect(m_browser, &QPushButton::clicked, this, [this] { setDeviceKind(2); });
     row->addStretch();
-    QToolButton *tasks = barButton(S::task(), 0xF0AE, bar);
+    QToolButton *tasks = ToolButtons::titleBar(S::task(), 0xF0AE, bar);
     connect(tasks, &QToolButton::clicked, this, &TimerRobotPage::openTasks);
-    QToolButton *fresh = barButton(S::settingFresh(), 0xF021, bar);
+    QToolButton *fresh = ToolButtons::titleBar(S::settingFresh(), 0xF021, bar);
     connect(fresh, &QToolButton::clicked, this, [this] { refresh(); });
     row->addWidget(tasks);
     row->addWidget(fresh);

@@ -11,6 +11,7 @@
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
+#include "util/view/tool_buttons.h"
 
 #include <generated/l10n.h>
 
@@ -54,17 +55,6 @@ public:
 
 namespace {
 
-QToolButton *barButton(const QString &text, char32_t glyph, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setText(text);
-    if (glyph)
-        button->setIcon(Icons::faIcon(glyph, 14, Theme::Primary));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
-    return button;
-}
-
 QWidget *emptyBody(QWidget *parent)
 {
     auto *empty = new QWidget(parent);
@@ -106,14 +96,14 @@ TimerTaskListPage::TimerTaskListPage(QString command, QWidget *parent)
     row->addWidget(m_title);
     row->addStretch();
     for (const BatchDispatch::Launch &extra : BatchDispatch::extraControls(m_command)) {
-        QToolButton *button = barButton(extra.label(), 0xF067, bar);
+        QToolButton *button = ToolButtons::titleBar(extra.label(), 0xF067, bar);
         connect(button, &QToolButton::clicked, this, [this, extra] { open(extra); });
         m_buttons << button;
     }
-    QToolButton *createButton = barButton(BatchDispatch::createLabel(m_command)(), 0xF067, bar);
+    QToolButton *createButton = ToolButtons::titleBar(BatchDispatch::createLabel(m_command)(), 0xF067, bar);
     connect(createButton, &QToolButton::clicked, this, &TimerTaskListPage::create);
     m_buttons << createButton;
-    QToolButton *refresh = barButton(S::settingFresh(), 0xF021, bar);
+    QToolButton *refresh = ToolButtons::titleBar(S::settingFresh(), 0xF021, bar);
     connect(refresh, &QToolButton::clicked, this, [this] { load(0); });
     m_buttons << refresh;
     for (QToolButton *button : std::as_const(m_buttons))

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "util/view/theme.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -31,7 +33,7 @@ inline constexpr char32_t Briefcase = 0xF0B1;
 } // namespace Glyph
 
 inline const QColor Teal = QColor(0x00, 0x96, 0x88);
-inline const QColor WaGreen = QColor(0x25, 0xD3, 0x66);
+inline const QColor &WaGreen = Theme::WhatsApp;
 
 QFont font(int px, bool bold = false, bool italic = false);
 // One glyph centred in rect (Font Awesome; brands for the WhatsApp mark).

@@ -24,6 +24,8 @@ public:
     using Run = std::function<QCoro::Task<ApiResult>()>;
 
     // Wheel distance (in eighths of a degree) and drag distance (pixels) that start a refresh.
+    // How old an answer a pull-to-refresh accepts, in seconds.
+    static constexpr qint64 SyncAge = 5;
     static constexpr int WheelPull = 240;
     static constexpr int DragPull = 60;
 

@@ -23,6 +23,7 @@
 #include "util/view/country_icon.h"
 #include "util/view/toasts.h"
 #include "websocket/ws_chat.h"
+#include "util/view/icon_fonts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -34,8 +35,6 @@
 
 namespace {
 
-constexpr char32_t BellSlashGlyph = 0xF1F6;
-constexpr char32_t ThumbtackGlyph = 0xF08D;
 constexpr qint64 CategoryCacheSeconds = 600;
 
 } // namespace
@@ -72,8 +71,8 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     row->addWidget(m_labelChange);
     labels->addLayout(row);
     QVBoxLayout *switches = addCard();
-    m_mute = addSwitch(switches, BellSlashGlyph, &m_muteText);
-    m_pin = addSwitch(switches, ThumbtackGlyph, &m_pinText);
+    m_mute = addSwitch(switches, Icons::Fa::BellSlash, &m_muteText);
+    m_pin = addSwitch(switches, Icons::Fa::Thumbtack, &m_pinText);
 
     connect(m_mute, &QCheckBox::clicked, this, [this] {
         if (DBUtil::instance->contact->contains(m_key))

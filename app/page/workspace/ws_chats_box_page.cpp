@@ -22,6 +22,7 @@
 #include "page/chat/prompt_dialog.h"
 #include "page/chat/simple_search.h"
 #include "page/routes/navigation.h"
+#include "util/store/boxes.h"
 #include "util/store/db_util.h"
 #include "util/view/confirm_dialog.h"
 #include "util/view/icon_fonts.h"
@@ -42,20 +43,7 @@
 
 namespace {
 
-// How old an answer a pull-to-refresh accepts, in seconds.
-constexpr qint64 PullSyncAge = 5;
-
 using namespace WorkspaceKeys;
-
-std::optional<ContactModel> contactOf(const QString &key)
-{
-    return DBUtil::instance->contact->record<ContactModel>(key);
-}
-
-std::optional<ChatGroupModel> groupOf(const QString &key)
-{
-    return DBUtil::instance->chatGroup->record<ChatGroupModel>(key);
-}
 
 namespace Glyph {
 constexpr char32_t Close = 0xF00D;
@@ -160,7 +148,7 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     // Avatars arrive after the first paint.
     connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_list->viewport(), qOverload<>(&QWidget::update));
     // Only the group list offers the pull.
-    m_pull = new PullRefresh(m_list, [device] { return Sync::syncAllChatGroupByNumber(device, PullSyncAge); });
+    m_pull = new PullRefresh(m_list, [device] { return Sync::syncAllChatGroupByNumber(device, PullRefresh::SyncAge); });
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -295,10 +283,11 @@ void WsChatsBoxPage::rebuild()
     m_pull->setEnabled(groups);
     QStringList keys;
     if (groups) {
-        keys = ChatListRules::groupChats(groupsOf(m_device).get(), searchWsChat.get(), groupOf);
+        keys = ChatListRules::groupChats(groupsOf(m_device).get(), searchWsChat.get(),
+                                         [](const QString &key) { return Boxes::chatGroups().find(key); });
     } else {
         keys = ChatListRules::personChats(chatsOf(m_device).get(), m_device, searchWsChat.get(), labelFilter.get(),
-                                          contactOf);
+                                          [](const QString &key) { return Boxes::contacts().find(key); });
         // A chat whose contact is not stored yet shows an empty row until the address book has
         // been read afresh; only a read that lacks it takes the chat out of the lists.
         for (const QString &key : keys)

@@ -21,6 +21,7 @@
 #include "model/browser_model.h"
 #include "page/chat/simple_search.h"
 #include "page/routes/navigation.h"
+#include "util/store/boxes.h"
 #include "util/store/db_util.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
@@ -39,15 +40,7 @@
 
 namespace {
 
-// How old an answer a pull-to-refresh accepts, in seconds.
-constexpr qint64 PullSyncAge = 5;
-
 using namespace WorkspaceKeys;
-
-std::optional<ContactModel> contactOf(const QString &key)
-{
-    return DBUtil::instance->contact->record<ContactModel>(key);
-}
 
 constexpr qint64 OpenSyncAge = 600;
 constexpr char32_t SyncGlyph = 0xF021;
@@ -98,7 +91,7 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     m_list->setItemDelegate(new ChatCardDelegate(ChatCardDelegate::Kind::Contact, device, m_list));
     // Avatars arrive after the first paint.
     connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_list->viewport(), qOverload<>(&QWidget::update));
-    m_pull = new PullRefresh(m_list, [device] { return Sync::syncAllContactByNumber(device, PullSyncAge); });
+    m_pull = new PullRefresh(m_list, [device] { return Sync::syncAllContactByNumber(device, PullRefresh::SyncAge); });
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -174,14 +167,14 @@ QStringList WsContactBoxPage::shown() const
 void WsContactBoxPage::rebuild()
 {
     const QStringList keys = ChatListRules::personChats(contactsOf(m_device).get(), m_device, searchWsContact.get(),
-                                                        labelFilter.get(), contactOf);
+                                                        labelFilter.get(), [](const QString &key) { return Boxes::contacts().find(key); });
     m_model->setKeys(keys);
     m_body->setCurrentIndex(keys.isEmpty() ? 1 : 0);
 }
 
 void WsContactBoxPage::clickCard(const QString &contactKey, bool onChatButton)
 {
-    const auto contact = contactOf(contactKey);
+    const auto contact = Boxes::contacts().find(contactKey);
     if (onChatButton && contact && contact->wsReg) {
         chatWith(contactKey);
         return;

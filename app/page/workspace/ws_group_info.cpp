@@ -17,6 +17,7 @@
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
 #include "websocket/ws_chat.h"
+#include "util/view/icon_fonts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,8 +38,6 @@
 
 namespace {
 
-constexpr char32_t BellSlashGlyph = 0xF1F6;
-constexpr char32_t ThumbtackGlyph = 0xF08D;
 constexpr qint64 MemberCacheSeconds = 600;
 
 WsGroupInfo::SavePath &savePath()
@@ -77,8 +76,8 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
     m_link->setTextFormat(Qt::RichText);
     m_link->setWordWrap(true);
     settings->addWidget(m_link);
-    m_mute = addSwitch(settings, BellSlashGlyph, &m_muteText);
-    m_pin = addSwitch(settings, ThumbtackGlyph, &m_pinText);
+    m_mute = addSwitch(settings, Icons::Fa::BellSlash, &m_muteText);
+    m_pin = addSwitch(settings, Icons::Fa::Thumbtack, &m_pinText);
 
     QVBoxLayout *memberCard = addCard();
     auto *bar = new QHBoxLayout;

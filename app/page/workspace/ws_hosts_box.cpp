@@ -39,9 +39,6 @@
 
 namespace {
 
-// How old an answer a pull-to-refresh accepts, in seconds.
-constexpr qint64 PullSyncAge = 5;
-
 QList<BrowserModel> storedDevices()
 {
     QList<BrowserModel> devices;
@@ -96,7 +93,7 @@ WsHostsBox::WsHostsBox(QWidget *parent)
     m_list->setItemDelegate(new HostCardDelegate(m_list));
     // Avatars arrive after the first paint.
     connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_list->viewport(), qOverload<>(&QWidget::update));
-    m_pull = new PullRefresh(m_list, [] { return Sync::syncAllBrowserDevice(PullSyncAge); });
+    m_pull = new PullRefresh(m_list, [] { return Sync::syncAllBrowserDevice(PullRefresh::SyncAge); });
     m_list->setUniformItemSizes(true);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);

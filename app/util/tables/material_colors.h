@@ -18,6 +18,7 @@ inline constexpr quint32 BlueGrey50 = 0xFFECEFF1;
 inline constexpr quint32 BlueGrey100 = 0xFFCFD8DC;
 inline constexpr quint32 BlueGrey200 = 0xFFB0BEC5;
 inline constexpr quint32 BlueGrey300 = 0xFF90A4AE;
+inline constexpr quint32 BlueGrey400 = 0xFF78909C;
 inline constexpr quint32 BlueGrey800 = 0xFF37474F;
 inline constexpr quint32 BlueGrey900 = 0xFF263238;
 

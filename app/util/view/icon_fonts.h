@@ -25,6 +25,8 @@ inline constexpr char32_t AnglesLeft = 0xF100;
 inline constexpr char32_t AnglesRight = 0xF101;
 inline constexpr char32_t CircleChevronLeft = 0xF137;
 inline constexpr char32_t CircleChevronRight = 0xF138;
+inline constexpr char32_t BellSlash = 0xF1F6;
+inline constexpr char32_t Thumbtack = 0xF08D;
 } // namespace Fa
 namespace Md {
 inline constexpr char32_t Check = 0xE5CA;
@@ -32,6 +34,7 @@ inline constexpr char32_t ErrorOutline = 0xE001;
 inline constexpr char32_t WarningAmber = 0xF083;
 inline constexpr char32_t SmsFailed = 0xE626;
 inline constexpr char32_t HighlightOff = 0xE888; // the outlined cancel circle
+inline constexpr char32_t Api = 0xF1B7;
 } // namespace Md
 
 QFont fontAwesome(int pixelSize, FaStyle style = FaStyle::Solid);

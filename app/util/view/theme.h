@@ -19,11 +19,13 @@ inline const QColor Ink = QColor::fromRgba(Material::BlueGrey900);   // titles
 inline const QColor Text = QColor(0x33, 0x33, 0x33);                 // table and pager text
 inline const QColor Icon = QColor::fromRgba(Material::BlueGrey800);  // plain glyphs (back arrow)
 inline const QColor Muted = QColor::fromRgba(Material::BlueGrey300); // hints, empty states
+inline const QColor FieldGlyph = QColor::fromRgba(Material::BlueGrey400); // glyphs inside form fields
 inline const QColor Disabled = QColor(0xBD, 0xBD, 0xBD);             // greyed glyphs
 inline const QColor Line = QColor::fromRgba(Material::Grey300);      // separators
 inline const QColor Row = QColor(0xEF, 0xF3, 0xF6);                  // table heading, ticked rows, page
 inline const QColor Online = QColor::fromRgba(Material::Green);
 inline const QColor Offline = QColor::fromRgba(Material::BlueGrey200);
+inline const QColor WhatsApp = QColor(0x25, 0xD3, 0x66); // the WhatsApp brand green
 inline const QColor Danger = QColor::fromRgba(Material::Red); // field errors, failures
 
 // The colour as a style-sheet value ("#3f51b5").

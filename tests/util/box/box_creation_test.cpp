@@ -20,7 +20,7 @@ using namespace BoxTest;
 
 namespace {
 
-const QByteArray Key(32, '\x5a');
+const QByteArray CreationKey(32, '\x5a');
 
 // Stands for the process being killed: creation stops where the hook runs.
 struct Killed : std::runtime_error
@@ -49,7 +49,7 @@ protected:
         BoxSetAside::setAsk(nullptr);
     }
 
-    std::unique_ptr<SealedBox> open() { return BoxSetAside::open(folder.path(), QStringLiteral("sample"), Key, false, true); }
+    std::unique_ptr<SealedBox> open() { return BoxSetAside::open(folder.path(), QStringLiteral("sample"), CreationKey, false, true); }
     QString file() const { return folder.file(SealedBox::fileName(QStringLiteral("sample"))); }
     QString temp() const { return file() + QStringLiteral(".creating"); }
     QStringList files() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }

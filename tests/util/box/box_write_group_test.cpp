@@ -19,7 +19,7 @@ using namespace BoxTest;
 
 namespace {
 
-const QByteArray Key(32, '\x3c');
+const QByteArray GroupKey(32, '\x3c');
 
 class BoxWriteGroupTest : public ::testing::Test
 {
@@ -31,7 +31,7 @@ protected:
         BoxWriteGroup::instance().setWindow(0);
     }
 
-    std::unique_ptr<SealedBox> open(const QString &name) { return SealedBox::open(folder.path(), name, Key); }
+    std::unique_ptr<SealedBox> open(const QString &name) { return SealedBox::open(folder.path(), name, GroupKey); }
 
     // Every key with its value, in the box's order.
     static QList<QPair<QString, QVariant>> content(const Box &box)

@@ -19,7 +19,7 @@ using MvTest::spin;
 
 namespace {
 
-struct Row : SelectModel
+struct ListRow : SelectModel
 {
     int id = 0;
 };
@@ -38,21 +38,21 @@ protected:
     {
         ViewTest::SetUp();
         S::load({QStringLiteral("en"), {}, std::nullopt});
-        page = new ListPage<Row>(
+        page = new ListPage<ListRow>(
             {.title = &S::deviceManager,
-             .fetch = [this](int number, int size, int age) -> QCoro::Task<PageAnswer<Row>> {
+             .fetch = [this](int number, int size, int age) -> QCoro::Task<PageAnswer<ListRow>> {
                  ages << age;
                  co_await QCoro::sleepFor(1ms);
-                 PageAnswer<Row> answer{true, {}, {}, total};
+                 PageAnswer<ListRow> answer{true, {}, {}, total};
                  for (int id = (number - 1) * size; id < qMin(total, number * size); ++id)
-                     answer.rows.append(Row{{}, id});
+                     answer.rows.append(ListRow{{}, id});
                  co_return answer;
              },
-             .columns = {{.label = &S::name, .value = [](const Row &row) { return row.id; }}},
+             .columns = {{.label = &S::name, .value = [](const ListRow &row) { return row.id; }}},
              .actions = {{&S::log, 0xF07C, [this] { ++logs; }}},
-             .remove = [this](QList<Row> rows) -> QCoro::Task<ChangeAnswer> {
+             .remove = [this](QList<ListRow> rows) -> QCoro::Task<ChangeAnswer> {
                  co_await QCoro::sleepFor(1ms);
-                 for (const Row &row : rows)
+                 for (const ListRow &row : rows)
                      removed << row.id;
                  total -= int(rows.size());
                  co_return ChangeAnswer{true, {}};
@@ -90,7 +90,7 @@ protected:
         return pill ? pill->text() : QString();
     }
 
-    ListPage<Row> *page = nullptr;
+    ListPage<ListRow> *page = nullptr;
     int total = 0;
     int logs = 0;
     QList<int> ages;

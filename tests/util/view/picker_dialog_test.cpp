@@ -16,36 +16,36 @@ namespace {
 
 using MvTest::spin;
 
-struct Item : SelectModel
+struct PickItem : SelectModel
 {
     int id = 0;
     QString name;
 };
 
 // Twenty-five items on pages of ten: "Item 01" … "Item 25"; the search keeps names containing it.
-PickerSpec<Item> spec()
+PickerSpec<PickItem> spec()
 {
-    PickerSpec<Item> spec;
+    PickerSpec<PickItem> spec;
     spec.title = &S::selDevice;
-    spec.fetch = [](int page, int pageSize, QString search) -> QCoro::Task<PageAnswer<Item>> {
-        QList<Item> found;
+    spec.fetch = [](int page, int pageSize, QString search) -> QCoro::Task<PageAnswer<PickItem>> {
+        QList<PickItem> found;
         for (int i = 1; i <= 25; ++i) {
             const QString name = QStringLiteral("Item %1").arg(i, 2, 10, QLatin1Char('0'));
             if (name.contains(search))
-                found.append(Item{{}, i, name});
+                found.append(PickItem{{}, i, name});
         }
-        co_return PageAnswer<Item>{true, {}, found.mid((page - 1) * pageSize, pageSize), int(found.size())};
+        co_return PageAnswer<PickItem>{true, {}, found.mid((page - 1) * pageSize, pageSize), int(found.size())};
     };
-    spec.columns = {{&S::name, [](const Item &item) { return item.name; }}};
-    spec.id = [](const Item &item) { return QVariant(item.id); };
+    spec.columns = {{&S::name, [](const PickItem &item) { return item.name; }}};
+    spec.id = [](const PickItem &item) { return QVariant(item.id); };
     spec.pageSize = 10;
     return spec;
 }
 
-QList<int> ids(const QList<Item> &items)
+QList<int> ids(const QList<PickItem> &items)
 {
     QList<int> out;
-    for (const Item &item : items)
+    for (const PickItem &item : items)
         out << item.id;
     return out;
 }
@@ -54,9 +54,9 @@ class PickerTest : public MvTest::ViewTest
 {
 protected:
     // Opens the picker and waits for its first page.
-    void open(PickerSpec<Item> given)
+    void open(PickerSpec<PickItem> given)
     {
-        running = [](QWidget *window, PickerSpec<Item> s, Outcome *outcome) -> QCoro::Task<> {
+        running = [](QWidget *window, PickerSpec<PickItem> s, Outcome *outcome) -> QCoro::Task<> {
             *outcome = co_await pick(window, std::move(s));
         }(window.get(), std::move(given), &outcome);
         view = window->findChild<PickerView *>();
@@ -110,7 +110,7 @@ protected:
             spin(std::chrono::milliseconds(2));
     }
 
-    using Outcome = std::optional<std::optional<QList<Item>>>;
+    using Outcome = std::optional<std::optional<QList<PickItem>>>;
     Outcome outcome;
     QCoro::Task<> running;
     PickerView *view = nullptr;
@@ -142,18 +142,18 @@ TEST_F(PickerTest, SearchNarrowsAndNothingFoundOffersToClearIt)
 TEST_F(PickerTest, TicksSurvivePagesAndSearchesAndSubmitKeepsTheirOrder)
 {
     open(spec());
-    tap(3); // Item 04
+    tap(3); // PickItem 04
     nextPage();
     EXPECT_EQ(name(0), QStringLiteral("Item 11"));
-    tap(1); // Item 12
+    tap(1); // PickItem 12
     search(QStringLiteral("Item 0"));
     EXPECT_TRUE(ticked(3)) << "Item 04 is still ticked after a page change and a search";
-    tap(0); // Item 01
+    tap(0); // PickItem 01
     EXPECT_EQ(view->countLabel()->text(), S::selectItem(3));
     search(QString());
     nextPage();
     EXPECT_TRUE(ticked(1)) << "Item 12";
-    tap(1); // unticks Item 12
+    tap(1); // unticks PickItem 12
     EXPECT_EQ(view->countLabel()->text(), S::selectItem(2));
 
     finish(view->submitButton());
@@ -163,14 +163,14 @@ TEST_F(PickerTest, TicksSurvivePagesAndSearchesAndSubmitKeepsTheirOrder)
 
 TEST_F(PickerTest, PreselectedIdsOpenTickedAndCount)
 {
-    PickerSpec<Item> s = spec();
+    PickerSpec<PickItem> s = spec();
     s.preselected = {QVariant(2), QVariant(15)};
     open(std::move(s));
     EXPECT_TRUE(ticked(1));
     EXPECT_EQ(view->countLabel()->text(), S::selectItem(2)) << "Item 15, not yet shown, counts too";
     nextPage();
     EXPECT_TRUE(ticked(4));
-    tap(4); // unticks Item 15
+    tap(4); // unticks PickItem 15
     finish(view->submitButton());
     ASSERT_TRUE(outcome && *outcome);
     EXPECT_EQ(ids(**outcome), (QList<int>{2}));
@@ -199,7 +199,7 @@ TEST_F(PickerTest, CancelAndEscapeAnswerNothing)
 
 TEST_F(PickerTest, SingleChoiceReplacesThePreviousTick)
 {
-    PickerSpec<Item> s = spec();
+    PickerSpec<PickItem> s = spec();
     s.single = true;
     s.preselected = {QVariant(1)};
     open(std::move(s));
@@ -208,7 +208,7 @@ TEST_F(PickerTest, SingleChoiceReplacesThePreviousTick)
     EXPECT_FALSE(ticked(0));
     EXPECT_TRUE(ticked(2));
     nextPage();
-    tap(0); // Item 11
+    tap(0); // PickItem 11
     finish(view->submitButton());
     ASSERT_TRUE(outcome && *outcome);
     EXPECT_EQ(ids(**outcome), (QList<int>{11}));
@@ -216,7 +216,7 @@ TEST_F(PickerTest, SingleChoiceReplacesThePreviousTick)
 
 TEST_F(PickerTest, TheLimitRefusesAnExtraTickWithAMessage)
 {
-    PickerSpec<Item> s = spec();
+    PickerSpec<PickItem> s = spec();
     s.limit = 2;
     open(std::move(s));
     tap(0);

@@ -19,7 +19,7 @@ using MvTest::spin;
 
 namespace {
 
-struct Row : SelectModel
+struct TableRow : SelectModel
 {
     int id = 0;
     QString name;
@@ -32,7 +32,7 @@ QList<SysColumn> threeColumns()
             {QStringLiteral("Note"), false, SysColumn::Size::Large, {}}};
 }
 
-QVariant cell(const Row &row, int column, int role)
+QVariant cell(const TableRow &row, int column, int role)
 {
     if (role != Qt::DisplayRole)
         return {};
@@ -76,8 +76,8 @@ protected:
     {
         ViewTest::SetUp();
         for (int i = 0; i < 5; ++i)
-            rows.append(Row{{}, i, QStringLiteral("row %1").arg(i)});
-        model = new SysRowsModel<Row>(&rows, threeColumns(), &cell, true, window.get());
+            rows.append(TableRow{{}, i, QStringLiteral("row %1").arg(i)});
+        model = new SysRowsModel<TableRow>(&rows, threeColumns(), &cell, true, window.get());
         table = new SysDataTable(window.get());
         table->setModel(model);
         table->setGeometry(0, 0, 800, 400);
@@ -87,8 +87,8 @@ protected:
 
     QRect rowRect(int row) const { return table->view()->visualRect(model->index(row, 1)); }
 
-    QList<Row> rows;
-    SysRowsModel<Row> *model = nullptr;
+    QList<TableRow> rows;
+    SysRowsModel<TableRow> *model = nullptr;
     SysDataTable *table = nullptr;
 };
 
@@ -103,11 +103,11 @@ TEST_F(SysTableTest, ATapTicksTheRowAndTheHeadingTicksThePage)
     auto *header = table->view()->horizontalHeader();
     const QPoint checkBox(header->sectionViewportPosition(0) + 10, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, checkBox);
-    for (const Row &row : rows)
+    for (const TableRow &row : rows)
         EXPECT_TRUE(row.selected);
     EXPECT_TRUE(model->allSelected());
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, checkBox);
-    for (const Row &row : rows)
+    for (const TableRow &row : rows)
         EXPECT_FALSE(row.selected);
     EXPECT_EQ(model->index(0, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
 }
@@ -193,13 +193,13 @@ TEST_F(SysTableTest, ThePagerButtons)
 
 TEST_F(SysTableTest, BoundToAPagingState)
 {
-    PageInterface<Row> state([](int page, int size, int) -> QCoro::Task<PageAnswer<Row>> {
-        PageAnswer<Row> answer{true, {}, {}, 75};
+    PageInterface<TableRow> state([](int page, int size, int) -> QCoro::Task<PageAnswer<TableRow>> {
+        PageAnswer<TableRow> answer{true, {}, {}, 75};
         for (int id = (page - 1) * size; id < qMin(75, page * size); ++id)
-            answer.rows.append(Row{{}, id, QString()});
+            answer.rows.append(TableRow{{}, id, QString()});
         co_return answer;
     });
-    SysRowsModel<Row> bound(&state.items, threeColumns(), &cell);
+    SysRowsModel<TableRow> bound(&state.items, threeColumns(), &cell);
     SysPage pager;
     bindPageViews(state, &bound, &pager);
     MvTest::waitTask(state.loadData(CacheAge::Opening));
