@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 
-// The English text written above each accessor of S must stay one harmless comment line, whatever
+// The English text written beside each key of S must stay one harmless comment line, whatever
 // the text holds.
 #include "cpp_literal.h"
 

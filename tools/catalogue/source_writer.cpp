@@ -92,16 +92,28 @@ struct Writer
             "#include \"generated/s_base.h\"\n\n"
             "// The message keys: one accessor per key, answering in the current language and with the\n"
             "// English text wherever that language has none. Keys that are C++ keywords or names S\n"
-            "// uses for itself carry a trailing underscore (`S::delete_()`, `S::text_()`). The comment\n"
-            "// above each accessor is its English text.\n"
+            "// uses for itself carry a trailing underscore (`S::delete_()`, `S::text_()`). The English\n"
+            "// text of each key is in l10n_texts.h beside the generated sources, which nothing includes:\n"
+            "// editing a text changes no header, so it recompiles only the catalogues.\n"
             "class S : public SBase\n{\npublic:\n");
         for (int i = 0; i < english.messages.size(); ++i) {
             const Message &message = english.messages[i];
-            out += QStringLiteral("    /* %1 */\n").arg(commentText(englishText(message)));
             out +=
                 QStringLiteral("    static QString %1(%2);\n").arg(accessors[i], argumentList(message.argumentCount()));
         }
         out += QStringLiteral("};\n");
+        return out;
+    }
+
+    // The keys with their English texts, for a reader looking up what S::key() says.
+    QString textsHeader() const
+    {
+        QString out = Header;
+        out += QStringLiteral("// The English text of every message key, for reading; code includes generated/l10n.h.\n\n");
+        for (int i = 0; i < english.messages.size(); ++i) {
+            const Message &message = english.messages[i];
+            out += QStringLiteral("// S::%1(): %2\n").arg(accessors[i], commentText(englishText(message)));
+        }
         return out;
     }
 
@@ -283,6 +295,7 @@ QString writeSources(const CatalogueFile &english, const QList<CatalogueFile> &c
     };
     QList<Output> outputs = {
         {QStringLiteral("include/generated/l10n.h"), writer.classHeader()},
+        {QStringLiteral("l10n_texts.h"), writer.textsHeader()},
         {QStringLiteral("l10n.cpp"), writer.classSource()},
         {QStringLiteral("catalogue_index.cpp"), Writer::indexSource(catalogues)},
         {QStringLiteral("l10n_accessor_table.cpp"), writer.accessorTableSource()},
