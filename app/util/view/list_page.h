@@ -116,9 +116,9 @@ protected:
             co_return;
         const std::weak_ptr<int> alive = m_alive;
         // The texts are locals: gcc 12 destroys temporaries of a co_await's operands twice.
-        const QString title = S::notice();
+        const QString title = ListWarnings::deleteTitle();
         const QString text = m_removeText ? m_removeText() : QString();
-        const QString yesText = S::delete_();
+        const QString yesText = ListWarnings::deleteYes();
         const bool yes = co_await ConfirmDialog::ask(this, title, text, yesText);
         if (!yes || alive.expired())
             co_return;

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "list_warnings.h"
 #include "model/select_model.h"
 #include "toasts.h"
 
-#include "generated/l10n.h"
 
 #include <QList>
 #include <QPointer>
@@ -133,7 +133,7 @@ public:
             if (item.selected)
                 ticked << item;
         if (ticked.isEmpty()) {
-            Tools::showWarnToast(S::operateSel(), {.context = toastContext(context)});
+            ListWarnings::noneTicked(toastContext(context));
             return std::nullopt;
         }
         return ticked;
@@ -149,7 +149,7 @@ public:
                 one = item;
         if (count == 1)
             return one;
-        Tools::showWarnToast(count == 0 ? S::selectOneItem() : S::c53(), {.context = toastContext(context)});
+        ListWarnings::notExactlyOne(count, toastContext(context));
         return std::nullopt;
     }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "list_warnings.h"
 #include "page_interface.h"
 #include "pick_rules.h"
 #include "picker_view.h"
@@ -11,7 +12,6 @@
 #include "sys_table_model.h"
 #include "toasts.h"
 
-#include "generated/l10n.h"
 
 #include <QComboBox>
 #include <QList>
@@ -356,7 +356,7 @@ private:
                 other.selected = false;
             m_view->repaintRows();
         } else if (m_spec.limit && chosenCount() >= *m_spec.limit) {
-            Tools::showWarnToast(S::pickLimit(*m_spec.limit), {.context = m_view});
+            ListWarnings::pickLimit(*m_spec.limit, m_view);
             return;
         }
         item.selected = true;
@@ -368,7 +368,7 @@ private:
     void submit()
     {
         if (PickRules::submit(m_spec.single, chosenCount()) == PickRules::Submit::TooMany) {
-            Tools::showWarnToast(S::selectOneItem(), {.context = m_view});
+            ListWarnings::pickOne(m_view);
             return;
         }
         *m_result = m_chosen.records();

@@ -74,7 +74,7 @@ QCoro::Task<> addTo(QPointer<PickerField> field, std::shared_ptr<PickerFieldSpec
                     std::shared_ptr<QList<T>> value, std::function<void()> redraw)
 {
     if (spec->ownerId && !PickRules::ownerKnown(*spec->ownerId)) {
-        Tools::showWarnToast(S::a94(), {.context = field});
+        ListWarnings::ownerUnknown(field);
         co_return;
     }
     QVariantList preselected;
