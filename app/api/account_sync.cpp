@@ -6,6 +6,7 @@
 #include "bus_api_company.h"
 
 #include "util/log/logger.h"
+#include "util/store/settings_records.h"
 
 namespace AccountSync {
 namespace {

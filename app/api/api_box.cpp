@@ -12,6 +12,7 @@
 #include "util/log/secret_mask.h"
 #include "util/net/answer_limit.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 #include <QDateTime>
 #include <QJsonDocument>

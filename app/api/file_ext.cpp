@@ -5,6 +5,7 @@
 #include "file_api.h"
 
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 namespace FileExt {
 

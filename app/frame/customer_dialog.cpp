@@ -8,6 +8,7 @@
 #include "api/api_keys.h"
 #include "generated/l10n.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/tables/support_contacts.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/toasts.h"

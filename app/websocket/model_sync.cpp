@@ -6,6 +6,7 @@
 #include "model/ai_model.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -9,6 +9,7 @@
 #include "model/cs_msg_model.h"
 
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 #include "api/android_sync.h"
 #include "api/api_box.h"

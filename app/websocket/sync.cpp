@@ -24,6 +24,7 @@
 #include "util/config/device_identity.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 #include <QJsonArray>
 

@@ -7,6 +7,7 @@
 #include "util/helpers/chat_avatar.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 #include <QSet>
 

@@ -20,6 +20,7 @@
 #include "util/log/logger.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/tables/sys_languages.h"
 
 #include <QDateTime>

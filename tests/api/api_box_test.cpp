@@ -7,6 +7,7 @@
 #include "generated/l10n.h"
 #include "util/config/config.h"
 #include "util/log/secret_mask.h"
+#include "util/store/settings_records.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>

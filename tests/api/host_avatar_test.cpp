@@ -7,6 +7,7 @@
 #include "model/topic.h"
 #include "util/net/media_address.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -14,6 +14,7 @@
 #include "model/record_types.h"
 #include "model/resp_data.h"
 #include "model/tiktok_chart_model.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -6,6 +6,7 @@
 #include "api/api_keys.h"
 #include "websocket/manager_socket.h"
 #include "util/log/logger.h"
+#include "util/store/settings_records.h"
 
 #include <QFile>
 

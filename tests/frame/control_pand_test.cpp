@@ -6,6 +6,7 @@
 #include "frame/control_pand_state.h"
 #include "model/browser_model.h"
 #include "util/view/overlay_barrier.h"
+#include "generated/l10n.h"
 
 
 #include <QPushButton>

@@ -6,6 +6,8 @@
 #include "frame/head/im_platform.h"
 #include "frame/head/notice.h"
 #include "frame/head/tool_head.h"
+#include "generated/l10n.h"
+#include "util/store/settings_records.h"
 
 #include <QAbstractButton>
 

@@ -11,6 +11,7 @@
 #include "frame/help/lang_select_page.h"
 #include "main/app_root.h"
 #include "util/config/config.h"
+#include "generated/l10n.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

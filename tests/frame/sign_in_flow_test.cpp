@@ -13,6 +13,7 @@
 #include "generated/l10n.h"
 #include "util/service/session.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "websocket/manager_socket.h"
 #include "websocket/socket.h"
 

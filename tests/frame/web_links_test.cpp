@@ -7,6 +7,7 @@
 #include "frame/head/head_tool.h"
 #include "frame/head/head_tools.h"
 #include "frame/left_side.h"
+#include "generated/l10n.h"
 
 #include <QToolButton>
 

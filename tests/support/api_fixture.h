@@ -12,6 +12,7 @@
 #include "util/config/deployment.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/config/tools_paths.h"
 #include "websocket/browser_devices.h"
 #include "websocket/socket.h"

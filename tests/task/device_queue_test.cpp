@@ -12,6 +12,7 @@
 #include "util/view/confirm_dialog.h"
 #include "util/view/popup_dialog.h"
 #include "util/view/toast_pill.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

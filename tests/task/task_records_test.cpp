@@ -7,6 +7,7 @@
 #include "model/record_registry.h"
 #include "model/record_types.h"
 #include "model/task_ext.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

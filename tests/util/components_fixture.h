@@ -14,6 +14,7 @@
 #include "util/store/key_store_memory.h"
 #include "util/config/mv.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/config/tools_paths.h"
 
 #include <gtest/gtest.h>

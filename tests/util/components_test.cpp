@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "components_fixture.h"
+#include "util/store/settings_records.h"
 
 #include <QDir>
 #include <QDirIterator>

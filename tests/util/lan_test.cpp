@@ -11,6 +11,7 @@
 #include "util/net/local_ip.h"
 #include "util/net/ports.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/config/tools_paths.h"
 
 #include <QHttpServer>

@@ -8,6 +8,7 @@
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "websocket/model_sync.h"
 
 #include <temp_folder.h>

@@ -5,6 +5,7 @@
 #include "model/topic.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "websocket/waiting_queue.h"
 
 using namespace WaitingQueue;

@@ -5,6 +5,7 @@
 #include "api/android_api.h"
 #include "api/android_sync.h"
 #include "util/store/db_util.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

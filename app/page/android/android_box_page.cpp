@@ -15,9 +15,11 @@
 #include "util/config/device_identity.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

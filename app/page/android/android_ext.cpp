@@ -10,6 +10,7 @@
 #include "util/store/db_util.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -8,6 +8,7 @@
 #include "page/routes/navigation.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -8,6 +8,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/db_util.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -11,6 +11,7 @@
 #include "util/text/time_format.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -5,7 +5,9 @@
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/view/picker_dialog.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -3,6 +3,7 @@
 #include "android_setting_state.h"
 
 #include "util/store/settings.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

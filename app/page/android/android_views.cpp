@@ -4,6 +4,7 @@
 
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

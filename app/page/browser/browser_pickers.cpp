@@ -8,6 +8,7 @@
 #include "util/service/launcher/browser_targets.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/view/confirm_dialog.h"
 #include "util/view/picker_dialog.h"
 

@@ -7,6 +7,7 @@
 #include "page/routes/screen_registry.h"
 #include "page/task/task_editor_page.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/view/toasts.h"
 
 #include <QLabel>

@@ -4,6 +4,7 @@
 
 #include "util/config/deployment.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 #include <QFileInfo>
 #include <QMimeDatabase>

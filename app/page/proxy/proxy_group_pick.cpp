@@ -4,6 +4,7 @@
 
 #include "api/proxy_api.h"
 #include "util/view/picker_dialog.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

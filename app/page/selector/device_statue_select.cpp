@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "device_statue_select.h"
+#include "generated/l10n.h"
 
 #include <QStringList>
 

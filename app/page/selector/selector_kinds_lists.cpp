@@ -19,6 +19,7 @@
 #include "util/view/country_icon.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
+#include "generated/l10n.h"
 
 #include <QApplication>
 #include <QHash>

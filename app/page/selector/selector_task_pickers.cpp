@@ -12,6 +12,7 @@
 #include "util/store/db_util.h"
 #include "util/view/pick_rules.h"
 #include "util/view/toasts.h"
+#include "generated/l10n.h"
 
 #include <QHash>
 

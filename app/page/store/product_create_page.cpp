@@ -5,9 +5,11 @@
 #include "api/bus_api_facebook.h"
 #include "util/service/uploads.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

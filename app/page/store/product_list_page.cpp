@@ -7,6 +7,7 @@
 #include "product_options.h"
 #include "product_publish_page.h"
 #include "util/view/toasts.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -23,6 +23,7 @@
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -5,6 +5,7 @@
 #include "util/view/form_builder.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -5,6 +5,7 @@
 #include "task_config.h"
 #include "util/view/popup_dialog.h"
 #include "util/view/toasts.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

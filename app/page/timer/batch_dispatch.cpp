@@ -3,6 +3,7 @@
 #include "batch_dispatch.h"
 
 #include "model/browser_message_data.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -6,6 +6,7 @@
 #include "util/store/settings.h"
 #include "util/view/icon_fonts.h"
 #include "util/view/theme.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -12,6 +12,7 @@
 #include "util/view/theme.h"
 #include "util/view/toasts.h"
 #include "util/view/tool_buttons.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

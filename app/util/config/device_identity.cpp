@@ -6,6 +6,7 @@
 #include "util/log/logger.h"
 #include "util/config/platform.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/text/tools_text.h"
 
 #include <QDateTime>

@@ -7,6 +7,7 @@
 #include "util/config/core_lib.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -4,6 +4,7 @@
 
 #include "util/log/logger.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/config/tools_paths.h"
 #include "util/helpers/video_thumbnail.h"
 

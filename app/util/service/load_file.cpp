@@ -11,6 +11,7 @@
 #include "util/log/secret_mask.h"
 #include "util/net/media_address.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 #include <QDateTime>
 #include <QDir>

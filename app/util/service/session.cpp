@@ -8,6 +8,7 @@
 #include "util/log/logger.h"
 #include "util/log/secret_mask.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "websocket/manager_socket.h"
 #include "websocket/socket.h"
 #include "websocket/sync.h"

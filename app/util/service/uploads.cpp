@@ -4,6 +4,7 @@
 
 #include "util/log/logger.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/net/uploader.h"
 
 #include "api/file_api.h"

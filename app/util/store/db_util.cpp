@@ -13,6 +13,7 @@
 #include "settings.h"
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
+#include "settings_records.h"
 
 #include <QCoro/QCoroSignal>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "settings.h"
+#include "settings_records.h"
 
 #include "db_util.h"
 #include "util/log/secret_mask.h"

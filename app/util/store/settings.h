@@ -4,8 +4,6 @@
 
 #include "settings_key.h"
 
-#include "model/ai_model.h"
-#include "model/login_model.h"
 #include "model/topic.h"
 
 // The keys of the settings box that the foundation, the back-end client and the shell read and
@@ -18,7 +16,7 @@ QString systemLanguage();
 QString systemRegion();
 
 // Account and sign-in.
-inline const RecordKey<LoginModel> user{QStringLiteral("user")}; // absent: signed out
+// The signed-in user (`user`) is in settings_records.h with the other keys that hold records.
 inline const Key<qint64> phone{QStringLiteral("phone"), 0};
 inline const Key<QString> password{QStringLiteral("password"), QString(), Secret}; // SHA-256 hex digest
 inline const Key<qint64> uid{QStringLiteral("uid"), 0};
@@ -67,8 +65,6 @@ inline const Key<QStringList> helpIds{QStringLiteral("help_ids"), QStringList()}
 inline const Key<QStringList> helpTitle{QStringLiteral("help_title"), QStringList()};
 inline const Key<QStringList> helpRead{QStringLiteral("help_read"), QStringList()};
 inline const Key<QString> helpSel{QStringLiteral("help_sel"), QString()};
-// The local model server's models as last listed (written only by Sync::syncModels).
-inline const Key<QList<AiModel>> aiModels{QStringLiteral("aiModels"), QList<AiModel>()};
 
 // Screen selections written by the router.
 inline const Key<QString> aiTabSel{QStringLiteral("aiTabSel"), QStringLiteral("textchange")};

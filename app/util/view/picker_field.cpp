@@ -4,6 +4,7 @@
 
 #include "icon_fonts.h"
 #include "theme.h"
+#include "generated/l10n.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -11,6 +11,7 @@
 #include "page/android/android_camera_flow.h"
 #include "page/android/android_dir_state.h"
 #include "page/android/android_ext.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -8,6 +8,7 @@
 #include "page/android/android_list_filter.h"
 #include "page/android/android_proxy_state.h"
 #include "page/android/android_setting_state.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -10,6 +10,7 @@
 #include "util/view/toast_pill.h"
 #include "util/view/toast_slot.h"
 #include "websocket/sync.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -7,6 +7,7 @@
 #include "page/browser/browser_remote.h"
 #include "util/service/launcher/browser_device_sync.h"
 #include "util/service/launcher/profile_settings.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

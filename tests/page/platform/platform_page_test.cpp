@@ -14,6 +14,7 @@
 #include "util/view/popup_dialog.h"
 #include "util/view/toast_pill.h"
 #include "util/view/toast_slot.h"
+#include "util/store/settings_records.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -3,6 +3,7 @@
 #include "selector_fixture.h"
 
 #include "util/view/picker_field.h"
+#include "generated/l10n.h"
 
 #include <QToolButton>
 

@@ -10,6 +10,7 @@
 #include "page/selector/selector_kinds.h"
 #include "page/selector/selector_task_pickers.h"
 #include "util/view/popup_dialog.h"
+#include "generated/l10n.h"
 
 #include <QCheckBox>
 #include <QJsonObject>

@@ -3,6 +3,7 @@
 #include "page/selector/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
 #include "page/selector/selector_task_pickers.h"
+#include "generated/l10n.h"
 
 #include <gtest/gtest.h>
 

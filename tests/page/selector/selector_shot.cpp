@@ -11,6 +11,7 @@
 #include "util/view/picker_field.h"
 #include "util/view/popup_dialog.h"
 #include "util/view/theme.h"
+#include "generated/l10n.h"
 
 #include <QApplication>
 #include <QDir>

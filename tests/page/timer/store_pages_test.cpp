@@ -15,6 +15,7 @@
 #include "page/store/product_publish_page.h"
 #include "page/store/store_pages.h"
 #include "util/store/settings.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

@@ -21,6 +21,7 @@
 #include "util/view/picker_view.h"
 #include "util/view/sys_data_table.h"
 #include "util/view/toast_pill.h"
+#include "generated/l10n.h"
 
 #include <generated/l10n.h>
 

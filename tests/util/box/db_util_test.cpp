@@ -9,6 +9,7 @@
 #include "util/store/missing_key.h"
 #include "util/log/secret_mask.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/config/tools_paths.h"
 
 #include <fake_plugins.h>

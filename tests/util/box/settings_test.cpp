@@ -5,6 +5,7 @@
 #include "util/store/key_store_memory.h"
 #include "util/log/secret_mask.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/config/tools_paths.h"
 
 #include <temp_folder.h>

@@ -6,6 +6,7 @@
 
 #include "util/net/media_address.h"
 #include "util/service/load_file.h"
+#include "util/store/settings_records.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -8,6 +8,7 @@
 #include "model/contact_model.h"
 #include "model/whatsapp_model.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/config/tools_paths.h"
 
 #include <temp_folder.h>

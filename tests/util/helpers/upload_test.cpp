@@ -7,6 +7,7 @@
 #include "util/log/logger.h"
 #include "util/net/uploader.h"
 #include "util/service/uploads.h"
+#include "util/store/settings_records.h"
 
 #include <QCryptographicHash>
 #include <QFile>

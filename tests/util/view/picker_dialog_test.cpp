@@ -4,6 +4,7 @@
 
 #include "util/view/picker_dialog.h"
 #include "util/view/toast_pill.h"
+#include "generated/l10n.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -11,6 +11,7 @@
 #include "util/config/device_identity.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/text/tools_text.h"
 
 #include <QDateTime>

@@ -17,6 +17,7 @@
 #include "util/helpers/robot.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/text/country_match.h"
 
 #include <QJsonDocument>

@@ -3,6 +3,7 @@
 #include "browser_targets.h"
 
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
