@@ -14,6 +14,7 @@
 #include "util/config/deployment.h"
 #include "util/config/tools_paths.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "websocket/socket_commands.h"
