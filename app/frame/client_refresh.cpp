@@ -3,7 +3,7 @@
 #include "client_refresh.h"
 
 #include "api/country_phone_api.h"
-#include "util/service/launcher/browser_device_sync.h"
+#include "service/launcher/browser_device_sync.h"
 
 namespace ClientRefresh {
 

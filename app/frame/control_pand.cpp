@@ -3,15 +3,15 @@
 #include "control_pand.h"
 
 #include "control_pand_state.h"
-#include "util/view/popup_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
 
 #include "api/bus_api_batch.h"
 #include "api/task_api.h"
 #include "frame/head/im_platform.h"
 #include "generated/l10n.h"
 #include "api/browser_ext_jobs.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/toast/toasts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "customer_dialog.h"
 
-#include "util/view/popup_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "support_qr.h"
 
 #include "api/api_keys.h"
@@ -10,8 +10,8 @@
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "util/tables/support_contacts.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/toast/toasts.h"
 #include "util/net/web_links.h"
 
 #include <QClipboard>

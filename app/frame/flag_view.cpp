@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "flag_view.h"
 
-#include "util/view/country_icon.h"
+#include "kit/widgets/country_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -10,7 +10,7 @@
 #include "client_refresh.h"
 #include "page/routes/navigator.h"
 #include "util/config/platform.h"
-#include "util/view/frame_keys.h"
+#include "kit/toast/frame_keys.h"
 #include "util/config/window_rules.h"
 
 #include <QHBoxLayout>

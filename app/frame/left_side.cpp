@@ -10,8 +10,8 @@
 #include "util/config/mv.h"
 #include "util/config/platform.h"
 #include "util/store/settings.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/toast/toasts.h"
 #include "util/net/web_links.h"
 
 #include <QCheckBox>

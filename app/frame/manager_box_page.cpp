@@ -10,9 +10,9 @@
 #include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "websocket/sync.h"
 
 #include <QFont>

@@ -4,7 +4,7 @@
 
 #include "model/manager_model.h"
 #include "model/select_model.h"
-#include "util/view/list_page.h"
+#include "kit/list/list_page.h"
 
 #include <QWidget>
 

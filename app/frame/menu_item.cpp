@@ -6,7 +6,7 @@
 #include "page/routes/router.h"
 #include "util/config/mv.h"
 #include "util/store/settings.h"
-#include "util/view/icon_fonts.h"
+#include "kit/theme/icon_fonts.h"
 
 #include <QMouseEvent>
 #include <QPainter>

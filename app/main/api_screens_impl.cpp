@@ -3,8 +3,8 @@
 #include "api_screens_impl.h"
 
 #include "page/routes/navigation.h"
-#include "util/service/session.h"
-#include "util/view/toasts.h"
+#include "service/session.h"
+#include "kit/toast/toasts.h"
 
 void ApiScreensImpl::navigate(const QString &location)
 {

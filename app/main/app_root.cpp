@@ -22,12 +22,12 @@
 #include "page/chat/browser_deze_send_message.h"
 #include "page/workspace/workspace_screens.h"
 #include "shell_screens.h"
-#include "util/service/session.h"
+#include "service/session.h"
 #include "util/store/database.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
 #include "util/config/tools_paths.h"
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

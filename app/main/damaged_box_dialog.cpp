@@ -4,7 +4,7 @@
 
 #include "generated/l10n.h"
 #include "util/box/box_set_aside.h"
-#include "util/view/toasts.h"
+#include "kit/toast/toasts.h"
 
 #include <QApplication>
 #include <QMessageBox>

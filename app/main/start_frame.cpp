@@ -6,8 +6,8 @@
 #include "frame/sys_caption.h"
 #include "util/config/mv.h"
 #include "util/config/window_rules.h"
-#include "util/service/session.h"
-#include "util/view/theme.h"
+#include "service/session.h"
+#include "kit/theme/theme.h"
 
 #include <QPointer>
 

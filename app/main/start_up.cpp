@@ -15,12 +15,13 @@
 #include "util/store/missing_key.h"
 #include "util/config/deployment.h"
 #include "util/log/logger.h"
-#include "util/service/session.h"
+#include "service/session.h"
 #include "util/config/platform.h"
 #include "util/store/settings.h"
 #include "util/config/tools_paths.h"
 #include "websocket/manager_socket.h"
 #include "websocket/socket.h"
+#include "util/helpers/helper_shells.h"
 
 #include <host.h>
 #include <plugins.h>
@@ -78,6 +79,7 @@ QCoro::Task<> startUp(MvHost *host)
         Deployment::setCurrent(Deployment::load(QCoreApplication::applicationDirPath()));
         co_await NativeLib::instance().init();
         co_await Tools::init(*host->registry);
+        Tools::initHelpers();
         // A damaged box that holds the operator's data is set aside only when they agree.
         BoxSetAside::setAsk(&DamagedBoxDialog::ask);
         // A missing box key with sealed boxes on disk is the operator's choice too, never a new key.

@@ -10,7 +10,7 @@
 #include "util/helpers/media_server.h"
 #include "util/helpers/process_registry.h"
 #include "util/helpers/robot.h"
-#include "util/service/session.h"
+#include "service/session.h"
 #include "util/store/settings.h"
 
 #include <QTimer>

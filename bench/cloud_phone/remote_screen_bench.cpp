@@ -11,7 +11,7 @@
 
 #include "page/box/screen_view.h"
 #include "util/net/local_ip.h"
-#include "util/service/box/myt_api.h"
+#include "service/box/myt_api.h"
 
 #include <QApplication>
 #include <QBuffer>

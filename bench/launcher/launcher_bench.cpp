@@ -12,11 +12,12 @@
 #include "util/helpers/process_registry.h"
 #include "util/helpers/shell.h"
 #include "util/net/ports.h"
-#include "util/service/launcher/fbrowser_model_ext.h"
-#include "util/service/launcher/launcher_hooks.h"
-#include "util/service/launcher/launcher_options.h"
+#include "service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/launcher_hooks.h"
+#include "service/launcher/launcher_options.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
+#include "util/helpers/helper_shells.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,9 +7,9 @@
 #include "../util/widget_bench_main.h"
 
 #include "page/selector/selector_kinds.h"
-#include "util/view/pick_rules.h"
-#include "util/view/picker_dialog.h"
-#include "util/view/popup_dialog.h"
+#include "kit/pick/pick_rules.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>

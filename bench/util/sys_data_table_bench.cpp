@@ -6,8 +6,8 @@
 
 #include "widget_bench_main.h"
 
-#include "util/view/sys_data_table.h"
-#include "util/view/sys_table_model.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/list/sys_table_model.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "util/view/picker_dialog.h"
+#include "kit/pick/picker_dialog.h"
 
 // Sixty made-up devices for the gallery's picker, searched by name and model.
 struct DemoDevice : SelectModel

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "util/view/form_spec.h"
+#include "kit/form/form_spec.h"
 
 // A form with one field of every kind, for the gallery.
 namespace DemoForm {

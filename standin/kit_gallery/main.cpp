@@ -9,8 +9,8 @@
 #include "demo_devices.h"
 #include "demo_form.h"
 
-#include "util/view/form_builder.h"
-#include "util/view/theme.h"
+#include "kit/form/form_builder.h"
+#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

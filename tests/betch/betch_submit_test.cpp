@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 
-#include "util/service/t_betch.h"
+#include "service/t_betch.h"
 
 #include <QJsonArray>
 

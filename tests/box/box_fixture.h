@@ -8,7 +8,7 @@
 
 #include "util/config/tools_paths.h"
 #include "util/net/local_ip.h"
-#include "util/service/box/myt_api.h"
+#include "service/box/myt_api.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"

@@ -13,12 +13,12 @@
 #include "page/box/live_room_state.h"
 #include "page/box/remote_android_sim.h"
 #include "page/box/screen_view.h"
-#include "util/service/box/box_batch.h"
-#include "util/service/box/box_settings.h"
-#include "util/service/box/myt_sim_ext.h"
-#include "util/service/box/screen_poller.h"
+#include "service/box/box_batch.h"
+#include "service/box/box_settings.h"
+#include "service/box/myt_sim_ext.h"
+#include "service/box/screen_poller.h"
 #include "util/store/db_util.h"
-#include "util/view/empty_state.h"
+#include "kit/widgets/empty_state.h"
 
 #include <QCheckBox>
 #include <QListWidget>

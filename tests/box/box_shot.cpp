@@ -10,8 +10,8 @@
 #include "page/box/remote_android.h"
 #include "page/box/remote_android_sim.h"
 #include "page/box/screen_view.h"
-#include "util/service/box/box_settings.h"
-#include "util/view/theme.h"
+#include "service/box/box_settings.h"
+#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QBuffer>

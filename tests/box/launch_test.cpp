@@ -3,9 +3,9 @@
 #include "box_fixture.h"
 #include "temp_folder.h"
 
-#include "util/service/box/box_batch.h"
-#include "util/service/box/box_containers.h"
-#include "util/service/box/myt_sim_ext.h"
+#include "service/box/box_batch.h"
+#include "service/box/box_containers.h"
+#include "service/box/myt_sim_ext.h"
 
 #include <QDirIterator>
 #include <QFile>

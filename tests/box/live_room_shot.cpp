@@ -8,7 +8,7 @@
 
 #include "page/box/live_pages.h"
 #include "page/box/live_preview.h"
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "page/box/live_pages.h"
 #include "page/box/live_preview.h"
 #include "page/selector/web_rtc_page.h"
-#include "util/view/empty_state.h"
+#include "kit/widgets/empty_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "frame/control_pand.h"
 #include "main/app_root.h"
 #include "util/config/window_rules.h"
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

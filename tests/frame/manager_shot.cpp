@@ -11,7 +11,7 @@
 #include "frame/manager_box_page.h"
 #include "generated/l10n.h"
 #include "util/store/settings.h"
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QTest>

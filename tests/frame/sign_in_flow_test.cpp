@@ -11,7 +11,7 @@
 #include "frame/manager_box_page.h"
 #include "frame/menu_item.h"
 #include "generated/l10n.h"
-#include "util/service/session.h"
+#include "service/session.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "websocket/manager_socket.h"

@@ -5,7 +5,7 @@
 #include "frame/head/chat_watting.h"
 #include "frame/head/tool_head.h"
 #include "frame/head/waiting_item.h"
-#include "page/chat/sys_tip.h"
+#include "kit/toast/sys_tip.h"
 #include "page/workspace/workspace_keys.h"
 #include "websocket/ws_chat.h"
 

@@ -5,8 +5,8 @@
 #include "generated/l10n.h"
 #include "model/country_model.h"
 #include "model/manager_model.h"
-#include "util/service/launcher/browser_ext_device.h"
-#include "util/service/launcher/browser_im_send.h"
+#include "service/launcher/browser_ext_device.h"
+#include "service/launcher/browser_im_send.h"
 #include "websocket/ws_chat.h"
 
 #include <QJsonArray>

@@ -8,8 +8,8 @@
 #include "page/browser/browser_box_page.h"
 #include "page/browser/browser_list_model.h"
 #include "page/routes/navigation.h"
-#include "util/service/launcher/browser_ext_launch.h"
-#include "util/service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/browser_ext_launch.h"
+#include "service/launcher/fbrowser_model_ext.h"
 #include "websocket/manager_socket.h"
 
 #include <QListView>

@@ -3,9 +3,10 @@
 #include "launcher_fixture.h"
 
 #include "generated/l10n.h"
-#include "util/service/launcher/browser_ext_launch.h"
-#include "util/service/launcher/profile_settings.h"
-#include "util/service/proxy_core.h"
+#include "service/launcher/browser_ext_launch.h"
+#include "service/launcher/profile_settings.h"
+#include "service/proxy_core.h"
+#include "util/helpers/helper_shells.h"
 
 #include <QJsonArray>
 

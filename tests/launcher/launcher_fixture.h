@@ -12,9 +12,10 @@
 #include "util/helpers/process_registry.h"
 #include "util/helpers/shell.h"
 #include "util/net/ports.h"
-#include "util/service/launcher/fbrowser_model_ext.h"
-#include "util/service/launcher/launcher_hooks.h"
-#include "util/service/launcher/launcher_options.h"
+#include "service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/launcher_hooks.h"
+#include "service/launcher/launcher_options.h"
+#include "util/helpers/helper_shells.h"
 
 #include <QDir>
 #include <QFile>

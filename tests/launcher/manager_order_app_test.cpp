@@ -10,9 +10,10 @@
 #include "util/config/core_lib.h"
 #include "util/config/device_identity.h"
 #include "util/helpers/helper_processes.h"
-#include "util/service/launcher/fbrowser_model_ext.h"
-#include "util/service/launcher/profile_settings.h"
+#include "service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/profile_settings.h"
 #include "websocket/manager_socket.h"
+#include "util/helpers/helper_shells.h"
 
 #include <QDir>
 #include <QFile>

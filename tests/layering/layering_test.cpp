@@ -6,12 +6,14 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
-// Layers from the bottom up. A file may include its own layer and any layer listed before it.
-// util/ as a whole is one layer except service/ (above the client) and view/ (widgets).
+// Layers from the bottom up, each a folder of app/ and a library of its own. A file may include its
+// own layer and any layer listed before it.
 struct Layer
 {
     const char *name;
@@ -24,14 +26,11 @@ const QList<Layer> &layers()
         {"messages", {QStringLiteral("generated")}},
         {"bridge", {QStringLiteral("bridge")}},
         {"records", {QStringLiteral("model")}},
-        {"foundation",
-         {QStringLiteral("util/box"), QStringLiteral("util/config"), QStringLiteral("util/helpers"),
-          QStringLiteral("util/log"), QStringLiteral("util/net"), QStringLiteral("util/store"),
-          QStringLiteral("util/tables"), QStringLiteral("util/tbetch"), QStringLiteral("util/text")}},
+        {"foundation", {QStringLiteral("util")}},
         {"client", {QStringLiteral("api")}},
         {"channels", {QStringLiteral("websocket")}},
-        {"services", {QStringLiteral("util/service")}},
-        {"shared views", {QStringLiteral("util/view")}},
+        {"services", {QStringLiteral("service")}},
+        {"kit", {QStringLiteral("kit")}},
         {"routes", {QStringLiteral("page/routes")}},
         {"screens", {QStringLiteral("page"), QStringLiteral("frame")}},
         {"root", {QStringLiteral("main")}},
@@ -118,7 +117,7 @@ TEST(Layering, TheCoreIncludesNoWidgets)
 {
     static const QRegularExpression widgets(
         QStringLiteral(R"(<(QWidget|QDialog|QLabel|QPushButton|QLayout|QApplication|QtWidgets/.*)>)"));
-    const int firstView = layerOf(QStringLiteral("util/view"));
+    const int firstView = layerOf(QStringLiteral("kit"));
     const QString root = QStringLiteral(MV_SOURCE_DIR "/app");
     QDirIterator it(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -133,6 +132,82 @@ TEST(Layering, TheCoreIncludesNoWidgets)
         const QString text = QString::fromUtf8(file.readAll());
         EXPECT_FALSE(widgets.match(text).hasMatch()) << qPrintable(relative) << " includes a widget header";
     }
+}
+
+// Where the helper programs are (config) and how they run (helpers): the second may read the
+// first, never the reverse.
+TEST(Layering, TheHelperPathsDoNotIncludeTheHelpers)
+{
+    for (const Include &inc : appIncludes())
+        EXPECT_FALSE(inc.file.startsWith(QStringLiteral("util/config/")) && inc.target.startsWith(QStringLiteral("util/helpers/")))
+            << qPrintable(inc.file) << ':' << inc.line << " includes " << qPrintable(inc.target);
+}
+
+// The branch of page/ a path lies in ("browser" of "page/browser/x.cpp"); empty outside page/ and
+// for the route tables, which every branch may include.
+QString branchOf(const QString &path)
+{
+    const QStringList parts = path.split(u'/');
+    if (parts.size() < 3 || parts[0] != QLatin1String("page") || parts[1] == QLatin1String("routes"))
+        return {};
+    return parts[1];
+}
+
+// The branches that still include another branch. Shared pieces belong in the kit; a pair leaves
+// this list when its last include goes, and no pair joins it.
+const QSet<QString> &branchPairsAllowed()
+{
+    static const QSet<QString> pairs = {
+        QStringLiteral("android -> selector"),  QStringLiteral("android -> task"),
+        QStringLiteral("box -> android"),       QStringLiteral("box -> selector"),
+        QStringLiteral("browser -> platform"),  QStringLiteral("chat -> selector"),
+        QStringLiteral("chat -> task"),         QStringLiteral("platform -> browser"),
+        QStringLiteral("selector -> proxy"),    QStringLiteral("selector -> store"),
+        QStringLiteral("selector -> task"),     QStringLiteral("store -> platform"),
+        QStringLiteral("store -> selector"),    QStringLiteral("store -> task"),
+        QStringLiteral("timer -> android"),     QStringLiteral("timer -> platform"),
+        QStringLiteral("timer -> selector"),    QStringLiteral("timer -> task"),
+        QStringLiteral("workspace -> browser"), QStringLiteral("workspace -> chat"),
+        QStringLiteral("workspace -> selector"),
+    };
+    return pairs;
+}
+
+QMap<QString, Include> branchPairs(const QList<Include> &includes)
+{
+    QMap<QString, Include> found;
+    for (const Include &inc : includes) {
+        const QString from = branchOf(inc.file);
+        const QString to = branchOf(inc.target);
+        if (!from.isEmpty() && !to.isEmpty() && from != to)
+            found.insert(from + QStringLiteral(" -> ") + to, inc);
+    }
+    return found;
+}
+
+TEST(Layering, NoBranchIncludesAnotherBranch)
+{
+    const QMap<QString, Include> found = branchPairs(appIncludes());
+    for (auto it = found.cbegin(); it != found.cend(); ++it)
+        EXPECT_TRUE(branchPairsAllowed().contains(it.key()))
+            << qPrintable(it->file) << ':' << it->line << " includes " << qPrintable(it->target)
+            << ": the branch " << qPrintable(it.key()) << " is a new join; put what both use in the kit";
+    for (const QString &pair : branchPairsAllowed())
+        EXPECT_TRUE(found.contains(pair)) << qPrintable(pair)
+                                          << " no longer occurs: take it off the allowed list";
+}
+
+TEST(Layering, BranchRuleSeesAJoin)
+{
+    const QList<Include> planted = {{QStringLiteral("page/proxy/proxy_list_page.cpp"), 7,
+                                     QStringLiteral("page/workspace/ws_hosts_box.h")},
+                                    {QStringLiteral("page/proxy/proxy_list_page.cpp"), 8,
+                                     QStringLiteral("page/routes/router.h")},
+                                    {QStringLiteral("page/proxy/proxy_list_page.cpp"), 9,
+                                     QStringLiteral("page/proxy/proxy_import.h")}};
+    const QMap<QString, Include> found = branchPairs(planted);
+    EXPECT_EQ(found.keys(), QStringList{QStringLiteral("proxy -> workspace")});
+    EXPECT_FALSE(branchPairsAllowed().contains(QStringLiteral("proxy -> workspace")));
 }
 
 } // namespace

@@ -11,11 +11,11 @@
 #include "main/start_up.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
-#include "util/service/session.h"
+#include "service/session.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
-#include "util/view/toast_slot.h"
+#include "kit/toast/toast_slot.h"
 
 #include <host.h>
 #include <plugin_registry.h>

@@ -10,8 +10,8 @@
 #include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
-#include "util/view/toast_pill.h"
-#include "util/view/toast_slot.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 
 #include <host.h>
 #include <plugin_registry.h>

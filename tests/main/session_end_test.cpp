@@ -5,8 +5,8 @@
 #include "frame/control_pand.h"
 #include "frame/hall.h"
 #include "frame/help/help_all_page.h"
-#include "util/view/overlay_barrier.h"
-#include "util/view/popup_dialog.h"
+#include "kit/dialogs/overlay_barrier.h"
+#include "kit/dialogs/popup_dialog.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -15,6 +15,7 @@
 #include "util/net/ports.h"
 #include "util/store/settings_key.h"
 #include "util/config/tools_paths.h"
+#include "util/helpers/helper_shells.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,10 +10,10 @@
 #include "page/proxy/proxy_entry_form.h"
 #include "page/proxy/proxy_import_page.h"
 #include "page/proxy/proxy_list_page.h"
-#include "util/view/confirm_dialog.h"
-#include "util/view/picker_view.h"
-#include "util/view/sys_data_table.h"
-#include "util/view/toast_pill.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/pick/picker_view.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/toast/toast_pill.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

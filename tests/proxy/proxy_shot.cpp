@@ -16,7 +16,7 @@
 #include "page/proxy/proxy_screens.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/settings.h"
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

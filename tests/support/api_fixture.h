@@ -7,7 +7,7 @@
 #include "api/bus_api_session.h"
 #include "api/api_screens.h"
 #include "server.h"
-#include "util/service/session.h"
+#include "service/session.h"
 #include "util/store/db_util.h"
 #include "util/config/deployment.h"
 #include "util/store/key_store_memory.h"

@@ -6,7 +6,7 @@
 
 #include "frame/hall.h"
 #include "frame/launch.h"
-#include "util/view/popup_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "generated/l10n.h"
 #include "main/shell_screens.h"
 #include "main/wiring.h"
@@ -15,10 +15,10 @@
 #include "page/routes/router.h"
 #include "page/routes/router_view.h"
 #include "util/config/platform.h"
-#include "util/service/session.h"
+#include "service/session.h"
 #include "util/store/settings.h"
-#include "util/view/toast_pill.h"
-#include "util/view/toast_slot.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 
 #include <plugin_registry.h>
 #include <plugins.h>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "util/view/toast_pill.h"
+#include "kit/toast/toast_pill.h"
 
 #include <QEvent>
 #include <QObject>

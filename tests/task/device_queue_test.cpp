@@ -9,9 +9,9 @@
 #include "page/task/task_common_config.h"
 #include "page/task/task_editor_page.h"
 #include "page/task/task_log_page.h"
-#include "util/view/confirm_dialog.h"
-#include "util/view/popup_dialog.h"
-#include "util/view/toast_pill.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/toast/toast_pill.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

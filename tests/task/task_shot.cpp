@@ -13,7 +13,7 @@
 #include "page/task/task_screens.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/settings.h"
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "generated/l10n.h"
 #include "util/store/settings.h"
-#include "util/view/sys_language_pickers.h"
+#include "kit/pick/sys_language_pickers.h"
 
 #include <QAbstractItemView>
 #include <QTest>

@@ -5,8 +5,8 @@
 #include "api_fixture.h"
 
 #include "model/topic.h"
-#include "util/service/launcher/browser_device_ops.h"
-#include "util/service/launcher/browser_device_sync.h"
+#include "service/launcher/browser_device_ops.h"
+#include "service/launcher/browser_device_sync.h"
 #include "websocket/browser_devices.h"
 
 // A signed-in client with its channel open to the stand-in, the launcher's device list installed as

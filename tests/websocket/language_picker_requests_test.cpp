@@ -6,7 +6,7 @@
 #include "model/wa_api_model.h"
 #include "model/wa_message_ext.h"
 #include "model/website_model.h"
-#include "util/view/sys_language_pickers.h"
+#include "kit/pick/sys_language_pickers.h"
 
 #include <QJsonArray>
 

@@ -4,8 +4,8 @@
 
 #include "model/contact_group_model.h"
 #include "model/ftag_model.h"
-#include "util/service/launcher/browser_device_ops.h"
-#include "util/service/launcher/browser_device_sync.h"
+#include "service/launcher/browser_device_ops.h"
+#include "service/launcher/browser_device_sync.h"
 #include "websocket/browser_devices.h"
 #include "websocket/sync.h"
 

@@ -6,10 +6,10 @@
 #include "waiting_open.h"
 
 #include "generated/l10n.h"
-#include "page/chat/sys_tip.h"
+#include "kit/toast/sys_tip.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
-#include "util/view/icon_fonts.h"
+#include "kit/theme/icon_fonts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

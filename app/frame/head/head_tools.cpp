@@ -17,8 +17,8 @@
 #include "util/config/config.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/toast/toasts.h"
 #include "util/net/web_links.h"
 
 #include <QElapsedTimer>

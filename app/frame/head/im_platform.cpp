@@ -5,8 +5,8 @@
 #include "page/routes/navigation.h"
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

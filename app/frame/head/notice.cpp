@@ -4,7 +4,7 @@
 
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
-#include "util/view/icon_fonts.h"
+#include "kit/theme/icon_fonts.h"
 
 #include <QPainter>
 #include <QSet>

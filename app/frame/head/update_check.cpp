@@ -9,7 +9,7 @@
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
 #include "util/net/update_feed.h"
-#include "util/view/frame_keys.h"
+#include "kit/toast/frame_keys.h"
 
 #include <QCoreApplication>
 #include <QPointer>

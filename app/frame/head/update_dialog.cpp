@@ -5,10 +5,10 @@
 #include "generated/l10n.h"
 #include "util/net/web_links.h"
 #include "util/tables/material_colors.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/popup_dialog.h"
-#include "util/view/spinners.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/widgets/spinners.h"
+#include "kit/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

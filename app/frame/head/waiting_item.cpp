@@ -5,9 +5,9 @@
 #include "im_platform.h"
 #include "waiting_open.h"
 
-#include "page/chat/ws_avatar.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/chat/ws_avatar.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 
 #include <QCryptographicHash>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "page/routes/navigation.h"
 #include "page/workspace/chat_list_ops.h"
 #include "page/workspace/workspace_keys.h"
-#include "util/service/launcher/browser_targets.h"
+#include "service/launcher/browser_targets.h"
 #include "util/store/settings.h"
 #include "websocket/translation_requests.h"
 #include "websocket/ws_chat.h"

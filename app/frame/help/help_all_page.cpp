@@ -7,13 +7,13 @@
 
 #include "api/help_api.h"
 #include "model/topic.h"
-#include "util/view/popup_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "generated/l10n.h"
 #include "util/config/config.h"
 #include "util/store/settings.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/spinners.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/widgets/spinners.h"
+#include "kit/toast/toasts.h"
 #include "util/net/web_links.h"
 
 #include <QHBoxLayout>

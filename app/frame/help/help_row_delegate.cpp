@@ -5,7 +5,7 @@
 #include "help_all_page.h"
 
 #include "util/tables/material_colors.h"
-#include "util/view/icon_fonts.h"
+#include "kit/theme/icon_fonts.h"
 
 #include <QPainter>
 

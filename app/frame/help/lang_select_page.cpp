@@ -4,7 +4,7 @@
 
 #include "api/help_api.h"
 #include "frame/flag_view.h"
-#include "util/view/popup_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "generated/l10n.h"
 #include "util/config/config.h"
 #include "util/store/settings.h"

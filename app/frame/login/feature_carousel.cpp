@@ -3,7 +3,7 @@
 #include "feature_carousel.h"
 
 #include "generated/l10n.h"
-#include "util/view/icon_fonts.h"
+#include "kit/theme/icon_fonts.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>

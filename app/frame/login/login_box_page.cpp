@@ -11,7 +11,7 @@
 #include "util/store/db_util.h"
 #include "util/config/device_identity.h"
 #include "util/store/settings.h"
-#include "util/view/icon_fonts.h"
+#include "kit/theme/icon_fonts.h"
 #include "websocket/sync.h"
 
 #include <QLabel>

@@ -8,9 +8,9 @@
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
 #include "util/store/settings.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "api/bus_api_session.h"
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
-#include "util/service/session.h"
+#include "service/session.h"
 #include "util/store/settings.h"
 #include "websocket/manager_socket.h"
 #include "websocket/socket.h"

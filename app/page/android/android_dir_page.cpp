@@ -4,8 +4,8 @@
 
 #include "android_views.h"
 
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

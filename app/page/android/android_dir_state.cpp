@@ -5,7 +5,7 @@
 #include "api/android_api.h"
 #include "api/file_api.h"
 #include "api/file_ext.h"
-#include "util/service/uploads.h"
+#include "service/uploads.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

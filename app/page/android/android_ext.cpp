@@ -8,8 +8,8 @@
 #include "api/proxy_api.h"
 #include "page/routes/navigation.h"
 #include "util/store/db_util.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

@@ -6,8 +6,8 @@
 
 #include "api/android_sync.h"
 #include "page/routes/navigation.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

@@ -16,10 +16,10 @@
 #include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
-#include "util/view/confirm_dialog.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

@@ -9,8 +9,8 @@
 #include "page/routes/navigation.h"
 #include "util/store/db_util.h"
 #include "util/text/time_format.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

@@ -6,7 +6,7 @@
 #include "api/proxy_api.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "util/view/picker_dialog.h"
+#include "kit/pick/picker_dialog.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

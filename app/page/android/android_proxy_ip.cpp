@@ -11,7 +11,8 @@
 #include "util/helpers/process_registry.h"
 #include "util/log/logger.h"
 #include "util/net/ports.h"
-#include "util/service/proxy_core.h"
+#include "service/proxy_core.h"
+#include "util/helpers/helper_shells.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,10 +8,10 @@
 
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
-#include "util/view/empty_state.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/widgets/empty_state.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

@@ -11,9 +11,9 @@
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_views.h"
 
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

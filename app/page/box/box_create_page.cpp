@@ -5,7 +5,7 @@
 #include "generated/l10n.h"
 #include "util/net/local_ip.h"
 #include "util/store/settings.h"
-#include "util/view/toasts.h"
+#include "kit/toast/toasts.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "api/api_result.h"
-#include "util/service/box/myt_api.h"
+#include "service/box/myt_api.h"
 
 #include <QList>
 #include <QString>

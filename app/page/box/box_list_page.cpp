@@ -7,8 +7,8 @@
 
 #include "generated/l10n.h"
 #include "util/net/local_ip.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "box_list_state.h"
 
-#include "util/service/box/myt_api.h"
+#include "service/box/myt_api.h"
 #include "util/store/settings.h"
 
 namespace BoxList {

@@ -10,14 +10,14 @@
 #include "page/android/android_proxy_ip.h"
 #include "page/routes/navigation.h"
 #include "util/net/local_ip.h"
-#include "util/service/box/box_batch.h"
-#include "util/service/box/box_settings.h"
-#include "util/service/box/myt_sim_ext.h"
+#include "service/box/box_batch.h"
+#include "service/box/box_settings.h"
+#include "service/box/myt_sim_ext.h"
 #include "util/store/settings.h"
-#include "util/view/confirm_dialog.h"
-#include "util/view/empty_state.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/widgets/empty_state.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

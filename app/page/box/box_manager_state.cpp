@@ -8,9 +8,9 @@
 #include "api/android_api.h"
 #include "generated/l10n.h"
 #include "util/net/local_ip.h"
-#include "util/service/box/box_settings.h"
-#include "util/service/box/myt_api.h"
-#include "util/service/box/myt_sim_ext.h"
+#include "service/box/box_settings.h"
+#include "service/box/myt_api.h"
+#include "service/box/myt_sim_ext.h"
 
 #include <QPointer>
 

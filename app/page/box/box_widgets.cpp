@@ -3,8 +3,8 @@
 #include "box_widgets.h"
 
 #include "generated/l10n.h"
-#include "util/view/empty_state.h"
-#include "util/view/popup_dialog.h"
+#include "kit/widgets/empty_state.h"
+#include "kit/dialogs/popup_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,7 +6,7 @@
 
 #include "generated/l10n.h"
 #include "util/text/time_format.h"
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -8,12 +8,12 @@
 
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
-#include "util/service/box/box_settings.h"
+#include "service/box/box_settings.h"
 #include "util/store/settings.h"
-#include "util/view/empty_state.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/widgets/empty_state.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

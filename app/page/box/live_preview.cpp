@@ -7,7 +7,7 @@
 #include "generated/l10n.h"
 #include "page/selector/web_page_loader.h"
 #include "util/store/settings.h"
-#include "util/view/empty_state.h"
+#include "kit/widgets/empty_state.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "live_room_state.h"
 
 #include "api/android_sync.h"
-#include "util/service/box/box_settings.h"
-#include "util/service/box/myt_api.h"
-#include "util/service/box/myt_sim_ext.h"
+#include "service/box/box_settings.h"
+#include "service/box/myt_api.h"
+#include "service/box/myt_sim_ext.h"
 #include "util/store/db_util.h"
 
 #include <QRegularExpression>

@@ -5,9 +5,9 @@
 #include "screen_view.h"
 
 #include "page/routes/navigation.h"
-#include "util/service/box/box_settings.h"
-#include "util/service/box/myt_sim_ext.h"
-#include "util/service/box/screen_poller.h"
+#include "service/box/box_settings.h"
+#include "service/box/myt_sim_ext.h"
+#include "service/box/screen_poller.h"
 
 #include <QVBoxLayout>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "screen_view.h"
 
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -10,13 +10,13 @@
 #include "page/routes/navigation.h"
 #include "util/config/device_identity.h"
 #include "util/log/logger.h"
-#include "util/service/launcher/browser_device_ops.h"
-#include "util/service/launcher/browser_device_sync.h"
-#include "util/service/launcher/browser_ext_device.h"
-#include "util/service/launcher/browser_ext_launch.h"
-#include "util/service/launcher/browser_targets.h"
-#include "util/service/launcher/fbrowser_model_ext.h"
-#include "util/view/toasts.h"
+#include "service/launcher/browser_device_ops.h"
+#include "service/launcher/browser_device_sync.h"
+#include "service/launcher/browser_ext_device.h"
+#include "service/launcher/browser_ext_launch.h"
+#include "service/launcher/browser_targets.h"
+#include "service/launcher/fbrowser_model_ext.h"
+#include "kit/toast/toasts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

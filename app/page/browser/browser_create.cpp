@@ -8,8 +8,8 @@
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
 #include "util/config/device_identity.h"
-#include "util/service/launcher/browser_targets.h"
-#include "util/view/toasts.h"
+#include "service/launcher/browser_targets.h"
+#include "kit/toast/toasts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

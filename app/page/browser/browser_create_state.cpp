@@ -4,11 +4,11 @@
 
 #include "api/browser_api.h"
 #include "generated/l10n.h"
-#include "util/service/launcher/browser_device_ops.h"
-#include "util/service/launcher/browser_device_sync.h"
-#include "util/service/launcher/browser_ext_device.h"
-#include "util/service/launcher/browser_targets.h"
-#include "util/service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/browser_device_ops.h"
+#include "service/launcher/browser_device_sync.h"
+#include "service/launcher/browser_ext_device.h"
+#include "service/launcher/browser_targets.h"
+#include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/settings.h"
 
 #include <QRandomGenerator>

@@ -9,10 +9,10 @@
 #include "api/bus_api_facebook.h"
 #include "generated/l10n.h"
 #include "util/config/tools_paths.h"
-#include "util/service/launcher/browser_device_sync.h"
-#include "util/service/proxy_core.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "service/launcher/browser_device_sync.h"
+#include "service/proxy_core.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 
 #include <QDir>
 #include <QFormLayout>

@@ -5,9 +5,9 @@
 #include "generated/l10n.h"
 #include "util/config/config.h"
 #include "util/config/platform.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 
 #include <plugins.h>
 

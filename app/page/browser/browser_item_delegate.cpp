@@ -7,14 +7,14 @@
 
 #include "generated/l10n.h"
 #include "page/platform/browser_ext_views.h"
-#include "util/service/launcher/browser_ext_launch.h"
-#include "util/service/launcher/browser_targets.h"
+#include "service/launcher/browser_ext_launch.h"
+#include "service/launcher/browser_targets.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
 #include "util/text/time_format.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>

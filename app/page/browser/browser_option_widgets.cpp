@@ -6,9 +6,9 @@
 #include "secret_field.h"
 
 #include "generated/l10n.h"
-#include "util/service/launcher/browser_targets.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "service/launcher/browser_targets.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QClipboard>

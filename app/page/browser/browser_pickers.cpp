@@ -5,12 +5,12 @@
 #include "api/label_api.h"
 #include "api/proxy_api.h"
 #include "generated/l10n.h"
-#include "util/service/launcher/browser_targets.h"
+#include "service/launcher/browser_targets.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "util/view/confirm_dialog.h"
-#include "util/view/picker_dialog.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/pick/picker_dialog.h"
 
 #include <QMessageBox>
 

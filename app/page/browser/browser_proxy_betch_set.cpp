@@ -7,9 +7,9 @@
 
 #include "api/browser_api.h"
 #include "generated/l10n.h"
-#include "util/service/launcher/browser_device_sync.h"
+#include "service/launcher/browser_device_sync.h"
 #include "util/store/db_util.h"
-#include "util/view/toasts.h"
+#include "kit/toast/toasts.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -5,10 +5,10 @@
 #include "browser_keys.h"
 
 #include "generated/l10n.h"
-#include "util/service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/db_util.h"
-#include "util/view/spinners.h"
-#include "util/view/theme.h"
+#include "kit/widgets/spinners.h"
+#include "kit/theme/theme.h"
 #include "websocket/msg_id.h"
 
 #include <QCryptographicHash>

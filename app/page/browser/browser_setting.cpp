@@ -8,9 +8,9 @@
 #include "api/label_api.h"
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
-#include "util/service/launcher/browser_device_sync.h"
-#include "util/service/launcher/browser_targets.h"
-#include "util/view/toasts.h"
+#include "service/launcher/browser_device_sync.h"
+#include "service/launcher/browser_targets.h"
+#include "kit/toast/toasts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 #include "api/browser_api.h"
 #include "api/proxy_api.h"
 #include "generated/l10n.h"
-#include "util/service/launcher/browser_targets.h"
-#include "util/service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/browser_targets.h"
+#include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/db_util.h"
 
 #include <QJsonDocument>

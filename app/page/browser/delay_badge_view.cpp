@@ -3,7 +3,7 @@
 #include "delay_badge_view.h"
 
 #include "util/tables/material_colors.h"
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "secret_field.h"
 
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -2,15 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "attachment_dialog.h"
 
-#include "chat_icons.h"
+#include "kit/chat/chat_icons.h"
 #include "emoji_box.h"
-#include "simple_search.h"
+#include "kit/widgets/simple_search.h"
 
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/popup_dialog.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/theme.h"
 
 #include <QAction>
 #include <QEvent>

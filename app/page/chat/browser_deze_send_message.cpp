@@ -8,7 +8,7 @@
 #include "page/task/task_editor_page.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "util/view/toasts.h"
+#include "kit/toast/toasts.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_box.h"
 
-#include "chat_icons.h"
+#include "kit/chat/chat_icons.h"
 #include "chat_view.h"
 
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "websocket/ws_chat.h"
 
 #include <QLabel>

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_header.h"
 
-#include "chat_icons.h"
+#include "kit/chat/chat_icons.h"
 #include "chat_marks.h"
-#include "ws_avatar.h"
+#include "kit/chat/ws_avatar.h"
 
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
@@ -13,15 +13,15 @@
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
 #include "model/whatsapp_model.h"
-#include "util/service/launcher/browser_ext_device.h"
+#include "service/launcher/browser_ext_device.h"
 #include "page/routes/navigation.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
-#include "util/view/country_icon.h"
-#include "util/view/sys_language_pickers.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/widgets/country_icon.h"
+#include "kit/pick/sys_language_pickers.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
 
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_marks.h"
 
-#include "chat_icons.h"
+#include "kit/chat/chat_icons.h"
 
 #include "api/contact_calls.h"
 #include "model/contact_model.h"
@@ -16,10 +16,10 @@
 #include "util/store/db_util.h"
 #include "util/text/country_match.h"
 #include "util/text/time_format.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/picker_dialog.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
 
 #include <QEvent>

@@ -3,7 +3,7 @@
 #include "chat_view.h"
 
 #include "chat_header.h"
-#include "chat_icons.h"
+#include "kit/chat/chat_icons.h"
 #include "emoji_box.h"
 #include "input_area.h"
 #include "message_list.h"
@@ -16,9 +16,9 @@
 #include "model/whatsapp_model.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
-#include "util/view/sys_language_pickers.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/pick/sys_language_pickers.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "websocket/waiting_queue.h"
 #include "websocket/ws_chat.h"
 

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "emoji_box.h"
 
-#include "chat_icons.h"
+#include "kit/chat/chat_icons.h"
 
 #include "util/tables/emoji_tables.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QFontDatabase>

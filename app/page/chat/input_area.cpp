@@ -5,7 +5,7 @@
 #include "region_capture.h"
 
 #include "attachment_dialog.h"
-#include "chat_icons.h"
+#include "kit/chat/chat_icons.h"
 
 #include "api/file_api.h"
 #include "api/im_api.h"
@@ -16,13 +16,13 @@
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
 #include "util/net/media_address.h"
-#include "util/service/uploads.h"
+#include "service/uploads.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "message_list.h"
 
-#include "chat_palette.h"
+#include "kit/chat/chat_palette.h"
 #include "message_row.h"
 
 #include "model/contact_model.h"

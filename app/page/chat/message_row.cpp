@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "message_row.h"
 
-#include "chat_icons.h"
-#include "chat_palette.h"
-#include "chat_texts.h"
+#include "kit/chat/chat_icons.h"
+#include "kit/chat/chat_palette.h"
+#include "kit/chat/chat_texts.h"
 #include "message_card.h"
 #include "msg_text.h"
-#include "round_box.h"
+#include "kit/chat/round_box.h"
 
 #include "model/wa_message_ext.h"
 #include "util/store/db_util.h"

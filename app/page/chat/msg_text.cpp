@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "msg_text.h"
 
-#include "chat_palette.h"
+#include "kit/chat/chat_palette.h"
 
 #include "generated/l10n.h"
 #include "model/topic.h"
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
-#include "util/view/toasts.h"
+#include "kit/toast/toasts.h"
 
 #include <QClipboard>
 #include <QFrame>

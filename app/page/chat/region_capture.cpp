@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "region_capture.h"
 
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_bg_cover.h"
 
-#include "chat_palette.h"
-#include "media_fetch.h"
+#include "kit/chat/chat_palette.h"
+#include "kit/chat/media_fetch.h"
 
 #include "util/net/media_address.h"
 

@@ -2,15 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_ext_views.h"
 
-#include "platform_widgets.h"
+#include "kit/widgets/platform_widgets.h"
 
 #include "generated/l10n.h"
 #include "model/label_model.h"
 #include "page/routes/navigation.h"
-#include "util/service/launcher/browser_ext_device.h"
+#include "service/launcher/browser_ext_device.h"
 #include "util/store/db_util.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -14,13 +14,13 @@
 #include "page/routes/screen_registry.h"
 #include "util/config/deployment.h"
 #include "util/net/web_links.h"
-#include "util/service/launcher/browser_device_ops.h"
-#include "util/service/launcher/browser_device_sync.h"
-#include "util/service/launcher/browser_ext_device.h"
+#include "service/launcher/browser_device_ops.h"
+#include "service/launcher/browser_device_sync.h"
+#include "service/launcher/browser_ext_device.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
-#include "util/view/confirm_dialog.h"
-#include "util/view/toasts.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/toast/toasts.h"
 #include "websocket/device_watting.h"
 
 #include <QAbstractButton>

@@ -2,15 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "platform_page_state.h"
 
-#include "util/service/launcher/browser_ext_device.h"
+#include "service/launcher/browser_ext_device.h"
 
 #include "api/im_api.h"
 #include "generated/l10n.h"
 #include "model/topic.h"
 #include "util/log/logger.h"
-#include "util/service/launcher/browser_ext_launch.h"
-#include "util/service/launcher/fbrowser_model_ext.h"
-#include "util/service/launcher/profile_settings.h"
+#include "service/launcher/browser_ext_launch.h"
+#include "service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/profile_settings.h"
 #include "util/config/tools_paths.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"

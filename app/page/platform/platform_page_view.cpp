@@ -5,16 +5,16 @@
 #include "header_layout.h"
 #include "platform_page.h"
 #include "platform_page_state.h"
-#include "platform_widgets.h"
+#include "kit/widgets/platform_widgets.h"
 
 #include "generated/l10n.h"
 #include "page/browser/browser_remote.h"
-#include "page/chat/ws_avatar.h"
+#include "kit/chat/ws_avatar.h"
 #include "page/routes/navigation.h"
-#include "util/service/launcher/browser_ext_device.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "service/launcher/browser_ext_device.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "websocket/device_watting.h"
 
 #include <QAbstractButton>

@@ -6,10 +6,10 @@
 #include "proxy_entry_form.h"
 
 #include "api/proxy_api.h"
-#include "util/view/confirm_dialog.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

@@ -8,9 +8,10 @@
 #include "util/helpers/helper_processes.h"
 #include "util/helpers/shell.h"
 #include "util/log/logger.h"
-#include "util/service/proxy_core.h"
+#include "service/proxy_core.h"
 #include "util/store/settings_key.h"
 #include "util/config/tools_paths.h"
+#include "util/helpers/helper_shells.h"
 
 #include <QCoro/QCoroTimer>
 #include <QDir>

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "proxy_entry_form.h"
 
-#include "util/view/form_builder.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/form/form_builder.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

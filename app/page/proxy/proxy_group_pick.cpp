@@ -3,7 +3,7 @@
 #include "proxy_group_pick.h"
 
 #include "api/proxy_api.h"
-#include "util/view/picker_dialog.h"
+#include "kit/pick/picker_dialog.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

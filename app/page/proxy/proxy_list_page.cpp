@@ -15,9 +15,9 @@
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
 #include "util/tables/material_colors.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

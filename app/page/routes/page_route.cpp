@@ -5,8 +5,8 @@
 #include "navigator.h"
 
 #include "generated/l10n.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 
 #include <QEvent>
 #include <QFrame>

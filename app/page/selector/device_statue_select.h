@@ -5,7 +5,7 @@
 #include "api/android_sync.h"
 #include "model/select_model.h"
 #include "util/store/settings_key.h"
-#include "util/view/picker_dialog.h"
+#include "kit/pick/picker_dialog.h"
 
 #include <QString>
 

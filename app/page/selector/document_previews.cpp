@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "document_previews.h"
 
-#include "page/chat/media_fetch.h"
+#include "kit/chat/media_fetch.h"
 
 #include <QFileInfo>
 #include <QImage>

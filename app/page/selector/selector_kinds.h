@@ -13,7 +13,7 @@
 #include "model/select_model.h"
 #include "model/task_model.h"
 #include "model/whatsapp_model.h"
-#include "util/view/picker_dialog.h"
+#include "kit/pick/picker_dialog.h"
 
 #include <QList>
 #include <QString>

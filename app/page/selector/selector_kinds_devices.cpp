@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "selector_kinds.h"
 
-#include "util/service/launcher/browser_device_sync.h"
-#include "util/service/launcher/browser_targets.h"
-#include "util/service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/browser_device_sync.h"
+#include "service/launcher/browser_targets.h"
+#include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/db_util.h"
 #include "util/text/time_format.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "generated/l10n.h"
 
 #include <QHash>

@@ -16,9 +16,9 @@
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
 #include "util/text/tools_text.h"
-#include "util/view/country_icon.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/widgets/country_icon.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "generated/l10n.h"
 
 #include <QApplication>

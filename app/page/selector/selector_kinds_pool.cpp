@@ -7,7 +7,7 @@
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_import_page.h"
 #include "util/store/db_util.h"
-#include "util/view/popup_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "generated/l10n.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 #include "selector_shortcuts.h"
 
 #include "page/routes/screen_registry.h"
-#include "util/view/popup_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
 
 #include <QPointer>
 

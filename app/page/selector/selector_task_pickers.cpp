@@ -10,8 +10,8 @@
 #include "api/file_api.h"
 #include "api/whatsapp_api.h"
 #include "util/store/db_util.h"
-#include "util/view/pick_rules.h"
-#include "util/view/toasts.h"
+#include "kit/pick/pick_rules.h"
+#include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
 #include <QHash>

@@ -8,7 +8,7 @@
 #include "generated/l10n.h"
 #include "util/log/logger.h"
 #include "util/net/web_links.h"
-#include "util/view/confirm_dialog.h"
+#include "kit/dialogs/confirm_dialog.h"
 
 #include <QMenu>
 #include <QPointer>

@@ -3,13 +3,13 @@
 #include "fb_host_page.h"
 
 #include "model/browser_model.h"
-#include "page/chat/ws_avatar.h"
+#include "kit/chat/ws_avatar.h"
 #include "page/platform/browser_ext_views.h"
-#include "util/service/launcher/browser_device_sync.h"
+#include "service/launcher/browser_device_sync.h"
 #include "util/store/db_util.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

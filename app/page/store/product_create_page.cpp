@@ -3,12 +3,12 @@
 #include "product_create_page.h"
 
 #include "api/bus_api_facebook.h"
-#include "util/service/uploads.h"
+#include "service/uploads.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "product_imgs.h"
 
-#include "page/chat/media_views.h"
-#include "util/view/theme.h"
+#include "kit/chat/media_views.h"
+#include "kit/theme/theme.h"
 
 #include <QLabel>
 #include <QTimer>

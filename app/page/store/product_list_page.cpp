@@ -6,7 +6,7 @@
 #include "product_imgs.h"
 #include "product_options.h"
 #include "product_publish_page.h"
-#include "util/view/toasts.h"
+#include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

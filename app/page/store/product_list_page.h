@@ -3,8 +3,8 @@
 #pragma once
 
 #include "model/fb_sku_model.h"
-#include "page/timer/sub_screen_stack.h"
-#include "util/view/list_page.h"
+#include "kit/list/sub_screen_stack.h"
+#include "kit/list/list_page.h"
 
 class ProductImgs;
 

@@ -5,7 +5,7 @@
 #include "model/browser_model.h"
 #include "model/fb_sku_model.h"
 #include "model/select_model.h"
-#include "util/view/picker_field.h"
+#include "kit/pick/picker_field.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -8,7 +8,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "fb_host_page.h"
-#include "page/chat/simple_search.h"
+#include "kit/widgets/simple_search.h"
 #include "page/selector/device_statue_select.h"
 #include "page/task/device_queue_page.h"
 #include "product_create_page.h"
@@ -20,9 +20,9 @@
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/text/tools_text.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

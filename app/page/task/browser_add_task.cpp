@@ -6,8 +6,8 @@
 
 #include "api/task_api.h"
 #include "util/store/settings.h"
-#include "util/view/popup_dialog.h"
-#include "util/view/toasts.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/toast/toasts.h"
 
 #include <QPointer>
 

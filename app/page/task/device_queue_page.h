@@ -4,7 +4,7 @@
 
 #include "api/api_result.h"
 #include "model/queue_task_model.h"
-#include "util/view/list_page.h"
+#include "kit/list/list_page.h"
 
 #include <QStackedWidget>
 

@@ -3,8 +3,8 @@
 #include "task_form_pickers.h"
 
 #include "task_config.h"
-#include "util/view/popup_dialog.h"
-#include "util/view/toasts.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/queue_task_model.h"
-#include "util/view/list_page.h"
+#include "kit/list/list_page.h"
 
 #include <memory>
 

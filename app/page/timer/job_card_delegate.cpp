@@ -4,8 +4,8 @@
 
 #include "timer_job_rules.h"
 #include "util/text/time_format.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

@@ -6,10 +6,10 @@
 #include "model/browser_message_data.h"
 #include "page/routes/navigation.h"
 #include "util/net/web_links.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
-#include "util/view/tool_buttons.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/queue_task_model.h"
-#include "sub_screen_stack.h"
+#include "kit/list/sub_screen_stack.h"
 
 #include <QCoro/QCoroTask>
 

@@ -7,11 +7,11 @@
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "timer_job_rules.h"
-#include "util/view/confirm_dialog.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
-#include "util/view/tool_buttons.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

@@ -6,7 +6,7 @@
 #include "job_card_delegate.h"
 #include "model/queue_task_model.h"
 #include "model/task_model.h"
-#include "sub_screen_stack.h"
+#include "kit/list/sub_screen_stack.h"
 
 #include <QCoro/QCoroTask>
 

@@ -10,7 +10,7 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "util/store/db_util.h"
-#include "util/view/toasts.h"
+#include "kit/toast/toasts.h"
 
 #include <QPointer>
 #include <QPushButton>

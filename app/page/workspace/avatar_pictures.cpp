@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "avatar_pictures.h"
 
-#include "page/chat/media_fetch.h"
+#include "kit/chat/media_fetch.h"
 
 #include <QFile>
 #include <QPainter>

@@ -6,9 +6,9 @@
 
 #include "util/store/db_util.h"
 #include "util/text/country_match.h"
-#include "util/view/country_icon.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
+#include "kit/widgets/country_icon.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 
 #include <QFontMetrics>
 #include <QPainter>

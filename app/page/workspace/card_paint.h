@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 
 #include <QColor>
 #include <QFont>

@@ -11,7 +11,7 @@
 #include "model/topic.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/db_util.h"
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 #include "websocket/ws_chat.h"
 
 #include <QAbstractItemView>

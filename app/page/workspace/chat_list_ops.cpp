@@ -9,7 +9,7 @@
 #include "api/contact_calls.h"
 #include "page/selector/selector_kinds.h"
 #include "util/store/db_util.h"
-#include "util/view/picker_dialog.h"
+#include "kit/pick/picker_dialog.h"
 #include "websocket/ws_chat.h"
 
 #include <QDateTime>

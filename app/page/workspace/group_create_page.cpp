@@ -7,13 +7,13 @@
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
-#include "page/chat/chat_icons.h"
-#include "page/chat/prompt_dialog.h"
-#include "page/chat/ws_avatar.h"
+#include "kit/chat/chat_icons.h"
+#include "kit/chat/prompt_dialog.h"
+#include "kit/chat/ws_avatar.h"
 #include "page/selector/selector_kinds.h"
 #include "util/store/db_util.h"
-#include "util/view/picker_dialog.h"
-#include "util/view/toasts.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/toast/toasts.h"
 
 #include <QBoxLayout>
 #include <QMouseEvent>

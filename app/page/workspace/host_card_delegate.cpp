@@ -7,11 +7,11 @@
 
 #include "generated/l10n.h"
 #include "page/browser/delay_badge_view.h"
-#include "util/service/launcher/browser_ext_device.h"
-#include "util/service/launcher/browser_ext_launch.h"
+#include "service/launcher/browser_ext_device.h"
+#include "service/launcher/browser_ext_launch.h"
 #include "util/store/db_util.h"
 #include "util/text/time_format.h"
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 #include "websocket/ws_chat.h"
 
 #include <QAbstractItemView>

@@ -8,9 +8,9 @@
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "page/chat/ws_bg_cover.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 
 #include <QCheckBox>
 #include <QEvent>

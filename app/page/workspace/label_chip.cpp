@@ -9,9 +9,9 @@
 #include "page/selector/selector_api.h"
 #include "page/selector/selector_kinds.h"
 #include "util/text/tools_text.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/picker_dialog.h"
-#include "util/view/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

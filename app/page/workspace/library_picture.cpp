@@ -4,8 +4,8 @@
 
 #include "api/file_ext.h"
 #include "page/selector/selector_kinds.h"
-#include "util/view/picker_dialog.h"
-#include "util/view/toasts.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/toast/toasts.h"
 
 #include <QPointer>
 

@@ -5,7 +5,7 @@
 #include "api/file_api.h"
 #include "api/file_ext.h"
 #include "generated/l10n.h"
-#include "util/service/uploads.h"
+#include "service/uploads.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

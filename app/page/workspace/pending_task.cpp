@@ -4,9 +4,9 @@
 
 #include "api/task_api.h"
 #include "generated/l10n.h"
-#include "util/view/icon_fonts.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "pull_refresh.h"
 
-#include "util/view/toasts.h"
+#include "kit/toast/toasts.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>

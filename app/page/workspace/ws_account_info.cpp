@@ -4,7 +4,7 @@
 
 #include "websocket/sync.h"
 
-#include "util/service/launcher/browser_ext_device.h"
+#include "service/launcher/browser_ext_device.h"
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
@@ -12,8 +12,8 @@
 #include "model/whatsapp_model.h"
 #include "page/routes/navigation.h"
 #include "util/store/db_util.h"
-#include "util/view/country_icon.h"
-#include "util/view/toasts.h"
+#include "kit/widgets/country_icon.h"
+#include "kit/toast/toasts.h"
 
 #include <QApplication>
 #include <QClipboard>

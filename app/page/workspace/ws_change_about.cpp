@@ -11,7 +11,7 @@
 #include "model/browser_model.h"
 #include "model/whatsapp_model.h"
 #include "util/store/db_util.h"
-#include "util/view/toasts.h"
+#include "kit/toast/toasts.h"
 
 #include <QLabel>
 #include <QLineEdit>

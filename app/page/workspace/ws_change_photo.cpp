@@ -15,8 +15,8 @@
 #include "model/whatsapp_model.h"
 #include "page/selector/selector_kinds.h"
 #include "util/store/db_util.h"
-#include "util/view/picker_dialog.h"
-#include "util/view/toasts.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/toast/toasts.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

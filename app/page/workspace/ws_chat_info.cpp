@@ -19,11 +19,11 @@
 #include "page/routes/navigation.h"
 #include "page/selector/selector_api.h"
 #include "util/store/db_util.h"
-#include "util/view/confirm_dialog.h"
-#include "util/view/country_icon.h"
-#include "util/view/toasts.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/widgets/country_icon.h"
+#include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
-#include "util/view/icon_fonts.h"
+#include "kit/theme/icon_fonts.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -19,12 +19,12 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "model/browser_model.h"
-#include "page/chat/simple_search.h"
+#include "kit/widgets/simple_search.h"
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
 #include "util/store/db_util.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
 
 #include <QHBoxLayout>

@@ -14,10 +14,10 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "util/store/db_util.h"
-#include "util/view/theme.h"
-#include "util/view/toasts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
-#include "util/view/icon_fonts.h"
+#include "kit/theme/icon_fonts.h"
 
 #include <QApplication>
 #include <QCheckBox>

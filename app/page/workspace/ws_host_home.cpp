@@ -13,8 +13,8 @@
 #include "generated/language_notifier.h"
 #include "model/browser_model.h"
 #include "page/routes/navigation.h"
-#include "util/service/launcher/browser_ext_device.h"
-#include "util/view/theme.h"
+#include "service/launcher/browser_ext_device.h"
+#include "kit/theme/theme.h"
 #include "util/store/db_util.h"
 #include "websocket/ws_chat.h"
 

@@ -4,7 +4,6 @@
 
 #include "deployment.h"
 #include "mv.h"
-#include "util/helpers/shell.h"
 
 #include <QUrl>
 
@@ -90,48 +89,6 @@ QString webHost()
 QString apiUpdate()
 {
     return Mv::updateUrl().value(QStringLiteral("morvane"));
-}
-
-QMap<QString, Shell *> &shellWeb()
-{
-    static QMap<QString, Shell *> shells;
-    return shells;
-}
-
-QMap<QString, Shell *> &shellProxy()
-{
-    static QMap<QString, Shell *> shells;
-    return shells;
-}
-
-QMap<QString, Shell *> &shellAndroid()
-{
-    static QMap<QString, Shell *> shells;
-    return shells;
-}
-
-QMap<QString, Shell *> &shellffmpeg()
-{
-    static QMap<QString, Shell *> shells;
-    return shells;
-}
-
-LineStream &controllerShell()
-{
-    static LineStream stream;
-    return stream;
-}
-
-LineStream &controllerProxyShell()
-{
-    static LineStream stream;
-    return stream;
-}
-
-LineStream &controllerVideoShell()
-{
-    static LineStream stream;
-    return stream;
 }
 
 QHash<int, QByteArray> &browser()

@@ -12,9 +12,6 @@
 
 #include <plugins.h>
 
-class LineStream;
-class Shell;
-
 // The addresses of the maker's services, which follow the network route the user chose, and the
 // process-wide tables several subsystems share.
 namespace Config {
@@ -33,14 +30,7 @@ QString updateHost();   // host of the update feed for the current route
 QString webHost();      // the web host (introduction page)
 QString apiUpdate();    // the update feed of this edition
 
-// Helper shells by key, and the three output-line streams the log subscribes to.
-QMap<QString, Shell *> &shellWeb();
-QMap<QString, Shell *> &shellProxy();
-QMap<QString, Shell *> &shellAndroid();
-QMap<QString, Shell *> &shellffmpeg();
-LineStream &controllerShell();
-LineStream &controllerProxyShell();
-LineStream &controllerVideoShell();
+// The helper shells by key and their output streams are in util/helpers/helper_shells.h.
 
 // Latest remote-screen image of each browser profile / Android device, by device id.
 QHash<int, QByteArray> &browser();

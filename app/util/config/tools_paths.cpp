@@ -5,9 +5,7 @@
 #include "config.h"
 #include "util/store/database.h"
 #include "util/log/logger.h"
-#include "util/helpers/media_server.h"
 #include "mv.h"
-#include "util/helpers/shell.h"
 
 #include <QDate>
 #include <QDir>
@@ -21,7 +19,6 @@ struct State
     QString appDocDir;
     Mv::Platform::PackageData packageInfo;
     Database database;
-    bool shellsLogged = false;
 };
 
 State &state()
@@ -122,9 +119,6 @@ QCoro::Task<> init(const Mv::Platform::PluginRegistry &registry)
     }
 
     ensureFolder(serverPath());
-    // The live-view page the robot serves; written on every start, not waited for.
-    initWebRTCPlay();
-
     logger().open(cache + QLatin1Char('/') + Logger::fileNameFor(QDate::currentDate()));
     logger().info(logger().path());
     logger().info(QStringLiteral("cache:") + cache);
@@ -135,16 +129,6 @@ QCoro::Task<> init(const Mv::Platform::PluginRegistry &registry)
         audio->setVolume(1.0);
         audio->setPlaybackRate(1.0);
         audio->stop();
-    }
-
-    if (!state().shellsLogged) {
-        state().shellsLogged = true;
-        QObject::connect(&Config::controllerShell(), &LineStream::lineAdded,
-                         [](const QString &line) { logger().info(QStringLiteral("web:") + line); });
-        QObject::connect(&Config::controllerProxyShell(), &LineStream::lineAdded,
-                         [](const QString &line) { logger().info(QStringLiteral("proxy:") + line); });
-        QObject::connect(&Config::controllerVideoShell(), &LineStream::lineAdded,
-                         [](const QString &line) { logger().info(QStringLiteral("video:") + line); });
     }
 
     state().database.openDomainDatabase(cache + QStringLiteral("/domain.so"));

@@ -9,6 +9,7 @@
 #include "process_registry.h"
 #include "shell.h"
 #include "util/config/tools_paths.h"
+#include "helper_shells.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -10,6 +10,7 @@
 #include "process_registry.h"
 #include "shell.h"
 #include "util/config/tools_paths.h"
+#include "helper_shells.h"
 
 #include <QFile>
 #include <QProcess>

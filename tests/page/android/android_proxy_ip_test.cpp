@@ -12,6 +12,7 @@
 #include "util/helpers/process_registry.h"
 #include "util/helpers/shell.h"
 #include "util/net/ports.h"
+#include "util/helpers/helper_shells.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "api/label_api.h"
 #include "page/browser/browser_batch_menu.h"
 #include "page/browser/browser_proxy_betch_set.h"
-#include "util/service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/fbrowser_model_ext.h"
 #include "generated/l10n.h"
 
 using namespace BrowserTest;

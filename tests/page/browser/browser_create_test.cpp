@@ -4,7 +4,7 @@
 
 #include "page/browser/browser_create.h"
 #include "page/browser/secret_field.h"
-#include "util/service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/fbrowser_model_ext.h"
 #include "generated/l10n.h"
 
 #include <QApplication>

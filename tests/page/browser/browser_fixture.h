@@ -6,9 +6,9 @@
 #include "toast_log.h"
 
 #include "page/browser/browser_pickers.h"
-#include "util/service/launcher/browser_device_sync.h"
-#include "util/view/toast_pill.h"
-#include "util/view/toast_slot.h"
+#include "service/launcher/browser_device_sync.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 #include "websocket/sync.h"
 #include "generated/l10n.h"
 

@@ -6,7 +6,7 @@
 #include "page/browser/browser_box_page.h"
 #include "page/browser/browser_keys.h"
 #include "page/browser/browser_list_model.h"
-#include "util/service/launcher/browser_device_ops.h"
+#include "service/launcher/browser_device_ops.h"
 #include "generated/l10n.h"
 
 #include <QToolButton>

@@ -5,8 +5,8 @@
 #include "launcher_fixture.h"
 
 #include "page/browser/browser_remote.h"
-#include "util/service/launcher/browser_device_sync.h"
-#include "util/view/theme.h"
+#include "service/launcher/browser_device_sync.h"
+#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "page/browser/browser_fb_live_check.h"
 #include "page/browser/browser_keys.h"
 #include "page/browser/browser_remote.h"
-#include "util/service/launcher/browser_device_sync.h"
-#include "util/service/launcher/profile_settings.h"
+#include "service/launcher/browser_device_sync.h"
+#include "service/launcher/profile_settings.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

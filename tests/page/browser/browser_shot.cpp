@@ -14,10 +14,10 @@
 #include "page/browser/browser_screens.h"
 #include "page/browser/browser_setting.h"
 #include "page/routes/screen_registry.h"
-#include "util/service/launcher/browser_device_sync.h"
-#include "util/service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/browser_device_sync.h"
+#include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/settings.h"
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "page/browser/device_filter.h"
-#include "util/service/launcher/browser_device_sync.h"
-#include "util/service/launcher/browser_targets.h"
+#include "service/launcher/browser_device_sync.h"
+#include "service/launcher/browser_targets.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 #include "page/chat/emoji_box.h"
 
 #include "util/tables/emoji_tables.h"
-#include "util/view/popup_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "wait.h"
 
 #include <QImage>

@@ -6,8 +6,8 @@
 #include "page/chat/browser_deze_send_message.h"
 #include "page/routes/screen_registry.h"
 #include "page/task/task_editor_page.h"
-#include "util/view/toast_pill.h"
-#include "util/view/toast_slot.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 
 #include <QLabel>
 

@@ -11,12 +11,12 @@
 #include "model/whatsapp_model.h"
 #include "page/chat/chat_header.h"
 #include "page/chat/chat_marks.h"
-#include "page/chat/ws_avatar.h"
+#include "kit/chat/ws_avatar.h"
 #include "util/text/time_format.h"
-#include "util/view/picker_view.h"
-#include "util/view/sys_data_table.h"
-#include "util/view/toast_pill.h"
-#include "util/view/toast_slot.h"
+#include "kit/pick/picker_view.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 #include "websocket/ws_chat.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "page/chat/chat_icons.h"
-#include "page/chat/simple_search.h"
-#include "page/chat/sys_tip.h"
+#include "kit/chat/chat_icons.h"
+#include "kit/widgets/simple_search.h"
+#include "kit/toast/sys_tip.h"
 
-#include "util/view/icon_fonts.h"
+#include "kit/theme/icon_fonts.h"
 #include "wait.h"
 
 #include <QApplication>

@@ -17,7 +17,7 @@
 #include "page/chat/input_area.h"
 #include "page/chat/message_list.h"
 #include "page/chat/message_row.h"
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 #include "websocket/ws_chat.h"
 
 #include <QApplication>

@@ -13,8 +13,8 @@
 #include "page/chat/emoji_box.h"
 #include "page/chat/input_area.h"
 #include "util/net/uploader.h"
-#include "util/view/popup_dialog.h"
-#include "util/view/toast_slot.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/toast/toast_slot.h"
 #include "websocket/ws_chat.h"
 
 #include <QApplication>

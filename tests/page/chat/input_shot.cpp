@@ -12,11 +12,11 @@
 #include "page/chat/attachment_dialog.h"
 #include "page/chat/chat_view.h"
 #include "page/chat/input_area.h"
-#include "page/chat/prompt_dialog.h"
-#include "page/chat/simple_search.h"
-#include "page/chat/sys_tip.h"
-#include "util/view/popup_dialog.h"
-#include "util/view/theme.h"
+#include "kit/chat/prompt_dialog.h"
+#include "kit/widgets/simple_search.h"
+#include "kit/toast/sys_tip.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/theme.h"
 #include "websocket/ws_chat.h"
 
 #include <QApplication>

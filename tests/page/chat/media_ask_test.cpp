@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 
-#include "page/chat/media_ask.h"
-#include "page/chat/media_views.h"
+#include "kit/chat/media_ask.h"
+#include "kit/chat/media_views.h"
 #include "util/config/deployment.h"
 #include "util/config/tools_paths.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "page/chat/media_rules.h"
+#include "kit/chat/media_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 
-#include "page/chat/media_views.h"
+#include "kit/chat/media_views.h"
 #include "util/config/tools_paths.h"
 #include "util/store/settings.h"
-#include "util/view/confirm_dialog.h"
-#include "util/view/sound_player.h"
-#include "util/view/sounds.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/media/sound_player.h"
+#include "kit/media/sounds.h"
 
 #include <QBuffer>
 #include <QDesktopServices>

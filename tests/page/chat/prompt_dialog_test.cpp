@@ -4,8 +4,8 @@
 
 #include "generated/l10n.h"
 #include "model/browser_model.h"
-#include "page/chat/prompt_dialog.h"
-#include "util/view/popup_dialog.h"
+#include "kit/chat/prompt_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

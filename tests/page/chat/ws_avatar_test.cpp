@@ -3,7 +3,7 @@
 #include "api_fixture.h"
 
 #include "model/topic.h"
-#include "page/chat/ws_avatar.h"
+#include "kit/chat/ws_avatar.h"
 #include "page/chat/ws_bg_cover.h"
 #include "util/config/deployment.h"
 #include "util/config/tools_paths.h"

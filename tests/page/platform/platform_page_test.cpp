@@ -5,15 +5,15 @@
 
 #include "generated/l10n.h"
 #include "model/topic.h"
-#include "page/chat/ws_avatar.h"
+#include "kit/chat/ws_avatar.h"
 #include "page/platform/platform_page.h"
 #include "page/platform/platform_page_state.h"
-#include "util/service/launcher/fbrowser_model_ext.h"
-#include "util/service/launcher/launcher_options.h"
-#include "util/view/confirm_dialog.h"
-#include "util/view/popup_dialog.h"
-#include "util/view/toast_pill.h"
-#include "util/view/toast_slot.h"
+#include "service/launcher/fbrowser_model_ext.h"
+#include "service/launcher/launcher_options.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 #include "util/store/settings_records.h"
 
 #include <QAbstractButton>

@@ -9,13 +9,13 @@
 #include "page/browser/browser_remote.h"
 #include "page/browser/browser_setting.h"
 #include "page/platform/platform_page.h"
-#include "page/platform/platform_widgets.h"
+#include "kit/widgets/platform_widgets.h"
 #include "page/platform/platform_page_state.h"
 #include "page/routes/device_records.h"
 #include "page/routes/placeholder_page.h"
 #include "page/routes/screen_registry.h"
 #include "util/config/deployment.h"
-#include "util/service/launcher/browser_device_sync.h"
+#include "service/launcher/browser_device_sync.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "util/view/pick_rules.h"
+#include "kit/pick/pick_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "selector_fixture.h"
 
-#include "util/view/picker_field.h"
+#include "kit/pick/picker_field.h"
 #include "generated/l10n.h"
 
 #include <QToolButton>

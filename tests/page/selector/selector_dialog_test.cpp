@@ -9,7 +9,7 @@
 #include "page/selector/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
 #include "page/selector/selector_task_pickers.h"
-#include "util/view/popup_dialog.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "generated/l10n.h"
 
 #include <QCheckBox>

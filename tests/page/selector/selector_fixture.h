@@ -4,9 +4,9 @@
 
 #include "api_fixture.h"
 
-#include "util/view/picker_dialog.h"
-#include "util/view/toast_pill.h"
-#include "util/view/toast_slot.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -8,9 +8,9 @@
 #include "main/app_root.h"
 #include "page/selector/selector_kinds.h"
 #include "api/country_phone_api.h"
-#include "util/view/picker_field.h"
-#include "util/view/popup_dialog.h"
-#include "util/view/theme.h"
+#include "kit/pick/picker_field.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/theme.h"
 #include "generated/l10n.h"
 
 #include <QApplication>

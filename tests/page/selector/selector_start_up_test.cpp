@@ -3,8 +3,8 @@
 #include "../../main/app_fixture.h"
 
 #include "page/task/task_common_config.h"
-#include "util/view/picker_view.h"
-#include "util/view/sys_data_table.h"
+#include "kit/pick/picker_view.h"
+#include "kit/list/sys_data_table.h"
 
 #include <QAbstractItemModel>
 #include <QJsonArray>

@@ -3,10 +3,10 @@
 #include "timer_fixture.h"
 
 #include "model/browser_model.h"
-#include "page/chat/media_views.h"
+#include "kit/chat/media_views.h"
 #include "model/topic.h"
 #include "model/label_model.h"
-#include "page/platform/platform_widgets.h"
+#include "kit/widgets/platform_widgets.h"
 #include "page/selector/device_statue_select.h"
 #include "page/store/fb_host_page.h"
 #include "page/store/product_create_page.h"

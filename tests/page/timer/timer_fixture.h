@@ -5,8 +5,8 @@
 #include "api_fixture.h"
 #include "toast_log.h"
 
-#include "util/view/confirm_dialog.h"
-#include "util/view/toast_pill.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/toast/toast_pill.h"
 
 #include <QApplication>
 #include <QPushButton>

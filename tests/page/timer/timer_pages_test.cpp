@@ -5,7 +5,7 @@
 #include "model/browser_model.h"
 #include "model/label_model.h"
 #include "model/topic.h"
-#include "page/platform/platform_widgets.h"
+#include "kit/widgets/platform_widgets.h"
 #include "page/routes/placeholder_page.h"
 #include "page/routes/screen_registry.h"
 #include "page/task/device_queue_page.h"
@@ -17,10 +17,10 @@
 #include "page/timer/timer_screens.h"
 #include "page/timer/timer_task_list_page.h"
 #include "util/store/settings.h"
-#include "util/view/confirm_dialog.h"
-#include "util/view/picker_view.h"
-#include "util/view/sys_data_table.h"
-#include "util/view/toast_pill.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/pick/picker_view.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/toast/toast_pill.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>

@@ -21,7 +21,7 @@
 #include "page/timer/timer_task_list_page.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
-#include "util/view/theme.h"
+#include "kit/theme/theme.h"
 
 #include <QApplication>
 #include <QDateTime>

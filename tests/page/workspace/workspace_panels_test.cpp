@@ -15,7 +15,7 @@
 #include "page/workspace/ws_chat_info.h"
 #include "page/workspace/ws_group_info.h"
 #include "api/whatsapp_sync.h"
-#include "util/view/confirm_dialog.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "websocket/ws_chat.h"
 
 #include <toast_log.h>

@@ -6,7 +6,7 @@
 #include "generated/l10n.h"
 #include "model/browser_model.h"
 #include "model/topic.h"
-#include "page/chat/prompt_dialog.h"
+#include "kit/chat/prompt_dialog.h"
 #include "page/workspace/avatar_pictures.h"
 #include "page/workspace/group_create_page.h"
 #include "page/workspace/local_picture.h"
@@ -20,7 +20,7 @@
 #include "util/config/deployment.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/settings.h"
-#include "util/view/toast_pill.h"
+#include "kit/toast/toast_pill.h"
 
 #include <QApplication>
 #include <QFile>

@@ -17,7 +17,7 @@
 #include "page/workspace/ws_host_home.h"
 #include "page/workspace/ws_host_sync.h"
 #include "page/workspace/ws_hosts_box.h"
-#include "util/service/launcher/browser_device_sync.h"
+#include "service/launcher/browser_device_sync.h"
 #include "util/store/settings.h"
 #include "websocket/ws_chat.h"
 

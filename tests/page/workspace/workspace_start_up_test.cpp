@@ -23,8 +23,8 @@
 #include "page/workspace/ws_host_sync.h"
 #include "page/workspace/ws_hosts_box.h"
 #include "page/selector/device_statue_select.h"
-#include "util/view/confirm_dialog.h"
-#include "util/service/session.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "service/session.h"
 #include "websocket/sync.h"
 #include "websocket/ws_chat.h"
 

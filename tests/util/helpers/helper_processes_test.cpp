@@ -11,10 +11,11 @@
 #include "util/net/ports.h"
 #include "util/helpers/media_server.h"
 #include "util/helpers/process_registry.h"
-#include "util/service/proxy_core.h"
+#include "service/proxy_core.h"
 #include "util/helpers/robot.h"
 #include "util/helpers/shell.h"
 #include "util/log/logger.h"
+#include "util/helpers/helper_shells.h"
 
 #include <temp_folder.h>
 

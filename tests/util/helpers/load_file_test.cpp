@@ -5,7 +5,7 @@
 #include <api_fixture.h>
 
 #include "util/net/media_address.h"
-#include "util/service/load_file.h"
+#include "service/load_file.h"
 #include "util/store/settings_records.h"
 
 #include <QCryptographicHash>

@@ -6,7 +6,7 @@
 #include "generated/l10n.h"
 #include "util/log/logger.h"
 #include "util/net/uploader.h"
-#include "util/service/uploads.h"
+#include "service/uploads.h"
 #include "util/store/settings_records.h"
 
 #include <QCryptographicHash>

@@ -4,9 +4,9 @@
 
 #include "generated/l10n.h"
 #include "util/text/time_format.h"
-#include "util/view/sys_data_table.h"
-#include "util/view/sys_table_model.h"
-#include "util/view/theme.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/list/sys_table_model.h"
+#include "kit/theme/theme.h"
 
 #include <QClipboard>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "view_fixture.h"
 
-#include "util/view/form_builder.h"
+#include "kit/form/form_builder.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "view_fixture.h"
 
 #include "generated/l10n.h"
-#include "util/view/list_page.h"
-#include "util/view/toast_pill.h"
+#include "kit/list/list_page.h"
+#include "kit/toast/toast_pill.h"
 
 #include <QLabel>
 #include <QPushButton>

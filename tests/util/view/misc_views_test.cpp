@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "view_fixture.h"
 
-#include "util/view/country_icon.h"
-#include "util/view/sys_icon.h"
-#include "util/view/theme.h"
+#include "kit/widgets/country_icon.h"
+#include "kit/widgets/sys_icon.h"
+#include "kit/theme/theme.h"
 
 #include <QApplication>
 

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "view_fixture.h"
 
-#include "util/view/overlay_barrier.h"
-#include "util/view/progress_box.h"
-#include "util/view/toast_pill.h"
-#include "util/view/toasts.h"
+#include "kit/dialogs/overlay_barrier.h"
+#include "kit/dialogs/progress_box.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toasts.h"
 
 #include <memory_box.h>
 

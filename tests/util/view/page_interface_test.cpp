@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "view_fixture.h"
 
-#include "util/view/overlay_barrier.h"
-#include "util/view/page_interface.h"
-#include "util/view/toast_pill.h"
+#include "kit/dialogs/overlay_barrier.h"
+#include "kit/list/page_interface.h"
+#include "kit/toast/toast_pill.h"
 
 #include <QCoro/QCoroTimer>
 

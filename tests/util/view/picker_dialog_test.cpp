@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "view_fixture.h"
 
-#include "util/view/picker_dialog.h"
-#include "util/view/toast_pill.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/toast/toast_pill.h"
 #include "generated/l10n.h"
 
 #include <QHeaderView>

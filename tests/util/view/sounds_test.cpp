@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "util/view/sound_player.h"
-#include "util/view/sounds.h"
+#include "kit/media/sound_player.h"
+#include "kit/media/sounds.h"
 
 #include <memory_box.h>
 

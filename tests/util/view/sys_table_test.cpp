@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "view_fixture.h"
 
-#include "util/view/empty_state.h"
-#include "util/view/page_views.h"
-#include "util/view/sys_data_table.h"
-#include "util/view/sys_page.h"
+#include "kit/widgets/empty_state.h"
+#include "kit/list/page_views.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/list/sys_page.h"
 
 #include <QHeaderView>
 #include <QLabel>

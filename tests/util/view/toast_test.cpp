@@ -4,8 +4,8 @@
 
 #include <QElapsedTimer>
 
-#include "util/view/toast_pill.h"
-#include "util/view/toasts.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toasts.h"
 
 #include <QPointer>
 

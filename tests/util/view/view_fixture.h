@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "util/view/frame_keys.h"
-#include "util/view/toast_slot.h"
+#include "kit/toast/frame_keys.h"
+#include "kit/toast/toast_slot.h"
 
 #include <wait.h>
 

@@ -5,12 +5,12 @@
 //     view_harness <scene>
 // scenes: table, empty, ok, fail, warn, info, long, loading, progress, narrow
 
-#include "util/view/country_icon.h"
-#include "util/view/page_views.h"
-#include "util/view/sys_data_table.h"
-#include "util/view/sys_icon.h"
-#include "util/view/sys_page.h"
-#include "util/view/toasts.h"
+#include "kit/widgets/country_icon.h"
+#include "kit/list/page_views.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/widgets/sys_icon.h"
+#include "kit/list/sys_page.h"
+#include "kit/toast/toasts.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "prompt_dialog.h"
+
+#include "chat_icons.h"
+#include "simple_input_decoration.h"
+
+#include "api/browser_api.h"
+#include "api/im_api.h"
+#include "api/task_api.h"
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "model/browser_model.h"
+#include "util/store/db_util.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &fields, int width, Submit submit)
+    : m_cancel(new QPushButton(S::cancel(), this))
+    , m_submit(new QPushButton(S::submit(), this))
+    , m_onSubmit(std::move(submit))
+{
+    setFixedWidth(width);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 12);
+    auto *heading = new QLabel(title, this);
+    heading->setObjectName(QStringLiteral("PageTitle"));
+    heading->setStyleSheet(QStringLiteral("font-size: 24px;"));
+    heading->setWordWrap(true);
+    column->addWidget(heading);
+    for (const PromptField &f : fields) {
+        // Each field on a light strip (painted under the row), its mark in front.
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(8, 4, 8, 4);
+        m_rows << row;
+        row->addWidget(ChatIcons::label(f.icon, 16, Theme::Icon, this), 0,
+                       f.multiline ? Qt::AlignTop : Qt::AlignVCenter);
+        QWidget *field = nullptr;
+        if (f.multiline) {
+            auto *edit = new QPlainTextEdit(f.initial, this);
+            edit->setPlaceholderText(f.label);
+            edit->setFixedHeight(5 * edit->fontMetrics().lineSpacing() + 12);
+            field = edit;
+        } else {
+            auto *edit = new QLineEdit(f.initial, this);
+            SimpleInputDecoration{f.label}.applyTo(edit);
+            // A number field asks for digits but takes what is typed; the one who asked reads it.
+            if (f.number)
+                edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            field = edit;
+        }
+        row->addWidget(field, 1);
+        m_fields << field;
+        column->addLayout(row);
+    }
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    QPalette light = line->palette();
+    light.setColor(QPalette::WindowText, Theme::Line);
+    line->setPalette(light);
+    column->addWidget(line);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_cancel->setFlat(true);
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] {
+        m_cancel->setText(S::cancel());
+        m_submit->setText(S::submit());
+    });
+    m_submit->setObjectName(QStringLiteral("Primary"));
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_submit);
+    column->addLayout(buttons);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (PopupDialog *popup = PopupDialog::of(this))
+            popup->closeDialog();
+    });
+    connect(m_submit, &QPushButton::clicked, this, [this] {
+        if (m_busy)
+            return;
+        m_busy = true;
+        [](QPointer<PromptDialog> self) -> QCoro::Task<> {
+            const Outcome outcome = co_await self->m_onSubmit(self->texts(), self);
+            if (!self)
+                co_return;
+            self->m_busy = false;
+            if (!outcome.close)
+                co_return;
+            self->m_value = outcome.value;
+            if (PopupDialog *popup = PopupDialog::of(self))
+                popup->closeDialog();
+        }(this);
+    });
+}
+
+void PromptDialog::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    for (const QHBoxLayout *row : std::as_const(m_rows))
+        if (row->geometry().isValid())
+            painter.fillRect(row->geometry(), Theme::Row);
+}
+
+QStringList PromptDialog::texts() const
+{
+    QStringList out;
+    for (QWidget *field : m_fields) {
+        if (auto *line = qobject_cast<QLineEdit *>(field))
+            out << line->text();
+        else if (auto *box = qobject_cast<QPlainTextEdit *>(field))
+            out << box->toPlainText();
+    }
+    return out;
+}
+
+QCoro::Task<std::optional<QString>> PromptDialog::ask(QWidget *context, PromptDialog *dialog)
+{
+    QPointer<PromptDialog> watched(dialog);
+    std::optional<QString> value;
+    // The panel's own inner margin comes around the dialog.
+    PopupDialog *popup = PopupDialog::open(context, dialog, QSize(dialog->width() + 20, 600));
+    QObject::connect(popup, &PopupDialog::dialogClosed, popup, [&value, watched] {
+        if (watched)
+            value = watched->m_value;
+    });
+    co_await popup->closed();
+    co_return value;
+}
+
+namespace Prompts {
+namespace {
+
+PromptDialog::Submit closeWith(std::function<QString(const QStringList &)> value)
+{
+    return [value](QStringList texts, PromptDialog *) -> QCoro::Task<PromptDialog::Outcome> {
+        co_return PromptDialog::Outcome{true, value(texts)};
+    };
+}
+
+QString first(const QStringList &texts)
+{
+    return texts.value(0);
+}
+
+} // namespace
+
+QStringList groupLinks(const QString &text)
+{
+    QString cut = text;
+    cut.replace(QLatin1Char('\n'), QLatin1Char('|'));
+    cut.replace(QLatin1Char(' '), QLatin1Char('|'));
+    cut.replace(QStringLiteral("https"), QStringLiteral("|https"));
+    QStringList links;
+    for (const QString &piece : cut.split(QLatin1Char('|')))
+        if (!piece.isEmpty() && piece.startsWith(QLatin1String("http")))
+            links << piece;
+    return links;
+}
+
+PromptDialog *rpaTextInput(const QString &title, char32_t icon, bool number, const QString &initial)
+{
+    return new PromptDialog(title, {{QString(), icon, number, false, initial}}, 350, closeWith(first));
+}
+
+PromptDialog *rpaTextTimeInput(const QString &title)
+{
+    return new PromptDialog(
+        title, {{QString(), ChatIcons::Pen}, {QString(), ChatIcons::Clock, true, false, QStringLiteral("3")}}, 450,
+        closeWith([](const QStringList &t) { return t.value(0) + QLatin1Char(':') + t.value(1); }));
+}
+
+PromptDialog *websiteTagChange()
+{
+    return new PromptDialog(S::visitorTag(), {{S::cate(), ChatIcons::Tag}}, 350, closeWith(first));
+}
+
+PromptDialog *aiAddModel()
+{
+    return new PromptDialog(S::aiAddModel(), {{S::modeName(), ChatIcons::Tag}}, 350, closeWith(first));
+}
+
+PromptDialog *groupLinkInput(qint64 browserId)
+{
+    return new PromptDialog(
+        S::joinGroup(), {{S::groupLink(), ChatIcons::Link, false, true}}, 350,
+        [browserId](QStringList texts, PromptDialog *dialog) -> QCoro::Task<PromptDialog::Outcome> {
+            QPointer<PromptDialog> self(dialog);
+            if (texts.value(0).isEmpty()) {
+                Tools::showWarnToast(S::c9(), {.context = dialog});
+                co_return PromptDialog::Outcome{false, {}};
+            }
+            const auto device = DBUtil::instance->browser->record<BrowserModel>(QString::number(browserId));
+            if (!device) {
+                Tools::showWarnToast(S::c10(), {.context = dialog});
+                co_return PromptDialog::Outcome{false, {}};
+            }
+            const qint64 host = device->account.toLongLong();
+            Tools::showLoading({.context = dialog, .sec = 50});
+            int queued = 0;
+            for (const QString &link : groupLinks(texts.value(0))) {
+                const QJsonObject config{{QStringLiteral("link"), link}, {QStringLiteral("host"), host}};
+                const QString text = QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact));
+                const auto added = co_await TaskApi::apiDezeTaskQuickAddBrowser(
+                    device->id, text, QStringLiteral("WS_JOIN_GROUP"), QStringLiteral("join group"));
+                queued += added.ok ? 1 : 0;
+            }
+            Tools::dismissLoading();
+            if (self) {
+                if (queued == 0) {
+                    Tools::showFailToast(S::fail(), {.context = self});
+                } else {
+                    Tools::showOkToast(S::c11(), {.context = self});
+                    const qint64 id = device->id;
+                    QTimer::singleShot(2000, [id] {
+                        BrowserSendData wake;
+                        wake.deviceId = id;
+                        wake.cmd = 202;
+                        BrowserApi::apiBrowserCmdTask(wake);
+                    });
+                }
+            }
+            co_return PromptDialog::Outcome{true, {}};
+        });
+}
+
+PromptDialog *browserMsgDuringInput(qint64 browserId)
+{
+    const auto device = DBUtil::instance->browser->record<BrowserModel>(QString::number(browserId));
+    if (!device) {
+        // No such device here: an empty panel, closed by a click beside it or Escape.
+        auto *blank = new PromptDialog(QString(), {}, 350, closeWith(first));
+        for (QWidget *child : blank->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            child->hide();
+        blank->setFixedHeight(120);
+        return blank;
+    }
+    const QString initial = QString::number(device->msgReadDuring);
+    return new PromptDialog(S::msgReadDuring(), {{S::minSplitDuring(), ChatIcons::Clock, true, false, initial}}, 350,
+                            [browserId](QStringList texts, PromptDialog *dialog) -> QCoro::Task<PromptDialog::Outcome> {
+                                QPointer<PromptDialog> self(dialog);
+                                if (texts.value(0).isEmpty()) {
+                                    Tools::showWarnToast(S::c9(), {.context = dialog});
+                                    co_return PromptDialog::Outcome{false, {}};
+                                }
+                                bool ok = false;
+                                qint64 seconds = texts.value(0).toLongLong(&ok);
+                                if (!ok)
+                                    seconds = 300;
+                                const ApiResult saved = co_await ImApi::apiBrowserMsgDuringMod(browserId, seconds);
+                                if (self && !saved.ok)
+                                    Tools::showFailToast(saved.msg, {.context = self});
+                                co_return PromptDialog::Outcome{true, {}};
+                            });
+}
+
+} // namespace Prompts

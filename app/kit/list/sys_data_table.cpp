@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "sys_data_table.h"
+
+#include "kit/widgets/empty_state.h"
+#include "sys_row_delegate.h"
+#include "sys_table_header.h"
+#include "kit/toast/toasts.h"
+
+#include "generated/l10n.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+double share(SysColumn::Size size)
+{
+    switch (size) {
+    case SysColumn::Size::Small:
+        return 0.67;
+    case SysColumn::Size::Large:
+        return 1.2;
+    default:
+        return 1.0;
+    }
+}
+
+constexpr int Spacing = 2 * SysTableStyle::CellPadding;
+constexpr int SmallestFlexible = 80;
+
+} // namespace
+
+SysDataTable::SysDataTable(QWidget *parent)
+    : QWidget(parent)
+    , m_view(new QTableView(this))
+    , m_header(new SysTableHeader(&m_style, m_view))
+    , m_delegate(new SysRowDelegate(&m_style, m_view))
+    , m_empty(new EmptyState(m_view->viewport()))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+
+    m_view->setHorizontalHeader(m_header);
+    m_view->verticalHeader()->hide();
+    m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_view->verticalHeader()->setMinimumSectionSize(1);
+    m_view->verticalHeader()->setDefaultSectionSize(m_style.rowHeight);
+    m_view->setItemDelegate(m_delegate);
+    m_view->setShowGrid(false);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_view->setTextElideMode(Qt::ElideRight);
+    m_view->setWordWrap(true);
+    m_view->viewport()->installEventFilter(this);
+
+    connect(m_view, &QTableView::clicked, this, [this](const QModelIndex &index) { onClicked(index); });
+    updateEmptyState();
+}
+
+void SysDataTable::setModel(SysTableModel *model)
+{
+    if (m_model)
+        m_model->disconnect(this);
+    m_model = model;
+    m_view->setModel(model);
+    if (model) {
+        connect(model, &QAbstractItemModel::modelReset, this, &SysDataTable::updateEmptyState);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &SysDataTable::updateEmptyState);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &SysDataTable::updateEmptyState);
+        connect(model, &QAbstractItemModel::modelReset, this, &SysDataTable::layoutColumns);
+    }
+    updateEmptyState();
+    layoutColumns();
+}
+
+// A tap ticks the row, except on a cell that copies its text or opens a link.
+void SysDataTable::onClicked(const QModelIndex &index)
+{
+    if (!m_model)
+        return;
+    const int column = index.column() - (m_model->showCheckbox() ? 1 : 0);
+    const CellKind kind = column >= 0 && column < m_model->columns().size() ? m_model->columns().at(column).kind
+                                                                            : CellKind::Text;
+    if (kind == CellKind::CopyText) {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            QGuiApplication::clipboard()->setText(text);
+            Tools::showOkToast(S::copySuccess(), {.context = this});
+            return;
+        }
+    }
+    if (kind == CellKind::Link && m_model->openCell(index.row(), column))
+        return;
+    m_model->toggleRow(index.row());
+}
+
+void SysDataTable::setRowHeight(int height)
+{
+    m_style.rowHeight = height;
+    m_view->verticalHeader()->setDefaultSectionSize(height);
+}
+
+void SysDataTable::setBorder(SysTableStyle::Border border)
+{
+    m_style.border = border;
+    m_view->viewport()->update();
+    m_header->viewport()->update();
+}
+
+void SysDataTable::setRowColor(const QColor &color)
+{
+    m_style.rowColor = color;
+    m_view->viewport()->update();
+    m_header->viewport()->update();
+}
+
+int SysDataTable::computeMinWidth(const QList<SysColumn> &columns)
+{
+    int sum = 0;
+    for (const SysColumn &column : columns)
+        sum += column.fixedWidth.value_or(80) + 4;
+    return sum > 600 ? sum + 100 : 600;
+}
+
+QList<int> SysDataTable::columnWidths(const QList<SysColumn> &columns, bool checkbox, int viewportWidth, int minWidth)
+{
+    QList<int> widths;
+    int room = qMax(viewportWidth, minWidth);
+    if (checkbox) {
+        widths << SysTableStyle::CheckColumnWidth;
+        room -= SysTableStyle::CheckColumnWidth;
+    }
+    double shares = 0;
+    int flexible = 0;
+    for (const SysColumn &column : columns) {
+        if (column.fixedWidth) {
+            room -= *column.fixedWidth + Spacing;
+        } else {
+            shares += share(column.size);
+            ++flexible;
+            room -= Spacing;
+        }
+    }
+    const int free = qMax(0, room);
+    int given = 0;
+    int lastFlexible = -1;
+    for (const SysColumn &column : columns) {
+        if (column.fixedWidth) {
+            widths << *column.fixedWidth + Spacing;
+            continue;
+        }
+        const int width = qMax(SmallestFlexible, int(free * share(column.size) / shares));
+        given += width;
+        lastFlexible = int(widths.size());
+        widths << width + Spacing;
+    }
+    // Rounding leftovers go to the last flexible column, so the row ends at the view's edge.
+    if (lastFlexible >= 0 && given < free)
+        widths[lastFlexible] += free - given;
+    return widths;
+}
+
+void SysDataTable::layoutColumns()
+{
+    if (!m_model)
+        return;
+    const QList<int> widths =
+        columnWidths(m_model->columns(), m_model->showCheckbox(), m_view->viewport()->width(), m_minWidth);
+    for (int i = 0; i < widths.size(); ++i)
+        m_header->resizeSection(i, widths.at(i));
+}
+
+void SysDataTable::updateEmptyState()
+{
+    const bool empty = !m_model || m_model->rowCount() == 0;
+    m_empty->setGeometry(m_view->viewport()->rect());
+    m_empty->setVisible(empty);
+}
+
+bool SysDataTable::isShowingEmptyState() const
+{
+    return !m_empty->isHidden();
+}
+
+void SysDataTable::showEvent(QShowEvent *event)
+{
+    if (!m_minWidthFixed && m_model) {
+        m_minWidthFixed = true;
+        m_minWidth = computeMinWidth(m_model->columns());
+        layoutColumns();
+    }
+    QWidget::showEvent(event);
+}
+
+bool SysDataTable::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize) {
+        layoutColumns();
+        m_empty->setGeometry(m_view->viewport()->rect());
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,411 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "kit/list/list_warnings.h"
+#include "kit/list/page_interface.h"
+#include "pick_rules.h"
+#include "picker_view.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/list/sys_page.h"
+#include "kit/list/sys_table_model.h"
+#include "kit/toast/toasts.h"
+
+
+#include <QComboBox>
+#include <QList>
+#include <QSignalBlocker>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QVariant>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// One column of a picker's table: its heading (a message accessor, so that it is read in the
+// language of the moment) and the text of a record's cell.
+template<typename T>
+struct PickerColumn
+{
+    QString (*label)() = nullptr;
+    std::function<QString(const T &)> text{};
+    SysColumn::Size size = SysColumn::Size::Medium;
+    std::optional<int> width{}; // a fixed width; the column shares the free width when absent
+    // Any other role of a cell (a picture, a tool tip); an invalid answer leaves the plain text's.
+    std::function<QVariant(const T &, int role)> look{};
+};
+
+// One choice of a picker's filter: the text shown and the value handed to the fetch.
+struct PickerOption
+{
+    QString text;
+    QVariant value;
+};
+
+// A filter above a picker's table (status, label, target, letter, tag ...): its heading, its
+// choices (read at opening, so that box contents and the language of the moment show), the value
+// it starts at, and whether it is fixed at that value.
+struct PickerFilter
+{
+    QString (*label)() = nullptr;
+    std::function<QList<PickerOption>()> options{};
+    // Choices that come from a call, added after `options` once it answers.
+    std::function<QCoro::Task<QList<PickerOption>>()> load{};
+    QVariant initial{};
+    bool fixed = false;
+};
+
+// A button under a picker's table that leads into another screen. `run` gets the picker's view and
+// answers whether the list should load again once that screen is done.
+struct PickerShortcut
+{
+    QString (*label)() = nullptr;
+    char32_t glyph = 0;
+    std::function<QCoro::Task<bool>(QWidget *where)> run{};
+};
+
+// How a record shows as a row of the list shape or as a chip: its title, the line under it, the
+// short text in its circle (or the circle's colour), its picture and its initial letter (chips).
+template<typename T>
+struct PickerRow
+{
+    std::function<QString(const T &)> title{};
+    std::function<QString(const T &)> subtitle{};
+    std::function<QString(const T &)> badge{};
+    std::function<QColor(const T &)> badgeColor{};
+    std::function<QIcon(const T &)> icon{};
+    std::function<QString(const T &)> letter{};
+};
+
+// What one load asks for: the page, the search text, the value of every filter in the order of
+// the picker's filters, and the cache age (CacheAge::Refresh for the refresh button).
+struct PickerQuery
+{
+    int page = 1;
+    int pageSize = 20;
+    QString search;
+    QVariantList filters;
+    int cacheAge = 0;
+};
+
+// What a picker lists and how. Records are told apart by `id`, so a choice survives page changes,
+// searches, filters and reloads; `preselected` ids open ticked as soon as a page shows their record.
+template<typename T>
+struct PickerSpec
+{
+    // Fetches one page of the records that match the search text (empty: all). Pages count from 1.
+    using Fetch = std::function<QCoro::Task<PageAnswer<T>>(int page, int pageSize, QString search)>;
+    // The same with the filters and the cache age; used in place of `fetch` when set.
+    using Query = std::function<QCoro::Task<PageAnswer<T>>(PickerQuery query)>;
+
+    QString (*title)() = nullptr;
+    Fetch fetch{};
+    Query query{};
+    QList<PickerColumn<T>> columns{};
+    std::function<QVariant(const T &)> id{};
+    QVariantList preselected{};
+    QList<PickerFilter> filters{};
+    QList<PickerShortcut> shortcuts{};
+    PickerShape shape = PickerShape::Table;
+    int width = 0;       // the list shape's column width
+    PickerRow<T> row{};  // the list shape's rows and the chip grid's chips
+    bool selectAll = false; // the list shape offers a tick box that ticks every listed record
+    bool single = false;      // a tick replaces the previous choice; Submit refuses more than one
+    bool searchable = true;   // shows the search field
+    bool resetOnRefresh = false; // the refresh button puts the choice back to the preselected ids
+    std::optional<int> limit; // most records that may be chosen together
+    int pageSize = 20;
+    QSize maxSize{680, 500};
+};
+
+namespace PickerDetail {
+
+// The typed side of one open picker: the paging state, the table's rows and the choice, kept by id
+// in the order of ticking. It lives inside the picker's view and goes with it.
+template<Selectable T>
+class Session : public QObject
+{
+public:
+    Session(PickerView *view, PickerSpec<T> spec, std::shared_ptr<std::optional<QList<T>>> result)
+        : QObject(view)
+        , m_view(view)
+        , m_spec(std::move(spec))
+        , m_result(std::move(result))
+        , m_pending(m_spec.preselected)
+    {
+        m_state.pageSize = m_spec.pageSize;
+        m_state.setScreen(view);
+        m_state.setFetch([this](int page, int pageSize, int cacheAge) {
+            if (m_spec.query)
+                return m_spec.query(PickerQuery{page, pageSize, m_search, m_filters, cacheAge});
+            return m_spec.fetch(page, pageSize, m_search);
+        });
+
+        QList<SysColumn> columns;
+        for (const PickerColumn<T> &column : std::as_const(m_spec.columns))
+            columns.append(SysColumn{column.label ? column.label() : QString(), false, column.size, column.width});
+        m_model = new SysRowsModel<T>(
+            &m_state.items, columns,
+            [this](const T &row, int column, int role) -> QVariant {
+                if (column == 0 && m_spec.shape != PickerShape::Table) {
+                    const QVariant own = rowLook(row, role);
+                    if (own.isValid())
+                        return own;
+                }
+                const PickerColumn<T> &shown = m_spec.columns.at(column);
+                if (shown.look && role != Qt::DisplayRole) {
+                    QVariant own = shown.look(row, role);
+                    if (own.isValid())
+                        return own;
+                }
+                if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+                    return shown.text(row);
+                return {};
+            },
+            true, this);
+        m_model->setOnSelect([this](int row, bool on) { tick(row, on); });
+        view->setShape(m_spec.shape, m_spec.width);
+        view->setModel(m_model);
+        view->setOnLetter([this](const QString &letter) {
+            m_letter = letter;
+            showLetter();
+        });
+        if (m_spec.selectAll)
+            view->addSelectAll([this](bool on) { selectAll(on); });
+        QObject::connect(m_model, &SysTableModel::selectionChanged, this, [this] { showCount(); });
+
+        view->setTitle(m_spec.title ? m_spec.title() : QString());
+        view->setSingle(m_spec.single);
+        view->setSearchable(m_spec.searchable);
+        for (int i = 0; i < m_spec.filters.size(); ++i) {
+            const PickerFilter &filter = m_spec.filters.at(i);
+            m_filters.append(filter.initial);
+            const QList<PickerOption> options = filter.options ? filter.options() : QList<PickerOption>{};
+            QStringList texts;
+            QVariantList values;
+            for (const PickerOption &option : options) {
+                texts << option.text;
+                values << option.value;
+            }
+            QComboBox *box = view->addFilter(filter.label ? filter.label() : QString(), texts, values, filter.initial,
+                                             filter.fixed, [this, i](const QVariant &value) { setFilter(i, value); });
+            if (filter.load)
+                fillOptions(box, filter.load, filter.initial);
+        }
+        for (const PickerShortcut &shortcut : std::as_const(m_spec.shortcuts))
+            view->addShortcut(shortcut.glyph, shortcut.label ? shortcut.label() : QString(),
+                              [this, run = shortcut.run] { follow(run); });
+        view->setOnSearch([this](const QString &text) {
+            m_search = text;
+            m_state.page = 1;
+            m_state.loadData();
+        });
+        view->pager()->setOnPage([this](int page) { m_state.changePage(page); });
+        view->pager()->setOnRefresh([this] {
+            if (m_spec.resetOnRefresh) {
+                m_chosen.clear();
+                m_pending = m_spec.preselected;
+            }
+            m_state.refresh();
+        });
+        view->setOnSubmit([this] { submit(); });
+        m_state.setRedraw([this] { redraw(); });
+        redraw();
+    }
+
+    void start() { m_state.openLater(std::chrono::milliseconds(180)); }
+
+    QList<T> chosen() const { return m_chosen.records(); }
+    const PageInterface<T> &state() const { return m_state; }
+
+private:
+    QVariant rowLook(const T &row, int role) const
+    {
+        const PickerRow<T> &look = m_spec.row;
+        switch (role) {
+        case PickerRole::Title:
+            return look.title ? QVariant(look.title(row)) : QVariant();
+        case PickerRole::Subtitle:
+            return look.subtitle ? QVariant(look.subtitle(row)) : QVariant();
+        case PickerRole::Badge:
+            return look.badge ? QVariant(look.badge(row)) : QVariant();
+        case PickerRole::BadgeColor:
+            return look.badgeColor ? QVariant(look.badgeColor(row)) : QVariant();
+        case PickerRole::Letter:
+            return look.letter ? QVariant(look.letter(row)) : QVariant();
+        case Qt::DecorationRole:
+            return look.icon ? QVariant(look.icon(row)) : QVariant();
+        default:
+            return {};
+        }
+    }
+
+    // The chip grid shows the records under the chosen letter ("" for all); a record without a
+    // letter shows only under all.
+    void showLetter()
+    {
+        if (m_spec.shape != PickerShape::ChipGrid || !m_spec.row.letter)
+            return;
+        for (int i = 0; i < m_state.items.size(); ++i)
+            m_view->setRowHidden(i, !m_letter.isEmpty() && m_spec.row.letter(m_state.items.at(i)) != m_letter);
+    }
+
+    void showLetters()
+    {
+        if (m_spec.shape != PickerShape::ChipGrid || !m_spec.row.letter)
+            return;
+        QStringList letters;
+        for (const T &item : std::as_const(m_state.items))
+            letters << m_spec.row.letter(item);
+        m_view->setLetters(PickRules::distinctLetters(letters), m_letter);
+        showLetter();
+    }
+
+    // The select-all box: every listed record joins the choice, or the choice is emptied.
+    void selectAll(bool on)
+    {
+        if (!on) {
+            m_chosen.clear();
+            m_pending.clear();
+        }
+        for (T &item : m_state.items) {
+            item.selected = on;
+            if (on)
+                m_chosen.add(m_spec.id(item), item);
+        }
+        m_view->repaintRows();
+        showCount();
+    }
+
+    int chosenCount() const { return m_chosen.size() + int(m_pending.size()); }
+
+    static QCoro::Task<> fillOptions(QPointer<QComboBox> box, std::function<QCoro::Task<QList<PickerOption>>()> load,
+                                     QVariant initial)
+    {
+        const QList<PickerOption> more = co_await load();
+        if (!box)
+            co_return;
+        const QSignalBlocker quiet(box);
+        for (const PickerOption &option : more)
+            box->addItem(option.text, option.value);
+        const int at = box->findData(initial);
+        if (at >= 0)
+            box->setCurrentIndex(at);
+    }
+
+    // A shortcut's screen is done: the list loads again when it asks, the choice stays.
+    QCoro::Task<> follow(std::function<QCoro::Task<bool>(QWidget *)> run)
+    {
+        QPointer<PickerView> view = m_view;
+        const bool reload = co_await run(view.data());
+        if (view && reload)
+            m_state.loadData();
+    }
+
+    // A filter changed: the list starts again at its first page; the choice stays.
+    void setFilter(int index, const QVariant &value)
+    {
+        if (m_filters.at(index) == value)
+            return;
+        m_filters[index] = value;
+        m_state.page = 1;
+        m_state.loadData();
+    }
+
+    // After a load: the page's ticks follow the choice, and preselected records join it in the
+    // order they first appear.
+    void redraw()
+    {
+        for (T &item : m_state.items) {
+            const QVariant id = m_spec.id(item);
+            if (!m_pending.isEmpty() && m_pending.removeOne(id)) {
+                T copy = item;
+                copy.selected = true;
+                m_chosen.add(id, copy);
+            }
+            item.selected = m_chosen.contains(id);
+        }
+        m_model->reload();
+        showLetters();
+        m_view->pager()->setPaging(m_state.page, m_state.pageCount, m_state.total);
+        m_view->setSearchResult(!m_search.isEmpty(), m_state.items.isEmpty());
+        showCount();
+    }
+
+    void tick(int row, bool on)
+    {
+        T &item = m_state.items[row];
+        const QVariant id = m_spec.id(item);
+        if (!on) {
+            m_chosen.remove(id);
+            m_pending.removeOne(id);
+            item.selected = false;
+            return;
+        }
+        if (item.selected)
+            return;
+        if (m_spec.single) {
+            m_chosen.clear();
+            m_pending.clear();
+            for (T &other : m_state.items)
+                other.selected = false;
+            m_view->repaintRows();
+        } else if (m_spec.limit && chosenCount() >= *m_spec.limit) {
+            ListWarnings::pickLimit(*m_spec.limit, m_view);
+            return;
+        }
+        item.selected = true;
+        m_chosen.add(id, item);
+    }
+
+    void showCount() { m_view->setChosenCount(chosenCount()); }
+
+    void submit()
+    {
+        if (PickRules::submit(m_spec.single, chosenCount()) == PickRules::Submit::TooMany) {
+            ListWarnings::pickOne(m_view);
+            return;
+        }
+        *m_result = m_chosen.records();
+        if (PopupDialog *dialog = PopupDialog::of(m_view))
+            dialog->closeDialog();
+    }
+
+    PickerView *m_view;
+    PickerSpec<T> m_spec;
+    std::shared_ptr<std::optional<QList<T>>> m_result;
+    QVariantList m_pending;
+    QVariantList m_filters;
+    QString m_search;
+    QString m_letter;
+    PageInterface<T> m_state;
+    PickRules::Selection<T> m_chosen;
+    SysRowsModel<T> *m_model = nullptr;
+};
+
+} // namespace PickerDetail
+
+// Opens a picker over the window of context and completes when it closes: with the chosen records
+// in the order they were ticked (Submit, possibly none), or with nothing (Cancel, Escape, a click
+// beside the dialog, or no window to open it in).
+template<Selectable T>
+QCoro::Task<std::optional<QList<T>>> pick(QWidget *context, PickerSpec<T> spec)
+{
+    auto result = std::make_shared<std::optional<QList<T>>>();
+    auto *view = new PickerView;
+    QSize maxSize = spec.maxSize;
+    if (spec.shape == PickerShape::List && spec.width > 0)
+        maxSize.setWidth(spec.width + 20); // the dialog is as wide as its column and its margins
+    auto *session = new PickerDetail::Session<T>(view, std::move(spec), result);
+    QPointer<PopupDialog> dialog = PopupDialog::open(context, view, maxSize, PopupDialog::Size::Fill);
+    if (!dialog)
+        co_return std::nullopt;
+    session->start();
+    co_await dialog->closed();
+    co_return *result;
+}

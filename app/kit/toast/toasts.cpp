@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "toasts.h"
+
+#include "frame_keys.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/dialogs/overlay_barrier.h"
+#include "kit/dialogs/progress_box.h"
+#include "kit/widgets/spinners.h"
+#include "toast_pill.h"
+#include "toast_slot.h"
+
+#include "util/store/db_util.h"
+#include "util/log/logger.h"
+#include "util/tables/material_colors.h"
+
+#include "generated/l10n.h"
+
+#include <QVBoxLayout>
+
+using namespace std::chrono_literals;
+
+namespace Tools {
+namespace {
+
+struct Kind
+{
+    quint32 color;
+    char32_t icon;
+    std::chrono::milliseconds duration;
+    int maxLines;
+    double textFraction; // of the frame width
+    int textFallback;    // text width when the frame has no size yet
+    bool placeable;      // takes the caller's gravity; the others always sit at the bottom
+};
+
+const Kind OkKind{Material::Indigo, Icons::Md::Check, 2s, 2, 0.9, 500, false};
+const Kind FailKind{Material::Red, Icons::Md::ErrorOutline, 3s, 3, 0.9, 500, true};
+const Kind WarnKind{Material::Orange, Icons::Md::WarningAmber, 5s, 5, 0.55, 400, true};
+const Kind InfoKind{Material::Indigo, Icons::Md::SmsFailed, 2s, 2, 0.9, 500, false};
+
+ToastSlot::Placement placementOf(ToastGravity gravity)
+{
+    switch (gravity) {
+    case ToastGravity::Top:
+        return ToastSlot::Placement::Top;
+    case ToastGravity::Center:
+        return ToastSlot::Placement::Center;
+    default:
+        return ToastSlot::Placement::Bottom;
+    }
+}
+
+void showToast(const Kind &kind, const QString &message, const ToastOptions &options)
+{
+    QWidget *window = toastWindow(options.context);
+    if (!window) {
+        logger().info(QStringLiteral("toast without a window: %1").arg(message));
+        return;
+    }
+    const int frame = window->width();
+    int textWidth = frame > 0 ? int(frame * kind.textFraction) : kind.textFallback;
+    // The whole pill stays within 90 % of the frame (and within the 24-wide side margins):
+    // icon, gap and inner margins take 24 + 12 + 40.
+    const int pillRoom = frame > 0 ? qMin(int(frame * 0.9), frame - 48) : 500;
+    textWidth = qMax(40, qMin(textWidth, pillRoom - 76));
+    auto *pill = new ToastPill(QColor::fromRgba(kind.color), kind.icon, message, textWidth, kind.maxLines);
+    const auto placement = kind.placeable ? placementOf(options.gravity) : ToastSlot::Placement::Bottom;
+    ToastSlot::instance().show(pill, window, placement, options.toastDuration.value_or(kind.duration));
+}
+
+Box *settingsBox(Box *given)
+{
+    if (given)
+        return given;
+    return DBUtil::instance ? DBUtil::instance->sys : nullptr;
+}
+
+} // namespace
+
+void showOkToast(const QString &message, const ToastOptions &options)
+{
+    showToast(OkKind, message.isEmpty() ? S::success() : message, options);
+}
+
+void showFailToast(const QString &message, const ToastOptions &options)
+{
+    showToast(FailKind, message, options);
+}
+
+void showWarnToast(const QString &message, const ToastOptions &options)
+{
+    showToast(WarnKind, message, options);
+}
+
+void showInfoToast(const QString &message, const ToastOptions &options)
+{
+    showToast(InfoKind, message, options);
+}
+
+void showLoading(const LoadingOptions &options)
+{
+    auto *box = new OverlayBox(80);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new InkDropSpinner(38, Qt::white, QColor::fromRgba(0x1A000000), box), 0, Qt::AlignCenter);
+    auto &slot = ToastSlot::instance();
+    slot.markOverlayShown();
+    slot.show(new OverlayBarrier(box), toastWindow(options.context), ToastSlot::Placement::Cover,
+              std::chrono::seconds(qMax(0, options.sec)));
+}
+
+void dismissLoading()
+{
+    auto &slot = ToastSlot::instance();
+    if (slot.overlayShown())
+        slot.clear();
+}
+
+void showProcessLoading(int total, QWidget *context, Box *settings)
+{
+    Box *box = settingsBox(settings);
+    if (box) {
+        try {
+            box->putAll({{QStringLiteral("task_over"), 0}, {QStringLiteral("task_num"), total}});
+        } catch (const BoxError &e) {
+            logger().error(QStringLiteral("progress overlay: %1").arg(QString::fromUtf8(e.what())));
+        }
+    } else {
+        logger().error(QStringLiteral("progress overlay: the settings box is not open"));
+    }
+    auto &slot = ToastSlot::instance();
+    slot.markOverlayShown();
+    slot.show(new OverlayBarrier(new ProgressBox(box, total)), toastWindow(context), ToastSlot::Placement::Cover,
+              36000s);
+}
+
+} // namespace Tools

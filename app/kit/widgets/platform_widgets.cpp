@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "platform_widgets.h"
+
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+namespace PlatformWidgets {
+
+Chip::Chip(const QString &text, const QColor &foreground, const QColor &background, QWidget *parent)
+    : QWidget(parent)
+    , m_text(text)
+    , m_foreground(foreground)
+    , m_background(background)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize chipSize(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    return {metrics.horizontalAdvance(text) + 16, metrics.height() + 6};
+}
+
+void paintChip(QPainter *painter, const QRect &rect, const QString &text, const QFont &font,
+               const QColor &foreground, const QColor &background)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(background);
+    painter->drawRoundedRect(rect, rect.height() / 2.0, rect.height() / 2.0);
+    painter->setFont(font);
+    painter->setPen(foreground);
+    painter->drawText(rect, Qt::AlignCenter, text);
+    painter->restore();
+}
+
+QSize Chip::sizeHint() const
+{
+    return chipSize(font(), m_text);
+}
+
+void Chip::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintChip(&painter, rect(), m_text, font(), m_foreground, m_background);
+}
+
+void Chip::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+Badge::Badge(char32_t glyph, const QString &letterOf, const QColor &color, int size, QWidget *parent)
+    : QWidget(parent)
+    , m_glyph(glyph)
+    , m_letter(letterOf.trimmed().left(1).toUpper())
+    , m_color(color)
+    , m_size(size)
+{
+    setFixedSize(size, size);
+}
+
+void Badge::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_color);
+    painter.drawEllipse(rect());
+    if (m_glyph) {
+        const int inner = m_size * 11 / 20;
+        const QPixmap glyph =
+            Icons::glyphPixmap(Icons::fontAwesome(inner), m_glyph, inner, Qt::white, devicePixelRatioF());
+        painter.drawPixmap((m_size - inner) / 2, (m_size - inner) / 2, glyph);
+        return;
+    }
+    QFont f = font();
+    f.setPixelSize(m_size / 2);
+    f.setBold(true);
+    painter.setFont(f);
+    painter.setPen(Qt::white);
+    painter.drawText(rect(), Qt::AlignCenter, m_letter);
+}
+
+QString platformName(qint64 target)
+{
+    switch (target) {
+    case 1:
+        return QStringLiteral("WhatsApp");
+    case 2:
+        return QStringLiteral("Facebook");
+    case 3:
+        return QStringLiteral("Instagram");
+    case 4:
+        return QStringLiteral("LinkedIn");
+    case 5:
+        return QStringLiteral("TikTok");
+    case 6:
+        return QStringLiteral("Google");
+    case 7:
+        return QStringLiteral("YouTube");
+    case 8:
+        return QStringLiteral("Reddit");
+    case 9:
+        return QStringLiteral("X");
+    case 10:
+        return QStringLiteral("Google Maps");
+    case 11:
+        return QStringLiteral("Threads");
+    case 12:
+        return QStringLiteral("VK");
+    case 13:
+        return QStringLiteral("Douyin");
+    case 14:
+        return QStringLiteral("WhatsApp Business");
+    case 15:
+        return QStringLiteral("Pinterest");
+    case 16:
+        return QStringLiteral("Zalo");
+    case 17:
+        return QStringLiteral("Amazon");
+    default:
+        return QStringLiteral("Unknow");
+    }
+}
+
+char32_t platformGlyph(qint64 target)
+{
+    switch (target) {
+    case 1:
+    case 14:
+        return 0xF232; // whatsapp
+    case 2:
+        return 0xF09A; // facebook
+    case 3:
+        return 0xF16D; // instagram
+    case 4:
+        return 0xF0E1; // linkedin
+    case 6:
+        return 0xF1A0; // google
+    case 7:
+        return 0xF16A; // youtube
+    case 8:
+        return 0xF1A1; // reddit
+    case 9:
+        return 0xF099; // twitter
+    case 10:
+        return 0xF041; // map marker
+    case 12:
+        return 0xF189; // vk
+    case 15:
+        return 0xF0D2; // pinterest
+    case 17:
+        return 0xF270; // amazon
+    default:
+        return 0; // TikTok, Threads, Douyin and Zalo have no glyph: their letter
+    }
+}
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+QLabel *coloured(const QString &text, const QColor &color, bool bold, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    setTextColor(label, color);
+    if (bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    return label;
+}
+
+QAbstractButton *textButton(char32_t glyph, const QString &text, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    button->setIcon(Icons::faIcon(glyph, 14, Theme::Primary));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace PlatformWidgets

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "simple_search.h"
+
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace {
+
+constexpr char32_t Search = 0xF002;
+
+QString searchStyle()
+{
+    return QStringLiteral("SimpleSearch { background: white; border: 1px solid %1; border-radius: 4px;"
+                          " padding: 3px 6px; }"
+                          "SimpleSearch:focus { border: 2px solid %2; border-radius: 8px; padding: 2px 5px; }")
+        .arg(Theme::Line.name(), Theme::Primary.name());
+}
+
+} // namespace
+
+SimpleSearch::SimpleSearch(Options options, QWidget *parent)
+    : QLineEdit(parent)
+    , m_options(std::move(options))
+{
+    setObjectName(QStringLiteral("SimpleSearch"));
+    setStyleSheet(searchStyle());
+    setPlaceholderText(m_options.hint);
+    QFont small = font();
+    small.setPixelSize(13);
+    setFont(small);
+    addAction(Icons::faIcon(Search, 14, Theme::Muted), QLineEdit::LeadingPosition);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        const QString line = oneLine(text);
+        if (line != text) {
+            const int cursor = cursorPosition() - int(text.size() - line.size());
+            setText(line);
+            setCursorPosition(qMax(0, cursor));
+        }
+    });
+    connect(this, &QLineEdit::returnPressed, this, [this] {
+        if (m_options.onSubmit)
+            m_options.onSubmit(text());
+    });
+    if (m_options.suffix) {
+        m_options.suffix->setParent(this);
+        setTextMargins(0, 0, m_options.suffix->sizeHint().width() + 4, 0);
+    }
+}
+
+QString SimpleSearch::oneLine(const QString &text)
+{
+    QString out = text;
+    out.remove(QLatin1Char('\r'));
+    out.remove(QLatin1Char('\n'));
+    out.remove(QChar(0x2028));
+    out.remove(QChar(0x2029));
+    return out;
+}
+
+void SimpleSearch::pasteOneLine()
+{
+    insert(oneLine(QApplication::clipboard()->text()));
+}
+
+void SimpleSearch::keyPressEvent(QKeyEvent *event)
+{
+    // A pasted text of several lines comes in as one line.
+    if (event == QKeySequence::Paste) {
+        pasteOneLine();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void SimpleSearch::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    m_tapped = false;
+    qApp->installEventFilter(this);
+}
+
+void SimpleSearch::focusOutEvent(QFocusEvent *event)
+{
+    qApp->removeEventFilter(this);
+    // A press on another element may take the focus before the press itself is seen.
+    if (event->reason() == Qt::MouseFocusReason && !m_tapped && m_options.onTapOutside)
+        m_options.onTapOutside();
+    m_tapped = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+bool SimpleSearch::eventFilter(QObject *watched, QEvent *event)
+{
+    // A press is seen by the window and again by the pressed element; it counts once.
+    if (event->type() == QEvent::MouseButtonPress && m_options.onTapOutside) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const bool ours = (window()->windowHandle() && watched == window()->windowHandle())
+                          || (widget && widget->window() == window());
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const QPoint global = press->globalPosition().toPoint();
+        const auto stamp = std::make_pair(press->timestamp(), global);
+        if (ours && stamp != m_lastPress) {
+            m_lastPress = stamp;
+            m_tapped = hasFocus() && !rect().contains(mapFromGlobal(global));
+            if (m_tapped)
+                m_options.onTapOutside();
+        }
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
+void SimpleSearch::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    placeSuffix();
+}
+
+void SimpleSearch::placeSuffix()
+{
+    if (!m_options.suffix)
+        return;
+    const QSize hint = m_options.suffix->sizeHint();
+    m_options.suffix->setGeometry(width() - hint.width() - 4, (height() - hint.height()) / 2, hint.width(), hint.height());
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "tool_buttons.h"
+
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+
+#include <QToolButton>
+
+namespace ToolButtons {
+
+QToolButton *titleBar(const QString &text, char32_t glyph, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(text);
+    if (glyph)
+        button->setIcon(Icons::faIcon(glyph, 14, Theme::Primary));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace ToolButtons

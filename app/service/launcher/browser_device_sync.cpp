@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "browser_device_sync.h"
+
+#include "browser_device_ops.h"
+#include "fbrowser_model_ext.h"
+
+#include "api/browser_api.h"
+#include "util/log/logger.h"
+#include "service/proxy_core.h"
+#include "util/store/db_util.h"
+#include "util/store/settings.h"
+
+#include <algorithm>
+
+namespace Sync {
+
+namespace {
+
+Box *devices()
+{
+    return DBUtil::instance ? DBUtil::instance->browser : nullptr;
+}
+
+// The local profile follows the device's proxy and pre-proxies; true when it changed.
+bool alignProxies(FBrowserModel &profile, const BrowserModel &device)
+{
+    if (profile.proxy == device.proxyId && profile.preProxy == device.preProxyId)
+        return false;
+    profile.proxy = device.proxyId;
+    profile.preProxy = device.preProxyId;
+    return true;
+}
+
+} // namespace
+
+QList<BrowserModel> sortBrowserDevices(QList<BrowserModel> list, const QString &sortSel)
+{
+    const bool byName = sortSel == QLatin1String("name");
+    std::stable_sort(list.begin(), list.end(), [byName](const BrowserModel &a, const BrowserModel &b) {
+        if (a.target != b.target)
+            return a.target < b.target;
+        if (byName)
+            return a.name < b.name; // UTF-16 code units, case-sensitive
+        return a.id < b.id;
+    });
+    for (qsizetype i = 0; i < list.size(); ++i)
+        list[i].index = i;
+    return list;
+}
+
+QCoro::Task<ApiResult> syncAllBrowserDevice(qint64 cacheSeconds)
+{
+    const ApiPage<BrowserModel> page = co_await BrowserApi::apiBrowserList(cacheSeconds);
+    if (!page.ok || !devices())
+        co_return ApiResult{page.ok, page.msg};
+    const QList<BrowserModel> sorted = sortBrowserDevices(page.list, browserSortSel.get());
+    QList<QPair<QString, QVariant>> rows;
+    QList<qint64> ids;
+    for (const BrowserModel &device : sorted) {
+        if (auto profile = FBrowserModelExt::profile(device.uuid); profile && alignProxies(*profile, device))
+            FBrowserModelExt::save(*profile);
+        rows.append({QString::number(device.id), QVariant::fromValue(device)});
+        ids << device.id;
+    }
+    devices()->replaceAll(rows);
+    if (Settings::browserIds.get() != ids)
+        Settings::browserIds.set(ids);
+    co_return ApiResult{true, page.msg};
+}
+
+QCoro::Task<> browserChange(qint64 id, qint64 cacheSeconds)
+{
+    Q_UNUSED(cacheSeconds) // the device's own answer is never cached
+    if (id == 0 || !devices())
+        co_return;
+    const auto answer = co_await BrowserApi::apiBrowserInfo(id);
+    if (!answer.ok || !answer.value)
+        co_return;
+    BrowserModel device = *answer.value;
+    if (const auto stored = devices()->record<BrowserModel>(QString::number(id)))
+        device.index = stored->index;
+    devices()->putRecord(QString::number(id), device);
+    auto profile = FBrowserModelExt::profile(device.uuid);
+    if (!profile)
+        co_return;
+    const bool proxiesChanged = alignProxies(*profile, device);
+    const bool runChanged = profile->isRun != device.isOnline;
+    if (!proxiesChanged && !runChanged)
+        co_return;
+    FBrowserModelExt::save(*profile);
+    if (!device.isOnline && profile->proxyCtrlPort > 0)
+        co_await Tools::stopProxyCore(int(profile->proxyCtrlPort));
+}
+
+} // namespace Sync

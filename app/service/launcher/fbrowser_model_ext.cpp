@@ -1,0 +1,342 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "fbrowser_model_ext.h"
+
+#include "launcher_options.h"
+#include "profile_settings.h"
+
+#include "api/bus_api_service.h"
+#include "generated/l10n.h"
+#include "util/config/config.h"
+#include "util/config/core_lib.h"
+#include "util/config/tools_paths.h"
+#include "util/helpers/chrome_icon.h"
+#include "util/helpers/helper_processes.h"
+#include "util/helpers/process_registry.h"
+#include "util/helpers/shell.h"
+#include "util/log/logger.h"
+#include "util/net/ports.h"
+#include "service/proxy_core.h"
+#include "util/store/db_util.h"
+#include "util/tables/font_table.h"
+#include "util/helpers/helper_shells.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
+#include <QCoro/QCoroTimer>
+
+namespace FBrowserModelExt {
+namespace {
+
+Box *box()
+{
+    return DBUtil::instance ? DBUtil::instance->fbrowser : nullptr;
+}
+
+QUrl local(int port, const QString &path)
+{
+    QUrl url(QStringLiteral("http://127.0.0.1") + path);
+    url.setPort(port);
+    return url;
+}
+
+QCoro::Task<> pause(std::chrono::milliseconds span)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(span);
+    co_await timer;
+}
+
+// Polls until the address answers with a 2xx, the shell's process has ended, or the bound passes.
+QCoro::Task<bool> waitUntilAnswers(QUrl address, Shell *shell, std::chrono::milliseconds bound)
+{
+    const LauncherOptions &o = Launcher::options();
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (std::chrono::steady_clock::now() < end) {
+        const LocalAnswer answer = co_await Tools::localGet(address, o.controlTimeout);
+        if (answer.ok)
+            co_return true;
+        if (shell && !shell->isRunning())
+            co_return false;
+        co_await pause(o.pollInterval);
+    }
+    co_return false;
+}
+
+// Ends the process of the profile's shell in map when it still runs, and forgets the shell.
+void endShell(QMap<QString, Shell *> &map, const QString &uuid)
+{
+    Shell *shell = map.take(uuid);
+    if (!shell)
+        return;
+    if (shell->isRunning()) {
+        logger().info(QStringLiteral("ending the helper left running for profile %1").arg(uuid));
+        shell->kill();
+    }
+    shell->deleteLater();
+}
+
+QString libPath(const char *key)
+{
+    return Config::coreLib().value(QLatin1String(key)).filePath;
+}
+
+// The location the proxy shows, from the geolocation answer; false when the answer holds none.
+bool takeLocation(FBrowserModel &p, const QJsonObject &geo)
+{
+    const double latitude = geo.value(QStringLiteral("latitude")).toVariant().toDouble();
+    const double longitude = geo.value(QStringLiteral("longitude")).toVariant().toDouble();
+    const QString zone = geo.value(QStringLiteral("time_zone")).toObject().value(QStringLiteral("name")).toString();
+    if (latitude == 0 && longitude == 0 && zone.isEmpty())
+        return false;
+    p.latitude = latitude;
+    p.longitude = longitude;
+    p.ipTimezone = zone;
+    p.ipLang = geo.value(QStringLiteral("languages")).toString().section(QLatin1Char(','), 0, 0).trimmed();
+    return true;
+}
+
+QCoro::Task<> stopCore(int controlPort)
+{
+    if (controlPort != 0)
+        co_await Tools::stopProxyCore(controlPort);
+}
+
+// The stored profile may have moved on (ports drawn meanwhile): only the run flag changes.
+void markStopped(const QString &uuid, const FBrowserModel &fallback)
+{
+    FBrowserModel stored = profile(uuid).value_or(fallback);
+    stored.isRun = false;
+    save(stored);
+}
+
+void endShells(const QString &uuid)
+{
+    endShell(Config::shellWeb(), uuid);
+    endShell(Config::shellProxy(), uuid);
+}
+
+// A launch that failed after starting something: the helper and core asked to stop, their
+// processes ended, the profile marked stopped.
+QCoro::Task<ApiResult> fail(FBrowserModel p, QString message)
+{
+    logger().info(QStringLiteral("launch of profile %1 failed: %2").arg(p.uuid, message));
+    co_await stop(p);
+    co_return ApiResult{false, message};
+}
+
+} // namespace
+
+QList<FBrowserModel> profiles()
+{
+    Box *b = box();
+    return b ? b->records<FBrowserModel>() : QList<FBrowserModel>();
+}
+
+std::optional<FBrowserModel> profile(const QString &uuid)
+{
+    Box *b = box();
+    if (!b || !ProfileSettings::validUuid(uuid))
+        return std::nullopt;
+    return b->record<FBrowserModel>(uuid);
+}
+
+void save(const FBrowserModel &p)
+{
+    if (Box *b = box(); b && ProfileSettings::validUuid(p.uuid))
+        b->putRecord(p.uuid, p);
+}
+
+QList<int> recordedPorts()
+{
+    QList<int> out;
+    for (const FBrowserModel &p : profiles())
+        for (const qint64 port : {p.proxyPort, p.chromePort, p.proxyCtrlPort})
+            if (port != 0)
+                out << int(port);
+    return out;
+}
+
+QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
+{
+    if (!ProfileSettings::validUuid(p.uuid))
+        co_return ApiResult{false, QStringLiteral("This browser profile has an invalid id")};
+    const LauncherOptions &o = Launcher::options();
+
+    // 1. The proxy core, with the back-end's configuration for its two ports.
+    if (p.proxy != 0) {
+        const QString folder = Tools::cachePath() + QStringLiteral("/proxy/") + p.uuid;
+        // Named first: a braced temporary handed to a coroutine by value is destroyed twice by
+        // this compiler.
+        const ProxyCoreProfile ports{p.uuid, p.proxyPort, p.proxyCtrlPort};
+        const std::function<void(const ProxyCoreProfile &)> savePorts = [&p](const ProxyCoreProfile &chosen) {
+            p.proxyPort = chosen.proxyPort;
+            p.proxyCtrlPort = chosen.proxyCtrlPort;
+            save(p);
+        };
+        const ClashLaunch core = co_await Tools::launchClash(p.proxy, p.preProxy, ports, folder,
+                                                             ProfileSettings::dataFolder(p.uuid), savePorts);
+        if (!core.ok)
+            co_return co_await fail(p, core.text);
+        const bool ready = co_await waitUntilAnswers(
+            local(int(p.proxyCtrlPort), QStringLiteral("/providers/proxies/auto/healthcheck")),
+            Config::shellProxy().value(p.uuid), o.proxyReadyTimeout);
+        if (!ready)
+            co_return co_await fail(p, QStringLiteral("The proxy did not start"));
+    }
+
+    // 2. Fonts, drawn once and kept.
+    if (p.fonts.isEmpty()) {
+        p.fonts = ProfileSettings::drawFonts(Config::avafonts());
+        save(p);
+    }
+
+    // 3. Where the proxy is, looked up once through it.
+    if (p.latitude == 0 || p.longitude == 0 || p.ipTimezone.isEmpty()) {
+        const QString via = p.proxy != 0 ? QStringLiteral("127.0.0.1:%1").arg(p.proxyPort) : QString();
+        const ApiValue<QJsonValue> geo = co_await BusApi::apiRequestGeo(via);
+        if (geo.ok && takeLocation(p, geo.value.toObject()))
+            save(p);
+        else
+            logger().info(QStringLiteral("no location for profile %1").arg(p.uuid));
+    }
+
+    // 4. The helper's control port.
+    p.chromePort = co_await Tools::getUniqueFreePort(int(p.chromePort));
+    save(p);
+    if (p.chromePort == 0)
+        co_return co_await fail(p, QStringLiteral("No free port for the browser"));
+
+    // 5. The fingerprint seed, drawn once and kept.
+    if (p.fp == 0) {
+        p.fp = ProfileSettings::drawSeed();
+        save(p);
+    }
+
+    // 6. The settings file, written at every start.
+    Tools::initPupputeerPlugin(p.uuid);
+    const QString settings = ProfileSettings::settingsFile(p.uuid);
+    const QString icon = Tools::chromeIconPath(p.index);
+    if (!ProfileSettings::writeSettings(settings, ProfileSettings::settingsText(p, libPath("browser"), icon)))
+        co_return co_await fail(p, QStringLiteral("The browser settings cannot be written"));
+
+    // 7. The helper, which starts the browser.
+    Shell &shell = Tools::replaceShell(Config::shellWeb(), p.uuid, Config::controllerShell());
+    const QString helper = libPath("ornis");
+    if (!Tools::startHelper(shell, helper, ProfileSettings::helperArguments(int(p.chromePort), settings)))
+        co_return co_await fail(p, QStringLiteral("The browser helper cannot be started"));
+    logger().info(QStringLiteral("browser helper of profile %1 on port %2").arg(p.uuid).arg(p.chromePort));
+
+    // 8. Ready when the helper answers, within the bound.
+    if (!co_await waitUntilAnswers(local(int(p.chromePort), QStringLiteral("/")), &shell, o.readyTimeout))
+        co_return co_await fail(p, QStringLiteral("The browser did not start in time"));
+    p.isRun = true;
+    p.lastLaunch = o.nowMs();
+    save(p);
+    co_return ApiResult{true, S::success()};
+}
+
+QCoro::Task<> stop(FBrowserModel p)
+{
+    const QString uuid = p.uuid;
+    const int helperPort = int(p.chromePort);
+    const int corePort = int(p.proxyCtrlPort);
+    const std::chrono::milliseconds timeout = Launcher::options().controlTimeout;
+    if (helperPort != 0) {
+        const LocalAnswer answer =
+            co_await Tools::localPost(local(helperPort, QStringLiteral("/stop")), QByteArray(), timeout);
+        Q_UNUSED(answer)
+    }
+    markStopped(uuid, p);
+    co_await stopCore(corePort);
+    endShells(uuid);
+}
+
+QCoro::Task<> stopBrowser(FBrowserModel p)
+{
+    try {
+        co_await stop(std::move(p));
+    } catch (const std::exception &e) {
+        logger().error(QStringLiteral("stopping a browser profile: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+QCoro::Task<> autoStopProxy(FBrowserModel p, bool force)
+{
+    const LauncherOptions &o = Launcher::options();
+    bool runs = false;
+    if (p.chromePort != 0) {
+        const LocalAnswer answer =
+            co_await Tools::localGet(local(int(p.chromePort), QStringLiteral("/")), o.controlTimeout);
+        runs = answer.ok;
+    }
+    FBrowserModel stored = profile(p.uuid).value_or(p);
+    if (stored.isRun != runs) {
+        stored.isRun = runs;
+        save(stored);
+    }
+    if (runs)
+        co_return;
+    if (!force && o.nowMs() - p.lastLaunch < o.startGraceMs)
+        co_return;
+    if (p.proxy != 0)
+        co_await stopCore(int(p.proxyCtrlPort));
+}
+
+QCoro::Task<QString> screenshot(FBrowserModel p, int quality)
+{
+    const LocalAnswer answer =
+        co_await Tools::localGet(local(int(p.chromePort), QStringLiteral("/screenshot/0/%1").arg(quality)),
+                                 Launcher::options().screenshotTimeout);
+    const QJsonValue data = QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("data"));
+    if (!answer.ok || !data.isString()) {
+        logger().info(QStringLiteral("no screenshot of profile %1: %2").arg(p.uuid, answer.error));
+        co_return QString();
+    }
+    co_return data.toString();
+}
+
+QCoro::Task<LocalCmdResult> execLocalCmd(FBrowserModel p, BsMsgModel msg)
+{
+    msg.deviceId = p.id;
+    const QByteArray body = QJsonDocument(Record::toJson(msg)).toJson(QJsonDocument::Compact);
+    const LocalAnswer answer = co_await Tools::localPost(local(int(p.chromePort), QStringLiteral("/cmd")), body,
+                                                         Launcher::options().commandTimeout);
+    QJsonParseError error;
+    const QJsonObject reply = QJsonDocument::fromJson(answer.body, &error).object();
+    if (!answer.ok || error.error != QJsonParseError::NoError) {
+        const QString why = answer.ok ? error.errorString() : answer.error;
+        logger().info(QStringLiteral("command %1 to profile %2 failed: %3").arg(msg.cmd).arg(p.uuid, why));
+        co_return LocalCmdResult{false, why, QString()};
+    }
+    co_return LocalCmdResult{reply.value(QStringLiteral("code")).toInteger(-1) == 0,
+                             reply.value(QStringLiteral("msg")).toString(),
+                             reply.value(QStringLiteral("data")).toVariant().toString()};
+}
+
+QCoro::Task<ApiResult> resetFingerprint(FBrowserModel p)
+{
+    if (!ProfileSettings::validUuid(p.uuid))
+        co_return ApiResult{false, QStringLiteral("This browser profile has an invalid id")};
+    co_await stopBrowser(p);
+    FBrowserModel stored = profile(p.uuid).value_or(p);
+    stored.proxy = 0;
+    stored.latitude = 0;
+    stored.longitude = 0;
+    stored.fp = 0;
+    stored.preProxy.clear();
+    stored.ipTimezone.clear();
+    stored.ipLang.clear();
+    stored.fonts.clear();
+    save(stored);
+    const QString folder = ProfileSettings::dataFolder(p.uuid);
+    if (QDir(folder).exists() && !QDir(folder).removeRecursively())
+        co_return ApiResult{false, QStringLiteral("The browser data cannot be deleted")};
+    co_return ApiResult{true, S::success()};
+}
+
+} // namespace FBrowserModelExt

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "helper_shells.h"
+
+#include "media_server.h"
+#include "shell.h"
+#include "util/log/logger.h"
+
+namespace Config {
+
+QMap<QString, Shell *> &shellWeb()
+{
+    static QMap<QString, Shell *> shells;
+    return shells;
+}
+
+QMap<QString, Shell *> &shellProxy()
+{
+    static QMap<QString, Shell *> shells;
+    return shells;
+}
+
+QMap<QString, Shell *> &shellAndroid()
+{
+    static QMap<QString, Shell *> shells;
+    return shells;
+}
+
+QMap<QString, Shell *> &shellffmpeg()
+{
+    static QMap<QString, Shell *> shells;
+    return shells;
+}
+
+LineStream &controllerShell()
+{
+    static LineStream stream;
+    return stream;
+}
+
+LineStream &controllerProxyShell()
+{
+    static LineStream stream;
+    return stream;
+}
+
+LineStream &controllerVideoShell()
+{
+    static LineStream stream;
+    return stream;
+}
+
+} // namespace Config
+
+namespace Tools {
+
+void initHelpers()
+{
+    static bool logged = false;
+    if (!logged) {
+        logged = true;
+        QObject::connect(&Config::controllerShell(), &LineStream::lineAdded,
+                         [](const QString &line) { logger().info(QStringLiteral("web:") + line); });
+        QObject::connect(&Config::controllerProxyShell(), &LineStream::lineAdded,
+                         [](const QString &line) { logger().info(QStringLiteral("proxy:") + line); });
+        QObject::connect(&Config::controllerVideoShell(), &LineStream::lineAdded,
+                         [](const QString &line) { logger().info(QStringLiteral("video:") + line); });
+    }
+    initWebRTCPlay();
+}
+
+} // namespace Tools

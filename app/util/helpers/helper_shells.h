@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+class LineStream;
+class Shell;
+
+// The process-wide helper shells by key, and the three output-line streams the log reads.
+namespace Config {
+
+QMap<QString, Shell *> &shellWeb();
+QMap<QString, Shell *> &shellProxy();
+QMap<QString, Shell *> &shellAndroid();
+QMap<QString, Shell *> &shellffmpeg();
+LineStream &controllerShell();
+LineStream &controllerProxyShell();
+LineStream &controllerVideoShell();
+
+} // namespace Config
+
+namespace Tools {
+
+// The helpers' part of the foundation start, after Tools::init: the helpers' output lines go to
+// the log (once per process), and the live-view page the robot serves is written (not waited for).
+void initHelpers();
+
+} // namespace Tools
