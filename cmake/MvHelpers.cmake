@@ -23,6 +23,14 @@ function(mv_add_test name)
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
+# mv_add_shot(<name> SOURCES ... [LIBS ...])
+# A program that opens screens against the stand-in and writes screenshots for a look (not a test).
+function(mv_add_shot name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE mv_test_support mv_test_main_gui GTest::gtest GTest::gmock ${ARG_LIBS})
+endfunction()
+
 # mv_add_bench(<name> SOURCES ... [LIBS ...])
 function(mv_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

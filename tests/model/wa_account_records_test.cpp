@@ -9,13 +9,9 @@
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+#include "json_text.h"
 
 namespace {
-
-QJsonObject object(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
 
 QList<qint64> fieldNumbers(const QCborValue &stored)
 {
@@ -39,8 +35,8 @@ const char *const Config =
 TEST(ChatGroupRecord, JsonAndBoxForms)
 {
     registerRecordTypes();
-    const ChatGroupModel group = Record::fromJson<ChatGroupModel>(object(Group));
-    EXPECT_EQ(Record::toJson(group), object(Group)); // every key
+    const ChatGroupModel group = Record::fromJson<ChatGroupModel>(MvTest::jsonObject(Group));
+    EXPECT_EQ(Record::toJson(group), MvTest::jsonObject(Group)); // every key
     const QCborValue stored = Record::toCbor(group);
     EXPECT_EQ(stored.taggedValue().toArray().at(0).toInteger(), 42);
     EXPECT_EQ(fieldNumbers(stored), (QList<qint64>{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
@@ -50,7 +46,7 @@ TEST(ChatGroupRecord, JsonAndBoxForms)
 
     // Optional members read with their defaults; a stored group without its device reads with 0.
     const ChatGroupModel bare = Record::fromJson<ChatGroupModel>(
-        object(R"({"id":42,"uid":1,"name":"n","oid":"o","link":"l","create_at":0,"browser_id":7})"));
+        MvTest::jsonObject(R"({"id":42,"uid":1,"name":"n","oid":"o","link":"l","create_at":0,"browser_id":7})"));
     EXPECT_EQ(bare.desc, QString());
     EXPECT_FALSE(bare.avatar);
     EXPECT_EQ(bare.avatarAt, 0);
@@ -79,7 +75,7 @@ TEST(ChatGroupRecord, JsonAndBoxForms)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QJsonObject json = object(Group);
+        QJsonObject json = MvTest::jsonObject(Group);
         if (c.value.isUndefined())
             json.remove(QLatin1String(c.key));
         else
@@ -116,8 +112,8 @@ TEST(ChatGroupMemberRecord, EveryKeyRequiredInItsOwnKind)
 {
     const char *const member =
         R"({"id":1,"uid":1001,"gid":501,"number":15555550188,"is_admin":true,"name":"Ana","status":"Busy"})";
-    const ChatGroupMemberModel read = Record::fromJson<ChatGroupMemberModel>(object(member));
-    EXPECT_EQ(Record::toJson(read), object(member));
+    const ChatGroupMemberModel read = Record::fromJson<ChatGroupMemberModel>(MvTest::jsonObject(member));
+    EXPECT_EQ(Record::toJson(read), MvTest::jsonObject(member));
     EXPECT_FALSE(read.selected);
     const std::pair<const char *, QJsonValue> wrong[] = {
         {"status", QJsonValue::Null},       {"name", QJsonValue::Undefined}, {"is_admin", 1},
@@ -125,7 +121,7 @@ TEST(ChatGroupMemberRecord, EveryKeyRequiredInItsOwnKind)
     };
     for (const auto &[key, value] : wrong) {
         SCOPED_TRACE(key);
-        QJsonObject json = object(member);
+        QJsonObject json = MvTest::jsonObject(member);
         if (value.isUndefined())
             json.remove(QLatin1String(key));
         else
@@ -137,8 +133,8 @@ TEST(ChatGroupMemberRecord, EveryKeyRequiredInItsOwnKind)
 TEST(WsConfigRecord, JsonAndBoxForms)
 {
     registerRecordTypes();
-    const WsConfig config = Record::fromJson<WsConfig>(object(Config));
-    EXPECT_EQ(Record::toJson(config), object(Config));
+    const WsConfig config = Record::fromJson<WsConfig>(MvTest::jsonObject(Config));
+    EXPECT_EQ(Record::toJson(config), MvTest::jsonObject(Config));
     const QCborValue stored = Record::toCbor(config);
     EXPECT_EQ(stored.taggedValue().toArray().at(0).toInteger(), 24);
     EXPECT_EQ(fieldNumbers(stored).size(), 18);
@@ -158,7 +154,7 @@ TEST(WsConfigRecord, JsonAndBoxForms)
     };
     for (const Case c : {Case{"store_open", true}, Case{"permission", false}, Case{"name", false},
                          Case{"website", false}}) {
-        QJsonObject json = object(Config);
+        QJsonObject json = MvTest::jsonObject(Config);
         json.remove(QLatin1String(c.key));
         if (c.reads)
             EXPECT_FALSE(Record::fromJson<WsConfig>(json).storeOpen) << c.key;
@@ -179,20 +175,20 @@ TEST(WsConfigRecord, JsonAndBoxForms)
         {"label", QJsonArray{QJsonValue::Null}},
         {"website", QStringLiteral("https://shop.example")},
         {"pin", QStringLiteral("1234")},
-        {"position", object(R"({"name":"x","w":1})")},
-        {"position", object(R"({"name":"x","w":"1","j":2})")},
-        {"greeting", object(R"({"open":1,"msg":""})")},
-        {"short_link", object(R"({"open":false,"msg":"","link":7})")},
+        {"position", MvTest::jsonObject(R"({"name":"x","w":1})")},
+        {"position", MvTest::jsonObject(R"({"name":"x","w":"1","j":2})")},
+        {"greeting", MvTest::jsonObject(R"({"open":1,"msg":""})")},
+        {"short_link", MvTest::jsonObject(R"({"open":false,"msg":"","link":7})")},
     };
     for (const Kind &k : wrongKinds) {
         SCOPED_TRACE(k.key);
-        QJsonObject json = object(Config);
+        QJsonObject json = MvTest::jsonObject(Config);
         json.insert(QLatin1String(k.key), k.value);
         EXPECT_THROW(Record::fromJson<WsConfig>(json), Record::RecordError);
     }
-    QJsonObject reals = object(Config);
+    QJsonObject reals = MvTest::jsonObject(Config);
     reals.insert(QStringLiteral("number"), 15555550177.9);
-    reals.insert(QStringLiteral("position"), object(R"({"name":"x","w":45,"j":-4})"));
+    reals.insert(QStringLiteral("position"), MvTest::jsonObject(R"({"name":"x","w":45,"j":-4})"));
     reals.insert(QStringLiteral("website"), QJsonArray());
     const WsConfig readReals = Record::fromJson<WsConfig>(reals);
     EXPECT_EQ(readReals.number, 15555550177);

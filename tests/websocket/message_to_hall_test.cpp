@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 // A chat message pushed by the back-end reaches the boxes and the hall's waiting badge, through the
 // application's own start-up and sign-in. With MV_SHOT_DIR set it also saves the hall's picture.
-#include "../main/app_fixture.h"
+#include "app_fixture.h"
 
 #include "frame/hall.h"
 #include "frame/head/chat_watting.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "../../main/app_fixture.h"
+#include "app_fixture.h"
 
 #include "api/android_sync.h"
 #include "page/android/android_info_page.h"

@@ -33,7 +33,7 @@ namespace {
 using namespace ApiTest;
 using namespace std::chrono_literals;
 
-const QString Chat = QStringLiteral("302:15555550189");
+const QString InputChat = QStringLiteral("302:15555550189");
 
 QString md5(const QString &text)
 {
@@ -54,7 +54,7 @@ protected:
         tom.name = QStringLiteral("Tom");
         tom.number = 15555550189;
         tom.browserId = 302;
-        DBUtil::instance->contact->putRecord(Chat, tom);
+        DBUtil::instance->contact->putRecord(InputChat, tom);
         qApp->installEventFilter(&toasts);
     }
 
@@ -114,7 +114,7 @@ protected:
 
 TEST_F(InputAreaTest, TheToolRowFollowsTheSwitchAndTheWidth)
 {
-    InputArea area(Chat);
+    InputArea area(InputChat);
     area.resize(700, 150);
     area.show();
     EXPECT_EQ(area.height(), 150);
@@ -128,7 +128,7 @@ TEST_F(InputAreaTest, TheToolRowFollowsTheSwitchAndTheWidth)
     ASSERT_GE(german, 0);
     area.languageBox()->setCurrentIndex(german);
     Q_EMIT area.languageBox()->activated(german);
-    EXPECT_EQ(Settings::chatMeSendLang(Chat).get(), QStringLiteral("de"));
+    EXPECT_EQ(Settings::chatMeSendLang(InputChat).get(), QStringLiteral("de"));
     EXPECT_LE(area.languageBox()->width(), 110);
 
     // A narrow chat leaves the row empty; the field still takes text.
@@ -143,7 +143,7 @@ TEST_F(InputAreaTest, TheToolRowFollowsTheSwitchAndTheWidth)
 TEST_F(InputAreaTest, TheLabelsFollowALanguageSwitch)
 {
     S::load(S::localeForLang(QStringLiteral("en")));
-    InputArea area(Chat);
+    InputArea area(InputChat);
     area.resize(700, 150);
     area.show();
     auto *dialog = new FileSend(QStringLiteral("/tmp/list.pdf"), [](const QString &) {});
@@ -163,8 +163,8 @@ TEST_F(InputAreaTest, TheSendButtonWaitsWhileASendRunsUnlessTheFlagIsStale)
 {
     signIn();
     const qint64 now = QDateTime::currentMSecsSinceEpoch() * 1000;
-    Settings::box().put(Topic::currentChatSending(Chat), QStringLiteral("yes|%1").arg(now));
-    InputArea area(Chat);
+    Settings::box().put(Topic::currentChatSending(InputChat), QStringLiteral("yes|%1").arg(now));
+    InputArea area(InputChat);
     area.resize(700, 150);
     area.show();
     EXPECT_NE(area.sendButton()->text(), S::send());
@@ -174,21 +174,21 @@ TEST_F(InputAreaTest, TheSendButtonWaitsWhileASendRunsUnlessTheFlagIsStale)
     EXPECT_TRUE(sentFrames().isEmpty());
 
     // A send that ended, or one that started over a minute ago and never ended, offers Send again.
-    WsChat::toggleChatSend(Chat, false);
+    WsChat::toggleChatSend(InputChat, false);
     EXPECT_TRUE(waitUntil([&] { return area.sendButton()->text() == S::send(); }));
-    Settings::box().put(Topic::currentChatSending(Chat), QStringLiteral("yes|%1").arg(now - 61'000'000));
+    Settings::box().put(Topic::currentChatSending(InputChat), QStringLiteral("yes|%1").arg(now - 61'000'000));
     MvTest::spin(20ms);
     EXPECT_EQ(area.sendButton()->text(), S::send());
     QTest::mouseClick(area.sendButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 1; }));
-    ASSERT_TRUE(waitUntil([&] { return Settings::box().get(Topic::currentChatSending(Chat)) == QStringLiteral("no|0"); }));
+    ASSERT_TRUE(waitUntil([&] { return Settings::box().get(Topic::currentChatSending(InputChat)) == QStringLiteral("no|0"); }));
 }
 
 TEST_F(InputAreaTest, ASecondEnterWhileTheTextIsOnItsWaySendsItOnce)
 {
     signIn();
     server->setFault(QStringLiteral("POST /common/send"), Standin::Fault::delayed(400ms));
-    InputArea area(Chat);
+    InputArea area(InputChat);
     area.resize(700, 150);
     area.show();
     QTest::keyClicks(area.field(), QStringLiteral("Only once"));
@@ -210,7 +210,7 @@ TEST_F(InputAreaTest, ADeviceWhoseTasksAreOffIsSwitchedOnFirstEvenWhenThatFails)
     putDevice(false);
     server->setFault(QStringLiteral("POST /common/browser/run/<id>/<on>"),
                      Standin::Fault::envelope(500, QStringLiteral("busy")));
-    InputArea area(Chat);
+    InputArea area(InputChat);
     area.resize(700, 150);
     area.show();
     QTest::keyClicks(area.field(), QStringLiteral("Hello"));
@@ -233,7 +233,7 @@ TEST_F(InputAreaTest, NothingGoesOutForBlankTextOrAnUnusableDevice)
 {
     signIn();
     {
-        InputArea area(Chat);
+        InputArea area(InputChat);
         area.show();
         QTest::keyClicks(area.field(), QStringLiteral("   "));
         QTest::keyClick(area.field(), Qt::Key_Return);
@@ -243,11 +243,11 @@ TEST_F(InputAreaTest, NothingGoesOutForBlankTextOrAnUnusableDevice)
     BrowserModel broken = *DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("302"));
     broken.account = QStringLiteral("not a number");
     DBUtil::instance->browser->putRecord(QStringLiteral("302"), broken);
-    InputArea area(Chat);
+    InputArea area(InputChat);
     area.show();
     QTest::keyClicks(area.field(), QStringLiteral("Hello"));
     QTest::keyClick(area.field(), Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return Settings::box().get(Topic::currentChatSending(Chat)) == QStringLiteral("no|0"); }));
+    ASSERT_TRUE(waitUntil([&] { return Settings::box().get(Topic::currentChatSending(InputChat)) == QStringLiteral("no|0"); }));
     MvTest::spin(50ms);
     EXPECT_TRUE(sentFrames().isEmpty());
     EXPECT_EQ(area.field()->toPlainText(), QStringLiteral("Hello"));
@@ -256,7 +256,7 @@ TEST_F(InputAreaTest, NothingGoesOutForBlankTextOrAnUnusableDevice)
 
 TEST_F(InputAreaTest, WithoutASignInTextAndAttachmentsSayWhy)
 {
-    InputArea area(Chat);
+    InputArea area(InputChat);
     area.resize(700, 150);
     area.show();
     QTest::keyClicks(area.field(), QStringLiteral("Hello"));
@@ -278,7 +278,7 @@ TEST_F(InputAreaTest, AnImageGoesOutThroughItsDialogWithTheCaptionAsTyped)
     signIn();
     const QString image = makeImage();
     InputArea::setFilePicker([&](bool forImage) { return forImage ? image : QString(); });
-    InputArea area(Chat);
+    InputArea area(InputChat);
     area.resize(700, 150);
     area.show();
     QTest::mouseClick(area.imageButton(), Qt::LeftButton);
@@ -318,7 +318,7 @@ TEST_F(InputAreaTest, TheFileEndingDecidesVoiceVideoOrDocument)
     signIn();
     QString picked;
     InputArea::setFilePicker([&](bool) { return picked; });
-    InputArea area(Chat);
+    InputArea area(InputChat);
     area.resize(700, 150);
     area.show();
 
@@ -354,7 +354,7 @@ TEST_F(InputAreaTest, TheFileEndingDecidesVoiceVideoOrDocument)
 TEST_F(InputAreaTest, AFailedUploadKeepsTheTextAndLowersTheFlag)
 {
     signIn();
-    InputArea area(Chat);
+    InputArea area(InputChat);
     area.resize(700, 150);
     area.show();
     QTest::keyClicks(area.field(), QStringLiteral("Typed meanwhile"));
@@ -362,13 +362,13 @@ TEST_F(InputAreaTest, AFailedUploadKeepsTheTextAndLowersTheFlag)
     EXPECT_FALSE(toasts.texts.isEmpty());
     EXPECT_TRUE(sentFrames().isEmpty());
     EXPECT_EQ(area.field()->toPlainText(), QStringLiteral("Typed meanwhile"));
-    EXPECT_EQ(Settings::box().get(Topic::currentChatSending(Chat)).toString(), QStringLiteral("no|0"));
+    EXPECT_EQ(Settings::box().get(Topic::currentChatSending(InputChat)).toString(), QStringLiteral("no|0"));
 }
 
 TEST_F(InputAreaTest, TheComposedTextIsSharedWithThePickerAndANewChatStartsEmpty)
 {
-    WsChat::currentChat.set(Chat);
-    auto view = std::make_unique<ChatView>(Chat);
+    WsChat::currentChat.set(InputChat);
+    auto view = std::make_unique<ChatView>(InputChat);
     view->resize(800, 600);
     view->show();
     QTest::keyClicks(view->input()->field(), QStringLiteral("Unsent"));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "../../main/app_fixture.h"
+#include "app_fixture.h"
 
 #include "page/task/task_common_config.h"
 #include "kit/pick/picker_view.h"

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "../../main/app_fixture.h"
+#include "app_fixture.h"
 
 #include "api/whatsapp_sync.h"
 #include "model/browser_model.h"

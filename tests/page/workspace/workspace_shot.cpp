@@ -3,7 +3,7 @@
 // Not a test: starts the application against the stand-in with a few more WhatsApp accounts,
 // opens the workspace on the demo account and saves pictures of its screens into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
-#include "../../main/app_fixture.h"
+#include "app_fixture.h"
 
 #include "api/browser_im.h"
 #include "main/app_root.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "../../main/app_fixture.h"
+#include "app_fixture.h"
 
 #include "model/browser_model.h"
 #include "model/contact_model.h"

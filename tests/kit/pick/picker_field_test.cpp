@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "../../page/selector/selector_fixture.h"
+
+#include "kit/pick/picker_field.h"
+#include "generated/l10n.h"
+
+#include <QToolButton>
+
+namespace {
+
+struct Item : SelectModel
+{
+    qint64 id = 0;
+    QString name;
+};
+
+Item item(qint64 id)
+{
+    Item i;
+    i.id = id;
+    i.name = QStringLiteral("Item %1").arg(id);
+    return i;
+}
+
+PickerSpec<Item> items(QVariantList preselected)
+{
+    PickerSpec<Item> spec;
+    spec.preselected = std::move(preselected);
+    spec.searchable = false;
+    spec.id = [](const Item &i) { return QVariant(i.id); };
+    spec.columns = {{&S::name, [](const Item &i) { return i.name; }}};
+    spec.fetch = [](int, int, QString) -> QCoro::Task<PageAnswer<Item>> {
+        QList<Item> rows;
+        for (qint64 id = 1; id <= 5; ++id)
+            rows << item(id);
+        co_return PageAnswer<Item>{true, {}, rows, 5};
+    };
+    return spec;
+}
+
+class PickerFieldTest : public SelectorFixture
+{
+protected:
+    PickerFieldSpec<Item> spec(bool single, std::optional<qint64> owner)
+    {
+        PickerFieldSpec<Item> s;
+        s.single = single;
+        s.label = QStringLiteral("Things");
+        s.hint = QStringLiteral("pick some");
+        s.id = [](const Item &i) { return QVariant(i.id); };
+        s.chip = [](const Item &i) { return i.name; };
+        s.picker = &items;
+        s.ownerId = owner;
+        s.changed = [this](const QList<Item> &list) {
+            reported.clear();
+            for (const Item &i : list)
+                reported << i.id;
+            ++changes;
+        };
+        return s;
+    }
+
+    void openFrom(PickerField *field)
+    {
+        QTest::mouseClick(field->addButton(), Qt::LeftButton);
+        MvTest::spin(std::chrono::milliseconds(5));
+        view = window->findChild<PickerView *>();
+        if (view)
+            settle(5);
+    }
+
+    void submit()
+    {
+        QTest::mouseClick(view->submitButton(), Qt::LeftButton);
+        MvTest::spin(std::chrono::milliseconds(30));
+    }
+
+    QList<qint64> reported;
+    int changes = 0;
+};
+
+TEST_F(PickerFieldTest, ManyRecordsMergeByIdAndChipsDelete)
+{
+    PickerFieldSpec<Item> s = spec(false, 0);
+    s.initial = {item(1), item(2)};
+    PickerField *field = pickerField(s, window.get());
+    field->show();
+    EXPECT_EQ(field->chips(), (QStringList{QStringLiteral("Item 1"), QStringLiteral("Item 2")}));
+    openFrom(field);
+    EXPECT_EQ(view, nullptr) << "no company, no picker";
+    EXPECT_EQ(toast(), S::a94());
+
+    s.ownerId = 1001;
+    field = pickerField(s, window.get());
+    field->show();
+    EXPECT_EQ(field->height(), 90);
+    openFrom(field);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(ticked(0) && ticked(1)) << "the held records open ticked";
+    tap(1); // unticks 2: it stays in the field
+    tap(4); // 5
+    tap(2); // 3
+    submit();
+    EXPECT_EQ(reported, (QList<qint64>{1, 2, 5, 3}));
+    EXPECT_EQ(field->chips().size(), 4);
+    EXPECT_EQ(field->height(), PickRules::fieldHeight(4));
+
+    QTest::mouseClick(field->deleteButtons().at(0), Qt::LeftButton);
+    MvTest::spin(std::chrono::milliseconds(5));
+    EXPECT_EQ(reported, (QList<qint64>{2, 5, 3}));
+    EXPECT_EQ(field->chips().first(), QStringLiteral("Item 2"));
+
+    // An answer with nothing new still reports the list; a dismissed picker reports nothing.
+    const int before = changes;
+    openFrom(field);
+    submit();
+    EXPECT_EQ(changes, before + 1);
+    openFrom(field);
+    QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
+    MvTest::spin(std::chrono::milliseconds(30));
+    EXPECT_EQ(changes, before + 1);
+}
+
+TEST_F(PickerFieldTest, OneRecordTakesOnlyAOneRecordAnswer)
+{
+    PickerField *field = pickerField(spec(true, std::nullopt), window.get());
+    field->show();
+    EXPECT_TRUE(field->chips().isEmpty());
+    EXPECT_FALSE(field->hintLabel()->isHidden());
+    openFrom(field);
+    ASSERT_NE(view, nullptr);
+    submit(); // nothing ticked: the field keeps its value and reports nothing
+    EXPECT_EQ(changes, 0);
+    openFrom(field);
+    tap(3);
+    submit();
+    EXPECT_EQ(reported, (QList<qint64>{4}));
+    EXPECT_EQ(field->chips(), (QStringList{QStringLiteral("Item 4")}));
+    EXPECT_TRUE(field->hintLabel()->isHidden());
+    EXPECT_EQ(field->hintBelow()->text(), QStringLiteral("   pick some"));
+    EXPECT_FALSE(field->hintBelow()->isHidden());
+
+    QTest::mouseClick(field->deleteButtons().at(0), Qt::LeftButton);
+    MvTest::spin(std::chrono::milliseconds(5));
+    EXPECT_TRUE(reported.isEmpty()) << "a deleted chip reports nothing chosen";
+    EXPECT_FALSE(field->hintLabel()->isHidden());
+}
+
+} // namespace

@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "phone_box_fixture.h"
+
+#include "page/box/box_create_state.h"
+#include "util/text/tools_text.h"
+#include "page/box/box_list_state.h"
+#include "page/box/box_manager_page.h"
+#include "page/box/box_widgets.h"
+#include "api/android_sync.h"
+#include "page/box/launch_log_page.h"
+#include "page/box/live_pages.h"
+#include "page/box/live_room_state.h"
+#include "page/box/remote_android_sim.h"
+#include "page/box/screen_view.h"
+#include "service/box/box_batch.h"
+#include "service/box/box_settings.h"
+#include "service/box/myt_sim_ext.h"
+#include "service/box/screen_poller.h"
+#include "util/store/db_util.h"
+#include "kit/widgets/empty_state.h"
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QToolButton>
+
+#include <QCoro/QCoroTimer>
+
+using namespace MvTest;
+using namespace std::chrono_literals;
+
+namespace {
+
+class BoxScreensTest : public BoxTest::BoxFixture
+{
+};
+
+TEST_F(BoxScreensTest, LaunchLogFiltersByPosition)
+{
+    const struct
+    {
+        const char *num;
+        qint64 at;
+    } lines[] = {{"3", 100}, {"0", 300}, {"3", 200}, {"12", 50}};
+    for (const auto &l : lines) {
+        SimLaunchModel line;
+        line.num = QString::fromLatin1(l.num);
+        line.at = l.at;
+        line.action = QStringLiteral("Launch Start");
+        MytSimModelExt::addLaunchLine(line);
+    }
+    AndroidLaunchLog page;
+    EXPECT_EQ(page.list()->count(), 4) << "\"ALL\" at opening";
+    auto press = [&](const QString &text) {
+        for (ChipButton *b : page.filterButtons())
+            if (b->text() == text)
+                b->click();
+    };
+    press(QStringLiteral("3"));
+    ASSERT_EQ(page.list()->count(), 2);
+    EXPECT_EQ(page.state().shown(LaunchLogState::stored()).first().at, 200) << "newest first";
+    EXPECT_EQ(page.filterButtons().size(), 13) << "ALL and 1 to 12: a missing phone's line shows under ALL only";
+    press(QStringLiteral("ALL"));
+    press(QStringLiteral("ALL"));
+    EXPECT_EQ(page.state().filter(), QString());
+    EXPECT_EQ(page.list()->count(), 4);
+    for (ChipButton *b : page.filterButtons())
+        EXPECT_NE(b->fill(), QColor(Qt::black)) << "no button marked";
+    press(QStringLiteral("12"));
+    page.clearButton()->click();
+    EXPECT_EQ(page.list()->count(), 0);
+    EXPECT_TRUE(LaunchLogState::stored().isEmpty());
+}
+
+// Containers sharing a box and a position run one after another in ticking order; other groups
+// run beside them; every handled container counts once.
+TEST_F(BoxScreensTest, GroupedActionsRunGroupsSideBySide)
+{
+    const QStringList selection{"127.0.0.2||p_1_a", "127.0.0.2||p_2_c", "junk", "127.0.0.2||p_1_b", "127.0.0.3||p_1_d",
+                                "127.0.0.2||nounderscore"};
+    const QList<BoxBatch::Group> groups = BoxBatch::groups(selection);
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(groups.at(0).key, QStringLiteral("127.0.0.2-1"));
+    EXPECT_EQ(groups.at(0).entries.size(), 2);
+    EXPECT_EQ(groups.at(2).key, QStringLiteral("127.0.0.3-1"));
+
+    Settings::taskOver.set(0);
+    auto events = std::make_shared<QStringList>();
+    waitTask(BoxBatch::runGrouped(selection, [events](BoxBatch::Entry e) -> QCoro::Task<bool> {
+        events->append(QStringLiteral("start ") + e.shortName);
+        co_await QCoro::sleepFor(e.shortName == QLatin1String("a") ? 120ms : 30ms);
+        events->append(QStringLiteral("end ") + e.shortName);
+        co_return true;
+    }));
+    EXPECT_EQ(events->mid(0, 3), (QStringList{"start a", "start c", "start d"})) << events->join(", ").toStdString();
+    EXPECT_LT(events->indexOf("end a"), events->indexOf("start b")) << "one after another within a group";
+    EXPECT_LT(events->indexOf("end c"), events->indexOf("end a")) << "side by side across groups";
+    EXPECT_EQ(Settings::taskOver.get(), 4);
+}
+
+TEST_F(BoxScreensTest, CreationNamesAndTheChosenBoxImages)
+{
+    const struct
+    {
+        const char *name;
+        bool valid;
+    } names[] = {{"a1", true}, {"ABC9", true}, {"", false}, {"a_b", false}, {"a b", false}, {"a-b", false}, {"é", false}};
+    for (const auto &n : names)
+        EXPECT_EQ(BoxCreateRules::validName(QString::fromUtf8(n.name)), n.valid) << n.name;
+    EXPECT_EQ(BoxCreateRules::splitNames(QStringLiteral("a1\r\nb2\n")), (QStringList{"a1", "b2", ""}));
+    EXPECT_EQ(BoxCreateRules::splitNames(QString()), QStringList{QString()});
+
+    Standin::PhoneBox *second = addBox(QStringLiteral("127.0.0.3"));
+    box->images = {QJsonObject{{"id", "1"}, {"image", "img/first"}, {"name", "CQ first"}}};
+    second->images = {QJsonObject{{"id", "1"}, {"image", "img/second"}, {"name", "CQ second"}}};
+    Settings::mips.set({QStringLiteral("127.0.0.2"), QStringLiteral("127.0.0.3")});
+    BoxCreateState state;
+    state.box = QStringLiteral("127.0.0.3");
+    state.position = QStringLiteral("3");
+    waitTask(state.loadImages());
+    ASSERT_EQ(state.images.size(), 1);
+    EXPECT_EQ(state.images.first().image, QStringLiteral("img/second")) << "the images of the chosen box";
+    state.image = QStringLiteral("CQ second");
+
+    EXPECT_EQ(waitTask(state.submit(QStringLiteral("a1\nb_2"))).outcome, BoxCreateState::Outcome::BadName);
+    EXPECT_TRUE(second->containers.isEmpty()) << "nothing is created after a bad name";
+    EXPECT_EQ(waitTask(state.submit(QStringLiteral("a1\r\nb2"))).outcome, BoxCreateState::Outcome::Done);
+    ASSERT_EQ(second->containers.size(), 2);
+    const QString prefix = Tools::cmd5(QStringLiteral("127.0.0.3_3"));
+    EXPECT_EQ(second->containers.at(0).names, prefix + QStringLiteral("_3_a1"));
+    EXPECT_EQ(second->containers.at(1).names, prefix + QStringLiteral("_3_b2"));
+    EXPECT_EQ(second->requests().last().query.first().second, QStringLiteral("img/second"));
+
+    second->codes[QStringLiteral("create")] = 2;
+    const BoxCreateState::Result refused = waitTask(state.submit(QStringLiteral("c3")));
+    EXPECT_EQ(refused.outcome, BoxCreateState::Outcome::Failed) << "a refusal is not a success";
+    EXPECT_TRUE(refused.message.contains(QStringLiteral("缺少网络配置信息")));
+}
+
+// The scan of this computer's /24 finds exactly the boxes that answer there (loopback only).
+TEST_F(BoxScreensTest, DiscoveryFindsExactlyTheBoxes)
+{
+    addBox(QStringLiteral("127.0.0.3"));
+    addBox(QStringLiteral("127.0.0.5"));
+    Settings::localIp.set(QStringLiteral("127.0.0.9"));
+    Settings::mips.set({QStringLiteral("127.0.0.5")});
+    waitTask(Tools::autoFindServer());
+    QStringList found = BoxList::addresses();
+    EXPECT_EQ(found.first(), QStringLiteral("127.0.0.5")) << "known boxes keep their place";
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (QStringList{"127.0.0.2", "127.0.0.3", "127.0.0.5"}));
+
+    EXPECT_EQ(BoxList::add(QStringLiteral("  127.0.0.7 ")), BoxList::Added::Added);
+    EXPECT_EQ(BoxList::add(QStringLiteral("127.0.0.7")), BoxList::Added::Known);
+    for (const char *bad : {"", "box", "127.0.0", "127.0.0.1/x", "1.2.3.256"})
+        EXPECT_EQ(BoxList::add(QString::fromLatin1(bad)), BoxList::Added::Invalid) << bad;
+    EXPECT_EQ(BoxList::addresses().last(), QStringLiteral("127.0.0.7"));
+}
+
+// Cadence: a fetch on every n-th tick, none while one is in flight; a picture only when its
+// content changed (same length, other bytes is new).
+TEST_F(BoxScreensTest, ScreenPollerCadenceAndChangeDetection)
+{
+    auto shots = std::make_shared<QStringList>(QStringList{"QUFBQQ==", "QUFBQQ==", "QkJCQg==", ""});
+    qint64 every = 4;
+    ScreenPoller poller(
+        [shots]() -> QCoro::Task<MytApi::Screenshot> {
+            co_await QCoro::sleepFor(40ms);
+            const QString next = shots->isEmpty() ? QString() : shots->takeFirst();
+            co_return MytApi::Screenshot{!next.isEmpty(), next, {}};
+        },
+        [&every] { return every; });
+    QList<QByteArray> shown;
+    QObject::connect(&poller, &ScreenPoller::pictureChanged, [&](const QByteArray &bytes) { shown << bytes; });
+
+    for (int i = 0; i < 8; ++i)
+        poller.tick();
+    EXPECT_EQ(poller.fetches(), 1) << "ticks 4 and 8, the second while the first is in flight";
+    EXPECT_EQ(poller.skipped(), 1);
+    ASSERT_TRUE(waitUntil([&] { return !poller.busy(); }));
+    EXPECT_EQ(shown, (QList<QByteArray>{"AAAA"}));
+
+    every = 1; // read afresh at every tick
+    poller.tick();
+    ASSERT_TRUE(waitUntil([&] { return !poller.busy(); }));
+    EXPECT_EQ(shown.size(), 1) << "the same picture again is not shown again";
+    poller.tick();
+    ASSERT_TRUE(waitUntil([&] { return !poller.busy(); }));
+    EXPECT_EQ(shown.last(), QByteArray("BBBB")) << "same length, other content";
+    poller.tick();
+    ASSERT_TRUE(waitUntil([&] { return !poller.busy(); }));
+    EXPECT_EQ(shown.size(), 2) << "a failed fetch changes nothing";
+    EXPECT_EQ(poller.fetches(), 4);
+}
+
+TEST_F(BoxScreensTest, RemoteInputTexts)
+{
+    EXPECT_EQ(RemoteInput::tap(7, 0.0, 0.0), QStringLiteral("7|0.0|0.0"));
+    EXPECT_EQ(RemoteInput::tap(7, 1.0, 0.4375), QStringLiteral("7|1.0|0.4375"));
+    EXPECT_EQ(RemoteInput::swipe(7, 0.5, 0.5, 0.5, 0.75), QStringLiteral("7|0.5|0.5|0.5|0.75"));
+    EXPECT_EQ(RemoteInput::coordinate(0.1).toDouble(), 0.1);
+    EXPECT_EQ(RemoteInput::coordinate(0.1), QStringLiteral("0.1"));
+}
+
+TEST_F(BoxScreensTest, LiveRoomAddresses)
+{
+    EXPECT_EQ(LiveRooms::rooms(), QStringList{"livestream"});
+    EXPECT_EQ(LiveRooms::serverAddress("webrtc", "127.0.0.1"), QStringLiteral("webrtc://127.0.0.1/live"));
+    EXPECT_EQ(LiveRooms::streamAddress("rtmp", "127.0.0.1", "shop1"), QStringLiteral("rtmp://127.0.0.1/live/shop1"));
+    EXPECT_EQ(LiveRooms::previewUrl("127.0.0.1", "a&b"),
+              QStringLiteral("http://127.0.0.1:18999/vessa/webrtc.html?host=127.0.0.1&code=a%26b"));
+    EXPECT_FALSE(LiveRooms::addRoom(QStringLiteral("a&host=evil")));
+    EXPECT_TRUE(LiveRooms::addRoom(QStringLiteral("shop1")));
+    EXPECT_TRUE(LiveRooms::addRoom(QStringLiteral("shop1")));
+    EXPECT_EQ(LiveRooms::rooms(), (QStringList{"livestream", "shop1", "shop1"}));
+    EXPECT_TRUE(LiveRooms::deleteRoom(QStringLiteral("shop1")));
+    EXPECT_FALSE(LiveRooms::deleteRoom(QStringLiteral("livestream")));
+    EXPECT_EQ(LiveRooms::rooms(), (QStringList{"livestream", "shop1"}));
+
+    // The push points the camera of each phone's container, matched by name and position.
+    box->containers = {{QStringLiteral("p_2_a"), 2, QStringLiteral("running"), {}},
+                       {QStringLiteral("p_1_a"), 1, QStringLiteral("running"), {}}};
+    AndroidModel phone;
+    phone.name = QStringLiteral("a");
+    phone.mip = boxIp();
+    phone.mnum = 1;
+    const LiveRooms::PushResult pushed = waitTask(LiveRooms::push("rtmp", "127.0.0.1", "shop1", {phone}));
+    EXPECT_TRUE(pushed.ok);
+    const auto &set = box->requests().last();
+    EXPECT_EQ(set.segments, (QStringList{"set_cam_stream", boxIp(), "p_1_a", "1"}));
+    EXPECT_EQ(set.body.value("addr").toString(), QStringLiteral("rtmp://127.0.0.1/live/shop1"));
+    box->codes[QStringLiteral("set_cam_stream")] = 3;
+    EXPECT_FALSE(waitTask(LiveRooms::push("webrtc", "127.0.0.1", "shop1", {phone})).ok);
+}
+
+// The room lists only phones online on a box; with none it shows its empty state, not a blank list.
+TEST_F(BoxScreensTest, LiveRoomPhoneListAndItsEmptyState)
+{
+    LiveRoomPage room(QStringLiteral("livestream"));
+    room.show();
+    EXPECT_TRUE(room.noPhones()->isVisible());
+    EXPECT_FALSE(room.phoneList()->isVisible());
+
+    const auto phone = [](qint64 id, bool online, const QString &mip) {
+        AndroidModel p;
+        p.id = id;
+        p.name = QStringLiteral("seat%1").arg(id);
+        p.isOnline = online;
+        p.mip = mip;
+        return p;
+    };
+    for (const AndroidModel &p : {phone(1, true, boxIp()), phone(2, false, boxIp()), phone(3, true, QString())})
+        DBUtil::instance->android->putRecord(QString::number(p.id), p);
+    AndroidKeys::androidIds.set({3, 2, 1});
+    room.refreshDevice();
+    EXPECT_FALSE(room.noPhones()->isVisible());
+    ASSERT_EQ(room.phoneList()->count(), 1);
+    EXPECT_TRUE(room.phoneList()->item(0)->text().startsWith(QStringLiteral("seat1")));
+
+    AndroidKeys::androidIds.set({});
+    room.refreshDevice();
+    EXPECT_TRUE(room.noPhones()->isVisible());
+}
+
+// The manager lists the chosen box's containers on the chosen positions; a ticked running one
+// gets a live picture; a rename follows the creation rule.
+TEST_F(BoxScreensTest, ManagerListsTicksAndPreviews)
+{
+    box->containers = {{QStringLiteral("p_1_a"), 1, QStringLiteral("running"), {}},
+                       {QStringLiteral("p_2_b"), 2, QStringLiteral("exited"), {}},
+                       {QStringLiteral("p_3_c"), 3, QStringLiteral("running"), {}}};
+    box->screenshots = {QStringLiteral("iVBORw0KGgo=")};
+    Settings::mips.set({boxIp()});
+    BoxSettings::mipSel.set(boxIp());
+    BoxSettings::mipIndexs.set(QStringLiteral("1,2"));
+    AndroidMytManager page;
+    page.resize(1400, 800);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.containerList()->count() == 2; }));
+    EXPECT_TRUE(page.previewTiles().isEmpty());
+    page.selectAllBox()->click();
+    EXPECT_EQ(page.state().selection, (QStringList{boxIp() + "||p_1_a", boxIp() + "||p_2_b"}));
+    ASSERT_EQ(page.previewTiles().size(), 1) << "only the running ticked container";
+
+    const ApiResult renamed = waitTask(page.state().rename(page.state().containers.first(), QStringLiteral("x_y")));
+    EXPECT_FALSE(renamed.ok);
+    EXPECT_EQ(box->containers.first().names, QStringLiteral("p_1_a"));
+    EXPECT_TRUE(waitTask(page.state().rename(page.state().containers.first(), QStringLiteral("n1"))).ok);
+    EXPECT_EQ(box->containers.first().names, QStringLiteral("p_1_n1"));
+    EXPECT_TRUE(page.state().selection.isEmpty()) << "every reload clears the selection";
+
+    const ApiResult started = waitTask(page.state().start(page.state().containers.at(1)));
+    EXPECT_TRUE(started.ok) << started.msg.toStdString();
+    const QList<SimLaunchModel> lines = LaunchLogState::stored();
+    ASSERT_EQ(lines.size(), 2);
+    for (const SimLaunchModel &line : lines)
+        EXPECT_EQ(line.ip, boxIp()) << "the box's address";
+}
+
+} // namespace

@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "../timer/timer_fixture.h"
+
+#include "model/browser_model.h"
+#include "kit/chat/media_views.h"
+#include "model/topic.h"
+#include "model/label_model.h"
+#include "kit/widgets/platform_widgets.h"
+#include "page/selector/device_statue_select.h"
+#include "page/store/fb_host_page.h"
+#include "page/store/product_create_page.h"
+#include "page/store/product_imgs.h"
+#include "page/store/product_list_page.h"
+#include "page/store/product_publish_page.h"
+#include "page/store/store_pages.h"
+#include "util/store/settings.h"
+#include "generated/l10n.h"
+
+#include <generated/l10n.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class StorePages : public TimerPages
+{
+protected:
+    void resetClocks() override { ProductPublishPage::setClock({}); }
+    void SetUp() override
+    {
+        TimerPages::SetUp();
+        struct Seed
+        {
+            qint64 id;
+            const char *nick;
+            qint64 target;
+            bool market;
+            bool online;
+            const char *location;
+        } seeds[] = {{301, "Shop One", 2, true, true, "Austin, Texas"},
+                     {305, "xABCx", 2, true, false, ""},
+                     {306, "Not a shop", 2, false, true, "Paris"},
+                     {307, "Insta", 3, true, true, "Rome"}};
+        for (const Seed &s : seeds) {
+            BrowserModel b;
+            b.id = s.id;
+            b.nick = QString::fromUtf8(s.nick);
+            b.name = QStringLiteral("device %1").arg(s.id);
+            b.uuid = QStringLiteral("uuid-%1").arg(s.id);
+            b.target = s.target;
+            b.market = s.market;
+            b.isOnline = s.online;
+            b.location = QString::fromUtf8(s.location);
+            DBUtil::instance->browser->putRecord(QString::number(s.id), b);
+        }
+        Settings::browserIds.set({305, 306, 307, 301});
+    }
+};
+
+QList<qint64> ids(const QList<BrowserModel> &accounts)
+{
+    QList<qint64> out;
+    for (const BrowserModel &b : accounts)
+        out << b.id;
+    return out;
+}
+
+TEST_F(StorePages, MarketAccountsFollowSearchAndOnlineFilter)
+{
+    EXPECT_EQ(ids(marketAccounts({}, QStringLiteral("All"))), (QList<qint64>{305, 301}));
+    EXPECT_EQ(ids(marketAccounts(QStringLiteral("abc"), QStringLiteral("All"))), (QList<qint64>{305}));
+    EXPECT_EQ(ids(marketAccounts(QStringLiteral("UUID-301"), QStringLiteral("All"))), (QList<qint64>{301}));
+    EXPECT_EQ(ids(marketAccounts({}, QStringLiteral("Online"))), (QList<qint64>{301}));
+    EXPECT_EQ(ids(marketAccounts({}, QStringLiteral("Disonline"))), (QList<qint64>{305}));
+    EXPECT_TRUE(marketAccounts(QStringLiteral("nobody"), QStringLiteral("All")).isEmpty());
+}
+
+// The shell's account cards follow the search and the online filter, show each account's label and
+// the chosen account; a tap keeps the account and leaves neither store entry highlighted.
+TEST_F(StorePages, ShellCardsFollowSearchAndFilterAndATapOpensTheAccount)
+{
+    LabelModel spring;
+    spring.id = 7001;
+    spring.name = QStringLiteral("Spring");
+    DBUtil::instance->label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
+    BrowserModel shop = *DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("301"));
+    shop.label = 7001;
+    DBUtil::instance->browser->putRecord(QStringLiteral("301"), shop);
+    DeviceStatue::filter.set(QStringLiteral("All"));
+    FbHost::search.set(QString());
+    FbHost::saveSel.set(301);
+    Settings::storeTabSel.set(QStringLiteral("fb_product_list"));
+
+    auto *shell = show(new StoreBoxPage(nullptr));
+    FbHostPage *cards = shell->accounts();
+    EXPECT_EQ(cards->ids(), (QList<qint64>{305, 301})) << "market accounts of Facebook, in list order";
+    EXPECT_EQ(shell->count()->text(), QStringLiteral("2"));
+    ASSERT_TRUE(cards->card(301));
+    EXPECT_TRUE(cards->card(301)->property("chosen").toBool());
+    EXPECT_FALSE(cards->card(305)->property("chosen").toBool());
+    auto *chip = cards->card(301)->findChild<PlatformWidgets::Chip *>(QStringLiteral("label"));
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->text(), QStringLiteral("Spring"));
+    EXPECT_FALSE(cards->card(305)->findChild<PlatformWidgets::Chip *>(QStringLiteral("label")));
+    EXPECT_EQ(shell->filterChip()->text(), QStringLiteral("All"));
+
+    QTest::keyClicks(shell->search(), QStringLiteral("ABC"));
+    ASSERT_TRUE(waitUntil([&] { return cards->ids() == QList<qint64>{305}; })) << "any case, in the nick";
+    EXPECT_EQ(FbHost::search.get(), QStringLiteral("ABC")) << "kept for the next opening";
+    EXPECT_EQ(shell->count()->text(), QStringLiteral("1"));
+    DeviceStatue::filter.set(QStringLiteral("Online"));
+    ASSERT_TRUE(waitUntil([&] { return cards->ids().isEmpty(); }));
+    EXPECT_EQ(shell->count()->text(), QStringLiteral("0"));
+    EXPECT_EQ(shell->filterChip()->text(), QStringLiteral("Online"));
+    EXPECT_TRUE(cards->findChild<QWidget *>(QStringLiteral("fbHostEmpty")));
+
+    shell->search()->clear();
+    DeviceStatue::filter.set(QStringLiteral("All"));
+    ASSERT_TRUE(waitUntil([&] { return cards->ids().size() == 2; }));
+    QWidget *card = cards->card(305);
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() - 4, 4));
+    EXPECT_EQ(FbHost::saveSel.get(), 305);
+    EXPECT_EQ(Settings::storeTabSel.get(), QString()) << "no store entry while an account is open";
+    ASSERT_TRUE(waitUntil([&] { return cards->card(305) && cards->card(305)->property("chosen").toBool(); }));
+    EXPECT_FALSE(cards->card(301)->property("chosen").toBool());
+}
+
+// One photo at a time, the next sliding in, and back to the first after the last.
+TEST_F(StorePages, ProductPhotosTurnInOrderAndLoopBack)
+{
+    ProductImgs three(QStringLiteral("0cc175b9c0f1b6a831c399e269772661,b2,c3"));
+    three.resize(120, 80);
+    three.show();
+    ASSERT_EQ(three.count(), 3);
+    for (int expected : {1, 2, 0}) {
+        three.advance();
+        ASSERT_TRUE(waitUntil([&] { return three.current() == expected; }));
+        EXPECT_TRUE(three.page(expected)->isVisible());
+        EXPECT_FALSE(three.page((expected + 1) % 3)->isVisible());
+    }
+
+    ProductImgs none{QString()};
+    EXPECT_EQ(none.count(), 1) << "one empty preview";
+    none.advance();
+    EXPECT_EQ(none.current(), 0);
+}
+
+// The demo products' photos are pictures of the company's library: each row's carousel shows its
+// first photo from the file store, fetched by its digest.
+TEST_F(StorePages, DemoProductPhotosLoadFromTheFileStore)
+{
+    server->state().addLibrary(Standin::State::demoData());
+    auto *page = show(new ProductListPage);
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().total == 2 && page->imgs(1) != nullptr; }));
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        auto *first = qobject_cast<ImageView *>(page->imgs(row)->page(0));
+        ASSERT_TRUE(first) << "a photo, not the empty preview";
+        ASSERT_TRUE(waitUntil([&] { return !first->localFile().isEmpty(); }, 5s)) << "the photo was fetched";
+        EXPECT_FALSE(QImage(first->localFile()).isNull()) << "a picture, not an error page";
+    }
+}
+
+TEST_F(StorePages, ProductListDeletesBehindAConfirmationAndReadsAgain)
+{
+    auto *page = show(new ProductListPage);
+    auto &state = page->list()->state();
+    ASSERT_TRUE(waitUntil([&] { return state.total == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return page->imgs(1) != nullptr; })) << "a carousel in every row";
+    EXPECT_EQ(page->imgs(0)->count(), 1);
+    EXPECT_EQ(Settings::fbProducts.get().size(), 2);
+    state.items[0].selected = true;
+    const qint64 gone = state.items[0].id;
+    page->list()->pager()->deleteButton()->click();
+    confirm(page->list());
+    ASSERT_TRUE(waitUntil([&] { return state.total == 1; })) << "the totals follow the delete";
+    EXPECT_EQ(Settings::fbProducts.get().size(), 1) << "the pickers no longer offer the deleted product";
+    EXPECT_NE(state.items.first().id, gone);
+
+    page->distribute();
+    auto *publish = qobject_cast<ProductPublishPage *>(page->top());
+    ASSERT_TRUE(publish);
+    EXPECT_TRUE(publish->products().isEmpty()) << "nothing ticked: an empty product field";
+}
+
+TEST_F(StorePages, ProductEntryUploadsThenCreatesAndRefusesAPriceItCannotRead)
+{
+    auto *page = show(new ProductCreatePage);
+    QStringList uploaded;
+    page->setUploader([&](QString path) -> QCoro::Task<ProductCreatePage::Upload> {
+        uploaded << path;
+        co_return ProductCreatePage::Upload{true, {}, QStringLiteral("md5-") + path};
+    });
+    page->titleField()->setText(QStringLiteral("Lamp"));
+    page->skuField()->setText(QStringLiteral("L-1"));
+    run(page->submit());
+    EXPECT_TRUE(toasted(S::pifm())) << "no photo";
+
+    page->setPhoto(9, QStringLiteral("c"));
+    page->setPhotos({QStringLiteral("a"), QStringLiteral("x")});
+    page->setPhoto(1, QString());
+    page->setPhoto(2, QStringLiteral("b"));
+    page->priceField()->setText(QStringLiteral("12,5"));
+    page->categoryBox()->setCurrentIndex(3);
+    const int before = int(table("fb_products").size());
+    run(page->submit());
+    EXPECT_TRUE(toasted(S::priceInvalid()));
+    EXPECT_TRUE(uploaded.isEmpty());
+    EXPECT_EQ(table("fb_products").size(), before);
+
+    page->priceField()->setText(QStringLiteral("12"));
+    run(page->submit());
+    EXPECT_EQ(uploaded, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    ASSERT_EQ(table("fb_products").size(), before + 1);
+    const QJsonObject created = table("fb_products").last();
+    EXPECT_EQ(created.value(QStringLiteral("imgs")).toString(), QStringLiteral("md5-a,md5-b,md5-c"));
+    EXPECT_EQ(created.value(QStringLiteral("price")).toDouble(), 12.0);
+    EXPECT_EQ(created.value(QStringLiteral("cate")).toInteger(), 3);
+    EXPECT_TRUE(page->titleField()->text().isEmpty());
+    EXPECT_EQ(page->photos(), QStringList(ProductCreatePage::Slots));
+    EXPECT_EQ(page->categoryBox()->currentIndex(), 3) << "the category stays for the next product";
+
+    // A failed upload creates nothing.
+    page->setUploader([](QString) -> QCoro::Task<ProductCreatePage::Upload> {
+        co_return ProductCreatePage::Upload{false, QStringLiteral("Upload file must be less than 2M"), {}};
+    });
+    page->titleField()->setText(QStringLiteral("Lamp"));
+    page->skuField()->setText(QStringLiteral("L-1"));
+    page->setPhoto(0, QStringLiteral("big"));
+    run(page->submit());
+    EXPECT_TRUE(toasted(QStringLiteral("Upload file must be less than 2M")));
+    EXPECT_EQ(table("fb_products").size(), before + 1);
+}
+
+TEST_F(StorePages, PublishQueuesEveryProductOnEveryAccountOnce)
+{
+    ProductPublishPage::setClock([] { return qint64(1767225600); });
+    QVariantList catalogue;
+    for (qint64 id : {17, 18}) {
+        FbSkuModel p;
+        p.id = id;
+        p.title = QStringLiteral("P%1").arg(id);
+        catalogue << QVariant::fromValue(p);
+    }
+    Settings::fbProducts.set(catalogue);
+    auto *page = show(new ProductPublishPage(ProductPublishPage::batch({18, 17, 99})));
+    ASSERT_EQ(page->products().size(), 2);
+    EXPECT_EQ(page->products().first().id, 17) << "catalogue order; an unknown id is dropped";
+    run(page->publish());
+    EXPECT_TRUE(toasted(S::pifm()));
+
+    MarketAccount a, b;
+    a.id = 301;
+    b.id = 302;
+    page->setAccounts({a, b});
+    page->intervalField()->setText(QStringLiteral("5"));
+    auto running = page->publish();
+    EXPECT_FALSE(page->submitButton()->isEnabled()) << "a second press would queue every task again";
+    run(std::move(running));
+    EXPECT_TRUE(page->submitButton()->isEnabled());
+    EXPECT_TRUE(toasted(S::succAddTask(4)));
+    QList<QJsonObject> queued;
+    for (const QJsonObject &t : table("queue_tasks"))
+        if (t.value(QStringLiteral("task_cmd")).toString() == QLatin1String("DEZE_FACEBOOK_STORE_PUBLISH")
+            && t.value(QStringLiteral("id")).toInteger() != 51)
+            queued << t;
+    ASSERT_EQ(queued.size(), 4);
+    EXPECT_EQ(queued.at(1).value(QStringLiteral("next_start_at")).toInteger(), 1767225600 + 300);
+    EXPECT_EQ(queued.at(1).value(QStringLiteral("remark")).toString(), QStringLiteral("上架产品:P18"));
+    EXPECT_EQ(queued.at(2).value(QStringLiteral("device_id")).toInteger(), 302);
+    EXPECT_EQ(queued.at(2).value(QStringLiteral("next_start_at")).toInteger(), 1767225600);
+}
+
+TEST_F(StorePages, PublishFieldsShowTheChoiceAsChipsAndADeleteDropsIt)
+{
+    QVariantList catalogue;
+    for (qint64 id : {17, 18}) {
+        FbSkuModel p;
+        p.id = id;
+        p.title = QStringLiteral("P%1").arg(id);
+        p.sku = QStringLiteral("S%1").arg(id);
+        catalogue << QVariant::fromValue(p);
+    }
+    Settings::fbProducts.set(catalogue);
+    auto *page = show(new ProductPublishPage(ProductPublishPage::batch({17, 18})));
+    ASSERT_NE(page->productField(), nullptr);
+    EXPECT_EQ(page->productField()->chips(), (QStringList{QStringLiteral("P17 (S17)"), QStringLiteral("P18 (S18)")}));
+    QTest::mouseClick(page->productField()->deleteButtons().at(0), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return page->products().size() == 1; }));
+    EXPECT_EQ(page->products().first().id, 18);
+
+    MarketAccount a;
+    a.id = 301;
+    a.nick = QStringLiteral("Shop");
+    page->setAccounts({a});
+    EXPECT_EQ(page->accountField()->chips(), QStringList{QStringLiteral("Shop")});
+    EXPECT_EQ(page->productField()->chips(), QStringList{QStringLiteral("P18 (S18)")}) << "built from the choice kept";
+
+    auto *area = show(new ProductPublishPage(ProductPublishPage::singleAccount(301)));
+    EXPECT_EQ(area->accountField(), nullptr) << "the one account is fixed and not shown";
+    EXPECT_NE(area->productField(), nullptr);
+}
+
+TEST_F(StorePages, ManagerPanelsAndLocationForm)
+{
+    for (qint64 status : {0, 1, 2, 3, 5})
+        table("queue_tasks") << QJsonObject{{QStringLiteral("id"), 60 + status},
+                                            {QStringLiteral("uid"), 1001},
+                                            {QStringLiteral("status"), status},
+                                            {QStringLiteral("target"), 2},
+                                            {QStringLiteral("device_id"), 301},
+                                            {QStringLiteral("task_cmd"), QStringLiteral("DEZE_FACEBOOK_STORE_PUBLISH")}};
+    auto *panel = show(new WaitingPublishPanel(301));
+    ASSERT_TRUE(waitUntil([&] { return panel->pending() == 2; })) << "waiting and running ones";
+
+    auto *location = show(new MarketLocationPanel(305));
+    EXPECT_EQ(location->shown(), S::productNoLocation());
+    BrowserModel b = *DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("305"));
+    b.location = QStringLiteral("Lyon");
+    DBUtil::instance->browser->putRecord(QStringLiteral("305"), b);
+    ASSERT_TRUE(waitUntil([&] { return location->shown() == QStringLiteral("Lyon"); }));
+
+    auto *form = show(new LocationChangePage(301));
+    EXPECT_EQ(form->field()->text(), QStringLiteral("Austin, Texas"));
+    form->field()->setText(QStringLiteral("   "));
+    run(form->submit());
+    EXPECT_TRUE(toasted(S::pifm()));
+    form->field()->setText(QStringLiteral("  Dallas  "));
+    run(form->submit());
+    EXPECT_EQ(row("browsers", 301).value(QStringLiteral("location")).toString(), QStringLiteral("Dallas"));
+}
+
+} // namespace

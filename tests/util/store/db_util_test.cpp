@@ -1,0 +1,351 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "../box/box_fixture.h"
+
+#include "model/login_model.h"
+#include "util/box/sealed_box.h"
+#include "util/store/db_util.h"
+#include "util/store/key_store_memory.h"
+#include "util/store/missing_key.h"
+#include "util/log/secret_mask.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
+#include "util/config/tools_paths.h"
+
+#include <fake_plugins.h>
+#include <temp_folder.h>
+#include <wait.h>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace BoxTest;
+using MvTest::waitTask;
+
+namespace {
+
+class DBUtilTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerRecords();
+        Tools::setAppDocDir(documents.path());
+        keys = std::make_shared<MemoryKeyStore>();
+        DBUtil::setKeyStore(keys);
+    }
+    void TearDown() override
+    {
+        DBUtil::resetForTest();
+        DBUtil::setKeyStore(nullptr);
+    }
+
+    DBUtil &openBoxes() { return *waitTask(DBUtil::getInstance()); }
+    // A restart of the process as far as the boxes go.
+    DBUtil &reopen()
+    {
+        DBUtil::resetForTest();
+        return openBoxes();
+    }
+    QString boxFile(const char *name) const { return Tools::dbPath() + QLatin1Char('/') + QLatin1String(name); }
+    QStringList boxFiles() const
+    {
+        return QDir(Tools::dbPath()).entryList({QStringLiteral("*.box")}, QDir::Files, QDir::Name);
+    }
+
+    MvTest::TempFolder documents;
+    std::shared_ptr<MemoryKeyStore> keys;
+};
+
+LoginModel signedIn()
+{
+    LoginModel user;
+    user.id = 12;
+    user.phone = 8613800000000;
+    user.token = QStringLiteral("session-token-5b1e90c7a2f4");
+    return user;
+}
+
+TEST_F(DBUtilTest, OpensEveryBoxOnceUnderItsLowerCaseName)
+{
+    // Two callers while the first is still opening, and one after: one opening, one key fetch.
+    auto first = DBUtil::getInstance();
+    auto second = DBUtil::getInstance();
+    DBUtil *a = waitTask(std::move(first));
+    DBUtil *b = waitTask(std::move(second));
+    DBUtil *c = waitTask(DBUtil::getInstance());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, c);
+    EXPECT_EQ(a, DBUtil::instance);
+    EXPECT_EQ(keys->fetches, 1);
+
+    const QList<QPair<Box *, const char *>> boxes = {
+        {a->sys, "core"}, {a->message, "wsMsg"}, {a->resp, "apiRespCache"},
+        {a->chatGroup, "wsChatGroup"}, {a->quentaTask, "quenta_task4"}, {a->simLog, "sim_launch_log"},
+    };
+    for (const auto &[box, name] : boxes) {
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->name(), QLatin1String(name));
+    }
+    const QStringList files = boxFiles();
+    EXPECT_EQ(files.size(), 25);
+    for (const char *file : {"core.box", "wschatgroup.box", "apirespcache.box", "wsmsg.box", "quenta_task4.box",
+                             "sim_launch_log.box", "websitevisitormessage.box"})
+        EXPECT_TRUE(files.contains(QLatin1String(file))) << file;
+}
+
+TEST_F(DBUtilTest, BoxesKeepTheirContentsAcrossStartsExceptTheResponseCache)
+{
+    DBUtil &db = openBoxes();
+    db.sys->put(QStringLiteral("net"), QStringLiteral("proxy"));
+    db.resp->put(QStringLiteral("http://host/b/list"), QStringLiteral("{\"msg\":\"\"}"));
+    db.chatGroup->putRecord(QStringLiteral("1:g_2"), Tag{2, QStringLiteral("group")});
+    DBUtil::resetForTest();
+
+    // The foundation start removes the response cache's files before the boxes open again.
+    Mv::Platform::PluginRegistry registry;
+    MvTest::fillRegistry(registry, documents.path());
+    waitTask(Tools::init(registry));
+    DBUtil &again = openBoxes();
+    EXPECT_EQ(again.sys->get(QStringLiteral("net")), QStringLiteral("proxy"));
+    EXPECT_EQ(again.chatGroup->record<Tag>(QStringLiteral("1:g_2")), (Tag{2, QStringLiteral("group")}));
+    EXPECT_EQ(again.resp->size(), 0);
+}
+
+TEST_F(DBUtilTest, SigningInAndOutFiresUserListenersOnly)
+{
+    DBUtil &db = openBoxes();
+    QObject context;
+    int onUser = 0, onOther = 0;
+    Settings::user.listen(&context, [&] { ++onUser; });
+    db.sys->listen({QStringLiteral("phone")}, &context, [&] { ++onOther; });
+
+    db.setLoginUser(signedIn());
+    MvTest::spin(std::chrono::milliseconds(10));
+    EXPECT_EQ(onUser, 1);
+    ASSERT_TRUE(Settings::user.find());
+    EXPECT_EQ(Settings::user.find()->token, signedIn().token);
+    EXPECT_EQ(SecretMask::apply(QStringLiteral("t=") + signedIn().token), QStringLiteral("t=***"));
+
+    db.setLoginUser(std::nullopt);
+    MvTest::spin(std::chrono::milliseconds(10));
+    EXPECT_EQ(onUser, 2);
+    EXPECT_FALSE(Settings::user.find());
+    EXPECT_FALSE(db.sys->contains(QStringLiteral("user")));
+    EXPECT_EQ(onOther, 0);
+    EXPECT_FALSE(reopen().sys->contains(QStringLiteral("user")));
+}
+
+TEST_F(DBUtilTest, NoSessionTokenOrPasswordDigestReachesTheDbFolder)
+{
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash("secret password", QCryptographicHash::Sha256).toHex());
+    DBUtil &db = openBoxes();
+    db.setLoginUser(signedIn());
+    Settings::password.set(digest);
+    Settings::phone.set(8613800000000);
+    for (const QString &secret : {signedIn().token, digest})
+        EXPECT_EQ(filesContaining(Tools::dbPath(), secret), QStringList()) << "while open";
+
+    DBUtil &again = reopen();
+    EXPECT_EQ(Settings::password.get(), digest);
+    EXPECT_EQ(again.sys->record<LoginModel>(QStringLiteral("user"))->token, signedIn().token);
+    DBUtil::resetForTest();
+    for (const QString &secret : {signedIn().token, digest})
+        EXPECT_EQ(filesContaining(Tools::dbPath(), secret), QStringList()) << "after closing";
+}
+
+TEST_F(DBUtilTest, NoUsableKeyOpensNoBoxAndALaterStartWorks)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> breakStore;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"store cannot be reached", [&] { keys->failing = true; }, "credential store"},
+        {"key of the wrong size", [&] { keys->key = QByteArray(16, 'k'); }, "16 bytes"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        keys->failing = false;
+        keys->key.reset();
+        c.breakStore();
+        try {
+            waitTask(DBUtil::getInstance());
+            ADD_FAILURE() << "opened";
+        } catch (const BoxError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(c.message))) << e.what();
+        }
+        EXPECT_EQ(DBUtil::instance, nullptr);
+        EXPECT_EQ(boxFiles(), QStringList());
+    }
+    keys->failing = false;
+    keys->key.reset();
+    EXPECT_NE(waitTask(DBUtil::getInstance())->sys, nullptr);
+}
+
+TEST_F(DBUtilTest, ADamagedBoxFailsTheStartNamingItAndLeavesTheOthers)
+{
+    DBUtil &db = openBoxes();
+    db.sys->put(QStringLiteral("lang"), QStringLiteral("vi"));
+    db.browser->put(QStringLiteral("5"), QStringLiteral("device"));
+    DBUtil::resetForTest();
+
+    {
+        QFile contact(boxFile("contact.box"));
+        ASSERT_TRUE(contact.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        contact.write(QByteArray(4096, '\x13'));
+    }
+    const QByteArray browserBefore = fileBytes(boxFile("browser.box"));
+    const QByteArray contactBefore = fileBytes(boxFile("contact.box"));
+    try {
+        waitTask(DBUtil::getInstance());
+        ADD_FAILURE() << "opened";
+    } catch (const BoxError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("box \"contact\""))) << e.what();
+    }
+    EXPECT_EQ(DBUtil::instance, nullptr);
+    EXPECT_EQ(fileBytes(boxFile("contact.box")), contactBefore);
+    EXPECT_EQ(fileBytes(boxFile("browser.box")), browserBefore);
+
+    // Once the damaged file is dealt with, everything else is still there.
+    QFile::remove(boxFile("contact.box"));
+    DBUtil &again = openBoxes();
+    EXPECT_EQ(again.sys->get(QStringLiteral("lang")), QStringLiteral("vi"));
+    EXPECT_EQ(again.browser->get(QStringLiteral("5")), QStringLiteral("device"));
+}
+
+TEST_F(DBUtilTest, TheFirstWindowHasTheSettingsAtOnceAndNoOtherBoxIsEverReadEmpty)
+{
+    DBUtil &db = openBoxes();
+    db.sys->put(QStringLiteral("lang"), QStringLiteral("vi"));
+    QList<QPair<QString, QVariant>> messages;
+    for (int i = 0; i < 3000; ++i)
+        messages.append({QString::number(i), QStringLiteral("message %1").arg(i)});
+    db.message->putAll(messages);
+    db.manager->put(QStringLiteral("7"), QStringLiteral("manager"));
+    db.resp->put(QStringLiteral("http://host/b/list"), QStringLiteral("{}"));
+    DBUtil::resetForTest();
+
+    DBUtil *first = waitTask(DBUtil::openForFirstWindow());
+    EXPECT_EQ(first->sys->get(QStringLiteral("lang")), QStringLiteral("vi"));
+    // Read before anything awaited it: the read waits for the box instead of finding it empty.
+    EXPECT_EQ(first->message->size(), 3000);
+    EXPECT_EQ(first->message->get(QStringLiteral("2999")), QStringLiteral("message 2999"));
+    // A screen awaits the box, then listens and writes as usual.
+    waitTask(first->manager->whenOpen());
+    EXPECT_EQ(first->manager->get(QStringLiteral("7")), QStringLiteral("manager"));
+    int heard = 0;
+    QObject context;
+    first->manager->listen({QStringLiteral("8")}, &context, [&] { ++heard; });
+    first->manager->put(QStringLiteral("8"), QStringLiteral("second"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard, 1);
+    // The whole store is the same instance; the response cache was emptied as it opened.
+    EXPECT_EQ(waitTask(DBUtil::getInstance()), first);
+    EXPECT_EQ(first->resp->size(), 0);
+    EXPECT_TRUE(QFile::exists(boxFile("apirespcache.box")));
+}
+
+TEST_F(DBUtilTest, ABoxDamagedBehindTheFirstWindowFailsItsReadersAndTheStore)
+{
+    DBUtil &db = openBoxes();
+    db.sys->put(QStringLiteral("lang"), QStringLiteral("vi"));
+    DBUtil::resetForTest();
+    {
+        QFile contact(boxFile("contact.box"));
+        ASSERT_TRUE(contact.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        contact.write(QByteArray(4096, '\x13'));
+    }
+
+    DBUtil *first = waitTask(DBUtil::openForFirstWindow());
+    EXPECT_EQ(first->sys->get(QStringLiteral("lang")), QStringLiteral("vi"));
+    EXPECT_THROW(waitTask(first->contact->whenOpen()), BoxError);
+    EXPECT_THROW(first->contact->keys(), BoxError);
+    try {
+        waitTask(DBUtil::getInstance());
+        ADD_FAILURE() << "opened";
+    } catch (const BoxError &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("box \"contact\""))) << e.what();
+    }
+    EXPECT_EQ(DBUtil::instance, nullptr);
+}
+
+// A credential store that lost the key must not cost the operator their boxes: no new key is made
+// while sealed boxes are on disk unless the operator sets them aside, and putting the key back
+// opens them as they were.
+TEST_F(DBUtilTest, AMissingKeyWithSealedBoxesOnDiskMakesNoNewKeyUnlessTheBoxesAreSetAside)
+{
+    struct Case
+    {
+        const char *name;
+        MissingKey::Choice choice;
+        bool opens;
+        bool keepsData;
+    };
+    const Case cases[] = {
+        {"quit", MissingKey::Choice::Quit, false, false},
+        {"key restored, then try again", MissingKey::Choice::TryAgain, true, true},
+        {"set the old boxes aside", MissingKey::Choice::SetAside, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(Tools::dbPath()).removeRecursively();
+        keys->key.reset();
+        DBUtil &db = openBoxes();
+        db.sys->put(QStringLiteral("lang"), QStringLiteral("vi"));
+        DBUtil::resetForTest();
+        const QByteArray oldKey = *keys->key;
+        const QByteArray coreBefore = fileBytes(boxFile("core.box"));
+        keys->key.reset();
+        keys->stores = 0;
+
+        int asked = 0;
+        MissingKey::setAsk([&](int sealedBoxes) {
+            ++asked;
+            EXPECT_EQ(sealedBoxes, 25);
+            if (c.choice == MissingKey::Choice::TryAgain)
+                keys->key = oldKey; // the operator puts the key back before trying again
+            return c.choice;
+        });
+        DBUtil *opened = nullptr;
+        try {
+            opened = waitTask(DBUtil::getInstance());
+        } catch (const BoxKeyMissing &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String("missing"))) << e.what();
+        }
+        MissingKey::setAsk(nullptr);
+        EXPECT_EQ(asked, 1);
+        ASSERT_EQ(opened != nullptr, c.opens);
+        const QStringList keptAside = QDir(Tools::dbPath()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files);
+        if (!c.opens) {
+            EXPECT_FALSE(keys->key) << "no new key";
+            EXPECT_EQ(keys->stores, 0);
+            EXPECT_EQ(fileBytes(boxFile("core.box")), coreBefore);
+            EXPECT_TRUE(keptAside.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(opened->sys->contains(QStringLiteral("lang")), c.keepsData);
+        if (c.keepsData) {
+            EXPECT_EQ(*keys->key, oldKey);
+            EXPECT_EQ(keys->stores, 0);
+            EXPECT_TRUE(keptAside.isEmpty());
+        } else {
+            EXPECT_NE(*keys->key, oldKey);
+            EXPECT_EQ(keys->stores, 1);
+            EXPECT_EQ(keptAside.filter(QRegularExpression(QStringLiteral("\\.box\\.damaged-[0-9-]+$"))).size(), 25);
+            EXPECT_EQ(fileBytes(Tools::dbPath() + u'/' + keptAside.filter(QStringLiteral("core.box")).first()),
+                      coreBefore)
+                << "the old file is kept as it was";
+        }
+        DBUtil::resetForTest();
+    }
+}
+
+} // namespace
