@@ -9,7 +9,8 @@
 # warnings as errors as in CI), built at -j2 with the compiler cache off. --cache builds through
 # the compiler cache instead (what a CI run costs after a developer's own build on the same
 # machine); --tests also runs every test (at the same -j) and times it. --src measures that folder
-# as it stands (uncommitted changes included) instead of a clone.
+# as it stands (uncommitted changes included) instead of a clone. MV_KEEP_BENCH_TREE=1 keeps the
+# clone and its build folder for a look at .ninja_log.
 set -euo pipefail
 jobs=2 cache=0 tests=0 src=""
 while [ $# -gt 0 ]; do
@@ -24,7 +25,7 @@ done
 
 top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d /tmp/mv-build-bench.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+[ -n "${MV_KEEP_BENCH_TREE:-}" ] || trap 'rm -rf "$work"' EXIT
 if [ -n "$src" ]; then
   tree=$(cd "$src" && pwd)
   bdir="$work/build"
@@ -56,7 +57,7 @@ report() {
 }
 
 echo "machine: $(nproc) cores, load before: $(load)"
-echo "tree: $tree  jobs: -j$jobs  compiler cache: $([ "$cache" = 1 ] && echo on || echo off)"
+echo "tree: $tree  build: $bdir  jobs: -j$jobs  compiler cache: $([ "$cache" = 1 ] && echo on || echo off)"
 timed "$work/configure.t" cmake -S "$tree" -B "$bdir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DMV_WERROR=ON >/dev/null
 timed "$work/build.t" cmake --build "$bdir" -j"$jobs" >"$work/build.log" 2>&1 || {
