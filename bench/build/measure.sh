@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: Morvane developers
 # What a clean build and the test run cost: wall time and CPU-seconds, with the machine's load.
 #
-#   bench/build/measure.sh [--jobs N] [--cache] [--tests] [--src DIR]
+#   bench/build/measure.sh [--jobs N] [--cache] [--tests] [--src DIR] [--cmake -DX=Y]...
 #
 # By default: a clean clone of the checkout's HEAD, configured as scripts/build does (Release,
 # warnings as errors as in CI), built at -j2 with the compiler cache off. --cache builds through
@@ -12,13 +12,14 @@
 # as it stands (uncommitted changes included) instead of a clone. MV_KEEP_BENCH_TREE=1 keeps the
 # clone and its build folder for a look at .ninja_log.
 set -euo pipefail
-jobs=2 cache=0 tests=0 src=""
+jobs=2 cache=0 tests=0 src="" extra=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --jobs) jobs="$2"; shift 2 ;;
     --cache) cache=1; shift ;;
     --tests) tests=1; shift ;;
     --src) src="$2"; shift 2 ;;
+    --cmake) extra+=("$2"); shift 2 ;;
     *) echo "unknown argument: $1" >&2; exit 2 ;;
   esac
 done
@@ -57,9 +58,9 @@ report() {
 }
 
 echo "machine: $(nproc) cores, load before: $(load)"
-echo "tree: $tree  build: $bdir  jobs: -j$jobs  compiler cache: $([ "$cache" = 1 ] && echo on || echo off)"
+echo "tree: $tree  build: $bdir  jobs: -j$jobs  cmake: ${extra[*]:-}  compiler cache: $([ "$cache" = 1 ] && echo on || echo off)"
 timed "$work/configure.t" cmake -S "$tree" -B "$bdir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DMV_WERROR=ON >/dev/null
+  -DMV_WERROR=ON "${extra[@]}" >/dev/null
 timed "$work/build.t" cmake --build "$bdir" -j"$jobs" >"$work/build.log" 2>&1 || {
   tail -40 "$work/build.log"; exit 1; }
 echo "load after the build: $(load)"
