@@ -40,6 +40,7 @@ bash "$top/scripts/install-deps"
 if [ "$cache" = 1 ]; then
   export CCACHE_BASEDIR="$tree"
   export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+  export CCACHE_NOHASHDIR=1
   ccache --zero-stats >/dev/null 2>&1 || true
 else
   export CCACHE_DISABLE=1
