@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 # SPDX-FileCopyrightText: Morvane developers
 
-# mv_add_test(<name> SOURCES ... [LIBS ...] [GUI])
-# One test executable per area; GUI tests are labelled and run on the offscreen platform.
+# mv_add_test(<name> SOURCES ... [LIBS ...] [GUI] [BARE])
+# One test executable per area; GUI tests are labelled and run on the offscreen platform. A BARE
+# program links only GoogleTest and its LIBS, not the test support and with it the application's
+# core (the runner's own tests, which check what the runner loads).
 function(mv_add_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;BARE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set(labels core)
   set(main mv_test_main_core)
@@ -12,9 +14,13 @@ function(mv_add_test name)
     set(labels gui)
     set(main mv_test_main_gui)
   endif()
-  target_link_libraries(${name} PRIVATE mv_test_support ${main} GTest::gtest GTest::gmock ${ARG_LIBS})
+  set(support mv_test_support)
+  if(ARG_BARE)
+    set(support)
+  endif()
+  target_link_libraries(${name} PRIVATE ${support} ${main} GTest::gtest GTest::gmock ${ARG_LIBS})
   # Every test reuses the one precompiled header of the test support (same flags, same headers).
-  if(MV_PCH)
+  if(MV_PCH AND NOT ARG_BARE)
     target_precompile_headers(${name} REUSE_FROM mv_test_pch)
   endif()
   gtest_discover_tests(${name}

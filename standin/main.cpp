@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QSettings>
@@ -55,7 +56,10 @@ int main(int argc, char **argv)
         QStringLiteral("N"));
     const QCommandLineOption programsOption(QStringLiteral("programs"),
                                             QStringLiteral("Folder of the stand-in programs to pack."),
-                                            QStringLiteral("DIR"), QStringLiteral(MV_STANDIN_PROGRAMS_DIR));
+                                            QStringLiteral("DIR"),
+                                            // beside this program in the build tree
+                                            QDir::cleanPath(QCoreApplication::applicationDirPath()
+                                                            + QStringLiteral("/../standin/programs")));
     const QCommandLineOption digestsOption(
         QStringLiteral("components-ini"),
         QStringLiteral("Write the archives' digests into section [components] of this settings file."),

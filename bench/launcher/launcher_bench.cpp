@@ -57,7 +57,7 @@ public:
         for (const auto &[key, program] : {std::pair{"ornis", "ornis"}, std::pair{"browser", "browser"}}) {
             const Libx lib = Config::coreLib().value(QLatin1String(key));
             QDir().mkpath(QFileInfo(lib.filePath).path());
-            ok = ok && QFile::copy(QStringLiteral(MV_HELPER_PROGRAMS "/") + QLatin1String(program), lib.filePath);
+            ok = ok && QFile::copy(QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../standin/programs/")) + QLatin1Char('/') + QLatin1String(program), lib.filePath);
         }
         Launcher::install();
         Tools::PortSearch search;

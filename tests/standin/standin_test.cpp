@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "server.h"
+#include "build_paths.h"
 
 #include <wait.h>
 
@@ -156,7 +157,7 @@ TEST(StandinProgram, RunsOnItsOwnAndAnswersALoginMadeWithCurl)
     if (curl.isEmpty())
         GTEST_SKIP() << "curl is not installed";
     QProcess standin;
-    standin.start(QStringLiteral(MV_STANDIN_PROGRAM), {QStringLiteral("--port"), QStringLiteral("0")});
+    standin.start(MvTest::binFolder() + QStringLiteral("/morvane-standin"), {QStringLiteral("--port"), QStringLiteral("0")});
     ASSERT_TRUE(standin.waitForReadyRead(10000));
     const QString banner = QString::fromUtf8(standin.readLine());
     const QRegularExpressionMatch port = QRegularExpression(QStringLiteral("127\\.0\\.0\\.1:(\\d+)")).match(banner);

@@ -16,6 +16,7 @@
 #include "service/launcher/launcher_hooks.h"
 #include "service/launcher/launcher_options.h"
 #include "util/helpers/helper_shells.h"
+#include "build_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,7 +79,7 @@ protected:
         const Libx lib = Config::coreLib().value(key);
         QDir().mkpath(QFileInfo(lib.filePath).path());
         QFile::remove(lib.filePath);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(MV_HELPER_PROGRAMS "/") + program, lib.filePath));
+        ASSERT_TRUE(QFile::copy(MvTest::helperPrograms() + QLatin1Char('/') + program, lib.filePath));
     }
 
     void installAll()

@@ -13,6 +13,7 @@
 #include "util/helpers/shell.h"
 #include "util/net/ports.h"
 #include "util/helpers/helper_shells.h"
+#include "build_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +64,7 @@ protected:
     {
         const Libx lib = Config::coreLib().value(QStringLiteral("pb"));
         QDir().mkpath(QFileInfo(lib.filePath).path());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(MV_HELPER_PROGRAMS "/pb"), lib.filePath));
+        ASSERT_TRUE(QFile::copy(MvTest::helperPrograms() + QStringLiteral("/pb"), lib.filePath));
     }
 
     QString testFolder() const { return Tools::cachePath() + QStringLiteral("/proxy/test"); }

@@ -16,6 +16,7 @@
 #include "util/store/settings_key.h"
 #include "util/config/tools_paths.h"
 #include "util/helpers/helper_shells.h"
+#include "build_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +65,7 @@ protected:
         ApiFixture::TearDown();
     }
 
-    void installCore(const QString &program = QStringLiteral(MV_HELPER_PROGRAMS "/pb"))
+    void installCore(const QString &program = MvTest::helperPrograms() + QStringLiteral("/pb"))
     {
         const Libx lib = Config::coreLib().value(QStringLiteral("pb"));
         QDir().mkpath(QFileInfo(lib.filePath).path());
@@ -116,7 +117,7 @@ TEST_F(ProxyDelayCheckTest, ACoreThatDoesNotEndAfterItsTestIsKilledOnEveryPath)
         {"nostop", 77},   // measured, but the stop request is never answered
         {"linger", 77},   // the stop request is answered, the core stays
     };
-    installCore(QStringLiteral(MV_STUBBORN_CORE));
+    installCore(MvTest::binFolder() + QStringLiteral("/proxy_stubborn_core"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
         qputenv("MV_CORE_MODE", c.mode);

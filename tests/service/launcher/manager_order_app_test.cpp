@@ -14,6 +14,7 @@
 #include "service/launcher/profile_settings.h"
 #include "websocket/manager_socket.h"
 #include "util/helpers/helper_shells.h"
+#include "build_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,7 @@ protected:
             const Libx lib = Config::coreLib().value(QLatin1String(key));
             QDir().mkpath(QFileInfo(lib.filePath).path());
             QFile::remove(lib.filePath);
-            ASSERT_TRUE(QFile::copy(QStringLiteral(MV_HELPER_PROGRAMS "/") + QLatin1String(key), lib.filePath)) << key;
+            ASSERT_TRUE(QFile::copy(MvTest::helperPrograms() + QLatin1Char('/') + QLatin1String(key), lib.filePath)) << key;
         }
         const Libx mmdb = Config::coreLib().value(QStringLiteral("mmdb"));
         QDir().mkpath(QFileInfo(mmdb.filePath).path());

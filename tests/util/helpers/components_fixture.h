@@ -16,6 +16,7 @@
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "util/config/tools_paths.h"
+#include "build_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ protected:
         Tools::setAppDocDir(documents.path());
         DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
         waitTask(DBUtil::getInstance());
-        host = std::make_unique<Standin::DownloadHost>(hostFolder.path(), QStringLiteral(MV_STANDIN_PROGRAMS_DIR));
+        host = std::make_unique<Standin::DownloadHost>(hostFolder.path(), MvTest::helperPrograms());
         host->listen();
         Deployment deployment = Deployment::defaults();
         deployment.downloadHostDirect = host->baseUrl();

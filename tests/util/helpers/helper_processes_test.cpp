@@ -16,6 +16,7 @@
 #include "util/helpers/shell.h"
 #include "util/log/logger.h"
 #include "util/helpers/helper_shells.h"
+#include "build_paths.h"
 
 #include <temp_folder.h>
 
@@ -106,7 +107,7 @@ protected:
     {
         const Libx lib = Config::coreLib().value(key);
         QDir().mkpath(QFileInfo(lib.filePath).path());
-        EXPECT_TRUE(QFile::copy(QStringLiteral(MV_HELPER_PROGRAMS "/") + program, lib.filePath));
+        EXPECT_TRUE(QFile::copy(MvTest::helperPrograms() + QLatin1Char('/') + program, lib.filePath));
         return lib;
     }
 
