@@ -21,7 +21,7 @@
 #include "util/store/db_util.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/widgets/country_icon.h"
-#include "kit/toast/toasts.h"
+#include "kit/toast/call_then_toast.h"
 #include "websocket/ws_chat.h"
 #include "kit/theme/icon_fonts.h"
 
@@ -153,19 +153,20 @@ QCoro::Task<> WsChatInfo::deleteContact()
     const bool yes = co_await ConfirmDialog::ask(this, S::delete_(), S::delnorep(), S::delete_());
     if (!self || !yes)
         co_return;
-    Tools::showLoading({.context = this});
+    // The deletion is finished here even when the panel closes meanwhile: it takes what it needs now.
     const QList<qint64> ids{contact->id};
-    const ApiResult removed = co_await ContactApi::apiContactBrowserDel(ids);
-    Tools::dismissLoading();
-    if (!removed.ok) {
-        if (self)
-            Tools::showFailToast(removed.msg, {.context = self});
-        co_return;
-    }
-    // Read afresh: a cached answer would bring the deleted contact back.
-    co_await Sync::syncAllContactByNumber(contact->browserId ? contact->browserId : m_device, 0);
-    if (DBUtil::instance)
-        DBUtil::instance->contact->remove(m_key);
-    if (self)
+    const qint64 device = contact->browserId ? contact->browserId : m_device;
+    const QString key = m_key;
+    const auto remove = [ids, device, key]() -> QCoro::Task<ApiResult> {
+        const ApiResult removed = co_await ContactApi::apiContactBrowserDel(ids);
+        if (!removed.ok)
+            co_return removed;
+        // Read afresh: a cached answer would bring the deleted contact back.
+        co_await Sync::syncAllContactByNumber(device, 0);
+        if (DBUtil::instance)
+            DBUtil::instance->contact->remove(key);
+        co_return removed;
+    };
+    if (co_await CallToast::run(this, remove, {.onOk = CallToast::Toast::None}))
         Navigation::pop();
 }
