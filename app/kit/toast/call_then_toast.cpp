@@ -48,20 +48,6 @@ bool end(const QPointer<QWidget> &screen, bool ok, const QString &message, const
 
 } // namespace Detail
 
-QCoro::Task<bool> inOrder(QWidget *screen, QList<std::function<QCoro::Task<ApiResult>()>> calls, Options options)
-{
-    const QPointer<QWidget> guard(screen);
-    Detail::begin(screen, options);
-    ApiResult last{true, {}};
-    for (const std::function<QCoro::Task<ApiResult>()> &call : std::as_const(calls)) {
-        last = co_await call();
-        if (!last.ok)
-            break;
-    }
-    const bool alive = Detail::end(guard, last.ok, last.msg, options);
-    co_return last.ok && alive;
-}
-
 } // namespace CallToast
 
 namespace TaskScreens {

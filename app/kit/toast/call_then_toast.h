@@ -73,8 +73,9 @@ bool end(const QPointer<QWidget> &screen, bool ok, const QString &message, const
 } // namespace Detail
 
 // Runs call (any callable answering a task of something with `ok` and `msg`: ApiResult,
-// ApiValue<T>, ApiPage<T>, or a coroutine of several calls) and tells its outcome. Answers the
-// answer and whether the screen is still there.
+// ApiValue<T>, ApiPage<T>) and tells its outcome. Answers the answer and whether the screen is
+// still there. Several calls in a row, or a follow-up that must happen whatever becomes of the
+// screen (a store write, a list read again), go into one coroutine lambda passed as the call.
 template<typename Call>
 QCoro::Task<Outcome<AnswerOf<Call>>> answer(QWidget *screen, Call call, Options options = {})
 {
@@ -95,10 +96,6 @@ QCoro::Task<bool> run(QWidget *screen, Call call, Options options = {})
     const bool alive = Detail::end(guard, got.ok, got.msg, options);
     co_return got.ok && alive;
 }
-
-// Several calls in a row under one overlay: each starts once the one before it succeeded; the
-// first failure ends the row and is told. A success tells the last call's message.
-QCoro::Task<bool> inOrder(QWidget *screen, QList<std::function<QCoro::Task<ApiResult>()>> calls, Options options = {});
 
 } // namespace CallToast
 

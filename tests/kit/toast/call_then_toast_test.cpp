@@ -137,8 +137,8 @@ TEST_F(CallToastTest, AScreenGoneMeanwhileHearsNothingAndIsNotTouched)
     }
 }
 
-// Without the overlay the window stays usable (and another overlay is left alone); calls in a row
-// stop at the first refusal.
+// Without the overlay the window stays usable (and another overlay is left alone); calls in a row,
+// as one coroutine, run under one overlay that stays until the last has answered.
 TEST_F(CallToastTest, NoOverlayAndCallsInARow)
 {
     auto *screen = new QWidget(window.get());
@@ -153,26 +153,22 @@ TEST_F(CallToastTest, NoOverlayAndCallsInARow)
         Tools::dismissLoading();
     }
 
-    int ran = 0;
-    const auto answering = [&ran](ApiResult answer) {
-        return [&ran, answer]() -> QCoro::Task<ApiResult> {
-            ++ran;
-            co_return answer;
-        };
+    AnswerGate first;
+    AnswerGate second;
+    const auto firstCall = first.call({true, QStringLiteral("one")});
+    const auto secondCall = second.call({true, QStringLiteral("both done")});
+    const auto both = [&]() -> QCoro::Task<ApiResult> {
+        const ApiResult one = co_await firstCall();
+        if (!one.ok)
+            co_return one;
+        co_return co_await secondCall();
     };
-    const QList<std::function<QCoro::Task<ApiResult>()>> refused{
-        answering({true, QStringLiteral("one")}), answering({false, QStringLiteral("two refused")}),
-        answering({true, QStringLiteral("three")})};
-    EXPECT_FALSE(waitTask(CallToast::inOrder(screen, refused)));
-    EXPECT_EQ(ran, 2) << "the third never starts";
-    ASSERT_TRUE(toldPill());
-    EXPECT_EQ(toldPill()->text(), QStringLiteral("two refused"));
-
-    ran = 0;
-    const QList<std::function<QCoro::Task<ApiResult>()>> all{answering({true, QStringLiteral("one")}),
-                                                             answering({true, QStringLiteral("both done")})};
-    EXPECT_TRUE(waitTask(CallToast::inOrder(screen, all)));
-    EXPECT_EQ(ran, 2);
+    QCoro::Task<bool> running = CallToast::run(screen, both);
+    first.open();
+    ASSERT_TRUE(MvTest::waitUntil([&] { return !first.timer.isActive(); })) << "the first has answered";
+    EXPECT_TRUE(overlayUp()) << "still blocked between the calls";
+    second.open();
+    EXPECT_TRUE(waitTask(std::move(running)));
     ASSERT_TRUE(toldPill());
     EXPECT_EQ(toldPill()->text(), QStringLiteral("both done"));
 }
