@@ -428,7 +428,8 @@ QCoro::Task<> AndroidMytManager::betchBindTalvex()
     QPointer<AndroidMytManager> self(this);
     const QStringList selection = m_state.selection;
     Tools::showProcessLoading(int(selection.size()), this);
-    co_await BoxBatch::runGrouped(selection, [](BoxBatch::Entry e) { return BoxBatch::bindOne(e); });
+    const auto bind = [](BoxBatch::Entry e) { return BoxBatch::bindOne(e); };
+    co_await BoxBatch::runGrouped(selection, bind);
     if (!self)
         co_return;
     co_await m_state.refreshDevice();
@@ -443,7 +444,9 @@ QCoro::Task<> AndroidMytManager::betchInstallApp(QStringList files)
     const QStringList selection = m_state.selection;
     Tools::showProcessLoading(int(selection.size()), this);
     const QStringList names = BoxBatch::stageFiles(files);
-    co_await BoxBatch::runGrouped(selection, [names](BoxBatch::Entry e) { return BoxBatch::installOne(e, names); });
+    // Named: gcc 12 destroys a lambda written inside a co_await's operands twice.
+    const auto install = [names](BoxBatch::Entry e) { return BoxBatch::installOne(e, names); };
+    co_await BoxBatch::runGrouped(selection, install);
     if (!self)
         co_return;
     co_await m_state.refreshDevice();
@@ -465,7 +468,8 @@ QCoro::Task<> AndroidMytManager::betchReset()
             co_return ApiValue<QString>{false, S::noDevice(), {}};
         co_return co_await AndroidExt::findProxyIp(*phone);
     };
-    co_await BoxBatch::runGrouped(selection, [address](BoxBatch::Entry e) { return BoxBatch::resetOne(e, address); });
+    const auto reset = [address](BoxBatch::Entry e) { return BoxBatch::resetOne(e, address); };
+    co_await BoxBatch::runGrouped(selection, reset);
     if (!self)
         co_return;
     co_await m_state.refreshDevice();
