@@ -6,8 +6,8 @@
 #include "chat_list_model.h"
 #include "chat_list_rules.h"
 #include "host_card_delegate.h"
-#include "press_hold.h"
-#include "pull_refresh.h"
+#include "kit/list/press_hold.h"
+#include "kit/list/pull_refresh.h"
 #include "workspace_keys.h"
 #include "ws_host_sync.h"
 
