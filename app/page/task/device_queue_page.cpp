@@ -186,7 +186,7 @@ DeviceQueueKind DeviceQueueKind::android()
 }
 
 DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget *parent)
-    : QStackedWidget(parent)
+    : SubScreenStack(parent)
     , m_kind(std::move(kind))
     , m_device(deviceId)
 {
@@ -245,6 +245,7 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
         danger->setPalette(palette);
     }
     addWidget(m_list);
+    setReload([this] { load(); });
     if (m_kind.batchJob) {
         // The first load may come from a week-old answer so the tasks show at once; a fresh one follows.
         m_list->state().loadData(m_kind.openingAge);
@@ -313,7 +314,7 @@ QCoro::Task<> DeviceQueuePage::add()
     const std::optional<QList<TaskModel>> picked = co_await pick<TaskModel>(this, spec);
     if (alive.expired() || !picked || picked->isEmpty())
         co_return;
-    push(TaskEditorPage::commonTask(picked->first(), Settings::userId(), m_device, m_kind.target));
+    openEditor(TaskEditorPage::commonTask(picked->first(), Settings::userId(), m_device, m_kind.target));
 }
 
 void DeviceQueuePage::change()
@@ -323,32 +324,18 @@ void DeviceQueuePage::change()
         Tools::showInfoToast(S::selectPlugin(), {.context = this});
         return;
     }
-    push(TaskEditorPage::changeCommonTask(*one));
+    openEditor(TaskEditorPage::changeCommonTask(*one));
 }
 
 void DeviceQueuePage::log()
 {
     if (const std::optional<Task> one = m_list->state().getOneItem(this))
-        push(new TaskLogPage(*one));
+        pushUntil(new TaskLogPage(*one), &TaskLogPage::closed);
 }
 
-void DeviceQueuePage::push(QWidget *page)
+void DeviceQueuePage::openEditor(TaskEditorPage *editor)
 {
-    addWidget(page);
-    setCurrentWidget(page);
-    const std::weak_ptr<int> alive = m_alive;
-    auto done = [this, alive, page](bool reload) {
-        if (alive.expired())
-            return;
-        setCurrentWidget(m_list);
-        page->deleteLater();
-        if (reload)
-            load();
-    };
-    if (auto *editor = qobject_cast<TaskEditorPage *>(page))
-        connect(editor, &TaskEditorPage::finished, this, done);
-    else if (auto *logs = qobject_cast<TaskLogPage *>(page))
-        connect(logs, &TaskLogPage::closed, this, [done] { done(false); });
+    pushUntil(editor, &TaskEditorPage::finished);
 }
 
 QCoro::Task<> DeviceQueuePage::stopOrRestart(bool stop)

@@ -208,7 +208,7 @@ TEST_F(DeviceQueue, NewTaskOfAKindGoesToTheQueue)
     kind.name = QStringLiteral("Facebook like");
     kind.extra = QStringLiteral(R"([{"name":"link","index":0,"ui_type":"input","def":"","show":true,"post":true}])");
     auto *editor = TaskEditorPage::commonTask(kind, 1001, 301, 2);
-    page->push(editor);
+    page->openEditor(editor);
     EXPECT_EQ(editor->remarkField()->text(), kind.name);
     const int before = queue().size();
     run(editor->submit());
