@@ -113,12 +113,9 @@ QList<Column<Proxy>> columns()
 {
     using W = ColumnWidth;
     return {
-        {.label = [] { return QStringLiteral("ID"); },
-         .value = [](const Proxy &p) { return p.id; },
-         .width = W::fixedAt(80),
-         .numeric = true},
-        {.label = &S::name, .value = [](const Proxy &p) { return p.name; }, .width = W::stretch()},
-        {.label = &S::group, .value = [](const Proxy &p) { return groupName(p.group); }, .width = W::stretch()},
+        Cols::id(&Proxy::id),
+        Cols::text(&S::name, &Proxy::name),
+        Cols::text<Proxy>(&S::group, [](const Proxy &p) { return groupName(p.group); }),
         {.label = &S::delay,
          .value = [](const Proxy &p) { return delayOf(p); },
          .kind = CellKind::Icon,
@@ -131,8 +128,8 @@ QList<Column<Proxy>> columns()
                  return {};
              return badge(delay.toLongLong(), qApp ? qApp->devicePixelRatio() : 1.0);
          }},
-        {.label = &S::cate, .value = [](const Proxy &p) { return ProxyExt::getType(p.ptype); }, .width = W::fixedAt(120)},
-        {.label = &S::time, .value = [](const Proxy &p) { return p.createAt; }, .kind = CellKind::Time, .width = W::fixedAt(210)},
+        Cols::text<Proxy>(&S::cate, [](const Proxy &p) { return ProxyExt::getType(p.ptype); }, 120),
+        Cols::time(&S::time, &Proxy::createAt),
     };
 }
 
