@@ -9,6 +9,27 @@
 #include <QPainter>
 #include <QSet>
 
+namespace {
+
+// The list view of a card list: a changed card redraws its own rect, where a plain list view
+// redraws the whole viewport for any change.
+class CardListView : public QListView
+{
+public:
+    using QListView::QListView;
+
+protected:
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) override
+    {
+        if (topLeft.isValid() && topLeft == bottomRight)
+            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        else
+            QListView::dataChanged(topLeft, bottomRight, roles);
+    }
+};
+
+} // namespace
+
 int CardListModelBase::rowOf(const QString &key) const
 {
     return int(m_keys.indexOf(key));
@@ -83,16 +104,17 @@ QSize CardDelegateBase::sizeHint(const QStyleOptionViewItem &option, const QMode
     const int width = option.rect.width();
     if (m_fixed > 0)
         return {width, m_fixed};
-    const quint64 revision = index.data(CardListModelBase::RevisionRole).toULongLong();
-    const auto known = m_heights.constFind(revision);
-    if (known != m_heights.cend() && known->width == width)
-        return {width, known->height};
+    // Views ask at the laid-out width and at none: both stay known.
+    const QPair<quint64, int> key(index.data(CardListModelBase::RevisionRole).toULongLong(), width);
+    const auto known = m_heights.constFind(key);
+    if (known != m_heights.cend())
+        return {width, *known};
     const int height = rowHeight(index, width);
     // Rows that changed or left keep their measures for a short while only.
     const qsizetype rows = index.model() ? index.model()->rowCount() : 0;
-    if (m_heights.size() > 4 * rows + 64)
+    if (m_heights.size() > 8 * rows + 64)
         m_heights.clear();
-    m_heights.insert(revision, {width, height});
+    m_heights.insert(key, height);
     return {width, height};
 }
 
@@ -109,7 +131,7 @@ CardListBase::CardListBase(CardListModelBase *model, CardDelegateBase *delegate,
     : QStackedWidget(parent)
     , m_model(model)
     , m_delegate(delegate)
-    , m_view(new QListView(this))
+    , m_view(new CardListView(this))
 {
     setObjectName(QStringLiteral("CardList"));
     m_model->setParent(this);

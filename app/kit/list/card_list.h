@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QListView>
+#include <QPair>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -135,14 +136,8 @@ protected:
     virtual int rowHeight(const QModelIndex &index, int width) const;
 
 private:
-    struct Measure
-    {
-        int width = -1;
-        int height = 0;
-    };
-
     int m_fixed;
-    mutable QHash<quint64, Measure> m_heights; // by row revision
+    mutable QHash<QPair<quint64, int>, int> m_heights; // by row revision and width
 };
 
 // A delegate that paints one record of a CardListModel<T>.
