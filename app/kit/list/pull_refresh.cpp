@@ -12,8 +12,6 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include <utility>
-
 PullRefresh::PullRefresh(QAbstractScrollArea *list, Run run)
     : QObject(list)
     , m_list(list)
@@ -79,15 +77,11 @@ bool PullRefresh::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
         if (m_dragging && static_cast<QMouseEvent *>(event)->position().y() - m_dragStart.y() >= DragPull) {
             m_dragging = false;
-            m_pulled = true;
             refresh();
         }
         break;
     case QEvent::MouseButtonRelease:
         m_dragging = false;
-        // The release that ends a pull clicks no card.
-        if (std::exchange(m_pulled, false))
-            return true;
         break;
     default:
         break;

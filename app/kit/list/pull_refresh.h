@@ -53,6 +53,5 @@ private:
     bool m_enabled = true;
     int m_wheel = 0;
     bool m_dragging = false;
-    bool m_pulled = false; // a drag started the refresh: its release is no click
     QPoint m_dragStart;
 };
