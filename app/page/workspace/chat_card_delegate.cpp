@@ -3,7 +3,6 @@
 #include "chat_card_delegate.h"
 
 #include "card_paint.h"
-#include "chat_list_model.h"
 #include "chat_list_rules.h"
 #include "workspace_keys.h"
 
@@ -77,7 +76,7 @@ void paintTitle(QPainter *p, const QRect &line, const QString &title, const QFon
 } // namespace
 
 ChatCardDelegate::ChatCardDelegate(Kind kind, qint64 device, QObject *parent)
-    : QStyledItemDelegate(parent)
+    : CardDelegate<QString>(kind == Kind::Contact ? ContactHeight : ChatHeight, parent)
     , m_kind(kind)
     , m_device(device)
 {
@@ -88,19 +87,10 @@ QRect ChatCardDelegate::chatButton(const QRect &row)
     return QRect(row.right() - 42, row.top() + (row.height() - 30) / 2, 30, 30);
 }
 
-QSize ChatCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
-{
-    return {option.rect.width(), m_kind == Kind::Contact ? 56 : ChatListModel::RowHeight};
-}
-
-void ChatCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ChatCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option, const QString &key) const
 {
     if (!DBUtil::instance)
         return;
-    const QString key = index.data(ChatListModel::KeyRole).toString();
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    p->setRenderHint(QPainter::TextAntialiasing);
     switch (m_kind) {
     case Kind::Person:
         paintPerson(p, option.rect, key);
@@ -112,7 +102,6 @@ void ChatCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         paintContact(p, option.rect, key);
         break;
     }
-    p->restore();
 }
 
 void ChatCardDelegate::paintFrame(QPainter *p, const QRect &rect, const QString &key) const
@@ -203,7 +192,7 @@ bool ChatCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, con
 {
     if (m_kind == Kind::Group || !DBUtil::instance)
         return false;
-    const QString key = index.data(ChatListModel::KeyRole).toString();
+    const QString key = index.data(CardListModelBase::KeyRole).toString();
     const auto contact = DBUtil::instance->contact->record<ContactModel>(key);
     if (!contact)
         return false;

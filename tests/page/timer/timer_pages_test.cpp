@@ -76,6 +76,35 @@ TEST_F(TimerPages, JobListShowsTheCommandsJobsAndRunsTheirActions)
     EXPECT_EQ(page->jobs().size(), 3);
 }
 
+// The job cards are painted on the kit's card list: a click on a card's control runs it, a click
+// elsewhere on the card does nothing.
+TEST_F(TimerPages, ACardsControlsAnswerClicks)
+{
+    auto *page = show(new TimerTaskListPage(QStringLiteral("DEZE_FACEBOOK_POST")));
+    ASSERT_TRUE(waitUntil([&] { return page->jobs().size() == 4; }));
+    int at = -1;
+    for (int r = 0; r < page->jobs().size(); ++r)
+        if (page->jobs().at(r).id == 814)
+            at = r;
+    ASSERT_GE(at, 0);
+    const QRect card = page->view()->visualRect(page->cards()->model()->index(at));
+    EXPECT_EQ(card.height(), JobCardDelegate::CardHeight);
+    const JobCardLayout layout = JobCardLayout::of(card.adjusted(12, 6, -12, -6), page->jobs().at(at), false);
+    QRect remove;
+    for (const auto &[control, rect] : layout.controls)
+        if (control == JobControl::Delete)
+            remove = rect;
+    ASSERT_FALSE(remove.isEmpty());
+
+    QTest::mouseClick(page->view()->viewport(), Qt::LeftButton, {}, layout.name.center());
+    MvTest::spin(50ms);
+    EXPECT_EQ(ConfirmDialog::current(page), nullptr) << "the card's name is no control";
+    QTest::mouseClick(page->view()->viewport(), Qt::LeftButton, {}, remove.center());
+    confirm(page);
+    ASSERT_TRUE(waitUntil([&] { return row("timer_tasks", 814).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return page->jobs().size() == 3; }));
+}
+
 TEST_F(TimerPages, EmptyListAndShareLinks)
 {
     auto *page = show(new TimerTaskListPage(QStringLiteral("DEZE_FACEBOOK_SHARE_GROUP")));

@@ -13,7 +13,7 @@
 #include "page/workspace/chat_list_ops.h"
 #include "api/contact_calls.h"
 #include "page/workspace/label_chip.h"
-#include "page/workspace/press_hold.h"
+#include "kit/list/press_hold.h"
 #include "page/workspace/workspace_frame.h"
 #include "page/workspace/workspace_keys.h"
 #include "page/workspace/ws_chats_box_page.h"
