@@ -10,7 +10,7 @@
 #include "generated/l10n.h"
 #include "model/topic.h"
 #include "util/helpers/chat_avatar.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/theme/theme.h"
 #include "websocket/ws_chat.h"
 
@@ -25,7 +25,7 @@ using namespace CardPaint;
 
 std::optional<WsMessage> messageOf(const QString &storeKey)
 {
-    return DBUtil::instance->message->record<WsMessage>(storeKey);
+    return Boxes::messages().find(storeKey);
 }
 
 QStringList conversationOf(const QString &chatKey)
@@ -95,8 +95,6 @@ QSize ChatCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
 
 void ChatCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    if (!DBUtil::instance)
-        return;
     const QString key = index.data(ChatListModel::KeyRole).toString();
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
@@ -127,7 +125,7 @@ void ChatCardDelegate::paintFrame(QPainter *p, const QRect &rect, const QString 
 
 void ChatCardDelegate::paintPerson(QPainter *p, const QRect &rect, const QString &key) const
 {
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(key);
+    const auto contact = Boxes::contacts().find(key);
     if (!contact)
         return; // its chat leaves the list once a fresh read of the address book lacks it
     const QRect face = avatarRect(rect);
@@ -148,7 +146,7 @@ void ChatCardDelegate::paintPerson(QPainter *p, const QRect &rect, const QString
 
 void ChatCardDelegate::paintGroup(QPainter *p, const QRect &rect, const QString &key) const
 {
-    const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(key);
+    const auto group = Boxes::chatGroups().find(key);
     if (!group)
         return;
     const QRect face = avatarRect(rect);
@@ -170,7 +168,7 @@ void ChatCardDelegate::paintGroup(QPainter *p, const QRect &rect, const QString 
 
 void ChatCardDelegate::paintContact(QPainter *p, const QRect &rect, const QString &key) const
 {
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(key);
+    const auto contact = Boxes::contacts().find(key);
     if (!contact)
         return;
     const QRect face = avatarRect(rect);
@@ -201,10 +199,10 @@ void ChatCardDelegate::paintContact(QPainter *p, const QRect &rect, const QStrin
 bool ChatCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                                  const QModelIndex &index)
 {
-    if (m_kind == Kind::Group || !DBUtil::instance)
+    if (m_kind == Kind::Group)
         return false;
     const QString key = index.data(ChatListModel::KeyRole).toString();
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(key);
+    const auto contact = Boxes::contacts().find(key);
     if (!contact)
         return false;
     QString tip;

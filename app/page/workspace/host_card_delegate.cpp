@@ -9,7 +9,7 @@
 #include "page/browser/delay_badge_view.h"
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_ext_launch.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/text/time_format.h"
 #include "kit/theme/theme.h"
 #include "websocket/ws_chat.h"
@@ -25,7 +25,7 @@ using namespace CardPaint;
 
 std::optional<BrowserModel> deviceOf(qint64 id)
 {
-    return DBUtil::instance ? DBUtil::instance->browser->record<BrowserModel>(QString::number(id)) : std::nullopt;
+    return Boxes::browsers().find(id);
 }
 
 // The delay badge of the column: the device's own measure, red for 0 (no answer) and above 2000.

@@ -23,7 +23,6 @@
 #include "kit/widgets/simple_search.h"
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
-#include "util/store/db_util.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -239,11 +238,11 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     for (const auto *key : {&pin, &groupPin, &WsChat::chatMute})
         key->listen(this, [this] { m_list->viewport()->update(); });
     WsChat::currentChat.listen(this, [this] { m_list->viewport()->update(); });
-    DBUtil::instance->contact->listen({}, this, [this] {
+    Boxes::contacts().listen({}, this, [this] {
         if (!groupMode())
             rebuild();
     });
-    DBUtil::instance->chatGroup->listen({}, this, [this] {
+    Boxes::chatGroups().listen({}, this, [this] {
         if (groupMode())
             rebuild();
     });
@@ -291,7 +290,7 @@ void WsChatsBoxPage::rebuild()
         // A chat whose contact is not stored yet shows an empty row until the address book has
         // been read afresh; only a read that lacks it takes the chat out of the lists.
         for (const QString &key : keys)
-            if (!DBUtil::instance->contact->contains(key)) {
+            if (!Boxes::contacts().contains(key)) {
                 ChatListOps::dropChatsWithoutContact(m_device);
                 break;
             }

@@ -22,7 +22,6 @@
 #include "kit/widgets/simple_search.h"
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
-#include "util/store/db_util.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
@@ -122,7 +121,7 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
         LabelChip::selectChatLabel(this);
     });
     connect(m_manage, &QToolButton::clicked, this, [this] {
-        if (!DBUtil::instance->browser->contains(QString::number(m_device))) {
+        if (!Boxes::browsers().contains(m_device)) {
             Tools::showWarnToast(S::c3(), {.context = this});
             return;
         }
@@ -153,7 +152,7 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     });
     for (const auto *key : {&pin, &WsChat::chatMute})
         key->listen(this, [this] { m_list->viewport()->update(); });
-    DBUtil::instance->contact->listen({}, this, [this] { m_list->viewport()->update(); });
+    Boxes::contacts().listen({}, this, [this] { m_list->viewport()->update(); });
     rebuild();
     // The address book is read once per opening of the tab, a moment after it shows.
     QTimer::singleShot(300, this, [device] { Sync::syncAllContactByNumber(device, OpenSyncAge); });
@@ -179,7 +178,7 @@ void WsContactBoxPage::clickCard(const QString &contactKey, bool onChatButton)
         chatWith(contactKey);
         return;
     }
-    if (!DBUtil::instance->browser->contains(QString::number(m_device))) {
+    if (!Boxes::browsers().contains(m_device)) {
         Tools::showWarnToast(S::c3(), {.context = this});
         return;
     }
