@@ -84,8 +84,15 @@ QCoro::Task<> startUp(MvHost *host)
         BoxSetAside::setAsk(&DamagedBoxDialog::ask);
         // A missing box key with sealed boxes on disk is the operator's choice too, never a new key.
         MissingKey::setAsk(&DamagedBoxDialog::askMissingKey);
-        // Only the settings box is read before the window shows; the other boxes open meanwhile.
+        // The store: opened here, before the first screen (only the settings box is read before
+        // the window shows; the other boxes open meanwhile), and closed when the application
+        // object goes, after the window and every screen. Nothing else opens or closes it.
         co_await DBUtil::openForFirstWindow();
+        static const bool closesAtTheEnd = [] {
+            qAddPostRoutine(&DBUtil::close);
+            return true;
+        }();
+        Q_UNUSED(closesAtTheEnd)
 
         auto *window = host->registry->get<WindowManager>();
         if (!window)
