@@ -8,6 +8,7 @@
 #include "wiring.h"
 
 #include "bridge/native_lib.h"
+#include "page/routes/screen_registry.h"
 #include "util/box/box_set_aside.h"
 #include "util/config/config.h"
 #include "util/store/db_util.h"
@@ -107,6 +108,7 @@ QCoro::Task<> startUp(MvHost *host)
 
         Socket::instance().startSupervision();
         ManagerSocket::instance();
+        Wiring::registerScreens(ScreenRegistry::instance());
         auto *root = new AppRoot(host->view, host->view);
         Wiring::install(root->router());
         Session::instance().resume();
