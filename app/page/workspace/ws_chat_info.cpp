@@ -145,7 +145,10 @@ QCoro::Task<> WsChatInfo::syncAvatar()
 
 QCoro::Task<> WsChatInfo::deleteContact()
 {
-    const auto contact = Boxes::contacts().find(m_key);
+    // The screen may be gone after any wait: what the deletion needs is copied first.
+    const QString key = m_key;
+    const qint64 device = m_device;
+    const auto contact = Boxes::contacts().find(key);
     if (!contact)
         co_return;
     const QPointer<WsChatInfo> self(this);
@@ -163,8 +166,8 @@ QCoro::Task<> WsChatInfo::deleteContact()
         co_return;
     }
     // Read afresh: a cached answer would bring the deleted contact back.
-    co_await Sync::syncAllContactByNumber(contact->browserId ? contact->browserId : m_device, 0);
-    Boxes::contacts().remove(m_key);
+    co_await Sync::syncAllContactByNumber(contact->browserId ? contact->browserId : device, 0);
+    Boxes::contacts().remove(key);
     if (self)
         Navigation::pop();
 }
