@@ -190,8 +190,13 @@ void CardListBase::followBox(::Box *box)
 {
     if (!box)
         return;
-    connect(box, &::Box::changed, this, [this](const QStringList &keys) { m_model->refreshKeys(keys); },
+    connect(box, &::Box::changed, this, [this](const QStringList &keys) { refreshKeys(keys); },
             Qt::QueuedConnection);
+}
+
+void CardListBase::refreshKeys(const QStringList &keys)
+{
+    m_model->refreshKeys(keys);
 }
 
 void CardListBase::redraw()

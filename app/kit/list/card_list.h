@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pull_refresh.h"
+#include "util/store/boxes.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -198,6 +199,20 @@ public:
     void setPull(PullRefresh::Run sync);
     // The cards whose key the box writes or deletes are drawn again, the others stay as drawn.
     void followBox(::Box *box); // (QFrame has a Box of its own)
+    template<class T, class K>
+    void followBox(const RecordBox<T, K> &box)
+    {
+        box.listenKeys(
+            this,
+            [this](const QList<K> &keys) {
+                QStringList texts;
+                texts.reserve(keys.size());
+                for (const K &key : keys)
+                    texts.append(BoxKey::text(key));
+                refreshKeys(texts);
+            },
+            Qt::QueuedConnection);
+    }
 
     // Draws every card again.
     void redraw();
@@ -217,6 +232,7 @@ protected:
     CardListBase(CardListModelBase *model, CardDelegateBase *delegate, QWidget *parent);
 
 private:
+    void refreshKeys(const QStringList &keys);
     void showState();
 
     CardListModelBase *m_model;

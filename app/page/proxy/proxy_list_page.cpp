@@ -11,7 +11,7 @@
 #include "model/topic.h"
 #include "page/routes/navigation.h"
 #include "util/box/box.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
 #include "util/tables/material_colors.h"
@@ -96,17 +96,15 @@ QVariant delayOf(const Proxy &p)
 
 QString groupName(qint64 id)
 {
-    DBUtil *db = DBUtil::instance;
-    if (id == 0 || !db || !db->proxyGroup)
+    if (id == 0)
         return {};
-    const std::optional<ProxyGroupModel> group = db->proxyGroup->record<ProxyGroupModel>(QString::number(id));
+    const std::optional<ProxyGroupModel> group = Boxes::proxyGroups().find(id);
     return group ? group->name : QString();
 }
 
 QList<ProxyGroupModel> storedGroups()
 {
-    DBUtil *db = DBUtil::instance;
-    return db && db->proxyGroup ? db->proxyGroup->records<ProxyGroupModel>() : QList<ProxyGroupModel>{};
+    return Boxes::proxyGroups().all();
 }
 
 QList<Column<Proxy>> columns()

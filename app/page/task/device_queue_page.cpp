@@ -11,7 +11,7 @@
 #include "model/task_ext.h"
 #include "task_editor_page.h"
 #include "task_log_page.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
@@ -34,15 +34,11 @@ using Task = CompanyQueueTaskModel;
 // The name of a task's device from the local records; empty when the device is not there.
 QString deviceName(const Task &t)
 {
-    DBUtil *db = DBUtil::instance;
-    if (!db)
-        return {};
-    const QString key = QString::number(t.deviceId);
     if (t.target == 2) {
-        const auto record = db->browser ? db->browser->record<BrowserModel>(key) : std::nullopt;
+        const auto record = Boxes::browsers().find(t.deviceId);
         return record ? record->name : QString();
     }
-    const auto record = db->android ? db->android->record<AndroidModel>(key) : std::nullopt;
+    const auto record = Boxes::phones().find(t.deviceId);
     return record ? record->name : QString();
 }
 
@@ -87,8 +83,7 @@ QList<qint64> idsOf(const QList<Task> &rows)
 
 qint64 browserTarget(qint64 device)
 {
-    DBUtil *db = DBUtil::instance;
-    const auto record = db && db->browser ? db->browser->record<BrowserModel>(QString::number(device)) : std::nullopt;
+    const auto record = Boxes::browsers().find(device);
     return record ? record->target : qint64(0);
 }
 

@@ -9,7 +9,7 @@
 #include "generated/l10n.h"
 #include "model/topic.h"
 #include "util/helpers/chat_avatar.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/theme/theme.h"
 #include "websocket/ws_chat.h"
 
@@ -24,7 +24,7 @@ using namespace CardPaint;
 
 std::optional<WsMessage> messageOf(const QString &storeKey)
 {
-    return DBUtil::instance->message->record<WsMessage>(storeKey);
+    return Boxes::messages().find(storeKey);
 }
 
 QStringList conversationOf(const QString &chatKey)
@@ -89,8 +89,6 @@ QRect ChatCardDelegate::chatButton(const QRect &row)
 
 void ChatCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option, const QString &key) const
 {
-    if (!DBUtil::instance)
-        return;
     switch (m_kind) {
     case Kind::Person:
         paintPerson(p, option.rect, key);
@@ -116,7 +114,7 @@ void ChatCardDelegate::paintFrame(QPainter *p, const QRect &rect, const QString 
 
 void ChatCardDelegate::paintPerson(QPainter *p, const QRect &rect, const QString &key) const
 {
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(key);
+    const auto contact = Boxes::contacts().find(key);
     if (!contact)
         return; // its chat leaves the list once a fresh read of the address book lacks it
     const QRect face = avatarRect(rect);
@@ -137,7 +135,7 @@ void ChatCardDelegate::paintPerson(QPainter *p, const QRect &rect, const QString
 
 void ChatCardDelegate::paintGroup(QPainter *p, const QRect &rect, const QString &key) const
 {
-    const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(key);
+    const auto group = Boxes::chatGroups().find(key);
     if (!group)
         return;
     const QRect face = avatarRect(rect);
@@ -159,7 +157,7 @@ void ChatCardDelegate::paintGroup(QPainter *p, const QRect &rect, const QString 
 
 void ChatCardDelegate::paintContact(QPainter *p, const QRect &rect, const QString &key) const
 {
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(key);
+    const auto contact = Boxes::contacts().find(key);
     if (!contact)
         return;
     const QRect face = avatarRect(rect);
@@ -190,10 +188,10 @@ void ChatCardDelegate::paintContact(QPainter *p, const QRect &rect, const QStrin
 bool ChatCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                                  const QModelIndex &index)
 {
-    if (m_kind == Kind::Group || !DBUtil::instance)
+    if (m_kind == Kind::Group)
         return false;
     const QString key = index.data(CardListModelBase::KeyRole).toString();
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(key);
+    const auto contact = Boxes::contacts().find(key);
     if (!contact)
         return false;
     QString tip;

@@ -20,7 +20,6 @@
 #include "kit/widgets/simple_search.h"
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
-#include "util/store/db_util.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -226,11 +225,11 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     for (const auto *key : {&pin, &groupPin, &WsChat::chatMute})
         key->listen(this, [this] { m_cards->redraw(); });
     WsChat::currentChat.listen(this, [this] { m_cards->redraw(); });
-    DBUtil::instance->contact->listen({}, this, [this] {
+    Boxes::contacts().listen({}, this, [this] {
         if (!groupMode())
             rebuild();
     });
-    DBUtil::instance->chatGroup->listen({}, this, [this] {
+    Boxes::chatGroups().listen({}, this, [this] {
         if (groupMode())
             rebuild();
     });
@@ -279,7 +278,7 @@ void WsChatsBoxPage::rebuild()
         // A chat whose contact is not stored yet shows an empty row until the address book has
         // been read afresh; only a read that lacks it takes the chat out of the lists.
         for (const QString &key : keys)
-            if (!DBUtil::instance->contact->contains(key)) {
+            if (!Boxes::contacts().contains(key)) {
                 ChatListOps::dropChatsWithoutContact(m_device);
                 break;
             }

@@ -19,7 +19,6 @@
 #include "kit/widgets/simple_search.h"
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
-#include "util/store/db_util.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
@@ -109,7 +108,7 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
         LabelChip::selectChatLabel(this);
     });
     connect(m_manage, &QToolButton::clicked, this, [this] {
-        if (!DBUtil::instance->browser->contains(QString::number(m_device))) {
+        if (!Boxes::browsers().contains(m_device)) {
             Tools::showWarnToast(S::c3(), {.context = this});
             return;
         }
@@ -140,7 +139,7 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     });
     for (const auto *key : {&pin, &WsChat::chatMute})
         key->listen(this, [this] { m_cards->redraw(); });
-    m_cards->followBox(DBUtil::instance->contact);
+    m_cards->followBox(Boxes::contacts());
     rebuild();
     // The address book is read once per opening of the tab, a moment after it shows.
     QTimer::singleShot(300, this, [device] { Sync::syncAllContactByNumber(device, OpenSyncAge); });
@@ -165,7 +164,7 @@ void WsContactBoxPage::clickCard(const QString &contactKey, bool onChatButton)
         chatWith(contactKey);
         return;
     }
-    if (!DBUtil::instance->browser->contains(QString::number(m_device))) {
+    if (!Boxes::browsers().contains(m_device)) {
         Tools::showWarnToast(S::c3(), {.context = this});
         return;
     }

@@ -16,7 +16,7 @@
 #include "page/routes/navigation.h"
 #include "page/selector/device_statue_select.h"
 #include "service/launcher/browser_device_sync.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/text/tools_text.h"
 #include "kit/theme/icon_fonts.h"
@@ -43,7 +43,7 @@ QList<BrowserModel> storedDevices()
         if (seen.contains(id))
             continue; // one card per device, however often the id is listed
         seen.insert(id);
-        if (const auto d = DBUtil::instance->browser->record<BrowserModel>(QString::number(id)))
+        if (const auto d = Boxes::browsers().find(id))
             devices.append(*d);
     }
     return devices;
@@ -162,7 +162,7 @@ WsHostsBox::WsHostsBox(QWidget *parent)
             m_search->setText(WorkspaceKeys::searchWsHost.get());
         rebuild();
     });
-    DBUtil::instance->browser->listen({}, this, [this] { rebuild(); });
+    Boxes::browsers().listen({}, this, [this] { rebuild(); });
     WsChat::currentHostWsId.listen(this, [this] { m_cards->redraw(); });
     refreshChip();
     rebuild();
@@ -186,7 +186,7 @@ void WsHostsBox::choose(qint64 device)
 
 void WsHostsBox::refreshDelay(qint64 device, QWidget *context)
 {
-    const auto d = DBUtil::instance->browser->record<BrowserModel>(QString::number(device));
+    const auto d = Boxes::browsers().find(device);
     if (!d)
         return;
     if (d->proxyId == 0) {

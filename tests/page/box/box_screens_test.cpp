@@ -295,7 +295,7 @@ TEST_F(BoxScreensTest, LiveRoomPhoneListAndItsEmptyState)
         return p;
     };
     for (const AndroidModel &p : {phone(1, true, boxIp()), phone(2, false, boxIp()), phone(3, true, QString())})
-        DBUtil::instance->android->putRecord(QString::number(p.id), p);
+        MvTest::store().android->putRecord(QString::number(p.id), p);
     AndroidKeys::androidIds.set({3, 2, 1});
     room.refreshDevice();
     EXPECT_FALSE(room.noPhones()->isVisible());

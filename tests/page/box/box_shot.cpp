@@ -79,7 +79,7 @@ TEST_F(BoxShot, Save)
     phone.mnum = 1;
     phone.managerId = 5;
     phone.isOnline = true;
-    DBUtil::instance->android->putRecord(QStringLiteral("301"), phone);
+    MvTest::store().android->putRecord(QStringLiteral("301"), phone);
 
     AndroidMytManager manager;
     manager.resize(1500, 900);

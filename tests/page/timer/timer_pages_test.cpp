@@ -170,10 +170,10 @@ TEST_F(TimerPages, DeviceTasksOfAJobFilterFromPageOneAndRestartFailed)
     BrowserModel named;
     named.id = 301;
     named.name = QStringLiteral("Facebook one");
-    DBUtil::instance->browser->putRecord(QStringLiteral("301"), named);
+    MvTest::store().browser->putRecord(QStringLiteral("301"), named);
     auto *model = page->list()->model();
     EXPECT_EQ(model->data(model->index(0, model->viewColumn(1)), Qt::DisplayRole).toString(), named.name);
-    DBUtil::instance->browser->remove(QStringLiteral("301"));
+    MvTest::store().browser->remove(QStringLiteral("301"));
     EXPECT_EQ(model->data(model->index(0, model->viewColumn(1)), Qt::DisplayRole).toString(), QString());
 
     run(page->restartFailed());
@@ -189,7 +189,7 @@ protected:
     void SetUp() override
     {
         TimerPages::SetUp();
-        Box *browsers = DBUtil::instance->browser;
+        Box *browsers = MvTest::store().browser;
         for (qint64 id : {301, 305, 306}) {
             BrowserModel device;
             device.id = id;
@@ -232,7 +232,7 @@ TEST_F(RobotPages, BrowserDevicesOfThePlatformInListOrder)
 
 TEST_F(RobotPages, LabelFilterFromTheStoredLabelsDropsPublicPages)
 {
-    Box *browsers = DBUtil::instance->browser;
+    Box *browsers = MvTest::store().browser;
     for (qint64 id : {301, 305, 307}) {
         BrowserModel device = browsers->record<BrowserModel>(QString::number(id)).value_or(BrowserModel{});
         device.id = id;
@@ -247,7 +247,7 @@ TEST_F(RobotPages, LabelFilterFromTheStoredLabelsDropsPublicPages)
     spring.name = QStringLiteral("Spring");
     warm.id = 7002;
     warm.name = QStringLiteral("Warm");
-    DBUtil::instance->label->replaceAll(
+    MvTest::store().label->replaceAll(
         {{QStringLiteral("7001"), QVariant::fromValue(spring)}, {QStringLiteral("7002"), QVariant::fromValue(warm)}});
     panel = open();
     ASSERT_EQ(panel->devices().size(), 3) << "a public page is listed while no label was chosen";
