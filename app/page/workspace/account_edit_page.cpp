@@ -9,7 +9,7 @@
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/toast/call_then_toast.h"
 
 #include <QPushButton>
@@ -53,7 +53,7 @@ void AccountEditPage::start()
         m_pendingView->retranslate();
         refresh();
     });
-    DBUtil::instance->wsConfig->listen({m_number}, this, [this] { refresh(); });
+    Boxes::accountConfigs().listen({m_number}, this, [this] { refresh(); });
     m_pendingView->retranslate();
     refresh();
     Sync::refreshConfig(m_number, WeekSeconds, true);

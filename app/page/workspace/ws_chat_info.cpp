@@ -18,7 +18,7 @@
 #include "page/chat/chat_marks.h"
 #include "page/routes/navigation.h"
 #include "page/selector/selector_api.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/toast/call_then_toast.h"
@@ -75,12 +75,12 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     m_pin = addSwitch(switches, Icons::Fa::Thumbtack, &m_pinText);
 
     connect(m_mute, &QCheckBox::clicked, this, [this] {
-        if (DBUtil::instance->contact->contains(m_key))
+        if (Boxes::contacts().contains(m_key))
             ChatListOps::batchToggleMute({m_key});
         refresh();
     });
     connect(m_pin, &QCheckBox::clicked, this, [this] {
-        if (DBUtil::instance->contact->contains(m_key))
+        if (Boxes::contacts().contains(m_key))
             ChatListOps::batchTogglePin({m_key});
         refresh();
     });
@@ -102,7 +102,7 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     connect(m_syncAvatar, &QAction::triggered, this, [this] { syncAvatar(); });
     connect(m_delete, &QAction::triggered, this, [this] { deleteContact(); });
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
-    DBUtil::instance->contact->listen({m_key}, this, [this] { refresh(); });
+    Boxes::contacts().listen({m_key}, this, [this] { refresh(); });
     refresh();
 }
 
@@ -114,7 +114,7 @@ void WsChatInfo::refresh()
     m_labelChange->setText(S::labelChange());
     m_muteText->setText(S::c45());
     m_pinText->setText(S::c46());
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(m_key);
+    const auto contact = Boxes::contacts().find(m_key);
     setFilled(contact.has_value());
     if (!contact)
         return;
@@ -145,7 +145,10 @@ QCoro::Task<> WsChatInfo::syncAvatar()
 
 QCoro::Task<> WsChatInfo::deleteContact()
 {
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(m_key);
+    // The screen may be gone after any wait: what the deletion needs is copied first.
+    const QString key = m_key;
+    const qint64 device = m_device;
+    const auto contact = Boxes::contacts().find(key);
     if (!contact)
         co_return;
     const QPointer<WsChatInfo> self(this);
@@ -153,18 +156,15 @@ QCoro::Task<> WsChatInfo::deleteContact()
     const bool yes = co_await ConfirmDialog::ask(this, S::delete_(), S::delnorep(), S::delete_());
     if (!self || !yes)
         co_return;
-    // The deletion is finished here even when the panel closes meanwhile: it takes what it needs now.
     const QList<qint64> ids{contact->id};
-    const qint64 device = contact->browserId ? contact->browserId : m_device;
-    const QString key = m_key;
-    const auto remove = [ids, device, key]() -> QCoro::Task<ApiResult> {
+    const qint64 readFrom = contact->browserId ? contact->browserId : device;
+    const auto remove = [ids, readFrom, key]() -> QCoro::Task<ApiResult> {
         const ApiResult removed = co_await ContactApi::apiContactBrowserDel(ids);
         if (!removed.ok)
             co_return removed;
         // Read afresh: a cached answer would bring the deleted contact back.
-        co_await Sync::syncAllContactByNumber(device, 0);
-        if (DBUtil::instance)
-            DBUtil::instance->contact->remove(key);
+        co_await Sync::syncAllContactByNumber(readFrom, 0);
+        Boxes::contacts().remove(key);
         co_return removed;
     };
     if (co_await CallToast::run(this, remove, {.onOk = CallToast::Toast::None}))
