@@ -8,6 +8,8 @@
 #include "page/workspace/ws_contact_box_page.h"
 #include "page/workspace/ws_hosts_box.h"
 #include "service/launcher/browser_device_sync.h"
+#include "model/browser_model.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 #include <QJsonObject>
@@ -76,22 +78,24 @@ TEST_F(WsCardLists, AChangedContactRedrawsItsCardOnly)
     signIn();
     storeDevice();
     MvTest::waitTask(Sync::syncAllContactByNumber(deviceId, 0));
-    QSignalSpy written(DBUtil::instance->contact, &Box::changed);
+    int written = 0;
+    QObject watcher;
+    Boxes::contacts().listen({}, &watcher, [&written] { ++written; });
     WsContactBoxPage page(deviceId);
     page.resize(400, 600);
     page.show();
     ASSERT_EQ(page.shown().size(), 2);
     // The tab reads the address book again a moment after it opens; that rewrites every contact.
-    ASSERT_TRUE(waitUntil([&] { return !written.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return written > 0; }));
     MvTest::spin(std::chrono::milliseconds(20));
 
     QSignalSpy changed(page.cards()->model(), &QAbstractItemModel::dataChanged);
     QSignalSpy reset(page.cards()->model(), &QAbstractItemModel::modelReset);
     const QString key = page.shown().at(1);
-    std::optional<ContactModel> contact = DBUtil::instance->contact->record<ContactModel>(key);
+    std::optional<ContactModel> contact = Boxes::contacts().find(key);
     ASSERT_TRUE(contact);
     contact->name = QStringLiteral("Renamed");
-    DBUtil::instance->contact->putRecord(key, *contact);
+    Boxes::contacts().put(key, *contact);
     ASSERT_TRUE(waitUntil([&] { return !changed.isEmpty(); }));
     MvTest::spin(std::chrono::milliseconds(20));
     EXPECT_EQ(changedRows(changed), QList<int>{1});
@@ -114,10 +118,10 @@ TEST_F(WsCardLists, TheAccountColumnFollowsItsDevices)
 
     QSignalSpy changed(hosts.cards()->model(), &QAbstractItemModel::dataChanged);
     QSignalSpy reset(hosts.cards()->model(), &QAbstractItemModel::modelReset);
-    std::optional<BrowserModel> device = DBUtil::instance->browser->record<BrowserModel>(QString::number(deviceId));
+    std::optional<BrowserModel> device = Boxes::browsers().find(deviceId);
     ASSERT_TRUE(device);
     device->nick = QStringLiteral("Front desk");
-    DBUtil::instance->browser->putRecord(QString::number(deviceId), *device);
+    Boxes::browsers().put(deviceId, *device);
     ASSERT_TRUE(waitUntil([&] { return !changed.isEmpty(); }));
     MvTest::spin(std::chrono::milliseconds(20));
     EXPECT_EQ(changedRows(changed), QList<int>{row});
