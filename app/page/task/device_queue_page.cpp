@@ -196,10 +196,13 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
     addWidget(m_list);
     setReload([this] { load(); });
     if (m_kind.batchJob) {
-        // The first load may come from a week-old answer so the tasks show at once; a fresh one follows.
+        // The first load may come from a week-old answer so the tasks show at once; a fresh one
+        // follows, unless the user's own load came first: a later start wins, and a five-second-old
+        // answer must not replace what an action of the user just read.
         m_list->state().loadData(m_kind.openingAge);
-        QTimer::singleShot(300, this, [this, alive] {
-            if (!alive.expired())
+        const int opened = m_list->state().loadsStarted();
+        QTimer::singleShot(300, this, [this, alive, opened] {
+            if (!alive.expired() && m_list->state().loadsStarted() == opened)
                 m_list->state().loadData(CacheAge::Refresh);
         });
     } else {

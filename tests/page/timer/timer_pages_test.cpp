@@ -182,6 +182,18 @@ TEST_F(TimerPages, DeviceTasksOfAJobFilterFromPageOneAndRestartFailed)
     ASSERT_TRUE(waitUntil([&] { return state.total == 0; })) << "read again at once: none is stopped now";
 }
 
+// The fresh reload that follows a job's opening gives way to a load of the user's own: a
+// five-second-old answer would otherwise replace what the user's filter or action just read.
+TEST_F(TimerPages, TheOpeningsFreshReloadGivesWayToTheUsersOwnLoad)
+{
+    auto *page = show(new DeviceQueuePage(DeviceQueueKind::job(), 811));
+    page->setStatus(2);
+    auto &state = page->list()->state();
+    const int started = state.loadsStarted();
+    MvTest::spin(std::chrono::milliseconds(600));
+    EXPECT_EQ(state.loadsStarted(), started);
+}
+
 class RobotPages : public TimerPages
 {
 protected:
