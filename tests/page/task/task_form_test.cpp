@@ -6,13 +6,17 @@
 
 #include <wait.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +209,73 @@ TEST_F(TaskForms, InputsOfAllItemsStartInOneColumn)
     const int column = left(form.findChild<QLineEdit *>(QStringLiteral("a")));
     EXPECT_EQ(left(form.findChild<QLineEdit *>(QStringLiteral("b"))), column);
     EXPECT_EQ(left(const_cast<QWidget *>(chosen)), column);
+}
+
+// One form for all items: a labelled divider heads the items after it, and the editors on both
+// sides of it, the switch and a selection's value all start in one column.
+TEST_F(TaskForms, OneColumnAcrossDividersAndSwitches)
+{
+    pickers.answer = false;
+    const QList<TaskForm> items{
+        item(R"({"name":"a","label":"N","index":0,"ui_type":"input","def":"","show":true})"),
+        item(R"({"name":"line","label":"Pacing","ui_type":"devider","def":"","show":true})"),
+        item(R"({"name":"b","label":"Messages per device per run","index":1,"ui_type":"input","def":0,"show":true})"),
+        item(R"({"name":"on","label":"Skip","tip":"Skips accounts already done","ui_type":"radio","def":true,"show":true,"post":true})"),
+        item(R"({"name":"bar","ui_type":"devider","def":"v","show":true})"),
+        item(R"({"name":"gap","ui_type":"blank","show":true})"),
+        item(R"({"name":"c","label":"Country","index":0,"ui_type":"country","def":86,"show":true})"),
+    };
+    TaskCommonConfig form(items, 1001, std::nullopt);
+    form.resize(420, 600);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto left = [&form](const QWidget *w) { return w->mapTo(&form, QPoint(0, 0)).x(); };
+    auto top = [&form](const QWidget *w) { return w->mapTo(&form, QPoint(0, 0)).y(); };
+    const int column = left(form.findChild<QLineEdit *>(QStringLiteral("a")));
+    EXPECT_EQ(left(form.findChild<QLineEdit *>(QStringLiteral("b"))), column);
+    EXPECT_EQ(left(form.findChild<QCheckBox *>(QStringLiteral("on"))), column);
+    EXPECT_EQ(left(form.findChild<QLabel *>(QStringLiteral("chosen"))), column);
+
+    const QList<QWidget *> headings = form.findChildren<QWidget *>(QStringLiteral("FormSection"));
+    ASSERT_EQ(headings.size(), 1);
+    EXPECT_EQ(headings[0]->findChild<QLabel *>()->text(), QStringLiteral("Pacing"));
+    EXPECT_GT(top(headings[0]), top(form.findChild<QLineEdit *>(QStringLiteral("a"))));
+    EXPECT_LT(top(headings[0]), top(form.findChild<QLineEdit *>(QStringLiteral("b"))));
+    EXPECT_NE(form.findChild<QWidget *>(QStringLiteral("VerticalRule")), nullptr);
+    const auto *caption = form.findChild<QLabel *>(QStringLiteral("b_caption"));
+    EXPECT_TRUE(caption->wordWrap()) << "a long caption wraps rather than pushing the column right";
+    EXPECT_LE(column, 8 + 160 + 16);
+
+    // The switch's tip stands under it; toggling it reports.
+    QStringList reports;
+    QObject::connect(&form, &TaskCommonConfig::changed, [&](const QString &c) { reports << c; });
+    QCheckBox *skip = form.findChild<QCheckBox *>(QStringLiteral("on"));
+    EXPECT_TRUE(skip->isChecked());
+    skip->click();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"a":"","b":0,"on":false})"));
+}
+
+// The paste button of an input puts the clipboard's text into the value and reports it.
+TEST_F(TaskForms, PasteReplacesTheTextAndReports)
+{
+    const QList<TaskForm> items{
+        item(R"({"name":"n","label":"Count","index":0,"ui_type":"input","def":5,"show":true,"post":true})"),
+        item(R"({"name":"t","label":"Text","index":1,"ui_type":"input","def":"","input_line":3,"show":true,"post":true})"),
+    };
+    TaskCommonConfig form(items, 1001, std::nullopt);
+    QStringList reports;
+    QObject::connect(&form, &TaskCommonConfig::changed, [&](const QString &c) { reports << c; });
+    const QList<QToolButton *> pastes = form.findChildren<QToolButton *>(QStringLiteral("paste"));
+    ASSERT_EQ(pastes.size(), 2);
+    QApplication::clipboard()->setText(QStringLiteral("42"));
+    pastes[0]->click();
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"n":42,"t":""})"));
+    QApplication::clipboard()->setText(QStringLiteral("one\ntwo"));
+    pastes[1]->click();
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"n":42,"t":"one\ntwo"})"));
+    EXPECT_EQ(form.findChild<QPlainTextEdit *>(QStringLiteral("t"))->toPlainText(), QStringLiteral("one\ntwo"));
 }
 
 TEST_F(TaskForms, PickersWriteTheirChoiceAndShareSlots)
