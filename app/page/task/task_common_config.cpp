@@ -153,7 +153,7 @@ QCoro::Task<> TaskCommonConfig::lookup(TaskForm item, QList<QJsonValue> ids)
     const std::weak_ptr<int> alive = m_alive;
     const QString key = slotKey(item);
     const int generation = m_slots[key].generation;
-    const Choices found = co_await TaskFormPickers::instance().lookup(item.uiType, ids);
+    const Choices found = co_await TaskFormChoices::lookup(item.uiType, ids);
     if (alive.expired())
         co_return;
     --m_pendingLookups;
@@ -397,15 +397,13 @@ QCoro::Task<> TaskCommonConfig::choose(TaskForm item)
     const std::weak_ptr<int> alive = m_alive;
     const bool comma = TaskFormRules::isCommaFile(item, m_config.configKey(item));
     const QString key = slotKey(item);
-    TaskFormPickers::Request request;
+    TaskFormChoices::Request request;
     request.uiType = item.uiType;
     request.single = item.selectSingle && !comma;
     request.uid = m_uid;
     request.browserType = item.browserType;
-    request.label = item.label;
-    request.hint = item.tip;
     request.current = m_slots.value(key).choices;
-    const std::optional<Choices> picked = co_await TaskFormPickers::instance().choose(this, request);
+    const std::optional<Choices> picked = co_await TaskFormChoices::choose(this, request);
     if (alive.expired() || !picked)
         co_return;
     Slot &slot = m_slots[key];

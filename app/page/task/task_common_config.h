@@ -3,7 +3,7 @@
 #pragma once
 
 #include "task_config.h"
-#include "task_form_pickers.h"
+#include "task_form_choices.h"
 
 #include "kit/form/form_builder.h"
 
@@ -40,7 +40,7 @@ Q_SIGNALS:
     void changed(const QString &configuration);
 
 private:
-    using Choices = QList<TaskFormPickers::Choice>;
+    using Choices = QList<TaskFormChoices::Choice>;
     struct Slot
     {
         Choices choices;
