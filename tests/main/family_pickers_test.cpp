@@ -11,6 +11,7 @@
 #include "page/proxy/proxy_import_page.h"
 #include "page/selector/selector_kinds.h"
 #include "page/task/device_queue_page.h"
+#include "util/store/boxes.h"
 #include "kit/list/list_page.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/pick/picker_field.h"
@@ -32,7 +33,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// What a picker shows of its spec: the title, the filters (and the values of the fixed ones), the
+// What a picker shows of its PickerSpec: the title, the filters (and the values of the fixed ones), the
 // select-all box and the shortcuts.
 struct Face
 {
@@ -115,7 +116,7 @@ TEST_F(FamilyPickers, EveryScreenOpensTheFamilysPickerOfItsKind)
     device.uid = owner;
     device.target = 2;
     device.name = QStringLiteral("queue device");
-    DBUtil::instance->browser->putRecord(QString::number(device.id), device);
+    Boxes::browsers().put(device.id, device);
     AndroidModel phone;
     phone.id = 9201;
     phone.uid = owner;
@@ -188,7 +189,7 @@ TEST_F(FamilyPickers, EveryScreenOpensTheFamilysPickerOfItsKind)
         {"phone settings, label",
          [&](QWidget *host) {
              // Stored here: the phone list of the case before reloads the box.
-             DBUtil::instance->android->putRecord(QString::number(phone.id), phone);
+             Boxes::phones().put(phone.id, phone);
              auto *screen = new AndroidSettingPage(phone.id, host);
              pressField(screen, "label");
              return screen;
@@ -229,7 +230,7 @@ TEST_F(FamilyPickers, TheTaskKindPickerShowsAvailability)
     device.uid = Settings::userId();
     device.target = 2;
     device.name = QStringLiteral("queue device");
-    DBUtil::instance->browser->putRecord(QString::number(device.id), device);
+    Boxes::browsers().put(device.id, device);
     auto *screen = new DeviceQueuePage(DeviceQueueKind::browser(), device.id, view.get());
     screen->list()->actionButtons().at(0)->click();
     PickerView *picker = openedPicker();

@@ -7,7 +7,7 @@
 #include "api/android_sync.h"
 #include "util/config/device_identity.h"
 #include "util/net/local_ip.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "kit/pick/picker_fields.h"
@@ -38,10 +38,8 @@ namespace {
 QList<ManagerModel> accountManagers()
 {
     QList<ManagerModel> out;
-    if (!DBUtil::instance || !DBUtil::instance->manager)
-        return out;
     for (const QVariant &id : Settings::box().get(QStringLiteral("ManagerIds")).toList())
-        if (const auto m = DBUtil::instance->manager->record<ManagerModel>(QString::number(id.toLongLong())))
+        if (const auto m = Boxes::managers().find(id.toLongLong()))
             out << *m;
     return out;
 }
@@ -94,8 +92,7 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     // The phone's label by its name from the box `label`; a label the box lacks shows by its number.
     std::optional<LabelModel> label;
     if (m_state.label != 0) {
-        if (DBUtil::instance && DBUtil::instance->label)
-            label = DBUtil::instance->label->record<LabelModel>(QString::number(m_state.label));
+        label = Boxes::labels().find(m_state.label);
         if (!label) {
             label = LabelModel{};
             label->id = m_state.label;

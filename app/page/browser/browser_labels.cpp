@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_labels.h"
 
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 
 #include <QStringList>
 
@@ -11,13 +11,10 @@
 QList<LabelModel> storedLabels()
 {
     QList<LabelModel> out;
-    if (!DBUtil::instance || !DBUtil::instance->label)
-        return out;
-    QStringList keys = DBUtil::instance->label->keys();
-    std::sort(keys.begin(), keys.end(),
-              [](const QString &a, const QString &b) { return a.toLongLong() < b.toLongLong(); });
-    for (const QString &key : keys)
-        if (auto l = DBUtil::instance->label->record<LabelModel>(key))
+    QList<qint64> keys = Boxes::labels().keys();
+    std::sort(keys.begin(), keys.end());
+    for (const qint64 key : keys)
+        if (auto l = Boxes::labels().find(key))
             out << *l;
     return out;
 }

@@ -8,6 +8,7 @@
 #include "generated/l10n.h"
 #include "page/task/task_common_config.h"
 #include "page/task/task_config.h"
+#include "util/store/boxes.h"
 
 #include <wait.h>
 
@@ -63,7 +64,7 @@ protected:
         device.uid = owner;
         device.target = target;
         device.name = name;
-        DBUtil::instance->browser->putRecord(QString::number(id), device);
+        Boxes::browsers().put(id, device);
     }
 
     MvTest::PickerAnswers<Pickable<BrowserModel>> devices;
@@ -303,7 +304,7 @@ TEST_F(TaskForms, PickersWriteTheirChoiceAndShareSlots)
     storeDevice(303, 1001, 2, QStringLiteral("other platform"));
     storeDevice(304, 2002, 5, QStringLiteral("other company"));
     Pickable<BrowserModel> one;
-    one.record = *DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("301"));
+    one.record = *Boxes::browsers().find(301);
     devices.next = QList<Pickable<BrowserModel>>{one};
     press(QStringLiteral("one"));
     ASSERT_TRUE(MvTest::waitUntil([&] { return !reports.isEmpty(); }, 10s));
@@ -400,14 +401,14 @@ protected:
             device.uuid = QStringLiteral("uuid-%1").arg(id);
             device.name = QStringLiteral("Device %1").arg(id);
             device.target = targets[id - 1];
-            DBUtil::instance->browser->putRecord(QString::number(id), device);
+            Boxes::browsers().put(id, device);
         }
         BrowserModel other;
         other.id = 9;
         other.uid = 2002;
         other.target = 2;
         other.name = QStringLiteral("Device 9");
-        DBUtil::instance->browser->putRecord(QStringLiteral("9"), other);
+        Boxes::browsers().put(9, other);
     }
 };
 
