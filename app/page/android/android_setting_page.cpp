@@ -5,12 +5,12 @@
 #include "android_views.h"
 
 #include "api/android_sync.h"
-#include "page/task/task_form_pickers.h"
 #include "util/config/device_identity.h"
 #include "util/net/local_ip.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -90,25 +90,22 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     auto *left = new QWidget(this);
     left->setFixedWidth(400);
     auto *form = new QVBoxLayout(left);
-    m_label = new QToolButton(left);
-    m_label->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_label->setIcon(Icons::faIcon(0xF02B, 14, Theme::Primary));
-    m_label->setToolTip(S::allowEmpty());
-    connect(m_label, &QToolButton::clicked, this, [this]() -> QCoro::Task<> {
-        TaskFormPickers::Request request;
-        request.uiType = QStringLiteral("label");
-        const auto user = Settings::user.find();
-        request.uid = user ? user->id : 0;
-        request.label = S::label();
-        request.hint = S::allowEmpty();
-        QPointer<AndroidSettingPage> self(this);
-        const auto picked = co_await TaskFormPickers::instance().choose(this, request);
-        if (!self || !picked)
-            co_return;
-        m_state.label = picked->isEmpty() ? 0 : picked->first().id.toInteger();
-        rebuild();
-    });
-    form->addWidget(new QLabel(S::label(), left));
+    // The phone's label by its name from the box `label`; a label the box lacks shows by its number.
+    std::optional<LabelModel> label;
+    if (m_state.label != 0) {
+        label = Boxes::labels().find(m_state.label);
+        if (!label) {
+            label = LabelModel{};
+            label->id = m_state.label;
+        }
+    }
+    const auto user = Settings::user.find();
+    m_label = PickerFields::label(label, S::allowEmpty(), S::label(), user ? user->id : 0,
+                                  [this](const std::optional<LabelModel> &chosen) {
+                                      m_state.label = chosen ? chosen->id : 0;
+                                  },
+                                  left);
+    m_label->setObjectName(QStringLiteral("label"));
     form->addWidget(m_label);
     form->addWidget(new QLabel(S::name(), left));
     m_name = new QLineEdit(m_state.name, left);
@@ -204,7 +201,6 @@ void AndroidSettingPage::rebuild()
     m_boxKind->setChecked(box);
     m_boxSection->setVisible(box);
     m_scanCard->setVisible(box);
-    m_label->setText(m_state.label == 0 ? S::allowEmpty() : QString::number(m_state.label));
     m_manager->setText(m_state.managerFace());
     auto *chips = static_cast<QHBoxLayout *>(m_history->layout());
     while (QLayoutItem *item = chips->takeAt(0)) {

@@ -10,6 +10,7 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class PickerField;
 class QToolButton;
 class QVBoxLayout;
 
@@ -41,7 +42,7 @@ private:
     QList<AndroidBoxContainer> m_found;
     QPushButton *m_phoneKind = nullptr;
     QPushButton *m_boxKind = nullptr;
-    QToolButton *m_label = nullptr;
+    PickerField *m_label = nullptr;
     QLineEdit *m_name = nullptr;
     QWidget *m_boxSection = nullptr;
     QWidget *m_scanCard = nullptr;

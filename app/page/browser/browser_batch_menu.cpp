@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_batch_menu.h"
 
-#include "browser_pickers.h"
+#include "browser_labels.h"
 
 #include "api/browser_api.h"
 #include "api/task_api.h"
@@ -16,18 +16,23 @@
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/browser_targets.h"
 #include "service/launcher/fbrowser_model_ext.h"
+#include "util/store/settings.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/pick/picker_kinds.h"
 #include "kit/toast/toasts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+
+#include <QCoro/QCoroSignal>
 
 namespace BrowserBatchMenu {
 
 namespace {
-
-using Pickers = BrowserPickers;
 
 struct Entry
 {
@@ -52,6 +57,43 @@ const Entry Entries[] = {
     {"launch", &S::betchLaunch},
     {"delete", &S::bdelete},
 };
+
+// A question with two answers; nothing when dismissed.
+QCoro::Task<std::optional<bool>> askQuestion(QWidget *context, QString title, QString yes, QString no)
+{
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Question, title, title, QMessageBox::NoButton,
+                                                context ? context->window() : nullptr);
+    // Deleted once the answer is read: deleted on close, the box would go before the awaited
+    // signal reached this coroutine, which would then never resume.
+    QPushButton *yesButton = box->addButton(yes, QMessageBox::YesRole);
+    QPushButton *noButton = box->addButton(no, QMessageBox::NoRole);
+    box->addButton(S::cancel(), QMessageBox::RejectRole);
+    box->open();
+    co_await qCoro(box.data(), &QMessageBox::finished);
+    if (!box)
+        co_return std::nullopt;
+    QAbstractButton *clicked = box->clickedButton();
+    box->deleteLater();
+    if (clicked == yesButton)
+        co_return true;
+    if (clicked == noButton)
+        co_return false;
+    co_return std::nullopt;
+}
+
+// The signed-in company's devices, through the browser device picker (of one platform when
+// target is not 0); nothing when it is dismissed.
+QCoro::Task<std::optional<QList<BrowserModel>>> pickDevices(QWidget *context, qint64 target)
+{
+    PickerSpec<Pickable<BrowserModel>> spec = PickerKinds::get().browsers({Settings::userId(), {}, false, target});
+    const auto rows = co_await pick(context, std::move(spec));
+    if (!rows)
+        co_return std::nullopt;
+    QList<BrowserModel> devices;
+    for (const Pickable<BrowserModel> &row : *rows)
+        devices << row.record;
+    co_return devices;
+}
 
 QString entryText(const Entry &e)
 {
@@ -92,7 +134,7 @@ QCoro::Task<Outcome> relogin(QPointer<QWidget> page, QList<BrowserModel> devices
         const QString title = S::notice();
         const QString text = S::reloginCleanAsk(int(devices.size()));
         const QString yes = S::relogin();
-        const bool yesAnswer = co_await Pickers::instance().confirm(page, title, text, yes);
+        const bool yesAnswer = co_await ConfirmDialog::ask(page, title, text, yes);
         if (!yesAnswer)
             co_return Outcome{};
     }
@@ -137,7 +179,7 @@ QCoro::Task<Outcome> copyLocal(QPointer<QWidget> page, QList<BrowserModel> devic
     const QString title = S::notice();
     const QString text = S::copyLocalAsk(int(devices.size()));
     const QString yes = S::copyEnv();
-    const bool go = co_await Pickers::instance().confirm(page, title, text, yes);
+    const bool go = co_await ConfirmDialog::ask(page, title, text, yes);
     if (!go || !page)
         co_return out;
     out.ran = true;
@@ -199,7 +241,7 @@ QCoro::Task<Outcome> localFlag(QPointer<QWidget> page, QList<BrowserModel> devic
     const QString title = window ? S::winModel() : S::blockSource();
     const QString yes = window ? S::bwindow() : S::block();
     const QString no = window ? S::winInModel() : S::loadass();
-    const std::optional<bool> answer = co_await Pickers::instance().question(page, title, yes, no);
+    const std::optional<bool> answer = co_await askQuestion(page, title, yes, no);
     if (!answer || !page)
         co_return Outcome{};
     Outcome out;
@@ -223,7 +265,8 @@ QCoro::Task<Outcome> localFlag(QPointer<QWidget> page, QList<BrowserModel> devic
 
 QCoro::Task<Outcome> label(QPointer<QWidget> page, QList<BrowserModel> devices)
 {
-    const auto labels = co_await Pickers::instance().labels(page, false);
+    PickerSpec<LabelModel> spec = PickerKinds::get().labels(Selectors::LabelKind::Device, true, Settings::userId());
+    const auto labels = co_await pick(page.data(), std::move(spec));
     if (!labels || labels->isEmpty() || !page)
         co_return Outcome{};
     Outcome out;
@@ -267,7 +310,7 @@ QCoro::Task<Outcome> remove(QPointer<QWidget> page, QList<BrowserModel> devices)
     const QString title = S::notice();
     const QString text = S::deviceDeal() + QStringLiteral("Delete Number:") + QString::number(devices.size());
     const QString yes = S::delete_();
-    const bool go = co_await Pickers::instance().confirm(page, title, text, yes);
+    const bool go = co_await ConfirmDialog::ask(page, title, text, yes);
     if (!go)
         co_return Outcome{};
     Outcome out;
@@ -322,7 +365,7 @@ QCoro::Task<Outcome> run(QWidget *pageWidget, QString value)
     }
     const bool facebookOnly = value.startsWith(QLatin1String("syncFb"));
     const qint64 target = facebookOnly ? 2 : 0;
-    const auto chosen = co_await Pickers::instance().devices(page, target);
+    const auto chosen = co_await pickDevices(page, target);
     if (!chosen || chosen->isEmpty())
         co_return Outcome{};
     const QList<BrowserModel> devices = *chosen;

@@ -8,7 +8,7 @@
 
 #include "api/browser_api.h"
 #include "api/label_api.h"
-#include "browser_pickers.h"
+#include "browser_labels.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "page/routes/navigation.h"
@@ -40,7 +40,7 @@
 
 namespace {
 
-constexpr int ColumnWidth = 280;
+constexpr int DeviceColumnWidth = 280;
 
 QToolButton *iconButton(char32_t glyph, const QString &tip, QWidget *parent)
 {
@@ -66,7 +66,7 @@ BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
 {
     setObjectName(QStringLiteral("BrowserBoxPage"));
     auto *column = new QWidget(this);
-    column->setFixedWidth(ColumnWidth);
+    column->setFixedWidth(DeviceColumnWidth);
     column->setObjectName(QStringLiteral("PageBackground"));
     auto *left = new QVBoxLayout(column);
     left->setContentsMargins(0, 0, 0, 0);
