@@ -3,6 +3,7 @@
 #include "task_api.h"
 
 #include "api_path.h"
+#include "model/record_json_text.h"
 
 #include "util/log/logger.h"
 #include "util/store/settings_key.h"
@@ -113,7 +114,7 @@ QCoro::Task<ApiResult> apiTimerTaskPause(qint64 jobId)
 
 QCoro::Task<ApiValue<qint64>> apiTimerTaskAdd(TimerTaskModel job)
 {
-    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/task/time_task/add"), Record::toJson(job));
+    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/task/time_task/add"), Record::toJsonText(job));
     co_return Api::readValue(reply, [](const QJsonValue &data) { return Api::integer(data); });
 }
 
@@ -194,7 +195,7 @@ QCoro::Task<ApiPage<TaskLogModel>> apiQueueTaskLogList(qint64 queueTaskId, qint6
 
 QCoro::Task<ApiResult> apiQueueTaskAdd(CompanyQueueTaskModel task)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/add"), Record::toJson(task)));
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/add"), Record::toJsonText(task)));
 }
 
 QCoro::Task<ApiResult> apiQueueTaskMod(CompanyQueueTaskModel task)
@@ -202,7 +203,7 @@ QCoro::Task<ApiResult> apiQueueTaskMod(CompanyQueueTaskModel task)
     // A task's settings can hold a login line, a 2FA secret or cookies: the log names the task only.
     logger().info(
         QStringLiteral("queue task change: id %1, %2, status %3").arg(task.id).arg(task.taskCmd).arg(task.status));
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/mod"), Record::toJson(task)));
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/mod"), Record::toJsonText(task)));
 }
 
 QCoro::Task<ApiResult> apiQueueTaskDel(QList<qint64> ids)
