@@ -32,7 +32,8 @@ QString joined(const QList<qint64> &ids)
     return parts.join(QLatin1Char(','));
 }
 
-// The back-end may answer a task's `config` as an object; the record keeps it as JSON text.
+// The back-end may answer a task's `config` as an object (or another JSON value); the record
+// keeps it as its JSON text.
 QJsonValue withTextConfigs(const QJsonValue &data)
 {
     QJsonObject page = data.toObject();
@@ -40,14 +41,8 @@ QJsonValue withTextConfigs(const QJsonValue &data)
     for (QJsonValueRef item : list) {
         QJsonObject task = item.toObject();
         const QJsonValue config = task.value(QStringLiteral("config"));
-        if (config.isObject())
-            task.insert(QStringLiteral("config"),
-                        QString::fromUtf8(QJsonDocument(config.toObject()).toJson(QJsonDocument::Compact)));
-        else if (config.isArray())
-            task.insert(QStringLiteral("config"),
-                        QString::fromUtf8(QJsonDocument(config.toArray()).toJson(QJsonDocument::Compact)));
-        else if (!config.isString() && !config.isUndefined() && !config.isNull())
-            task.insert(QStringLiteral("config"), QString::number(config.toDouble()));
+        if (!config.isString() && !config.isUndefined() && !config.isNull())
+            task.insert(QStringLiteral("config"), QString::fromUtf8(Record::jsonText(config)));
         item = task;
     }
     if (page.contains(QStringLiteral("list")))

@@ -233,4 +233,32 @@ TEST_F(TaskApiTest, ExportJoinsPagesAndStopsOnAFailedOne)
     EXPECT_TRUE(failed.list.isEmpty());
 }
 
+// A task's `config` of any JSON kind is kept as its JSON text, never as a number made of it.
+TEST_F(TaskApiTest, ConfigOfAnyKindArrivesAsItsJsonText)
+{
+    const QList<QPair<QJsonValue, QString>> cases = {
+        {true, QStringLiteral("true")},
+        {false, QStringLiteral("false")},
+        {5, QStringLiteral("5")},
+        {1.5, QStringLiteral("1.5")},
+        {QJsonArray{1, QStringLiteral("a")}, QStringLiteral(R"([1,"a"])")},
+        {QJsonObject{{QStringLiteral("n"), 1}}, QStringLiteral(R"({"n":1})")},
+        {QStringLiteral("{}"), QStringLiteral("{}")},
+    };
+    for (qsizetype i = 0; i < cases.size(); ++i)
+        queue() << QJsonObject{{QStringLiteral("id"), 5000 + i},         {QStringLiteral("uid"), 1001},
+                               {QStringLiteral("device_id"), 777},       {QStringLiteral("target"), 2},
+                               {QStringLiteral("config"), cases[i].first}};
+    const auto page = run(TaskApi::apiBrowserDezeTaskList(777, 1));
+    ASSERT_TRUE(page.ok) << page.msg.toStdString();
+    ASSERT_EQ(page.list.size(), cases.size());
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].second.toStdString());
+        const auto task = std::find_if(page.list.cbegin(), page.list.cend(),
+                                       [&](const CompanyQueueTaskModel &t) { return t.id == 5000 + i; });
+        ASSERT_NE(task, page.list.cend());
+        EXPECT_EQ(task->config, cases[i].second);
+    }
+}
+
 } // namespace
