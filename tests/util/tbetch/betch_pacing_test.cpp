@@ -157,6 +157,36 @@ TEST(BetchPicks, RotateAsTheToolsDo)
     }
 }
 
+// An empty file name is a member of the rotation, in the job's pick as in the tools'.
+TEST(BetchPicks, EmptyNamesTakeTheirTurn)
+{
+    const struct
+    {
+        const char *name;
+        QStringList texts;
+        QStringList picks;
+    } cases[] = {
+        {"an empty list between two", {"f1,f2,f3", "", "f1,f2,f3"}, {"f1", "", "f2"}},
+        {"an empty piece inside", {"a,,b", "a,,b", "a,,b", "a,,b"}, {"a", "", "b", "a"}},
+        {"a trailing comma", {"x,", "x,", "x,"}, {"x", "", "x"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FilePick pick;
+        QStringList used;
+        QStringList fast;
+        QStringList tools;
+        for (const QString &text : c.texts) {
+            fast << pick.pick(text);
+            const Tools::Rotation r = Tools::randomMsgFile(text, 1, used);
+            used = r.used;
+            tools << r.chosen;
+        }
+        EXPECT_EQ(fast, c.picks);
+        EXPECT_EQ(tools, c.picks);
+    }
+}
+
 // A few long texts picked in turn, each pick going on where the last pick of the same text
 // stopped, against the foundation's rotations: overlapping variants, names shared between the
 // texts, several files a pick, and used lists cleared by other texts in between.
