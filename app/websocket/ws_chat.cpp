@@ -22,6 +22,7 @@
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "util/tables/sys_languages.h"
+#include "util/text/clock.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -112,8 +113,8 @@ QStringList withDays(const QStringList &entries, const QTimeZone &zone)
             if (!day.isEmpty())
                 out << DatePrefix + day;
             day = date.toString(QStringLiteral("yyyy-MM-dd"));
-            dayStart = date.startOfDay(zone).toSecsSinceEpoch();
-            dayEnd = date.addDays(1).startOfDay(zone).toSecsSinceEpoch() - 1;
+            dayStart = Tools::firstMomentOf(date, zone);
+            dayEnd = Tools::firstMomentOf(date.addDays(1), zone) - 1;
         }
         out << *e.key;
     }
