@@ -72,6 +72,12 @@ void replaceFirstText(WsMessage &m, const QString &text)
         m.video->caption = text;
 }
 
+std::function<void()> &sentSound()
+{
+    static std::function<void()> play;
+    return play;
+}
+
 QCoro::Task<> syncChatOf(QString chatKey)
 {
     const qint64 device = WsMessageExt::deviceIdOf(chatKey);
@@ -165,7 +171,7 @@ QCoro::Task<> dealWsMsg(QString data)
         co_await syncChatOf(*chatKey);
     store(*chatKey, *message);
     if (message->inout && !chatMute.get().contains(*chatKey))
-        WaitingQueue::push(*chatKey);
+        WaitingQueue::pushWattingChat(*chatKey);
     // The chat's older texts were asked for when they came; only the new one is.
     if (const QString text = firstText(*message); message->inout && !text.isEmpty())
         TranslationRequests::request({text}, Settings::chatLang(*chatKey).get(), Topic::chatLang(*chatKey));
@@ -216,10 +222,25 @@ QCoro::Task<ApiResult> sendMessage(QString chatKey, WsMessage message)
     const auto sent = co_await BusApi::apiBusSendMessage(frame);
     if (!sent.ok)
         co_return ApiResult{false, sent.msg};
+    // The quote stays pending until the message carrying it went out.
+    if (quoted)
+        quoteMessage.set(QString());
     input.set(QString());
     store(chatKey, message);
+    if (sentSound())
+        sentSound()();
     touchChatRecord(chatKey);
     co_return ApiResult{true, S::sendSuccess()};
+}
+
+void setSentSound(std::function<void()> play)
+{
+    sentSound() = std::move(play);
+}
+
+bool sentSoundInstalled()
+{
+    return bool(sentSound());
 }
 
 void toggleChatSend(const QString &chatKey, bool on)
