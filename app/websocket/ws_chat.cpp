@@ -183,6 +183,7 @@ QCoro::Task<ApiResult> sendMessage(QString chatKey, WsMessage message)
     if (!Settings::user.find())
         co_return ApiResult{false, S::plogin()};
     const qint64 device = WsMessageExt::deviceIdOf(chatKey);
+    bool quoted = false;
     if (const auto quote = WsMessageExt::parseQuote(quoteMessage.get())) {
         std::optional<QString> quoteChat = quote->cid;
         if (WsMessageExt::isGroupKey(chatKey)) {
@@ -194,7 +195,7 @@ QCoro::Task<ApiResult> sendMessage(QString chatKey, WsMessage message)
             message.quoteChatId = *quoteChat;
             message.quoteMessageId = quote->id;
             message.quoteMessage = *quote;
-            quoteMessage.set(QString());
+            quoted = true;
         }
     }
     if (trSend.get()) {
