@@ -292,26 +292,37 @@ const QList<Command> &table()
 
 bool dispatchText(const QString &text)
 {
-    const auto object = objectOf(text);
-    if (!object || !object->value(QStringLiteral("cmd")).isDouble()) {
-        logger().warning(QStringLiteral("channel frame dropped: not a message (%1 characters)").arg(text.size()));
-        return false;
-    }
-    const auto message = Record::fromJson<CsMsgModel>(*object);
-    // Frames come in bursts: what they write reaches the files together.
-    const BoxWriteGroup::Collect collect;
-    for (const Command &row : table())
-        if (row.cmd == message.cmd) {
-            try {
-                row.run(message.data);
-            } catch (const std::exception &error) {
-                logger().warning(QStringLiteral("channel command %1 (%2) failed: %3")
-                                     .arg(row.cmd)
-                                     .arg(QLatin1String(row.what), QString::fromUtf8(error.what())));
-            }
-            break;
+    // Everything a frame from the network holds is read inside here: a frame that cannot be read,
+    // or a command that fails on its data, is logged (without the frame's content) and dropped.
+    try {
+        const auto object = objectOf(text);
+        if (!object || !object->value(QStringLiteral("cmd")).isDouble()) {
+            logger().warning(QStringLiteral("channel frame dropped: not a message (%1 characters)").arg(text.size()));
+            return false;
         }
-    return true;
+        const auto message = Record::fromJson<CsMsgModel>(*object);
+        // Frames come in bursts: what they write reaches the files together.
+        const BoxWriteGroup::Collect collect;
+        for (const Command &row : table())
+            if (row.cmd == message.cmd) {
+                try {
+                    row.run(message.data);
+                } catch (const std::exception &error) {
+                    logger().warning(QStringLiteral("channel command %1 (%2) failed: %3")
+                                         .arg(row.cmd)
+                                         .arg(QLatin1String(row.what), QString::fromUtf8(error.what())));
+                }
+                break;
+            }
+        return true;
+    } catch (const std::exception &error) {
+        logger().warning(QStringLiteral("channel frame dropped (%1 characters): %2")
+                             .arg(text.size())
+                             .arg(QString::fromUtf8(error.what())));
+    } catch (...) {
+        logger().warning(QStringLiteral("channel frame dropped (%1 characters)").arg(text.size()));
+    }
+    return false;
 }
 
 bool dispatchBinary(const QByteArray &frame)
