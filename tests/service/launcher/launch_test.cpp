@@ -97,6 +97,44 @@ TEST_F(LaunchTest, ProxiedProfileStartsCoreHelperAndBrowserAndKeepsWhatItDrew)
     run(FBrowserModelExt::stop(again));
 }
 
+// A profile runs once: two launches at once, or a launch of a running profile, start one helper,
+// one browser and one core; the later ones bring the running window to the front.
+TEST_F(LaunchTest, ALaunchOfARunningProfileStartsNothingMore)
+{
+    installAll();
+    install(QStringLiteral("robot"), QStringLiteral("robot"));
+    newProfile(QStringLiteral("b-302"), 5);
+    const QString uuid = QStringLiteral("b-302");
+    const qsizetype configsBefore = server->requestsTo(QStringLiteral("/b/manager/")).size();
+
+    QCoro::Task<ApiResult> first = FBrowserModelExt::launchBrowser(stored(uuid));
+    QCoro::Task<ApiResult> second = FBrowserModelExt::launchBrowser(stored(uuid));
+    ASSERT_TRUE(run(std::move(first)).ok);
+    ASSERT_TRUE(run(std::move(second)).ok);
+    const FBrowserModel p = stored(uuid);
+    Shell *helper = Config::shellWeb().value(uuid);
+    Shell *core = Config::shellProxy().value(uuid);
+    ASSERT_NE(helper, nullptr);
+    ASSERT_NE(core, nullptr);
+    const qint64 helperPid = helper->processId();
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), configsBefore + 1) << "one core configured";
+
+    // Launched again while it runs (the manager channel, the list's batch launch, the page).
+    ASSERT_TRUE(run(FBrowserModelExt::launchBrowser(p)).ok);
+    EXPECT_EQ(Config::shellWeb().value(uuid), helper);
+    EXPECT_EQ(Config::shellProxy().value(uuid), core);
+    EXPECT_EQ(helper->processId(), helperPid);
+    EXPECT_EQ(stored(uuid).chromePort, p.chromePort);
+    EXPECT_EQ(stored(uuid).proxyCtrlPort, p.proxyCtrlPort);
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), configsBefore + 1);
+    EXPECT_TRUE(run(FBrowserModelExt::bringToFront(p)));
+
+    // Stop ends the one copy there is.
+    run(FBrowserModelExt::stop(stored(uuid)));
+    EXPECT_TRUE(silent(int(p.chromePort), QStringLiteral("/")));
+    EXPECT_TRUE(silent(int(p.proxyCtrlPort), QStringLiteral("/providers/proxies/auto")));
+}
+
 // Every way a launch can fail after it has started something leaves nothing running.
 TEST_F(LaunchTest, FailedLaunchStopsWhatItStarted)
 {
