@@ -143,22 +143,26 @@ TEST_F(LaunchTest, FailedLaunchStopsWhatItStarted)
         const char *name;
         std::function<void(LaunchTest &)> arrange;
         bool coreStarts;
+        std::function<QString()> message; // in the interface language
     };
     const QList<Case> cases{
         {"the helper never answers", [](LaunchTest &t) {
              qputenv("MV_STANDIN_ORNIS_DELAY_MS", "60000");
              t.setOptions(1500ms);
-         }, true},
+         }, true, &S::launchTimedOut},
         {"the helper is not installed", [](LaunchTest &) {
              QFile::remove(Config::coreLib().value(QStringLiteral("ornis")).filePath);
-         }, true},
+         }, true, &S::launchHelperFailed},
         {"the helper exits at once", [](LaunchTest &) {
              QFile::remove(Config::coreLib().value(QStringLiteral("browser")).filePath);
              QFile::remove(Config::coreLib().value(QStringLiteral("ornis")).filePath);
              QFile::copy(QStringLiteral("/bin/false"), Config::coreLib().value(QStringLiteral("ornis")).filePath);
-         }, true},
-        {"no configuration without a stored password", [](LaunchTest &) { Settings::password.remove(); }, false},
+         }, true, &S::launchTimedOut},
+        {"no configuration without a stored password", [](LaunchTest &) { Settings::password.remove(); }, false,
+         &S::login},
     };
+    // The operator reads why in the interface language.
+    S::load(S::localeForLang(QStringLiteral("zh")));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         installAll();
@@ -167,7 +171,7 @@ TEST_F(LaunchTest, FailedLaunchStopsWhatItStarted)
         const FBrowserModel p = newProfile(QStringLiteral("fail-1"), 5);
         const ApiResult result = run(FBrowserModelExt::launchBrowser(p));
         EXPECT_FALSE(result.ok);
-        EXPECT_FALSE(result.msg.isEmpty());
+        EXPECT_EQ(result.msg, c.message());
         const FBrowserModel after = stored(p.uuid);
         EXPECT_FALSE(after.isRun);
         if (c.coreStarts) {
@@ -180,6 +184,8 @@ TEST_F(LaunchTest, FailedLaunchStopsWhatItStarted)
         }
         qunsetenv("MV_STANDIN_ORNIS_DELAY_MS");
     }
+    EXPECT_EQ(S::launchTimedOut(), QStringLiteral("浏览器未能及时启动"));
+    S::load(S::localeForLang(QStringLiteral("en")));
 }
 
 TEST_F(LaunchTest, ProfileWithoutProxyStartsNoCoreAndLooksUpItsOwnLocation)
@@ -215,6 +221,7 @@ TEST_F(LaunchTest, UuidsThatCouldNameOtherFoldersAreRefusedBeforeAnythingIsMade)
     evil.uuid = QStringLiteral("../../escape");
     const ApiResult launched = run(FBrowserModelExt::launchBrowser(evil));
     EXPECT_FALSE(launched.ok);
+    EXPECT_EQ(launched.msg, S::launchBadProfile());
     EXPECT_FALSE(QDir(Tools::mediaPath() + QStringLiteral("/../../escape")).exists());
     EXPECT_TRUE(server->requestsTo(QStringLiteral("/b/manager/")).isEmpty());
 
