@@ -145,6 +145,9 @@ TEST(ProxyEntryKinds, ReadingTakesDefaultsDropsUnknownKeysAndRefusesWrongKinds)
         {1, R"({"name":"a","type":"socks5","server":"h","port":1,"udp":false})",
          R"({"name":"a","type":"socks5","server":"h","port":1})"},
         {0, R"({"name":"a","type":"socks5","server":"h","port":"1080"})", nullptr, "port"},
+        // A number no entry can hold makes a stored entry unreadable, not undefined.
+        {0, R"({"name":"a","type":"socks5","server":"h","port":1e300})", nullptr, "port"},
+        {0, R"({"name":"a","type":"socks5","server":"h","port":-1e19})", nullptr, "port"},
         {0, R"({"name":"a","type":"socks5","server":"h","port":1,"udp":"yes"})", nullptr, "udp"},
         {3, R"({"name":"a","type":"vmess","server":"h","port":1,"uuid":"u"})", nullptr, "alterId"},
         {3, R"({"name":"a","type":"vmess","server":"h","port":1,"uuid":"u","alterId":0,"ws-opts":{"headers":{}}})",
