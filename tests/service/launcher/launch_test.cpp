@@ -244,6 +244,22 @@ TEST_F(LaunchTest, ProxyConfigurationMustKeepItsControllerOnLoopback)
         {"external-controller: 192.168.1.2:9090\n", false},
         {"external-controller: 127.0.0.1:9090\nexternal-controller: 0.0.0.0:9091\n", false},
         {"mixed-port: 1\n", false},
+        // Read as YAML: a merge key sets the effective value; the map's own key wins over it.
+        {"base: &b\n  external-controller: 0.0.0.0:9090\n<<: *b\nmixed-port: 1\n", false},
+        {"base: &b\n  external-controller: 0.0.0.0:9090\n<<: *b\nexternal-controller: 127.0.0.1:9090\n", true},
+        {"base: &b {allow-lan: true}\n<<: [*b]\nexternal-controller: 127.0.0.1:9090\n", false},
+        {"{external-controller: 0.0.0.0:9090}\n", false},
+        {"external-controller: >-\n  0.0.0.0:9090\n", false},
+        {"external-controller: 127.0.0.1:9090\nexternal-controller-tls: 0.0.0.0:9443\n", false},
+        // The proxy ports stay on this computer unless the configuration binds them to it.
+        {"external-controller: 127.0.0.1:9090\nallow-lan: true\n", false},
+        {"external-controller: 127.0.0.1:9090\nallow-lan: yes\n", false},
+        {"external-controller: 127.0.0.1:9090\nallow-lan: true\nbind-address: '*'\n", false},
+        {"external-controller: 127.0.0.1:9090\nallow-lan: true\nbind-address: 127.0.0.1\n", true},
+        {"external-controller: 127.0.0.1:9090\nallow-lan: false\n", true},
+        {"external-controller: 127.0.0.1:9090\nlisteners:\n  - {name: m, type: mixed, port: 7, listen: 0.0.0.0}\n", false},
+        {"external-controller: 127.0.0.1:9090\nlisteners:\n  - {name: m, type: mixed, port: 7, listen: 127.0.0.1}\n", true},
+        {"external-controller: [127.0.0.1:9090\n", false},
     };
     for (const auto &[config, safe] : cases)
         EXPECT_EQ(Tools::controllerOnLoopback(QString::fromLatin1(config)), safe) << config;
