@@ -8,7 +8,7 @@
 #include "api/browser_api.h"
 #include "util/log/logger.h"
 #include "service/proxy_core.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 #include <algorithm>
@@ -16,11 +16,6 @@
 namespace Sync {
 
 namespace {
-
-Box *devices()
-{
-    return DBUtil::instance ? DBUtil::instance->browser : nullptr;
-}
 
 // The local profile follows the device's proxy and pre-proxies; true when it changed.
 bool alignProxies(FBrowserModel &profile, const BrowserModel &device)
@@ -52,18 +47,18 @@ QList<BrowserModel> sortBrowserDevices(QList<BrowserModel> list, const QString &
 QCoro::Task<ApiResult> syncAllBrowserDevice(qint64 cacheSeconds)
 {
     const ApiPage<BrowserModel> page = co_await BrowserApi::apiBrowserList(cacheSeconds);
-    if (!page.ok || !devices())
+    if (!page.ok)
         co_return ApiResult{page.ok, page.msg};
     const QList<BrowserModel> sorted = sortBrowserDevices(page.list, browserSortSel.get());
-    QList<QPair<QString, QVariant>> rows;
+    QList<QPair<qint64, BrowserModel>> rows;
     QList<qint64> ids;
     for (const BrowserModel &device : sorted) {
         if (auto profile = FBrowserModelExt::profile(device.uuid); profile && alignProxies(*profile, device))
             FBrowserModelExt::save(*profile);
-        rows.append({QString::number(device.id), QVariant::fromValue(device)});
+        rows.append({device.id, device});
         ids << device.id;
     }
-    devices()->replaceAll(rows);
+    Boxes::browsers().replaceAll(rows);
     if (Settings::browserIds.get() != ids)
         Settings::browserIds.set(ids);
     co_return ApiResult{true, page.msg};
@@ -72,15 +67,15 @@ QCoro::Task<ApiResult> syncAllBrowserDevice(qint64 cacheSeconds)
 QCoro::Task<> browserChange(qint64 id, qint64 cacheSeconds)
 {
     Q_UNUSED(cacheSeconds) // the device's own answer is never cached
-    if (id == 0 || !devices())
+    if (id == 0)
         co_return;
     const auto answer = co_await BrowserApi::apiBrowserInfo(id);
     if (!answer.ok || !answer.value)
         co_return;
     BrowserModel device = *answer.value;
-    if (const auto stored = devices()->record<BrowserModel>(QString::number(id)))
+    if (const auto stored = Boxes::browsers().find(id))
         device.index = stored->index;
-    devices()->putRecord(QString::number(id), device);
+    Boxes::browsers().put(id, device);
     auto profile = FBrowserModelExt::profile(device.uuid);
     if (!profile)
         co_return;

@@ -17,6 +17,7 @@
 #include "util/config/tools_paths.h"
 
 #include <temp_folder.h>
+#include <store_fixture.h>
 #include <wait.h>
 
 #include <QSet>
@@ -551,14 +552,11 @@ class RouteTablesWithBoxes : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Tools::setAppDocDir(documents.path());
-        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
-        db = MvTest::waitTask(DBUtil::getInstance());
+        db = &MvTest::openStore(documents.path());
     }
     void TearDown() override
     {
-        DBUtil::resetForTest();
-        DBUtil::setKeyStore(nullptr);
+        MvTest::closeStore();
     }
 
     void storeBrowser(qint64 id, qint64 target)
