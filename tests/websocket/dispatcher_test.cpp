@@ -452,7 +452,7 @@ TEST_F(ChannelTest, FramesOfAnyShapeAreDroppedAndTheChannelGoesOn)
     // Good frames are still handled.
     server->channels().push(342, json(visitor(80, 5, 0)));
     settle();
-    EXPECT_TRUE(DBUtil::instance->websiteVisitor->contains(QStringLiteral("80")));
+    EXPECT_TRUE(MvTest::store().websiteVisitor->contains(QStringLiteral("80")));
 }
 
 TEST_F(ChannelTest, ManagerOrdersOfAnyShapeAreDroppedAndTheChannelGoesOn)

@@ -438,7 +438,7 @@ TEST_F(AndroidBoxFlow, SettingsScanAndLabelName)
     ASSERT_TRUE(run(AndroidSync::syncAllAndroidDevice(0)).ok);
     AndroidModel stored = *AndroidSync::phone(403);
     stored.mip = QStringLiteral("127.0.0.2");
-    DBUtil::instance->android->putRecord(QStringLiteral("403"), stored);
+    MvTest::store().android->putRecord(QStringLiteral("403"), stored);
     AndroidSettingPage page(403);
     EXPECT_EQ(page.labelField()->text(), S::allowEmpty());
     run(page.lookUpLabel());
@@ -468,7 +468,7 @@ TEST_F(AndroidBoxFlow, ProxyScreenGrantsInsideTheContainer)
     ASSERT_TRUE(run(AndroidSync::syncAllAndroidDevice(0)).ok);
     AndroidModel stored = *AndroidSync::phone(403);
     stored.mip = QStringLiteral("127.0.0.2");
-    DBUtil::instance->android->putRecord(QStringLiteral("403"), stored);
+    MvTest::store().android->putRecord(QStringLiteral("403"), stored);
     AndroidProxyPage page(403);
     run(page.grant(QStringLiteral("com.example.shop")));
     EXPECT_EQ(routes(), (QStringList{"get", "set_app_permissions"}));

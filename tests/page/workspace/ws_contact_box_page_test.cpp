@@ -76,7 +76,7 @@ TEST_F(WsCardLists, AChangedContactRedrawsItsCardOnly)
     signIn();
     storeDevice();
     MvTest::waitTask(Sync::syncAllContactByNumber(deviceId, 0));
-    QSignalSpy written(DBUtil::instance->contact, &Box::changed);
+    QSignalSpy written(MvTest::store().contact, &Box::changed);
     WsContactBoxPage page(deviceId);
     page.resize(400, 600);
     page.show();
@@ -88,10 +88,10 @@ TEST_F(WsCardLists, AChangedContactRedrawsItsCardOnly)
     QSignalSpy changed(page.cards()->model(), &QAbstractItemModel::dataChanged);
     QSignalSpy reset(page.cards()->model(), &QAbstractItemModel::modelReset);
     const QString key = page.shown().at(1);
-    std::optional<ContactModel> contact = DBUtil::instance->contact->record<ContactModel>(key);
+    std::optional<ContactModel> contact = MvTest::store().contact->record<ContactModel>(key);
     ASSERT_TRUE(contact);
     contact->name = QStringLiteral("Renamed");
-    DBUtil::instance->contact->putRecord(key, *contact);
+    MvTest::store().contact->putRecord(key, *contact);
     ASSERT_TRUE(waitUntil([&] { return !changed.isEmpty(); }));
     MvTest::spin(std::chrono::milliseconds(20));
     EXPECT_EQ(changedRows(changed), QList<int>{1});
@@ -114,10 +114,10 @@ TEST_F(WsCardLists, TheAccountColumnFollowsItsDevices)
 
     QSignalSpy changed(hosts.cards()->model(), &QAbstractItemModel::dataChanged);
     QSignalSpy reset(hosts.cards()->model(), &QAbstractItemModel::modelReset);
-    std::optional<BrowserModel> device = DBUtil::instance->browser->record<BrowserModel>(QString::number(deviceId));
+    std::optional<BrowserModel> device = MvTest::store().browser->record<BrowserModel>(QString::number(deviceId));
     ASSERT_TRUE(device);
     device->nick = QStringLiteral("Front desk");
-    DBUtil::instance->browser->putRecord(QString::number(deviceId), *device);
+    MvTest::store().browser->putRecord(QString::number(deviceId), *device);
     ASSERT_TRUE(waitUntil([&] { return !changed.isEmpty(); }));
     MvTest::spin(std::chrono::milliseconds(20));
     EXPECT_EQ(changedRows(changed), QList<int>{row});
