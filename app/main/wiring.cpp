@@ -47,6 +47,7 @@
 #include "websocket/manager_orders.h"
 #include "websocket/wa_chats.h"
 #include "websocket/waiting_queue.h"
+#include "websocket/ws_chat.h"
 
 #include <QPixmapCache>
 
@@ -117,6 +118,7 @@ const QList<Hook> &hooks()
         {"PickerKinds::install", [] { return PickerKinds::installed(); }},
         {"Session::setEndHook", [] { return Session::endHookInstalled(); }},
         {"WaitingQueue::setNoticeSound", [] { return WaitingQueue::noticeSoundInstalled(); }},
+        {"WsChat::setSentSound", [] { return WsChat::sentSoundInstalled(); }},
         {"WaChats::setCategoryPicker", [] { return WaChats::categoryPickerInstalled(); }},
         {"Avatars::setPictureReload", [] { return Avatars::pictureReloadInstalled(); }},
         {"ManagerOrders::setBrowserProfiles", [] { return ManagerOrders::browserProfilesInstalled(); }},
@@ -187,9 +189,10 @@ void install(Router *router)
         PopupDialog::closeAll();
         Tools::dismissLoading();
     });
-    // Realtime channels: the waiting queue's notice sound, and the manager orders' way to the
+    // Realtime channels: the waiting queue's notice sound and the sent message's, and the manager orders' way to the
     // browser profiles (through the launcher).
     WaitingQueue::setNoticeSound([] { Tools::playNotice(); });
+    WsChat::setSentSound([] { Tools::playSucc(); });
     ManagerOrders::setBrowserProfiles(&LocalBrowserProfiles::instance());
     // The Business API chats' batch category change asks through the contact category picker.
     WaChats::setCategoryPicker(pickOneContactCategory);

@@ -29,9 +29,11 @@ int main(int argc, char *argv[])
                          port);
             return 1;
         }
+        // The third container is the demo's phone "Seat three" (machine position 3).
         for (int i = 1; i <= 4; ++i)
-            box->containers.append({QStringLiteral("c0ffee_%1_phone%2").arg(i).arg(i), i,
-                                    i % 2 ? QStringLiteral("running") : QStringLiteral("exited"), QString()});
+            box->containers.append({i == 3 ? QStringLiteral("c0ffee_3_Seat three")
+                                           : QStringLiteral("c0ffee_%1_phone%2").arg(i).arg(i),
+                                    i, i % 2 ? QStringLiteral("running") : QStringLiteral("exited"), QString()});
         box->images.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("3")},
                                        {QStringLiteral("image"), QStringLiteral("registry/cq-android12:3")},
                                        {QStringLiteral("name"), QStringLiteral("CQ Android 12")}});

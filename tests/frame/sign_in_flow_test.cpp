@@ -266,10 +266,26 @@ TEST_F(SignInFlow, DeviceManagerListsThisComputer)
 
     // Refresh synchronises with the back-end again.
     const int before = requestCount();
-    ASSERT_EQ(list->actionButtons().size(), 2);
+    ASSERT_EQ(list->actionButtons().size(), 3);
     EXPECT_EQ(list->actionButtons().at(0)->text(), S::settingFresh());
     list->actionButtons().at(0)->click();
     ASSERT_TRUE(waitUntil([&] { return requestCount() > before; }));
+    ASSERT_TRUE(waitUntil([&] { return table->rowCount() == 1; }));
+
+    // The force restore runs the device synchronisation again, though the start-up's one-time run
+    // is marked done, and reads the list again.
+    Settings::deviceUUIDRandom.set(true);
+    EXPECT_EQ(list->actionButtons().at(1)->text(), S::forceRestoreBrowser());
+    EXPECT_EQ(list->actionButtons().at(2)->text(), S::log());
+    server->clearRequests();
+    const auto managerReads = [&] {
+        int n = 0;
+        for (const Standin::LoggedRequest &r : server->requests())
+            n += r.path.startsWith(QStringLiteral("/b/manager/")) && r.status != 0;
+        return n;
+    };
+    list->actionButtons().at(1)->click();
+    ASSERT_TRUE(waitUntil([&] { return managerReads() >= 2; })) << "the restore's manager list, then the screen's";
     ASSERT_TRUE(waitUntil([&] { return table->rowCount() == 1; }));
 }
 } // namespace

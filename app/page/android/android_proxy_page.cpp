@@ -5,6 +5,7 @@
 #include "android_batch.h"
 #include "android_views.h"
 
+#include "service/box/myt_api.h"
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
 #include "util/store/settings.h"
@@ -238,10 +239,10 @@ QCoro::Task<> AndroidProxyPage::grant(QString package)
 {
     QPointer<AndroidProxyPage> self(this);
     const AndroidModel phone = m_state.phone;
-    const auto listed = co_await m_box->list(phone.mip);
-    std::optional<AndroidBoxContainer> container;
+    const ApiValue<QList<MytSimModel>> listed = co_await MytApi::apiMytList(phone.mip);
+    std::optional<MytSimModel> container;
     if (listed.ok)
-        for (const AndroidBoxContainer &c : listed.value)
+        for (const MytSimModel &c : listed.value)
             if (c.name == phone.name && c.number == QString::number(phone.mnum)) {
                 container = c;
                 break;
@@ -250,7 +251,7 @@ QCoro::Task<> AndroidProxyPage::grant(QString package)
         AndroidNotice{AndroidNotice::Fail, S::noDevice()}.show(self);
         co_return;
     }
-    const ApiResult result = co_await m_box->grantAll(container->ip, container->fname, package);
+    const ApiResult result = co_await MytApi::apiMytGrantAll(container->ip, container->fname, package);
     if (self)
         AndroidNotice{result.ok ? AndroidNotice::Ok : AndroidNotice::Fail, result.ok ? S::success() : result.msg}.show(
             self);

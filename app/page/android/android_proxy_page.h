@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "android_box_link.h"
 #include "android_proxy_state.h"
 
 #include <QWidget>
@@ -28,7 +27,6 @@ public:
     QCoro::Task<> refresh();
     QCoro::Task<> syncApps();
     QCoro::Task<> grant(QString package);
-    void setBoxLink(AndroidBoxLink *link) { m_box = link; }
 
 private:
     void rebuild();
@@ -38,7 +36,6 @@ private:
     qint64 m_id = 0;
     bool m_known = false;
     AndroidProxyState m_state;
-    AndroidBoxLink *m_box = &AndroidBoxLink::http();
     QCheckBox *m_keepOn = nullptr;
     QVBoxLayout *m_fields = nullptr;
     PickerField *m_target = nullptr;

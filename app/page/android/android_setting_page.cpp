@@ -5,6 +5,8 @@
 #include "android_views.h"
 
 #include "api/android_sync.h"
+#include "api/label_api.h"
+#include "service/box/myt_sim_ext.h"
 #include "util/config/device_identity.h"
 #include "util/net/local_ip.h"
 #include "util/store/boxes.h"
@@ -29,6 +31,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -179,6 +182,22 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     column->addLayout(row, 1);
     Settings::mips.listen(this, [this] { rebuild(); });
     rebuild();
+    QTimer::singleShot(300, this, [this] { lookUpLabel(); });
+}
+
+QCoro::Task<> AndroidSettingPage::lookUpLabel()
+{
+    if (!m_known || m_state.label == 0)
+        co_return;
+    QPointer<AndroidSettingPage> self(this);
+    const ApiPage<LabelModel> labels = co_await LabelApi::apiLabelList(1, 10000, 10);
+    if (!self || !labels.ok)
+        co_return;
+    for (const LabelModel &label : labels.list)
+        if (label.id == m_state.label) {
+            m_label->setChips({label.name});
+            break;
+        }
 }
 
 void AndroidSettingPage::chooseManager()
@@ -226,7 +245,7 @@ void AndroidSettingPage::rebuild()
     }
     chips->addStretch();
     m_containers->clear();
-    for (const AndroidBoxContainer &c : std::as_const(m_found)) {
+    for (const MytSimModel &c : std::as_const(m_found)) {
         auto *item = new QListWidgetItem(Icons::faIcon(0xF1EB, 16, c.open ? Theme::Online : Theme::Offline),
                                          QStringLiteral("%1  %2\n%3").arg(c.number, c.name, c.fname), m_containers);
         item->setSizeHint(QSize(460, 44));
@@ -248,11 +267,12 @@ QCoro::Task<> AndroidSettingPage::scan(bool fromField)
     }
     const QString filter = m_filter->text().trimmed();
     QPointer<AndroidSettingPage> self(this);
-    const ApiValue<QList<AndroidBoxContainer>> listed = co_await m_box->list(address);
+    // A box that does not answer lists nothing.
+    const QList<MytSimModel> listed = co_await MytSimModelExt::scanSimDevice(address);
     if (!self)
         co_return;
     m_found.clear();
-    for (const AndroidBoxContainer &c : listed.value)
+    for (const MytSimModel &c : listed)
         if (filter.isEmpty() || c.name.contains(filter))
             m_found << c;
     rebuild();

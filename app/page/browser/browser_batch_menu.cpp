@@ -112,12 +112,14 @@ void count(Outcome &out, bool ok)
     ++(ok ? out.ok : out.failed);
 }
 
-// The end message with the count of the devices that succeeded and failed.
+// The end message with the count of the devices that succeeded and failed, and of those skipped.
 void report(QWidget *page, const Outcome &out, const QString &message)
 {
     if (!page)
         return;
-    const QString counts = S::batchResult(out.ok, out.failed);
+    QString counts = S::batchResult(out.ok, out.failed);
+    if (out.skipped > 0)
+        counts += QStringLiteral(", ") + S::batchSkipped(out.skipped);
     const QString text = message.isEmpty() ? counts : message + QStringLiteral(" (") + counts + QLatin1Char(')');
     if (out.failed == 0)
         Tools::showOkToast(text, {.context = page});
@@ -139,8 +141,12 @@ QCoro::Task<Outcome> relogin(QPointer<QWidget> page, QList<BrowserModel> devices
             co_return Outcome{};
     }
     for (const BrowserModel &d : devices) {
-        if (!page || d.login.isEmpty() || BrowserExt::loginCommand(d.target).isEmpty())
+        if (!page)
+            break;
+        if (d.login.isEmpty() || BrowserExt::loginCommand(d.target).isEmpty()) {
+            ++out.skipped; // no login to use, or a platform without one
             continue;
+        }
         const ApiResult queued = co_await BrowserExt::relogin(d, clean);
         count(out, queued.ok);
     }
@@ -148,14 +154,20 @@ QCoro::Task<Outcome> relogin(QPointer<QWidget> page, QList<BrowserModel> devices
     co_return out;
 }
 
+// One call per device the entry applies to; the others are counted as skipped.
 QCoro::Task<Outcome> eachDevice(QPointer<QWidget> page, QList<BrowserModel> devices,
-                                std::function<QCoro::Task<ApiResult>(BrowserModel)> call, QString endMessage)
+                                std::function<QCoro::Task<ApiResult>(BrowserModel)> call, QString endMessage,
+                                std::function<bool(const BrowserModel &)> applies)
 {
     Outcome out;
     out.ran = true;
     if (page)
         Tools::showLoading({.context = page});
     for (const BrowserModel &d : devices) {
+        if (applies && !applies(d)) {
+            ++out.skipped;
+            continue;
+        }
         const ApiResult r = co_await call(d);
         count(out, r.ok);
     }
@@ -195,8 +207,10 @@ QCoro::Task<Outcome> copyLocal(QPointer<QWidget> page, QList<BrowserModel> devic
     }
     QList<QPair<qint64, QString>> cookies;
     for (const BrowserModel &old : devices) {
-        if (FBrowserModelExt::profile(old.uuid))
-            continue; // already here
+        if (FBrowserModelExt::profile(old.uuid)) {
+            ++out.skipped; // already here
+            continue;
+        }
         // The cookies first: a device whose login state cannot be saved is not moved.
         const auto cookie = co_await BrowserApi::apiBrowserCookie(old.id);
         if (!cookie.ok) {
@@ -249,7 +263,7 @@ QCoro::Task<Outcome> localFlag(QPointer<QWidget> page, QList<BrowserModel> devic
     for (const BrowserModel &d : devices) {
         auto p = FBrowserModelExt::profile(d.uuid);
         if (!p) {
-            ++out.failed; // hosted elsewhere: its profile is not here
+            ++out.skipped; // hosted elsewhere: its profile is not here
             continue;
         }
         if (window)
@@ -372,10 +386,13 @@ QCoro::Task<Outcome> run(QWidget *pageWidget, QString value)
     // Calls and texts are named before they are awaited (gcc 12 and co_await temporaries).
     const QString queuedLater = S::b98();
     std::function<QCoro::Task<ApiResult>(BrowserModel)> call;
-    if (value == QLatin1String("syncCookie"))
+    std::function<bool(const BrowserModel &)> applies;
+    if (value == QLatin1String("syncCookie")) {
         call = cookieSync;
-    else if (value == QLatin1String("sync"))
+    } else if (value == QLatin1String("sync")) {
         call = BrowserExt::syncAccount;
+        applies = [](const BrowserModel &d) { return !BrowserExt::syncAccountCommand(d.target).isEmpty(); };
+    }
     else if (value == QLatin1String("syncFbFriend"))
         call = BrowserExt::syncFBFriend;
     else if (value == QLatin1String("syncFbGroup"))
@@ -383,7 +400,7 @@ QCoro::Task<Outcome> run(QWidget *pageWidget, QString value)
     else if (value == QLatin1String("syncFbGroupChat"))
         call = BrowserExt::syncFBGroupChat;
     if (call)
-        co_return co_await eachDevice(page, devices, call, queuedLater);
+        co_return co_await eachDevice(page, devices, call, queuedLater, applies);
     const bool clean = value == QLatin1String("relogin");
     if (clean || value == QLatin1String("relogin2"))
         co_return co_await relogin(page, devices, clean);

@@ -17,6 +17,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+
+#include <memory>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -145,13 +147,15 @@ QCoro::Task<> BrowserFbLiveCheck::submit()
 {
     QPointer<BrowserFbLiveCheck> self(this);
     Tools::showLoading({.context = this});
-    const int aliveBefore = alive;
-    const int deadBefore = dead;
-    const std::function<void(const Outcome &)> progress = [self, aliveBefore, deadBefore](const Outcome &o) {
+    // Each run adds what it found since its last report: runs that overlap add up, none overwrites
+    // another's counts.
+    auto reported = std::make_shared<Outcome>();
+    const std::function<void(const Outcome &)> progress = [self, reported](const Outcome &o) {
         if (!self)
             return;
-        self->alive = aliveBefore + o.alive;
-        self->dead = deadBefore + o.dead;
+        self->alive += o.alive - reported->alive;
+        self->dead += o.dead - reported->dead;
+        *reported = o;
         self->redraw();
     };
     const QList<BrowserModel> chosen = devices;

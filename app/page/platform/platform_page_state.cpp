@@ -112,8 +112,9 @@ QCoro::Task<std::optional<ApiResult>> PlatformPageState::launch()
     try {
         co_return co_await BrowserExt::launchBrowser(*d);
     } catch (const std::exception &e) {
+        // The detail is for the log; the operator reads a sentence in the interface language.
         logger().warning(QStringLiteral("launch of device %1: %2").arg(d->id).arg(QString::fromUtf8(e.what())));
-        co_return ApiResult{false, QString::fromUtf8(e.what())};
+        co_return ApiResult{false, S::launchFailedSeeLog()};
     }
 }
 

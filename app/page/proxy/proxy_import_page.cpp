@@ -15,6 +15,7 @@
 
 #include <generated/l10n.h>
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -117,7 +119,14 @@ QCoro::Task<> ProxyImportCommonPage::import()
         Tools::showFailToast(S::pifm(), {.context = this});
         co_return;
     }
-    const ProxyImport::Result parsed = ProxyImport::parse(text);
+    // A pasted configuration is read off the window's thread (it is bounded, but may still take a
+    // moment); the page may be gone when it is done.
+    const std::weak_ptr<int> reading = m_alive;
+    m_running = true;
+    const ProxyImport::Result parsed = co_await QtConcurrent::run([text] { return ProxyImport::parse(text); });
+    if (reading.expired())
+        co_return;
+    m_running = false;
     QStringList report;
     // What was left out is said in the interface language; the detail goes to the log (it names
     // no value, only where and why).
