@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "main_window.h"
+#include "quit_signals.h"
 #include "register_plugins.h"
 #include "start_frame.h"
 
@@ -18,8 +19,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
-    // Closing the one window ends the application.
+    // Closing the one window ends the application; so does a request to end the process.
     QApplication::setQuitOnLastWindowClosed(true);
+    QuitSignals quitSignals;
 
     MainWindow window;
     Mv::Platform::PluginRegistry registry;
