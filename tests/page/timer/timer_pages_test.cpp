@@ -88,6 +88,9 @@ TEST_F(TimerPages, EmptyListAndShareLinks)
     auto *empty = show(new TimerTaskListPage(QStringLiteral("DEZE_NOTHING_HERE")));
     ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/common/time/message/groups/DEZE_NOTHING_HERE")); }));
     EXPECT_TRUE(empty->showsEmpty());
+    // A command the back-end names no task kind for: the title ends with its own text.
+    ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/task/detail/DEZE_NOTHING_HERE")); }));
+    EXPECT_EQ(empty->titleText(), S::betchTimerTask());
 }
 
 // The create control opens the command's batch screen over the list (its placeholder until it is
