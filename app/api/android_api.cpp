@@ -9,7 +9,7 @@
 
 #include "model/manager_model.h"
 #include "util/config/device_identity.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 
 #include <QJsonArray>
 #include <QStringList>
@@ -104,12 +104,10 @@ QCoro::Task<ApiResult> apiAndroidSetTarget(QString uuid, QString name, QString m
 {
     const QString here = Tools::getDeviceId();
     std::optional<qint64> managerId;
-    if (DBUtil::instance && DBUtil::instance->manager) {
-        for (const ManagerModel &m : DBUtil::instance->manager->records<ManagerModel>()) {
-            if (m.uuid == here) {
-                managerId = m.id;
-                break;
-            }
+    for (const ManagerModel &m : Boxes::managers().all()) {
+        if (m.uuid == here) {
+            managerId = m.id;
+            break;
         }
     }
     if (!managerId)

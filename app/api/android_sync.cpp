@@ -8,7 +8,7 @@
 #include "api_read.h"
 
 #include "model/topic.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 
 #include <QJsonArray>
 
@@ -24,19 +24,9 @@ Settings::Key<qint64> watting(qint64 phoneId)
 } // namespace AndroidKeys
 
 namespace AndroidSync {
-namespace {
-
-Box *androidBox()
-{
-    return DBUtil::instance ? DBUtil::instance->android : nullptr;
-}
-
-} // namespace
-
 std::optional<AndroidModel> phone(qint64 id)
 {
-    Box *box = androidBox();
-    return box ? box->record<AndroidModel>(QString::number(id)) : std::nullopt;
+    return Boxes::phones().find(id);
 }
 
 void sortPhones(QList<AndroidModel> &phones)
@@ -54,14 +44,13 @@ QCoro::Task<ApiResult> syncAllAndroidDevice(qint64 cTime)
     if (!answer.ok)
         co_return ApiResult{false, answer.msg};
     sortPhones(answer.list);
-    QList<QPair<QString, QVariant>> entries;
+    QList<QPair<qint64, AndroidModel>> entries;
     QList<qint64> ids;
     for (const AndroidModel &p : std::as_const(answer.list)) {
-        entries.append({QString::number(p.id), QVariant::fromValue(p)});
+        entries.append({p.id, p});
         ids << p.id;
     }
-    if (Box *box = androidBox())
-        box->replaceAll(entries);
+    Boxes::phones().replaceAll(entries);
     if (AndroidKeys::androidIds.get() != ids)
         AndroidKeys::androidIds.set(ids);
     co_return ApiResult{true, answer.msg};
@@ -72,8 +61,7 @@ QCoro::Task<ApiResult> androidChange(qint64 id, qint64 cTime)
     const auto answer = co_await DeviceApi::apiAndroidInfo(id, cTime);
     if (!answer.ok || !answer.value)
         co_return ApiResult{false, answer.msg};
-    if (Box *box = androidBox())
-        box->putRecord(QString::number(answer.value->id), *answer.value);
+    Boxes::phones().put(answer.value->id, *answer.value);
     co_return ApiResult{true, answer.msg};
 }
 

@@ -7,7 +7,7 @@
 #include "timed_reply.h"
 
 #include "util/config/config.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/log/logger.h"
 #include "util/log/secret_mask.h"
 #include "util/net/answer_limit.h"
@@ -55,9 +55,7 @@ public:
 
 Box &cacheBox()
 {
-    if (!DBUtil::instance || !DBUtil::instance->resp)
-        throw BoxError(QStringLiteral("the response cache is used before the boxes are open"));
-    return *DBUtil::instance->resp;
+    return Boxes::responseCache();
 }
 
 // The envelope in a body, or nothing when the body is not a JSON object with a text `msg`.
@@ -346,8 +344,8 @@ void ApiBox::onFailure(const Failure &failure)
     clearToken();
     try {
         clearCache();
-        if (DBUtil::instance)
-            DBUtil::instance->setLoginUser(std::nullopt);
+        // The token stays masked: requests that carried it may still be logged.
+        Settings::user.remove();
     } catch (const std::exception &e) {
         logger().error(QStringLiteral("sign-out after 401 failed: %1").arg(QString::fromUtf8(e.what())));
     }

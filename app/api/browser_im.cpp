@@ -8,7 +8,7 @@
 
 #include "model/browser_model.h"
 #include "model/topic.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 #include <algorithm>
@@ -37,9 +37,7 @@ QList<T> stored(const QString &key)
 
 std::optional<BrowserModel> device(qint64 id)
 {
-    if (!DBUtil::instance || !DBUtil::instance->browser)
-        return std::nullopt;
-    return DBUtil::instance->browser->record<BrowserModel>(QString::number(id));
+    return Boxes::browsers().find(id);
 }
 
 // The devices of `BrowserIds` serving the platform, in list order.

@@ -7,7 +7,7 @@
 #include "api_path.h"
 #include "api_read.h"
 
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 #include <chrono>
@@ -141,10 +141,10 @@ QCoro::Task<ApiPage<WaTemplate>> apiWaTemplateListAll(qint64 cTime)
     const Api::Reply reply = co_await ApiBox::instance().get(QStringLiteral("/bus/wa_api/template/list_all"), cTime);
     const ApiPage<WaTemplate> templates = counted<WaTemplate>(reply);
     if (templates.ok && !reply.answer().fromCache()) {
-        QList<QPair<QString, QVariant>> entries;
+        QList<QPair<QString, WaTemplate>> entries;
         for (const WaTemplate &t : templates.list)
-            entries.append({QString::number(t.waId) + QLatin1Char('_') + t.name, QVariant::fromValue(t)});
-        DBUtil::instance->waTemplate->putAll(entries);
+            entries.append({QString::number(t.waId) + QLatin1Char('_') + t.name, t});
+        Boxes::waTemplates().putAll(entries);
     }
     co_return templates;
 }

@@ -7,7 +7,7 @@
 #include "api_path.h"
 #include "api_read.h"
 
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "website_count.h"
 
@@ -19,16 +19,15 @@ namespace {
 // Puts the records into their box under their ids in one write, then their ids, in the answer's
 // order, under the settings key. Nothing is removed from the box: the id list says what is current.
 template<typename T>
-void store(Box *box, const Settings::Key<QList<qint64>> &idsKey, const QList<T> &records)
+void store(const RecordBox<T> &table, const Settings::Key<QList<qint64>> &idsKey, const QList<T> &records)
 {
-    QList<QPair<QString, QVariant>> entries;
+    QList<QPair<qint64, T>> entries;
     QList<qint64> ids;
     for (const T &record : records) {
-        entries.append({QString::number(record.id), QVariant::fromValue(record)});
+        entries.append({record.id, record});
         ids.append(record.id);
     }
-    if (!entries.isEmpty())
-        box->putAll(entries);
+    table.putAll(entries);
     idsKey.set(ids);
 }
 
@@ -100,7 +99,7 @@ QCoro::Task<ApiValue<QList<WebsiteModel>>> apiWebsiteList(qint64 cTime)
     const auto sites = Api::readValue(reply, Api::records<WebsiteModel>);
     if (!sites.ok)
         co_return sites;
-    store(DBUtil::instance->website, Settings::site, sites.value);
+    store(Boxes::websites(), Settings::site, sites.value);
     for (const WebsiteModel &site : sites.value)
         recountLater(site.id);
     // The seat lists are fetched one after the other; one that fails leaves the site list as it is.
@@ -114,7 +113,7 @@ QCoro::Task<ApiValue<QList<WebsiteUserModel>>> apiWebsiteUserList(qint64 siteId,
     const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/common/website/user/list", siteId), cTime);
     const auto seats = Api::readValue(reply, Api::records<WebsiteUserModel>);
     if (seats.ok)
-        store(DBUtil::instance->websiteUser, Settings::websiteUser(siteId), seats.value);
+        store(Boxes::websiteSeats(), Settings::websiteUser(siteId), seats.value);
     co_return seats;
 }
 
@@ -173,7 +172,7 @@ QCoro::Task<ApiValue<QList<WebsiteVisitorModel>>> apiWebsiteVisitorList(qint64 s
     const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/common/website/visitor/list", siteId), sec);
     const auto visitors = Api::readValue(reply, Api::records<WebsiteVisitorModel>);
     if (visitors.ok) {
-        store(DBUtil::instance->websiteVisitor, Settings::websiteVisitor(siteId), visitors.value);
+        store(Boxes::websiteVisitors(), Settings::websiteVisitor(siteId), visitors.value);
         recountLater(siteId);
     }
     co_return visitors;
@@ -187,7 +186,7 @@ QCoro::Task<ApiResult> apiWebsiteVisitorMessageList(qint64 visitorId)
         co_return ApiResult{true, QString()}; // stored when it was fetched
     const auto messages = Api::readValue(reply, Api::records<WebsiteVisitorMessageModel>);
     if (messages.ok)
-        store(DBUtil::instance->websiteVisitorMessage, Settings::websiteVisitorMessage(visitorId), messages.value);
+        store(Boxes::websiteVisitorMessages(), Settings::websiteVisitorMessage(visitorId), messages.value);
     co_return ApiResult{messages.ok, messages.msg};
 }
 

@@ -5,7 +5,7 @@
 #include "api_box.h"
 #include "api_read.h"
 
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -18,11 +18,11 @@ QCoro::Task<ApiResult> apiAllCountry(qint64 cTime)
     const auto countries = Api::readValue(reply, Api::records<CountryModel>);
     if (!countries.ok)
         co_return ApiResult{false, countries.msg};
-    QList<QPair<QString, QVariant>> entries;
+    QList<QPair<qint64, CountryModel>> entries;
     entries.reserve(countries.value.size());
     for (const CountryModel &country : countries.value)
-        entries.append({QString::number(country.id), QVariant::fromValue(country)});
-    DBUtil::instance->country->putAll(entries);
+        entries.append({country.id, country});
+    Boxes::countries().putAll(entries);
     co_return ApiResult{true, countries.msg};
 }
 

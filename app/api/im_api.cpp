@@ -9,22 +9,21 @@
 
 #include "model/android_model.h"
 #include "model/browser_model.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 
 namespace ImApi {
 namespace {
 
 // One store per device, so every listener of that device's key hears of its own change.
 template<typename T>
-void setTaskRun(Box *box, const QList<qint64> &ids, bool on)
+void setTaskRun(const RecordBox<T> &devices, const QList<qint64> &ids, bool on)
 {
     for (qint64 id : ids) {
-        const QString key = QString::number(id);
-        std::optional<T> device = box->record<T>(key);
+        std::optional<T> device = devices.find(id);
         if (!device)
             continue;
         device->taskRun = on;
-        box->putRecord(key, *device);
+        devices.put(id, *device);
     }
 }
 
@@ -35,7 +34,7 @@ QCoro::Task<ApiResult> apiBrowserTaskRunToggle(qint64 browserId, bool on)
     const ApiResult result =
         Api::plain(co_await ApiBox::instance().post(Api::path("/common/browser/run", browserId, on)));
     if (result.ok)
-        setTaskRun<BrowserModel>(DBUtil::instance->browser, {browserId}, on);
+        setTaskRun(Boxes::browsers(), {browserId}, on);
     co_return result;
 }
 
@@ -44,7 +43,7 @@ QCoro::Task<ApiResult> apiAndroidTaskRunToggle(qint64 phoneId, bool on)
     const ApiResult result =
         Api::plain(co_await ApiBox::instance().post(Api::path("/common/android/run", phoneId, on)));
     if (result.ok)
-        setTaskRun<AndroidModel>(DBUtil::instance->android, {phoneId}, on);
+        setTaskRun(Boxes::phones(), {phoneId}, on);
     co_return result;
 }
 
@@ -53,7 +52,7 @@ QCoro::Task<ApiResult> apiBrowserTaskRunMutiToggle(QList<qint64> browserIds)
     const ApiResult result = Api::plain(
         co_await ApiBox::instance().post(QStringLiteral("/common/browser/run_muti/true"), Api::idsBody(browserIds)));
     if (result.ok)
-        setTaskRun<BrowserModel>(DBUtil::instance->browser, browserIds, true);
+        setTaskRun(Boxes::browsers(), browserIds, true);
     co_return result;
 }
 
@@ -62,7 +61,7 @@ QCoro::Task<ApiResult> apiAndroidTaskRunMutiToggle(QList<qint64> phoneIds)
     const ApiResult result = Api::plain(
         co_await ApiBox::instance().post(QStringLiteral("/common/android/run_muti/true"), Api::idsBody(phoneIds)));
     if (result.ok)
-        setTaskRun<AndroidModel>(DBUtil::instance->android, phoneIds, true);
+        setTaskRun(Boxes::phones(), phoneIds, true);
     co_return result;
 }
 

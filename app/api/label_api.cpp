@@ -5,18 +5,18 @@
 #include "api_calls.h"
 #include "api_path.h"
 
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 
 namespace LabelApi {
 
 QCoro::Task<ApiPage<LabelModel>> apiLabelList(qint64 page, qint64 rows, qint64 sec)
 {
     ApiPage<LabelModel> labels = co_await Api::getPage<LabelModel>(Api::path("/label/list", page, rows), sec);
-    if (labels.ok && DBUtil::instance && DBUtil::instance->label) {
-        QList<QPair<QString, QVariant>> entries;
+    if (labels.ok) {
+        QList<QPair<qint64, LabelModel>> entries;
         for (const LabelModel &l : std::as_const(labels.list))
-            entries.append({QString::number(l.id), QVariant::fromValue(l)});
-        DBUtil::instance->label->replaceAll(entries);
+            entries.append({l.id, l});
+        Boxes::labels().replaceAll(entries);
     }
     co_return labels;
 }

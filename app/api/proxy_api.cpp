@@ -7,7 +7,7 @@
 
 #include "model/record.h"
 #include "util/box/box.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 
 namespace {
 
@@ -57,11 +57,11 @@ QCoro::Task<ApiPage<ProxyGroupModel>> apiProxyGroupList(qint64 num, qint64 page,
 {
     ApiPage<ProxyGroupModel> groups =
         co_await Api::getPage<ProxyGroupModel>(Api::path("/proxy_group/list", page, num), sec);
-    if (groups.ok && DBUtil::instance && DBUtil::instance->proxyGroup) {
-        QList<QPair<QString, QVariant>> entries;
+    if (groups.ok) {
+        QList<QPair<qint64, ProxyGroupModel>> entries;
         for (const ProxyGroupModel &g : std::as_const(groups.list))
-            entries.append({QString::number(g.id), QVariant::fromValue(g)});
-        DBUtil::instance->proxyGroup->replaceAll(entries);
+            entries.append({g.id, g});
+        Boxes::proxyGroups().replaceAll(entries);
     }
     co_return groups;
 }

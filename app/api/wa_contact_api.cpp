@@ -6,7 +6,7 @@
 #include "api_path.h"
 
 #include "model/topic.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 #include <algorithm>
@@ -35,16 +35,15 @@ QCoro::Task<ApiResult> syncAllWaContactByNumber(qint64 numberId, qint64 cTime)
     }
     std::stable_sort(all.begin(), all.end(),
                      [](const WaContact &a, const WaContact &b) { return a.updateAt > b.updateAt; });
-    QList<QPair<QString, QVariant>> entries;
+    QList<QPair<qint64, WaContact>> entries;
     entries.reserve(all.size());
     QList<qint64> ids;
     ids.reserve(all.size());
     for (const WaContact &c : std::as_const(all)) {
-        entries.append({QString::number(c.id), QVariant::fromValue(c)});
+        entries.append({c.id, c});
         ids << c.id;
     }
-    if (DBUtil::instance && DBUtil::instance->waContact && !entries.isEmpty())
-        DBUtil::instance->waContact->putAll(entries);
+    Boxes::waContacts().putAll(entries);
     const Settings::Key<QList<qint64>> list{Topic::waBusinessApiContacts(numberId), QList<qint64>()};
     list.set(ids);
     co_return ApiResult{true, QString()};

@@ -4,7 +4,7 @@
 
 #include "model/topic.h"
 #include "model/website_model.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 namespace Sync {
@@ -13,8 +13,7 @@ void countWebsite(qint64 siteId)
 {
     WebsiteCountModel count;
     for (qint64 id : Settings::websiteVisitor(siteId).get()) {
-        const std::optional<WebsiteVisitorModel> visitor =
-            DBUtil::instance->websiteVisitor->record<WebsiteVisitorModel>(QString::number(id));
+        const std::optional<WebsiteVisitorModel> visitor = Boxes::websiteVisitors().find(id);
         if (!visitor || !visitor->online)
             continue;
         ++count.online;

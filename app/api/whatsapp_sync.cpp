@@ -6,7 +6,7 @@
 
 #include "model/browser_model.h"
 #include "model/topic.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 namespace Sync {
@@ -23,10 +23,8 @@ void writeWhenChanged(const QString &name, const QStringList &keys)
 QList<qint64> whatsappDevices()
 {
     QList<qint64> out;
-    if (!DBUtil::instance)
-        return out;
     for (const qint64 id : Settings::browserIds.get()) {
-        const auto device = DBUtil::instance->browser->record<BrowserModel>(QString::number(id));
+        const auto device = Boxes::browsers().find(id);
         if (device && (device->target == 1 || device->target == 14))
             out << id;
     }
@@ -38,10 +36,9 @@ QList<qint64> whatsappDevices()
 QCoro::Task<ApiResult> syncAllContactByNumber(qint64 deviceId, qint64 cTime)
 {
     const auto contacts = co_await WhatsappApi::apiWsDeviceAllContactByNumber(deviceId, cTime);
-    // The boxes may have closed while the answer came (the program ends).
-    if (!contacts.ok || !DBUtil::instance)
+    if (!contacts.ok)
         co_return ApiResult{false, contacts.msg};
-    QList<QPair<QString, QVariant>> entries;
+    QList<QPair<QString, ContactModel>> entries;
     entries.reserve(contacts.value.size());
     QStringList registered;
     QStringList others;
@@ -49,10 +46,9 @@ QCoro::Task<ApiResult> syncAllContactByNumber(qint64 deviceId, qint64 cTime)
     for (const ContactModel &c : contacts.value) {
         QString key = prefix + QString::number(c.number);
         (c.wsReg ? registered : others) << key;
-        entries.append({std::move(key), QVariant::fromValue(c)});
+        entries.append({std::move(key), c});
     }
-    if (!entries.isEmpty())
-        DBUtil::instance->contact->putAll(entries);
+    Boxes::contacts().putAll(entries);
     registered.sort();
     others.sort();
     writeWhenChanged(Topic::hostWsContact(deviceId), registered);
@@ -64,18 +60,17 @@ QCoro::Task<ApiResult> syncAllContactByNumber(qint64 deviceId, qint64 cTime)
 QCoro::Task<ApiResult> syncAllChatGroupByNumber(qint64 deviceId, qint64 cTime)
 {
     const auto groups = co_await WhatsappApi::apiWsChatGroupByNumber(deviceId, cTime);
-    if (!groups.ok || !DBUtil::instance)
+    if (!groups.ok)
         co_return ApiResult{false, groups.msg};
-    QList<QPair<QString, QVariant>> entries;
+    QList<QPair<QString, ChatGroupModel>> entries;
     QStringList keys;
     const QString prefix = QString::number(deviceId) + QStringLiteral(":g_");
     for (const ChatGroupModel &g : groups.value) {
         QString key = prefix + QString::number(g.id);
         keys << key;
-        entries.append({std::move(key), QVariant::fromValue(g)});
+        entries.append({std::move(key), g});
     }
-    if (!entries.isEmpty())
-        DBUtil::instance->chatGroup->putAll(entries);
+    Boxes::chatGroups().putAll(entries);
     keys.sort();
     writeWhenChanged(Topic::hostWsChatGroup(deviceId), keys);
     co_return ApiResult{true, groups.msg};

@@ -8,7 +8,7 @@
 #include "util/config/device_identity.h"
 #include "util/config/platform.h"
 #include "util/config/tools_paths.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -30,9 +30,8 @@ QList<ManagerRow> storedRows()
     QList<ManagerRow> rows;
     const QString self = Tools::getDeviceId();
     const QVariantList ids = Settings::box().get(QStringLiteral("ManagerIds")).toList();
-    Box *box = DBUtil::instance ? DBUtil::instance->manager : nullptr;
     for (const QVariant &id : ids) {
-        const auto manager = box ? box->record<ManagerModel>(id.toString()) : std::nullopt;
+        const auto manager = Boxes::managers().find(id.toLongLong());
         if (manager)
             rows.append(ManagerRow{{}, *manager, manager->uuid == self});
     }

@@ -10,18 +10,6 @@
 #include "page/routes/route_box.h"
 #include "page/routes/router.h"
 #include "page/routes/router_view.h"
-#include "page/routes/screen_registry.h"
-#include "page/proxy/proxy_screens.h"
-#include "page/android/android_screens.h"
-#include "page/browser/browser_screens.h"
-#include "page/task/task_screens.h"
-#include "page/box/box_screens.h"
-#include "page/platform/platform_page.h"
-#include "page/store/store_pages.h"
-#include "page/timer/timer_screens.h"
-#include "page/chat/browser_deze_send_message.h"
-#include "page/workspace/workspace_screens.h"
-#include "shell_screens.h"
 #include "service/session.h"
 #include "util/store/database.h"
 #include "util/helpers/process_registry.h"
@@ -64,17 +52,6 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
     applyLanguage();
     Settings::lang.listen(this, [] { applyLanguage(); });
 
-    ShellScreens::registerAll();
-    registerTaskScreens(ScreenRegistry::instance()); // device task queues
-    registerProxyScreens(ScreenRegistry::instance()); // the proxy pool
-    registerBoxScreens(ScreenRegistry::instance());  // cloud-phone boxes
-    registerPlatformScreens(ScreenRegistry::instance()); // platform device pages
-    registerAndroidScreens(ScreenRegistry::instance()); // Android phones
-    registerBrowserScreens(ScreenRegistry::instance()); // browser devices
-    registerTimerScreens(ScreenRegistry::instance()); // batch jobs, robots, statistics
-    registerStoreScreens(ScreenRegistry::instance()); // the Marketplace store
-    registerWorkspaceScreens(ScreenRegistry::instance()); // the workspace and the WhatsApp inbox
-    registerChatScreens(ScreenRegistry::instance()); // the direct-message task editor
     RouteBox::Frames frames;
     frames.createLaunch = [](BranchContainer *container) { return new Launch(container); };
     frames.launchBuilt = [](const RouteState &, int) { Launch::frameBuilt(); };

@@ -9,9 +9,8 @@
 
 namespace ShellScreens {
 
-void registerAll()
+void registerAll(ScreenRegistry &registry)
 {
-    ScreenRegistry &registry = ScreenRegistry::instance();
     registry.add(QStringLiteral("LoginBoxPage"), [](const RouteState &) { return new LoginBoxPage; });
     registry.add(QStringLiteral("RegBoxpage"), [](const RouteState &) { return new RegBoxpage; });
     registry.add(QStringLiteral("ResetBoxpage"), [](const RouteState &) { return new ResetBoxpage; });

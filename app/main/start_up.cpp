@@ -8,6 +8,7 @@
 #include "wiring.h"
 
 #include "bridge/native_lib.h"
+#include "page/routes/screen_registry.h"
 #include "util/box/box_set_aside.h"
 #include "util/config/config.h"
 #include "util/store/db_util.h"
@@ -84,8 +85,15 @@ QCoro::Task<> startUp(MvHost *host)
         BoxSetAside::setAsk(&DamagedBoxDialog::ask);
         // A missing box key with sealed boxes on disk is the operator's choice too, never a new key.
         MissingKey::setAsk(&DamagedBoxDialog::askMissingKey);
-        // Only the settings box is read before the window shows; the other boxes open meanwhile.
+        // The store: opened here, before the first screen (only the settings box is read before
+        // the window shows; the other boxes open meanwhile), and closed when the application
+        // object goes, after the window and every screen. Nothing else opens or closes it.
         co_await DBUtil::openForFirstWindow();
+        static const bool closesAtTheEnd = [] {
+            qAddPostRoutine(&DBUtil::close);
+            return true;
+        }();
+        Q_UNUSED(closesAtTheEnd)
 
         auto *window = host->registry->get<WindowManager>();
         if (!window)
@@ -100,6 +108,7 @@ QCoro::Task<> startUp(MvHost *host)
 
         Socket::instance().startSupervision();
         ManagerSocket::instance();
+        Wiring::registerScreens(ScreenRegistry::instance());
         auto *root = new AppRoot(host->view, host->view);
         Wiring::install(root->router());
         Session::instance().resume();

@@ -3,6 +3,7 @@
 #include "wiring.h"
 
 #include "api_screens_impl.h"
+#include "shell_screens.h"
 
 #include "api/api_box.h"
 #include "api/host_avatar.h"
@@ -10,6 +11,17 @@
 #include "page/routes/navigation.h"
 #include "page/workspace/avatar_pictures.h"
 #include "page/routes/router.h"
+#include "page/routes/screen_registry.h"
+#include "page/android/android_screens.h"
+#include "page/box/box_screens.h"
+#include "page/browser/browser_screens.h"
+#include "page/chat/chat_screens.h"
+#include "page/platform/platform_page.h"
+#include "page/proxy/proxy_screens.h"
+#include "page/store/store_pages.h"
+#include "page/task/task_screens.h"
+#include "page/timer/timer_screens.h"
+#include "page/workspace/workspace_screens.h"
 #include "page/selector/selector_kinds.h"
 #include "page/selector/selector_task_pickers.h"
 #include "page/task/task_form_pickers.h"
@@ -70,9 +82,31 @@ QCoro::Task<bool> reloadAvatarPicture(QString address)
     co_return arrived;
 }
 
+bool registered(const char *screen)
+{
+    return ScreenRegistry::instance().contains(QString::fromLatin1(screen));
+}
+
+bool frameRegistered(const char *frame)
+{
+    return ScreenRegistry::instance().containsFrame(QString::fromLatin1(frame));
+}
+
 const QList<Hook> &hooks()
 {
     static const QList<Hook> list = {
+        // Screens: one screen or frame of each registration
+        {"ShellScreens::registerAll", [] { return registered("LoginBoxPage"); }},
+        {"registerTaskScreens", [] { return registered("BrowserDezeListPage"); }},
+        {"registerProxyScreens", [] { return registered("ProxyListPage"); }},
+        {"registerBoxScreens", [] { return registered("AndroidMytManager"); }},
+        {"registerPlatformScreens", [] { return registered("BrowserFacebookPage"); }},
+        {"registerAndroidScreens", [] { return frameRegistered("AndroidBoxPage"); }},
+        {"registerBrowserScreens", [] { return frameRegistered("BrowserBoxPage"); }},
+        {"registerTimerScreens", [] { return registered("TimerTaskListPage"); }},
+        {"registerStoreScreens", [] { return frameRegistered("StoreBoxPage"); }},
+        {"registerWorkspaceScreens", [] { return frameRegistered("Workspace"); }},
+        {"registerChatScreens", [] { return registered("BrowserDezeSendMessage"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -98,6 +132,21 @@ const QList<Hook> &hooks()
 }
 
 } // namespace
+
+void registerScreens(ScreenRegistry &registry)
+{
+    ShellScreens::registerAll(registry); // sign-in, registration, password reset, the computers
+    registerTaskScreens(registry);       // device task queues
+    registerProxyScreens(registry);      // the proxy pool
+    registerBoxScreens(registry);        // cloud-phone boxes
+    registerPlatformScreens(registry);   // platform device pages
+    registerAndroidScreens(registry);    // Android phones
+    registerBrowserScreens(registry);    // browser devices
+    registerTimerScreens(registry);      // batch jobs, robots, statistics
+    registerStoreScreens(registry);      // the Marketplace store
+    registerWorkspaceScreens(registry);  // the workspace and the WhatsApp inbox
+    registerChatScreens(registry);       // the direct-message task editor
+}
 
 void install(Router *router)
 {

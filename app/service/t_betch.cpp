@@ -5,7 +5,7 @@
 #include "api/bus_api_batch.h"
 #include "api/file_api.h"
 #include "api/task_api.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 
 #include <QSet>
 
@@ -42,9 +42,7 @@ namespace {
 
 std::optional<BrowserModel> storedBrowser(qint64 deviceId)
 {
-    if (!DBUtil::instance || !DBUtil::instance->browser)
-        return std::nullopt;
-    return DBUtil::instance->browser->record<BrowserModel>(QString::number(deviceId));
+    return Boxes::browsers().find(deviceId);
 }
 
 // Looks up every digest the expansion asks for, once each, one after another.

@@ -8,7 +8,7 @@
 
 #include "model/browser_model.h"
 #include "util/log/logger.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 namespace Tools {
@@ -24,9 +24,7 @@ QCoro::Task<> forceRandomDevice()
     co_await Sync::updateAllBrowserManager();
     // The devices one after the other, in list order: each profile is made before the next.
     for (const qint64 id : Settings::browserIds.get()) {
-        if (!DBUtil::instance || !DBUtil::instance->browser)
-            break;
-        const std::optional<BrowserModel> device = DBUtil::instance->browser->record<BrowserModel>(QString::number(id));
+        const std::optional<BrowserModel> device = Boxes::browsers().find(id);
         if (device)
             co_await BrowserDevices::syncProfile(*device);
     }

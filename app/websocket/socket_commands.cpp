@@ -19,7 +19,7 @@
 #include "util/box/box_write_group.h"
 #include "util/config/config.h"
 #include "util/log/logger.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 
@@ -69,7 +69,7 @@ std::optional<WebsiteUserModel> ownSeat(qint64 siteId)
     if (!user)
         return std::nullopt;
     for (qint64 seatId : Settings::websiteUser(siteId).get()) {
-        const auto seat = DBUtil::instance->websiteUser->record<WebsiteUserModel>(QString::number(seatId));
+        const auto seat = Boxes::websiteSeats().find(seatId);
         if (seat && seat->uid == user->id)
             return seat;
     }
@@ -185,7 +185,7 @@ QCoro::Task<> waMessage(QString data)
     if (!ids)
         co_return dropped(347, QStringLiteral("not \"number|contact\""));
     const auto [number, contact] = *ids;
-    if (!DBUtil::instance->waContact->contains(QString::number(contact)))
+    if (!Boxes::waContacts().contains(contact))
         co_await Sync::syncAllWaContactByNumber(number, 0);
     Sync::refreshWaChatHistory(contact, false, 2);
     const bool open = Settings::menu.get() == 0 && Settings::imPlatform.get() == QLatin1String("waapi")
@@ -235,7 +235,7 @@ void visitorChanged(const QString &data)
     if (!object || !object->contains(QStringLiteral("id")))
         return dropped(342, QStringLiteral("not a visitor"));
     const auto visitor = Record::fromJson<WebsiteVisitorModel>(*object);
-    DBUtil::instance->websiteVisitor->putRecord(QString::number(visitor.id), visitor);
+    Boxes::websiteVisitors().put(visitor.id, visitor);
     putFront(Settings::websiteVisitor(visitor.webId), visitor.id);
     // Served by another agent's seat: no longer waiting here.
     const auto seat = ownSeat(visitor.webId);
@@ -252,10 +252,9 @@ void visitorMessage(const QString &data)
     if (!object || !object->contains(QStringLiteral("id")))
         return dropped(343, QStringLiteral("not a visitor message"));
     const auto message = Record::fromJson<WebsiteVisitorMessageModel>(*object);
-    DBUtil::instance->websiteVisitorMessage->putRecord(QString::number(message.id), message);
+    Boxes::websiteVisitorMessages().put(message.id, message);
     putFront(Settings::websiteVisitorMessage(message.visitorId), message.id);
-    const auto visitor =
-        DBUtil::instance->websiteVisitor->record<WebsiteVisitorModel>(QString::number(message.visitorId));
+    const auto visitor = Boxes::websiteVisitors().find(message.visitorId);
     if (message.inout && visitor) {
         const auto seat = visitor->userId != 0 ? ownSeat(message.webId) : std::nullopt;
         const bool mine = seat && seat->id == visitor->userId && visitorShown.get() != visitor->id;

@@ -20,7 +20,7 @@
 #include "api/api_read.h"
 #include "api/bus_api_company.h"
 #include "model/manager_model.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/config/device_identity.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
@@ -58,12 +58,10 @@ QCoro::Task<QList<ContactGroupModel>> syncContactGroupType(qint64 cTime)
         logger().warning(QStringLiteral("contact categories: %1").arg(answer.msg));
         co_return QList<ContactGroupModel>();
     }
-    if (DBUtil::instance && DBUtil::instance->contactCategory) {
-        QList<QPair<QString, QVariant>> entries;
-        for (const ContactGroupModel &g : answer.list)
-            entries.append({QString::number(g.id), QVariant::fromValue(g)});
-        DBUtil::instance->contactCategory->replaceAll(entries);
-    }
+    QList<QPair<qint64, ContactGroupModel>> entries;
+    for (const ContactGroupModel &g : answer.list)
+        entries.append({g.id, g});
+    Boxes::contactCategories().replaceAll(entries);
     co_return answer.list;
 }
 
@@ -97,11 +95,11 @@ QCoro::Task<ApiPage<FtagModel>> syncFtagData(qint64 cTime)
 QCoro::Task<> updateAllBrowserManager()
 {
     const std::optional<LoginModel> user = Settings::user.find();
-    if (!user || !DBUtil::instance || !DBUtil::instance->browser || !DBUtil::instance->manager)
+    if (!user)
         co_return;
     const QString deviceId = Tools::getDeviceId();
     std::optional<ManagerModel> manager;
-    for (const ManagerModel &m : DBUtil::instance->manager->records<ManagerModel>())
+    for (const ManagerModel &m : Boxes::managers().all())
         if (m.uuid == deviceId && m.uid == user->id) {
             manager = m;
             break;
@@ -109,8 +107,8 @@ QCoro::Task<> updateAllBrowserManager()
     if (!manager)
         co_return;
     QList<qint64> ids;
-    for (const BrowserModel &device : DBUtil::instance->browser->records<BrowserModel>())
-        if (device.uid == user->id && !device.uuid.isEmpty() && DBUtil::instance->fbrowser->contains(device.uuid))
+    for (const BrowserModel &device : Boxes::browsers().all())
+        if (device.uid == user->id && !device.uuid.isEmpty() && Boxes::profiles().contains(device.uuid))
             ids << device.id;
     const ApiResult result = co_await BrowserApi::apiBrowserManagerUpdate(manager->id, ids);
     if (!result.ok)
@@ -188,14 +186,13 @@ QCoro::Task<ApiResult> syncAllManagerDevice()
     QList<ManagerModel> managers = read.value;
     std::sort(managers.begin(), managers.end(),
               [](const ManagerModel &a, const ManagerModel &b) { return a.id < b.id; });
-    QList<QPair<QString, QVariant>> entries;
+    QList<QPair<qint64, ManagerModel>> entries;
     QList<qint64> ids;
     for (const ManagerModel &m : std::as_const(managers)) {
-        entries.append({QString::number(m.id), QVariant::fromValue(m)});
+        entries.append({m.id, m});
         ids << m.id;
     }
-    if (DBUtil::instance && DBUtil::instance->manager)
-        DBUtil::instance->manager->replaceAll(entries);
+    Boxes::managers().replaceAll(entries);
     QVariantList stored;
     for (qint64 id : std::as_const(ids))
         stored << id;
@@ -207,17 +204,15 @@ QCoro::Task<std::optional<WsConfig>> refreshConfig(QString number, qint64 cTime,
 {
     if (number.isEmpty())
         co_return std::nullopt;
-    if (preferLocal && DBUtil::instance)
-        if (auto local = DBUtil::instance->wsConfig->record<WsConfig>(number))
+    if (preferLocal)
+        if (auto local = Boxes::accountConfigs().find(number))
             co_return local;
     const auto answer = co_await WhatsappApi::apiWsConfig(number, cTime);
     if (!answer.ok || !answer.value) {
         logger().warning(QStringLiteral("whatsapp config: %1").arg(answer.msg));
         co_return std::nullopt;
     }
-    // Read again after the wait: the boxes may have closed meanwhile.
-    if (DBUtil::instance)
-        DBUtil::instance->wsConfig->putRecord(number, *answer.value);
+    Boxes::accountConfigs().put(number, *answer.value);
     co_return answer.value;
 }
 
@@ -230,14 +225,13 @@ QCoro::Task<ApiResult> refreshWaChatHistory(qint64 contactId, bool useCache, qin
     }
     const auto history = co_await WhatsappApi::apiWaChatHistory(contactId, cTime);
     if (history.ok) {
-        QList<QPair<QString, QVariant>> entries;
+        QList<QPair<qint64, WaMessage>> entries;
         QList<qint64> ids;
         for (const WaMessage &m : history.value) {
-            entries.append({QString::number(m.id), QVariant::fromValue(m)});
+            entries.append({m.id, m});
             ids << m.id;
         }
-        if (!entries.isEmpty())
-            DBUtil::instance->waMessage->putAll(entries);
+        Boxes::waMessages().putAll(entries);
         conversation.set(ids);
     }
     TranslationRequests::reqTranslateWaChat(contactId);

@@ -9,7 +9,7 @@
 #include "model/topic.h"
 #include "model/wa_api_model.h"
 #include "model/website_model.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 #include <QDateTime>
@@ -63,8 +63,7 @@ int reqTranslateWebsiteChat(qint64 visitorId)
 {
     QStringList texts;
     for (qint64 id : Settings::websiteVisitorMessage(visitorId).get()) {
-        const auto message =
-            DBUtil::instance->websiteVisitorMessage->record<WebsiteVisitorMessageModel>(QString::number(id));
+        const auto message = Boxes::websiteVisitorMessages().find(id);
         if (!message || !message->inout)
             continue;
         const qsizetype bar = message->message.indexOf(QStringLiteral("||"));
@@ -93,7 +92,7 @@ int reqTranslateWaChat(qint64 contactId)
     QStringList texts;
     const Settings::Key<QList<qint64>> conversation{Topic::waConversation(contactId), QList<qint64>()};
     for (const qint64 id : conversation.get()) {
-        const auto m = DBUtil::instance->waMessage->record<WaMessage>(QString::number(id));
+        const auto m = Boxes::waMessages().find(id);
         if (!m || !m->inout)
             continue;
         const QJsonObject body = QJsonDocument::fromJson(m->content.toUtf8()).object();

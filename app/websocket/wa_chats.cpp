@@ -7,7 +7,7 @@
 #include "api/contact_group_api.h"
 #include "model/topic.h"
 #include "model/wa_api_model.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings_key.h"
 
 namespace WaChats {
@@ -60,22 +60,19 @@ void batchToggleWaMute(const QList<qint64> &contactIds)
 
 QCoro::Task<ApiResult> moveWaContactsToCategory(QList<qint64> contactIds, qint64 category)
 {
-    Box *box = DBUtil::instance ? DBUtil::instance->waContact : nullptr;
     QList<qint64> sent;
     for (qint64 id : contactIds)
-        sent.append(box && box->contains(QString::number(id)) ? id : 0);
+        sent.append(Boxes::waContacts().contains(id) ? id : 0);
     const ApiResult result = co_await ContactGroupApi::apiWaContactUpdateGroup(category, sent);
-    if (!result.ok || !DBUtil::instance || !DBUtil::instance->waContact)
+    if (!result.ok)
         co_return result;
-    box = DBUtil::instance->waContact;
-    QList<QPair<QString, QVariant>> entries;
+    QList<QPair<qint64, WaContact>> entries;
     for (qint64 id : contactIds)
-        if (auto contact = box->record<WaContact>(QString::number(id))) {
+        if (auto contact = Boxes::waContacts().find(id)) {
             contact->groupId = category;
-            entries.append({QString::number(id), QVariant::fromValue(*contact)});
+            entries.append({id, *contact});
         }
-    if (!entries.isEmpty())
-        box->putAll(entries);
+    Boxes::waContacts().putAll(entries);
     co_return result;
 }
 

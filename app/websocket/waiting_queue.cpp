@@ -5,7 +5,7 @@
 #include "api/browser_im.h"
 #include "api/wa_contact_api.h"
 #include "util/helpers/chat_avatar.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 
@@ -125,13 +125,12 @@ std::optional<Item> resolve(const QString &text)
         return std::nullopt;
     Item item;
     item.entry = *entry;
-    DBUtil *db = DBUtil::instance;
     switch (entry->kind) {
     case Kind::WhatsApp:
         item.avatar = Tools::wsAvatarUrl(text);
         return item;
     case Kind::DirectMessage: {
-        const auto device = db ? db->browser->record<BrowserModel>(QString::number(entry->device)) : std::nullopt;
+        const auto device = Boxes::browsers().find(entry->device);
         if (!device)
             return std::nullopt;
         QList<ImUserModel> matches;
@@ -147,12 +146,11 @@ std::optional<Item> resolve(const QString &text)
         return item;
     }
     case Kind::Website: {
-        const auto visitor =
-            db ? db->websiteVisitor->record<WebsiteVisitorModel>(QString::number(entry->visitor)) : std::nullopt;
+        const auto visitor = Boxes::websiteVisitors().find(entry->visitor);
         if (!visitor)
             return std::nullopt;
         if (visitor->userId != 0) {
-            const auto seat = db->websiteUser->record<WebsiteUserModel>(QString::number(visitor->userId));
+            const auto seat = Boxes::websiteSeats().find(visitor->userId);
             const std::optional<LoginModel> user = Settings::user.find();
             if (!seat || !user || seat->uid != user->id)
                 return std::nullopt;
@@ -161,8 +159,7 @@ std::optional<Item> resolve(const QString &text)
         return item;
     }
     case Kind::BusinessApi:
-        if (db)
-            item.contact = db->waContact->record<WaContact>(QString::number(entry->contact));
+        item.contact = Boxes::waContacts().find(entry->contact);
         return item;
     }
     return std::nullopt;

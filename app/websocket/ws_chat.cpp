@@ -18,7 +18,7 @@
 #include "model/wa_message_ext.h"
 #include "model/whatsapp_model.h"
 #include "util/log/logger.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "util/tables/sys_languages.h"
@@ -40,10 +40,12 @@ Settings::Key<QStringList> conversationKey(const QString &chatKey)
 // Writes the chat's contact or group record again so that the views of that chat redraw.
 void touchChatRecord(const QString &chatKey)
 {
-    Box *box = WsMessageExt::isGroupKey(chatKey) ? DBUtil::instance->chatGroup : DBUtil::instance->contact;
-    const QVariant record = box->get(chatKey);
-    if (record.isValid())
-        box->put(chatKey, record);
+    if (WsMessageExt::isGroupKey(chatKey)) {
+        if (const auto group = Boxes::chatGroups().find(chatKey))
+            Boxes::chatGroups().put(chatKey, *group);
+    } else if (const auto contact = Boxes::contacts().find(chatKey)) {
+        Boxes::contacts().put(chatKey, *contact);
+    }
 }
 
 QString firstText(const WsMessage &m)
@@ -126,7 +128,7 @@ std::optional<QString> chatKeyOf(const WsMessage &message)
 {
     QList<WsMessageExt::DeviceAccount> devices;
     for (qint64 id : Settings::browserIds.get())
-        if (const auto d = DBUtil::instance->browser->record<BrowserModel>(QString::number(id)))
+        if (const auto d = Boxes::browsers().find(id))
             devices.append({d->id, d->account, d->target});
     const auto key = WsMessageExt::getContactKey(message, devices);
     if (!key)
@@ -137,7 +139,7 @@ std::optional<QString> chatKeyOf(const WsMessage &message)
 void store(const QString &chatKey, const WsMessage &message)
 {
     const QString storeKey = WsMessageExt::getStoreKey(message);
-    DBUtil::instance->message->putRecord(storeKey, message);
+    Boxes::messages().put(storeKey, message);
     const auto list = conversationKey(chatKey);
     QStringList entries = list.get();
     entries.prepend(storeKey);
@@ -180,7 +182,7 @@ QCoro::Task<ApiResult> sendMessage(QString chatKey, WsMessage message)
         std::optional<QString> quoteChat = quote->cid;
         if (WsMessageExt::isGroupKey(chatKey)) {
             const QString groupKey = QStringLiteral("%1:g_%2").arg(device).arg(WsMessageExt::numberPart(message.cid));
-            const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(groupKey);
+            const auto group = Boxes::chatGroups().find(groupKey);
             quoteChat = group ? std::optional<QString>(group->oid + WsMessageExt::GroupSuffix) : std::nullopt;
         }
         if (quoteChat) {
@@ -248,14 +250,14 @@ QCoro::Task<ApiResult> refreshChatHistory(QString chatKey, bool preferStored, qi
                                                                 WsMessageExt::chatJid(chatKey), cTime);
     if (!history.ok)
         co_return ApiResult{false, history.msg};
-    QList<QPair<QString, QVariant>> entries;
+    QList<QPair<QString, WsMessage>> entries;
     QStringList keys;
     for (const WsMessage &m : history.value) {
         const QString key = WsMessageExt::getStoreKey(m);
-        entries.append({key, QVariant::fromValue(m)});
+        entries.append({key, m});
         keys << key;
     }
-    DBUtil::instance->message->putAll(entries);
+    Boxes::messages().putAll(entries);
     list.set(withDays(keys));
     reqTranslateChat(chatKey);
     co_return ApiResult{true, history.msg};
@@ -267,7 +269,7 @@ void reqTranslateChat(const QString &chatKey)
     for (const QString &key : conversationKey(chatKey).get()) {
         if (key.startsWith(DatePrefix))
             continue;
-        const auto m = DBUtil::instance->message->record<WsMessage>(key);
+        const auto m = Boxes::messages().find(key);
         if (!m || !m->inout)
             continue;
         const QString text = firstText(*m);
@@ -282,14 +284,14 @@ void reqTranslateChat(const QString &chatKey)
 
 void noticeContactChange(const QString &chatKey)
 {
-    if (const auto contact = DBUtil::instance->contact->record<ContactModel>(chatKey))
-        DBUtil::instance->contact->putRecord(chatKey, *contact);
+    if (const auto contact = Boxes::contacts().find(chatKey))
+        Boxes::contacts().put(chatKey, *contact);
 }
 
 void noticeChatGroupChange(const QString &groupChatKey)
 {
-    if (const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(groupChatKey))
-        DBUtil::instance->chatGroup->putRecord(groupChatKey, *group);
+    if (const auto group = Boxes::chatGroups().find(groupChatKey))
+        Boxes::chatGroups().put(groupChatKey, *group);
 }
 
 } // namespace WsChat

@@ -56,7 +56,7 @@ void BM_CachedGetHit(benchmark::State &state)
         state.SkipWithError("a hit went to the network");
 
     ApiBox::resetForTest();
-    DBUtil::resetForTest();
+    DBUtil::close();
     DBUtil::setKeyStore(nullptr);
 }
 BENCHMARK(BM_CachedGetHit)->Unit(benchmark::kMicrosecond);

@@ -245,7 +245,7 @@ struct Installation
             }
         }
         db.sys->putAll(settings);
-        DBUtil::resetForTest();
+        DBUtil::close();
     }
 
     DBUtil &open() { return *QCoro::waitFor(DBUtil::getInstance()); }
@@ -262,13 +262,14 @@ void BM_OpenAllBoxes(benchmark::State &state)
     Installation &inst = installation();
     for (auto _ : state) {
         state.PauseTiming();
-        DBUtil::resetForTest();
+        DBUtil::close();
         state.ResumeTiming();
         DBUtil &db = inst.open();
         benchmark::DoNotOptimize(db.message->size());
     }
-    state.counters["messages"] = double(DBUtil::instance->message->size());
-    state.counters["settings"] = double(DBUtil::instance->sys->size());
+    DBUtil &db = *QCoro::waitFor(DBUtil::getInstance());
+    state.counters["messages"] = double(db.message->size());
+    state.counters["settings"] = double(db.sys->size());
 }
 BENCHMARK(BM_OpenAllBoxes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -278,7 +279,7 @@ void BM_FirstReadOfAllMessages(benchmark::State &state)
     Installation &inst = installation();
     for (auto _ : state) {
         state.PauseTiming();
-        DBUtil::resetForTest();
+        DBUtil::close();
         DBUtil &db = inst.open();
         const QStringList keys = db.message->keys();
         state.ResumeTiming();
@@ -299,7 +300,7 @@ QString messageFile()
 void BM_OpenMessagesVsBare(benchmark::State &state)
 {
     Installation &inst = installation();
-    DBUtil::resetForTest();
+    DBUtil::close();
     const QByteArray key = *inst.keys->key;
     const QString folder = Tools::dbPath();
     SideBySide t;
@@ -327,7 +328,7 @@ BENCHMARK(BM_OpenMessagesVsBare)->UseManualTime()->Unit(benchmark::kMillisecond)
 void BM_FirstReadVsBare(benchmark::State &state)
 {
     Installation &inst = installation();
-    DBUtil::resetForTest();
+    DBUtil::close();
     const QByteArray key = *inst.keys->key;
     SideBySide t;
     double perRecord = 0;
@@ -373,7 +374,7 @@ BENCHMARK(BM_FirstReadVsBare)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 void BM_BulkWriteVsBare(benchmark::State &state)
 {
     Installation &inst = installation();
-    DBUtil::resetForTest();
+    DBUtil::close();
     const QByteArray key = *inst.keys->key;
     QTemporaryDir scratch;
     auto box = SealedBox::open(scratch.path(), QStringLiteral("bulk"), key);
@@ -459,6 +460,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    DBUtil::resetForTest();
+    DBUtil::close();
     return 0;
 }

@@ -43,7 +43,7 @@ void fillBoxes()
         rows.append({QString::number(d.id), QVariant::fromValue(d)});
         ids << d.id;
     }
-    DBUtil::instance->browser->replaceAll(rows);
+    QCoro::waitFor(DBUtil::getInstance())->browser->replaceAll(rows);
     Settings::browserIds.set(ids);
     for (int p = 1; p < 50; p += 2)
         Settings::box().put(Topic::proxyDelay(p), QVariant(qint64(p * 97)));

@@ -60,12 +60,12 @@ struct Chat10k
         device.id = 302;
         device.target = 1;
         device.account = QStringLiteral("15555550177");
-        DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+        QCoro::waitFor(DBUtil::getInstance())->browser->putRecord(QStringLiteral("302"), device);
         Settings::browserIds.set({302});
         ContactModel tom;
         tom.name = QStringLiteral("Tom");
         tom.number = 15555550189;
-        DBUtil::instance->contact->putRecord(Chat, tom);
+        QCoro::waitFor(DBUtil::getInstance())->contact->putRecord(Chat, tom);
         Settings::box().put(Topic::hostWsContact(302), QStringList{Chat});
         QList<QPair<QString, QVariant>> entries;
         QStringList keys;
@@ -74,10 +74,10 @@ struct Chat10k
             entries.append({WsMessageExt::getStoreKey(m), QVariant::fromValue(m)});
             keys << entries.last().first;
         }
-        DBUtil::instance->message->putAll(entries);
+        QCoro::waitFor(DBUtil::getInstance())->message->putAll(entries);
         Settings::box().put(Topic::conversation(Chat), WsChat::withDays(keys));
     }
-    ~Chat10k() { DBUtil::resetForTest(); }
+    ~Chat10k() { DBUtil::close(); }
 };
 
 void BM_OpenChat10k(benchmark::State &state)

@@ -79,7 +79,7 @@ public:
         Tools::setPortSearch({});
         Tools::setBrowserProfileStops(nullptr);
         ProcessRegistry::resetForTest();
-        DBUtil::resetForTest();
+        DBUtil::close();
         DBUtil::setKeyStore(nullptr);
     }
 

@@ -130,7 +130,7 @@ void fill(const QString &documents)
     // The opening may finish before the loop runs.
     if (!done)
         loop.exec();
-    DBUtil::resetForTest();
+    DBUtil::close();
 }
 
 void BM_StartToWindowShown(benchmark::State &state)

@@ -54,7 +54,7 @@ inline int run(int argc, char **argv, const std::function<void()> &fill)
     QCoro::waitFor(DBUtil::getInstance());
     fill();
     WidgetBench::runBenchmarks(argc, argv);
-    DBUtil::resetForTest();
+    DBUtil::close();
     return 0;
 }
 

@@ -57,7 +57,7 @@ struct Boxes
         DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
         QCoro::waitFor(DBUtil::getInstance());
     }
-    ~Boxes() { DBUtil::resetForTest(); }
+    ~Boxes() { DBUtil::close(); }
 };
 
 // A WhatsApp device (id 302) whose 100 chats are all known, so no frame waits for a contact sync.
@@ -67,7 +67,7 @@ void knownChats()
     device.id = 302;
     device.target = 1;
     device.account = QStringLiteral("15555550177");
-    DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+    QCoro::waitFor(DBUtil::getInstance())->browser->putRecord(QStringLiteral("302"), device);
     Settings::browserIds.set({302});
     QStringList chats;
     for (int c = 0; c < 100; ++c)
@@ -105,7 +105,7 @@ void chatMessages(benchmark::State &state, int count, bool eachWritten)
             state.SkipWithError("the grouped write failed");
         state.PauseTiming();
         QCoreApplication::processEvents();
-        if (DBUtil::instance->message->size() != count)
+        if (QCoro::waitFor(DBUtil::getInstance())->message->size() != count)
             state.SkipWithError("not every message was stored");
         state.ResumeTiming();
     }
@@ -194,12 +194,12 @@ void BM_SyncAllContactByNumber5000(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         // A fresh box each round, so every round writes every contact and list.
-        DBUtil::instance->contact->clear();
+        QCoro::waitFor(DBUtil::getInstance())->contact->clear();
         Settings::box().removeAll({Topic::hostWsContact(302), Topic::hostNotWsContact(302), Topic::hostAllContact(302)});
         state.ResumeTiming();
         std::optional<ApiResult> result;
         QCoro::waitFor([&]() -> QCoro::Task<> { result = co_await Sync::syncAllContactByNumber(302, 0); }());
-        if (!result || !result->ok || DBUtil::instance->contact->size() != Contacts) {
+        if (!result || !result->ok || QCoro::waitFor(DBUtil::getInstance())->contact->size() != Contacts) {
             state.SkipWithError("the synchronisation failed");
             break;
         }

@@ -28,7 +28,7 @@ void fillBoxes()
     BrowserModel device;
     device.id = Device;
     device.target = 1;
-    DBUtil::instance->browser->putRecord(QString::number(Device), device);
+    QCoro::waitFor(DBUtil::getInstance())->browser->putRecord(QString::number(Device), device);
     QList<QPair<QString, QVariant>> rows;
     QStringList keys;
     for (int i = 0; i < EntryCount; ++i) {
@@ -44,7 +44,7 @@ void fillBoxes()
         rows.append({key, QVariant::fromValue(c)});
         keys << key;
     }
-    DBUtil::instance->contact->replaceAll(rows);
+    QCoro::waitFor(DBUtil::getInstance())->contact->replaceAll(rows);
     WorkspaceKeys::chatsOf(Device).set(keys);
     WorkspaceKeys::contactsOf(Device).set(keys);
     WorkspaceKeys::pin.set(keys.mid(0, 20));

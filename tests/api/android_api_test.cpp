@@ -172,7 +172,7 @@ TEST_F(AndroidApiTest, OutsideTextStaysInsideItsPathSegment)
 
 TEST_F(AndroidApiTest, BindingNeedsThisComputersManager)
 {
-    DBUtil::instance->manager->clear();
+    MvTest::store().manager->clear();
     const ApiResult none = run(DeviceApi::apiAndroidSetTarget(QStringLiteral("a-402"), "n", "127.0.0.2", 2));
     EXPECT_FALSE(none.ok);
     EXPECT_EQ(requestCount(), 0);
@@ -180,7 +180,7 @@ TEST_F(AndroidApiTest, BindingNeedsThisComputersManager)
     ManagerModel here;
     here.id = 7;
     here.uuid = Tools::getDeviceId();
-    DBUtil::instance->manager->putRecord(QStringLiteral("7"), here);
+    MvTest::store().manager->putRecord(QStringLiteral("7"), here);
     const ApiResult bound = run(DeviceApi::apiAndroidSetTarget(QStringLiteral("a-402"), "n", "127.0.0.2", 2));
     EXPECT_TRUE(bound.ok) << bound.msg.toStdString();
     EXPECT_EQ(bodyOf(lastRequest()), QJsonValue(QJsonObject{{"uuid", "a-402"}, {"manager_id", 7}, {"mip", "127.0.0.2"},

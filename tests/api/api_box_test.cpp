@@ -58,7 +58,7 @@ protected:
     }
     QString cached(const QString &path) const
     {
-        return DBUtil::instance->resp->get(server->apiBase() + path).toString();
+        return MvTest::store().resp->get(server->apiBase() + path).toString();
     }
     qint64 storedTime(const QString &path) const
     {
@@ -108,7 +108,7 @@ TEST_F(ApiBoxTest, EachAddressHasItsOwnEntryAndTheRouteChangesTheAddress)
     for (const char *value : {"1", "2"})
         get(QStringLiteral("/country"), 60, QUrlQuery{{QStringLiteral("a"), QLatin1String(value)}});
     EXPECT_EQ(requestCount(), 2);
-    EXPECT_EQ(DBUtil::instance->resp->size(), 2);
+    EXPECT_EQ(MvTest::store().resp->size(), 2);
     EXPECT_EQ(server->requests().at(1).query.queryItemValue(QStringLiteral("a")), QStringLiteral("2"));
     for (const char *value : {"1", "2"})
         EXPECT_EQ(get(QStringLiteral("/country"), 60, QUrlQuery{{QStringLiteral("a"), QLatin1String(value)}})
@@ -227,7 +227,7 @@ TEST_F(ApiBoxTest, Answer401SignsOutNavigatesAndWarns)
 {
     signIn();
     get(QStringLiteral("/common/company_info"), 60);
-    ASSERT_GT(DBUtil::instance->resp->size(), 0); // with the sign-in's own cached answers
+    ASSERT_GT(MvTest::store().resp->size(), 0); // with the sign-in's own cached answers
     server->setFault(QStringLiteral("*"), Fault::unauthorized(QStringLiteral("Your session has ended")));
 
     const ApiResult result = Api::plain(get(QStringLiteral("/common/sub/list/1/50"), std::nullopt));
@@ -235,7 +235,7 @@ TEST_F(ApiBoxTest, Answer401SignsOutNavigatesAndWarns)
     EXPECT_EQ(result.msg, QStringLiteral("Your session has ended"));
     EXPECT_FALSE(Settings::user.find().has_value());
     EXPECT_TRUE(ApiBox::instance().getToken().isEmpty());
-    EXPECT_EQ(DBUtil::instance->resp->size(), 0);
+    EXPECT_EQ(MvTest::store().resp->size(), 0);
     EXPECT_EQ(screens.navigations, QStringList{QStringLiteral("/login")});
     EXPECT_TRUE(screens.toasts.isEmpty()); // 200 ms later
     ASSERT_TRUE(waitUntil([&] { return !screens.toasts.isEmpty(); }));
@@ -251,7 +251,7 @@ TEST_F(ApiBoxTest, Answer401SignsOutNavigatesAndWarns)
 
 TEST_F(ApiBoxTest, UnreadableCacheEntryFailsTheRequest)
 {
-    DBUtil::instance->resp->put(server->apiBase() + QStringLiteral("/country"), QStringLiteral("not json"));
+    MvTest::store().resp->put(server->apiBase() + QStringLiteral("/country"), QStringLiteral("not json"));
     const ApiResult result = Api::plain(get(QStringLiteral("/country"), 60));
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.msg, S::netBadAnswer());

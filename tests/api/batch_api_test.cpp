@@ -157,13 +157,13 @@ TEST_F(BatchApiTest, TaskRunSwitchesChangeOnlyHeldDevicesAfterSuccess)
     BrowserModel browser;
     browser.id = 301;
     browser.taskRun = false;
-    DBUtil::instance->browser->putRecord(QStringLiteral("301"), browser);
+    MvTest::store().browser->putRecord(QStringLiteral("301"), browser);
     AndroidModel phone;
     phone.id = 401;
     phone.taskRun = false;
-    DBUtil::instance->android->putRecord(QStringLiteral("401"), phone);
-    const auto browserRun = [] { return DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("301"))->taskRun; };
-    const auto phoneRun = [] { return DBUtil::instance->android->record<AndroidModel>(QStringLiteral("401"))->taskRun; };
+    MvTest::store().android->putRecord(QStringLiteral("401"), phone);
+    const auto browserRun = [] { return MvTest::store().browser->record<BrowserModel>(QStringLiteral("301"))->taskRun; };
+    const auto phoneRun = [] { return MvTest::store().android->record<AndroidModel>(QStringLiteral("401"))->taskRun; };
 
     server->setFault(QStringLiteral("POST /common/browser/run/<id>/<on>"), Fault{Fault::Kind::EnvelopeStatus, 500, QStringLiteral("down"), {}, 1});
     EXPECT_FALSE(run(ImApi::apiBrowserTaskRunToggle(301, true)).ok);
@@ -176,7 +176,7 @@ TEST_F(BatchApiTest, TaskRunSwitchesChangeOnlyHeldDevicesAfterSuccess)
 
     // 302 is the company's but not held here: the call succeeds and stores nothing.
     EXPECT_TRUE(run(ImApi::apiBrowserTaskRunToggle(302, false)).ok);
-    EXPECT_FALSE(DBUtil::instance->browser->contains(QStringLiteral("302")));
+    EXPECT_FALSE(MvTest::store().browser->contains(QStringLiteral("302")));
 
     EXPECT_TRUE(run(ImApi::apiAndroidTaskRunToggle(401, true)).ok);
     EXPECT_EQ(lastRequest().path, apiPath(QStringLiteral("/common/android/run/401/true")));
@@ -186,7 +186,7 @@ TEST_F(BatchApiTest, TaskRunSwitchesChangeOnlyHeldDevicesAfterSuccess)
 
     EXPECT_TRUE(run(ImApi::apiAndroidTaskRunMutiToggle({402, 401})).ok);
     EXPECT_TRUE(phoneRun());
-    EXPECT_FALSE(DBUtil::instance->android->contains(QStringLiteral("402")));
+    EXPECT_FALSE(MvTest::store().android->contains(QStringLiteral("402")));
 
     // Another company's device is refused by the back-end.
     EXPECT_FALSE(run(ImApi::apiBrowserTaskRunToggle(303, true)).ok);

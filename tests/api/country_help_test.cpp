@@ -24,7 +24,7 @@ QStringList names(const QList<CountryModel> &countries)
 
 TEST_F(CountryTest, AllCountriesFillTheBoxOncePerRun)
 {
-    Box &box = *DBUtil::instance->country;
+    Box &box = *MvTest::store().country;
     box.putRecord(QStringLiteral("99"), CountryModel{{}, 99, QStringLiteral("Kept"), {}, QStringLiteral("KP"), 999, 0});
     const ApiResult result = run(CountryPhoneApi::apiAllCountry(7'776'000));
     ASSERT_TRUE(result.ok);

@@ -49,7 +49,7 @@ protected:
         return QJsonObject{{QStringLiteral("ids"), a}};
     }
 
-    Box &groupsBox() { return *DBUtil::instance->proxyGroup; }
+    Box &groupsBox() { return *MvTest::store().proxyGroup; }
 };
 
 TEST_F(ProxyApiTest, PoolAndGroupCallsSendTheirRequests)

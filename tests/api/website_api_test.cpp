@@ -86,13 +86,13 @@ TEST_F(WebsiteApiTest, SiteListStoresSitesAndFetchesEverySeatList)
     ASSERT_TRUE(sites.ok);
     ASSERT_EQ(sites.value.size(), 2);
     EXPECT_EQ(Settings::site.get(), QList<qint64>({21, 22}));
-    EXPECT_EQ(DBUtil::instance->website->record<WebsiteModel>(QStringLiteral("22"))->title, QStringLiteral("Bikes"));
+    EXPECT_EQ(MvTest::store().website->record<WebsiteModel>(QStringLiteral("22"))->title, QStringLiteral("Bikes"));
     const auto &log = server->requests();
     ASSERT_EQ(log.size(), 3);
     EXPECT_EQ(log[1].path, apiPath(QStringLiteral("/common/website/user/list/21")));
     EXPECT_EQ(log[2].path, apiPath(QStringLiteral("/common/website/user/list/22")));
     EXPECT_EQ(Settings::websiteUser(21).get(), QList<qint64>({1, 2}));
-    EXPECT_EQ(DBUtil::instance->websiteUser->record<WebsiteUserModel>(QStringLiteral("2"))->uid, 1002);
+    EXPECT_EQ(MvTest::store().websiteUser->record<WebsiteUserModel>(QStringLiteral("2"))->uid, 1002);
 
     // A site gone from the back-end stays in the box; the id list says it is gone. A failed seat
     // list does not fail the site list.
@@ -100,7 +100,7 @@ TEST_F(WebsiteApiTest, SiteListStoresSitesAndFetchesEverySeatList)
     server->setFault(QStringLiteral("GET /common/website/user/list/<site>"), Fault::envelope(500, QStringLiteral("down")));
     EXPECT_TRUE(run(BusApi::apiWebsiteList(0)).ok);
     EXPECT_EQ(Settings::site.get(), QList<qint64>({21}));
-    EXPECT_TRUE(DBUtil::instance->website->contains(QStringLiteral("22")));
+    EXPECT_TRUE(MvTest::store().website->contains(QStringLiteral("22")));
 
     server->state().tables[QStringLiteral("websites")].clear();
     server->clearRequests();
@@ -141,7 +141,7 @@ TEST_F(WebsiteApiTest, VisitorMessagesAreStoredOnlyWhenFetched)
     ASSERT_TRUE(first.ok);
     EXPECT_EQ(first.msg, QStringLiteral("success"));
     EXPECT_EQ(Settings::websiteVisitorMessage(31).get(), QList<qint64>({2, 1})); // newest first
-    EXPECT_EQ(DBUtil::instance->websiteVisitorMessage->record<WebsiteVisitorMessageModel>(QStringLiteral("2"))->message,
+    EXPECT_EQ(MvTest::store().websiteVisitorMessage->record<WebsiteVisitorMessageModel>(QStringLiteral("2"))->message,
               QStringLiteral("text||Yes, it is."));
 
     // Asked again within 2 s: answered from the cache, success with no message, nothing stored.

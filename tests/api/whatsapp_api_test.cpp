@@ -176,7 +176,7 @@ TEST_F(WhatsappApiTest, TemplateBoxIsKeyedByAccountAndName)
     const ApiPage<WaTemplate> all = run(BusApi::apiWaTemplateListAll(60));
     ASSERT_TRUE(all.ok);
     EXPECT_EQ(all.total, 2);
-    Box *box = DBUtil::instance->waTemplate;
+    Box *box = MvTest::store().waTemplate;
     EXPECT_EQ(box->keys().size(), 2); // the same name under two accounts
     EXPECT_EQ(box->record<WaTemplate>(QStringLiteral("2_spring_sale"))->tid, QStringLiteral("tpl-2"));
 

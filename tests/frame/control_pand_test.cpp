@@ -98,7 +98,7 @@ TEST_F(ControlPanel, SwitchesCallTheirRouteRefreshTheDeviceListsAndClose)
     // The switches reached every device of the company, and the refreshed box shows it.
     EXPECT_EQ(device("browsers", 301).value(QStringLiteral("msg_read_during")).toInteger(), 86400);
     EXPECT_FALSE(device("androids", 401).value(QStringLiteral("task_run")).toBool());
-    const auto stored = DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("301"));
+    const auto stored = MvTest::store().browser->record<BrowserModel>(QStringLiteral("301"));
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->msgReadDuring, 86400);
 }

@@ -112,7 +112,7 @@ TEST_F(WaitingStrip, AVisitorNoSeatServesStaysAfterAClick)
     visitor.id = 9;
     visitor.webId = 4;
     visitor.fingerprint = QStringLiteral("abc");
-    DBUtil::instance->websiteVisitor->putRecord(QStringLiteral("9"), visitor);
+    MvTest::store().websiteVisitor->putRecord(QStringLiteral("9"), visitor);
     Settings::wattingChat.set({QStringLiteral("website,9")});
     ASSERT_TRUE(waitUntil([&] { return watting->items().size() == 1; }));
 

@@ -143,6 +143,19 @@ TEST(Layering, TheHelperPathsDoNotIncludeTheHelpers)
             << qPrintable(inc.file) << ':' << inc.line << " includes " << qPrintable(inc.target);
 }
 
+// The start-up opens and closes the store; everything else reaches the boxes through the typed
+// tables and the settings keys, so the store's owner is for the store itself and the start-up.
+TEST(Layering, OnlyTheStoreAndTheStartUpReachTheStoreOwner)
+{
+    for (const Include &inc : appIncludes()) {
+        if (inc.target != QLatin1String("util/store/db_util.h") && inc.target != QLatin1String("util/store/store_access.h"))
+            continue;
+        EXPECT_TRUE(inc.file.startsWith(QStringLiteral("util/store/")) || inc.file.startsWith(QStringLiteral("main/")))
+            << qPrintable(inc.file) << ':' << inc.line << " includes " << qPrintable(inc.target)
+            << ": use the tables of util/store/boxes.h";
+    }
+}
+
 // The branch of page/ a path lies in ("browser" of "page/browser/x.cpp"); empty outside page/ and
 // for the route tables, which every branch may include.
 QString branchOf(const QString &path)

@@ -3,6 +3,7 @@
 #include "fake_plugins.h"
 #include "server.h"
 #include "temp_folder.h"
+#include "store_fixture.h"
 #include "wait.h"
 
 #include "main/start_up.h"
@@ -44,8 +45,7 @@ protected:
     {
         ToastSlot::instance().resetForTest();
         view.reset();
-        DBUtil::resetForTest();
-        DBUtil::setKeyStore(nullptr);
+        MvTest::closeStore();
     }
 
     // The start of the application as the runner does it (once per process); true when it
@@ -57,7 +57,7 @@ protected:
         view->show();
         host = MvHost{MV_HOST_ABI, view.get(), &registry};
         MvTest::waitTask(startUp(&host));
-        return Navigation::router() != nullptr && DBUtil::instance != nullptr;
+        return Navigation::router() != nullptr && DBUtil::isOpen();
     }
 
     static QByteArray bytes(const QString &file)
@@ -123,7 +123,7 @@ protected:
         boxFolder();
         DBUtil *db = MvTest::waitTask(DBUtil::getInstance());
         db->sys->put(QStringLiteral("netRoute"), QStringLiteral("before the key was lost"));
-        DBUtil::resetForTest();
+        DBUtil::close();
         keys->key.reset();
         keys->stores = 0;
     }
@@ -152,7 +152,7 @@ TEST_F(DamagedBoxStart, DamagedBoxesAreSetAsideAndTheStartGoesOn)
     answerWith(QMessageBox::AcceptRole);
     ASSERT_TRUE(start());
 
-    EXPECT_EQ(DBUtil::instance->message->size(), 0);
+    EXPECT_EQ(MvTest::store().message->size(), 0);
     ASSERT_FALSE(asked.isEmpty());
     EXPECT_TRUE(asked.first().contains(QLatin1String("wsMsg"))) << asked.first().toStdString();
     for (const QString &text : asked)
@@ -201,7 +201,7 @@ TEST_F(DamagedBoxStart, AMissingKeyWithBoxesOnDiskSetAsideOnlyWhenTheOperatorCho
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked.first().contains(QLatin1String("box-key"))) << asked.first().toStdString();
     EXPECT_EQ(keys->stores, 1);
-    EXPECT_FALSE(DBUtil::instance->sys->contains(QStringLiteral("netRoute")));
+    EXPECT_FALSE(MvTest::store().sys->contains(QStringLiteral("netRoute")));
     const QStringList kept = QDir(db).entryList({QStringLiteral("*.box.damaged-*")}, QDir::Files)
                                  .filter(QRegularExpression(QStringLiteral("\\.damaged-[0-9-]+$")));
     EXPECT_EQ(kept.size(), 25);

@@ -3,6 +3,7 @@
 #include "fake_plugins.h"
 #include "server.h"
 #include "temp_folder.h"
+#include "store_fixture.h"
 #include "wait.h"
 
 #include "main/start_up.h"
@@ -73,8 +74,7 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
         EXPECT_TRUE(ScreenRegistry::instance().containsFrame(QString::fromLatin1(frame))) << frame;
 
     view.reset();
-    DBUtil::resetForTest();
-    DBUtil::setKeyStore(nullptr);
+    MvTest::closeStore();
 }
 
 } // namespace

@@ -139,7 +139,7 @@ TEST_F(SessionTest, SignOutUploadsTheChatListsThenEndsTheSession)
     EXPECT_FALSE(Settings::user.find().has_value());
     EXPECT_EQ(Settings::uid.get(), 1001); // kept for the next sign-in's form
     EXPECT_TRUE(ApiBox::instance().getToken().isEmpty());
-    EXPECT_EQ(DBUtil::instance->resp->size(), 0);
+    EXPECT_EQ(MvTest::store().resp->size(), 0);
     EXPECT_EQ(Socket::instance().state(), Socket::State::Closed);
     EXPECT_TRUE(waitUntil([&] { return server->openWebSockets() == 1; })) << "the manager channel stays: it is the computer's";
     EXPECT_TRUE(ManagerSocket::instance().isOpen());

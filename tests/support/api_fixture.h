@@ -18,6 +18,7 @@
 #include "websocket/socket.h"
 
 #include <temp_folder.h>
+#include <store_fixture.h>
 #include <wait.h>
 
 #include <QCryptographicHash>
@@ -69,9 +70,7 @@ class ApiFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Tools::setAppDocDir(documents.path());
-        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
-        MvTest::waitTask(DBUtil::getInstance());
+        MvTest::openStore(documents.path());
         server = std::make_unique<Standin::Server>();
         server->listen();
         Deployment deployment = Deployment::defaults();
@@ -90,8 +89,7 @@ protected:
         Socket::resetForTest();
         ApiBox::resetForTest();
         server.reset();
-        DBUtil::resetForTest();
-        DBUtil::setKeyStore(nullptr);
+        MvTest::closeStore();
         Deployment::setCurrent(Deployment::defaults());
     }
 
@@ -214,8 +212,8 @@ inline void ApiFixture::signIn(qint64 phone, const QString &password)
     MvTest::spin(std::chrono::milliseconds(20));
     // A test's own calls start from the back-end, not from the sign-in's cached answers, and the
     // phone box holds only what the test puts there.
-    DBUtil::instance->resp->clear();
-    DBUtil::instance->android->clear();
+    MvTest::store().resp->clear();
+    MvTest::store().android->clear();
     server->clearRequests();
 }
 

@@ -6,6 +6,7 @@
 #include "fake_plugins.h"
 #include "server.h"
 #include "temp_folder.h"
+#include "store_fixture.h"
 #include "wait.h"
 
 #include "main/start_up.h"
@@ -55,8 +56,7 @@ protected:
     {
         ToastSlot::instance().resetForTest();
         view.reset();
-        DBUtil::resetForTest();
-        DBUtil::setKeyStore(nullptr);
+        MvTest::closeStore();
     }
 
     // Signs in with the demo account as the sign-in form would, once the start-up's component

@@ -14,6 +14,7 @@
 #include "page/routes/route_box.h"
 #include "page/routes/router.h"
 #include "page/routes/router_view.h"
+#include "page/routes/screen_registry.h"
 #include "util/config/platform.h"
 #include "service/session.h"
 #include "util/store/settings.h"
@@ -52,7 +53,7 @@ protected:
         links = new RecordingLinkOpener;
         registry.add(QString::fromLatin1(Mv::Platform::LinkOpener::Key), links);
         Platform::setRegistry(&registry);
-        ShellScreens::registerAll();
+        ShellScreens::registerAll(ScreenRegistry::instance());
         RouteBox::Frames frames;
         frames.createLaunch = [](BranchContainer *c) { return new Launch(c); };
         frames.createHall = [](BranchContainer *c) { return new Hall(c); };

@@ -9,6 +9,7 @@
 #include "util/config/tools_paths.h"
 
 #include <temp_folder.h>
+#include <store_fixture.h>
 #include <wait.h>
 
 #include <QString>
@@ -30,16 +31,13 @@ class LanguagesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Tools::setAppDocDir(documents.path());
-        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
-        waitTask(DBUtil::getInstance());
+        MvTest::openStore(documents.path());
         setSystemLanguage("en");
     }
     void TearDown() override
     {
         SysLanguages::setSystemLanguageReader(nullptr);
-        DBUtil::resetForTest();
-        DBUtil::setKeyStore(nullptr);
+        MvTest::closeStore();
     }
 
     void setSystemLanguage(const QString &language)

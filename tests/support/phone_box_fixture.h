@@ -4,6 +4,7 @@
 
 #include "phone_box.h"
 #include "temp_folder.h"
+#include "store_fixture.h"
 #include "wait.h"
 
 #include "util/config/tools_paths.h"
@@ -33,9 +34,7 @@ class BoxFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Tools::setAppDocDir(documents.path());
-        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
-        MvTest::waitTask(DBUtil::getInstance());
+        MvTest::openStore(documents.path());
         box = addBox(QStringLiteral("127.0.0.2"));
         ASSERT_TRUE(box);
         files.setMissingHandler([this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
@@ -62,8 +61,7 @@ protected:
         MytApi::setOptions({});
         Tools::setLanOptions({});
         boxes.clear();
-        DBUtil::resetForTest();
-        DBUtil::setKeyStore(nullptr);
+        MvTest::closeStore();
     }
 
     // A further box on another loopback address, on the port of the first.

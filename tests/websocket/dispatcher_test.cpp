@@ -56,7 +56,7 @@ QJsonObject *row(Standin::Server &s, const QString &table, qint64 id)
 
 std::optional<AndroidModel> storedPhone(qint64 id)
 {
-    return DBUtil::instance->android->record<AndroidModel>(QString::number(id));
+    return MvTest::store().android->record<AndroidModel>(QString::number(id));
 }
 
 Standin::Server *current = nullptr; // the row's stand-in, for the expectations
@@ -97,25 +97,25 @@ qsizetype messagesBefore = 0;
 const Row rows[] = {
     {"whatsapp_message_stored_listed_and_waiting",
      [](Standin::Server &s) {
-         ASSERT_TRUE(MvTest::waitUntil([] { return DBUtil::instance->browser->contains("302"); }));
+         ASSERT_TRUE(MvTest::waitUntil([] { return MvTest::store().browser->contains("302"); }));
          s.channels().push(300, WsMessageExt::toJsonText(incomingWhatsapp()));
      },
      [] {
          const QString stored = WsMessageExt::getStoreKey(incomingWhatsapp());
          const QString chat = QStringLiteral("302:15555550188");
-         EXPECT_TRUE(MvTest::waitUntil([&] { return DBUtil::instance->message->contains(stored); }));
+         EXPECT_TRUE(MvTest::waitUntil([&] { return MvTest::store().message->contains(stored); }));
          EXPECT_TRUE(MvTest::waitUntil(
              [&] { return Settings::box().get(Topic::conversation(chat)).toStringList().contains(stored); }));
          EXPECT_TRUE(MvTest::waitUntil([&] { return Settings::wattingChat.get() == QStringList{chat}; }));
      }},
     {"whatsapp_message_bad_data",
      [](Standin::Server &s) {
-         messagesBefore = DBUtil::instance->message->size();
+         messagesBefore = MvTest::store().message->size();
          s.channels().push(300, "not a message");
          s.channels().push(300, "[300]");
      },
      [] {
-         EXPECT_EQ(DBUtil::instance->message->size(), messagesBefore);
+         EXPECT_EQ(MvTest::store().message->size(), messagesBefore);
          EXPECT_TRUE(Settings::wattingChat.get().isEmpty());
      }},
     {"help_list_refetched",
@@ -138,7 +138,7 @@ const Row rows[] = {
     {"visitor_listed_and_counted",
      [](Standin::Server &s) { s.channels().push(342, json(visitor(77, 5, 0))); },
      [] {
-         EXPECT_TRUE(DBUtil::instance->websiteVisitor->contains("77"));
+         EXPECT_TRUE(MvTest::store().websiteVisitor->contains("77"));
          EXPECT_EQ(Settings::websiteVisitor(5).get(), QList<qint64>({77}));
          const auto count = Settings::box().record<WebsiteCountModel>(Topic::websiteVistorCount(5));
          ASSERT_TRUE(count.has_value());
@@ -150,14 +150,14 @@ const Row rows[] = {
          s.channels().push(342, "");
          s.channels().push(342, "[1,2]");
      },
-     [] { EXPECT_EQ(DBUtil::instance->websiteVisitor->size(), 0); }},
+     [] { EXPECT_EQ(MvTest::store().websiteVisitor->size(), 0); }},
     {"visitor_message_without_seat_waits",
      [](Standin::Server &s) {
          s.channels().push(342, json(visitor(78, 5, 0)));
          s.channels().push(343, json(visitorMessage(901, 5, 78, true)));
      },
      [] {
-         EXPECT_TRUE(DBUtil::instance->websiteVisitorMessage->contains("901"));
+         EXPECT_TRUE(MvTest::store().websiteVisitorMessage->contains("901"));
          EXPECT_EQ(Settings::websiteVisitorMessage(78).get(), QList<qint64>({901}));
          EXPECT_EQ(Settings::wattingChat.get(), QStringList({"website,78"}));
      }},
@@ -167,7 +167,7 @@ const Row rows[] = {
          s.channels().push(343, json(visitorMessage(902, 5, 79, false)));
      },
      [] {
-         EXPECT_TRUE(DBUtil::instance->websiteVisitorMessage->contains("902"));
+         EXPECT_TRUE(MvTest::store().websiteVisitorMessage->contains("902"));
          EXPECT_TRUE(Settings::wattingChat.get().isEmpty());
      }},
     {"visitor_message_bad_data",
@@ -175,7 +175,7 @@ const Row rows[] = {
          s.channels().push(343, "");
          s.channels().push(343, "{\"web_id\":5");
      },
-     [] { EXPECT_EQ(DBUtil::instance->websiteVisitorMessage->size(), 0); }},
+     [] { EXPECT_EQ(MvTest::store().websiteVisitorMessage->size(), 0); }},
     {"browser_waiting_count",
      [](Standin::Server &s) {
          auto &tasks = s.state().tables["browser_waiting"];
@@ -222,8 +222,8 @@ const Row rows[] = {
     {"whatsapp_config_refetched",
      [](Standin::Server &s) { s.channels().push(303, "15555550177"); },
      [] {
-         EXPECT_TRUE(MvTest::waitUntil([] { return DBUtil::instance->wsConfig->contains("15555550177"); }));
-         EXPECT_EQ(DBUtil::instance->wsConfig->record<WsConfig>("15555550177")->name, "Morvane Shop");
+         EXPECT_TRUE(MvTest::waitUntil([] { return MvTest::store().wsConfig->contains("15555550177"); }));
+         EXPECT_EQ(MvTest::store().wsConfig->record<WsConfig>("15555550177")->name, "Morvane Shop");
      }},
     {"whatsapp_config_bad_data",
      [](Standin::Server &s) {
@@ -233,12 +233,12 @@ const Row rows[] = {
      [] {
          EXPECT_TRUE(MvTest::waitUntil([] { return current->requests().size() >= 1; }));
          MvTest::spin(std::chrono::milliseconds(50));
-         EXPECT_EQ(DBUtil::instance->wsConfig->size(), 0);
+         EXPECT_EQ(MvTest::store().wsConfig->size(), 0);
      }},
     {"phone_list_reread",
      [](Standin::Server &s) {
          row(s, "androids", 402)->insert("name", "Seat two again");
-         DBUtil::instance->resp->clear(); // the list the channel's connection read is older than 12 s
+         MvTest::store().resp->clear(); // the list the channel's connection read is older than 12 s
          s.channels().push(325, "");
      },
      [] { EXPECT_TRUE(MvTest::waitUntil([] { return storedPhone(402) && storedPhone(402)->name == "Seat two again"; })); }},
@@ -291,7 +291,7 @@ const Row rows[] = {
      [] {
          const Settings::Key<QList<qint64>> list{Topic::waConversation(61), QList<qint64>()};
          EXPECT_TRUE(MvTest::waitUntil([&] { return list.get() == QList<qint64>({1, 2}); }));
-         EXPECT_TRUE(DBUtil::instance->waMessage->contains("1"));
+         EXPECT_TRUE(MvTest::store().waMessage->contains("1"));
      }},
     {"business_chat_bad_data",
      [](Standin::Server &s) { s.channels().push(345, "61"); },
@@ -301,19 +301,19 @@ const Row rows[] = {
      [] {
          const Settings::Key<QList<qint64>> list{Topic::waBusinessApiContacts(11), QList<qint64>()};
          EXPECT_TRUE(MvTest::waitUntil([&] { return list.get() == QList<qint64>({62, 61}); }));
-         EXPECT_EQ(DBUtil::instance->waContact->record<WaContact>("61")->name, "Dana");
+         EXPECT_EQ(MvTest::store().waContact->record<WaContact>("61")->name, "Dana");
      }},
     {"business_contacts_bad_data",
      [](Standin::Server &s) { s.channels().push(346, "eleven"); }, // read as number 0, which has none
      [] {
          EXPECT_TRUE(MvTest::waitUntil([] { return Settings::box().contains(Topic::waBusinessApiContacts(0)); }));
-         EXPECT_EQ(DBUtil::instance->waContact->size(), 0);
+         EXPECT_EQ(MvTest::store().waContact->size(), 0);
      }},
     {"business_message_of_an_unknown_contact_syncs_it_and_waits",
      [](Standin::Server &s) { s.channels().push(347, "11|61"); },
      [] {
          EXPECT_TRUE(MvTest::waitUntil([] { return Settings::wattingChat.get() == QStringList({"waapi,11|61"}); }));
-         EXPECT_TRUE(DBUtil::instance->waContact->contains("61"));
+         EXPECT_TRUE(MvTest::store().waContact->contains("61"));
          const Settings::Key<QList<qint64>> list{Topic::waConversation(61), QList<qint64>()};
          EXPECT_TRUE(MvTest::waitUntil([&] { return list.get().size() == 2; }));
      }},
@@ -374,7 +374,7 @@ TEST_F(ChannelTest, AMessageToAVisitorComesBackAsTheVisitorChatsNewMessage)
     ASSERT_TRUE(Socket::instance().sendData(CsMsgModel{41, 344, data}));
     EXPECT_TRUE(waitUntil([] { return Settings::websiteVisitorMessage(77).get().size() == 1; }));
     const qint64 id = Settings::websiteVisitorMessage(77).get().value(0);
-    const auto message = DBUtil::instance->websiteVisitorMessage->record<WebsiteVisitorMessageModel>(QString::number(id));
+    const auto message = MvTest::store().websiteVisitorMessage->record<WebsiteVisitorMessageModel>(QString::number(id));
     ASSERT_TRUE(message.has_value());
     EXPECT_EQ(message->message, QStringLiteral("text||Welcome!"));
     EXPECT_FALSE(message->inout);

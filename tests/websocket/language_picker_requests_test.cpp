@@ -26,7 +26,7 @@ void storeConversations()
     chat.time = 1767225600;
     chat.conversation = WsMessageConversation{QStringLiteral("chat text")};
     const QString chatStoreKey = WsMessageExt::getStoreKey(chat);
-    DBUtil::instance->message->putRecord(chatStoreKey, chat);
+    MvTest::store().message->putRecord(chatStoreKey, chat);
     Settings::box().put(Topic::conversation(QStringLiteral("302:15555550200")), QStringList{chatStoreKey});
 
     ImMessageModel direct;
@@ -41,11 +41,11 @@ void storeConversations()
     business.contactId = 7;
     business.inout = true;
     business.content = QStringLiteral(R"({"type":"text","text":{"body":"business text"}})");
-    DBUtil::instance->waMessage->putRecord(QStringLiteral("71"), business);
+    MvTest::store().waMessage->putRecord(QStringLiteral("71"), business);
     Settings::Key<QList<qint64>>{Topic::waConversation(7), QList<qint64>()}.set({71});
 
     const WebsiteVisitorMessageModel visitor{81, 5, 0, 9, true, QStringLiteral("text||visitor text"), 1};
-    DBUtil::instance->websiteVisitorMessage->putRecord(QStringLiteral("81"), visitor);
+    MvTest::store().websiteVisitorMessage->putRecord(QStringLiteral("81"), visitor);
     Settings::websiteVisitorMessage(9).set({81});
 }
 

@@ -42,7 +42,7 @@ TEST_F(MessageToHall, APushedMessageIsStoredAndCountedAsWaiting)
     const QString stored = WsMessageExt::getStoreKey(message);
     ASSERT_TRUE(waitUntil([&] { return badge->countText() == QStringLiteral("+1"); }, std::chrono::seconds(30)));
     EXPECT_EQ(Settings::wattingChat.get(), QStringList{chat});
-    EXPECT_TRUE(DBUtil::instance->message->contains(stored));
+    EXPECT_TRUE(MvTest::store().message->contains(stored));
     EXPECT_TRUE(Settings::box().get(Topic::conversation(chat)).toStringList().contains(stored));
     EXPECT_TRUE(Settings::box().get(Topic::hostWsContact(302)).toStringList().contains(chat))
         << "the unknown chat's contacts were read first";

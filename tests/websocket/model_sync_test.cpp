@@ -12,6 +12,7 @@
 #include "websocket/model_sync.h"
 
 #include <temp_folder.h>
+#include <store_fixture.h>
 #include <wait.h>
 
 #include <QJsonArray>
@@ -29,9 +30,7 @@ class ModelSyncTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Tools::setAppDocDir(documents.path());
-        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
-        MvTest::waitTask(DBUtil::getInstance());
+        MvTest::openStore(documents.path());
         server.listen();
         pointAt(server.baseUrl());
         Tools::aiClient().setRetriesForTest({3, 10ms});
@@ -39,8 +38,7 @@ protected:
     void TearDown() override
     {
         Tools::aiClient().setRetriesForTest({});
-        DBUtil::resetForTest();
-        DBUtil::setKeyStore(nullptr);
+        MvTest::closeStore();
         Deployment::setCurrent(Deployment::defaults());
     }
 

@@ -54,15 +54,15 @@ TEST_F(SignInSyncTest, SignInStartsAllNineSynchronisationsAndFillsTheirBoxes)
     EXPECT_TRUE(waitUntil([&] { return answered(QStringLiteral("/bus/wa_api/template/list_all")); }))
         << "the templates follow the Business API accounts";
 
-    EXPECT_TRUE(waitUntil([] { return DBUtil::instance->contactCategory->size() == 3; }));
-    const auto customers = DBUtil::instance->contactCategory->record<ContactGroupModel>(QStringLiteral("7031"));
+    EXPECT_TRUE(waitUntil([] { return MvTest::store().contactCategory->size() == 3; }));
+    const auto customers = MvTest::store().contactCategory->record<ContactGroupModel>(QStringLiteral("7031"));
     ASSERT_TRUE(customers.has_value());
     EXPECT_EQ(customers->name, QStringLiteral("Customers"));
     EXPECT_EQ(customers->color, QStringLiteral("#4CAF50"));
-    EXPECT_TRUE(waitUntil([] { return DBUtil::instance->ftag->size() == 2; }));
-    EXPECT_EQ(DBUtil::instance->ftag->record<FtagModel>(QStringLiteral("7022"))->name, QStringLiteral("Price lists"));
-    EXPECT_FALSE(DBUtil::instance->browser->keys().isEmpty()) << "the device list of the sign-in";
-    EXPECT_FALSE(DBUtil::instance->label->keys().isEmpty());
+    EXPECT_TRUE(waitUntil([] { return MvTest::store().ftag->size() == 2; }));
+    EXPECT_EQ(MvTest::store().ftag->record<FtagModel>(QStringLiteral("7022"))->name, QStringLiteral("Price lists"));
+    EXPECT_FALSE(MvTest::store().browser->keys().isEmpty()) << "the device list of the sign-in";
+    EXPECT_FALSE(MvTest::store().label->keys().isEmpty());
 }
 
 TEST_F(SignInSyncTest, CategoriesAndTagsStayWhenTheBackEndFails)
@@ -70,8 +70,8 @@ TEST_F(SignInSyncTest, CategoriesAndTagsStayWhenTheBackEndFails)
     signIn();
     ASSERT_EQ(run(Sync::syncContactGroupType(0)).size(), 3);
     ASSERT_TRUE(run(Sync::syncFtagData(0)).ok);
-    ASSERT_EQ(DBUtil::instance->contactCategory->size(), 3);
-    ASSERT_EQ(DBUtil::instance->ftag->size(), 2);
+    ASSERT_EQ(MvTest::store().contactCategory->size(), 3);
+    ASSERT_EQ(MvTest::store().ftag->size(), 2);
 
     // The back-end answers with an error.
     server->setFault(QStringLiteral("GET /robot_android_op/contact_group/list/1/<num>"),
@@ -81,15 +81,15 @@ TEST_F(SignInSyncTest, CategoriesAndTagsStayWhenTheBackEndFails)
     const ApiPage<FtagModel> failed = run(Sync::syncFtagData(0));
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.msg, QStringLiteral("busy"));
-    EXPECT_EQ(DBUtil::instance->contactCategory->size(), 3);
-    EXPECT_EQ(DBUtil::instance->ftag->size(), 2);
+    EXPECT_EQ(MvTest::store().contactCategory->size(), 3);
+    EXPECT_EQ(MvTest::store().ftag->size(), 2);
 
     // The back-end cannot be reached at all.
     server.reset();
     EXPECT_TRUE(run(Sync::syncContactGroupType(0)).isEmpty());
     EXPECT_FALSE(run(Sync::syncFtagData(0)).ok);
-    EXPECT_EQ(DBUtil::instance->contactCategory->size(), 3);
-    EXPECT_EQ(DBUtil::instance->ftag->size(), 2);
+    EXPECT_EQ(MvTest::store().contactCategory->size(), 3);
+    EXPECT_EQ(MvTest::store().ftag->size(), 2);
 }
 
 TEST_F(SignInSyncTest, ANewAnswerReplacesTheCategoriesAndTags)
@@ -101,8 +101,8 @@ TEST_F(SignInSyncTest, ANewAnswerReplacesTheCategoriesAndTags)
     tags = {QJsonObject{{"id", 8}, {"uid", 1001}, {"name", "Solo"}, {"create_at", 1}}};
     EXPECT_EQ(run(Sync::syncContactGroupType(0)).size(), 1);
     EXPECT_TRUE(run(Sync::syncFtagData(0)).ok);
-    EXPECT_EQ(DBUtil::instance->contactCategory->keys(), QStringList{QStringLiteral("9")});
-    EXPECT_EQ(DBUtil::instance->ftag->keys(), QStringList{QStringLiteral("8")});
+    EXPECT_EQ(MvTest::store().contactCategory->keys(), QStringList{QStringLiteral("9")});
+    EXPECT_EQ(MvTest::store().ftag->keys(), QStringList{QStringLiteral("8")});
 }
 
 } // namespace

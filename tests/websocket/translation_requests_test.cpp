@@ -51,7 +51,7 @@ TEST_F(TranslationRequestsTest, WebsiteChatIsTranslatedThroughTheChannelAndNothi
     WebsiteVisitorMessageModel picture{902, 5, 0, 77, true, "img||https://x/y.png", 2};
     WebsiteVisitorMessageModel fromAgent{903, 5, 0, 77, false, "text||hello", 3};
     for (const auto &m : {fromVisitor, picture, fromAgent})
-        DBUtil::instance->websiteVisitorMessage->putRecord(QString::number(m.id), m);
+        MvTest::store().websiteVisitorMessage->putRecord(QString::number(m.id), m);
     Settings::websiteVisitorMessage(77).set({903, 902, 901});
 
     EXPECT_EQ(TranslationRequests::reqTranslateWebsiteChat(77), 1);

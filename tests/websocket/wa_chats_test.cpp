@@ -71,7 +71,7 @@ protected:
     }
     static qint64 storedCategory(qint64 id)
     {
-        return DBUtil::instance->waContact->record<WaContact>(QString::number(id))->groupId;
+        return MvTest::store().waContact->record<WaContact>(QString::number(id))->groupId;
     }
     int postsSeen() const
     {
@@ -91,7 +91,7 @@ TEST_F(WaCategoryTest, ChosenCategoryReachesTheBackEndAndTheStoredContacts)
     EXPECT_EQ(bodyOf(lastRequest()), QJsonValue(QJsonArray{61, 62, 0})); // 999 is not stored
     EXPECT_EQ(storedCategory(61), 7032);
     EXPECT_EQ(storedCategory(62), 7032);
-    EXPECT_FALSE(DBUtil::instance->waContact->contains(QStringLiteral("999")));
+    EXPECT_FALSE(MvTest::store().waContact->contains(QStringLiteral("999")));
     // The back-end kept it: a fresh read agrees.
     ASSERT_TRUE(run(Sync::syncAllWaContactByNumber(11, 0)).ok);
     EXPECT_EQ(storedCategory(61), 7032);

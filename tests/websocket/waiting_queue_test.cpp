@@ -78,7 +78,7 @@ protected:
         putSeat(502, 41);
     }
 
-    static DBUtil *db() { return DBUtil::instance; }
+    static DBUtil *db() { return &MvTest::store(); }
 
     static void putPartners(qint64 device, const QList<qint64> &ids)
     {

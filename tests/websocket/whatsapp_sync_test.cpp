@@ -25,7 +25,7 @@ protected:
         BrowserModel device;
         device.id = id;
         device.target = target;
-        DBUtil::instance->browser->putRecord(QString::number(id), device);
+        MvTest::store().browser->putRecord(QString::number(id), device);
     }
 
     QStringList pathsAsked() const
@@ -41,7 +41,7 @@ TEST_F(WhatsappSyncTest, ContactsAndGroupsAreStoredAndListedSortedAndAFailureCha
 {
     ASSERT_TRUE(run(Sync::syncAllContactByNumber(302, 0)).ok);
     ASSERT_TRUE(run(Sync::syncAllChatGroupByNumber(302, 0)).ok);
-    EXPECT_TRUE(DBUtil::instance->contact->record<ContactModel>(QStringLiteral("302:15555550188")));
+    EXPECT_TRUE(MvTest::store().contact->record<ContactModel>(QStringLiteral("302:15555550188")));
     EXPECT_EQ(Settings::box().get(Topic::hostAllContact(302)).toStringList(),
               (QStringList{"302:15555550188", "302:15555550189"}));
     EXPECT_EQ(Settings::box().get(Topic::hostWsChatGroup(302)).toStringList(), (QStringList{"302:g_501", "302:g_502"}));
@@ -50,7 +50,7 @@ TEST_F(WhatsappSyncTest, ContactsAndGroupsAreStoredAndListedSortedAndAFailureCha
     server->setFault(QStringLiteral("GET /whatsapp/chat_group/<browser>"), Standin::Fault::envelope(500, QStringLiteral("busy")));
     EXPECT_FALSE(run(Sync::syncAllContactByNumber(302, 0)).ok);
     EXPECT_FALSE(run(Sync::syncAllChatGroupByNumber(302, 0)).ok);
-    EXPECT_EQ(DBUtil::instance->contact->size(), 2);
+    EXPECT_EQ(MvTest::store().contact->size(), 2);
     EXPECT_EQ(Settings::box().get(Topic::hostWsChatGroup(302)).toStringList().size(), 2);
 }
 
@@ -77,23 +77,23 @@ TEST_F(WhatsappSyncTest, NoticesPutTheStoredRecordBackUnchangedAndNothingWhenAbs
     const QString groupKey = Settings::box().get(Topic::hostWsChatGroup(302)).toStringList().value(0);
     ASSERT_FALSE(contactKey.isEmpty());
     ASSERT_FALSE(groupKey.isEmpty());
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(contactKey);
-    const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(groupKey);
+    const auto contact = MvTest::store().contact->record<ContactModel>(contactKey);
+    const auto group = MvTest::store().chatGroup->record<ChatGroupModel>(groupKey);
 
     QStringList told;
     QObject listening; // ends before `told`
-    QObject::connect(DBUtil::instance->contact, &Box::changed, &listening, [&](const QStringList &keys) { told << keys; });
-    QObject::connect(DBUtil::instance->chatGroup, &Box::changed, &listening,
+    QObject::connect(MvTest::store().contact, &Box::changed, &listening, [&](const QStringList &keys) { told << keys; });
+    QObject::connect(MvTest::store().chatGroup, &Box::changed, &listening,
                      [&](const QStringList &keys) { told << keys; });
     WsChat::noticeContactChange(contactKey);
     WsChat::noticeChatGroupChange(groupKey);
     WsChat::noticeContactChange(QStringLiteral("302:10000000000"));
     WsChat::noticeChatGroupChange(QStringLiteral("302:g_0"));
     EXPECT_EQ(told, (QStringList{contactKey, groupKey}));
-    EXPECT_EQ(DBUtil::instance->contact->record<ContactModel>(contactKey), contact);
-    EXPECT_EQ(DBUtil::instance->chatGroup->record<ChatGroupModel>(groupKey), group);
-    EXPECT_FALSE(DBUtil::instance->contact->contains(QStringLiteral("302:10000000000")));
-    EXPECT_FALSE(DBUtil::instance->chatGroup->contains(QStringLiteral("302:g_0")));
+    EXPECT_EQ(MvTest::store().contact->record<ContactModel>(contactKey), contact);
+    EXPECT_EQ(MvTest::store().chatGroup->record<ChatGroupModel>(groupKey), group);
+    EXPECT_FALSE(MvTest::store().contact->contains(QStringLiteral("302:10000000000")));
+    EXPECT_FALSE(MvTest::store().chatGroup->contains(QStringLiteral("302:g_0")));
 }
 
 } // namespace

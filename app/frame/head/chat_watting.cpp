@@ -7,7 +7,7 @@
 
 #include "generated/l10n.h"
 #include "kit/toast/sys_tip.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
 
@@ -71,14 +71,12 @@ ChatWatting::ChatWatting(QWidget *parent)
 
     Settings::wattingChat.listen(this, [this] { refresh(); });
     // A Business API contact read after its entry was drawn fills its disc.
-    if (DBUtil::instance && DBUtil::instance->waContact)
-        DBUtil::instance->waContact->listen({}, this, [this] {
-            const bool arrived = std::any_of(m_missingContacts.cbegin(), m_missingContacts.cend(), [](qint64 id) {
-                return DBUtil::instance->waContact->contains(QString::number(id));
-            });
-            if (arrived)
-                refresh();
-        });
+    Boxes::waContacts().listen({}, this, [this] {
+        const bool arrived = std::any_of(m_missingContacts.cbegin(), m_missingContacts.cend(),
+                                         [](qint64 id) { return Boxes::waContacts().contains(id); });
+        if (arrived)
+            refresh();
+    });
     connect(S::notifier(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
     refresh();
 }

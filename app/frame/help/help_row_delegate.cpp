@@ -15,18 +15,16 @@ constexpr int Ribbon = 45;                // length of the corner band
 constexpr int RibbonThickness = 15;
 } // namespace
 
-QSize HelpRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+HelpRowDelegate::HelpRowDelegate(QObject *parent)
+    : CardDelegateBase(RowHeight, parent)
 {
-    return {option.rect.width(), RowHeight};
 }
 
-void HelpRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void HelpRowDelegate::paintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QRect r = option.rect;
     const bool selected = index.data(HelpAllPage::SelectedRole).toBool();
     const bool read = index.data(HelpAllPage::ReadRole).toBool();
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
     painter->setClipRect(r);
     const bool hovered = option.state & QStyle::State_MouseOver;
     painter->fillRect(r, selected ? QColor(0xE3, 0xE7, 0xEE) : hovered ? QColor(0xF5, 0xF6, 0xF8) : QColor(Qt::white));
@@ -59,5 +57,4 @@ void HelpRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     painter->setFont(mark);
     painter->setPen(read ? QColor::fromRgba(Material::Grey600) : QColor::fromRgba(Material::Red));
     painter->drawText(band, Qt::AlignCenter, index.data(HelpAllPage::RibbonRole).toString());
-    painter->restore();
 }

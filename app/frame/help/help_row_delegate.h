@@ -2,18 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "kit/list/card_list.h"
 
 // One article row of the help centre: the title, a chevron at its end and a corner ribbon with the
 // read mark; the selected row on a darker ground.
-class HelpRowDelegate : public QStyledItemDelegate
+class HelpRowDelegate : public CardDelegateBase
 {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
     static constexpr int RowHeight = 50;
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    explicit HelpRowDelegate(QObject *parent = nullptr);
+
+protected:
+    void paintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };

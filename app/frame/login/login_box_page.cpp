@@ -8,7 +8,7 @@
 #include "generated/l10n.h"
 #include "model/manager_model.h"
 #include "util/config/core_lib.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/config/device_identity.h"
 #include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
@@ -72,8 +72,7 @@ LoginBoxPage::LoginBoxPage(QWidget *parent)
     Settings::libProcess.listen(this, [this] { showPanel(); });
     Settings::libTarget.listen(this, [this] { showPanel(); });
     Settings::libUpdateErr.listen(this, [this] { showPanel(); });
-    if (DBUtil::instance && DBUtil::instance->manager)
-        DBUtil::instance->manager->listen({}, this, [this] { showPanel(); });
+    Boxes::managers().listen({}, this, [this] { showPanel(); });
     connect(S::notifier(), &LanguageNotifier::languageChanged, this, &LoginBoxPage::showPanel);
     showPanel();
     openLater(this);
@@ -174,8 +173,8 @@ void LoginBoxPage::showPanel()
     }
     const qint64 uid = Settings::uid.get();
     std::optional<ManagerModel> running;
-    if (DBUtil::instance && DBUtil::instance->manager && !m_deviceId.isEmpty())
-        for (const ManagerModel &m : DBUtil::instance->manager->records<ManagerModel>())
+    if (!m_deviceId.isEmpty())
+        for (const ManagerModel &m : Boxes::managers().all())
             if (m.uid == uid && m.uuid == m_deviceId && m.isOnline) {
                 running = m;
                 break;

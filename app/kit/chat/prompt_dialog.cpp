@@ -11,7 +11,7 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "model/browser_model.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -204,7 +204,7 @@ PromptDialog *groupLinkInput(qint64 browserId)
                 Tools::showWarnToast(S::c9(), {.context = dialog});
                 co_return PromptDialog::Outcome{false, {}};
             }
-            const auto device = DBUtil::instance->browser->record<BrowserModel>(QString::number(browserId));
+            const auto device = Boxes::browsers().find(browserId);
             if (!device) {
                 Tools::showWarnToast(S::c10(), {.context = dialog});
                 co_return PromptDialog::Outcome{false, {}};
@@ -240,7 +240,7 @@ PromptDialog *groupLinkInput(qint64 browserId)
 
 PromptDialog *browserMsgDuringInput(qint64 browserId)
 {
-    const auto device = DBUtil::instance->browser->record<BrowserModel>(QString::number(browserId));
+    const auto device = Boxes::browsers().find(browserId);
     if (!device) {
         // No such device here: an empty panel, closed by a click beside it or Escape.
         auto *blank = new PromptDialog(QString(), {}, 350, closeWith(first));

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 // One column of a SysDataTable as the table lays it out and heads it. The typed Column<T> below
 // makes one; hand-written tables give the fields themselves.
@@ -100,3 +101,102 @@ QList<SysColumn> layouts(const QList<Column<T>> &columns)
 }
 
 } // namespace Columns
+
+// Named makers of the columns that repeat across list screens, so that a column list reads as a
+// table and a column means the same on every screen:
+//
+//     {Cols::id(&Task::id), Cols::text(&S::remark, &Task::remark, 200), Cols::time(&S::sat, &Task::startAt)}
+//
+// A value is a member of the record or a function of it; a function names the record type:
+// Cols::text<Task>(&S::device, deviceName, 220). The returned Column can be changed further
+// (a Link's `open`, a `look`).
+namespace Cols {
+
+inline constexpr int IdWidth = 80;
+inline constexpr int TimeWidth = 210; // "2024-03-05 14:07:09" with room
+inline constexpr int StatusWidth = 120;
+
+namespace Detail {
+
+template<typename T, typename F>
+struct RecordOf
+{
+    using type = T;
+};
+template<typename F, typename U>
+struct RecordOf<void, F U::*>
+{
+    using type = U;
+};
+template<typename T, typename F>
+using Record = typename RecordOf<T, F>::type;
+
+template<typename R, typename F>
+typename Column<R>::Value valueOf(F value)
+{
+    return [value](const R &record) -> QVariant {
+        using V = std::decay_t<std::invoke_result_t<const F &, const R &>>;
+        if constexpr (std::is_same_v<V, QVariant>)
+            return std::invoke(value, record);
+        else
+            return QVariant::fromValue(V(std::invoke(value, record)));
+    };
+}
+
+} // namespace Detail
+
+// "ID": a number, right-aligned.
+template<typename T = void, typename F>
+Column<Detail::Record<T, F>> id(F value, int width = IdWidth)
+{
+    using R = Detail::Record<T, F>;
+    return {.label = [] { return QStringLiteral("ID"); },
+            .value = Detail::valueOf<R>(value),
+            .width = ColumnWidth::fixedAt(width),
+            .numeric = true};
+}
+
+// A text on a share of the free width, or a fixed number of pixels.
+template<typename T = void, typename F>
+Column<Detail::Record<T, F>> text(MessageText label, F value, ColumnWidth width = ColumnWidth::stretch())
+{
+    using R = Detail::Record<T, F>;
+    return {.label = label, .value = Detail::valueOf<R>(value), .width = width};
+}
+template<typename T = void, typename F>
+Column<Detail::Record<T, F>> text(MessageText label, F value, int width)
+{
+    return text<T>(label, value, ColumnWidth::fixedAt(width));
+}
+
+// A text that may not fit its cell (a remark, a description): the whole text is its tool tip.
+template<typename T = void, typename F>
+Column<Detail::Record<T, F>> longText(MessageText label, F value, int width)
+{
+    using R = Detail::Record<T, F>;
+    Column<R> column = text<T>(label, value, width);
+    column.look = [shown = column.value](const R &record, int role) {
+        return role == Qt::ToolTipRole ? QVariant(shown(record).toString()) : QVariant();
+    };
+    return column;
+}
+
+// A time in seconds since the epoch, shown as local date and time.
+template<typename T = void, typename F>
+Column<Detail::Record<T, F>> time(MessageText label, F value, int width = TimeWidth)
+{
+    using R = Detail::Record<T, F>;
+    return {.label = label,
+            .value = Detail::valueOf<R>(value),
+            .kind = CellKind::Time,
+            .width = ColumnWidth::fixedAt(width)};
+}
+
+// The state of a record as its text (waiting, running, stopped, failed ...).
+template<typename T = void, typename F>
+Column<Detail::Record<T, F>> status(MessageText label, F value, int width = StatusWidth)
+{
+    return text<T>(label, value, width);
+}
+
+} // namespace Cols

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "columns.h"
+#include "list_bar.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "page_interface.h"
 #include "page_views.h"
@@ -17,20 +18,11 @@
 
 #include <functional>
 
-class QHBoxLayout;
 class QLabel;
 class QToolButton;
 
-// A button of a list page's tool bar: its text, an optional Font Awesome glyph, and what it does.
-struct ListAction
-{
-    MessageText label = nullptr;
-    char32_t glyph = 0;
-    std::function<void()> run;
-};
-
-// The part of a list page that does not depend on the record: a tool bar (title, the screen's own
-// widgets, the actions), the table, the pager, and the texts set again after a change of language.
+// The part of a list page that does not depend on the record: the tool bar (title, the screen's own
+// widgets, the actions), the table and the pager.
 // ListPage<T> below fills it for one record type.
 class ListPageBase : public QWidget
 {
@@ -40,9 +32,10 @@ public:
 
     SysDataTable *table() const { return m_table; }
     SysPage *pager() const { return m_pager; }
-    QLabel *title() const { return m_title; }
+    ListBar *bar() const { return m_bar; }
+    QLabel *title() const;
     // The tool bar's buttons in the order of the actions.
-    const QList<QToolButton *> &actionButtons() const { return m_actionButtons; }
+    const QList<QToolButton *> &actionButtons() const;
 
     void setTitle(MessageText title);
     void setActions(const QList<ListAction> &actions);
@@ -59,14 +52,9 @@ protected:
     void enableDelete();
 
 private:
-    QHBoxLayout *m_bar;
-    QLabel *m_title;
+    ListBar *m_bar;
     SysDataTable *m_table;
     SysPage *m_pager;
-    MessageText m_titleText = nullptr;
-    QList<ListAction> m_actions;
-    QList<QToolButton *> m_actionButtons;
-    int m_trailingAt = 0;
 };
 
 // A list screen: the rows of one record type under Column<T> descriptions, paged by a

@@ -13,7 +13,7 @@
 
 namespace {
 
-const char *PageProperty = "subScreenPage";
+const char *SubScreenPageProperty = "subScreenPage";
 
 } // namespace
 
@@ -25,6 +25,9 @@ SubScreenStack::SubScreenStack(QWidget *parent)
 SubScreenStack::~SubScreenStack()
 {
     m_closing = true;
+    for (const Level &level : std::as_const(m_levels))
+        disconnect(level.watch);
+    m_levels.clear();
 }
 
 void SubScreenStack::push(QWidget *page, std::function<void()> closed)
@@ -41,36 +44,73 @@ void SubScreenStack::push(QWidget *page, std::function<void()> closed)
     back->setFixedSize(36, 32);
     column->addWidget(back);
     column->addWidget(page, 1);
-    frame->setProperty(PageProperty, QVariant::fromValue(static_cast<QObject *>(page)));
+    connect(back, &QToolButton::clicked, this, [this, page] { close(page); });
+    place(frame, page, std::move(closed));
+}
+
+void SubScreenStack::pushBare(QWidget *page)
+{
+    place(page, page, {});
+}
+
+void SubScreenStack::place(QWidget *frame, QWidget *page, std::function<void()> closed)
+{
+    frame->setProperty(SubScreenPageProperty, QVariant::fromValue(static_cast<QObject *>(page)));
     addWidget(frame);
     setCurrentWidget(frame);
 
     QPointer<QWidget> guard = frame;
     auto gone = std::make_shared<bool>(false);
-    auto finish = [this, guard, closed, gone] {
-        if (*gone || !guard || m_closing)
+    Level level;
+    level.page = page;
+    level.finish = [this, guard, page, closed = std::move(closed), gone](bool changed) {
+        if (*gone || m_closing)
             return;
         *gone = true;
-        removeWidget(guard);
-        guard->deleteLater();
+        m_levels.removeIf([page](const Level &l) { return l.page == page; });
+        // A page that deletes itself is gone from the stack already.
+        if (guard) {
+            removeWidget(guard);
+            guard->deleteLater();
+        }
         if (closed)
             closed();
+        if (changed && m_reload)
+            m_reload();
     };
-    connect(back, &QToolButton::clicked, this, finish);
-    connect(page, &QObject::destroyed, this, finish);
+    level.watch = connect(page, &QObject::destroyed, this, [finish = level.finish] { finish(false); });
+    m_levels << level;
+}
+
+void SubScreenStack::close(QWidget *page, bool changed)
+{
+    const int at = levelOf(page);
+    if (at < 0)
+        return;
+    // What was pushed over the page goes first, without a reload of its own.
+    while (m_levels.size() > at + 1) {
+        const auto finish = m_levels.last().finish;
+        finish(false);
+    }
+    const auto finish = m_levels.at(at).finish;
+    finish(changed);
 }
 
 void SubScreenStack::pop()
 {
-    if (depth() < 1)
-        return;
     if (QWidget *page = top())
-        page->deleteLater();
+        close(page);
 }
 
 QWidget *SubScreenStack::top() const
 {
-    if (depth() < 1)
-        return nullptr;
-    return qobject_cast<QWidget *>(widget(count() - 1)->property(PageProperty).value<QObject *>());
+    return m_levels.isEmpty() ? nullptr : m_levels.last().page;
+}
+
+int SubScreenStack::levelOf(const QWidget *page) const
+{
+    for (int i = 0; i < m_levels.size(); ++i)
+        if (m_levels.at(i).page == page)
+            return i;
+    return -1;
 }

@@ -4,7 +4,7 @@
 
 #include "sound_player.h"
 
-#include "util/store/db_util.h"
+#include "util/store/settings_key.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -29,7 +29,7 @@ Shared &shared()
 
 void playAsset(const char *asset, Box *given)
 {
-    Box *settings = given ? given : (DBUtil::instance ? DBUtil::instance->sys : nullptr);
+    Box *settings = given ? given : (Settings::isOpen() ? &Settings::box() : nullptr);
     if (settings && !settings->get(QStringLiteral("voice"), true).toBool())
         return;
     SoundPlayer &player = audio();

@@ -10,7 +10,7 @@
 #include "toast_pill.h"
 #include "toast_slot.h"
 
-#include "util/store/db_util.h"
+#include "util/store/settings_key.h"
 #include "util/log/logger.h"
 #include "util/tables/material_colors.h"
 
@@ -73,7 +73,7 @@ Box *settingsBox(Box *given)
 {
     if (given)
         return given;
-    return DBUtil::instance ? DBUtil::instance->sys : nullptr;
+    return Settings::isOpen() ? &Settings::box() : nullptr;
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "country_icon.h"
 
-#include "util/store/db_util.h"
+#include "model/country_model.h"
+#include "util/store/boxes.h"
 
 #include <QFile>
 #include <QLabel>
@@ -57,8 +58,7 @@ QWidget *getCountryIcon(const QString &number, const QList<CountryCode> &countri
 
 QWidget *getCountryIcon(const QString &number, int height, QWidget *parent)
 {
-    const Box *box = DBUtil::instance ? DBUtil::instance->country : nullptr;
-    return getCountryIcon(number, box ? countryCodes(*box) : QList<CountryCode>(), height, parent);
+    return getCountryIcon(number, countryCodes(Boxes::countries().all()), height, parent);
 }
 
 } // namespace Tools

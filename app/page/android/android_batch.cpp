@@ -4,7 +4,7 @@
 
 #include "api/android_api.h"
 #include "api/android_sync.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>
@@ -65,8 +65,8 @@ QCoro::Task<Count> setLabel(QList<AndroidModel> chosen, qint64 labelId)
     for (const AndroidModel &phone : std::as_const(chosen)) {
         AndroidModel changed = AndroidSync::phone(phone.id).value_or(phone);
         changed.label = labelId;
-        if (DBUtil::instance && DBUtil::instance->android && AndroidSync::phone(phone.id))
-            DBUtil::instance->android->putRecord(QString::number(phone.id), changed);
+        if (AndroidSync::phone(phone.id))
+            Boxes::phones().put(phone.id, changed);
         const DeviceApi::TargetChange change = DeviceApi::TargetChange::of(changed);
         tally(count, co_await DeviceApi::apiAndroidModTarget(change));
     }

@@ -13,7 +13,7 @@
 #include "page/selector/device_statue_select.h"
 #include "page/task/task_form_pickers.h"
 #include "util/config/device_identity.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "kit/theme/icon_fonts.h"
@@ -129,8 +129,7 @@ AndroidBoxPage::AndroidBoxPage(QWidget *content, QWidget *parent)
     });
     Settings::managerDeviceSaveSel.listen(this, [this] { rebuildList(); });
     // The label chips and the label menu show the names of box `label`.
-    if (DBUtil::instance && DBUtil::instance->label)
-        DBUtil::instance->label->listen({}, this, [this] { rebuildList(); });
+    Boxes::labels().listen({}, this, [this] { rebuildList(); });
     Settings::mips.listen(this, [this] { refreshFilterBar(); });
     refreshFilterBar();
     rebuildList();
@@ -331,9 +330,7 @@ QCoro::Task<> AndroidBoxPage::batchResetManager()
     const auto phones = co_await pickPhones();
     if (!phones || !self)
         co_return;
-    const QList<ManagerModel> managers = DBUtil::instance && DBUtil::instance->manager
-                                             ? DBUtil::instance->manager->records<ManagerModel>()
-                                             : QList<ManagerModel>();
+    const QList<ManagerModel> managers = Boxes::managers().all();
     const auto here = AndroidBatch::hereManager(managers, Tools::getDeviceId(), signedInCompany());
     if (!here) {
         AndroidNotice{AndroidNotice::Warn, S::managerNotFound()}.show(this);

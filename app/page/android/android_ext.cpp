@@ -7,7 +7,7 @@
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
 #include "page/routes/navigation.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
@@ -110,28 +110,25 @@ QString kindText(const AndroidModel &)
 
 std::optional<ManagerModel> manager(const AndroidModel &phone)
 {
-    if (phone.managerId == 0 || !DBUtil::instance || !DBUtil::instance->manager)
+    if (phone.managerId == 0)
         return std::nullopt;
-    return DBUtil::instance->manager->record<ManagerModel>(QString::number(phone.managerId));
+    return Boxes::managers().find(phone.managerId);
 }
 
 std::optional<LabelModel> label(const AndroidModel &phone)
 {
-    if (phone.label == 0 || !DBUtil::instance || !DBUtil::instance->label)
+    if (phone.label == 0)
         return std::nullopt;
-    return DBUtil::instance->label->record<LabelModel>(QString::number(phone.label));
+    return Boxes::labels().find(phone.label);
 }
 
 QList<LabelModel> labels()
 {
     QList<LabelModel> out;
-    if (!DBUtil::instance || !DBUtil::instance->label)
-        return out;
-    QStringList keys = DBUtil::instance->label->keys();
-    std::sort(keys.begin(), keys.end(),
-              [](const QString &a, const QString &b) { return a.toLongLong() < b.toLongLong(); });
-    for (const QString &key : keys)
-        if (const auto found = DBUtil::instance->label->record<LabelModel>(key))
+    QList<qint64> keys = Boxes::labels().keys();
+    std::sort(keys.begin(), keys.end());
+    for (const qint64 key : keys)
+        if (const auto found = Boxes::labels().find(key))
             out << *found;
     return out;
 }

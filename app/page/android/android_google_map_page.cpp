@@ -7,7 +7,7 @@
 #include "api/android_sync.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>
@@ -21,8 +21,7 @@ AndroidGoogleMapPage::AndroidGoogleMapPage(qint64 phoneId, QWidget *parent)
     setObjectName(QStringLiteral("AndroidGoogleMapPage"));
     m_placeholder = AndroidViews::placeholder(this);
     addWidget(m_placeholder);
-    if (DBUtil::instance && DBUtil::instance->android)
-        DBUtil::instance->android->listen({QString::number(m_id)}, this, [this] { refresh(); });
+    Boxes::phones().listen({m_id}, this, [this] { refresh(); });
     refresh();
 }
 

@@ -14,7 +14,7 @@
 #include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
 #include "util/config/tools_paths.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
@@ -45,10 +45,8 @@ AndroidInfoPage::AndroidInfoPage(qint64 phoneId, QWidget *parent)
     m_placeholder = placeholder(this);
     addWidget(m_placeholder);
     build();
-    if (DBUtil::instance && DBUtil::instance->android)
-        DBUtil::instance->android->listen({QString::number(m_id)}, this, [this] { refresh(); });
-    if (DBUtil::instance && DBUtil::instance->label)
-        DBUtil::instance->label->listen({}, this, [this] { refresh(); });
+    Boxes::phones().listen({m_id}, this, [this] { refresh(); });
+    Boxes::labels().listen({}, this, [this] { refresh(); });
     AndroidKeys::watting(m_id).listen(this, [this] { refresh(); });
     refresh();
     QTimer::singleShot(300, this, [this] { initProxy(); });

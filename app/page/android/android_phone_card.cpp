@@ -7,7 +7,7 @@
 
 #include "api/android_sync.h"
 #include "page/routes/navigation.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/text/time_format.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -89,8 +89,7 @@ AndroidPhoneCard::AndroidPhoneCard(qint64 phoneId, bool selected, QWidget *paren
     bottom->addWidget(m_delay);
     column->addLayout(bottom);
 
-    if (DBUtil::instance && DBUtil::instance->android)
-        DBUtil::instance->android->listen({QString::number(m_id)}, this, [this] { refresh(); });
+    Boxes::phones().listen({m_id}, this, [this] { refresh(); });
     refresh();
 }
 

@@ -8,7 +8,7 @@
 #include "page/task/task_form_pickers.h"
 #include "util/config/device_identity.h"
 #include "util/net/local_ip.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "kit/theme/icon_fonts.h"
@@ -38,10 +38,8 @@ namespace {
 QList<ManagerModel> accountManagers()
 {
     QList<ManagerModel> out;
-    if (!DBUtil::instance || !DBUtil::instance->manager)
-        return out;
     for (const QVariant &id : Settings::box().get(QStringLiteral("ManagerIds")).toList())
-        if (const auto m = DBUtil::instance->manager->record<ManagerModel>(QString::number(id.toLongLong())))
+        if (const auto m = Boxes::managers().find(id.toLongLong()))
             out << *m;
     return out;
 }

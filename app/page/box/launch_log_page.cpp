@@ -5,16 +5,21 @@
 #include "box_widgets.h"
 
 #include "generated/l10n.h"
-#include "util/text/time_format.h"
+#include "kit/list/list_bar.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/empty_state.h"
+#include "util/text/time_format.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr char32_t EraserGlyph = 0xF12D;
+constexpr char32_t RotateGlyph = 0xF021;
 
 QColor statueColour(qint64 statue)
 {
@@ -23,55 +28,98 @@ QColor statueColour(qint64 statue)
     return statue == 1 ? Theme::Online : Theme::Danger;
 }
 
-QWidget *card(const SimLaunchModel &line)
+// Stored lines have no id of their own: a line is told by what it says.
+QString launchLineKey(const SimLaunchModel &line)
 {
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(12, 6, 12, 6);
-    layout->addWidget(new Badge(line.num, statueColour(line.statue), 40, row));
-    auto *texts = new QVBoxLayout;
-    auto *title = new QLabel(line.action + QStringLiteral("     ") + line.name, row);
-    title->setObjectName(QStringLiteral("CardTitle"));
-    auto *subtitle = new QHBoxLayout;
-    auto *where = new QLabel(line.ip + QStringLiteral("     ") + line.msg, row);
-    where->setObjectName(QStringLiteral("Muted"));
-    auto *at = new QLabel(Tools::timestampToStr(line.at), row);
-    at->setObjectName(QStringLiteral("Muted"));
-    subtitle->addWidget(where, 1);
-    subtitle->addWidget(at);
-    texts->addWidget(title);
-    texts->addLayout(subtitle);
-    layout->addLayout(texts, 1);
-    return row;
+    return QStringList{QString::number(line.at), line.num, line.action, line.name, line.ip}.join(QLatin1Char('|'));
 }
+
+QFont launchLineFont(int pixels, bool bold = false)
+{
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// One line as a card: the position on a disc of the result's colour, the action and the phone,
+// then the box address, the message and, at the right end, the time.
+class LaunchLineDelegate : public CardDelegate<SimLaunchModel>
+{
+public:
+    static constexpr int Height = 60;
+    static constexpr int Disc = 40;
+
+    LaunchLineDelegate()
+        : CardDelegate<SimLaunchModel>(Height)
+    {
+    }
+
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const SimLaunchModel &line) const override
+    {
+        const QRect row = option.rect;
+        p->fillRect(row, Qt::white);
+        p->setPen(Theme::Line);
+        p->drawLine(row.left() + 12, row.bottom(), row.right() - 12, row.bottom());
+
+        const QRect disc(row.left() + 12, row.top() + (row.height() - Disc) / 2, Disc, Disc);
+        p->setPen(Qt::NoPen);
+        p->setBrush(statueColour(line.statue));
+        p->drawEllipse(disc.adjusted(1, 1, -1, -1));
+        p->setFont(launchLineFont(23));
+        p->setPen(Qt::black);
+        p->drawText(disc, Qt::AlignCenter, line.num);
+
+        const int left = disc.right() + 12;
+        const int right = row.right() - 12;
+        const QRect title(left, row.top() + 9, right - left, 22);
+        const QFont titleFont = launchLineFont(14, true);
+        p->setFont(titleFont);
+        p->setPen(Theme::Ink);
+        p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetrics(titleFont).elidedText(line.action + QStringLiteral("     ") + line.name,
+                                                       Qt::ElideRight, title.width()));
+
+        const QFont small = launchLineFont(12);
+        const QFontMetrics metrics(small);
+        const QString at = Tools::timestampToStr(line.at);
+        const int atWidth = metrics.horizontalAdvance(at) + 4;
+        const QRect subtitle(left, title.bottom() + 2, right - left, 18);
+        p->setFont(small);
+        p->setPen(Theme::Muted);
+        p->drawText(subtitle, Qt::AlignRight | Qt::AlignVCenter, at);
+        const QRect where = subtitle.adjusted(0, 0, -atWidth - 8, 0);
+        p->drawText(where, Qt::AlignLeft | Qt::AlignVCenter,
+                    metrics.elidedText(line.ip + QStringLiteral("     ") + line.msg, Qt::ElideRight, where.width()));
+    }
+};
 
 } // namespace
 
 AndroidLaunchLog::AndroidLaunchLog(QWidget *parent)
     : QWidget(parent)
-    , m_title(new QLabel(this))
-    , m_clear(new QToolButton(this))
-    , m_refresh(new QToolButton(this))
-    , m_list(new QListWidget(this))
+    , m_bar(new ListBar(this))
+    , m_list(new CardList<SimLaunchModel>(launchLineKey, new LaunchLineDelegate, this))
 {
+    setObjectName(QStringLiteral("ListPage"));
+    setAttribute(Qt::WA_StyledBackground);
     auto *layout = new QVBoxLayout(this);
-    auto *bar = new QHBoxLayout;
-    m_title->setObjectName(QStringLiteral("PageTitle"));
-    m_title->setText(S::log());
-    m_clear->setText(S::clearAll());
-    m_refresh->setText(S::settingFresh());
-    for (QToolButton *button : {m_clear, m_refresh}) {
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setObjectName(QStringLiteral("Link"));
-        button->setCursor(Qt::PointingHandCursor);
-    }
-    bar->addWidget(m_title);
-    bar->addStretch();
-    bar->addWidget(m_clear);
-    bar->addWidget(m_refresh);
-    layout->addLayout(bar);
+    layout->setContentsMargins(24, 16, 24, 12);
+    layout->setSpacing(12);
+    m_bar->setTitle(&S::log);
+    m_bar->setActions({
+        {&S::clearAll, EraserGlyph,
+         [this] {
+             LaunchLogState::clearStored();
+             redraw();
+         }},
+        {&S::settingFresh, RotateGlyph, [this] { redraw(); }},
+    });
+    layout->addWidget(m_bar);
 
     auto *filters = new QHBoxLayout;
+    filters->setSpacing(6);
     filters->addStretch();
     for (const QString &text : LaunchLogState::filters()) {
         auto *button = new ChipButton(text, this);
@@ -84,25 +132,24 @@ AndroidLaunchLog::AndroidLaunchLog(QWidget *parent)
         m_filters << button;
     }
     layout->addLayout(filters);
+    m_list->setEmptyState(new EmptyState);
     layout->addWidget(m_list, 1);
-
-    connect(m_refresh, &QToolButton::clicked, this, &AndroidLaunchLog::redraw);
-    connect(m_clear, &QToolButton::clicked, this, [this] {
-        LaunchLogState::clearStored();
-        redraw();
-    });
     redraw();
+}
+
+QToolButton *AndroidLaunchLog::clearButton() const
+{
+    return m_bar->actionButtons().at(0);
+}
+
+QToolButton *AndroidLaunchLog::refreshButton() const
+{
+    return m_bar->actionButtons().at(1);
 }
 
 void AndroidLaunchLog::redraw()
 {
-    for (ChipButton *button : m_filters)
+    for (ChipButton *button : std::as_const(m_filters))
         button->setFill(button->text() == m_state.filter() ? QColor(Qt::black) : QColor(0x44, 0x8A, 0xFF));
-    m_list->clear();
-    for (const SimLaunchModel &line : m_state.shown(LaunchLogState::stored())) {
-        auto *item = new QListWidgetItem(m_list);
-        QWidget *row = card(line);
-        item->setSizeHint(row->sizeHint());
-        m_list->setItemWidget(item, row);
-    }
+    m_list->setRows(m_state.shown(LaunchLogState::stored()));
 }

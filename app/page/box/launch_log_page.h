@@ -4,16 +4,18 @@
 
 #include "launch_log_state.h"
 
+#include "kit/list/card_list.h"
+
 #include <QList>
 #include <QWidget>
 
 class ChipButton;
-class QLabel;
-class QListWidget;
+class ListBar;
 class QToolButton;
 
-// The launch log of the containers: one card per launch or stop line, newest first, filtered by
-// machine position. It redraws on a filter change, "Refresh" and "clear", not on every write.
+// The launch log of the containers: one painted card per launch or stop line, newest first,
+// filtered by machine position, under the list tool bar ("Log", "clear", "Refresh"). It redraws
+// on a filter change, "Refresh" and "clear", not on every write.
 class AndroidLaunchLog : public QWidget
 {
     Q_OBJECT
@@ -21,17 +23,16 @@ public:
     explicit AndroidLaunchLog(QWidget *parent = nullptr);
 
     LaunchLogState &state() { return m_state; }
-    QListWidget *list() const { return m_list; }
+    CardList<SimLaunchModel> *list() const { return m_list; }
+    ListBar *bar() const { return m_bar; }
     QList<ChipButton *> filterButtons() const { return m_filters; }
-    QToolButton *clearButton() const { return m_clear; }
-    QToolButton *refreshButton() const { return m_refresh; }
+    QToolButton *clearButton() const;
+    QToolButton *refreshButton() const;
     void redraw();
 
 private:
     LaunchLogState m_state;
-    QLabel *m_title;
-    QToolButton *m_clear;
-    QToolButton *m_refresh;
+    ListBar *m_bar;
     QList<ChipButton *> m_filters;
-    QListWidget *m_list;
+    CardList<SimLaunchModel> *m_list;
 };

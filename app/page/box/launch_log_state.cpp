@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "launch_log_state.h"
 
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 
 #include <algorithm>
 
@@ -30,13 +30,10 @@ QList<SimLaunchModel> LaunchLogState::shown(QList<SimLaunchModel> lines) const
 
 QList<SimLaunchModel> LaunchLogState::stored()
 {
-    if (!DBUtil::instance || !DBUtil::instance->simLog)
-        return {};
-    return DBUtil::instance->simLog->records<SimLaunchModel>();
+    return Boxes::launchLog().all();
 }
 
 void LaunchLogState::clearStored()
 {
-    if (DBUtil::instance && DBUtil::instance->simLog)
-        DBUtil::instance->simLog->clear();
+    Boxes::launchLog().clear();
 }

@@ -6,7 +6,7 @@
 #include "service/box/box_settings.h"
 #include "service/box/myt_api.h"
 #include "service/box/myt_sim_ext.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -68,10 +68,8 @@ int cameraKind(const QString &kind)
 QList<AndroidModel> phones()
 {
     QList<AndroidModel> out;
-    if (!DBUtil::instance || !DBUtil::instance->android)
-        return out;
     for (const qint64 id : AndroidKeys::androidIds.get()) {
-        const std::optional<AndroidModel> phone = DBUtil::instance->android->record<AndroidModel>(QString::number(id));
+        const std::optional<AndroidModel> phone = Boxes::phones().find(id);
         if (phone && phone->isOnline && !phone->mip.isEmpty())
             out.append(*phone);
     }

@@ -18,7 +18,7 @@
 #include "service/launcher/browser_targets.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "util/helpers/helper_processes.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/text/tools_text.h"
 #include "kit/theme/icon_fonts.h"
@@ -121,27 +121,22 @@ BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
                 }
         },
         Qt::QueuedConnection);
-    if (DBUtil::instance) {
-        // A changed record may move its device in or out of a filtered list; unfiltered, only its
-        // row is painted again.
-        connect(
-            DBUtil::instance->browser, &Box::changed, this,
-            [this](const QStringList &changed) {
-                if (!DeviceFilter::current(m_search ? m_search->text() : QString()).open()) {
-                    rebuild();
-                    return;
-                }
-                QList<qint64> ids;
-                for (const QString &key : changed)
-                    ids << key.toLongLong();
-                m_model->touch(ids);
-            },
-            Qt::QueuedConnection);
-        // A local profile made or removed here turns its device's mark between here and elsewhere.
-        if (DBUtil::instance->fbrowser)
-            connect(DBUtil::instance->fbrowser, &Box::changed, m_list->viewport(), qOverload<>(&QWidget::update),
-                    Qt::QueuedConnection);
-    }
+    // A changed record may move its device in or out of a filtered list; unfiltered, only its row
+    // is painted again.
+    Boxes::browsers().listenKeys(
+        this,
+        [this](const QList<qint64> &changed) {
+            if (!DeviceFilter::current(m_search ? m_search->text() : QString()).open()) {
+                rebuild();
+                return;
+            }
+            m_model->touch(changed);
+        },
+        Qt::QueuedConnection);
+    // A local profile made or removed here turns its device's mark between here and elsewhere.
+    Boxes::profiles().listenKeys(
+        m_list->viewport(), [viewport = m_list->viewport()](const QList<QString> &) { viewport->update(); },
+        Qt::QueuedConnection);
     connect(S::notifier(), &LanguageNotifier::languageChanged, this, &BrowserBoxPage::retranslate);
     rebuild();
     Sync::syncAllBrowserDevice(300); // shown as soon as it lands

@@ -9,7 +9,6 @@
 #include "page/platform/browser_ext_views.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/browser_targets.h"
-#include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
 #include "util/text/time_format.h"

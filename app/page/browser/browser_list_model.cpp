@@ -3,7 +3,7 @@
 #include "browser_list_model.h"
 
 #include "model/topic.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 BrowserListModel::BrowserListModel(QObject *parent)
@@ -47,9 +47,7 @@ void BrowserListModel::touch(const QList<qint64> &ids)
 
 std::optional<BrowserModel> BrowserListModel::record(qint64 id)
 {
-    if (!DBUtil::instance)
-        return std::nullopt;
-    return DBUtil::instance->browser->record<BrowserModel>(QString::number(id));
+    return Boxes::browsers().find(id);
 }
 
 std::optional<qint64> BrowserListModel::localDelay(qint64 proxyId)

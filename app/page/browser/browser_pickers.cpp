@@ -6,7 +6,7 @@
 #include "api/proxy_api.h"
 #include "generated/l10n.h"
 #include "service/launcher/browser_targets.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "kit/dialogs/confirm_dialog.h"
@@ -161,13 +161,10 @@ void BrowserPickers::reset()
 QList<LabelModel> storedLabels()
 {
     QList<LabelModel> out;
-    if (!DBUtil::instance || !DBUtil::instance->label)
-        return out;
-    QStringList keys = DBUtil::instance->label->keys();
-    std::sort(keys.begin(), keys.end(),
-              [](const QString &a, const QString &b) { return a.toLongLong() < b.toLongLong(); });
-    for (const QString &key : keys)
-        if (auto l = DBUtil::instance->label->record<LabelModel>(key))
+    QList<qint64> keys = Boxes::labels().keys();
+    std::sort(keys.begin(), keys.end());
+    for (const qint64 key : keys)
+        if (auto l = Boxes::labels().find(key))
             out << *l;
     return out;
 }
@@ -190,10 +187,8 @@ QList<BrowserModel> ownDevices(qint64 target)
     const auto user = Settings::user.find();
     const qint64 uid = user ? user->id : 0;
     QList<BrowserModel> out;
-    if (!DBUtil::instance)
-        return out;
     for (const qint64 id : Settings::browserIds.get())
-        if (auto d = DBUtil::instance->browser->record<BrowserModel>(QString::number(id)))
+        if (auto d = Boxes::browsers().find(id))
             if (d->uid == uid && (target == 0 || d->target == target))
                 out << *d;
     return out;

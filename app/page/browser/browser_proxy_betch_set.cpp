@@ -8,7 +8,7 @@
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "service/launcher/browser_device_sync.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/toast/toasts.h"
 
 #include <QFormLayout>
@@ -95,15 +95,15 @@ QCoro::Task<BrowserProxyBetchSet::Outcome> BrowserProxyBetchSet::assign(QList<Br
     for (qsizetype k = 0; k < devices.size(); ++k) {
         // The turn is used up even by a device that is gone.
         const qint64 proxyId = targets.isEmpty() ? 0 : targets.at(k % targets.size()).id;
-        const QString key = QString::number(devices.at(k).id);
-        auto stored = DBUtil::instance ? DBUtil::instance->browser->record<BrowserModel>(key) : std::nullopt;
+        const qint64 id = devices.at(k).id;
+        auto stored = Boxes::browsers().find(id);
         if (!stored) {
             ++out.failed;
             continue;
         }
         stored->proxyId = proxyId;
         stored->preProxyId = preText;
-        DBUtil::instance->browser->putRecord(key, *stored);
+        Boxes::browsers().put(id, *stored);
         const BrowserModel changed = *stored;
         const ApiResult saved = co_await BrowserApi::apiBrowserChange(changed);
         ++(saved.ok ? out.ok : out.failed);

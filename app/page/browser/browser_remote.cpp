@@ -6,7 +6,7 @@
 
 #include "generated/l10n.h"
 #include "service/launcher/fbrowser_model_ext.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/widgets/spinners.h"
 #include "kit/theme/theme.h"
 #include "websocket/msg_id.h"
@@ -119,8 +119,7 @@ BrowserRemote::BrowserRemote(qint64 deviceId, QWidget *parent)
             [this](int cmd, double x, double y) { command(cmd, pointerData(x, y)); });
     connect(m_picture, &RemotePicture::scrolled, this,
             [this](double height, double deltaY) { command(96, scrollData(height, deltaY)); });
-    if (DBUtil::instance)
-        DBUtil::instance->browser->listen({QString::number(deviceId)}, this, [this] { rebuild(); });
+    Boxes::browsers().listen({deviceId}, this, [this] { rebuild(); });
     m_timer.setInterval(TickMs);
     connect(&m_timer, &QTimer::timeout, this, &BrowserRemote::tick);
     m_timer.start();
@@ -165,7 +164,7 @@ bool BrowserRemote::pictureShown() const
 
 void BrowserRemote::rebuild()
 {
-    m_record = DBUtil::instance ? DBUtil::instance->browser->record<BrowserModel>(QString::number(m_id)) : std::nullopt;
+    m_record = Boxes::browsers().find(m_id);
     m_profile = m_record ? FBrowserModelExt::profile(m_record->uuid) : std::nullopt;
     if (live()) {
         // Until the first picture comes the spinner turns.

@@ -7,7 +7,7 @@
 #include "generated/l10n.h"
 #include "service/launcher/browser_targets.h"
 #include "service/launcher/fbrowser_model_ext.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 
 #include <QJsonDocument>
 
@@ -18,7 +18,7 @@ BrowserSettingState::BrowserSettingState(qint64 deviceId)
 
 void BrowserSettingState::initState()
 {
-    record = DBUtil::instance ? DBUtil::instance->browser->record<BrowserModel>(QString::number(id)) : std::nullopt;
+    record = Boxes::browsers().find(id);
     profile = record ? FBrowserModelExt::profile(record->uuid) : std::nullopt;
     const FBrowserModel p = profile.value_or(FBrowserModel{});
     home = profile ? p.home : QString();

@@ -4,7 +4,6 @@
 
 #include "api/task_api.h"
 #include "generated/l10n.h"
-#include "page/routes/screen_registry.h"
 #include "page/task/task_editor_page.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
@@ -55,14 +54,4 @@ void BrowserDezeSendMessage::load()
         self->m_waiting->hide();
         self->layout()->addWidget(self->m_editor);
     }(this, m_cmd);
-}
-
-void registerChatScreens(ScreenRegistry &registry)
-{
-    registry.add(QStringLiteral("BrowserDezeSendMessage"), [](const RouteState &s) {
-        const QVariant config = s.arguments.value(QStringLiteral("config"));
-        return new BrowserDezeSendMessage(s.arguments.value(QStringLiteral("cmd")).toString(),
-                                          s.arguments.value(QStringLiteral("deviceId")).toLongLong(),
-                                          config.isValid() ? std::optional<QString>(config.toString()) : std::nullopt);
-    });
 }

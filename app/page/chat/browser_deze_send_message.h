@@ -31,7 +31,3 @@ private:
     QLabel *m_waiting;
     TaskEditorPage *m_editor = nullptr;
 };
-
-class ScreenRegistry;
-// The chat's own screens.
-void registerChatScreens(ScreenRegistry &registry);

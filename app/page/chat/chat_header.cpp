@@ -16,7 +16,7 @@
 #include "service/launcher/browser_ext_device.h"
 #include "page/routes/navigation.h"
 #include "util/helpers/chat_avatar.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/pick/sys_language_pickers.h"
@@ -113,9 +113,11 @@ ChatHeader::ChatHeader(const QString &chatKey, QWidget *parent)
         }(this, m_chatKey);
     });
 
-    Box *records = m_group ? DBUtil::instance->chatGroup : DBUtil::instance->contact;
-    records->listen({chatKey}, this, [this] { rebuild(); });
-    DBUtil::instance->browser->listen({QString::number(m_deviceId)}, this, [this] { rebuild(); });
+    if (m_group)
+        Boxes::chatGroups().listen({chatKey}, this, [this] { rebuild(); });
+    else
+        Boxes::contacts().listen({chatKey}, this, [this] { rebuild(); });
+    Boxes::browsers().listen({m_deviceId}, this, [this] { rebuild(); });
     if (m_group)
         Settings::box().listen({Topic::conversation(chatKey)}, this, [this] { rebuild(); });
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &ChatHeader::retranslate);
@@ -151,13 +153,13 @@ void ChatHeader::rebuild()
 
 void ChatHeader::buildCard()
 {
-    const auto device = DBUtil::instance->browser->record<BrowserModel>(QString::number(m_deviceId));
+    const auto device = Boxes::browsers().find(m_deviceId);
     std::optional<ContactModel> contact;
     std::optional<ChatGroupModel> group;
     if (m_group)
-        group = DBUtil::instance->chatGroup->record<ChatGroupModel>(m_chatKey);
+        group = Boxes::chatGroups().find(m_chatKey);
     else
-        contact = DBUtil::instance->contact->record<ContactModel>(m_chatKey);
+        contact = Boxes::contacts().find(m_chatKey);
     m_known = m_group ? group.has_value() : contact.has_value() && device.has_value();
     if (!m_known)
         return;

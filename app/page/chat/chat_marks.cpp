@@ -13,7 +13,7 @@
 #include "api/contact_group_api.h"
 #include "page/selector/selector_api.h"
 #include "page/selector/selector_kinds.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/text/country_match.h"
 #include "util/text/time_format.h"
 #include "kit/theme/icon_fonts.h"
@@ -124,7 +124,7 @@ QString groupLastMessage(const QString &chatKey, qint64 createAt)
                                    [](const QString &e) { return !e.startsWith(WsChat::DatePrefix); });
     if (last == entries.end())
         return {};
-    const auto message = DBUtil::instance->message->record<WsMessage>(*last);
+    const auto message = Boxes::messages().find(*last);
     if (!message)
         return created;
     QString text;
@@ -144,12 +144,11 @@ QString groupLastMessage(const QString &chatKey, qint64 createAt)
 
 QString countryText(const QString &number)
 {
-    if (!DBUtil::instance || !DBUtil::instance->country)
-        return {};
-    const QString code = Tools::countryForNumber(number, Tools::countryCodes(*DBUtil::instance->country));
+    const QList<CountryModel> countries = Boxes::countries().all();
+    const QString code = Tools::countryForNumber(number, Tools::countryCodes(countries));
     if (code.isEmpty())
         return {};
-    for (const CountryModel &c : DBUtil::instance->country->records<CountryModel>())
+    for (const CountryModel &c : countries)
         if (c.codeEn.compare(code, Qt::CaseInsensitive) == 0)
             return c.nameEn + QLatin1Char('/') + c.nameCn;
     return {};
@@ -205,7 +204,7 @@ QWidget *categoryMark(qint64 categoryId, QWidget *parent)
 QCoro::Task<> changeCategory(QWidget *context, QString chatKey)
 {
     QPointer<QWidget> where = context;
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(chatKey);
+    const auto contact = Boxes::contacts().find(chatKey);
     if (!contact)
         co_return;
     PickerSpec<ContactGroupModel> spec = Selectors::contactCategories({contact->groupId}, true);
@@ -216,9 +215,9 @@ QCoro::Task<> changeCategory(QWidget *context, QString chatKey)
     const QList<qint64> ids{contact->id};
     const ApiResult result = co_await ContactGroupApi::apiContactUpdateGroup(category, ids);
     if (result.ok) {
-        if (auto stored = DBUtil::instance->contact->record<ContactModel>(chatKey)) {
+        if (auto stored = Boxes::contacts().find(chatKey)) {
             stored->groupId = category;
-            DBUtil::instance->contact->putRecord(chatKey, *stored);
+            Boxes::contacts().put(chatKey, *stored);
         }
     }
     if (!where)

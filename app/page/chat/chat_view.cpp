@@ -14,7 +14,6 @@
 #include "model/contact_model.h"
 #include "model/wa_message_ext.h"
 #include "model/whatsapp_model.h"
-#include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/theme/theme.h"

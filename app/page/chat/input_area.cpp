@@ -17,7 +17,7 @@
 #include "util/log/logger.h"
 #include "util/net/media_address.h"
 #include "service/uploads.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
 #include "kit/theme/icon_fonts.h"
@@ -117,7 +117,7 @@ InputArea::InputArea(const QString &chatKey, QWidget *parent)
     , m_dots(new QTimer(this))
 {
     setFixedHeight(150);
-    m_device = DBUtil::instance->browser->record<BrowserModel>(QString::number(WsMessageExt::deviceIdOf(chatKey)));
+    m_device = Boxes::browsers().find(WsMessageExt::deviceIdOf(chatKey));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 0, 8, 8);
     column->setSpacing(0);

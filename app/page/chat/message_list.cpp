@@ -9,7 +9,7 @@
 #include "model/topic.h"
 #include "model/whatsapp_model.h"
 #include "model/wa_message_ext.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 #include <QEvent>
@@ -75,11 +75,14 @@ MessageList::MessageList(const QString &chatKey, QWidget *parent)
                            [this] { m_pending->start(); });
     // The rows show once the chat's record is known; a record that comes later (a contact still
     // being synchronised) brings them.
-    Box *records = m_group ? DBUtil::instance->chatGroup : DBUtil::instance->contact;
-    records->listen({chatKey}, this, [this] {
+    const auto recordChanged = [this] {
         if (lookUpChat() != m_known)
             m_pending->start();
-    });
+    };
+    if (m_group)
+        Boxes::chatGroups().listen({chatKey}, this, recordChanged);
+    else
+        Boxes::contacts().listen({chatKey}, this, recordChanged);
     m_known = lookUpChat();
     m_entries = m_known ? Settings::box().get(Topic::conversation(chatKey)).toStringList() : QStringList();
     rebuild(std::min<int>(Batch, m_entries.size()));
@@ -91,9 +94,9 @@ bool MessageList::lookUpChat()
 {
     std::optional<qint64> device;
     if (m_group) {
-        if (const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(m_chatKey))
+        if (const auto group = Boxes::chatGroups().find(m_chatKey))
             device = group->browserId;
-    } else if (const auto contact = DBUtil::instance->contact->record<ContactModel>(m_chatKey)) {
+    } else if (const auto contact = Boxes::contacts().find(m_chatKey)) {
         device = contact->browserId;
     }
     if (!device)

@@ -10,7 +10,7 @@
 #include "kit/chat/round_box.h"
 
 #include "model/wa_message_ext.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/text/time_format.h"
 #include "websocket/ws_chat.h"
 
@@ -26,7 +26,7 @@ std::optional<WsMessage> read(const QString &entry)
 {
     if (entry.isEmpty() || entry.startsWith(WsChat::DatePrefix))
         return std::nullopt;
-    return DBUtil::instance->message->record<WsMessage>(entry);
+    return Boxes::messages().find(entry);
 }
 
 QLabel *quotePreview(const WsMessage &m, QWidget *parent)

@@ -8,7 +8,7 @@
 #include "model/label_model.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_ext_device.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 
@@ -37,9 +37,9 @@ QLabel *glyph(const QFont &font, char32_t code, int size, const QColor &color, Q
 
 std::optional<QString> labelName(const BrowserModel &device)
 {
-    if (device.label == 0 || !DBUtil::instance || !DBUtil::instance->label)
+    if (device.label == 0)
         return std::nullopt;
-    const auto label = DBUtil::instance->label->record<LabelModel>(QString::number(device.label));
+    const auto label = Boxes::labels().find(device.label);
     if (!label)
         return std::nullopt;
     return label->name;

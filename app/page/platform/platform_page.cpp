@@ -18,7 +18,7 @@
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_ext_device.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/toast/toasts.h"
@@ -61,10 +61,8 @@ PlatformPage::PlatformPage(const PlatformPageSpec &spec, qint64 deviceId, QWidge
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
-    if (DBUtil::instance && DBUtil::instance->browser)
-        DBUtil::instance->browser->listen({QString::number(m_id)}, this, [this] { rebuild(); });
-    if (DBUtil::instance && DBUtil::instance->sys)
-        Settings::box().listen({Topic::browserWatting(m_id)}, this, [this] { refreshWaiting(); });
+    Boxes::browsers().listen({m_id}, this, [this] { rebuild(); });
+    Settings::box().listen({Topic::browserWatting(m_id)}, this, [this] { refreshWaiting(); });
     connect(m_state, &PlatformPageState::proxyChanged, this, [this] { refreshProxyText(); });
     // The page is built from the record in the current language: a new language builds it anew.
     connect(S::notifier(), &LanguageNotifier::languageChanged, this, [this] { rebuild(); });

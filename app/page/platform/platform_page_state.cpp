@@ -13,7 +13,7 @@
 #include "service/launcher/fbrowser_model_ext.h"
 #include "service/launcher/profile_settings.h"
 #include "util/config/tools_paths.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 #include <QFileInfo>
@@ -70,23 +70,19 @@ PlatformPageState::PlatformPageState(qint64 deviceId, QObject *parent)
 
 std::optional<BrowserModel> PlatformPageState::device() const
 {
-    if (!DBUtil::instance || !DBUtil::instance->browser)
-        return std::nullopt;
-    return DBUtil::instance->browser->record<BrowserModel>(QString::number(m_deviceId));
+    return Boxes::browsers().find(m_deviceId);
 }
 
 std::optional<FBrowserModel> PlatformPageState::profile() const
 {
     const auto d = device();
-    if (!d || !DBUtil::instance || !DBUtil::instance->fbrowser)
+    if (!d)
         return std::nullopt;
     return FBrowserModelExt::profile(d->uuid);
 }
 
 qint64 PlatformPageState::waiting() const
 {
-    if (!DBUtil::instance || !DBUtil::instance->sys)
-        return 0;
     return Settings::box().get(Topic::browserWatting(m_deviceId), 0).toLongLong();
 }
 

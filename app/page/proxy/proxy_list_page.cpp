@@ -11,7 +11,7 @@
 #include "model/topic.h"
 #include "page/routes/navigation.h"
 #include "util/box/box.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
 #include "util/tables/material_colors.h"
@@ -96,29 +96,24 @@ QVariant delayOf(const Proxy &p)
 
 QString groupName(qint64 id)
 {
-    DBUtil *db = DBUtil::instance;
-    if (id == 0 || !db || !db->proxyGroup)
+    if (id == 0)
         return {};
-    const std::optional<ProxyGroupModel> group = db->proxyGroup->record<ProxyGroupModel>(QString::number(id));
+    const std::optional<ProxyGroupModel> group = Boxes::proxyGroups().find(id);
     return group ? group->name : QString();
 }
 
 QList<ProxyGroupModel> storedGroups()
 {
-    DBUtil *db = DBUtil::instance;
-    return db && db->proxyGroup ? db->proxyGroup->records<ProxyGroupModel>() : QList<ProxyGroupModel>{};
+    return Boxes::proxyGroups().all();
 }
 
 QList<Column<Proxy>> columns()
 {
     using W = ColumnWidth;
     return {
-        {.label = [] { return QStringLiteral("ID"); },
-         .value = [](const Proxy &p) { return p.id; },
-         .width = W::fixedAt(80),
-         .numeric = true},
-        {.label = &S::name, .value = [](const Proxy &p) { return p.name; }, .width = W::stretch()},
-        {.label = &S::group, .value = [](const Proxy &p) { return groupName(p.group); }, .width = W::stretch()},
+        Cols::id(&Proxy::id),
+        Cols::text(&S::name, &Proxy::name),
+        Cols::text<Proxy>(&S::group, [](const Proxy &p) { return groupName(p.group); }),
         {.label = &S::delay,
          .value = [](const Proxy &p) { return delayOf(p); },
          .kind = CellKind::Icon,
@@ -131,8 +126,8 @@ QList<Column<Proxy>> columns()
                  return {};
              return badge(delay.toLongLong(), qApp ? qApp->devicePixelRatio() : 1.0);
          }},
-        {.label = &S::cate, .value = [](const Proxy &p) { return ProxyExt::getType(p.ptype); }, .width = W::fixedAt(120)},
-        {.label = &S::time, .value = [](const Proxy &p) { return p.createAt; }, .kind = CellKind::Time, .width = W::fixedAt(210)},
+        Cols::text<Proxy>(&S::cate, [](const Proxy &p) { return ProxyExt::getType(p.ptype); }, 120),
+        Cols::time(&S::time, &Proxy::createAt),
     };
 }
 
@@ -153,7 +148,7 @@ std::shared_ptr<ProxyDelayTest> ProxyListPage::sharedDelayTest()
 }
 
 ProxyListPage::ProxyListPage(QWidget *parent, std::shared_ptr<ProxyDelayTest> delayTest)
-    : QStackedWidget(parent)
+    : SubScreenStack(parent)
     , m_delayTest(delayTest ? std::move(delayTest) : sharedDelayTest())
 {
     setObjectName(QStringLiteral("ProxyListPage"));
@@ -217,6 +212,8 @@ ProxyListPage::ProxyListPage(QWidget *parent, std::shared_ptr<ProxyDelayTest> de
     });
 
     addWidget(m_list);
+    // The list changed through a screen pushed over it: a cached page would not show it.
+    setReload([this] { load(CacheAge::OwnChange); });
     QTimer::singleShot(300, this, [this] { load(600); });
 }
 
@@ -281,38 +278,19 @@ void ProxyListPage::showGroupMenu()
 
 void ProxyListPage::add()
 {
-    push(new ProxyChangePage(true, std::nullopt, Settings::userId()));
+    // A new proxy closes the editor with a reload; a change keeps it open.
+    pushUntil(new ProxyChangePage(true, std::nullopt, Settings::userId()), &ProxyChangePage::closed);
 }
 
 void ProxyListPage::change()
 {
     if (const std::optional<Proxy> one = m_list->state().getOneItem(this))
-        push(new ProxyChangePage(false, *one, Settings::userId()));
+        pushUntil(new ProxyChangePage(false, *one, Settings::userId()), &ProxyChangePage::closed);
 }
 
 void ProxyListPage::openImport()
 {
-    push(new ProxyImportCommonPage);
-}
-
-void ProxyListPage::push(QWidget *page)
-{
-    addWidget(page);
-    setCurrentWidget(page);
-    const std::weak_ptr<int> alive = m_alive;
-    auto done = [this, alive, page](bool reload) {
-        if (alive.expired())
-            return;
-        setCurrentWidget(m_list);
-        page->deleteLater();
-        // The list changed through this screen: a cached page would not show it.
-        if (reload)
-            load(CacheAge::OwnChange);
-    };
-    if (auto *editor = qobject_cast<ProxyChangePage *>(page))
-        connect(editor, &ProxyChangePage::closed, this, done); // a change does not reload
-    else if (auto *import = qobject_cast<ProxyImportCommonPage *>(page))
-        connect(import, &ProxyImportCommonPage::closed, this, [done] { done(true); });
+    pushUntil(new ProxyImportCommonPage, &ProxyImportCommonPage::closed, true);
 }
 
 QCoro::Task<> ProxyListPage::remove()

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "model/proxy_model.h"
 #include "kit/list/list_page.h"
-
-#include <QStackedWidget>
+#include "kit/list/sub_screen_stack.h"
+#include "model/proxy_model.h"
 
 #include <memory>
 
@@ -22,7 +21,7 @@ Tone toneOf(qint64 ms);
 // The company's proxy pool, 50 to a page: add, change, delete, file into a group, delay test,
 // bulk import and a group filter over the shown page. The editor and the import open over the list
 // and go when they close.
-class ProxyListPage : public QStackedWidget
+class ProxyListPage : public SubScreenStack
 {
     Q_OBJECT
 
@@ -44,9 +43,6 @@ public:
     QCoro::Task<> modifyGroup();
     QCoro::Task<> delayCheck();
     void openImport();
-
-    // Shows a page over the list until it closes; the import's close reloads the list.
-    void push(QWidget *page);
 
     // The process-wide delay test.
     static std::shared_ptr<ProxyDelayTest> sharedDelayTest();

@@ -4,19 +4,10 @@
 
 #include "model/android_model.h"
 #include "model/browser_model.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 
 namespace DeviceRecords {
 namespace {
-
-// Screens looked at without the boxes (no sign-in) read every device as absent.
-template<typename T>
-std::optional<T> stored(Box *DBUtil::*box, qint64 deviceId)
-{
-    if (!DBUtil::instance || !(DBUtil::instance->*box))
-        return std::nullopt;
-    return (DBUtil::instance->*box)->record<T>(QString::number(deviceId));
-}
 
 template<typename T>
 QVariantList listOf(const std::optional<T> &record)
@@ -28,7 +19,7 @@ QVariantList listOf(const std::optional<T> &record)
 
 qint64 browserTarget(qint64 deviceId)
 {
-    const auto record = stored<BrowserModel>(&DBUtil::browser, deviceId);
+    const auto record = Boxes::browsers().find(deviceId);
     return record ? record->target : 0;
 }
 
@@ -56,12 +47,12 @@ QString browserPage(qint64 target)
 
 QVariantList browserDevices(qint64 deviceId)
 {
-    return listOf(stored<BrowserModel>(&DBUtil::browser, deviceId));
+    return listOf(Boxes::browsers().find(deviceId));
 }
 
 QVariantList androidDevices(qint64 deviceId)
 {
-    return listOf(stored<AndroidModel>(&DBUtil::android, deviceId));
+    return listOf(Boxes::phones().find(deviceId));
 }
 
 } // namespace DeviceRecords

@@ -4,19 +4,9 @@
 
 #include "screen_registry.h"
 
-#include "util/store/db_util.h"
 #include "util/store/settings.h"
 
 #include <QVBoxLayout>
-
-namespace {
-
-bool settingsOpen()
-{
-    return DBUtil::instance && DBUtil::instance->sys;
-}
-
-} // namespace
 
 WorkspaceInbox::WorkspaceInbox(const RouteState &state, QWidget *parent)
     : QWidget(parent)
@@ -25,7 +15,7 @@ WorkspaceInbox::WorkspaceInbox(const RouteState &state, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // Without the settings box (a screen looked at on its own) the inbox stays at the default.
-    if (settingsOpen())
+    if (Settings::isOpen())
         Settings::imPlatform.listen(this, [this] { refresh(); });
     refresh();
 }
@@ -47,7 +37,7 @@ QString WorkspaceInbox::inboxFor(const QString &platform)
 
 void WorkspaceInbox::refresh()
 {
-    const QString platform = settingsOpen() ? Settings::imPlatform.get() : Settings::imPlatform.defaultValue();
+    const QString platform = Settings::isOpen() ? Settings::imPlatform.get() : Settings::imPlatform.defaultValue();
     const QString screen = inboxFor(platform);
     if (m_inbox && screen == m_shown)
         return;

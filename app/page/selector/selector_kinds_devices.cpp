@@ -5,7 +5,7 @@
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_targets.h"
 #include "service/launcher/fbrowser_model_ext.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/text/time_format.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -23,9 +23,8 @@ PickerFilter labelFilter()
     filter.label = &S::label;
     filter.options = [] {
         QList<PickerOption> out{{S::selAll(), qint64(0)}};
-        if (DBUtil::instance && DBUtil::instance->label)
-            for (const LabelModel &label : DBUtil::instance->label->records<LabelModel>())
-                out << PickerOption{label.name, label.id};
+        for (const LabelModel &label : Boxes::labels().all())
+            out << PickerOption{label.name, label.id};
         return out;
     };
     filter.initial = qint64(0);
@@ -33,12 +32,10 @@ PickerFilter labelFilter()
 }
 
 template<typename R>
-QList<R> ownedBy(Box *box, qint64 ownerId)
+QList<R> ownedBy(QList<R> records, qint64 ownerId)
 {
     QList<R> out;
-    if (!box)
-        return out;
-    for (R &record : box->records<R>())
+    for (R &record : records)
         if (record.uid == ownerId)
             out.append(std::move(record));
     return out;
@@ -135,7 +132,7 @@ PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args)
         const DeviceFilter filter{q.filters.value(0).toLongLong(), q.filters.value(1).toLongLong(),
                                   q.filters.value(2).toLongLong(), q.filters.value(3).toLongLong()};
         QList<Row> rows;
-        for (BrowserModel &device : ownedBy<BrowserModel>(DBUtil::instance ? DBUtil::instance->browser : nullptr, owner)) {
+        for (BrowserModel &device : ownedBy(Boxes::browsers().all(), owner)) {
             if (fixedTarget != 0 && device.target != fixedTarget)
                 continue;
             if (!filter.keeps(device, numbers->contains(device.uuid)))
@@ -191,7 +188,7 @@ PickerSpec<Pickable<AndroidModel>> phones(const DeviceArgs &args)
     spec.query = [owner](PickerQuery q) -> QCoro::Task<PageAnswer<Row>> {
         const qint64 label = q.filters.value(0).toLongLong();
         QList<Row> rows;
-        for (AndroidModel &phone : ownedBy<AndroidModel>(DBUtil::instance ? DBUtil::instance->android : nullptr, owner)) {
+        for (AndroidModel &phone : ownedBy(Boxes::phones().all(), owner)) {
             if (label != 0 && phone.label != label)
                 continue;
             Row row;

@@ -12,7 +12,7 @@
 #include "api/whatsapp_api.h"
 #include "page/store/product_options.h"
 #include "util/net/media_address.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
 #include "util/text/tools_text.h"
@@ -41,9 +41,7 @@ QColor categoryColour(const QString &color)
 // The box `country`, by ascending id.
 QList<CountryModel> boxCountries()
 {
-    QList<CountryModel> out;
-    if (DBUtil::instance && DBUtil::instance->country)
-        out = DBUtil::instance->country->records<CountryModel>();
+    QList<CountryModel> out = Boxes::countries().all();
     std::sort(out.begin(), out.end(), [](const CountryModel &a, const CountryModel &b) { return a.id < b.id; });
     return out;
 }
@@ -210,9 +208,7 @@ PickerSpec<LabelModel> storedLabels(const QList<qint64> &preselected)
     PickerSpec<LabelModel> spec = labels(LabelKind::Device, false);
     spec.preselected = idList(preselected);
     spec.query = [](PickerQuery q) -> QCoro::Task<PageAnswer<LabelModel>> {
-        QList<LabelModel> rows;
-        if (DBUtil::instance && DBUtil::instance->label)
-            rows = DBUtil::instance->label->records<LabelModel>();
+        const QList<LabelModel> rows = Boxes::labels().all();
         co_return pageOf(rows, q.page, q.pageSize);
     };
     return spec;
@@ -320,8 +316,6 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
 QList<FbSkuModel> storedProducts()
 {
     QList<FbSkuModel> out;
-    if (!DBUtil::instance)
-        return out;
     for (const QVariant &v : Settings::fbProducts.get())
         if (v.metaType() == QMetaType::fromType<FbSkuModel>())
             out << v.value<FbSkuModel>();

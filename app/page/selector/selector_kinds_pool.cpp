@@ -6,7 +6,7 @@
 #include "api/task_api.h"
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_import_page.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "generated/l10n.h"
 
@@ -20,9 +20,8 @@ namespace {
 QHash<qint64, QString> groupNames()
 {
     QHash<qint64, QString> out;
-    if (DBUtil::instance && DBUtil::instance->proxyGroup)
-        for (const ProxyGroupModel &group : DBUtil::instance->proxyGroup->records<ProxyGroupModel>())
-            out.insert(group.id, group.name);
+    for (const ProxyGroupModel &group : Boxes::proxyGroups().all())
+        out.insert(group.id, group.name);
     return out;
 }
 

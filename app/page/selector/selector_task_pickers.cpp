@@ -9,7 +9,7 @@
 #include "api/country_phone_api.h"
 #include "api/file_api.h"
 #include "api/whatsapp_api.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/pick/pick_rules.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
@@ -82,12 +82,6 @@ QCoro::Task<std::optional<QList<Choice>>> run(QWidget *context, PickerSpec<T> sp
     if (!picked)
         co_return std::nullopt;
     co_return choices(*picked, id, text);
-}
-
-template<typename R>
-QList<R> boxRecords(Box *box)
-{
-    return box ? box->records<R>() : QList<R>{};
 }
 
 Selectors::CountryKind countryKind(const QString &uiType)
@@ -205,13 +199,12 @@ QCoro::Task<QList<TaskFormPickers::Choice>> SelectorTaskPickers::lookup(QString 
 {
     const auto byId = [](const auto &r) { return QVariant(r.id); };
     const auto byName = [](const auto &r) { return r.name; };
-    DBUtil *db = DBUtil::instance;
     if (uiType == QLatin1String("browser"))
-        co_return inOrder(ids, boxRecords<BrowserModel>(db ? db->browser : nullptr), naming<BrowserModel>(byId, byName));
+        co_return inOrder(ids, Boxes::browsers().all(), naming<BrowserModel>(byId, byName));
     if (uiType == QLatin1String("android"))
-        co_return inOrder(ids, boxRecords<AndroidModel>(db ? db->android : nullptr), naming<AndroidModel>(byId, byName));
+        co_return inOrder(ids, Boxes::phones().all(), naming<AndroidModel>(byId, byName));
     if (uiType == QLatin1String("country") || uiType == QLatin1String("proxy") || uiType == QLatin1String("sms_country")) {
-        QList<CountryModel> found = boxRecords<CountryModel>(db ? db->country : nullptr);
+        QList<CountryModel> found = Boxes::countries().all();
         if (found.isEmpty()) {
             QList<std::optional<qint64>> wanted;
             for (qint64 id : numbers(ids))

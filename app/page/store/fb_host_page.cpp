@@ -6,7 +6,7 @@
 #include "kit/chat/ws_avatar.h"
 #include "page/platform/browser_ext_views.h"
 #include "service/launcher/browser_device_sync.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -78,8 +78,7 @@ FbHostPage::FbHostPage(std::function<void(qint64)> onTap, qint64 selected, QList
     m_scroll->viewport()->installEventFilter(this);
     column->addWidget(m_scroll, 1);
     redraw();
-    if (DBUtil::instance && DBUtil::instance->browser)
-        DBUtil::instance->browser->listen({}, this, [this] { redrawSoon(); });
+    Boxes::browsers().listen({}, this, [this] { redrawSoon(); });
 }
 
 void FbHostPage::setAccounts(QList<qint64> ids, qint64 selected)
@@ -143,9 +142,7 @@ bool FbHostPage::eventFilter(QObject *watched, QEvent *event)
 
 QWidget *FbHostPage::makeCard(qint64 id)
 {
-    const std::optional<BrowserModel> device =
-        DBUtil::instance && DBUtil::instance->browser ? DBUtil::instance->browser->record<BrowserModel>(QString::number(id))
-                                                      : std::nullopt;
+    const std::optional<BrowserModel> device = Boxes::browsers().find(id);
     if (!device)
         return nullptr;
     auto *card = new Card;

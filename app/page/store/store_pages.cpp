@@ -17,7 +17,6 @@
 #include "util/config/deployment.h"
 #include "util/net/web_links.h"
 #include "util/store/boxes.h"
-#include "util/store/db_util.h"
 #include "util/store/settings.h"
 #include "util/text/tools_text.h"
 #include "kit/theme/icon_fonts.h"
@@ -281,8 +280,7 @@ MarketLocationPanel::MarketLocationPanel(qint64 deviceId, QWidget *parent)
     };
     m_location = band;
     column->addWidget(band);
-    if (DBUtil::instance && DBUtil::instance->browser)
-        DBUtil::instance->browser->listen({QString::number(deviceId)}, this, [this] { redraw(); });
+    Boxes::browsers().listen({deviceId}, this, [this] { redraw(); });
     redraw();
 }
 

@@ -11,7 +11,7 @@
 #include "model/task_ext.h"
 #include "task_editor_page.h"
 #include "task_log_page.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
@@ -34,89 +34,41 @@ using Task = CompanyQueueTaskModel;
 // The name of a task's device from the local records; empty when the device is not there.
 QString deviceName(const Task &t)
 {
-    DBUtil *db = DBUtil::instance;
-    if (!db)
-        return {};
-    const QString key = QString::number(t.deviceId);
     if (t.target == 2) {
-        const auto record = db->browser ? db->browser->record<BrowserModel>(key) : std::nullopt;
+        const auto record = Boxes::browsers().find(t.deviceId);
         return record ? record->name : QString();
     }
-    const auto record = db->android ? db->android->record<AndroidModel>(key) : std::nullopt;
+    const auto record = Boxes::phones().find(t.deviceId);
     return record ? record->name : QString();
 }
 
-QList<Column<Task>> jobColumns()
+// The columns of the kind's table: a batch job's tasks name their device and show the whole remark
+// on hover; a device's own tasks show their command (unless all are of one), log and creation.
+QList<Column<Task>> columnsOf(const DeviceQueueKind &kind)
 {
-    using W = ColumnWidth;
-    return {
-        {.label = [] { return QStringLiteral("ID"); },
-         .value = [](const Task &t) { return t.id; },
-         .width = W::fixedAt(80),
-         .numeric = true},
-        {.label = &S::device,
-         .value = [](const Task &t) { return deviceName(t); },
-         .kind = CellKind::Link,
-         .width = W::fixedAt(220),
-         .open =
-             [](const Task &t) {
-                 Navigation::go(QStringLiteral("/%1/%2")
-                                    .arg(t.target == 1 ? QStringLiteral("android") : QStringLiteral("browser"))
-                                    .arg(t.deviceId));
-             }},
-        {.label = &S::remark,
-         .value = [](const Task &t) { return t.remark; },
-         .width = W::fixedAt(220),
-         .look = [](const Task &t, int role) { return role == Qt::ToolTipRole ? QVariant(t.remark) : QVariant(); }},
-        {.label = &S::statue,
-         .value = [](const Task &t) { return CompanyQueueTaskExt::getStatue(t); },
-         .width = W::fixedAt(120)},
-        {.label = &S::planStart,
-         .value = [](const Task &t) { return t.nextStartAt; },
-         .kind = CellKind::Time,
-         .width = W::fixedAt(210)},
-        {.label = &S::sat,
-         .value = [](const Task &t) { return t.startAt; },
-         .kind = CellKind::Time,
-         .width = W::fixedAt(210)},
-        {.label = &S::eat,
-         .value = [](const Task &t) { return t.stopAt; },
-         .kind = CellKind::Time,
-         .width = W::fixedAt(210)},
-    };
-}
-
-QList<Column<Task>> columns()
-{
-    using W = ColumnWidth;
-    return {
-        {.label = [] { return QStringLiteral("ID"); },
-         .value = [](const Task &t) { return t.id; },
-         .width = W::fixedAt(80),
-         .numeric = true},
-        {.label = &S::plugin, .value = [](const Task &t) { return t.taskCmd; }, .width = W::fixedAt(250)},
-        {.label = &S::remark, .value = [](const Task &t) { return t.remark; }, .width = W::fixedAt(200)},
-        {.label = &S::statue,
-         .value = [](const Task &t) { return CompanyQueueTaskExt::getStatue(t); },
-         .width = W::fixedAt(120)},
-        {.label = &S::planStart,
-         .value = [](const Task &t) { return t.nextStartAt; },
-         .kind = CellKind::Time,
-         .width = W::fixedAt(210)},
-        {.label = &S::log, .value = [](const Task &t) { return t.logs; }, .width = W::fixedAt(100)},
-        {.label = &S::sat,
-         .value = [](const Task &t) { return t.startAt; },
-         .kind = CellKind::Time,
-         .width = W::fixedAt(210)},
-        {.label = &S::eat,
-         .value = [](const Task &t) { return t.stopAt; },
-         .kind = CellKind::Time,
-         .width = W::fixedAt(210)},
-        {.label = &S::createAt,
-         .value = [](const Task &t) { return t.createAt; },
-         .kind = CellKind::Time,
-         .width = W::fixedAt(210)},
-    };
+    QList<Column<Task>> out{Cols::id(&Task::id)};
+    if (kind.batchJob) {
+        Column<Task> device = Cols::text<Task>(&S::device, deviceName, 220);
+        device.kind = CellKind::Link;
+        device.open = [](const Task &t) {
+            Navigation::go(QStringLiteral("/%1/%2")
+                               .arg(t.target == 1 ? QStringLiteral("android") : QStringLiteral("browser"))
+                               .arg(t.deviceId));
+        };
+        out << device << Cols::longText(&S::remark, &Task::remark, 220);
+    } else {
+        if (kind.commandColumn)
+            out << Cols::text(&S::plugin, &Task::taskCmd, 250);
+        out << Cols::text(&S::remark, &Task::remark, 200);
+    }
+    out << Cols::status<Task>(&S::statue, CompanyQueueTaskExt::getStatue)
+        << Cols::time(&S::planStart, &Task::nextStartAt);
+    if (!kind.batchJob)
+        out << Cols::text(&S::log, &Task::logs, 100);
+    out << Cols::time(&S::sat, &Task::startAt) << Cols::time(&S::eat, &Task::stopAt);
+    if (!kind.batchJob)
+        out << Cols::time(&S::createAt, &Task::createAt);
+    return out;
 }
 
 QList<qint64> idsOf(const QList<Task> &rows)
@@ -131,8 +83,7 @@ QList<qint64> idsOf(const QList<Task> &rows)
 
 qint64 browserTarget(qint64 device)
 {
-    DBUtil *db = DBUtil::instance;
-    const auto record = db && db->browser ? db->browser->record<BrowserModel>(QString::number(device)) : std::nullopt;
+    const auto record = Boxes::browsers().find(device);
     return record ? record->target : qint64(0);
 }
 
@@ -186,16 +137,14 @@ DeviceQueueKind DeviceQueueKind::android()
 }
 
 DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget *parent)
-    : QStackedWidget(parent)
+    : SubScreenStack(parent)
     , m_kind(std::move(kind))
     , m_device(deviceId)
 {
     setObjectName(QStringLiteral("DeviceQueuePage"));
     ListPage<Task>::Spec spec;
     spec.title = &S::deviceTask;
-    spec.columns = m_kind.batchJob ? jobColumns() : columns();
-    if (!m_kind.commandColumn)
-        spec.columns.removeAt(1);
+    spec.columns = columnsOf(m_kind);
     const std::weak_ptr<int> alive = m_alive;
     spec.fetch = [this, alive](int page, int, int cacheAge) -> QCoro::Task<PageAnswer<Task>> {
         const auto list = m_kind.list;
@@ -245,6 +194,7 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
         danger->setPalette(palette);
     }
     addWidget(m_list);
+    setReload([this] { load(); });
     if (m_kind.batchJob) {
         // The first load may come from a week-old answer so the tasks show at once; a fresh one follows.
         m_list->state().loadData(m_kind.openingAge);
@@ -313,7 +263,7 @@ QCoro::Task<> DeviceQueuePage::add()
     const std::optional<QList<TaskModel>> picked = co_await pick<TaskModel>(this, spec);
     if (alive.expired() || !picked || picked->isEmpty())
         co_return;
-    push(TaskEditorPage::commonTask(picked->first(), Settings::userId(), m_device, m_kind.target));
+    openEditor(TaskEditorPage::commonTask(picked->first(), Settings::userId(), m_device, m_kind.target));
 }
 
 void DeviceQueuePage::change()
@@ -323,32 +273,18 @@ void DeviceQueuePage::change()
         Tools::showInfoToast(S::selectPlugin(), {.context = this});
         return;
     }
-    push(TaskEditorPage::changeCommonTask(*one));
+    openEditor(TaskEditorPage::changeCommonTask(*one));
 }
 
 void DeviceQueuePage::log()
 {
     if (const std::optional<Task> one = m_list->state().getOneItem(this))
-        push(new TaskLogPage(*one));
+        pushUntil(new TaskLogPage(*one), &TaskLogPage::closed);
 }
 
-void DeviceQueuePage::push(QWidget *page)
+void DeviceQueuePage::openEditor(TaskEditorPage *editor)
 {
-    addWidget(page);
-    setCurrentWidget(page);
-    const std::weak_ptr<int> alive = m_alive;
-    auto done = [this, alive, page](bool reload) {
-        if (alive.expired())
-            return;
-        setCurrentWidget(m_list);
-        page->deleteLater();
-        if (reload)
-            load();
-    };
-    if (auto *editor = qobject_cast<TaskEditorPage *>(page))
-        connect(editor, &TaskEditorPage::finished, this, done);
-    else if (auto *logs = qobject_cast<TaskLogPage *>(page))
-        connect(logs, &TaskLogPage::closed, this, [done] { done(false); });
+    pushUntil(editor, &TaskEditorPage::finished);
 }
 
 QCoro::Task<> DeviceQueuePage::stopOrRestart(bool stop)

@@ -3,10 +3,9 @@
 #pragma once
 
 #include "api/api_result.h"
-#include "model/queue_task_model.h"
 #include "kit/list/list_page.h"
-
-#include <QStackedWidget>
+#include "kit/list/sub_screen_stack.h"
+#include "model/queue_task_model.h"
 
 #include <functional>
 #include <memory>
@@ -36,9 +35,11 @@ struct DeviceQueueKind
     static DeviceQueueKind publishWaiting();
 };
 
+class TaskEditorPage;
+
 // A table of queue tasks, paged: add, change, stop, restart, log, refresh and delete (behind a
 // confirmation). Editors and the log open over the list and go when they close.
-class DeviceQueuePage : public QStackedWidget
+class DeviceQueuePage : public SubScreenStack
 {
     Q_OBJECT
 
@@ -60,8 +61,8 @@ public:
     void setStatus(qint64 status);
     qint64 status() const { return m_status; }
 
-    // Shows a page over the list until it reports that it has finished; a true result reloads.
-    void push(QWidget *page);
+    // Shows the editor over the list until it has finished; a submit reloads the list.
+    void openEditor(TaskEditorPage *editor);
 
 private:
     DeviceQueueKind m_kind;

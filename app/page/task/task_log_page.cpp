@@ -21,7 +21,6 @@ constexpr int ContentWidth = 450;
 
 ListPage<TaskLogModel>::Spec specFor(const CompanyQueueTaskModel &task)
 {
-    using W = ColumnWidth;
     ListPage<TaskLogModel>::Spec spec;
     const qint64 id = task.id;
     spec.fetch = [id](int page, int, int) -> QCoro::Task<PageAnswer<TaskLogModel>> {
@@ -29,19 +28,13 @@ ListPage<TaskLogModel>::Spec specFor(const CompanyQueueTaskModel &task)
         co_return PageAnswer<TaskLogModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
     };
     spec.columns = {
-        {.label = [] { return QStringLiteral("ID"); },
-         .value = [](const TaskLogModel &l) { return l.id; },
-         .width = W::fixedAt(200),
-         .numeric = true},
+        Cols::id(&TaskLogModel::id, 200),
         {.label = &S::content,
          .value = [](const TaskLogModel &l) { return l.msg; },
          // The text is drawn by the box over the cell (showContents): the cell's own stays unseen.
          .look = [](const TaskLogModel &,
                     int role) { return role == Qt::ForegroundRole ? QVariant(QColor(Qt::transparent)) : QVariant(); }},
-        {.label = &S::createAt,
-         .value = [](const TaskLogModel &l) { return l.createAt; },
-         .kind = CellKind::Time,
-         .width = W::fixedAt(210)},
+        Cols::time(&S::createAt, &TaskLogModel::createAt),
     };
     return spec;
 }

@@ -12,7 +12,6 @@
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -101,28 +100,20 @@ JobControl JobCardLayout::at(const QPoint &point) const
 }
 
 JobCardDelegate::JobCardDelegate(bool copyLinks, QObject *parent)
-    : QStyledItemDelegate(parent)
+    : CardDelegate<TimerTaskModel>(CardHeight, parent)
     , m_copyLinks(copyLinks)
 {
 }
 
-TimerTaskModel JobCardDelegate::jobAt(const QModelIndex &index)
+JobControl JobCardDelegate::controlAt(const QRect &row, const TimerTaskModel &job, const QPoint &pos) const
 {
-    return index.data(Qt::UserRole).value<TimerTaskModel>();
+    return JobCardLayout::of(row.adjusted(12, 6, -12, -6), job, m_copyLinks).at(pos);
 }
 
-QSize JobCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+void JobCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option, const TimerTaskModel &job) const
 {
-    return QSize(option.rect.width(), CardHeight);
-}
-
-void JobCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    const TimerTaskModel job = jobAt(index);
     const QRect card = option.rect.adjusted(12, 6, -12, -6);
     const JobCardLayout layout = JobCardLayout::of(card, job, m_copyLinks);
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
     p->setPen(QPen(Theme::Line, 1));
     p->setBrush(Qt::white);
     p->drawRoundedRect(card, 8, 8);
@@ -189,30 +180,15 @@ void JobCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, con
             Icons::glyphPixmap(Icons::fontAwesome(16), stopped ? char32_t(0xF04B) : char32_t(0xF04D), 16, Qt::white);
         p->drawPixmap(layout.startStop.center().x() - 7, layout.startStop.center().y() - 7, glyph);
     }
-    p->restore();
-}
-
-bool JobCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
-                                  const QModelIndex &index)
-{
-    if (event->type() != QEvent::MouseButtonRelease)
-        return false;
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    if (mouse->button() != Qt::LeftButton)
-        return false;
-    const TimerTaskModel job = jobAt(index);
-    const QRect card = option.rect.adjusted(12, 6, -12, -6);
-    const JobControl control = JobCardLayout::of(card, job, m_copyLinks).at(mouse->position().toPoint());
-    if (control == JobControl::None)
-        return false;
-    Q_EMIT pressed(control, job.id);
-    return true;
 }
 
 bool JobCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                                 const QModelIndex &index)
 {
-    const TimerTaskModel job = jobAt(index);
+    const TimerTaskModel *shown = recordOf(index);
+    if (!shown)
+        return false;
+    const TimerTaskModel &job = *shown;
     const QRect card = option.rect.adjusted(12, 6, -12, -6);
     const JobCardLayout layout = JobCardLayout::of(card, job, m_copyLinks);
     QString tip;

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/list/card_list.h"
 #include "model/queue_task_model.h"
 
 #include <QList>
 #include <QRect>
-#include <QStyledItemDelegate>
 
 #include <functional>
 
@@ -28,8 +28,8 @@ struct JobCardLayout
     JobControl at(const QPoint &point) const;
 };
 
-// Paints one card per batch job and reports a press on one of its controls.
-class JobCardDelegate : public QStyledItemDelegate
+// Paints one card per batch job and tells which control a click on a card hit.
+class JobCardDelegate : public CardDelegate<TimerTaskModel>
 {
     Q_OBJECT
 public:
@@ -37,18 +37,14 @@ public:
 
     explicit JobCardDelegate(bool copyLinks, QObject *parent = nullptr);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
-                     const QModelIndex &index) override;
+    // The control of the job's card, drawn in row, under pos; None elsewhere.
+    JobControl controlAt(const QRect &row, const TimerTaskModel &job, const QPoint &pos) const;
+
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
-    // The job shown at an index of the list's model.
-    static TimerTaskModel jobAt(const QModelIndex &index);
-
-Q_SIGNALS:
-    void pressed(JobControl control, qint64 jobId);
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const TimerTaskModel &job) const override;
 
 private:
     bool m_copyLinks;

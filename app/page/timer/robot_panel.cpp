@@ -17,7 +17,7 @@
 #include "page/selector/selector_kinds.h"
 #include "page/task/task_common_config.h"
 #include "robot_plan.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "kit/theme/icon_fonts.h"
@@ -209,13 +209,10 @@ void RobotPanel::setLabelFilter(const QList<qint64> &labels)
 void RobotPanel::buildDevices(bool refresh)
 {
     m_devices.clear();
-    DBUtil *db = DBUtil::instance;
-    if (!db)
-        return;
     const bool all = m_allDevices && m_allDevices->isChecked();
     if (m_deviceKind == 2) {
         for (qint64 id : Settings::browserIds.get()) {
-            const auto record = db->browser ? db->browser->record<BrowserModel>(QString::number(id)) : std::nullopt;
+            const auto record = Boxes::browsers().find(id);
             if (!record || record->target != m_platform)
                 continue;
             if (!m_labels.isEmpty() && !m_labels.contains(record->label))
@@ -231,7 +228,7 @@ void RobotPanel::buildDevices(bool refresh)
         }
     } else {
         for (qint64 id : AndroidKeys::androidIds.get()) {
-            const auto record = db->android ? db->android->record<AndroidModel>(QString::number(id)) : std::nullopt;
+            const auto record = Boxes::phones().find(id);
             if (!record)
                 continue;
             if (!m_labels.isEmpty() && !m_labels.contains(record->label))

@@ -16,43 +16,15 @@
 
 #include <generated/l10n.h>
 
-#include <QAbstractListModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-class JobListModel : public QAbstractListModel
-{
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    QList<TimerTaskModel> jobs;
-
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(jobs.size()); }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= jobs.size())
-            return {};
-        if (role == Qt::UserRole)
-            return QVariant::fromValue(jobs.at(index.row()));
-        if (role == Qt::DisplayRole)
-            return jobs.at(index.row()).name;
-        return {};
-    }
-    void reset(QList<TimerTaskModel> rows)
-    {
-        beginResetModel();
-        jobs = std::move(rows);
-        endResetModel();
-    }
-};
 
 namespace {
 
@@ -111,21 +83,17 @@ TimerTaskListPage::TimerTaskListPage(QString command, QWidget *parent)
         row->addWidget(button);
     column->addWidget(bar);
 
-    m_body = new QStackedWidget(base);
-    m_body->addWidget(emptyBody(m_body));
-    m_model = new JobListModel(this);
-    m_view = new QListView(m_body);
-    m_view->setObjectName(QStringLiteral("jobCards"));
-    m_view->setModel(m_model);
-    m_view->setUniformItemSizes(true);
-    m_view->setSelectionMode(QAbstractItemView::NoSelection);
-    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_view->setMouseTracking(true);
-    auto *delegate = new JobCardDelegate(m_command == QLatin1String("DEZE_FACEBOOK_SHARE_GROUP"), m_view);
-    m_view->setItemDelegate(delegate);
-    connect(delegate, &JobCardDelegate::pressed, this, &TimerTaskListPage::control);
-    m_body->addWidget(m_view);
-    column->addWidget(m_body, 1);
+    m_delegate = new JobCardDelegate(m_command == QLatin1String("DEZE_FACEBOOK_SHARE_GROUP"));
+    m_cards = new CardList<TimerTaskModel>([](const TimerTaskModel &job) { return QString::number(job.id); },
+                                           m_delegate, base);
+    m_cards->view()->setObjectName(QStringLiteral("jobCards"));
+    m_cards->view()->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_cards->setEmptyState(emptyBody(nullptr));
+    connect(m_cards, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &pos) {
+        if (const TimerTaskModel *job = m_cards->recordAt(index))
+            control(m_delegate->controlAt(view()->visualRect(index), *job, pos), job->id);
+    });
+    column->addWidget(m_cards, 1);
     addWidget(base);
 
     redraw();
@@ -138,11 +106,6 @@ TimerTaskListPage::TimerTaskListPage(QString command, QWidget *parent)
     });
 }
 
-const QList<TimerTaskModel> &TimerTaskListPage::jobs() const
-{
-    return m_model->jobs;
-}
-
 QString TimerTaskListPage::titleText() const
 {
     return m_title->text();
@@ -150,7 +113,7 @@ QString TimerTaskListPage::titleText() const
 
 bool TimerTaskListPage::showsEmpty() const
 {
-    return m_body->currentIndex() == 0;
+    return m_cards->isShowingEmptyState();
 }
 
 void TimerTaskListPage::redraw()
@@ -159,7 +122,6 @@ void TimerTaskListPage::redraw()
     // back-end) nothing dangles after the title.
     const QString name = m_kind ? m_kind->name.trimmed() : QString();
     m_title->setText(name.isEmpty() ? S::betchTimerTask() : S::betchTimerTask() + QStringLiteral(" - ") + name);
-    m_body->setCurrentIndex(m_model->jobs.isEmpty() ? 0 : 1);
 }
 
 QCoro::Task<> TimerTaskListPage::load(int cacheAge)
@@ -175,7 +137,7 @@ QCoro::Task<> TimerTaskListPage::load(int cacheAge)
 
 void TimerTaskListPage::showJobs(QList<TimerTaskModel> jobs)
 {
-    m_model->reset(std::move(jobs));
+    m_cards->setRows(std::move(jobs));
     redraw();
 }
 
@@ -206,7 +168,7 @@ void TimerTaskListPage::control(JobControl control, qint64 jobId)
         copyLinks(jobId);
         break;
     case JobControl::StartStop:
-        for (const TimerTaskModel &job : std::as_const(m_model->jobs))
+        for (const TimerTaskModel &job : jobs())
             if (job.id == jobId) {
                 startOrPause(jobId, TimerJobRules::stopped(job));
                 break;

@@ -15,9 +15,7 @@
 
 class QLabel;
 class QListView;
-class QStackedWidget;
 class QToolButton;
-class JobListModel;
 
 // The batch jobs of one task command as cards: start, pause, recount, delete, the device tasks of
 // a job, and the create controls that open the batch screens of the command.
@@ -28,9 +26,10 @@ public:
     explicit TimerTaskListPage(QString command, QWidget *parent = nullptr);
 
     const QString &command() const { return m_command; }
-    const QList<TimerTaskModel> &jobs() const;
+    const QList<TimerTaskModel> &jobs() const { return m_cards->rows(); }
     const std::optional<TaskModel> &kind() const { return m_kind; }
-    QListView *view() const { return m_view; }
+    CardList<TimerTaskModel> *cards() const { return m_cards; }
+    QListView *view() const { return m_cards->view(); }
     // The title bar's controls: the extra create controls, the create control, Refresh.
     const QList<QToolButton *> &barButtons() const { return m_buttons; }
     QString titleText() const;
@@ -57,10 +56,9 @@ private:
 
     QString m_command;
     std::optional<TaskModel> m_kind;
-    JobListModel *m_model = nullptr;
     QLabel *m_title = nullptr;
-    QStackedWidget *m_body = nullptr;
-    QListView *m_view = nullptr;
+    JobCardDelegate *m_delegate = nullptr;
+    CardList<TimerTaskModel> *m_cards = nullptr;
     QList<QToolButton *> m_buttons;
     int m_loads = 0;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

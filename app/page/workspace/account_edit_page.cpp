@@ -9,7 +9,7 @@
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/toast/toasts.h"
 
 #include <QPointer>
@@ -54,7 +54,7 @@ void AccountEditPage::start()
         m_pendingView->retranslate();
         refresh();
     });
-    DBUtil::instance->wsConfig->listen({m_number}, this, [this] { refresh(); });
+    Boxes::accountConfigs().listen({m_number}, this, [this] { refresh(); });
     m_pendingView->retranslate();
     refresh();
     Sync::refreshConfig(m_number, WeekSeconds, true);

@@ -4,7 +4,8 @@
 
 #include "avatar_pictures.h"
 
-#include "util/store/db_util.h"
+#include "model/country_model.h"
+#include "util/store/boxes.h"
 #include "util/text/country_match.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/theme/icon_fonts.h"
@@ -53,10 +54,9 @@ void avatar(QPainter *p, const QRect &rect, const QString &name, bool group, con
 
 int countryFlag(QPainter *p, int left, const QRect &line, const QString &number, int height)
 {
-    const Box *countries = DBUtil::instance ? DBUtil::instance->country : nullptr;
-    if (!countries || number.isEmpty())
+    if (number.isEmpty())
         return 0;
-    const QString code = Tools::countryForNumber(number, Tools::countryCodes(*countries));
+    const QString code = Tools::countryForNumber(number, Tools::countryCodes(Boxes::countries().all()));
     const QPixmap flag = code.isEmpty() ? QPixmap() : Tools::countryFlag(code, height, p->device()->devicePixelRatioF());
     if (flag.isNull())
         return 0;

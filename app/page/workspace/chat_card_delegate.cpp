@@ -3,14 +3,13 @@
 #include "chat_card_delegate.h"
 
 #include "card_paint.h"
-#include "chat_list_model.h"
 #include "chat_list_rules.h"
 #include "workspace_keys.h"
 
 #include "generated/l10n.h"
 #include "model/topic.h"
 #include "util/helpers/chat_avatar.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/theme/theme.h"
 #include "websocket/ws_chat.h"
 
@@ -25,7 +24,7 @@ using namespace CardPaint;
 
 std::optional<WsMessage> messageOf(const QString &storeKey)
 {
-    return DBUtil::instance->message->record<WsMessage>(storeKey);
+    return Boxes::messages().find(storeKey);
 }
 
 QStringList conversationOf(const QString &chatKey)
@@ -77,7 +76,7 @@ void paintTitle(QPainter *p, const QRect &line, const QString &title, const QFon
 } // namespace
 
 ChatCardDelegate::ChatCardDelegate(Kind kind, qint64 device, QObject *parent)
-    : QStyledItemDelegate(parent)
+    : CardDelegate<QString>(kind == Kind::Contact ? ContactHeight : ChatHeight, parent)
     , m_kind(kind)
     , m_device(device)
 {
@@ -88,19 +87,8 @@ QRect ChatCardDelegate::chatButton(const QRect &row)
     return QRect(row.right() - 42, row.top() + (row.height() - 30) / 2, 30, 30);
 }
 
-QSize ChatCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+void ChatCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option, const QString &key) const
 {
-    return {option.rect.width(), m_kind == Kind::Contact ? 56 : ChatListModel::RowHeight};
-}
-
-void ChatCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
-{
-    if (!DBUtil::instance)
-        return;
-    const QString key = index.data(ChatListModel::KeyRole).toString();
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    p->setRenderHint(QPainter::TextAntialiasing);
     switch (m_kind) {
     case Kind::Person:
         paintPerson(p, option.rect, key);
@@ -112,7 +100,6 @@ void ChatCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
         paintContact(p, option.rect, key);
         break;
     }
-    p->restore();
 }
 
 void ChatCardDelegate::paintFrame(QPainter *p, const QRect &rect, const QString &key) const
@@ -127,7 +114,7 @@ void ChatCardDelegate::paintFrame(QPainter *p, const QRect &rect, const QString 
 
 void ChatCardDelegate::paintPerson(QPainter *p, const QRect &rect, const QString &key) const
 {
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(key);
+    const auto contact = Boxes::contacts().find(key);
     if (!contact)
         return; // its chat leaves the list once a fresh read of the address book lacks it
     const QRect face = avatarRect(rect);
@@ -148,7 +135,7 @@ void ChatCardDelegate::paintPerson(QPainter *p, const QRect &rect, const QString
 
 void ChatCardDelegate::paintGroup(QPainter *p, const QRect &rect, const QString &key) const
 {
-    const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(key);
+    const auto group = Boxes::chatGroups().find(key);
     if (!group)
         return;
     const QRect face = avatarRect(rect);
@@ -170,7 +157,7 @@ void ChatCardDelegate::paintGroup(QPainter *p, const QRect &rect, const QString 
 
 void ChatCardDelegate::paintContact(QPainter *p, const QRect &rect, const QString &key) const
 {
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(key);
+    const auto contact = Boxes::contacts().find(key);
     if (!contact)
         return;
     const QRect face = avatarRect(rect);
@@ -201,10 +188,10 @@ void ChatCardDelegate::paintContact(QPainter *p, const QRect &rect, const QStrin
 bool ChatCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                                  const QModelIndex &index)
 {
-    if (m_kind == Kind::Group || !DBUtil::instance)
+    if (m_kind == Kind::Group)
         return false;
-    const QString key = index.data(ChatListModel::KeyRole).toString();
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(key);
+    const QString key = index.data(CardListModelBase::KeyRole).toString();
+    const auto contact = Boxes::contacts().find(key);
     if (!contact)
         return false;
     QString tip;

@@ -8,7 +8,7 @@
 
 #include "api/contact_calls.h"
 #include "page/selector/selector_kinds.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/pick/picker_dialog.h"
 #include "websocket/ws_chat.h"
 
@@ -33,14 +33,14 @@ QSet<qint64> devicesOf(const QStringList &keys)
 }
 
 // Writes the record of each key back as it is, so the cards showing it redraw.
-void touch(Box *box, const QStringList &keys)
+template<class T>
+void touch(const RecordBox<T, QString> &table, const QStringList &keys)
 {
-    QList<QPair<QString, QVariant>> entries;
+    QList<QPair<QString, T>> entries;
     for (const QString &key : keys)
-        if (box->contains(key))
-            entries.append({key, box->get(key)});
-    if (!entries.isEmpty())
-        box->putAll(entries);
+        if (std::optional<T> record = table.find(key))
+            entries.append({key, std::move(*record)});
+    table.putAll(entries);
 }
 
 QStringList persons(const QStringList &keys)
@@ -77,7 +77,7 @@ void batchTogglePin(const QStringList &keys)
     const QStringList chosen = persons(keys);
     pin.set(ChatListRules::toggled(pin.get(), chosen));
     resortPersons(devicesOf(chosen));
-    touch(DBUtil::instance->contact, chosen);
+    touch(Boxes::contacts(), chosen);
 }
 
 void batchToggleGroupPin(const QStringList &keys)
@@ -85,18 +85,18 @@ void batchToggleGroupPin(const QStringList &keys)
     groupPin.set(ChatListRules::toggled(groupPin.get(), keys));
     QStringList history;
     for (const QString &key : chatGroupHistory.get())
-        if (DBUtil::instance->chatGroup->contains(key))
+        if (Boxes::chatGroups().contains(key))
             history.append(key);
     chatGroupHistory.set(history);
     resortGroups(devicesOf(keys));
-    touch(DBUtil::instance->chatGroup, keys);
+    touch(Boxes::chatGroups(), keys);
 }
 
 void batchToggleMute(const QStringList &keys)
 {
     WsChat::chatMute.set(ChatListRules::toggled(WsChat::chatMute.get(), keys));
-    touch(DBUtil::instance->contact, persons(keys));
-    touch(DBUtil::instance->chatGroup, keys);
+    touch(Boxes::contacts(), persons(keys));
+    touch(Boxes::chatGroups(), keys);
 }
 
 void batchDeleteChatHistory(const QStringList &keys)
@@ -105,7 +105,7 @@ void batchDeleteChatHistory(const QStringList &keys)
         chatsOf(device).set(ChatListRules::without(chatsOf(device).get(), keys));
     chatHistory.set(ChatListRules::without(chatHistory.get(), keys));
     pin.set(ChatListRules::without(pin.get(), keys));
-    touch(DBUtil::instance->contact, keys);
+    touch(Boxes::contacts(), keys);
 }
 
 void batchDeleteGroupChatHistory(const QStringList &keys)
@@ -114,7 +114,7 @@ void batchDeleteGroupChatHistory(const QStringList &keys)
         groupsOf(device).set(ChatListRules::without(groupsOf(device).get(), keys));
     chatGroupHistory.set(ChatListRules::without(chatGroupHistory.get(), keys));
     groupPin.set(ChatListRules::without(groupPin.get(), keys));
-    touch(DBUtil::instance->chatGroup, keys);
+    touch(Boxes::chatGroups(), keys);
 }
 
 void pushGroupChats(const QString &groupKey)
@@ -141,21 +141,18 @@ QCoro::Task<bool> moveToCategory(QStringList keys, qint64 category)
     QList<qint64> ids;
     QList<QPair<QString, ContactModel>> contacts;
     for (const QString &key : keys)
-        if (const auto c = DBUtil::instance->contact->record<ContactModel>(key)) {
+        if (const auto c = Boxes::contacts().find(key)) {
             ids.append(c->id);
             contacts.append({key, *c});
         }
     if (ids.isEmpty())
         co_return false;
     const ApiResult result = co_await ContactGroupApi::apiContactUpdateGroup(category, ids);
-    if (!result.ok || !DBUtil::instance)
+    if (!result.ok)
         co_return false;
-    QList<QPair<QString, QVariant>> entries;
-    for (auto &[key, contact] : contacts) {
+    for (auto &[key, contact] : contacts)
         contact.groupId = category;
-        entries.append({key, QVariant::fromValue(contact)});
-    }
-    DBUtil::instance->contact->putAll(entries);
+    Boxes::contacts().putAll(contacts);
     co_return true;
 }
 
@@ -180,7 +177,7 @@ QCoro::Task<> batchUpdateCategory(QStringList keys, QWidget *context)
 
 QCoro::Task<bool> changeCategory(QString chatKey, QWidget *context)
 {
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(chatKey);
+    const auto contact = Boxes::contacts().find(chatKey);
     if (!contact)
         co_return false;
     QList<qint64> ticked;
@@ -202,11 +199,11 @@ QCoro::Task<QStringList> dropChatsWithoutContact(qint64 device)
         co_return {};
     lastRead.insert(device, now);
     const ApiResult read = co_await Sync::syncAllContactByNumber(device, 0);
-    if (!read.ok || !DBUtil::instance)
+    if (!read.ok)
         co_return {};
     QStringList gone;
     for (const QString &key : chatsOf(device).get())
-        if (ChatListRules::deviceOf(key) == device && !DBUtil::instance->contact->contains(key))
+        if (ChatListRules::deviceOf(key) == device && !Boxes::contacts().contains(key))
             gone.append(key);
     if (!gone.isEmpty())
         batchDeleteChatHistory(gone);

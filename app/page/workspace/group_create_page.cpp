@@ -11,7 +11,7 @@
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/ws_avatar.h"
 #include "page/selector/selector_kinds.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/toast/toasts.h"
 
@@ -129,7 +129,7 @@ PromptDialog *make(qint64 device)
                 Tools::showWarnToast(S::c9(), {.context = dialog});
                 co_return PromptDialog::Outcome{false, {}};
             }
-            const auto browser = DBUtil::instance->browser->record<BrowserModel>(QString::number(device));
+            const auto browser = Boxes::browsers().find(device);
             if (!browser) {
                 Tools::showWarnToast(S::c10(), {.context = dialog});
                 co_return PromptDialog::Outcome{false, {}};

@@ -3,13 +3,11 @@
 #include "host_card_delegate.h"
 
 #include "card_paint.h"
-#include "chat_list_model.h"
 
 #include "generated/l10n.h"
 #include "page/browser/delay_badge_view.h"
 #include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_ext_launch.h"
-#include "util/store/db_util.h"
 #include "util/text/time_format.h"
 #include "kit/theme/theme.h"
 #include "websocket/ws_chat.h"
@@ -22,11 +20,6 @@
 namespace {
 
 using namespace CardPaint;
-
-std::optional<BrowserModel> deviceOf(qint64 id)
-{
-    return DBUtil::instance ? DBUtil::instance->browser->record<BrowserModel>(QString::number(id)) : std::nullopt;
-}
 
 // The delay badge of the column: the device's own measure, red for 0 (no answer) and above 2000.
 DelayBadge badgeOf(const BrowserModel &d)
@@ -50,12 +43,9 @@ HostCardDelegate::Geometry HostCardDelegate::geometry(const QRect &row, const QS
     return g;
 }
 
-HostCardDelegate::Part HostCardDelegate::hit(qint64 device, const QRect &rect, const QPoint &pos)
+HostCardDelegate::Part HostCardDelegate::hit(const BrowserModel &device, const QRect &rect, const QPoint &pos)
 {
-    const auto d = deviceOf(device);
-    if (!d)
-        return Part::Card;
-    const DelayBadge badge = badgeOf(*d);
+    const DelayBadge badge = badgeOf(device);
     const Geometry g = geometry(rect, badge.text);
     if (g.settings.contains(pos))
         return Part::Settings;
@@ -66,45 +56,39 @@ HostCardDelegate::Part HostCardDelegate::hit(qint64 device, const QRect &rect, c
     return Part::Card;
 }
 
-QSize HostCardDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+HostCardDelegate::HostCardDelegate(QObject *parent)
+    : CardDelegate<BrowserModel>(RowHeight, parent)
 {
-    return {option.rect.width(), RowHeight};
 }
 
-void HostCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void HostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option, const BrowserModel &d) const
 {
-    const qint64 id = index.data(ChatListModel::KeyRole).toLongLong();
-    const auto d = deviceOf(id);
-    if (!d)
-        return;
-    const DelayBadge badge = badgeOf(*d);
+    const DelayBadge badge = badgeOf(d);
     const Geometry g = geometry(option.rect, badge.text);
-    const bool chosen = WsChat::currentHostWsId.get() == id;
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
+    const bool chosen = WsChat::currentHostWsId.get() == d.id;
     p->setPen(chosen ? QPen(Theme::Primary, 1.5) : QPen(Theme::Line));
     p->setBrush(chosen ? QColor(0xE8, 0xEA, 0xF6) : QColor(Qt::white));
     p->drawRoundedRect(g.card, 8, 8);
 
-    avatar(p, g.avatar, d->nick, false, BrowserExt::wsAvatarUrl(*d));
-    if (d->target == 1 || d->target == 14) {
+    avatar(p, g.avatar, d.nick, false, BrowserExt::wsAvatarUrl(d));
+    if (d.target == 1 || d.target == 14) {
         const QRect mark(g.avatar.right() - 12, g.avatar.bottom() - 12, 16, 16);
         p->setPen(Qt::NoPen);
         p->setBrush(Qt::white);
         p->drawEllipse(mark);
-        glyph(p, mark, d->target == 1 ? Glyph::WhatsApp : Glyph::Briefcase, d->target == 1 ? WaGreen : Teal,
-              d->target == 1 ? 13 : 9, d->target == 1);
+        glyph(p, mark, d.target == 1 ? Glyph::WhatsApp : Glyph::Briefcase, d.target == 1 ? WaGreen : Teal,
+              d.target == 1 ? 13 : 9, d.target == 1);
     }
 
     const int left = g.avatar.right() + 10;
     const int width = g.settings.left() - 6 - left;
-    if (d->nick.isEmpty())
+    if (d.nick.isEmpty())
         text(p, QRect(left, g.card.top() + 9, width, 20), S::noNickName(), font(12, false, true), Theme::Muted);
     else
-        text(p, QRect(left, g.card.top() + 9, width, 20), d->nick, font(14, true), Theme::Ink);
-    glyph(p, QRect(left - 3, g.card.top() + 31, 18, 18), BrowserExt::isLocal(*d) ? Glyph::Laptop : Glyph::Cast,
+        text(p, QRect(left, g.card.top() + 9, width, 20), d.nick, font(14, true), Theme::Ink);
+    glyph(p, QRect(left - 3, g.card.top() + 31, 18, 18), BrowserExt::isLocal(d) ? Glyph::Laptop : Glyph::Cast,
           Theme::Muted, 11);
-    text(p, QRect(left + 16, g.card.top() + 31, width - 16, 18), d->nick.isEmpty() ? d->host : d->name, font(12),
+    text(p, QRect(left + 16, g.card.top() + 31, width - 16, 18), d.nick.isEmpty() ? d.host : d.name, font(12),
          Theme::Muted);
     glyph(p, g.settings, Glyph::Gear, Theme::Icon, 14);
 
@@ -112,25 +96,23 @@ void HostCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     p->drawLine(g.card.left() + 10, g.card.top() + 58, g.card.right() - 10, g.card.top() + 58);
     const QColor green = QColor::fromRgba(Material::Green);
     QRect at(g.card.left() + 8, g.card.top() + 64, Step, 18);
-    glyph(p, at, Glyph::Wifi, d->isOnline ? green : Theme::Offline, 12);
+    glyph(p, at, Glyph::Wifi, d.isOnline ? green : Theme::Offline, 12);
     at.translate(Step, 0);
-    glyph(p, at, Glyph::Tasks, d->taskRun ? green : Theme::Offline, 12);
+    glyph(p, at, Glyph::Tasks, d.taskRun ? green : Theme::Offline, 12);
     at.translate(Step + 2, 0);
     Tools::TimeText format;
     format.showTodayYear = false;
     format.showSec = false;
-    text(p, QRect(at.topLeft(), QPoint(g.proxy.left() - 4, at.bottom())), Tools::timestampToStr(d->connectAt, format),
+    text(p, QRect(at.topLeft(), QPoint(g.proxy.left() - 4, at.bottom())), Tools::timestampToStr(d.connectAt, format),
          font(11), Theme::Muted);
-    glyph(p, g.proxy, Glyph::Lock, d->proxyId ? green : QColor(Qt::black), 12);
+    glyph(p, g.proxy, Glyph::Lock, d.proxyId ? green : QColor(Qt::black), 12);
     DelayBadgeView::paint(p, g.badge, badge);
-    p->restore();
 }
 
 bool HostCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                                  const QModelIndex &index)
 {
-    const qint64 id = index.data(ChatListModel::KeyRole).toLongLong();
-    const auto d = deviceOf(id);
+    const BrowserModel *d = recordOf(index);
     if (!d)
         return false;
     const Geometry g = geometry(option.rect, badgeOf(*d).text);

@@ -2,13 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "kit/list/card_list.h"
+#include "model/browser_model.h"
 
 // Paints the card of one WhatsApp account of the account column from its stored device: avatar
 // with the WhatsApp or Business mark, nick (or a placeholder), where the device runs, and a status
 // line with online, task automation, last start, proxy and its delay badge. Tells which part a
 // click hit.
-class HostCardDelegate : public QStyledItemDelegate
+class HostCardDelegate : public CardDelegate<BrowserModel>
 {
     Q_OBJECT
 public:
@@ -26,12 +27,13 @@ public:
     };
     static Geometry geometry(const QRect &row, const QString &badgeText);
     // The part of the device's card at rect under pos.
-    static Part hit(qint64 device, const QRect &rect, const QPoint &pos);
+    static Part hit(const BrowserModel &device, const QRect &rect, const QPoint &pos);
 
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit HostCardDelegate(QObject *parent = nullptr);
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
+
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const BrowserModel &device) const override;
 };

@@ -11,7 +11,7 @@
 #include "model/browser_model.h"
 #include "model/whatsapp_model.h"
 #include "page/routes/navigation.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/toast/toasts.h"
 
@@ -64,7 +64,7 @@ WsAccountInfo::WsAccountInfo(qint64 device, const QString &number, QWidget *pare
             [device] { Navigation::push(QStringLiteral("/workspace/browser_deze_tasks/%1").arg(device)); });
     connect(m_sync, &QPushButton::clicked, this, [this] { sync(); });
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
-    DBUtil::instance->wsConfig->listen({number}, this, [this] { refresh(); });
+    Boxes::accountConfigs().listen({number}, this, [this] { refresh(); });
     refresh();
     Sync::refreshConfig(number, WeekSeconds, true);
 }
@@ -74,8 +74,8 @@ void WsAccountInfo::refresh()
     m_tasks->setText(S::deviceTask());
     m_sync->setText(S::sync());
     m_about->setText(S::about());
-    const auto config = DBUtil::instance->wsConfig->record<WsConfig>(m_number);
-    const auto device = DBUtil::instance->browser->record<BrowserModel>(QString::number(m_device));
+    const auto config = Boxes::accountConfigs().find(m_number);
+    const auto device = Boxes::browsers().find(m_device);
     setFilled(config && device);
     if (!config || !device)
         return;

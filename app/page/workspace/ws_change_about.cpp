@@ -10,7 +10,7 @@
 #include "generated/language_notifier.h"
 #include "model/browser_model.h"
 #include "model/whatsapp_model.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/toast/toasts.h"
 
 #include <QLabel>
@@ -34,7 +34,7 @@ WsChangeAbout::WsChangeAbout(qint64 device, const QString &number, QWidget *pare
 void WsChangeAbout::refresh()
 {
     m_field->setPlaceholderText(S::about());
-    const auto config = DBUtil::instance->wsConfig->record<WsConfig>(m_number);
+    const auto config = Boxes::accountConfigs().find(m_number);
     setFilled(config.has_value());
     if (!config)
         return;
@@ -52,7 +52,7 @@ QCoro::Task<> WsChangeAbout::submit()
         Tools::showWarnToast(S::c9(), {.context = this});
         co_return;
     }
-    if (!DBUtil::instance->browser->contains(QString::number(m_device))) {
+    if (!Boxes::browsers().contains(m_device)) {
         Tools::showWarnToast(S::c10(), {.context = this});
         co_return;
     }

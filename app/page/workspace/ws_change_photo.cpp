@@ -14,7 +14,7 @@
 #include "model/browser_model.h"
 #include "model/whatsapp_model.h"
 #include "page/selector/selector_kinds.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/toast/toasts.h"
 
@@ -73,8 +73,8 @@ void WsChangePhoto::refresh()
     m_sync->setText(S::sync());
     m_local->setText(S::local());
     m_resource->setText(S::resource());
-    const auto config = DBUtil::instance->wsConfig->record<WsConfig>(m_number);
-    const bool device = DBUtil::instance->browser->contains(QString::number(m_device));
+    const auto config = Boxes::accountConfigs().find(m_number);
+    const bool device = Boxes::browsers().contains(m_device);
     setFilled(config && device);
     if (!config || !device)
         return;

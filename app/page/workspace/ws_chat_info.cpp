@@ -18,7 +18,7 @@
 #include "page/chat/chat_marks.h"
 #include "page/routes/navigation.h"
 #include "page/selector/selector_api.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/toast/toasts.h"
@@ -75,12 +75,12 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     m_pin = addSwitch(switches, Icons::Fa::Thumbtack, &m_pinText);
 
     connect(m_mute, &QCheckBox::clicked, this, [this] {
-        if (DBUtil::instance->contact->contains(m_key))
+        if (Boxes::contacts().contains(m_key))
             ChatListOps::batchToggleMute({m_key});
         refresh();
     });
     connect(m_pin, &QCheckBox::clicked, this, [this] {
-        if (DBUtil::instance->contact->contains(m_key))
+        if (Boxes::contacts().contains(m_key))
             ChatListOps::batchTogglePin({m_key});
         refresh();
     });
@@ -102,7 +102,7 @@ WsChatInfo::WsChatInfo(const QString &chatKey, QWidget *parent)
     connect(m_syncAvatar, &QAction::triggered, this, [this] { syncAvatar(); });
     connect(m_delete, &QAction::triggered, this, [this] { deleteContact(); });
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
-    DBUtil::instance->contact->listen({m_key}, this, [this] { refresh(); });
+    Boxes::contacts().listen({m_key}, this, [this] { refresh(); });
     refresh();
 }
 
@@ -114,7 +114,7 @@ void WsChatInfo::refresh()
     m_labelChange->setText(S::labelChange());
     m_muteText->setText(S::c45());
     m_pinText->setText(S::c46());
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(m_key);
+    const auto contact = Boxes::contacts().find(m_key);
     setFilled(contact.has_value());
     if (!contact)
         return;
@@ -145,7 +145,10 @@ QCoro::Task<> WsChatInfo::syncAvatar()
 
 QCoro::Task<> WsChatInfo::deleteContact()
 {
-    const auto contact = DBUtil::instance->contact->record<ContactModel>(m_key);
+    // The screen may be gone after any wait: what the deletion needs is copied first.
+    const QString key = m_key;
+    const qint64 device = m_device;
+    const auto contact = Boxes::contacts().find(key);
     if (!contact)
         co_return;
     const QPointer<WsChatInfo> self(this);
@@ -163,9 +166,8 @@ QCoro::Task<> WsChatInfo::deleteContact()
         co_return;
     }
     // Read afresh: a cached answer would bring the deleted contact back.
-    co_await Sync::syncAllContactByNumber(contact->browserId ? contact->browserId : m_device, 0);
-    if (DBUtil::instance)
-        DBUtil::instance->contact->remove(m_key);
+    co_await Sync::syncAllContactByNumber(contact->browserId ? contact->browserId : device, 0);
+    Boxes::contacts().remove(key);
     if (self)
         Navigation::pop();
 }

@@ -5,13 +5,10 @@
 #include "avatar_pictures.h"
 #include "card_paint.h"
 #include "chat_card_delegate.h"
-#include "chat_list_model.h"
 #include "chat_list_ops.h"
 #include "chat_list_rules.h"
 #include "group_create_page.h"
 #include "label_chip.h"
-#include "press_hold.h"
-#include "pull_refresh.h"
 #include "workspace_keys.h"
 #include "api/whatsapp_sync.h"
 #include "ws_host_sync.h"
@@ -23,7 +20,6 @@
 #include "kit/widgets/simple_search.h"
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
-#include "util/store/db_util.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -71,11 +67,9 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     , m_groupBar(new QWidget(this))
     , m_groupCreate(new QPushButton(m_groupBar))
     , m_groupLink(new QPushButton(m_groupBar))
-    , m_body(new QStackedWidget(this))
-    , m_list(new QListView(this))
+    , m_delegate(new ChatCardDelegate(ChatCardDelegate::Kind::Person, device))
+    , m_cards(new CardList<QString>([](const QString &key) { return key; }, m_delegate, this))
     , m_syncGroups(new QPushButton(this))
-    , m_model(new ChatListModel(this))
-    , m_delegate(new ChatCardDelegate(ChatCardDelegate::Kind::Person, device, this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 6, 0, 0);
@@ -143,35 +137,27 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     m_groupBar->setFixedHeight(36);
     column->addWidget(m_groupBar);
 
-    m_list->setModel(m_model);
-    m_list->setItemDelegate(m_delegate);
     // Avatars arrive after the first paint.
-    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_list->viewport(), qOverload<>(&QWidget::update));
-    // Only the group list offers the pull.
-    m_pull = new PullRefresh(m_list, [device] { return Sync::syncAllChatGroupByNumber(device, PullRefresh::SyncAge); });
-    m_list->setUniformItemSizes(true);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setMouseTracking(true);
-    m_body->addWidget(m_list);
-    auto *empty = new QWidget(m_body);
+    m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
+    // Only the group list offers the pull and the empty state.
+    m_cards->setPull([device] { return Sync::syncAllChatGroupByNumber(device, PullRefresh::SyncAge); });
+    auto *empty = new QWidget;
     auto *emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addStretch();
+    m_syncGroups->setParent(empty);
     m_syncGroups->setObjectName(QStringLiteral("Primary"));
     emptyColumn->addWidget(m_syncGroups, 0, Qt::AlignHCenter);
     emptyColumn->addStretch();
-    m_body->addWidget(empty);
-    column->addWidget(m_body, 1);
+    m_cards->setEmptyState(empty);
+    column->addWidget(m_cards, 1);
 
     // A person selection does not outlive the tab.
     personOperate(device).set({});
 
-    auto *press = new PressHold(m_list);
-    connect(press, &PressHold::clicked, this,
-            [this](const QModelIndex &index, const QPoint &) { tap(index.data(ChatListModel::KeyRole).toString()); });
-    connect(press, &PressHold::held, this,
-            [this](const QModelIndex &index) { hold(index.data(ChatListModel::KeyRole).toString()); });
+    connect(m_cards, &CardListBase::tapped, this,
+            [this](const QModelIndex &index, const QPoint &) { tap(index.data(CardListModelBase::KeyRole).toString()); });
+    connect(m_cards, &CardListBase::held, this,
+            [this](const QModelIndex &index) { hold(index.data(CardListModelBase::KeyRole).toString()); });
     connect(m_personMode, &QToolButton::clicked, this, [] {
         if (chatsCateIndex.get() != 0)
             chatsCateIndex.set(0);
@@ -230,20 +216,20 @@ WsChatsBoxPage::WsChatsBoxPage(qint64 device, QWidget *parent)
     });
     personOperate(device).listen(this, [this] {
         refreshTools();
-        m_list->viewport()->update();
+        m_cards->redraw();
     });
     groupOperate(device).listen(this, [this] {
         refreshTools();
-        m_list->viewport()->update();
+        m_cards->redraw();
     });
     for (const auto *key : {&pin, &groupPin, &WsChat::chatMute})
-        key->listen(this, [this] { m_list->viewport()->update(); });
-    WsChat::currentChat.listen(this, [this] { m_list->viewport()->update(); });
-    DBUtil::instance->contact->listen({}, this, [this] {
+        key->listen(this, [this] { m_cards->redraw(); });
+    WsChat::currentChat.listen(this, [this] { m_cards->redraw(); });
+    Boxes::contacts().listen({}, this, [this] {
         if (!groupMode())
             rebuild();
     });
-    DBUtil::instance->chatGroup->listen({}, this, [this] {
+    Boxes::chatGroups().listen({}, this, [this] {
         if (groupMode())
             rebuild();
     });
@@ -258,7 +244,7 @@ QToolButton *WsChatsBoxPage::batchButton(Batch which) const
 
 QStringList WsChatsBoxPage::shown() const
 {
-    return m_model->keys();
+    return m_cards->rows();
 }
 
 bool WsChatsBoxPage::groupMode() const
@@ -280,7 +266,8 @@ void WsChatsBoxPage::rebuild()
 {
     const bool groups = groupMode();
     m_delegate->setKind(groups ? ChatCardDelegate::Kind::Group : ChatCardDelegate::Kind::Person);
-    m_pull->setEnabled(groups);
+    m_cards->pull()->setEnabled(groups);
+    m_cards->setEmptyAllowed(groups);
     QStringList keys;
     if (groups) {
         keys = ChatListRules::groupChats(groupsOf(m_device).get(), searchWsChat.get(),
@@ -291,14 +278,14 @@ void WsChatsBoxPage::rebuild()
         // A chat whose contact is not stored yet shows an empty row until the address book has
         // been read afresh; only a read that lacks it takes the chat out of the lists.
         for (const QString &key : keys)
-            if (!DBUtil::instance->contact->contains(key)) {
+            if (!Boxes::contacts().contains(key)) {
                 ChatListOps::dropChatsWithoutContact(m_device);
                 break;
             }
     }
-    m_model->setKeys(keys);
-    m_model->refreshRows();
-    m_body->setCurrentIndex(groups && keys.isEmpty() ? 1 : 0);
+    m_cards->setRows(keys);
+    // The cards show the last messages and marks, which change beside the keys.
+    m_cards->model()->refreshRows();
 }
 
 void WsChatsBoxPage::refreshTools()

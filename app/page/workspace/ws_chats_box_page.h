@@ -2,17 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/list/card_list.h"
+
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
 
 class ChatCardDelegate;
-class ChatListModel;
 class LabelChip;
 class QLabel;
 class QLineEdit;
-class PullRefresh;
-class QListView;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -28,8 +27,9 @@ public:
     explicit WsChatsBoxPage(qint64 device, QWidget *parent = nullptr);
 
     QLineEdit *searchField() const { return m_search; }
-    QListView *list() const { return m_list; }
-    PullRefresh *pullRefresh() const { return m_pull; }
+    CardList<QString> *cards() const { return m_cards; }
+    QListView *list() const { return m_cards->view(); }
+    PullRefresh *pullRefresh() const { return m_cards->pull(); }
     QToolButton *personSwitch() const { return m_personMode; }
     QToolButton *groupSwitch() const { return m_groupMode; }
     QWidget *groupBar() const { return m_groupBar; }
@@ -79,10 +79,7 @@ private:
     QWidget *m_groupBar;
     QPushButton *m_groupCreate;
     QPushButton *m_groupLink;
-    QStackedWidget *m_body;
-    QListView *m_list;
-    PullRefresh *m_pull = nullptr;
-    QPushButton *m_syncGroups;
-    ChatListModel *m_model;
     ChatCardDelegate *m_delegate;
+    CardList<QString> *m_cards;
+    QPushButton *m_syncGroups;
 };

@@ -5,12 +5,9 @@
 #include "avatar_pictures.h"
 #include "card_paint.h"
 #include "chat_card_delegate.h"
-#include "chat_list_model.h"
 #include "chat_list_ops.h"
 #include "chat_list_rules.h"
 #include "label_chip.h"
-#include "press_hold.h"
-#include "pull_refresh.h"
 #include "workspace_keys.h"
 #include "ws_chats_box_page.h"
 #include "api/whatsapp_sync.h"
@@ -22,7 +19,6 @@
 #include "kit/widgets/simple_search.h"
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
-#include "util/store/db_util.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
@@ -33,7 +29,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -56,10 +51,9 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     , m_labelButton(CardPaint::iconButton(CardPaint::Glyph::Tag, Theme::Primary, this, 26))
     , m_manage(CardPaint::iconButton(BookGlyph, Theme::Icon, this, 30))
     , m_chip(new LabelChip(this))
-    , m_body(new QStackedWidget(this))
-    , m_list(new QListView(this))
+    , m_cards(new CardList<QString>([](const QString &key) { return key; },
+                                    new ChatCardDelegate(ChatCardDelegate::Kind::Contact, device), this))
     , m_sync(new QPushButton(this))
-    , m_model(new ChatListModel(this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 6, 0, 0);
@@ -87,30 +81,22 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     chipRow->addStretch();
     column->addLayout(chipRow);
 
-    m_list->setModel(m_model);
-    m_list->setItemDelegate(new ChatCardDelegate(ChatCardDelegate::Kind::Contact, device, m_list));
     // Avatars arrive after the first paint.
-    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_list->viewport(), qOverload<>(&QWidget::update));
-    m_pull = new PullRefresh(m_list, [device] { return Sync::syncAllContactByNumber(device, PullRefresh::SyncAge); });
-    m_list->setUniformItemSizes(true);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setMouseTracking(true);
-    m_body->addWidget(m_list);
-    auto *empty = new QWidget(m_body);
+    m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
+    m_cards->setPull([device] { return Sync::syncAllContactByNumber(device, PullRefresh::SyncAge); });
+    auto *empty = new QWidget;
     auto *emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addStretch();
+    m_sync->setParent(empty);
     m_sync->setObjectName(QStringLiteral("Primary"));
     emptyColumn->addWidget(m_sync, 0, Qt::AlignHCenter);
     emptyColumn->addStretch();
-    m_body->addWidget(empty);
-    column->addWidget(m_body, 1);
+    m_cards->setEmptyState(empty);
+    column->addWidget(m_cards, 1);
 
-    auto *press = new PressHold(m_list);
-    connect(press, &PressHold::clicked, this, [this](const QModelIndex &index, const QPoint &pos) {
-        const bool onButton = ChatCardDelegate::chatButton(m_list->visualRect(index)).contains(pos);
-        clickCard(index.data(ChatListModel::KeyRole).toString(), onButton);
+    connect(m_cards, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &pos) {
+        const bool onButton = ChatCardDelegate::chatButton(list()->visualRect(index)).contains(pos);
+        clickCard(index.data(CardListModelBase::KeyRole).toString(), onButton);
     });
     connect(m_search, &QLineEdit::textEdited, this, [](const QString &text) {
         if (searchWsContact.get() != text)
@@ -122,7 +108,7 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
         LabelChip::selectChatLabel(this);
     });
     connect(m_manage, &QToolButton::clicked, this, [this] {
-        if (!DBUtil::instance->browser->contains(QString::number(m_device))) {
+        if (!Boxes::browsers().contains(m_device)) {
             Tools::showWarnToast(S::c3(), {.context = this});
             return;
         }
@@ -152,8 +138,8 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
         rebuild();
     });
     for (const auto *key : {&pin, &WsChat::chatMute})
-        key->listen(this, [this] { m_list->viewport()->update(); });
-    DBUtil::instance->contact->listen({}, this, [this] { m_list->viewport()->update(); });
+        key->listen(this, [this] { m_cards->redraw(); });
+    m_cards->followBox(Boxes::contacts());
     rebuild();
     // The address book is read once per opening of the tab, a moment after it shows.
     QTimer::singleShot(300, this, [device] { Sync::syncAllContactByNumber(device, OpenSyncAge); });
@@ -161,15 +147,14 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
 
 QStringList WsContactBoxPage::shown() const
 {
-    return m_model->keys();
+    return m_cards->rows();
 }
 
 void WsContactBoxPage::rebuild()
 {
     const QStringList keys = ChatListRules::personChats(contactsOf(m_device).get(), m_device, searchWsContact.get(),
                                                         labelFilter.get(), [](const QString &key) { return Boxes::contacts().find(key); });
-    m_model->setKeys(keys);
-    m_body->setCurrentIndex(keys.isEmpty() ? 1 : 0);
+    m_cards->setRows(keys);
 }
 
 void WsContactBoxPage::clickCard(const QString &contactKey, bool onChatButton)
@@ -179,7 +164,7 @@ void WsContactBoxPage::clickCard(const QString &contactKey, bool onChatButton)
         chatWith(contactKey);
         return;
     }
-    if (!DBUtil::instance->browser->contains(QString::number(m_device))) {
+    if (!Boxes::browsers().contains(m_device)) {
         Tools::showWarnToast(S::c3(), {.context = this});
         return;
     }

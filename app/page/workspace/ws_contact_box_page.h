@@ -2,17 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/list/card_list.h"
+
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
 
-class ChatListModel;
 class LabelChip;
 class QLineEdit;
-class PullRefresh;
-class QListView;
 class QPushButton;
-class QStackedWidget;
 class QToolButton;
 
 // The contacts tab of one WhatsApp account: its address book (`allContact:<device>`), narrowed by
@@ -25,8 +23,9 @@ public:
     explicit WsContactBoxPage(qint64 device, QWidget *parent = nullptr);
 
     QLineEdit *searchField() const { return m_search; }
-    QListView *list() const { return m_list; }
-    PullRefresh *pullRefresh() const { return m_pull; }
+    CardList<QString> *cards() const { return m_cards; }
+    QListView *list() const { return m_cards->view(); }
+    PullRefresh *pullRefresh() const { return m_cards->pull(); }
     QPushButton *syncButton() const { return m_sync; }
     QStringList shown() const;
 
@@ -44,9 +43,6 @@ private:
     QToolButton *m_labelButton;
     QToolButton *m_manage;
     LabelChip *m_chip;
-    QStackedWidget *m_body;
-    QListView *m_list;
-    PullRefresh *m_pull = nullptr;
+    CardList<QString> *m_cards;
     QPushButton *m_sync;
-    ChatListModel *m_model;
 };

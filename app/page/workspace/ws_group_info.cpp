@@ -13,7 +13,7 @@
 #include "api/whatsapp_api.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
@@ -98,12 +98,12 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
     memberCard->addWidget(m_memberRows);
 
     connect(m_mute, &QCheckBox::clicked, this, [this] {
-        if (DBUtil::instance->chatGroup->contains(m_key))
+        if (Boxes::chatGroups().contains(m_key))
             ChatListOps::batchToggleMute({m_key});
         refresh();
     });
     connect(m_pin, &QCheckBox::clicked, this, [this] {
-        if (DBUtil::instance->chatGroup->contains(m_key))
+        if (Boxes::chatGroups().contains(m_key))
             ChatListOps::batchToggleGroupPin({m_key});
         refresh();
     });
@@ -122,7 +122,7 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
         Tools::showOkToast(S::copySuccess(), {.context = this});
     });
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { refresh(); });
-    DBUtil::instance->chatGroup->listen({m_key}, this, [this] { refresh(); });
+    Boxes::chatGroups().listen({m_key}, this, [this] { refresh(); });
     m_timer.setInterval(MemberRefreshMs);
     connect(&m_timer, &QTimer::timeout, this, [this] { loadMembers(MemberCacheSeconds); });
     m_timer.start();
@@ -139,7 +139,7 @@ void WsGroupInfo::refresh()
     m_export->setText(S::groupMemberExport());
     m_sync->setText(S::sync());
     m_refresh->setText(S::settingFresh());
-    const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(m_key);
+    const auto group = Boxes::chatGroups().find(m_key);
     setFilled(group.has_value());
     if (!group)
         return;
@@ -184,7 +184,7 @@ void WsGroupInfo::showMembers()
 
 QCoro::Task<> WsGroupInfo::loadMembers(qint64 cacheAge)
 {
-    const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(m_key);
+    const auto group = Boxes::chatGroups().find(m_key);
     if (!group)
         co_return;
     const QPointer<WsGroupInfo> self(this);
@@ -197,7 +197,7 @@ QCoro::Task<> WsGroupInfo::loadMembers(qint64 cacheAge)
 
 QCoro::Task<> WsGroupInfo::syncMembers()
 {
-    const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(m_key);
+    const auto group = Boxes::chatGroups().find(m_key);
     if (!group || group->oid.isEmpty())
         co_return;
     const QPointer<WsGroupInfo> self(this);
@@ -230,7 +230,7 @@ QCoro::Task<> WsGroupInfo::exportMembers()
 
 QCoro::Task<> WsGroupInfo::syncAvatar()
 {
-    const auto group = DBUtil::instance->chatGroup->record<ChatGroupModel>(m_key);
+    const auto group = Boxes::chatGroups().find(m_key);
     if (!group)
         return []() -> QCoro::Task<> { co_return; }();
     return sendDeviceCommand(m_device, 233, QString::number(group->id) + QLatin1Char('|') + group->oid);

@@ -15,7 +15,7 @@
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_ext_device.h"
 #include "kit/theme/theme.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "websocket/ws_chat.h"
 
 #include <QMouseEvent>
@@ -27,7 +27,7 @@ namespace {
 
 std::optional<BrowserModel> deviceOf(qint64 id)
 {
-    return DBUtil::instance->browser->record<BrowserModel>(QString::number(id));
+    return Boxes::browsers().find(id);
 }
 
 int storedTab()
@@ -43,7 +43,7 @@ WsHostHome::WsHostHome(qint64 device, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     // The record is read once: a device that arrives later shows when it is chosen again.
-    if (!DBUtil::instance->browser->record<BrowserModel>(QString::number(device)))
+    if (!Boxes::browsers().find(device))
         return;
     m_tabs = new QTabWidget(this);
     m_tabs->setDocumentMode(true);
@@ -77,7 +77,7 @@ WsHostHeader::WsHostHeader(qint64 device, QWidget *parent)
 {
     setFixedHeight(57);
     setCursor(Qt::PointingHandCursor);
-    DBUtil::instance->browser->listen({QString::number(device)}, this, [this] { update(); });
+    Boxes::browsers().listen({device}, this, [this] { update(); });
     connect(&AvatarPictures::instance(), &AvatarPictures::arrived, this, qOverload<>(&QWidget::update));
 }
 

@@ -3,11 +3,8 @@
 #include "ws_hosts_box.h"
 
 #include "avatar_pictures.h"
-#include "chat_list_model.h"
 #include "chat_list_rules.h"
 #include "host_card_delegate.h"
-#include "press_hold.h"
-#include "pull_refresh.h"
 #include "workspace_keys.h"
 #include "ws_host_sync.h"
 
@@ -19,7 +16,7 @@
 #include "page/routes/navigation.h"
 #include "page/selector/device_statue_select.h"
 #include "service/launcher/browser_device_sync.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/text/tools_text.h"
 #include "kit/theme/icon_fonts.h"
@@ -34,7 +31,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,7 +43,7 @@ QList<BrowserModel> storedDevices()
         if (seen.contains(id))
             continue; // one card per device, however often the id is listed
         seen.insert(id);
-        if (const auto d = DBUtil::instance->browser->record<BrowserModel>(QString::number(id)))
+        if (const auto d = Boxes::browsers().find(id))
             devices.append(*d);
     }
     return devices;
@@ -60,9 +56,8 @@ WsHostsBox::WsHostsBox(QWidget *parent)
     , m_count(new QLabel(this))
     , m_state(new QPushButton(this))
     , m_search(new SimpleSearch({}, this))
-    , m_body(new QStackedWidget(this))
-    , m_list(new QListView(this))
-    , m_model(new ChatListModel(this))
+    , m_cards(new CardList<BrowserModel>([](const BrowserModel &d) { return QString::number(d.id); },
+                                         new HostCardDelegate, this))
     , m_emptyText(new QLabel(this))
     , m_refresh(new QPushButton(this))
 {
@@ -89,18 +84,10 @@ WsHostsBox::WsHostsBox(QWidget *parent)
     row->addWidget(m_search, 1);
     column->addLayout(row);
 
-    m_list->setModel(m_model);
-    m_list->setItemDelegate(new HostCardDelegate(m_list));
     // Avatars arrive after the first paint.
-    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, m_list->viewport(), qOverload<>(&QWidget::update));
-    m_pull = new PullRefresh(m_list, [] { return Sync::syncAllBrowserDevice(PullRefresh::SyncAge); });
-    m_list->setUniformItemSizes(true);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setMouseTracking(true);
-    m_body->addWidget(m_list);
-    auto *empty = new QWidget(m_body);
+    m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived);
+    m_cards->setPull([] { return Sync::syncAllBrowserDevice(PullRefresh::SyncAge); });
+    auto *empty = new QWidget;
     auto *emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addStretch();
     auto *picture = new QLabel(empty);
@@ -108,20 +95,24 @@ WsHostsBox::WsHostsBox(QWidget *parent)
         Icons::glyphPixmap(Icons::fontAwesome(56), ChatIcons::Mobile, 64, Theme::Offline, devicePixelRatioF()));
     picture->setAlignment(Qt::AlignCenter);
     emptyColumn->addWidget(picture);
+    m_emptyText->setParent(empty);
     m_emptyText->setObjectName(QStringLiteral("Muted"));
     m_emptyText->setAlignment(Qt::AlignCenter);
     m_emptyText->setWordWrap(true);
     emptyColumn->addWidget(m_emptyText);
+    m_refresh->setParent(empty);
     m_refresh->setObjectName(QStringLiteral("Primary"));
     emptyColumn->addWidget(m_refresh, 0, Qt::AlignHCenter);
     emptyColumn->addStretch();
-    m_body->addWidget(empty);
-    column->addWidget(m_body, 1);
+    m_cards->setEmptyState(empty);
+    column->addWidget(m_cards, 1);
 
-    auto *press = new PressHold(m_list);
-    connect(press, &PressHold::clicked, this, [this](const QModelIndex &index, const QPoint &pos) {
-        const qint64 id = index.data(ChatListModel::KeyRole).toLongLong();
-        switch (HostCardDelegate::hit(id, m_list->visualRect(index), pos)) {
+    connect(m_cards, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &pos) {
+        const BrowserModel *d = m_cards->recordAt(index);
+        if (!d)
+            return;
+        const qint64 id = d->id;
+        switch (HostCardDelegate::hit(*d, list()->visualRect(index), pos)) {
         case HostCardDelegate::Part::Settings:
             Navigation::go(QStringLiteral("/browser/%1").arg(id));
             break;
@@ -171,8 +162,8 @@ WsHostsBox::WsHostsBox(QWidget *parent)
             m_search->setText(WorkspaceKeys::searchWsHost.get());
         rebuild();
     });
-    DBUtil::instance->browser->listen({}, this, [this] { rebuild(); });
-    WsChat::currentHostWsId.listen(this, [this] { m_list->viewport()->update(); });
+    Boxes::browsers().listen({}, this, [this] { rebuild(); });
+    WsChat::currentHostWsId.listen(this, [this] { m_cards->redraw(); });
     refreshChip();
     rebuild();
 }
@@ -180,8 +171,8 @@ WsHostsBox::WsHostsBox(QWidget *parent)
 QList<qint64> WsHostsBox::shown() const
 {
     QList<qint64> ids;
-    for (const QString &key : m_model->keys())
-        ids.append(key.toLongLong());
+    for (const BrowserModel &d : m_cards->rows())
+        ids.append(d.id);
     return ids;
 }
 
@@ -195,7 +186,7 @@ void WsHostsBox::choose(qint64 device)
 
 void WsHostsBox::refreshDelay(qint64 device, QWidget *context)
 {
-    const auto d = DBUtil::instance->browser->record<BrowserModel>(QString::number(device));
+    const auto d = Boxes::browsers().find(device);
     if (!d)
         return;
     if (d->proxyId == 0) {
@@ -228,11 +219,6 @@ void WsHostsBox::rebuild()
     // The count and the list come from one filtered list, so they always agree.
     const QList<BrowserModel> shown =
         ChatListRules::hostsShown(storedDevices(), WorkspaceKeys::searchWsHost.get(), DeviceStatue::filter.get());
-    QStringList keys;
-    for (const BrowserModel &d : shown)
-        keys.append(QString::number(d.id));
     m_count->setText(QString::number(shown.size()));
-    m_model->setKeys(keys);
-    m_model->refreshRows();
-    m_body->setCurrentIndex(shown.isEmpty() ? 1 : 0);
+    m_cards->setRows(shown);
 }

@@ -2,17 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/list/card_list.h"
+#include "model/browser_model.h"
+
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
 
-class ChatListModel;
 class QLabel;
 class QLineEdit;
 class PullRefresh;
 class QListView;
 class QPushButton;
-class QStackedWidget;
 
 // The account column of the WhatsApp inbox: the count of the accounts listed, the state-filter
 // chip, the search field and one painted card per account. A click chooses the account
@@ -24,8 +25,9 @@ public:
     explicit WsHostsBox(QWidget *parent = nullptr);
 
     QLineEdit *searchField() const { return m_search; }
-    QListView *list() const { return m_list; }
-    PullRefresh *pullRefresh() const { return m_pull; }
+    CardList<BrowserModel> *cards() const { return m_cards; }
+    QListView *list() const { return m_cards->view(); }
+    PullRefresh *pullRefresh() const { return m_cards->pull(); }
     QLabel *count() const { return m_count; }
     QPushButton *stateChip() const { return m_state; }
     // Shown when no account is left: reads the company's devices again.
@@ -44,10 +46,7 @@ private:
     QLabel *m_count;
     QPushButton *m_state;
     QLineEdit *m_search;
-    QStackedWidget *m_body;
-    QListView *m_list;
-    PullRefresh *m_pull = nullptr;
-    ChatListModel *m_model;
+    CardList<BrowserModel> *m_cards;
     QLabel *m_emptyText;
     QPushButton *m_refresh;
 };

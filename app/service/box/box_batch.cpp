@@ -8,7 +8,7 @@
 #include "api/android_api.h"
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 #include <QDateTime>
@@ -33,9 +33,7 @@ void countHandled()
 
 std::optional<AndroidModel> boundPhone(const Entry &entry)
 {
-    if (!DBUtil::instance || !DBUtil::instance->android)
-        return std::nullopt;
-    for (const AndroidModel &phone : DBUtil::instance->android->records<AndroidModel>())
+    for (const AndroidModel &phone : Boxes::phones().all())
         if (phone.mip == entry.box && QString::number(phone.mnum) == entry.position && phone.name == entry.shortName)
             return phone;
     return std::nullopt;
@@ -43,9 +41,7 @@ std::optional<AndroidModel> boundPhone(const Entry &entry)
 
 bool uuidTaken(const QString &uuid)
 {
-    if (!DBUtil::instance || !DBUtil::instance->android)
-        return false;
-    const QList<AndroidModel> phones = DBUtil::instance->android->records<AndroidModel>();
+    const QList<AndroidModel> phones = Boxes::phones().all();
     return std::any_of(phones.begin(), phones.end(), [&](const AndroidModel &p) { return p.uuid == uuid; });
 }
 

@@ -4,7 +4,7 @@
 
 #include "myt_sim_ext.h"
 
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 
 namespace {
 
@@ -15,9 +15,7 @@ ManagerOrders::Outcome outcome(const ApiResult &result)
 
 std::optional<AndroidModel> phoneOf(qint64 id)
 {
-    if (!DBUtil::instance || !DBUtil::instance->android)
-        return std::nullopt;
-    return DBUtil::instance->android->record<AndroidModel>(QString::number(id));
+    return Boxes::phones().find(id);
 }
 
 void closeLine(qint64 phoneId, const QString &action, const ApiResult &result)

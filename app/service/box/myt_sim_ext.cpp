@@ -9,7 +9,7 @@
 #include "util/config/tools_paths.h"
 #include "util/log/log_text.h"
 #include "util/log/logger.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -42,9 +42,7 @@ QCoro::Task<> wait(std::chrono::milliseconds duration)
 
 std::optional<AndroidModel> phoneOf(qint64 id)
 {
-    if (!DBUtil::instance || !DBUtil::instance->android)
-        return std::nullopt;
-    return DBUtil::instance->android->record<AndroidModel>(QString::number(id));
+    return Boxes::phones().find(id);
 }
 
 // The phone's container: its position and its name.
@@ -142,13 +140,10 @@ SimLaunchModel launchLine(const std::optional<AndroidModel> &phone, const QStrin
 
 void addLaunchLine(const SimLaunchModel &line)
 {
-    Box *log = DBUtil::instance ? DBUtil::instance->simLog : nullptr;
-    if (!log)
-        return;
     qint64 last = 0;
-    for (const QString &key : log->keys())
-        last = std::max(last, key.toLongLong());
-    log->putRecord(QString::number(last + 1), line);
+    for (const qint64 key : Boxes::launchLog().keys())
+        last = std::max(last, key);
+    Boxes::launchLog().put(last + 1, line);
 }
 
 QString deviceIdOf(const QString &settings)
@@ -401,9 +396,7 @@ QCoro::Task<ApiResult> launchWindow(QString box, QString fullName)
 
 std::optional<AndroidModel> hasBindModel(const MytSimModel &container)
 {
-    if (!DBUtil::instance || !DBUtil::instance->android)
-        return std::nullopt;
-    for (const AndroidModel &phone : DBUtil::instance->android->records<AndroidModel>())
+    for (const AndroidModel &phone : Boxes::phones().all())
         if (phone.name == container.name && phone.mip == container.ip && QString::number(phone.mnum) == container.number)
             return phone;
     return std::nullopt;

@@ -9,7 +9,7 @@
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "util/config/device_identity.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "util/text/tools_text.h"
@@ -63,10 +63,10 @@ QString newProfileUuid(const QString &name)
 std::optional<ManagerModel> findManager()
 {
     const auto user = Settings::user.find();
-    if (!user || !DBUtil::instance)
+    if (!user)
         return std::nullopt;
     const QString here = Tools::getDeviceId();
-    for (const ManagerModel &m : DBUtil::instance->manager->records<ManagerModel>())
+    for (const ManagerModel &m : Boxes::managers().all())
         if (m.uuid == here && m.uid == user->id)
             return m;
     return std::nullopt;
@@ -120,8 +120,8 @@ QCoro::Task<ApiResult> deleteDeviceNoTip(BrowserModel device)
     order.deviceId = device.id;
     order.cmd = 2;
     BrowserApi::apiBrowserCmdTask(order); // the robot may be gone: not awaited
-    if (DBUtil::instance && FBrowserModelExt::profile(device.uuid))
-        DBUtil::instance->fbrowser->remove(device.uuid);
+    if (FBrowserModelExt::profile(device.uuid))
+        Boxes::profiles().remove(device.uuid);
     const ApiResult result = co_await BrowserApi::apiBrowserDelete(device.id);
     if (result.ok)
         Settings::browserDeviceSaveSel.set(0);

@@ -8,19 +8,15 @@
 #include "api/browser_api.h"
 #include "util/log/logger.h"
 #include "service/proxy_core.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Sync {
 
 namespace {
-
-Box *devices()
-{
-    return DBUtil::instance ? DBUtil::instance->browser : nullptr;
-}
 
 // The local profile follows the device's proxy and pre-proxies; true when it changed.
 bool alignProxies(FBrowserModel &profile, const BrowserModel &device)
@@ -52,18 +48,18 @@ QList<BrowserModel> sortBrowserDevices(QList<BrowserModel> list, const QString &
 QCoro::Task<ApiResult> syncAllBrowserDevice(qint64 cacheSeconds)
 {
     const ApiPage<BrowserModel> page = co_await BrowserApi::apiBrowserList(cacheSeconds);
-    if (!page.ok || !devices())
+    if (!page.ok)
         co_return ApiResult{page.ok, page.msg};
     const QList<BrowserModel> sorted = sortBrowserDevices(page.list, browserSortSel.get());
-    QList<QPair<QString, QVariant>> rows;
+    QList<QPair<qint64, BrowserModel>> rows;
     QList<qint64> ids;
     for (const BrowserModel &device : sorted) {
         if (auto profile = FBrowserModelExt::profile(device.uuid); profile && alignProxies(*profile, device))
             FBrowserModelExt::save(*profile);
-        rows.append({QString::number(device.id), QVariant::fromValue(device)});
+        rows.append({device.id, device});
         ids << device.id;
     }
-    devices()->replaceAll(rows);
+    Boxes::browsers().replaceAll(rows);
     if (Settings::browserIds.get() != ids)
         Settings::browserIds.set(ids);
     co_return ApiResult{true, page.msg};
@@ -74,15 +70,15 @@ namespace {
 // The device as the back-end has it now, stored under its id with its place in the list kept.
 QCoro::Task<std::optional<BrowserModel>> storeDevice(qint64 id)
 {
-    if (id == 0 || !devices())
+    if (id == 0)
         co_return std::nullopt;
     const auto answer = co_await BrowserApi::apiBrowserInfo(id);
-    if (!answer.ok || !answer.value || !devices())
+    if (!answer.ok || !answer.value)
         co_return std::nullopt;
     BrowserModel device = *answer.value;
-    if (const auto stored = devices()->record<BrowserModel>(QString::number(id)))
+    if (const auto stored = Boxes::browsers().find(id))
         device.index = stored->index;
-    devices()->putRecord(QString::number(id), device);
+    Boxes::browsers().put(id, device);
     co_return device;
 }
 

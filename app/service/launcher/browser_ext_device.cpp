@@ -15,7 +15,7 @@
 #include "model/manager_model.h"
 #include "util/helpers/helper_processes.h"
 #include "util/helpers/robot.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "util/text/country_match.h"
@@ -152,11 +152,10 @@ QString wsAvatarUrl(const BrowserModel &device)
 
 QString getCountryText(const BrowserModel &device)
 {
-    if (device.account.isEmpty() || !DBUtil::instance || !DBUtil::instance->country)
+    if (device.account.isEmpty())
         return {};
-    const Box &box = *DBUtil::instance->country;
-    const QList<CountryModel> countries = box.records<CountryModel>();
-    const std::optional<qsizetype> found = Tools::countryIndexForNumber(device.account, Tools::countryCodes(box));
+    const QList<CountryModel> countries = Boxes::countries().all();
+    const std::optional<qsizetype> found = Tools::countryIndexForNumber(device.account, Tools::countryCodes(countries));
     if (!found || *found >= countries.size())
         return {};
     const CountryModel &country = countries.at(*found);
@@ -165,9 +164,9 @@ QString getCountryText(const BrowserModel &device)
 
 std::optional<Host> managerHost(const BrowserModel &device)
 {
-    if (device.managerId == 0 || !DBUtil::instance || !DBUtil::instance->manager)
+    if (device.managerId == 0)
         return std::nullopt;
-    const auto manager = DBUtil::instance->manager->record<ManagerModel>(QString::number(device.managerId));
+    const auto manager = Boxes::managers().find(device.managerId);
     if (!manager)
         return std::nullopt;
     return Host{manager->host, manager->isOnline};

@@ -17,7 +17,7 @@
 #include "util/log/logger.h"
 #include "util/net/ports.h"
 #include "service/proxy_core.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/tables/font_table.h"
 #include "util/helpers/helper_shells.h"
 
@@ -30,11 +30,6 @@
 
 namespace FBrowserModelExt {
 namespace {
-
-Box *box()
-{
-    return DBUtil::instance ? DBUtil::instance->fbrowser : nullptr;
-}
 
 QUrl local(int port, const QString &path)
 {
@@ -133,22 +128,20 @@ QCoro::Task<ApiResult> fail(FBrowserModel p, QString message)
 
 QList<FBrowserModel> profiles()
 {
-    Box *b = box();
-    return b ? b->records<FBrowserModel>() : QList<FBrowserModel>();
+    return Boxes::profiles().all();
 }
 
 std::optional<FBrowserModel> profile(const QString &uuid)
 {
-    Box *b = box();
-    if (!b || !ProfileSettings::validUuid(uuid))
+    if (!ProfileSettings::validUuid(uuid))
         return std::nullopt;
-    return b->record<FBrowserModel>(uuid);
+    return Boxes::profiles().find(uuid);
 }
 
 void save(const FBrowserModel &p)
 {
-    if (Box *b = box(); b && ProfileSettings::validUuid(p.uuid))
-        b->putRecord(p.uuid, p);
+    if (ProfileSettings::validUuid(p.uuid))
+        Boxes::profiles().put(p.uuid, p);
 }
 
 QList<int> recordedPorts()

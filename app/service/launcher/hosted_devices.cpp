@@ -5,15 +5,15 @@
 #include "browser_device_ops.h"
 #include "browser_device_sync.h"
 
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "websocket/sync.h"
 
 namespace HostedDevices {
 namespace {
 
-// The manager id a round last ran for, kept on the box so a new store starts afresh.
-constexpr const char *SeenProperty = "mvHostedManagerId";
+// The manager id a round last ran for; following a new store starts afresh.
+qint64 seenManagerId = 0;
 
 bool running = false;
 bool again = false;
@@ -30,11 +30,11 @@ QCoro::Task<> refresh()
     do {
         again = false;
         const ApiResult listed = co_await Sync::syncAllBrowserDevice(0);
-        if (!listed.ok || !DBUtil::instance || !DBUtil::instance->browser)
+        if (!listed.ok)
             continue;
         // One after the other, in list order, as the forced synchronisation does.
         for (const qint64 id : Settings::browserIds.get())
-            if (const auto device = DBUtil::instance->browser->record<BrowserModel>(QString::number(id))) {
+            if (const auto device = Boxes::browsers().find(id)) {
                 const BrowserModel stored = *device;
                 co_await BrowserExt::syncFBrowser(stored);
             }
@@ -45,17 +45,17 @@ QCoro::Task<> refresh()
 
 void follow()
 {
-    if (!DBUtil::instance || !DBUtil::instance->manager)
-        return;
-    Box *managers = DBUtil::instance->manager;
-    QObject::connect(
-        managers, &Box::changed, managers,
-        [managers] {
+    // The connection ends with the store's box; the follower only receives.
+    static QObject follower;
+    seenManagerId = 0;
+    Boxes::managers().listenKeys(
+        &follower,
+        [](const QList<qint64> &) {
             const std::optional<ManagerModel> here = BrowserExt::findManager();
             const qint64 id = here ? here->id : 0;
-            if (id == managers->property(SeenProperty).toLongLong())
+            if (id == seenManagerId)
                 return;
-            managers->setProperty(SeenProperty, id);
+            seenManagerId = id;
             if (id != 0)
                 refresh();
         },

@@ -11,7 +11,7 @@
 // get their local profiles, and the back-end is told which ones this computer holds.
 namespace HostedDevices {
 
-// Follows box `manager` from now on (the boxes must exist).
+// Follows box `manager` from now on (the store must be open).
 void follow();
 
 // One round of the above; a round asked for while one runs starts once it has ended.

@@ -7,21 +7,20 @@
 #include "model/whatsapp_model.h"
 #include "util/log/logger.h"
 #include "util/net/media_address.h"
-#include "util/store/db_util.h"
+#include "util/store/boxes.h"
 
 namespace Tools {
 
 QString wsAvatarUrl(const QString &chatKey)
 {
-    const DBUtil *db = DBUtil::instance;
-    if (!db || chatKey.isEmpty())
+    if (chatKey.isEmpty())
         return {};
     try {
         if (chatKey.contains(QLatin1String("g_"))) {
-            const auto group = db->chatGroup->record<ChatGroupModel>(chatKey);
+            const auto group = Boxes::chatGroups().find(chatKey);
             return group ? wsNumberAvatarUrl(QString::number(group->id)) : QString();
         }
-        const auto contact = db->contact->record<ContactModel>(chatKey);
+        const auto contact = Boxes::contacts().find(chatKey);
         return contact ? wsNumberAvatarUrl(QString::number(contact->number)) : QString();
     } catch (const std::exception &e) {
         // A record that cannot be read has no avatar to show; the list goes on.
@@ -37,11 +36,8 @@ namespace {
 
 std::optional<BrowserModel> device(qint64 id)
 {
-    const DBUtil *db = DBUtil::instance;
-    if (!db || !db->browser)
-        return std::nullopt;
     try {
-        return db->browser->record<BrowserModel>(QString::number(id));
+        return Boxes::browsers().find(id);
     } catch (const std::exception &e) {
         logger().warning(QStringLiteral("device %1 of a group: %2").arg(id).arg(QString::fromUtf8(e.what())));
         return std::nullopt;

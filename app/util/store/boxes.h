@@ -4,55 +4,215 @@
 
 #include "util/box/box.h"
 
+#include <QList>
+#include <QPair>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
 // The record boxes as screens and services see them: one typed table per record family, keyed by
-// the record's whole-number id, instead of a box pointer and a key text. A table is a value and
-// never null; before the store is open (a unit test without a store) it reads as empty and
-// ignores writes.
-// T is a record type (complete where the table is used).
-template<class T>
+// the record's whole-number id or by the family's own key (a chat key, an account number, a
+// profile's uuid), instead of a box pointer and a key text.
+//
+// A table is a value and never null. The start-up opens the store before the first screen is
+// built and closes it when the application object goes, after the last screen, so a screen or a
+// service never checks whether the store is open. Before it is open (a unit test that opens none,
+// the kit gallery) and after it is closed, a table reads as empty (find() gives nothing, all() an
+// empty list), listening does nothing, and a write is dropped and logged as a warning.
+namespace BoxKey {
+inline QString text(qint64 id)
+{
+    return QString::number(id);
+}
+inline const QString &text(const QString &key)
+{
+    return key;
+}
+template<class K>
+K from(const QString &text);
+template<>
+inline qint64 from<qint64>(const QString &text)
+{
+    return text.toLongLong();
+}
+template<>
+inline QString from<QString>(const QString &text)
+{
+    return text;
+}
+template<class K>
+QList<K> from(const QStringList &texts)
+{
+    QList<K> out;
+    out.reserve(texts.size());
+    for (const QString &text : texts)
+        out.append(from<K>(text));
+    return out;
+}
+// Logs a write that finds the store closed (see above).
+void dropped(const char *box, const QString &key);
+} // namespace BoxKey
+
+// T is a record type (complete where the table is used); K is qint64 or QString.
+template<class T, class K = qint64>
 class RecordBox
 {
 public:
-    explicit RecordBox(Box *box)
+    using Entry = QPair<K, T>;
+
+    RecordBox(Box *box, const char *name)
         : m_box(box)
+        , m_name(name)
     {
     }
 
-    bool isOpen() const { return m_box != nullptr; }
-    // The record stored under the id, or nothing.
-    std::optional<T> find(qint64 id) const { return find(QString::number(id)); }
-    std::optional<T> find(const QString &key) const { return m_box ? m_box->record<T>(key) : std::nullopt; }
-    bool contains(qint64 id) const { return m_box && m_box->contains(QString::number(id)); }
-    // Every record of the box, in the box's key order.
+    // The record stored under the key, or nothing.
+    std::optional<T> find(const K &key) const { return m_box ? m_box->record<T>(BoxKey::text(key)) : std::nullopt; }
+    bool contains(const K &key) const { return m_box && m_box->contains(BoxKey::text(key)); }
+    // Every record of the table, in the box's key order.
     QList<T> all() const { return m_box ? m_box->records<T>() : QList<T>(); }
-    void put(qint64 id, const T &record) const
+    QList<K> keys() const { return m_box ? BoxKey::from<K>(m_box->keys()) : QList<K>(); }
+    qsizetype size() const { return m_box ? m_box->size() : 0; }
+
+    // Writes throw BoxError when the box cannot store them, as every box write does.
+    void put(const K &key, const T &record) const
     {
-        if (m_box)
-            m_box->putRecord(QString::number(id), record);
+        if (writable(key))
+            m_box->putRecord(BoxKey::text(key), record);
     }
-    void remove(qint64 id) const
+    // Several records in one transaction.
+    void putAll(const QList<Entry> &entries) const
     {
-        if (m_box)
-            m_box->remove(QString::number(id));
+        if (!entries.isEmpty() && writable(entries.first().first))
+            m_box->putAll(variants(entries));
     }
-    // The box itself, for listening and bulk writes; null before the store is open.
-    Box *box() const { return m_box; }
+    // The table's whole content replaced in one transaction (a synchronisation).
+    void replaceAll(const QList<Entry> &entries) const
+    {
+        if (writable(K()))
+            m_box->replaceAll(variants(entries));
+    }
+    void remove(const K &key) const
+    {
+        if (writable(key))
+            m_box->remove(BoxKey::text(key));
+    }
+    void removeAll(const QList<K> &keys) const
+    {
+        if (keys.isEmpty() || !writable(keys.first()))
+            return;
+        QStringList texts;
+        texts.reserve(keys.size());
+        for (const K &key : keys)
+            texts.append(BoxKey::text(key));
+        m_box->removeAll(texts);
+    }
+    void clear() const
+    {
+        if (writable(K()))
+            m_box->clear();
+    }
+
+    // Calls listener after every write or delete of one of the keys, on the event loop; no keys
+    // listens to the whole table. Ends with context.
+    QMetaObject::Connection listen(const QList<K> &keys, QObject *context, std::function<void()> listener) const
+    {
+        if (!m_box)
+            return {};
+        QStringList texts;
+        for (const K &key : keys)
+            texts.append(BoxKey::text(key));
+        return m_box->listen(texts, context, std::move(listener));
+    }
+    // Calls listener with the keys of every write or delete (all keys for a clear or a
+    // replacement). Ends with context.
+    QMetaObject::Connection listenKeys(QObject *context, std::function<void(const QList<K> &)> listener,
+                                       Qt::ConnectionType type = Qt::AutoConnection) const
+    {
+        if (!m_box)
+            return {};
+        return QObject::connect(
+            m_box, &Box::changed, context,
+            [listener = std::move(listener)](const QStringList &keys) { listener(BoxKey::from<K>(keys)); }, type);
+    }
 
 private:
+    bool writable(const K &key) const
+    {
+        if (m_box)
+            return true;
+        BoxKey::dropped(m_name, BoxKey::text(key));
+        return false;
+    }
+    static QList<QPair<QString, QVariant>> variants(const QList<Entry> &entries)
+    {
+        QList<QPair<QString, QVariant>> out;
+        out.reserve(entries.size());
+        for (const Entry &entry : entries)
+            out.append({BoxKey::text(entry.first), QVariant::fromValue(entry.second)});
+        return out;
+    }
+
     Box *m_box;
+    const char *m_name;
 };
 
 struct AndroidModel;
 struct BrowserModel;
 struct ChatGroupModel;
+struct ContactGroupModel;
 struct ContactModel;
+struct CountryModel;
+struct FBrowserModel;
+struct FtagModel;
+struct LabelModel;
+struct ManagerModel;
+struct ProxyGroupModel;
+struct SimLaunchModel;
+struct WaContact;
+struct WaMessage;
+struct WaTemplate;
+struct WebsiteModel;
+struct WebsiteUserModel;
+struct WebsiteVisitorMessageModel;
+struct WebsiteVisitorModel;
+struct WsConfig;
+struct WsMessage;
 
 namespace Boxes {
 
-RecordBox<BrowserModel> browsers(); // "browser"
-RecordBox<AndroidModel> phones();   // "android"
-// WhatsApp contacts and groups, keyed by chat key ("<device>_<jid>").
-RecordBox<ContactModel> contacts();    // "contact"
-RecordBox<ChatGroupModel> chatGroups(); // "wsChatGroup"
+// Devices: browser devices, their local profiles (by uuid), cloud phones, the company's computers
+// and the phones' launch log.
+RecordBox<BrowserModel> browsers();           // "browser"
+RecordBox<FBrowserModel, QString> profiles(); // "fbrowser"
+RecordBox<AndroidModel> phones();             // "android"
+RecordBox<ManagerModel> managers();           // "manager"
+RecordBox<SimLaunchModel> launchLog();        // "sim_launch_log"
+// Lists copied from the back-end.
+RecordBox<LabelModel> labels();                   // "label"
+RecordBox<ProxyGroupModel> proxyGroups();         // "proxyGroup"
+RecordBox<FtagModel> ftags();                     // "ftag"
+RecordBox<CountryModel> countries();              // "country"
+RecordBox<ContactGroupModel> contactCategories(); // "contactCategory"
+// WhatsApp: contacts and groups by chat key ("<device>_<jid>"), messages by their store key,
+// account settings by account number.
+RecordBox<ContactModel, QString> contacts();     // "contact"
+RecordBox<ChatGroupModel, QString> chatGroups(); // "wsChatGroup"
+RecordBox<WsMessage, QString> messages();        // "wsMsg"
+RecordBox<WsConfig, QString> accountConfigs();   // "wsConfig"
+// The WhatsApp Business API: contacts, messages, and templates by "<account id>_<name>".
+RecordBox<WaContact> waContacts();            // "waContact"
+RecordBox<WaMessage> waMessages();            // "waMsg"
+RecordBox<WaTemplate, QString> waTemplates(); // "waTemplate"
+// Website chat: sites, their seats, visitors and visitors' messages.
+RecordBox<WebsiteModel> websites();                             // "website"
+RecordBox<WebsiteUserModel> websiteSeats();                     // "websiteUser"
+RecordBox<WebsiteVisitorModel> websiteVisitors();               // "websiteVisitor"
+RecordBox<WebsiteVisitorMessageModel> websiteVisitorMessages(); // "websiteVisitorMessage"
+
+// The back-end client's response cache (addresses to answers). Like the settings box, reaching it
+// before the store is open is a programming error: throws BoxError.
+Box &responseCache(); // "apiRespCache"
 
 } // namespace Boxes

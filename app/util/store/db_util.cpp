@@ -326,7 +326,12 @@ void DBUtil::setKeyStore(std::shared_ptr<KeyStore> store)
     shared().keyStore = std::move(store);
 }
 
-void DBUtil::resetForTest()
+bool DBUtil::isOpen()
+{
+    return shared().open;
+}
+
+void DBUtil::close()
 {
     delete instance;
     instance = nullptr;

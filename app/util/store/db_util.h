@@ -12,8 +12,10 @@
 class KeyStore;
 struct LoginModel;
 
-// Owner of the 25 local boxes. Opened once during start-up; the boxes stay open for the life of
-// the process.
+// Owner of the 25 local boxes. The start-up opens it before the first screen and closes it when
+// the application object goes (a test opens and closes it through its fixture); nothing else does.
+// Screens and services reach the boxes through the typed tables (boxes.h) and the settings keys
+// (settings.h), never through this class.
 class DBUtil
 {
 public:
@@ -26,14 +28,14 @@ public:
     // reading one before it is open waits for it, and screens await Box::whenOpen() instead.
     // A later getInstance() completes once all are open and throws when one of them failed.
     static QCoro::Task<DBUtil *> openForFirstWindow();
-    // The singleton; null until getInstance has started.
-    static DBUtil *instance;
+    // Whether every box is open (getInstance has completed).
+    static bool isOpen();
 
     // Where the box key comes from; set before getInstance (the platform credential store in the
     // program, an in-memory store in tests).
     static void setKeyStore(std::shared_ptr<KeyStore> store);
-    // Closes everything and forgets the instance (tests).
-    static void resetForTest();
+    // Closes every box and forgets the store; a later getInstance opens it again.
+    static void close();
 
     Box *sys = nullptr;                   // "core": the settings box
     Box *contact = nullptr;               // "contact"
@@ -70,4 +72,8 @@ private:
     DBUtil() = default;
     struct Private;
     std::unique_ptr<Private> d;
+
+    // The open store; null until getInstance has started and after close.
+    static DBUtil *instance;
+    friend struct StoreAccess;
 };

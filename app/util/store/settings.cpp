@@ -3,7 +3,7 @@
 #include "settings.h"
 #include "settings_records.h"
 
-#include "db_util.h"
+#include "store_access.h"
 #include "util/log/secret_mask.h"
 
 #include <QLocale>
@@ -12,9 +12,15 @@ namespace Settings {
 
 Box &box()
 {
-    if (!DBUtil::instance || !DBUtil::instance->sys)
+    Box *settings = StoreAccess::box(&DBUtil::sys);
+    if (!settings)
         throw BoxError(QStringLiteral("the settings box is used before the boxes are open"));
-    return *DBUtil::instance->sys;
+    return *settings;
+}
+
+bool isOpen()
+{
+    return StoreAccess::box(&DBUtil::sys) != nullptr;
 }
 
 void maskSecret(const QString &value)
@@ -24,7 +30,7 @@ void maskSecret(const QString &value)
 
 QString netRoute()
 {
-    return DBUtil::instance && DBUtil::instance->sys ? net.get() : QString();
+    return isOpen() ? net.get() : QString();
 }
 
 qint64 userId()

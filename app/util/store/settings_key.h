@@ -17,6 +17,9 @@ namespace Settings {
 
 // The settings box. Reaching it before the boxes are open is a programming error: throws BoxError.
 Box &box();
+// Whether the settings box is open: always, once the start-up has opened the store. Only what
+// also runs without a store (a toast, a sound, a view looked at on its own) asks.
+bool isOpen();
 
 // Keeps a text value out of the log and error texts once it has been set or read.
 void maskSecret(const QString &value);

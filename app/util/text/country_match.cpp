@@ -32,8 +32,14 @@ QString countryForNumber(const QString &number, const QList<CountryCode> &countr
 
 QList<CountryCode> countryCodes(const Box &box)
 {
+    return countryCodes(box.records<CountryModel>());
+}
+
+QList<CountryCode> countryCodes(const QList<CountryModel> &countries)
+{
     QList<CountryCode> codes;
-    for (const CountryModel &country : box.records<CountryModel>())
+    codes.reserve(countries.size());
+    for (const CountryModel &country : countries)
         codes.append({int(country.code), country.codeEn});
     return codes;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 class Box;
+struct CountryModel;
 
 namespace Tools {
 
@@ -26,5 +27,7 @@ QString countryForNumber(const QString &number, const QList<CountryCode> &countr
 
 // The calling codes of the country records of a box (the box `country`), in the box's order.
 QList<CountryCode> countryCodes(const Box &box);
+// The calling codes of the countries, in their order.
+QList<CountryCode> countryCodes(const QList<CountryModel> &countries);
 
 } // namespace Tools

@@ -54,7 +54,7 @@ TEST_F(PromptTest, JoinGroupQueuesOneTaskPerLinkAndAnEmptyFormStaysOpen)
     BrowserModel device;
     device.id = 302;
     device.account = QStringLiteral("15555550177");
-    DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+    MvTest::store().browser->putRecord(QStringLiteral("302"), device);
     QWidget window;
     window.resize(800, 600);
     window.show();
@@ -93,7 +93,7 @@ TEST_F(PromptTest, JoinGroupWithoutALinkFailsClosesAndWakesNothing)
     BrowserModel device;
     device.id = 302;
     device.account = QStringLiteral("15555550177");
-    DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+    MvTest::store().browser->putRecord(QStringLiteral("302"), device);
     QWidget window;
     window.resize(800, 600);
     window.show();
@@ -115,7 +115,7 @@ TEST_F(PromptTest, ReadingIntervalSavesWhatIsTypedOr300)
     BrowserModel device;
     device.id = 302;
     device.msgReadDuring = 45;
-    DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+    MvTest::store().browser->putRecord(QStringLiteral("302"), device);
     QWidget window;
     window.resize(800, 600);
     window.show();

@@ -168,4 +168,65 @@ TEST_F(ColumnsTest, TheExportWritesTheSameColumnsRaw)
     EXPECT_TRUE(sheet.rows[1][5].toDateTime().isNull()) << "no time is an empty cell";
 }
 
+// The named makers give the columns that repeat the same heading, width, kind and alignment on
+// every screen; values come from a member or a function of the record.
+TEST_F(ColumnsTest, NamedMakersGiveTheRepeatedColumns)
+{
+    struct Task : SelectModel
+    {
+        qint64 id = 0;
+        QString remark;
+        qint64 status = 0;
+        qint64 startAt = 0;
+    };
+    const auto statusText = [](const Task &t) { return t.status == 2 ? QStringLiteral("stopped") : QStringLiteral("waiting"); };
+    QList<Task> tasks{Task{{}, 5001, QStringLiteral("a long remark that does not fit"), 2, 1709647629}};
+    const QList<Column<Task>> made{
+        Cols::id(&Task::id),
+        Cols::text(&S::remark, &Task::remark, 200),
+        Cols::longText(&S::remark, &Task::remark, 220),
+        Cols::status<Task>(&S::statue, statusText),
+        Cols::time(&S::sat, &Task::startAt),
+        Cols::text<Task>(&S::name, [](const Task &t) { return t.remark.left(6); }),
+    };
+    auto *tasksModel = new SysRowsModel<Task>(&tasks, made, true, window.get());
+    const auto cell = [&](int column, int role) { return tasksModel->index(0, tasksModel->viewColumn(column)).data(role); };
+    const auto layout = [&](int column) { return tasksModel->columns().at(column); };
+    struct Case
+    {
+        const char *name;
+        int column;
+        QString heading;
+        std::optional<int> width;
+        CellKind kind;
+        bool numeric;
+        QVariant shown;
+        QVariant raw;
+        QVariant tip;
+    };
+    const Case cases[] = {
+        {"id", 0, QStringLiteral("ID"), 80, CellKind::Text, true, QStringLiteral("5001"), qint64(5001), {}},
+        {"text", 1, S::remark(), 200, CellKind::Text, false, QStringLiteral("a long remark that does not fit"),
+         QStringLiteral("a long remark that does not fit"), {}},
+        {"long text", 2, S::remark(), 220, CellKind::Text, false, QStringLiteral("a long remark that does not fit"),
+         QStringLiteral("a long remark that does not fit"), QStringLiteral("a long remark that does not fit")},
+        {"status", 3, S::statue(), 120, CellKind::Text, false, QStringLiteral("stopped"), QStringLiteral("stopped"), {}},
+        {"time", 4, S::sat(), 210, CellKind::Time, false, Tools::timestampToStr(1709647629), qint64(1709647629), {}},
+        {"stretched text", 5, S::name(), std::nullopt, CellKind::Text, false, QStringLiteral("a long"),
+         QStringLiteral("a long"), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(layout(c.column).heading(), c.heading);
+        EXPECT_EQ(layout(c.column).fixedWidth, c.width);
+        EXPECT_EQ(layout(c.column).kind, c.kind);
+        EXPECT_EQ(layout(c.column).numeric, c.numeric);
+        EXPECT_EQ(cell(c.column, Qt::DisplayRole), c.shown);
+        EXPECT_EQ(cell(c.column, SysTableModel::RawRole), c.raw);
+        EXPECT_EQ(cell(c.column, Qt::ToolTipRole), c.tip);
+    }
+    tasks[0].startAt = 0;
+    EXPECT_EQ(cell(4, Qt::DisplayRole), QStringLiteral("--")) << "no time";
+}
+
 } // namespace

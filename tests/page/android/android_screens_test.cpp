@@ -136,7 +136,7 @@ TEST_F(AndroidScreens, ThePhonesProxyIsLookedUpAgainOnceTheProxyScreenCloses)
     run(AndroidSync::syncAllAndroidDevice(0));
     AndroidModel phone = *AndroidSync::phone(403);
     phone.proxyId = first.id;
-    DBUtil::instance->android->putRecord(QStringLiteral("403"), phone);
+    MvTest::store().android->putRecord(QStringLiteral("403"), phone);
 
     router->go(QStringLiteral("/android/403"));
     AndroidInfoPage *page = shown<AndroidInfoPage>();
@@ -149,7 +149,7 @@ TEST_F(AndroidScreens, ThePhonesProxyIsLookedUpAgainOnceTheProxyScreenCloses)
     ASSERT_TRUE(proxies);
     // The phone changes proxy while the screen is open: the dashboard keeps the proxy it looked up.
     phone.proxyId = second.id;
-    DBUtil::instance->android->putRecord(QStringLiteral("403"), phone);
+    MvTest::store().android->putRecord(QStringLiteral("403"), phone);
     MvTest::spin(std::chrono::milliseconds(50));
     EXPECT_EQ(page->proxyText()->text(), firstText);
 

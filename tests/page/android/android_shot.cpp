@@ -40,7 +40,7 @@ TEST_F(AndroidShot, Save)
     desk.id = 7;
     desk.isOnline = true;
     desk.host = QStringLiteral("desk-01");
-    DBUtil::instance->manager->putRecord(QStringLiteral("7"), desk);
+    MvTest::store().manager->putRecord(QStringLiteral("7"), desk);
     Settings::mips.set({QStringLiteral("127.0.0.1")});
     run(AndroidSync::syncAllAndroidDevice(0));
     Settings::box().put(QStringLiteral("android_watting_403"), 2);

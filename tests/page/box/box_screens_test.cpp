@@ -20,9 +20,13 @@
 #include "service/box/myt_sim_ext.h"
 #include "service/box/screen_poller.h"
 #include "util/store/db_util.h"
+#include "kit/list/list_bar.h"
 #include "kit/widgets/empty_state.h"
+#include "generated/l10n.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -53,25 +57,66 @@ TEST_F(BoxScreensTest, LaunchLogFiltersByPosition)
         MytSimModelExt::addLaunchLine(line);
     }
     AndroidLaunchLog page;
-    EXPECT_EQ(page.list()->count(), 4) << "\"ALL\" at opening";
+    EXPECT_EQ(page.list()->rows().size(), 4) << "\"ALL\" at opening";
     auto press = [&](const QString &text) {
         for (ChipButton *b : page.filterButtons())
             if (b->text() == text)
                 b->click();
     };
     press(QStringLiteral("3"));
-    ASSERT_EQ(page.list()->count(), 2);
+    ASSERT_EQ(page.list()->rows().size(), 2);
     EXPECT_EQ(page.state().shown(LaunchLogState::stored()).first().at, 200) << "newest first";
     EXPECT_EQ(page.filterButtons().size(), 13) << "ALL and 1 to 12: a missing phone's line shows under ALL only";
     press(QStringLiteral("ALL"));
     press(QStringLiteral("ALL"));
     EXPECT_EQ(page.state().filter(), QString());
-    EXPECT_EQ(page.list()->count(), 4);
+    EXPECT_EQ(page.list()->rows().size(), 4);
     for (ChipButton *b : page.filterButtons())
         EXPECT_NE(b->fill(), QColor(Qt::black)) << "no button marked";
     press(QStringLiteral("12"));
     page.clearButton()->click();
-    EXPECT_EQ(page.list()->count(), 0);
+    EXPECT_EQ(page.list()->rows().size(), 0);
+    EXPECT_TRUE(LaunchLogState::stored().isEmpty());
+}
+
+// The log sits on the list kit: its tool bar's "Refresh" reads lines written since and "clear"
+// empties the box; each line is one painted card, and no lines show the empty state.
+TEST_F(BoxScreensTest, LaunchLogToolBarRefreshesAndClears)
+{
+    S::load({QStringLiteral("en"), {}, std::nullopt});
+    SimLaunchModel first;
+    first.num = QStringLiteral("2");
+    first.name = QStringLiteral("p_2_a");
+    first.ip = QStringLiteral("127.0.0.2");
+    first.at = 100;
+    first.action = QStringLiteral("Launch End");
+    first.msg = QStringLiteral("started");
+    first.statue = 1;
+    MytSimModelExt::addLaunchLine(first);
+    AndroidLaunchLog page;
+    page.resize(900, 500);
+    page.show();
+    EXPECT_EQ(page.bar()->title()->text(), QStringLiteral("Log"));
+    EXPECT_EQ(page.clearButton()->text(), S::clearAll());
+    EXPECT_EQ(page.refreshButton()->text(), S::settingFresh());
+    ASSERT_EQ(page.list()->rows().size(), 1);
+    EXPECT_FALSE(page.list()->isShowingEmptyState());
+    EXPECT_EQ(page.list()->view()->visualRect(page.list()->model()->index(0)).height(), 60) << "a card, no widget";
+    EXPECT_TRUE(page.list()->view()->findChildren<QLabel *>().isEmpty());
+
+    SimLaunchModel later = first;
+    later.at = 200;
+    later.action = QStringLiteral("Stop End");
+    later.statue = 2;
+    MytSimModelExt::addLaunchLine(later);
+    EXPECT_EQ(page.list()->rows().size(), 1) << "a write alone does not redraw";
+    QTest::mouseClick(page.refreshButton(), Qt::LeftButton);
+    ASSERT_EQ(page.list()->rows().size(), 2);
+    EXPECT_EQ(page.list()->rows().first().action, QStringLiteral("Stop End")) << "newest first";
+
+    QTest::mouseClick(page.clearButton(), Qt::LeftButton);
+    EXPECT_TRUE(page.list()->rows().isEmpty());
+    EXPECT_TRUE(page.list()->isShowingEmptyState());
     EXPECT_TRUE(LaunchLogState::stored().isEmpty());
 }
 
@@ -253,7 +298,7 @@ TEST_F(BoxScreensTest, LiveRoomPhoneListAndItsEmptyState)
         return p;
     };
     for (const AndroidModel &p : {phone(1, true, boxIp()), phone(2, false, boxIp()), phone(3, true, QString())})
-        DBUtil::instance->android->putRecord(QString::number(p.id), p);
+        MvTest::store().android->putRecord(QString::number(p.id), p);
     AndroidKeys::androidIds.set({3, 2, 1});
     room.refreshDevice();
     EXPECT_FALSE(room.noPhones()->isVisible());

@@ -7,10 +7,13 @@
 
 #include "main/app_root.h"
 #include "page/box/box_manager_page.h"
+#include "page/box/box_widgets.h"
+#include "page/box/launch_log_page.h"
 #include "page/box/remote_android.h"
 #include "page/box/remote_android_sim.h"
 #include "page/box/screen_view.h"
 #include "service/box/box_settings.h"
+#include "service/box/myt_sim_ext.h"
 #include "kit/theme/theme.h"
 
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QToolButton>
 
 namespace {
 
@@ -75,7 +79,7 @@ TEST_F(BoxShot, Save)
     phone.mnum = 1;
     phone.managerId = 5;
     phone.isOnline = true;
-    DBUtil::instance->android->putRecord(QStringLiteral("301"), phone);
+    MvTest::store().android->putRecord(QStringLiteral("301"), phone);
 
     AndroidMytManager manager;
     manager.resize(1500, 900);
@@ -99,6 +103,43 @@ TEST_F(BoxShot, Save)
     ASSERT_TRUE(MvTest::waitUntil([&] { return remote.view()->hasPicture(); }));
     MvTest::spin(std::chrono::milliseconds(300));
     ASSERT_TRUE(remote.grab().save(dir.filePath(QStringLiteral("remote_screen_%1.png").arg(suffix))));
+    remote.hide();
+
+    // The launch log: a launch that worked, one that failed, a stop under way, a phone not found.
+    const struct
+    {
+        const char *num, *name, *action, *msg;
+        qint64 statue, at;
+    } lines[] = {{"1", "shop01", "Launch Start", "", 0, 1767252000},
+                 {"1", "shop01", "Launch End", "started", 1, 1767252012},
+                 {"3", "promo7", "Launch Start", "", 0, 1767252300},
+                 {"3", "promo7", "Launch End", "the container did not boot in time", 2, 1767252360},
+                 {"2", "live01", "Stop Start", "", 0, 1767252600},
+                 {"0", "", "Launch Start", "", 0, 1767252700}};
+    for (const auto &l : lines) {
+        SimLaunchModel line;
+        line.num = QString::fromLatin1(l.num);
+        line.name = QString::fromLatin1(l.name);
+        line.ip = line.num == QLatin1String("0") ? QString() : boxIp();
+        line.action = QString::fromLatin1(l.action);
+        line.msg = QString::fromLatin1(l.msg);
+        line.statue = l.statue;
+        line.at = l.at;
+        MytSimModelExt::addLaunchLine(line);
+    }
+    AndroidLaunchLog log;
+    log.resize(1100, 620);
+    log.show();
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(log.grab().save(dir.filePath(QStringLiteral("launch_log_%1.png").arg(suffix))));
+    for (ChipButton *b : log.filterButtons())
+        if (b->text() == QLatin1String("3"))
+            b->click();
+    MvTest::spin(std::chrono::milliseconds(200));
+    ASSERT_TRUE(log.grab().save(dir.filePath(QStringLiteral("launch_log_position3_%1.png").arg(suffix))));
+    log.clearButton()->click();
+    MvTest::spin(std::chrono::milliseconds(200));
+    ASSERT_TRUE(log.grab().save(dir.filePath(QStringLiteral("launch_log_empty_%1.png").arg(suffix))));
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST_F(BrowserBatch, CopyLocalMovesOnlyWithCookiesAndAsksFirst)
     pickDevices->last().uuid = QStringLiteral("u-99");
 
     // Without a manager record for this computer nothing changes.
-    DBUtil::instance->manager->clear();
+    MvTest::store().manager->clear();
     auto out = runEntry("copyLocal");
     EXPECT_FALSE(out.ran);
     EXPECT_TRUE(toasts.texts.contains(S::managerNotFound()));

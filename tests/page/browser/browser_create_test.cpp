@@ -92,7 +92,7 @@ TEST_F(BrowserCreation, SingleNeedsInputsAndAManager)
     EXPECT_EQ(form.website, QStringLiteral("https://www.facebook.com"));
     EXPECT_EQ(create(form).text, S::pifm());
     form.name = QStringLiteral("one");
-    DBUtil::instance->manager->clear();
+    MvTest::store().manager->clear();
     EXPECT_EQ(create(form).text, S::managerNotFound());
     EXPECT_TRUE(added().isEmpty());
 }

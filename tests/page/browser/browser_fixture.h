@@ -91,7 +91,7 @@ protected:
     void becomeManager() { ASSERT_TRUE(run(Sync::syncAllManagerDevice()).ok); }
     std::optional<BrowserModel> stored(qint64 id)
     {
-        return DBUtil::instance->browser->record<BrowserModel>(QString::number(id));
+        return MvTest::store().browser->record<BrowserModel>(QString::number(id));
     }
     QList<QJsonObject> requestsTo(const QString &path)
     {

@@ -89,7 +89,7 @@ TEST_F(BrowserList, FilteredListFollowsRecordChanges)
     EXPECT_EQ(shown(), (QList<qint64>{420, 7}));
     BrowserModel device = *stored(42);
     device.isOnline = true;
-    DBUtil::instance->browser->putRecord(QStringLiteral("42"), device);
+    MvTest::store().browser->putRecord(QStringLiteral("42"), device);
     EXPECT_EQ(shown(), (QList<qint64>{420, 42, 7}));
     row("browsers", 42)->insert(QStringLiteral("is_online"), false);
     sync();

@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "page/chat/browser_deze_send_message.h"
+#include "page/chat/chat_screens.h"
 #include "page/routes/screen_registry.h"
 #include "page/task/task_editor_page.h"
 #include "kit/toast/toast_pill.h"

@@ -73,20 +73,20 @@ protected:
         tom.name = QStringLiteral("Tom");
         tom.number = 15555550189;
         tom.browserId = 302;
-        DBUtil::instance->contact->putRecord(Tom, tom);
+        MvTest::store().contact->putRecord(Tom, tom);
         ContactModel ana = tom;
         ana.id = 1;
         ana.name = QStringLiteral("Ana");
         ana.number = 15555550188;
         ana.wa = true;
-        DBUtil::instance->contact->putRecord(Ana, ana);
+        MvTest::store().contact->putRecord(Ana, ana);
         CountryModel us;
         us.id = 1;
         us.nameEn = QStringLiteral("United States");
         us.nameCn = QStringLiteral("美国");
         us.codeEn = QStringLiteral("US");
         us.code = 1;
-        DBUtil::instance->country->putRecord(QStringLiteral("1"), us);
+        MvTest::store().country->putRecord(QStringLiteral("1"), us);
         window.resize(900, 200);
     }
 
@@ -104,7 +104,7 @@ protected:
         device.uid = 1001;
         device.target = target;
         device.account = QStringLiteral("15555550177");
-        DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+        MvTest::store().browser->putRecord(QStringLiteral("302"), device);
     }
 
     ChatHeader *open(const QString &key)
@@ -203,8 +203,8 @@ TEST_F(ChatHeaderTest, AGroupHeaderHasNoLabelAndPinsIntoTheGroupList)
     group.name = QStringLiteral("Customers");
     group.createAt = 1767225600;
     group.browserId = 302;
-    DBUtil::instance->chatGroup->putRecord(Group, group);
-    DBUtil::instance->browser->remove(QStringLiteral("302")); // a removed device leaves the group's header
+    MvTest::store().chatGroup->putRecord(Group, group);
+    MvTest::store().browser->remove(QStringLiteral("302")); // a removed device leaves the group's header
     WsMessage last = WsMessageExt::make(0, QStringLiteral("G1"), QStringLiteral("15555550177@s.whatsapp.net"),
                                         QStringLiteral("120363000000000001@g.us"), true);
     last.conversation = WsMessageConversation{QStringLiteral("See you at nine")};
@@ -256,7 +256,7 @@ TEST_F(ChatHeaderTest, TheLabelEntryMovesTheContactIntoTheChosenCategory)
     const QModelIndex partners = table->model()->index(2, 1); // ids ascending: 7031, 7032, 7033
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(partners).center());
     QTest::mouseClick(view->submitButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return DBUtil::instance->contact->record<ContactModel>(Tom)->groupId == 7033; }));
+    ASSERT_TRUE(waitUntil([&] { return MvTest::store().contact->record<ContactModel>(Tom)->groupId == 7033; }));
     QJsonValue sent;
     for (const Standin::LoggedRequest &r : server->requests())
         if (r.path == apiPath(QStringLiteral("/robot_android_op/contact/group/7033")))
@@ -277,7 +277,7 @@ TEST_F(ChatHeaderTest, ANarrowOrUnknownChatLeavesTheHeaderBlank)
     EXPECT_FALSE(header->historyButton()->isVisible());
     header->resize(391, 64);
     EXPECT_TRUE(header->historyButton()->isVisible());
-    DBUtil::instance->browser->remove(QStringLiteral("302")); // a person chat needs its device
+    MvTest::store().browser->remove(QStringLiteral("302")); // a person chat needs its device
     ASSERT_TRUE(waitUntil([&] { return !header->shown(); }));
     EXPECT_EQ(header->card(), nullptr);
 }

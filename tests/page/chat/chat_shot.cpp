@@ -60,7 +60,7 @@ TEST_F(ChatShot, Save)
     device.target = 1;
     device.account = QStringLiteral("15555550177");
     device.nick = QStringLiteral("Morvane Shop");
-    DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+    MvTest::store().browser->putRecord(QStringLiteral("302"), device);
     Settings::browserIds.set({302});
     ContactModel tom;
     tom.name = QStringLiteral("Tom Weber");
@@ -69,14 +69,14 @@ TEST_F(ChatShot, Save)
     tom.wsReg = true;
     tom.wa = true;
     tom.groupId = 7031; // "Customers"
-    DBUtil::instance->contact->putRecord(chat, tom);
+    MvTest::store().contact->putRecord(chat, tom);
     CountryModel us;
     us.id = 1;
     us.nameEn = QStringLiteral("United States");
     us.nameCn = QStringLiteral("美国");
     us.codeEn = QStringLiteral("US");
     us.code = 1;
-    DBUtil::instance->country->putRecord(QStringLiteral("1"), us);
+    MvTest::store().country->putRecord(QStringLiteral("1"), us);
     WsChat::chatMute.set({chat});
     Settings::box().put(QStringLiteral("pin"), QStringList{chat});
     qputenv("MV_TILE_HOST", (server->baseUrl() + QStringLiteral("/standin/tiles")).toUtf8());
@@ -198,7 +198,7 @@ TEST_F(ChatShot, Save)
     group.name = QStringLiteral("Lyon customers");
     group.browserId = 302;
     group.createAt = yesterday;
-    DBUtil::instance->chatGroup->putRecord(groupKey, group);
+    MvTest::store().chatGroup->putRecord(groupKey, group);
     const auto said = [&](const char *id, const QString &name, const QString &text, qint64 time, bool inout) {
         WsMessage m = WsMessageExt::make(0, QString::fromLatin1(id), host, groupJid, inout);
         m.time = time;

@@ -63,13 +63,13 @@ protected:
         device.account = QStringLiteral("15555550177");
         device.nick = QStringLiteral("Morvane Shop");
         device.taskRun = true;
-        DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+        MvTest::store().browser->putRecord(QStringLiteral("302"), device);
         Settings::browserIds.set({302});
         ContactModel tom;
         tom.name = QStringLiteral("Tom");
         tom.number = 15555550189;
         tom.browserId = 302;
-        DBUtil::instance->contact->putRecord(Chat, tom);
+        MvTest::store().contact->putRecord(Chat, tom);
     }
 
     WsMessage stored(qint64 mtype, bool inout, qint64 time, const QString &id)
@@ -365,13 +365,13 @@ TEST_F(ChatViewTest, DayRowsSayTodayYesterdayOrTheDate)
     EXPECT_EQ(shown, (QStringList{S::today(), S::yesterday(), QStringLiteral("2026-01-01")}));
 
     // Without the chat's contact the list stays empty; the contact coming back brings the rows.
-    DBUtil::instance->contact->remove(Chat);
+    MvTest::store().contact->remove(Chat);
     ChatView orphan(Chat);
     EXPECT_TRUE(orphan.messages()->rows().isEmpty());
     ContactModel tom;
     tom.number = 15555550189;
     tom.browserId = 302;
-    DBUtil::instance->contact->putRecord(Chat, tom);
+    MvTest::store().contact->putRecord(Chat, tom);
     EXPECT_TRUE(waitUntil([&] { return orphan.messages()->rows().size() == 3; }));
 }
 

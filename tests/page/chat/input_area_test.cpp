@@ -54,7 +54,7 @@ protected:
         tom.name = QStringLiteral("Tom");
         tom.number = 15555550189;
         tom.browserId = 302;
-        DBUtil::instance->contact->putRecord(InputChat, tom);
+        MvTest::store().contact->putRecord(InputChat, tom);
         qApp->installEventFilter(&toasts);
     }
 
@@ -75,7 +75,7 @@ protected:
         device.account = QStringLiteral("15555550177");
         device.nick = QStringLiteral("Morvane Shop");
         device.taskRun = taskRun;
-        DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+        MvTest::store().browser->putRecord(QStringLiteral("302"), device);
     }
 
     QStringList sentFrames() const
@@ -240,9 +240,9 @@ TEST_F(InputAreaTest, NothingGoesOutForBlankTextOrAnUnusableDevice)
         MvTest::spin(50ms);
         EXPECT_EQ(area.field()->toPlainText(), QStringLiteral("   "));
     }
-    BrowserModel broken = *DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("302"));
+    BrowserModel broken = *MvTest::store().browser->record<BrowserModel>(QStringLiteral("302"));
     broken.account = QStringLiteral("not a number");
-    DBUtil::instance->browser->putRecord(QStringLiteral("302"), broken);
+    MvTest::store().browser->putRecord(QStringLiteral("302"), broken);
     InputArea area(InputChat);
     area.show();
     QTest::keyClicks(area.field(), QStringLiteral("Hello"));

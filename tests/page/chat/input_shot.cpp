@@ -63,13 +63,13 @@ TEST_F(InputShot, Save)
     device.account = QStringLiteral("15555550177");
     device.nick = QStringLiteral("Morvane Shop");
     device.msgReadDuring = 60;
-    DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+    MvTest::store().browser->putRecord(QStringLiteral("302"), device);
     Settings::browserIds.set({302});
     ContactModel tom;
     tom.name = QStringLiteral("Tom Weber");
     tom.number = 15555550189;
     tom.browserId = 302;
-    DBUtil::instance->contact->putRecord(chat, tom);
+    MvTest::store().contact->putRecord(chat, tom);
     WsChat::trSend.set(true);
     Settings::chatMeSendLang(chat).set(QStringLiteral("fra"));
 

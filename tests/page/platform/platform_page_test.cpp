@@ -43,7 +43,7 @@ protected:
         ApiFixture::SetUp();
         S::load(S::localeForLang(QStringLiteral("en")));
         signIn();
-        DBUtil::instance->browser->clear(); // each test stores the devices it shows
+        MvTest::store().browser->clear(); // each test stores the devices it shows
         LauncherOptions o;
         o.readyTimeout = 300ms;
         o.proxyReadyTimeout = 300ms;
@@ -72,7 +72,7 @@ protected:
         d.taskRun = false;
         return d;
     }
-    static void store(const BrowserModel &d) { DBUtil::instance->browser->putRecord(QString::number(d.id), d); }
+    static void store(const BrowserModel &d) { MvTest::store().browser->putRecord(QString::number(d.id), d); }
     static FBrowserModel profile(const QString &uuid, bool headless)
     {
         FBrowserModel p;
@@ -137,7 +137,7 @@ TEST_F(PlatformPageTest, FollowsTheRecordInAndOutOfTheBox)
     store(device(301, 2, QStringLiteral("b-301")));
     ASSERT_TRUE(waitUntil([&] { return page->showsDevice(); }));
     EXPECT_EQ(page->tileButtons().size(), 44);
-    DBUtil::instance->browser->remove(QStringLiteral("301"));
+    MvTest::store().browser->remove(QStringLiteral("301"));
     EXPECT_TRUE(waitUntil([&] { return !page->showsDevice(); }));
 }
 
@@ -179,7 +179,7 @@ TEST_F(PlatformPageTest, HeaderVariants)
         if (c.localWindow)
             FBrowserModelExt::save(profile(QStringLiteral("b-301"), false));
         else
-            DBUtil::instance->fbrowser->remove(QStringLiteral("b-301"));
+            MvTest::store().fbrowser->remove(QStringLiteral("b-301"));
         open(c.screen, 301);
         EXPECT_EQ(page->actionKeys(), c.actions);
         QStringList menu;
@@ -389,7 +389,7 @@ TEST_F(PlatformPageTest, RefusedTaskSwitchKeepsTheStoredValue)
     page->taskSwitch()->click();
     EXPECT_TRUE(toasted(QStringLiteral("switch refused")));
     EXPECT_TRUE(waitUntil([&] { return page->taskSwitch() && !page->taskSwitch()->isChecked(); }));
-    EXPECT_FALSE(DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("301"))->taskRun);
+    EXPECT_FALSE(MvTest::store().browser->record<BrowserModel>(QStringLiteral("301"))->taskRun);
 }
 
 TEST_F(PlatformPageTest, WindowModeRelaunchSharesTheLaunchingFlag)
@@ -448,7 +448,7 @@ TEST_F(PlatformPageTest, LocalResetRefusesAProfileIdThatIsNotAFolderName)
 {
     store(device(301, 5, QStringLiteral("..")));
     // The launcher never stores such a profile; a box written otherwise may hold one.
-    DBUtil::instance->fbrowser->putRecord(QStringLiteral(".."), profile(QStringLiteral(".."), true));
+    MvTest::store().fbrowser->putRecord(QStringLiteral(".."), profile(QStringLiteral(".."), true));
     const QDir media(Tools::mediaPath());
     ASSERT_TRUE(media.mkpath(QStringLiteral("kept")));
     open("BrowserTiktokPage", 301);
@@ -568,10 +568,10 @@ TEST_F(PlatformPageTest, RefreshDelayAndWaitingCountAskTheBackEnd)
     // Refresh reads the device again and keeps its place in the list.
     page->action(QStringLiteral("settingFresh"))->click();
     EXPECT_TRUE(waitUntil([&] {
-        const auto stored = DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("301"));
+        const auto stored = MvTest::store().browser->record<BrowserModel>(QStringLiteral("301"));
         return stored && stored->name == QStringLiteral("Facebook one");
     }));
-    const auto refreshed = *DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("301"));
+    const auto refreshed = *MvTest::store().browser->record<BrowserModel>(QStringLiteral("301"));
     EXPECT_EQ(refreshed.index, 7);
     EXPECT_EQ(count(QStringLiteral("/robot_browser_op/info/301")), 1);
 
@@ -621,8 +621,8 @@ TEST_F(PlatformPageTest, DeleteAsksThenEmptiesThePage)
     // box now holds the company's other devices.
     EXPECT_TRUE(waitUntil([&] { return count(QStringLiteral("/robot_browser_op/list/1/10000")) == 1; }));
     EXPECT_TRUE(waitUntil([&] { return !page->showsDevice(); }));
-    EXPECT_FALSE(DBUtil::instance->browser->contains(QStringLiteral("301")));
-    EXPECT_GT(DBUtil::instance->browser->size(), 0);
+    EXPECT_FALSE(MvTest::store().browser->contains(QStringLiteral("301")));
+    EXPECT_GT(MvTest::store().browser->size(), 0);
     EXPECT_EQ(Settings::browserDeviceSaveSel.get(), 0);
 }
 

@@ -72,7 +72,7 @@ TEST_F(PlatformShot, Save)
         device.home = QStringLiteral("https://www.facebook.com/ana.lima");
         device.pubPage = false;
         device.preProxyId = s.target == 6 ? QStringLiteral("3") : QString();
-        DBUtil::instance->browser->putRecord(QString::number(s.id), device);
+        MvTest::store().browser->putRecord(QString::number(s.id), device);
         Settings::box().put(Topic::browserWatting(s.id), s.target == 2 ? 3 : 0);
         if (s.target == 5) {
             FBrowserModel profile;

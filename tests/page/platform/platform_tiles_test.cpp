@@ -63,7 +63,7 @@ protected:
         HallFixture::SetUp();
         registerPlatformScreens(ScreenRegistry::instance());
         openHall();
-        DBUtil::instance->browser->clear();
+        MvTest::store().browser->clear();
     }
 
     PlatformPage *showDevice(qint64 id)
@@ -101,7 +101,7 @@ TEST_F(PlatformTiles, EveryTileOfEveryPageDoesWhatItsRowSays)
         device.target = c.target;
         device.name = QString::fromLatin1(c.screen);
         device.taskRun = false;
-        DBUtil::instance->browser->putRecord(QString::number(id), device);
+        MvTest::store().browser->putRecord(QString::number(id), device);
         ASSERT_EQ(DeviceRecords::browserPage(c.target), QString::fromLatin1(c.screen));
 
         PlatformPage *page = showDevice(id);
@@ -206,7 +206,7 @@ TEST_F(PlatformTiles, HeaderButtonsAndMenuGoUnderTheDevice)
         device.target = c.target;
         device.name = QStringLiteral("Device 42");
         device.market = true;
-        DBUtil::instance->browser->putRecord(QStringLiteral("42"), device);
+        MvTest::store().browser->putRecord(QStringLiteral("42"), device);
         router->go(QStringLiteral("/browser_info"));
         PlatformPage *page = showDevice(42);
         ASSERT_NE(page, nullptr);
@@ -277,7 +277,7 @@ TEST_F(PlatformTiles, LabelChipAndLiveView)
     LabelModel label;
     label.id = 7;
     label.name = QStringLiteral("Warm leads");
-    DBUtil::instance->label->putRecord(QStringLiteral("7"), label);
+    MvTest::store().label->putRecord(QStringLiteral("7"), label);
     struct Case
     {
         qint64 label;
@@ -291,7 +291,7 @@ TEST_F(PlatformTiles, LabelChipAndLiveView)
         device.target = 2;
         device.name = QStringLiteral("Device 42");
         device.label = c.label;
-        DBUtil::instance->browser->putRecord(QStringLiteral("42"), device);
+        MvTest::store().browser->putRecord(QStringLiteral("42"), device);
         router->go(QStringLiteral("/browser_info"));
         PlatformPage *page = showDevice(42);
         ASSERT_NE(page, nullptr);
@@ -352,7 +352,7 @@ TEST_F(PlatformTiles, SmallDeviceViews)
     ManagerModel office;
     office.id = 901;
     office.host = QStringLiteral("Office-PC");
-    DBUtil::instance->manager->putRecord(QStringLiteral("901"), office);
+    MvTest::store().manager->putRecord(QStringLiteral("901"), office);
     device.managerId = 901;
     QWidget *host = BrowserExt::getManagerStatue(device, &parent);
     ASSERT_NE(host, nullptr);
@@ -363,7 +363,7 @@ TEST_F(PlatformTiles, SmallDeviceViews)
     LabelModel label;
     label.id = 9;
     label.name = QStringLiteral("VIP");
-    DBUtil::instance->label->putRecord(QStringLiteral("9"), label);
+    MvTest::store().label->putRecord(QStringLiteral("9"), label);
     device.label = 9;
     auto *small = qobject_cast<PlatformWidgets::Chip *>(BrowserExt::labelItem(device, &parent, true));
     auto *large = qobject_cast<PlatformWidgets::Chip *>(BrowserExt::labelItem(device, &parent, false));

@@ -25,7 +25,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QPointer>
 #include <QTest>
+#include <QToolButton>
 
 using namespace ApiTest;
 using namespace std::chrono_literals;
@@ -272,6 +274,26 @@ TEST_F(ProxyScreens, TheImportAddsIntoTheChosenGroupAndListsWhatItLeftOut)
     EXPECT_EQ(proxies()[2].value(QStringLiteral("ptype")).toInteger(), 5);
     EXPECT_TRUE(proxies()[2].value(QStringLiteral("content")).toString().contains(QStringLiteral(R"("port":443,)")));
     ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 3; }));
+}
+
+// The editor opens over the list on the shared stack; its own back arrow returns to the list
+// without reading it again, and the editor goes.
+TEST_F(ProxyScreens, TheEditorsBackArrowReturnsWithoutAReload)
+{
+    seedProxy(41, 1, QStringLiteral(R"({"name":"a","type":"socks5","server":"h","port":1})"));
+    openPool(1);
+    ASSERT_TRUE(settleRequests());
+    page->add();
+    QPointer<ProxyChangePage> editor = qobject_cast<ProxyChangePage *>(page->currentWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(page->top(), editor.data());
+    const int before = requestCount();
+    QTest::mouseClick(editor->findChild<QToolButton *>(QStringLiteral("back")), Qt::LeftButton);
+    EXPECT_EQ(page->currentWidget(), page->list());
+    EXPECT_EQ(page->depth(), 0);
+    ASSERT_TRUE(waitUntil([&] { return editor.isNull(); }));
+    ASSERT_TRUE(settleRequests());
+    EXPECT_EQ(requestCount(), before) << "no reload";
 }
 
 } // namespace

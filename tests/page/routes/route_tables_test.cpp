@@ -18,6 +18,7 @@
 #include "util/config/tools_paths.h"
 
 #include <temp_folder.h>
+#include <store_fixture.h>
 #include <wait.h>
 
 #include <QLabel>
@@ -555,14 +556,11 @@ class RouteTablesWithBoxes : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Tools::setAppDocDir(documents.path());
-        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
-        db = MvTest::waitTask(DBUtil::getInstance());
+        db = &MvTest::openStore(documents.path());
     }
     void TearDown() override
     {
-        DBUtil::resetForTest();
-        DBUtil::setKeyStore(nullptr);
+        MvTest::closeStore();
     }
 
     void storeBrowser(qint64 id, qint64 target)

@@ -43,7 +43,7 @@ protected:
             device.name = QStringLiteral("Device %1").arg(d.id);
             device.target = d.target;
             device.block = d.block;
-            DBUtil::instance->browser->putRecord(QString::number(d.id), device);
+            MvTest::store().browser->putRecord(QString::number(d.id), device);
             atServer << Record::toJson(device);
         }
     }
@@ -288,14 +288,14 @@ TEST_F(SelectorDialogTest, LabelFilterReadsTheStoredLabelsAndRefreshSynchronises
 {
     putDevices();
     for (qint64 id : {qint64(2), qint64(5)}) {
-        BrowserModel device = *DBUtil::instance->browser->record<BrowserModel>(QString::number(id));
+        BrowserModel device = *MvTest::store().browser->record<BrowserModel>(QString::number(id));
         device.label = 7002;
-        DBUtil::instance->browser->putRecord(QString::number(id), device);
+        MvTest::store().browser->putRecord(QString::number(id), device);
     }
     LabelModel stored;
     stored.id = 7002;
     stored.name = QStringLiteral("Kept here");
-    DBUtil::instance->label->replaceAll({{QStringLiteral("7002"), QVariant::fromValue(stored)}});
+    MvTest::store().label->replaceAll({{QStringLiteral("7002"), QVariant::fromValue(stored)}});
 
     auto o = open(Selectors::browsers({Company, {}, false, 0}), 5);
     QComboBox *labels = view->filterBoxes().at(3);
@@ -313,7 +313,7 @@ TEST_F(SelectorDialogTest, LabelFilterReadsTheStoredLabelsAndRefreshSynchronises
     QTest::mouseClick(view->pager()->refreshButton(), Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return rowCount() == 1; }, std::chrono::seconds(3)))
         << "the sync answers the devices without the labels set only in the box";
-    EXPECT_TRUE(DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("6")).has_value());
+    EXPECT_TRUE(MvTest::store().browser->record<BrowserModel>(QStringLiteral("6")).has_value());
     finish(o, view->cancelButton());
 }
 
@@ -434,14 +434,14 @@ TEST_F(SelectorDialogTest, CountriesByLetterAndPhonesOfTheOwner)
         EXPECT_EQ(view->countLabel()->text(), S::selectItem(2));
         finish(o, view->cancelButton());
     }
-    DBUtil::instance->android->clear(); // only the two phones below, not the fleet the sign-in read
+    MvTest::store().android->clear(); // only the two phones below, not the fleet the sign-in read
     for (qint64 id : {21, 22}) {
         AndroidModel phone;
         phone.id = id;
         phone.uid = id == 21 ? Company : 2002;
         phone.uuid = QStringLiteral("p%1").arg(id);
         phone.name = QStringLiteral("Phone %1").arg(id);
-        DBUtil::instance->android->putRecord(QString::number(id), phone);
+        MvTest::store().android->putRecord(QString::number(id), phone);
     }
     auto o = open(Selectors::phones({Company, {}, false, 0}), 1);
     MvTest::spin(std::chrono::milliseconds(50));

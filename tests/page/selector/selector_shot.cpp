@@ -41,7 +41,7 @@ protected:
             d.isOnline = i % 3 == 0;
             d.createAt = 1767225600 + i * 86400;
             d.label = i % 3 == 0 ? 7001 : (i % 3 == 1 ? 7002 : 0);
-            DBUtil::instance->browser->putRecord(QString::number(d.id), d);
+            MvTest::store().browser->putRecord(QString::number(d.id), d);
         }
         QList<QPair<QString, QVariant>> labels;
         for (const auto &[id, name] : {std::pair{7001, "Spring campaign"}, std::pair{7002, "Warm leads"},
@@ -52,7 +52,7 @@ protected:
             l.name = QString::fromLatin1(name);
             labels.append({QString::number(id), QVariant::fromValue(l)});
         }
-        DBUtil::instance->label->replaceAll(labels);
+        MvTest::store().label->replaceAll(labels);
         auto &t = server->state().tables;
         t[QStringLiteral("proxy_groups")] = {
             QJsonObject{{QStringLiteral("id"), 61}, {QStringLiteral("uid"), Company}, {QStringLiteral("name"), QStringLiteral("Europe")}},

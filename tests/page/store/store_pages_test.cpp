@@ -59,7 +59,7 @@ protected:
             b.market = s.market;
             b.isOnline = s.online;
             b.location = QString::fromUtf8(s.location);
-            DBUtil::instance->browser->putRecord(QString::number(s.id), b);
+            MvTest::store().browser->putRecord(QString::number(s.id), b);
         }
         Settings::browserIds.set({305, 306, 307, 301});
     }
@@ -90,10 +90,10 @@ TEST_F(StorePages, ShellCardsFollowSearchAndFilterAndATapOpensTheAccount)
     LabelModel spring;
     spring.id = 7001;
     spring.name = QStringLiteral("Spring");
-    DBUtil::instance->label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
-    BrowserModel shop = *DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("301"));
+    MvTest::store().label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
+    BrowserModel shop = *MvTest::store().browser->record<BrowserModel>(QStringLiteral("301"));
     shop.label = 7001;
-    DBUtil::instance->browser->putRecord(QStringLiteral("301"), shop);
+    MvTest::store().browser->putRecord(QStringLiteral("301"), shop);
     DeviceStatue::filter.set(QStringLiteral("All"));
     FbHost::search.set(QString());
     FbHost::saveSel.set(301);
@@ -323,9 +323,9 @@ TEST_F(StorePages, ManagerPanelsAndLocationForm)
 
     auto *location = show(new MarketLocationPanel(305));
     EXPECT_EQ(location->shown(), S::productNoLocation());
-    BrowserModel b = *DBUtil::instance->browser->record<BrowserModel>(QStringLiteral("305"));
+    BrowserModel b = *MvTest::store().browser->record<BrowserModel>(QStringLiteral("305"));
     b.location = QStringLiteral("Lyon");
-    DBUtil::instance->browser->putRecord(QStringLiteral("305"), b);
+    MvTest::store().browser->putRecord(QStringLiteral("305"), b);
     ASSERT_TRUE(waitUntil([&] { return location->shown() == QStringLiteral("Lyon"); }));
 
     auto *form = show(new LocationChangePage(301));

@@ -208,7 +208,7 @@ TEST_F(DeviceQueue, NewTaskOfAKindGoesToTheQueue)
     kind.name = QStringLiteral("Facebook like");
     kind.extra = QStringLiteral(R"([{"name":"link","index":0,"ui_type":"input","def":"","show":true,"post":true}])");
     auto *editor = TaskEditorPage::commonTask(kind, 1001, 301, 2);
-    page->push(editor);
+    page->openEditor(editor);
     EXPECT_EQ(editor->remarkField()->text(), kind.name);
     const int before = queue().size();
     run(editor->submit());
@@ -282,6 +282,39 @@ TEST_F(DeviceQueue, TaskOfACommandOpensItsEditorOverTheWindow)
     toasts.texts.clear();
     EXPECT_EQ(run(Tools::goBrowserAddTask(&screen, QStringLiteral("NO_SUCH_COMMAND"), 301, settings)), nullptr);
     EXPECT_EQ(toasts.texts, QStringList{QStringLiteral("no such task")});
+}
+
+// The log opens over the list on the shared stack; its back arrow returns to the list without
+// reading it again. A submitted editor reads the list again.
+TEST_F(DeviceQueue, SubScreensReturnToTheListAndReloadOnlyAfterAChange)
+{
+    seed(301, 2, 2);
+    open(DeviceQueueKind::browser(), 301);
+    ASSERT_TRUE(settleRequests());
+    tick({0});
+    button(Log)->click();
+    QPointer<TaskLogPage> log = qobject_cast<TaskLogPage *>(page->currentWidget());
+    ASSERT_TRUE(log);
+    EXPECT_EQ(page->top(), log.data());
+    ASSERT_TRUE(settleRequests());
+    const int before = requestCount();
+    auto *back = log->findChild<QPushButton *>(QStringLiteral("Link"));
+    ASSERT_TRUE(back);
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(page->currentWidget(), page->list());
+    ASSERT_TRUE(waitUntil([&] { return log.isNull(); }));
+    ASSERT_TRUE(settleRequests());
+    EXPECT_EQ(requestCount(), before) << "no reload";
+
+    tick({0});
+    button(Change)->click();
+    auto *editor = qobject_cast<TaskEditorPage *>(page->currentWidget());
+    ASSERT_TRUE(editor);
+    server->clearRequests();
+    run(editor->submit());
+    ASSERT_TRUE(waitUntil([&] { return page->currentWidget() == page->list(); }));
+    EXPECT_TRUE(waitUntil([&] { return answered(QStringLiteral("/task/browser_dmt/list/301/1/300")); }))
+        << "the list is read again";
 }
 
 } // namespace

@@ -65,8 +65,8 @@ TEST_F(TaskShot, Save)
 
     const ApiValue<TaskModel> kind = run(TaskApi::apiTaskDetail(QStringLiteral("DEZE_FACEBOOK_SEND")));
     ASSERT_TRUE(kind.ok) << kind.msg.toStdString();
-    page->push(TaskEditorPage::commonTask(kind.value, 1001, 301, 2,
-                                          QStringLiteral(R"({"text":"Hello!\nSpring is here.","country":86,"browsers":[301]})")));
+    page->openEditor(TaskEditorPage::commonTask(kind.value, 1001, 301, 2,
+                                                QStringLiteral(R"({"text":"Hello!\nSpring is here.","country":86,"browsers":[301]})")));
     MvTest::spin(std::chrono::milliseconds(1300));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("task_settings_form.png"))));
     for (QScrollArea *scroll : view->findChildren<QScrollArea *>())

@@ -76,6 +76,35 @@ TEST_F(TimerPages, JobListShowsTheCommandsJobsAndRunsTheirActions)
     EXPECT_EQ(page->jobs().size(), 3);
 }
 
+// The job cards are painted on the kit's card list: a click on a card's control runs it, a click
+// elsewhere on the card does nothing.
+TEST_F(TimerPages, ACardsControlsAnswerClicks)
+{
+    auto *page = show(new TimerTaskListPage(QStringLiteral("DEZE_FACEBOOK_POST")));
+    ASSERT_TRUE(waitUntil([&] { return page->jobs().size() == 4; }));
+    int at = -1;
+    for (int r = 0; r < page->jobs().size(); ++r)
+        if (page->jobs().at(r).id == 814)
+            at = r;
+    ASSERT_GE(at, 0);
+    const QRect card = page->view()->visualRect(page->cards()->model()->index(at));
+    EXPECT_EQ(card.height(), JobCardDelegate::CardHeight);
+    const JobCardLayout layout = JobCardLayout::of(card.adjusted(12, 6, -12, -6), page->jobs().at(at), false);
+    QRect remove;
+    for (const auto &[control, rect] : layout.controls)
+        if (control == JobControl::Delete)
+            remove = rect;
+    ASSERT_FALSE(remove.isEmpty());
+
+    QTest::mouseClick(page->view()->viewport(), Qt::LeftButton, {}, layout.name.center());
+    MvTest::spin(50ms);
+    EXPECT_EQ(ConfirmDialog::current(page), nullptr) << "the card's name is no control";
+    QTest::mouseClick(page->view()->viewport(), Qt::LeftButton, {}, remove.center());
+    confirm(page);
+    ASSERT_TRUE(waitUntil([&] { return row("timer_tasks", 814).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return page->jobs().size() == 3; }));
+}
+
 TEST_F(TimerPages, EmptyListAndShareLinks)
 {
     auto *page = show(new TimerTaskListPage(QStringLiteral("DEZE_FACEBOOK_SHARE_GROUP")));
@@ -144,10 +173,10 @@ TEST_F(TimerPages, DeviceTasksOfAJobFilterFromPageOneAndRestartFailed)
     BrowserModel named;
     named.id = 301;
     named.name = QStringLiteral("Facebook one");
-    DBUtil::instance->browser->putRecord(QStringLiteral("301"), named);
+    MvTest::store().browser->putRecord(QStringLiteral("301"), named);
     auto *model = page->list()->model();
     EXPECT_EQ(model->data(model->index(0, model->viewColumn(1)), Qt::DisplayRole).toString(), named.name);
-    DBUtil::instance->browser->remove(QStringLiteral("301"));
+    MvTest::store().browser->remove(QStringLiteral("301"));
     EXPECT_EQ(model->data(model->index(0, model->viewColumn(1)), Qt::DisplayRole).toString(), QString());
 
     run(page->restartFailed());
@@ -163,7 +192,7 @@ protected:
     void SetUp() override
     {
         TimerPages::SetUp();
-        Box *browsers = DBUtil::instance->browser;
+        Box *browsers = MvTest::store().browser;
         for (qint64 id : {301, 305, 306}) {
             BrowserModel device;
             device.id = id;
@@ -206,7 +235,7 @@ TEST_F(RobotPages, BrowserDevicesOfThePlatformInListOrder)
 
 TEST_F(RobotPages, LabelFilterFromTheStoredLabelsDropsPublicPages)
 {
-    Box *browsers = DBUtil::instance->browser;
+    Box *browsers = MvTest::store().browser;
     for (qint64 id : {301, 305, 307}) {
         BrowserModel device = browsers->record<BrowserModel>(QString::number(id)).value_or(BrowserModel{});
         device.id = id;
@@ -221,7 +250,7 @@ TEST_F(RobotPages, LabelFilterFromTheStoredLabelsDropsPublicPages)
     spring.name = QStringLiteral("Spring");
     warm.id = 7002;
     warm.name = QStringLiteral("Warm");
-    DBUtil::instance->label->replaceAll(
+    MvTest::store().label->replaceAll(
         {{QStringLiteral("7001"), QVariant::fromValue(spring)}, {QStringLiteral("7002"), QVariant::fromValue(warm)}});
     panel = open();
     ASSERT_EQ(panel->devices().size(), 3) << "a public page is listed while no label was chosen";

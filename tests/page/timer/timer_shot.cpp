@@ -60,7 +60,7 @@ TEST_F(TimerShot, Save)
     LabelModel spring;
     spring.id = 7001;
     spring.name = QStringLiteral("Spring sale");
-    DBUtil::instance->label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
+    MvTest::store().label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
     const char *nicks[] = {"Lina Moreau", "Tom's Garden", "Bike Corner"};
     QList<qint64> ids;
     for (int i = 0; i < 3; ++i) {
@@ -74,7 +74,7 @@ TEST_F(TimerShot, Save)
         b.label = i == 1 ? 0 : 7001;
         b.market = true;
         b.location = i == 0 ? QStringLiteral("Austin, Texas") : QString();
-        DBUtil::instance->browser->putRecord(QString::number(b.id), b);
+        MvTest::store().browser->putRecord(QString::number(b.id), b);
         ids << b.id;
     }
     Settings::browserIds.set(ids);

@@ -25,7 +25,7 @@ protected:
         device.id = deviceId;
         device.target = 1;
         device.account = QStringLiteral("15555550177");
-        DBUtil::instance->browser->putRecord(QString::number(deviceId), device);
+        MvTest::store().browser->putRecord(QString::number(deviceId), device);
     }
 
     // Signs in, stores the device, loads its contacts and shows the panel of Ana's chat.

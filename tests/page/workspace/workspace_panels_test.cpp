@@ -75,15 +75,32 @@ TEST_F(WorkspacePanels, TheContactPanelSwitchesAndDeletesAfterAsking)
     ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&panel) != nullptr; }));
     ConfirmDialog::current(&panel)->cancelButton()->click();
     ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&panel) == nullptr; }));
-    EXPECT_TRUE(DBUtil::instance->contact->contains(key)) << "Cancel deletes nothing";
+    EXPECT_TRUE(MvTest::store().contact->contains(key)) << "Cancel deletes nothing";
 
     panel.deleteEntry()->trigger();
     ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&panel) != nullptr; }));
     ConfirmDialog::current(&panel)->yesButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return !DBUtil::instance->contact->contains(key); }));
+    ASSERT_TRUE(waitUntil([&] { return !MvTest::store().contact->contains(key); }));
     MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
     EXPECT_FALSE(WorkspaceKeys::contactsOf(302).get().contains(key)) << "the back-end no longer has it";
     EXPECT_FALSE(panel.filled());
+}
+
+// A panel closed while its deletion runs: the deletion goes on with what it copied, and the
+// contact goes here too.
+TEST_F(WorkspacePanels, AContactDeletedAsThePanelClosesStillGoes)
+{
+    std::unique_ptr<WsChatInfo> panel = openContactPanel();
+    ASSERT_TRUE(panel->filled());
+    server.setFault(QStringLiteral("POST /robot_browser_op/contact/del"),
+                    Standin::Fault::delayed(std::chrono::milliseconds(300)));
+    server.clearRequests();
+    panel->deleteEntry()->trigger();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(panel.get()) != nullptr; }));
+    ConfirmDialog::current(panel.get())->yesButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !server.requestsTo(QStringLiteral("/b/robot_browser_op/contact/del")).isEmpty(); }));
+    panel.reset();
+    EXPECT_TRUE(waitUntil([&] { return !MvTest::store().contact->contains(contactKey); }));
 }
 
 // The group panel lists the members, and the export writes them to a workbook that reads back.
@@ -214,10 +231,10 @@ TEST_F(WorkspacePanels, TheAccountPanelShowsTheStoredSettings)
     ASSERT_NE(panel.cover(), nullptr);
     EXPECT_TRUE(panel.cover()->isVisibleTo(&panel));
     EXPECT_EQ(panel.cover()->address(), QString());
-    auto config = DBUtil::instance->wsConfig->record<WsConfig>(QStringLiteral("15555550177"));
+    auto config = MvTest::store().wsConfig->record<WsConfig>(QStringLiteral("15555550177"));
     ASSERT_TRUE(config.has_value());
     config->bgcover = server.baseUrl() + QStringLiteral("/cover/shop.png");
-    DBUtil::instance->wsConfig->putRecord(QStringLiteral("15555550177"), *config);
+    MvTest::store().wsConfig->putRecord(QStringLiteral("15555550177"), *config);
     ASSERT_TRUE(waitUntil([&] { return panel.cover() && panel.cover()->address() == config->bgcover; }));
     EXPECT_TRUE(panel.cover()->isVisibleTo(&panel));
 }

@@ -10,7 +10,7 @@
 #include "page/workspace/avatar_pictures.h"
 #include "page/workspace/group_create_page.h"
 #include "page/workspace/local_picture.h"
-#include "page/workspace/pull_refresh.h"
+#include "kit/list/pull_refresh.h"
 #include "page/workspace/workspace_keys.h"
 #include "page/workspace/ws_change_photo.h"
 #include "page/workspace/ws_chat_info.h"

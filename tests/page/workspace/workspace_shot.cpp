@@ -89,7 +89,7 @@ TEST_F(WorkspaceShot, Save)
     visitor.id = 32;
     visitor.webId = 21;
     visitor.fingerprint = QStringLiteral("fp32");
-    DBUtil::instance->websiteVisitor->putRecord(QStringLiteral("32"), visitor);
+    MvTest::store().websiteVisitor->putRecord(QStringLiteral("32"), visitor);
     Settings::wattingChat.set({QStringLiteral("361:447700900201"), QStringLiteral("361:g_3611"),
                                QStringLiteral("302:15555550189"), QStringLiteral("im,301,81"),
                                QStringLiteral("website,32"), QStringLiteral("waapi,11|61"),

@@ -13,7 +13,7 @@
 #include "page/workspace/chat_list_ops.h"
 #include "api/contact_calls.h"
 #include "page/workspace/label_chip.h"
-#include "page/workspace/press_hold.h"
+#include "kit/list/press_hold.h"
 #include "page/workspace/workspace_frame.h"
 #include "page/workspace/workspace_keys.h"
 #include "page/workspace/ws_chats_box_page.h"
@@ -73,7 +73,7 @@ protected:
         device.id = 302;
         device.target = 1;
         device.account = QStringLiteral("15555550177");
-        DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+        MvTest::store().browser->putRecord(QStringLiteral("302"), device);
         WorkspaceKeys::hostHomeTab.set(1);
         MvTest::waitTask(WsHostSync::changeHost(302));
         Navigation::go(QStringLiteral("/workspace"));
@@ -145,7 +145,7 @@ TEST_F(WorkspaceStartUp, TheHomeFollowsItsTabKey)
     BrowserModel device;
     device.id = 302;
     device.target = 1;
-    DBUtil::instance->browser->putRecord(QStringLiteral("302"), device);
+    MvTest::store().browser->putRecord(QStringLiteral("302"), device);
     WorkspaceKeys::hostHomeTab.set(5);
     WsHostHome home(302);
     ASSERT_NE(home.tabs(), nullptr);
@@ -231,7 +231,7 @@ TEST_F(WorkspaceStartUp, BulkLabelMovesTheContactsIntoACategory)
     const ApiResult moved = MvTest::waitTask(ContactGroupApi::apiContactUpdateGroup(7032, {1}));
     ASSERT_TRUE(moved.ok) << moved.msg.toStdString();
     MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
-    EXPECT_EQ(DBUtil::instance->contact->record<ContactModel>(key)->groupId, 7032) << "the back-end kept it";
+    EXPECT_EQ(MvTest::store().contact->record<ContactModel>(key)->groupId, 7032) << "the back-end kept it";
 
     // The category filter keeps only that category's chats, and its chip names it.
     WorkspaceKeys::chatsOf(302).set({key, QStringLiteral("302:15555550189")});
@@ -290,12 +290,12 @@ TEST_F(WorkspaceStartUp, AChatLeavesOnlyWhenTheAddressBookLacksItsContact)
     const QString unknown = QStringLiteral("302:19990000000"); // nowhere
     WorkspaceKeys::chatsOf(302).set({known, unknown});
     WorkspaceKeys::pin.set({unknown});
-    ASSERT_FALSE(DBUtil::instance->contact->contains(known));
+    ASSERT_FALSE(MvTest::store().contact->contains(known));
     const QStringList gone = MvTest::waitTask(ChatListOps::dropChatsWithoutContact(302));
     EXPECT_EQ(gone, QStringList{unknown});
     EXPECT_EQ(WorkspaceKeys::chatsOf(302).get(), QStringList{known});
     EXPECT_TRUE(WorkspaceKeys::pin.get().isEmpty());
-    EXPECT_TRUE(DBUtil::instance->contact->contains(known)) << "the fresh read stored the contact";
+    EXPECT_TRUE(MvTest::store().contact->contains(known)) << "the fresh read stored the contact";
 }
 
 // The chats listed in a session that ended without a sign-out (the window closed, the back-end
@@ -349,8 +349,8 @@ TEST_F(WorkspaceStartUp, TheAccountCountFollowsTheListsOwnFilter)
     offline.target = 14;
     offline.nick = QStringLiteral("Desk");
     offline.isOnline = false;
-    DBUtil::instance->browser->putRecord(QStringLiteral("302"), online);
-    DBUtil::instance->browser->putRecord(QStringLiteral("304"), offline);
+    MvTest::store().browser->putRecord(QStringLiteral("302"), online);
+    MvTest::store().browser->putRecord(QStringLiteral("304"), offline);
     Settings::browserIds.set({302, 304});
     WsHostsBox hosts;
     EXPECT_EQ(hosts.shown(), (QList<qint64>{302, 304}));

@@ -51,16 +51,16 @@ protected:
         phone.name = name;
         phone.mip = boxIp();
         phone.mnum = position;
-        DBUtil::instance->android->putRecord(QString::number(id), phone);
+        MvTest::store().android->putRecord(QString::number(id), phone);
     }
 
     QList<SimLaunchModel> logLines() const
     {
         QList<SimLaunchModel> lines;
-        QStringList keys = DBUtil::instance->simLog->keys();
+        QStringList keys = MvTest::store().simLog->keys();
         std::sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) { return a.toLongLong() < b.toLongLong(); });
         for (const QString &key : keys)
-            lines << *DBUtil::instance->simLog->record<SimLaunchModel>(key);
+            lines << *MvTest::store().simLog->record<SimLaunchModel>(key);
         return lines;
     }
 
@@ -139,7 +139,7 @@ TEST_F(ContainerLaunchTest, StartRefusesWithoutDeletingThePhone)
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(result.msg, QString::fromUtf8(c.message));
     }
-    EXPECT_TRUE(DBUtil::instance->android->contains(QStringLiteral("8"))) << "the phone is kept";
+    EXPECT_TRUE(MvTest::store().android->contains(QStringLiteral("8"))) << "the phone is kept";
     EXPECT_EQ(logLines().last().num, QStringLiteral("0")) << "a missing phone's line";
     EXPECT_EQ(logLines().last().ip, QString());
 

@@ -26,7 +26,7 @@ protected:
         c.nameCn = QString::fromUtf8(cn);
         c.codeEn = QString::fromLatin1(iso);
         c.code = code;
-        DBUtil::instance->country->putRecord(QString::number(id), c);
+        MvTest::store().country->putRecord(QString::number(id), c);
     }
 
     static BrowserModel device(qint64 id, qint64 target, const QString &account = QString())
@@ -147,7 +147,7 @@ TEST_F(BrowserExtDeviceTest, HostingComputer)
     office.id = 901;
     office.host = QStringLiteral("Office-PC");
     office.isOnline = true;
-    DBUtil::instance->manager->putRecord(QStringLiteral("901"), office);
+    MvTest::store().manager->putRecord(QStringLiteral("901"), office);
     BrowserModel d = device(352, 5);
     EXPECT_FALSE(BrowserExt::managerHost(d).has_value());
     d.managerId = 901;

@@ -4,6 +4,7 @@
 
 #include "download/download_host.h"
 #include "temp_folder.h"
+#include "store_fixture.h"
 #include "wait.h"
 
 #include "util/helpers/components.h"
@@ -32,9 +33,7 @@ class ComponentsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Tools::setAppDocDir(documents.path());
-        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
-        waitTask(DBUtil::getInstance());
+        MvTest::openStore(documents.path());
         host = std::make_unique<Standin::DownloadHost>(hostFolder.path(), MvTest::helperPrograms());
         host->listen();
         Deployment deployment = Deployment::defaults();
@@ -56,8 +55,7 @@ protected:
         Deployment::setCurrent(Deployment::defaults());
         Config::setComponentDigests({});
         Mv::resetForTest();
-        DBUtil::resetForTest();
-        DBUtil::setKeyStore(nullptr);
+        MvTest::closeStore();
     }
 
     // The deployment's digests are those the host publishes now (a mode may change them).

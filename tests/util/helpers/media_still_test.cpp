@@ -11,6 +11,7 @@
 #include "util/store/settings.h"
 
 #include <temp_folder.h>
+#include <store_fixture.h>
 #include <wait.h>
 
 #include <QFile>
@@ -85,14 +86,11 @@ class SavedCopyTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Tools::setAppDocDir(documents.path());
-        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
-        waitTask(DBUtil::getInstance());
+        MvTest::openStore(documents.path());
     }
     void TearDown() override
     {
-        DBUtil::resetForTest();
-        DBUtil::setKeyStore(nullptr);
+        MvTest::closeStore();
     }
     MvTest::TempFolder documents;
     MvTest::TempFolder sources;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "temp_folder.h"
+#include "store_fixture.h"
 #include "wait.h"
 
 #include "util/store/db_util.h"
@@ -32,9 +33,7 @@ class LanTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Tools::setAppDocDir(documents.path());
-        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
-        waitTask(DBUtil::getInstance());
+        MvTest::openStore(documents.path());
         robot.route(QStringLiteral("/localip"), [this] {
             ++robotRequests;
             return robotAnswer;
@@ -52,8 +51,7 @@ protected:
     {
         Tools::setLanOptions({});
         Tools::setPortSearch({});
-        DBUtil::resetForTest();
-        DBUtil::setKeyStore(nullptr);
+        MvTest::closeStore();
     }
 
     TempFolder documents;

@@ -12,6 +12,7 @@
 #include "util/config/tools_paths.h"
 
 #include <temp_folder.h>
+#include <store_fixture.h>
 #include <wait.h>
 
 #include <QDir>
@@ -48,14 +49,11 @@ class MediaCopyTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Tools::setAppDocDir(documents.path());
-        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
-        MvTest::waitTask(DBUtil::getInstance());
+        MvTest::openStore(documents.path());
     }
     void TearDown() override
     {
-        DBUtil::resetForTest();
-        DBUtil::setKeyStore(nullptr);
+        MvTest::closeStore();
     }
 
     QString source(const QString &name)
@@ -133,10 +131,10 @@ TEST_F(MediaCopyTest, AvatarAddressesAndFolders)
     group.id = 77;
     group.uid = 1001;
     group.oid = QStringLiteral("120363@g.us");
-    DBUtil::instance->chatGroup->putRecord(QStringLiteral("5:g_77"), group);
+    MvTest::store().chatGroup->putRecord(QStringLiteral("5:g_77"), group);
     ContactModel contact;
     contact.number = 6591234567;
-    DBUtil::instance->contact->putRecord(QStringLiteral("5:6591234567"), contact);
+    MvTest::store().contact->putRecord(QStringLiteral("5:6591234567"), contact);
     const std::pair<const char *, const char *> chats[] = {
         {"5:g_77", "https://static.example/avatar/77.png"},
         {"5:6591234567", "https://static.example/avatar/6591234567.png"},
@@ -165,10 +163,10 @@ TEST_F(MediaCopyTest, GroupPicturesAndTheirDevice)
     named.id = 7;
     named.nick = QStringLiteral("Shop");
     named.account = QStringLiteral("15555550177");
-    DBUtil::instance->browser->putRecord(QStringLiteral("7"), named);
+    MvTest::store().browser->putRecord(QStringLiteral("7"), named);
     BrowserModel bare;
     bare.id = 8;
-    DBUtil::instance->browser->putRecord(QStringLiteral("8"), bare);
+    MvTest::store().browser->putRecord(QStringLiteral("8"), bare);
     struct Case
     {
         qint64 device;

@@ -6,6 +6,7 @@
 #include "util/box/sealed_box.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
+#include "util/store/store_access.h"
 #include "util/store/missing_key.h"
 #include "util/log/secret_mask.h"
 #include "util/store/settings.h"
@@ -40,7 +41,7 @@ protected:
     }
     void TearDown() override
     {
-        DBUtil::resetForTest();
+        DBUtil::close();
         DBUtil::setKeyStore(nullptr);
     }
 
@@ -48,7 +49,7 @@ protected:
     // A restart of the process as far as the boxes go.
     DBUtil &reopen()
     {
-        DBUtil::resetForTest();
+        DBUtil::close();
         return openBoxes();
     }
     QString boxFile(const char *name) const { return Tools::dbPath() + QLatin1Char('/') + QLatin1String(name); }
@@ -80,7 +81,7 @@ TEST_F(DBUtilTest, OpensEveryBoxOnceUnderItsLowerCaseName)
     DBUtil *c = waitTask(DBUtil::getInstance());
     EXPECT_EQ(a, b);
     EXPECT_EQ(a, c);
-    EXPECT_EQ(a, DBUtil::instance);
+    EXPECT_EQ(a, StoreAccess::store());
     EXPECT_EQ(keys->fetches, 1);
 
     const QList<QPair<Box *, const char *>> boxes = {
@@ -104,7 +105,7 @@ TEST_F(DBUtilTest, BoxesKeepTheirContentsAcrossStartsExceptTheResponseCache)
     db.sys->put(QStringLiteral("net"), QStringLiteral("proxy"));
     db.resp->put(QStringLiteral("http://host/b/list"), QStringLiteral("{\"msg\":\"\"}"));
     db.chatGroup->putRecord(QStringLiteral("1:g_2"), Tag{2, QStringLiteral("group")});
-    DBUtil::resetForTest();
+    DBUtil::close();
 
     // The foundation start removes the response cache's files before the boxes open again.
     Mv::Platform::PluginRegistry registry;
@@ -154,7 +155,7 @@ TEST_F(DBUtilTest, NoSessionTokenOrPasswordDigestReachesTheDbFolder)
     DBUtil &again = reopen();
     EXPECT_EQ(Settings::password.get(), digest);
     EXPECT_EQ(again.sys->record<LoginModel>(QStringLiteral("user"))->token, signedIn().token);
-    DBUtil::resetForTest();
+    DBUtil::close();
     for (const QString &secret : {signedIn().token, digest})
         EXPECT_EQ(filesContaining(Tools::dbPath(), secret), QStringList()) << "after closing";
 }
@@ -182,7 +183,7 @@ TEST_F(DBUtilTest, NoUsableKeyOpensNoBoxAndALaterStartWorks)
         } catch (const BoxError &e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(c.message))) << e.what();
         }
-        EXPECT_EQ(DBUtil::instance, nullptr);
+        EXPECT_EQ(StoreAccess::store(), nullptr);
         EXPECT_EQ(boxFiles(), QStringList());
     }
     keys->failing = false;
@@ -195,7 +196,7 @@ TEST_F(DBUtilTest, ADamagedBoxFailsTheStartNamingItAndLeavesTheOthers)
     DBUtil &db = openBoxes();
     db.sys->put(QStringLiteral("lang"), QStringLiteral("vi"));
     db.browser->put(QStringLiteral("5"), QStringLiteral("device"));
-    DBUtil::resetForTest();
+    DBUtil::close();
 
     {
         QFile contact(boxFile("contact.box"));
@@ -210,7 +211,7 @@ TEST_F(DBUtilTest, ADamagedBoxFailsTheStartNamingItAndLeavesTheOthers)
     } catch (const BoxError &e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("box \"contact\""))) << e.what();
     }
-    EXPECT_EQ(DBUtil::instance, nullptr);
+    EXPECT_EQ(StoreAccess::store(), nullptr);
     EXPECT_EQ(fileBytes(boxFile("contact.box")), contactBefore);
     EXPECT_EQ(fileBytes(boxFile("browser.box")), browserBefore);
 
@@ -231,7 +232,7 @@ TEST_F(DBUtilTest, TheFirstWindowHasTheSettingsAtOnceAndNoOtherBoxIsEverReadEmpt
     db.message->putAll(messages);
     db.manager->put(QStringLiteral("7"), QStringLiteral("manager"));
     db.resp->put(QStringLiteral("http://host/b/list"), QStringLiteral("{}"));
-    DBUtil::resetForTest();
+    DBUtil::close();
 
     DBUtil *first = waitTask(DBUtil::openForFirstWindow());
     EXPECT_EQ(first->sys->get(QStringLiteral("lang")), QStringLiteral("vi"));
@@ -257,7 +258,7 @@ TEST_F(DBUtilTest, ABoxDamagedBehindTheFirstWindowFailsItsReadersAndTheStore)
 {
     DBUtil &db = openBoxes();
     db.sys->put(QStringLiteral("lang"), QStringLiteral("vi"));
-    DBUtil::resetForTest();
+    DBUtil::close();
     {
         QFile contact(boxFile("contact.box"));
         ASSERT_TRUE(contact.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -274,7 +275,7 @@ TEST_F(DBUtilTest, ABoxDamagedBehindTheFirstWindowFailsItsReadersAndTheStore)
     } catch (const BoxError &e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("box \"contact\""))) << e.what();
     }
-    EXPECT_EQ(DBUtil::instance, nullptr);
+    EXPECT_EQ(StoreAccess::store(), nullptr);
 }
 
 // A credential store that lost the key must not cost the operator their boxes: no new key is made
@@ -300,7 +301,7 @@ TEST_F(DBUtilTest, AMissingKeyWithSealedBoxesOnDiskMakesNoNewKeyUnlessTheBoxesAr
         keys->key.reset();
         DBUtil &db = openBoxes();
         db.sys->put(QStringLiteral("lang"), QStringLiteral("vi"));
-        DBUtil::resetForTest();
+        DBUtil::close();
         const QByteArray oldKey = *keys->key;
         const QByteArray coreBefore = fileBytes(boxFile("core.box"));
         keys->key.reset();
@@ -344,7 +345,7 @@ TEST_F(DBUtilTest, AMissingKeyWithSealedBoxesOnDiskMakesNoNewKeyUnlessTheBoxesAr
                       coreBefore)
                 << "the old file is kept as it was";
         }
-        DBUtil::resetForTest();
+        DBUtil::close();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "util/config/tools_paths.h"
 
 #include <temp_folder.h>
+#include <store_fixture.h>
 #include <wait.h>
 
 #include <gtest/gtest.h>
@@ -20,14 +21,11 @@ class SettingsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Tools::setAppDocDir(documents.path());
-        DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
-        sys = MvTest::waitTask(DBUtil::getInstance())->sys;
+        sys = MvTest::openStore(documents.path()).sys;
     }
     void TearDown() override
     {
-        DBUtil::resetForTest();
-        DBUtil::setKeyStore(nullptr);
+        MvTest::closeStore();
     }
 
     MvTest::TempFolder documents;
@@ -129,7 +127,7 @@ TEST_F(SettingsTest, TheNetworkRouteFollowsTheNetKey)
     EXPECT_EQ(Config::route(), QStringLiteral("proxy"));
     Settings::net.remove();
     EXPECT_EQ(Config::route(), QStringLiteral("direct"));
-    DBUtil::resetForTest();
+    DBUtil::close();
     EXPECT_EQ(Config::route(), QStringLiteral("direct")) << "no box is read once they are closed";
     Config::setRouteReader({});
 }

@@ -10,7 +10,8 @@
 class QAbstractItemView;
 
 // Tells a click on a row of a list from a long press: a press held for half a second is a long
-// press (and its release clicks nothing); a shorter one is a click at the release point.
+// press (and its release clicks nothing); a shorter one is a click at the release point; a press
+// that moves away is neither.
 class PressHold : public QObject
 {
     Q_OBJECT
@@ -30,5 +31,6 @@ private:
     QAbstractItemView *m_view;
     QTimer m_timer;
     QPersistentModelIndex m_pressed;
+    QPoint m_pressedAt;
     bool m_fired = false;
 };

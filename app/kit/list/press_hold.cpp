@@ -3,6 +3,7 @@
 #include "press_hold.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QMouseEvent>
 
 PressHold::PressHold(QAbstractItemView *view)
@@ -27,6 +28,7 @@ bool PressHold::eventFilter(QObject *, QEvent *event)
         if (mouse->button() != Qt::LeftButton)
             return false;
         m_pressed = m_view->indexAt(mouse->position().toPoint());
+        m_pressedAt = mouse->position().toPoint();
         m_fired = false;
         if (m_pressed.isValid())
             m_timer.start();
@@ -42,6 +44,16 @@ bool PressHold::eventFilter(QObject *, QEvent *event)
             Q_EMIT clicked(at, mouse->position().toPoint());
         m_pressed = QPersistentModelIndex();
         return true;
+    }
+    case QEvent::MouseMove: {
+        // A press that moves away (a drag, a pull from the top) is neither a click nor a hold.
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_pressed.isValid() && (mouse->position().toPoint() - m_pressedAt).manhattanLength()
+                                       >= QApplication::startDragDistance()) {
+            m_timer.stop();
+            m_pressed = QPersistentModelIndex();
+        }
+        return false;
     }
     case QEvent::MouseButtonDblClick:
         return true;

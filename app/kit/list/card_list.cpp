@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "card_list.h"
+
+#include "press_hold.h"
+
+#include "util/box/box.h"
+
+#include <QPainter>
+#include <QSet>
+
+namespace {
+
+// The list view of a card list: a changed card redraws its own rect, where a plain list view
+// redraws the whole viewport for any change.
+class CardListView : public QListView
+{
+public:
+    using QListView::QListView;
+
+protected:
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) override
+    {
+        if (topLeft.isValid() && topLeft == bottomRight)
+            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        else
+            QListView::dataChanged(topLeft, bottomRight, roles);
+    }
+};
+
+} // namespace
+
+int CardListModelBase::rowOf(const QString &key) const
+{
+    return int(m_keys.indexOf(key));
+}
+
+void CardListModelBase::refreshKeys(const QStringList &keys)
+{
+    if (keys.isEmpty() || m_keys.isEmpty())
+        return;
+    const QSet<QString> changed(keys.cbegin(), keys.cend());
+    for (int row = 0; row < m_keys.size(); ++row)
+        if (changed.contains(m_keys.at(row)))
+            rowChanged(row);
+}
+
+void CardListModelBase::refreshRows()
+{
+    if (m_keys.isEmpty())
+        return;
+    for (quint64 &revision : m_revisions)
+        revision = nextRevision();
+    Q_EMIT dataChanged(index(0), index(int(m_keys.size()) - 1));
+}
+
+int CardListModelBase::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_keys.size());
+}
+
+QVariant CardListModelBase::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_keys.size())
+        return {};
+    switch (role) {
+    case KeyRole:
+    case Qt::DisplayRole:
+        return m_keys.at(index.row());
+    case RevisionRole:
+        return m_revisions.at(index.row());
+    default:
+        return {};
+    }
+}
+
+void CardListModelBase::replaceKeys(QStringList keys)
+{
+    m_keys = std::move(keys);
+    m_revisions.resize(m_keys.size());
+    for (quint64 &revision : m_revisions)
+        revision = nextRevision();
+}
+
+void CardListModelBase::rowChanged(int row)
+{
+    m_revisions[row] = nextRevision();
+    Q_EMIT dataChanged(index(row), index(row));
+}
+
+CardDelegateBase::CardDelegateBase(int fixedHeight, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_fixed(fixedHeight)
+{
+}
+
+int CardDelegateBase::rowHeight(const QModelIndex &, int) const
+{
+    return m_fixed;
+}
+
+QSize CardDelegateBase::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const int width = option.rect.width();
+    if (m_fixed > 0)
+        return {width, m_fixed};
+    // Views ask at the laid-out width and at none: both stay known.
+    const QPair<quint64, int> key(index.data(CardListModelBase::RevisionRole).toULongLong(), width);
+    const auto known = m_heights.constFind(key);
+    if (known != m_heights.cend())
+        return {width, *known};
+    const int height = rowHeight(index, width);
+    // Rows that changed or left keep their measures for a short while only.
+    const qsizetype rows = index.model() ? index.model()->rowCount() : 0;
+    if (m_heights.size() > 8 * rows + 64)
+        m_heights.clear();
+    m_heights.insert(key, height);
+    return {width, height};
+}
+
+void CardDelegateBase::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    paintRow(painter, option, index);
+    painter->restore();
+}
+
+CardListBase::CardListBase(CardListModelBase *model, CardDelegateBase *delegate, QWidget *parent)
+    : QStackedWidget(parent)
+    , m_model(model)
+    , m_delegate(delegate)
+    , m_view(new CardListView(this))
+{
+    setObjectName(QStringLiteral("CardList"));
+    m_model->setParent(this);
+    m_delegate->setParent(m_view);
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(m_delegate);
+    m_view->setUniformItemSizes(m_delegate->fixedHeight() > 0);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setMouseTracking(true);
+    addWidget(m_view);
+
+    auto *press = new PressHold(m_view);
+    connect(press, &PressHold::clicked, this, &CardListBase::tapped);
+    connect(press, &PressHold::held, this, &CardListBase::held);
+
+    // A card of varying height is measured again when its record changes.
+    if (m_delegate->fixedHeight() <= 0)
+        connect(m_model, &QAbstractItemModel::dataChanged, m_delegate,
+                [this](const QModelIndex &from) { Q_EMIT m_delegate->sizeHintChanged(from); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &CardListBase::showState);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &CardListBase::showState);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &CardListBase::showState);
+}
+
+void CardListBase::setEmptyState(QWidget *empty)
+{
+    if (m_empty)
+        m_empty->deleteLater();
+    m_empty = empty;
+    if (m_empty)
+        addWidget(m_empty);
+    showState();
+}
+
+void CardListBase::setEmptyAllowed(bool allowed)
+{
+    m_emptyAllowed = allowed;
+    showState();
+}
+
+bool CardListBase::isShowingEmptyState() const
+{
+    return m_empty && currentWidget() == m_empty;
+}
+
+void CardListBase::setPull(PullRefresh::Run sync)
+{
+    // Installed after the press filter, it sees a press first: a drag from the top can start a pull.
+    delete m_pull;
+    m_pull = new PullRefresh(m_view, std::move(sync));
+}
+
+void CardListBase::followBox(::Box *box)
+{
+    if (!box)
+        return;
+    connect(box, &::Box::changed, this, [this](const QStringList &keys) { refreshKeys(keys); },
+            Qt::QueuedConnection);
+}
+
+void CardListBase::refreshKeys(const QStringList &keys)
+{
+    m_model->refreshKeys(keys);
+}
+
+void CardListBase::redraw()
+{
+    m_view->viewport()->update();
+}
+
+void CardListBase::showState()
+{
+    const bool empty = m_empty && m_emptyAllowed && m_model->rowCount() == 0;
+    setCurrentWidget(empty ? m_empty : static_cast<QWidget *>(m_view));
+}

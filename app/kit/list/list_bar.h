@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "util/tables/table_sheet.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+
+// A button of a list screen's tool bar: its text, an optional Font Awesome glyph, and what it does.
+struct ListAction
+{
+    MessageText label = nullptr;
+    char32_t glyph = 0;
+    std::function<void()> run;
+};
+
+// The tool bar of a list screen: the title, the screen's own widgets before it (a way back) and
+// after the actions, and the actions as link buttons, their texts set again after a change of
+// language. ListPage and the card-list screens share it.
+class ListBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ListBar(QWidget *parent = nullptr);
+
+    QLabel *title() const { return m_title; }
+    // The buttons in the order of the actions.
+    const QList<QToolButton *> &actionButtons() const { return m_actionButtons; }
+
+    void setTitle(MessageText title);
+    void setActions(const QList<ListAction> &actions);
+    void addLeading(QWidget *widget);
+    void addTrailing(QWidget *widget);
+
+    // Sets the texts again in the current language.
+    void retranslate();
+
+private:
+    QHBoxLayout *m_row;
+    QLabel *m_title;
+    MessageText m_titleText = nullptr;
+    QList<ListAction> m_actions;
+    QList<QToolButton *> m_actionButtons;
+    int m_trailingAt = 0;
+};

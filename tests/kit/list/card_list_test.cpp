@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "memory_box.h"
+#include "view_fixture.h"
+
+#include "kit/list/card_list.h"
+#include "kit/toast/toast_pill.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace std::chrono_literals;
+using MvTest::spin;
+
+namespace {
+
+struct Card
+{
+    QString key;
+    QString text;
+    int lines = 1;
+    bool operator==(const Card &) const = default;
+};
+
+// Paints each card's text and counts, per key, what the list asked of it.
+class CountingDelegate : public CardDelegate<Card>
+{
+public:
+    explicit CountingDelegate(int fixedHeight)
+        : CardDelegate<Card>(fixedHeight)
+    {
+    }
+
+    mutable QHash<QString, int> painted;
+    mutable QHash<QString, int> measured;
+    mutable QHash<QString, QString> drawnText;
+
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const Card &card) const override
+    {
+        ++painted[card.key];
+        drawnText[card.key] = card.text;
+        p->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, card.text);
+    }
+    int cardHeight(const Card &card, int) const override
+    {
+        ++measured[card.key];
+        return 30 * card.lines;
+    }
+};
+
+class CardListTest : public MvTest::ViewTest
+{
+protected:
+    void open(int fixedHeight = 40)
+    {
+        delegate = new CountingDelegate(fixedHeight);
+        cards = new CardList<Card>([](const Card &c) { return c.key; }, delegate, window.get());
+        cards->setGeometry(window->rect());
+        cards->show();
+    }
+
+    static QList<Card> three()
+    {
+        return {{QStringLiteral("a"), QStringLiteral("Ana")},
+                {QStringLiteral("b"), QStringLiteral("Bruno")},
+                {QStringLiteral("c"), QStringLiteral("Carla")}};
+    }
+
+    // Waits until the view has painted its rows and paints nothing more, then forgets the counts.
+    void settle()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->painted.size() == cards->model()->rowCount(); }, 5000));
+        for (int quiet = 0; quiet < 100 && !delegate->painted.isEmpty(); ++quiet) {
+            delegate->painted.clear();
+            spin(20ms);
+        }
+        delegate->painted.clear();
+        delegate->measured.clear();
+    }
+
+    QWidget *viewport() const { return cards->view()->viewport(); }
+
+    void send(QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, at, viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport(), &event);
+    }
+
+    CountingDelegate *delegate = nullptr;
+    CardList<Card> *cards = nullptr;
+};
+
+// Rows are drawn from the records; setting them again with one record changed redraws that row
+// and no other; another key list starts over.
+TEST_F(CardListTest, OneChangedRecordRedrawsItsRowOnly)
+{
+    open();
+    cards->setRows(three());
+    settle();
+    EXPECT_EQ(delegate->drawnText.value(QStringLiteral("b")), QStringLiteral("Bruno"));
+    EXPECT_EQ(cards->view()->visualRect(cards->model()->index(1)).height(), 40);
+
+    QSignalSpy changed(cards->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(cards->model(), &QAbstractItemModel::modelReset);
+    QList<Card> next = three();
+    next[1].text = QStringLiteral("Bruno M.");
+    cards->setRows(next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate->painted.isEmpty(); }, 5000));
+    spin(20ms);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 1);
+    EXPECT_EQ(reset.size(), 0);
+    EXPECT_EQ(delegate->painted.value(QStringLiteral("b")), 1);
+    EXPECT_EQ(delegate->painted.value(QStringLiteral("a")), 0);
+    EXPECT_EQ(delegate->painted.value(QStringLiteral("c")), 0);
+    EXPECT_EQ(delegate->drawnText.value(QStringLiteral("b")), QStringLiteral("Bruno M."));
+
+    cards->setRows(next);
+    EXPECT_EQ(changed.size(), 1) << "the same records redraw nothing";
+    EXPECT_TRUE(cards->model()->update({QStringLiteral("c"), QStringLiteral("Carla R.")}));
+    EXPECT_FALSE(cards->model()->update({QStringLiteral("z"), QStringLiteral("nobody")}));
+    EXPECT_EQ(changed.size(), 2);
+    EXPECT_EQ(changed.last().at(0).toModelIndex().row(), 2);
+
+    next.removeAt(0);
+    cards->setRows(next);
+    EXPECT_EQ(reset.size(), 1);
+    EXPECT_EQ(cards->model()->keys(), (QStringList{"b", "c"}));
+}
+
+// A box that the list follows redraws the cards of the keys it writes, not the others.
+TEST_F(CardListTest, AFollowedBoxRedrawsTheCardsOfItsKeys)
+{
+    open();
+    MvTest::MemoryBox box(QStringLiteral("cards"));
+    cards->followBox(&box);
+    cards->setRows(three());
+    settle();
+    QSignalSpy changed(cards->model(), &QAbstractItemModel::dataChanged);
+    box.put(QStringLiteral("c"), 1);
+    box.put(QStringLiteral("x"), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() == 1 && !delegate->painted.isEmpty(); }, 5000));
+    spin(20ms);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 2);
+    EXPECT_EQ(delegate->painted.value(QStringLiteral("c")), 1);
+    EXPECT_EQ(delegate->painted.value(QStringLiteral("a")), 0);
+}
+
+// Cards of varying height are measured once per record and width: a redraw measures nothing, a
+// changed record is measured again and moves the cards under it, the others are not measured.
+TEST_F(CardListTest, VaryingHeightsAreMeasuredOncePerRecord)
+{
+    open(0);
+    QList<Card> rows = three();
+    rows[2].lines = 3;
+    cards->setRows(rows);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->painted.size() == 3; }, 5000));
+    EXPECT_EQ(cards->view()->visualRect(cards->model()->index(2)).height(), 90);
+    settle();
+
+    cards->view()->viewport()->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delegate->painted.size() == 3; }, 5000));
+    EXPECT_TRUE(delegate->measured.isEmpty()) << "a redraw measures nothing again";
+
+    rows[0].lines = 2;
+    cards->setRows(rows);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cards->view()->visualRect(cards->model()->index(1)).top() == 60; },
+                                5000)) << "the rows under it move down";
+    EXPECT_EQ(cards->view()->visualRect(cards->model()->index(0)).height(), 60);
+    EXPECT_GE(delegate->measured.value(QStringLiteral("a")), 1);
+    EXPECT_EQ(delegate->measured.value(QStringLiteral("b")), 0);
+    EXPECT_EQ(delegate->measured.value(QStringLiteral("c")), 0);
+}
+
+// The empty state takes the list's place while there are no rows, unless the list does not allow
+// it at the moment.
+TEST_F(CardListTest, TheEmptyStateShowsWithoutRows)
+{
+    open();
+    auto *empty = new QLabel(QStringLiteral("nothing yet"));
+    cards->setEmptyState(empty);
+    EXPECT_TRUE(cards->isShowingEmptyState());
+    cards->setRows(three());
+    EXPECT_FALSE(cards->isShowingEmptyState());
+    EXPECT_EQ(cards->currentWidget(), cards->view());
+    cards->setRows({});
+    EXPECT_TRUE(cards->isShowingEmptyState());
+    cards->setEmptyAllowed(false);
+    EXPECT_FALSE(cards->isShowingEmptyState());
+    cards->setEmptyAllowed(true);
+    EXPECT_TRUE(empty->isVisible());
+}
+
+// A wheel past the top and a drag down from the top each run the sync once; the release that ends
+// the drag taps no card; a failed sync toasts its message. A short press taps, a long one holds.
+TEST_F(CardListTest, PullRunsTheSyncAndPressesTapOrHold)
+{
+    open();
+    cards->setRows(three());
+    int syncs = 0;
+    ApiResult answer{true, {}};
+    cards->setPull([&]() -> QCoro::Task<ApiResult> {
+        ++syncs;
+        co_return answer;
+    });
+    QSignalSpy tapped(cards, &CardListBase::tapped);
+    QSignalSpy held(cards, &CardListBase::held);
+    spin(30ms);
+
+    const QPoint top(20, 10);
+    QWheelEvent wheel(top, viewport()->mapToGlobal(top), QPoint(), QPoint(0, PullRefresh::WheelPull), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport(), &wheel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return syncs == 1 && !cards->pull()->running(); }, 5000));
+
+    send(QEvent::MouseButtonPress, top, Qt::LeftButton);
+    send(QEvent::MouseMove, top + QPoint(0, PullRefresh::DragPull + 5), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, top + QPoint(0, PullRefresh::DragPull + 5), Qt::NoButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return syncs == 2 && !cards->pull()->running(); }, 5000));
+    EXPECT_EQ(tapped.size(), 0);
+
+    answer = {false, QStringLiteral("device offline")};
+    QApplication::sendEvent(viewport(), &wheel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return syncs == 3 && !cards->pull()->running(); }, 5000));
+    auto *pill = qobject_cast<ToastPill *>(current());
+    ASSERT_TRUE(pill);
+    EXPECT_EQ(pill->text(), QStringLiteral("device offline"));
+    EXPECT_EQ(cards->rows().size(), 3) << "the list keeps its rows";
+
+    const QPoint second = cards->view()->visualRect(cards->model()->index(1)).center();
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, second);
+    ASSERT_EQ(tapped.size(), 1);
+    EXPECT_EQ(tapped.at(0).at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(cards->recordAt(tapped.at(0).at(0).toModelIndex())->text, QStringLiteral("Bruno"));
+    EXPECT_EQ(tapped.at(0).at(1).toPoint(), second);
+
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, second);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.size() == 1; }, 5000));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(tapped.size(), 1) << "a long press is no tap";
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "workspace_fixture.h"
+
+#include "api/api_box.h"
+#include "api/whatsapp_sync.h"
+#include "model/contact_model.h"
+#include "page/workspace/ws_contact_box_page.h"
+#include "page/workspace/ws_hosts_box.h"
+#include "service/launcher/browser_device_sync.h"
+#include "model/browser_model.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class WsCardLists : public WorkspaceTest::WorkspaceFixture
+{
+protected:
+    QList<Standin::LoggedRequest> requestsTo(const QString &path) const
+    {
+        QList<Standin::LoggedRequest> out;
+        for (const Standin::LoggedRequest &r : server.requests())
+            if (r.path == path)
+                out << r;
+        return out;
+    }
+
+    // The rows a dataChanged spy saw, in order.
+    static QList<int> changedRows(const QSignalSpy &spy)
+    {
+        QList<int> rows;
+        for (const QList<QVariant> &signal : spy) {
+            const int from = signal.at(0).toModelIndex().row();
+            const int to = signal.at(1).toModelIndex().row();
+            for (int row = from; row <= to; ++row)
+                rows << row;
+        }
+        return rows;
+    }
+};
+
+// Before the address book is read the tab offers its sync button, which queues the sync task for
+// the account; the tab's own read then fills the cards from the stored contacts.
+TEST_F(WsCardLists, TheContactTabGoesFromItsEmptyStateToCards)
+{
+    signIn();
+    storeDevice();
+    WsContactBoxPage page(deviceId);
+    page.resize(400, 600);
+    page.show();
+    ASSERT_TRUE(page.cards()->isShowingEmptyState());
+    EXPECT_TRUE(page.syncButton()->isVisible());
+    QTest::mouseClick(page.syncButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo(QStringLiteral("/b/task/deze/browser_add")).isEmpty(); }));
+    const QJsonObject queued = requestsTo(QStringLiteral("/b/task/deze/browser_add")).first().json().object();
+    EXPECT_EQ(queued.value(QStringLiteral("task_name")).toString(), QStringLiteral("WS_SYNC_CONTACT"));
+    EXPECT_EQ(queued.value(QStringLiteral("browser_id")).toInteger(), deviceId);
+
+    ASSERT_TRUE(waitUntil([&] { return page.shown().size() == 2; })) << "the tab's own read";
+    EXPECT_FALSE(page.cards()->isShowingEmptyState());
+    EXPECT_TRUE(page.list()->isVisible());
+    EXPECT_EQ(page.list()->visualRect(page.list()->model()->index(1, 0)).height(), 56);
+    EXPECT_TRUE(page.list()->viewport()->findChildren<QWidget *>().isEmpty()) << "painted cards, no widget per row";
+}
+
+// A stored contact that changes redraws its own card; the other cards stay as drawn.
+TEST_F(WsCardLists, AChangedContactRedrawsItsCardOnly)
+{
+    signIn();
+    storeDevice();
+    MvTest::waitTask(Sync::syncAllContactByNumber(deviceId, 0));
+    int written = 0;
+    QObject watcher;
+    Boxes::contacts().listen({}, &watcher, [&written] { ++written; });
+    WsContactBoxPage page(deviceId);
+    page.resize(400, 600);
+    page.show();
+    ASSERT_EQ(page.shown().size(), 2);
+    // The tab reads the address book again a moment after it opens; that rewrites every contact.
+    ASSERT_TRUE(waitUntil([&] { return written > 0; }));
+    MvTest::spin(std::chrono::milliseconds(20));
+
+    QSignalSpy changed(page.cards()->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(page.cards()->model(), &QAbstractItemModel::modelReset);
+    const QString key = page.shown().at(1);
+    std::optional<ContactModel> contact = Boxes::contacts().find(key);
+    ASSERT_TRUE(contact);
+    contact->name = QStringLiteral("Renamed");
+    Boxes::contacts().put(key, *contact);
+    ASSERT_TRUE(waitUntil([&] { return !changed.isEmpty(); }));
+    MvTest::spin(std::chrono::milliseconds(20));
+    EXPECT_EQ(changedRows(changed), QList<int>{1});
+    EXPECT_TRUE(reset.isEmpty());
+}
+
+// The account column: an account whose record changes redraws its card only; a search that
+// leaves none shows the empty state, whose button reads the company's devices again.
+TEST_F(WsCardLists, TheAccountColumnFollowsItsDevices)
+{
+    signIn();
+    MvTest::waitTask(Sync::syncAllBrowserDevice(0));
+    WsHostsBox hosts;
+    hosts.resize(280, 700);
+    hosts.show();
+    ASSERT_TRUE(waitUntil([&] { return hosts.shown().contains(deviceId); }));
+    const int row = int(hosts.shown().indexOf(deviceId));
+    EXPECT_EQ(hosts.count()->text(), QString::number(hosts.shown().size()));
+    EXPECT_EQ(hosts.list()->visualRect(hosts.list()->model()->index(row, 0)).height(), 96);
+
+    QSignalSpy changed(hosts.cards()->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(hosts.cards()->model(), &QAbstractItemModel::modelReset);
+    std::optional<BrowserModel> device = Boxes::browsers().find(deviceId);
+    ASSERT_TRUE(device);
+    device->nick = QStringLiteral("Front desk");
+    Boxes::browsers().put(deviceId, *device);
+    ASSERT_TRUE(waitUntil([&] { return !changed.isEmpty(); }));
+    MvTest::spin(std::chrono::milliseconds(20));
+    EXPECT_EQ(changedRows(changed), QList<int>{row});
+    EXPECT_TRUE(reset.isEmpty());
+    EXPECT_EQ(hosts.cards()->rows().at(row).nick, QStringLiteral("Front desk"));
+
+    QTest::keyClicks(hosts.searchField(), QStringLiteral("no such account"));
+    ASSERT_TRUE(waitUntil([&] { return hosts.cards()->isShowingEmptyState(); }));
+    EXPECT_EQ(hosts.count()->text(), QStringLiteral("0"));
+    ApiBox::instance().clearCache();
+    const qsizetype before = requestsTo(QStringLiteral("/b/robot_browser_op/list/1/10000")).size();
+    QTest::mouseClick(hosts.refreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return hosts.refreshButton()->isEnabled(); }));
+    EXPECT_EQ(requestsTo(QStringLiteral("/b/robot_browser_op/list/1/10000")).size(), before + 1);
+
+    hosts.searchField()->selectAll();
+    QTest::keyClick(hosts.searchField(), Qt::Key_Delete);
+    ASSERT_TRUE(waitUntil([&] { return !hosts.cards()->isShowingEmptyState(); }));
+    EXPECT_TRUE(hosts.shown().contains(deviceId));
+}
+
+} // namespace
