@@ -123,8 +123,8 @@ TEST_F(PlatformTiles, EveryTileOfEveryPageDoesWhatItsRowSays)
             const TileTap tap = tiles.at(i).tap;
             SCOPED_TRACE("tile " + std::to_string(i + 1) + " " + tiles.at(i).title);
             // A device list the hall asked for at its opening may land meanwhile and replace the box.
-            if (!DBUtil::instance->browser->contains(QString::number(id)))
-                DBUtil::instance->browser->putRecord(QString::number(id), device);
+            if (!MvTest::store().browser->contains(QString::number(id)))
+                MvTest::store().browser->putRecord(QString::number(id), device);
             page = showDevice(id);
             ASSERT_NE(page, nullptr);
             page->tileButtons().at(i)->click();
