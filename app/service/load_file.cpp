@@ -213,7 +213,16 @@ QCoro::Task<std::optional<QString>> fetchInto(QString address, QString path, QSt
     co_return result;
 }
 
-QCoro::Task<std::optional<QString>> loadByAddress(QString folder, QString source, bool force)
+// Addresses whose last download failed (a picture the host does not have), with when (s since
+// the epoch): not asked again within the retry interval, so a missing avatar shown in many rows
+// costs one request, not one per row and redraw.
+QHash<QString, qint64> &missingAddresses()
+{
+    static QHash<QString, qint64> table;
+    return table;
+}
+
+QCoro::Task<std::optional<QString>> loadByAddress(QString folder, QString source, qint64 seconds, bool force)
 {
     const auto key = Settings::autoFile(folder, source);
     const QUrl url(source);
@@ -231,7 +240,16 @@ QCoro::Task<std::optional<QString>> loadByAddress(QString folder, QString source
         key.set(path);
         co_return path;
     }
-    co_return co_await fetchInto(source, path, still, key);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const auto missing = missingAddresses().constFind(source);
+    if (!force && missing != missingAddresses().cend() && *missing + seconds > now)
+        co_return std::nullopt;
+    const std::optional<QString> got = co_await fetchInto(source, path, still, key);
+    if (got)
+        missingAddresses().remove(source);
+    else
+        missingAddresses().insert(source, now);
+    co_return got;
 }
 
 QCoro::Task<std::optional<QString>> loadByDigest(QString md5, qint64 seconds, bool force)
@@ -290,7 +308,7 @@ QCoro::Task<std::optional<QString>> autoLoadFile(QString folder, QString source,
     if (source.isEmpty())
         co_return std::nullopt;
     if (source.startsWith(QLatin1String("http")))
-        co_return co_await loadByAddress(folder, source, force);
+        co_return co_await loadByAddress(folder, source, seconds, force);
     co_return co_await loadByDigest(source, seconds, force);
 }
 

@@ -23,7 +23,8 @@ namespace Tools {
 // - any other source is the digest of a file of the resource store: a record naming an existing
 //   local file answers that file, untouched even with force; else the store's address is fetched
 //   to "<files>/<digest>.<extension>", at most once per retry interval (seconds) per digest.
-// With force the copy is fetched again; the old copy stays until the new one has fully arrived,
+// An address whose download failed is not asked again within the retry interval (seconds)
+// unless forced. With force the copy is fetched again; the old copy stays until the new one has fully arrived,
 // so a refused or failed forced fetch keeps it. Videos get a PNG still beside them. Concurrent
 // calls for the same local file share one download.
 QCoro::Task<std::optional<QString>> autoLoadFile(QString folder, QString source, qint64 seconds, bool force = false);

@@ -21,6 +21,7 @@
 #include <QFont>
 #include <QToolButton>
 #include <QPushButton>
+#include <QImage>
 #include <QTest>
 
 using namespace ApiTest;
@@ -163,6 +164,17 @@ TEST_F(SignInFlow, RegisterThenSignInReachesTheHall)
     router->go(QStringLiteral("/browser_info"));
     EXPECT_EQ(Settings::menu.get(), 3);
     EXPECT_FALSE(entry->isSelected());
+
+    // The Message logo of an unselected branch is dimmed, not flattened: its mark (the left stem of
+    // the "M") stays lighter than the tile under it.
+    MenuItem *messages = hall()->leftSide()->items().value(0);
+    ASSERT_TRUE(messages && messages->index() == 0 && !messages->isSelected());
+    const QImage logo = messages->grab().toImage();
+    const QPointF corner((messages->width() - 25) / 2.0, (messages->height() - 25) / 2.0);
+    const auto at = [&](double x, double y) {
+        return logo.pixelColor((corner + QPointF(x * 25 / 64, y * 25 / 64)).toPoint()).lightness();
+    };
+    EXPECT_GT(at(14, 30), at(32, 55) + 60);
 }
 
 TEST_F(SignInFlow, SignInWritesTheSessionOnceAndSignOutClearsIt)

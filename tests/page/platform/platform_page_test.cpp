@@ -355,8 +355,12 @@ TEST_F(PlatformPageTest, StartIsGuardedAndTellsItsOutcome)
     EXPECT_TRUE(toasted(S::success()));
     EXPECT_EQ(count(QStringLiteral("/robot_browser_op/start/b-301")), 1);
     EXPECT_FALSE(page->state()->launching());
+    // The page follows the start without a refresh by hand: the device reads online.
+    EXPECT_TRUE(waitUntil([&] { return page->startStopButton()->objectName() == QStringLiteral("stop"); }));
 
     // A failed start is shown, not only logged.
+    store(d);
+    ASSERT_TRUE(waitUntil([&] { return page->startStopButton()->objectName() != QStringLiteral("stop"); }));
     server->setFault(QStringLiteral("POST /robot_browser_op/start/<uuid>"),
                      Standin::Fault::envelope(500, QStringLiteral("no computer hosts it")));
     page->startStopButton()->click();
