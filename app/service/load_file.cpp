@@ -142,7 +142,10 @@ QCoro::Task<bool> hostAllowed(QUrl url)
         co_return false;
     if (!QHostAddress(host).isNull())
         co_return true;
-    const QHostInfo info = co_await QtConcurrent::run([host] { return QHostInfo::fromName(host); });
+    // The future is named: a temporary lambda inside the awaited expression would have its
+    // captured host destroyed twice by this compiler's coroutine frames.
+    QFuture<QHostInfo> lookup = QtConcurrent::run(&QHostInfo::fromName, host);
+    const QHostInfo info = co_await lookup;
     if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
         co_return false;
     const QList<QHostAddress> addresses = info.addresses();
