@@ -4,6 +4,7 @@
 
 #include "util/tables/xlsx_stream.h"
 
+#include <QFuture>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -65,7 +66,8 @@ QCoro::Task<Outcome> run(const CollectKind &kind, PageFetch fetch, QString path,
         if (one.list.isEmpty()) {
             if (!opened)
                 co_return Outcome{Outcome::Empty, {}, 0};
-            const bool closed = co_await QtConcurrent::run([stream] { return stream->close(); });
+            QFuture<bool> closing = QtConcurrent::run([stream] { return stream->close(); });
+            const bool closed = co_await closing;
             if (!closed)
                 co_return Outcome{Outcome::Failed, stream->error(), written};
             co_return Outcome{Outcome::Written, {}, written};
@@ -79,12 +81,16 @@ QCoro::Task<Outcome> run(const CollectKind &kind, PageFetch fetch, QString path,
                 co_return Outcome{Outcome::Failed, stream->error(), 0};
             opened = true;
         }
-        const bool ok = co_await QtConcurrent::run([stream, rows = std::move(rows)] {
-            for (const QVariantList &row : rows)
+        // The future is named outside the co_await: a capturing lambda as a temporary of a co_await
+        // expression is destroyed twice by some compilers.
+        auto pageRows = std::make_shared<const QList<QVariantList>>(std::move(rows));
+        QFuture<bool> writing = QtConcurrent::run([stream, pageRows] {
+            for (const QVariantList &row : *pageRows)
                 if (!stream->addRow(row))
                     return false;
             return true;
         });
+        const bool ok = co_await writing;
         if (!ok) {
             const QString error = stream->error();
             stream->discard();
@@ -95,13 +101,15 @@ QCoro::Task<Outcome> run(const CollectKind &kind, PageFetch fetch, QString path,
             control->progress(written, one.total);
     }
     if (control->cancel) {
-        co_await QtConcurrent::run([stream] { stream->discard(); });
+        QFuture<void> dropping = QtConcurrent::run([stream] { stream->discard(); });
+        co_await dropping;
         co_return Outcome{Outcome::Cancelled, {}, written};
     }
     // The last page the back-end may be asked for was full: what was read is written.
     if (!opened)
         co_return Outcome{Outcome::Empty, {}, 0};
-    const bool closed = co_await QtConcurrent::run([stream] { return stream->close(); });
+    QFuture<bool> closing = QtConcurrent::run([stream] { return stream->close(); });
+    const bool closed = co_await closing;
     co_return closed ? Outcome{Outcome::Written, {}, written} : Outcome{Outcome::Failed, stream->error(), written};
 }
 

@@ -14,7 +14,7 @@
 
 // The export of a kind's rows of a time range into a workbook: pages of 5000 are asked one after
 // the other on the window's thread, and each page is written in constant memory on a worker
-// thread while the next is asked, so neither the rows nor the writing weigh on the window.
+// thread before the next is asked, so neither the rows nor the writing weigh on the window.
 namespace CollectExport {
 
 using Collect::CollectKind;

@@ -9,10 +9,12 @@
 
 #include <memory>
 
-// A workbook written row after row in constant memory: each row goes to a temporary file as it
-// is added, so a sheet of a million rows costs no more memory than one row. A sheet is full at
-// the format's last row; further rows continue on "Sheet2", "Sheet3", ..., each under the same
-// heading. One thread at a time may use it.
+// A workbook written row after row in constant memory: each row is compressed into the package
+// as it is added, so a sheet of a million rows costs no more memory than one row. Texts are
+// inline strings. A sheet is full at the format's last row; further rows continue on "Sheet2",
+// "Sheet3", ..., each under the same heading. The package is written beside the target under a
+// temporary name and renamed into place only when complete, so a failed or discarded export
+// leaves an earlier file of that name as it was. One thread at a time may use it.
 class XlsxStream
 {
 public:
@@ -33,7 +35,7 @@ public:
     bool addRow(const QVariantList &row);
     // Writes the workbook out; false with error() when the file cannot be written.
     bool close();
-    // Drops the workbook and removes what was written of it.
+    // Drops the workbook and removes what was written of it; the target is left untouched.
     void discard();
 
     qint64 rows() const { return m_rows; }
@@ -41,6 +43,7 @@ public:
 
 private:
     bool startSheet();
+    bool endSheet();
 
     struct Book;
     std::unique_ptr<Book> m_book;

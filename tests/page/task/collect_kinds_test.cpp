@@ -3,6 +3,7 @@
 #include "api_fixture.h"
 #include "toast_log.h"
 #include "kit/collect/collect_export.h"
+#include "util/tables/xlsx_stream.h"
 #include "page/task/collect/collect_pages.h"
 #include "generated/l10n.h"
 
@@ -12,6 +13,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QXmlStreamReader>
+#include <QPointer>
+#include <QFileInfo>
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -59,6 +64,243 @@ TEST(CollectRows, LinksAndFileNamesAreMadeSafe)
     EXPECT_EQ(CollectExport::withExtension(QStringLiteral("/a/leads")), QStringLiteral("/a/leads.xlsx"));
     EXPECT_TRUE(Collect::sourceKind(QStringLiteral("FACEBOOK_GROUP_MEMBER")));
     EXPECT_FALSE(Collect::sourceKind(QStringLiteral("FACEBOOK_SHARE_MEMBER")));
+}
+
+} // namespace
+
+namespace {
+
+// The cell texts of every sheet of a workbook, sheet after sheet, row after row; empty when the
+// package is not a workbook.
+QList<QList<QStringList>> collectReadBook(const QString &path)
+{
+    QList<QList<QStringList>> sheets;
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return sheets;
+    const QStringList names = zip.getFileNameList();
+    if (!names.contains(QStringLiteral("[Content_Types].xml")) || !names.contains(QStringLiteral("xl/workbook.xml")))
+        return sheets;
+    for (int n = 1; names.contains(QStringLiteral("xl/worksheets/sheet%1.xml").arg(n)); ++n) {
+        zip.setCurrentFile(QStringLiteral("xl/worksheets/sheet%1.xml").arg(n));
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QXmlStreamReader xml(file.readAll());
+        QList<QStringList> rows;
+        QString cell;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("row"))
+                rows.append(QStringList());
+            else if (xml.isStartElement() && xml.name() == QLatin1String("c"))
+                cell.clear();
+            else if (xml.isStartElement() && (xml.name() == QLatin1String("t") || xml.name() == QLatin1String("v")))
+                cell = xml.readElementText();
+            else if (xml.isEndElement() && xml.name() == QLatin1String("c"))
+                rows.last().append(cell);
+        }
+        if (xml.hasError())
+            return {};
+        sheets.append(rows);
+    }
+    return sheets;
+}
+
+TEST(CollectWorkbook, SheetsOverflowAndCellsAreWrittenSafely)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out/leads.xlsx"));
+    XlsxStream stream;
+    ASSERT_TRUE(stream.open(path, {QStringLiteral("Name"), QStringLiteral("Count"), QStringLiteral("Flag")}, 28, 3));
+    EXPECT_TRUE(stream.addRow({QStringLiteral("a <b> & \"c\"\x01"), qint64(5), true}));
+    EXPECT_TRUE(stream.addRow({QString(), 2.5, false}));
+    EXPECT_TRUE(stream.addRow({QStringLiteral("=1+1"), QVariant(), QStringLiteral("x")}));
+    // Nothing is at the path until the workbook is complete.
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(stream.close());
+    const auto sheets = collectReadBook(path);
+    ASSERT_EQ(sheets.size(), 2);
+    const QStringList head{QStringLiteral("Name"), QStringLiteral("Count"), QStringLiteral("Flag")};
+    EXPECT_EQ(sheets[0], (QList<QStringList>{head, {QStringLiteral("a <b> & \"c\""), "5", "1"}, {"2.5", "0"}}));
+    EXPECT_EQ(sheets[1], (QList<QStringList>{head, {QStringLiteral("=1+1"), QStringLiteral("x")}}));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    // A discarded workbook leaves the earlier file of that name as it was, and no temporary file.
+    const qint64 before = QFileInfo(path).size();
+    ASSERT_TRUE(stream.open(path, head));
+    EXPECT_TRUE(stream.addRow({QStringLiteral("new")}));
+    stream.discard();
+    EXPECT_EQ(QFileInfo(path).size(), before);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_FALSE(XlsxStream().open(QStringLiteral("/proc/no/such/leads.xlsx"), head));
+}
+
+// The stand-in's collection job for every kind of the table, through the engine's calls.
+class CollectKinds : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+        qApp->installEventFilter(&toasts);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        ApiFixture::TearDown();
+    }
+    ToastLog toasts;
+};
+
+TEST_F(CollectKinds, EveryKindOpensListsAndExportsAgainstTheStandin)
+{
+    QTemporaryDir dir;
+    constexpr qint64 device = 9;
+    for (const Collect::CollectKind &kind : Collect::kinds()) {
+        SCOPED_TRACE(kind.code.toStdString());
+        CollectApi::Preset preset = run(CollectApi::preset(kind.code, device, 0));
+        ASSERT_TRUE(preset.ok) << preset.msg.toStdString();
+        ASSERT_TRUE(preset.queue && preset.task && preset.origin);
+        ASSERT_TRUE(run(TaskApi::apiQueueStaueChange(preset.queue->id, 1, 0, kind.isAndroid)).ok);
+        for (int look = 0; look < 3; ++look)
+            ASSERT_TRUE(run(CollectApi::preset(kind.code, device, 0)).ok);
+
+        const ApiPage<CollectRow> page = run(CollectApi::query(kind.code, kind.schema, device, 1, 0));
+        ASSERT_TRUE(page.ok) << page.msg.toStdString();
+        ASSERT_EQ(page.list.size(), 3);
+        // Every column of the kind shows something for a row the stand-in collected.
+        for (const Column<CollectRow> &column : kind.columns) {
+            if (column.kind == CellKind::Text || column.kind == CellKind::Link) {
+                EXPECT_FALSE(column.value(page.list.first()).toString().isEmpty())
+                    << (column.label ? column.label().toStdString() : std::string());
+            }
+        }
+
+        const QString path = dir.filePath(kind.code + QStringLiteral(".xlsx"));
+        auto control = std::make_shared<CollectExport::Control>();
+        qint64 lastProgress = 0;
+        control->progress = [&lastProgress](qint64 rows, qint64) { lastProgress = rows; };
+        const CollectExport::Outcome outcome
+            = run(CollectExport::run(kind, CollectExport::exportQuery(kind, device, 1, 4'000'000'000), path, control));
+        ASSERT_EQ(outcome.state, CollectExport::Outcome::Written) << outcome.msg.toStdString();
+        EXPECT_EQ(outcome.rows, 3);
+        EXPECT_EQ(lastProgress, 3);
+        const auto sheets = collectReadBook(path);
+        ASSERT_EQ(sheets.size(), 1);
+        ASSERT_EQ(sheets[0].size(), 4);
+        EXPECT_EQ(sheets[0][0], CollectExport::header(kind));
+        // Every collected row is in the workbook, each cell as the kind's export column gives it.
+        QList<QStringList> expected;
+        for (const CollectRow &row : page.list) {
+            QStringList texts;
+            for (const QVariant &cell : CollectExport::cells(kind, row)) {
+                if (cell.typeId() == QMetaType::Bool)
+                    texts << QString::number(cell.toBool() ? 1 : 0);
+                else if (!cell.toString().isEmpty())
+                    texts << cell.toString();
+            }
+            expected.prepend(texts); // the list shows the newest first, the export the oldest
+        }
+        EXPECT_EQ(sheets[0].mid(1), expected);
+
+        // An empty range writes no file; a cancelled export leaves none behind.
+        const QString none = dir.filePath(kind.code + QStringLiteral("-none.xlsx"));
+        EXPECT_EQ(run(CollectExport::run(kind, CollectExport::exportQuery(kind, device, 1, 2), none,
+                                         std::make_shared<CollectExport::Control>()))
+                      .state,
+                  CollectExport::Outcome::Empty);
+        auto cancelled = std::make_shared<CollectExport::Control>();
+        cancelled->cancel = true;
+        EXPECT_EQ(run(CollectExport::run(kind, CollectExport::exportQuery(kind, device, 1, 4'000'000'000), none,
+                                         cancelled))
+                      .state,
+                  CollectExport::Outcome::Cancelled);
+        EXPECT_FALSE(QFile::exists(none));
+
+        ASSERT_TRUE(run(CollectApi::exportDelAll(kind.code, device)).ok);
+        EXPECT_TRUE(run(CollectApi::query(kind.code, kind.schema, device, 1, 0)).list.isEmpty());
+    }
+}
+
+// A clock whose callbacks the test runs itself.
+struct CollectFakeClock
+{
+    struct Call
+    {
+        int ms;
+        QPointer<QObject> owner;
+        std::function<void()> what;
+    };
+    QList<Call> once;
+    QList<Call> every;
+
+    JobClock clock()
+    {
+        return {[this](int ms, QObject *owner, std::function<void()> what) { once.append({ms, owner, std::move(what)}); },
+                [this](int ms, QObject *owner, std::function<void()> what) { every.append({ms, owner, std::move(what)}); }};
+    }
+    // Runs the one-off callbacks due so far, as a timer would (not when the owner is gone).
+    void runOnce()
+    {
+        const QList<Call> due = std::exchange(once, {});
+        for (const Call &call : due)
+            if (call.owner)
+                call.what();
+    }
+    void tick()
+    {
+        for (const Call &call : every)
+            if (call.owner)
+                call.what();
+    }
+};
+
+TEST_F(CollectKinds, TheJobPageStartsPollsAndStopsOnItsClock)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    ASSERT_TRUE(kind);
+    CollectFakeClock clock;
+    auto page = std::make_unique<CollectJobPage>(*kind, 4, clock.clock());
+    page->resize(900, 700);
+    page->show();
+    // The first load, then one refresh after 300 ms and a poll every 5 s, on the page's clock.
+    ASSERT_TRUE(waitUntil([&] { return page->loaded(); }));
+    ASSERT_EQ(clock.once.size(), 1);
+    EXPECT_EQ(clock.once[0].ms, 300);
+    ASSERT_EQ(clock.every.size(), 1);
+    EXPECT_EQ(clock.every[0].ms, CollectJobPage::PollMs);
+    EXPECT_FALSE(page->running());
+    EXPECT_EQ(page->startButton()->text(), QStringLiteral("▶"));
+
+    run(page->startStop());
+    EXPECT_TRUE(answered(QStringLiteral("/task/cq/change_statue")));
+    ASSERT_EQ(clock.once.size(), 2);
+    EXPECT_EQ(clock.once[1].ms, 800);
+    clock.runOnce();
+    ASSERT_TRUE(waitUntil([&] { return page->running(); }));
+    EXPECT_EQ(page->startButton()->text(), QStringLiteral("■"));
+
+    // Each poll while running brings a row and a log line.
+    const int logsBefore = page->logList()->count();
+    clock.tick();
+    ASSERT_TRUE(waitUntil([&] { return page->logList()->count() > logsBefore; }));
+
+    run(page->startStop());
+    ASSERT_TRUE(waitUntil([&] { return !page->running(); }));
+    EXPECT_EQ(page->startButton()->text(), QStringLiteral("▶"));
+
+    // The rows reach the result list of the Data tab.
+    page->selectTab(1);
+    ASSERT_TRUE(page->list());
+    ASSERT_TRUE(waitUntil([&] { return page->list()->model()->rowCount() > 0; }));
+
+    // A poll whose page has gone does nothing.
+    page.reset();
+    clock.tick();
+    clock.runOnce();
+    EXPECT_TRUE(settleRequests());
 }
 
 } // namespace
