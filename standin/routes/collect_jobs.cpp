@@ -15,6 +15,17 @@ using namespace Rows;
 
 const QString CollectGroups = QStringLiteral("collect_groups");
 const QString CollectedRows = QStringLiteral("collected_rows");
+// Faults a test (or a demo) asks of a kind's job: {kind, preset_fails: how many preset answers fail
+// next, malformed: rows lack a member every kind needs}.
+const QString CollectFaults = QStringLiteral("collect_faults");
+
+QJsonObject *collectFault(RouteContext &c, const QString &kind)
+{
+    for (QJsonObject &one : table(c.state, CollectFaults))
+        if (one.value(QStringLiteral("kind")).toString() == kind)
+            return &one;
+    return nullptr;
+}
 
 // A row that every kind's reader accepts: the members of all kinds, filled with demo values.
 QJsonObject collectedRow(const QString &kind, qint64 device, qint64 n, qint64 at)
@@ -46,7 +57,12 @@ QJsonObject collectedRow(const QString &kind, qint64 device, qint64 n, qint64 at
             {QStringLiteral("phone"), QStringLiteral("+60 12 555 %1").arg(2000 + n)},
             {QStringLiteral("title"), QString::number(n * 5)},
             {QStringLiteral("wa_group_link"), QString()},
-            {QStringLiteral("is_group"), false}};
+            {QStringLiteral("is_group"), false},
+            {QStringLiteral("config"), QStringLiteral("%1K members \u00B7 %2 posts a day \u00B7 Public").arg(1 + n % 9).arg(n % 30)},
+            {QStringLiteral("group"), QStringLiteral("Demo group %1").arg(n)},
+            {QStringLiteral("content"), QStringLiteral("Interested, please send the price %1").arg(n)},
+            {QStringLiteral("img"), QString()},
+            {QStringLiteral("row_id"), QString::number(n)}};
 }
 
 QList<QJsonObject> collected(RouteContext &c, const QString &kind, qint64 device)
@@ -88,16 +104,35 @@ void addCollectJobRoutes(Router &r)
     r.api(QStringLiteral("GET"), QStringLiteral("/task/preset/query/<kind>/<device>"), Access::Token, [](RouteContext &c) {
         const QString kind = c.args.at(0);
         const qint64 device = c.intArg(1);
+        if (QJsonObject *fault = collectFault(c, kind)) {
+            const qint64 fails = fault->value(QStringLiteral("preset_fails")).toInteger();
+            if (fails > 0) {
+                fault->insert(QStringLiteral("preset_fails"), fails - 1);
+                return Reply::fail(503, QStringLiteral("the collection service is busy"));
+            }
+        }
         QJsonObject *job = group(c, kind, device);
         const bool running = job->value(QStringLiteral("statue")).toInteger() == 1;
         const qint64 now = State::now();
         QJsonArray logs = job->value(QStringLiteral("logs")).toArray();
         if (running) {
-            // The robot found one more lead since the last look.
-            const qint64 n = collected(c, kind, device).size() + 1;
-            insert(c, CollectedRows, collectedRow(kind, device, n, now));
-            logs.append(QJsonObject{{QStringLiteral("id"), QString::number(logs.size() + 1)},
-                                    {QStringLiteral("msg"), QStringLiteral("collected Lead %1").arg(n)},
+            // The robot found one more lead since the last look; every fifth look it fails to
+            // open a link instead, as a real robot now and then does.
+            const qint64 look = logs.size() + 1;
+            QString line;
+            if (look % 5 == 0) {
+                line = QStringLiteral("failed: the link did not load, skipped");
+            } else {
+                const qint64 n = collected(c, kind, device).size() + 1;
+                QJsonObject row = collectedRow(kind, device, n, now);
+                const QJsonObject *fault = collectFault(c, kind);
+                if (fault && fault->value(QStringLiteral("malformed")).toBool())
+                    row.remove(QStringLiteral("search"));
+                insert(c, CollectedRows, row);
+                line = QStringLiteral("collected Lead %1").arg(n);
+            }
+            logs.append(QJsonObject{{QStringLiteral("id"), QString::number(look)},
+                                    {QStringLiteral("msg"), line},
                                     {QStringLiteral("create_at"), now}});
             job->insert(QStringLiteral("logs"), logs);
         }

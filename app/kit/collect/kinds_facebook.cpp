@@ -215,6 +215,46 @@ QList<CollectKind> facebookGroupKinds()
         .exportTakesNum = true,
         .rowMessage = fbMessage(),
     };
+    // Group and page search: one row per search result, the same members for both kinds.
+    const CollectApi::Schema searchSchema = {{"id", FbInt}, {"uid", FbInt},     {"search"}, {"device_id", FbInt},
+                                             {"at", FbInt}, {"website"},        {"config"}, {"desc"},
+                                             {"group"}};
+    const auto searchColumns = [] {
+        return QList<Column<CollectRow>>{
+            C::copy(&S::keyword, "search", 120),
+            C::link(&S::name, "group", fbProfile, ColumnWidth::fixedAt(350)),
+            C::copy(&S::copyUrl, "website", 160),
+            C::copy(&S::info, "config", 350),
+            C::copy(&S::description, "desc", 400),
+            C::time(),
+        };
+    };
+    // A group's info line is "members · posts · ..."; the workbook has its first three parts.
+    const auto infoPart = [](int index) {
+        return ExportColumn{&S::info, [index](const CollectRow &row) {
+                                const QStringList parts = row.text("config").split(QStringLiteral(" \u00B7 "));
+                                return QVariant(index < parts.size() ? parts.at(index) : QString());
+                            }};
+    };
+    const ExportColumn searchLink{&S::website, [](const CollectRow &row) { return QVariant(fbProfile(row)); }};
+    out << CollectKind{
+        .code = QStringLiteral("facebook_group_search"),
+        .stem = QStringLiteral("FacebookGroupSearch"),
+        .title = &S::fbgroupsearch,
+        .schema = searchSchema,
+        .columns = searchColumns(),
+        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::name, "group"), searchLink, infoPart(0),
+                          infoPart(1), infoPart(2), Ex::text(&S::description, "desc"), Ex::time()},
+    };
+    out << CollectKind{
+        .code = QStringLiteral("facebook_page_search"),
+        .stem = QStringLiteral("FacebookPageSearch"),
+        .title = &S::pageSearch,
+        .schema = searchSchema,
+        .columns = searchColumns(),
+        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::name, "group"), searchLink,
+                          Ex::text(&S::info, "config"), Ex::text(&S::description, "desc"), Ex::time()},
+    };
     out << CollectKind{
         .code = QStringLiteral("facebook_page_contact"),
         .stem = QStringLiteral("FacebookPageContact"),

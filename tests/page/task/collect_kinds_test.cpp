@@ -66,6 +66,37 @@ TEST(CollectRows, LinksAndFileNamesAreMadeSafe)
     EXPECT_FALSE(Collect::sourceKind(QStringLiteral("FACEBOOK_SHARE_MEMBER")));
 }
 
+TEST(CollectRows, SearchKindsSplitOnlyAGroupsInfoLine)
+{
+    const Collect::CollectKind *groups = Collect::kind(QStringLiteral("facebook_group_search"));
+    const Collect::CollectKind *pages = Collect::kind(QStringLiteral("facebook_page_search"));
+    ASSERT_TRUE(groups && pages);
+    const QString dot = QStringLiteral(" \u00B7 ");
+    struct Case
+    {
+        QString config;
+        QStringList groupInfo;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("1K") + dot + QStringLiteral("2/day"), {"1K", "2/day", ""}},
+        {QStringLiteral("a") + dot + "b" + dot + "c" + dot + "d", {"a", "b", "c"}},
+        {QString(), {"", "", ""}},
+    };
+    for (const Case &one : cases) {
+        CollectRow row;
+        row.json = {{"search", "k"}, {"group", "G"}, {"website", "/groups/1"}, {"config", one.config}, {"desc", "d"}, {"at", 0}};
+        const QVariantList g = CollectExport::cells(*groups, row);
+        ASSERT_EQ(g.size(), 8);
+        EXPECT_EQ((QStringList{g[3].toString(), g[4].toString(), g[5].toString()}), one.groupInfo);
+        EXPECT_EQ(g[2].toString(), QStringLiteral("https://www.facebook.com/groups/1"));
+        const QVariantList p = CollectExport::cells(*pages, row);
+        ASSERT_EQ(p.size(), 6);
+        EXPECT_EQ(p[3].toString(), one.config);
+    }
+    EXPECT_TRUE(groups->batch.isEmpty());
+    EXPECT_FALSE(groups->source);
+}
+
 } // namespace
 
 namespace {
@@ -295,6 +326,28 @@ TEST_F(CollectKinds, TheJobPageStartsPollsAndStopsOnItsClock)
     page->selectTab(1);
     ASSERT_TRUE(page->list());
     ASSERT_TRUE(waitUntil([&] { return page->list()->model()->rowCount() > 0; }));
+
+    // An outage of three polls shows one failure toast; the next outage shows it again.
+    const auto busyToasts = [this] {
+        return std::count_if(toasts.texts.cbegin(), toasts.texts.cend(),
+                             [](const QString &text) { return text.contains(QLatin1String("busy")); });
+    };
+    auto &faults = server->state().tables[QStringLiteral("collect_faults")];
+    faults.append(QJsonObject{{"id", 1}, {"kind", kind->code}, {"preset_fails", 3}});
+    for (int poll = 0; poll < 3; ++poll) {
+        const int before = requestCount();
+        clock.tick();
+        ASSERT_TRUE(waitUntil([&] { return requestCount() > before; }));
+        ASSERT_TRUE(settleRequests());
+    }
+    EXPECT_EQ(busyToasts(), 1);
+    EXPECT_TRUE(page->loaded()); // the last good state stays shown
+    clock.tick();
+    ASSERT_TRUE(settleRequests());
+    faults.first().insert("preset_fails", 1);
+    clock.tick();
+    ASSERT_TRUE(settleRequests());
+    EXPECT_EQ(busyToasts(), 2);
 
     // A poll whose page has gone does nothing.
     page.reset();
