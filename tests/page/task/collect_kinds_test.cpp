@@ -3,6 +3,7 @@
 #include "api_fixture.h"
 #include "toast_log.h"
 #include "kit/collect/collect_export.h"
+#include "kit/collect/collect_names.h"
 #include "util/tables/xlsx_stream.h"
 #include "page/task/collect/collect_pages.h"
 #include "generated/l10n.h"
@@ -251,6 +252,11 @@ TEST_F(CollectKinds, EveryKindOpensListsAndExportsAgainstTheStandin)
         EXPECT_FALSE(QFile::exists(none));
 
         ASSERT_TRUE(run(CollectApi::exportDelAll(kind.code, device)).ok);
+        if (kind.code == QLatin1String("facebook_user_geo")) {
+            // The kind's named calls are the same calls.
+            const ApiPage<FacebookUserGeoModel> named = run(TaskApi::apiQueryFacebookUserGeoList(device, 1, 0));
+            EXPECT_TRUE(named.ok && named.list.isEmpty());
+        }
         EXPECT_TRUE(run(CollectApi::query(kind.code, kind.schema, device, 1, 0)).list.isEmpty());
     }
 }
