@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_cells.h"
+#include "embed_to_link.h"
 
 #include "generated/l10n.h"
 
@@ -181,6 +182,9 @@ QList<CollectKind> facebookGroupKinds()
         .source = fbSource("FACEBOOK_LIKE_MEMBER"),
         .exportTakesNum = true,
         .rowMessage = fbMessage(),
+        // The likes are of a post; its link often comes as an embed code.
+        .extraTab = [](qint64) -> QWidget * { return new FacebookEmbedToLinkBox; },
+        .extraTabLabel = &S::embedCodeToLink,
     };
     const auto groupAddress = [](const CollectRow &row) {
         const QString website = row.text("website");

@@ -4,6 +4,7 @@
 #include "toast_log.h"
 #include "kit/collect/collect_export.h"
 #include "kit/collect/collect_names.h"
+#include "kit/collect/embed_to_link.h"
 #include "util/tables/xlsx_stream.h"
 #include "page/task/collect/collect_pages.h"
 #include "generated/l10n.h"
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QXmlStreamReader>
@@ -96,6 +98,39 @@ TEST(CollectRows, SearchKindsSplitOnlyAGroupsInfoLine)
     }
     EXPECT_TRUE(groups->batch.isEmpty());
     EXPECT_FALSE(groups->source);
+}
+
+TEST(CollectRows, EmbedCodeGivesThePostLink)
+{
+    const QString post = QStringLiteral("https%3A%2F%2Fwww.facebook.com%2Fdemo%2Fposts%2F123");
+    struct Case
+    {
+        QString code;
+        std::optional<QString> link;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("https://www.facebook.com/demo/posts/123"), std::nullopt},
+        {QStringLiteral("<iframe src=\"https://www.facebook.com/plugins/post.php?href=") + post
+             + QStringLiteral("&show_text=true&width=500\" width=\"500\"></iframe>"),
+         QStringLiteral("https://www.facebook.com/demo/posts/123")},
+        {QStringLiteral("<iframe src=\"x.php?href=") + post + QStringLiteral("&width=500\">"),
+         QStringLiteral("https://www.facebook.com/demo/posts/123&width=500")},
+        {QStringLiteral("<iframe src=\"x?href=a%2Bb+c&href=d\">"), QStringLiteral("a+b+c&")},
+        {QStringLiteral("<iframe src=\"x?href=\">"), QString()},
+        {QStringLiteral("<iframe width=\"500\" src=\"x?href=") + post + QStringLiteral("\">"), std::nullopt},
+        {QStringLiteral("<iframe src=\"x?href=%E4%B8%AD%2\">"), std::nullopt},
+        {QStringLiteral("<iframe src=\"x?href=%FF%FE\">"), std::nullopt},
+    };
+    for (const Case &one : cases)
+        EXPECT_EQ(Collect::embedToLink(one.code), one.link) << one.code.toStdString();
+
+    // The tool keeps the last link when the text stops holding one; the like member job offers it.
+    FacebookEmbedToLinkBox box;
+    box.codeField()->setPlainText(cases[1].code);
+    EXPECT_EQ(box.link(), *cases[1].link);
+    box.codeField()->clear();
+    EXPECT_EQ(box.link(), *cases[1].link);
+    EXPECT_TRUE(Collect::kind(QStringLiteral("facebook_like_member"))->extraTab);
 }
 
 } // namespace

@@ -390,6 +390,9 @@ QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
     dialog->setObjectName(QStringLiteral("collectExportProgress"));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumDuration(0);
+    // The last page read is not the end: the workbook is still closed after it.
+    dialog->setAutoReset(false);
+    dialog->setAutoClose(false);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QProgressDialog::canceled, dialog, [control] { control->cancel = true; });
     control->progress = [dialog](qint64 rows, qint64 total) {
