@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QStyle>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -173,6 +174,9 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, JobCloc
     dataPage->layout()->setContentsMargins(0, 0, 0, 0);
     m_pages->addWidget(dataPage);
     m_log = new QListWidget;
+    // One entry per line pair (message, time), set apart so the pairs read as entries.
+    m_log->setSpacing(3);
+    m_log->setAlternatingRowColors(true);
     m_pages->addWidget(m_log);
     m_pages->addWidget(exportForm());
     if (kind.extraTab)
@@ -338,7 +342,8 @@ QWidget *CollectJobPage::exportForm()
     field(&S::sat, m_startField);
     field(&S::eat, m_endField);
     auto *row = new QHBoxLayout;
-    auto *exportButton = new QPushButton(QStringLiteral("⭳ ") + S::export_(), form);
+    // The download arrow of the style: the fonts of many systems lack a download glyph.
+    auto *exportButton = new QPushButton(form->style()->standardIcon(QStyle::SP_ArrowDown), S::export_(), form);
     exportButton->setObjectName(QStringLiteral("collectExport"));
     connect(exportButton, &QPushButton::clicked, this, [this] {
         const QString proposed = CollectExport::proposedName(m_kind, m_task ? m_task->taskCmd : QString(),
@@ -390,6 +395,8 @@ QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
     dialog->setObjectName(QStringLiteral("collectExportProgress"));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumDuration(0);
+    dialog->setWindowTitle(S::export_());
+    dialog->setMinimumWidth(360);
     // The last page read is not the end: the workbook is still closed after it.
     dialog->setAutoReset(false);
     dialog->setAutoClose(false);
