@@ -72,21 +72,19 @@ QCoro::Task<Outcome> run(const CollectKind &kind, PageFetch fetch, QString path,
                 co_return Outcome{Outcome::Failed, stream->error(), written};
             co_return Outcome{Outcome::Written, {}, written};
         }
-        QList<QVariantList> rows;
-        rows.reserve(one.list.size());
-        for (const CollectRow &row : one.list)
-            rows << cells(kind, row);
         if (!opened) {
             if (!stream->open(path, header(kind), kind.exportColumnWidth))
                 co_return Outcome{Outcome::Failed, stream->error(), 0};
             opened = true;
         }
+        // The cells are made on the worker too: the table's columns only read the row.
         // The future is named outside the co_await: a capturing lambda as a temporary of a co_await
         // expression is destroyed twice by some compilers.
-        auto pageRows = std::make_shared<const QList<QVariantList>>(std::move(rows));
-        QFuture<bool> writing = QtConcurrent::run([stream, pageRows] {
-            for (const QVariantList &row : *pageRows)
-                if (!stream->addRow(row))
+        auto pageRows = std::make_shared<const QList<CollectRow>>(one.list);
+        const CollectKind *table = &kind;
+        QFuture<bool> writing = QtConcurrent::run([stream, pageRows, table] {
+            for (const CollectRow &row : *pageRows)
+                if (!stream->addRow(cells(*table, row)))
                     return false;
             return true;
         });
