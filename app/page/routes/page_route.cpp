@@ -3,6 +3,7 @@
 #include "page_route.h"
 
 #include "navigator.h"
+#include "route_back.h"
 
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
@@ -39,24 +40,7 @@ public:
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
 
-        auto *bar = new QFrame(this);
-        bar->setObjectName(QStringLiteral("pageRouteBar"));
-        auto *row = new QHBoxLayout(bar);
-        row->setContentsMargins(8, 4, 8, 4);
-        auto *back = new QToolButton(bar);
-        back->setObjectName(QStringLiteral("pageRouteBack"));
-        back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
-        back->setToolTip(S::back());
-        back->setAutoRaise(true);
-        back->setCursor(Qt::PointingHandCursor);
-        back->setFixedSize(36, 32);
-        row->addWidget(back);
-        row->addStretch(1);
-        column->addWidget(bar);
-        auto *line = new QFrame(this);
-        line->setFrameShape(QFrame::HLine);
-        line->setObjectName(QStringLiteral("pageRouteLine"));
-        column->addWidget(line);
+        QToolButton *back = addRouteBackBar(this, column, QStringLiteral("pageRouteBack"));
         column->addWidget(screen, 1);
 
         connect(back, &QToolButton::clicked, this, [this] { finish({}); });

@@ -11,32 +11,39 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+QToolButton *addRouteBackBar(QWidget *owner, QVBoxLayout *column, const QString &objectName)
+{
+    auto *bar = new QFrame(owner);
+    bar->setObjectName(QStringLiteral("pageRouteBar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 4, 8, 4);
+    auto *back = new QToolButton(bar);
+    back->setObjectName(objectName);
+    back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    back->setToolTip(S::back());
+    back->setAutoRaise(true);
+    back->setCursor(Qt::PointingHandCursor);
+    back->setFixedSize(36, 32);
+    row->addWidget(back);
+    row->addStretch(1);
+    column->addWidget(bar);
+    auto *line = new QFrame(owner);
+    line->setFrameShape(QFrame::HLine);
+    line->setObjectName(QStringLiteral("pageRouteLine"));
+    column->addWidget(line);
+    return back;
+}
+
 RouteBack::RouteBack(QWidget *screen, std::function<void()> back, QWidget *parent)
     : QWidget(parent)
     , m_screen(screen)
-    , m_back(new QToolButton(this))
+    , m_back(nullptr)
 {
     setObjectName(QStringLiteral("routeBackHolder"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto *bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("pageRouteBar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 4, 8, 4);
-    m_back->setObjectName(QStringLiteral("routeBack"));
-    m_back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
-    m_back->setToolTip(S::back());
-    m_back->setAutoRaise(true);
-    m_back->setCursor(Qt::PointingHandCursor);
-    m_back->setFixedSize(36, 32);
-    row->addWidget(m_back);
-    row->addStretch(1);
-    column->addWidget(bar);
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setObjectName(QStringLiteral("pageRouteLine"));
-    column->addWidget(line);
+    m_back = addRouteBackBar(this, column, QStringLiteral("routeBack"));
     screen->setParent(this);
     column->addWidget(screen, 1);
     // The navigation runs after the click has been handled: it replaces this screen.

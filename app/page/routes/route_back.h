@@ -8,6 +8,12 @@
 
 class QToolButton;
 
+class QVBoxLayout;
+
+// The bar of a back arrow over a screen and the line under it, added to the column; answers the
+// arrow, named objectName.
+QToolButton *addRouteBackBar(QWidget *owner, QVBoxLayout *column, const QString &objectName);
+
 // A screen that stands on another one (a device's task list or collection job on the device's
 // page), reached by navigation: a bar with a back arrow above it leads to the screen below.
 class RouteBack : public QWidget
