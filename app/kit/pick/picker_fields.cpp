@@ -64,6 +64,30 @@ PickerField *oneOf(const std::optional<R> &initial, const QString &hint, const Q
     return pickerField(std::move(spec), parent);
 }
 
+// A many-device field: the records wrapped for the picker, chips by name, the held ids ticked
+// when the picker opens.
+template<typename R>
+PickerField *devicesOf(qint64 ownerId, const QList<R> &initial, const QString &label, const QString &hint,
+                       std::function<PickerSpec<Pickable<R>>(const QList<qint64> &held)> picker,
+                       std::function<void(const QList<R> &)> changed, QWidget *parent)
+{
+    using Row = Pickable<R>;
+    PickerFieldSpec<Row> spec;
+    spec.single = false;
+    spec.label = label;
+    spec.hint = hint;
+    spec.initial = wrapped(initial);
+    spec.id = [](const Row &r) { return QVariant(r.record.id); };
+    spec.chip = [](const Row &r) { return r.record.name; };
+    spec.picker = [picker = std::move(picker)](QVariantList held) { return picker(heldIds(held)); };
+    spec.ownerId = ownerId;
+    spec.changed = [changed = std::move(changed)](const QList<Row> &held) {
+        if (changed)
+            changed(unwrapped(held));
+    };
+    return pickerField(std::move(spec), parent);
+}
+
 } // namespace
 
 namespace PickerFields {
@@ -71,43 +95,21 @@ namespace PickerFields {
 PickerField *browsers(qint64 ownerId, const QList<BrowserModel> &initial, const QString &label, const QString &hint,
                       qint64 fixedTarget, std::function<void(const QList<BrowserModel> &)> changed, QWidget *parent)
 {
-    using Row = Pickable<BrowserModel>;
-    PickerFieldSpec<Row> spec;
-    spec.single = false;
-    spec.label = label;
-    spec.hint = hint;
-    spec.initial = wrapped(initial);
-    spec.id = [](const Row &r) { return QVariant(r.record.id); };
-    spec.chip = [](const Row &r) { return r.record.name; };
-    spec.picker = [ownerId, fixedTarget](QVariantList held) {
-        return PickerKinds::get().browsers({ownerId, heldIds(held), false, fixedTarget});
-    };
-    spec.ownerId = ownerId;
-    spec.changed = [changed](const QList<Row> &held) {
-        if (changed)
-            changed(unwrapped(held));
-    };
-    return pickerField(std::move(spec), parent);
+    return devicesOf<BrowserModel>(
+        ownerId, initial, label, hint,
+        [ownerId, fixedTarget](const QList<qint64> &held) {
+            return PickerKinds::get().browsers({ownerId, held, false, fixedTarget});
+        },
+        std::move(changed), parent);
 }
 
 PickerField *phones(qint64 ownerId, const QList<AndroidModel> &initial, const QString &label, const QString &hint,
                     std::function<void(const QList<AndroidModel> &)> changed, QWidget *parent)
 {
-    using Row = Pickable<AndroidModel>;
-    PickerFieldSpec<Row> spec;
-    spec.single = false;
-    spec.label = label;
-    spec.hint = hint;
-    spec.initial = wrapped(initial);
-    spec.id = [](const Row &r) { return QVariant(r.record.id); };
-    spec.chip = [](const Row &r) { return r.record.name; };
-    spec.picker = [ownerId](QVariantList held) { return PickerKinds::get().phones({ownerId, heldIds(held), false, 0}); };
-    spec.ownerId = ownerId;
-    spec.changed = [changed](const QList<Row> &held) {
-        if (changed)
-            changed(unwrapped(held));
-    };
-    return pickerField(std::move(spec), parent);
+    return devicesOf<AndroidModel>(
+        ownerId, initial, label, hint,
+        [ownerId](const QList<qint64> &held) { return PickerKinds::get().phones({ownerId, held, false, 0}); },
+        std::move(changed), parent);
 }
 
 PickerField *proxy(const std::optional<ProxyModel> &initial, const QString &hint, const QString &label, qint64 ownerId,
