@@ -37,7 +37,7 @@
 namespace {
 
 constexpr char32_t BatchPasteGlyph = 0xF0EA;    // Font Awesome "paste"
-constexpr char32_t BatchLayersGlyph = 0xF5FD;   // "layer-group"
+constexpr char32_t BatchLayersGlyph = 0xF0AE;   // "list-check": the batch-job list
 constexpr char32_t BatchCheckGlyph = 0xF00C;    // "check"
 constexpr char32_t BatchCalendarGlyph = 0xF133; // "calendar"
 constexpr char32_t BatchTagGlyph = 0xF02B;      // "tag"
@@ -86,6 +86,48 @@ QString batchLabelName(qint64 id)
         return {};
     const std::optional<LabelModel> label = Boxes::labels().find(id);
     return label ? label->name : QString();
+}
+
+// A one-line field with its caption above it, as the pacing fields are drawn.
+struct BatchLabelledLine
+{
+    QWidget *box = nullptr;
+    QLabel *caption = nullptr;
+    QLineEdit *field = nullptr;
+};
+
+BatchLabelledLine batchLabelledLine(QWidget *parent, const QString &name)
+{
+    BatchLabelledLine out;
+    out.box = new QWidget(parent);
+    auto *column = new QVBoxLayout(out.box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    out.caption = new QLabel(out.box);
+    out.caption->setObjectName(QStringLiteral("Muted"));
+    out.caption->setWordWrap(true);
+    out.field = new QLineEdit(out.box);
+    out.field->setObjectName(name);
+    out.field->setInputMethodHints(Qt::ImhDigitsOnly);
+    column->addWidget(out.caption);
+    column->addWidget(out.field);
+    return out;
+}
+
+// A pacing field: the caption above the field; its value is the text as typed.
+std::function<FormEditor(const FormEdit &, QWidget *)> batchNumberRow(const QString &name, MessageText caption)
+{
+    return [name, caption](const FormEdit &edit, QWidget *parent) {
+        const BatchLabelledLine line = batchLabelledLine(parent, name);
+        QObject::connect(line.field, &QLineEdit::textEdited, line.box, [edit](const QString &text) { edit(text); });
+        QLineEdit *field = line.field;
+        QLabel *label = line.caption;
+        return FormEditor{line.box, [field](const QJsonValue &v) {
+                              if (field->text() != v.toString())
+                                  field->setText(v.toString());
+                          },
+                          [label, caption] { label->setText(caption()); }};
+    };
 }
 
 // The start day: a text field that takes typing, and a calendar from 2025-01-01 to 3030-01-01
@@ -250,7 +292,8 @@ QWidget *BatchFrame::buildLeft()
     auto *scroll = new QScrollArea(left);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    m_form = FormBuilder::build(formSpec());
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_form = FormBuilder::build(formSpec(), QJsonObject{{QStringLiteral("maxGap"), m_spec.maxGap}});
     scroll->setWidget(m_form.widget);
     column->addWidget(scroll, 1);
     if (m_spec.countOnContent)
@@ -302,15 +345,39 @@ FormSpec BatchFrame::formSpec() const
             }};
     if (!first.rows.isEmpty())
         spec.sections << first;
-    spec.sections << FormSection{m_spec.pacingTitle,
-                                 {FieldSpec{.id = QStringLiteral("minGap"),
-                                            .labelKey = &S::minDuring,
-                                            .def = m_spec.minGap},
-                                  FieldSpec{.id = QStringLiteral("maxGap"),
-                                            .labelKey = &S::maxDuring,
-                                            .def = m_spec.maxGap}}};
+    // The two gaps side by side: the minimum's row carries the maximum's field beside it.
     spec.sections << FormSection{
-        m_spec.dailyTitle, {FieldSpec{.id = QStringLiteral("daily"), .labelKey = &S::daySendNum, .def = m_spec.daily}}};
+        m_spec.pacingTitle,
+        {FieldSpec{.id = QStringLiteral("minGap"),
+                   .kind = FieldKind::Custom,
+                   .def = m_spec.minGap,
+                   .span = true,
+                   .make = batchNumberRow(QStringLiteral("minGapField"), &S::minDuring),
+                   .decorate = [](const FormRow &row) {
+                       const BatchLabelledLine max = batchLabelledLine(row.editor, QStringLiteral("maxGapField"));
+                       row.line->addWidget(max.box, 1);
+                       FormState *state = row.state;
+                       QLineEdit *field = max.field;
+                       QLabel *caption = max.caption;
+                       field->setText(state->value(QStringLiteral("maxGap")).toString());
+                       caption->setText(S::maxDuring());
+                       QObject::connect(field, &QLineEdit::textEdited, field, [state](const QString &text) {
+                           state->setValue(QStringLiteral("maxGap"), text);
+                       });
+                       QObject::connect(state, &FormState::fieldChanged, field, [state, field](const QString &id) {
+                           if (id == QLatin1String("maxGap")
+                               && field->text() != state->value(QStringLiteral("maxGap")).toString())
+                               field->setText(state->value(QStringLiteral("maxGap")).toString());
+                       });
+                       QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, caption,
+                                        [caption] { caption->setText(S::maxDuring()); });
+                   }}}};
+    spec.sections << FormSection{m_spec.dailyTitle,
+                                 {FieldSpec{.id = QStringLiteral("daily"),
+                                            .kind = FieldKind::Custom,
+                                            .def = m_spec.daily,
+                                            .span = true,
+                                            .make = batchNumberRow(QStringLiteral("dailyField"), &S::daySendNum)}}};
     spec.sections << FormSection{&S::dayActivityDuring,
                                  {FieldSpec{.id = QStringLiteral("window"),
                                             .kind = FieldKind::TimeRange,
@@ -572,8 +639,8 @@ void BatchFrame::redrawDevices()
     for (const qint64 id : ids) {
         m_rows->addWidget(deviceRow(id, m_rowsHolder));
         auto *rule = new QFrame(m_rowsHolder);
-        rule->setObjectName(QStringLiteral("Separator"));
-        rule->setFrameShape(QFrame::HLine);
+        rule->setFixedHeight(1);
+        rule->setStyleSheet(QStringLiteral("background:%1;").arg(Theme::Line.name()));
         m_rows->addWidget(rule);
     }
     m_rows->addStretch();

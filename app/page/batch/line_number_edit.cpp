@@ -30,7 +30,6 @@ LineNumberEdit::LineNumberEdit(QWidget *parent)
     : QPlainTextEdit(parent)
     , m_margin(new LineNumberMargin(this))
 {
-    setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { setViewportMargins(marginWidth(), 0, 0, 0); });
     connect(this, &QPlainTextEdit::updateRequest, this, &LineNumberEdit::updateMargin);
     setViewportMargins(marginWidth(), 0, 0, 0);

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -37,6 +38,14 @@ TEST_F(BatchShot, Save)
         Settings::lang.set(lang);
         AppRoot::applyLanguage();
     }
+    // The accounts live in the stand-in too, so a synchronisation keeps them.
+    const char *nicks[] = {"Lina Moreau", "Tom's Garden", "Bike Corner", ""};
+    for (int i = 0; i < 4; ++i)
+        server.state().tables[QStringLiteral("browsers")] << QJsonObject{
+            {QStringLiteral("id"), 901 + i}, {QStringLiteral("uid"), 1001}, {QStringLiteral("target"), 2},
+            {QStringLiteral("uuid"), QStringLiteral("b-%1").arg(901 + i)},
+            {QStringLiteral("name"), QStringLiteral("FB-%1").arg(i + 1)}, {QStringLiteral("nick"), QString::fromUtf8(nicks[i])},
+            {QStringLiteral("pub_page"), i == 2}, {QStringLiteral("label"), i == 1 ? 0 : 7001}};
     signIn();
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
     const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
@@ -49,7 +58,6 @@ TEST_F(BatchShot, Save)
     spring.id = 7001;
     spring.name = QStringLiteral("Spring sale");
     MvTest::store().label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
-    const char *nicks[] = {"Lina Moreau", "Tom's Garden", "Bike Corner", ""};
     QList<qint64> ids;
     for (int i = 0; i < 4; ++i) {
         BrowserModel b;
