@@ -12,30 +12,72 @@
 
 namespace BatchRules {
 
+namespace {
+
+// Keeps the pieces that pass the rule's filters, in order.
+class TargetFilter
+{
+public:
+    TargetFilter(const Batch::CountRule &rule, qsizetype expected)
+        : m_rule(rule)
+    {
+        m_out.reserve(expected);
+        if (rule.dedupe)
+            m_seen.reserve(expected);
+    }
+
+    void offer(QStringView piece)
+    {
+        if (m_rule.dropEmpty && piece.isEmpty())
+            return;
+        if (m_rule.httpOnly && !piece.startsWith(u"http"))
+            return;
+        if (m_rule.dedupe) {
+            if (m_seen.contains(piece))
+                return;
+            m_seen.insert(piece);
+        }
+        m_out << piece.toString();
+    }
+
+    QStringList take() { return std::move(m_out); }
+
+private:
+    Batch::CountRule m_rule;
+    QStringList m_out;
+    QSet<QStringView> m_seen; // views into the text, which outlives the filter
+};
+
+} // namespace
+
 QStringList countTargets(const QString &text, const Batch::CountRule &rule)
 {
+    if (!text.contains(QLatin1Char('|'))) {
+        // Without a "|" the pieces are the lines: cut at every LF, a CR before it going with it.
+        TargetFilter filter(rule, text.count(QLatin1Char('\n')) + 1);
+        const QStringView all(text);
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype at = all.indexOf(u'\n', from);
+            QStringView piece = all.mid(from, at < 0 ? all.size() - from : at - from);
+            if (at >= 0 && piece.endsWith(u'\r'))
+                piece.chop(1);
+            filter.offer(piece);
+            if (at < 0)
+                break;
+            from = at + 1;
+        }
+        return filter.take();
+    }
+    // Every CR LF, then every LF, becomes "||", and the text is cut at each "||" from the left:
+    // a "|" next to a line end joins the mark, as it always has.
     QString joined = text;
     joined.replace(QLatin1String("\r\n"), QLatin1String("||"));
     joined.replace(QLatin1Char('\n'), QLatin1String("||"));
-    const QStringList pieces = joined.split(QLatin1String("||"));
-    QStringList out;
-    out.reserve(pieces.size());
-    QSet<QString> seen;
-    if (rule.dedupe)
-        seen.reserve(pieces.size());
-    for (const QString &piece : pieces) {
-        if (rule.dropEmpty && piece.isEmpty())
-            continue;
-        if (rule.httpOnly && !piece.startsWith(QLatin1String("http")))
-            continue;
-        if (rule.dedupe) {
-            if (seen.contains(piece))
-                continue;
-            seen.insert(piece);
-        }
-        out << piece;
-    }
-    return out;
+    TargetFilter filter(rule, joined.size() / 16 + 1);
+    for (const QStringView piece : QStringView(joined).split(u"||"))
+        filter.offer(piece);
+    return filter.take();
 }
 
 qint64 wholeNumber(const QString &text, qint64 fallback)

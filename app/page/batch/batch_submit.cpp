@@ -14,15 +14,9 @@
 
 namespace BatchSubmit {
 
-TBetchExpand::Expansion expand(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env)
-{
-    return spec.expand ? spec.expand(job, env) : TBetchExpand::Expansion{};
-}
-
-namespace {
-
-// Built outside the coroutine: gcc mishandles the temporaries of a braced initialiser inside one.
-BatchRules::Draft submitDraftOf(const Input &input)
+// Both are built outside the coroutine: gcc mishandles the temporaries of a braced initialiser
+// inside one.
+BatchRules::Draft draftOf(const Input &input)
 {
     BatchRules::Draft draft;
     draft.targets = input.targets.size();
@@ -36,12 +30,12 @@ BatchRules::Draft submitDraftOf(const Input &input)
     return draft;
 }
 
-// The expansion of the new job on a worker, so that the window paints meanwhile.
-QFuture<TBetchExpand::Expansion> submitExpandLater(const Batch::Spec &spec, const Input &input, qint64 jobId)
+Batch::Job jobOf(const Batch::Spec &spec, const Input &input, qint64 jobId)
 {
     Batch::Job job;
     job.jobId = jobId;
-    job.kind = *input.kind; // the kind loaded at opening goes into every task
+    if (input.kind)
+        job.kind = *input.kind; // the kind loaded at opening goes into every task
     job.targets = input.targets;
     job.content = input.content;
     job.files = input.files;
@@ -50,7 +44,20 @@ QFuture<TBetchExpand::Expansion> submitExpandLater(const Batch::Spec &spec, cons
     job.pacing = BatchRules::pacingOf(spec, input.fields);
     job.runMode = input.runMode;
     job.scope = input.scope;
-    return QtConcurrent::run([&spec, job] { return expand(spec, job, BetchEnv::system()); });
+    return job;
+}
+
+TBetchExpand::Expansion expand(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env)
+{
+    return spec.expand ? spec.expand(job, env) : TBetchExpand::Expansion{};
+}
+
+namespace {
+
+// The expansion of the new job on a worker, so that the window paints meanwhile.
+QFuture<TBetchExpand::Expansion> submitExpandLater(const Batch::Spec &spec, const Input &input, qint64 jobId)
+{
+    return QtConcurrent::run([&spec, job = jobOf(spec, input, jobId)] { return expand(spec, job, BetchEnv::system()); });
 }
 
 Result submitResult(Outcome outcome, const QString &message, qint64 jobId = 0)
@@ -66,7 +73,7 @@ Result submitResult(Outcome outcome, const QString &message, qint64 jobId = 0)
 
 QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> screen)
 {
-    if (const std::optional<BatchRules::Refusal> refusal = BatchRules::firstRefusal(spec, submitDraftOf(input))) {
+    if (const std::optional<BatchRules::Refusal> refusal = BatchRules::firstRefusal(spec, draftOf(input))) {
         if (refusal->kind == BatchRules::Refusal::Fail)
             Tools::showFailToast(refusal->text, {.context = screen.data()});
         else

@@ -46,6 +46,10 @@ struct Result
     qint64 jobId = 0;
 };
 
+// What Submit checks of the input, and the job it expands once the batch job exists.
+BatchRules::Draft draftOf(const Input &input);
+Batch::Job jobOf(const Batch::Spec &spec, const Input &input, qint64 jobId);
+
 // The job's expansion for the screen's row, as Submit runs it (also what the benchmark times).
 TBetchExpand::Expansion expand(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env);
 
