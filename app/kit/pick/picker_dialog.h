@@ -140,10 +140,17 @@ public:
     {
         m_state.pageSize = m_spec.pageSize;
         m_state.setScreen(view);
-        m_state.setFetch([this](int page, int pageSize, int cacheAge) {
-            if (m_spec.query)
-                return m_spec.query(PickerQuery{page, pageSize, m_search, m_filters, cacheAge});
-            return m_spec.fetch(page, pageSize, m_search);
+        m_state.setFetch([this](int page, int pageSize, int cacheAge) -> QCoro::Task<PageAnswer<T>> {
+            // The spec's calls are copied for the wait: the picker may close while they run, and
+            // what their lambdas captured with it.
+            if (m_spec.query) {
+                const auto query = m_spec.query;
+                const PickerQuery asked{page, pageSize, m_search, m_filters, cacheAge};
+                co_return co_await query(asked);
+            }
+            const auto fetch = m_spec.fetch;
+            const QString search = m_search;
+            co_return co_await fetch(page, pageSize, search);
         });
 
         QList<SysColumn> columns;
@@ -390,12 +397,24 @@ private:
 
 } // namespace PickerDetail
 
+// The pickers' one test seam: while it is set for a record type, every picker of that type
+// answers through it instead of opening, given the spec it would have shown. The product never
+// sets it.
+namespace PickSeams {
+template<typename T>
+using Answer = std::function<QCoro::Task<std::optional<QList<T>>>(PickerSpec<T> spec)>;
+template<typename T>
+inline Answer<T> answerForTest{};
+} // namespace PickSeams
+
 // Opens a picker over the window of context and completes when it closes: with the chosen records
 // in the order they were ticked (Submit, possibly none), or with nothing (Cancel, Escape, a click
 // beside the dialog, or no window to open it in).
 template<Selectable T>
 QCoro::Task<std::optional<QList<T>>> pick(QWidget *context, PickerSpec<T> spec)
 {
+    if (PickSeams::answerForTest<T>)
+        co_return co_await PickSeams::answerForTest<T>(std::move(spec));
     auto result = std::make_shared<std::optional<QList<T>>>();
     auto *view = new PickerView;
     QSize maxSize = spec.maxSize;

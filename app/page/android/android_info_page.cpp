@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_info_page.h"
 
-#include "android_box_link.h"
 #include "android_camera_flow.h"
 #include "android_feature_pane.h"
 #include "android_views.h"
@@ -19,6 +18,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
@@ -260,13 +260,11 @@ QCoro::Task<> AndroidInfoPage::initProxy()
 
 QCoro::Task<> AndroidInfoPage::toggleTaskRun(bool on)
 {
-    QPointer<AndroidInfoPage> self(this);
-    const ApiResult result = co_await ImApi::apiAndroidTaskRunToggle(m_id, on);
-    if (!self)
-        co_return;
-    if (!result.ok)
-        AndroidNotice{AndroidNotice::Fail, result.msg}.show(this);
-    refresh();
+    const qint64 id = m_id;
+    const auto toggle = [id, on] { return ImApi::apiAndroidTaskRunToggle(id, on); };
+    const auto toggled = co_await CallToast::answer(this, toggle, {.onOk = CallToast::Toast::None, .overlay = false});
+    if (toggled.screenAlive)
+        refresh();
 }
 
 QCoro::Task<> AndroidInfoPage::startOrStop()
@@ -297,12 +295,9 @@ QCoro::Task<> AndroidInfoPage::startOrStop()
 
 QCoro::Task<> AndroidInfoPage::goReconnect()
 {
-    QPointer<AndroidInfoPage> self(this);
-    Tools::showLoading({.context = this});
-    const ApiResult result = co_await DeviceApi::apiReconnection(m_id);
-    Tools::dismissLoading();
-    if (self)
-        AndroidNotice{result.ok ? AndroidNotice::Ok : AndroidNotice::Fail, result.msg}.show(self);
+    const qint64 id = m_id;
+    const auto reconnect = [id] { return DeviceApi::apiReconnection(id); };
+    co_await CallToast::run(this, reconnect);
 }
 
 QCoro::Task<> AndroidInfoPage::refreshRecord()
@@ -353,10 +348,7 @@ QCoro::Task<> AndroidInfoPage::updateCamera(QString source)
         const QString text = QInputDialog::getText(self, title, title, QLineEdit::Normal, QString(), &ok);
         co_return ok ? std::optional(text) : std::nullopt;
     };
-    const AndroidCamera::Served served{Tools::cachePath() + QStringLiteral("/server/files"),
-                                       QStringLiteral("http://%1:18999/vessa/files/").arg(Settings::localIp.get())};
-    const AndroidNotice notice =
-        co_await AndroidCamera::updateCamera(*phone, source, chooser, AndroidBoxLink::http(), served);
+    const AndroidNotice notice = co_await AndroidCamera::updateCamera(*phone, source, chooser);
     // "No device found" is told even when the dashboard has gone.
     if (self || notice.text == S::noDevice())
         notice.show(self);
