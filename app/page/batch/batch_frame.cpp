@@ -19,6 +19,7 @@
 #include <generated/language_notifier.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
@@ -33,6 +34,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 

@@ -10,6 +10,8 @@
 
 #include <generated/l10n.h>
 
+#include <algorithm>
+
 namespace BatchRules {
 
 namespace {
