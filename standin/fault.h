@@ -27,6 +27,7 @@ struct Fault
     QString text;
     std::chrono::milliseconds delay{0};
     int times = -1; // how many requests it applies to; -1 for all
+    int after = 0;  // how many requests pass untouched before it applies (a failure part-way)
 
     static Fault envelope(int status, QString msg) { return {Kind::EnvelopeStatus, status, std::move(msg)}; }
     static Fault plain(int status, QString body) { return {Kind::PlainStatus, status, std::move(body)}; }
@@ -36,6 +37,13 @@ struct Fault
     static Fault delayed(std::chrono::milliseconds by) { return {Kind::Delay, 200, {}, by}; }
     static Fault drop() { return {Kind::Drop, 0, {}}; }
     static Fault trickle(std::chrono::milliseconds perByte) { return {Kind::Trickle, 200, {}, perByte}; }
+    // The same fault once `passing` requests have been answered normally.
+    Fault afterRequests(int passing) const
+    {
+        Fault later = *this;
+        later.after = passing;
+        return later;
+    }
 };
 
 } // namespace Standin

@@ -137,6 +137,10 @@ std::optional<Fault> Server::takeFault(const QString &routeKey)
         auto it = m_faults.find(key);
         if (it == m_faults.end())
             continue;
+        if (it->after > 0) {
+            --it->after;
+            return std::nullopt;
+        }
         const Fault fault = it.value();
         if (it->times > 0 && --it->times == 0)
             m_faults.erase(it);

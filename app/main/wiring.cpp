@@ -13,6 +13,7 @@
 #include "page/routes/router.h"
 #include "page/routes/screen_registry.h"
 #include "page/android/android_screens.h"
+#include "page/batch/batch_pages.h"
 #include "page/box/box_screens.h"
 #include "page/browser/browser_screens.h"
 #include "page/chat/chat_screens.h"
@@ -104,6 +105,7 @@ const QList<Hook> &hooks()
         {"registerAndroidScreens", [] { return frameRegistered("AndroidBoxPage"); }},
         {"registerBrowserScreens", [] { return frameRegistered("BrowserBoxPage"); }},
         {"registerTimerScreens", [] { return registered("TimerTaskListPage"); }},
+        {"registerBatchScreens", [] { return registered("BrowserBetchHostPage"); }},
         {"registerStoreScreens", [] { return frameRegistered("StoreBoxPage"); }},
         {"registerWorkspaceScreens", [] { return frameRegistered("Workspace"); }},
         {"registerChatScreens", [] { return registered("BrowserDezeSendMessage"); }},
@@ -144,6 +146,7 @@ void registerScreens(ScreenRegistry &registry)
     registerAndroidScreens(registry);    // Android phones
     registerBrowserScreens(registry);    // browser devices
     registerTimerScreens(registry);      // batch jobs, robots, statistics
+    registerBatchScreens(registry);      // the batch screens, one frame over their tables
     registerStoreScreens(registry);      // the Marketplace store
     registerWorkspaceScreens(registry);  // the workspace and the WhatsApp inbox
     registerChatScreens(registry);       // the direct-message task editor

@@ -1,0 +1,746 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "batch_frame.h"
+
+#include "line_number_edit.h"
+
+#include "api/task_api.h"
+#include "model/label_model.h"
+#include "page/routes/navigation.h"
+#include "util/store/boxes.h"
+#include "util/text/time_format.h"
+#include "kit/chat/ws_avatar.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/widgets/platform_widgets.h"
+#include "kit/widgets/tool_buttons.h"
+
+#include <generated/l10n.h>
+#include <generated/language_notifier.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char32_t BatchPasteGlyph = 0xF0EA;    // Font Awesome "paste"
+constexpr char32_t BatchLayersGlyph = 0xF0AE;   // "list-check": the batch-job list
+constexpr char32_t BatchCheckGlyph = 0xF00C;    // "check"
+constexpr char32_t BatchCalendarGlyph = 0xF133; // "calendar"
+constexpr char32_t BatchTagGlyph = 0xF02B;      // "tag"
+constexpr char32_t BatchChatGlyph = 0xF075;     // "comment"
+constexpr int BatchLeftWidth = 420;
+const QString BatchTimeFormat = QStringLiteral("HH:mm");
+
+QToolButton *batchPasteButton(QWidget *parent)
+{
+    auto *paste = new QToolButton(parent);
+    paste->setAutoRaise(true);
+    paste->setIcon(Icons::faIcon(BatchPasteGlyph, 14, Theme::Icon));
+    paste->setToolTip(QStringLiteral("Paste"));
+    paste->setCursor(Qt::PointingHandCursor);
+    return paste;
+}
+
+QString batchClipboardText()
+{
+    return QApplication::clipboard()->text(); // empty when the clipboard holds no text
+}
+
+QString batchTimeText(qint64 seconds)
+{
+    return QTime(0, 0).addSecs(int(seconds)).toString(BatchTimeFormat);
+}
+
+qint64 batchSecondsOf(const QJsonValue &time)
+{
+    const QTime t = QTime::fromString(time.toString(), BatchTimeFormat);
+    return t.isValid() ? t.hour() * 3600 + t.minute() * 60 : 0;
+}
+
+QLabel *batchHeading(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QString batchLabelName(qint64 id)
+{
+    if (id == 0)
+        return {};
+    const std::optional<LabelModel> label = Boxes::labels().find(id);
+    return label ? label->name : QString();
+}
+
+// A one-line field with its caption above it, as the pacing fields are drawn.
+struct BatchLabelledLine
+{
+    QWidget *box = nullptr;
+    QLabel *caption = nullptr;
+    QLineEdit *field = nullptr;
+};
+
+BatchLabelledLine batchLabelledLine(QWidget *parent, const QString &name)
+{
+    BatchLabelledLine out;
+    out.box = new QWidget(parent);
+    auto *column = new QVBoxLayout(out.box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    out.caption = new QLabel(out.box);
+    out.caption->setObjectName(QStringLiteral("Muted"));
+    out.caption->setWordWrap(true);
+    out.field = new QLineEdit(out.box);
+    out.field->setObjectName(name);
+    out.field->setInputMethodHints(Qt::ImhDigitsOnly);
+    column->addWidget(out.caption);
+    column->addWidget(out.field);
+    return out;
+}
+
+// A pacing field: the caption above the field; its value is the text as typed.
+std::function<FormEditor(const FormEdit &, QWidget *)> batchNumberRow(const QString &name, MessageText caption)
+{
+    return [name, caption](const FormEdit &edit, QWidget *parent) {
+        const BatchLabelledLine line = batchLabelledLine(parent, name);
+        QObject::connect(line.field, &QLineEdit::textEdited, line.box, [edit](const QString &text) { edit(text); });
+        QLineEdit *field = line.field;
+        QLabel *label = line.caption;
+        return FormEditor{line.box, [field](const QJsonValue &v) {
+                              if (field->text() != v.toString())
+                                  field->setText(v.toString());
+                          },
+                          [label, caption] { label->setText(caption()); }};
+    };
+}
+
+// The start day: a text field that takes typing, and a calendar from 2025-01-01 to 3030-01-01
+// opened on the field's date (today when the field holds none).
+FormEditor batchStartDayEditor(const FormEdit &edit, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *field = new QLineEdit(box);
+    field->setObjectName(QStringLiteral("startDayField"));
+    auto *calendar = new QToolButton(box);
+    calendar->setAutoRaise(true);
+    calendar->setIcon(Icons::faIcon(BatchCalendarGlyph, 14, Theme::FieldGlyph));
+    row->addWidget(field, 1);
+    row->addWidget(calendar);
+    QObject::connect(field, &QLineEdit::textEdited, box, [edit](const QString &text) { edit(text); });
+    QObject::connect(calendar, &QToolButton::clicked, box, [box, field, calendar, edit] {
+        auto *picker = new QCalendarWidget(box);
+        picker->setWindowFlags(Qt::Popup);
+        picker->setAttribute(Qt::WA_DeleteOnClose);
+        picker->setDateRange(QDate(2025, 1, 1), QDate(3030, 1, 1));
+        const QDate current = QDate::fromString(field->text().trimmed(), Qt::ISODate);
+        picker->setSelectedDate(current.isValid() ? current : QDate::currentDate());
+        QObject::connect(picker, &QCalendarWidget::clicked, box, [picker, field, edit](QDate date) {
+            const QString text = date.toString(Qt::ISODate);
+            field->setText(text);
+            edit(text);
+            picker->close();
+        });
+        picker->move(calendar->mapToGlobal(QPoint(0, calendar->height())));
+        picker->show();
+    });
+    return {box, [field](const QJsonValue &v) { field->setText(v.toString()); },
+            [field] { field->setPlaceholderText(S::start()); }};
+}
+
+} // namespace
+
+BatchFrame::BatchFrame(const Batch::Spec &spec, QString command, QWidget *parent)
+    : QWidget(parent)
+    , m_spec(spec)
+    , m_command(std::move(command))
+    , m_platform(BatchRules::platformOf(spec, m_command))
+    , m_selectAll(spec.selectAll)
+{
+    setObjectName(QString::fromLatin1(spec.screen));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildTitleBar());
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    body->addWidget(buildLeft());
+    auto *rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("VerticalRule"));
+    rule->setFrameShape(QFrame::VLine);
+    body->addWidget(rule);
+    body->addWidget(buildRight(), 1);
+    column->addLayout(body, 1);
+
+    retranslate();
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &BatchFrame::retranslate);
+
+    // The device list at opening, with the row's first ticks.
+    if (m_spec.devices == Batch::Devices::Browser) {
+        m_browsers = BatchRules::listBrowsers(m_spec, m_platform, m_labelIds);
+        m_ticked = BatchRules::firstTicks(m_spec, m_browsers);
+    } else {
+        m_phones = BatchRules::listPhones(m_phoneLabel);
+        m_ticked = BatchRules::firstTicks(m_spec, m_phones);
+    }
+    redrawDevices();
+    countTargets();
+
+    const QPointer<BatchFrame> self(this);
+    QTimer::singleShot(300, this, [self] {
+        if (self)
+            self->loadKind();
+    });
+}
+
+BatchFrame::~BatchFrame() = default;
+
+QWidget *BatchFrame::buildTitleBar()
+{
+    auto *bar = new QWidget(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 8, 16, 8);
+    m_title = new QLabel(bar);
+    m_title->setObjectName(QStringLiteral("PageTitle"));
+    row->addWidget(m_title);
+    row->addStretch();
+    m_jobs = ToolButtons::titleBar(QString(), BatchLayersGlyph, bar);
+    m_jobs->setObjectName(QStringLiteral("jobsButton"));
+    connect(m_jobs, &QToolButton::clicked, this,
+            [this] { Navigation::go(QStringLiteral("/timerTask/") + m_command); });
+    m_submit = ToolButtons::titleBar(QString(), BatchCheckGlyph, bar);
+    m_submit->setObjectName(QStringLiteral("submitButton"));
+    connect(m_submit, &QToolButton::clicked, this, [this] { submit(); });
+    row->addWidget(m_jobs);
+    row->addWidget(m_submit);
+    return bar;
+}
+
+QWidget *BatchFrame::buildLeft()
+{
+    auto *left = new QWidget(this);
+    left->setFixedWidth(BatchLeftWidth);
+    auto *column = new QVBoxLayout(left);
+    column->setContentsMargins(12, 8, 12, 8);
+
+    // The count card.
+    auto *card = new QFrame(left);
+    card->setObjectName(QStringLiteral("InfoPanel"));
+    auto *cardRow = new QHBoxLayout(card);
+    auto *chat = new QLabel(card);
+    chat->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), BatchChatGlyph, 22, Theme::Primary));
+    cardRow->addWidget(chat, 0, Qt::AlignTop);
+    auto *cardText = new QVBoxLayout;
+    m_count = batchHeading(card);
+    m_count->setObjectName(QStringLiteral("targetCount"));
+    m_countNote = new QLabel(card);
+    m_countNote->setObjectName(QStringLiteral("Muted"));
+    m_countNote->setWordWrap(true);
+    cardText->addWidget(m_count);
+    cardText->addWidget(m_countNote);
+    cardRow->addLayout(cardText, 1);
+    column->addWidget(card);
+
+    // The targets.
+    auto *targets = new QHBoxLayout;
+    auto *targetSide = new QVBoxLayout;
+    m_targetCaption = batchHeading(left);
+    targetSide->addWidget(m_targetCaption);
+    QToolButton *pasteTargets = batchPasteButton(left);
+    targetSide->addWidget(pasteTargets, 0, Qt::AlignLeft);
+    targetSide->addStretch();
+    targets->addLayout(targetSide);
+    m_targetEdit = new LineNumberEdit(left);
+    m_targetEdit->setObjectName(QStringLiteral("targetEditor"));
+    m_targetEdit->setFixedHeight(120);
+    targets->addWidget(m_targetEdit, 1);
+    column->addLayout(targets);
+    connect(m_targetEdit, &QPlainTextEdit::textChanged, this, &BatchFrame::countTargets);
+    connect(pasteTargets, &QToolButton::clicked, this, [this] { m_targetEdit->setPlainText(batchClipboardText()); });
+
+    // The job name.
+    auto *nameRow = new QHBoxLayout;
+    m_nameCaption = batchHeading(left);
+    nameRow->addWidget(m_nameCaption);
+    m_name = new QLineEdit(left);
+    m_name->setObjectName(QStringLiteral("jobName"));
+    nameRow->addWidget(m_name, 1);
+    QToolButton *pasteName = batchPasteButton(left);
+    nameRow->addWidget(pasteName);
+    column->addLayout(nameRow);
+    connect(pasteName, &QToolButton::clicked, this, [this] { m_name->setText(batchClipboardText()); });
+
+    // The row's sections, the pacing, the window and the start day.
+    auto *scroll = new QScrollArea(left);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_form = FormBuilder::build(formSpec(), QJsonObject{{QStringLiteral("maxGap"), m_spec.maxGap}});
+    scroll->setWidget(m_form.widget);
+    column->addWidget(scroll, 1);
+    if (m_spec.countOnContent)
+        connect(m_form.state, &FormState::fieldChanged, this, [this](const QString &id) {
+            if (id == QLatin1String("content"))
+                countTargets();
+        });
+    connect(m_form.state, &FormState::fieldChanged, this, [this](const QString &id) {
+        if (id == QLatin1String("runMode"))
+            redrawCounts();
+    });
+    return left;
+}
+
+FormSpec BatchFrame::formSpec() const
+{
+    FormSpec spec;
+    spec.captionMaxWidth = 150;
+    FormSection first;
+    if (m_spec.sectionTitle)
+        first.title = m_spec.sectionTitle;
+    if (!m_spec.runMode.isEmpty())
+        first.rows << FieldSpec{.id = QStringLiteral("runMode"),
+                                .kind = FieldKind::SingleChoice,
+                                .options = {{QStringLiteral("once"), &S::execOnce}, {QStringLiteral("all"), &S::execAll}},
+                                .def = m_spec.runMode,
+                                .span = true};
+    if (m_spec.frequencyScope)
+        first.rows << FieldSpec{.id = QStringLiteral("scope"),
+                                .labelKey = &S::execDuringLimit,
+                                .kind = FieldKind::SingleChoice,
+                                .options = {{QStringLiteral("one"), &S::edOne}, {QStringLiteral("all"), &S::edAll}},
+                                .def = QStringLiteral("one")};
+    if (m_spec.content)
+        first.rows << FieldSpec{
+            .id = QStringLiteral("content"),
+            .labelKey = &S::textContent,
+            .kind = FieldKind::MultilineText,
+            .placeholder = &S::contentMut,
+            .lines = 4,
+            .decorate = [](const FormRow &row) {
+                QToolButton *paste = batchPasteButton(row.editor);
+                row.captionColumn->addWidget(paste, 0, Qt::AlignLeft);
+                FormState *state = row.state;
+                QObject::connect(paste, &QToolButton::clicked, paste, [state] {
+                    state->setValue(QStringLiteral("content"), batchClipboardText());
+                    Q_EMIT state->reloaded();
+                });
+            }};
+    if (!first.rows.isEmpty())
+        spec.sections << first;
+    // The two gaps side by side: the minimum's row carries the maximum's field beside it.
+    spec.sections << FormSection{
+        m_spec.pacingTitle,
+        {FieldSpec{.id = QStringLiteral("minGap"),
+                   .kind = FieldKind::Custom,
+                   .def = m_spec.minGap,
+                   .span = true,
+                   .make = batchNumberRow(QStringLiteral("minGapField"), &S::minDuring),
+                   .decorate = [](const FormRow &row) {
+                       const BatchLabelledLine max = batchLabelledLine(row.editor, QStringLiteral("maxGapField"));
+                       row.line->addWidget(max.box, 1);
+                       FormState *state = row.state;
+                       QLineEdit *field = max.field;
+                       QLabel *caption = max.caption;
+                       field->setText(state->value(QStringLiteral("maxGap")).toString());
+                       caption->setText(S::maxDuring());
+                       QObject::connect(field, &QLineEdit::textEdited, field, [state](const QString &text) {
+                           state->setValue(QStringLiteral("maxGap"), text);
+                       });
+                       QObject::connect(state, &FormState::fieldChanged, field, [state, field](const QString &id) {
+                           if (id == QLatin1String("maxGap")
+                               && field->text() != state->value(QStringLiteral("maxGap")).toString())
+                               field->setText(state->value(QStringLiteral("maxGap")).toString());
+                       });
+                       QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, caption,
+                                        [caption] { caption->setText(S::maxDuring()); });
+                   }}}};
+    spec.sections << FormSection{m_spec.dailyTitle,
+                                 {FieldSpec{.id = QStringLiteral("daily"),
+                                            .kind = FieldKind::Custom,
+                                            .def = m_spec.daily,
+                                            .span = true,
+                                            .make = batchNumberRow(QStringLiteral("dailyField"), &S::daySendNum)}}};
+    spec.sections << FormSection{&S::dayActivityDuring,
+                                 {FieldSpec{.id = QStringLiteral("window"),
+                                            .kind = FieldKind::TimeRange,
+                                            .def = QJsonArray{batchTimeText(32400), batchTimeText(82800)},
+                                            .span = true},
+                                  FieldSpec{.id = QStringLiteral("startDay"),
+                                            .labelKey = &S::startDay,
+                                            .kind = FieldKind::Custom,
+                                            .def = Tools::timestampToStr(QDateTime::currentSecsSinceEpoch(),
+                                                                         {.onlyDate = true}),
+                                            .make = batchStartDayEditor}}};
+    return spec;
+}
+
+QWidget *BatchFrame::buildRight()
+{
+    auto *right = new QWidget(this);
+    auto *column = new QVBoxLayout(right);
+    column->setContentsMargins(12, 8, 12, 8);
+    auto *header = new QHBoxLayout;
+    m_chooserTitle = batchHeading(right);
+    header->addWidget(m_chooserTitle);
+    m_badge = new QLabel(right);
+    m_badge->setObjectName(QStringLiteral("tickedBadge"));
+    m_badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;")
+                               .arg(Theme::Online.name()));
+    header->addWidget(m_badge);
+    if (m_spec.personalButton && m_platform == 2) {
+        m_personal = new QToolButton(right);
+        m_personal->setObjectName(QStringLiteral("Link"));
+        connect(m_personal, &QToolButton::clicked, this, &BatchFrame::selectPersonal);
+        header->addWidget(m_personal);
+    }
+    m_labelMenu = new QMenu(this);
+    m_labelButton = new QToolButton(right);
+    m_labelButton->setObjectName(QStringLiteral("labelButton"));
+    m_labelButton->setIcon(Icons::faIcon(BatchTagGlyph, 12, Theme::Icon));
+    m_labelButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_labelButton->setPopupMode(QToolButton::InstantPopup);
+    m_labelButton->setMenu(m_labelMenu);
+    connect(m_labelMenu, &QMenu::aboutToShow, this, &BatchFrame::fillLabelMenu);
+    if (m_spec.multiLabel) {
+        // The ticked labels count once the menu closes, as a dialog's confirmation would.
+        connect(m_labelMenu, &QMenu::aboutToHide, this, [this] {
+            QList<qint64> chosen;
+            for (QAction *action : m_labelMenu->actions())
+                if (action->isChecked())
+                    chosen << action->data().toLongLong();
+            chooseLabels(chosen);
+        });
+    } else {
+        header->addWidget(m_labelButton);
+        // Closing the menu without a choice lists every phone again.
+        connect(m_labelMenu, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (m_labelMenu->property("chosen").isValid())
+                    m_labelMenu->setProperty("chosen", QVariant());
+                else
+                    choosePhoneLabel(0);
+            });
+        });
+    }
+    header->addStretch();
+    m_selectAllCaption = new QLabel(right);
+    header->addWidget(m_selectAllCaption);
+    m_selectAllBox = new QCheckBox(right);
+    m_selectAllBox->setObjectName(QStringLiteral("selectAll"));
+    m_selectAllBox->setChecked(m_selectAll);
+    connect(m_selectAllBox, &QCheckBox::clicked, this, &BatchFrame::setSelectAll);
+    header->addWidget(m_selectAllBox);
+    column->addLayout(header);
+
+    auto *scroll = new QScrollArea(right);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_rowsHolder = new QWidget(scroll);
+    m_rowsHolder->setObjectName(QStringLiteral("deviceList"));
+    m_rows = new QVBoxLayout(m_rowsHolder);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(0);
+    scroll->setWidget(m_rowsHolder);
+    column->addWidget(scroll, 1);
+    m_noDevice = new QLabel(right);
+    m_noDevice->setObjectName(QStringLiteral("EmptyText"));
+    m_noDevice->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_noDevice);
+    if (m_spec.multiLabel)
+        column->addWidget(m_labelButton, 0, Qt::AlignLeft);
+    return right;
+}
+
+void BatchFrame::fillLabelMenu()
+{
+    m_labelMenu->clear();
+    if (!m_spec.multiLabel) {
+        QAction *all = m_labelMenu->addAction(S::selAll());
+        all->setData(0);
+        connect(all, &QAction::triggered, this, [this] {
+            m_labelMenu->setProperty("chosen", true);
+            choosePhoneLabel(0);
+        });
+    }
+    for (const LabelModel &label : Boxes::labels().all()) {
+        QAction *action = m_labelMenu->addAction(label.name);
+        action->setData(label.id);
+        if (m_spec.multiLabel) {
+            action->setCheckable(true);
+            action->setChecked(m_labelIds.contains(label.id));
+        } else {
+            const qint64 id = label.id;
+            connect(action, &QAction::triggered, this, [this, id] {
+                m_labelMenu->setProperty("chosen", true);
+                choosePhoneLabel(id);
+            });
+        }
+    }
+}
+
+QString BatchFrame::titleText() const
+{
+    return m_title->text();
+}
+
+QList<qint64> BatchFrame::listedIds() const
+{
+    QList<qint64> out;
+    for (const BrowserModel &d : m_browsers)
+        out << d.id;
+    for (const AndroidModel &p : m_phones)
+        out << p.id;
+    return out;
+}
+
+void BatchFrame::setTicked(qint64 id, bool on)
+{
+    if (on)
+        m_ticked.insert(id);
+    else
+        m_ticked.remove(id);
+    redrawDevices();
+}
+
+void BatchFrame::setSelectAll(bool on)
+{
+    m_selectAll = on;
+    m_ticked.clear();
+    if (on)
+        for (const qint64 id : listedIds())
+            m_ticked.insert(id);
+    redrawDevices();
+}
+
+void BatchFrame::selectPersonal()
+{
+    m_selectAll = false;
+    m_ticked.clear();
+    for (const BrowserModel &d : std::as_const(m_browsers))
+        if (!d.pubPage)
+            m_ticked.insert(d.id);
+    redrawDevices();
+}
+
+void BatchFrame::chooseLabels(const QList<qint64> &labelIds)
+{
+    m_labelIds = labelIds;
+    refreshDevice();
+}
+
+void BatchFrame::choosePhoneLabel(qint64 labelId)
+{
+    m_phoneLabel = labelId;
+    refreshDevice();
+}
+
+void BatchFrame::refreshDevice()
+{
+    if (m_spec.devices == Batch::Devices::Browser)
+        m_browsers = BatchRules::listBrowsers(m_spec, m_platform, m_labelIds);
+    else
+        m_phones = BatchRules::listPhones(m_phoneLabel);
+    m_ticked.clear();
+    if (m_spec.refreshTicks == Batch::RefreshTicks::SelectAll && m_selectAll)
+        for (const qint64 id : listedIds())
+            m_ticked.insert(id);
+    redrawDevices();
+}
+
+QWidget *BatchFrame::deviceRow(qint64 id, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("device_%1").arg(id));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(4, 6, 4, 6);
+    auto *texts = new QVBoxLayout;
+    QString title;
+    QString subtitle;
+    qint64 label = 0;
+    if (m_spec.devices == Batch::Devices::Browser) {
+        const auto it = std::find_if(m_browsers.cbegin(), m_browsers.cend(), [id](const BrowserModel &d) { return d.id == id; });
+        const bool icon = m_spec.iconTargets.contains(it->target);
+        if (icon) {
+            auto *badge = new PlatformWidgets::Badge(PlatformWidgets::platformGlyph(it->target),
+                                                     PlatformWidgets::platformName(it->target), Theme::Primary, 36, row);
+            line->addWidget(badge);
+            title = it->name;
+        } else {
+            line->addWidget(new WsAvatar(it->avatar, {.width = 36}, row));
+            title = it->nick.isEmpty() ? S::noNickName() : it->nick;
+            subtitle = it->name;
+        }
+        if (it->target == 2 && it->pubPage)
+            title = QStringLiteral("<span style='color:%1'>%2 ●</span> %3")
+                        .arg(Theme::Online.name(), S::publicPage().toHtmlEscaped(), title.toHtmlEscaped());
+        else
+            title = title.toHtmlEscaped();
+        label = it->label;
+    } else {
+        const auto it = std::find_if(m_phones.cbegin(), m_phones.cend(), [id](const AndroidModel &p) { return p.id == id; });
+        auto *wifi = new QLabel(row);
+        wifi->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(16), PlatformWidgets::Glyph::Wifi, 28,
+                                           it->isOnline ? Theme::Online : Theme::Disabled));
+        line->addWidget(wifi);
+        title = it->name.toHtmlEscaped();
+        subtitle = it->uuid;
+        label = it->label;
+    }
+    auto *titleLabel = new QLabel(title, row);
+    titleLabel->setTextFormat(Qt::RichText);
+    texts->addWidget(titleLabel);
+    auto *second = new QHBoxLayout;
+    if (!subtitle.isEmpty()) {
+        auto *sub = new QLabel(subtitle, row);
+        sub->setObjectName(QStringLiteral("Muted"));
+        second->addWidget(sub);
+    }
+    if (const QString name = batchLabelName(label); !name.isEmpty())
+        second->addWidget(new PlatformWidgets::Chip(name, Theme::Primary, Theme::Row, row));
+    second->addStretch();
+    texts->addLayout(second);
+    line->addLayout(texts, 1);
+    auto *tick = new QCheckBox(row);
+    tick->setObjectName(QStringLiteral("tick"));
+    tick->setChecked(m_ticked.contains(id));
+    connect(tick, &QCheckBox::clicked, this, [this, id](bool on) {
+        // Rebuilding the rows would delete this box inside its own signal.
+        QTimer::singleShot(0, this, [this, id, on] { setTicked(id, on); });
+    });
+    line->addWidget(tick);
+    return row;
+}
+
+void BatchFrame::redrawDevices()
+{
+    while (QLayoutItem *item = m_rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QList<qint64> ids = listedIds();
+    for (const qint64 id : ids) {
+        m_rows->addWidget(deviceRow(id, m_rowsHolder));
+        auto *rule = new QFrame(m_rowsHolder);
+        rule->setFixedHeight(1);
+        rule->setStyleSheet(QStringLiteral("background:%1;").arg(Theme::Line.name()));
+        m_rows->addWidget(rule);
+    }
+    m_rows->addStretch();
+    m_noDevice->setVisible(ids.isEmpty());
+    m_selectAllBox->setChecked(m_selectAll);
+    redrawCounts();
+}
+
+void BatchFrame::redrawCounts()
+{
+    qsizetype ticked = 0;
+    for (const qint64 id : listedIds())
+        ticked += m_ticked.contains(id) ? 1 : 0;
+    m_badge->setText(QString::number(ticked));
+    m_count->setText(S::targetCount(m_targets.size()));
+    const bool all = m_form.state && m_form.value().value(QStringLiteral("runMode")).toString() == QLatin1String("all");
+    const MessageText note = all ? m_spec.cardSubtitleAll : m_spec.cardSubtitleOnce;
+    m_countNote->setVisible(note != nullptr);
+    if (note)
+        m_countNote->setText(note());
+}
+
+void BatchFrame::countTargets()
+{
+    m_targets = BatchRules::countTargets(m_targetEdit->toPlainText(), m_spec.count);
+    redrawCounts();
+}
+
+void BatchFrame::retranslate()
+{
+    m_title->setText((m_kind ? m_kind->name : QString()) + QStringLiteral(" - ") + S::genBetchTask());
+    m_jobs->setText(S::betchTaskList());
+    m_submit->setText(S::submit());
+    m_targetCaption->setText(S::targetHost());
+    m_targetEdit->setPlaceholderText(S::hostMult());
+    m_nameCaption->setText(S::betchTaskName());
+    m_chooserTitle->setText(S::subSel());
+    if (m_personal)
+        m_personal->setText(S::selPerson());
+    m_selectAllCaption->setText(S::selAll());
+    m_noDevice->setText(S::noDevice());
+    m_labelButton->setText(m_spec.multiLabel ? S::label() : batchLabelName(m_phoneLabel));
+    redrawCounts();
+}
+
+QCoro::Task<> BatchFrame::loadKind()
+{
+    const QPointer<BatchFrame> self(this);
+    const QString command = m_command;
+    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(command, 3600);
+    if (!self || !kind.ok)
+        co_return; // nothing is shown; Submit asks for complete information
+    m_kind = kind.value;
+    retranslate();
+    Q_EMIT kindLoadedChanged();
+}
+
+BatchSubmit::Input BatchFrame::input() const
+{
+    BatchSubmit::Input in;
+    in.command = m_command;
+    in.kind = m_kind;
+    in.jobName = m_name->text();
+    in.targets = m_targets;
+    const QJsonObject value = m_form.value();
+    in.content = value.value(QStringLiteral("content")).toString();
+    const QJsonArray window = value.value(QStringLiteral("window")).toArray();
+    in.fields = {value.value(QStringLiteral("minGap")).toString(), value.value(QStringLiteral("maxGap")).toString(),
+                 value.value(QStringLiteral("daily")).toString(),  batchSecondsOf(window.at(0)),
+                 batchSecondsOf(window.at(1)),                    value.value(QStringLiteral("startDay")).toString()};
+    in.runMode = value.value(QStringLiteral("runMode")).toString();
+    if (m_spec.frequencyScope)
+        in.scope = value.value(QStringLiteral("scope")).toString(QStringLiteral("one"));
+    for (const BrowserModel &d : m_browsers)
+        if (m_ticked.contains(d.id))
+            in.browsers << d;
+    for (const AndroidModel &p : m_phones)
+        if (m_ticked.contains(p.id))
+            in.phones << p;
+    return in;
+}
+
+QCoro::Task<BatchSubmit::Result> BatchFrame::submit()
+{
+    if (m_submitting)
+        co_return BatchSubmit::Result(); // refused: the first press is still running
+    m_submitting = true;
+    m_submit->setEnabled(false);
+    const QPointer<BatchFrame> self(this);
+    const Batch::Spec &spec = m_spec;
+    BatchSubmit::Input filled = input();
+    const QPointer<QWidget> screen(this);
+    const BatchSubmit::Result result = co_await BatchSubmit::run(spec, std::move(filled), screen);
+    if (self) {
+        m_submitting = false;
+        m_submit->setEnabled(true);
+        Q_EMIT submitted(result.outcome);
+    }
+    co_return result;
+}

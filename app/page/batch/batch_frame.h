@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "batch_submit.h"
+
+#include "kit/form/form_builder.h"
+
+#include <QSet>
+#include <QWidget>
+
+#include <memory>
+
+class LineNumberEdit;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+class QVBoxLayout;
+
+// The batch screen of one row of the tables (Batch::Spec) for one task command: the title bar,
+// the left column (count card, targets, job name, then the row's sections and the pacing, window
+// and start-day rows on the form builder) and the device chooser on the right. Browser devices and
+// phones differ only in the chooser's rows and label filter. Submit runs BatchSubmit.
+//
+// Which devices are ticked is kept by the screen itself, so two batch screens open at once never
+// change each other's choice.
+class BatchFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    BatchFrame(const Batch::Spec &spec, QString command, QWidget *parent = nullptr);
+    ~BatchFrame() override;
+
+    const Batch::Spec &spec() const { return m_spec; }
+    const QString &command() const { return m_command; }
+    qint64 platform() const { return m_platform; }
+    QString titleText() const;
+    bool kindLoaded() const { return m_kind.has_value(); }
+    const QStringList &targets() const { return m_targets; }
+    QList<qint64> listedIds() const;
+    const QSet<qint64> &ticked() const { return m_ticked; }
+    bool selectAll() const { return m_selectAll; }
+    const Form &form() const { return m_form; }
+
+    // The chooser's controls, as the operator uses them.
+    void setTicked(qint64 id, bool on);
+    void setSelectAll(bool on);
+    void selectPersonal();
+    // A confirmed label choice: the ids (browser devices) or the one id, 0 for all (phones).
+    void chooseLabels(const QList<qint64> &labelIds);
+    void choosePhoneLabel(qint64 labelId);
+    // Rebuilds the device list for the current label filter.
+    void refreshDevice();
+
+    // Submit; the button is off until it ends, so a double press makes one batch job.
+    QCoro::Task<BatchSubmit::Result> submit();
+
+Q_SIGNALS:
+    void kindLoadedChanged();
+    void submitted(BatchSubmit::Outcome outcome);
+
+private:
+    QWidget *buildTitleBar();
+    QWidget *buildLeft();
+    QWidget *buildRight();
+    FormSpec formSpec() const;
+    void countTargets();
+    void redrawDevices();
+    void redrawCounts();
+    void retranslate();
+    QCoro::Task<> loadKind();
+    BatchSubmit::Input input() const;
+    QWidget *deviceRow(qint64 id, QWidget *parent);
+    void fillLabelMenu();
+
+    const Batch::Spec &m_spec;
+    QString m_command;
+    qint64 m_platform = 0;
+    std::optional<TaskModel> m_kind;
+    QStringList m_targets;
+    QList<BrowserModel> m_browsers;
+    QList<AndroidModel> m_phones;
+    QSet<qint64> m_ticked;
+    bool m_selectAll = true;
+    QList<qint64> m_labelIds; // browser devices: the chosen labels, none for all
+    qint64 m_phoneLabel = 0;  // phones: one label, 0 for all
+    bool m_submitting = false;
+
+    QLabel *m_title = nullptr;
+    QToolButton *m_jobs = nullptr;
+    QToolButton *m_submit = nullptr;
+    QLabel *m_count = nullptr;
+    QLabel *m_countNote = nullptr;
+    QLabel *m_targetCaption = nullptr;
+    QLabel *m_nameCaption = nullptr;
+    LineNumberEdit *m_targetEdit = nullptr;
+    QLineEdit *m_name = nullptr;
+    QList<QToolButton *> m_pastes;
+    Form m_form;
+    QLabel *m_chooserTitle = nullptr;
+    QLabel *m_badge = nullptr;
+    QToolButton *m_personal = nullptr;
+    QToolButton *m_labelButton = nullptr;
+    QMenu *m_labelMenu = nullptr;
+    QLabel *m_selectAllCaption = nullptr;
+    QCheckBox *m_selectAllBox = nullptr;
+    QVBoxLayout *m_rows = nullptr;
+    QWidget *m_rowsHolder = nullptr;
+    QLabel *m_noDevice = nullptr;
+};

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "batch_frame.h"
+
+class ScreenRegistry;
+
+// The batch screens by their own names: each is the frame over its row of the tables, and the
+// frame takes the name as its object name.
+using BrowserBetchHostPage = BatchFrame;
+using BrowserBetchMessageSinglePage = BatchFrame;
+using AndroidBetchCommentPage = BatchFrame;
+
+// Registers every row of the tables under its screen name; the screen is built with the
+// command of its arguments ("cmd").
+void registerBatchScreens(ScreenRegistry &registry);

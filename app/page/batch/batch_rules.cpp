@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "batch_rules.h"
+
+#include "api/android_sync.h"
+#include "service/launcher/browser_targets.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/text/time_format.h"
+
+#include <generated/l10n.h>
+
+#include <algorithm>
+
+namespace BatchRules {
+
+namespace {
+
+// Keeps the pieces that pass the rule's filters, in order.
+class TargetFilter
+{
+public:
+    TargetFilter(const Batch::CountRule &rule, qsizetype expected)
+        : m_rule(rule)
+    {
+        m_out.reserve(expected);
+        if (rule.dedupe)
+            m_seen.reserve(expected);
+    }
+
+    void offer(QStringView piece)
+    {
+        if (m_rule.dropEmpty && piece.isEmpty())
+            return;
+        if (m_rule.httpOnly && !piece.startsWith(u"http"))
+            return;
+        if (m_rule.dedupe) {
+            if (m_seen.contains(piece))
+                return;
+            m_seen.insert(piece);
+        }
+        m_out << piece.toString();
+    }
+
+    QStringList take() { return std::move(m_out); }
+
+private:
+    Batch::CountRule m_rule;
+    QStringList m_out;
+    QSet<QStringView> m_seen; // views into the text, which outlives the filter
+};
+
+} // namespace
+
+QStringList countTargets(const QString &text, const Batch::CountRule &rule)
+{
+    if (!text.contains(QLatin1Char('|'))) {
+        // Without a "|" the pieces are the lines: cut at every LF, a CR before it going with it.
+        TargetFilter filter(rule, text.count(QLatin1Char('\n')) + 1);
+        const QStringView all(text);
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype at = all.indexOf(u'\n', from);
+            QStringView piece = all.mid(from, at < 0 ? all.size() - from : at - from);
+            if (at >= 0 && piece.endsWith(u'\r'))
+                piece.chop(1);
+            filter.offer(piece);
+            if (at < 0)
+                break;
+            from = at + 1;
+        }
+        return filter.take();
+    }
+    // Every CR LF, then every LF, becomes "||", and the text is cut at each "||" from the left:
+    // a "|" next to a line end joins the mark, as it always has.
+    QString joined = text;
+    joined.replace(QLatin1String("\r\n"), QLatin1String("||"));
+    joined.replace(QLatin1Char('\n'), QLatin1String("||"));
+    TargetFilter filter(rule, joined.size() / 16 + 1);
+    for (const QStringView piece : QStringView(joined).split(u"||"))
+        filter.offer(piece);
+    return filter.take();
+}
+
+qint64 wholeNumber(const QString &text, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    return ok ? n : fallback;
+}
+
+Pacing pacingOf(const Batch::Spec &spec, const Fields &fields, const Tools::Clock &clock)
+{
+    // A negative gap would run the clock backwards, and a cap below 1 places nothing.
+    const qint64 max = std::max<qint64>(0, wholeNumber(fields.maxGap, spec.maxFallback));
+    const qint64 min = std::min(std::max<qint64>(0, wholeNumber(fields.minGap, spec.minFallback)), max);
+    const qint64 daily = std::max<qint64>(1, wholeNumber(fields.daily, spec.dailyFallback));
+    return Pacing{min, max, daily, fields.dayStart, fields.dayEnd, Tools::dateToTimestamp(fields.startDay, clock)};
+}
+
+namespace {
+
+bool blankOnly(const QString &content)
+{
+    const QStringList variants = content.split(QLatin1String("==sep=="));
+    return std::all_of(variants.cbegin(), variants.cend(), [](const QString &v) { return v.trimmed().isEmpty(); });
+}
+
+} // namespace
+
+std::optional<Refusal> firstRefusal(const Batch::Spec &spec, const Draft &draft)
+{
+    for (const Batch::Check check : spec.checks) {
+        switch (check) {
+        case Batch::Check::Window:
+            if (draft.dayStart >= draft.dayEnd)
+                return Refusal{Refusal::Warn, S::dayStartEnd()};
+            break;
+        case Batch::Check::TargetMax:
+            if (draft.targets > TargetMax)
+                return Refusal{Refusal::Fail, S::singleBetchMax(TargetMax)};
+            break;
+        case Batch::Check::Required: {
+            const bool contentOk = !spec.contentRequired || !draft.content.isEmpty() || !draft.files.isEmpty();
+            if (draft.jobName.isEmpty() || draft.ticked == 0 || !draft.kindLoaded || !contentOk)
+                return Refusal{Refusal::Warn, S::pifm()};
+            break;
+        }
+        }
+    }
+    // A job that would expand to no task is refused before it is created, never reported as done.
+    if (draft.targets == 0 || (spec.contentRequired && draft.files.isEmpty() && blankOnly(draft.content)))
+        return Refusal{Refusal::Warn, S::pifm()};
+    return std::nullopt;
+}
+
+qint64 platformOf(const Batch::Spec &, const QString &command)
+{
+    return BrowserExt::cmdToTarget(command);
+}
+
+QList<BrowserModel> listBrowsers(const Batch::Spec &spec, qint64 platform, const QList<qint64> &labelIds)
+{
+    QList<BrowserModel> out;
+    const RecordBox<BrowserModel> box = Boxes::browsers();
+    for (const qint64 id : Settings::browserIds.get()) {
+        const std::optional<BrowserModel> device = box.find(id);
+        if (!device)
+            continue;
+        if (device->target != platform && !spec.extraTargets.contains(device->target))
+            continue;
+        if (spec.dropPubPage && device->pubPage)
+            continue;
+        if (!labelIds.isEmpty() && !labelIds.contains(device->label))
+            continue;
+        out << *device;
+    }
+    return out;
+}
+
+QList<AndroidModel> listPhones(qint64 labelId)
+{
+    QList<AndroidModel> out;
+    const RecordBox<AndroidModel> box = Boxes::phones();
+    for (const qint64 id : AndroidKeys::androidIds.get()) {
+        const std::optional<AndroidModel> phone = box.find(id);
+        if (phone && (labelId == 0 || phone->label == labelId))
+            out << *phone;
+    }
+    return out;
+}
+
+QSet<qint64> firstTicks(const Batch::Spec &spec, const QList<BrowserModel> &devices)
+{
+    QSet<qint64> out;
+    for (const BrowserModel &device : devices)
+        if (spec.firstTicks == Batch::FirstTicks::All
+            || (spec.firstTicks == Batch::FirstTicks::NotPubPage && !device.pubPage))
+            out.insert(device.id);
+    return out;
+}
+
+QSet<qint64> firstTicks(const Batch::Spec &spec, const QList<AndroidModel> &phones)
+{
+    QSet<qint64> out;
+    if (spec.firstTicks == Batch::FirstTicks::None)
+        return out;
+    for (const AndroidModel &phone : phones)
+        out.insert(phone.id);
+    return out;
+}
+
+} // namespace BatchRules

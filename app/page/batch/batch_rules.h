@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "batch_spec.h"
+
+#include <QSet>
+
+#include <optional>
+
+// The widget-free rules of the batch screens: counting targets, reading the number fields,
+// listing the devices and the ordered checks of Submit.
+namespace BatchRules {
+
+constexpr qsizetype TargetMax = 100000;
+
+// The targets of an editor's text: every CR LF, then every LF, becomes "||", the text is split at
+// "||", and the rule's filters follow (pieces are never trimmed).
+QStringList countTargets(const QString &text, const Batch::CountRule &rule);
+
+// A whole number with blanks around it allowed, else the fall-back.
+qint64 wholeNumber(const QString &text, qint64 fallback);
+
+// What the form's fields say, before any check.
+struct Fields
+{
+    QString minGap, maxGap, daily;
+    qint64 dayStart = 32400;
+    qint64 dayEnd = 82800;
+    QString startDay; // year-month-day
+};
+
+// The pacing of the fields: fall-backs for texts that are not whole numbers, negative gaps
+// taken as 0 and a daily cap below 1 as 1, the smaller gap as the minimum, and the start day as
+// its local midnight (0 when the text is not a date).
+Pacing pacingOf(const Batch::Spec &spec, const Fields &fields, const Tools::Clock &clock = Tools::Clock::system());
+
+// What Submit checks.
+struct Draft
+{
+    qsizetype targets = 0;
+    qint64 dayStart = 0;
+    qint64 dayEnd = 0;
+    QString jobName;
+    qsizetype ticked = 0;
+    bool kindLoaded = false;
+    QString content;
+    QString files;
+};
+
+struct Refusal
+{
+    enum Kind { Fail, Warn } kind = Warn;
+    QString text;
+};
+
+// The first of the screen's checks that fails, in the screen's order; then the checks that keep
+// an empty job from being created: no target, or content of blanks only where content counts.
+std::optional<Refusal> firstRefusal(const Batch::Spec &spec, const Draft &draft);
+
+// The platform whose browser devices a command's screen offers.
+qint64 platformOf(const Batch::Spec &spec, const QString &command);
+
+// The devices a screen lists, in the stored order of ids; ids without a record are left out.
+QList<BrowserModel> listBrowsers(const Batch::Spec &spec, qint64 platform, const QList<qint64> &labelIds);
+// labelId 0: every label.
+QList<AndroidModel> listPhones(qint64 labelId);
+
+// The ids that start ticked.
+QSet<qint64> firstTicks(const Batch::Spec &spec, const QList<BrowserModel> &devices);
+QSet<qint64> firstTicks(const Batch::Spec &spec, const QList<AndroidModel> &phones);
+
+} // namespace BatchRules

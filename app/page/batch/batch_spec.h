@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "util/tbetch/betch_expand.h"
+
+#include "model/android_model.h"
+#include "model/browser_model.h"
+#include "model/task_model.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+using MessageText = QString (*)();
+
+// One batch screen as a row of a table: what its commands are, which rows its form shows, what
+// it starts with and falls back to, which devices it offers and ticks, the checks of its Submit
+// and the expansion it hands the job to. BatchFrame draws any row; BatchSubmit runs its Submit.
+namespace Batch {
+
+enum class Devices {
+    Browser, // the company's browser devices (`BrowserIds`, box `browser`) of the command's platform
+    Phone,   // the company's phones (`AndroidIds`, box `android`), whatever their platform
+};
+
+// Which devices start ticked when the screen opens.
+enum class FirstTicks {
+    All,          // every listed device
+    None,         // none (the "Select all" box still shows its own state)
+    NotPubPage,   // personal accounts; Facebook public homepages stay unticked
+};
+
+// What a change of the label filter leaves ticked.
+enum class RefreshTicks {
+    None,      // every listed device unticked
+    SelectAll, // every listed device follows the "Select all" box
+};
+
+// The ordered checks of Submit before anything is sent; the first that fails ends it.
+enum class Check {
+    Window,    // the day's window must start before it ends ("dayStartEnd")
+    TargetMax, // at most 100000 targets ("singleBetchMax")
+    Required,  // name, a ticked device, the task kind, the content condition ("pifm")
+};
+
+// Turning the editor's text into targets: split at line ends and "||", then these filters.
+struct CountRule
+{
+    bool dropEmpty = true;
+    bool dedupe = true;
+    bool httpOnly = true;
+};
+
+// What Submit has gathered once every check passed: the expansion's inputs.
+struct Job
+{
+    qint64 jobId = 0;
+    TaskModel kind;
+    QStringList targets;
+    QString content; // the variants separated by "==sep=="
+    QString files;   // resource digests joined by ","
+    QList<BrowserModel> browsers;
+    QList<AndroidModel> phones;
+    Pacing pacing;
+    QString runMode; // "once" or "all" ("" where the screen has no run mode)
+    QString scope;   // the frequency scope handed as `ed` ("one" where the screen has none)
+};
+
+// The expansion of a job into queue tasks: pure, so that it runs off the event loop.
+using Expand = std::function<TBetchExpand::Expansion(const Job &job, const BetchEnv &env)>;
+
+struct Spec
+{
+    // Identity.
+    const char *screen = nullptr; // the screen's name in the registry
+    QStringList commands;
+    Devices devices = Devices::Browser;
+    QList<qint64> extraTargets; // platform codes offered besides the command's own
+
+    // Fields at opening, and their fall-backs at Submit.
+    QString minGap = QStringLiteral("600");
+    QString maxGap = QStringLiteral("1800");
+    QString daily = QStringLiteral("30");
+    qint64 minFallback = 600;
+    qint64 maxFallback = 1500;
+    qint64 dailyFallback = 20;
+    QString runMode;          // the starting run mode; empty: the screen has no run-mode control
+    bool frequencyScope = false; // the "Frequency limit" control
+
+    // Rows and texts.
+    MessageText cardSubtitleOnce = nullptr; // the count card's second line for run mode "once"
+    MessageText cardSubtitleAll = nullptr;  // ... and for "all"
+    MessageText sectionTitle = nullptr;     // heading of the scrolling part, none for none
+    bool content = false;                   // the content editor ("==sep==" variants)
+    MessageText pacingTitle = nullptr;      // heading over the two gaps
+    MessageText dailyTitle = nullptr;       // heading over the daily field
+    CountRule count;
+    bool countOnContent = false; // a change of the content recounts too
+
+    // Device list and chooser.
+    bool dropPubPage = false; // Facebook public homepages are not offered
+    bool selectAll = true;    // the "Select all" box at opening
+    FirstTicks firstTicks = FirstTicks::All;
+    RefreshTicks refreshTicks = RefreshTicks::None;
+    bool multiLabel = true;       // a multi-select label field under the list (browser), else a menu (phone)
+    bool personalButton = false;  // "Select personal account" while the platform is Facebook
+    QList<qint64> iconTargets;    // platforms whose rows show the platform's icon and the device name
+    bool copyLastPost = false;    // "Copy recent post address" for Facebook commands but two
+
+    // Submit.
+    QList<Check> checks;
+    bool contentRequired = false; // the content (or a file) must not be blank
+    int overlaySec = 300;
+    const char *builderOnce = nullptr; // the scheduler's builder for run mode "once" (or the only one)
+    const char *builderAll = nullptr;  // ... for run mode "all"
+    Expand expand;
+
+    bool serves(const QString &command) const { return commands.contains(command); }
+    const char *builder(const QString &mode) const
+    {
+        return mode == QLatin1String("all") && builderAll ? builderAll : builderOnce;
+    }
+};
+
+// The tables: one file per device family.
+const QList<Spec> &browserSpecs();
+const QList<Spec> &phoneSpecs();
+// Every row of both tables.
+QList<const Spec *> allSpecs();
+// The row of a screen name, or null.
+const Spec *specOf(const QString &screen);
+
+} // namespace Batch

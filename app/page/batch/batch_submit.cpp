@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "batch_submit.h"
+
+#include "api/task_api.h"
+#include "service/t_betch.h"
+#include "kit/toast/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+
+namespace BatchSubmit {
+
+// Both are built outside the coroutine: gcc mishandles the temporaries of a braced initialiser
+// inside one.
+BatchRules::Draft draftOf(const Input &input)
+{
+    BatchRules::Draft draft;
+    draft.targets = input.targets.size();
+    draft.dayStart = input.fields.dayStart;
+    draft.dayEnd = input.fields.dayEnd;
+    draft.jobName = input.jobName;
+    draft.ticked = input.browsers.size() + input.phones.size();
+    draft.kindLoaded = input.kind.has_value();
+    draft.content = input.content;
+    draft.files = input.files;
+    return draft;
+}
+
+Batch::Job jobOf(const Batch::Spec &spec, const Input &input, qint64 jobId)
+{
+    Batch::Job job;
+    job.jobId = jobId;
+    if (input.kind)
+        job.kind = *input.kind; // the kind loaded at opening goes into every task
+    job.targets = input.targets;
+    job.content = input.content;
+    job.files = input.files;
+    job.browsers = input.browsers;
+    job.phones = input.phones;
+    job.pacing = BatchRules::pacingOf(spec, input.fields);
+    job.runMode = input.runMode;
+    job.scope = input.scope;
+    return job;
+}
+
+TBetchExpand::Expansion expand(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env)
+{
+    return spec.expand ? spec.expand(job, env) : TBetchExpand::Expansion{};
+}
+
+namespace {
+
+// The expansion of the new job on a worker, so that the window paints meanwhile.
+QFuture<TBetchExpand::Expansion> submitExpandLater(const Batch::Spec &spec, const Input &input, qint64 jobId)
+{
+    return QtConcurrent::run([&spec, job = jobOf(spec, input, jobId)] { return expand(spec, job, BetchEnv::system()); });
+}
+
+Result submitResult(Outcome outcome, const QString &message, qint64 jobId = 0)
+{
+    Result result;
+    result.outcome = outcome;
+    result.message = message;
+    result.jobId = jobId;
+    return result;
+}
+
+} // namespace
+
+QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> screen)
+{
+    if (const std::optional<BatchRules::Refusal> refusal = BatchRules::firstRefusal(spec, draftOf(input))) {
+        if (refusal->kind == BatchRules::Refusal::Fail)
+            Tools::showFailToast(refusal->text, {.context = screen.data()});
+        else
+            Tools::showWarnToast(refusal->text, {.context = screen.data()});
+        co_return submitResult(Outcome::Refused, refusal->text);
+    }
+
+    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(input.command, 3600);
+    if (!kind.ok) {
+        if (screen)
+            Tools::showWarnToast(kind.msg, {.context = screen});
+        co_return submitResult(Outcome::CallFailed, kind.msg);
+    }
+    TimerTaskModel record;
+    record.name = input.jobName;
+    record.taskId = kind.value.id;
+    const ApiValue<qint64> added = co_await TaskApi::apiTimerTaskAdd(record);
+    if (!added.ok) {
+        if (screen)
+            Tools::showWarnToast(added.msg, {.context = screen});
+        co_return submitResult(Outcome::CallFailed, added.msg);
+    }
+
+    if (screen)
+        Tools::showLoading({.context = screen, .sec = spec.overlaySec});
+    TBetchExpand::Expansion expansion = co_await submitExpandLater(spec, input, added.value);
+    const BetchResult sent = co_await TBetch::submit(added.value, std::move(expansion));
+    Tools::dismissLoading();
+    if (sent.ok) {
+        const QString text = sent.msg.isEmpty() ? S::success() : sent.msg;
+        if (screen)
+            Tools::showOkToast(text, {.context = screen});
+        co_return submitResult(Outcome::Done, text, added.value);
+    }
+    co_await TaskApi::apiTimerTaskDel(added.value); // its answer changes nothing here
+    if (screen)
+        Tools::showFailToast(sent.msg, {.context = screen});
+    co_return submitResult(Outcome::RolledBack, sent.msg, added.value);
+}
+
+} // namespace BatchSubmit

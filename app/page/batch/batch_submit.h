@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "batch_rules.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+// The Submit of every batch screen, one fixed sequence: the screen's checks in its order, the
+// task kind, the batch job created, the loading overlay, the records expanded off the event loop,
+// the queue tasks posted, the overlay closed and the builder's answer told; when the expansion or
+// a post fails, the batch job is deleted again. The back-end deletes the job's queue tasks that
+// have not run with it, so the chunks posted before the failing one go too.
+namespace BatchSubmit {
+
+// What the screen hands over: its fields as they stand.
+struct Input
+{
+    QString command;
+    std::optional<TaskModel> kind; // loaded at opening
+    QString jobName;
+    QStringList targets;
+    QString content;
+    QString files;
+    BatchRules::Fields fields;
+    QString runMode;
+    QString scope = QStringLiteral("one");
+    QList<BrowserModel> browsers; // the ticked devices, in list order
+    QList<AndroidModel> phones;
+};
+
+enum class Outcome {
+    Refused,    // a check failed; nothing was sent
+    CallFailed, // the task kind or the batch job could not be had; nothing was created
+    Done,       // the queue tasks were posted
+    RolledBack, // the expansion or a post failed; the batch job was deleted
+};
+
+struct Result
+{
+    Outcome outcome = Outcome::Refused;
+    QString message; // what the toast said
+    qint64 jobId = 0;
+};
+
+// What Submit checks of the input, and the job it expands once the batch job exists.
+BatchRules::Draft draftOf(const Input &input);
+Batch::Job jobOf(const Batch::Spec &spec, const Input &input, qint64 jobId);
+
+// The job's expansion for the screen's row, as Submit runs it (also what the benchmark times).
+TBetchExpand::Expansion expand(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env);
+
+// Runs Submit. Toasts and the overlay go over `screen`; once the screen is gone the sequence
+// still ends (a roll-back included) but shows nothing.
+QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> screen);
+
+} // namespace BatchSubmit

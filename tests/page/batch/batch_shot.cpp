@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Not a test: opens the three batch screens through the real start-up against the stand-in, fills
+// them as an operator would and saves a picture of each into the folder in MV_SHOT_DIR (default:
+// the working folder), in the language of MV_SHOT_LANG. Run it on a display.
+#include "app_fixture.h"
+
+#include "api/android_sync.h"
+#include "main/app_root.h"
+#include "model/android_model.h"
+#include "model/browser_model.h"
+#include "model/label_model.h"
+#include "page/batch/batch_pages.h"
+#include "page/routes/navigation.h"
+#include "page/timer/timer_task_list_page.h"
+#include "util/store/settings.h"
+#include "kit/theme/theme.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+
+class BatchShot : public AppTest::AppFixture
+{
+};
+
+TEST_F(BatchShot, Save)
+{
+    Theme::apply(*qApp);
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
+    // The accounts live in the stand-in too, so a synchronisation keeps them.
+    const char *nicks[] = {"Lina Moreau", "Tom's Garden", "Bike Corner", ""};
+    for (int i = 0; i < 4; ++i)
+        server.state().tables[QStringLiteral("browsers")] << QJsonObject{
+            {QStringLiteral("id"), 901 + i}, {QStringLiteral("uid"), 1001}, {QStringLiteral("target"), 2},
+            {QStringLiteral("uuid"), QStringLiteral("b-%1").arg(901 + i)},
+            {QStringLiteral("name"), QStringLiteral("FB-%1").arg(i + 1)}, {QStringLiteral("nick"), QString::fromUtf8(nicks[i])},
+            {QStringLiteral("pub_page"), i == 2}, {QStringLiteral("label"), i == 1 ? 0 : 7001}};
+    signIn();
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    auto save = [&](const char *name) {
+        MvTest::spin(std::chrono::milliseconds(600));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name), suffix))));
+    };
+
+    LabelModel spring;
+    spring.id = 7001;
+    spring.name = QStringLiteral("Spring sale");
+    MvTest::store().label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
+    QList<qint64> ids;
+    for (int i = 0; i < 4; ++i) {
+        BrowserModel b;
+        b.id = 901 + i;
+        b.uuid = QStringLiteral("b-%1").arg(b.id);
+        b.name = QStringLiteral("FB-%1").arg(i + 1);
+        b.nick = QString::fromUtf8(nicks[i]);
+        b.target = 2;
+        b.pubPage = i == 2;
+        b.label = i == 1 ? 0 : 7001;
+        MvTest::store().browser->putRecord(QString::number(b.id), b);
+        ids << b.id;
+    }
+    Settings::browserIds.set(ids);
+    QList<qint64> phones;
+    for (int i = 0; i < 5; ++i) {
+        AndroidModel p;
+        p.id = 951 + i;
+        p.uuid = QStringLiteral("a-%1").arg(p.id);
+        p.name = QStringLiteral("Phone %1").arg(i + 1);
+        p.isOnline = i % 2 == 0;
+        p.label = i < 2 ? 7001 : 0;
+        MvTest::store().android->putRecord(QString::number(p.id), p);
+        phones << p.id;
+    }
+    AndroidKeys::androidIds.set(phones);
+
+    auto openFrom = [&](const QString &command, const QString &control) -> BatchFrame * {
+        Navigation::go(QStringLiteral("/timerTask/") + command);
+        TimerTaskListPage *list = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
+        for (QToolButton *button : list->findChildren<QToolButton *>())
+            if (button->text() == control)
+                button->click();
+        BatchFrame *frame = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (BatchFrame *f : view->findChildren<BatchFrame *>())
+                if (f->isVisible() && f->kindLoaded())
+                    frame = f;
+            return frame != nullptr;
+        }));
+        return frame;
+    };
+    auto fill = [](BatchFrame *frame, const QString &targets, const QString &name) {
+        frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->setPlainText(targets);
+        frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(name);
+    };
+
+    BatchFrame *host = openFrom(QStringLiteral("DEZE_FACEBOOK_THUMB"), S::betchTaskAdd());
+    ASSERT_NE(host, nullptr);
+    fill(host, QStringLiteral("https://www.facebook.com/shop/posts/1001\nhttps://www.facebook.com/shop/posts/1002\n"
+                              "https://www.facebook.com/shop/posts/1003"),
+         QStringLiteral("Spring likes"));
+    save("batch_host");
+
+    BatchFrame *message = openFrom(QStringLiteral("DEZE_FACEBOOK_MESSENGER"), S::betchTaskAdd());
+    ASSERT_NE(message, nullptr);
+    fill(message, QStringLiteral("https://www.facebook.com/profile.php?id=1001\nhttps://www.facebook.com/anna.k"),
+         QStringLiteral("Spring offer"));
+    message->form().state->setValue(QStringLiteral("content"),
+                                    QStringLiteral("Hello! Our spring sale starts today.==sep==Hi, have a look at our new offers."));
+    Q_EMIT message->form().state->reloaded();
+    message->setSelectAll(true);
+    save("batch_message");
+
+    BatchFrame *comment = openFrom(QStringLiteral("DEZE_INSTAGRAM_COMMENT"), S::betchTaskAddPhone());
+    ASSERT_NE(comment, nullptr);
+    fill(comment, QStringLiteral("https://www.instagram.com/p/C1\nhttps://www.instagram.com/p/C2"),
+         QStringLiteral("Comments"));
+    comment->form().state->setValue(QStringLiteral("content"), QStringLiteral("Love it!==sep==So nice"));
+    Q_EMIT comment->form().state->reloaded();
+    save("batch_comment");
+}
+
+} // namespace

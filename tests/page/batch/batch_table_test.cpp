@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "page/batch/batch_pages.h"
+#include "page/batch/batch_rules.h"
+#include "page/batch/batch_submit.h"
+#include "page/timer/batch_dispatch.h"
+#include "service/launcher/browser_targets.h"
+
+#include <generated/l10n.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace Batch;
+
+namespace {
+
+struct Row
+{
+    const char *command;
+    const char *screen;
+    qint64 platform;
+};
+
+// How a command reaches its screen: the create control, or an extra control of its batch-job list.
+bool dispatched(const QString &command, const QString &screen)
+{
+    if (const std::optional<BatchDispatch::Launch> create = BatchDispatch::createScreen(command))
+        if (create->screen == screen)
+            return true;
+    const QList<BatchDispatch::Launch> extras = BatchDispatch::extraControls(command);
+    return std::any_of(extras.cbegin(), extras.cend(), [&](const BatchDispatch::Launch &l) { return l.screen == screen; });
+}
+
+} // namespace
+
+// Every command of the target-link screen, of the private-message screen and of the phone comment
+// screen finds its row, its platform, its defaults, its checks and its builders, and the batch-job
+// list opens that row's screen for it.
+TEST(BatchTable, EveryCommandYieldsItsRow)
+{
+    const Row rows[] = {
+        {"DEZE_FACEBOOK_THUMB", "BrowserBetchHostPage", 2},        {"DEZE_FACEBOOK_REPOST", "BrowserBetchHostPage", 2},
+        {"DEZE_FACEBOOK_BLOCK", "BrowserBetchHostPage", 2},        {"DEZE_FACEBOOK_GROUP_ADD", "BrowserBetchHostPage", 2},
+        {"DEZE_FACEBOOK_GROUP_CHAT_ADD", "BrowserBetchHostPage", 2}, {"DEZE_INSTAGRAM_FOLLOW", "BrowserBetchHostPage", 3},
+        {"DEZE_INSTAGRAM_UNFOLLOW", "BrowserBetchHostPage", 3},    {"DEZE_INSTAGRAM_THUMB", "BrowserBetchHostPage", 3},
+        {"DEZE_LINKEDIN_FOLLOW", "BrowserBetchHostPage", 4},       {"DEZE_LINKEDIN_THUMB", "BrowserBetchHostPage", 4},
+        {"DEZE_TIKTOK_HEART", "BrowserBetchHostPage", 5},          {"DEZE_TIKTOK_COLLECT", "BrowserBetchHostPage", 5},
+        {"DEZE_TIKTOK_REPOST", "BrowserBetchHostPage", 5},         {"DEZE_TIKTOK_VIEW", "BrowserBetchHostPage", 5},
+        {"DEZE_TIKTOK_AUTO_FOLLOW", "BrowserBetchHostPage", 5},    {"DEZE_YOUTUBE_FOLLOW", "BrowserBetchHostPage", 7},
+        {"DEZE_YOUTUBE_VIEW", "BrowserBetchHostPage", 7},          {"DEZE_YOUTUBE_THUMB", "BrowserBetchHostPage", 7},
+        {"DEZE_REDDIT_VOTE", "BrowserBetchHostPage", 8},           {"DEZE_REDDIT_COMMENT_VOTE", "BrowserBetchHostPage", 8},
+        {"DEZE_REDDIT_FOLLOW", "BrowserBetchHostPage", 8},         {"DEZE_REDDIT_JOIN_GROUP", "BrowserBetchHostPage", 8},
+        {"DEZE_TWITTER_FOLLOW_ADD", "BrowserBetchHostPage", 9},    {"DEZE_TWITTER_HEART", "BrowserBetchHostPage", 9},
+        {"DEZE_TWITTER_COLLECT", "BrowserBetchHostPage", 9},       {"DEZE_THREADS_THUMB", "BrowserBetchHostPage", 11},
+        {"DEZE_VK_THUMB", "BrowserBetchHostPage", 12},             {"DEZE_VK_FOLLOW", "BrowserBetchHostPage", 12},
+        {"DEZE_FACEBOOK_MESSENGER", "BrowserBetchMessageSinglePage", 2},
+        {"DEZE_INSTAGRAM_MESSAGE", "BrowserBetchMessageSinglePage", 3},
+        {"DEZE_PINTEREST_MESSAGE", "BrowserBetchMessageSinglePage", 15},
+        {"DEZE_REDDIT_MESSAGE", "BrowserBetchMessageSinglePage", 8},
+        {"DEZE_TWITTER_MESSAGE", "BrowserBetchMessageSinglePage", 9},
+        {"DEZE_SHOPEE_MESSAGE", "BrowserBetchMessageSinglePage", 6},
+        {"DEZE_VK_MESSAGE", "BrowserBetchMessageSinglePage", 12},
+        {"DEZE_INSTAGRAM_COMMENT", "AndroidBetchCommentPage", 3},
+        {"DEZE_TIKTOK_COMMENT", "AndroidBetchCommentPage", 5},
+    };
+    int served = 0;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.command);
+        const QString command = QString::fromLatin1(row.command);
+        const Spec *spec = specOf(QString::fromLatin1(row.screen));
+        ASSERT_NE(spec, nullptr);
+        EXPECT_TRUE(spec->serves(command));
+        EXPECT_EQ(BatchRules::platformOf(*spec, command), row.platform);
+        EXPECT_EQ(spec->minGap, QStringLiteral("600"));
+        EXPECT_EQ(spec->maxGap, QStringLiteral("1800"));
+        EXPECT_EQ(spec->daily, QStringLiteral("30"));
+        EXPECT_EQ(spec->minFallback, 600);
+        EXPECT_EQ(spec->maxFallback, 1500);
+        EXPECT_EQ(spec->dailyFallback, 20);
+        EXPECT_TRUE(spec->expand);
+        // The phone comment screen of TikTok is opened from the phone's dashboard, not a list.
+        if (command != QLatin1String("DEZE_TIKTOK_COMMENT")) {
+            EXPECT_TRUE(dispatched(command, QString::fromLatin1(row.screen)));
+        }
+        ++served;
+    }
+    int commands = 0;
+    for (const Spec *spec : allSpecs())
+        commands += int(spec->commands.size());
+    EXPECT_EQ(commands, served) << "every command of the tables is listed above";
+}
+
+// What sets the three screens apart, as their rows say.
+TEST(BatchTable, RowsOfTheThreeScreens)
+{
+    const Spec &host = *specOf(QStringLiteral("BrowserBetchHostPage"));
+    EXPECT_EQ(host.devices, Devices::Browser);
+    EXPECT_EQ(host.runMode, QStringLiteral("all"));
+    EXPECT_TRUE(host.frequencyScope);
+    EXPECT_FALSE(host.content);
+    EXPECT_EQ(host.firstTicks, FirstTicks::NotPubPage);
+    EXPECT_FALSE(host.selectAll);
+    EXPECT_TRUE(host.personalButton);
+    EXPECT_EQ(host.iconTargets, (QList<qint64>{4, 7, 8}));
+    EXPECT_EQ(host.checks, (QList<Check>{Check::Window, Check::TargetMax, Check::Required}));
+    EXPECT_STREQ(host.builder(QStringLiteral("all")), "importDezeTaskHostFromData");
+    EXPECT_STREQ(host.builder(QStringLiteral("once")), "importDezeTaskHostSplitFromData");
+    EXPECT_EQ(host.dailyTitle, &S::dayCommentSendMax);
+
+    const Spec &message = *specOf(QStringLiteral("BrowserBetchMessageSinglePage"));
+    EXPECT_TRUE(message.runMode.isEmpty());
+    EXPECT_TRUE(message.content);
+    EXPECT_TRUE(message.contentRequired);
+    EXPECT_TRUE(message.dropPubPage);
+    EXPECT_TRUE(message.selectAll);
+    EXPECT_EQ(message.firstTicks, FirstTicks::None);
+    EXPECT_EQ(message.refreshTicks, RefreshTicks::SelectAll);
+    EXPECT_EQ(message.overlaySec, 3600);
+    EXPECT_STREQ(message.builder(QString()), "importDezeTaskFromData");
+
+    const Spec &comment = *specOf(QStringLiteral("AndroidBetchCommentPage"));
+    EXPECT_EQ(comment.devices, Devices::Phone);
+    EXPECT_EQ(comment.runMode, QStringLiteral("once"));
+    EXPECT_FALSE(comment.multiLabel);
+    EXPECT_FALSE(comment.count.dedupe);
+    EXPECT_TRUE(comment.countOnContent);
+    EXPECT_EQ(comment.sectionTitle, &S::messageContent);
+    EXPECT_EQ(comment.pacingTitle, &S::sameCommentDuring);
+    EXPECT_EQ(comment.checks, (QList<Check>{Check::TargetMax, Check::Window, Check::Required}));
+    EXPECT_STREQ(comment.builder(QStringLiteral("once")), "importSplitMessageAndroidDezeTaskFromData");
+    EXPECT_STREQ(comment.builder(QStringLiteral("all")), "importEveryAndroidDezeTaskFromData");
+}
+
+TEST(BatchRules, CountsTargetsByTheRowsRule)
+{
+    struct Case
+    {
+        const char *text;
+        CountRule rule;
+        QStringList targets;
+    };
+    const CountRule links{true, true, true};
+    const CountRule phoneLinks{true, false, true};
+    const Case cases[] = {
+        // A link, an empty line, the same link, a link after a blank, a line without "http".
+        {"http://a\n\nhttp://a\n http://b\nwww.c", links, {"http://a"}},
+        // "||" inside a line separates; CR LF and LF give the same list.
+        {"http://a||http://b\r\nhttp://c", links, {"http://a", "http://b", "http://c"}},
+        // The phones keep repeats: two equal lines, an empty one, one without the prefix, a third.
+        {"http://x\r\nhttp://x\n\nnope\nhttp://y", phoneLinks, {"http://x", "http://x", "http://y"}},
+        // Profile links of the message screen need no "http", but empties and repeats go.
+        {"shop/1\nshop/1\n\nhttp://p", {true, true, false}, {"shop/1", "http://p"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(BatchRules::countTargets(QString::fromLatin1(c.text), c.rule), c.targets);
+    }
+}
+
+// The number fields: fall-backs for texts that are not numbers, the smaller gap first, and the
+// negative and zero values that would break the pacing clamped.
+TEST(BatchRules, PacingOfTheFields)
+{
+    const Spec &host = *specOf(QStringLiteral("BrowserBetchHostPage"));
+    struct Case
+    {
+        const char *min, *max, *daily;
+        qint64 wantMin, wantMax, wantDaily;
+    };
+    const Case cases[] = {
+        {"", "", "", 600, 1500, 20},          {"abc", " 100 ", "x", 100, 100, 20},
+        {"900", "300", "5", 300, 300, 5},     {"700", "500", "30", 500, 500, 30},
+        {"-50", "-10", "-3", 0, 0, 1},        {"10", "20", "0", 10, 20, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.min) + "/" + c.max + "/" + c.daily);
+        const Pacing p = BatchRules::pacingOf(
+            host, {QString::fromLatin1(c.min), QString::fromLatin1(c.max), QString::fromLatin1(c.daily), 32400, 82800,
+                   QStringLiteral("2026-05-01")});
+        EXPECT_EQ(p.min, c.wantMin);
+        EXPECT_EQ(p.max, c.wantMax);
+        EXPECT_EQ(p.dayMax, c.wantDaily);
+    }
+    EXPECT_EQ(BatchRules::pacingOf(host, {"600", "1800", "30", 32400, 82800, "not a date"}).startDay, 0);
+    EXPECT_GT(BatchRules::pacingOf(host, {"600", "1800", "30", 32400, 82800, "2026-05-01"}).startDay, 0);
+}
+
+// The checks run in the row's order; an expansion that would be empty is refused too.
+TEST(BatchRules, ChecksInTheRowsOrder)
+{
+    const Spec &host = *specOf(QStringLiteral("BrowserBetchHostPage"));
+    const Spec &comment = *specOf(QStringLiteral("AndroidBetchCommentPage"));
+    using Draft = BatchRules::Draft;
+    const Draft good{3, 32400, 82800, QStringLiteral("job"), 1, true, QStringLiteral("hi"), QString()};
+    struct Case
+    {
+        const char *what;
+        const Spec &spec;
+        Draft draft;
+        QString refusal; // empty: goes on
+    };
+    Draft tooManyAndWindow = good;
+    tooManyAndWindow.targets = 100001;
+    tooManyAndWindow.dayEnd = 32400;
+    Draft limit = good;
+    limit.targets = 100000;
+    Draft noName = good;
+    noName.jobName.clear();
+    Draft noDevice = good;
+    noDevice.ticked = 0;
+    Draft noKind = good;
+    noKind.kindLoaded = false;
+    Draft noTarget = good;
+    noTarget.targets = 0;
+    Draft blank = good;
+    blank.content = QStringLiteral("  ==sep==\n");
+    Draft noContent = good;
+    noContent.content.clear();
+    const Case cases[] = {
+        {"host: window first", host, tooManyAndWindow, S::dayStartEnd()},
+        {"phones: the count first", comment, tooManyAndWindow, S::singleBetchMax(100000)},
+        {"100000 pass", host, limit, {}},
+        {"no name", host, noName, S::pifm()},
+        {"no device", comment, noDevice, S::pifm()},
+        {"no kind", host, noKind, S::pifm()},
+        {"no target: an empty job", host, noTarget, S::pifm()},
+        {"blank variants: an empty job", comment, blank, S::pifm()},
+        {"no content where it counts", comment, noContent, S::pifm()},
+        {"no content where it does not", host, noContent, {}},
+        {"all there", comment, good, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<BatchRules::Refusal> refusal = BatchRules::firstRefusal(c.spec, c.draft);
+        EXPECT_EQ(refusal ? refusal->text : QString(), c.refusal);
+    }
+}
+
+// The rows' expansions: the links shared out or given to every account, and the configuration
+// keys of each kind of task.
+TEST(BatchExpand, RowsExpandTheirJob)
+{
+    const QTimeZone utc = QTimeZone::utc();
+    const BetchEnv env{Tools::Clock{utc, QDateTime(QDate(2026, 5, 1), QTime(10, 0), utc)},
+                       [](qint64) { return qint64(0); }};
+    Job job;
+    job.jobId = 9;
+    job.kind.id = 66;
+    job.kind.cmd = QStringLiteral("DEZE_FACEBOOK_THUMB");
+    for (int i = 1; i <= 5; ++i)
+        job.targets << QStringLiteral("http://l/%1").arg(i);
+    BrowserModel a;
+    a.id = 1;
+    BrowserModel b;
+    b.id = 2;
+    job.browsers = {a, b};
+    job.pacing = {600, 600, 30, 32400, 82800, 0};
+    job.scope = QStringLiteral("one");
+
+    const Spec &host = *specOf(QStringLiteral("BrowserBetchHostPage"));
+    job.runMode = QStringLiteral("once");
+    TBetchExpand::Expansion once = BatchSubmit::expand(host, job, env);
+    ASSERT_EQ(once.tasks.size(), 5);
+    QList<qint64> devices;
+    for (const CompanyQueueTaskModel &task : once.tasks)
+        devices << task.deviceId;
+    EXPECT_EQ(devices, (QList<qint64>{1, 1, 1, 2, 2}));
+    EXPECT_EQ(QJsonDocument::fromJson(once.tasks.first().config.toUtf8()).object(),
+              (QJsonObject{{QStringLiteral("host"), QStringLiteral("http://l/1")}}));
+    job.runMode = QStringLiteral("all");
+    EXPECT_EQ(BatchSubmit::expand(host, job, env).tasks.size(), 10);
+
+    const Spec &comment = *specOf(QStringLiteral("AndroidBetchCommentPage"));
+    AndroidModel phone;
+    phone.id = 7;
+    job.browsers.clear();
+    job.phones = {phone};
+    job.content = QStringLiteral("Nice \"post\"");
+    job.runMode = QStringLiteral("once");
+    const TBetchExpand::Expansion phones = BatchSubmit::expand(comment, job, env);
+    ASSERT_EQ(phones.tasks.size(), 5);
+    const QJsonObject config = QJsonDocument::fromJson(phones.tasks.first().config.toUtf8()).object();
+    EXPECT_EQ(config.value(QStringLiteral("host")).toString(), QStringLiteral("http://l/1"));
+    EXPECT_EQ(config.value(QStringLiteral("text")).toString(), QStringLiteral("Nice \"post\""));
+    EXPECT_TRUE(config.contains(QStringLiteral("url")));
+}
