@@ -188,6 +188,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
 void InboxComposer::retranslate()
 {
     m_send->setText(S::send());
+    m_translate->setText(S::translate());
     m_translate->setToolTip(S::d8());
     m_picture->setToolTip(S::selectImg());
     const QSignalBlocker block(m_language);
@@ -346,12 +347,18 @@ void InboxShell::rebuild()
         m_composer = new InboxComposer(m_adapter.get(), *chosen, m_spec, m_chat);
         column->addWidget(m_composer);
     } else {
+        // A white bar under a thin rule.
+        auto *rule = new QFrame(m_chat);
+        rule->setFrameShape(QFrame::HLine);
+        rule->setObjectName(QStringLiteral("Separator"));
+        column->addWidget(rule);
         m_blocked = new QLabel(m_chat);
         m_blocked->setObjectName(QStringLiteral("InboxBlockedBar"));
         m_blocked->setAlignment(Qt::AlignCenter);
+        m_blocked->setWordWrap(true);
         m_blocked->setFixedHeight(60);
+        m_blocked->setBackgroundRole(QPalette::Base);
         m_blocked->setAutoFillBackground(true);
-        m_blocked->setFrameShape(QFrame::HLine);
         m_blocked->setText(m_spec.notMessageable ? m_spec.notMessageable() : QString());
         column->addWidget(m_blocked);
     }

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -173,7 +174,7 @@ QVariant TranscriptModel::data(const QModelIndex &index, int role) const
 // ---- TranscriptDelegate ----------------------------------------------------------------------
 
 TranscriptDelegate::Measure TranscriptDelegate::measure(const InboxMessage &message, const QString &second,
-                                                        int width) const
+                                                        int width, const QFont &font) const
 {
     Measure m;
     if (message.kind == InboxMessage::Kind::Image) {
@@ -182,9 +183,10 @@ TranscriptDelegate::Measure TranscriptDelegate::measure(const InboxMessage &mess
     }
     if (message.kind != InboxMessage::Kind::Text)
         return m;
-    const int waiting = message.waiting ? QFontMetrics(transcriptSmallFont(QFont())).horizontalAdvance(S::wattingExec()) + TrWaitingGap : 0;
+    const int waiting =
+        message.waiting ? QFontMetrics(transcriptSmallFont(font)).horizontalAdvance(S::wattingExec()) + TrWaitingGap : 0;
     const int room = std::clamp(width - 2 * TrSide - TrAvatar - TrAvatarGap - 2 * TrPadX - waiting - 40, 60, MaxBubble - 2 * TrPadX);
-    const QFontMetrics fm{QFont()};
+    const QFontMetrics fm(font);
     m.text = fm.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, message.text).size();
     if (!second.isEmpty())
         m.second = fm.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, second).size();
@@ -201,7 +203,7 @@ QSize TranscriptDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
     const int width = area ? area->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 600);
     Cached &cached = m_heights[message->key];
     if (cached.width != width || cached.second != second || cached.height == 0) {
-        const Measure m = measure(*message, second, width);
+        const Measure m = measure(*message, second, width, option.font);
         int height = TrBelow + (message->runStart ? TrRunGap : 0);
         if (message->kind != InboxMessage::Kind::Other)
             height += 2 * TrPadY + m.text.height() + (m.second.isEmpty() ? 0 : TrRule + m.second.height());
@@ -210,12 +212,12 @@ QSize TranscriptDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
     return {width, cached.height};
 }
 
-QRect TranscriptDelegate::bubbleRect(const QRect &row, const QModelIndex &index) const
+QRect TranscriptDelegate::bubbleRect(const QRect &row, const QModelIndex &index, const QFont &font) const
 {
     const InboxMessage *message = transcriptMessage(index);
     if (!message || message->kind == InboxMessage::Kind::Other)
         return {};
-    const Measure m = measure(*message, index.data(TranscriptModel::SecondLineRole).toString(), row.width());
+    const Measure m = measure(*message, index.data(TranscriptModel::SecondLineRole).toString(), row.width(), font);
     const int w = std::max(m.text.width(), m.second.width()) + 2 * TrPadX;
     const int h = 2 * TrPadY + m.text.height() + (m.second.isEmpty() ? 0 : TrRule + m.second.height());
     const int top = row.top() + (message->runStart ? TrRunGap : 0);
@@ -229,9 +231,10 @@ void TranscriptDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
     if (!message || message->kind == InboxMessage::Kind::Other)
         return;
     const QString second = index.data(TranscriptModel::SecondLineRole).toString();
-    const QRect bubble = bubbleRect(option.rect, index);
+    const QRect bubble = bubbleRect(option.rect, index, option.font);
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
+    p->setFont(option.font);
 
     // The partner's mark beside a received run (every received picture has one).
     if (message->incoming && (message->runStart || message->kind == InboxMessage::Kind::Image)) {
@@ -316,7 +319,9 @@ TranscriptView::TranscriptView(QString languageKey, QWidget *parent)
     // The chat's background picture, repeated behind the rows.
     QPalette pal = palette();
     pal.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(ChatPalette::wallpaper())));
+    pal.setBrush(QPalette::Window, pal.brush(QPalette::Base)); // behind the free space above
     setPalette(pal);
+    setAutoFillBackground(true);
     viewport()->setPalette(pal);
     viewport()->setAutoFillBackground(true);
 
@@ -328,9 +333,27 @@ TranscriptView::TranscriptView(QString languageKey, QWidget *parent)
     });
 }
 
+void TranscriptView::anchorBottom()
+{
+    const int available = height() - 2 * frameWidth();
+    int content = 0;
+    for (int row = 0; row < m_model->rowCount() && content < available; ++row)
+        content += sizeHintForIndex(m_model->index(row, 0)).height();
+    const int top = std::max(0, available - content);
+    if (top != viewportMargins().top())
+        setViewportMargins(0, top, 0, 0);
+}
+
+void TranscriptView::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    QTimer::singleShot(0, this, &TranscriptView::anchorBottom);
+}
+
 void TranscriptView::setMessages(const QList<InboxMessage> &newestFirst)
 {
     m_model->setMessages(newestFirst);
+    anchorBottom();
     if (m_atBottom)
         scrollToBottom();
 }
@@ -338,7 +361,7 @@ void TranscriptView::setMessages(const QList<InboxMessage> &newestFirst)
 void TranscriptView::mouseReleaseEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid() && m_delegate->bubbleRect(visualRect(index), index).contains(event->position().toPoint()))
+    if (index.isValid() && m_delegate->bubbleRect(visualRect(index), index, font()).contains(event->position().toPoint()))
         Q_EMIT bubbleClicked(m_model->at(index.row()).text);
     QListView::mouseReleaseEvent(event);
 }

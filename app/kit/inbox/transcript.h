@@ -68,7 +68,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // The bubble's rectangle within the row's rectangle.
-    QRect bubbleRect(const QRect &row, const QModelIndex &index) const;
+    QRect bubbleRect(const QRect &row, const QModelIndex &index, const QFont &font) const;
 
 private:
     struct Measure
@@ -76,7 +76,7 @@ private:
         QSize text;
         QSize second;
     };
-    Measure measure(const InboxMessage &message, const QString &second, int width) const;
+    Measure measure(const InboxMessage &message, const QString &second, int width, const QFont &font) const;
 
     QString m_partner;
     struct Cached
@@ -106,8 +106,13 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // A short conversation sits at the bottom, under free space, as the newest message does in a
+    // long one.
+    void anchorBottom();
+
     TranscriptModel *m_model;
     TranscriptDelegate *m_delegate;
     bool m_atBottom = true;
