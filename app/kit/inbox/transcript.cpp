@@ -98,9 +98,10 @@ void TranscriptModel::setMessages(const QList<InboxMessage> &newestFirst)
     QList<InboxMessage> next(newestFirst.crbegin(), newestFirst.crend());
     markRuns(next);
     const qsizetype old = m_rows.size();
-    // The usual change: new messages after unchanged ones. Only the new rows are added (the
-    // first of them may start or continue a run, which the old last row does not depend on).
-    if (old > 0 && next.size() > old && std::equal(m_rows.cbegin(), m_rows.cend(), next.cbegin())) {
+    // The usual change: new messages after unchanged ones (the oldest and the newest old row are
+    // the same; a changed row in between comes with a reload of its own). Only the new rows are
+    // added (the first of them may start or continue a run, which the old rows do not depend on).
+    if (old > 0 && next.size() > old && next.at(old - 1) == m_rows.at(old - 1) && next.front() == m_rows.front()) {
         beginInsertRows({}, int(old), int(next.size() - 1));
         for (qsizetype i = old; i < next.size(); ++i) {
             m_second.append(secondLineOf(next.at(i)));
@@ -240,7 +241,9 @@ void TranscriptDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
     if (message->incoming && (message->runStart || message->kind == InboxMessage::Kind::Image)) {
         const QRect mark(option.rect.left() + TrSide, bubble.top(), TrAvatar, TrAvatar);
         p->setPen(Qt::NoPen);
-        p->setBrush(ChatPalette::colorByMsg(m_partner.isEmpty() ? QStringLiteral("?") : m_partner));
+        // A partner keeps the colour the settings gave the name (a fixed one without the settings).
+        p->setBrush(Settings::isOpen() ? ChatPalette::colorByMsg(m_partner.isEmpty() ? QStringLiteral("?") : m_partner)
+                                       : ChatPalette::Media);
         p->drawEllipse(mark);
         p->setPen(Qt::white);
         p->drawText(mark, Qt::AlignCenter, m_partner.left(1).toUpper());
