@@ -13,13 +13,13 @@
 #include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/widgets/spinners.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "util/net/web_links.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
-#include <QPointer>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -213,14 +213,11 @@ QCoro::Task<> HelpAllPage::onRefresh()
 {
     if (m_refreshing->isVisible())
         co_return;
-    QPointer<HelpAllPage> self(this);
     m_refreshing->show();
-    const auto result = co_await HelpApi::apiHelps(RefreshAge);
-    if (!self)
-        co_return;
-    m_refreshing->hide();
-    if (!result.ok)
-        Tools::showFailToast(result.msg, {this});
+    const auto read = [] { return HelpApi::apiHelps(RefreshAge); };
+    const auto got = co_await CallToast::answer(this, read, {.onOk = CallToast::Toast::None, .overlay = false});
+    if (got.screenAlive)
+        m_refreshing->hide();
 }
 
 bool HelpAllPage::listShown() const

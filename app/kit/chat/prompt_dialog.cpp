@@ -14,6 +14,7 @@
 #include "util/store/boxes.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 
 #include <QFrame>
@@ -94,7 +95,10 @@ PromptDialog::PromptDialog(const QString &title, const QList<PromptField> &field
             return;
         m_busy = true;
         [](QPointer<PromptDialog> self) -> QCoro::Task<> {
-            const Outcome outcome = co_await self->m_onSubmit(self->texts(), self);
+            // A copy of the call runs: the dialog may close meanwhile, and the call's captures with it.
+            const Submit submit = self->m_onSubmit;
+            const QStringList texts = self->texts();
+            const Outcome outcome = co_await submit(texts, self);
             if (!self)
                 co_return;
             self->m_busy = false;
@@ -199,7 +203,6 @@ PromptDialog *groupLinkInput(qint64 browserId)
     return new PromptDialog(
         S::joinGroup(), {{S::groupLink(), ChatIcons::Link, false, true}}, 350,
         [browserId](QStringList texts, PromptDialog *dialog) -> QCoro::Task<PromptDialog::Outcome> {
-            QPointer<PromptDialog> self(dialog);
             if (texts.value(0).isEmpty()) {
                 Tools::showWarnToast(S::c9(), {.context = dialog});
                 co_return PromptDialog::Outcome{false, {}};
@@ -210,29 +213,26 @@ PromptDialog *groupLinkInput(qint64 browserId)
                 co_return PromptDialog::Outcome{false, {}};
             }
             const qint64 host = device->account.toLongLong();
-            Tools::showLoading({.context = dialog, .sec = 50});
-            int queued = 0;
-            for (const QString &link : groupLinks(texts.value(0))) {
-                const QJsonObject config{{QStringLiteral("link"), link}, {QStringLiteral("host"), host}};
-                const QString text = QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact));
-                const auto added = co_await TaskApi::apiDezeTaskQuickAddBrowser(
-                    device->id, text, QStringLiteral("WS_JOIN_GROUP"), QStringLiteral("join group"));
-                queued += added.ok ? 1 : 0;
-            }
-            Tools::dismissLoading();
-            if (self) {
-                if (queued == 0) {
-                    Tools::showFailToast(S::fail(), {.context = self});
-                } else {
-                    Tools::showOkToast(S::c11(), {.context = self});
-                    const qint64 id = device->id;
-                    QTimer::singleShot(2000, [id] {
-                        BrowserSendData wake;
-                        wake.deviceId = id;
-                        wake.cmd = 202;
-                        BrowserApi::apiBrowserCmdTask(wake);
-                    });
+            const qint64 id = device->id;
+            const QStringList links = groupLinks(texts.value(0));
+            const auto queue = [id, host, links]() -> QCoro::Task<ApiResult> {
+                int queued = 0;
+                for (const QString &link : links) {
+                    const QJsonObject config{{QStringLiteral("link"), link}, {QStringLiteral("host"), host}};
+                    const QString text = QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact));
+                    const auto added = co_await TaskApi::apiDezeTaskQuickAddBrowser(
+                        id, text, QStringLiteral("WS_JOIN_GROUP"), QStringLiteral("join group"));
+                    queued += added.ok ? 1 : 0;
                 }
+                co_return ApiResult{queued > 0, {}}; // none queued: "Fail"
+            };
+            if (co_await CallToast::run(dialog, queue, {.okText = &S::c11, .overlaySeconds = 50})) {
+                QTimer::singleShot(2000, [id] {
+                    BrowserSendData wake;
+                    wake.deviceId = id;
+                    wake.cmd = 202;
+                    BrowserApi::apiBrowserCmdTask(wake);
+                });
             }
             co_return PromptDialog::Outcome{true, {}};
         });
@@ -261,9 +261,12 @@ PromptDialog *browserMsgDuringInput(qint64 browserId)
                                 qint64 seconds = texts.value(0).toLongLong(&ok);
                                 if (!ok)
                                     seconds = 300;
-                                const ApiResult saved = co_await ImApi::apiBrowserMsgDuringMod(browserId, seconds);
-                                if (self && !saved.ok)
-                                    Tools::showFailToast(saved.msg, {.context = self});
+                                const qint64 device = browserId;
+                                const auto save = [device, seconds] {
+                                    return ImApi::apiBrowserMsgDuringMod(device, seconds);
+                                };
+                                co_await CallToast::run(self, save,
+                                                        {.onOk = CallToast::Toast::None, .overlay = false});
                                 co_return PromptDialog::Outcome{true, {}};
                             });
 }

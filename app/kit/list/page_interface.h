@@ -4,6 +4,7 @@
 
 #include "list_warnings.h"
 #include "model/select_model.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 
 
@@ -104,7 +105,10 @@ public:
         const std::weak_ptr<int> alive = m_alive;
         const int ticket = ++m_loads;
         const int wanted = page;
-        PageAnswer<T> answer = co_await m_fetch(wanted, pageSize, sec);
+        // A copy of the call waits for the answer: the screen may close meanwhile, and the call's
+        // captures with it.
+        const Fetch fetch = m_fetch;
+        PageAnswer<T> answer = co_await fetch(wanted, pageSize, sec);
         if (alive.expired() || ticket != m_loads)
             co_return;
         if (answer.ok) {
@@ -168,15 +172,14 @@ public:
         if (!rows)
             co_return;
         const std::weak_ptr<int> alive = m_alive;
-        QPointer<QWidget> where = toastContext(context);
-        Tools::showLoading({.context = where});
-        const ChangeAnswer answer = co_await remove(*rows);
-        Tools::dismissLoading();
-        if (alive.expired())
-            co_return;
-        if (!answer.ok)
-            Tools::showFailToast(answer.message, {.context = where});
-        co_await loadData(CacheAge::OwnChange);
+        const QList<T> ticked = *rows;
+        const auto removeRows = [remove, ticked]() -> QCoro::Task<ApiResult> {
+            const ChangeAnswer answer = co_await remove(ticked);
+            co_return ApiResult{answer.ok, answer.message};
+        };
+        co_await CallToast::run(toastContext(context), removeRows, {.onOk = CallToast::Toast::None});
+        if (!alive.expired())
+            co_await loadData(CacheAge::OwnChange);
     }
 
     void redraw()

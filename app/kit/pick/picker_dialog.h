@@ -140,10 +140,17 @@ public:
     {
         m_state.pageSize = m_spec.pageSize;
         m_state.setScreen(view);
-        m_state.setFetch([this](int page, int pageSize, int cacheAge) {
-            if (m_spec.query)
-                return m_spec.query(PickerQuery{page, pageSize, m_search, m_filters, cacheAge});
-            return m_spec.fetch(page, pageSize, m_search);
+        m_state.setFetch([this](int page, int pageSize, int cacheAge) -> QCoro::Task<PageAnswer<T>> {
+            // The spec's calls are copied for the wait: the picker may close while they run, and
+            // what their lambdas captured with it.
+            if (m_spec.query) {
+                const auto query = m_spec.query;
+                const PickerQuery asked{page, pageSize, m_search, m_filters, cacheAge};
+                co_return co_await query(asked);
+            }
+            const auto fetch = m_spec.fetch;
+            const QString search = m_search;
+            co_return co_await fetch(page, pageSize, search);
         });
 
         QList<SysColumn> columns;

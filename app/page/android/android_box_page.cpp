@@ -18,6 +18,7 @@
 #include "util/store/settings_records.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
@@ -309,10 +310,8 @@ void AndroidBoxPage::buildCardsInView()
 
 QCoro::Task<> AndroidBoxPage::onRefresh()
 {
-    QPointer<AndroidBoxPage> self(this);
-    const ApiResult result = co_await AndroidSync::syncAllAndroidDevice(5);
-    if (self && !result.ok)
-        AndroidNotice{AndroidNotice::Fail, result.msg}.show(self);
+    const auto sync = [] { return AndroidSync::syncAllAndroidDevice(5); };
+    co_await CallToast::run(this, sync, {.onOk = CallToast::Toast::None, .overlay = false});
 }
 
 QCoro::Task<std::optional<QList<AndroidModel>>> AndroidBoxPage::pickPhones()

@@ -40,10 +40,19 @@ std::optional<QList<AndroidDirEntry>> AndroidDirState::entries() const
     return it == m_listings.cend() ? std::nullopt : std::optional(*it);
 }
 
+namespace {
+
+QCoro::Task<ApiValue<QString>> phoneCommand(qint64 phone, qint64 cmd, QString data)
+{
+    RobotSendData send{phone, cmd, {}, std::move(data)};
+    co_return co_await DeviceApi::apiAndroidCmdTask(std::move(send));
+}
+
+} // namespace
+
 QCoro::Task<ApiValue<QString>> AndroidDirState::command(qint64 cmd, QString data)
 {
-    RobotSendData send{m_phone, cmd, {}, std::move(data)};
-    co_return co_await DeviceApi::apiAndroidCmdTask(std::move(send));
+    co_return co_await phoneCommand(m_phone, cmd, std::move(data));
 }
 
 QCoro::Task<> AndroidDirState::list(QString path, bool makeCurrent, bool forced)
@@ -94,27 +103,38 @@ QCoro::Task<AndroidNotice> AndroidDirState::install(AndroidDirEntry entry)
 
 QCoro::Task<AndroidNotice> AndroidDirState::push(QString folder, QString md5, QString fileName, QString url)
 {
+    const QPointer<AndroidDirState> self(this);
+    co_return co_await pushFrom(self, m_phone, folder, md5, fileName, url);
+}
+
+QCoro::Task<AndroidNotice> AndroidDirState::pushFrom(QPointer<AndroidDirState> state, qint64 phone, QString folder,
+                                                     QString md5, QString fileName, QString url)
+{
     if (!AndroidDir::inside(folder) || fileName.isEmpty() || fileName.contains(QLatin1Char('/')))
         co_return AndroidNotice{AndroidNotice::Fail, S::fail()};
-    QPointer<AndroidDirState> self(this);
     const QString data = AndroidDir::pushData(md5, folder, fileName, url);
-    const ApiValue<QString> reply = co_await command(DeviceApi::RobotCmd::PushFile, data);
+    const ApiValue<QString> reply = co_await phoneCommand(phone, DeviceApi::RobotCmd::PushFile, data);
     if (!reply.ok)
         co_return AndroidNotice{AndroidNotice::Fail, reply.msg};
-    if (self)
-        co_await list(folder, false, true);
+    if (state)
+        co_await state->list(folder, false, true);
     co_return AndroidNotice{AndroidNotice::Ok, S::success()};
 }
 
 QCoro::Task<AndroidNotice> AndroidDirState::upload(QString folder, QString localPath)
 {
+    // The state may go with its screen while the file uploads: the push needs only the phone.
+    const QPointer<AndroidDirState> self(this);
+    const qint64 phone = m_phone;
     const UploadResult uploaded = co_await Tools::uploadFile(true, false, localPath, 2, 30);
     if (!uploaded.ok || !uploaded.info)
         co_return AndroidNotice{AndroidNotice::Fail, uploaded.msg};
     const ApiValue<QString> url = co_await FileInfoExt::downloadUrl(*uploaded.info);
     if (!url.ok)
         co_return AndroidNotice{AndroidNotice::Fail, url.msg};
-    co_return co_await push(folder, uploaded.info->md5, QFileInfo(localPath).fileName(), url.value);
+    const QString md5 = uploaded.info->md5;
+    const QString name = QFileInfo(localPath).fileName();
+    co_return co_await pushFrom(self, phone, folder, md5, name, url.value);
 }
 
 QCoro::Task<AndroidNotice> AndroidDirState::download(AndroidDirEntry entry, QString localPath)

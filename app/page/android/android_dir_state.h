@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 
 #include <QCoro/QCoroTask>
 
@@ -42,7 +43,8 @@ public:
     QCoro::Task<AndroidNotice> install(AndroidDirEntry entry);
     // Pushes a library file (already uploaded) into the folder.
     QCoro::Task<AndroidNotice> push(QString folder, QString md5, QString fileName, QString url);
-    // Uploads a local file to the library and pushes it into the folder.
+    // Uploads a local file to the library and pushes it into the folder; the push goes out even
+    // when the screen closed during the upload.
     QCoro::Task<AndroidNotice> upload(QString folder, QString localPath);
     // Has the phone upload the file, waits for its address (18 tries, the i-th after i × 10 s) and
     // fetches it into localPath. Runs on after the screen closes.
@@ -58,6 +60,9 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<ApiValue<QString>> command(qint64 cmd, QString data);
+    // The push for the phone; the folder is listed again while the state is still there.
+    static QCoro::Task<AndroidNotice> pushFrom(QPointer<AndroidDirState> state, qint64 phone, QString folder,
+                                               QString md5, QString fileName, QString url);
 
     qint64 m_phone = 0;
     QString m_current = AndroidDir::Root;

@@ -19,6 +19,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
@@ -260,13 +261,11 @@ QCoro::Task<> AndroidInfoPage::initProxy()
 
 QCoro::Task<> AndroidInfoPage::toggleTaskRun(bool on)
 {
-    QPointer<AndroidInfoPage> self(this);
-    const ApiResult result = co_await ImApi::apiAndroidTaskRunToggle(m_id, on);
-    if (!self)
-        co_return;
-    if (!result.ok)
-        AndroidNotice{AndroidNotice::Fail, result.msg}.show(this);
-    refresh();
+    const qint64 id = m_id;
+    const auto toggle = [id, on] { return ImApi::apiAndroidTaskRunToggle(id, on); };
+    const auto toggled = co_await CallToast::answer(this, toggle, {.onOk = CallToast::Toast::None, .overlay = false});
+    if (toggled.screenAlive)
+        refresh();
 }
 
 QCoro::Task<> AndroidInfoPage::startOrStop()
@@ -297,12 +296,9 @@ QCoro::Task<> AndroidInfoPage::startOrStop()
 
 QCoro::Task<> AndroidInfoPage::goReconnect()
 {
-    QPointer<AndroidInfoPage> self(this);
-    Tools::showLoading({.context = this});
-    const ApiResult result = co_await DeviceApi::apiReconnection(m_id);
-    Tools::dismissLoading();
-    if (self)
-        AndroidNotice{result.ok ? AndroidNotice::Ok : AndroidNotice::Fail, result.msg}.show(self);
+    const qint64 id = m_id;
+    const auto reconnect = [id] { return DeviceApi::apiReconnection(id); };
+    co_await CallToast::run(this, reconnect);
 }
 
 QCoro::Task<> AndroidInfoPage::refreshRecord()

@@ -11,6 +11,7 @@
 #include "kit/widgets/empty_state.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
@@ -133,11 +134,13 @@ AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
     column->addLayout(row, 1);
     rebuild();
     loadApps(604800);
-    QTimer::singleShot(1000, this, [this]() -> QCoro::Task<> {
-        QPointer<AndroidProxyPage> self(this);
-        co_await lookUpProxies(60);
-        if (self)
-            co_await loadApps(1200);
+    // The timer's slot goes once it has run: the coroutine keeps a guard of its own, not the slot's.
+    QTimer::singleShot(1000, this, [this] {
+        [](QPointer<AndroidProxyPage> self) -> QCoro::Task<> {
+            co_await self->lookUpProxies(60);
+            if (self)
+                co_await self->loadApps(1200);
+        }(this);
     });
 }
 
@@ -213,12 +216,10 @@ QCoro::Task<> AndroidProxyPage::lookUpProxies(qint64 cTime)
 
 QCoro::Task<> AndroidProxyPage::save()
 {
-    QPointer<AndroidProxyPage> self(this);
-    Tools::showLoading({.context = this});
-    const ApiResult result = co_await DeviceApi::apiAndroidModProxyApps(m_id, m_state.body());
-    Tools::dismissLoading();
-    if (self)
-        AndroidNotice{result.ok ? AndroidNotice::Ok : AndroidNotice::Fail, result.msg}.show(self);
+    const qint64 id = m_id;
+    const DeviceApi::ProxyApps body = m_state.body();
+    const auto save = [id, body] { return DeviceApi::apiAndroidModProxyApps(id, body); };
+    co_await CallToast::run(this, save);
 }
 
 QCoro::Task<> AndroidProxyPage::refresh()

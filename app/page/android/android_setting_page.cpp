@@ -13,6 +13,7 @@
 #include "util/store/settings_records.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
@@ -265,11 +266,11 @@ QCoro::Task<> AndroidSettingPage::submit()
 {
     if (!m_known)
         co_return;
-    QPointer<AndroidSettingPage> self(this);
-    Tools::showLoading({.context = this});
-    const ApiResult result = co_await DeviceApi::apiAndroidModTarget(m_state.change());
-    Tools::dismissLoading();
-    if (self)
-        AndroidNotice{result.ok ? AndroidNotice::Ok : AndroidNotice::Fail, result.msg}.show(self);
-    co_await AndroidSync::androidChange(m_id, 0);
+    // The phone is read now: the page may close while the back-end answers, and the phone's record
+    // is read again all the same.
+    const qint64 id = m_id;
+    const DeviceApi::TargetChange change = m_state.change();
+    const auto save = [change] { return DeviceApi::apiAndroidModTarget(change); };
+    co_await CallToast::run(this, save);
+    co_await AndroidSync::androidChange(id, 0);
 }

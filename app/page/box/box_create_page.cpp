@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
+
 AndroidMytCreate::AndroidMytCreate(QWidget *parent)
     : QWidget(parent)
     , m_box(new QComboBox(this))
@@ -83,9 +85,14 @@ QCoro::Task<> AndroidMytCreate::chooseBox(QString box)
     QPointer<AndroidMytCreate> self(this);
     m_state.box = box;
     m_state.image.clear();
-    co_await m_state.loadImages();
-    if (self)
-        fillImages();
+    m_state.images.clear();
+    // A copy loads the images: the screen and its state may go while the box answers.
+    auto loading = std::make_shared<BoxCreateState>(m_state);
+    co_await loading->loadImages();
+    if (!self || m_state.box != box)
+        co_return;
+    m_state.images = loading->images;
+    fillImages();
 }
 
 void AndroidMytCreate::fillImages()
@@ -104,9 +111,9 @@ QCoro::Task<> AndroidMytCreate::submit()
         co_return;
     Tools::showLoading({this});
     const BoxCreateState::Result result = co_await m_state.submit(text);
+    Tools::dismissLoading(); // over the window: it goes whatever became of the screen
     if (!self)
         co_return;
-    Tools::dismissLoading();
     switch (result.outcome) {
     case BoxCreateState::Outcome::NoImage:
         break;

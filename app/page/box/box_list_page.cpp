@@ -79,10 +79,9 @@ QCoro::Task<> AndroidMytServer::autoFind()
     QPointer<AndroidMytServer> self(this);
     Tools::showLoading({this});
     co_await Tools::autoFindServer();
-    if (!self)
-        co_return;
-    Tools::dismissLoading();
-    redraw();
+    Tools::dismissLoading(); // over the window: it goes whatever became of the screen
+    if (self)
+        redraw();
 }
 
 QCoro::Task<> AndroidMytServer::checkOnline()

@@ -17,6 +17,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/widgets/empty_state.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 
 #include <QButtonGroup>
@@ -368,19 +369,9 @@ QList<RemoteAndroidSim *> AndroidMytManager::previewTiles() const
 
 QCoro::Task<> AndroidMytManager::startOrStop(MytSimModel sim)
 {
-    QPointer<AndroidMytManager> self(this);
-    Tools::showLoading({this});
-    ApiResult result;
-    if (sim.open)
-        result = co_await m_state.stop(sim);
-    else
-        result = co_await m_state.start(sim);
-    if (!self)
-        co_return;
-    if (result.ok)
-        Tools::showOkToast(S::success(), {this});
-    else
-        Tools::showFailToast(result.msg, {this});
+    BoxManagerState *state = &m_state;
+    const auto toggle = [state, sim] { return sim.open ? state->stop(sim) : state->start(sim); };
+    co_await CallToast::run(this, toggle, {.okText = &S::success});
 }
 
 QCoro::Task<> AndroidMytManager::renameOne(MytSimModel sim)
@@ -418,19 +409,16 @@ QCoro::Task<> AndroidMytManager::betchRemove()
     const bool sure = co_await ConfirmDialog::ask(this, title, text, yes);
     if (!sure || !self)
         co_return;
-    Tools::showLoading({this});
     const QStringList selection = m_state.selection;
-    const int refused = co_await BoxBatch::removeAll(selection);
-    if (!self)
-        co_return;
-    co_await m_state.refreshDevice();
-    if (!self)
-        co_return;
-    Tools::dismissLoading();
-    if (refused == 0)
-        Tools::showInfoToast(S::success(), {this});
-    else
-        Tools::showFailToast(QStringLiteral("%1 / %2").arg(refused).arg(selection.size()), {this});
+    const auto removeAll = [selection]() -> QCoro::Task<ApiResult> {
+        const int refused = co_await BoxBatch::removeAll(selection);
+        if (refused == 0)
+            co_return ApiResult{true, {}};
+        co_return ApiResult{false, QStringLiteral("%1 / %2").arg(refused).arg(selection.size())};
+    };
+    const auto removed = co_await CallToast::answer(this, removeAll, {.onOk = CallToast::Toast::Info, .okText = &S::success});
+    if (removed.screenAlive)
+        co_await m_state.refreshDevice();
 }
 
 QCoro::Task<> AndroidMytManager::betchBindTalvex()
@@ -440,7 +428,8 @@ QCoro::Task<> AndroidMytManager::betchBindTalvex()
     QPointer<AndroidMytManager> self(this);
     const QStringList selection = m_state.selection;
     Tools::showProcessLoading(int(selection.size()), this);
-    co_await BoxBatch::runGrouped(selection, [](BoxBatch::Entry e) { return BoxBatch::bindOne(e); });
+    const auto bind = [](BoxBatch::Entry e) { return BoxBatch::bindOne(e); };
+    co_await BoxBatch::runGrouped(selection, bind);
     if (!self)
         co_return;
     co_await m_state.refreshDevice();
@@ -455,7 +444,9 @@ QCoro::Task<> AndroidMytManager::betchInstallApp(QStringList files)
     const QStringList selection = m_state.selection;
     Tools::showProcessLoading(int(selection.size()), this);
     const QStringList names = BoxBatch::stageFiles(files);
-    co_await BoxBatch::runGrouped(selection, [names](BoxBatch::Entry e) { return BoxBatch::installOne(e, names); });
+    // Named: gcc 12 destroys a lambda written inside a co_await's operands twice.
+    const auto install = [names](BoxBatch::Entry e) { return BoxBatch::installOne(e, names); };
+    co_await BoxBatch::runGrouped(selection, install);
     if (!self)
         co_return;
     co_await m_state.refreshDevice();
@@ -477,7 +468,8 @@ QCoro::Task<> AndroidMytManager::betchReset()
             co_return ApiValue<QString>{false, S::noDevice(), {}};
         co_return co_await AndroidExt::findProxyIp(*phone);
     };
-    co_await BoxBatch::runGrouped(selection, [address](BoxBatch::Entry e) { return BoxBatch::resetOne(e, address); });
+    const auto reset = [address](BoxBatch::Entry e) { return BoxBatch::resetOne(e, address); };
+    co_await BoxBatch::runGrouped(selection, reset);
     if (!self)
         co_return;
     co_await m_state.refreshDevice();

@@ -16,6 +16,7 @@
 #include "service/box/screen_poller.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "websocket/msg_id.h"
 #include "websocket/socket.h"
@@ -170,10 +171,11 @@ void RemoteAndroid::send(int cmd, const QString &data)
 
 QCoro::Task<std::optional<MytSimModel>> RemoteAndroid::matched()
 {
-    const QString box = m_phone.mip;
-    const QList<MytSimModel> list = co_await MytSimModelExt::scanSimDevice(box);
+    // The phone is read now: the panel may close while the box answers.
+    const AndroidModel phone = m_phone;
+    const QList<MytSimModel> list = co_await MytSimModelExt::scanSimDevice(phone.mip);
     for (const MytSimModel &sim : list)
-        if (sim.name == m_phone.name && sim.number == QString::number(m_phone.mnum))
+        if (sim.name == phone.name && sim.number == QString::number(phone.mnum))
             co_return sim;
     co_return std::nullopt;
 }
@@ -214,25 +216,15 @@ QCoro::Task<> RemoteAndroid::resetDevice()
         co_return;
     }
     // The language, time zone and place follow the public address the phone's proxy leads to.
-    Tools::showLoading({this});
     const AndroidModel phone = AndroidSync::phone(m_phone.id).value_or(m_phone);
-    const ApiValue<QString> address = co_await AndroidExt::findProxyIp(phone);
-    if (!self)
-        co_return;
-    if (!address.ok) {
-        Tools::dismissLoading();
-        Tools::showFailToast(address.msg, {this});
-        co_return;
-    }
-    const QString ip = address.value;
-    const ApiResult result = co_await MytApi::apiMytSetLangIp(sim->ip, sim->fname, ip);
-    if (!self)
-        co_return;
-    Tools::dismissLoading();
-    if (result.ok)
-        Tools::showOkToast(S::success(), {this});
-    else
-        Tools::showFailToast(result.msg, {this});
+    const MytSimModel container = *sim;
+    const auto reset = [phone, container]() -> QCoro::Task<ApiResult> {
+        const ApiValue<QString> address = co_await AndroidExt::findProxyIp(phone);
+        if (!address.ok)
+            co_return ApiResult{false, address.msg};
+        co_return co_await MytApi::apiMytSetLangIp(container.ip, container.fname, address.value);
+    };
+    co_await CallToast::run(this, reset, {.okText = &S::success});
 }
 
 QCoro::Task<> RemoteAndroid::grantPriv()
@@ -245,20 +237,19 @@ QCoro::Task<> RemoteAndroid::grantPriv()
         Tools::showFailToast(S::noDevice(), {this});
         co_return;
     }
-    QStringList failed;
     QStringList packages{MytApi::companionPackage()};
     packages << MytSimModelExt::socialApps();
-    for (const QString &package : packages) {
-        const ApiResult granted = co_await MytApi::apiMytGrantAll(sim->ip, sim->fname, package);
-        if (!granted.ok)
-            failed << package + QStringLiteral(": ") + granted.msg;
-    }
-    if (!self)
-        co_return;
-    if (failed.isEmpty())
-        Tools::showOkToast(S::success(), {this});
-    else
-        Tools::showFailToast(failed.join(QLatin1Char('\n')), {this});
+    const MytSimModel container = *sim;
+    const auto grant = [packages, container]() -> QCoro::Task<ApiResult> {
+        QStringList failed;
+        for (const QString &package : packages) {
+            const ApiResult granted = co_await MytApi::apiMytGrantAll(container.ip, container.fname, package);
+            if (!granted.ok)
+                failed << package + QStringLiteral(": ") + granted.msg;
+        }
+        co_return ApiResult{failed.isEmpty(), failed.join(QLatin1Char('\n'))};
+    };
+    co_await CallToast::run(this, grant, {.okText = &S::success, .overlay = false});
 }
 
 QCoro::Task<> RemoteAndroid::rebotApp()
@@ -271,19 +262,17 @@ QCoro::Task<> RemoteAndroid::rebotApp()
         Tools::showFailToast(S::noDevice(), {this});
         co_return;
     }
-    Tools::showLoading({this});
-    const QString companion = MytApi::companionPackage();
-    co_await MytApi::apiMytStopApp(sim->ip, sim->fname, companion);
-    co_await QCoro::sleepFor(std::chrono::seconds(1));
-    const ApiResult started = co_await MytApi::apiMytRunApp(sim->ip, sim->fname, companion);
-    co_await QCoro::sleepFor(std::chrono::seconds(1));
-    co_await MytApi::apiMytOpenAccessService(sim->ip, sim->fname);
-    co_await MytApi::apiMytResloution(sim->ip, sim->fname);
-    if (!self)
-        co_return;
-    Tools::dismissLoading();
-    if (started.ok)
-        Tools::showOkToast(S::success(), {this});
-    else
-        Tools::showFailToast(started.msg, {this});
+    const MytSimModel container = *sim;
+    // Only the start decides; the stop before it and the settings after it may find nothing to do.
+    const auto restart = [container]() -> QCoro::Task<ApiResult> {
+        const QString companion = MytApi::companionPackage();
+        co_await MytApi::apiMytStopApp(container.ip, container.fname, companion);
+        co_await QCoro::sleepFor(std::chrono::seconds(1));
+        const ApiResult started = co_await MytApi::apiMytRunApp(container.ip, container.fname, companion);
+        co_await QCoro::sleepFor(std::chrono::seconds(1));
+        co_await MytApi::apiMytOpenAccessService(container.ip, container.fname);
+        co_await MytApi::apiMytResloution(container.ip, container.fname);
+        co_return started;
+    };
+    co_await CallToast::run(this, restart, {.okText = &S::success});
 }

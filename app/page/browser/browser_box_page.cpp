@@ -23,6 +23,7 @@
 #include "util/text/tools_text.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 
 #include <QHBoxLayout>
@@ -327,11 +328,9 @@ void BrowserBoxPage::rebuild()
 
 QCoro::Task<bool> BrowserBoxPage::onRefresh()
 {
-    QPointer<BrowserBoxPage> self(this);
-    const ApiResult result = co_await Sync::syncAllBrowserDevice(5);
-    if (!result.ok && self)
-        Tools::showFailToast(result.msg, {.context = self});
-    co_return result.ok;
+    const auto sync = [] { return Sync::syncAllBrowserDevice(5); };
+    const auto synced = co_await CallToast::answer(this, sync, {.onOk = CallToast::Toast::None, .overlay = false});
+    co_return synced.answer.ok;
 }
 
 QCoro::Task<> BrowserBoxPage::refreshAll()

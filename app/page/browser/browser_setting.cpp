@@ -6,6 +6,7 @@
 #include "secret_field.h"
 
 #include "api/label_api.h"
+#include "api/proxy_api.h"
 #include "generated/l10n.h"
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_device_sync.h"
@@ -39,9 +40,14 @@ QCoro::Task<> loadProxies(QPointer<BrowserSetting> page)
 {
     if (!page)
         co_return;
-    co_await page->state().parseProxyInfo();
-    if (page)
-        page->rebuild();
+    if (page->state().record) {
+        const ApiPage<ProxyModel> pool = co_await ProxyApi::apiProxyList(1, 10000, 10);
+        if (!page)
+            co_return;
+        if (pool.ok)
+            page->state().parseProxyInfo(pool.list);
+    }
+    page->rebuild();
 }
 
 // The labels again, so the label's name shows.

@@ -3,7 +3,6 @@
 #include "browser_setting_state.h"
 
 #include "api/browser_api.h"
-#include "api/proxy_api.h"
 #include "generated/l10n.h"
 #include "service/launcher/browser_targets.h"
 #include "service/launcher/fbrowser_model_ext.h"
@@ -36,18 +35,15 @@ void BrowserSettingState::initState()
     fillStartPage();
 }
 
-QCoro::Task<> BrowserSettingState::parseProxyInfo()
+void BrowserSettingState::parseProxyInfo(const QList<ProxyModel> &pool)
 {
     if (!record)
-        co_return;
-    const ApiPage<ProxyModel> pool = co_await ProxyApi::apiProxyList(1, 10000, 10);
-    if (!pool.ok)
-        co_return;
+        return;
     QList<qint64> pre;
     for (const QString &piece : record->preProxyId.split(QLatin1Char(',')))
         pre << piece.toLongLong();
     preProxies.clear();
-    for (const ProxyModel &p : pool.list) {
+    for (const ProxyModel &p : pool) {
         if (p.id == record->proxyId && !proxy)
             proxy = p;
         if (pre.contains(p.id))

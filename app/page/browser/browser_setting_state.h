@@ -23,8 +23,9 @@ public:
 
     // Reads the record and the profile and fills the fields.
     void initState();
-    // The pool's proxies that the record names (target proxy, pre-proxies in pool order).
-    QCoro::Task<> parseProxyInfo();
+    // The pool's proxies that the record names (target proxy, pre-proxies in pool order). The
+    // screen reads the pool and hands it over once it is still there.
+    void parseProxyInfo(const QList<ProxyModel> &pool);
     // Called at every rebuild: a device hosted elsewhere, or an emptied field, shows the start
     // page of the chosen target.
     void fillStartPage();

@@ -7,7 +7,7 @@
 #include "page/task/task_editor_page.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
-#include "kit/toast/toasts.h"
+#include "kit/toast/call_then_toast.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -41,16 +41,14 @@ BrowserDezeSendMessage::BrowserDezeSendMessage(const QString &cmd, qint64 bid, c
 void BrowserDezeSendMessage::load()
 {
     [](QPointer<BrowserDezeSendMessage> self, QString cmd) -> QCoro::Task<> {
-        const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(cmd, KindCacheSeconds);
-        if (!self)
+        const auto detail = [cmd] { return TaskApi::apiTaskDetail(cmd, KindCacheSeconds); };
+        const auto kind = co_await CallToast::answer(self, detail, {.onOk = CallToast::Toast::None, .overlay = false});
+        if (!kind.done())
             co_return;
-        if (!kind.ok) {
-            Tools::showFailToast(kind.msg, {.context = self});
-            co_return;
-        }
         const std::optional<LoginModel> user = Settings::user.find();
         const qint64 uid = user && user->id > 0 ? user->id : 0;
-        self->m_editor = TaskEditorPage::commonTask(kind.value, uid, self->m_bid, BrowserTarget, self->m_config, self);
+        self->m_editor =
+            TaskEditorPage::commonTask(kind.answer.value, uid, self->m_bid, BrowserTarget, self->m_config, self);
         self->m_waiting->hide();
         self->layout()->addWidget(self->m_editor);
     }(this, m_cmd);

@@ -21,6 +21,7 @@
 #include "kit/widgets/country_icon.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
 
@@ -103,13 +104,9 @@ ChatHeader::ChatHeader(const QString &chatKey, QWidget *parent)
     });
     connect(m_history, &QPushButton::clicked, this, [this] {
         [](QPointer<ChatHeader> self, QString key) -> QCoro::Task<> {
-            const ApiResult result = co_await WsChat::refreshChatHistory(key, false, 0);
-            if (!self)
-                co_return;
-            if (result.ok)
-                Tools::showOkToast(S::success(), {.context = self});
-            else
-                Tools::showWarnToast(result.msg, {.context = self});
+            const auto refresh = [key] { return WsChat::refreshChatHistory(key, false, 0); };
+            co_await CallToast::run(self, refresh,
+                                    {.okText = &S::success, .onFail = CallToast::Toast::Warn, .overlay = false});
         }(this, m_chatKey);
     });
 

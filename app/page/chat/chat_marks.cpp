@@ -19,7 +19,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/theme/theme.h"
-#include "kit/toast/toasts.h"
+#include "kit/toast/call_then_toast.h"
 #include "websocket/ws_chat.h"
 
 #include <QEvent>
@@ -213,19 +213,17 @@ QCoro::Task<> changeCategory(QWidget *context, QString chatKey)
         co_return;
     const qint64 category = picked->first().id;
     const QList<qint64> ids{contact->id};
-    const ApiResult result = co_await ContactGroupApi::apiContactUpdateGroup(category, ids);
-    if (result.ok) {
-        if (auto stored = Boxes::contacts().find(chatKey)) {
-            stored->groupId = category;
-            Boxes::contacts().put(chatKey, *stored);
+    const auto update = [category, ids, chatKey]() -> QCoro::Task<ApiResult> {
+        const ApiResult result = co_await ContactGroupApi::apiContactUpdateGroup(category, ids);
+        if (result.ok) {
+            if (auto stored = Boxes::contacts().find(chatKey)) {
+                stored->groupId = category;
+                Boxes::contacts().put(chatKey, *stored);
+            }
         }
-    }
-    if (!where)
-        co_return;
-    if (result.ok)
-        Tools::showOkToast(result.msg, {.context = where});
-    else
-        Tools::showFailToast(result.msg, {.context = where});
+        co_return result;
+    };
+    co_await CallToast::run(where, update, {.overlay = false});
 }
 
 PinRibbon::PinRibbon(const QString &chatKey, QWidget *card)

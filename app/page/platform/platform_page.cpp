@@ -20,6 +20,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "websocket/device_watting.h"
 
@@ -150,14 +151,9 @@ QCoro::Task<> PlatformPage::windowTop()
     const auto device = m_state->device();
     if (!device)
         co_return;
-    QPointer<PlatformPage> self(this);
-    const ApiResult result = co_await BrowserExt::setBrowserTop(*device);
-    if (!self)
-        co_return;
-    if (result.ok)
-        Tools::showOkToast(result.msg, {.context = this});
-    else
-        Tools::showFailToast(result.msg, {.context = this});
+    const BrowserModel shown = *device;
+    const auto top = [shown] { return BrowserExt::setBrowserTop(shown); };
+    co_await CallToast::run(this, top, {.overlay = false});
 }
 
 QCoro::Task<> PlatformPage::syncAccount()
@@ -165,21 +161,17 @@ QCoro::Task<> PlatformPage::syncAccount()
     const auto device = m_state->device();
     if (!device)
         co_return;
-    QPointer<PlatformPage> self(this);
-    ApiResult result;
-    if (m_spec.sync == PlatformPageSpec::Sync::WhatsApp) {
-        result = co_await BrowserExt::syncWhatsApp(device->id);
-    } else {
-        result = co_await BrowserExt::syncAccount(*device);
+    const BrowserModel shown = *device;
+    const bool whatsApp = m_spec.sync == PlatformPageSpec::Sync::WhatsApp;
+    const auto sync = [shown, whatsApp]() -> QCoro::Task<ApiResult> {
+        if (whatsApp)
+            co_return co_await BrowserExt::syncWhatsApp(shown.id);
+        ApiResult result = co_await BrowserExt::syncAccount(shown);
         if (result.ok)
             result.msg = S::c11(); // the queue's answer says nothing to the operator
-    }
-    if (!self)
-        co_return;
-    if (result.ok)
-        Tools::showOkToast(result.msg, {.context = this});
-    else
-        Tools::showFailToast(result.msg, {.context = this});
+        co_return result;
+    };
+    co_await CallToast::run(this, sync, {.overlay = false});
 }
 
 QCoro::Task<> PlatformPage::refreshDevice()
@@ -219,19 +211,17 @@ QCoro::Task<> PlatformPage::removeDevice()
 {
     QPointer<PlatformPage> self(this);
     const bool yes = co_await ConfirmDialog::ask(this, S::notice(), S::deviceDeal(), S::delete_());
+    if (!yes || !self)
+        co_return;
     const auto device = m_state->device();
-    if (!yes || !self || !device)
+    if (!device)
         co_return;
-    Tools::showLoading({.context = this});
-    const ApiResult result = co_await BrowserExt::deleteDeviceNoTip(*device);
-    Tools::dismissLoading();
-    if (!result.ok) {
-        Tools::showFailToast(result.msg, {.context = self});
-        co_return;
-    }
-    Tools::showOkToast(S::success(), {.context = self});
+    const BrowserModel removed = *device;
+    const auto remove = [removed] { return BrowserExt::deleteDeviceNoTip(removed); };
+    const auto answered = co_await CallToast::answer(this, remove, {.okText = &S::success});
     // The list comes back from the back-end, so the box and the device order stay the company's.
-    co_await Sync::syncAllBrowserDevice(DeleteResyncCacheSeconds);
+    if (answered.answer.ok)
+        co_await Sync::syncAllBrowserDevice(DeleteResyncCacheSeconds);
 }
 
 QCoro::Task<> PlatformPage::resetFingerprint()
@@ -241,15 +231,9 @@ QCoro::Task<> PlatformPage::resetFingerprint()
     if (!yes || !self)
         co_return;
     if (m_spec.reset == PlatformPageSpec::Reset::BackEnd) {
-        Tools::showLoading({.context = this});
-        const ApiResult result = co_await BrowserApi::apiBrowserClean(m_id);
-        Tools::dismissLoading();
-        if (!self)
-            co_return;
-        if (result.ok)
-            Tools::showOkToast(S::success(), {.context = this});
-        else
-            Tools::showFailToast(result.msg, {.context = this});
+        const qint64 id = m_id;
+        const auto clean = [id] { return BrowserApi::apiBrowserClean(id); };
+        co_await CallToast::run(this, clean, {.okText = &S::success});
         co_return;
     }
     const std::optional<ApiResult> result = co_await m_state->resetLocal();
@@ -271,25 +255,19 @@ QCoro::Task<> PlatformPage::relogin()
     const bool yes = co_await ConfirmDialog::ask(this, S::relogin2(), S::resetFingerWaring(), S::relogin2());
     if (!yes || !self)
         co_return;
-    Tools::showLoading({.context = this});
-    const ApiResult result = co_await BrowserExt::relogin(*device);
-    Tools::dismissLoading();
-    if (!self)
-        co_return;
-    if (result.ok)
-        Tools::showOkToast(result.msg, {.context = this});
-    else
-        Tools::showFailToast(result.msg, {.context = this});
+    const BrowserModel shown = *device;
+    const auto login = [shown] { return BrowserExt::relogin(shown); };
+    co_await CallToast::run(this, login);
 }
 
 QCoro::Task<> PlatformPage::switchTaskRun(bool on)
 {
-    QPointer<PlatformPage> self(this);
-    const ApiResult result = co_await m_state->setTaskRun(on);
-    if (!self || result.ok)
-        co_return; // the call stored the new value, which rebuilds the page
-    Tools::showFailToast(result.msg, {.context = this});
-    rebuild(); // the switch shows the stored value again
+    PlatformPageState *state = m_state;
+    const auto change = [state, on] { return state->setTaskRun(on); };
+    const auto changed = co_await CallToast::answer(this, change, {.onOk = CallToast::Toast::None, .overlay = false});
+    // A success stored the new value, which rebuilds the page; a refusal shows the stored value again.
+    if (changed.screenAlive && !changed.answer.ok)
+        rebuild();
 }
 
 QCoro::Task<> PlatformPage::startOrStop()

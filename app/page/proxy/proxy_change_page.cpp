@@ -9,6 +9,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
@@ -16,7 +17,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -70,7 +70,6 @@ QCoro::Task<> ProxyChangePage::submit()
 {
     if (m_sending)
         co_return;
-    QPointer<QWidget> where = this;
     const std::weak_ptr<int> alive = m_alive;
     ProxyChangeState::Refusal why = ProxyChangeState::Refusal::None;
     const std::optional<ProxyModel> record = m_state.prepared(why);
@@ -90,21 +89,13 @@ QCoro::Task<> ProxyChangePage::submit()
             co_return;
     }
     m_sending = true;
-    Tools::showLoading({.context = where});
-    ApiResult result;
-    if (m_state.isNew())
-        result = co_await ProxyApi::apiProxyAdd(*record);
-    else
-        result = co_await ProxyApi::apiProxyMod(*record);
-    Tools::dismissLoading();
-    if (alive.expired())
+    const bool isNew = m_state.isNew();
+    const ProxyModel sent = *record;
+    const auto save = [isNew, sent] { return isNew ? ProxyApi::apiProxyAdd(sent) : ProxyApi::apiProxyMod(sent); };
+    const auto saved = co_await CallToast::answer(this, save);
+    if (!saved.screenAlive)
         co_return;
     m_sending = false;
-    if (!result.ok) {
-        Tools::showFailToast(result.msg, {.context = where});
-        co_return;
-    }
-    Tools::showOkToast(result.msg, {.context = where});
-    if (m_state.isNew())
+    if (saved.answer.ok && isNew)
         Q_EMIT closed(true);
 }

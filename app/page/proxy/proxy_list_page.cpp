@@ -17,6 +17,7 @@
 #include "util/tables/material_colors.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
@@ -298,19 +299,10 @@ QCoro::Task<> ProxyListPage::remove()
     const std::optional<QList<Proxy>> rows = m_list->state().getMutItem(this);
     if (!rows)
         co_return;
-    const std::weak_ptr<int> alive = m_alive;
-    QPointer<QWidget> where = this;
-    Tools::showLoading({.context = where});
     const QList<qint64> ids = idsOf(*rows);
-    const ApiResult result = co_await ProxyApi::apiProxyDel(ids);
-    Tools::dismissLoading();
-    if (alive.expired())
+    const auto remove = [ids] { return ProxyApi::apiProxyDel(ids); };
+    if (!co_await CallToast::run(this, remove))
         co_return;
-    if (!result.ok) {
-        Tools::showFailToast(result.msg, {.context = where});
-        co_return;
-    }
-    Tools::showOkToast(result.msg, {.context = where});
     // Out of the shown rows without a reload: total and pages stay until the next load.
     m_list->state().items.removeIf([&ids](const Proxy &p) { return ids.contains(p.id); });
     m_list->state().redraw();

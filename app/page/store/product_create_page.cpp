@@ -8,6 +8,7 @@
 #include "util/store/settings_records.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
@@ -193,28 +194,11 @@ QCoro::Task<> ProductCreatePage::submit()
         Tools::showWarnToast(S::priceInvalid(), {.context = where});
         co_return;
     }
-    const std::weak_ptr<int> alive = m_alive;
     m_submit->setEnabled(false);
-    Tools::showLoading({.context = where});
+    // The form as it is now: the page may close while the photos upload.
     ProductOptions::Form form;
     const std::optional<LoginModel> user = Settings::user.find();
     form.uid = user ? user->id : 0;
-    const Uploader upload = m_upload;
-    const QStringList photos = m_photos;
-    for (const QString &path : photos) {
-        if (path.isEmpty())
-            continue;
-        const Upload uploaded = co_await upload(path);
-        if (alive.expired())
-            co_return;
-        if (!uploaded.ok) {
-            Tools::dismissLoading();
-            m_submit->setEnabled(true);
-            Tools::showWarnToast(uploaded.msg, {.context = where});
-            co_return;
-        }
-        form.digests << uploaded.md5;
-    }
     form.title = title;
     form.price = *price;
     form.category = m_category->currentData().toLongLong();
@@ -224,16 +208,26 @@ QCoro::Task<> ProductCreatePage::submit()
     form.tag = m_tag->text();
     form.sku = sku;
     form.brand = m_brand->text();
-    const ApiResult result = co_await BusApi::apiFbProductCreate(ProductOptions::record(form));
-    Tools::dismissLoading();
-    if (alive.expired())
+    const Uploader upload = m_upload;
+    const QStringList photos = m_photos;
+    const auto create = [upload, photos, form]() -> QCoro::Task<ApiResult> {
+        ProductOptions::Form sent = form;
+        for (const QString &path : photos) {
+            if (path.isEmpty())
+                continue;
+            const Upload uploaded = co_await upload(path);
+            if (!uploaded.ok)
+                co_return ApiResult{false, uploaded.msg};
+            sent.digests << uploaded.md5;
+        }
+        co_return co_await BusApi::apiFbProductCreate(ProductOptions::record(sent));
+    };
+    const auto created = co_await CallToast::answer(this, create, {.onFail = CallToast::Toast::Warn});
+    if (!created.screenAlive)
         co_return;
     m_submit->setEnabled(true);
-    if (!result.ok) {
-        Tools::showWarnToast(result.msg, {.context = where});
+    if (!created.answer.ok)
         co_return;
-    }
-    Tools::showOkToast(result.msg.isEmpty() ? S::success() : result.msg, {.context = where});
     m_photos = QStringList(Slots);
     m_title->clear();
     m_price->clear();

@@ -69,5 +69,4 @@ private:
     QComboBox *m_inventory = nullptr;
     QPushButton *m_submit = nullptr;
     Uploader m_upload;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

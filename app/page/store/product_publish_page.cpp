@@ -9,6 +9,7 @@
 #include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
@@ -269,23 +270,22 @@ QCoro::Task<> ProductPublishPage::publish()
     }
     const QList<PublishPlan::Call> calls =
         PublishPlan::calls(accounts, m_products, PublishPlan::intervalSeconds(m_interval->text()), nowClock());
-    const std::weak_ptr<int> alive = m_alive;
     // A second press while this run queues its tasks would queue every task again.
     m_submit->setEnabled(false);
-    Tools::showLoading({.context = where});
-    int added = 0;
-    for (qsizetype i = 0; i < calls.size(); ++i) {
-        const PublishPlan::Call &call = calls.at(i);
-        const ApiValue<qint64> answer =
-            co_await TaskApi::apiDezeTaskQuickAddBrowser(call.account, call.config, PublishCommand, call.title, call.next);
-        if (answer.ok)
-            ++added;
-        if (i + 1 == calls.size() || calls.at(i + 1).account != call.account)
-            TaskApi::apiDezeTaskFbProductPublishList(call.account, 0);
-    }
-    Tools::dismissLoading();
-    if (alive.expired())
-        co_return;
-    m_submit->setEnabled(true);
-    Tools::showInfoToast(S::succAddTask(added), {.context = where});
+    const auto queue = [calls]() -> QCoro::Task<ApiResult> {
+        int added = 0;
+        for (qsizetype i = 0; i < calls.size(); ++i) {
+            const PublishPlan::Call &call = calls.at(i);
+            const ApiValue<qint64> answer =
+                co_await TaskApi::apiDezeTaskQuickAddBrowser(call.account, call.config, PublishCommand, call.title, call.next);
+            if (answer.ok)
+                ++added;
+            if (i + 1 == calls.size() || calls.at(i + 1).account != call.account)
+                TaskApi::apiDezeTaskFbProductPublishList(call.account, 0);
+        }
+        co_return ApiResult{true, S::succAddTask(added)};
+    };
+    const auto queued = co_await CallToast::answer(this, queue, {.onOk = CallToast::Toast::Info});
+    if (queued.screenAlive)
+        m_submit->setEnabled(true);
 }

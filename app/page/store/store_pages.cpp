@@ -21,6 +21,7 @@
 #include "util/text/tools_text.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
@@ -393,23 +394,14 @@ LocationChangePage::LocationChangePage(qint64 deviceId, QWidget *parent)
 
 QCoro::Task<> LocationChangePage::submit()
 {
-    QPointer<QWidget> where = this;
     const QString location = m_field->text().trimmed();
     if (location.isEmpty()) {
-        Tools::showWarnToast(S::pifm(), {.context = where});
+        Tools::showWarnToast(S::pifm(), {.context = this});
         co_return;
     }
-    const std::weak_ptr<int> alive = m_alive;
-    Tools::showLoading({.context = where});
     const qint64 device = m_device;
-    const ApiResult result = co_await BrowserApi::apiBrowserLocation(device, location);
-    Tools::dismissLoading();
-    if (alive.expired())
-        co_return;
-    if (result.ok)
-        Tools::showOkToast(result.msg.isEmpty() ? S::success() : result.msg, {.context = where});
-    else
-        Tools::showFailToast(result.msg, {.context = where});
+    const auto save = [device, location] { return BrowserApi::apiBrowserLocation(device, location); };
+    co_await CallToast::run(this, save);
 }
 
 void registerStoreScreens(ScreenRegistry &registry)

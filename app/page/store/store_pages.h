@@ -99,7 +99,6 @@ public:
 private:
     qint64 m_device;
     QLineEdit *m_field = nullptr;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 // The store screens and frame.

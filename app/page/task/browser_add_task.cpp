@@ -7,7 +7,7 @@
 #include "api/task_api.h"
 #include "util/store/settings.h"
 #include "kit/dialogs/popup_dialog.h"
-#include "kit/toast/toasts.h"
+#include "kit/toast/call_then_toast.h"
 
 #include <QPointer>
 
@@ -24,17 +24,12 @@ namespace Tools {
 QCoro::Task<TaskEditorPage *> goBrowserAddTask(QWidget *element, QString command, qint64 deviceId, QString settings)
 {
     QPointer<QWidget> where = element;
-    showLoading({.context = element});
-    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(command, KindCacheSeconds);
-    dismissLoading();
-    if (!where)
+    const auto detail = [command] { return TaskApi::apiTaskDetail(command, KindCacheSeconds); };
+    const auto kind = co_await CallToast::answer(element, detail, {.onOk = CallToast::Toast::None});
+    if (!kind.done())
         co_return nullptr;
-    if (!kind.ok) {
-        showFailToast(kind.msg, {.context = where});
-        co_return nullptr;
-    }
     const qint64 company = Settings::userId();
-    auto *editor = TaskEditorPage::commonTask(kind.value, company, deviceId, BrowserTarget, settings);
+    auto *editor = TaskEditorPage::commonTask(kind.answer.value, company, deviceId, BrowserTarget, settings);
     PopupDialog *dialog = PopupDialog::open(where, editor, EditorSize, PopupDialog::Size::Fill);
     if (!dialog)
         co_return nullptr; // the dialog has dropped the editor

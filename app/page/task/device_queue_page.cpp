@@ -218,19 +218,13 @@ void DeviceQueuePage::setStatus(qint64 status)
 
 QCoro::Task<> DeviceQueuePage::restartFailed()
 {
-    const std::weak_ptr<int> alive = m_alive;
-    QPointer<QWidget> where = this;
-    Tools::showLoading({.context = where});
-    const ApiResult result = co_await BusApi::apiTimeMessageRestart(m_device);
-    Tools::dismissLoading();
-    if (alive.expired())
+    const qint64 device = m_device;
+    const auto restart = [device] { return BusApi::apiTimeMessageRestart(device); };
+    if (!co_await CallToast::run(this, restart, {.onOk = CallToast::Toast::None}))
         co_return;
-    if (!result.ok) {
-        Tools::showFailToast(result.msg, {.context = where});
-        co_return;
-    }
+    // The reload shows its overlay at once: the toast comes after it, not hidden under it.
     load();
-    Tools::showOkToast(S::success(), {.context = where});
+    Tools::showOkToast(S::success(), {.context = this});
 }
 
 QCoro::Task<> DeviceQueuePage::load()

@@ -22,6 +22,7 @@
 #include "util/store/settings_records.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
@@ -521,18 +522,12 @@ QCoro::Task<> RobotPanel::start()
     input.target = m_deviceKind;
     const QList<CompanyQueueTaskModel> tasks = RobotPlan::tasks(input);
 
-    const std::weak_ptr<int> alive = m_alive;
     m_submitting = true;
     m_start->setEnabled(false);
-    Tools::showLoading({.context = where});
-    const BusApi::BatchSubmission result = co_await BusApi::apiBusSendBetchTask(tasks);
-    Tools::dismissLoading();
-    if (alive.expired())
+    const auto send = [tasks] { return BusApi::apiBusSendBetchTask(tasks); };
+    const auto sent = co_await CallToast::answer(this, send);
+    if (!sent.screenAlive)
         co_return;
     m_submitting = false;
     m_start->setEnabled(true);
-    if (result.ok)
-        Tools::showOkToast(result.msg.isEmpty() ? S::success() : result.msg, {.context = where});
-    else
-        Tools::showFailToast(result.msg, {.context = where});
 }

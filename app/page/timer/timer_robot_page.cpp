@@ -8,6 +8,7 @@
 #include "util/log/logger.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/tool_buttons.h"
 #include "generated/l10n.h"
@@ -114,21 +115,12 @@ void TimerRobotPage::openTasks()
 
 QCoro::Task<> TimerRobotPage::refresh()
 {
-    const std::weak_ptr<int> alive = m_alive;
-    QPointer<QWidget> where = this;
-    Tools::showLoading({.context = where});
     const QString command = m_command;
-    const ApiValue<std::optional<TimerTaskModel>> answer = co_await TaskApi::apiTimerTaskUniqueDetail(command, 0);
-    Tools::dismissLoading();
-    if (alive.expired())
-        co_return;
-    if (answer.ok && answer.value)
-        m_job = answer.value;
+    const auto read = [command] { return TaskApi::apiTimerTaskUniqueDetail(command, 0); };
     // "Success" only when the read worked.
-    if (answer.ok)
-        Tools::showOkToast(S::success(), {.context = where});
-    else
-        Tools::showFailToast(answer.msg, {.context = where});
+    const auto got = co_await CallToast::answer(this, read, {.okText = &S::success});
+    if (got.done() && got.answer.value)
+        m_job = got.answer.value;
 }
 
 TimerTaskAddPage::TimerTaskAddPage(QString command, QWidget *parent)

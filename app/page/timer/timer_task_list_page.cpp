@@ -10,6 +10,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/tool_buttons.h"
 #include "generated/l10n.h"
@@ -188,22 +189,11 @@ QCoro::Task<> TimerTaskListPage::pause(qint64 jobId)
 
 QCoro::Task<> TimerTaskListPage::startOrPause(qint64 jobId, bool start)
 {
-    const std::weak_ptr<int> alive = m_alive;
-    QPointer<QWidget> where = this;
-    Tools::showLoading({.context = where});
-    ApiResult result;
-    if (start)
-        result = co_await TaskApi::apiTimerTaskStart(jobId);
-    else
-        result = co_await TaskApi::apiTimerTaskPause(jobId);
-    if (alive.expired())
-        co_return;
-    if (!result.ok) {
-        Tools::showFailToast(result.msg, {.context = where});
-        co_return;
-    }
-    load(0);
-    Tools::showOkToast(S::success(), {.context = where});
+    const auto change = [jobId, start] {
+        return start ? TaskApi::apiTimerTaskStart(jobId) : TaskApi::apiTimerTaskPause(jobId);
+    };
+    if (co_await CallToast::run(this, change, {.okText = &S::success}))
+        load(0);
 }
 
 QCoro::Task<> TimerTaskListPage::sync(qint64 jobId)
@@ -220,40 +210,23 @@ QCoro::Task<> TimerTaskListPage::sync(qint64 jobId)
 QCoro::Task<> TimerTaskListPage::remove(qint64 jobId)
 {
     const std::weak_ptr<int> alive = m_alive;
-    QPointer<QWidget> where = this;
     const QString title = S::notice();
     const QString text = S::timerDelNotice();
     const QString yes = S::submit();
     const bool confirmed = co_await ConfirmDialog::ask(this, title, text, yes);
     if (!confirmed || alive.expired())
         co_return;
-    const ApiResult result = co_await TaskApi::apiTimerTaskDel(jobId);
-    if (alive.expired())
-        co_return;
-    if (!result.ok) {
-        Tools::showFailToast(result.msg, {.context = where});
-        co_return;
-    }
-    co_await load(0);
-    if (!alive.expired())
-        Tools::showOkToast(S::success(), {.context = where});
+    const auto remove = [jobId] { return TaskApi::apiTimerTaskDel(jobId); };
+    if (co_await CallToast::run(this, remove, {.okText = &S::success, .overlay = false}))
+        co_await load(0);
 }
 
 QCoro::Task<> TimerTaskListPage::copyLinks(qint64 jobId)
 {
-    const std::weak_ptr<int> alive = m_alive;
-    QPointer<QWidget> where = this;
-    Tools::showLoading({.context = where});
-    const ApiValue<QStringList> answer = co_await BusApi::apiTimeTaskFbShareGroupList(jobId);
-    Tools::dismissLoading();
-    if (alive.expired())
-        co_return;
-    if (!answer.ok) {
-        Tools::showFailToast(answer.msg, {.context = where});
-        co_return;
-    }
-    QApplication::clipboard()->setText(TimerJobRules::shareLinksText(answer.value));
-    Tools::showOkToast(S::copySuccess(), {.context = where});
+    const auto links = [jobId] { return BusApi::apiTimeTaskFbShareGroupList(jobId); };
+    const auto got = co_await CallToast::answer(this, links, {.okText = &S::copySuccess});
+    if (got.done())
+        QApplication::clipboard()->setText(TimerJobRules::shareLinksText(got.answer.value));
 }
 
 void TimerTaskListPage::openTasks(qint64 jobId)

@@ -10,9 +10,8 @@
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "util/store/boxes.h"
-#include "kit/toast/toasts.h"
+#include "kit/toast/call_then_toast.h"
 
-#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -80,13 +79,12 @@ void AccountEditPage::showFormOrPending()
 
 QCoro::Task<bool> AccountEditPage::sendToDevice(qint64 cmd, QString data)
 {
-    const QPointer<AccountEditPage> self(this);
     BrowserSendData change;
     change.deviceId = m_device;
     change.cmd = cmd;
     change.data = std::move(data);
-    const auto sent = co_await BrowserApi::apiBrowserCmdTask(change);
-    if (!sent.ok && self)
-        Tools::showFailToast(sent.msg, {.context = self});
-    co_return sent.ok;
+    const auto send = [change] { return BrowserApi::apiBrowserCmdTask(change); };
+    // The answer counts even when the page has gone: what follows a sent command is the caller's.
+    const auto sent = co_await CallToast::answer(this, send, {.onOk = CallToast::Toast::None, .overlay = false});
+    co_return sent.answer.ok;
 }

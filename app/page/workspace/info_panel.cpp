@@ -10,14 +10,13 @@
 #include "page/chat/ws_bg_cover.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-#include "kit/toast/toasts.h"
+#include "kit/toast/call_then_toast.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -256,16 +255,10 @@ bool InfoPanel::eventFilter(QObject *watched, QEvent *event)
 
 QCoro::Task<> InfoPanel::sendDeviceCommand(qint64 device, qint64 cmd, QString data)
 {
-    const QPointer<InfoPanel> self(this);
     BrowserSendData command;
     command.deviceId = device;
     command.cmd = cmd;
     command.data = data;
-    const auto sent = co_await BrowserApi::apiBrowserCmdTask(command);
-    if (!self)
-        co_return;
-    if (sent.ok)
-        Tools::showOkToast(S::c11(), {.context = self});
-    else
-        Tools::showFailToast(sent.msg, {.context = self});
+    const auto send = [command] { return BrowserApi::apiBrowserCmdTask(command); };
+    co_await CallToast::run(this, send, {.okText = &S::c11, .overlay = false});
 }

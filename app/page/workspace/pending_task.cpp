@@ -6,7 +6,7 @@
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
-#include "kit/toast/toasts.h"
+#include "kit/toast/call_then_toast.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -37,16 +37,11 @@ QCoro::Task<> PendingTask::check()
 QCoro::Task<> PendingTask::cancel(QWidget *context)
 {
     const QPointer<PendingTask> self(this);
-    const QPointer<QWidget> shown(context);
-    const ApiResult stopped = co_await TaskApi::apiDezeTaskStop(m_id);
-    if (!self)
-        co_return;
-    if (!stopped.ok) {
-        Tools::showFailToast(stopped.msg, {.context = shown});
-        co_return;
-    }
-    Tools::showOkToast(stopped.msg, {.context = shown});
-    co_await check();
+    const qint64 id = m_id;
+    const auto stop = [id] { return TaskApi::apiDezeTaskStop(id); };
+    const auto stopped = co_await CallToast::answer(context, stop, {.overlay = false});
+    if (self && stopped.answer.ok)
+        co_await check();
 }
 
 PendingView::PendingView(PendingTask *task, QWidget *parent)

@@ -13,13 +13,13 @@
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
 #include "kit/widgets/country_icon.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -92,20 +92,21 @@ void WsAccountInfo::refresh()
 
 QCoro::Task<> WsAccountInfo::sync()
 {
-    const QPointer<WsAccountInfo> self(this);
-    BrowserSendData read;
-    read.deviceId = m_device;
-    read.cmd = 243;
-    const auto sent = co_await BrowserApi::apiBrowserCmdTask(read);
-    if (!sent.ok) {
-        if (self)
-            Tools::showFailToast(sent.msg, {.context = self});
-        co_return;
-    }
-    BrowserSendData wake;
-    wake.deviceId = m_device;
-    wake.cmd = 202;
-    BrowserApi::apiBrowserCmdTask(wake);
-    if (self)
-        Tools::showOkToast(S::success(), {.context = self});
+    // The device is read now: the panel may close while the back-end answers.
+    const qint64 device = m_device;
+    const auto read = [device]() -> QCoro::Task<ApiResult> {
+        BrowserSendData read;
+        read.deviceId = device;
+        read.cmd = 243;
+        const auto sent = co_await BrowserApi::apiBrowserCmdTask(read);
+        if (sent.ok) {
+            // The robot is woken for the queued read, whether or not the panel is still shown.
+            BrowserSendData wake;
+            wake.deviceId = device;
+            wake.cmd = 202;
+            BrowserApi::apiBrowserCmdTask(wake);
+        }
+        co_return ApiResult{sent.ok, sent.msg};
+    };
+    co_await CallToast::run(this, read, {.okText = &S::success, .overlay = false});
 }

@@ -21,7 +21,7 @@
 #include "util/store/boxes.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/widgets/country_icon.h"
-#include "kit/toast/toasts.h"
+#include "kit/toast/call_then_toast.h"
 #include "websocket/ws_chat.h"
 #include "kit/theme/icon_fonts.h"
 
@@ -156,18 +156,17 @@ QCoro::Task<> WsChatInfo::deleteContact()
     const bool yes = co_await ConfirmDialog::ask(this, S::delete_(), S::delnorep(), S::delete_());
     if (!self || !yes)
         co_return;
-    Tools::showLoading({.context = this});
     const QList<qint64> ids{contact->id};
-    const ApiResult removed = co_await ContactApi::apiContactBrowserDel(ids);
-    Tools::dismissLoading();
-    if (!removed.ok) {
-        if (self)
-            Tools::showFailToast(removed.msg, {.context = self});
-        co_return;
-    }
-    // Read afresh: a cached answer would bring the deleted contact back.
-    co_await Sync::syncAllContactByNumber(contact->browserId ? contact->browserId : device, 0);
-    Boxes::contacts().remove(key);
-    if (self)
+    const qint64 readFrom = contact->browserId ? contact->browserId : device;
+    const auto remove = [ids, readFrom, key]() -> QCoro::Task<ApiResult> {
+        const ApiResult removed = co_await ContactApi::apiContactBrowserDel(ids);
+        if (!removed.ok)
+            co_return removed;
+        // Read afresh: a cached answer would bring the deleted contact back.
+        co_await Sync::syncAllContactByNumber(readFrom, 0);
+        Boxes::contacts().remove(key);
+        co_return removed;
+    };
+    if (co_await CallToast::run(this, remove, {.onOk = CallToast::Toast::None}))
         Navigation::pop();
 }

@@ -15,6 +15,7 @@
 #include "generated/language_notifier.h"
 #include "util/store/boxes.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
 #include "kit/theme/icon_fonts.h"
@@ -200,17 +201,14 @@ QCoro::Task<> WsGroupInfo::syncMembers()
     const auto group = Boxes::chatGroups().find(m_key);
     if (!group || group->oid.isEmpty())
         co_return;
-    const QPointer<WsGroupInfo> self(this);
     const QString config =
         QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("oid"), group->oid}}).toJson(QJsonDocument::Compact));
-    const auto queued = co_await TaskApi::apiDezeTaskQuickAddBrowser(
-        m_routeDevice, config, QStringLiteral("WS_GROUP_MEMBER_SYNC"), QStringLiteral("同步群组用户信息"));
-    if (!self)
-        co_return;
-    if (queued.ok)
-        Tools::showOkToast(S::c11(), {.context = self});
-    else
-        Tools::showFailToast(queued.msg, {.context = self});
+    const qint64 device = m_routeDevice;
+    const auto queue = [device, config] {
+        return TaskApi::apiDezeTaskQuickAddBrowser(device, config, QStringLiteral("WS_GROUP_MEMBER_SYNC"),
+                                                   QStringLiteral("同步群组用户信息"));
+    };
+    co_await CallToast::run(this, queue, {.okText = &S::c11, .overlay = false});
 }
 
 QCoro::Task<> WsGroupInfo::exportMembers()

@@ -6,7 +6,10 @@
 #include "kit/list/page_interface.h"
 #include "kit/toast/toast_pill.h"
 
+#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
+
+#include <memory>
 
 using namespace std::chrono_literals;
 using MvTest::spin;
@@ -201,6 +204,28 @@ TEST_F(PageTest, OnlyTheLatestOfOverlappingLoadsCounts)
     waitTask(std::move(first));
     EXPECT_EQ(state.page, 2);
     EXPECT_EQ(state.items.first().id, 50) << "the late answer for page 1 is dropped";
+}
+
+// The list goes while a load waits (its screen closed): the call's captures live until it ends.
+TEST_F(PageTest, AWaitingLoadKeepsItsCallWhenTheListGoes)
+{
+    auto token = std::make_shared<int>(0);
+    QTimer gate;
+    gate.setSingleShot(true);
+    long seen = 0;
+    auto list = std::make_unique<PageInterface<Row>>();
+    list->setFetch([token, &gate, &seen](int, int, int) -> QCoro::Task<PageAnswer<Row>> {
+        co_await qCoro(&gate, &QTimer::timeout);
+        seen = token.use_count(); // a capture, read after the wait
+        co_return PageAnswer<Row>{true, {}, {}, 0};
+    });
+    QCoro::Task<> loading = list->loadData();
+    list.reset();
+    EXPECT_EQ(token.use_count(), 2) << "the waiting call keeps its captures";
+    gate.start(0);
+    waitTask(std::move(loading));
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(token.use_count(), 1) << "and lets them go once it ended";
 }
 
 TEST_F(PageTest, NothingIsRedrawnAfterTheScreenClosed)

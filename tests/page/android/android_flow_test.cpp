@@ -15,6 +15,8 @@
 
 #include <generated/l10n.h>
 
+#include <wiped_widget.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -273,6 +275,27 @@ TEST_F(AndroidFlow, UploadAndDownloadGoThroughTheFileStore)
     QFile got(saved);
     ASSERT_TRUE(got.open(QIODevice::ReadOnly));
     EXPECT_EQ(got.readAll(), QByteArray("content of /storage/emulated/0/readme.txt"));
+}
+
+// The file manager closes while its upload runs: the phone still gets the file, and the folder,
+// whose screen is gone, is not listed again.
+TEST_F(AndroidFlow, AnUploadReachesThePhoneWhenItsScreenClosesMeanwhile)
+{
+    useStandinStore();
+    const QString local = documents.path() + QStringLiteral("/notes.pdf");
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4 notes");
+    file.close();
+    MvTest::WipedWidget<AndroidDirState> dir(401);
+    QCoro::Task<AndroidNotice> uploading = dir->upload(QStringLiteral("/storage/emulated/0/Download"), local);
+    dir.destroyAndWipe();
+    const AndroidNotice uploaded = run(std::move(uploading));
+    EXPECT_EQ(uploaded.kind, AndroidNotice::Ok) << uploaded.text.toStdString();
+    ASSERT_FALSE(commands().isEmpty());
+    const QJsonObject push = commands().last();
+    EXPECT_EQ(push.value(QStringLiteral("cmd")).toInteger(), 9) << "nothing is listed after the push";
+    EXPECT_EQ(push.value(QStringLiteral("device_id")).toInteger(), 401);
 }
 
 TEST_F(AndroidFlow, FetchReportsATransferThatFails)

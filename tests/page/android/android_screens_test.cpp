@@ -17,6 +17,8 @@
 #include "page/routes/screen_registry.h"
 #include "util/store/db_util.h"
 
+#include <wiped_widget.h>
+
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
@@ -207,6 +209,20 @@ TEST_F(AndroidScreens, SaveBodiesOfTheSettingsAndProxyScreens)
     EXPECT_TRUE(apps.value(QStringLiteral("open")).toBool());
     EXPECT_EQ(apps.value(QStringLiteral("proxy_id")).toInteger(), 1);
     EXPECT_EQ(apps.value(QStringLiteral("pre_proxys")).toString(), QStringLiteral("2"));
+}
+
+// The settings page closes while its save waits for the back-end: the phone's record is read
+// again all the same, for that phone.
+TEST_F(AndroidScreens, ASettingsSaveReadsThePhoneAgainWhenThePageClosesMeanwhile)
+{
+    run(AndroidSync::syncAllAndroidDevice(0));
+    MvTest::WipedWidget<AndroidSettingPage> settings(403);
+    QTest::keyClicks(settings->nameField(), QStringLiteral(" 2"));
+    QCoro::Task<> saving = settings->submit();
+    settings.destroyAndWipe();
+    run(std::move(saving));
+    EXPECT_EQ(AndroidSync::phone(403)->name, QStringLiteral("Seat three 2")) << "read again";
+    EXPECT_EQ(ToastSlot::instance().current(), nullptr) << "no overlay left, nothing told";
 }
 
 } // namespace

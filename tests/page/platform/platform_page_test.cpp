@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 #include "toast_log.h"
+#include "wiped_widget.h"
 
 #include "generated/l10n.h"
 #include "model/topic.h"
@@ -602,6 +603,30 @@ TEST_F(PlatformPageTest, WindowButtonSaysWhenNoBrowserRuns)
     page->action(QStringLiteral("showWindow"))->click();
     EXPECT_TRUE(toasted(S::browserLaunched()));
     EXPECT_EQ(page->windowModeButton()->text(), S::changeHeadless());
+}
+
+// The page goes while its delete question is open: a Yes then deletes nothing and touches nothing.
+TEST_F(PlatformPageTest, DeleteAskedForAPageThatWentDoesNothing)
+{
+    store(device(301, 2, QStringLiteral("b-301")));
+    QWidget window;
+    window.resize(1400, 800);
+    window.show();
+    MvTest::WipedWidget<PlatformPage> shown(*PlatformPages::byScreen(QStringLiteral("BrowserFacebookPage")), 301,
+                                            &window);
+    shown->show();
+    QAction *remove = nullptr;
+    for (QAction *a : shown->menuActions())
+        if (a->data().toString() == QLatin1String("delete"))
+            remove = a;
+    ASSERT_NE(remove, nullptr);
+    remove->trigger();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&window) != nullptr; }));
+    shown.destroyAndWipe();
+    ConfirmDialog::current(&window)->yesButton()->click();
+    MvTest::spin(100ms);
+    EXPECT_EQ(count(QStringLiteral("/robot_browser_op/delete")), 0);
+    EXPECT_TRUE(toasts.texts.isEmpty());
 }
 
 TEST_F(PlatformPageTest, DeleteAsksThenEmptiesThePage)

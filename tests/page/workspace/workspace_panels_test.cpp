@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "workspace_fixture.h"
 
+#include "api/label_api.h"
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
@@ -19,6 +20,7 @@
 #include "websocket/ws_chat.h"
 
 #include <toast_log.h>
+#include <wiped_widget.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,12 +28,15 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <quazip.h>
 #include <quazipfile.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,6 +89,57 @@ TEST_F(WorkspacePanels, TheContactPanelSwitchesAndDeletesAfterAsking)
     MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
     EXPECT_FALSE(WorkspaceKeys::contactsOf(302).get().contains(key)) << "the back-end no longer has it";
     EXPECT_FALSE(panel.filled());
+}
+
+// Whether a request to the path (its end) has come to the stand-in and waits for its answer.
+bool waiting(const Standin::Server &server, const QString &pathEnd)
+{
+    const QList<Standin::LoggedRequest> requests = server.requests();
+    return std::any_of(requests.cbegin(), requests.cend(),
+                       [&](const Standin::LoggedRequest &r) { return r.status == 0 && r.path.endsWith(pathEnd); });
+}
+
+// The contact panel goes while its Delete waits for the back-end (for the deletion, or for the
+// contacts read back after it): the deletion is still finished here, and nothing is shown.
+TEST_F(WorkspacePanels, AContactDeletionFinishesWhenItsPanelGoesMeanwhile)
+{
+    signIn();
+    storeDevice();
+    MvTest::waitTask(Sync::syncAllContactByNumber(deviceId, 0));
+    struct Case
+    {
+        const char *name;
+        const char *route;
+        const char *pathEnd;
+        const char *key;
+    } cases[] = {
+        {"during the deletion", "POST /robot_browser_op/contact/del", "/robot_browser_op/contact/del", "302:15555550188"},
+        {"during the read-back", "GET /whatsapp/device_contacts/<browser>", "/whatsapp/device_contacts/302",
+         "302:15555550189"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = QString::fromLatin1(c.key);
+        ASSERT_TRUE(MvTest::store().contact->contains(key));
+        MvTest::WipedWidget<WsChatInfo> panel(key);
+        panel->resize(600, 700);
+        panel->show();
+        ToastLog toasts;
+        qApp->installEventFilter(&toasts);
+        panel->deleteEntry()->trigger();
+        ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(panel.get()) != nullptr; }));
+        server.setFault(QString::fromLatin1(c.route), Standin::Fault::delayed(std::chrono::seconds(2)));
+        ConfirmDialog::current(panel.get())->yesButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return waiting(server, QString::fromLatin1(c.pathEnd)); }));
+
+        panel.destroyAndWipe();
+        EXPECT_TRUE(waitUntil([&] { return !MvTest::store().contact->contains(key); }))
+            << "the contact deleted on the back-end leaves the store too";
+        EXPECT_TRUE(waitUntil([] { return ToastSlot::instance().current() == nullptr; })) << "the overlay went";
+        EXPECT_TRUE(toasts.texts.isEmpty()) << toasts.texts.join(QLatin1Char('|')).toStdString();
+        qApp->removeEventFilter(&toasts);
+        server.clearFaults();
+    }
 }
 
 // A panel closed while its deletion runs: the deletion goes on with what it copied, and the
@@ -212,6 +268,66 @@ TEST_F(WorkspacePanels, AboutSubmitSendsTheTextThenAsksForItBack)
     MvTest::spin(std::chrono::milliseconds(200));
     EXPECT_FALSE(toasts.texts.contains(S::success()));
     EXPECT_EQ(commands().size(), 3) << "nothing is read back after a refusal";
+    qApp->removeEventFilter(&toasts);
+}
+
+// The account panel goes while its Sync waits for the back-end's answer to the read (243): the
+// robot is still woken (202) for that device, and nothing is shown. Through the router, a 401 of
+// another call signs out meanwhile and the panel goes with the workspace.
+TEST_F(WorkspacePanels, AnAccountSyncFinishesWhenItsPanelGoesMeanwhile)
+{
+    signIn();
+    storeDevice();
+    const auto commands = [&] {
+        QList<QPair<qint64, qint64>> out; // device, command
+        for (const Standin::LoggedRequest &r : server.requests())
+            if (r.path.endsWith(QStringLiteral("/robot_browser_op/send_task_to_robot"))) {
+                const QJsonObject o = QJsonDocument::fromJson(r.body).object();
+                out << qMakePair(o.value(QStringLiteral("device_id")).toInteger(), o.value(QStringLiteral("cmd")).toInteger());
+            }
+        return out;
+    };
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    const Standin::Fault slowRead{Standin::Fault::Kind::Delay, 200, {}, std::chrono::seconds(2), 1};
+    {
+        SCOPED_TRACE("the panel closes");
+        MvTest::WipedWidget<WsAccountInfo> panel(302, QStringLiteral("15555550177"));
+        panel->resize(600, 500);
+        panel->show();
+        server.setFault(QStringLiteral("POST /robot_browser_op/send_task_to_robot"), slowRead);
+        panel->syncButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return waiting(server, QStringLiteral("/robot_browser_op/send_task_to_robot")); }));
+        panel.destroyAndWipe();
+        ASSERT_TRUE(waitUntil([&] { return commands().size() == 2; }));
+        EXPECT_EQ(commands().at(0), qMakePair(qint64(302), qint64(243)));
+        EXPECT_EQ(commands().at(1), qMakePair(qint64(302), qint64(202))) << "the wake goes to the same device";
+        MvTest::spin(std::chrono::milliseconds(100));
+        EXPECT_TRUE(toasts.texts.isEmpty()) << toasts.texts.join(QLatin1Char('|')).toStdString();
+    }
+    {
+        SCOPED_TRACE("a 401 signs out");
+        server.clearRequests();
+        Navigation::go(QStringLiteral("/workspace/account_info/302/15555550177"));
+        QPointer<WsAccountInfo> panel;
+        ASSERT_TRUE(waitUntil([&] {
+            for (WsAccountInfo *shown : view->findChildren<WsAccountInfo *>())
+                if (shown->isVisibleTo(view.get()))
+                    panel = shown;
+            return !panel.isNull();
+        }));
+        server.setFault(QStringLiteral("POST /robot_browser_op/send_task_to_robot"), slowRead);
+        panel->syncButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return waiting(server, QStringLiteral("/robot_browser_op/send_task_to_robot")); }));
+        server.setFault(QStringLiteral("GET /label/list/<page>/<size>"),
+                        Standin::Fault::unauthorized(QStringLiteral("expired")));
+        MvTest::waitTask(LabelApi::apiLabelList(1, 10, 0));
+        ASSERT_TRUE(waitUntil([&] { return panel.isNull(); })) << "the sign-out took the panel";
+        ASSERT_TRUE(waitUntil([&] { return !waiting(server, QStringLiteral("/robot_browser_op/send_task_to_robot")); }));
+        MvTest::spin(std::chrono::milliseconds(300));
+        EXPECT_FALSE(toasts.texts.contains(S::success())) << "nothing is told for a panel that has gone";
+        EXPECT_EQ(Navigation::router()->location(), QStringLiteral("/wbox/login"));
+    }
     qApp->removeEventFilter(&toasts);
 }
 

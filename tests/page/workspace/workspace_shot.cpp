@@ -13,16 +13,23 @@
 #include "page/routes/navigation.h"
 #include "page/workspace/workspace_keys.h"
 #include "page/workspace/ws_chats_box_page.h"
+#include "page/workspace/ws_account_info.h"
+#include "page/workspace/ws_chat_info.h"
 #include "page/workspace/ws_contact_box_page.h"
 #include "page/workspace/ws_host_home.h"
 #include "page/workspace/ws_host_sync.h"
 #include "page/workspace/ws_hosts_box.h"
 #include "service/launcher/browser_device_sync.h"
 #include "util/store/settings.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/toast/toast_pill.h"
+#include "kit/toast/toast_slot.h"
 #include "websocket/ws_chat.h"
 
+#include <QAction>
 #include <QDir>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
@@ -74,10 +81,26 @@ TEST_F(WorkspaceShot, Save)
     save(QStringLiteral("groups"));
     Navigation::go(QStringLiteral("/workspace/chat_info/") + chats.at(0));
     save(QStringLiteral("chat_info"));
+    // A refused Delete: the overlay goes and the back-end's reason shows over the panel.
+    if (auto *panel = view->findChild<WsChatInfo *>()) {
+        server.setFault(QStringLiteral("POST /robot_browser_op/contact/del"),
+                        Standin::Fault::envelope(500, QStringLiteral("The contact is in use")));
+        panel->deleteEntry()->trigger();
+        ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(panel) != nullptr; }));
+        ConfirmDialog::current(panel)->yesButton()->click();
+        ASSERT_TRUE(waitUntil([] { return qobject_cast<ToastPill *>(ToastSlot::instance().current()) != nullptr; }));
+        save(QStringLiteral("chat_info_refused"));
+        server.clearFaults();
+    }
     Navigation::go(QStringLiteral("/workspace/group_info/302/302:g_501"));
     save(QStringLiteral("group_info"));
     Navigation::go(QStringLiteral("/workspace/account_info/302/15555550177"));
     save(QStringLiteral("account_info"));
+    if (auto *panel = view->findChild<WsAccountInfo *>()) {
+        panel->syncButton()->click();
+        ASSERT_TRUE(waitUntil([] { return qobject_cast<ToastPill *>(ToastSlot::instance().current()) != nullptr; }));
+        save(QStringLiteral("account_info_synced"));
+    }
     Navigation::go(QStringLiteral("/workspace/account_info/302/15555550177/change_about"));
     save(QStringLiteral("about"));
 
