@@ -11,6 +11,7 @@
 #include "kit/list/card_list.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 
 #include "generated/l10n.h"
@@ -443,10 +444,10 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     });
     auto *refresh = ChatIcons::button(InboxRefreshGlyph, m_headerContent);
     refresh->setToolTip(S::settingFresh());
-    connect(refresh, &QPushButton::clicked, this, [this] { runAction(m_spec.refresh, S::success()); });
+    connect(refresh, &QPushButton::clicked, this, [this] { runAction(m_spec.refresh, &S::success); });
     auto *sync = ChatIcons::button(ChatIcons::History, m_headerContent);
     sync->setToolTip(S::d19());
-    connect(sync, &QPushButton::clicked, this, [this] { runAction(m_spec.forceSync, S::syncLate()); });
+    connect(sync, &QPushButton::clicked, this, [this] { runAction(m_spec.forceSync, &S::syncLate); });
     auto *locate = ChatIcons::button(ChatIcons::Position, m_headerContent);
     locate->setToolTip(S::location());
     connect(locate, &QPushButton::clicked, this, [this] {
@@ -460,18 +461,14 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     return m_header;
 }
 
-QCoro::Task<> InboxShell::runAction(std::function<QCoro::Task<ApiResult>(InboxConversation)> action, QString success)
+QCoro::Task<> InboxShell::runAction(std::function<QCoro::Task<ApiResult>(InboxConversation)> action,
+                                    QString (*success)())
 {
     if (!action || !m_shown)
         co_return;
-    QPointer<InboxShell> self(this);
-    const ApiResult result = co_await action(*m_shown);
-    if (!self || !self->isVisible())
-        co_return;
-    if (result.ok)
-        Tools::showOkToast(success, {.context = self.get()});
-    else
-        Tools::showFailToast(result.msg, {.context = self.get()});
+    const InboxConversation conversation = *m_shown;
+    const auto call = [action, conversation] { return action(conversation); };
+    co_await CallToast::run(this, call, {.okText = success});
 }
 
 void InboxShell::resizeEvent(QResizeEvent *event)

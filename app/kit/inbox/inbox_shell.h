@@ -130,7 +130,8 @@ private:
     void refreshEmoji();
     void retranslate();
     QWidget *buildHeader(const InboxConversation &conversation);
-    QCoro::Task<> runAction(std::function<QCoro::Task<ApiResult>(InboxConversation)> action, QString success);
+    // A header action on the shown conversation, its outcome told over the pane while it is there.
+    QCoro::Task<> runAction(std::function<QCoro::Task<ApiResult>(InboxConversation)> action, QString (*success)());
 
     std::shared_ptr<InboxAdapter> m_adapter;
     InboxShellSpec m_spec;

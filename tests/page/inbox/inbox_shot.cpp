@@ -57,6 +57,7 @@ protected:
 TEST_F(InboxShot, Save)
 {
     const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    server.state().addDemoRunRows(Standin::State::demoData()); // as scripts/run shows them
     signIn();
     Settings::lang.set(lang);
     AppRoot::applyLanguage();
@@ -75,13 +76,13 @@ TEST_F(InboxShot, Save)
     WsChat::trSend.set(true);
     open(QStringLiteral("facebook"), 301, 81, 5);
     save(QStringLiteral("facebook"));
-    open(QStringLiteral("facebook"), 301, 82, 1);
-    save(QStringLiteral("facebook_closed"));
     WsChat::trSend.set(false);
     WsChat::emojiOpen.set(true);
     open(QStringLiteral("tiktok"), 304, 83, 3);
     save(QStringLiteral("tiktok"));
     WsChat::emojiOpen.set(false);
+    open(QStringLiteral("tiktok"), 304, 84, 1);
+    save(QStringLiteral("tiktok_closed"));
 }
 
 } // namespace

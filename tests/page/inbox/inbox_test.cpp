@@ -107,6 +107,13 @@ TEST(InboxPlatforms, ProfileLinksStayOnThePlatform)
 class InboxStartUp : public AppTest::AppFixture
 {
 protected:
+    // The demo run's conversations (the TikTok device's, Fiona's longer one) as scripts/run has them.
+    void SetUp() override
+    {
+        AppTest::AppFixture::SetUp();
+        server.state().addDemoRunRows(Standin::State::demoData());
+    }
+
     // The company's devices as the back-end has them, with one device and conversation more for
     // each platform the demo data lacks.
     void addPlatformDevices()
@@ -221,9 +228,9 @@ TEST_F(InboxStartUp, PushedMessagesReachTheRightInbox)
     ASSERT_TRUE(waitUntil([&] {
         column = view->findChild<InboxContactColumn *>();
         pane = view->findChild<InboxShell *>();
-        return column && pane && column->shownKeys().size() == 2;
+        return column && pane && column->shownKeys().size() == 1;
     })) << "the device's conversations were fetched and listed";
-    EXPECT_EQ(column->shownKeys(), (QStringList{QStringLiteral("im:81"), QStringLiteral("im:82")})) << "newest first";
+    EXPECT_EQ(column->shownKeys(), QStringList{QStringLiteral("im:81")});
     EXPECT_FALSE(pane->shown().has_value());
 
     // A click on a card chooses the conversation; the pane shows its stored messages.
@@ -250,7 +257,7 @@ TEST_F(InboxStartUp, PushedMessagesReachTheRightInbox)
         {QStringLiteral("open"), true}, {QStringLiteral("has_send"), false}});
     ASSERT_EQ(server.channels().push(338, QStringLiteral("304")), 1);
     ASSERT_TRUE(waitUntil([] { return ImLists::users(304).size() == 3; }));
-    EXPECT_EQ(column->shownKeys().size(), 2) << "the Facebook list is unchanged";
+    EXPECT_EQ(column->shownKeys().size(), 1) << "the Facebook list is unchanged";
     Settings::Key<qint64>(QStringLiteral("browser_device_tk_save_sel"), 0).set(304);
     Settings::imPlatform.set(QStringLiteral("tiktok"));
     InboxContactColumn *tiktok = nullptr;
@@ -351,23 +358,34 @@ TEST_F(InboxStartUp, TranslationOnAndOffAndAFailedSend)
 }
 
 // A partner who cannot be messaged gets the platform's bar instead of the composer; a narrow
-// pane leaves the header empty.
+// pane leaves the header empty (Facebook's needs more than 390, the others' more than 350).
 TEST_F(InboxStartUp, NotMessageableBarAndNarrowHeader)
 {
     signIn();
     loadDevices();
-    const DmPlatform &row = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
-    choose(row, 301, 82);
-    auto pane = openPane(row);
+    const DmPlatform &tiktok = *DmPlatforms::byPlatform(QStringLiteral("tiktok"));
+    choose(tiktok, 304, 84);
+    auto pane = openPane(tiktok);
     ASSERT_TRUE(pane);
     EXPECT_EQ(pane->composer(), nullptr);
     ASSERT_NE(pane->blockedBar(), nullptr);
-    EXPECT_EQ(pane->blockedBar()->text(), S::noMessenGer());
-    pane->resize(390, 700);
-    ASSERT_EQ(pane->width(), 390);
-    EXPECT_FALSE(pane->headerContent()->isVisibleTo(pane.get())) << "390 wide: the header is empty";
-    pane->resize(391, 700);
+    EXPECT_EQ(pane->blockedBar()->text(), S::noMessenGer3());
+    pane->resize(350, 700);
+    ASSERT_EQ(pane->width(), 350);
+    EXPECT_FALSE(pane->headerContent()->isVisibleTo(pane.get())) << "350 wide: the header is empty";
+    pane->resize(351, 700);
     EXPECT_TRUE(pane->headerContent()->isVisibleTo(pane.get()));
+
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    auto fb = openPane(facebook);
+    ASSERT_TRUE(fb && fb->composer());
+    EXPECT_EQ(fb->blockedBar(), nullptr);
+    fb->resize(390, 700);
+    ASSERT_EQ(fb->width(), 390);
+    EXPECT_FALSE(fb->headerContent()->isVisibleTo(fb.get())) << "390 wide: the header is empty";
+    fb->resize(391, 700);
+    EXPECT_TRUE(fb->headerContent()->isVisibleTo(fb.get()));
 }
 
 } // namespace
