@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "guarded_application.h"
 #include "main_window.h"
+#include "quit_signals.h"
 #include "register_plugins.h"
 #include "start_frame.h"
 
@@ -15,11 +17,12 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
-    // Closing the one window ends the application.
+    // Closing the one window ends the application; so does a request to end the process.
     QApplication::setQuitOnLastWindowClosed(true);
+    QuitSignals quitSignals;
 
     MainWindow window;
     Mv::Platform::PluginRegistry registry;

@@ -80,6 +80,13 @@ qint64 ChannelHub::order(qint64 cmd, const QString &data)
     return id;
 }
 
+int ChannelHub::orderText(const QString &text)
+{
+    for (QWebSocket *socket : std::as_const(m_managers))
+        socket->sendTextMessage(text);
+    return int(m_managers.size());
+}
+
 void ChannelHub::clientText(const QString &text)
 {
     auto *socket = qobject_cast<QWebSocket *>(sender());

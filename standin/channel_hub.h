@@ -32,6 +32,8 @@ public:
 
     // An order to every open manager channel: {"id", "cmd", "data"}; returns the order id.
     qint64 order(qint64 cmd, const QString &data);
+    // Any text to every open manager channel, as it stands; returns how many got it.
+    int orderText(const QString &text);
 
     const QList<QJsonObject> &clientFrames() const { return m_clientFrames; }
     const QList<QJsonObject> &managerReplies() const { return m_managerReplies; }

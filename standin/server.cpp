@@ -56,6 +56,7 @@ void addAllRoutes(Router &router)
     addManagerProxyRoutes(router);
     addManagerRoutes(router);
     addTaskQueueRoutes(router);
+    addCollectJobRoutes(router);
     addTimerJobRoutes(router);     // batch jobs and robots
     addStoreProductRoutes(router); // Marketplace publish tasks
     addBrowserDeviceRoutes(router);

@@ -8,6 +8,7 @@
 
 #include "util/config/deployment.h"
 #include "util/log/logger.h"
+#include "util/net/answer_limit.h"
 
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -50,7 +51,8 @@ struct Attempt
     Api::Failure failure;
 };
 
-QCoro::Task<Attempt> attempt(QByteArray method, QUrl url, QByteArray body, std::chrono::milliseconds receiveLimit)
+QCoro::Task<Attempt> attempt(QByteArray method, QUrl url, QByteArray body, std::chrono::milliseconds receiveLimit,
+                             qint64 sizeLimit)
 {
     auto client = Api::ownClient(QString());
     Api::OwnClient network = std::move(std::get<Api::OwnClient>(client));
@@ -60,7 +62,15 @@ QCoro::Task<Attempt> attempt(QByteArray method, QUrl url, QByteArray body, std::
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     QNetworkReply *reply = body.isNull() ? network->sendCustomRequest(request, method)
                                          : network->sendCustomRequest(request, method, body);
+    const std::shared_ptr<const bool> tooLarge = Tools::limitAnswerSize(reply, sizeLimit);
     const auto timedOut = co_await Api::finishWithin(reply, ConnectLimit, receiveLimit);
+    if (*tooLarge)
+        co_return Attempt{{},
+                          {Api::FailureKind::TooLarge,
+                           QStringLiteral("The answer is larger than %1 bytes and was given up.").arg(sizeLimit),
+                           {},
+                           {},
+                           {}}};
     if (timedOut)
         co_return Attempt{{},
                           {*timedOut,
@@ -94,7 +104,7 @@ QCoro::Task<ApiValue<QJsonObject>> AiClient::send(QByteArray method, QString pat
     const QByteArray bytes = method == "GET" ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
     const Retries retries = m_retries;
     for (int tried = 1;; ++tried) {
-        Attempt result = co_await attempt(method, url, bytes, receiveLimit);
+        Attempt result = co_await attempt(method, url, bytes, receiveLimit, m_maxAnswerBytes);
         if (result.answer)
             co_return ApiValue<QJsonObject>{true, QString(), *result.answer};
         const QString what = QStringLiteral("local model server %1 %2: %3")

@@ -37,12 +37,17 @@ public:
     QCoro::Task<ApiValue<QJsonObject>> chat(QString model, QJsonArray messages, QJsonArray tools);
 
     void setRetriesForTest(Retries retries) { m_retries = retries; }
+    // The largest answer read, as for the back-end client; a larger one fails the call as soon as
+    // its size shows.
+    static constexpr qint64 DefaultMaxAnswerBytes = 32 * 1024 * 1024;
+    void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
 
 private:
     QCoro::Task<ApiValue<QJsonObject>> send(QByteArray method, QString path, QJsonObject body,
                                             std::chrono::milliseconds receiveLimit);
 
     Retries m_retries;
+    qint64 m_maxAnswerBytes = DefaultMaxAnswerBytes;
 };
 
 namespace Tools {

@@ -3,6 +3,7 @@
 #include "android_api.h"
 
 #include "api_box.h"
+#include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_path.h"
 #include "api_read.h"
@@ -160,7 +161,7 @@ QCoro::Task<ApiResult> apiAutoMaintain(QString cmd, qint64 countryId, qint64 day
 QCoro::Task<ApiValue<QString>> apiAndroidCmdTask(RobotSendData data)
 {
     const Api::Reply reply =
-        co_await ApiBox::instance().post(QStringLiteral("/robot_android_op/send_task_to_robot"), Record::toJson(data));
+        co_await ApiBox::instance().post(QStringLiteral("/robot_android_op/send_task_to_robot"), Record::toJsonText(data));
     co_return Api::readValue(reply, replyText);
 }
 

@@ -180,6 +180,15 @@ QCoro::Task<Api::Reply> ApiBox::post(QString path, std::optional<QJsonValue> bod
     co_return co_await send(std::move(request));
 }
 
+QCoro::Task<Api::Reply> ApiBox::post(QString path, QByteArray jsonBody)
+{
+    Api::Request request;
+    request.method = "POST";
+    request.path = std::move(path);
+    request.jsonBytes = std::move(jsonBody);
+    co_return co_await send(std::move(request));
+}
+
 ApiBox::Prepared ApiBox::prepare(const Api::Request &request)
 {
     Prepared p;

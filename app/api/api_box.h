@@ -58,6 +58,8 @@ public:
 
     QCoro::Task<Api::Reply> get(QString path, std::optional<qint64> cTime = std::nullopt, QUrlQuery query = {});
     QCoro::Task<Api::Reply> post(QString path, std::optional<QJsonValue> body = std::nullopt);
+    // A body already written as JSON text (a record with its keys in their declared order).
+    QCoro::Task<Api::Reply> post(QString path, QByteArray jsonBody);
     QCoro::Task<Api::Reply> send(Api::Request request);
 
     const Options &options() const { return m_options; }

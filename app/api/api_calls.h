@@ -31,4 +31,10 @@ inline QCoro::Task<ApiResult> postPlain(QString path, std::optional<QJsonValue> 
     co_return plain(co_await ApiBox::instance().post(std::move(path), std::move(body)));
 }
 
+// A record's body goes out with its keys in the declared order (Record::toJsonText).
+inline QCoro::Task<ApiResult> postPlain(QString path, QByteArray jsonBody)
+{
+    co_return plain(co_await ApiBox::instance().post(std::move(path), std::move(jsonBody)));
+}
+
 } // namespace Api

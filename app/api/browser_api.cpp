@@ -3,6 +3,7 @@
 #include "browser_api.h"
 
 #include "api_box.h"
+#include "model/record_json_text.h"
 #include "api_path.h"
 #include "api_read.h"
 
@@ -52,20 +53,20 @@ QCoro::Task<ApiValue<std::optional<BrowserModel>>> apiBrowserInfo(qint64 id)
 QCoro::Task<ApiValue<QString>> apiBrowserCmdTask(BrowserSendData data)
 {
     const Api::Reply reply =
-        co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/send_task_to_robot"), Record::toJson(data));
+        co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/send_task_to_robot"), Record::toJsonText(data));
     co_return Api::readValue(reply, [](const QJsonValue &v) { return v.isString() ? v.toString() : QString(); });
 }
 
 QCoro::Task<ApiValue<qint64>> apiBrowserAdd(BrowserModel device)
 {
     co_return Api::readValue(
-        co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/add"), Record::toJson(device)), Api::integer);
+        co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/add"), Record::toJsonText(device)), Api::integer);
 }
 
 QCoro::Task<ApiResult> apiBrowserChange(BrowserModel device)
 {
     co_return Api::plain(
-        co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/change"), Record::toJson(device)));
+        co_await ApiBox::instance().post(QStringLiteral("/robot_browser_op/change"), Record::toJsonText(device)));
 }
 
 QCoro::Task<ApiResult> apiBrowserClean(qint64 deviceId)

@@ -3,6 +3,7 @@
 #include "bus_api_balance.h"
 
 #include "api_box.h"
+#include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_path.h"
 #include "api_read.h"
@@ -80,7 +81,7 @@ QCoro::Task<BalancePage> apiBalanceList(qint64 io, qint64 cate, qint64 statue, q
 
 QCoro::Task<ApiValue<std::optional<ChargeOrder>>> apiPay(double money)
 {
-    const QJsonObject body = Record::toJson(PayRequest{money});
+    const QByteArray body = Record::toJsonText(PayRequest{money});
     const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/bus/pay_usdt"), body);
     co_return Api::readValue(reply, chargeOrder);
 }
@@ -98,7 +99,7 @@ QCoro::Task<ApiValue<std::optional<BalanceModel>>> apiChargeCancel(qint64 charge
 QCoro::Task<ApiResult> apiChargeSub(QString note, qint64 subCompanyId, double money)
 {
     return Api::postPlain(QStringLiteral("/common/sub/charge"),
-                          Record::toJson(SubChargeRequest{money, note, subCompanyId}));
+                          Record::toJsonText(SubChargeRequest{money, note, subCompanyId}));
 }
 
 QCoro::Task<ApiPage<CompanyModel>> apiSubList(qint64 pageSize, qint64 page, qint64 sec)
@@ -110,7 +111,7 @@ QCoro::Task<ApiResult> apiSubReg(QString adminName, QString adminPasswordDigest,
                                  QString companyName, QString companyPhone)
 {
     const SubRegRequest request{companyName, companyEmail, companyPhone, false, adminName, adminPasswordDigest};
-    return Api::postPlain(QStringLiteral("/common/sub/reg"), Record::toJson(request));
+    return Api::postPlain(QStringLiteral("/common/sub/reg"), Record::toJsonText(request));
 }
 
 QCoro::Task<ApiResult> apiSubDelete(qint64 subCompanyId)

@@ -3,6 +3,7 @@
 #include "bus_api_company.h"
 
 #include "api_box.h"
+#include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_keys.h"
 #include "api_path.h"
@@ -105,7 +106,7 @@ QCoro::Task<ApiValue<std::optional<CompanyConfigModel>>> apiCompanyConfig(qint64
 QCoro::Task<ApiValue<QJsonValue>> apiCompanyConfigUpdate(CompanyConfigModel config)
 {
     const Api::Reply reply =
-        co_await ApiBox::instance().post(QStringLiteral("/common/config/update"), Record::toJson(config));
+        co_await ApiBox::instance().post(QStringLiteral("/common/config/update"), Record::toJsonText(config));
     co_return Api::readValue(reply, [](const QJsonValue &data) { return data; });
 }
 
@@ -117,18 +118,18 @@ QCoro::Task<ApiValue<std::optional<BusConfigModel>>> apiBusConfig()
 QCoro::Task<ApiValue<QJsonValue>> apiBusConfigUpdate(BusConfigModel config)
 {
     const Api::Reply reply =
-        co_await ApiBox::instance().post(QStringLiteral("/common/bconfig/update"), Record::toJson(config));
+        co_await ApiBox::instance().post(QStringLiteral("/common/bconfig/update"), Record::toJsonText(config));
     co_return Api::readValue(reply, [](const QJsonValue &data) { return data; });
 }
 
 QCoro::Task<ApiResult> apiMerchantModBrowserDuring(qint64 seconds)
 {
-    return Api::postPlain(QStringLiteral("/bus/company/browser/during"), Record::toJson(DuringRequest{seconds}));
+    return Api::postPlain(QStringLiteral("/bus/company/browser/during"), Record::toJsonText(DuringRequest{seconds}));
 }
 
 QCoro::Task<ApiResult> apiMerchantModBrowserPort(qint64 count)
 {
-    return Api::postPlain(QStringLiteral("/bus/company/browser/port"), Record::toJson(PortRequest{count}));
+    return Api::postPlain(QStringLiteral("/bus/company/browser/port"), Record::toJsonText(PortRequest{count}));
 }
 
 QCoro::Task<ApiResult> apiMerchantModNotice(bool on)
@@ -138,22 +139,22 @@ QCoro::Task<ApiResult> apiMerchantModNotice(bool on)
 
 QCoro::Task<ApiResult> apiMerchantModEmail(QString email)
 {
-    return Api::postPlain(QStringLiteral("/bus/company/email"), Record::toJson(EmailRequest{email}));
+    return Api::postPlain(QStringLiteral("/bus/company/email"), Record::toJsonText(EmailRequest{email}));
 }
 
 QCoro::Task<ApiResult> apiMerchantModTran(QString key, QString secret)
 {
-    return Api::postPlain(QStringLiteral("/bus/company/tran"), Record::toJson(TranRequest{key, secret}));
+    return Api::postPlain(QStringLiteral("/bus/company/tran"), Record::toJsonText(TranRequest{key, secret}));
 }
 
 QCoro::Task<ApiResult> apiMerchantModAi(QString gpt, QString appId, QString key, QString secret)
 {
-    return Api::postPlain(QStringLiteral("/bus/company/ai"), Record::toJson(AiRequest{key, secret, appId, gpt}));
+    return Api::postPlain(QStringLiteral("/bus/company/ai"), Record::toJsonText(AiRequest{key, secret, appId, gpt}));
 }
 
 QCoro::Task<ApiResult> apiMerchantSelfModPwd(QString passwordDigest)
 {
-    return Api::postPlain(QStringLiteral("/common/merchant/self/pwd"), Record::toJson(PasswordRequest{passwordDigest}));
+    return Api::postPlain(QStringLiteral("/common/merchant/self/pwd"), Record::toJsonText(PasswordRequest{passwordDigest}));
 }
 
 QCoro::Task<ApiResult> apiMerchantDelete()

@@ -3,6 +3,7 @@
 #include "bus_api_facebook.h"
 
 #include "api_box.h"
+#include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_ids.h"
 #include "api_path.h"
@@ -52,7 +53,7 @@ struct TagRequest
 
 QCoro::Task<ApiResult> tagChange(const char *path, QList<qint64> ids, QString tag)
 {
-    return Api::postPlain(QString::fromLatin1(path), Record::toJson(TagRequest{tag, ids}));
+    return Api::postPlain(QString::fromLatin1(path), Record::toJsonText(TagRequest{tag, ids}));
 }
 
 QCoro::Task<ApiResult> deleteIds(const char *path, QList<qint64> ids)
@@ -197,7 +198,7 @@ QCoro::Task<ApiValue<QList<FbSkuModel>>> apiFbProductAll(qint64 cTime)
 
 QCoro::Task<ApiResult> apiFbProductCreate(FbSkuModel product)
 {
-    return Api::postPlain(QStringLiteral("/bus/fb_product/create"), Record::toJson(product));
+    return Api::postPlain(QStringLiteral("/bus/fb_product/create"), Record::toJsonText(product));
 }
 
 QCoro::Task<ApiResult> apiFbProductDel(QList<qint64> ids)

@@ -3,6 +3,7 @@
 #include "bus_api_session.h"
 
 #include "api_box.h"
+#include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_keys.h"
 #include "api_read.h"
@@ -17,9 +18,17 @@
 namespace BusApi {
 namespace {
 
-QJsonObject credentials(qint64 phone, const QString &passwordDigest)
+// The sign-in body: the phone number, then the password's digest.
+struct Credentials
 {
-    return {{QStringLiteral("phone"), phone}, {QStringLiteral("password"), passwordDigest}};
+    qint64 phone = 0;
+    QString password;
+    MV_RECORD(Credentials, 0, MV_FIELD(phone, "phone", -1), MV_FIELD(password, "password", -1))
+};
+
+QByteArray credentials(qint64 phone, const QString &passwordDigest)
+{
+    return Record::toJsonText(Credentials{phone, passwordDigest});
 }
 
 // Registration and password reset: the phone, the SMS code and the new password's digest.
@@ -100,7 +109,7 @@ QCoro::Task<ApiValue<qint64>> apiCompanyReg(QString smsCode, QString passwordDig
 {
     // Bodies are made before the co_await: GCC destroys a braced temporary inside a co_await
     // expression too early.
-    const QJsonObject body = Record::toJson(CodeRequest{phone, smsCode, passwordDigest});
+    const QByteArray body = Record::toJsonText(CodeRequest{phone, smsCode, passwordDigest});
     const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/reg"), body);
     ApiValue<qint64> result = Api::readValue(reply, Api::integer);
     if (result.ok)
@@ -110,7 +119,7 @@ QCoro::Task<ApiValue<qint64>> apiCompanyReg(QString smsCode, QString passwordDig
 
 QCoro::Task<ApiResult> apiCompanyPwdReset(QString smsCode, QString passwordDigest, qint64 phone)
 {
-    const QJsonObject body = Record::toJson(CodeRequest{phone, smsCode, passwordDigest});
+    const QByteArray body = Record::toJsonText(CodeRequest{phone, smsCode, passwordDigest});
     const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/pwdReset"), body);
     ApiResult result = Api::plain(reply);
     if (result.ok)
@@ -120,12 +129,12 @@ QCoro::Task<ApiResult> apiCompanyPwdReset(QString smsCode, QString passwordDiges
 
 QCoro::Task<ApiResult> apiRequestSms(QString deviceId, qint64 phone)
 {
-    return Api::postPlain(QStringLiteral("/sms"), Record::toJson(SmsRequest{phone, deviceId}));
+    return Api::postPlain(QStringLiteral("/sms"), Record::toJsonText(SmsRequest{phone, deviceId}));
 }
 
 QCoro::Task<ApiResult> apiRequestSmsChange(QString deviceId, qint64 phone)
 {
-    return Api::postPlain(QStringLiteral("/sms_change"), Record::toJson(SmsRequest{phone, deviceId}));
+    return Api::postPlain(QStringLiteral("/sms_change"), Record::toJsonText(SmsRequest{phone, deviceId}));
 }
 
 } // namespace BusApi

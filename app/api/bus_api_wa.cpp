@@ -3,6 +3,7 @@
 #include "bus_api_wa.h"
 
 #include "api_box.h"
+#include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_path.h"
 #include "api_read.h"
@@ -63,7 +64,7 @@ ApiPage<T> counted(const Api::Reply &reply)
 
 QCoro::Task<ApiValue<QJsonValue>> apiBusSendMessage(CsMsgModel message)
 {
-    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/common/send"), Record::toJson(message));
+    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/common/send"), Record::toJsonText(message));
     co_return Api::readValue(reply, [](const QJsonValue &data) { return data; });
 }
 
@@ -71,7 +72,7 @@ QCoro::Task<ApiResult> apiTran(QString text, QString target)
 {
     const TranslateRequest request{{text.replace(QLatin1Char('\n'), LineMark)}, target, QString()};
     const Api::Reply reply =
-        co_await ApiBox::instance().post(QStringLiteral("/common/translate"), Record::toJson(request));
+        co_await ApiBox::instance().post(QStringLiteral("/common/translate"), Record::toJsonText(request));
     const ApiValue<QString> translated = Api::readValue(reply, [](const QJsonValue &data) {
         const QJsonValue first = data.toObject().value(QStringLiteral("trans_result")).toArray().first();
         const QJsonValue dst = first.toObject().value(QStringLiteral("dst"));
@@ -102,12 +103,12 @@ QCoro::Task<ApiPage<WaAccount>> apiWaAccountList(qint64 cTime)
 
 QCoro::Task<ApiResult> apiWaAccountAdd(WaAccount account)
 {
-    return Api::postPlain(QStringLiteral("/bus/wa_api/account/add"), Record::toJson(account));
+    return Api::postPlain(QStringLiteral("/bus/wa_api/account/add"), Record::toJsonText(account));
 }
 
 QCoro::Task<ApiResult> apiWaAccountMod(WaAccount account)
 {
-    return Api::postPlain(QStringLiteral("/bus/wa_api/account/mod"), Record::toJson(account));
+    return Api::postPlain(QStringLiteral("/bus/wa_api/account/mod"), Record::toJsonText(account));
 }
 
 QCoro::Task<ApiResult> apiWaAccountDel(qint64 accountId)
@@ -122,7 +123,7 @@ QCoro::Task<ApiPage<WaNumber>> apiWaNumberList(qint64 accountId, qint64 sec)
 
 QCoro::Task<ApiResult> apiWaNumberAdd(WaNumber number)
 {
-    return Api::postPlain(QStringLiteral("/bus/wa_api/number/add"), Record::toJson(number));
+    return Api::postPlain(QStringLiteral("/bus/wa_api/number/add"), Record::toJsonText(number));
 }
 
 QCoro::Task<ApiResult> apiWaNumberDel(qint64 numberId)
@@ -155,7 +156,7 @@ QCoro::Task<ApiResult> apiWaTemplateAdd(QString category, QJsonArray components,
     Api::Request request;
     request.method = "POST";
     request.path = Api::path("/bus/wa_api/template/add", accountId);
-    request.body = Record::toJson(TemplateAddRequest{name, language, category, components});
+    request.jsonBytes = Record::toJsonText(TemplateAddRequest{name, language, category, components});
     // The provider reviews the template while the back-end waits.
     request.receiveTimeout = 600s;
     co_return Api::plain(co_await ApiBox::instance().send(request));

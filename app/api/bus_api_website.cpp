@@ -3,6 +3,7 @@
 #include "bus_api_website.h"
 
 #include "api_box.h"
+#include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_path.h"
 #include "api_read.h"
@@ -126,13 +127,13 @@ QCoro::Task<ApiResult> apiWebsiteCreate(QString website, QString nick, QString a
                                         QString whatsapp, QString email)
 {
     const SiteRequest request{website, nick, avatar, bio, title, whatsapp, email};
-    return Api::postPlain(QStringLiteral("/common/website/add"), Record::toJson(request));
+    return Api::postPlain(QStringLiteral("/common/website/add"), Record::toJsonText(request));
 }
 
 QCoro::Task<ApiResult> apiWebsiteChange(qint64 siteId, QString website, QString title, QString whatsapp, QString email)
 {
     const SiteChangeRequest request{siteId, website, title, whatsapp, email};
-    return Api::postPlain(QStringLiteral("/common/website/change"), Record::toJson(request));
+    return Api::postPlain(QStringLiteral("/common/website/change"), Record::toJsonText(request));
 }
 
 QCoro::Task<ApiResult> apiWebsiteDel(qint64 siteId)
@@ -143,13 +144,13 @@ QCoro::Task<ApiResult> apiWebsiteDel(qint64 siteId)
 QCoro::Task<ApiResult> apiWebsiteUserAddPost(qint64 siteId, qint64 phone, QString nick, QString avatar, QString bio)
 {
     const SeatAddRequest request{siteId, phone, nick, avatar, bio};
-    return Api::postPlain(QStringLiteral("/common/website/user/add"), Record::toJson(request));
+    return Api::postPlain(QStringLiteral("/common/website/user/add"), Record::toJsonText(request));
 }
 
 QCoro::Task<ApiResult> apiWebsiteUserChangePost(qint64 siteId, qint64 seatId, QString nick, QString avatar, QString bio)
 {
     const SeatChangeRequest request{siteId, seatId, nick, avatar, bio};
-    return Api::postPlain(QStringLiteral("/common/website/user/change"), Record::toJson(request));
+    return Api::postPlain(QStringLiteral("/common/website/user/change"), Record::toJsonText(request));
 }
 
 QCoro::Task<ApiResult> apiWebsiteUserDel(qint64 siteId, qint64 seatUid)
@@ -159,7 +160,7 @@ QCoro::Task<ApiResult> apiWebsiteUserDel(qint64 siteId, qint64 seatUid)
 
 QCoro::Task<ApiResult> apiWebsiteReplayAdd(WebsiteReplayModel reply)
 {
-    return Api::postPlain(QStringLiteral("/bus/website/replay/add"), Record::toJson(reply));
+    return Api::postPlain(QStringLiteral("/bus/website/replay/add"), Record::toJsonText(reply));
 }
 
 QCoro::Task<ApiResult> apiWebsiteReplayDel(qint64 replyId)
@@ -203,7 +204,7 @@ QCoro::Task<ApiResult> apiWebsiteVisitorDisconnect(qint64 visitorId)
 QCoro::Task<ApiResult> apiWebsiteVisitorTagChange(qint64 visitorId, QString tag)
 {
     return Api::postPlain(QStringLiteral("/common/website/visitor/tag/change"),
-                          Record::toJson(VisitorTagRequest{visitorId, tag}));
+                          Record::toJsonText(VisitorTagRequest{visitorId, tag}));
 }
 
 } // namespace BusApi

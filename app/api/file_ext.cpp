@@ -4,6 +4,8 @@
 
 #include "file_api.h"
 
+#include "model/ftag_model.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 
@@ -17,6 +19,14 @@ QCoro::Task<ApiValue<QString>> downloadUrl(FileModel file, qint64 sec)
                                     (user ? user->staticUrl : QString()) + QLatin1Char('/') + file.path};
     }
     co_return co_await FileApi::apiFileUrlByMd5(file.md5, sec);
+}
+
+QString getTagDesc(const FileModel &file)
+{
+    if (file.tag == 0)
+        return {};
+    const std::optional<FtagModel> tag = Boxes::ftags().find(file.tag);
+    return tag ? tag->name : QString();
 }
 
 } // namespace FileExt

@@ -15,6 +15,9 @@ namespace FileExt {
 // of the back-end by its digest with the cache age sec.
 QCoro::Task<ApiValue<QString>> downloadUrl(FileModel file, qint64 sec = 3600);
 
+// The name of the file's tag as kept in the box `ftag`; empty for no tag (0) or one not kept.
+QString getTagDesc(const FileModel &file);
+
 } // namespace FileExt
 
 namespace FileInfoExt {

@@ -3,6 +3,7 @@
 #include "proxy_api.h"
 
 #include "api_calls.h"
+#include "model/record_json_text.h"
 #include "api_path.h"
 
 #include "model/record.h"
@@ -19,7 +20,7 @@ struct IdsRequest
 
 QCoro::Task<ApiResult> postIds(const char *path, QList<qint64> ids)
 {
-    const QJsonValue body = Record::toJson(IdsRequest{std::move(ids)});
+    const QByteArray body = Record::toJsonText(IdsRequest{std::move(ids)});
     co_return co_await Api::postPlain(QString::fromLatin1(path), body);
 }
 
@@ -34,13 +35,13 @@ QCoro::Task<ApiPage<ProxyModel>> apiProxyList(qint64 page, qint64 rows, qint64 c
 
 QCoro::Task<ApiResult> apiProxyAdd(ProxyModel proxy)
 {
-    const QJsonValue body = Record::toJson(proxy);
+    const QByteArray body = Record::toJsonText(proxy);
     co_return co_await Api::postPlain(QStringLiteral("/proxy/add"), body);
 }
 
 QCoro::Task<ApiResult> apiProxyMod(ProxyModel proxy)
 {
-    const QJsonValue body = Record::toJson(proxy);
+    const QByteArray body = Record::toJsonText(proxy);
     co_return co_await Api::postPlain(QStringLiteral("/proxy/mod"), body);
 }
 
@@ -68,13 +69,13 @@ QCoro::Task<ApiPage<ProxyGroupModel>> apiProxyGroupList(qint64 num, qint64 page,
 
 QCoro::Task<ApiResult> apiProxyGroupAdd(ProxyGroupModel group)
 {
-    const QJsonValue body = Record::toJson(group);
+    const QByteArray body = Record::toJsonText(group);
     co_return co_await Api::postPlain(QStringLiteral("/proxy_group/add"), body);
 }
 
 QCoro::Task<ApiResult> apiProxyGroupMod(ProxyGroupModel group)
 {
-    const QJsonValue body = Record::toJson(group);
+    const QByteArray body = Record::toJsonText(group);
     co_return co_await Api::postPlain(QStringLiteral("/proxy_group/mod"), body);
 }
 

@@ -3,6 +3,7 @@
 #include "task_api.h"
 
 #include "api_path.h"
+#include "model/record_json_text.h"
 
 #include "util/log/logger.h"
 #include "util/store/settings_key.h"
@@ -31,7 +32,8 @@ QString joined(const QList<qint64> &ids)
     return parts.join(QLatin1Char(','));
 }
 
-// The back-end may answer a task's `config` as an object; the record keeps it as JSON text.
+// The back-end may answer a task's `config` as an object (or another JSON value); the record
+// keeps it as its JSON text.
 QJsonValue withTextConfigs(const QJsonValue &data)
 {
     QJsonObject page = data.toObject();
@@ -39,14 +41,8 @@ QJsonValue withTextConfigs(const QJsonValue &data)
     for (QJsonValueRef item : list) {
         QJsonObject task = item.toObject();
         const QJsonValue config = task.value(QStringLiteral("config"));
-        if (config.isObject())
-            task.insert(QStringLiteral("config"),
-                        QString::fromUtf8(QJsonDocument(config.toObject()).toJson(QJsonDocument::Compact)));
-        else if (config.isArray())
-            task.insert(QStringLiteral("config"),
-                        QString::fromUtf8(QJsonDocument(config.toArray()).toJson(QJsonDocument::Compact)));
-        else if (!config.isString() && !config.isUndefined() && !config.isNull())
-            task.insert(QStringLiteral("config"), QString::number(config.toDouble()));
+        if (!config.isString() && !config.isUndefined() && !config.isNull())
+            task.insert(QStringLiteral("config"), QString::fromUtf8(Record::jsonText(config)));
         item = task;
     }
     if (page.contains(QStringLiteral("list")))
@@ -113,7 +109,7 @@ QCoro::Task<ApiResult> apiTimerTaskPause(qint64 jobId)
 
 QCoro::Task<ApiValue<qint64>> apiTimerTaskAdd(TimerTaskModel job)
 {
-    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/task/time_task/add"), Record::toJson(job));
+    const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/task/time_task/add"), Record::toJsonText(job));
     co_return Api::readValue(reply, [](const QJsonValue &data) { return Api::integer(data); });
 }
 
@@ -194,7 +190,7 @@ QCoro::Task<ApiPage<TaskLogModel>> apiQueueTaskLogList(qint64 queueTaskId, qint6
 
 QCoro::Task<ApiResult> apiQueueTaskAdd(CompanyQueueTaskModel task)
 {
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/add"), Record::toJson(task)));
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/add"), Record::toJsonText(task)));
 }
 
 QCoro::Task<ApiResult> apiQueueTaskMod(CompanyQueueTaskModel task)
@@ -202,7 +198,7 @@ QCoro::Task<ApiResult> apiQueueTaskMod(CompanyQueueTaskModel task)
     // A task's settings can hold a login line, a 2FA secret or cookies: the log names the task only.
     logger().info(
         QStringLiteral("queue task change: id %1, %2, status %3").arg(task.id).arg(task.taskCmd).arg(task.status));
-    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/mod"), Record::toJson(task)));
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cqt/mod"), Record::toJsonText(task)));
 }
 
 QCoro::Task<ApiResult> apiQueueTaskDel(QList<qint64> ids)

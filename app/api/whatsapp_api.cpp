@@ -3,6 +3,7 @@
 #include "whatsapp_api.h"
 
 #include "api_box.h"
+#include "model/record_json_text.h"
 #include "api_calls.h"
 #include "api_ids.h"
 #include "api_path.h"
@@ -59,12 +60,12 @@ QCoro::Task<ApiValue<QList<WsMessageTemplateModel>>> apiWsMessageTemplates(QList
 
 QCoro::Task<ApiResult> apiWsMessageTemplateAdd(WsMessageTemplateModel messageTemplate)
 {
-    return Api::postPlain(QStringLiteral("/whatsapp/message_template/add"), Record::toJson(messageTemplate));
+    return Api::postPlain(QStringLiteral("/whatsapp/message_template/add"), Record::toJsonText(messageTemplate));
 }
 
 QCoro::Task<ApiResult> apiWsMessageTemplateMod(WsMessageTemplateModel messageTemplate)
 {
-    return Api::postPlain(QStringLiteral("/whatsapp/message_template/mod"), Record::toJson(messageTemplate));
+    return Api::postPlain(QStringLiteral("/whatsapp/message_template/mod"), Record::toJsonText(messageTemplate));
 }
 
 QCoro::Task<ApiResult> apiWsMessageTemplateDel(QList<qint64> ids)

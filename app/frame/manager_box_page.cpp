@@ -13,6 +13,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
+#include "websocket/device_sync.h"
 #include "websocket/sync.h"
 
 #include <QFont>
@@ -104,6 +105,7 @@ ManagerBoxPage::ManagerBoxPage(QWidget *parent)
                                   .fetch = [self](int page, int size, int age) { return fetch(self, page, size, age); },
                                   .columns = columns(),
                                   .actions = {{&S::settingFresh, 0xF021, [this] { m_list->state().refresh(); }},
+                                              {&S::forceRestoreBrowser, 0xF0E2, [this] { forceRestore(); }},
                                               {&S::log, 0xF07C,
                                                [] {
                                                    if (auto *opener = Platform::plugin<Mv::Platform::FolderOpener>())
@@ -132,4 +134,16 @@ ManagerBoxPage::ManagerBoxPage(QWidget *parent)
     // The stored list at once, then the synchronised one.
     m_list->state().loadData(CacheAge::PageChange);
     m_list->state().loadData(CacheAge::Opening);
+}
+
+QCoro::Task<> ManagerBoxPage::forceRestore()
+{
+    QPointer<ManagerBoxPage> self(this);
+    Tools::showLoading({.context = this});
+    co_await Tools::forceRestoreBrowsers();
+    Tools::dismissLoading();
+    if (!self)
+        co_return;
+    Tools::showOkToast(S::success(), {.context = this});
+    m_list->state().refresh();
 }

@@ -6,6 +6,7 @@
 #include "model/select_model.h"
 #include "kit/list/list_page.h"
 
+#include <QCoro/QCoroTask>
 #include <QWidget>
 
 // One computer of the device manager list.
@@ -17,7 +18,8 @@ struct ManagerRow : SelectModel
 
 // The device manager: the account's computers that run this application as device manager, with
 // their online state, this computer marked. Opening it shows the stored list at once and then
-// synchronises it with the back-end; refresh synchronises again, and "Log" opens the log folder.
+// synchronises it with the back-end; refresh synchronises again, "Log" opens the log folder, and the
+// force restore brings the browser devices of this computer in step with their local profiles again.
 class ManagerBoxPage : public QWidget
 {
     Q_OBJECT
@@ -28,6 +30,9 @@ public:
 
     // The columns of the list (also what an export of it writes).
     static QList<Column<ManagerRow>> columns();
+
+    // The force restore of the browsers, then the list read again.
+    QCoro::Task<> forceRestore();
 
 private:
     ListPage<ManagerRow> *m_list;

@@ -8,24 +8,41 @@
 #include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
-QPixmap logo(int size, const QColor &tint, bool ownColours)
+// The logo in its own colours when its branch is shown, else in the menu's dim colour: the tile
+// takes the tint and the light mark on it stays white, so the logo keeps its shape.
+QPixmap menuLogo(int size, const QColor &tint, bool ownColours)
 {
-    QPixmap pixmap(size * 2, size * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QSvgRenderer(QStringLiteral(":/img/logo.svg")).render(&painter, QRectF(0, 0, size, size));
-    if (!ownColours) {
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(QRect(0, 0, size, size), tint);
+    QImage image(size * 2, size * 2, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        QSvgRenderer(QStringLiteral(":/img/logo.svg")).render(&painter, QRectF(0, 0, size * 2, size * 2));
     }
+    if (!ownColours) {
+        // The tile's colours are darker than this; the mark and its smoothed edge are lighter.
+        constexpr int MarkFrom = 170;
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = line[x];
+                const double light = std::clamp((qGray(px) - MarkFrom) / double(255 - MarkFrom), 0.0, 1.0);
+                const auto mix = [&](int from) { return int(from + (255 - from) * light); };
+                line[x] = qRgba(mix(tint.red()), mix(tint.green()), mix(tint.blue()), qAlpha(px));
+            }
+        }
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(2);
     return pixmap;
 }
 
@@ -74,7 +91,7 @@ void MenuItem::paintEvent(QPaintEvent *)
     const QRect iconRect((width() - int(m_entry.right) - size) / 2, (height() - size) / 2, size, size);
 
     if (m_entry.iconSet == MenuEntry::IconSet::Logo) {
-        painter.drawPixmap(iconRect, logo(size, dim, selected));
+        painter.drawPixmap(iconRect, menuLogo(size, dim, selected));
         if (const int count = badge()) {
             const QString text = count > 99 ? QStringLiteral("99+") : QString::number(count);
             QFont font = painter.font();

@@ -12,6 +12,7 @@
 #include "page/routes/router_view.h"
 #include "service/session.h"
 #include "util/store/database.h"
+#include "util/helpers/process_registry.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
 #include "util/config/tools_paths.h"
@@ -67,6 +68,9 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
 
     connect(qApp, &QCoreApplication::aboutToQuit, this, [] {
         logger().info(QStringLiteral("onExitRequested"));
+        // The helpers are this application's: none outlives it (proxy cores, browser helpers and
+        // their browsers, the robot, the media server).
+        Tools::stopHelpers();
         Tools::database().close();
         logger().flush();
     });

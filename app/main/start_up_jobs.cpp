@@ -4,6 +4,7 @@
 
 #include "api/bus_api_service.h"
 #include "page/routes/navigation.h"
+#include "util/config/core_lib.h"
 #include "util/helpers/components.h"
 #include "util/helpers/helper_processes.h"
 #include "util/log/logger.h"
@@ -13,6 +14,7 @@
 #include "service/session.h"
 #include "util/store/settings.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 #include <exception>
@@ -29,7 +31,7 @@ QCoro::Task<> cleanUp()
     try {
         co_await Tools::stopAll();
         co_await Tools::autoStopDeadProxy();
-        co_await Tools::killall(QStringLiteral("pb-arm64"));
+        co_await Tools::killall(QFileInfo(Config::coreLib().value(QStringLiteral("pb")).filePath).fileName());
         co_await Tools::killall(QStringLiteral("ffmpeg"));
     } catch (const std::exception &e) {
         logger().info(QStringLiteral("start-up clean-up: %1").arg(QString::fromUtf8(e.what())));

@@ -24,8 +24,6 @@
 #include "page/timer/timer_screens.h"
 #include "page/workspace/workspace_screens.h"
 #include "page/selector/selector_kinds.h"
-#include "page/selector/selector_task_pickers.h"
-#include "page/task/task_form_pickers.h"
 #include "service/launcher/manager_profiles.h"
 #include "util/box/box_set_aside.h"
 #include "service/box/box_containers.h"
@@ -42,6 +40,7 @@
 #include "util/store/missing_key.h"
 #include "util/store/settings.h"
 #include "kit/pick/picker_dialog.h"
+#include "kit/pick/picker_kinds.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/toast/toasts.h"
 #include "kit/media/sounds.h"
@@ -49,6 +48,7 @@
 #include "websocket/manager_orders.h"
 #include "websocket/wa_chats.h"
 #include "websocket/waiting_queue.h"
+#include "websocket/ws_chat.h"
 
 #include <QPixmapCache>
 
@@ -117,9 +117,10 @@ const QList<Hook> &hooks()
         // Browser launcher
         {"Launcher::install (recorded ports)", [] { return Tools::recordedPortsInstalled(); }},
         {"Launcher::install (profile stops)", [] { return Tools::browserProfileStopsInstalled(); }},
-        {"TaskFormPickers::install", [] { return TaskFormPickers::installed(); }},
+        {"PickerKinds::install", [] { return PickerKinds::installed(); }},
         {"Session::setEndHook", [] { return Session::endHookInstalled(); }},
         {"WaitingQueue::setNoticeSound", [] { return WaitingQueue::noticeSoundInstalled(); }},
+        {"WsChat::setSentSound", [] { return WsChat::sentSoundInstalled(); }},
         {"WaChats::setCategoryPicker", [] { return WaChats::categoryPickerInstalled(); }},
         {"Avatars::setPictureReload", [] { return Avatars::pictureReloadInstalled(); }},
         {"ManagerOrders::setBrowserProfiles", [] { return ManagerOrders::browserProfilesInstalled(); }},
@@ -183,17 +184,18 @@ void install(Router *router)
     // Browser launcher: free ports count the ports its profiles record; the start-up and
     // five-minute jobs stop its profiles and the proxy cores of dead browsers.
     Launcher::install();
-    // Selector dialogs: the task settings form opens the selector of each item's kind.
-    TaskFormPickers::install(&SelectorTaskPickers::instance());
+    // Selector dialogs: every screen opens the family's pickers through the selector table.
+    PickerKinds::install(Selectors::kinds());
     // Session end: however the session ends, no dialog or overlay of it outlives it, so nothing
     // left on screen can send a call without a token.
     Session::setEndHook([] {
         PopupDialog::closeAll();
         Tools::dismissLoading();
     });
-    // Realtime channels: the waiting queue's notice sound, and the manager orders' way to the
+    // Realtime channels: the waiting queue's notice sound and the sent message's, and the manager orders' way to the
     // browser profiles (through the launcher).
     WaitingQueue::setNoticeSound([] { Tools::playNotice(); });
+    WsChat::setSentSound([] { Tools::playSucc(); });
     ManagerOrders::setBrowserProfiles(&LocalBrowserProfiles::instance());
     // The Business API chats' batch category change asks through the contact category picker.
     WaChats::setCategoryPicker(pickOneContactCategory);

@@ -46,10 +46,16 @@ std::optional<QJsonValue> typed(Type type, const QJsonValue &v)
     switch (type) {
     case Type::Text:
         return v.isString() ? std::optional(v) : std::nullopt;
-    case Type::Int:
+    case Type::Int: {
         if (!v.isDouble())
             return std::nullopt;
-        return QJsonValue(qint64(std::trunc(v.toDouble())));
+        // A number the entry cannot hold (1.0e300 as a port) makes it unreadable, as any value of
+        // the wrong kind does.
+        const double whole = std::trunc(v.toDouble());
+        if (!std::isfinite(whole) || whole < -9007199254740992.0 || whole > 9007199254740992.0)
+            return std::nullopt;
+        return QJsonValue(qint64(whole));
+    }
     case Type::Bool:
         return v.isBool() ? std::optional(v) : std::nullopt;
     case Type::TextList:

@@ -5,7 +5,8 @@
 #include <QJsonArray>
 
 // The key tables of the fifteen kinds, in the order the core's entries are written. New entries
-// check the TLS peer ("skip-cert-verify" false); the key stays and can be switched.
+// check the TLS peer ("skip-cert-verify" false), and so does an entry stored or imported without
+// the key: it reads as false, so an edit never switches the check off unless the operator does.
 namespace ProxyEntry {
 namespace {
 
@@ -80,12 +81,12 @@ const std::vector<Key> Credentials = {optional("username", Type::Text), optional
 
 const Schema Socks5{"Socks5", head("socks5", 80) + Credentials
                                   + std::vector<Key>{optional("tls", Type::Bool),
-                                                     withDefault("skip-cert-verify", Type::Bool, true, SkipFresh),
+                                                     withDefault("skip-cert-verify", Type::Bool, SkipFresh, SkipFresh),
                                                      withDefault("udp", Type::Bool, true, true)}};
 const Schema Http{"Http", head("http", 80) + Credentials};
 const Schema Https{"Https", head("http", 80) + Credentials
                                 + std::vector<Key>{withDefault("tls", Type::Bool, true, true),
-                                                   withDefault("skip-cert-verify", Type::Bool, true, SkipFresh),
+                                                   withDefault("skip-cert-verify", Type::Bool, SkipFresh, SkipFresh),
                                                    withDefault("udp", Type::Bool, true, true),
                                                    optional("sni", Type::Text)}};
 
@@ -95,7 +96,7 @@ const Schema Vmess{"Vmess", head("vmess", 443)
                                                                QStringLiteral("auto")),
                                                    withDefault("udp", Type::Bool, true, true),
                                                    optional("tls", Type::Bool),
-                                                   withDefault("skip-cert-verify", Type::Bool, true, SkipFresh),
+                                                   withDefault("skip-cert-verify", Type::Bool, SkipFresh, SkipFresh),
                                                    optional("servername", Type::Text),
                                                    withDefault("network", Type::Text, QStringLiteral("ws"),
                                                                QStringLiteral("ws")),
@@ -121,7 +122,7 @@ const Schema VmessGrpc{"VmessGrpc", head("vmess", 443)
                                                            req("cipher", Type::Text, QStringLiteral("auto")),
                                                            optional("tls", Type::Bool, true),
                                                            req("servername", Type::Text, PlaceholderHost),
-                                                           withDefault("skip-cert-verify", Type::Bool, true, SkipFresh),
+                                                           withDefault("skip-cert-verify", Type::Bool, SkipFresh, SkipFresh),
                                                            optional("network", Type::Text, QStringLiteral("grpc")),
                                                            option("grpc-opts", GrpcOpt, Absent::Fails, true)}};
 
@@ -129,7 +130,7 @@ const Schema Trojan{"Trojan", head("trojan", 443)
                                   + std::vector<Key>{optional("password", Type::Text),
                                                      withDefault("udp", Type::Bool, true, true),
                                                      optional("sni", Type::Text), optional("alpn", Type::TextList),
-                                                     withDefault("skip-cert-verify", Type::Bool, true, SkipFresh)}};
+                                                     withDefault("skip-cert-verify", Type::Bool, SkipFresh, SkipFresh)}};
 const Schema TrojanGrpc{"TrojanGrpc", head("trojan", 443)
                                           + std::vector<Key>{text("password"),
                                                              withDefault("network", Type::Text, QStringLiteral("grpc"),

@@ -22,14 +22,16 @@ struct ProxyModel : SelectModel
     qint64 uid = 0;
     qint64 group = 0; // 0: no group
 
+    // Read strictly: a text that is not a text, or a number given as anything but a number, makes
+    // the record unreadable rather than read as something else.
     MV_RECORD(ProxyModel, 0,
-              MV_FIELD(id, "id", -1),
-              MV_FIELD(name, "name", -1, Record::Required),
-              MV_FIELD(ptype, "ptype", -1),
-              MV_FIELD(content, "content", -1, Record::Required),
-              MV_FIELD(createAt, "create_at", -1),
-              MV_FIELD(uid, "uid", -1, Record::Required),
-              MV_FIELD(group, "group", -1))
+              MV_FIELD(id, "id", -1, Record::Strict),
+              MV_FIELD(name, "name", -1, Record::Required | Record::Strict),
+              MV_FIELD(ptype, "ptype", -1, Record::Strict),
+              MV_FIELD(content, "content", -1, Record::Required | Record::Strict),
+              MV_FIELD(createAt, "create_at", -1, Record::Strict),
+              MV_FIELD(uid, "uid", -1, Record::Required | Record::Strict),
+              MV_FIELD(group, "group", -1, Record::Strict))
 };
 
 // A named group of proxies, mirrored in the box `proxyGroup` under its id.

@@ -19,13 +19,17 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -81,33 +85,36 @@ QString originOf(const QUrl &url)
                url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80));
 }
 
+// An address of this computer or of the local network.
+bool isLocalAddress(QHostAddress address)
+{
+    bool v4 = false;
+    const quint32 mapped = address.toIPv4Address(&v4);
+    if (v4 && address.protocol() == QAbstractSocket::IPv6Protocol)
+        address = QHostAddress(mapped);
+    if (address.isLoopback() || address.isLinkLocal() || address.isSiteLocal() || address.isUniqueLocalUnicast()
+        || address.isMulticast() || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6)
+        return true;
+    for (const char *net :
+         {"0.0.0.0/8", "10.0.0.0/8", "100.64.0.0/10", "127.0.0.0/8", "169.254.0.0/16", "172.16.0.0/12",
+          "192.168.0.0/16"})
+        if (address.isInSubnet(QHostAddress::parseSubnet(QLatin1String(net))))
+            return true;
+    return false;
+}
+
 bool isLocalHost(const QString &host)
 {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
         || host.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive))
         return true;
     const QHostAddress address(host);
-    if (address.isNull())
-        return false;
-    if (address.isLoopback() || address.isLinkLocal() || address.isSiteLocal() || address.isUniqueLocalUnicast()
-        || address.isMulticast() || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6)
-        return true;
-    for (const char *net :
-         {"0.0.0.0/8", "10.0.0.0/8", "100.64.0.0/10", "169.254.0.0/16", "172.16.0.0/12", "192.168.0.0/16"})
-        if (address.isInSubnet(QHostAddress::parseSubnet(QLatin1String(net))))
-            return true;
-    return false;
+    return !address.isNull() && isLocalAddress(address);
 }
 
-// Chat data may carry any address; one on this computer or the local network (the robot's /stop,
-// a router's page) is fetched only when it is a configured service host, as the stand-in is.
-bool sourceAllowed(const QUrl &url)
+// A configured service host (the back-end, the downloads, the file store, the static files).
+bool isServiceHost(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return false;
-    if (!isLocalHost(url.host()))
-        return true;
     const Deployment &d = Deployment::current();
     QStringList hosts{d.directHost, d.apiHost, d.downloadHostDirect, d.downloadHostProxy, d.storeHost};
     if (const auto user = Settings::user.find())
@@ -117,6 +124,32 @@ bool sourceAllowed(const QUrl &url)
         if (!host.isEmpty() && originOf(QUrl(host)) == origin)
             return true;
     return false;
+}
+
+// Chat data may carry any address; one on this computer or the local network (the robot's /stop,
+// a router's page) is fetched only when it is a configured service host, as the stand-in is. A
+// name is judged by what it resolves to (the computer's own name resolves to itself), and so is
+// every hop of a redirect.
+QCoro::Task<bool> hostAllowed(QUrl url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        co_return false;
+    if (isServiceHost(url))
+        co_return true;
+    const QString host = url.host();
+    if (host.isEmpty() || isLocalHost(host))
+        co_return false;
+    if (!QHostAddress(host).isNull())
+        co_return true;
+    // The future is named: a temporary lambda inside the awaited expression would have its
+    // captured host destroyed twice by this compiler's coroutine frames.
+    QFuture<QHostInfo> lookup = QtConcurrent::run(&QHostInfo::fromName, host);
+    const QHostInfo info = co_await lookup;
+    if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
+        co_return false;
+    const QList<QHostAddress> addresses = info.addresses();
+    co_return std::none_of(addresses.cbegin(), addresses.cend(), isLocalAddress);
 }
 
 bool endsWithAny(const QString &path, std::initializer_list<const char *> endings)
@@ -165,7 +198,8 @@ QCoro::Task<std::optional<QString>> fetchInto(QString address, QString path, QSt
     flights().insert(path, flight.get());
     std::optional<QString> result;
     const std::function<void(qint64, qint64)> noProgress;
-    const Components::DownloadResult got = co_await Components::download(network(), address, path, noProgress);
+    const Components::HopCheck hop = [](QUrl next) { return hostAllowed(std::move(next)); };
+    const Components::DownloadResult got = co_await Components::download(network(), address, path, noProgress, hop);
     if (!got.ok) {
         logger().warning(QStringLiteral("file download failed: %1").arg(got.error));
     } else {
@@ -182,11 +216,20 @@ QCoro::Task<std::optional<QString>> fetchInto(QString address, QString path, QSt
     co_return result;
 }
 
-QCoro::Task<std::optional<QString>> loadByAddress(QString folder, QString source, bool force)
+// Addresses whose last download failed (a picture the host does not have), with when (s since
+// the epoch): not asked again within the retry interval, so a missing avatar shown in many rows
+// costs one request, not one per row and redraw.
+QHash<QString, qint64> &missingAddresses()
+{
+    static QHash<QString, qint64> table;
+    return table;
+}
+
+QCoro::Task<std::optional<QString>> loadByAddress(QString folder, QString source, qint64 seconds, bool force)
 {
     const auto key = Settings::autoFile(folder, source);
     const QUrl url(source);
-    if (!sourceAllowed(url)) {
+    if (!co_await hostAllowed(url)) {
         logger().warning(QStringLiteral("file download refused: %1 is not a service host").arg(url.host()));
         co_return std::nullopt;
     }
@@ -200,7 +243,16 @@ QCoro::Task<std::optional<QString>> loadByAddress(QString folder, QString source
         key.set(path);
         co_return path;
     }
-    co_return co_await fetchInto(source, path, still, key);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const auto missing = missingAddresses().constFind(source);
+    if (!force && missing != missingAddresses().cend() && *missing + seconds > now)
+        co_return std::nullopt;
+    const std::optional<QString> got = co_await fetchInto(source, path, still, key);
+    if (got)
+        missingAddresses().remove(source);
+    else
+        missingAddresses().insert(source, now);
+    co_return got;
 }
 
 QCoro::Task<std::optional<QString>> loadByDigest(QString md5, qint64 seconds, bool force)
@@ -241,7 +293,7 @@ QCoro::Task<std::optional<QString>> loadByDigest(QString md5, qint64 seconds, bo
     attempt.set(now);
 
     const QUrl url(address.value);
-    if (!sourceAllowed(url)) {
+    if (!co_await hostAllowed(url)) {
         logger().warning(QStringLiteral("file download refused: %1 is not a service host").arg(url.host()));
         co_return std::nullopt;
     }
@@ -259,7 +311,7 @@ QCoro::Task<std::optional<QString>> autoLoadFile(QString folder, QString source,
     if (source.isEmpty())
         co_return std::nullopt;
     if (source.startsWith(QLatin1String("http")))
-        co_return co_await loadByAddress(folder, source, force);
+        co_return co_await loadByAddress(folder, source, seconds, force);
     co_return co_await loadByDigest(source, seconds, force);
 }
 

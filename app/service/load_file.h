@@ -18,11 +18,13 @@ namespace Tools {
 // towards the caller, failures are logged).
 // - source starting with "http": saved as "<files>/<folder>/<last path segment>" ("opus" appended
 //   when the segment ends with "."); an existing copy is reused. Addresses of this computer or of
-//   the local network are refused unless they belong to a configured service host.
+//   the local network are refused unless they belong to a configured service host: a host name
+//   by the addresses it resolves to, and every hop of a redirect likewise.
 // - any other source is the digest of a file of the resource store: a record naming an existing
 //   local file answers that file, untouched even with force; else the store's address is fetched
 //   to "<files>/<digest>.<extension>", at most once per retry interval (seconds) per digest.
-// With force the copy is fetched again; the old copy stays until the new one has fully arrived,
+// An address whose download failed is not asked again within the retry interval (seconds)
+// unless forced. With force the copy is fetched again; the old copy stays until the new one has fully arrived,
 // so a refused or failed forced fetch keeps it. Videos get a PNG still beside them. Concurrent
 // calls for the same local file share one download.
 QCoro::Task<std::optional<QString>> autoLoadFile(QString folder, QString source, qint64 seconds, bool force = false);

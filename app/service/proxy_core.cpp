@@ -12,10 +12,10 @@
 
 #include "api/proxy_config_api.h"
 #include "util/helpers/helper_shells.h"
+#include "util/text/yaml_tree.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace Tools {
@@ -55,23 +55,58 @@ const QString UnsafeConfig = QStringLiteral("The proxy configuration is not safe
 
 } // namespace
 
+namespace {
+
+// "host:port" with the host 127.0.0.1.
+bool loopbackAddress(const YamlTree::Node *value)
+{
+    if (!value || !value->isScalar())
+        return false;
+    const qsizetype colon = value->scalar.lastIndexOf(QLatin1Char(':'));
+    return colon > 0 && value->scalar.left(colon) == QLatin1String("127.0.0.1");
+}
+
+// A switch the core reads as off: absent, or one of the words YAML gives for false.
+bool switchedOff(const YamlTree::Node *value)
+{
+    static const QStringList off = {QStringLiteral("false"), QStringLiteral("False"), QStringLiteral("FALSE"),
+                                    QStringLiteral("no"),    QStringLiteral("No"),    QStringLiteral("NO"),
+                                    QStringLiteral("off"),   QStringLiteral("Off"),   QStringLiteral("OFF"),
+                                    QStringLiteral("n"),     QStringLiteral("N")};
+    return !value || value->kind == YamlTree::Node::Kind::Null || (value->isScalar() && off.contains(value->scalar));
+}
+
+} // namespace
+
 bool controllerOnLoopback(const QString &config)
 {
-    static const QRegularExpression line(QStringLiteral("^\\s*external-controller\\s*:\\s*(.*?)\\s*$"),
-                                         QRegularExpression::MultilineOption);
-    QRegularExpressionMatchIterator it = line.globalMatch(config);
-    if (!it.hasNext())
+    YamlTree::Limits limits;
+    limits.maxBytes = 4 * 1024 * 1024;
+    const YamlTree::Result read = YamlTree::read(config, limits);
+    if (!read.tree || !read.tree->isMap()) {
+        logger().error(QStringLiteral("proxy configuration unreadable: %1 (line %2)")
+                           .arg(read.error.reason)
+                           .arg(read.error.line));
         return false;
-    while (it.hasNext()) {
-        QString value = it.next().captured(1);
-        if (const qsizetype comment = value.indexOf(QStringLiteral(" #")); comment >= 0)
-            value = value.left(comment).trimmed();
-        if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))
-            && value.back() == value.front())
-            value = value.mid(1, value.size() - 2);
-        const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
-        if (colon < 0 || value.left(colon) != QLatin1String("127.0.0.1"))
+    }
+    const YamlTree::Node &top = *read.tree;
+    if (!loopbackAddress(top.value(QStringLiteral("external-controller"))))
+        return false;
+    if (const YamlTree::Node *tls = top.value(QStringLiteral("external-controller-tls")); tls && !loopbackAddress(tls))
+        return false;
+    if (!switchedOff(top.value(QStringLiteral("allow-lan")))) {
+        const YamlTree::Node *bind = top.value(QStringLiteral("bind-address"));
+        if (!bind || !bind->isScalar() || bind->scalar != QLatin1String("127.0.0.1"))
             return false;
+    }
+    if (const YamlTree::Node *listeners = top.value(QStringLiteral("listeners"))) {
+        if (!listeners->isList())
+            return false;
+        for (const YamlTree::Node &listener : listeners->list) {
+            const YamlTree::Node *listen = listener.value(QStringLiteral("listen"));
+            if (!listen || !listen->isScalar() || listen->scalar != QLatin1String("127.0.0.1"))
+                return false;
+        }
     }
     return true;
 }

@@ -19,6 +19,11 @@ QCoro::Task<> forceRandomDevice()
         co_return;
     logger().info(QStringLiteral("=========开始强制同步设备信息========="));
     Settings::deviceUUIDRandom.set(true);
+    co_await forceRestoreBrowsers();
+}
+
+QCoro::Task<> forceRestoreBrowsers()
+{
     co_await ManagerSocket::instance().reconnect();
     co_await Sync::syncAllManagerDevice();
     co_await Sync::updateAllBrowserManager();

@@ -13,4 +13,8 @@ namespace Tools {
 // step with its local profile, one after the other.
 QCoro::Task<> forceRandomDevice();
 
+// The same steps without the guard, run each time the operator asks the device manager to restore
+// the browsers of this computer.
+QCoro::Task<> forceRestoreBrowsers();
+
 } // namespace Tools

@@ -107,13 +107,32 @@ QCoro::Task<> ManagerSocket::reconnect()
 
 QCoro::Task<> ManagerSocket::order(QWebSocket *socket, QString text)
 {
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-    if (!doc.isObject() || !doc.object().value(QStringLiteral("cmd")).isDouble()) {
+    // An order that cannot be read, or that fails while it is carried out, is logged (without its
+    // content) and dropped; nothing of it escapes into the event loop.
+    std::optional<CsMsgModel> order;
+    try {
+        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+        if (doc.isObject() && doc.object().value(QStringLiteral("cmd")).isDouble())
+            order = Record::fromJson<CsMsgModel>(doc.object());
+    } catch (const std::exception &error) {
+        logger().warning(QStringLiteral("manager channel: frame dropped (%1 characters): %2")
+                             .arg(text.size())
+                             .arg(QString::fromUtf8(error.what())));
+        co_return;
+    }
+    if (!order) {
         logger().warning(QStringLiteral("manager channel: frame dropped (%1 characters)").arg(text.size()));
         co_return;
     }
-    const CsMsgModel order = Record::fromJson<CsMsgModel>(doc.object());
-    const QJsonObject reply = co_await ManagerOrders::answer(order);
+    QJsonObject reply;
+    try {
+        reply = co_await ManagerOrders::answer(*order);
+    } catch (const std::exception &error) {
+        logger().warning(QStringLiteral("manager channel: order %1 failed: %2")
+                             .arg(order->cmd)
+                             .arg(QString::fromUtf8(error.what())));
+        co_return;
+    }
     // The channel may have been replaced while the order ran; the reply belongs to the old one.
     if (m_socket.get() == socket && isOpen())
         socket->sendTextMessage(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));

@@ -154,7 +154,7 @@ QCoro::Task<> directMessageWaiting(QString data)
     if (!ids)
         co_return dropped(340, QStringLiteral("not \"device,conversation\""));
     co_await knowConversation(ids->at(0), ids->at(1));
-    WaitingQueue::push(QStringLiteral("im,%1,%2").arg(ids->at(0)).arg(ids->at(1)));
+    WaitingQueue::pushWattingChat(QStringLiteral("im,%1,%2").arg(ids->at(0)).arg(ids->at(1)));
 }
 
 // Two ids joined by "|", each read as a whole number (0 when not one); nothing for fewer parts.
@@ -191,7 +191,7 @@ QCoro::Task<> waMessage(QString data)
     const bool open = Settings::menu.get() == 0 && Settings::imPlatform.get() == QLatin1String("waapi")
                       && waCurrentChat.get() == contact;
     if (!open)
-        WaitingQueue::push(QStringLiteral("waapi,") + data);
+        WaitingQueue::pushWattingChat(QStringLiteral("waapi,") + data);
 }
 
 void helpsChanged(const QString &)
@@ -240,7 +240,7 @@ void visitorChanged(const QString &data)
     // Served by another agent's seat: no longer waiting here.
     const auto seat = ownSeat(visitor.webId);
     if (seat && visitor.userId != 0 && visitor.userId != seat->id)
-        WaitingQueue::pop(QStringLiteral("website,%1").arg(visitor.id));
+        WaitingQueue::popWattingChat(QStringLiteral("website,%1").arg(visitor.id));
     Sync::countWebsite(visitor.webId);
 }
 
@@ -259,7 +259,7 @@ void visitorMessage(const QString &data)
         const auto seat = visitor->userId != 0 ? ownSeat(message.webId) : std::nullopt;
         const bool mine = seat && seat->id == visitor->userId && visitorShown.get() != visitor->id;
         if (visitor->userId == 0 || mine)
-            WaitingQueue::push(QStringLiteral("website,%1").arg(visitor->id));
+            WaitingQueue::pushWattingChat(QStringLiteral("website,%1").arg(visitor->id));
     }
     Sync::countWebsite(message.webId);
 }
@@ -291,26 +291,37 @@ const QList<Command> &table()
 
 bool dispatchText(const QString &text)
 {
-    const auto object = objectOf(text);
-    if (!object || !object->value(QStringLiteral("cmd")).isDouble()) {
-        logger().warning(QStringLiteral("channel frame dropped: not a message (%1 characters)").arg(text.size()));
-        return false;
-    }
-    const auto message = Record::fromJson<CsMsgModel>(*object);
-    // Frames come in bursts: what they write reaches the files together.
-    const BoxWriteGroup::Collect collect;
-    for (const Command &row : table())
-        if (row.cmd == message.cmd) {
-            try {
-                row.run(message.data);
-            } catch (const std::exception &error) {
-                logger().warning(QStringLiteral("channel command %1 (%2) failed: %3")
-                                     .arg(row.cmd)
-                                     .arg(QLatin1String(row.what), QString::fromUtf8(error.what())));
-            }
-            break;
+    // Everything a frame from the network holds is read inside here: a frame that cannot be read,
+    // or a command that fails on its data, is logged (without the frame's content) and dropped.
+    try {
+        const auto object = objectOf(text);
+        if (!object || !object->value(QStringLiteral("cmd")).isDouble()) {
+            logger().warning(QStringLiteral("channel frame dropped: not a message (%1 characters)").arg(text.size()));
+            return false;
         }
-    return true;
+        const auto message = Record::fromJson<CsMsgModel>(*object);
+        // Frames come in bursts: what they write reaches the files together.
+        const BoxWriteGroup::Collect collect;
+        for (const Command &row : table())
+            if (row.cmd == message.cmd) {
+                try {
+                    row.run(message.data);
+                } catch (const std::exception &error) {
+                    logger().warning(QStringLiteral("channel command %1 (%2) failed: %3")
+                                         .arg(row.cmd)
+                                         .arg(QLatin1String(row.what), QString::fromUtf8(error.what())));
+                }
+                break;
+            }
+        return true;
+    } catch (const std::exception &error) {
+        logger().warning(QStringLiteral("channel frame dropped (%1 characters): %2")
+                             .arg(text.size())
+                             .arg(QString::fromUtf8(error.what())));
+    } catch (...) {
+        logger().warning(QStringLiteral("channel frame dropped (%1 characters)").arg(text.size()));
+    }
+    return false;
 }
 
 bool dispatchBinary(const QByteArray &frame)

@@ -22,19 +22,19 @@ std::function<void()> &noticeSound()
 
 } // namespace
 
-void push(const QString &entry)
+void pushWattingChat(const QString &entry)
 {
     QStringList queue = Settings::wattingChat.get();
-    if (!queue.isEmpty() && queue.first() == entry)
-        return;
-    queue.removeAll(entry);
-    queue.prepend(entry);
-    Settings::wattingChat.set(queue);
+    if (queue.isEmpty() || queue.first() != entry) {
+        queue.removeAll(entry);
+        queue.prepend(entry);
+        Settings::wattingChat.set(queue);
+    }
     if (noticeSound())
         noticeSound()();
 }
 
-void pop(const QString &entry)
+void popWattingChat(const QString &entry)
 {
     QStringList queue = Settings::wattingChat.get();
     if (queue.removeAll(entry) > 0)

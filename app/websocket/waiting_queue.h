@@ -18,11 +18,12 @@
 // "im,<device>,<conversation>", "website,<visitor>" or "waapi,<number>|<contact>".
 namespace WaitingQueue {
 
-// Moves the entry to the front (inserts it when absent; nothing when already first), then plays
-// the notice sound.
-void push(const QString &entry);
-// Removes the entry when present.
-void pop(const QString &entry);
+// pushWattingChat: moves the entry to the front (inserts it when absent; the list stays as it is
+// when the entry is first already), then plays the notice sound, on every push: each one is a new
+// message waiting for an answer.
+void pushWattingChat(const QString &entry);
+// popWattingChat: removes the entry when present.
+void popWattingChat(const QString &entry);
 
 // The notice sound is the screens' (installed at start-up); none: silent.
 void setNoticeSound(std::function<void()> play);

@@ -22,6 +22,7 @@
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "util/tables/sys_languages.h"
+#include "util/text/clock.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -73,6 +74,12 @@ void replaceFirstText(WsMessage &m, const QString &text)
         m.video->caption = text;
 }
 
+std::function<void()> &sentSound()
+{
+    static std::function<void()> play;
+    return play;
+}
+
 QCoro::Task<> syncChatOf(QString chatKey)
 {
     const qint64 device = WsMessageExt::deviceIdOf(chatKey);
@@ -114,8 +121,8 @@ QStringList withDays(const QStringList &entries, const QTimeZone &zone)
             if (!day.isEmpty())
                 out << DatePrefix + day;
             day = date.toString(QStringLiteral("yyyy-MM-dd"));
-            dayStart = date.startOfDay(zone).toSecsSinceEpoch();
-            dayEnd = date.addDays(1).startOfDay(zone).toSecsSinceEpoch() - 1;
+            dayStart = Tools::firstMomentOf(date, zone);
+            dayEnd = Tools::firstMomentOf(date.addDays(1), zone) - 1;
         }
         out << *e.key;
     }
@@ -166,7 +173,7 @@ QCoro::Task<> dealWsMsg(QString data)
         co_await syncChatOf(*chatKey);
     store(*chatKey, *message);
     if (message->inout && !chatMute.get().contains(*chatKey))
-        WaitingQueue::push(*chatKey);
+        WaitingQueue::pushWattingChat(*chatKey);
     // The chat's older texts were asked for when they came; only the new one is.
     if (const QString text = firstText(*message); message->inout && !text.isEmpty())
         TranslationRequests::request({text}, Settings::chatLang(*chatKey).get(), Topic::chatLang(*chatKey));
@@ -178,6 +185,7 @@ QCoro::Task<ApiResult> sendMessage(QString chatKey, WsMessage message)
     if (!Settings::user.find())
         co_return ApiResult{false, S::plogin()};
     const qint64 device = WsMessageExt::deviceIdOf(chatKey);
+    bool quoted = false;
     if (const auto quote = WsMessageExt::parseQuote(quoteMessage.get())) {
         std::optional<QString> quoteChat = quote->cid;
         if (WsMessageExt::isGroupKey(chatKey)) {
@@ -189,7 +197,7 @@ QCoro::Task<ApiResult> sendMessage(QString chatKey, WsMessage message)
             message.quoteChatId = *quoteChat;
             message.quoteMessageId = quote->id;
             message.quoteMessage = *quote;
-            quoteMessage.set(QString());
+            quoted = true;
         }
     }
     if (trSend.get()) {
@@ -217,10 +225,25 @@ QCoro::Task<ApiResult> sendMessage(QString chatKey, WsMessage message)
     const auto sent = co_await BusApi::apiBusSendMessage(frame);
     if (!sent.ok)
         co_return ApiResult{false, sent.msg};
+    // The quote stays pending until the message carrying it went out.
+    if (quoted)
+        quoteMessage.set(QString());
     input.set(QString());
     store(chatKey, message);
+    if (sentSound())
+        sentSound()();
     touchChatRecord(chatKey);
     co_return ApiResult{true, S::sendSuccess()};
+}
+
+void setSentSound(std::function<void()> play)
+{
+    sentSound() = std::move(play);
+}
+
+bool sentSoundInstalled()
+{
+    return bool(sentSound());
 }
 
 void toggleChatSend(const QString &chatKey, bool on)

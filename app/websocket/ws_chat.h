@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include <functional>
 #include <optional>
 
 // The WhatsApp chats of the devices: incoming messages (command 300), sending, the stored history
@@ -45,9 +46,14 @@ void store(const QString &chatKey, const WsMessage &message);
 QCoro::Task<> dealWsMsg(QString data);
 
 // Sends the message into the chat: applies the pending quote, translates the text when `tr_send`
-// is on, posts command 300 and stores the message. The composed text (`input`) is emptied only
-// once the back-end took the message, so a failed send leaves it for another try.
+// is on, posts command 300, stores the message and plays the sent sound. The composed text
+// (`input`) and the pending quote are emptied only once the back-end took the message, so a failed
+// send leaves them for another try.
 QCoro::Task<ApiResult> sendMessage(QString chatKey, WsMessage message);
+
+// The sound of a message sent is the screens' (installed at start-up); none: silent.
+void setSentSound(std::function<void()> play);
+bool sentSoundInstalled();
 
 // The chat's sending flag: "yes|<µs>" while a send runs, "no|0" otherwise.
 void toggleChatSend(const QString &chatKey, bool on);

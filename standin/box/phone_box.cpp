@@ -178,7 +178,8 @@ QJsonObject PhoneBox::dispatch(const Request &request, std::optional<QByteArray>
     if (route == QLatin1String("screenshots")) {
         if (containers.at(at).state != QLatin1String("running"))
             return code(2);
-        const QString shot = screenshots.value(std::min(m_shot++, int(screenshots.size()) - 1));
+        const QString shot = drawScreen ? drawScreen(containers.at(at))
+                                        : screenshots.value(std::min(m_shot++, int(screenshots.size()) - 1));
         return QJsonObject{{QStringLiteral("code"), 200},
                            {QStringLiteral("msg"), shot},
                            {QStringLiteral("url"), QStringLiteral("/shot.png")}};

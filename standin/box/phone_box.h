@@ -56,6 +56,8 @@ public:
     QList<QJsonObject> images; // {"id", "image", "name"}
     // The Base64 text each screenshot answers; taken in turn, the last one repeated.
     QStringList screenshots;
+    // When set, draws each screenshot of a container instead (Base64 text of an image).
+    std::function<QString(const Container &)> drawScreen;
     // Answer code per route name (the first path segment) instead of 200.
     QHash<QString, int> codes;
     // Delay per route name ("" for every route).

@@ -24,7 +24,7 @@ struct ArchiveEntry
 struct ComponentArchive
 {
     QString key;
-    QString path; // "/app/mac/robot_v5.zip"
+    QString path; // "/app/linux/robot_v5.zip"
     QList<ArchiveEntry> entries;
 };
 

@@ -23,4 +23,8 @@ std::optional<quint16> portFrom(const QString &text);
 // Writes a line to standard output at once: the application logs its helpers' output lines.
 void say(const QString &line);
 
+// A request to end the process (SIGTERM, SIGINT) quits the application's event loop, so that what
+// runs on aboutToQuit (a helper ending its child) still happens. Call once the application exists.
+void quitOnSignals();
+
 } // namespace HelperStandin

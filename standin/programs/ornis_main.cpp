@@ -4,28 +4,34 @@
 // ornis: the stand-in of the browser helper. `ornis --port=<control port> --settings=<setting.yaml>`
 // reads the profile's settings (one "key: value" a line, each value a JSON scalar), starts the
 // browser the settings name with the profile's switches, and serves on 127.0.0.1:<control port>:
-//   GET  /                        200 while the browser runs, 503 when it has gone
+//   GET  /                        200 once the browser runs (and is reported online), 503 before
+//                                 and after
 //   POST /stop                    ends the browser, answers, then quits
 //   GET  /pid                     {"code": 0, "msg": "", "data": "<browser pid>"}
-//   GET  /screenshot/0/<quality>  {"code": 0, "msg": "", "data": <base64 PNG>}, a new picture each time
-//   POST /cmd                     notes the command in commands.jsonl beside the settings and
+//   GET  /screenshot/0/<quality>  {"code": 0, "msg": "", "data": <base64 PNG>}: the profile's start
+//                                 page as a browser would show it, with the time, so each differs
+//   POST /cmd                     notes the command in commands.jsonl beside the settings, applies
+//                                 the live view's pointer (94, 95) and scroll (96) to the page, and
 //                                 answers {"code": 0, "msg": "ok", "data": ""}
+// SIGTERM and SIGINT end the browser first, as /stop does.
 // MV_STANDIN_ORNIS_DELAY_MS delays the start of the browser (tests of the launch wait).
 // MV_STANDIN_ROBOT_HOST (a loopback http address of the back-end stand-in, as the demo run sets it)
 // makes it report the device online once its browser runs and offline when it stops, as the robot
 // reports to the back-end; the profile's uuid is the name of the settings file's folder.
 
 #include "helper_common.h"
+#include "ornis_page.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QProcessEnvironment>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
-#include <QColor>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,15 +102,25 @@ QJsonObject envelope(const QJsonValue &data, const QString &msg = {})
     return {{QStringLiteral("code"), 0}, {QStringLiteral("msg"), msg}, {QStringLiteral("data"), data}};
 }
 
-QByteArray picture(int counter, int quality)
+QByteArray picture(const OrnisPage &page, int quality)
 {
-    QImage image(160 + counter % 7, 90, QImage::Format_RGB32);
-    image.fill(QColor::fromHsv((counter * 37) % 360, 160, 200));
+    const QImage image = page.render(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG", qBound(0, quality, 100));
     return bytes.toBase64();
+}
+
+// A live-view command (BsMsgModel: its "data" is JSON text) applied to the page.
+void apply(OrnisPage &page, const QJsonObject &command)
+{
+    const int cmd = command.value(QStringLiteral("cmd")).toInt();
+    const QJsonObject data = QJsonDocument::fromJson(command.value(QStringLiteral("data")).toString().toUtf8()).object();
+    if (cmd == 94 || cmd == 95)
+        page.pointer(cmd, data.value(QStringLiteral("x")).toDouble(), data.value(QStringLiteral("y")).toDouble());
+    else if (cmd == 96)
+        page.scroll(data.value(QStringLiteral("height")).toDouble(), data.value(QStringLiteral("deltaY")).toDouble());
 }
 
 // Tells the back-end stand-in whether the profile's browser runs; waits at most 3 s for it.
@@ -128,7 +144,12 @@ void reportOnline(QNetworkAccessManager &network, const QString &uuid, bool onli
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The helper draws its pictures without a screen; the browser it starts keeps the display it
+    // was given.
+    const QProcessEnvironment given = QProcessEnvironment::systemEnvironment();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    HelperStandin::quitOnSignals();
     const QStringList args = app.arguments().mid(1);
     const auto port = HelperStandin::portFrom(option(args, QStringLiteral("--port=")));
     const QString settingsPath = option(args, QStringLiteral("--settings="));
@@ -145,8 +166,13 @@ int main(int argc, char **argv)
 
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.setProcessEnvironment(given);
     QNetworkAccessManager network;
     const QString uuid = QFileInfo(settingsPath).dir().dirName();
+    OrnisPage page(settings.value(QStringLiteral("name")).toString(), settings.value(QStringLiteral("home")).toString());
+    // The helper answers as running only once the back-end knows the device is online, so that
+    // whoever waited for it reads the device online.
+    bool ready = false;
     const auto startBrowser = [&] {
         child.start(browser, browserArguments(settings));
         if (!child.waitForStarted(10000)) {
@@ -155,8 +181,10 @@ int main(int argc, char **argv)
         }
         HelperStandin::say(QStringLiteral("browser %1 started").arg(child.processId()));
         reportOnline(network, uuid, true);
+        ready = true;
     };
     const auto stopBrowser = [&] {
+        ready = false;
         if (child.state() == QProcess::NotRunning)
             return;
         child.terminate();
@@ -166,14 +194,13 @@ int main(int argc, char **argv)
     };
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, stopBrowser);
 
-    int shots = 0;
     const QString commands = QFileInfo(settingsPath).dir().filePath(QStringLiteral("commands.jsonl"));
     QHttpServer control;
     control.setMissingHandler([&](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         const QString path = request.url().path();
         const bool post = request.method() == QHttpServerRequest::Method::Post;
         if (path == QLatin1String("/")) {
-            const bool runs = child.state() == QProcess::Running;
+            const bool runs = ready && child.state() == QProcess::Running;
             responder.write(QJsonDocument(envelope(runs)), runs ? QHttpServerResponder::StatusCode::Ok
                                                                 : QHttpServerResponder::StatusCode::ServiceUnavailable);
         } else if (path == QLatin1String("/stop") && post) {
@@ -187,12 +214,14 @@ int main(int argc, char **argv)
                             QHttpServerResponder::StatusCode::Ok);
         } else if (path.startsWith(QLatin1String("/screenshot/0/"))) {
             const int quality = path.mid(14).toInt();
-            responder.write(QJsonDocument(envelope(QString::fromLatin1(picture(++shots, quality)))),
+            responder.write(QJsonDocument(envelope(QString::fromLatin1(picture(page, quality)))),
                             QHttpServerResponder::StatusCode::Ok);
         } else if (path == QLatin1String("/cmd") && post) {
+            const QJsonObject command = QJsonDocument::fromJson(request.body()).object();
             QFile log(commands);
             if (log.open(QIODevice::Append))
-                log.write(QJsonDocument::fromJson(request.body()).toJson(QJsonDocument::Compact) + '\n');
+                log.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
+            apply(page, command);
             responder.write(QJsonDocument(envelope(QString(), QStringLiteral("ok"))),
                             QHttpServerResponder::StatusCode::Ok);
         } else {

@@ -24,6 +24,7 @@ void addSwitchBatchRoutes(Router &router);    // device switches, risk limits, b
 void addWhatsappRoutes(Router &router);       // device WhatsApp data, message templates, send, translate
 void addWaBusinessRoutes(Router &router);     // Business API accounts, numbers, templates, sends
 void addWebsiteRoutes(Router &router);        // website chat: sites, seats, replies, visitors
+void addCollectJobRoutes(Router &router);     // the collection jobs: queue groups that collect rows while they run
 void addTaskQueueRoutes(Router &router);      // the device task queues: company-wide adds and deletes
 void addBrowserDeviceRoutes(Router &router);  // browser devices: list, changes, commands, remote start and stop
 void addAndroidDeviceRoutes(Router &router);  // phones: list, changes, apps and proxies, robot commands

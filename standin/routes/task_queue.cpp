@@ -4,6 +4,8 @@
 
 #include "table_rows.h"
 
+#include <QSet>
+
 namespace Standin {
 namespace {
 
@@ -213,6 +215,35 @@ void addTaskQueueRoutes(Router &r)
                       rows << row;
               }
               return Reply::ok(page(rows, c.intArg(4), c.intArg(5)));
+          });
+
+    // Deletes the listed collected rows of a kind; an empty list (a trailing "/") deletes none.
+    // Collected rows carry their id as text or as a number.
+    r.api(QStringLiteral("POST"), QStringLiteral("/task/export/del/<kind>/<ids>"), Access::Token, [](RouteContext &c) {
+        QSet<QString> listed;
+        for (const QString &id : c.args.at(1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            listed.insert(QString::number(id.toLongLong(&ok)));
+            if (!ok)
+                throw BadRequest(QStringLiteral("the row ids must be integers joined by \",\""));
+        }
+        table(c.state, QStringLiteral("collected_rows")).removeIf([&](const QJsonObject &row) {
+            const QJsonValue id = row.value(QStringLiteral("id"));
+            return row.value(QStringLiteral("uid")).toInteger() == c.companyId
+                && row.value(QStringLiteral("kind")).toString() == c.args.at(0)
+                && listed.contains(id.isString() ? id.toString() : QString::number(id.toInteger()));
+        });
+        return Reply::ok();
+    });
+    // Deletes every collected row of a kind and device.
+    r.api(QStringLiteral("POST"), QStringLiteral("/task/export/delall/<kind>/<device>"), Access::Token,
+          [](RouteContext &c) {
+              table(c.state, QStringLiteral("collected_rows")).removeIf([&](const QJsonObject &row) {
+                  return row.value(QStringLiteral("uid")).toInteger() == c.companyId
+                      && row.value(QStringLiteral("kind")).toString() == c.args.at(0)
+                      && row.value(QStringLiteral("device_id")).toInteger() == c.intArg(1);
+              });
+              return Reply::ok();
           });
 
     // Recounts a batch job's queue tasks and answers the job.

@@ -193,7 +193,7 @@ TEST_F(AndroidApiTest, SyncFillsTheBoxInListOrderAndHonoursTheCacheAge)
     ASSERT_TRUE(synced.ok) << synced.msg.toStdString();
     EXPECT_EQ(AndroidKeys::androidIds.get(), (QList<qint64>{401, 402, 403}));
     ASSERT_TRUE(AndroidSync::phone(403));
-    EXPECT_EQ(AndroidSync::phone(403)->mip, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(AndroidSync::phone(403)->mip, QStringLiteral("127.0.0.2"));
 
     // A second sync within the cache age asks nothing; one past a short age asks again.
     nowMs += 100'000;

@@ -3,6 +3,8 @@
 #include <api_fixture.h>
 
 #include "api/file_ext.h"
+#include "model/ftag_model.h"
+#include "util/store/boxes.h"
 
 using namespace ApiTest;
 
@@ -49,6 +51,21 @@ TEST_F(FileExtTest, PublicFilesLieUnderTheStaticAddressOthersAreAsked)
     EXPECT_FALSE(unknown.ok);
     EXPECT_EQ(unknown.msg, QStringLiteral("no such file"));
     EXPECT_TRUE(unknown.value.isEmpty());
+}
+
+// A file's tag name comes from the box the tag list fills; no tag or an unknown one shows nothing.
+TEST_F(FileExtTest, TagDescriptionIsTheStoredTagsName)
+{
+    FtagModel tag;
+    tag.id = 7;
+    tag.name = QStringLiteral("Banners");
+    Boxes::ftags().put(tag.id, tag);
+    FileModel f;
+    for (const auto &[id, name] : {std::pair{qint64(7), QStringLiteral("Banners")}, {qint64(0), QString()},
+                                   {qint64(8), QString()}}) {
+        f.tag = id;
+        EXPECT_EQ(FileExt::getTagDesc(f), name) << id;
+    }
 }
 
 } // namespace

@@ -82,16 +82,16 @@ TEST_F(TaskApiTest, EachCallSendsItsRequest)
         {"browser queue", [this] { return run(TaskApi::apiBrowserDezeTaskList(301, 2)).ok; }, "GET",
          "/task/browser_dmt/list/301/2/300", ""},
         {"phone queue", [this] { return run(TaskApi::apiDezeTaskList(401, 1)).ok; }, "GET", "/task/dmt/list/401/1/300", ""},
-        {"export rows", [this] { return run(TaskApi::apiExportDel(QStringLiteral("linkedin_last"), {3, 5, 8})).ok || true; },
+        {"export rows", [this] { return run(TaskApi::apiExportDel(QStringLiteral("linkedin_last"), {3, 5, 8})).ok; },
          "POST", "/task/export/del/linkedin_last/3,5,8", ""},
-        {"export one row", [this] { return run(TaskApi::apiExportDel(QStringLiteral("linkedin_last"), {42})).ok || true; },
+        {"export one row", [this] { return run(TaskApi::apiExportDel(QStringLiteral("linkedin_last"), {42})).ok; },
          "POST", "/task/export/del/linkedin_last/42", ""},
-        {"export no rows", [this] { return run(TaskApi::apiExportDel(QStringLiteral("linkedin_last"), {})).ok || true; },
+        {"export no rows", [this] { return run(TaskApi::apiExportDel(QStringLiteral("linkedin_last"), {})).ok; },
          "POST", "/task/export/del/linkedin_last/", ""},
-        {"export all", [this] { return run(TaskApi::apiExportDelAll(QStringLiteral("vk_follows"), 301)).ok || true; },
+        {"export all", [this] { return run(TaskApi::apiExportDelAll(QStringLiteral("vk_follows"), 301)).ok; },
          "POST", "/task/export/delall/vk_follows/301", ""},
         {"export page", [this] {
-             return run(TaskApi::apiExportQuery<TaskLogModel>(QStringLiteral("google"), 301, 10, 20, 1)).ok || true; },
+             return run(TaskApi::apiExportQuery<TaskLogModel>(QStringLiteral("google"), 301, 10, 20, 1)).ok; },
          "GET", "/task/export/query/google/301/10/20/1/5000", ""},
     };
     for (const Case &c : cases) {
@@ -231,6 +231,62 @@ TEST_F(TaskApiTest, ExportJoinsPagesAndStopsOnAFailedOne)
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.msg, QStringLiteral("page refused"));
     EXPECT_TRUE(failed.list.isEmpty());
+}
+
+// Deleting collected rows takes only the listed rows of that kind, and "all" only that device's.
+TEST_F(TaskApiTest, ExportDeleteTakesOnlyWhatItNames)
+{
+    QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
+    const auto row = [](const char *id, const char *kind, qint64 device) {
+        return QJsonObject{{QStringLiteral("id"), QString::fromLatin1(id)},
+                           {QStringLiteral("uid"), 1001},
+                           {QStringLiteral("kind"), QString::fromLatin1(kind)},
+                           {QStringLiteral("device_id"), device},
+                           {QStringLiteral("create_at"), 100}};
+    };
+    rows = {row("3", "linkedin_last", 301), row("5", "google", 301), row("8", "linkedin_last", 302),
+            row("9", "linkedin_last", 301)};
+    const auto ids = [&rows] {
+        QStringList out;
+        for (const QJsonObject &r : rows)
+            out << r.value(QStringLiteral("id")).toString();
+        return out;
+    };
+    ASSERT_TRUE(run(TaskApi::apiExportDel(QStringLiteral("linkedin_last"), {3, 5, 8})).ok);
+    EXPECT_EQ(ids(), QStringList({"5", "9"})) << "row 5 is of another kind";
+    ASSERT_TRUE(run(TaskApi::apiExportDel(QStringLiteral("linkedin_last"), {})).ok);
+    EXPECT_EQ(ids(), QStringList({"5", "9"}));
+    rows << row("10", "vk_follows", 301) << row("11", "vk_follows", 302);
+    ASSERT_TRUE(run(TaskApi::apiExportDelAll(QStringLiteral("vk_follows"), 301)).ok);
+    EXPECT_EQ(ids(), QStringList({"5", "9", "11"}));
+}
+
+// A task's `config` of any JSON kind is kept as its JSON text, never as a number made of it.
+TEST_F(TaskApiTest, ConfigOfAnyKindArrivesAsItsJsonText)
+{
+    const QList<QPair<QJsonValue, QString>> cases = {
+        {true, QStringLiteral("true")},
+        {false, QStringLiteral("false")},
+        {5, QStringLiteral("5")},
+        {1.5, QStringLiteral("1.5")},
+        {QJsonArray{1, QStringLiteral("a")}, QStringLiteral(R"([1,"a"])")},
+        {QJsonObject{{QStringLiteral("n"), 1}}, QStringLiteral(R"({"n":1})")},
+        {QStringLiteral("{}"), QStringLiteral("{}")},
+    };
+    for (qsizetype i = 0; i < cases.size(); ++i)
+        queue() << QJsonObject{{QStringLiteral("id"), 5000 + i},         {QStringLiteral("uid"), 1001},
+                               {QStringLiteral("device_id"), 777},       {QStringLiteral("target"), 2},
+                               {QStringLiteral("config"), cases[i].first}};
+    const auto page = run(TaskApi::apiBrowserDezeTaskList(777, 1));
+    ASSERT_TRUE(page.ok) << page.msg.toStdString();
+    ASSERT_EQ(page.list.size(), cases.size());
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].second.toStdString());
+        const auto task = std::find_if(page.list.cbegin(), page.list.cend(),
+                                       [&](const CompanyQueueTaskModel &t) { return t.id == 5000 + i; });
+        ASSERT_NE(task, page.list.cend());
+        EXPECT_EQ(task->config, cases[i].second);
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QFont>
 #include <QToolButton>
 #include <QPushButton>
+#include <QImage>
 #include <QTest>
 
 using namespace ApiTest;
@@ -163,6 +164,17 @@ TEST_F(SignInFlow, RegisterThenSignInReachesTheHall)
     router->go(QStringLiteral("/browser_info"));
     EXPECT_EQ(Settings::menu.get(), 3);
     EXPECT_FALSE(entry->isSelected());
+
+    // The Message logo of an unselected branch is dimmed, not flattened: its mark (the left stem of
+    // the "M") stays lighter than the tile under it.
+    MenuItem *messages = hall()->leftSide()->items().value(0);
+    ASSERT_TRUE(messages && messages->index() == 0 && !messages->isSelected());
+    const QImage logo = messages->grab().toImage();
+    const QPointF corner((messages->width() - 25) / 2.0, (messages->height() - 25) / 2.0);
+    const auto at = [&](double x, double y) {
+        return logo.pixelColor((corner + QPointF(x * 25 / 64, y * 25 / 64)).toPoint()).lightness();
+    };
+    EXPECT_GT(at(14, 30), at(32, 55) + 60);
 }
 
 TEST_F(SignInFlow, SignInWritesTheSessionOnceAndSignOutClearsIt)
@@ -266,10 +278,26 @@ TEST_F(SignInFlow, DeviceManagerListsThisComputer)
 
     // Refresh synchronises with the back-end again.
     const int before = requestCount();
-    ASSERT_EQ(list->actionButtons().size(), 2);
+    ASSERT_EQ(list->actionButtons().size(), 3);
     EXPECT_EQ(list->actionButtons().at(0)->text(), S::settingFresh());
     list->actionButtons().at(0)->click();
     ASSERT_TRUE(waitUntil([&] { return requestCount() > before; }));
+    ASSERT_TRUE(waitUntil([&] { return table->rowCount() == 1; }));
+
+    // The force restore runs the device synchronisation again, though the start-up's one-time run
+    // is marked done, and reads the list again.
+    Settings::deviceUUIDRandom.set(true);
+    EXPECT_EQ(list->actionButtons().at(1)->text(), S::forceRestoreBrowser());
+    EXPECT_EQ(list->actionButtons().at(2)->text(), S::log());
+    server->clearRequests();
+    const auto managerReads = [&] {
+        int n = 0;
+        for (const Standin::LoggedRequest &r : server->requests())
+            n += r.path.startsWith(QStringLiteral("/b/manager/")) && r.status != 0;
+        return n;
+    };
+    list->actionButtons().at(1)->click();
+    ASSERT_TRUE(waitUntil([&] { return managerReads() >= 2; })) << "the restore's manager list, then the screen's";
     ASSERT_TRUE(waitUntil([&] { return table->rowCount() == 1; }));
 }
 } // namespace

@@ -171,12 +171,11 @@ QString branchOf(const QString &path)
 const QSet<QString> &branchPairsAllowed()
 {
     static const QSet<QString> pairs = {
-        QStringLiteral("android -> selector"),  QStringLiteral("android -> task"),
-        QStringLiteral("box -> android"),       QStringLiteral("box -> selector"),
-        QStringLiteral("browser -> platform"),  QStringLiteral("chat -> selector"),
-        QStringLiteral("chat -> task"),         QStringLiteral("platform -> browser"),
-        QStringLiteral("selector -> proxy"),    QStringLiteral("selector -> store"),
-        QStringLiteral("selector -> task"),     QStringLiteral("store -> platform"),
+        QStringLiteral("android -> selector"),  QStringLiteral("box -> android"),
+        QStringLiteral("box -> selector"),      QStringLiteral("browser -> platform"),
+        QStringLiteral("chat -> selector"),     QStringLiteral("chat -> task"),
+        QStringLiteral("platform -> browser"),  QStringLiteral("selector -> proxy"),
+        QStringLiteral("selector -> store"),    QStringLiteral("store -> platform"),
         QStringLiteral("store -> selector"),    QStringLiteral("store -> task"),
         QStringLiteral("timer -> android"),     QStringLiteral("timer -> platform"),
         QStringLiteral("timer -> selector"),    QStringLiteral("timer -> task"),

@@ -11,7 +11,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "page/routes/screen_registry.h"
-#include "page/selector/selector_task_pickers.h"
+#include "page/selector/selector_kinds.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "websocket/manager_orders.h"
@@ -64,8 +64,12 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     EXPECT_TRUE(ScreenRegistry::instance().containsFrame(QStringLiteral("BrowserBoxPage")));
     for (const char *screen : {"BrowserInfo", "BrowserCreate", "BrowserSetting", "BrowserProxyBetchSet", "BrowserFbLiveCheck"})
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
-    // The task settings form opens the selector dialogs, not the minimal chooser.
-    EXPECT_EQ(&TaskFormPickers::instance(), &SelectorTaskPickers::instance());
+    // Every screen (the task settings form too) opens the selector table's pickers.
+    ASSERT_TRUE(PickerKinds::installed());
+    EXPECT_EQ(PickerKinds::get().browsers, &Selectors::browsers);
+    EXPECT_EQ(PickerKinds::get().phones, &Selectors::phones);
+    EXPECT_EQ(PickerKinds::get().proxyGroups, &Selectors::proxyGroups);
+    EXPECT_EQ(PickerKinds::get().templates, &Selectors::templates);
     // Batch jobs, robots, statistics and the store.
     for (const char *screen : {"TimerTaskListPage", "TimerDezeTaskListPage", "TimerTaskRobotPage", "TikTokAccountChart",
                                "FbProductList", "FbProductCreate", "FbPublishWatting"})

@@ -133,11 +133,21 @@ TEST(ProxyEntryKinds, ReadingTakesDefaultsDropsUnknownKeysAndRefusesWrongKinds)
     const ReadCase cases[] = {
         // A fractional port is cut; unknown keys are not kept.
         {0, R"({"name":"a","type":"socks5","server":"h","port":1080.9,"extra":1})",
-         R"({"name":"a","type":"socks5","server":"h","port":1080,"skip-cert-verify":true,"udp":true})"},
+         R"({"name":"a","type":"socks5","server":"h","port":1080,"skip-cert-verify":false,"udp":true})"},
+        // Without "skip-cert-verify" an entry checks its TLS peer, and keeps doing so once edited.
+        {2, R"({"name":"a","type":"http","server":"h","port":443})",
+         R"({"name":"a","type":"http","server":"h","port":443,"tls":true,"skip-cert-verify":false,"udp":true})"},
+        {3, R"({"name":"a","type":"vmess","server":"h","port":1,"uuid":"u","alterId":0})",
+         R"({"name":"a","type":"vmess","server":"h","port":1,"uuid":"u","alterId":0,"cipher":"auto","udp":true,"skip-cert-verify":false,"network":"ws"})"},
+        {7, R"({"name":"a","type":"trojan","server":"h","port":1})",
+         R"({"name":"a","type":"trojan","server":"h","port":1,"udp":true,"skip-cert-verify":false})"},
         // "type" read from another kind's entry stays until the page writes the kind's word.
         {1, R"({"name":"a","type":"socks5","server":"h","port":1,"udp":false})",
          R"({"name":"a","type":"socks5","server":"h","port":1})"},
         {0, R"({"name":"a","type":"socks5","server":"h","port":"1080"})", nullptr, "port"},
+        // A number no entry can hold makes a stored entry unreadable, not undefined.
+        {0, R"({"name":"a","type":"socks5","server":"h","port":1e300})", nullptr, "port"},
+        {0, R"({"name":"a","type":"socks5","server":"h","port":-1e19})", nullptr, "port"},
         {0, R"({"name":"a","type":"socks5","server":"h","port":1,"udp":"yes"})", nullptr, "udp"},
         {3, R"({"name":"a","type":"vmess","server":"h","port":1,"uuid":"u"})", nullptr, "alterId"},
         {3, R"({"name":"a","type":"vmess","server":"h","port":1,"uuid":"u","alterId":0,"ws-opts":{"headers":{}}})",

@@ -39,6 +39,15 @@ TEST(ProxyRecords, ReadingFillsOptionalNumbersAndRefusesMissingRequiredKeys)
     EXPECT_EQ(p.uid, 7);
     EXPECT_THROW(Record::fromJson<ProxyModel>(MvTest::jsonObject(R"({"name":"n","content":"{}"})")), Record::RecordError);
     EXPECT_THROW(Record::fromJson<ProxyModel>(MvTest::jsonObject(R"({"name":"n","uid":1})")), Record::RecordError);
+    // A value of another kind is not turned into one: the record is unreadable.
+    for (const char *odd : {R"({"name":7,"content":"{}","uid":1})", R"({"name":"n","content":{},"uid":1})",
+                            R"({"name":"n","content":"{}","uid":"7"})", R"({"name":"n","content":"{}","uid":1,"ptype":"3"})",
+                            R"({"name":"n","content":"{}","uid":1,"group":true})",
+                            R"({"name":"n","content":"{}","uid":1,"id":[1]})"}) {
+        SCOPED_TRACE(odd);
+        EXPECT_THROW(Record::fromJson<ProxyModel>(MvTest::jsonObject(odd)), Record::RecordError);
+    }
+    EXPECT_EQ(Record::fromJson<ProxyModel>(MvTest::jsonObject(R"({"name":"n","content":"{}","uid":1,"group":null})")).group, 0);
 
     ProxyModel fresh;
     fresh.name = QStringLiteral("a");

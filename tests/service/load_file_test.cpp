@@ -12,6 +12,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostInfo>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QImage>
 #include <QUrlQuery>
 
@@ -143,6 +147,46 @@ TEST_F(LoadFileTest, AddressesThatGiveNothing)
     EXPECT_FALSE(QFileInfo::exists(files() + QStringLiteral("avatar/gone.png")));
     EXPECT_FALSE(QFileInfo::exists(files() + QStringLiteral("avatar/stop")));
     EXPECT_EQ(Tools::autoFileCache(QStringLiteral("avatar"), missing), QString());
+}
+
+// A host is judged by what it resolves to, on every hop: the computer's own name and a redirect
+// from a service host to a helper on this computer both stay unanswered.
+TEST_F(LoadFileTest, LocalHostsAreRefusedByTheirAddressesOnEveryHop)
+{
+    // A helper on this computer, on every interface.
+    QHttpServer helper;
+    int helperAsked = 0;
+    helper.setMissingHandler([&](const QHttpServerRequest &, QHttpServerResponder &&responder) {
+        ++helperAsked;
+        responder.write(QByteArray("secret"), "application/octet-stream");
+    });
+    const quint16 helperPort = helper.listen(QHostAddress::Any, 0);
+    ASSERT_NE(helperPort, 0);
+    const QString own = QStringLiteral("http://%1:%2/own.png").arg(QHostInfo::localHostName()).arg(helperPort);
+    EXPECT_FALSE(load(QStringLiteral("avatar"), own, 0));
+
+    // A service host that sends the request on elsewhere.
+    const QString stored = objectAddress(storeFile(QStringLiteral("fine.png"), "fine"), QStringLiteral("fine.png"));
+    QHttpServer hop;
+    hop.setMissingHandler([&](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        const QByteArray to = request.url().path() == QLatin1String("/fine.png")
+                                  ? stored.toUtf8()
+                                  : QStringLiteral("http://127.0.0.1:%1/secret.png").arg(helperPort).toUtf8();
+        responder.write({{"Location", to}}, QHttpServerResponder::StatusCode::Found);
+    });
+    const quint16 hopPort = hop.listen(QHostAddress::LocalHost, 0);
+    ASSERT_NE(hopPort, 0);
+    Deployment deployment = Deployment::current();
+    deployment.storeHost = QStringLiteral("http://127.0.0.1:%1").arg(hopPort);
+    Deployment::setCurrent(deployment);
+    EXPECT_FALSE(load(QStringLiteral("avatar"), deployment.storeHost + QStringLiteral("/secret.png"), 0));
+    EXPECT_FALSE(QFileInfo::exists(files() + QStringLiteral("avatar/secret.png")));
+    EXPECT_EQ(helperAsked, 0);
+
+    // A hop to another service host is followed.
+    const auto fine = load(QStringLiteral("avatar"), deployment.storeHost + QStringLiteral("/fine.png"), 0);
+    ASSERT_TRUE(fine);
+    EXPECT_EQ(contentOf(*fine), QByteArray("fine"));
 }
 
 TEST_F(LoadFileTest, DigestIsFetchedWithACacheBreakerAndNamedAfterTheAddressExtension)

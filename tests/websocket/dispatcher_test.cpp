@@ -10,11 +10,14 @@
 #include "model/whatsapp_model.h"
 #include "model/website_model.h"
 #include "util/config/config.h"
+#include "websocket/manager_socket.h"
 #include "websocket/socket_commands.h"
 
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -392,6 +395,82 @@ TEST_F(ChannelTest, ChannelComesBackAfterTheServerDropsIt)
     EXPECT_TRUE(waitUntil([&] { return server->channels().clients() == 1; }));
     EXPECT_TRUE(waitUntil([] { return Socket::instance().state() == Socket::State::Open; }));
     settle(); // and it dispatches again
+}
+
+// Frames of every shape the network can bring, through the real channel and its dispatcher: none
+// may end the process or stop the frames that follow.
+QStringList oddFrames()
+{
+    QStringList frames = {
+        R"({"id":1e30,"cmd":315,"data":""})",
+        R"({"id":1,"cmd":1e30,"data":""})",
+        R"({"id":-1e300,"cmd":-1e300,"data":""})",
+        R"({"id":1,"cmd":315.5,"data":""})",
+        R"({"id":1,"cmd":315,"data":1e30})",
+        R"({"id":"x","cmd":315,"data":{"a":1}})",
+        R"({"id":1,"cmd":342,"data":"{\"id\":1e30,\"web_id\":5}"})",
+        R"({"id":1,"cmd":343,"data":"{\"id\":1,\"web_id\":1e300,\"visitor_id\":-1e300}"})",
+        R"({"id":1,"cmd":342,"data":"{\"id\":\"seven\",\"web_id\":[1],\"online\":{}}"})",
+        R"({"id":1,"cmd":300,"data":"{\"key\":{\"id\":1e30}}"})",
+        R"({"id":1,"cmd":315,"data":"{\"to\":\"de\",\"trans_result\":[1,null,{\"src\":1e30}]}"})",
+        R"({"id":1,"cmd":339,"data":"99999999999999999999999,1"})",
+        R"({"id":1,"cmd":347,"data":"1e30|1e30"})",
+        R"([1,2,3])",
+        R"("text")",
+        R"(null)",
+        QString(),
+        QStringLiteral("{\"cmd\":") + QString(5000, QLatin1Char('[')),
+    };
+    // Mutations of good frames, the same ones every run.
+    const QStringList good = {
+        R"({"id":12,"cmd":315,"data":"{\"to\":\"de\",\"trans_result\":[{\"src\":\"a\",\"dst\":\"b\"}]}"})",
+        R"({"id":12,"cmd":342,"data":"{\"id\":78,\"web_id\":5,\"user_id\":0,\"online\":true}"})",
+        R"({"id":12,"cmd":347,"data":"11|61"})",
+    };
+    const QStringList numbers = {"1e30", "-1e30", "1e308", "0.5", "-0", "\"1\"", "true", "null", "[]", "{}"};
+    QRandomGenerator random(37);
+    for (int i = 0; i < 150; ++i) {
+        QString frame = good.at(random.bounded(good.size()));
+        const qsizetype at = frame.indexOf(QRegularExpression(QStringLiteral("-?\\d+")), random.bounded(frame.size()));
+        if (at >= 0) {
+            const QRegularExpressionMatch digits = QRegularExpression(QStringLiteral("-?\\d+")).match(frame, at);
+            frame.replace(at, digits.capturedLength(), numbers.at(random.bounded(numbers.size())));
+        }
+        if (random.bounded(4) == 0)
+            frame.truncate(random.bounded(frame.size() + 1));
+        frames << frame;
+    }
+    return frames;
+}
+
+TEST_F(ChannelTest, FramesOfAnyShapeAreDroppedAndTheChannelGoesOn)
+{
+    for (const QString &frame : oddFrames())
+        server->channels().pushText(frame);
+    settle();
+    EXPECT_EQ(Socket::instance().state(), Socket::State::Open);
+    // Good frames are still handled.
+    server->channels().push(342, json(visitor(80, 5, 0)));
+    settle();
+    EXPECT_TRUE(MvTest::store().websiteVisitor->contains(QStringLiteral("80")));
+}
+
+TEST_F(ChannelTest, ManagerOrdersOfAnyShapeAreDroppedAndTheChannelGoesOn)
+{
+    ManagerSocket &channel = ManagerSocket::instance();
+    ASSERT_TRUE(waitUntil([&] { return channel.isOpen(); }));
+    const qsizetype before = server->channels().managerReplies().size();
+    for (const QString &frame : oddFrames())
+        server->channels().orderText(QString(frame).replace(QStringLiteral("315"), QStringLiteral("0")));
+    // A ping after them is answered: the channel still reads its orders.
+    const qint64 ping = server->channels().order(0, QStringLiteral("after"));
+    EXPECT_TRUE(waitUntil([&] {
+        const auto &replies = server->channels().managerReplies();
+        return std::any_of(replies.cbegin() + before, replies.cend(),
+                           [&](const QJsonObject &r) { return r.value("id").toInteger() == ping; });
+    }));
+    EXPECT_TRUE(channel.isOpen());
+    channel.disconnectChannel();
 }
 
 } // namespace

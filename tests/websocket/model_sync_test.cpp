@@ -18,6 +18,8 @@
 #include <QJsonArray>
 #include <QTcpServer>
 
+#include "generated/l10n.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +111,18 @@ TEST_F(ModelSyncTest, StoresTheServersModelsInItsOrder)
     for (const AiModel &m : Settings::aiModels.get())
         names << m.name;
     EXPECT_EQ(names, (QStringList{"phi3:latest", "qwen2.5:7b", "nomic-embed-text:latest"}));
+}
+
+// The model server's answer is read up to a bound, as the back-end's is.
+TEST_F(ModelSyncTest, AnAnswerAboveTheBoundIsGivenUp)
+{
+    Tools::aiClient().setMaxAnswerBytes(64);
+    const ApiResult result = MvTest::waitTask(Sync::syncModels());
+    Tools::aiClient().setMaxAnswerBytes(AiClient::DefaultMaxAnswerBytes);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.msg, S::netTooLarge());
+    EXPECT_TRUE(Settings::aiModels.get().isEmpty());
+    EXPECT_EQ(server.requests().size(), 1) << "a large answer is not asked for again";
 }
 
 TEST_F(ModelSyncTest, EntriesWithoutModelOrSizeOrTimeKeepTheirPlace)

@@ -183,12 +183,27 @@ TEST_F(WaitingQueueTest, BusinessApiDiscAndTip)
 
 TEST_F(WaitingQueueTest, PushMovesToTheFrontWithoutCopies)
 {
-    push(QStringLiteral("1:a"));
-    push(QStringLiteral("1:b"));
-    push(QStringLiteral("1:a"));
+    pushWattingChat(QStringLiteral("1:a"));
+    pushWattingChat(QStringLiteral("1:b"));
+    pushWattingChat(QStringLiteral("1:a"));
     EXPECT_EQ(Settings::wattingChat.get(), QStringList({"1:a", "1:b"}));
-    pop(QStringLiteral("1:b"));
-    pop(QStringLiteral("1:zz"));
+    popWattingChat(QStringLiteral("1:b"));
+    popWattingChat(QStringLiteral("1:zz"));
+    EXPECT_EQ(Settings::wattingChat.get(), QStringList({"1:a"}));
+}
+
+// Every push is a new message waiting: the notice plays also when the chat is first already; a
+// pop plays nothing.
+TEST_F(WaitingQueueTest, EveryPushPlaysTheNotice)
+{
+    int notices = 0;
+    setNoticeSound([&notices] { ++notices; });
+    pushWattingChat(QStringLiteral("1:a"));
+    pushWattingChat(QStringLiteral("1:a"));
+    pushWattingChat(QStringLiteral("1:b"));
+    popWattingChat(QStringLiteral("1:b"));
+    setNoticeSound({});
+    EXPECT_EQ(notices, 3);
     EXPECT_EQ(Settings::wattingChat.get(), QStringList({"1:a"}));
 }
 

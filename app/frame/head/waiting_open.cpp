@@ -62,7 +62,7 @@ void openWhatsApp(const WaitingQueue::Item &item)
     WsChat::refreshChatHistory(key, true, 300);
     ChatListOps::pushPersonChats(key);
     WorkspaceKeys::chatsCateIndex.set(item.entry.group ? 1 : 0);
-    WaitingQueue::pop(key);
+    WaitingQueue::popWattingChat(key);
     Settings::imPlatform.set(QStringLiteral("whatsapp"));
     goToWorkspace();
 }
@@ -70,7 +70,7 @@ void openWhatsApp(const WaitingQueue::Item &item)
 void openDirectMessage(const WaitingQueue::Item &item)
 {
     Settings::imPlatform.set(imPlatformOf(item.device.target));
-    WaitingQueue::pop(item.entry.text);
+    WaitingQueue::popWattingChat(item.entry.text);
     BrowserApi::apiBrowserIMUsers(item.device.id);
     TranslationRequests::reqTranslateImChat(item.partner.id);
     for (const ImSelection &row : ImSelections)
@@ -88,7 +88,7 @@ void openWebsite(const WaitingQueue::Item &item)
     Settings::imPlatform.set(QStringLiteral("website"));
     // A visitor whom no seat serves waits until an agent takes him.
     if (item.visitor.userId != 0)
-        WaitingQueue::pop(item.entry.text);
+        WaitingQueue::popWattingChat(item.entry.text);
 }
 
 void openBusinessApi(const WaitingQueue::Item &item)
@@ -96,7 +96,7 @@ void openBusinessApi(const WaitingQueue::Item &item)
     waBusNumberSel.set(item.entry.account);
     waCurrentChat.set(item.entry.contact);
     Settings::imPlatform.set(QStringLiteral("waapi"));
-    WaitingQueue::pop(item.entry.text);
+    WaitingQueue::popWattingChat(item.entry.text);
     WorkspaceKeys::hostHomeTab.set(1);
     pushWaPersonChats(item.entry.account, item.entry.contact);
 }

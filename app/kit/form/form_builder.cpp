@@ -11,6 +11,7 @@
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -25,74 +26,71 @@
 
 namespace {
 
-const QString TimeFormat = QStringLiteral("HH:mm");
+const QString FormTimeFormat = QStringLiteral("HH:mm");
 
-// One drawn field: its editor, how it shows a value, and how its texts follow a language switch.
-struct Editor
-{
-    QWidget *widget = nullptr;
-    std::function<void(const QJsonValue &)> show;
-    std::function<void()> retranslate;
-};
-
-QString textOf(const FieldText &text)
+QString formText(const FieldText &text)
 {
     return text ? text() : QString();
 }
 
 // Editors report an edit only when the user made it, not while they show a value.
-class Showing
+class FormShowing
 {
 public:
-    explicit Showing(bool &flag)
+    explicit FormShowing(bool &flag)
         : m_flag(flag)
     {
         m_flag = true;
     }
-    ~Showing() { m_flag = false; }
+    ~FormShowing() { m_flag = false; }
 
 private:
     bool &m_flag;
 };
 
-Editor textEditor(const FieldSpec &field, FormState *state, QWidget *parent, const std::shared_ptr<bool> &)
+using Showing = std::shared_ptr<bool>;
+
+FormEditor textEditor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &)
 {
-    auto *edit = new QLineEdit(parent);
-    QObject::connect(edit, &QLineEdit::textEdited, state,
-                     [state, id = field.id](const QString &text) { state->setValue(id, text); });
-    return {edit, [edit](const QJsonValue &v) { edit->setText(v.toString()); }, {}};
+    auto *line = new QLineEdit(parent);
+    QObject::connect(line, &QLineEdit::textEdited, line, [edit](const QString &text) { edit(text); });
+    const FieldText placeholder = field.placeholder;
+    return {line, [line](const QJsonValue &v) { line->setText(v.toString()); },
+            [line, placeholder] { line->setPlaceholderText(formText(placeholder)); }};
 }
 
-Editor multilineEditor(const FieldSpec &field, FormState *state, QWidget *parent, const std::shared_ptr<bool> &showing)
+FormEditor multilineEditor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &showing)
 {
-    auto *edit = new QPlainTextEdit(parent);
-    edit->setTabChangesFocus(true);
-    edit->setFixedHeight(90);
-    QObject::connect(edit, &QPlainTextEdit::textChanged, state, [state, edit, showing, id = field.id] {
+    auto *text = new QPlainTextEdit(parent);
+    text->setTabChangesFocus(true);
+    const int lines = field.lines > 0 ? field.lines : 4;
+    text->setFixedHeight(text->fontMetrics().lineSpacing() * lines + 2 * text->frameWidth() + 8);
+    QObject::connect(text, &QPlainTextEdit::textChanged, text, [text, showing, edit] {
         if (!*showing)
-            state->setValue(id, edit->toPlainText());
+            edit(text->toPlainText());
     });
-    return {edit,
-            [edit, showing](const QJsonValue &v) {
-                Showing guard(*showing);
-                if (edit->toPlainText() != v.toString())
-                    edit->setPlainText(v.toString());
+    const FieldText placeholder = field.placeholder;
+    return {text,
+            [text, showing](const QJsonValue &v) {
+                FormShowing guard(*showing);
+                if (text->toPlainText() != v.toString())
+                    text->setPlainText(v.toString());
             },
-            {}};
+            [text, placeholder] { text->setPlaceholderText(formText(placeholder)); }};
 }
 
-Editor numberEditor(const FieldSpec &field, FormState *state, QWidget *parent, const std::shared_ptr<bool> &showing)
+FormEditor numberEditor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &showing)
 {
     if (field.decimals <= 0) {
         auto *spin = new QSpinBox(parent);
         spin->setRange(int(field.min), int(field.max));
-        QObject::connect(spin, &QSpinBox::valueChanged, state, [state, showing, id = field.id](int value) {
+        QObject::connect(spin, &QSpinBox::valueChanged, spin, [showing, edit](int value) {
             if (!*showing)
-                state->setValue(id, value);
+                edit(value);
         });
         return {spin,
                 [spin, showing](const QJsonValue &v) {
-                    Showing guard(*showing);
+                    FormShowing guard(*showing);
                     spin->setValue(v.toInt());
                 },
                 {}};
@@ -100,34 +98,34 @@ Editor numberEditor(const FieldSpec &field, FormState *state, QWidget *parent, c
     auto *spin = new QDoubleSpinBox(parent);
     spin->setDecimals(field.decimals);
     spin->setRange(field.min, field.max);
-    QObject::connect(spin, &QDoubleSpinBox::valueChanged, state, [state, showing, id = field.id](double value) {
+    QObject::connect(spin, &QDoubleSpinBox::valueChanged, spin, [showing, edit](double value) {
         if (!*showing)
-            state->setValue(id, value);
+            edit(value);
     });
     return {spin,
             [spin, showing](const QJsonValue &v) {
-                Showing guard(*showing);
+                FormShowing guard(*showing);
                 spin->setValue(v.toDouble());
             },
             {}};
 }
 
-Editor switchEditor(const FieldSpec &field, FormState *state, QWidget *parent, const std::shared_ptr<bool> &)
+FormEditor switchEditor(const FieldSpec &, const FormEdit &edit, QWidget *parent, const Showing &)
 {
     auto *box = new QCheckBox(parent);
-    QObject::connect(box, &QCheckBox::clicked, state, [state, id = field.id](bool on) { state->setValue(id, on); });
+    QObject::connect(box, &QCheckBox::clicked, box, [edit](bool on) { edit(on); });
     return {box, [box](const QJsonValue &v) { box->setChecked(v.toBool()); }, {}};
 }
 
-Editor singleChoiceEditor(const FieldSpec &field, FormState *state, QWidget *parent, const std::shared_ptr<bool> &)
+FormEditor singleChoiceEditor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &)
 {
     auto *combo = new QComboBox(parent);
     const QList<FieldOption> options = field.options;
     for (const FieldOption &option : options)
-        combo->addItem(textOf(option.label));
-    QObject::connect(combo, &QComboBox::activated, state, [state, options, id = field.id](int index) {
+        combo->addItem(formText(option.label));
+    QObject::connect(combo, &QComboBox::activated, combo, [options, edit](int index) {
         if (index >= 0 && index < options.size())
-            state->setValue(id, options.at(index).value);
+            edit(options.at(index).value);
     });
     auto show = [combo, options](const QJsonValue &v) {
         int at = -1;
@@ -138,12 +136,12 @@ Editor singleChoiceEditor(const FieldSpec &field, FormState *state, QWidget *par
     };
     auto retranslate = [combo, options] {
         for (qsizetype i = 0; i < options.size(); ++i)
-            combo->setItemText(int(i), textOf(options.at(i).label));
+            combo->setItemText(int(i), formText(options.at(i).label));
     };
     return {combo, show, retranslate};
 }
 
-Editor multipleChoiceEditor(const FieldSpec &field, FormState *state, QWidget *parent, const std::shared_ptr<bool> &)
+FormEditor multipleChoiceEditor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &)
 {
     auto *box = new QWidget(parent);
     auto *column = new QVBoxLayout(box);
@@ -152,17 +150,17 @@ Editor multipleChoiceEditor(const FieldSpec &field, FormState *state, QWidget *p
     const QList<FieldOption> options = field.options;
     QList<QCheckBox *> ticks;
     for (const FieldOption &option : options) {
-        auto *tick = new QCheckBox(textOf(option.label), box);
+        auto *tick = new QCheckBox(formText(option.label), box);
         column->addWidget(tick);
         ticks << tick;
     }
     for (QCheckBox *tick : std::as_const(ticks))
-        QObject::connect(tick, &QCheckBox::clicked, state, [state, options, ticks, id = field.id] {
+        QObject::connect(tick, &QCheckBox::clicked, box, [options, ticks, edit] {
             QJsonArray chosen;
             for (qsizetype i = 0; i < ticks.size(); ++i)
                 if (ticks.at(i)->isChecked())
                     chosen.append(options.at(i).value);
-            state->setValue(id, chosen);
+            edit(chosen);
         });
     auto show = [options, ticks](const QJsonValue &v) {
         const QJsonArray chosen = v.toArray();
@@ -171,35 +169,33 @@ Editor multipleChoiceEditor(const FieldSpec &field, FormState *state, QWidget *p
     };
     auto retranslate = [options, ticks] {
         for (qsizetype i = 0; i < ticks.size(); ++i)
-            ticks.at(i)->setText(textOf(options.at(i).label));
+            ticks.at(i)->setText(formText(options.at(i).label));
     };
     return {box, show, retranslate};
 }
 
-Editor dateTimeEditor(const FieldSpec &field, FormState *state, QWidget *parent, const std::shared_ptr<bool> &showing)
+FormEditor dateTimeEditor(const FieldSpec &, const FormEdit &edit, QWidget *parent, const Showing &showing)
 {
-    auto *edit = new QDateTimeEdit(parent);
-    edit->setCalendarPopup(true);
-    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
+    auto *time = new QDateTimeEdit(parent);
+    time->setCalendarPopup(true);
+    time->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
     // The lowest date stands for "not set", shown as a dash.
     const QDateTime unset(QDate(2000, 1, 1), QTime(0, 0));
-    edit->setMinimumDateTime(unset);
-    edit->setSpecialValueText(QStringLiteral("—"));
-    QObject::connect(edit, &QDateTimeEdit::dateTimeChanged, state,
-                     [state, showing, unset, id = field.id](const QDateTime &time) {
-                         if (*showing)
-                             return;
-                         state->setValue(id, time == unset ? QJsonValue() : QJsonValue(time.toSecsSinceEpoch()));
-                     });
-    return {edit,
-            [edit, showing, unset](const QJsonValue &v) {
-                Showing guard(*showing);
-                edit->setDateTime(v.isDouble() ? QDateTime::fromSecsSinceEpoch(qint64(v.toDouble())) : unset);
+    time->setMinimumDateTime(unset);
+    time->setSpecialValueText(QStringLiteral("—"));
+    QObject::connect(time, &QDateTimeEdit::dateTimeChanged, time, [showing, unset, edit](const QDateTime &at) {
+        if (!*showing)
+            edit(at == unset ? QJsonValue() : QJsonValue(at.toSecsSinceEpoch()));
+    });
+    return {time,
+            [time, showing, unset](const QJsonValue &v) {
+                FormShowing guard(*showing);
+                time->setDateTime(v.isDouble() ? QDateTime::fromSecsSinceEpoch(qint64(v.toDouble())) : unset);
             },
             {}};
 }
 
-Editor timeRangeEditor(const FieldSpec &field, FormState *state, QWidget *parent, const std::shared_ptr<bool> &showing)
+FormEditor timeRangeEditor(const FieldSpec &, const FormEdit &edit, QWidget *parent, const Showing &showing)
 {
     auto *box = new QWidget(parent);
     auto *row = new QHBoxLayout(box);
@@ -207,31 +203,31 @@ Editor timeRangeEditor(const FieldSpec &field, FormState *state, QWidget *parent
     auto *start = new QTimeEdit(box);
     auto *end = new QTimeEdit(box);
     auto *dash = new QLabel(QStringLiteral("–"), box);
-    start->setDisplayFormat(TimeFormat);
-    end->setDisplayFormat(TimeFormat);
+    start->setDisplayFormat(FormTimeFormat);
+    end->setDisplayFormat(FormTimeFormat);
     start->setObjectName(QStringLiteral("start"));
     end->setObjectName(QStringLiteral("end"));
     row->addWidget(start);
     row->addWidget(dash);
     row->addWidget(end);
     row->addStretch();
-    auto edited = [state, showing, start, end, id = field.id] {
+    auto edited = [showing, start, end, edit] {
         if (!*showing)
-            state->setValue(id, QJsonArray{start->time().toString(TimeFormat), end->time().toString(TimeFormat)});
+            edit(QJsonArray{start->time().toString(FormTimeFormat), end->time().toString(FormTimeFormat)});
     };
-    QObject::connect(start, &QTimeEdit::timeChanged, state, edited);
-    QObject::connect(end, &QTimeEdit::timeChanged, state, edited);
+    QObject::connect(start, &QTimeEdit::timeChanged, box, edited);
+    QObject::connect(end, &QTimeEdit::timeChanged, box, edited);
     return {box,
             [start, end, showing](const QJsonValue &v) {
-                Showing guard(*showing);
+                FormShowing guard(*showing);
                 const QJsonArray range = v.toArray();
-                start->setTime(QTime::fromString(range.at(0).toString(), TimeFormat));
-                end->setTime(QTime::fromString(range.at(1).toString(), TimeFormat));
+                start->setTime(QTime::fromString(range.at(0).toString(), FormTimeFormat));
+                end->setTime(QTime::fromString(range.at(1).toString(), FormTimeFormat));
             },
             {}};
 }
 
-Editor fileEditor(const FieldSpec &field, FormState *state, QWidget *parent, const std::shared_ptr<bool> &)
+FormEditor fileEditor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &)
 {
     auto *box = new QWidget(parent);
     auto *row = new QHBoxLayout(box);
@@ -241,117 +237,274 @@ Editor fileEditor(const FieldSpec &field, FormState *state, QWidget *parent, con
     browse->setObjectName(QStringLiteral("Link"));
     row->addWidget(path, 1);
     row->addWidget(browse);
-    const QString id = field.id;
-    QObject::connect(path, &QLineEdit::textEdited, state,
-                     [state, id](const QString &text) { state->setValue(id, text); });
+    QObject::connect(path, &QLineEdit::textEdited, box, [edit](const QString &text) { edit(text); });
     // The file dialog opens without blocking the window; its answer arrives as a signal.
-    QObject::connect(browse, &QPushButton::clicked, box, [box, path, state, id] {
+    QObject::connect(browse, &QPushButton::clicked, box, [box, path, edit] {
         auto *dialog = new QFileDialog(box->window());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setFileMode(QFileDialog::ExistingFile);
-        QObject::connect(dialog, &QFileDialog::fileSelected, path, [path, state, id](const QString &file) {
+        QObject::connect(dialog, &QFileDialog::fileSelected, path, [path, edit](const QString &file) {
             path->setText(file);
-            state->setValue(id, file);
+            edit(file);
         });
         dialog->open();
     });
+    const FieldText placeholder = field.placeholder;
     return {box, [path](const QJsonValue &v) { path->setText(v.toString()); },
-            [browse] { browse->setText(S::selectFile()); }};
+            [browse, path, placeholder] {
+                browse->setText(S::selectFile());
+                path->setPlaceholderText(formText(placeholder));
+            }};
 }
 
-Editor editorFor(const FieldSpec &field, FormState *state, QWidget *parent, const std::shared_ptr<bool> &showing)
+FormEditor editorFor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &showing)
 {
     switch (field.kind) {
     case FieldKind::Text:
-        return textEditor(field, state, parent, showing);
+        return textEditor(field, edit, parent, showing);
     case FieldKind::MultilineText:
-        return multilineEditor(field, state, parent, showing);
+        return multilineEditor(field, edit, parent, showing);
     case FieldKind::Number:
-        return numberEditor(field, state, parent, showing);
+        return numberEditor(field, edit, parent, showing);
     case FieldKind::Switch:
-        return switchEditor(field, state, parent, showing);
+        return switchEditor(field, edit, parent, showing);
     case FieldKind::SingleChoice:
-        return singleChoiceEditor(field, state, parent, showing);
+        return singleChoiceEditor(field, edit, parent, showing);
     case FieldKind::MultipleChoice:
-        return multipleChoiceEditor(field, state, parent, showing);
+        return multipleChoiceEditor(field, edit, parent, showing);
     case FieldKind::DateTime:
-        return dateTimeEditor(field, state, parent, showing);
+        return dateTimeEditor(field, edit, parent, showing);
     case FieldKind::TimeRange:
-        return timeRangeEditor(field, state, parent, showing);
+        return timeRangeEditor(field, edit, parent, showing);
     case FieldKind::File:
-        return fileEditor(field, state, parent, showing);
+        return fileEditor(field, edit, parent, showing);
+    case FieldKind::Custom:
+        if (field.make) {
+            FormEditor made = field.make(edit, parent);
+            if (made.widget)
+                return made;
+        }
+        return {new QWidget(parent), {}, {}};
     }
-    return textEditor(field, state, parent, showing);
+    return textEditor(field, edit, parent, showing);
+}
+
+// Editors whose value is short keep a short width; texts and lists take the row's.
+bool isCompact(FieldKind kind)
+{
+    return kind == FieldKind::Number || kind == FieldKind::SingleChoice || kind == FieldKind::DateTime;
+}
+
+// Editors taller than one line: their caption stands at their top.
+bool isTall(FieldKind kind)
+{
+    return kind == FieldKind::MultilineText || kind == FieldKind::MultipleChoice;
+}
+
+QFrame *formRule(QWidget *parent)
+{
+    auto *rule = new QFrame(parent);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Plain);
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::WindowText, Theme::Line);
+    rule->setPalette(palette);
+    return rule;
+}
+
+// A section's heading: its title in the middle of a rule across the form, or the rule alone.
+QWidget *sectionHeading(QLabel **title, QWidget *parent)
+{
+    auto *heading = new QWidget(parent);
+    heading->setObjectName(QStringLiteral("FormSection"));
+    auto *row = new QHBoxLayout(heading);
+    row->setContentsMargins(0, 6, 0, 6);
+    row->addWidget(formRule(heading), 1);
+    if (title) {
+        *title = new QLabel(heading);
+        (*title)->setObjectName(QStringLiteral("Muted"));
+        row->addWidget(*title);
+        row->addWidget(formRule(heading), 1);
+    }
+    return heading;
+}
+
+struct BuiltRow
+{
+    QString id;
+    FieldSpec spec;
+    FormEditor editor;
+    QLabel *caption = nullptr;
+    QWidget *captionCell = nullptr;
+    QWidget *cell = nullptr;
+    QLabel *note = nullptr;
+    QLabel *error = nullptr;
+};
+
+struct BuiltHeading
+{
+    FieldText title;
+    QLabel *label = nullptr;
+};
+
+// A caption no wider than the form allows: a longer one wraps.
+void fitCaption(QLabel *caption, int maxWidth)
+{
+    if (maxWidth <= 0)
+        return;
+    caption->setMaximumWidth(maxWidth);
+    caption->setWordWrap(caption->fontMetrics().horizontalAdvance(caption->text()) > maxWidth);
 }
 
 } // namespace
 
 namespace FormBuilder {
 
-Form build(QList<FieldSpec> fields, const QJsonObject &applied, QWidget *parent)
+Form build(FormSpec spec, const QJsonObject &applied, QWidget *parent)
 {
     auto *widget = new QWidget(parent);
     widget->setObjectName(QStringLiteral("Form"));
-    auto *state = new FormState(std::move(fields), applied, widget);
+    auto *state = new FormState(spec.fields(), applied, widget);
     auto *grid = new QGridLayout(widget);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(8);
     grid->setColumnStretch(1, 1);
 
-    struct Row
-    {
-        QString id;
-        Editor editor;
-        QLabel *caption;
-        FieldText label;
-        QLabel *error;
-    };
-    auto rows = std::make_shared<QList<Row>>();
+    // The height of a one-line editor: a caption beside a taller editor stands at its top.
+    const int lineHeight = [widget] {
+        QLineEdit probe(widget);
+        return probe.sizeHint().height();
+    }();
+
+    auto rows = std::make_shared<QList<BuiltRow>>();
+    auto headings = std::make_shared<QList<BuiltHeading>>();
     auto showing = std::make_shared<bool>(false);
+    // The row whose own editor is reporting: its editor is not shown the value it just gave.
+    auto reporting = std::make_shared<QString>();
+    const int captionMaxWidth = spec.captionMaxWidth;
     int line = 0;
-    for (const FieldSpec &field : state->fields()) {
-        Editor editor = editorFor(field, state, widget, showing);
-        editor.widget->setObjectName(field.id);
-        auto *caption = new QLabel(textOf(field.labelKey), widget);
-        caption->setObjectName(QStringLiteral("FormCaption"));
-        QFont bold = caption->font();
-        bold.setBold(true);
-        caption->setFont(bold);
-        caption->setBuddy(editor.widget);
-        const bool tall = field.kind == FieldKind::MultilineText || field.kind == FieldKind::MultipleChoice;
-        const Qt::Alignment captionAlign = Qt::AlignLeft | (tall ? Qt::AlignTop : Qt::AlignVCenter);
-        auto *error = new QLabel(widget);
-        error->setObjectName(field.id + QStringLiteral("_error"));
-        error->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Danger)));
-        error->setWordWrap(true);
-        error->hide();
-        grid->addWidget(caption, line, 0, captionAlign);
-        // Short values keep a short editor; texts and lists take the row's width.
-        const bool compact = field.kind == FieldKind::Number || field.kind == FieldKind::SingleChoice
-                             || field.kind == FieldKind::DateTime;
-        if (compact) {
-            editor.widget->setMinimumWidth(220);
-            grid->addWidget(editor.widget, line, 1, Qt::AlignLeft | Qt::AlignVCenter);
-        } else {
-            grid->addWidget(editor.widget, line, 1);
+    for (qsizetype s = 0; s < spec.sections.size(); ++s) {
+        const FormSection &section = spec.sections.at(s);
+        if (section.title || s > 0) {
+            QLabel *title = nullptr;
+            grid->addWidget(sectionHeading(section.title ? &title : nullptr, widget), line++, 0, 1, 2);
+            if (title)
+                headings->append(BuiltHeading{section.title, title});
         }
-        grid->addWidget(error, line + 1, 1);
-        grid->setRowMinimumHeight(line + 1, 6);
-        line += 2;
-        editor.show(state->value(field.id));
-        rows->append(Row{field.id, editor, caption, field.labelKey, error});
+        for (const FieldSpec &field : section.rows) {
+            BuiltRow row;
+            row.id = field.id;
+            row.spec = field;
+            const QString id = field.id;
+            const FormEdit edit = [state, reporting, id](const QJsonValue &value) {
+                if (id.isEmpty())
+                    return;
+                const QString before = *reporting;
+                *reporting = id;
+                state->setValue(id, value);
+                *reporting = before;
+            };
+            row.cell = new QWidget(widget);
+            row.cell->setObjectName(id.isEmpty() ? QString() : id + QStringLiteral("_cell"));
+            auto *cellColumn = new QVBoxLayout(row.cell);
+            cellColumn->setContentsMargins(0, 0, 0, 0);
+            cellColumn->setSpacing(2);
+            auto *editorLine = new QHBoxLayout;
+            editorLine->setSpacing(6);
+            cellColumn->addLayout(editorLine);
+            row.editor = editorFor(field, edit, row.cell, showing);
+            if (row.editor.widget->objectName().isEmpty())
+                row.editor.widget->setObjectName(id);
+            row.editor.widget->setEnabled(field.enabled);
+            const bool compact = isCompact(field.kind);
+            if (compact)
+                row.editor.widget->setMinimumWidth(220);
+            editorLine->addWidget(row.editor.widget, compact ? 0 : 1);
+            if (field.note) {
+                row.note = new QLabel(row.cell);
+                row.note->setObjectName(QStringLiteral("Muted"));
+                row.note->setWordWrap(true);
+                cellColumn->addWidget(row.note);
+            }
+            row.error = new QLabel(row.cell);
+            if (!id.isEmpty())
+                row.error->setObjectName(id + QStringLiteral("_error"));
+            row.error->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Danger)));
+            row.error->setWordWrap(true);
+            row.error->hide();
+            cellColumn->addWidget(row.error);
+
+            QVBoxLayout *captionColumn = nullptr;
+            if (field.span) {
+                grid->addWidget(row.cell, line, 0, 1, 2);
+            } else {
+                row.captionCell = new QWidget(widget);
+                captionColumn = new QVBoxLayout(row.captionCell);
+                captionColumn->setContentsMargins(0, 0, 0, 0);
+                captionColumn->setSpacing(4);
+                row.caption = new QLabel(row.captionCell);
+                row.caption->setObjectName(id + QStringLiteral("_caption"));
+                QFont bold = row.caption->font();
+                bold.setBold(true);
+                row.caption->setFont(bold);
+                row.caption->setBuddy(row.editor.widget);
+                row.caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                captionColumn->addWidget(row.caption);
+                grid->addWidget(row.captionCell, line, 0, Qt::AlignLeft | Qt::AlignTop);
+                grid->addWidget(row.cell, line, 1);
+            }
+            if (field.decorate)
+                field.decorate(FormRow{id, row.caption, captionColumn, row.editor.widget, editorLine, state});
+            if (compact)
+                editorLine->addStretch(1);
+            if (row.caption) {
+                // Beside a one-line editor the caption is as high as the editor, its text centred
+                // on the editor's; beside a taller one it keeps to the editor's first line.
+                const int editorHeight = row.editor.widget->sizeHint().height();
+                const bool tall = isTall(field.kind) || editorHeight > lineHeight * 3 / 2;
+                row.caption->setMinimumHeight(tall ? lineHeight : std::max(editorHeight, lineHeight));
+            }
+            ++line;
+            if (field.gapAfter > 0)
+                grid->setRowMinimumHeight(line++, field.gapAfter);
+            if (!id.isEmpty() && row.editor.show)
+                row.editor.show(state->value(id));
+            rows->append(row);
+        }
     }
     grid->setRowStretch(line, 1);
 
+    auto showHidden = [state, rows](const QString &id) {
+        for (const BuiltRow &row : std::as_const(*rows)) {
+            if (row.id != id)
+                continue;
+            const bool hidden = state->isHidden(id);
+            row.cell->setHidden(hidden);
+            if (row.captionCell)
+                row.captionCell->setHidden(hidden);
+        }
+    };
+    for (const BuiltRow &row : std::as_const(*rows))
+        if (!row.id.isEmpty() && state->isHidden(row.id))
+            showHidden(row.id);
+    QObject::connect(state, &FormState::hiddenChanged, widget, showHidden);
     QObject::connect(state, &FormState::reloaded, widget, [state, rows] {
-        for (const Row &row : std::as_const(*rows))
-            row.editor.show(state->value(row.id));
+        for (const BuiltRow &row : std::as_const(*rows))
+            if (!row.id.isEmpty() && row.editor.show)
+                row.editor.show(state->value(row.id));
+    });
+    QObject::connect(state, &FormState::fieldChanged, widget, [state, rows, reporting](const QString &id) {
+        if (id == *reporting)
+            return;
+        for (const BuiltRow &row : std::as_const(*rows))
+            if (row.id == id && row.editor.show)
+                row.editor.show(state->value(id));
     });
     QObject::connect(state, &FormState::errorsChanged, widget, [state, rows] {
         bool focused = false;
-        for (const Row &row : std::as_const(*rows)) {
-            const QString error = state->error(row.id);
+        for (const BuiltRow &row : std::as_const(*rows)) {
+            const QString error = row.id.isEmpty() ? QString() : state->error(row.id);
             row.error->setText(error);
             row.error->setVisible(!error.isEmpty());
             if (!error.isEmpty() && !focused) {
@@ -360,9 +513,16 @@ Form build(QList<FieldSpec> fields, const QJsonObject &applied, QWidget *parent)
             }
         }
     });
-    auto retranslate = [rows] {
-        for (const Row &row : std::as_const(*rows)) {
-            row.caption->setText(textOf(row.label));
+    auto retranslate = [rows, headings, captionMaxWidth] {
+        for (const BuiltHeading &heading : std::as_const(*headings))
+            heading.label->setText(formText(heading.title));
+        for (const BuiltRow &row : std::as_const(*rows)) {
+            if (row.caption) {
+                row.caption->setText(formText(row.spec.labelKey));
+                fitCaption(row.caption, captionMaxWidth);
+            }
+            if (row.note)
+                row.note->setText(formText(row.spec.note));
             if (row.editor.retranslate)
                 row.editor.retranslate();
         }
@@ -370,6 +530,11 @@ Form build(QList<FieldSpec> fields, const QJsonObject &applied, QWidget *parent)
     retranslate();
     QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, widget, retranslate);
     return Form{widget, state};
+}
+
+Form build(QList<FieldSpec> fields, const QJsonObject &applied, QWidget *parent)
+{
+    return build(FormSpec{{FormSection{{}, std::move(fields)}}}, applied, parent);
 }
 
 } // namespace FormBuilder

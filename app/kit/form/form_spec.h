@@ -10,6 +10,12 @@
 
 #include <functional>
 
+class FormState;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
 // What a field edits, and so the JSON its value takes:
 //   Text, MultilineText   text
 //   Number                a whole number (decimals 0) or a real number, within min and max
@@ -19,6 +25,7 @@
 //   DateTime              seconds since 1970 (null while none is set)
 //   TimeRange             ["HH:mm", "HH:mm"]: start and end of a daily window
 //   File                  the path of a local file (empty while none is chosen)
+//   Custom                whatever the row's own editor (FieldSpec::make) edits
 enum class FieldKind {
     Text,
     MultilineText,
@@ -28,7 +35,8 @@ enum class FieldKind {
     MultipleChoice,
     DateTime,
     TimeRange,
-    File
+    File,
+    Custom
 };
 
 // A text read when it is shown: a message accessor (`S::device`) follows a language switch; a
@@ -41,6 +49,32 @@ struct FieldOption
     FieldText label{};
 };
 
+// Reports an edit that the row's own editor made; the form's value takes it.
+using FormEdit = std::function<void(const QJsonValue &)>;
+
+// A row's editor: the widget placed in the form, how it shows a value that came from elsewhere
+// (the owner's FormState::setValue, a reset), and how its own texts follow a language switch.
+// The builder never calls `show` for the edits the editor reported itself.
+struct FormEditor
+{
+    QWidget *widget = nullptr;
+    std::function<void(const QJsonValue &)> show{};
+    std::function<void()> retranslate{};
+};
+
+// A built row, as its hook (FieldSpec::decorate) sees it.
+struct FormRow
+{
+    QString id;
+    QLabel *caption = nullptr;            // null in a row that spans the form
+    QVBoxLayout *captionColumn = nullptr; // the caption's cell: controls added here stand under it
+    QWidget *editor = nullptr;
+    QHBoxLayout *line = nullptr; // the editor's line: controls added here stand beside it
+    FormState *state = nullptr;
+};
+
+// One row of a form. Rows are told apart by `id`, their key in the form's value; a row without
+// an id (a rule, a gap) holds no value.
 struct FieldSpec
 {
     QString id{};         // the field's key in the form's value
@@ -53,4 +87,40 @@ struct FieldSpec
     double min = 0;      // Number
     double max = 999999; // Number
     int decimals = 0;    // Number: 0 stores whole numbers
+    FieldText placeholder{}; // Text, MultilineText, File: the grey text of an empty editor
+    FieldText note{};        // a grey line under the editor: what the field is for
+    int lines = 0;           // MultilineText: the editor's height in lines (0: four)
+    bool hidden = false;     // built, but shown only once FormState::setHidden(id, false)
+    bool enabled = true;     // false: shown, not editable
+    bool span = false;       // no caption: the editor takes the whole width (a rule, a gap, a note)
+    int gapAfter = 0;        // extra room under the row
+    // Custom: makes the row's editor, which reports its edits through `edit`.
+    std::function<FormEditor(const FormEdit &edit, QWidget *parent)> make{};
+    // Runs once the row is built: a mask, a button beside the editor, a caption's font.
+    std::function<void(const FormRow &row)> decorate{};
+};
+
+// Rows under one heading. The first section of a form may go without a title; a later one
+// without a title is set off by a plain rule.
+struct FormSection
+{
+    FieldText title{};
+    QList<FieldSpec> rows{};
+};
+
+// A whole form: its sections, drawn in order as one column whose captions align across every
+// section.
+struct FormSpec
+{
+    QList<FormSection> sections{};
+    int captionMaxWidth = 0; // a caption wider than this wraps (0: captions never wrap)
+
+    // Every row of every section, in order.
+    QList<FieldSpec> fields() const
+    {
+        QList<FieldSpec> out;
+        for (const FormSection &section : sections)
+            out += section.rows;
+        return out;
+    }
 };

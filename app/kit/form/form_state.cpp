@@ -4,12 +4,12 @@
 
 #include <QJsonArray>
 
-namespace {
-
-// The value of a field whose table gives no default: the empty value of its kind, so that text
-// fields hold text and lists hold lists. A choice or a moment not yet made stays null.
-QJsonValue emptyValue(const FieldSpec &field)
+QJsonValue FormState::defaultOf(const FieldSpec &field)
 {
+    if (!field.def.isUndefined() && !field.def.isNull())
+        return field.def;
+    // The empty value of the kind, so that text fields hold text and lists hold lists. A choice
+    // or a moment not yet made stays null.
     switch (field.kind) {
     case FieldKind::Text:
     case FieldKind::MultilineText:
@@ -26,21 +26,25 @@ QJsonValue emptyValue(const FieldSpec &field)
         return QJsonArray{QStringLiteral("00:00"), QStringLiteral("00:00")};
     case FieldKind::SingleChoice:
     case FieldKind::DateTime:
+    case FieldKind::Custom:
         break;
     }
     return {};
 }
-
-} // namespace
 
 FormState::FormState(QList<FieldSpec> fields, const QJsonObject &applied, QObject *parent)
     : QObject(parent)
     , m_fields(std::move(fields))
     , m_applied(applied)
 {
-    for (const FieldSpec &field : std::as_const(m_fields))
+    for (const FieldSpec &field : std::as_const(m_fields)) {
+        if (field.id.isEmpty())
+            continue;
         if (!m_applied.contains(field.id))
-            m_applied.insert(field.id, field.def.isUndefined() || field.def.isNull() ? emptyValue(field) : field.def);
+            m_applied.insert(field.id, defaultOf(field));
+        if (field.hidden)
+            m_hidden.insert(field.id);
+    }
     m_buffer = m_applied;
 }
 
@@ -52,6 +56,7 @@ void FormState::setValue(const QString &id, const QJsonValue &value)
     if (m_buffer.value(id) == value && m_buffer.contains(id))
         return;
     m_buffer.insert(id, value);
+    Q_EMIT fieldChanged(id);
     Q_EMIT changed();
 }
 
@@ -60,24 +65,52 @@ void FormState::apply()
     m_applied = m_buffer;
 }
 
-void FormState::reset()
+void FormState::replaceBuffer(const QJsonObject &buffer)
 {
     const bool hadErrors = !m_errors.isEmpty();
     m_errors.clear();
-    const bool edited = isDirty();
-    m_buffer = m_applied;
+    const bool differs = buffer != m_buffer;
+    m_buffer = buffer;
     Q_EMIT reloaded();
     if (hadErrors)
         Q_EMIT errorsChanged();
-    if (edited)
+    if (differs)
         Q_EMIT changed();
+}
+
+void FormState::reset()
+{
+    replaceBuffer(m_applied);
+}
+
+void FormState::restoreDefaults()
+{
+    QJsonObject buffer = m_buffer;
+    for (const FieldSpec &field : std::as_const(m_fields))
+        if (!field.id.isEmpty())
+            buffer.insert(field.id, defaultOf(field));
+    replaceBuffer(buffer);
+}
+
+void FormState::setHidden(const QString &id, bool hidden)
+{
+    if (hidden == m_hidden.contains(id))
+        return;
+    if (hidden) {
+        m_hidden.insert(id);
+        if (m_errors.remove(id) > 0)
+            Q_EMIT errorsChanged();
+    } else {
+        m_hidden.remove(id);
+    }
+    Q_EMIT hiddenChanged(id);
 }
 
 bool FormState::validate()
 {
     m_errors.clear();
     for (const FieldSpec &field : std::as_const(m_fields)) {
-        if (!field.check)
+        if (!field.check || field.id.isEmpty() || m_hidden.contains(field.id))
             continue;
         const QString error = field.check(m_buffer.value(field.id));
         if (!error.isEmpty()) {

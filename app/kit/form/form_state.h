@@ -7,10 +7,11 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QObject>
+#include <QSet>
 
-// The state behind a built form: the applied value (what the owner holds), the edited buffer and
-// the fields' errors. Both values are keyed by field id; a field missing from the applied value
-// takes its default, and keys no field knows are carried along unchanged.
+// The state behind a built form: the applied value (what the owner holds), the edited buffer,
+// the fields' errors and which rows are hidden. Both values are keyed by field id; a field missing
+// from the applied value takes its default, and keys no field knows are carried along unchanged.
 class FormState : public QObject
 {
     Q_OBJECT
@@ -23,27 +24,44 @@ public:
     const QJsonObject &applied() const { return m_applied; }
     bool isDirty() const { return m_buffer != m_applied; }
 
-    // An edit of one field: the buffer takes it and the field's error goes.
+    // An edit of one field (from its editor or from the owner): the buffer takes it and the
+    // field's error goes.
     void setValue(const QString &id, const QJsonValue &value);
     // The owner has saved the buffer: it becomes the applied value.
     void apply();
-    // Drops the edits: the buffer and the editors go back to the applied value.
+    // Drops the edits (a Cancel): the buffer and the editors go back to the applied value.
     void reset();
+    // Every field goes back to its default (a Reset); the applied value stays, so the form is
+    // dirty when the defaults differ from it. Keys no field knows are kept.
+    void restoreDefaults();
 
-    // Runs every field's check in field order and keeps the first error only, so that the form
-    // shows one message at a time. True when no field has an error.
+    // A hidden row keeps its value but is neither shown nor checked.
+    void setHidden(const QString &id, bool hidden);
+    bool isHidden(const QString &id) const { return m_hidden.contains(id); }
+
+    // Runs the check of every shown field in field order and keeps the first error only, so that
+    // the form shows one message at a time. True when no field has an error.
     bool validate();
     QString error(const QString &id) const { return m_errors.value(id); }
 
+    // The value of a field whose table gives no default: the empty value of its kind.
+    static QJsonValue defaultOf(const FieldSpec &field);
+
 Q_SIGNALS:
     void changed();
+    // One field's value changed, whoever changed it.
+    void fieldChanged(const QString &id);
     // The buffer was replaced as a whole; editors show it again.
     void reloaded();
     void errorsChanged();
+    void hiddenChanged(const QString &id);
 
 private:
+    void replaceBuffer(const QJsonObject &buffer);
+
     QList<FieldSpec> m_fields;
     QJsonObject m_applied;
     QJsonObject m_buffer;
     QHash<QString, QString> m_errors;
+    QSet<QString> m_hidden;
 };

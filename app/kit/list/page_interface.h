@@ -121,6 +121,9 @@ public:
         redraw();
     }
 
+    // How many loads have started: a screen's delayed reload asks whether another came first.
+    int loadsStarted() const { return m_loads; }
+
     QCoro::Task<> changePage(int newPage)
     {
         page = newPage;

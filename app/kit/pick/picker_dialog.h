@@ -397,12 +397,24 @@ private:
 
 } // namespace PickerDetail
 
+// The pickers' one test seam: while it is set for a record type, every picker of that type
+// answers through it instead of opening, given the spec it would have shown. The product never
+// sets it.
+namespace PickSeams {
+template<typename T>
+using Answer = std::function<QCoro::Task<std::optional<QList<T>>>(PickerSpec<T> spec)>;
+template<typename T>
+inline Answer<T> answerForTest{};
+} // namespace PickSeams
+
 // Opens a picker over the window of context and completes when it closes: with the chosen records
 // in the order they were ticked (Submit, possibly none), or with nothing (Cancel, Escape, a click
 // beside the dialog, or no window to open it in).
 template<Selectable T>
 QCoro::Task<std::optional<QList<T>>> pick(QWidget *context, PickerSpec<T> spec)
 {
+    if (PickSeams::answerForTest<T>)
+        co_return co_await PickSeams::answerForTest<T>(std::move(spec));
     auto result = std::make_shared<std::optional<QList<T>>>();
     auto *view = new PickerView;
     QSize maxSize = spec.maxSize;

@@ -123,7 +123,17 @@ void PickerField::setChips(const QStringList &chips)
         m_chipBox->setVisible(any);
         m_hintBelow->setText(QStringLiteral("   ") + m_hintText);
         m_hintBelow->setVisible(any && !m_hintText.isEmpty());
-    } else {
+    } else if (m_chipHeight <= 0) {
         setFixedHeight(PickRules::fieldHeight(int(chips.size())));
     }
+}
+
+void PickerField::setChipHeight(int height)
+{
+    m_chipHeight = height;
+    if (!m_scroll)
+        return;
+    m_scroll->setFixedHeight(height);
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
 }

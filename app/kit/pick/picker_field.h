@@ -25,6 +25,9 @@ public:
 
     // The chips, in order; each deletes itself through onDelete(index).
     void setChips(const QStringList &chips);
+    // A many-record field whose chip area keeps this height (scrolling) instead of growing with
+    // its chips.
+    void setChipHeight(int height);
     void setOnAdd(std::function<void()> onAdd) { m_onAdd = std::move(onAdd); }
     void setOnDelete(std::function<void(int)> onDelete) { m_onDelete = std::move(onDelete); }
 
@@ -47,6 +50,7 @@ private:
     QScrollArea *m_scroll = nullptr;
     QList<QToolButton *> m_deletes;
     QStringList m_chipTexts;
+    int m_chipHeight = 0;
     std::function<void()> m_onAdd;
     std::function<void(int)> m_onDelete;
 };
@@ -65,6 +69,7 @@ struct PickerFieldSpec
     std::function<PickerSpec<T>(QVariantList preselected)> picker{};
     std::optional<qint64> ownerId{}; // set: the field opens nothing while it is 0
     std::function<void(const QList<T> &)> changed{};
+    int chipHeight = 0; // a many-record field: the chip area's height (0: it grows with the chips)
 };
 
 namespace PickerDetail {
@@ -109,6 +114,8 @@ template<Selectable T>
 PickerField *pickerField(PickerFieldSpec<T> given, QWidget *parent = nullptr)
 {
     auto *field = new PickerField(given.single, given.label, given.hint, parent);
+    if (given.chipHeight > 0)
+        field->setChipHeight(given.chipHeight);
     auto spec = std::make_shared<PickerFieldSpec<T>>(std::move(given));
     auto value = std::make_shared<QList<T>>(spec->initial);
     QPointer<PickerField> guard(field);

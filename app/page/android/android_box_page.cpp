@@ -3,7 +3,6 @@
 #include "android_box_page.h"
 
 #include "android_list_filter.h"
-#include "android_pickers.h"
 #include "android_phone_card.h"
 #include "android_views.h"
 
@@ -11,11 +10,11 @@
 #include "api/label_api.h"
 #include "page/routes/navigation.h"
 #include "page/selector/device_statue_select.h"
-#include "page/task/task_form_pickers.h"
 #include "util/config/device_identity.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -317,10 +316,14 @@ QCoro::Task<> AndroidBoxPage::onRefresh()
 QCoro::Task<std::optional<QList<AndroidModel>>> AndroidBoxPage::pickPhones()
 {
     QPointer<AndroidBoxPage> self(this);
-    const auto picked = co_await AndroidPickers::phones(this);
+    PickerSpec<Pickable<AndroidModel>> spec = PickerKinds::get().phones({signedInCompany(), {}, false, 0});
+    const auto picked = co_await pick(this, std::move(spec));
     if (!self || !picked || picked->isEmpty())
         co_return std::nullopt;
-    co_return picked;
+    QList<AndroidModel> phones;
+    for (const Pickable<AndroidModel> &row : *picked)
+        phones << row.record;
+    co_return phones;
 }
 
 QCoro::Task<> AndroidBoxPage::batchResetManager()
@@ -348,15 +351,12 @@ QCoro::Task<> AndroidBoxPage::batchLabel()
     const auto phones = co_await pickPhones();
     if (!phones || !self)
         co_return;
-    TaskFormPickers::Request request;
-    request.uiType = QStringLiteral("label");
-    request.uid = signedInCompany();
-    request.label = S::label();
-    const auto labels = co_await TaskFormPickers::instance().choose(this, request);
+    PickerSpec<LabelModel> spec = PickerKinds::get().labels(Selectors::LabelKind::Device, true, signedInCompany());
+    const auto labels = co_await pick(this, std::move(spec));
     if (!self || !labels || labels->isEmpty())
         co_return;
     Tools::showLoading({.context = this});
-    const AndroidBatch::Count count = co_await AndroidBatch::setLabel(*phones, labels->first().id.toInteger());
+    const AndroidBatch::Count count = co_await AndroidBatch::setLabel(*phones, labels->first().id);
     Tools::dismissLoading();
     // Only failures are told: the changed labels show in the list.
     if (self && count.failed > 0)

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_camera_flow.h"
-#include "generated/l10n.h"
 
-#include <generated/l10n.h>
+#include "generated/l10n.h"
+#include "service/box/myt_api.h"
+#include "util/config/tools_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,12 +15,12 @@
 namespace AndroidCamera {
 namespace {
 
-QCoro::Task<AndroidNotice> setSource(AndroidBoxLink &box, AndroidBoxContainer c, QString address, int type)
+QCoro::Task<AndroidNotice> setSource(MytSimModel c, QString address, int type)
 {
-    const ApiResult set = co_await box.setCamera(c.ip, c.fname, address, type);
+    const ApiResult set = co_await MytApi::apiMytSetCarmera(c.ip, c.fname, address, type);
     if (!set.ok)
         co_return AndroidNotice{AndroidNotice::Fail, set.msg};
-    co_await box.setCameraRot(c.ip, c.fname);
+    co_await MytApi::apiMytSetCarmeraRot(c.ip, c.fname);
     co_return AndroidNotice{AndroidNotice::Ok, S::cameraDesc()};
 }
 
@@ -43,16 +44,15 @@ int cameraType(const QString &source)
     return 0;
 }
 
-QCoro::Task<AndroidNotice> updateCamera(AndroidModel phone, QString source, Chooser chooser, AndroidBoxLink &box,
-                                        Served served)
+QCoro::Task<AndroidNotice> updateCamera(AndroidModel phone, QString source, Chooser chooser)
 {
     const int type = cameraType(source);
     if (type == 0)
         co_return AndroidNotice{};
-    const ApiValue<QList<AndroidBoxContainer>> listed = co_await box.list(phone.mip);
-    std::optional<AndroidBoxContainer> container;
+    const ApiValue<QList<MytSimModel>> listed = co_await MytApi::apiMytList(phone.mip);
+    std::optional<MytSimModel> container;
     if (listed.ok)
-        for (const AndroidBoxContainer &c : listed.value)
+        for (const MytSimModel &c : listed.value)
             if (c.name == phone.name) {
                 container = c;
                 break;
@@ -68,24 +68,22 @@ QCoro::Task<AndroidNotice> updateCamera(AndroidModel phone, QString source, Choo
         if (!chosen || chosen->isEmpty())
             co_return AndroidNotice{};
         const QString name = servedName(*chosen);
-        QDir().mkpath(served.folder);
-        const QString copy = QDir(served.folder).filePath(name);
+        const QString copy = QDir(Tools::ensureFolder(Tools::serverPath())).filePath(name);
         if (!QFile::copy(*chosen, copy))
             co_return AndroidNotice{AndroidNotice::Fail, S::fail()};
         QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        const QString url = served.addressPrefix + QString::fromLatin1(QUrl::toPercentEncoding(name));
-        const ApiResult uploaded = co_await box.upload(container->ip, container->fname, url, RemoteFolder);
+        const ApiResult uploaded = co_await MytApi::apiMytUpload(container->ip, container->fname, name, RemoteFolder);
         QFile::remove(copy); // fetched or refused: it is served no longer
         if (!uploaded.ok)
             co_return AndroidNotice{AndroidNotice::Fail, uploaded.msg};
-        co_return co_await setSource(box, *container, RemoteFolder + name, type);
+        co_return co_await setSource(*container, RemoteFolder + name, type);
     }
 
     const QString title = source == QLatin1String("WebRTC") ? QStringLiteral("RTP/UDP ") + S::stream() : S::url();
     const std::optional<QString> typed = co_await chooser.askText(title);
     if (!typed || typed->trimmed().isEmpty())
         co_return AndroidNotice{};
-    co_return co_await setSource(box, *container, typed->trimmed(), type);
+    co_return co_await setSource(*container, typed->trimmed(), type);
 }
 
 } // namespace AndroidCamera

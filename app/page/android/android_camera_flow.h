@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "android_box_link.h"
 #include "android_ext.h"
 
 #include "model/android_model.h"
@@ -31,19 +30,12 @@ struct Chooser
     std::function<QCoro::Task<std::optional<QString>>(QString title)> askText;
 };
 
-// Where the box fetches a local file from: the folder this computer serves to the LAN and the
-// address prefix it serves it under.
-struct Served
-{
-    QString folder;
-    QString addressPrefix; // "http://<this computer>:<port>/vessa/files/"
-};
-
 int cameraType(const QString &source); // 1 video, 2 stream, 3 picture; 0 for an unknown source
 
-// The whole flow for one menu choice. A local file is copied into the served folder under a random
-// name (private to the user) and removed once the box has fetched it, whatever the outcome.
-QCoro::Task<AndroidNotice> updateCamera(AndroidModel phone, QString source, Chooser chooser, AndroidBoxLink &box,
-                                        Served served);
+// The whole flow for one menu choice, through the box driver (MytApi): the container is the first
+// one of the phone's box (`mip`) whose short name is the phone's name. A local file is copied into
+// the folder this computer serves to the boxes (Tools::serverPath) under a random name, private to
+// the user, and removed once the box has fetched it, whatever the outcome.
+QCoro::Task<AndroidNotice> updateCamera(AndroidModel phone, QString source, Chooser chooser);
 
 } // namespace AndroidCamera

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "android_info_page.h"
 
-#include "android_box_link.h"
 #include "android_camera_flow.h"
 #include "android_feature_pane.h"
 #include "android_views.h"
@@ -349,10 +348,7 @@ QCoro::Task<> AndroidInfoPage::updateCamera(QString source)
         const QString text = QInputDialog::getText(self, title, title, QLineEdit::Normal, QString(), &ok);
         co_return ok ? std::optional(text) : std::nullopt;
     };
-    const AndroidCamera::Served served{Tools::cachePath() + QStringLiteral("/server/files"),
-                                       QStringLiteral("http://%1:18999/vessa/files/").arg(Settings::localIp.get())};
-    const AndroidNotice notice =
-        co_await AndroidCamera::updateCamera(*phone, source, chooser, AndroidBoxLink::http(), served);
+    const AndroidNotice notice = co_await AndroidCamera::updateCamera(*phone, source, chooser);
     // "No device found" is told even when the dashboard has gone.
     if (self || notice.text == S::noDevice())
         notice.show(self);

@@ -3,11 +3,13 @@
 #include "android_proxy_page.h"
 
 #include "android_batch.h"
-#include "android_pickers.h"
 #include "android_views.h"
 
+#include "service/box/myt_api.h"
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
+#include "util/store/settings.h"
+#include "kit/pick/picker_fields.h"
 #include "kit/widgets/empty_state.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -33,31 +35,6 @@
 using namespace AndroidViews;
 
 namespace {
-
-QString names(const QList<ProxyModel> &list)
-{
-    QStringList out;
-    for (const ProxyModel &p : list)
-        out << p.name;
-    return out.isEmpty() ? S::allowEmpty() : out.join(QStringLiteral(", "));
-}
-
-QVariantList idsOf(const QList<ProxyModel> &list)
-{
-    QVariantList out;
-    for (const ProxyModel &p : list)
-        out << p.id;
-    return out;
-}
-
-QToolButton *fieldButton(QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setIcon(Icons::faIcon(0xF0AC, 14, Theme::Primary));
-    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return b;
-}
 
 } // namespace
 
@@ -86,31 +63,8 @@ AndroidProxyPage::AndroidProxyPage(qint64 phoneId, QWidget *parent)
     m_keepOn = new QCheckBox(S::stayOpen(), left);
     connect(m_keepOn, &QCheckBox::toggled, this, [this](bool on) { m_state.phone.proxyEnable = on; });
     form->addWidget(m_keepOn);
-    form->addWidget(new QLabel(S::targetProxy(), left));
-    m_target = fieldButton(left);
-    connect(m_target, &QToolButton::clicked, this, [this]() -> QCoro::Task<> {
-        QPointer<AndroidProxyPage> self(this);
-        QVariantList pre;
-        if (m_state.target)
-            pre << m_state.target->id;
-        const auto picked = co_await AndroidPickers::proxies(this, true, pre);
-        if (!self || !picked)
-            co_return;
-        m_state.setTarget(picked->isEmpty() ? std::nullopt : std::optional(picked->first()));
-        rebuild();
-    });
-    form->addWidget(m_target);
-    form->addWidget(new QLabel(S::presetProxy(), left));
-    m_pres = fieldButton(left);
-    connect(m_pres, &QToolButton::clicked, this, [this]() -> QCoro::Task<> {
-        QPointer<AndroidProxyPage> self(this);
-        const auto picked = co_await AndroidPickers::proxies(this, false, idsOf(m_state.pres));
-        if (!self || !picked)
-            co_return;
-        m_state.setPres(*picked);
-        rebuild();
-    });
-    form->addWidget(m_pres);
+    m_fields = form;
+    showProxyFields();
     form->addStretch();
     row->addWidget(left);
     m_table = new QTableWidget(this);
@@ -149,10 +103,6 @@ void AndroidProxyPage::rebuild()
     if (!m_known)
         return;
     m_keepOn->setChecked(m_state.phone.proxyEnable);
-    m_target->setText(m_state.target               ? m_state.target->name
-                      : m_state.phone.proxyId != 0 ? QStringLiteral("#%1").arg(m_state.phone.proxyId)
-                                                   : S::allowEmpty());
-    m_pres->setText(names(m_state.pres));
     m_table->setRowCount(int(m_state.apps.size()));
     m_empty->setVisible(m_state.apps.isEmpty());
     for (int r = 0; r < m_state.apps.size(); ++r) {
@@ -190,6 +140,37 @@ void AndroidProxyPage::rebuild()
     }
 }
 
+void AndroidProxyPage::showProxyFields()
+{
+    QWidget *column = m_fields->parentWidget();
+    auto place = [this](PickerField *&slot, PickerField *fresh, int at) {
+        if (slot) {
+            m_fields->replaceWidget(slot, fresh);
+            delete slot;
+        } else {
+            m_fields->insertWidget(at, fresh);
+        }
+        slot = fresh;
+    };
+    // A target the pool has not named yet shows by its number.
+    std::optional<ProxyModel> target = m_state.target;
+    if (!target && m_state.phone.proxyId != 0) {
+        target = ProxyModel{};
+        target->id = m_state.phone.proxyId;
+    }
+    // A proxy added from here belongs to the phone's company.
+    place(m_target,
+          PickerFields::proxy(target, S::allowEmpty(), S::targetProxy(), m_state.phone.uid,
+                              [this](const std::optional<ProxyModel> &chosen) { m_state.setTarget(chosen); }, column),
+          1);
+    place(m_pres,
+          PickerFields::proxies(m_state.pres, S::allowEmpty(), S::presetProxy(), Settings::userId(), 80,
+                                [this](const QList<ProxyModel> &chosen) { m_state.setPres(chosen); }, column),
+          2);
+    m_target->setObjectName(QStringLiteral("targetProxy"));
+    m_pres->setObjectName(QStringLiteral("presetProxy"));
+}
+
 QCoro::Task<> AndroidProxyPage::loadApps(qint64 cTime)
 {
     QPointer<AndroidProxyPage> self(this);
@@ -211,6 +192,7 @@ QCoro::Task<> AndroidProxyPage::lookUpProxies(qint64 cTime)
         co_return;
     if (pool.ok)
         m_state.applyPool(pool.list);
+    showProxyFields();
     rebuild();
 }
 
@@ -236,6 +218,7 @@ QCoro::Task<> AndroidProxyPage::refresh()
         co_return;
     if (const auto phone = AndroidSync::phone(m_id))
         m_state.phone = *phone;
+    showProxyFields();
     rebuild();
 }
 
@@ -256,10 +239,10 @@ QCoro::Task<> AndroidProxyPage::grant(QString package)
 {
     QPointer<AndroidProxyPage> self(this);
     const AndroidModel phone = m_state.phone;
-    const auto listed = co_await m_box->list(phone.mip);
-    std::optional<AndroidBoxContainer> container;
+    const ApiValue<QList<MytSimModel>> listed = co_await MytApi::apiMytList(phone.mip);
+    std::optional<MytSimModel> container;
     if (listed.ok)
-        for (const AndroidBoxContainer &c : listed.value)
+        for (const MytSimModel &c : listed.value)
             if (c.name == phone.name && c.number == QString::number(phone.mnum)) {
                 container = c;
                 break;
@@ -268,7 +251,7 @@ QCoro::Task<> AndroidProxyPage::grant(QString package)
         AndroidNotice{AndroidNotice::Fail, S::noDevice()}.show(self);
         co_return;
     }
-    const ApiResult result = co_await m_box->grantAll(container->ip, container->fname, package);
+    const ApiResult result = co_await MytApi::apiMytGrantAll(container->ip, container->fname, package);
     if (self)
         AndroidNotice{result.ok ? AndroidNotice::Ok : AndroidNotice::Fail, result.ok ? S::success() : result.msg}.show(
             self);
@@ -287,58 +270,25 @@ AndroidProxyBetchSet::AndroidProxyBetchSet(QWidget *parent)
     auto *form = new QWidget(this);
     form->setFixedWidth(400);
     auto *fields = new QVBoxLayout(form);
-    fields->addWidget(new QLabel(S::device(), form));
-    m_phones = fieldButton(form);
-    connect(m_phones, &QToolButton::clicked, this, [this]() -> QCoro::Task<> {
-        QPointer<AndroidProxyBetchSet> self(this);
-        QVariantList pre;
-        for (const AndroidModel &p : std::as_const(phones))
-            pre << p.id;
-        const auto picked = co_await AndroidPickers::phones(this, pre);
-        if (!self || !picked)
-            co_return;
-        phones = *picked;
-        rebuild();
-    });
-    fields->addWidget(m_phones);
-    fields->addWidget(new QLabel(S::targetProxy(), form));
-    m_targets = fieldButton(form);
-    connect(m_targets, &QToolButton::clicked, this, [this]() -> QCoro::Task<> {
-        QPointer<AndroidProxyBetchSet> self(this);
-        const auto picked = co_await AndroidPickers::proxies(this, false, idsOf(targets));
-        if (!self || !picked)
-            co_return;
-        targets = *picked;
-        rebuild();
-    });
-    fields->addWidget(m_targets);
-    fields->addWidget(new QLabel(S::presetProxy(), form));
-    m_pres = fieldButton(form);
-    connect(m_pres, &QToolButton::clicked, this, [this]() -> QCoro::Task<> {
-        QPointer<AndroidProxyBetchSet> self(this);
-        const auto picked = co_await AndroidPickers::proxies(this, false, idsOf(pres));
-        if (!self || !picked)
-            co_return;
-        pres = *picked;
-        rebuild();
-    });
-    fields->addWidget(m_pres);
+    fields->setSpacing(12);
+    // The signed-in company's phones, and proxies of its pool dealt out to them.
+    const qint64 owner = Settings::userId();
+    m_phones = PickerFields::phones(owner, phones, S::device(), S::sOneOrMore(),
+                                    [this](const QList<AndroidModel> &chosen) { phones = chosen; }, form);
+    m_phones->setObjectName(QStringLiteral("devices"));
+    m_targets = PickerFields::proxies(targets, S::allowEmpty(), S::targetProxy(), owner, 120,
+                                      [this](const QList<ProxyModel> &chosen) { targets = chosen; }, form);
+    m_targets->setObjectName(QStringLiteral("targetProxies"));
+    m_pres = PickerFields::proxies(pres, S::allowEmpty(), S::presetProxy(), owner, 80,
+                                   [this](const QList<ProxyModel> &chosen) { pres = chosen; }, form);
+    m_pres->setObjectName(QStringLiteral("presetProxies"));
+    for (PickerField *field : {m_phones, m_targets, m_pres})
+        fields->addWidget(field);
     fields->addStretch();
     centre->addStretch();
     centre->addWidget(form);
     centre->addStretch();
     column->addLayout(centre, 1);
-    rebuild();
-}
-
-void AndroidProxyBetchSet::rebuild()
-{
-    QStringList names;
-    for (const AndroidModel &p : std::as_const(phones))
-        names << p.name;
-    m_phones->setText(names.isEmpty() ? S::sOneOrMore() : names.join(QStringLiteral(", ")));
-    m_targets->setText(::names(targets));
-    m_pres->setText(::names(pres));
 }
 
 QCoro::Task<> AndroidProxyBetchSet::submit()

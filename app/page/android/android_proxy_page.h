@@ -2,14 +2,14 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "android_box_link.h"
 #include "android_proxy_state.h"
 
 #include <QWidget>
 
+class PickerField;
 class QCheckBox;
 class QTableWidget;
-class QToolButton;
+class QVBoxLayout;
 
 // The proxy of one phone and which of its apps go through it.
 class AndroidProxyPage : public QWidget
@@ -27,18 +27,19 @@ public:
     QCoro::Task<> refresh();
     QCoro::Task<> syncApps();
     QCoro::Task<> grant(QString package);
-    void setBoxLink(AndroidBoxLink *link) { m_box = link; }
 
 private:
     void rebuild();
+    // The proxy fields show the state's proxies anew (after a look-up or a refresh).
+    void showProxyFields();
 
     qint64 m_id = 0;
     bool m_known = false;
     AndroidProxyState m_state;
-    AndroidBoxLink *m_box = &AndroidBoxLink::http();
     QCheckBox *m_keepOn = nullptr;
-    QToolButton *m_target = nullptr;
-    QToolButton *m_pres = nullptr;
+    QVBoxLayout *m_fields = nullptr;
+    PickerField *m_target = nullptr;
+    PickerField *m_pres = nullptr;
     QTableWidget *m_table = nullptr;
     QWidget *m_empty = nullptr; // shown over the table while the phone lists no app
 };
@@ -57,8 +58,7 @@ public:
     QCoro::Task<> submit();
 
 private:
-    void rebuild();
-    QToolButton *m_phones = nullptr;
-    QToolButton *m_targets = nullptr;
-    QToolButton *m_pres = nullptr;
+    PickerField *m_phones = nullptr;
+    PickerField *m_targets = nullptr;
+    PickerField *m_pres = nullptr;
 };

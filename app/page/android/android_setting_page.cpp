@@ -5,12 +5,14 @@
 #include "android_views.h"
 
 #include "api/android_sync.h"
-#include "page/task/task_form_pickers.h"
+#include "api/label_api.h"
+#include "service/box/myt_sim_ext.h"
 #include "util/config/device_identity.h"
 #include "util/net/local_ip.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -29,6 +31,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -90,25 +93,22 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     auto *left = new QWidget(this);
     left->setFixedWidth(400);
     auto *form = new QVBoxLayout(left);
-    m_label = new QToolButton(left);
-    m_label->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_label->setIcon(Icons::faIcon(0xF02B, 14, Theme::Primary));
-    m_label->setToolTip(S::allowEmpty());
-    connect(m_label, &QToolButton::clicked, this, [this]() -> QCoro::Task<> {
-        TaskFormPickers::Request request;
-        request.uiType = QStringLiteral("label");
-        const auto user = Settings::user.find();
-        request.uid = user ? user->id : 0;
-        request.label = S::label();
-        request.hint = S::allowEmpty();
-        QPointer<AndroidSettingPage> self(this);
-        const auto picked = co_await TaskFormPickers::instance().choose(this, request);
-        if (!self || !picked)
-            co_return;
-        m_state.label = picked->isEmpty() ? 0 : picked->first().id.toInteger();
-        rebuild();
-    });
-    form->addWidget(new QLabel(S::label(), left));
+    // The phone's label by its name from the box `label`; a label the box lacks shows by its number.
+    std::optional<LabelModel> label;
+    if (m_state.label != 0) {
+        label = Boxes::labels().find(m_state.label);
+        if (!label) {
+            label = LabelModel{};
+            label->id = m_state.label;
+        }
+    }
+    const auto user = Settings::user.find();
+    m_label = PickerFields::label(label, S::allowEmpty(), S::label(), user ? user->id : 0,
+                                  [this](const std::optional<LabelModel> &chosen) {
+                                      m_state.label = chosen ? chosen->id : 0;
+                                  },
+                                  left);
+    m_label->setObjectName(QStringLiteral("label"));
     form->addWidget(m_label);
     form->addWidget(new QLabel(S::name(), left));
     m_name = new QLineEdit(m_state.name, left);
@@ -182,6 +182,22 @@ AndroidSettingPage::AndroidSettingPage(qint64 phoneId, QWidget *parent)
     column->addLayout(row, 1);
     Settings::mips.listen(this, [this] { rebuild(); });
     rebuild();
+    QTimer::singleShot(300, this, [this] { lookUpLabel(); });
+}
+
+QCoro::Task<> AndroidSettingPage::lookUpLabel()
+{
+    if (!m_known || m_state.label == 0)
+        co_return;
+    QPointer<AndroidSettingPage> self(this);
+    const ApiPage<LabelModel> labels = co_await LabelApi::apiLabelList(1, 10000, 10);
+    if (!self || !labels.ok)
+        co_return;
+    for (const LabelModel &label : labels.list)
+        if (label.id == m_state.label) {
+            m_label->setChips({label.name});
+            break;
+        }
 }
 
 void AndroidSettingPage::chooseManager()
@@ -204,7 +220,6 @@ void AndroidSettingPage::rebuild()
     m_boxKind->setChecked(box);
     m_boxSection->setVisible(box);
     m_scanCard->setVisible(box);
-    m_label->setText(m_state.label == 0 ? S::allowEmpty() : QString::number(m_state.label));
     m_manager->setText(m_state.managerFace());
     auto *chips = static_cast<QHBoxLayout *>(m_history->layout());
     while (QLayoutItem *item = chips->takeAt(0)) {
@@ -230,7 +245,7 @@ void AndroidSettingPage::rebuild()
     }
     chips->addStretch();
     m_containers->clear();
-    for (const AndroidBoxContainer &c : std::as_const(m_found)) {
+    for (const MytSimModel &c : std::as_const(m_found)) {
         auto *item = new QListWidgetItem(Icons::faIcon(0xF1EB, 16, c.open ? Theme::Online : Theme::Offline),
                                          QStringLiteral("%1  %2\n%3").arg(c.number, c.name, c.fname), m_containers);
         item->setSizeHint(QSize(460, 44));
@@ -252,11 +267,12 @@ QCoro::Task<> AndroidSettingPage::scan(bool fromField)
     }
     const QString filter = m_filter->text().trimmed();
     QPointer<AndroidSettingPage> self(this);
-    const ApiValue<QList<AndroidBoxContainer>> listed = co_await m_box->list(address);
+    // A box that does not answer lists nothing.
+    const QList<MytSimModel> listed = co_await MytSimModelExt::scanSimDevice(address);
     if (!self)
         co_return;
     m_found.clear();
-    for (const AndroidBoxContainer &c : listed.value)
+    for (const MytSimModel &c : listed)
         if (filter.isEmpty() || c.name.contains(filter))
             m_found << c;
     rebuild();

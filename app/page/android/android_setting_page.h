@@ -2,14 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "android_box_link.h"
 #include "android_setting_state.h"
+
+#include "model/myt_sim_model.h"
+
+#include <QCoro/QCoroTask>
 
 #include <QWidget>
 
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class PickerField;
 class QToolButton;
 class QVBoxLayout;
 
@@ -26,9 +30,12 @@ public:
     QLineEdit *seatField() const { return m_seat; }
     QListWidget *containers() const { return m_containers; }
 
+    PickerField *labelField() const { return m_label; }
+
     QCoro::Task<> submit();
     QCoro::Task<> scan(bool fromField);
-    void setBoxLink(AndroidBoxLink *link) { m_box = link; }
+    // The phone's label, looked up among the company's labels (its name is what the field shows).
+    QCoro::Task<> lookUpLabel();
 
 private:
     void rebuild();
@@ -37,11 +44,10 @@ private:
     qint64 m_id = 0;
     bool m_known = false;
     AndroidSettingState m_state;
-    AndroidBoxLink *m_box = &AndroidBoxLink::http();
-    QList<AndroidBoxContainer> m_found;
+    QList<MytSimModel> m_found;
     QPushButton *m_phoneKind = nullptr;
     QPushButton *m_boxKind = nullptr;
-    QToolButton *m_label = nullptr;
+    PickerField *m_label = nullptr;
     QLineEdit *m_name = nullptr;
     QWidget *m_boxSection = nullptr;
     QWidget *m_scanCard = nullptr;

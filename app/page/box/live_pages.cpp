@@ -7,6 +7,7 @@
 #include "live_room_state.h"
 
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
 #include "page/routes/navigation.h"
 #include "service/box/box_settings.h"
 #include "util/store/settings.h"
@@ -28,6 +29,19 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
+namespace {
+
+// Sets a text now and again whenever the language changes, for as long as owner lives.
+void liveText(QObject *owner, const std::function<void()> &apply)
+{
+    apply();
+    QObject::connect(S::notifier(), &LanguageNotifier::languageChanged, owner, apply);
+}
+
+} // namespace
+
 LiveBoxPage::LiveBoxPage(QWidget *content, QWidget *parent)
     : QWidget(parent)
     , m_rooms(new QListWidget(this))
@@ -38,11 +52,14 @@ LiveBoxPage::LiveBoxPage(QWidget *content, QWidget *parent)
     side->setFixedWidth(270);
     auto *sideLayout = new QVBoxLayout(side);
     auto *head = new QHBoxLayout;
-    auto *title = new QLabel(S::liveRoomManager(), side);
+    auto *title = new QLabel(side);
     title->setObjectName(QStringLiteral("PageTitle"));
     auto *add = new QToolButton(side);
     add->setText(QStringLiteral("+"));
-    add->setToolTip(S::add());
+    liveText(title, [title, add] {
+        title->setText(S::liveRoomManager());
+        add->setToolTip(S::add());
+    });
     head->addWidget(title);
     head->addStretch();
     head->addWidget(add);
@@ -85,18 +102,23 @@ LiveRoomPage::LiveRoomPage(const QString &room, QWidget *parent)
     : QWidget(parent)
     , m_room(room)
     , m_server(new QLabel(this))
-    , m_all(new QCheckBox(S::selAll(), this))
+    , m_all(new QCheckBox(this))
     , m_list(new QListWidget(this))
     , m_phoneStack(new QStackedWidget(this))
     , m_noPhones(new EmptyState(m_phoneStack))
-    , m_push(new QPushButton(S::onneKeyPush(), this))
+    , m_push(new QPushButton(this))
 {
     auto *outer = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(S::liveRoomManager() + QStringLiteral(" - ") + room, this);
+    auto *title = new QLabel(this);
     title->setObjectName(QStringLiteral("PageTitle"));
     auto *remove = new QToolButton(this);
-    remove->setText(S::delete_());
+    liveText(this, [this, title, remove, room] {
+        title->setText(S::liveRoomManager() + QStringLiteral(" - ") + room);
+        remove->setText(S::delete_());
+        m_all->setText(S::selAll());
+        m_push->setText(S::onneKeyPush());
+    });
     remove->setObjectName(QStringLiteral("Danger"));
     bar->addWidget(title);
     bar->addStretch();
@@ -107,7 +129,9 @@ LiveRoomPage::LiveRoomPage(const QString &room, QWidget *parent)
     auto *left = new QWidget(this);
     left->setFixedWidth(360);
     auto *leftLayout = new QVBoxLayout(left);
-    leftLayout->addWidget(new QLabel(S::server(), left));
+    auto *serverTitle = new QLabel(left);
+    liveText(serverTitle, [serverTitle] { serverTitle->setText(S::server()); });
+    leftLayout->addWidget(serverTitle);
     auto *kinds = new QHBoxLayout;
     auto *group = new QButtonGroup(this);
     for (const QString &kind : {QStringLiteral("rtmp"), QStringLiteral("webrtc")}) {
@@ -126,7 +150,7 @@ LiveRoomPage::LiveRoomPage(const QString &room, QWidget *parent)
         auto *copy = new QToolButton(left);
         constexpr char32_t CopyGlyph = 0xF0C5;
         copy->setIcon(Icons::faIcon(CopyGlyph, 14, Theme::Primary));
-        copy->setToolTip(S::copy());
+        liveText(copy, [copy] { copy->setToolTip(S::copy()); });
         connect(copy, &QToolButton::clicked, this, [this, text] {
             QGuiApplication::clipboard()->setText(text());
             Tools::showOkToast(S::copySuccess(), {this});
@@ -135,11 +159,13 @@ LiveRoomPage::LiveRoomPage(const QString &room, QWidget *parent)
         leftLayout->addLayout(row);
     };
     copyRow(m_server, [this] { return m_server->text(); });
-    leftLayout->addWidget(new QLabel(S::pushStreamCode(), left));
+    auto *codeTitle = new QLabel(left);
+    liveText(codeTitle, [codeTitle] { codeTitle->setText(S::pushStreamCode()); });
+    leftLayout->addWidget(codeTitle);
     copyRow(new QLabel(room, left), [room] { return room; });
     auto *tools = new QHBoxLayout;
     auto *refresh = new QToolButton(left);
-    refresh->setText(S::settingFresh());
+    liveText(refresh, [refresh] { refresh->setText(S::settingFresh()); });
     tools->addWidget(refresh);
     tools->addStretch();
     tools->addWidget(m_all);

@@ -5,6 +5,7 @@
 #include "live_room_state.h"
 
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
 #include "page/selector/web_page_loader.h"
 #include "util/store/settings.h"
 #include "kit/widgets/empty_state.h"
@@ -27,6 +28,7 @@ LivePreview::LivePreview(QString room, QWidget *parent)
                                  "#LivePreviewTitle { font-size: 16px; font-weight: 700; }"));
     auto *layout = new QVBoxLayout(this);
     auto *title = new QLabel(S::livePreview(), this);
+    connect(S::notifier(), &LanguageNotifier::languageChanged, title, [title] { title->setText(S::livePreview()); });
     title->setObjectName(QStringLiteral("LivePreviewTitle"));
     layout->addWidget(title);
     layout->addWidget(m_area, 1);

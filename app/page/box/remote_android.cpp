@@ -184,8 +184,13 @@ QCoro::Task<> RemoteAndroid::currentDevice()
 {
     QPointer<RemoteAndroid> self(this);
     const std::optional<MytSimModel> sim = co_await matched();
-    if (!self || !sim)
+    if (!self)
         co_return;
+    if (!sim) {
+        // The box did not answer or holds no such container: no picture will come.
+        m_view->setNotice(S::noDevice());
+        co_return;
+    }
     m_container = sim;
     m_poller->fetchNow();
 }

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_batch_menu.h"
 
-#include "browser_pickers.h"
+#include "browser_labels.h"
 
 #include "api/browser_api.h"
 #include "api/task_api.h"
@@ -16,18 +16,23 @@
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/browser_targets.h"
 #include "service/launcher/fbrowser_model_ext.h"
+#include "util/store/settings.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/pick/picker_kinds.h"
 #include "kit/toast/toasts.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+
+#include <QCoro/QCoroSignal>
 
 namespace BrowserBatchMenu {
 
 namespace {
-
-using Pickers = BrowserPickers;
 
 struct Entry
 {
@@ -53,6 +58,43 @@ const Entry Entries[] = {
     {"delete", &S::bdelete},
 };
 
+// A question with two answers; nothing when dismissed.
+QCoro::Task<std::optional<bool>> askQuestion(QWidget *context, QString title, QString yes, QString no)
+{
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Question, title, title, QMessageBox::NoButton,
+                                                context ? context->window() : nullptr);
+    // Deleted once the answer is read: deleted on close, the box would go before the awaited
+    // signal reached this coroutine, which would then never resume.
+    QPushButton *yesButton = box->addButton(yes, QMessageBox::YesRole);
+    QPushButton *noButton = box->addButton(no, QMessageBox::NoRole);
+    box->addButton(S::cancel(), QMessageBox::RejectRole);
+    box->open();
+    co_await qCoro(box.data(), &QMessageBox::finished);
+    if (!box)
+        co_return std::nullopt;
+    QAbstractButton *clicked = box->clickedButton();
+    box->deleteLater();
+    if (clicked == yesButton)
+        co_return true;
+    if (clicked == noButton)
+        co_return false;
+    co_return std::nullopt;
+}
+
+// The signed-in company's devices, through the browser device picker (of one platform when
+// target is not 0); nothing when it is dismissed.
+QCoro::Task<std::optional<QList<BrowserModel>>> pickDevices(QWidget *context, qint64 target)
+{
+    PickerSpec<Pickable<BrowserModel>> spec = PickerKinds::get().browsers({Settings::userId(), {}, false, target});
+    const auto rows = co_await pick(context, std::move(spec));
+    if (!rows)
+        co_return std::nullopt;
+    QList<BrowserModel> devices;
+    for (const Pickable<BrowserModel> &row : *rows)
+        devices << row.record;
+    co_return devices;
+}
+
 QString entryText(const Entry &e)
 {
     if (!e.text)
@@ -70,12 +112,14 @@ void count(Outcome &out, bool ok)
     ++(ok ? out.ok : out.failed);
 }
 
-// The end message with the count of the devices that succeeded and failed.
+// The end message with the count of the devices that succeeded and failed, and of those skipped.
 void report(QWidget *page, const Outcome &out, const QString &message)
 {
     if (!page)
         return;
-    const QString counts = S::batchResult(out.ok, out.failed);
+    QString counts = S::batchResult(out.ok, out.failed);
+    if (out.skipped > 0)
+        counts += QStringLiteral(", ") + S::batchSkipped(out.skipped);
     const QString text = message.isEmpty() ? counts : message + QStringLiteral(" (") + counts + QLatin1Char(')');
     if (out.failed == 0)
         Tools::showOkToast(text, {.context = page});
@@ -92,13 +136,17 @@ QCoro::Task<Outcome> relogin(QPointer<QWidget> page, QList<BrowserModel> devices
         const QString title = S::notice();
         const QString text = S::reloginCleanAsk(int(devices.size()));
         const QString yes = S::relogin();
-        const bool yesAnswer = co_await Pickers::instance().confirm(page, title, text, yes);
+        const bool yesAnswer = co_await ConfirmDialog::ask(page, title, text, yes);
         if (!yesAnswer)
             co_return Outcome{};
     }
     for (const BrowserModel &d : devices) {
-        if (!page || d.login.isEmpty() || BrowserExt::loginCommand(d.target).isEmpty())
+        if (!page)
+            break;
+        if (d.login.isEmpty() || BrowserExt::loginCommand(d.target).isEmpty()) {
+            ++out.skipped; // no login to use, or a platform without one
             continue;
+        }
         const ApiResult queued = co_await BrowserExt::relogin(d, clean);
         count(out, queued.ok);
     }
@@ -106,14 +154,20 @@ QCoro::Task<Outcome> relogin(QPointer<QWidget> page, QList<BrowserModel> devices
     co_return out;
 }
 
+// One call per device the entry applies to; the others are counted as skipped.
 QCoro::Task<Outcome> eachDevice(QPointer<QWidget> page, QList<BrowserModel> devices,
-                                std::function<QCoro::Task<ApiResult>(BrowserModel)> call, QString endMessage)
+                                std::function<QCoro::Task<ApiResult>(BrowserModel)> call, QString endMessage,
+                                std::function<bool(const BrowserModel &)> applies)
 {
     Outcome out;
     out.ran = true;
     if (page)
         Tools::showLoading({.context = page});
     for (const BrowserModel &d : devices) {
+        if (applies && !applies(d)) {
+            ++out.skipped;
+            continue;
+        }
         const ApiResult r = co_await call(d);
         count(out, r.ok);
     }
@@ -137,7 +191,7 @@ QCoro::Task<Outcome> copyLocal(QPointer<QWidget> page, QList<BrowserModel> devic
     const QString title = S::notice();
     const QString text = S::copyLocalAsk(int(devices.size()));
     const QString yes = S::copyEnv();
-    const bool go = co_await Pickers::instance().confirm(page, title, text, yes);
+    const bool go = co_await ConfirmDialog::ask(page, title, text, yes);
     if (!go || !page)
         co_return out;
     out.ran = true;
@@ -153,8 +207,10 @@ QCoro::Task<Outcome> copyLocal(QPointer<QWidget> page, QList<BrowserModel> devic
     }
     QList<QPair<qint64, QString>> cookies;
     for (const BrowserModel &old : devices) {
-        if (FBrowserModelExt::profile(old.uuid))
-            continue; // already here
+        if (FBrowserModelExt::profile(old.uuid)) {
+            ++out.skipped; // already here
+            continue;
+        }
         // The cookies first: a device whose login state cannot be saved is not moved.
         const auto cookie = co_await BrowserApi::apiBrowserCookie(old.id);
         if (!cookie.ok) {
@@ -199,7 +255,7 @@ QCoro::Task<Outcome> localFlag(QPointer<QWidget> page, QList<BrowserModel> devic
     const QString title = window ? S::winModel() : S::blockSource();
     const QString yes = window ? S::bwindow() : S::block();
     const QString no = window ? S::winInModel() : S::loadass();
-    const std::optional<bool> answer = co_await Pickers::instance().question(page, title, yes, no);
+    const std::optional<bool> answer = co_await askQuestion(page, title, yes, no);
     if (!answer || !page)
         co_return Outcome{};
     Outcome out;
@@ -207,7 +263,7 @@ QCoro::Task<Outcome> localFlag(QPointer<QWidget> page, QList<BrowserModel> devic
     for (const BrowserModel &d : devices) {
         auto p = FBrowserModelExt::profile(d.uuid);
         if (!p) {
-            ++out.failed; // hosted elsewhere: its profile is not here
+            ++out.skipped; // hosted elsewhere: its profile is not here
             continue;
         }
         if (window)
@@ -223,7 +279,8 @@ QCoro::Task<Outcome> localFlag(QPointer<QWidget> page, QList<BrowserModel> devic
 
 QCoro::Task<Outcome> label(QPointer<QWidget> page, QList<BrowserModel> devices)
 {
-    const auto labels = co_await Pickers::instance().labels(page, false);
+    PickerSpec<LabelModel> spec = PickerKinds::get().labels(Selectors::LabelKind::Device, true, Settings::userId());
+    const auto labels = co_await pick(page.data(), std::move(spec));
     if (!labels || labels->isEmpty() || !page)
         co_return Outcome{};
     Outcome out;
@@ -267,7 +324,7 @@ QCoro::Task<Outcome> remove(QPointer<QWidget> page, QList<BrowserModel> devices)
     const QString title = S::notice();
     const QString text = S::deviceDeal() + QStringLiteral("Delete Number:") + QString::number(devices.size());
     const QString yes = S::delete_();
-    const bool go = co_await Pickers::instance().confirm(page, title, text, yes);
+    const bool go = co_await ConfirmDialog::ask(page, title, text, yes);
     if (!go)
         co_return Outcome{};
     Outcome out;
@@ -322,17 +379,20 @@ QCoro::Task<Outcome> run(QWidget *pageWidget, QString value)
     }
     const bool facebookOnly = value.startsWith(QLatin1String("syncFb"));
     const qint64 target = facebookOnly ? 2 : 0;
-    const auto chosen = co_await Pickers::instance().devices(page, target);
+    const auto chosen = co_await pickDevices(page, target);
     if (!chosen || chosen->isEmpty())
         co_return Outcome{};
     const QList<BrowserModel> devices = *chosen;
     // Calls and texts are named before they are awaited (gcc 12 and co_await temporaries).
     const QString queuedLater = S::b98();
     std::function<QCoro::Task<ApiResult>(BrowserModel)> call;
-    if (value == QLatin1String("syncCookie"))
+    std::function<bool(const BrowserModel &)> applies;
+    if (value == QLatin1String("syncCookie")) {
         call = cookieSync;
-    else if (value == QLatin1String("sync"))
+    } else if (value == QLatin1String("sync")) {
         call = BrowserExt::syncAccount;
+        applies = [](const BrowserModel &d) { return !BrowserExt::syncAccountCommand(d.target).isEmpty(); };
+    }
     else if (value == QLatin1String("syncFbFriend"))
         call = BrowserExt::syncFBFriend;
     else if (value == QLatin1String("syncFbGroup"))
@@ -340,7 +400,7 @@ QCoro::Task<Outcome> run(QWidget *pageWidget, QString value)
     else if (value == QLatin1String("syncFbGroupChat"))
         call = BrowserExt::syncFBGroupChat;
     if (call)
-        co_return co_await eachDevice(page, devices, call, queuedLater);
+        co_return co_await eachDevice(page, devices, call, queuedLater, applies);
     const bool clean = value == QLatin1String("relogin");
     if (clean || value == QLatin1String("relogin2"))
         co_return co_await relogin(page, devices, clean);

@@ -23,6 +23,7 @@ struct Outcome
     bool ran = false; // false: dismissed, refused or only opened another screen
     int ok = 0;
     int failed = 0;
+    int skipped = 0; // chosen devices the entry does not apply to (hosted elsewhere, no login, ...)
 };
 
 // Shows the menu under the anchor and runs the chosen entry.

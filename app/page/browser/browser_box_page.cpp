@@ -8,7 +8,7 @@
 
 #include "api/browser_api.h"
 #include "api/label_api.h"
-#include "browser_pickers.h"
+#include "browser_labels.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
 #include "page/routes/navigation.h"
@@ -16,6 +16,7 @@
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/browser_targets.h"
+#include "service/launcher/browser_ext_device.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "util/helpers/helper_processes.h"
 #include "util/store/boxes.h"
@@ -40,7 +41,7 @@
 
 namespace {
 
-constexpr int ColumnWidth = 280;
+constexpr int DeviceColumnWidth = 280;
 
 QToolButton *iconButton(char32_t glyph, const QString &tip, QWidget *parent)
 {
@@ -66,7 +67,7 @@ BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
 {
     setObjectName(QStringLiteral("BrowserBoxPage"));
     auto *column = new QWidget(this);
-    column->setFixedWidth(ColumnWidth);
+    column->setFixedWidth(DeviceColumnWidth);
     column->setObjectName(QStringLiteral("PageBackground"));
     auto *left = new QVBoxLayout(column);
     left->setContentsMargins(0, 0, 0, 0);
@@ -380,15 +381,14 @@ QCoro::Task<> BrowserBoxPage::rowClicked(qint64 id, BrowserItemDelegate::Part pa
             Tools::showInfoToast(S::browserLaunched(), {.context = this});
             co_return;
         }
-        // The helper names the browser's process; bringing its window up is the robot's work.
-        const QUrl pid(QStringLiteral("http://127.0.0.1:%1/pid").arg(profile->chromePort));
-        const auto answer = co_await Tools::localGet(pid, std::chrono::seconds(3));
+        // Brought up as the device page does: the helper names the process, the robot raises it.
+        const ApiResult raised = co_await BrowserExt::setBrowserTop(*device);
         if (!self)
             co_return;
-        if (answer.ok)
+        if (raised.ok)
             Tools::showOkToast(S::success(), {.context = self});
         else
-            Tools::showFailToast(S::browserLaunched(), {.context = self});
+            Tools::showFailToast(raised.msg, {.context = self});
         co_return;
     }
     }

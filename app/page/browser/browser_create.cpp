@@ -9,6 +9,8 @@
 #include "page/routes/navigation.h"
 #include "util/config/device_identity.h"
 #include "service/launcher/browser_targets.h"
+#include "util/store/settings.h"
+#include "kit/pick/picker_fields.h"
 #include "kit/toast/toasts.h"
 
 #include <QButtonGroup>
@@ -88,27 +90,29 @@ BrowserCreateFormView::BrowserCreateFormView(Kind kind, QWidget *parent)
         left->addRow(S::account2fa(), BrowserOptionWidgets::pasteEditor(this, accounts));
     }
     const bool single = kind == Kind::Single;
-    proxy = BrowserOptionWidgets::proxyButton(this, single, [this, single, rebuild](QList<ProxyModel> chosen) {
-        readControls();
-        if (single)
-            m_form.proxy = chosen.isEmpty() ? std::nullopt : std::optional(chosen.first());
-        else
-            m_form.targetProxies = chosen;
-        rebuild();
-    });
-    left->addRow(S::targetProxy(), proxy);
-    preProxy = BrowserOptionWidgets::proxyButton(this, false, [this, rebuild](QList<ProxyModel> chosen) {
-        readControls();
-        m_form.preProxies = chosen;
-        rebuild();
-    });
-    label = BrowserOptionWidgets::labelButton(this, [this, rebuild](qint64 id) {
-        readControls();
-        m_form.label = id;
-        rebuild();
-    });
-    (kind == Kind::TwoFa ? right : left)->addRow(S::label(), label);
-    (kind == Kind::Single ? left : right)->addRow(S::presetProxy(), preProxy);
+    // Proxies of the company's pool and its labels; the bulk forms deal target proxies at random.
+    const qint64 owner = Settings::userId();
+    if (single)
+        proxy = PickerFields::proxy(m_form.proxy, S::allowEmpty(), S::targetProxy(), owner,
+                                    [this](const std::optional<ProxyModel> &chosen) { m_form.proxy = chosen; }, this);
+    else
+        proxy = PickerFields::proxies(m_form.targetProxies, S::targetProxyMut(), S::targetProxy(), owner,
+                                      kind == Kind::Mut ? 73 : 102,
+                                      [this](const QList<ProxyModel> &chosen) { m_form.targetProxies = chosen; }, this);
+    proxy->setObjectName(QStringLiteral("targetProxy"));
+    left->addRow(proxy);
+    preProxy = PickerFields::proxies(m_form.preProxies, S::allowEmpty(), S::presetProxy(), owner,
+                                     single ? 72 : kind == Kind::Mut ? 78 : 96,
+                                     [this](const QList<ProxyModel> &chosen) { m_form.preProxies = chosen; }, this);
+    preProxy->setObjectName(QStringLiteral("presetProxy"));
+    label = PickerFields::label(std::nullopt, S::allowEmpty(), S::label(), owner,
+                                [this](const std::optional<LabelModel> &chosen) {
+                                    m_form.label = chosen ? chosen->id : 0;
+                                },
+                                this);
+    label->setObjectName(QStringLiteral("label"));
+    (kind == Kind::TwoFa ? right : left)->addRow(label);
+    (kind == Kind::Single ? left : right)->addRow(preProxy);
 
     blockSource = new QCheckBox(S::blockSource(), this);
     window = new QCheckBox(S::bwindow(), this);
@@ -185,11 +189,6 @@ void BrowserCreateFormView::showForm()
     if (timezone)
         timezone->setCurrentIndex(m_form.timezone.isEmpty() ? -1 : timezone->findText(m_form.timezone));
     BrowserOptionWidgets::showTarget(target, m_form.target);
-    const QString hint = m_form.kind == Kind::Single ? S::allowEmpty() : S::targetProxyMut();
-    BrowserOptionWidgets::showProxies(proxy, m_form.proxy ? QList<ProxyModel>{*m_form.proxy} : m_form.targetProxies,
-                                      hint);
-    BrowserOptionWidgets::showProxies(preProxy, m_form.preProxies, S::allowEmpty());
-    BrowserOptionWidgets::showLabel(label, m_form.label, S::allowEmpty());
     BrowserOptionWidgets::showLangMode(langMode, lang, m_form.langsel);
 }
 

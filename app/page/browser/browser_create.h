@@ -11,6 +11,7 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class PickerField;
 class QToolButton;
 class QVBoxLayout;
 class SecretField;
@@ -37,9 +38,9 @@ public:
     SecretField *accounts = nullptr; // 2FA lines: masked until revealed
     QComboBox *timezone = nullptr;
     QToolButton *target = nullptr;
-    QToolButton *proxy = nullptr;
-    QToolButton *preProxy = nullptr;
-    QToolButton *label = nullptr;
+    PickerField *proxy = nullptr;
+    PickerField *preProxy = nullptr;
+    PickerField *label = nullptr;
     QToolButton *langMode = nullptr;
     QCheckBox *blockSource = nullptr;
     QCheckBox *window = nullptr;

@@ -2,23 +2,23 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_fb_live_check.h"
 
-#include "browser_option_widgets.h"
-#include "browser_pickers.h"
-
 #include "api/browser_api.h"
 #include "api/bus_api_facebook.h"
 #include "generated/l10n.h"
 #include "util/config/tools_paths.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/proxy_core.h"
+#include "util/store/settings.h"
+#include "kit/pick/picker_fields.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 
 #include <QDir>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+
+#include <memory>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,18 +28,6 @@
 namespace {
 
 const QString ProfilePrefix = QStringLiteral("https://www.facebook.com/profile.php?id=");
-
-QCoro::Task<> pickFacebookDevices(QPointer<BrowserFbLiveCheck> page)
-{
-    const auto chosen = co_await BrowserPickers::instance().devices(page, 2);
-    if (!page || !chosen)
-        co_return;
-    page->devices = *chosen;
-    QStringList names;
-    for (const BrowserModel &d : *chosen)
-        names << d.name;
-    page->deviceButton->setText(names.isEmpty() ? S::sOneOrMore() : names.join(QStringLiteral(", ")));
-}
 
 QCoro::Task<> waitFor(std::chrono::milliseconds ms)
 {
@@ -68,22 +56,22 @@ BrowserFbLiveCheck::BrowserFbLiveCheck(QWidget *parent)
     outer->addLayout(bar);
     auto *column = new QWidget(this);
     column->setFixedWidth(400);
-    auto *form = new QFormLayout(column);
-    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    deviceButton = new QToolButton(column);
-    deviceButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    deviceButton->setText(S::sOneOrMore());
-    connect(deviceButton, &QToolButton::clicked, this, [this] { pickFacebookDevices(this); });
-    form->addRow(S::device(), deviceButton);
-    proxyButton = BrowserOptionWidgets::proxyButton(column, true, [this](QList<ProxyModel> chosen) {
-        proxy = chosen.isEmpty() ? std::nullopt : std::optional(chosen.first());
-        redraw();
-    });
-    form->addRow(S::targetProxy(), proxyButton);
+    auto *fields = new QVBoxLayout(column);
+    fields->setSpacing(12);
+    // The Facebook devices of the signed-in company; the check may go through one proxy.
+    const qint64 owner = Settings::userId();
+    deviceField = PickerFields::browsers(owner, devices, S::device(), S::sOneOrMore(), 2,
+                                         [this](const QList<BrowserModel> &chosen) { devices = chosen; }, column);
+    deviceField->setObjectName(QStringLiteral("devices"));
+    proxyField = PickerFields::proxy(proxy, S::allowEmpty(), S::targetProxy(), owner,
+                                     [this](const std::optional<ProxyModel> &chosen) { proxy = chosen; }, column);
+    proxyField->setObjectName(QStringLiteral("targetProxy"));
+    fields->addWidget(deviceField);
+    fields->addWidget(proxyField);
     counters = new QLabel(column);
     counters->setAlignment(Qt::AlignCenter);
     counters->setTextFormat(Qt::RichText);
-    form->addRow(counters);
+    fields->addWidget(counters);
     outer->addWidget(column, 0, Qt::AlignHCenter);
     outer->addStretch(1);
     redraw();
@@ -91,8 +79,6 @@ BrowserFbLiveCheck::BrowserFbLiveCheck(QWidget *parent)
 
 void BrowserFbLiveCheck::redraw()
 {
-    BrowserOptionWidgets::showProxies(proxyButton, proxy ? QList<ProxyModel>{*proxy} : QList<ProxyModel>{},
-                                      S::allowEmpty());
     counters->setText(QStringLiteral("<b><span style='color:%1'>%2</span> / <span style='color:%3'>%4</span></b>")
                           .arg(Theme::css(Theme::Online))
                           .arg(alive)
@@ -161,13 +147,15 @@ QCoro::Task<> BrowserFbLiveCheck::submit()
 {
     QPointer<BrowserFbLiveCheck> self(this);
     Tools::showLoading({.context = this});
-    const int aliveBefore = alive;
-    const int deadBefore = dead;
-    const std::function<void(const Outcome &)> progress = [self, aliveBefore, deadBefore](const Outcome &o) {
+    // Each run adds what it found since its last report: runs that overlap add up, none overwrites
+    // another's counts.
+    auto reported = std::make_shared<Outcome>();
+    const std::function<void(const Outcome &)> progress = [self, reported](const Outcome &o) {
         if (!self)
             return;
-        self->alive = aliveBefore + o.alive;
-        self->dead = deadBefore + o.dead;
+        self->alive += o.alive - reported->alive;
+        self->dead += o.dead - reported->dead;
+        *reported = o;
         self->redraw();
     };
     const QList<BrowserModel> chosen = devices;

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class PickerField;
 class QLabel;
 class QToolButton;
 
@@ -44,8 +45,8 @@ public:
     std::optional<ProxyModel> proxy;
     int alive = 0;
     int dead = 0;
-    QToolButton *deviceButton = nullptr;
-    QToolButton *proxyButton = nullptr;
+    PickerField *deviceField = nullptr;
+    PickerField *proxyField = nullptr;
     QToolButton *submitButton = nullptr;
     QLabel *counters = nullptr;
 

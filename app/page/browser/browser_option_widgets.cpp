@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_option_widgets.h"
 
-#include "browser_pickers.h"
 #include "secret_field.h"
 
 #include "generated/l10n.h"
@@ -25,24 +24,6 @@
 
 namespace BrowserOptionWidgets {
 
-namespace {
-
-QCoro::Task<> pickInto(QPointer<QToolButton> button, bool single, std::function<void(QList<ProxyModel>)> chosen)
-{
-    const auto picked = co_await BrowserPickers::instance().proxies(button, single);
-    if (button && picked)
-        chosen(*picked);
-}
-
-QCoro::Task<> pickLabel(QPointer<QToolButton> button, std::function<void(qint64)> chosen)
-{
-    const auto picked = co_await BrowserPickers::instance().labels(button, true);
-    if (button && picked)
-        chosen(picked->isEmpty() ? 0 : picked->first().id);
-}
-
-} // namespace
-
 QToolButton *targetButton(QWidget *parent, std::function<QList<qint64>()> offered, std::function<void(qint64)> chosen)
 {
     auto *button = new QToolButton(parent);
@@ -62,42 +43,6 @@ QToolButton *targetButton(QWidget *parent, std::function<QList<qint64>()> offere
 void showTarget(QToolButton *button, qint64 code)
 {
     button->setText(BrowserExt::targetById(code).name + QStringLiteral("  ▾"));
-}
-
-QToolButton *proxyButton(QWidget *parent, bool single, std::function<void(QList<ProxyModel>)> chosen)
-{
-    auto *button = new QToolButton(parent);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    QObject::connect(button, &QToolButton::clicked, button,
-                     [button, single, chosen] { pickInto(button, single, chosen); });
-    return button;
-}
-
-QToolButton *labelButton(QWidget *parent, std::function<void(qint64)> chosen)
-{
-    auto *button = new QToolButton(parent);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    QObject::connect(button, &QToolButton::clicked, button, [button, chosen] { pickLabel(button, chosen); });
-    return button;
-}
-
-void showLabel(QToolButton *button, qint64 id, const QString &hint)
-{
-    QString name;
-    for (const LabelModel &l : storedLabels())
-        if (l.id == id)
-            name = l.name;
-    button->setText(id == 0 ? hint : name.isEmpty() ? QString::number(id) : name);
-}
-
-void showProxies(QToolButton *button, const QList<ProxyModel> &proxies, const QString &hint)
-{
-    QStringList names;
-    for (const ProxyModel &p : proxies)
-        names << p.name;
-    button->setText(names.isEmpty() ? hint : names.join(QStringLiteral(", ")));
 }
 
 namespace {

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "model/proxy_model.h"
-
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -22,15 +20,6 @@ namespace BrowserOptionWidgets {
 // A button showing the platform; its menu offers the targets given and calls chosen.
 QToolButton *targetButton(QWidget *parent, std::function<QList<qint64>()> offered, std::function<void(qint64)> chosen);
 void showTarget(QToolButton *button, qint64 code);
-
-// A button listing the chosen proxies; a click opens the proxy picker.
-QToolButton *proxyButton(QWidget *parent, bool single, std::function<void(QList<ProxyModel>)> chosen);
-void showProxies(QToolButton *button, const QList<ProxyModel> &proxies, const QString &hint);
-
-// A button showing the chosen label; a click opens the label picker (one label, or none).
-QToolButton *labelButton(QWidget *parent, std::function<void(qint64 id)> chosen);
-// The label's name from the box `label`, or the hint for none.
-void showLabel(QToolButton *button, qint64 id, const QString &hint);
 
 // A multi-line input with a "Paste" button that replaces its text with the clipboard's.
 QWidget *pasteEditor(QWidget *parent, QPlainTextEdit *editor);

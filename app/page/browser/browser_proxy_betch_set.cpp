@@ -2,38 +2,19 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_proxy_betch_set.h"
 
-#include "browser_option_widgets.h"
-#include "browser_pickers.h"
-
 #include "api/browser_api.h"
 #include "generated/l10n.h"
 #include "service/launcher/browser_device_sync.h"
+#include "util/store/settings.h"
+#include "kit/pick/picker_fields.h"
 #include "util/store/boxes.h"
 #include "kit/toast/toasts.h"
 
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QCoro::Task<> pickDevices(QPointer<BrowserProxyBetchSet> page)
-{
-    const auto chosen = co_await BrowserPickers::instance().devices(page, 0);
-    if (page && chosen) {
-        page->devices = *chosen;
-        page->update();
-        QStringList names;
-        for (const BrowserModel &d : *chosen)
-            names << d.name;
-        page->deviceButton->setText(names.isEmpty() ? S::sOneOrMore() : names.join(QStringLiteral(", ")));
-    }
-}
-
-} // namespace
 
 BrowserProxyBetchSet::BrowserProxyBetchSet(QWidget *parent)
     : QWidget(parent)
@@ -52,34 +33,23 @@ BrowserProxyBetchSet::BrowserProxyBetchSet(QWidget *parent)
     outer->addLayout(bar);
     auto *column = new QWidget(this);
     column->setFixedWidth(400);
-    auto *form = new QFormLayout(column);
-    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    deviceButton = new QToolButton(column);
-    deviceButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    deviceButton->setText(S::sOneOrMore());
-    connect(deviceButton, &QToolButton::clicked, this, [this] { pickDevices(this); });
-    form->addRow(S::device(), deviceButton);
-    targetButton = BrowserOptionWidgets::proxyButton(column, false, [this](QList<ProxyModel> chosen) {
-        targets = chosen;
-        redraw();
-    });
-    targetButton->setMinimumHeight(120);
-    form->addRow(S::targetProxy(), targetButton);
-    preButton = BrowserOptionWidgets::proxyButton(column, false, [this](QList<ProxyModel> chosen) {
-        pre = chosen;
-        redraw();
-    });
-    preButton->setMinimumHeight(80);
-    form->addRow(S::presetProxy(), preButton);
+    auto *fields = new QVBoxLayout(column);
+    fields->setSpacing(12);
+    // The devices of the signed-in company, of every platform; proxies of its pool.
+    const qint64 owner = Settings::userId();
+    deviceField = PickerFields::browsers(owner, devices, S::device(), S::sOneOrMore(), 0,
+                                         [this](const QList<BrowserModel> &chosen) { devices = chosen; }, column);
+    deviceField->setObjectName(QStringLiteral("devices"));
+    targetField = PickerFields::proxies(targets, S::allowEmpty(), S::targetProxy(), owner, 120,
+                                        [this](const QList<ProxyModel> &chosen) { targets = chosen; }, column);
+    targetField->setObjectName(QStringLiteral("targetProxies"));
+    preField = PickerFields::proxies(pre, S::allowEmpty(), S::presetProxy(), owner, 80,
+                                     [this](const QList<ProxyModel> &chosen) { pre = chosen; }, column);
+    preField->setObjectName(QStringLiteral("presetProxies"));
+    for (PickerField *field : {deviceField, targetField, preField})
+        fields->addWidget(field);
     outer->addWidget(column, 0, Qt::AlignHCenter);
     outer->addStretch(1);
-    redraw();
-}
-
-void BrowserProxyBetchSet::redraw()
-{
-    BrowserOptionWidgets::showProxies(targetButton, targets, S::allowEmpty());
-    BrowserOptionWidgets::showProxies(preButton, pre, S::allowEmpty());
 }
 
 QCoro::Task<BrowserProxyBetchSet::Outcome> BrowserProxyBetchSet::assign(QList<BrowserModel> devices,

@@ -9,6 +9,7 @@
 
 #include <QCoro/QCoroTask>
 
+class PickerField;
 class QToolButton;
 
 // Gives many browser devices their proxies in one step: target proxies dealt out in turn, the same
@@ -32,11 +33,8 @@ public:
     QList<BrowserModel> devices;
     QList<ProxyModel> targets;
     QList<ProxyModel> pre;
-    QToolButton *deviceButton = nullptr;
-    QToolButton *targetButton = nullptr;
-    QToolButton *preButton = nullptr;
+    PickerField *deviceField = nullptr;
+    PickerField *targetField = nullptr;
+    PickerField *preField = nullptr;
     QToolButton *submitButton = nullptr;
-
-private:
-    void redraw();
 };

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_setting.h"
 
+#include "browser_labels.h"
 #include "browser_option_widgets.h"
 #include "secret_field.h"
 
@@ -11,6 +12,8 @@
 #include "page/routes/navigation.h"
 #include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_targets.h"
+#include "util/store/settings.h"
+#include "kit/pick/picker_fields.h"
 #include "kit/toast/toasts.h"
 
 #include <QCheckBox>
@@ -47,7 +50,7 @@ QCoro::Task<> loadProxies(QPointer<BrowserSetting> page)
         if (pool.ok)
             page->state().parseProxyInfo(pool.list);
     }
-    page->rebuild();
+    page->showPickerFields();
 }
 
 // The labels again, so the label's name shows.
@@ -57,7 +60,7 @@ QCoro::Task<> loadLabels(QPointer<BrowserSetting> page)
         co_return;
     co_await LabelApi::apiLabelList(1, 10000, 10);
     if (page)
-        page->rebuild();
+        page->showPickerFields();
 }
 
 } // namespace
@@ -112,24 +115,8 @@ BrowserSetting::BrowserSetting(qint64 deviceId, QWidget *parent)
     form->addRow(S::target(), target);
     website = new QLineEdit(column);
     form->addRow(S::website(), website);
-    proxy = BrowserOptionWidgets::proxyButton(column, true, [this](QList<ProxyModel> chosen) {
-        readControls();
-        m_state.chooseProxy(chosen.isEmpty() ? std::nullopt : std::optional(chosen.first()));
-        rebuild();
-    });
-    form->addRow(S::targetProxy(), proxy);
-    preProxy = BrowserOptionWidgets::proxyButton(column, false, [this](QList<ProxyModel> chosen) {
-        readControls();
-        m_state.preProxies = chosen;
-        rebuild();
-    });
-    form->addRow(S::presetProxy(), preProxy);
-    label = BrowserOptionWidgets::labelButton(column, [this](qint64 id) {
-        readControls();
-        m_state.label = id;
-        rebuild();
-    });
-    form->addRow(S::label(), label);
+    m_fields = form;
+    showPickerFields();
     timezone = new QComboBox(column);
     form->addRow(S::timezone(), BrowserOptionWidgets::timezoneRow(column, timezone));
     auto *langRow = new QWidget(column);
@@ -192,11 +179,44 @@ void BrowserSetting::rebuild()
     login->setText(m_state.login);
     cookie->setText(m_state.cookie);
     BrowserOptionWidgets::showTarget(target, m_state.target);
-    BrowserOptionWidgets::showProxies(proxy, m_state.proxy ? QList<ProxyModel>{*m_state.proxy} : QList<ProxyModel>{},
-                                      S::allowEmpty());
-    BrowserOptionWidgets::showProxies(preProxy, m_state.preProxies, S::allowEmpty());
-    BrowserOptionWidgets::showLabel(label, m_state.label, S::allowEmpty());
     BrowserOptionWidgets::showLangMode(langMode, lang, m_state.langsel);
+}
+
+void BrowserSetting::showPickerFields()
+{
+    QWidget *column = m_fields->parentWidget();
+    const qint64 owner = Settings::userId();
+    auto place = [this](PickerField *&slot, PickerField *fresh) {
+        if (slot) {
+            m_fields->replaceWidget(slot, fresh);
+            delete slot;
+        } else {
+            m_fields->addRow(fresh);
+        }
+        slot = fresh;
+    };
+    place(proxy, PickerFields::proxy(m_state.proxy, S::allowEmpty(), S::targetProxy(), owner,
+                                     [this](const std::optional<ProxyModel> &chosen) { m_state.chooseProxy(chosen); },
+                                     column));
+    place(preProxy, PickerFields::proxies(m_state.preProxies, S::allowEmpty(), S::presetProxy(), owner, 80,
+                                          [this](const QList<ProxyModel> &chosen) { m_state.preProxies = chosen; },
+                                          column));
+    std::optional<LabelModel> current;
+    for (const LabelModel &l : storedLabels())
+        if (l.id == m_state.label)
+            current = l;
+    if (!current && m_state.label != 0) {
+        current = LabelModel{};
+        current->id = m_state.label; // not in the box: shown by its number
+    }
+    place(label, PickerFields::label(current, S::allowEmpty(), S::label(), owner,
+                                     [this](const std::optional<LabelModel> &chosen) {
+                                         m_state.label = chosen ? chosen->id : 0;
+                                     },
+                                     column));
+    proxy->setObjectName(QStringLiteral("targetProxy"));
+    preProxy->setObjectName(QStringLiteral("presetProxy"));
+    label->setObjectName(QStringLiteral("label"));
 }
 
 QCoro::Task<> BrowserSetting::save()

@@ -6,8 +6,10 @@
 
 #include <QWidget>
 
+class PickerField;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,15 +29,17 @@ public:
     void rebuild();
     // Save, then the device again from the back-end.
     QCoro::Task<> save();
+    // The proxy and label fields show the state's choice anew (after the look-ups).
+    void showPickerFields();
 
     QLabel *title = nullptr;
     QLineEdit *name = nullptr;
     QLineEdit *website = nullptr;
     QLineEdit *lang = nullptr;
     QToolButton *target = nullptr;
-    QToolButton *proxy = nullptr;
-    QToolButton *preProxy = nullptr;
-    QToolButton *label = nullptr;
+    PickerField *proxy = nullptr;
+    PickerField *preProxy = nullptr;
+    PickerField *label = nullptr;
     QToolButton *langMode = nullptr;
     QComboBox *timezone = nullptr;
     QCheckBox *blockSource = nullptr;
@@ -47,4 +51,5 @@ public:
 
 private:
     BrowserSettingState m_state;
+    QFormLayout *m_fields = nullptr;
 };

@@ -59,7 +59,7 @@ ChatView::ChatView(const QString &chatKey, QWidget *parent)
     column->addWidget(m_emoji);
 
     connect(cancel, &QPushButton::clicked, this, [] { WsChat::quoteMessage.set(QString()); });
-    connect(m_messages, &MessageList::touched, this, [this] { WaitingQueue::pop(m_chatKey); });
+    connect(m_messages, &MessageList::touched, this, [this] { WaitingQueue::popWattingChat(m_chatKey); });
     WsChat::quoteMessage.listen(this, [this] { refreshQuote(); });
     WsChat::emojiOpen.listen(this, [this] { m_emoji->setVisible(WsChat::emojiOpen.get()); });
     m_emoji->setVisible(WsChat::emojiOpen.get());

@@ -11,6 +11,7 @@
 #include "page/browser/browser_setting.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
+#include "page/routes/router.h"
 #include "page/routes/screen_registry.h"
 #include "util/config/deployment.h"
 #include "util/net/web_links.h"
@@ -66,6 +67,13 @@ PlatformPage::PlatformPage(const PlatformPageSpec &spec, qint64 deviceId, QWidge
     connect(m_state, &PlatformPageState::proxyChanged, this, [this] { refreshProxyText(); });
     // The page is built from the record in the current language: a new language builds it anew.
     connect(S::notifier(), &LanguageNotifier::languageChanged, this, [this] { rebuild(); });
+    // The device chosen again in its list: the page itself shows again, whatever was opened over it.
+    if (Router *router = Navigation::router())
+        connect(router, &Router::reselected, this, [this](const QString &location) {
+            if (location == QStringLiteral("/browser/%1").arg(m_id))
+                while (m_stack->count() > 1)
+                    closeOpened();
+        });
     rebuild();
     m_state->initProxy();
 }

@@ -8,6 +8,7 @@
 #include "generated/l10n.h"
 #include "model/topic.h"
 #include "util/log/logger.h"
+#include "service/launcher/browser_device_sync.h"
 #include "service/launcher/browser_ext_launch.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "service/launcher/profile_settings.h"
@@ -112,8 +113,9 @@ QCoro::Task<std::optional<ApiResult>> PlatformPageState::launch()
     try {
         co_return co_await BrowserExt::launchBrowser(*d);
     } catch (const std::exception &e) {
+        // The detail is for the log; the operator reads a sentence in the interface language.
         logger().warning(QStringLiteral("launch of device %1: %2").arg(d->id).arg(QString::fromUtf8(e.what())));
-        co_return ApiResult{false, QString::fromUtf8(e.what())};
+        co_return ApiResult{false, S::launchFailedSeeLog()};
     }
 }
 
@@ -139,13 +141,18 @@ QCoro::Task<std::optional<ApiResult>> PlatformPageState::switchWindowMode()
     std::optional<FBrowserModel> local = profile();
     if (!local || launching())
         co_return std::nullopt;
-    LaunchHold hold(m_deviceId);
+    const qint64 id = m_deviceId; // the state may go while the relaunch runs
+    LaunchHold hold(id);
     local->headless = !local->headless;
     FBrowserModelExt::save(*local);
     co_await FBrowserModelExt::stop(*local);
     // The stop has marked the profile stopped; relaunch what is stored now.
     const FBrowserModel stored = FBrowserModelExt::profile(local->uuid).value_or(*local);
-    co_return co_await FBrowserModelExt::launchBrowser(stored);
+    const ApiResult launched = co_await FBrowserModelExt::launchBrowser(stored);
+    // The record read again rebuilds the page: the button names the other mode, the live view
+    // shows the new one.
+    co_await Sync::reloadDevice(id);
+    co_return launched;
 }
 
 QCoro::Task<std::optional<ApiResult>> PlatformPageState::resetLocal()

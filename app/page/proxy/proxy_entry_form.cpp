@@ -73,6 +73,25 @@ ProxyEntryForm::ProxyEntryForm(qint64 ptype, const QString &content, ProxyFormSt
         FieldSpec spec{.id = label, .labelKey = [label] { return label; }, .kind = kindOf(field.control)};
         for (const QString &word : field.choices)
             spec.options.append({word, [word] { return word; }});
+        spec.decorate = [control = field.control, masked = field.masked](const FormRow &row) {
+            // The column is 400 wide, and the core's long key names take room from the editors.
+            row.editor->setMinimumWidth(150);
+            if (auto *combo = qobject_cast<QComboBox *>(row.editor)) {
+                // Long cipher names must not push the chooser out of the column.
+                combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                combo->setMinimumContentsLength(12);
+                combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            }
+            auto *edit = qobject_cast<QLineEdit *>(row.editor);
+            if (!edit)
+                return;
+            if (control == Control::ReadOnly)
+                edit->setReadOnly(true);
+            if (masked)
+                maskField(edit);
+            if (control == Control::Integer)
+                edit->setInputMethodHints(Qt::ImhDigitsOnly);
+        };
         specs.append(spec);
         m_seen.insert(label, m_state.shown(int(i)));
     }
@@ -80,27 +99,6 @@ ProxyEntryForm::ProxyEntryForm(qint64 ptype, const QString &content, ProxyFormSt
     m_form = form.state;
     column->addWidget(form.widget);
     column->addStretch();
-
-    for (const ProxyForm::Field &field : fields) {
-        // The column is 400 wide, and the core's long key names take room from the editors.
-        if (auto *editor = form.widget->findChild<QWidget *>(QString::fromLatin1(field.label)))
-            editor->setMinimumWidth(150);
-        auto *edit = form.widget->findChild<QLineEdit *>(QString::fromLatin1(field.label));
-        if (!edit)
-            continue;
-        if (field.control == Control::ReadOnly)
-            edit->setReadOnly(true);
-        if (field.masked)
-            maskField(edit);
-        if (field.control == Control::Integer)
-            edit->setInputMethodHints(Qt::ImhDigitsOnly);
-    }
-    // Long cipher names must not push the chooser out of the 400-wide column.
-    for (QComboBox *combo : form.widget->findChildren<QComboBox *>()) {
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(12);
-        combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
     connect(m_form, &FormState::changed, this, &ProxyEntryForm::edited);
 }
 

@@ -4,11 +4,12 @@
 
 #include "model/proxy_entry.h"
 #include "model/proxy_model.h"
+#include "util/text/yaml_tree.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-#include <yaml-cpp/yaml.h>
+#include <cmath>
 
 namespace ProxyImport {
 namespace {
@@ -25,14 +26,18 @@ QString jsonText(const QString &s)
 
 // A plain YAML scalar as the core reads it: booleans, null and numbers keep their kind; anything
 // quoted stays text. A port is always a number when it reads as one.
-QString scalarJson(const YAML::Node &node, bool isPort)
+QString scalarJson(const YamlTree::Node &node, bool isPort)
 {
-    const QString text = QString::fromStdString(node.Scalar());
+    const QString &text = node.scalar;
     static const QRegularExpression integer(QStringLiteral("^[-+]?[0-9]+$"));
     static const QRegularExpression real(QStringLiteral("^[-+]?([0-9]+\\.[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?$"));
-    if (isPort && integer.match(text.trimmed()).hasMatch())
-        return QString::number(text.trimmed().toLongLong());
-    if (node.Tag() != "?")
+    if (isPort && integer.match(text.trimmed()).hasMatch()) {
+        bool ok = false;
+        const qint64 n = text.trimmed().toLongLong(&ok);
+        if (ok)
+            return QString::number(n);
+    }
+    if (node.quoted)
         return jsonText(text);
     if (text == QLatin1String("true") || text == QLatin1String("True") || text == QLatin1String("TRUE"))
         return QStringLiteral("true");
@@ -51,66 +56,79 @@ QString scalarJson(const YAML::Node &node, bool isPort)
     return jsonText(text);
 }
 
-QString nodeJson(const YAML::Node &node, bool isPort = false)
+// The entry as compact JSON, keys in the order they came (header maps included).
+QString nodeJson(const YamlTree::Node &node, bool isPort = false)
 {
-    switch (node.Type()) {
-    case YAML::NodeType::Map: {
+    switch (node.kind) {
+    case YamlTree::Node::Kind::Map: {
         QStringList members;
-        for (const auto &item : node) {
-            const QString key = QString::fromStdString(item.first.as<std::string>());
-            members << jsonText(key) + QLatin1Char(':') + nodeJson(item.second, key == QLatin1String("port"));
-        }
+        for (const auto &[key, value] : node.map)
+            members << jsonText(key) + QLatin1Char(':') + nodeJson(value, key == QLatin1String("port"));
         return QLatin1Char('{') + members.join(QLatin1Char(',')) + QLatin1Char('}');
     }
-    case YAML::NodeType::Sequence: {
+    case YamlTree::Node::Kind::List: {
         QStringList items;
-        for (const auto &item : node)
+        for (const YamlTree::Node &item : node.list)
             items << nodeJson(item);
         return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
     }
-    case YAML::NodeType::Scalar:
+    case YamlTree::Node::Kind::Scalar:
         return scalarJson(node, isPort);
-    default:
-        return QStringLiteral("null");
+    case YamlTree::Node::Kind::Null:
+        break;
     }
+    return QStringLiteral("null");
 }
 
-QString textOf(const YAML::Node &map, const char *key)
+// The entry's port as the core takes it: a whole number from 1 to 65535.
+bool portInRange(const YamlTree::Node &entry)
 {
-    const YAML::Node v = map[key];
-    return v && v.IsScalar() ? QString::fromStdString(v.Scalar()) : QString();
+    const YamlTree::Node *port = entry.value(QStringLiteral("port"));
+    if (!port || !port->isScalar())
+        return false;
+    bool ok = false;
+    const double value = port->scalar.trimmed().toDouble(&ok);
+    return ok && value >= 1 && value <= 65535 && value == std::trunc(value);
 }
 
 Result parseConfiguration(const QString &text)
 {
     Result result;
     result.configuration = true;
-    YAML::Node list;
-    try {
-        list = YAML::Load(text.toStdString())["proxies"];
-    } catch (const YAML::Exception &e) {
-        result.error = tr("The configuration cannot be read (line %1).").arg(e.mark.line + 1);
+    const YamlTree::ListResult read = YamlTree::readList(text, QStringLiteral("proxies"));
+    if (!read.error.reason.isEmpty()) {
+        result.error = tr("The configuration cannot be read (line %1): %2.").arg(read.error.line).arg(read.error.reason);
         return result;
     }
-    if (!list || !list.IsSequence()) {
+    if (!read.hasList) {
         result.error = tr("The configuration has no list of proxies.");
         return result;
     }
     int index = 0;
-    for (const YAML::Node &entry : list) {
+    for (const YamlTree::Result &item : read.items) {
         ++index;
-        if (!entry.IsMap() || !entry["type"] || !entry["type"].IsScalar() || !entry["name"]
-            || !entry["name"].IsScalar()) {
+        if (!item.tree) {
+            result.problems.append({index, item.error.reason});
+            continue;
+        }
+        const YamlTree::Node &entry = *item.tree;
+        const YamlTree::Node *type = entry.value(QStringLiteral("type"));
+        const YamlTree::Node *name = entry.value(QStringLiteral("name"));
+        if (!entry.isMap() || !type || !type->isScalar() || !name || !name->isScalar()) {
             result.problems.append({index, tr("no name or type")});
             continue;
         }
-        const std::optional<int> kind =
-            kindOf(textOf(entry, "type"), textOf(entry, "network"), textOf(entry, "plugin"));
+        const std::optional<int> kind = kindOf(type->scalar, entry.text(QStringLiteral("network")),
+                                               entry.text(QStringLiteral("plugin")));
         if (!kind) {
             result.problems.append({index, tr("type not supported")});
             continue;
         }
-        result.proxies.append({textOf(entry, "name"), *kind, nodeJson(entry)});
+        if (!portInRange(entry)) {
+            result.problems.append({index, tr("the port must be a number from 1 to 65535")});
+            continue;
+        }
+        result.proxies.append({name->scalar, *kind, nodeJson(entry)});
     }
     return result;
 }

@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "proxy_import_page.h"
 
-#include "proxy_group_pick.h"
 #include "proxy_import.h"
 
 #include "api/proxy_api.h"
 #include "util/log/logger.h"
 #include "util/store/settings.h"
+#include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -15,6 +15,7 @@
 
 #include <generated/l10n.h>
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -65,22 +67,10 @@ ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
     bar->addWidget(save);
     column->addLayout(bar);
 
-    // The group field reads the same in every language.
-    auto *groupRow = new QHBoxLayout;
-    auto *groupLabel = new QLabel(QString::fromUtf8("分组"), this);
-    m_groupButton = new QPushButton(this);
-    m_groupButton->setObjectName(QStringLiteral("Link"));
-    m_groupClear = new QToolButton(this);
-    m_groupClear->setAutoRaise(true);
-    m_groupClear->setIcon(Icons::faIcon(0xF00D, 12, Theme::Icon));
-    m_groupClear->setToolTip(S::delete_());
-    connect(m_groupButton, &QPushButton::clicked, this, [this] { chooseGroup(); });
-    connect(m_groupClear, &QToolButton::clicked, this, [this] { setGroup(std::nullopt); });
-    groupRow->addWidget(groupLabel);
-    groupRow->addWidget(m_groupButton);
-    groupRow->addWidget(m_groupClear);
-    groupRow->addStretch();
-    column->addLayout(groupRow);
+    // The group the imported proxies join; the field reads the same in every language.
+    m_groupRow = new QHBoxLayout;
+    m_groupRow->addStretch();
+    column->addLayout(m_groupRow);
     setGroup(std::nullopt);
 
     m_paste = new QPlainTextEdit(this);
@@ -105,16 +95,19 @@ ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
 void ProxyImportCommonPage::setGroup(const std::optional<ProxyGroupModel> &group)
 {
     m_group = group;
-    m_groupButton->setText(group ? group->name : QString::fromUtf8("选择分组"));
-    m_groupClear->setVisible(group.has_value());
-}
-
-QCoro::Task<> ProxyImportCommonPage::chooseGroup()
-{
-    const std::weak_ptr<int> alive = m_alive;
-    const std::optional<ProxyGroupModel> picked = co_await pickProxyGroup(this);
-    if (!alive.expired() && picked)
-        setGroup(picked);
+    const QString label = QString::fromUtf8("分组");
+    const QString hint = QString::fromUtf8("选择分组");
+    auto *field = PickerFields::proxyGroup(
+        group, hint, label, Settings::userId(),
+        [this](const std::optional<ProxyGroupModel> &chosen) { m_group = chosen; }, this);
+    field->setObjectName(QStringLiteral("group"));
+    if (m_groupField) {
+        m_groupRow->replaceWidget(m_groupField, field);
+        delete m_groupField;
+    } else {
+        m_groupRow->insertWidget(0, field);
+    }
+    m_groupField = field;
 }
 
 QCoro::Task<> ProxyImportCommonPage::import()
@@ -126,7 +119,17 @@ QCoro::Task<> ProxyImportCommonPage::import()
         Tools::showFailToast(S::pifm(), {.context = this});
         co_return;
     }
-    const ProxyImport::Result parsed = ProxyImport::parse(text);
+    // A pasted configuration is read off the window's thread (it is bounded, but may still take a
+    // moment); the page may be gone when it is done.
+    const std::weak_ptr<int> reading = m_alive;
+    m_running = true;
+    // The future is named: a temporary lambda inside the awaited expression would have its
+    // captured text destroyed twice by this compiler's coroutine frames.
+    QFuture<ProxyImport::Result> reading_ = QtConcurrent::run(&ProxyImport::parse, text);
+    const ProxyImport::Result parsed = co_await reading_;
+    if (reading.expired())
+        co_return;
+    m_running = false;
     QStringList report;
     // What was left out is said in the interface language; the detail goes to the log (it names
     // no value, only where and why).

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+class PickerField;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -39,12 +41,10 @@ Q_SIGNALS:
     void closed();
 
 private:
-    QCoro::Task<> chooseGroup();
-
     QPlainTextEdit *m_paste = nullptr;
     QLabel *m_report = nullptr;
-    QPushButton *m_groupButton = nullptr;
-    QToolButton *m_groupClear = nullptr;
+    QHBoxLayout *m_groupRow = nullptr;
+    PickerField *m_groupField = nullptr;
     std::optional<ProxyGroupModel> m_group;
     std::chrono::milliseconds m_closeDelay{1000};
     bool m_running = false;

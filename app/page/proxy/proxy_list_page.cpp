@@ -4,7 +4,6 @@
 
 #include "proxy_change_page.h"
 #include "proxy_delay_test.h"
-#include "proxy_group_pick.h"
 #include "proxy_import_page.h"
 
 #include "api/proxy_api.h"
@@ -15,6 +14,7 @@
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
 #include "util/tables/material_colors.h"
+#include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -315,10 +315,12 @@ QCoro::Task<> ProxyListPage::modifyGroup()
         co_return;
     const std::weak_ptr<int> alive = m_alive;
     QPointer<QWidget> where = this;
-    const std::optional<ProxyGroupModel> picked = co_await pickProxyGroup(this);
-    if (alive.expired() || !picked)
+    PickerSpec<ProxyGroupModel> spec = PickerKinds::get().proxyGroups(Settings::userId());
+    const std::optional<QList<ProxyGroupModel>> picked = co_await pick(this, std::move(spec));
+    // Nothing ticked, or the picker dismissed: no change.
+    if (alive.expired() || !picked || picked->isEmpty())
         co_return;
-    const qint64 group = picked->id;
+    const qint64 group = picked->first().id;
     Tools::showLoading({.context = where});
     for (Proxy proxy : *rows) {
         proxy.group = group;

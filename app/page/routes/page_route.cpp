@@ -138,6 +138,14 @@ void closePageRoute(QWidget *screen, const QVariant &value)
         }
 }
 
+void closePageRoutes(QWidget *page)
+{
+    if (!page)
+        return;
+    for (PageCover *cover : page->findChildren<PageCover *>())
+        cover->finish({});
+}
+
 } // namespace Tools
 
 #include "page_route.moc"

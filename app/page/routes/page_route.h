@@ -20,5 +20,7 @@ QCoro::Task<QVariant> defaultPageRoute(QWidget *from, QWidget *screen);
 
 // Closes the sub-screen that holds screen, completing its defaultPageRoute with value.
 void closePageRoute(QWidget *screen, const QVariant &value = {});
+// Closes every sub-screen opened over page or over a page inside it.
+void closePageRoutes(QWidget *page);
 
 } // namespace Tools

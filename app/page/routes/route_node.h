@@ -81,6 +81,8 @@ struct RouteNode
     // The named navigator the route is shown on, above any section frame between it and the branch
     // owning that navigator; empty: the navigator of the frame around it.
     QString navigator;
+    // The screen stands on the screen of the route above it and shows a way back to it.
+    bool wayBack = false;
 
     // Section frame: builds the frame around the given content (its navigator).
     std::function<QWidget *(QWidget *content, const RouteState &)> sectionFrame;

@@ -36,6 +36,7 @@ std::shared_ptr<RouteNode> node(const Row &row, const QString &branchNavigator)
     }
     if (row.flags & OnBranchNavigator)
         out->navigator = branchNavigator;
+    out->wayBack = (row.flags & WayBack) != 0;
     return out;
 }
 

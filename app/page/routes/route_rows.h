@@ -36,6 +36,7 @@ KeyRule keyFixed(const QString &key);
 enum Flag : unsigned {
     Standalone = 1,        // never the child of another row
     OnBranchNavigator = 2, // shown on the branch's named navigator, above the section frame
+    WayBack = 4,           // shown under a bar whose back arrow leads to the row it stands on
 };
 
 struct Row

@@ -87,9 +87,14 @@ void Router::enter(const RouteMatch &match)
 void Router::go(const QString &location, const QVariant &extra)
 {
     const RouteMatch match = resolve(location, extra);
+    const QList<Entry> before = m_stacks.value(match.branch);
+    const bool again = match.found() && match.top == m_current.top && match.branch == m_current.branch
+                       && before.size() == 1 && before.first().location == match.state.location;
     enter(match);
     m_stacks[match.branch] = {Entry{match.state.location, match}};
     show(match);
+    if (again)
+        Q_EMIT reselected(match.state.location);
 }
 
 void Router::push(const QString &location, const QVariant &extra)

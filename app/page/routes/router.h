@@ -58,6 +58,9 @@ public:
 Q_SIGNALS:
     // After every navigation that changed what is shown.
     void changed();
+    // After a go to the location already shown alone on its branch (a device chosen again in its
+    // list): what was opened over that screen closes.
+    void reselected(const QString &location);
 
 private:
     RouteMatch resolve(const QString &location, const QVariant &extra) const;

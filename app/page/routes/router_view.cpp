@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "router_view.h"
 
+#include "page_route.h"
+#include "route_back.h"
 #include "screen_registry.h"
 
 #include <QStackedLayout>
@@ -14,6 +16,15 @@ QString nodeId(const RouteNode *node)
 }
 
 const char *InnerNavigator = "mvInnerNavigator";
+
+// The location of the route an earlier node of the chain stands for: as many segments of the
+// location as its pattern has.
+QString locationOf(const RouteNode *node, const QString &location)
+{
+    const qsizetype segments = node->fullPattern.split(QLatin1Char('/'), Qt::SkipEmptyParts).size();
+    const QStringList parts = location.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return QLatin1Char('/') + parts.mid(0, segments).join(QLatin1Char('/'));
+}
 
 // A keyed screen is the same screen while its key stays. A screen without a key cannot be handed
 // new arguments in place, so it is the same screen while its arguments stay.
@@ -37,6 +48,11 @@ RouterView::RouterView(Router *router, QWidget *parent)
 {
     m_layout->addWidget(m_root);
     connect(router, &Router::changed, this, &RouterView::render);
+    // Going to the screen already shown closes what was opened over it.
+    connect(router, &Router::reselected, this, [this] {
+        if (QWidget *top = currentNavigator()->top())
+            Tools::closePageRoutes(top);
+    });
 }
 
 Navigator *RouterView::currentNavigator() const
@@ -76,15 +92,31 @@ QList<Navigator::Page> RouterView::pages(const RouteMatch &match, qsizetype from
         }
         if (node->kind == RouteNode::Kind::Route && node->hasScreen()) {
             const ScreenCall call = node->call(state);
+            // The route below, which a screen with a way back leads to.
+            QString below;
+            for (qsizetype j = i - 1; node->wayBack && j >= 0 && below.isEmpty(); --j)
+                if (match.chain.at(j)->kind == RouteNode::Kind::Route && match.chain.at(j)->hasScreen())
+                    below = locationOf(match.chain.at(j), state.location);
+            Router *router = m_router;
             out.append({prefix + nodeId(node) + QLatin1Char('|') + call.screen + QLatin1Char('|') + identity(call),
-                        [node, state, call]() -> QWidget * {
+                        [node, state, call, below, router]() -> QWidget * {
                             RouteState given = state;
                             given.arguments = call.arguments;
+                            QWidget *screen = nullptr;
                             if (node->build)
-                                return node->build(given);
-                            if (call.screen.isEmpty())
-                                return new QWidget;
-                            return ScreenRegistry::instance().build(call.screen, given);
+                                screen = node->build(given);
+                            else if (call.screen.isEmpty())
+                                screen = new QWidget;
+                            else
+                                screen = ScreenRegistry::instance().build(call.screen, given);
+                            if (below.isEmpty())
+                                return screen;
+                            return new RouteBack(screen, [router, below] {
+                                if (router->canPop())
+                                    router->pop();
+                                else
+                                    router->go(below);
+                            });
                         },
                         {}});
         }

@@ -34,6 +34,14 @@ Arg phoneImportList()
             [](const RouteState &s) { return QVariant(DeviceRecords::androidDevices(s.intParam(QStringLiteral("id")))); }};
 }
 
+// The screens below a device's page lead back to it.
+void wayBackToTheDevice(QList<Row> &rows, const QString &device)
+{
+    for (Row &row : rows)
+        if (row.pattern.startsWith(device + QLatin1Char('/')))
+            row.flags |= WayBack;
+}
+
 } // namespace
 
 RouteList browserDevices()
@@ -68,6 +76,7 @@ RouteList browserDevices()
         {Device + "/contacts", "ContactBrowserListPage", {deviceId()}},
         {Device + "/contact/import", "ContactBrowserImportPage", {browserImportList()}},
     };
+    wayBackToTheDevice(rows, Device);
     RouteList list = nodes(rows);
     // The device page is the page of the device's platform, chosen when the route is built.
     find(list, Device)->chooseScreen = [](const RouteState &s) {
@@ -79,7 +88,7 @@ RouteList browserDevices()
 
 RouteList phones()
 {
-    const QList<Row> rows = {
+    QList<Row> rows = {
         {"/android_info", "AndroidInfo"},
         {"/sim_launch_log", "AndroidLaunchLog"},
         {"/android_proxy_betch_set", "AndroidProxyBetchSet"},
@@ -101,6 +110,7 @@ RouteList phones()
         {Phone + "/contacts", "ContactListPage", {deviceId()}},
         {Phone + "/contact/import", "ContactImportPage", {phoneImportList()}},
     };
+    wayBackToTheDevice(rows, Phone);
     return {frame(QStringLiteral("AndroidBoxPage"), nodes(rows),
                   {selectIntParam(Settings::managerDeviceSaveSel.name(), QStringLiteral("id"))})};
 }

@@ -79,8 +79,10 @@ RouteList batchControl()
     // Without a device the collection jobs are given the device id 0.
     for (const CollectionJob &job : collectionJobs())
         if (job.hub)
+            // Below their hub, with a way back to it.
             betch.append({QStringLiteral("/betch/%1/%2").arg(text(job.hub), text(job.segment)), text(job.screen),
-                          {fixedArg("deviceId", qint64(0))}, job.hubKey ? keyFixed(text(job.hubKey)) : KeyRule()});
+                          {fixedArg("deviceId", qint64(0))}, job.hubKey ? keyFixed(text(job.hubKey)) : KeyRule(),
+                          nullptr, WayBack});
     betch += QList<Row>{
         {"/betch/whatsapp/category", "ContactCategoryPage"},
         {"/betch/whatsapp/category/add", "ContactCategoryPostPage"},

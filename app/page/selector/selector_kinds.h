@@ -4,26 +4,11 @@
 
 #include "selector_records.h"
 
-#include "model/android_model.h"
-#include "model/browser_model.h"
-#include "model/country_model.h"
-#include "model/fb_sku_model.h"
-#include "model/file_model.h"
-#include "model/proxy_model.h"
-#include "model/select_model.h"
-#include "model/task_model.h"
-#include "model/whatsapp_model.h"
 #include "kit/pick/picker_dialog.h"
+#include "kit/pick/picker_kinds.h"
 
 #include <QList>
 #include <QString>
-
-// A record that carries no tick of its own, with the tick a picker row needs.
-template<typename R>
-struct Pickable : SelectModel
-{
-    R record;
-};
 
 // The selector family: one PickerSpec per kind of record. Each is a table (title, source,
 // filters, columns, id, tick rule); the dialog, its paging, ticks and Submit are the kit's pick().
@@ -42,13 +27,6 @@ QVariantList idList(const QList<qint64> &ids);
 
 // Browser devices of an owner (box `browser`), with status, locality, platform and label filters.
 // A fixed target other than 0 lists that platform only and fixes its filter.
-struct DeviceArgs
-{
-    qint64 ownerId = 0;
-    QList<qint64> preselected;
-    bool single = false;
-    qint64 fixedTarget = 0;
-};
 PickerSpec<Pickable<BrowserModel>> browsers(const DeviceArgs &args);
 // The rule of the browser filters, for tests and benchmarks: status -1 all, 0 normal, 1 invalid;
 // locality -1 all, 0 local, 1 remote; target and label 0 for all.
@@ -63,25 +41,23 @@ struct DeviceFilter
 // Android phones of an owner (box `android`), with a label filter.
 PickerSpec<Pickable<AndroidModel>> phones(const DeviceArgs &args);
 
-// The company's proxy pool, with a group filter; the company's proxy groups (always one).
-// The company's proxy pool. "Add Proxy" opens the proxy form for a proxy of ownerId; the import
-// screen reloads the list once it is done.
+// The company's proxy pool, with a group filter and a select-all box. "Add Proxy" opens the proxy
+// form for a proxy of ownerId; the import screen reloads the list once it is done.
 PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId = 0);
-PickerSpec<ProxyGroupModel> proxyGroups();
+// The company's proxy groups, one at most. "Add" opens the group form for a group of ownerId (the
+// signed-in user's id when 0); a new group shows the next time the picker opens.
+PickerSpec<ProxyGroupModel> proxyGroups(qint64 ownerId = 0);
 // Task kinds of a platform target (0: phones), one at most.
 PickerSpec<TaskModel> taskKinds(qint64 target);
 
-// Countries: every country the back-end knows (box `country`), the countries with proxies, the
-// countries with SMS numbers; filtered by the first letter of the English name.
-enum class CountryKind { Country, ProxyCountry, SmsCountry };
+// Countries of a kind (CountryKind), filtered by the first letter of the English name.
 PickerSpec<CountryModel> countries(CountryKind kind, const QList<qint64> &preselected, bool single);
 // The distinct first letters of the English names, upper-case, in ascending order.
 QString countryLetter(const CountryModel &country); // upper-cased; "" for a country without an English name
 
 // Contact categories of the company, with "Add New Category", and "Manage categories" when single.
 PickerSpec<ContactGroupModel> contactCategories(const QList<qint64> &preselected, bool single);
-// Device labels, ad-material labels and file tags: one template, three lists.
-enum class LabelKind { Device, AdMaterial, FileTag };
+// Device labels, ad-material labels and file tags (LabelKind): one template, three lists.
 // "Add New Label" ("Add New Category" for file tags) opens the kind's create screen for an item of
 // ownerId (the signed-in user's id when 0).
 PickerSpec<LabelModel> labels(LabelKind kind, bool single, qint64 ownerId = 0);
@@ -91,17 +67,7 @@ PickerSpec<LabelModel> storedLabels(const QList<qint64> &preselected);
 // The company's WhatsApp business cards, a page at a time.
 PickerSpec<WhatsappCardModel> cards();
 
-// Files of the resource library whose extension is listed ("png,jpg" or "all"), with a file tag
-// filter. By digest, ids are the files' md5 (what settings store); else their id.
-struct DocumentArgs
-{
-    QVariantList preselected;
-    bool single = false;
-    QString exts = QStringLiteral("all");
-    qint64 storage = -1;
-    qint64 kind = -1;
-    bool byDigest = false;
-};
+// Files of the resource library (DocumentArgs), with a file tag filter.
 PickerSpec<FileModel> documents(const DocumentArgs &args);
 // Marketplace products (settings key `fbProducts`).
 PickerSpec<Pickable<FbSkuModel>> products(const QList<qint64> &preselected, bool single);
@@ -113,5 +79,8 @@ QString templateKind(const WsMessageTemplateModel &t);
 
 // The platform name of a target code, "Unknow" outside the table.
 QString targetName(qint64 target);
+
+// The table above as the screens reach it (PickerKinds), for the composition root to install.
+const PickerKinds &kinds();
 
 } // namespace Selectors

@@ -7,6 +7,7 @@
 
 #include "api/contact_group_api.h"
 #include "api/country_phone_api.h"
+#include "api/file_ext.h"
 #include "api/ftag_api.h"
 #include "api/label_api.h"
 #include "api/whatsapp_api.h"
@@ -247,17 +248,15 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
     const bool byDigest = args.byDigest;
     spec.id = [byDigest](const FileModel &f) { return byDigest ? QVariant(f.md5) : QVariant(f.id); };
 
-    auto tagNames = std::make_shared<QHash<qint64, QString>>();
     PickerFilter tag;
     tag.label = &S::cate;
     tag.options = [] { return QList<PickerOption>{{S::all(), qint64(-1)}}; };
-    tag.load = [tagNames]() -> QCoro::Task<QList<PickerOption>> {
+    // The tag list read here also refreshes the box the column's names come from.
+    tag.load = []() -> QCoro::Task<QList<PickerOption>> {
         const ApiPage<FtagModel> answer = co_await FtagApi::apiFtagList(1, 10000);
         QList<PickerOption> out;
-        for (const FtagModel &t : answer.list) {
-            tagNames->insert(t.id, t.name);
+        for (const FtagModel &t : answer.list)
             out << PickerOption{t.name, t.id};
-        }
         co_return out;
     };
     tag.initial = qint64(-1);
@@ -303,7 +302,7 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
          }},
         {&S::type, [](const FileModel &f) { return f.ext; }, SysColumn::Size::Small, 60},
         {&S::size, [](const FileModel &f) { return Tools::getPrintSize(f.size); }, SysColumn::Size::Small, 85},
-        {&S::cate, [tagNames](const FileModel &f) { return tagNames->value(f.tag); }, SysColumn::Size::Medium, 110},
+        {&S::cate, [](const FileModel &f) { return FileExt::getTagDesc(f); }, SysColumn::Size::Medium, 110},
         {&S::createAt, [](const FileModel &f) { return Tools::timestampToStr(f.createAt); }, SysColumn::Size::Medium,
          150},
     };

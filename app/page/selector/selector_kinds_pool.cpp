@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "selector_kinds.h"
+#include "selector_shortcuts.h"
 
 #include "api/proxy_api.h"
 #include "api/task_api.h"
 #include "page/proxy/proxy_change_page.h"
 #include "page/proxy/proxy_import_page.h"
+#include "util/store/settings.h"
 #include "util/store/boxes.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "generated/l10n.h"
@@ -111,7 +113,7 @@ PickerSpec<ProxyModel> proxies(bool single, qint64 ownerId)
     return spec;
 }
 
-PickerSpec<ProxyGroupModel> proxyGroups()
+PickerSpec<ProxyGroupModel> proxyGroups(qint64 ownerId)
 {
     PickerSpec<ProxyGroupModel> spec;
     spec.title = &S::group;
@@ -132,8 +134,11 @@ PickerSpec<ProxyGroupModel> proxyGroups()
          SysColumn::Size::Small, 80},
         {&S::name, [](const ProxyGroupModel &g) { return g.name; }, SysColumn::Size::Large},
     };
-    spec.row.title = [](const ProxyGroupModel &g) { return g.name; };
-    spec.row.badge = [](const ProxyGroupModel &g) { return QString::number(g.id); };
+    spec.row.title = [](const ProxyGroupModel &g) { return QStringLiteral("%1 - %2").arg(g.id).arg(g.name); };
+    // A group made here shows the next time the picker opens.
+    const QVariantMap makeArgs{{QStringLiteral("add"), true},
+                               {QStringLiteral("uid"), ownerId != 0 ? ownerId : Settings::userId()}};
+    spec.shortcuts = {shortcutTo({&S::add, PlusGlyph, QStringLiteral("ProxyGroupChangePage"), makeArgs, false})};
     return spec;
 }
 

@@ -15,7 +15,7 @@
 #include "util/store/settings.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
-#include "kit/pick/picker_dialog.h"
+#include "kit/pick/picker_kinds.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
@@ -196,10 +196,13 @@ DeviceQueuePage::DeviceQueuePage(DeviceQueueKind kind, qint64 deviceId, QWidget 
     addWidget(m_list);
     setReload([this] { load(); });
     if (m_kind.batchJob) {
-        // The first load may come from a week-old answer so the tasks show at once; a fresh one follows.
+        // The first load may come from a week-old answer so the tasks show at once; a fresh one
+        // follows, unless the user's own load came first: a later start wins, and a five-second-old
+        // answer must not replace what an action of the user just read.
         m_list->state().loadData(m_kind.openingAge);
-        QTimer::singleShot(300, this, [this, alive] {
-            if (!alive.expired())
+        const int opened = m_list->state().loadsStarted();
+        QTimer::singleShot(300, this, [this, alive, opened] {
+            if (!alive.expired() && m_list->state().loadsStarted() == opened)
                 m_list->state().loadData(CacheAge::Refresh);
         });
     } else {
@@ -235,25 +238,10 @@ QCoro::Task<> DeviceQueuePage::load()
 QCoro::Task<> DeviceQueuePage::add()
 {
     const std::weak_ptr<int> alive = m_alive;
-    PickerSpec<TaskModel> spec;
-    spec.title = &S::selectPlugin;
-    const qint64 target = m_kind.kindTarget(m_device);
-    spec.fetch = [target](int page, int, QString) -> QCoro::Task<PageAnswer<TaskModel>> {
-        const ApiPage<TaskModel> answer = co_await TaskApi::apiTaskListByTarget(target, page);
-        co_return PageAnswer<TaskModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
-    };
-    spec.columns = {
-        {[] { return QStringLiteral("ID"); }, [](const TaskModel &k) { return QString::number(k.id); },
-         SysColumn::Size::Small},
-        {[] { return QStringLiteral("CMD"); }, [](const TaskModel &k) { return k.cmd; }, SysColumn::Size::Large},
-        {&S::name, [](const TaskModel &k) { return k.name; }},
-        {&S::statue, [](const TaskModel &k) { return k.statue == 1 ? S::online() : S::disonline(); },
-         SysColumn::Size::Small},
-    };
-    spec.id = [](const TaskModel &k) { return QVariant(k.id); };
-    spec.single = true;
-    spec.pageSize = int(TaskApi::KindPageSize);
-    spec.maxSize = m_kind.pickerSize;
+    // The task kinds of the device's platform, as the family's task kind picker lists them.
+    PickerSpec<TaskModel> spec = PickerKinds::get().taskKinds(m_kind.kindTarget(m_device));
+    if (m_kind.pickerSize.isValid())
+        spec.maxSize = m_kind.pickerSize;
     const std::optional<QList<TaskModel>> picked = co_await pick<TaskModel>(this, spec);
     if (alive.expired() || !picked || picked->isEmpty())
         co_return;

@@ -12,54 +12,70 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace {
 
-constexpr int Gap = 8;
+constexpr int TaskFormGap = 8;          // under an item whose `space` is set
+constexpr int TaskFormCaptionWidth = 160; // a longer caption wraps (the form is at most 400 wide)
 constexpr char32_t PasteGlyph = 0xF0EA; // Font Awesome "paste"
 
-constexpr int MaxCaptionWidth = 160; // a longer caption wraps (the form is at most 400 wide)
-
-QFont captionFont(QFont font)
+FieldText fixedText(const QString &text)
 {
-    font.setBold(true);
+    return [text] { return text; };
+}
+
+// Captions of the task form are larger than the kit's.
+void taskCaption(const FormRow &row)
+{
+    if (!row.caption)
+        return;
+    QFont font = row.caption->font();
     font.setPointSize(15);
-    return font;
+    row.caption->setFont(font);
 }
 
-// The width of the caption column: that of the widest caption beside an input, so every input of
-// the form starts at one place whatever its item's caption.
-int captionWidth(const QList<TaskForm> &items, const QFont &base)
+// A divider whose `def` is "v": a short indigo vertical rule.
+FieldSpec verticalRule()
 {
-    const QFontMetrics metrics(captionFont(base));
-    int width = 0;
-    for (const TaskForm &item : items)
-        if (item.show
-            && ((item.uiType == QLatin1String("input") && item.inputLine <= 1)
-                || TaskFormRules::isSelection(item.uiType)))
-            width = std::max(width, metrics.horizontalAdvance(item.label) + 1);
-    return std::min(width, MaxCaptionWidth);
+    FieldSpec rule{.kind = FieldKind::Custom, .span = true};
+    rule.make = [](const FormEdit &, QWidget *parent) {
+        auto *frame = new QFrame(parent);
+        frame->setObjectName(QStringLiteral("VerticalRule"));
+        frame->setFrameShape(QFrame::VLine);
+        frame->setFixedSize(2, 10);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::WindowText, Theme::Primary);
+        frame->setPalette(palette);
+        auto *box = new QWidget(parent);
+        auto *row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(frame);
+        row->addStretch();
+        return FormEditor{box};
+    };
+    return rule;
 }
 
-QLabel *caption(const QString &text, int width, QWidget *parent)
+// A `blank` item: a 10-high gap.
+FieldSpec blankGap()
 {
-    auto *label = new QLabel(text, parent);
-    label->setFont(captionFont(label->font()));
-    label->setWordWrap(true);
-    if (width > 0)
-        label->setFixedWidth(width);
-    return label;
+    FieldSpec gap{.kind = FieldKind::Custom, .span = true};
+    gap.make = [](const FormEdit &, QWidget *parent) {
+        auto *box = new QWidget(parent);
+        box->setFixedHeight(10);
+        return FormEditor{box};
+    };
+    return gap;
 }
 
 } // namespace
@@ -71,13 +87,8 @@ TaskCommonConfig::TaskCommonConfig(QList<TaskForm> items, qint64 uid, const std:
     , m_uid(uid)
     , m_config(initial.value_or(QStringLiteral("{}")))
 {
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_column = new QVBoxLayout;
-    m_column->setContentsMargins(0, 0, 0, 0);
-    outer->addLayout(m_column);
     initFormData();
-    draw();
+    buildForm();
     writeAll();
     const std::weak_ptr<int> alive = m_alive;
     QTimer::singleShot(1000, this, [this, alive] {
@@ -142,7 +153,7 @@ QCoro::Task<> TaskCommonConfig::lookup(TaskForm item, QList<QJsonValue> ids)
     const std::weak_ptr<int> alive = m_alive;
     const QString key = slotKey(item);
     const int generation = m_slots[key].generation;
-    const Choices found = co_await TaskFormPickers::instance().lookup(item.uiType, ids);
+    const Choices found = co_await TaskFormChoices::lookup(item.uiType, ids);
     if (alive.expired())
         co_return;
     --m_pendingLookups;
@@ -153,35 +164,106 @@ QCoro::Task<> TaskCommonConfig::lookup(TaskForm item, QList<QJsonValue> ids)
         co_return; // a failed look-up keeps what the configuration holds
     slot.choices = item.selectSingle && key.contains(QLatin1String(":s:")) ? found.mid(0, 1) : found;
     slot.known = true;
-    draw();
+    showSelections();
 }
 
-void TaskCommonConfig::draw()
+QString TaskCommonConfig::rowId(const QString &wanted)
 {
-    delete m_body;
-    m_body = new QWidget(this);
-    auto *rows = new QVBoxLayout(m_body);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    m_captionWidth = captionWidth(m_items, font());
+    QString id = wanted;
+    for (int n = 2; m_rows.contains(id); ++n)
+        id = wanted + QStringLiteral("#%1").arg(n);
+    return id;
+}
+
+void TaskCommonConfig::buildForm()
+{
+    FormSpec spec;
+    spec.captionMaxWidth = TaskFormCaptionWidth;
+    spec.sections.append(FormSection{});
+    QJsonObject shown;
     for (const TaskForm &item : std::as_const(m_items)) {
         if (!item.show || !TaskFormRules::isKnownKind(item.uiType) || !fits(item))
             continue;
-        QWidget *row = nullptr;
-        if (item.uiType == QLatin1String("input"))
+        std::optional<FieldSpec> row;
+        if (item.uiType == QLatin1String("input")) {
             row = inputRow(item);
-        else if (item.uiType == QLatin1String("radio"))
+        } else if (item.uiType == QLatin1String("radio")) {
             row = switchRow(item);
-        else if (item.uiType == QLatin1String("devider") || item.uiType == QLatin1String("blank"))
-            row = dividerRow(item);
-        else
+        } else if (item.uiType == QLatin1String("blank")) {
+            row = blankGap();
+        } else if (item.uiType == QLatin1String("devider")) {
+            if (item.def == QJsonValue(QStringLiteral("v"))) {
+                row = verticalRule();
+            } else {
+                // A labelled rule heads the items that follow it.
+                const QString title = QFontMetrics(font()).elidedText(item.label, Qt::ElideRight, 300);
+                if (spec.sections.size() == 1 && spec.sections.first().rows.isEmpty())
+                    spec.sections.first().title = fixedText(title);
+                else
+                    spec.sections.append(FormSection{fixedText(title), {}});
+                continue;
+            }
+        } else {
             row = selectionRow(item);
-        if (row)
-            rows->addWidget(row);
+        }
+        if (!row)
+            continue;
         if (item.space)
-            rows->addSpacing(Gap);
+            row->gapAfter = TaskFormGap;
+        if (!row->id.isEmpty()) {
+            m_rows.insert(row->id, item);
+            if (item.uiType == QLatin1String("input"))
+                shown.insert(row->id, m_inputText.value(int(item.index)));
+            else if (item.uiType == QLatin1String("radio"))
+                shown.insert(row->id, m_config.configKey(item));
+            else
+                shown.insert(row->id, shownNames(item));
+        }
+        spec.sections.last().rows.append(*row);
     }
-    m_column->addWidget(m_body);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 4, 8, 4);
+    m_form = FormBuilder::build(std::move(spec), shown, this);
+    m_form.widget->setObjectName(QStringLiteral("TaskForm"));
+    column->addWidget(m_form.widget);
+    connect(m_form.state, &FormState::fieldChanged, this, &TaskCommonConfig::edited);
+}
+
+void TaskCommonConfig::edited(const QString &id)
+{
+    const auto at = m_rows.constFind(id);
+    if (at == m_rows.constEnd())
+        return;
+    const TaskForm &item = *at;
+    if (item.uiType == QLatin1String("input")) {
+        m_inputText[int(item.index)] = m_form.state->value(id).toString();
+        if (item.post)
+            accept();
+    } else if (item.uiType == QLatin1String("radio")) {
+        m_config.set(item.name, m_form.state->value(id).toBool());
+        accept();
+    }
+}
+
+QJsonArray TaskCommonConfig::shownNames(const TaskForm &item) const
+{
+    QJsonArray names;
+    const Slot slot = m_slots.value(slotKey(item));
+    if (slot.known) {
+        for (const auto &choice : slot.choices)
+            names << choice.name;
+    } else {
+        for (const QJsonValue &id : TaskFormRules::named(item, m_config.configKey(item)))
+            names << TaskFormRules::inputText(id);
+    }
+    return names;
+}
+
+void TaskCommonConfig::showSelections()
+{
+    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it)
+        if (TaskFormRules::isSelection(it->uiType))
+            m_form.state->setValue(it.key(), shownNames(*it));
 }
 
 void TaskCommonConfig::writeAll()
@@ -224,155 +306,89 @@ void TaskCommonConfig::report()
     Q_EMIT changed(m_config.encode());
 }
 
-QWidget *TaskCommonConfig::inputRow(const TaskForm &item)
+FieldSpec TaskCommonConfig::inputRow(const TaskForm &item)
 {
-    const int index = int(item.index);
-    FieldSpec spec;
-    spec.id = item.name.isEmpty() ? QStringLiteral("input%1").arg(index) : item.name;
-    spec.kind = item.inputLine > 1 ? FieldKind::MultilineText : FieldKind::Text;
-    const Form form = FormBuilder::build({spec}, QJsonObject{{spec.id, m_inputText.value(index)}}, m_body);
-    form.widget->setObjectName(QStringLiteral("TaskFormRow"));
-    // The row draws the caption, in the form's caption column: the builder's own column goes, so
-    // the editor starts where every other item's input starts.
-    if (auto *inner = form.widget->findChild<QLabel *>(QStringLiteral("FormCaption")))
-        inner->hide();
-    if (auto *grid = qobject_cast<QGridLayout *>(form.widget->layout()))
-        grid->setHorizontalSpacing(0);
-    if (auto *line = form.widget->findChild<QLineEdit *>(spec.id))
-        line->setPlaceholderText(item.tip);
-    if (auto *text = form.widget->findChild<QPlainTextEdit *>(spec.id)) {
-        text->setPlaceholderText(item.tip);
-        text->setFixedHeight(int(30 * item.inputLine));
-    }
-    connect(form.state, &FormState::changed, this, [this, form, spec, item, index] {
-        m_inputText[index] = form.state->value(spec.id).toString();
-        if (item.post)
-            accept();
-    });
-
-    auto *row = new QWidget(m_body);
-    auto *layout = item.inputLine > 1 ? static_cast<QBoxLayout *>(new QVBoxLayout(row))
-                                      : static_cast<QBoxLayout *>(new QHBoxLayout(row));
-    layout->setContentsMargins(8, 4, 8, 4);
-    auto *head = new QHBoxLayout;
-    head->addWidget(caption(item.label, item.inputLine > 1 ? 0 : m_captionWidth, row));
-    auto *paste = new QToolButton(row);
-    paste->setObjectName(QStringLiteral("paste"));
-    paste->setIcon(Icons::faIcon(PasteGlyph, 14, Theme::Icon));
-    paste->setToolTip(QStringLiteral("Paste"));
-    paste->setAutoRaise(true);
-    connect(paste, &QToolButton::clicked, this, [form, spec] {
-        const QString text = QApplication::clipboard()->text();
-        if (auto *line = form.widget->findChild<QLineEdit *>(spec.id))
-            line->setText(text);
-        else if (auto *many = form.widget->findChild<QPlainTextEdit *>(spec.id))
-            many->setPlainText(text);
-    });
-    if (item.inputLine > 1) {
-        head->addWidget(paste);
-        head->addStretch();
-        layout->addLayout(head);
-        layout->addWidget(form.widget);
-    } else {
-        layout->addLayout(head);
-        layout->addWidget(form.widget, 1);
-        layout->addWidget(paste);
-        row->setFixedHeight(45);
-    }
-    return row;
-}
-
-QWidget *TaskCommonConfig::switchRow(const TaskForm &item)
-{
-    const QJsonValue value = m_config.configKey(item);
-    if (!value.isBool())
-        return nullptr; // a switch can only show a boolean
-    FieldSpec spec;
-    spec.id = item.name;
-    spec.kind = FieldKind::Switch;
-    const Form form = FormBuilder::build({spec}, QJsonObject{{spec.id, value}}, m_body);
-    form.widget->setEnabled(item.post);
-    connect(form.state, &FormState::changed, this, [this, form, item] {
-        m_config.set(item.name, form.state->value(item.name).toBool());
-        accept();
-    });
-    auto *row = new QWidget(m_body);
-    row->setMinimumHeight(50);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(8, 4, 8, 4);
-    auto *texts = new QVBoxLayout;
-    texts->addWidget(caption(item.label, 0, row));
-    if (!item.tip.isEmpty()) {
-        auto *sub = new QLabel(item.tip, row);
-        sub->setObjectName(QStringLiteral("Muted"));
-        texts->addWidget(sub);
-    }
-    layout->addLayout(texts, 1);
-    layout->addWidget(form.widget);
-    return row;
-}
-
-QWidget *TaskCommonConfig::dividerRow(const TaskForm &item)
-{
-    if (item.uiType == QLatin1String("blank")) {
-        auto *gap = new QWidget(m_body);
-        gap->setFixedHeight(10);
-        return gap;
-    }
-    if (item.def == QJsonValue(QStringLiteral("v"))) {
-        auto *rule = new QFrame(m_body);
-        rule->setObjectName(QStringLiteral("VerticalRule"));
-        rule->setFrameShape(QFrame::VLine);
-        rule->setFixedSize(2, 10);
-        QPalette palette = rule->palette();
-        palette.setColor(QPalette::WindowText, Theme::Primary);
-        rule->setPalette(palette);
-        return rule;
-    }
-    auto *row = new QWidget(m_body);
-    row->setObjectName(QStringLiteral("LabelledRule"));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 4, 0, 4);
-    auto line = [row] {
-        auto *rule = new QFrame(row);
-        rule->setFrameShape(QFrame::HLine);
-        rule->setFrameShadow(QFrame::Plain);
-        return rule;
+    const bool many = item.inputLine > 1;
+    FieldSpec row{.id = rowId(item.name.isEmpty() ? QStringLiteral("input%1").arg(item.index) : item.name),
+                  .labelKey = fixedText(item.label),
+                  .kind = many ? FieldKind::MultilineText : FieldKind::Text};
+    row.placeholder = fixedText(item.tip);
+    row.lines = int(std::max<qint64>(item.inputLine, 1));
+    // The paste button replaces the whole text with the clipboard's: beside a one-line editor,
+    // under the caption of a taller one.
+    row.decorate = [many](const FormRow &built) {
+        taskCaption(built);
+        auto *paste = new QToolButton(built.editor->parentWidget());
+        paste->setObjectName(QStringLiteral("paste"));
+        paste->setIcon(Icons::faIcon(PasteGlyph, 14, Theme::Icon));
+        paste->setToolTip(QStringLiteral("Paste"));
+        paste->setAutoRaise(true);
+        QWidget *editor = built.editor;
+        QObject::connect(paste, &QToolButton::clicked, editor, [editor] {
+            const QString text = QApplication::clipboard()->text();
+            if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+                line->setText(text);
+                Q_EMIT line->textEdited(text);
+            } else if (auto *lines = qobject_cast<QPlainTextEdit *>(editor)) {
+                lines->setPlainText(text);
+            }
+        });
+        if (many && built.captionColumn) {
+            paste->setParent(built.caption->parentWidget());
+            built.captionColumn->addWidget(paste, 0, Qt::AlignLeft);
+        } else {
+            built.line->addWidget(paste);
+        }
     };
-    auto *label = new QLabel(row);
-    label->setObjectName(QStringLiteral("Muted"));
-    label->setText(label->fontMetrics().elidedText(item.label, Qt::ElideRight, 300));
-    layout->addWidget(line(), 1);
-    layout->addWidget(label);
-    layout->addWidget(line(), 1);
     return row;
 }
 
-QWidget *TaskCommonConfig::selectionRow(const TaskForm &item)
+std::optional<FieldSpec> TaskCommonConfig::switchRow(const TaskForm &item)
 {
-    const Slot &slot = slotOf(item);
-    auto *row = new QWidget(m_body);
-    row->setObjectName(QStringLiteral("selection_") + item.name);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(8, 4, 8, 4);
-    layout->addWidget(caption(item.label, m_captionWidth, row));
-    QStringList names;
-    if (slot.known) {
-        for (const auto &choice : slot.choices)
-            names << choice.name;
-    } else {
-        for (const QJsonValue &id : TaskFormRules::named(item, m_config.configKey(item)))
-            names << TaskFormRules::inputText(id);
-    }
-    auto *shown = new QLabel(names.isEmpty() ? item.tip : names.join(QStringLiteral(", ")), row);
-    shown->setObjectName(names.isEmpty() ? QStringLiteral("Muted") : QStringLiteral("chosen"));
-    shown->setWordWrap(true);
-    layout->addWidget(shown, 1);
-    auto *button = new QPushButton(S::change(), row);
-    button->setObjectName(QStringLiteral("Link"));
-    button->setProperty("item", item.name);
-    connect(button, &QPushButton::clicked, this, [this, item] { choose(item); });
-    layout->addWidget(button);
+    if (!m_config.configKey(item).isBool())
+        return std::nullopt; // a switch can only show a boolean
+    FieldSpec row{.id = rowId(item.name), .labelKey = fixedText(item.label), .kind = FieldKind::Switch};
+    if (!item.tip.isEmpty())
+        row.note = fixedText(item.tip);
+    // A switch whose changes are not posted does not move.
+    row.enabled = item.post;
+    row.decorate = taskCaption;
+    return row;
+}
+
+FieldSpec TaskCommonConfig::selectionRow(const TaskForm &item)
+{
+    FieldSpec row{.id = rowId(QStringLiteral("selection_") + item.name),
+                  .labelKey = fixedText(item.label),
+                  .kind = FieldKind::Custom};
+    const QString tip = item.tip;
+    const QString name = item.name;
+    // The names of what the item holds (its hint while it holds nothing), and the button that
+    // opens the selector of its kind.
+    row.make = [this, item, tip, name](const FormEdit &, QWidget *parent) {
+        auto *box = new QWidget(parent);
+        auto *line = new QHBoxLayout(box);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto *shown = new QLabel(box);
+        shown->setWordWrap(true);
+        line->addWidget(shown, 1);
+        auto *button = new QPushButton(S::change(), box);
+        button->setObjectName(QStringLiteral("Link"));
+        button->setProperty("item", name);
+        connect(button, &QPushButton::clicked, this, [this, item] { choose(item); });
+        line->addWidget(button);
+        auto show = [shown, tip](const QJsonValue &value) {
+            QStringList names;
+            for (const QJsonValue &n : value.toArray())
+                names << n.toString();
+            shown->setText(names.isEmpty() ? tip : names.join(QStringLiteral(", ")));
+            shown->setObjectName(names.isEmpty() ? QStringLiteral("Muted") : QStringLiteral("chosen"));
+            shown->style()->unpolish(shown);
+            shown->style()->polish(shown);
+        };
+        return FormEditor{box, show, [button] { button->setText(S::change()); }};
+    };
+    row.decorate = taskCaption;
     return row;
 }
 
@@ -381,15 +397,13 @@ QCoro::Task<> TaskCommonConfig::choose(TaskForm item)
     const std::weak_ptr<int> alive = m_alive;
     const bool comma = TaskFormRules::isCommaFile(item, m_config.configKey(item));
     const QString key = slotKey(item);
-    TaskFormPickers::Request request;
+    TaskFormChoices::Request request;
     request.uiType = item.uiType;
     request.single = item.selectSingle && !comma;
     request.uid = m_uid;
     request.browserType = item.browserType;
-    request.label = item.label;
-    request.hint = item.tip;
     request.current = m_slots.value(key).choices;
-    const std::optional<Choices> picked = co_await TaskFormPickers::instance().choose(this, request);
+    const std::optional<Choices> picked = co_await TaskFormChoices::choose(this, request);
     if (alive.expired() || !picked)
         co_return;
     Slot &slot = m_slots[key];
@@ -407,6 +421,6 @@ QCoro::Task<> TaskCommonConfig::choose(TaskForm item)
             m_slots[slotKey(item)] = Slot{{}, true, 1};
         }
     }
-    draw();
+    showSelections();
     accept();
 }

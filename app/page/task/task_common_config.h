@@ -3,15 +3,16 @@
 #pragma once
 
 #include "task_config.h"
-#include "task_form_pickers.h"
+#include "task_form_choices.h"
+
+#include "kit/form/form_builder.h"
 
 #include <QHash>
+#include <QJsonArray>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
-
-class QVBoxLayout;
 
 // The settings form of a task, drawn from the back-end's list of form items. It keeps the task's
 // configuration as one JSON object keyed by the items' names and reports it whole, as compact
@@ -39,7 +40,7 @@ Q_SIGNALS:
     void changed(const QString &configuration);
 
 private:
-    using Choices = QList<TaskFormPickers::Choice>;
+    using Choices = QList<TaskFormChoices::Choice>;
     struct Slot
     {
         Choices choices;
@@ -48,16 +49,25 @@ private:
     };
 
     void initFormData();
-    void draw();
+    // One form for every shown item: inputs, switches, dividers (section headings), gaps and
+    // selections, their captions in one column.
+    void buildForm();
+    FieldSpec inputRow(const TaskForm &item);
+    std::optional<FieldSpec> switchRow(const TaskForm &item);
+    FieldSpec selectionRow(const TaskForm &item);
+    QString rowId(const QString &wanted);
+    // An input or a switch was edited.
+    void edited(const QString &rowId);
+    // What a selection item shows: the names of what its slot holds, or of what the stored value
+    // names while its look-up has not answered.
+    QJsonArray shownNames(const TaskForm &item) const;
+    // Every selection row shows its slot again (slots are shared, and a choice can move an item
+    // to another slot).
+    void showSelections();
     // Writes the value of every shown item into the configuration (what a redraw does).
     void writeAll();
     void accept();
     void report();
-
-    QWidget *inputRow(const TaskForm &item);
-    QWidget *switchRow(const TaskForm &item);
-    QWidget *dividerRow(const TaskForm &item);
-    QWidget *selectionRow(const TaskForm &item);
 
     bool fits(const TaskForm &item) const;
     Slot &slotOf(const TaskForm &item);
@@ -71,8 +81,7 @@ private:
     QHash<int, QString> m_inputText; // by input index
     QHash<QString, Slot> m_slots;    // by kind group, single/multiple/comma and index
     int m_pendingLookups = 0;
-    int m_captionWidth = 0; // of the captions beside an input
-    QVBoxLayout *m_column = nullptr;
-    QWidget *m_body = nullptr;
+    Form m_form;
+    QHash<QString, TaskForm> m_rows; // the item of each row, by row id
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -482,11 +482,6 @@ QCoro::Task<> RobotPanel::start()
     if (m_submitting)
         co_return;
     QPointer<QWidget> where = this;
-    if (!m_job) {
-        initRobotTimer(5);
-        Tools::showWarnToast(S::watting(), {.context = where});
-        co_return;
-    }
     const std::optional<int> days = RobotPlan::parseDays(m_days->text());
     if (!days) {
         Tools::showWarnToast(S::timerDaysRange(), {.context = where});
@@ -514,6 +509,12 @@ QCoro::Task<> RobotPanel::start()
     if (input.kinds.isEmpty()) {
         // An empty submission would report success for a job that does nothing.
         Tools::showWarnToast(S::timerNoTasks(), {.context = where});
+        co_return;
+    }
+    // What was chosen is told about first; only a complete choice waits for the robot's batch job.
+    if (!m_job) {
+        initRobotTimer(5);
+        Tools::showWarnToast(S::watting(), {.context = where});
         co_return;
     }
     input.days = *days;

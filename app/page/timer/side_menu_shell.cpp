@@ -7,8 +7,7 @@
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "generated/l10n.h"
-
-#include <generated/l10n.h>
+#include "generated/language_notifier.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -67,13 +66,13 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
     auto *column = new QVBoxLayout(menu);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto *title = new QLabel(m_spec.title ? m_spec.title() : QString(), menu);
-    QFont bold = title->font();
+    m_title = new QLabel(menu);
+    QFont bold = m_title->font();
     bold.setBold(true);
     bold.setPixelSize(16);
-    title->setFont(bold);
-    title->setContentsMargins(16, 14, 16, 14);
-    column->addWidget(title);
+    m_title->setFont(bold);
+    m_title->setContentsMargins(16, 14, 16, 14);
+    column->addWidget(m_title);
     auto *rule = new QFrame(menu);
     rule->setFrameShape(QFrame::HLine);
     column->addWidget(rule);
@@ -101,19 +100,22 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
                                                entry.glyph, 18, Theme::Ink));
         line->addWidget(icon);
         auto *texts = new QVBoxLayout;
-        auto *name = new QLabel(entry.text ? entry.text() : entry.title, entryRow);
+        auto *name = new QLabel(entryRow);
         QFont medium = name->font();
         medium.setWeight(QFont::Medium);
         name->setFont(medium);
         texts->addWidget(name);
+        m_names << name;
+        QLabel *sub = nullptr;
         if (entry.subtitle) {
-            auto *sub = new QLabel(entry.subtitle(), entryRow);
+            sub = new QLabel(entryRow);
             sub->setWordWrap(true);
             QPalette muted = sub->palette();
             muted.setColor(QPalette::WindowText, Theme::Muted);
             sub->setPalette(muted);
             texts->addWidget(sub);
         }
+        m_subtitles << sub;
         line->addLayout(texts, 1);
         entries->addWidget(entryRow);
         auto *divider = new QFrame(list);
@@ -134,7 +136,25 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
         row->addStretch(1);
     if (m_spec.selection)
         m_spec.selection->listen(this, [this] { redraw(); });
+    connect(S::notifier(), &LanguageNotifier::languageChanged, this, [this] { retext(); });
+    retext();
     redraw();
+}
+
+void SideMenuShell::retext()
+{
+    m_title->setText(m_spec.title ? m_spec.title() : QString());
+    for (int i = 0; i < m_spec.entries.size(); ++i) {
+        const Entry &entry = m_spec.entries.at(i);
+        m_names.at(i)->setText(entry.text ? entry.text() : entry.title);
+        if (m_subtitles.at(i))
+            m_subtitles.at(i)->setText(entry.subtitle());
+    }
+}
+
+QString SideMenuShell::titleText() const
+{
+    return m_title->text();
 }
 
 QString SideMenuShell::selected() const

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QWidget>
 
+class QLabel;
 class QVBoxLayout;
 
 using MessageText = QString (*)();
@@ -37,15 +38,21 @@ public:
     SideMenuShell(Spec spec, QWidget *content, QWidget *parent = nullptr);
 
     QString selected() const;
+    QString titleText() const;
     // The entry rows, in order (tests press them).
     const QList<QWidget *> &rows() const { return m_rows; }
     void open(int entry);
 
 private:
     void redraw();
+    // The texts in the current language: a new language shows at once.
+    void retext();
 
     Spec m_spec;
     QList<QWidget *> m_rows;
+    QLabel *m_title = nullptr;
+    QList<QLabel *> m_names;     // per entry
+    QList<QLabel *> m_subtitles; // per entry; null without one
 };
 
 namespace TimerShells {

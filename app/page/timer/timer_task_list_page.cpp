@@ -119,7 +119,10 @@ bool TimerTaskListPage::showsEmpty() const
 
 void TimerTaskListPage::redraw()
 {
-    m_title->setText(S::betchTimerTask() + QStringLiteral(" - ") + (m_kind ? m_kind->name : QString()));
+    // The hyphen leads to the task kind's name; without a name (not loaded, or unknown to the
+    // back-end) nothing dangles after the title.
+    const QString name = m_kind ? m_kind->name.trimmed() : QString();
+    m_title->setText(name.isEmpty() ? S::betchTimerTask() : S::betchTimerTask() + QStringLiteral(" - ") + name);
 }
 
 QCoro::Task<> TimerTaskListPage::load(int cacheAge)

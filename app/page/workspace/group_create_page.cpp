@@ -7,6 +7,7 @@
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
+#include "model/record_json_text.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/ws_avatar.h"
@@ -47,17 +48,24 @@ QStringList members(const QString &text)
     return out;
 }
 
+namespace {
+
+// The task's settings, keys in this order.
+struct GroupConfig
+{
+    qint64 host = 0;
+    QString name;
+    QString avatar;
+    QString members;
+    MV_RECORD(GroupConfig, 0, MV_FIELD(host, "host", -1), MV_FIELD(name, "name", -1), MV_FIELD(avatar, "avatar", -1),
+              MV_FIELD(members, "members", -1))
+};
+
+} // namespace
+
 QString config(qint64 host, const QString &name, const QString &avatar, const QStringList &members)
 {
-    // Written by hand so the keys keep their order.
-    const auto text = [](const QString &value) {
-        QString escaped = value;
-        escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-        return QLatin1Char('"') + escaped + QLatin1Char('"');
-    };
-    return QStringLiteral("{\"host\":%1,\"name\":%2,\"avatar\":%3,\"members\":%4}")
-        .arg(host)
-        .arg(text(name), text(avatar), text(members.join(QLatin1Char(','))));
+    return QString::fromUtf8(Record::toJsonText(GroupConfig{host, name, avatar, members.join(QLatin1Char(','))}));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "box_exchange.h"
 
 #include "api/derr_ext.h"
+#include "util/net/answer_limit.h"
 #include "util/net/local_ip_request.h"
 
 #include <QJsonDocument>
@@ -37,7 +38,23 @@ Api::FailureKind kindOf(QNetworkReply::NetworkError error, bool timedOut)
     }
 }
 
+qint64 &answerLimit()
+{
+    static qint64 bytes = DefaultMaxAnswerBytes;
+    return bytes;
+}
+
 } // namespace
+
+qint64 maxAnswerBytes()
+{
+    return answerLimit();
+}
+
+void setMaxAnswerBytes(qint64 bytes)
+{
+    answerLimit() = bytes;
+}
 
 QUrl url(const QString &host, quint16 port, const QStringList &segments, const Query &query)
 {
@@ -70,6 +87,8 @@ QCoro::Task<Answer> send(QUrl url, bool post, std::optional<QJsonObject> body, s
     // The limit bounds the whole exchange, a box that trickles its answer included.
     bool timedOut = false;
     QNetworkReply *raw = reply.get();
+    const qint64 sizeLimit = maxAnswerBytes();
+    const std::shared_ptr<const bool> tooLarge = Tools::limitAnswerSize(raw, sizeLimit);
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, raw, [raw, &timedOut] {
@@ -81,6 +100,13 @@ QCoro::Task<Answer> send(QUrl url, bool post, std::optional<QJsonObject> body, s
     limit.stop();
 
     Answer answer;
+    if (*tooLarge) {
+        Api::Failure failure;
+        failure.kind = Api::FailureKind::TooLarge;
+        failure.message = QStringLiteral("The answer is larger than %1 bytes and was given up.").arg(sizeLimit);
+        answer.error = DerrExt::errMessage(failure);
+        co_return answer;
+    }
     if (raw->error() != QNetworkReply::NoError || timedOut) {
         Api::Failure failure;
         failure.kind = kindOf(raw->error(), timedOut);

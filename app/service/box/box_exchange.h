@@ -32,6 +32,12 @@ struct Answer
     QString error;  // the failure text shown to the operator
 };
 
+// The largest answer read from a box (a screenshot, a settings file); a larger one ends the
+// exchange as soon as its size shows, as the back-end client does. Tests set a smaller one.
+inline constexpr qint64 DefaultMaxAnswerBytes = 32 * 1024 * 1024;
+qint64 maxAnswerBytes();
+void setMaxAnswerBytes(qint64 bytes);
+
 // GET, or POST with a JSON body (an empty POST when body is an empty optional and post is set).
 QCoro::Task<Answer> send(QUrl url, bool post, std::optional<QJsonObject> body, std::chrono::milliseconds timeout,
                          bool expectJson = true);

@@ -12,6 +12,7 @@
 #include "util/store/settings.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Sync {
 
@@ -64,18 +65,37 @@ QCoro::Task<ApiResult> syncAllBrowserDevice(qint64 cacheSeconds)
     co_return ApiResult{true, page.msg};
 }
 
-QCoro::Task<> browserChange(qint64 id, qint64 cacheSeconds)
+namespace {
+
+// The device as the back-end has it now, stored under its id with its place in the list kept.
+QCoro::Task<std::optional<BrowserModel>> storeDevice(qint64 id)
 {
-    Q_UNUSED(cacheSeconds) // the device's own answer is never cached
     if (id == 0)
-        co_return;
+        co_return std::nullopt;
     const auto answer = co_await BrowserApi::apiBrowserInfo(id);
     if (!answer.ok || !answer.value)
-        co_return;
+        co_return std::nullopt;
     BrowserModel device = *answer.value;
     if (const auto stored = Boxes::browsers().find(id))
         device.index = stored->index;
     Boxes::browsers().put(id, device);
+    co_return device;
+}
+
+} // namespace
+
+QCoro::Task<> reloadDevice(qint64 id)
+{
+    co_await storeDevice(id);
+}
+
+QCoro::Task<> browserChange(qint64 id, qint64 cacheSeconds)
+{
+    Q_UNUSED(cacheSeconds) // the device's own answer is never cached
+    const std::optional<BrowserModel> stored = co_await storeDevice(id);
+    if (!stored)
+        co_return;
+    const BrowserModel &device = *stored;
     auto profile = FBrowserModelExt::profile(device.uuid);
     if (!profile)
         co_return;

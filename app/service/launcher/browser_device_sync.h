@@ -22,6 +22,10 @@ QList<BrowserModel> sortBrowserDevices(QList<BrowserModel> devices, const QStrin
 // when the order changed. A failure changes nothing.
 QCoro::Task<ApiResult> syncAllBrowserDevice(qint64 cacheSeconds);
 
+// Re-reads one device into the box, keeping its place in the list, and nothing more: after a start
+// or a stop the screens that show the device follow its new state. Id 0 or a failure does nothing.
+QCoro::Task<> reloadDevice(qint64 id);
+
 // Re-reads one device into the box, keeping its place in the list; aligns the local profile's
 // proxies and stops its proxy core once the device went offline. Id 0 does nothing.
 QCoro::Task<> browserChange(qint64 id, qint64 cacheSeconds);

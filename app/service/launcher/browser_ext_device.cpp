@@ -32,7 +32,6 @@ const QString ContactSyncTitle = QStringLiteral("同步联系人");
 const QString LoginTitle = QStringLiteral("自动登录");
 
 constexpr qint64 RobotMeasureDelay = 1;
-constexpr std::chrono::milliseconds HelperTimeout{3000};
 
 QCoro::Task<ApiResult> queueTask(qint64 deviceId, QString command, QString config, QString title)
 {
@@ -111,22 +110,8 @@ QCoro::Task<ApiResult> setBrowserTop(BrowserModel device)
     const std::optional<FBrowserModel> local = FBrowserModelExt::profile(device.uuid);
     if (!local)
         co_return ApiResult{false, S::deviceNotLocal()};
-    if (local->chromePort <= 0 || local->chromePort > 65535)
+    if (!co_await FBrowserModelExt::bringToFront(*local))
         co_return ApiResult{false, S::browserLaunched()};
-    QUrl address;
-    address.setScheme(QStringLiteral("http"));
-    address.setHost(QStringLiteral("127.0.0.1"));
-    address.setPort(int(local->chromePort));
-    address.setPath(QStringLiteral("/pid"));
-    const LocalAnswer answer = co_await Tools::localGet(address, HelperTimeout);
-    // The helper answers {"code": 0, "msg": "", "data": "<pid>"} while its browser runs.
-    const QJsonObject reply = QJsonDocument::fromJson(answer.body).object();
-    const QString pid = reply.value(QStringLiteral("data")).toVariant().toString();
-    const bool running = answer.ok && reply.value(QStringLiteral("code")).toInt(-1) == 0 && !pid.isEmpty()
-                         && pid != QLatin1String("0");
-    if (!running)
-        co_return ApiResult{false, S::browserLaunched()};
-    co_await Tools::bringToFront(pid);
     co_return ApiResult{true, S::success()};
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "browser_ext_launch.h"
 
+#include "browser_device_sync.h"
 #include "fbrowser_model_ext.h"
 
 #include "api/browser_api.h"
@@ -41,6 +42,8 @@ QCoro::Task<ApiResult> launchBrowser(BrowserModel device, bool checkRun)
         if (!started.ok)
             co_return started;
     }
+    // The device is online now: its record says so without a refresh by hand.
+    co_await Sync::reloadDevice(device.id);
     co_return ApiResult{true, S::success()};
 }
 
@@ -54,7 +57,9 @@ QCoro::Task<ApiResult> stopBrowser(BrowserModel device)
         if (!result.ok)
             logger().info(QStringLiteral("stopping device %1: %2").arg(device.id).arg(result.msg));
     }
-    BrowserApi::apiBrowserDisonline(device.id);
+    // Marked offline at the back-end before the record is read again.
+    co_await BrowserApi::apiBrowserDisonline(device.id);
+    co_await Sync::reloadDevice(device.id);
     co_return result;
 }
 
@@ -63,7 +68,9 @@ QCoro::Task<ApiResult> launchLocal(QString uuid)
     const std::optional<FBrowserModel> local = FBrowserModelExt::profile(uuid);
     if (!local)
         co_return notLocal();
-    co_return co_await FBrowserModelExt::launchBrowser(*local);
+    const ApiResult launched = co_await FBrowserModelExt::launchBrowser(*local);
+    co_await Sync::reloadDevice(local->id);
+    co_return launched;
 }
 
 QCoro::Task<ApiResult> stopLocal(QString uuid)
@@ -72,6 +79,7 @@ QCoro::Task<ApiResult> stopLocal(QString uuid)
     if (!local)
         co_return notLocal();
     co_await FBrowserModelExt::stop(*local);
+    co_await Sync::reloadDevice(local->id);
     co_return ApiResult{true, S::success()};
 }
 

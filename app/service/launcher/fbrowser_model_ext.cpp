@@ -13,6 +13,7 @@
 #include "util/helpers/chrome_icon.h"
 #include "util/helpers/helper_processes.h"
 #include "util/helpers/process_registry.h"
+#include "util/helpers/robot.h"
 #include "util/helpers/shell.h"
 #include "util/log/logger.h"
 #include "util/net/ports.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTimer>
 
 #include <QCoro/QCoroTimer>
@@ -115,6 +117,42 @@ void endShells(const QString &uuid)
     endShell(Config::shellProxy(), uuid);
 }
 
+// The profiles whose launch is under way on this computer.
+QSet<QString> &launching()
+{
+    static QSet<QString> uuids;
+    return uuids;
+}
+
+// Marks a profile's launch under way for as long as it lives.
+class LaunchMark
+{
+public:
+    explicit LaunchMark(QString uuid)
+        : m_uuid(std::move(uuid))
+    {
+        launching().insert(m_uuid);
+    }
+    ~LaunchMark() { launching().remove(m_uuid); }
+    LaunchMark(const LaunchMark &) = delete;
+    LaunchMark &operator=(const LaunchMark &) = delete;
+
+private:
+    QString m_uuid;
+};
+
+// Whether the profile's browser runs: its helper's process is alive here, or its helper answers.
+QCoro::Task<bool> runsNow(FBrowserModel p)
+{
+    if (const Shell *shell = Config::shellWeb().value(p.uuid); shell && shell->isRunning())
+        co_return true;
+    if (p.chromePort <= 0 || p.chromePort > 65535)
+        co_return false;
+    const LocalAnswer answer =
+        co_await Tools::localGet(local(int(p.chromePort), QStringLiteral("/")), Launcher::options().controlTimeout);
+    co_return answer.ok;
+}
+
 // A launch that failed after starting something: the helper and core asked to stop, their
 // processes ended, the profile marked stopped.
 QCoro::Task<ApiResult> fail(FBrowserModel p, QString message)
@@ -157,8 +195,21 @@ QList<int> recordedPorts()
 QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
 {
     if (!ProfileSettings::validUuid(p.uuid))
-        co_return ApiResult{false, QStringLiteral("This browser profile has an invalid id")};
+        co_return ApiResult{false, S::launchBadProfile()};
     const LauncherOptions &o = Launcher::options();
+
+    // One copy of a profile runs at a time: a launch asked while another of the same profile is
+    // under way waits for it, and a profile that runs already is brought to the front instead of
+    // being started again (a second helper, browser and core would be out of reach).
+    while (launching().contains(p.uuid))
+        co_await pause(o.pollInterval);
+    p = profile(p.uuid).value_or(p); // ports drawn meanwhile are the stored ones
+    if (co_await runsNow(p)) {
+        logger().info(QStringLiteral("profile %1 runs already: brought to the front").arg(p.uuid));
+        co_await bringToFront(p);
+        co_return ApiResult{true, S::success()};
+    }
+    const LaunchMark mark(p.uuid);
 
     // 1. The proxy core, with the back-end's configuration for its two ports.
     if (p.proxy != 0) {
@@ -179,7 +230,7 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
             local(int(p.proxyCtrlPort), QStringLiteral("/providers/proxies/auto/healthcheck")),
             Config::shellProxy().value(p.uuid), o.proxyReadyTimeout);
         if (!ready)
-            co_return co_await fail(p, QStringLiteral("The proxy did not start"));
+            co_return co_await fail(p, S::launchProxyFailed());
     }
 
     // 2. Fonts, drawn once and kept.
@@ -202,7 +253,7 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
     p.chromePort = co_await Tools::getUniqueFreePort(int(p.chromePort));
     save(p);
     if (p.chromePort == 0)
-        co_return co_await fail(p, QStringLiteral("No free port for the browser"));
+        co_return co_await fail(p, S::launchNoFreePort());
 
     // 5. The fingerprint seed, drawn once and kept.
     if (p.fp == 0) {
@@ -215,22 +266,37 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
     const QString settings = ProfileSettings::settingsFile(p.uuid);
     const QString icon = Tools::chromeIconPath(p.index);
     if (!ProfileSettings::writeSettings(settings, ProfileSettings::settingsText(p, libPath("browser"), icon)))
-        co_return co_await fail(p, QStringLiteral("The browser settings cannot be written"));
+        co_return co_await fail(p, S::launchSettingsFailed());
 
     // 7. The helper, which starts the browser.
     Shell &shell = Tools::replaceShell(Config::shellWeb(), p.uuid, Config::controllerShell());
     const QString helper = libPath("ornis");
     if (!Tools::startHelper(shell, helper, ProfileSettings::helperArguments(int(p.chromePort), settings)))
-        co_return co_await fail(p, QStringLiteral("The browser helper cannot be started"));
+        co_return co_await fail(p, S::launchHelperFailed());
     logger().info(QStringLiteral("browser helper of profile %1 on port %2").arg(p.uuid).arg(p.chromePort));
 
     // 8. Ready when the helper answers, within the bound.
     if (!co_await waitUntilAnswers(local(int(p.chromePort), QStringLiteral("/")), &shell, o.readyTimeout))
-        co_return co_await fail(p, QStringLiteral("The browser did not start in time"));
+        co_return co_await fail(p, S::launchTimedOut());
     p.isRun = true;
     p.lastLaunch = o.nowMs();
     save(p);
     co_return ApiResult{true, S::success()};
+}
+
+QCoro::Task<bool> bringToFront(FBrowserModel p)
+{
+    if (p.chromePort <= 0 || p.chromePort > 65535)
+        co_return false;
+    const LocalAnswer answer =
+        co_await Tools::localGet(local(int(p.chromePort), QStringLiteral("/pid")), Launcher::options().controlTimeout);
+    // The helper answers {"code": 0, "msg": "", "data": "<pid>"} while its browser runs.
+    const QJsonObject reply = QJsonDocument::fromJson(answer.body).object();
+    const QString pid = reply.value(QStringLiteral("data")).toVariant().toString();
+    if (!answer.ok || reply.value(QStringLiteral("code")).toInt(-1) != 0 || pid.isEmpty() || pid == QLatin1String("0"))
+        co_return false;
+    co_await Tools::bringToFront(pid);
+    co_return true;
 }
 
 QCoro::Task<> stop(FBrowserModel p)
@@ -314,7 +380,7 @@ QCoro::Task<LocalCmdResult> execLocalCmd(FBrowserModel p, BsMsgModel msg)
 QCoro::Task<ApiResult> resetFingerprint(FBrowserModel p)
 {
     if (!ProfileSettings::validUuid(p.uuid))
-        co_return ApiResult{false, QStringLiteral("This browser profile has an invalid id")};
+        co_return ApiResult{false, S::launchBadProfile()};
     co_await stopBrowser(p);
     FBrowserModel stored = profile(p.uuid).value_or(p);
     stored.proxy = 0;
@@ -328,7 +394,7 @@ QCoro::Task<ApiResult> resetFingerprint(FBrowserModel p)
     save(stored);
     const QString folder = ProfileSettings::dataFolder(p.uuid);
     if (QDir(folder).exists() && !QDir(folder).removeRecursively())
-        co_return ApiResult{false, QStringLiteral("The browser data cannot be deleted")};
+        co_return ApiResult{false, S::resetDataFailed()};
     co_return ApiResult{true, S::success()};
 }
 

@@ -27,8 +27,15 @@ QList<int> recordedPorts();
 
 // Starts the profile: proxy core when it has a proxy, fonts, location, control port, fingerprint
 // seed, setting.yaml, helper; then waits (bounded) until the helper answers. (true, "Success") once
-// it does; otherwise what was started is stopped again and the message says why.
+// it does; otherwise what was started is stopped again and the message says why. A profile runs
+// once: while its launch is under way a second one waits for it, and a profile that runs already
+// (its helper's process alive here, or its helper answering) is brought to the front, (true,
+// "Success"), without starting anything.
 QCoro::Task<ApiResult> launchBrowser(FBrowserModel profile);
+
+// Brings the profile's browser window to the front (the process id its helper gives, through the
+// robot); false when the helper gives none.
+QCoro::Task<bool> bringToFront(FBrowserModel profile);
 
 // Asks the helper and then the core to stop (failures ignored), marks the profile stopped, and
 // ends any of their processes that still runs.

@@ -64,13 +64,23 @@ void BoxWriteGroup::enlist(SealedBox *box)
     }
     if (!m_boxes.contains(box))
         m_boxes.append(box);
-    if (!m_timer.isActive())
-        m_timer.start();
+    if (m_timer.interval() > 0) {
+        if (!m_timer.isActive())
+            m_timer.start();
+        return;
+    }
+    // Posted events are delivered at the start of the next turn, before its socket reads and its
+    // timers.
+    if (!m_flushPosted) {
+        m_flushPosted = true;
+        QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+    }
 }
 
 bool BoxWriteGroup::flush()
 {
     m_timer.stop();
+    m_flushPosted = false;
     const QList<QPointer<SealedBox>> boxes = std::exchange(m_boxes, {});
     bool ok = true;
     for (const QPointer<SealedBox> &box : boxes) {

@@ -12,10 +12,16 @@ class SealedBox;
 // Groups the writes of sealed boxes that come in a burst (the channel's frames) into one
 // transaction per box. While a Collect lives on a thread, a write there changes the box's memory
 // and tells its listeners at once, as any write does, but reaches the file later: with the group,
-// when the window ends (at the end of the event-loop turn by default), before the program quits,
-// when the box is closed, or with the next write of that box made outside a group. Keys keep
-// their order; what a reader sees is never behind the writes. A group that cannot be written is
-// logged, reported through `failed`, and kept to be written again with the next flush.
+// when the window ends, before the program quits, when the box is closed, or with the next write
+// of that box made outside a group. Keys keep their order; what a reader sees is never behind the
+// writes. A group that cannot be written is logged, reported through `failed`, and kept to be
+// written again with the next flush.
+//
+// The default window is the event-loop turn: the group is written first thing in the next turn,
+// before any event of that turn (a socket's next read) is handled, so a process killed in a burst
+// loses at most the writes of the one turn it was killed in. (A zero-length timer would not do:
+// the event loop may hand the next socket read over before its timers.) A longer window spans the
+// turns within it, and a kill loses what the window collected.
 class BoxWriteGroup final : public QObject
 {
     Q_OBJECT
@@ -54,4 +60,5 @@ private:
 
     QList<QPointer<SealedBox>> m_boxes;
     QTimer m_timer;
+    bool m_flushPosted = false;
 };

@@ -18,8 +18,10 @@
 namespace Config {
 namespace {
 
-// One component with both platform variants; this platform takes the macOS one, the Windows
-// variant stays as data. Paths are suffixes of the host (archive) or of the cache folder.
+// One component with the variant this platform installs and the Windows variant, kept as data.
+// Linux installs the Linux builds, published under "/app/linux/" and named as Linux names them, so
+// the processes and the log read "pb-linux" rather than a macOS or arm64 name. Paths are suffixes
+// of the host (archive) or of the cache folder.
 struct Row
 {
     const char *key;
@@ -28,7 +30,7 @@ struct Row
     const char *extra;
     const char *file;
     const char *bin;
-    const char *md5;
+    const char *md5; // built in; a deployment gives the digests of its own archives (below)
     const char *winArchive;
     const char *winSave;
     const char *winFile;
@@ -43,26 +45,25 @@ const Row rows[] = {
      "0b6f4c3e1a2d5f8e7c9b0a1d2e3f4a5b"},
     {"myt", "", "/myt_v1.zip", "/myt_v1", "/myt_v1/myt_sdk.exe", "/myt_v1", "", "/app/win/myt_v1.zip", "/myt_v1.zip",
      "/myt_v1/myt_sdk.exe", "/myt_v1", "7d2a9c1e4b6f8a0c3e5d7b9f1a2c4e6d"},
-    {"pb", "/app/mac/pb-arm64.zip", "/pb-arm64.zip", "/pb", "/pb/pb-arm64", "/pb", "3f9a1c7e5b2d4f6a8c0e1b3d5f7a9c2e",
+    {"pb", "/app/linux/pb-linux.zip", "/pb-linux.zip", "/pb", "/pb/pb-linux", "/pb", "3f9a1c7e5b2d4f6a8c0e1b3d5f7a9c2e",
      "/app/win/pb-windows.exe.zip", "/pb-windows.exe.zip", "/pb/pb-windows.exe", "/pb",
      "8e1c3a5f7b9d2e4c6a8f0b1d3e5c7a9f"},
-    {"robot", "/app/mac/robot_v5.zip", "/robot_v5.zip", "/robot_v5", "/robot_v5/robot", "/robot_v5",
+    {"robot", "/app/linux/robot_v5.zip", "/robot_v5.zip", "/robot_v5", "/robot_v5/robot", "/robot_v5",
      "c4e6a8f0b2d4c6e8a0f2b4d6e8c0a2f4", "/app/win/robot_v5.exe.zip", "/robot_v5.exe.zip", "/robot_v5/robot.exe",
      "/robot_v5", "a1b3c5d7e9f1a3b5c7d9e1f3a5b7c9d1"},
-    {"ffmpeg", "/app/mac/ffmpeg-6.1.1-mac.zip", "/ffmpeg-6.1.1-mac.zip", "/ffmpeg", "/ffmpeg/ffmpeg-6.1.1-mac/ffmpeg",
-     "/ffmpeg/ffmpeg-6.1.1-mac", "5b7d9f1a3c5e7b9d1f3a5c7e9b1d3f5a", "/app/win/ffmpeg-6.1.1-win.zip",
-     "/ffmpeg-6.1.1-win.zip", "/ffmpeg/ffmpeg-6.1.1-win/ffmpeg.exe", "/ffmpeg/ffmpeg-6.1.1-win",
-     "e2f4a6c8e0b2d4f6a8c0e2b4d6f8a0c2"},
-    {"scrcpy", "/app/mac/scrcpy-macos-v3.0.zip", "/scrcpy-macos-v3.0.zip", "/scrcpy",
-     "/scrcpy/scrcpy-macos-v3.0/scrcpy", "/scrcpy/scrcpy-macos-v3.0", "9c1e3a5c7e9a1c3e5a7c9e1a3c5e7a9c",
+    {"ffmpeg", "/app/linux/ffmpeg-6.1.1-linux.zip", "/ffmpeg-6.1.1-linux.zip", "/ffmpeg",
+     "/ffmpeg/ffmpeg-6.1.1-linux/ffmpeg", "/ffmpeg/ffmpeg-6.1.1-linux", "5b7d9f1a3c5e7b9d1f3a5c7e9b1d3f5a",
+     "/app/win/ffmpeg-6.1.1-win.zip", "/ffmpeg-6.1.1-win.zip", "/ffmpeg/ffmpeg-6.1.1-win/ffmpeg.exe",
+     "/ffmpeg/ffmpeg-6.1.1-win", "e2f4a6c8e0b2d4f6a8c0e2b4d6f8a0c2"},
+    {"scrcpy", "/app/linux/scrcpy-linux-v3.0.zip", "/scrcpy-linux-v3.0.zip", "/scrcpy",
+     "/scrcpy/scrcpy-linux-v3.0/scrcpy", "/scrcpy/scrcpy-linux-v3.0", "9c1e3a5c7e9a1c3e5a7c9e1a3c5e7a9c",
      "/app/win/scrcpy-win64-v3.0.zip", "/scrcpy-win64-v3.0.zip", "/scrcpy/scrcpy-win64-v3.0/scrcpy.exe",
      "/scrcpy/scrcpy-win64-v3.0", "4d6f8b0d2f4b6d8f0b2d4f6b8d0f2b4d"},
-    {"srs", "/app/mac/srs.zip", "/srs.zip", "/srs", "/srs/srs", "/srs", "6a8c0e2a4c6e8a0c2e4a6c8e0a2c4e6a",
+    {"srs", "/app/linux/srs.zip", "/srs.zip", "/srs", "/srs/srs", "/srs", "6a8c0e2a4c6e8a0c2e4a6c8e0a2c4e6a",
      "/app/win/srs.zip", "/srs.zip", "/srs/srs.exe", "/srs", "b3d5f7b9d1f3b5d7f9b1d3f5b7d9f1b3"},
-    {"ornis", "/app/mac/ornis-macos-arm64-v41.zip", "/ornis-macos-arm64-v41.zip", "/ornis_v41",
-     "/ornis_v41/ornis-macos-arm64", "/ornis_v41", "f0a2c4e6f8a0c2e4f6a8c0e2f4a6c8e0",
-     "/app/win/ornis-win-x64-v41.exe.zip", "/ornis-win-x64-v41.exe.zip", "/ornis_v41/ornis-win-x64.exe", "/ornis_v41",
-     "1e3c5a7e9c1a3e5c7a9e1c3a5e7c9a1e"},
+    {"ornis", "/app/linux/ornis-linux-v41.zip", "/ornis-linux-v41.zip", "/ornis_v41", "/ornis_v41/ornis-linux",
+     "/ornis_v41", "f0a2c4e6f8a0c2e4f6a8c0e2f4a6c8e0", "/app/win/ornis-win-x64-v41.exe.zip",
+     "/ornis-win-x64-v41.exe.zip", "/ornis_v41/ornis-win-x64.exe", "/ornis_v41", "1e3c5a7e9c1a3e5c7a9e1c3a5e7c9a1e"},
 };
 constexpr int BrowserPosition = 4;
 

@@ -34,15 +34,15 @@ std::optional<QHash<QString, Libx>> &chromeTable()
 
 Libx browserArchive(const QString &archive, const QString &md5)
 {
-    // This platform takes the macOS variant: the archive unpacks into its own folder.
+    // The Linux build: the archive unpacks into its own folder, the program "nexaro" at its top.
     const QString cache = Tools::cachePath();
     Libx lib;
     lib.name = QStringLiteral("browser");
-    lib.url = Config::downloadBase() + QStringLiteral("/app/mac/") + archive + QStringLiteral(".zip");
+    lib.url = Config::downloadBase() + QStringLiteral("/app/linux/") + archive + QStringLiteral(".zip");
     lib.savePath = cache + QLatin1Char('/') + archive + QStringLiteral(".zip");
     lib.extraPath = cache + QLatin1Char('/') + archive;
-    lib.binDir = lib.extraPath + QStringLiteral("/Nexaro.app/Contents/MacOS");
-    lib.filePath = lib.binDir + QStringLiteral("/Nexaro");
+    lib.binDir = lib.extraPath;
+    lib.filePath = lib.binDir + QStringLiteral("/nexaro");
     lib.md5 = md5;
     return lib;
 }

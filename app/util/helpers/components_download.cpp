@@ -20,6 +20,12 @@ namespace Components {
 QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QString &url, const QString &path,
                                      std::function<void(qint64, qint64)> progress)
 {
+    co_return co_await download(network, url, path, std::move(progress), HopCheck());
+}
+
+QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QString &url, const QString &path,
+                                     std::function<void(qint64, qint64)> progress, HopCheck allowHop)
+{
     const QString partial = path + QStringLiteral(".part");
     QDir().mkpath(QFileInfo(path).path());
     auto file = std::make_shared<QFile>(partial);
@@ -27,7 +33,9 @@ QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QStri
         co_return DownloadResult{false, QStringLiteral("cannot write %1: %2").arg(partial, file->errorString())};
 
     QNetworkRequest request{QUrl(url)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         allowHop ? QNetworkRequest::UserVerifiedRedirectPolicy
+                                  : QNetworkRequest::NoLessSafeRedirectPolicy);
     // A transfer that stalls this long (no byte received) fails instead of hanging the cycle.
     request.setTransferTimeout(60000);
     std::unique_ptr<QNetworkReply> reply(network.get(request));
@@ -47,6 +55,23 @@ QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QStri
     });
     if (progress)
         QObject::connect(raw, &QNetworkReply::downloadProgress, raw, progress);
+    auto refusedHop = std::make_shared<bool>(false);
+    if (allowHop) {
+        // Each hop is looked at before it is followed; the reply waits meanwhile.
+        QObject::connect(raw, &QNetworkReply::redirected, raw, [raw, allowHop, refusedHop](const QUrl &to) {
+            [](QPointer<QNetworkReply> reply, HopCheck check, QUrl next, std::shared_ptr<bool> refused) -> QCoro::Task<> {
+                const bool allowed = co_await check(next);
+                if (!reply)
+                    co_return;
+                if (allowed) {
+                    Q_EMIT reply->redirectAllowed();
+                } else {
+                    *refused = true;
+                    reply->abort();
+                }
+            }(raw, allowHop, to, refusedHop);
+        });
+    }
 
     co_await qCoro(raw).waitForFinished(std::chrono::milliseconds(-1));
 
@@ -58,6 +83,8 @@ QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QStri
         *written += block.size();
     }
     QString error = *writeError;
+    if (error.isEmpty() && *refusedHop)
+        error = QStringLiteral("a redirect to a host that is not allowed was refused");
     if (error.isEmpty() && raw->error() != QNetworkReply::NoError)
         error = SecretMask::apply(raw->errorString());
     const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <QCoro/QCoroTask>
 
@@ -23,5 +24,11 @@ struct DownloadResult
 // progress gets the bytes received and the total (-1 when the server gave no length).
 QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QString &url, const QString &path,
                                      std::function<void(qint64, qint64)> progress = {});
+
+// Whether a redirect may be followed to the address.
+using HopCheck = std::function<QCoro::Task<bool>(QUrl)>;
+// The same, following a redirect only where allowHop agrees; a refused one fails the download.
+QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QString &url, const QString &path,
+                                     std::function<void(qint64, qint64)> progress, HopCheck allowHop);
 
 } // namespace Components

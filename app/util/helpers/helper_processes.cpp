@@ -84,11 +84,12 @@ Shell &shellFor(QMap<QString, Shell *> &map, const QString &key, LineStream &str
 
 Shell &replaceShell(QMap<QString, Shell *> &map, const QString &key, LineStream &stream)
 {
+    // What the old shell runs is stopped: once out of the map nothing could reach it any more.
     if (Shell *old = map.take(key)) {
         if (old->isRunning())
-            QObject::connect(old, &Shell::finished, old, &QObject::deleteLater);
-        else
-            old->deleteLater();
+            logger().info(QStringLiteral("ending the helper that %1's new one replaces").arg(key));
+        old->kill();
+        old->deleteLater();
     }
     Shell *shell = new Shell(&stream);
     map.insert(key, shell);

@@ -62,8 +62,8 @@ QCoro::Task<LocalAnswer> localRequest(QUrl address, QByteArray method, QByteArra
 
 // The shell under key in the map, made when missing; its output goes into stream.
 Shell &shellFor(QMap<QString, Shell *> &map, const QString &key, LineStream &stream);
-// A new shell under key. The shell it replaces keeps its process running (its owner stops it
-// through the process's own stop request) and is deleted once that process has ended.
+// A new shell under key. The process of the shell it replaces is ended (nothing could reach it once
+// it is out of the map) and that shell deleted.
 Shell &replaceShell(QMap<QString, Shell *> &map, const QString &key, LineStream &stream);
 
 // Stops every local browser profile / the proxy cores of profiles whose browser is gone, through

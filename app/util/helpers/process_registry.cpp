@@ -6,18 +6,22 @@
 #include "shell.h"
 #include "util/config/tools_paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 #include <csignal>
 #include <cerrno>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +34,33 @@ std::unique_ptr<ProcessRegistry> &shared()
 QString fileNameOf(const QString &program)
 {
     return QFileInfo(program).fileName();
+}
+
+// True while a process of the group still runs (one that has ended but is not yet collected by its
+// parent does not count).
+bool groupRuns(qint64 group)
+{
+#ifdef Q_OS_LINUX
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString &name : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        name.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat(proc.filePath(name + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid pgrp ...": the name may hold blanks and brackets, so read after
+        // its last closing bracket.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields.at(2).toLongLong() == group && fields.at(0) != "Z")
+            return true;
+    }
+    return false;
+#else
+    return ::kill(-pid_t(group), 0) == 0;
+#endif
 }
 
 } // namespace
@@ -130,7 +161,46 @@ int ProcessRegistry::killRecorded(const QString &name)
     return signalled;
 }
 
+int ProcessRegistry::endAll(std::chrono::milliseconds grace)
+{
+    // A helper that leads a process group is ended with its group: what it started goes with it.
+    QList<Entry> alone;
+    QList<qint64> groups;
+    for (const Entry &e : read()) {
+        if (!runs(e.pid, e.program))
+            continue;
+        if (::getpgid(pid_t(e.pid)) == pid_t(e.pid))
+            groups << e.pid;
+        else
+            alone << e;
+    }
+    const auto signal = [&](int number) {
+        for (const qint64 group : std::as_const(groups))
+            ::kill(-pid_t(group), number);
+        for (const Entry &e : std::as_const(alone))
+            ::kill(pid_t(e.pid), number);
+    };
+    const auto anyLeft = [&] {
+        return std::any_of(groups.cbegin(), groups.cend(), groupRuns)
+               || std::any_of(alone.cbegin(), alone.cend(), [](const Entry &e) { return runs(e.pid, e.program); });
+    };
+    signal(SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + grace;
+    while (anyLeft() && std::chrono::steady_clock::now() < deadline)
+        QThread::msleep(20);
+    if (anyLeft())
+        signal(SIGKILL);
+    write({});
+    return int(groups.size() + alone.size());
+}
+
 namespace Tools {
+
+void stopHelpers(std::chrono::milliseconds grace)
+{
+    const int ended = ProcessRegistry::instance().endAll(grace);
+    logger().info(QString::fromUtf8("helpers ended on quit: %1").arg(ended));
+}
 
 QCoro::Task<> killall(QString name)
 {

@@ -8,6 +8,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <chrono>
+
 class Shell;
 
 // The helper processes this application started, kept in a file so that the next run can end the
@@ -38,6 +40,11 @@ public:
     // not a failure.
     int killRecorded(const QString &name);
 
+    // Ends every recorded process that still runs its program, together with what it started (its
+    // process group): asked to end (SIGTERM) first, forced (SIGKILL) once grace has passed. Then
+    // the list is empty. Answers how many were asked to end.
+    int endAll(std::chrono::milliseconds grace);
+
     // True when the process runs and its executable is program.
     static bool runs(qint64 pid, const QString &program);
 
@@ -50,10 +57,14 @@ private:
 
 namespace Tools {
 
-// Start-up and restart clean-up by program name ("pb-arm64", "ffmpeg", "srs"): ends only the
+// Start-up and restart clean-up by program name ("pb-linux", "ffmpeg", "srs"): ends only the
 // processes of that name that this application started and recorded. Never fails: nothing to end
 // is fine, and the outcome is logged.
 QCoro::Task<> killall(QString name);
+
+// Quitting: ends every helper process this application started and still runs (the registry's
+// endAll), logging how many. Blocks for at most the grace time and a moment more.
+void stopHelpers(std::chrono::milliseconds grace = std::chrono::seconds(3));
 
 // Starts program with its arguments in the shell and records its pid for the clean-up; false when
 // it did not start (the shell has logged why).

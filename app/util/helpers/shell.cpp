@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "shell.h"
 
+#include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 Shell::Shell(LineStream *output, QObject *parent)
     : QObject(parent)
@@ -22,17 +24,19 @@ bool Shell::start(const QString &program, const QStringList &arguments, const QS
     m_process = new QProcess(this);
     if (!workingFolder.isEmpty())
         m_process->setWorkingDirectory(workingFolder);
-    if (openFileLimit > 0) {
-        // In the child, between fork and exec: only calls that are safe there.
-        m_process->setChildProcessModifier([openFileLimit] {
-            rlimit limit{};
-            if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
-                return;
-            const rlim_t wanted = rlim_t(openFileLimit);
-            limit.rlim_cur = limit.rlim_max == RLIM_INFINITY || wanted <= limit.rlim_max ? wanted : limit.rlim_max;
-            ::setrlimit(RLIMIT_NOFILE, &limit);
-        });
-    }
+    // In the child, between fork and exec: only calls that are safe there. The helper leads a
+    // process group of its own, so that what it starts in turn (a browser, a player) ends with it.
+    m_process->setChildProcessModifier([openFileLimit] {
+        ::setpgid(0, 0);
+        if (openFileLimit <= 0)
+            return;
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+            return;
+        const rlim_t wanted = rlim_t(openFileLimit);
+        limit.rlim_cur = limit.rlim_max == RLIM_INFINITY || wanted <= limit.rlim_max ? wanted : limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    });
     connect(m_process, &QProcess::readyReadStandardOutput, this, [this] { drain(QProcess::StandardOutput); });
     connect(m_process, &QProcess::readyReadStandardError, this, [this] { drain(QProcess::StandardError); });
     connect(m_process, &QProcess::finished, this, [this](int code) { Q_EMIT finished(code); });
@@ -63,7 +67,10 @@ void Shell::kill()
         return;
     m_process->disconnect(this);
     if (m_process->state() != QProcess::NotRunning) {
-        m_process->kill();
+        // The whole group: the helper and whatever it started.
+        const pid_t group = pid_t(m_process->processId());
+        if (group <= 0 || ::kill(-group, SIGKILL) != 0)
+            m_process->kill();
         m_process->waitForFinished(2000);
     }
     delete m_process;

@@ -20,7 +20,8 @@ Q_SIGNALS:
 };
 
 // A named shell that runs helper programs: always a program and an argument list, never a command
-// text. Its standard output and error go, line by line, into the stream it was given.
+// text. Its standard output and error go, line by line, into the stream it was given. Each program
+// leads a process group of its own.
 class Shell : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ public:
                qint64 openFileLimit = 0);
     bool isRunning() const;
     qint64 processId() const;
+    // Ends the program at once, with everything it started (it leads a process group of its own).
     void kill();
 
 Q_SIGNALS:

@@ -29,7 +29,7 @@ qint64 LocalDays::midnightOf(QDate day)
 {
     auto it = m_midnights.constFind(day.toJulianDay());
     if (it == m_midnights.constEnd())
-        it = m_midnights.insert(day.toJulianDay(), day.startOfDay(m_zone).toSecsSinceEpoch());
+        it = m_midnights.insert(day.toJulianDay(), Tools::firstMomentOf(day, m_zone));
     return *it;
 }
 

@@ -22,8 +22,9 @@ QStringList splitNames(const QString &text)
     QString normal = text;
     normal.replace(QChar(0xFF0C), QLatin1Char(','));
     QStringList names;
+    // An empty piece is a member of the rotation, as the tools take it.
     for (const QString &name : normal.split(QLatin1Char(',')))
-        if (!name.isEmpty() && !names.contains(name))
+        if (!names.contains(name))
             names << name;
     return names;
 }

@@ -218,13 +218,6 @@ constexpr qsizetype CopyRoom = 32;
 constexpr auto Fields = Task::fields();
 constexpr std::size_t FieldCount = std::tuple_size_v<decltype(Fields)>;
 
-constexpr bool keyLess(const char *a, const char *b)
-{
-    while (*a != 0 && *a == *b)
-        ++a, ++b;
-    return static_cast<unsigned char>(*a) < static_cast<unsigned char>(*b);
-}
-
 constexpr std::array<const char *, FieldCount> Keys =
     std::apply([](const auto &...f) { return std::array<const char *, FieldCount>{f.json...}; }, Fields);
 
@@ -236,14 +229,13 @@ constexpr std::size_t MemberCount = [] {
 }();
 static_assert(MemberCount <= 32, "a task's members are told apart by the bits of a 32-bit word");
 
-// The fields written, in the order a JSON object keeps them: sorted by key.
-constexpr std::array<std::size_t, MemberCount> Sorted = [] {
+// The fields written, in the order the record declares them: the order the task format gives.
+constexpr std::array<std::size_t, MemberCount> Order = [] {
     std::array<std::size_t, MemberCount> order{};
     std::size_t n = 0;
     for (std::size_t i = 0; i < FieldCount; ++i)
         if (Keys[i] != nullptr)
             order[n++] = i;
-    std::sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) { return keyLess(Keys[a], Keys[b]); });
     return order;
 }();
 
@@ -261,7 +253,7 @@ constexpr std::array<KeyText, MemberCount> KeyTexts = [] {
         const auto put = [&t](char c) { t.text[t.size++] = c; };
         put(k == 0 ? '{' : ',');
         put('"');
-        for (const char *c = Keys[Sorted[k]]; *c != 0; ++c)
+        for (const char *c = Keys[Order[k]]; *c != 0; ++c)
             put(*c);
         put('"');
         put(':');
@@ -270,7 +262,7 @@ constexpr std::array<KeyText, MemberCount> KeyTexts = [] {
 }();
 
 template<std::size_t K>
-constexpr auto MemberOf = std::get<Sorted[K]>(Fields).member;
+constexpr auto MemberOf = std::get<Order[K]>(Fields).member;
 
 template<std::size_t K>
 using ValueOf = std::remove_cvref_t<decltype(std::declval<Task>().*MemberOf<K>)>;

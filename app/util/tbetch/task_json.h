@@ -9,10 +9,10 @@
 #include <QStringView>
 
 // Queue tasks as the back-end takes them: one compact JSON array of task objects, written straight
-// into one buffer. The bytes are those of a JSON document built from the records (keys in
-// alphabetical order, strings in UTF-8, control characters and unpaired surrogates escaped), without
-// building a JSON value per task first: a job of 100,000 tasks would otherwise cost a million
-// small allocations.
+// into one buffer. The bytes are those of Record::toJsonText of each record (keys in the order the
+// record declares them, which is the task format's; strings in UTF-8, control characters and
+// unpaired surrogates escaped as a JSON document writes them), without building a JSON value per
+// task first: a job of 100,000 tasks would otherwise cost a million small allocations.
 namespace TaskJson {
 
 // Tasks [from, to) of `tasks`. With AVX2 where the processor has it, unless `wide` is false.

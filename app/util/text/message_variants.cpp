@@ -92,10 +92,10 @@ Rotation randomMsgFile(const QString &names, int count, QStringList used)
     text.replace(QChar(0xFF0C), QLatin1Char(','));
     QStringList list;
     TextSet listed;
+    // Pieces are taken as they stand: an empty one (the empty text, a doubled or trailing comma) is
+    // a member of the rotation like any other, so a task may go out without a file in its turn.
     for (const QString &name : text.split(QLatin1Char(',')))
-        // An empty piece (a trailing or doubled comma) is no file; taking it would send a task
-        // without its attachment.
-        if (!name.isEmpty() && !listed.contains(name)) {
+        if (!listed.contains(name)) {
             listed.insert(name);
             list << name;
         }

@@ -105,6 +105,33 @@ TEST_F(WsPictureTest, AnAvatarThatStaysUndecodableIsFetchedOnceAndShowsTheMark)
     EXPECT_FALSE(view.hasPicture());
 }
 
+// A picture the host does not have is asked for once: further views of the same address (rows of
+// a list, a redraw) show the mark without another request until the retry interval has passed.
+TEST_F(WsPictureTest, AMissingAvatarIsAskedForOnceWithinTheInterval)
+{
+    const QString address = server->baseUrl() + QStringLiteral("/store/object/1001/pictures/absent.png");
+    const auto asked = [&] {
+        int count = 0;
+        for (const Standin::LoggedRequest &r : server->requests())
+            count += r.path.endsWith(QLatin1String("/absent.png")) ? 1 : 0;
+        return count;
+    };
+    {
+        WsAvatar first(address, {});
+        first.show();
+        ASSERT_TRUE(waitUntil([&] { return asked() == 1; }));
+        MvTest::spin(std::chrono::milliseconds(200));
+        EXPECT_FALSE(first.hasPicture());
+    }
+    for (int i = 0; i < 3; ++i) {
+        WsAvatar again(address, {});
+        again.show();
+        MvTest::spin(std::chrono::milliseconds(100));
+        EXPECT_FALSE(again.hasPicture());
+    }
+    EXPECT_EQ(asked(), 1);
+}
+
 TEST_F(WsPictureTest, ANewPictureShowsWhenItsChangeTimeIsWritten)
 {
     const QString address = served(QStringLiteral("79.png"), png(Qt::red));

@@ -12,7 +12,10 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -38,13 +41,30 @@ class FormBuilderTest : public MvTest::ViewTest
 protected:
     Form build(QList<FieldSpec> fields, const QJsonObject &applied = {})
     {
-        Form form = FormBuilder::build(std::move(fields), applied, window.get());
+        return shown(FormBuilder::build(std::move(fields), applied, window.get()));
+    }
+    Form build(FormSpec spec, const QJsonObject &applied = {})
+    {
+        return shown(FormBuilder::build(std::move(spec), applied, window.get()));
+    }
+    static Form shown(Form form)
+    {
         form.widget->setGeometry(0, 0, 700, 560);
         form.widget->show();
         spin(std::chrono::milliseconds(1));
         return form;
     }
+    static int leftOf(const Form &form, const char *id)
+    {
+        auto *w = form.widget->findChild<QWidget *>(QString::fromLatin1(id));
+        return w ? w->mapTo(form.widget, QPoint(0, 0)).x() : -1;
+    }
 };
+
+FieldText text(const char *value)
+{
+    return [value] { return QString::fromUtf8(value); };
+}
 
 // Each kind: its default, an edit through its control, and the value the edit gives.
 TEST_F(FormBuilderTest, EveryKindEditsItsValue)
@@ -188,6 +208,132 @@ TEST_F(FormBuilderTest, ResetGoesBackToTheAppliedValueAndApplyMovesIt)
     EXPECT_TRUE(form.state->isDirty());
     form.state->reset();
     EXPECT_EQ(name->text(), QStringLiteral("one!"));
+}
+
+// Captions short and long, in three sections: every editor starts at one place, the titled
+// sections show their titles, and a later section without a title is set off by a rule.
+TEST_F(FormBuilderTest, SectionsShareOneAlignedColumn)
+{
+    FormSpec spec;
+    spec.sections = {
+        {{}, {{.id = "a", .labelKey = text("N"), .kind = FieldKind::Text}}},
+        {text("Pacing"),
+         {{.id = "b", .labelKey = text("Messages per device per day"), .kind = FieldKind::Number},
+          {.id = "c", .labelKey = text("Window"), .kind = FieldKind::TimeRange}}},
+        {{}, {{.id = "d", .labelKey = text("Note"), .kind = FieldKind::MultilineText}}},
+    };
+    const Form form = build(spec);
+    const int column = leftOf(form, "a");
+    EXPECT_GT(column, form.widget->findChild<QLabel *>("b_caption")->fontMetrics().horizontalAdvance(
+                          QStringLiteral("Messages per device per day")));
+    for (const char *id : {"b", "c", "d"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(leftOf(form, id), column);
+    }
+    const QList<QWidget *> headings = form.widget->findChildren<QWidget *>("FormSection");
+    ASSERT_EQ(headings.size(), 2) << "the first section has no heading";
+    EXPECT_EQ(headings[0]->findChild<QLabel *>()->text(), QStringLiteral("Pacing"));
+    EXPECT_EQ(headings[1]->findChild<QLabel *>(), nullptr) << "an untitled later section: a rule only";
+    EXPECT_LT(headings[0]->y(), form.widget->findChild<QWidget *>("b")->mapTo(form.widget, QPoint(0, 0)).y());
+
+    // A caption wider than the form allows wraps instead of pushing the editors right.
+    spec.captionMaxWidth = 80;
+    const Form narrow = build(spec);
+    EXPECT_TRUE(narrow.widget->findChild<QLabel *>("b_caption")->wordWrap());
+    EXPECT_FALSE(narrow.widget->findChild<QLabel *>("a_caption")->wordWrap());
+    EXPECT_LE(leftOf(narrow, "b"), 80 + 16);
+    EXPECT_EQ(leftOf(narrow, "a"), leftOf(narrow, "b"));
+}
+
+// A hidden row keeps its value, shows nothing, is not checked, and comes back on request.
+TEST_F(FormBuilderTest, HiddenRowKeepsItsValueAndIsNotChecked)
+{
+    const Form form = build({{.id = "shown", .labelKey = Caption, .kind = FieldKind::Text, .def = "x"},
+                             {.id = "later", .labelKey = Caption, .kind = FieldKind::Text, .check = notEmpty,
+                              .hidden = true}},
+                            QJsonObject{{"later", ""}});
+    auto *editor = form.widget->findChild<QLineEdit *>("later");
+    EXPECT_FALSE(editor->isVisibleTo(form.widget));
+    EXPECT_FALSE(form.widget->findChild<QLabel *>("later_caption")->isVisibleTo(form.widget));
+    EXPECT_TRUE(form.validate()) << "a hidden field is not checked";
+    EXPECT_EQ(form.value(), (QJsonObject{{"shown", "x"}, {"later", ""}}));
+
+    form.setHidden("later", false);
+    EXPECT_TRUE(editor->isVisibleTo(form.widget));
+    EXPECT_FALSE(form.validate());
+    EXPECT_EQ(form.state->error("later"), QStringLiteral("Required"));
+    form.setHidden("later", true);
+    EXPECT_TRUE(form.widget->findChild<QLabel *>("later_error")->isHidden()) << "its error goes with it";
+    form.state->setValue("later", "set while hidden");
+    form.setHidden("later", false);
+    EXPECT_EQ(editor->text(), QStringLiteral("set while hidden"));
+}
+
+TEST_F(FormBuilderTest, RestoreDefaultsKeepsTheAppliedValueAndUnknownKeys)
+{
+    const Form form = build({{.id = "n", .kind = FieldKind::Number, .def = 3},
+                             {.id = "t", .kind = FieldKind::Text}},
+                            QJsonObject{{"n", 8}, {"t", "saved"}, {"other", 1}});
+    EXPECT_FALSE(form.state->isDirty());
+    form.state->restoreDefaults();
+    EXPECT_EQ(form.value(), (QJsonObject{{"n", 3}, {"t", ""}, {"other", 1}}));
+    EXPECT_EQ(form.widget->findChild<QSpinBox *>("n")->value(), 3);
+    EXPECT_TRUE(form.state->isDirty()) << "the defaults are an edit until applied";
+    form.state->reset();
+    EXPECT_EQ(form.widget->findChild<QLineEdit *>("t")->text(), QStringLiteral("saved"));
+    EXPECT_FALSE(form.state->isDirty());
+}
+
+// A row of the screen's own making reports through the form, is shown values set from outside
+// but not the ones it reported itself, and a row's hook places controls beside its editor.
+TEST_F(FormBuilderTest, CustomRowsAndRowHooks)
+{
+    int shows = 0;
+    QPushButton *twice = nullptr;
+    FieldSpec counter{.id = "count", .labelKey = Caption, .kind = FieldKind::Custom, .def = 1};
+    counter.make = [&shows, &twice](const FormEdit &edit, QWidget *parent) {
+        auto *label = new QLabel(parent);
+        twice = new QPushButton(QStringLiteral("x2"), parent);
+        auto *box = new QWidget(parent);
+        auto *row = new QHBoxLayout(box);
+        row->addWidget(label);
+        row->addWidget(twice);
+        QObject::connect(twice, &QPushButton::clicked, box, [label, edit] { edit(label->text().toInt() * 2); });
+        return FormEditor{box, [label, &shows](const QJsonValue &v) {
+                              ++shows;
+                              label->setText(QString::number(v.toInt()));
+                          }};
+    };
+    QPushButton *beside = nullptr;
+    FieldSpec name{.id = "name", .labelKey = Caption, .kind = FieldKind::Text};
+    name.placeholder = text("Who");
+    name.note = text("As the customer sees it");
+    name.decorate = [&beside](const FormRow &row) {
+        beside = new QPushButton(QStringLiteral("Paste"), row.editor->parentWidget());
+        row.line->addWidget(beside);
+    };
+    FieldSpec rule{.kind = FieldKind::Custom, .span = true};
+    rule.make = [](const FormEdit &, QWidget *parent) { return FormEditor{new QFrame(parent)}; };
+
+    const Form form = build({counter, rule, name});
+    EXPECT_EQ(shows, 1);
+    twice->click();
+    EXPECT_EQ(form.value().value("count"), QJsonValue(2));
+    EXPECT_EQ(shows, 1) << "its own edit is not shown back to it";
+    form.state->setValue("count", 5);
+    EXPECT_EQ(shows, 2);
+    EXPECT_EQ(form.widget->findChild<QWidget *>("count")->findChild<QLabel *>()->text(), QStringLiteral("5"));
+    EXPECT_FALSE(form.value().contains(QString())) << "a row without an id holds no value";
+
+    auto *line = form.widget->findChild<QLineEdit *>("name");
+    EXPECT_EQ(line->placeholderText(), QStringLiteral("Who"));
+    ASSERT_NE(beside, nullptr);
+    EXPECT_NEAR(beside->geometry().center().y(), line->geometry().center().y(), 3);
+    EXPECT_GT(beside->x(), line->x() + line->width() - 1);
+    auto *note = form.widget->findChild<QWidget *>("name_cell")->findChild<QLabel *>("Muted");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("As the customer sees it"));
+    EXPECT_GT(note->y(), line->y());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "../../page/selector/selector_fixture.h"
+#include "selector_fixture.h"
 
 #include "kit/pick/picker_field.h"
 #include "generated/l10n.h"

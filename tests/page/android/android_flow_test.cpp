@@ -2,15 +2,21 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 
-#include "android_box.h"
+#include "phone_box.h"
 #include "api/android_api.h"
 #include "api/android_sync.h"
 #include "api/proxy_api.h"
 #include "page/android/android_batch.h"
-#include "page/android/android_box_link.h"
 #include "page/android/android_camera_flow.h"
 #include "page/android/android_dir_state.h"
 #include "page/android/android_ext.h"
+#include "page/android/android_proxy_page.h"
+#include "kit/pick/picker_field.h"
+#include "page/android/android_setting_page.h"
+#include "service/box/myt_api.h"
+#include "util/config/tools_paths.h"
+#include "util/net/local_ip.h"
+#include "util/store/settings_records.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>
@@ -18,6 +24,12 @@
 #include <wiped_widget.h>
 
 #include <QDir>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -307,29 +319,46 @@ TEST_F(AndroidFlow, FetchReportsATransferThatFails)
     EXPECT_FALSE(QFile::exists(documents.path() + QStringLiteral("/x")));
 }
 
+// The phone screens' calls to a cloud-phone box go through the box driver to the box stand-in,
+// which speaks the boxes' own format; the box pulls served files from this computer's file server.
 class AndroidBoxFlow : public ApiFixture
 {
 protected:
     void SetUp() override
     {
         ApiFixture::SetUp();
-        port = box.listen();
-        ASSERT_NE(port, 0);
-        AndroidBoxLink::setPort(port);
-        box.containers = QJsonArray{
-            QJsonObject{{"name", "Seat three"}, {"fname", "c_3_Seat three"}, {"number", "3"}, {"open", true}, {"ip", "127.0.0.2"}},
-            QJsonObject{{"name", "Other"}, {"fname", "c_1_Other"}, {"number", "1"}, {"open", false}, {"ip", "127.0.0.2"}},
-        };
+        ASSERT_TRUE(box.listen(QStringLiteral("127.0.0.2")));
+        Tools::LanOptions lan;
+        lan.boxPort = box.port();
+        Tools::setLanOptions(lan);
+        files.setMissingHandler([](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+            const QString path = QUrl::fromPercentEncoding(request.url().path(QUrl::FullyEncoded).toUtf8());
+            QFile file(Tools::serverPath() + path.mid(QStringLiteral("/vessa").size()));
+            if (!path.startsWith(QLatin1String("/vessa/")) || path.contains(QLatin1String("..")) || !file.open(QIODevice::ReadOnly)) {
+                responder.write(QHttpServerResponder::StatusCode::NotFound);
+                return;
+            }
+            responder.write(file.readAll(), "application/octet-stream");
+        });
+        const quint16 filePort = files.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+        ASSERT_NE(filePort, 0);
+        MytApi::Options options;
+        options.robotPort = filePort;
+        options.callTimeout = std::chrono::seconds(10);
+        MytApi::setOptions(options);
+        Settings::localIp.set(QStringLiteral("127.0.0.1"));
+        box.containers = {{QStringLiteral("c0ffee_3_Seat three"), 3, QStringLiteral("running"), {}},
+                          {QStringLiteral("c0ffee_1_Other"), 1, QStringLiteral("exited"), {}}};
         phone.id = 403;
         phone.name = QStringLiteral("Seat three");
         phone.mip = QStringLiteral("127.0.0.2");
         phone.mnum = 3;
         phone.managerId = 7;
-        served = {documents.path() + QStringLiteral("/server/files"), QStringLiteral("http://127.0.0.1:18999/vessa/files/")};
     }
     void TearDown() override
     {
-        AndroidBoxLink::setPort(83);
+        MytApi::setOptions({});
+        Tools::setLanOptions({});
         ApiFixture::TearDown();
     }
 
@@ -347,10 +376,11 @@ protected:
         return c;
     }
 
-    Standin::AndroidBox box;
-    quint16 port = 0;
+    QStringList routes() const { return box.routesAsked(); }
+
+    Standin::PhoneBox box;
+    QHttpServer files;
     AndroidModel phone;
-    AndroidCamera::Served served;
     QStringList askedExtensions;
     QString askedTitle;
 };
@@ -363,61 +393,116 @@ TEST_F(AndroidBoxFlow, LocalVideoIsServedUnderARandomNameAndRemovedAfterTheFetch
     file.write("video");
     file.close();
 
-    const AndroidNotice notice = run(AndroidCamera::updateCamera(phone, QStringLiteral("LocalVideo"),
-                                                                 chooser(clip, std::nullopt), AndroidBoxLink::http(), served));
+    const AndroidNotice notice = run(AndroidCamera::updateCamera(phone, QStringLiteral("LocalVideo"), chooser(clip, std::nullopt)));
     EXPECT_EQ(notice, (AndroidNotice{AndroidNotice::Ok, S::cameraDesc()}));
     EXPECT_EQ(askedExtensions, QStringList{QStringLiteral("mp4")});
-    ASSERT_EQ(box.requests.size(), 4);
-    EXPECT_EQ(box.requests.at(0).line, QStringLiteral("GET /get/127.0.0.2"));
-    EXPECT_EQ(box.requests.at(1).line, QStringLiteral("POST /upload2_file/127.0.0.2/c_3_Seat%20three"));
-    const QString url = box.requests.at(1).body.value(QStringLiteral("url")).toString();
-    EXPECT_TRUE(url.startsWith(served.addressPrefix));
-    const QString name = url.mid(served.addressPrefix.size());
+    EXPECT_EQ(routes(), (QStringList{"get", "upload2_file", "set_cam_stream", "set_cam_rot"}));
+    const auto &asked = box.requests();
+    EXPECT_EQ(asked.at(0).segments, (QStringList{"get", "127.0.0.2"}));
+    EXPECT_EQ(asked.at(1).segments, (QStringList{"upload2_file", "127.0.0.2", "c0ffee_3_Seat three"}));
+    EXPECT_EQ(asked.at(1).body.value(QStringLiteral("remote_path")).toString(), AndroidCamera::RemoteFolder);
+    // The box fetched the clip from this computer under a name nobody could guess.
+    ASSERT_EQ(box.pulled.size(), 1);
+    const QString pulled = box.pulled.keys().first();
+    EXPECT_EQ(box.pulled.value(pulled), QByteArray("video"));
+    const QString name = pulled.mid(AndroidCamera::RemoteFolder.size());
+    EXPECT_TRUE(pulled.startsWith(AndroidCamera::RemoteFolder));
     EXPECT_TRUE(name.endsWith(QStringLiteral(".mp4")));
     EXPECT_FALSE(name.contains(QStringLiteral("Clip")));
-    EXPECT_EQ(box.requests.at(1).body.value(QStringLiteral("remote_path")).toString(), AndroidCamera::RemoteFolder);
-    EXPECT_EQ(box.requests.at(2).line, QStringLiteral("POST /set_cam_stream/127.0.0.2/c_3_Seat%20three/1"));
-    EXPECT_EQ(box.requests.at(2).query, QStringLiteral("resolution=1"));
-    EXPECT_EQ(box.requests.at(2).body.value(QStringLiteral("addr")).toString(), AndroidCamera::RemoteFolder + name);
-    EXPECT_EQ(box.requests.at(3).line, QStringLiteral("GET /set_cam_rot/127.0.0.2/c_3_Seat%20three/0/1"));
-    EXPECT_TRUE(QDir(served.folder).isEmpty()); // no longer served
+    EXPECT_EQ(asked.at(2).segments, (QStringList{"set_cam_stream", "127.0.0.2", "c0ffee_3_Seat three", "1"}));
+    EXPECT_EQ(asked.at(2).query, (QList<QPair<QString, QString>>{{"resolution", "1"}}));
+    EXPECT_EQ(asked.at(2).body.value(QStringLiteral("addr")).toString(), AndroidCamera::RemoteFolder + name);
+    EXPECT_EQ(asked.at(3).segments, (QStringList{"set_cam_rot", "127.0.0.2", "c0ffee_3_Seat three", "0", "1"}));
+    EXPECT_FALSE(QFile::exists(Tools::serverPath() + QLatin1Char('/') + name)) << "no longer served";
 }
 
 TEST_F(AndroidBoxFlow, WithoutTheContainerOrAChoiceNothingIsSet)
 {
     AndroidModel stranger = phone;
     stranger.name = QStringLiteral("Nobody");
-    EXPECT_EQ(run(AndroidCamera::updateCamera(stranger, QStringLiteral("RemoteImg"), chooser({}, QStringLiteral("x")),
-                                              AndroidBoxLink::http(), served)),
+    EXPECT_EQ(run(AndroidCamera::updateCamera(stranger, QStringLiteral("RemoteImg"), chooser({}, QStringLiteral("x")))),
               (AndroidNotice{AndroidNotice::Fail, S::noDevice()}));
-    EXPECT_EQ(box.requests.size(), 1);
+    EXPECT_EQ(routes(), QStringList{"get"});
 
-    EXPECT_EQ(run(AndroidCamera::updateCamera(phone, QStringLiteral("LocalImg"), chooser(std::nullopt, {}),
-                                              AndroidBoxLink::http(), served)),
+    EXPECT_EQ(run(AndroidCamera::updateCamera(phone, QStringLiteral("LocalImg"), chooser(std::nullopt, {}))),
               AndroidNotice{});
     EXPECT_EQ(askedExtensions, (QStringList{"jpg", "png", "jpeg"}));
-    EXPECT_EQ(run(AndroidCamera::updateCamera(phone, QStringLiteral("WebRTC"), chooser({}, QStringLiteral("  ")),
-                                              AndroidBoxLink::http(), served)),
+    EXPECT_EQ(run(AndroidCamera::updateCamera(phone, QStringLiteral("WebRTC"), chooser({}, QStringLiteral("  ")))),
               AndroidNotice{});
     EXPECT_EQ(askedTitle, QStringLiteral("RTP/UDP ") + S::stream());
-    EXPECT_EQ(box.requests.size(), 3); // the listings only
+    EXPECT_EQ(routes(), (QStringList{"get", "get", "get"})) << "the listings only";
 
     const AndroidNotice set = run(AndroidCamera::updateCamera(phone, QStringLiteral("WebRTC"),
-                                                              chooser({}, QStringLiteral("rtp://127.0.0.1:5000")),
-                                                              AndroidBoxLink::http(), served));
+                                                              chooser({}, QStringLiteral("rtp://127.0.0.1:5000"))));
     EXPECT_EQ(set.kind, AndroidNotice::Ok);
-    EXPECT_EQ(box.requests.at(4).line, QStringLiteral("POST /set_cam_stream/127.0.0.2/c_3_Seat%20three/2"));
+    EXPECT_EQ(box.requests().at(4).segments, (QStringList{"set_cam_stream", "127.0.0.2", "c0ffee_3_Seat three", "2"}));
 
-    // A box that refuses, and an address that is no address, end with a failure.
-    box.code = 201;
-    EXPECT_EQ(run(AndroidCamera::updateCamera(phone, QStringLiteral("RemoteVideo"), chooser({}, QStringLiteral("u")),
-                                              AndroidBoxLink::http(), served)).kind,
+    // A box that refuses, a box that does not answer, and an address that is no box address end
+    // with a failure.
+    box.codes[QStringLiteral("set_cam_stream")] = 3;
+    EXPECT_EQ(run(AndroidCamera::updateCamera(phone, QStringLiteral("RemoteVideo"), chooser({}, QStringLiteral("u")))).kind,
               AndroidNotice::Fail);
-    const qsizetype before = box.requests.size();
+    AndroidModel away = phone;
+    away.mip = QStringLiteral("127.0.0.250");
+    EXPECT_EQ(run(AndroidCamera::updateCamera(away, QStringLiteral("RemoteImg"), chooser({}, QStringLiteral("u")))),
+              (AndroidNotice{AndroidNotice::Fail, S::noDevice()}));
+    const qsizetype before = box.requests().size();
     AndroidModel odd = phone;
     odd.mip = QStringLiteral("127.0.0.2/evil?");
-    EXPECT_EQ(run(AndroidBoxLink::http().list(odd.mip)).ok, false);
-    EXPECT_EQ(box.requests.size(), before);
+    EXPECT_EQ(run(AndroidCamera::updateCamera(odd, QStringLiteral("RemoteImg"), chooser({}, QStringLiteral("u")))),
+              (AndroidNotice{AndroidNotice::Fail, S::noDevice()}));
+    EXPECT_EQ(box.requests().size(), before);
+}
+
+// The settings screen's scan lists the box's containers as the box lists them, and its label
+// field shows the label's name once the company's labels are looked up.
+TEST_F(AndroidBoxFlow, SettingsScanAndLabelName)
+{
+    signIn();
+    ASSERT_TRUE(run(AndroidSync::syncAllAndroidDevice(0)).ok);
+    AndroidModel stored = *AndroidSync::phone(403);
+    stored.mip = QStringLiteral("127.0.0.2");
+    MvTest::store().android->putRecord(QStringLiteral("403"), stored);
+    AndroidSettingPage page(403);
+    run(page.lookUpLabel());
+    EXPECT_EQ(page.labelField()->chips(), QStringList{QStringLiteral("Warm leads")});
+
+    run(page.scan(false));
+    ASSERT_EQ(page.containers()->count(), 2);
+    EXPECT_TRUE(page.containers()->item(0)->text().contains(QStringLiteral("c0ffee_1_Other")));
+    EXPECT_TRUE(page.containers()->item(1)->text().contains(QStringLiteral("Seat three")));
+    page.containers()->itemClicked(page.containers()->item(1));
+    EXPECT_EQ(page.nameField()->text(), QStringLiteral("Seat three"));
+    EXPECT_EQ(page.seatField()->text(), QStringLiteral("3"));
+
+    // A box that does not answer lists nothing.
+    box.hang << QStringLiteral("get");
+    MytApi::Options quick = MytApi::options();
+    quick.callTimeout = std::chrono::milliseconds(300);
+    MytApi::setOptions(quick);
+    run(page.scan(false));
+    EXPECT_EQ(page.containers()->count(), 0);
+}
+
+// The per-app proxy screen grants an app inside the phone's container through the driver.
+TEST_F(AndroidBoxFlow, ProxyScreenGrantsInsideTheContainer)
+{
+    signIn();
+    ASSERT_TRUE(run(AndroidSync::syncAllAndroidDevice(0)).ok);
+    AndroidModel stored = *AndroidSync::phone(403);
+    stored.mip = QStringLiteral("127.0.0.2");
+    MvTest::store().android->putRecord(QStringLiteral("403"), stored);
+    AndroidProxyPage page(403);
+    run(page.grant(QStringLiteral("com.example.shop")));
+    EXPECT_EQ(routes(), (QStringList{"get", "set_app_permissions"}));
+    EXPECT_EQ(box.requests().last().segments,
+              (QStringList{"set_app_permissions", "127.0.0.2", "c0ffee_3_Seat three", "com.example.shop"}));
+
+    // Name and position must both match.
+    box.containers.first().index = 4;
+    box.clearRequests();
+    run(page.grant(QStringLiteral("com.example.shop")));
+    EXPECT_EQ(routes(), QStringList{"get"});
 }
 
 } // namespace

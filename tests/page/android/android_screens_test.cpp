@@ -193,7 +193,7 @@ TEST_F(AndroidScreens, SaveBodiesOfTheSettingsAndProxyScreens)
     const QJsonObject body = posted.first().json().object();
     EXPECT_EQ(body.value(QStringLiteral("name")).toString(), QStringLiteral("Seat three 2"));
     EXPECT_EQ(body.value(QStringLiteral("manager_id")).toInteger(), 7);
-    EXPECT_EQ(body.value(QStringLiteral("mip")).toString(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(body.value(QStringLiteral("mip")).toString(), QStringLiteral("127.0.0.2"));
     EXPECT_EQ(body.value(QStringLiteral("mnum")).toInteger(), 0);
     EXPECT_EQ(AndroidSync::phone(403)->name, QStringLiteral("Seat three 2")); // read again
 

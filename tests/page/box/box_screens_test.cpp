@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "phone_box_fixture.h"
 
+#include "generated/l10n.h"
+
 #include "page/box/box_create_state.h"
 #include "util/text/tools_text.h"
 #include "page/box/box_list_state.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QListWidget>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <QCoro/QCoroTimer>
@@ -305,6 +308,12 @@ TEST_F(BoxScreensTest, LiveRoomPhoneListAndItsEmptyState)
     AndroidKeys::androidIds.set({});
     room.refreshDevice();
     EXPECT_TRUE(room.noPhones()->isVisible());
+
+    // A language chosen while the room is open shows at once.
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_EQ(room.pushButton()->text(), QStringLiteral("一键推流"));
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_EQ(room.pushButton()->text(), QStringLiteral("One-click push"));
 }
 
 // The manager lists the chosen box's containers on the chosen positions; a ticked running one

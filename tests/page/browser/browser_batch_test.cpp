@@ -64,19 +64,20 @@ TEST_F(BrowserBatch, TaskEntriesCountEachDevice)
     {
         const char *entry;
         std::initializer_list<qint64> chosen;
-        int ok, failed;
+        int ok, failed, skipped;
         QStringList commands;
         qint64 pickerTarget;
     };
     const Case cases[] = {
-        {"syncCookie", {11, 13}, 2, 0, {"DEZE_COOKIE_SYNC", "DEZE_COOKIE_SYNC"}, 0},
-        // LinkedIn has no account synchronisation: nothing queued, counted as failed.
-        {"sync", {11, 12, 13}, 2, 1, {"DEZE_FACEBOOK_SYNC_ACCOUNT", "DEZE_TIKTOK_SYNC_ACCOUNT"}, 0},
-        {"syncFbFriend", {11}, 1, 0, {"DEZE_FACEBOOK_SYNC_FRIEND"}, 2},
-        {"syncFbGroup", {11, 14}, 2, 0, {"DEZE_FACEBOOK_SYNC_GROUP", "DEZE_FACEBOOK_SYNC_GROUP"}, 2},
-        {"syncFbGroupChat", {14}, 1, 0, {"DEZE_FACEBOOK_SYNC_GROUP_CHAT"}, 2},
-        // Only Facebook, Instagram and X devices with a login line sign in again.
-        {"relogin2", {11, 12, 14}, 1, 0, {"DEZE_FACEBOOK_LOGIN"}, 0},
+        {"syncCookie", {11, 13}, 2, 0, 0, {"DEZE_COOKIE_SYNC", "DEZE_COOKIE_SYNC"}, 0},
+        // LinkedIn has no account synchronisation: nothing queued, counted as skipped.
+        {"sync", {11, 12, 13}, 2, 0, 1, {"DEZE_FACEBOOK_SYNC_ACCOUNT", "DEZE_TIKTOK_SYNC_ACCOUNT"}, 0},
+        {"syncFbFriend", {11}, 1, 0, 0, {"DEZE_FACEBOOK_SYNC_FRIEND"}, 2},
+        {"syncFbGroup", {11, 14}, 2, 0, 0, {"DEZE_FACEBOOK_SYNC_GROUP", "DEZE_FACEBOOK_SYNC_GROUP"}, 2},
+        {"syncFbGroupChat", {14}, 1, 0, 0, {"DEZE_FACEBOOK_SYNC_GROUP_CHAT"}, 2},
+        // Only Facebook, Instagram and X devices with a login line sign in again: the others are
+        // skipped.
+        {"relogin2", {11, 12, 14}, 1, 0, 2, {"DEZE_FACEBOOK_LOGIN"}, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entry);
@@ -86,6 +87,7 @@ TEST_F(BrowserBatch, TaskEntriesCountEachDevice)
         EXPECT_TRUE(out.ran);
         EXPECT_EQ(out.ok, c.ok);
         EXPECT_EQ(out.failed, c.failed);
+        EXPECT_EQ(out.skipped, c.skipped);
         EXPECT_EQ(pickedTarget, c.pickerTarget);
         QStringList commands;
         for (const QJsonObject &body : queued())
@@ -93,6 +95,7 @@ TEST_F(BrowserBatch, TaskEntriesCountEachDevice)
         EXPECT_EQ(commands, c.commands);
         EXPECT_TRUE(waitUntil([&] { return !toasts.texts.isEmpty(); }));
         EXPECT_TRUE(toasts.texts.last().contains(S::batchResult(c.ok, c.failed)));
+        EXPECT_EQ(toasts.texts.last().contains(S::batchSkipped(c.skipped)), c.skipped > 0);
     }
     // The login task carries the whole login line as "meta".
     pickDevices = devices({11});
@@ -146,7 +149,8 @@ TEST_F(BrowserBatch, WindowAndResourceFlagsOnlyOnLocalProfiles)
     answer = true;                       // "Independent window"
     const auto out = runEntry("window");
     EXPECT_EQ(out.ok, 2);
-    EXPECT_EQ(out.failed, 1);
+    EXPECT_EQ(out.failed, 0);
+    EXPECT_EQ(out.skipped, 1) << "a device hosted elsewhere is skipped, not failed";
     EXPECT_FALSE(FBrowserModelExt::profile(QStringLiteral("u-11"))->headless);
     EXPECT_FALSE(FBrowserModelExt::profile(QStringLiteral("u-12"))->headless);
     EXPECT_TRUE(FBrowserModelExt::profile(QStringLiteral("u-13"))->headless);

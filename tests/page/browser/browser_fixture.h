@@ -3,9 +3,11 @@
 #pragma once
 
 #include "api_fixture.h"
+#include "picker_answers.h"
 #include "toast_log.h"
 
-#include "page/browser/browser_pickers.h"
+#include "page/browser/browser_labels.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "service/launcher/browser_device_sync.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
@@ -14,8 +16,12 @@
 
 #include <generated/l10n.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QJsonArray>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 namespace BrowserTest {
 
@@ -33,34 +39,68 @@ protected:
         S::load(S::localeForLang(QStringLiteral("en")));
         signIn();
         qApp->installEventFilter(&toasts);
-        auto &p = BrowserPickers::instance();
-        p.devices = [this](QWidget *, qint64 target) -> QCoro::Task<std::optional<QList<BrowserModel>>> {
-            pickedTarget = target;
-            auto chosen = pickDevices; // a copy: co_return moves from what it is given
+        // The pickers answer what the test sets, and say which platform they were fixed to.
+        MvTest::installPickerKinds();
+        PickSeams::answerForTest<Pickable<BrowserModel>> =
+            [this](PickerSpec<Pickable<BrowserModel>> spec) -> QCoro::Task<std::optional<QList<Pickable<BrowserModel>>>> {
+            pickedTarget = MvTest::fixedFilter(spec);
+            std::optional<QList<Pickable<BrowserModel>>> chosen;
+            if (pickDevices) {
+                chosen.emplace();
+                for (const BrowserModel &d : *pickDevices) {
+                    Pickable<BrowserModel> row;
+                    row.record = d;
+                    chosen->append(row);
+                }
+            }
             co_return chosen;
         };
-        p.proxies = [this](QWidget *, bool) -> QCoro::Task<std::optional<QList<ProxyModel>>> {
-            auto chosen = pickProxies;
+        PickSeams::answerForTest<ProxyModel> = [this](PickerSpec<ProxyModel>) -> QCoro::Task<std::optional<QList<ProxyModel>>> {
+            auto chosen = pickProxies; // a copy: co_return moves from what it is given
             co_return chosen;
         };
-        p.labels = [this](QWidget *, bool) -> QCoro::Task<std::optional<QList<LabelModel>>> {
+        PickSeams::answerForTest<LabelModel> = [this](PickerSpec<LabelModel>) -> QCoro::Task<std::optional<QList<LabelModel>>> {
             auto chosen = pickLabels;
             co_return chosen;
         };
-        p.question = [this](QWidget *, QString title, QString, QString) -> QCoro::Task<std::optional<bool>> {
-            asked << title;
-            auto given = answer;
-            co_return given;
-        };
-        p.confirm = [this](QWidget *, QString, QString text, QString) -> QCoro::Task<bool> {
-            asked << text;
-            const bool given = confirm;
-            co_return given;
-        };
+        // Questions are answered as the test says: the confirmation with `confirm`, the question
+        // with two answers with `answer` (nothing: dismissed).
+        answerer.setInterval(5);
+        QObject::connect(&answerer, &QTimer::timeout, &answerer, [this] { answerQuestions(); });
+        answerer.start();
+    }
+    void answerQuestions()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (ConfirmDialog *question = ConfirmDialog::current(w)) {
+                if (question->property("answered").toBool())
+                    continue;
+                question->setProperty("answered", true);
+                asked << question->text();
+                (confirm ? question->yesButton() : question->cancelButton())->click();
+                return;
+            }
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || !box->isVisible() || box->property("answered").toBool())
+                continue;
+            box->setProperty("answered", true);
+            asked << box->text();
+            const QMessageBox::ButtonRole role = !answer ? QMessageBox::RejectRole
+                                                 : *answer ? QMessageBox::YesRole
+                                                           : QMessageBox::NoRole;
+            for (QAbstractButton *button : box->buttons())
+                if (box->buttonRole(button) == role) {
+                    button->click();
+                    return;
+                }
+        }
     }
     void TearDown() override
     {
-        BrowserPickers::reset();
+        answerer.stop();
+        PickSeams::answerForTest<Pickable<BrowserModel>> = {};
+        PickSeams::answerForTest<ProxyModel> = {};
+        PickSeams::answerForTest<LabelModel> = {};
         qApp->removeEventFilter(&toasts);
         ToastSlot::instance().resetForTest();
         ApiFixture::TearDown();
@@ -103,6 +143,7 @@ protected:
     }
 
     ToastLog toasts;
+    QTimer answerer;
     std::optional<QList<BrowserModel>> pickDevices;
     std::optional<QList<ProxyModel>> pickProxies;
     std::optional<QList<LabelModel>> pickLabels;

@@ -8,6 +8,12 @@
 #include "page/browser/browser_list_model.h"
 #include "service/launcher/browser_device_ops.h"
 #include "generated/l10n.h"
+#include "service/launcher/fbrowser_model_ext.h"
+
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
 
 #include <QToolButton>
 
@@ -117,6 +123,35 @@ TEST_F(BrowserList, RowPartsDoWhatTheyShow)
     // A device hosted elsewhere has no window here.
     run(page->rowClicked(7, BrowserItemDelegate::Part::Index));
     EXPECT_TRUE(toasts.texts.contains(S::remoteDevice()));
+}
+
+// The index circle of a local device brings its window up as the device page does: the helper
+// names the process, the robot raises it; "Success" only then.
+TEST_F(BrowserList, IndexCircleBringsTheWindowUp)
+{
+    table("browsers")[4].insert(QStringLiteral("is_online"), true);
+    sync();
+    const BrowserModel device = *stored(9);
+    FBrowserModel local;
+    local.uuid = device.uuid;
+    local.chromePort = 1; // nothing answers there
+    FBrowserModelExt::save(local);
+    toasts.texts.clear();
+    run(page->rowClicked(9, BrowserItemDelegate::Part::Index));
+    EXPECT_TRUE(toasts.texts.contains(S::browserLaunched()));
+    EXPECT_FALSE(toasts.texts.contains(S::success()));
+
+    // A helper that answers /pid but names no running browser is no window to bring up.
+    QHttpServer helper;
+    helper.setMissingHandler([](const QHttpServerRequest &, QHttpServerResponder &&responder) {
+        responder.write(QJsonDocument(QJsonObject{{"code", 0}, {"msg", ""}, {"data", "0"}}));
+    });
+    local.chromePort = helper.listen(QHostAddress::LocalHost, 0);
+    FBrowserModelExt::save(local);
+    toasts.texts.clear();
+    run(page->rowClicked(9, BrowserItemDelegate::Part::Index));
+    EXPECT_TRUE(toasts.texts.contains(S::browserLaunched()));
+    EXPECT_FALSE(toasts.texts.contains(S::success()));
 }
 
 TEST_F(BrowserList, ChosenDeviceDeletedLeavesNoRowSelected)

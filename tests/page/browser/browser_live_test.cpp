@@ -243,6 +243,21 @@ TEST_F(FbLiveCheck, MarksAndSkipsWithoutProxy)
     EXPECT_EQ(out.controlPort, 0);
 }
 
+// Two runs that overlap add their counts to the page's counters; neither overwrites the other.
+TEST_F(FbLiveCheck, OverlappingRunsAddUp)
+{
+    const QString prefix = QStringLiteral("https://www.facebook.com/profile.php?id=");
+    BrowserFbLiveCheck page;
+    page.devices = {device(301, prefix + "1001", QString(), false), device(303, prefix + "1003", QString(), false)};
+    QCoro::Task<> first = page.submit();
+    page.devices = {device(302, prefix + "1002", QString(), false), device(305, prefix + "1003", QString(), false)};
+    QCoro::Task<> second = page.submit();
+    run(std::move(first));
+    run(std::move(second));
+    EXPECT_EQ(page.alive, 3);
+    EXPECT_EQ(page.dead, 1);
+}
+
 TEST_F(FbLiveCheck, ThrowAwayCoreStoppedOnEveryPath)
 {
     ProxyModel proxy;

@@ -486,6 +486,35 @@ TEST_F(ChatViewTest, QuoteBarFollowsTheReplyButtonAndTheQuoteGoesOut)
     ASSERT_TRUE(waitUntil([&] { return !view.quoteBar()->isVisible(); }));
 }
 
+// A send that fails keeps the pending quote for the next try; only a message that went out plays
+// the sent sound, and only then is the quote spent.
+TEST_F(ChatViewTest, AFailedSendKeepsTheQuoteAndASentOnePlaysTheSound)
+{
+    signIn();
+    int sounds = 0;
+    WsChat::setSentSound([&sounds] { ++sounds; });
+    WsMessage asked = stored(0, true, 1767261600, QStringLiteral("Q1"));
+    asked.conversation = WsMessageConversation{QStringLiteral("Price?")};
+    put(asked);
+    WsChat::quoteMessage.set(WsMessageExt::toJsonText(asked));
+    const QString pending = WsChat::quoteMessage.get();
+
+    server->setFault(QStringLiteral("POST /common/send"), Standin::Fault::envelope(500, QStringLiteral("device offline")));
+    WsMessage reply = WsMessageExt::make(0, QString(), Host, Partner, false);
+    reply.conversation = WsMessageConversation{QStringLiteral("Ten euros")};
+    EXPECT_FALSE(run(WsChat::sendMessage(Chat, reply)).ok);
+    EXPECT_EQ(WsChat::quoteMessage.get(), pending);
+    EXPECT_EQ(sounds, 0);
+
+    server->clearFaults();
+    EXPECT_TRUE(run(WsChat::sendMessage(Chat, reply)).ok);
+    ASSERT_FALSE(sentFrames().isEmpty());
+    EXPECT_EQ(WsMessageExt::parse(sentFrames().last())->quoteMessageId, std::optional<QString>(QStringLiteral("Q1")));
+    EXPECT_TRUE(WsChat::quoteMessage.get().isEmpty());
+    EXPECT_EQ(sounds, 1);
+    WsChat::setSentSound({});
+}
+
 TEST_F(ChatViewTest, TranslatedSendKeepsTheOriginalForTheBubble)
 {
     signIn();

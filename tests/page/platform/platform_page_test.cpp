@@ -11,6 +11,7 @@
 #include "page/platform/platform_page_state.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "service/launcher/launcher_options.h"
+#include "util/net/ports.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/toast/toast_pill.h"
@@ -354,12 +355,43 @@ TEST_F(PlatformPageTest, StartIsGuardedAndTellsItsOutcome)
     EXPECT_TRUE(toasted(S::success()));
     EXPECT_EQ(count(QStringLiteral("/robot_browser_op/start/b-301")), 1);
     EXPECT_FALSE(page->state()->launching());
+    // The page follows the start without a refresh by hand: the device reads online.
+    EXPECT_TRUE(waitUntil([&] { return page->startStopButton()->objectName() == QStringLiteral("stop"); }));
 
     // A failed start is shown, not only logged.
+    store(d);
+    ASSERT_TRUE(waitUntil([&] { return page->startStopButton()->objectName() != QStringLiteral("stop"); }));
     server->setFault(QStringLiteral("POST /robot_browser_op/start/<uuid>"),
                      Standin::Fault::envelope(500, QStringLiteral("no computer hosts it")));
     page->startStopButton()->click();
     EXPECT_TRUE(toasted(QStringLiteral("no computer hosts it")));
+}
+
+// A launch that breaks on something unforeseen tells the operator in the interface language; what
+// broke goes to the log only.
+TEST_F(PlatformPageTest, AnUnforeseenLaunchFailureIsToldInTheInterfaceLanguage)
+{
+    store(device(301, 2, QStringLiteral("b-301")));
+    FBrowserModel local = profile(QStringLiteral("b-301"), true);
+    local.proxy = 0;
+    FBrowserModelExt::save(local);
+    Tools::PortSearch broken;
+    broken.isFree = [](quint16) -> QCoro::Task<bool> {
+        throw std::runtime_error("port table at 0x7ffd broken");
+        co_return false;
+    };
+    broken.recordedPorts = [] { return QList<int>(); };
+    Tools::setPortSearch(broken);
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    open("BrowserFacebookPage", 301);
+    page->startStopButton()->click();
+    EXPECT_TRUE(toasted(S::launchFailedSeeLog()));
+    EXPECT_EQ(S::launchFailedSeeLog(), QStringLiteral("启动失败，详情请查看日志"));
+    for (const QString &text : std::as_const(toasts.texts))
+        EXPECT_FALSE(text.contains(QStringLiteral("0x7ffd"))) << text.toStdString();
+    EXPECT_FALSE(page->state()->launching());
+    Tools::setPortSearch({});
+    S::load(S::localeForLang(QStringLiteral("en")));
 }
 
 TEST_F(PlatformPageTest, StopSwitchesTaskExecutionOffFirst)

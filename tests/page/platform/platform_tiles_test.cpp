@@ -122,6 +122,9 @@ TEST_F(PlatformTiles, EveryTileOfEveryPageDoesWhatItsRowSays)
         for (int i = 0; i < tiles.size(); ++i) {
             const TileTap tap = tiles.at(i).tap;
             SCOPED_TRACE("tile " + std::to_string(i + 1) + " " + tiles.at(i).title);
+            // A device list the hall asked for at its opening may land meanwhile and replace the box.
+            if (!MvTest::store().browser->contains(QString::number(id)))
+                MvTest::store().browser->putRecord(QString::number(id), device);
             page = showDevice(id);
             ASSERT_NE(page, nullptr);
             page->tileButtons().at(i)->click();
@@ -131,6 +134,16 @@ TEST_F(PlatformTiles, EveryTileOfEveryPageDoesWhatItsRowSays)
                 const QString expected = tap.kind == TileTap::Go ? QString::fromLatin1(tap.target).arg(id)
                                                                  : QString::fromLatin1(tap.target);
                 EXPECT_TRUE(waitUntil([&] { return router->location() == expected; })) << router->location().toStdString();
+                if (tap.kind == TileTap::Go && QByteArray(tap.target).startsWith("/browser/%1/")) {
+                    // A screen below the device's page leads back to it.
+                    QToolButton *back = nullptr;
+                    for (QToolButton *b : view->findChildren<QToolButton *>(QStringLiteral("routeBack")))
+                        if (b->isVisible())
+                            back = b;
+                    ASSERT_NE(back, nullptr);
+                    back->click();
+                    EXPECT_TRUE(waitUntil([&] { return router->location() == QStringLiteral("/browser/%1").arg(id); }));
+                }
                 break;
             }
             case TileTap::Open: {
@@ -147,7 +160,8 @@ TEST_F(PlatformTiles, EveryTileOfEveryPageDoesWhatItsRowSays)
                 if (tap.link) {
                     EXPECT_TRUE(text.contains(QStringLiteral("link = ") + QString::fromLatin1(tap.link)));
                 }
-                page->closeOpened();
+                // The device chosen again in its list shows its page again.
+                router->go(QStringLiteral("/browser/%1").arg(id));
                 EXPECT_TRUE(waitUntil([&] { return page->openedScreen() == nullptr; }));
                 break;
             }

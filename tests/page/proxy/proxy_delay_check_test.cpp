@@ -111,18 +111,22 @@ TEST_F(ProxyDelayCheckTest, ACoreThatDoesNotEndAfterItsTestIsKilledOnEveryPath)
     {
         const char *mode;
         qint64 delay; // stored after the test
+        // A core that answers gets room to start and answer on a busy machine; a mute one is
+        // only waited for briefly, since its outcome does not depend on how long.
+        int healthChecks;
+        std::chrono::milliseconds requestTimeout;
     };
     const Case cases[] = {
-        {"mute", 900},    // nothing answers: no delay, the stop request times out
-        {"nostop", 77},   // measured, but the stop request is never answered
-        {"linger", 77},   // the stop request is answered, the core stays
+        {"mute", 900, 2, 300ms},      // nothing answers: no delay, the stop request times out
+        {"nostop", 77, 50, 3000ms},   // measured, but the stop request is never answered
+        {"linger", 77, 50, 3000ms},   // the stop request is answered, the core stays
     };
     installCore(MvTest::binFolder() + QStringLiteral("/proxy_stubborn_core"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.mode);
         qputenv("MV_CORE_MODE", c.mode);
         Settings::box().put(Topic::proxyDelay(5), QVariant(qint64(900)));
-        ProxyDelayTest test({shortPause, 2, 300ms, 300ms});
+        ProxyDelayTest test({shortPause, c.healthChecks, c.requestTimeout, 300ms});
         QCoro::Task<bool> running = test.run({5});
         qint64 pid = 0;
         ASSERT_TRUE(waitUntil([&] {

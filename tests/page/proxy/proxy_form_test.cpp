@@ -130,6 +130,13 @@ TEST(ProxyForm, EditsStoreByTheFieldsRulesAndHandTheEntryBack)
         {0, "", "Port", QStringLiteral("-5"), R"("port":-5,)"},
         {0, socks, "Password", QString(), R"("username":"u",)", "password"},
         {0, socks, "Name", QString(), R"({"name":"",)"},
+        // A stored entry without "skip-cert-verify" keeps checking its peer through an edit of
+        // another field: only the operator's tick turns the check off.
+        {0, socks, "Name", QStringLiteral("b"), R"("skip-cert-verify":false,)", R"("skip-cert-verify":true)"},
+        {2, R"({"name":"a","type":"http","server":"h","port":443})", "Server", QStringLiteral("k"),
+         R"("skip-cert-verify":false,)", R"("skip-cert-verify":true)"},
+        {7, R"({"name":"a","type":"trojan","server":"h","port":443})", "Name", QStringLiteral("b"),
+         R"("skip-cert-verify":false)", R"("skip-cert-verify":true)"},
         {0, "", "TLS", false, R"("tls":false,)"},
         {2, "", "SNI", QString(), R"("udp":true})", "sni"},
         {3, "", "max-early-data", QStringLiteral("100"), R"("ws-opts":{"path":"/path","max-early-data":100}})"},

@@ -81,6 +81,19 @@ const ImportCase Cases[] = {
       {"o", 12,
        R"({"name":"o","type":"ss","server":"h","port":8388,"cipher":"c","password":"123","plugin":"obfs"})"}},
      {5, 6}},
+    {"an entry that breaks a rule is reported, the others come in; ports 1 to 65535; headers keep their order",
+     "proxies:\n"
+     "  - {name: a, type: socks5, server: h, port: 1, [x]: y}\n"
+     "  - {name: b, type: socks5, server: h, port: 1.0e300}\n"
+     "  - {name: c, type: socks5, server: h, port: 0}\n"
+     "  - {name: d, type: socks5, server: h, port: 70000}\n"
+     "  - {name: e, type: socks5, server: h}\n"
+     "  - {name: f, type: vmess, server: h, port: 443.0, uuid: u, alterId: 0, network: ws, ws-opts: {path: /, headers: {Zeta: z, Alpha: a}}}\n"
+     "  - {name: g, type: socks5, server: h, port: 1, a: x, a: y}\n",
+     true,
+     {{"f", 3,
+       R"({"name":"f","type":"vmess","server":"h","port":443,"uuid":"u","alterId":0,"network":"ws","ws-opts":{"path":"/","headers":{"Zeta":"z","Alpha":"a"}}})"}},
+     {1, 2, 3, 4, 5, 7}},
 };
 
 } // namespace
@@ -105,6 +118,24 @@ TEST(ProxyImportTable, WhatIsCreatedAndWhatIsReported)
         }
         EXPECT_EQ(reported, c.reported);
     }
+}
+
+// Aliases that stand for a billion values cost their entry only: the reading is bounded, and the
+// entries beside them come in.
+TEST(ProxyImportTable, AliasesAreExpandedWithinABound)
+{
+    QString text = QStringLiteral("l0: &l0 [x, x, x, x, x, x, x, x, x, x]\n");
+    for (int i = 1; i <= 9; ++i)
+        text += QStringLiteral("l%1: &l%1 [*l%2, *l%2, *l%2, *l%2, *l%2, *l%2, *l%2, *l%2, *l%2, *l%2]\n").arg(i).arg(i - 1);
+    text += QStringLiteral("proxies:\n"
+                           "  - {name: big, type: socks5, server: h, port: 1, extra: *l9}\n"
+                           "  - {name: small, type: socks5, server: h, port: 2}\n");
+    const ProxyImport::Result r = parse(text);
+    EXPECT_TRUE(r.error.isEmpty());
+    ASSERT_EQ(r.proxies.size(), 1);
+    EXPECT_EQ(r.proxies.first().name, QStringLiteral("small"));
+    ASSERT_EQ(r.problems.size(), 1);
+    EXPECT_EQ(r.problems.first().where, 1);
 }
 
 TEST(ProxyImportTable, AConfigurationThatCannotBeReadImportsNothing)

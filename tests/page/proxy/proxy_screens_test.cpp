@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
+#include "picker_answers.h"
 #include "toast_log.h"
 
 #include "api/proxy_api.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QAbstractItemView>
 #include <QTableView>
 #include <QPointer>
 #include <QTest>
@@ -42,6 +44,7 @@ protected:
         ApiFixture::SetUp();
         S::load(S::localeForLang(QStringLiteral("en")));
         signIn();
+        MvTest::installPickerKinds();
         qApp->installEventFilter(&toasts);
     }
     void TearDown() override
@@ -155,9 +158,9 @@ TEST_F(ProxyScreens, ModifyGroupFilesTheTickedRowsIntoThePickedGroup)
     PickerView *picker = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (picker = page->window()->findChild<PickerView *>()) != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return picker->table()->model() && picker->table()->model()->rowCount() == 2; }));
-    QTableView *table = picker->table()->view();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      table->visualRect(table->model()->index(1, 1)).center()); // "Beta"
+    QAbstractItemView *rows = picker->choiceView();
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                      rows->visualRect(rows->model()->index(1, 1)).center()); // "Beta"
     QTest::mouseClick(picker->submitButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return stored(33)->value(QStringLiteral("group")).toInteger() == 2; }));
     EXPECT_EQ(stored(31)->value(QStringLiteral("group")).toInteger(), 2);

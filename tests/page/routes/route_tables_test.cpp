@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "page/routes/device_records.h"
+#include "page/routes/page_route.h"
 #include "page/routes/placeholder_page.h"
 #include "page/routes/route_box.h"
 #include "page/routes/router.h"
@@ -20,7 +21,10 @@
 #include <store_fixture.h>
 #include <wait.h>
 
+#include <QLabel>
+#include <QPointer>
 #include <QSet>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -701,6 +705,86 @@ TEST_F(RouteTablesWithBoxes, ImportScreensGetTheStoredDevice)
                       c.device);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The screens below a device's page or a batch-control hub, reached by navigation, lead back to it;
+// the pages they stand on and other routes show no such bar.
+TEST_F(RouteTablesWithBoxes, ScreensBelowADeviceOrHubLeadBackToIt)
+{
+    storeBrowser(5, 2);
+    struct Case
+    {
+        const char *go;
+        const char *back; // empty: no way back of the router's
+    };
+    const Case cases[] = {
+        {"/browser/5/facebook_group_member", "/browser/5"},
+        {"/browser/5/browser_deze_tasks", "/browser/5"},
+        {"/browser/5/config", "/browser/5"},
+        {"/android/9/deze_tasks", "/android/9"},
+        {"/android/9/file_manager", "/android/9"},
+        {"/betch/facebook/facebook_group_member", "/betch/facebook"},
+        {"/browser/5", ""},
+        {"/android/9", ""},
+        {"/betch/facebook", ""},
+        {"/browser_info", ""},
+    };
+    Router router(RouteTree(appTree()), QStringLiteral("/workspace"), [] { return true; });
+    RouterView view(&router);
+    router.start();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.go);
+        router.go(QString::fromLatin1(c.go));
+        ASSERT_EQ(router.location(), QString::fromLatin1(c.go));
+        QToolButton *back = nullptr;
+        for (QToolButton *button : view.findChildren<QToolButton *>(QStringLiteral("routeBack")))
+            if (button->isVisibleTo(&view))
+                back = button;
+        if (!*c.back) {
+            EXPECT_EQ(back, nullptr);
+            continue;
+        }
+        ASSERT_NE(back, nullptr);
+        back->click();
+        EXPECT_TRUE(MvTest::waitUntil([&] { return router.location() == QString::fromLatin1(c.back); }));
+    }
+}
+
+// Choosing the device already shown closes what was opened over its page; going elsewhere and
+// back is a plain navigation.
+TEST_F(RouteTablesWithBoxes, ChoosingTheShownDeviceAgainClosesWhatWasOpenedOverIt)
+{
+    storeBrowser(5, 2);
+    Router router(RouteTree(appTree()), QStringLiteral("/browser/5"), [] { return true; });
+    RouterView view(&router);
+    view.resize(800, 600);
+    view.show();
+    router.start();
+    QStringList reselected;
+    QObject::connect(&router, &Router::reselected, [&](const QString &l) { reselected << l; });
+    auto *frame = qobject_cast<SectionPlaceholder *>(view.currentNavigator()->top());
+    ASSERT_TRUE(frame);
+    QWidget *page = qobject_cast<Navigator *>(frame->content())->top();
+    ASSERT_TRUE(page);
+
+    QPointer<QLabel> over = new QLabel(QStringLiteral("over the page"));
+    bool closed = false;
+    [](QWidget *from, QWidget *screen, bool &done) -> QCoro::Task<> {
+        co_await Tools::defaultPageRoute(from, screen);
+        done = true;
+    }(page, over, closed);
+    ASSERT_TRUE(over);
+    router.go(QStringLiteral("/browser/5"));
+    EXPECT_EQ(reselected, QStringList{QStringLiteral("/browser/5")});
+    EXPECT_TRUE(MvTest::waitUntil([&] { return closed && !over; }));
+
+    router.go(QStringLiteral("/browser/5/config"));
+    router.go(QStringLiteral("/browser/5"));
+    EXPECT_EQ(reselected.size(), 1) << "coming back from a screen below is no second choice";
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "page/selector/document_previews.h"
 #include "page/selector/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
-#include "page/selector/selector_task_pickers.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "generated/l10n.h"
 
@@ -470,47 +469,6 @@ TEST_F(SelectorDialogTest, DeviceStateFilterCancelKeepsTheStoredFilter)
         EXPECT_EQ(DeviceStatue::filter.get(), submit ? QStringLiteral("All") : QStringLiteral("Disonline"));
         MvTest::spin(std::chrono::milliseconds(5));
     }
-}
-
-TEST_F(SelectorDialogTest, TaskFormItemsOpenTheirSelectorAndMergeTheAnswer)
-{
-    putDevices();
-    TaskFormPickers::Request request;
-    request.uiType = QStringLiteral("browser");
-    request.single = false;
-    request.uid = 0;
-    std::optional<std::optional<QList<TaskFormPickers::Choice>>> got;
-    auto go = [&]() -> QCoro::Task<> { got = co_await SelectorTaskPickers::instance().choose(window.get(), request); };
-    QCoro::Task<> refused = go();
-    waitUntil([&] { return got.has_value(); });
-    EXPECT_FALSE(got->has_value());
-    EXPECT_EQ(toast(), S::a94()) << "no company, no dialog";
-    EXPECT_EQ(window->findChild<PickerView *>(), nullptr);
-
-    got.reset();
-    request.uid = Company;
-    request.browserType = 2;
-    request.current = {{QJsonValue(qint64(5)), QStringLiteral("Device 5")}, {QJsonValue(qint64(3)), QStringLiteral("Device 3")}};
-    QCoro::Task<> running = go();
-    view = window->findChild<PickerView *>();
-    ASSERT_NE(view, nullptr);
-    settle(3);
-    EXPECT_EQ(view->countLabel()->text(), S::selectItem(2)) << "the held devices open ticked";
-    tap(0); // device 1
-    tap(1); // unticks device 3: it stays in the item
-    QTest::mouseClick(view->submitButton(), Qt::LeftButton);
-    waitUntil([&] { return got.has_value(); });
-    ASSERT_TRUE(got->has_value());
-    QList<qint64> ids;
-    for (const auto &c : **got)
-        ids << c.id.toInteger();
-    EXPECT_EQ(ids, (QList<qint64>{5, 3, 1}));
-
-    const QList<TaskFormPickers::Choice> names = MvTest::waitTask(SelectorTaskPickers::instance().lookup(
-        QStringLiteral("browser"), {QJsonValue(qint64(4)), QJsonValue(qint64(77)), QJsonValue(qint64(2))}));
-    ASSERT_EQ(names.size(), 2) << "an unknown id is left out";
-    EXPECT_EQ(names.at(0).name, QStringLiteral("Device 4"));
-    EXPECT_EQ(names.at(1).name, QStringLiteral("Device 2"));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "page/selector/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
-#include "page/selector/selector_task_pickers.h"
 #include "generated/l10n.h"
 
 #include <gtest/gtest.h>
@@ -79,43 +78,6 @@ TEST(DeviceStatue, SubmitStoresTheTickAndDismissingKeepsTheFilter)
     EXPECT_EQ(DeviceStatue::answer(QList<DeviceStatue::Row>{online}), QStringLiteral("Online"));
     EXPECT_EQ(DeviceStatue::spec(QStringLiteral("Online")).preselected, (QVariantList{QStringLiteral("Online")}));
     EXPECT_TRUE(DeviceStatue::spec(QStringLiteral("Sometimes")).preselected.isEmpty());
-}
-
-TEST(SelectorTaskPickers, TheFormItemTakesTheAnswerByTheFieldRules)
-{
-    using Choice = TaskFormPickers::Choice;
-    const Choice a{QJsonValue(1), QStringLiteral("a")}, b{QJsonValue(2), QStringLiteral("b")},
-        c{QJsonValue(3), QStringLiteral("c")};
-    struct Case
-    {
-        const char *name;
-        bool single;
-        QList<Choice> current;
-        std::optional<QList<Choice>> answer;
-        std::optional<QList<Choice>> taken;
-    };
-    const Case cases[] = {
-        {"single: dismissed keeps", true, {a}, std::nullopt, std::nullopt},
-        {"single: none keeps", true, {a}, QList<Choice>{}, std::nullopt},
-        {"single: two keep", true, {a}, QList<Choice>{b, c}, std::nullopt},
-        {"single: one replaces", true, {a}, QList<Choice>{b}, QList<Choice>{b}},
-        {"many: dismissed keeps", false, {a}, std::nullopt, std::nullopt},
-        {"many: none still answers the list", false, {a, b}, QList<Choice>{}, QList<Choice>{a, b}},
-        {"many: new ones appended", false, {a}, QList<Choice>{c, a, b}, QList<Choice>{a, c, b}},
-    };
-    for (const Case &k : cases) {
-        SCOPED_TRACE(k.name);
-        TaskFormPickers::Request request;
-        request.single = k.single;
-        request.current = k.current;
-        EXPECT_EQ(SelectorTaskPickers::take(request, k.answer), k.taken);
-    }
-    EXPECT_TRUE(SelectorTaskPickers::needsCompany(QStringLiteral("browser"), true));
-    EXPECT_TRUE(SelectorTaskPickers::needsCompany(QStringLiteral("file"), false));
-    EXPECT_FALSE(SelectorTaskPickers::needsCompany(QStringLiteral("file"), true));
-    EXPECT_FALSE(SelectorTaskPickers::needsCompany(QStringLiteral("country"), false));
-    EXPECT_EQ(SelectorTaskPickers::extensionsOf(QStringLiteral("img")), QStringLiteral("png,jpg,jpeg"));
-    EXPECT_EQ(SelectorTaskPickers::extensionsOf(QStringLiteral("file")), QStringLiteral("all"));
 }
 
 } // namespace

@@ -1,18 +1,28 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+#include "picker_answers.h"
+#include "selector_fixture.h"
+
 #include "model/task_ext.h"
+#include "generated/l10n.h"
 #include "page/task/task_common_config.h"
 #include "page/task/task_config.h"
+#include "util/store/boxes.h"
 
 #include <wait.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -25,34 +35,16 @@ TaskForm item(const QByteArray &json)
     return Record::fromJson<TaskForm>(QJsonDocument::fromJson(json).object());
 }
 
-// Answers look-ups with names, or never, or with nothing; chooses what the test says.
-class FakePickers : public TaskFormPickers
-{
-public:
-    bool answer = true;
-    std::optional<QList<Choice>> next;
-    QList<Request> requests;
-
-    QCoro::Task<QList<Choice>> lookup(QString, QList<QJsonValue> ids) override
-    {
-        QList<Choice> out;
-        if (answer)
-            for (const QJsonValue &id : ids)
-                out << Choice{id, QStringLiteral("name of ") + TaskFormRules::inputText(id)};
-        co_return out;
-    }
-    QCoro::Task<std::optional<QList<Choice>>> choose(QWidget *, Request request) override
-    {
-        requests << request;
-        co_return next;
-    }
-};
-
-class TaskForms : public testing::Test
+// Signed in against the stand-in, where the look-ups of what the items name find nothing unless a
+// test stores it; the selectors answer what the test says.
+class TaskForms : public ApiTest::ApiFixture
 {
 protected:
-    void SetUp() override { TaskFormPickers::install(&pickers); }
-    void TearDown() override { TaskFormPickers::install(nullptr); }
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+    }
 
     // The first report of a form opened with the items and the stored configuration.
     QString firstReport(const QList<TaskForm> &items, const std::optional<QString> &stored)
@@ -64,7 +56,19 @@ protected:
         return reports.value(0);
     }
 
-    FakePickers pickers;
+    // A browser device in the box.
+    static void storeDevice(qint64 id, qint64 owner, qint64 target, const QString &name)
+    {
+        BrowserModel device;
+        device.id = id;
+        device.uid = owner;
+        device.target = target;
+        device.name = name;
+        Boxes::browsers().put(id, device);
+    }
+
+    MvTest::PickerAnswers<Pickable<BrowserModel>> devices;
+    MvTest::PickerAnswers<FileModel> files;
 };
 
 TEST_F(TaskForms, ConfigurationKeepsKeyOrderAndUnknownKeys)
@@ -126,7 +130,7 @@ TEST_F(TaskForms, EveryKindWritesItsValue)
         {R"({"name":"h","ui_type":"input","def":"d","show":false})", "{}", "{}"},
         {R"({"name":"c","ui_type":"country","def":0,"show":true})", R"({"c":86})", R"({"c":86})"},
         {R"({"name":"c","ui_type":"country","def":0,"show":true})", "{}", R"({"c":0})"},
-        {R"({"name":"s","ui_type":"sms_country","def":[],"select_single":false,"show":true})", R"({"s":[1,44]})", R"({"s":[1,44]})"},
+        {R"({"name":"s","ui_type":"sms_country","def":[],"select_single":false,"show":true})", R"({"s":[5,1]})", R"({"s":[5,1]})"},
         {R"({"name":"s","ui_type":"sms_country","def":[],"select_single":false,"show":true})", R"({"s":[]})", R"({"s":[]})"},
         {R"({"name":"p","ui_type":"proxy","def":0,"show":true})", R"({"p":1})", R"({"p":1})"},
         {R"({"name":"k","ui_type":"fbsku","def":0,"show":true})", R"({"k":5})", R"({"k":5})"},
@@ -164,7 +168,9 @@ TEST_F(TaskForms, StoredValuesComeBackExactlyKeyOrderIncluded)
     EXPECT_EQ(firstReport(items, stored).toStdString(), stored.toStdString());
     EXPECT_EQ(firstReport(items, firstReport(items, stored)).toStdString(), stored.toStdString());
 
-    pickers.answer = false; // a look-up that finds nothing keeps what was stored
+    // The look-ups find the devices: the report is the same.
+    storeDevice(301, 1001, 2, QStringLiteral("one"));
+    storeDevice(302, 1001, 2, QStringLiteral("two"));
     EXPECT_EQ(firstReport(items, stored), stored);
 }
 
@@ -189,7 +195,6 @@ TEST_F(TaskForms, EditsReportOnlyWhenPosted)
 // Captions short and long: every one-line input and every selection's value starts at one place.
 TEST_F(TaskForms, InputsOfAllItemsStartInOneColumn)
 {
-    pickers.answer = false;
     const QList<TaskForm> items{
         item(R"({"name":"a","label":"N","index":0,"ui_type":"input","def":"","show":true})"),
         item(R"({"name":"b","label":"Messages per run","index":1,"ui_type":"input","def":0,"show":true})"),
@@ -205,6 +210,72 @@ TEST_F(TaskForms, InputsOfAllItemsStartInOneColumn)
     const int column = left(form.findChild<QLineEdit *>(QStringLiteral("a")));
     EXPECT_EQ(left(form.findChild<QLineEdit *>(QStringLiteral("b"))), column);
     EXPECT_EQ(left(const_cast<QWidget *>(chosen)), column);
+}
+
+// One form for all items: a labelled divider heads the items after it, and the editors on both
+// sides of it, the switch and a selection's value all start in one column.
+TEST_F(TaskForms, OneColumnAcrossDividersAndSwitches)
+{
+    const QList<TaskForm> items{
+        item(R"({"name":"a","label":"N","index":0,"ui_type":"input","def":"","show":true})"),
+        item(R"({"name":"line","label":"Pacing","ui_type":"devider","def":"","show":true})"),
+        item(R"({"name":"b","label":"Messages per device per run","index":1,"ui_type":"input","def":0,"show":true})"),
+        item(R"({"name":"on","label":"Skip","tip":"Skips accounts already done","ui_type":"radio","def":true,"show":true,"post":true})"),
+        item(R"({"name":"bar","ui_type":"devider","def":"v","show":true})"),
+        item(R"({"name":"gap","ui_type":"blank","show":true})"),
+        item(R"({"name":"c","label":"Country","index":0,"ui_type":"country","def":86,"show":true})"),
+    };
+    TaskCommonConfig form(items, 1001, std::nullopt);
+    form.resize(420, 600);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto left = [&form](const QWidget *w) { return w->mapTo(&form, QPoint(0, 0)).x(); };
+    auto top = [&form](const QWidget *w) { return w->mapTo(&form, QPoint(0, 0)).y(); };
+    const int column = left(form.findChild<QLineEdit *>(QStringLiteral("a")));
+    EXPECT_EQ(left(form.findChild<QLineEdit *>(QStringLiteral("b"))), column);
+    EXPECT_EQ(left(form.findChild<QCheckBox *>(QStringLiteral("on"))), column);
+    EXPECT_EQ(left(form.findChild<QLabel *>(QStringLiteral("chosen"))), column);
+
+    const QList<QWidget *> headings = form.findChildren<QWidget *>(QStringLiteral("FormSection"));
+    ASSERT_EQ(headings.size(), 1);
+    EXPECT_EQ(headings[0]->findChild<QLabel *>()->text(), QStringLiteral("Pacing"));
+    EXPECT_GT(top(headings[0]), top(form.findChild<QLineEdit *>(QStringLiteral("a"))));
+    EXPECT_LT(top(headings[0]), top(form.findChild<QLineEdit *>(QStringLiteral("b"))));
+    EXPECT_NE(form.findChild<QWidget *>(QStringLiteral("VerticalRule")), nullptr);
+    const auto *caption = form.findChild<QLabel *>(QStringLiteral("b_caption"));
+    EXPECT_TRUE(caption->wordWrap()) << "a long caption wraps rather than pushing the column right";
+    EXPECT_LE(column, 8 + 160 + 16);
+
+    // The switch's tip stands under it; toggling it reports.
+    QStringList reports;
+    QObject::connect(&form, &TaskCommonConfig::changed, [&](const QString &c) { reports << c; });
+    QCheckBox *skip = form.findChild<QCheckBox *>(QStringLiteral("on"));
+    EXPECT_TRUE(skip->isChecked());
+    skip->click();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"a":"","b":0,"on":false})"));
+}
+
+// The paste button of an input puts the clipboard's text into the value and reports it.
+TEST_F(TaskForms, PasteReplacesTheTextAndReports)
+{
+    const QList<TaskForm> items{
+        item(R"({"name":"n","label":"Count","index":0,"ui_type":"input","def":5,"show":true,"post":true})"),
+        item(R"({"name":"t","label":"Text","index":1,"ui_type":"input","def":"","input_line":3,"show":true,"post":true})"),
+    };
+    TaskCommonConfig form(items, 1001, std::nullopt);
+    QStringList reports;
+    QObject::connect(&form, &TaskCommonConfig::changed, [&](const QString &c) { reports << c; });
+    const QList<QToolButton *> pastes = form.findChildren<QToolButton *>(QStringLiteral("paste"));
+    ASSERT_EQ(pastes.size(), 2);
+    QApplication::clipboard()->setText(QStringLiteral("42"));
+    pastes[0]->click();
+    ASSERT_FALSE(reports.isEmpty());
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"n":42,"t":""})"));
+    QApplication::clipboard()->setText(QStringLiteral("one\ntwo"));
+    pastes[1]->click();
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"n":42,"t":"one\ntwo"})"));
+    EXPECT_EQ(form.findChild<QPlainTextEdit *>(QStringLiteral("t"))->toPlainText(), QStringLiteral("one\ntwo"));
 }
 
 TEST_F(TaskForms, PickersWriteTheirChoiceAndShareSlots)
@@ -228,28 +299,158 @@ TEST_F(TaskForms, PickersWriteTheirChoiceAndShareSlots)
             }
         FAIL() << "no picker button for " << name.toStdString();
     };
-    pickers.next = QList<TaskFormPickers::Choice>{{301, QStringLiteral("Facebook one")}};
+    // The device selector lists the company's devices of the item's platform only.
+    storeDevice(301, 1001, 5, QStringLiteral("Facebook one"));
+    storeDevice(303, 1001, 2, QStringLiteral("other platform"));
+    storeDevice(304, 2002, 5, QStringLiteral("other company"));
+    Pickable<BrowserModel> one;
+    one.record = *Boxes::browsers().find(301);
+    devices.next = QList<Pickable<BrowserModel>>{one};
     press(QStringLiteral("one"));
     ASSERT_TRUE(MvTest::waitUntil([&] { return !reports.isEmpty(); }, 10s));
     EXPECT_EQ(reports.last(), QStringLiteral(R"({"files":"d1,d2","one":301,"two":301})"));
-    EXPECT_EQ(pickers.requests.last().browserType, 5);
-    EXPECT_EQ(pickers.requests.last().uid, 1001);
+    ASSERT_EQ(devices.specs.size(), 1);
+    EXPECT_EQ(MvTest::fixedFilter(devices.specs.last()), 5);
+    EXPECT_TRUE(devices.specs.last().single);
+    QList<qint64> listed;
+    PickerQuery query;
+    query.pageSize = 100;
+    for (const PickerFilter &filter : std::as_const(devices.specs.last().filters))
+        query.filters << filter.initial;
+    for (const auto &row : run(devices.specs.last().query(query)).rows)
+        listed << row.record.id;
+    EXPECT_EQ(listed, QList<qint64>{301}) << "the form's company, the item's platform";
 
-    pickers.next = QList<TaskFormPickers::Choice>{};
+    // Submit with nothing ticked: by the field rules the item keeps its device.
+    devices.next = QList<Pickable<BrowserModel>>{};
     press(QStringLiteral("two"));
-    ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 2; }, 10s));
-    EXPECT_EQ(reports.last(), QStringLiteral(R"({"files":"d1,d2","one":0,"two":0})")) << "cleared: def";
+    MvTest::spin(50ms);
+    ASSERT_EQ(reports.size(), 1);
 
-    pickers.next = QList<TaskFormPickers::Choice>{{QStringLiteral("d3"), {}}, {QStringLiteral("d1"), {}}};
+    FileModel d3, d1;
+    d3.md5 = QStringLiteral("d3");
+    d1.md5 = QStringLiteral("d1");
+    files.next = QList<FileModel>{d3, d1};
     press(QStringLiteral("files"));
-    ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 3; }, 10s));
-    EXPECT_FALSE(pickers.requests.last().single) << "several digests open the multiple picker";
-    EXPECT_EQ(reports.last(), QStringLiteral(R"({"files":"d3,d1","one":0,"two":0})"));
+    ASSERT_TRUE(MvTest::waitUntil([&] { return reports.size() == 2; }, 10s));
+    ASSERT_EQ(files.specs.size(), 1);
+    EXPECT_FALSE(files.specs.last().single) << "several digests open the multiple picker";
+    EXPECT_EQ(reports.last(), QStringLiteral(R"({"files":"d3,d1","one":301,"two":301})"));
 
-    pickers.next = std::nullopt; // dismissed: nothing changes
+    devices.next = std::nullopt; // dismissed: nothing changes
     press(QStringLiteral("one"));
     MvTest::spin(50ms);
-    EXPECT_EQ(reports.size(), 3);
+    EXPECT_EQ(reports.size(), 2);
+}
+
+// The field rules over a selector's answer, and which items need a company first.
+TEST(TaskFormChoices, TheFormItemTakesTheAnswerByTheFieldRules)
+{
+    using Choice = TaskFormChoices::Choice;
+    const Choice a{QJsonValue(1), QStringLiteral("a")}, b{QJsonValue(2), QStringLiteral("b")},
+        c{QJsonValue(3), QStringLiteral("c")};
+    struct Case
+    {
+        const char *name;
+        bool single;
+        QList<Choice> current;
+        std::optional<QList<Choice>> answer;
+        std::optional<QList<Choice>> taken;
+    };
+    const Case cases[] = {
+        {"single: dismissed keeps", true, {a}, std::nullopt, std::nullopt},
+        {"single: none keeps", true, {a}, QList<Choice>{}, std::nullopt},
+        {"single: two keep", true, {a}, QList<Choice>{b, c}, std::nullopt},
+        {"single: one replaces", true, {a}, QList<Choice>{b}, QList<Choice>{b}},
+        {"many: dismissed keeps", false, {a}, std::nullopt, std::nullopt},
+        {"many: none still answers the list", false, {a, b}, QList<Choice>{}, QList<Choice>{a, b}},
+        {"many: new ones appended", false, {a}, QList<Choice>{c, a, b}, QList<Choice>{a, c, b}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        TaskFormChoices::Request request;
+        request.single = k.single;
+        request.current = k.current;
+        EXPECT_EQ(TaskFormChoices::take(request, k.answer), k.taken);
+    }
+    EXPECT_TRUE(TaskFormChoices::needsCompany(QStringLiteral("browser"), true));
+    EXPECT_TRUE(TaskFormChoices::needsCompany(QStringLiteral("file"), false));
+    EXPECT_FALSE(TaskFormChoices::needsCompany(QStringLiteral("file"), true));
+    EXPECT_FALSE(TaskFormChoices::needsCompany(QStringLiteral("country"), false));
+    EXPECT_EQ(TaskFormChoices::extensionsOf(QStringLiteral("img")), QStringLiteral("png,jpg,jpeg"));
+    EXPECT_EQ(TaskFormChoices::extensionsOf(QStringLiteral("file")), QStringLiteral("all"));
+}
+
+// The task form's items over the real selectors, against the stand-in.
+class TaskFormSelectors : public SelectorFixture
+{
+protected:
+    void SetUp() override
+    {
+        SelectorFixture::SetUp();
+        MvTest::installPickerKinds();
+    }
+    // Five devices of the company (ids 1 to 5) and one of another company (id 9).
+    static void putDevices()
+    {
+        const qint64 targets[] = {2, 1, 2, 3, 2};
+        for (qint64 id = 1; id <= 5; ++id) {
+            BrowserModel device;
+            device.id = id;
+            device.uid = Company;
+            device.uuid = QStringLiteral("uuid-%1").arg(id);
+            device.name = QStringLiteral("Device %1").arg(id);
+            device.target = targets[id - 1];
+            Boxes::browsers().put(id, device);
+        }
+        BrowserModel other;
+        other.id = 9;
+        other.uid = 2002;
+        other.target = 2;
+        other.name = QStringLiteral("Device 9");
+        Boxes::browsers().put(9, other);
+    }
+};
+
+TEST_F(TaskFormSelectors, ItemsOpenTheirSelectorAndMergeTheAnswer)
+{
+    putDevices();
+    TaskFormChoices::Request request;
+    request.uiType = QStringLiteral("browser");
+    request.single = false;
+    request.uid = 0;
+    std::optional<std::optional<QList<TaskFormChoices::Choice>>> got;
+    auto go = [&]() -> QCoro::Task<> { got = co_await TaskFormChoices::choose(window.get(), request); };
+    QCoro::Task<> refused = go();
+    waitUntil([&] { return got.has_value(); });
+    EXPECT_FALSE(got->has_value());
+    EXPECT_EQ(toast(), S::a94()) << "no company, no dialog";
+    EXPECT_EQ(window->findChild<PickerView *>(), nullptr);
+
+    got.reset();
+    request.uid = Company;
+    request.browserType = 2;
+    request.current = {{QJsonValue(qint64(5)), QStringLiteral("Device 5")}, {QJsonValue(qint64(3)), QStringLiteral("Device 3")}};
+    QCoro::Task<> running = go();
+    view = window->findChild<PickerView *>();
+    ASSERT_NE(view, nullptr);
+    settle(3);
+    EXPECT_EQ(view->countLabel()->text(), S::selectItem(2)) << "the held devices open ticked";
+    tap(0); // device 1
+    tap(1); // unticks device 3: it stays in the item
+    QTest::mouseClick(view->submitButton(), Qt::LeftButton);
+    waitUntil([&] { return got.has_value(); });
+    ASSERT_TRUE(got->has_value());
+    QList<qint64> ids;
+    for (const auto &c : **got)
+        ids << c.id.toInteger();
+    EXPECT_EQ(ids, (QList<qint64>{5, 3, 1}));
+
+    const QList<TaskFormChoices::Choice> names = MvTest::waitTask(TaskFormChoices::lookup(
+        QStringLiteral("browser"), {QJsonValue(qint64(4)), QJsonValue(qint64(77)), QJsonValue(qint64(2))}));
+    ASSERT_EQ(names.size(), 2) << "an unknown id is left out";
+    EXPECT_EQ(names.at(0).name, QStringLiteral("Device 4"));
+    EXPECT_EQ(names.at(1).name, QStringLiteral("Device 2"));
 }
 
 } // namespace

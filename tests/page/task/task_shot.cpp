@@ -9,6 +9,8 @@
 
 #include "api/task_api.h"
 #include "page/task/device_queue_page.h"
+#include "kit/pick/picker_view.h"
+#include "kit/list/sys_data_table.h"
 #include "page/task/task_editor_page.h"
 #include "page/task/task_screens.h"
 #include "page/routes/screen_registry.h"
@@ -18,8 +20,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QJsonObject>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 
 namespace {
 
@@ -63,6 +68,20 @@ TEST_F(TaskShot, Save)
     MvTest::spin(std::chrono::milliseconds(400));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("device_queue.png"))));
 
+    // The task kind picker the queue's Add opens.
+    const auto savePicker = [&](const QString &file) {
+        PickerView *picker = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (picker = view->findChild<PickerView *>()) != nullptr; }));
+        ASSERT_TRUE(waitUntil([&] { return picker->table()->model() && picker->table()->model()->rowCount() > 0; }));
+        MvTest::spin(std::chrono::milliseconds(400));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(file)));
+        QPointer<PickerView> open(picker);
+        picker->cancelButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return open.isNull(); }));
+    };
+    page->list()->actionButtons().at(0)->click();
+    savePicker(QStringLiteral("task_kind_picker.png"));
+
     const ApiValue<TaskModel> kind = run(TaskApi::apiTaskDetail(QStringLiteral("DEZE_FACEBOOK_SEND")));
     ASSERT_TRUE(kind.ok) << kind.msg.toStdString();
     page->openEditor(TaskEditorPage::commonTask(kind.value, 1001, 301, 2,
@@ -74,6 +93,14 @@ TEST_F(TaskShot, Save)
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     MvTest::spin(std::chrono::milliseconds(300));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("task_settings_form_pickers.png"))));
+
+    // The browser device picker a selection item of the form opens.
+    for (QPushButton *b : view->findChildren<QPushButton *>())
+        if (b->property("item").toString() == QLatin1String("browsers") && b->isVisible()) {
+            b->click();
+            break;
+        }
+    savePicker(QStringLiteral("browser_device_picker.png"));
 }
 
 } // namespace

@@ -117,6 +117,9 @@ TEST_F(TimerPages, EmptyListAndShareLinks)
     auto *empty = show(new TimerTaskListPage(QStringLiteral("DEZE_NOTHING_HERE")));
     ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/common/time/message/groups/DEZE_NOTHING_HERE")); }));
     EXPECT_TRUE(empty->showsEmpty());
+    // A command the back-end names no task kind for: the title ends with its own text.
+    ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/task/detail/DEZE_NOTHING_HERE")); }));
+    EXPECT_EQ(empty->titleText(), S::betchTimerTask());
 }
 
 // The create control opens the command's batch screen over the list (its placeholder until it is
@@ -180,6 +183,18 @@ TEST_F(TimerPages, DeviceTasksOfAJobFilterFromPageOneAndRestartFailed)
     EXPECT_TRUE(toasted(S::success()));
     EXPECT_EQ(row("queue_tasks", 7110).value(QStringLiteral("status")).toInteger(), 0);
     ASSERT_TRUE(waitUntil([&] { return state.total == 0; })) << "read again at once: none is stopped now";
+}
+
+// The fresh reload that follows a job's opening gives way to a load of the user's own: a
+// five-second-old answer would otherwise replace what the user's filter or action just read.
+TEST_F(TimerPages, TheOpeningsFreshReloadGivesWayToTheUsersOwnLoad)
+{
+    auto *page = show(new DeviceQueuePage(DeviceQueueKind::job(), 811));
+    page->setStatus(2);
+    auto &state = page->list()->state();
+    const int started = state.loadsStarted();
+    MvTest::spin(std::chrono::milliseconds(600));
+    EXPECT_EQ(state.loadsStarted(), started);
 }
 
 class RobotPages : public TimerPages
@@ -331,6 +346,10 @@ TEST_F(RobotPages, StartBeforeTheRobotJobIsLoadedWaitsAndAsksAgain)
                      Standin::Fault::envelope(500, QStringLiteral("not yet")));
     panel = show(new RobotPanel(QStringLiteral("DEZE_FACEBOOK_ROBOT"), 2));
     ASSERT_TRUE(waitUntil([&] { return panel->kinds().size() == 4; }));
+    // Nothing chosen yet: that is what the press is told, not to wait.
+    run(panel->start());
+    EXPECT_TRUE(toasted(S::selOneMore()));
+    EXPECT_FALSE(toasts.texts.contains(S::watting()));
     panel->setKindOn(64, true);
     panel->setDeviceSelected(301, true);
     run(panel->start());
@@ -342,6 +361,19 @@ TEST_F(RobotPages, StartBeforeTheRobotJobIsLoadedWaitsAndAsksAgain)
     ASSERT_TRUE(waitUntil([&] { return panel->robotJob().has_value(); }));
     run(panel->start());
     EXPECT_EQ(submitted().size(), 1);
+}
+
+// Every platform of the robot shell offers its upkeep actions and has its batch job in the demo.
+TEST_F(RobotPages, EveryRobotPlatformOffersItsActions)
+{
+    for (const char *command : {"DEZE_FACEBOOK_ROBOT", "DEZE_INSTAGRAM_ROBOT", "DEZE_TIKTOK_ROBOT", "DEZE_YOUTUBE_ROBOT",
+                                "DEZE_REDDIT_ROBOT", "DEZE_TWITTER_ROBOT", "DEZE_THREADS_ROBOT", "DEZE_PINTEREST_ROBOT",
+                                "DEZE_LINKEDIN_ROBOT", "DEZE_VK_ROBOT"}) {
+        SCOPED_TRACE(command);
+        panel = show(new RobotPanel(QString::fromLatin1(command), 1));
+        EXPECT_TRUE(waitUntil([&] { return !panel->kinds().isEmpty(); }));
+        EXPECT_TRUE(waitUntil([&] { return panel->robotJob().has_value(); }));
+    }
 }
 
 TEST_F(RobotPages, TheSwitchHostsEitherPanelAndRefreshSaysHowItWent)

@@ -3,6 +3,9 @@
 #include "page/workspace/chat_list_rules.h"
 #include "page/workspace/group_create_page.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,6 +139,15 @@ TEST(GroupCreate, MembersAndConfiguration)
     EXPECT_EQ(GroupCreatePage::members(QStringLiteral("\n")), QStringList{});
     EXPECT_EQ(GroupCreatePage::config(0, QStringLiteral("Team \"A\""), {}, {"1", "2"}),
               QStringLiteral(R"({"host":0,"name":"Team \"A\"","avatar":"","members":"1,2"})"));
+    // Control characters in the name are escaped: the text stays JSON, keys in their order.
+    const QString tricky = QStringLiteral("Tab\there\nnew \u0001 \\ end");
+    const QString text = GroupCreatePage::config(7, tricky, QStringLiteral("a\rb"), {"1"});
+    QJsonParseError error;
+    const QJsonObject read = QJsonDocument::fromJson(text.toUtf8(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << text.toStdString();
+    EXPECT_EQ(read.value(QStringLiteral("name")).toString(), tricky);
+    EXPECT_EQ(read.value(QStringLiteral("avatar")).toString(), QStringLiteral("a\rb"));
+    EXPECT_TRUE(text.startsWith(QStringLiteral(R"({"host":7,"name":)")));
 }
 
 TEST(WsHosts, WhatsAppDevicesMatchingTheSearchAndStateInOrder)

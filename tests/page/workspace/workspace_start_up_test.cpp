@@ -11,7 +11,6 @@
 #include "page/routes/router.h"
 #include "page/workspace/chat_card_delegate.h"
 #include "page/workspace/chat_list_ops.h"
-#include "api/contact_calls.h"
 #include "page/workspace/label_chip.h"
 #include "kit/list/press_hold.h"
 #include "page/workspace/workspace_frame.h"
@@ -24,6 +23,8 @@
 #include "page/workspace/ws_hosts_box.h"
 #include "page/selector/device_statue_select.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/pick/picker_view.h"
 #include "service/session.h"
 #include "websocket/sync.h"
 #include "websocket/ws_chat.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -228,15 +230,29 @@ TEST_F(WorkspaceStartUp, BulkLabelMovesTheContactsIntoACategory)
     signIn();
     const QString key = QStringLiteral("302:15555550188");
     MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
-    const ApiResult moved = MvTest::waitTask(ContactGroupApi::apiContactUpdateGroup(7032, {1}));
-    ASSERT_TRUE(moved.ok) << moved.msg.toStdString();
-    MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
-    EXPECT_EQ(MvTest::store().contact->record<ContactModel>(key)->groupId, 7032) << "the back-end kept it";
-
-    // The category filter keeps only that category's chats, and its chip names it.
     WorkspaceKeys::chatsOf(302).set({key, QStringLiteral("302:15555550189")});
     WsChatsBoxPage *page = openChats();
     ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return page->shown().size() == 2; }));
+
+    // The first chat chosen by a long press, the label action, "Suppliers" ticked in the picker.
+    holdRow(page->list(), 0, [&] { return WorkspaceKeys::personOperate(302).get() == QStringList{key}; });
+    QTest::mouseClick(page->batchButton(WsChatsBoxPage::Batch::Label), Qt::LeftButton);
+    PickerView *picker = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (picker = view->findChild<PickerView *>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return picker->table()->model() && picker->table()->model()->rowCount() == 3; }));
+    QTableView *table = picker->table()->view();
+    const QModelIndex suppliers = table->model()->index(1, 1); // ids ascending: 7031, 7032, 7033
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(suppliers).center());
+    QTest::mouseClick(picker->submitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return MvTest::store().contact->record<ContactModel>(key)->groupId == 7032; }));
+    EXPECT_TRUE(WorkspaceKeys::personOperate(302).get().isEmpty()) << "the selection ends with the action";
+    MvTest::waitTask(Sync::syncAllContactByNumber(302, 0));
+    EXPECT_EQ(MvTest::store().contact->record<ContactModel>(key)->groupId, 7032) << "the back-end kept it";
+    const auto other = MvTest::store().contact->record<ContactModel>(QStringLiteral("302:15555550189"));
+    EXPECT_TRUE(!other || other->groupId != 7032) << "only the chosen chat's contact moved";
+
+    // The category filter keeps only that category's chats, and its chip names it.
     WorkspaceKeys::labelFilter.set(7032);
     ASSERT_TRUE(waitUntil([&] { return page->shown() == QStringList{key}; }));
     ASSERT_TRUE(waitUntil([&] { return page->labelChip()->isVisibleTo(page); }));

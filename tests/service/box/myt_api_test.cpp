@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "phone_box_fixture.h"
 
+#include "generated/l10n.h"
+#include "service/box/box_exchange.h"
+
 #include <QElapsedTimer>
 #include <QTcpServer>
 
@@ -227,6 +230,19 @@ TEST_F(MytApiTest, OnlineProbeAnswersFalseForAnUnreachableBox)
     const MytApi::Screenshot shot = waitTask(MytApi::apiMytScreenshots(boxIp(), QStringLiteral("p_2_b"), 2, 300ms));
     EXPECT_FALSE(shot.ok);
     EXPECT_FALSE(shot.msg.isEmpty());
+}
+
+// A box's answer is read up to a bound, as the back-end's is: a larger one ends the call.
+TEST_F(MytApiTest, AnAnswerAboveTheBoundIsGivenUp)
+{
+    BoxExchange::setMaxAnswerBytes(4096);
+    box->screenshots = {QString(1000, QLatin1Char('A'))};
+    EXPECT_TRUE(waitTask(MytApi::apiMytScreenshots(boxIp(), QStringLiteral("p_2_b"), 2)).ok);
+    box->screenshots = {QString(64 * 1024, QLatin1Char('A'))};
+    const MytApi::Screenshot shot = waitTask(MytApi::apiMytScreenshots(boxIp(), QStringLiteral("p_2_b"), 2));
+    EXPECT_FALSE(shot.ok);
+    EXPECT_EQ(shot.msg, S::netTooLarge());
+    BoxExchange::setMaxAnswerBytes(BoxExchange::DefaultMaxAnswerBytes);
 }
 
 } // namespace

@@ -97,6 +97,44 @@ TEST_F(LaunchTest, ProxiedProfileStartsCoreHelperAndBrowserAndKeepsWhatItDrew)
     run(FBrowserModelExt::stop(again));
 }
 
+// A profile runs once: two launches at once, or a launch of a running profile, start one helper,
+// one browser and one core; the later ones bring the running window to the front.
+TEST_F(LaunchTest, ALaunchOfARunningProfileStartsNothingMore)
+{
+    installAll();
+    install(QStringLiteral("robot"), QStringLiteral("robot"));
+    newProfile(QStringLiteral("b-302"), 5);
+    const QString uuid = QStringLiteral("b-302");
+    const qsizetype configsBefore = server->requestsTo(QStringLiteral("/b/manager/")).size();
+
+    QCoro::Task<ApiResult> first = FBrowserModelExt::launchBrowser(stored(uuid));
+    QCoro::Task<ApiResult> second = FBrowserModelExt::launchBrowser(stored(uuid));
+    ASSERT_TRUE(run(std::move(first)).ok);
+    ASSERT_TRUE(run(std::move(second)).ok);
+    const FBrowserModel p = stored(uuid);
+    Shell *helper = Config::shellWeb().value(uuid);
+    Shell *core = Config::shellProxy().value(uuid);
+    ASSERT_NE(helper, nullptr);
+    ASSERT_NE(core, nullptr);
+    const qint64 helperPid = helper->processId();
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), configsBefore + 1) << "one core configured";
+
+    // Launched again while it runs (the manager channel, the list's batch launch, the page).
+    ASSERT_TRUE(run(FBrowserModelExt::launchBrowser(p)).ok);
+    EXPECT_EQ(Config::shellWeb().value(uuid), helper);
+    EXPECT_EQ(Config::shellProxy().value(uuid), core);
+    EXPECT_EQ(helper->processId(), helperPid);
+    EXPECT_EQ(stored(uuid).chromePort, p.chromePort);
+    EXPECT_EQ(stored(uuid).proxyCtrlPort, p.proxyCtrlPort);
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), configsBefore + 1);
+    EXPECT_TRUE(run(FBrowserModelExt::bringToFront(p)));
+
+    // Stop ends the one copy there is.
+    run(FBrowserModelExt::stop(stored(uuid)));
+    EXPECT_TRUE(silent(int(p.chromePort), QStringLiteral("/")));
+    EXPECT_TRUE(silent(int(p.proxyCtrlPort), QStringLiteral("/providers/proxies/auto")));
+}
+
 // Every way a launch can fail after it has started something leaves nothing running.
 TEST_F(LaunchTest, FailedLaunchStopsWhatItStarted)
 {
@@ -105,22 +143,26 @@ TEST_F(LaunchTest, FailedLaunchStopsWhatItStarted)
         const char *name;
         std::function<void(LaunchTest &)> arrange;
         bool coreStarts;
+        std::function<QString()> message; // in the interface language
     };
     const QList<Case> cases{
         {"the helper never answers", [](LaunchTest &t) {
              qputenv("MV_STANDIN_ORNIS_DELAY_MS", "60000");
              t.setOptions(1500ms);
-         }, true},
+         }, true, &S::launchTimedOut},
         {"the helper is not installed", [](LaunchTest &) {
              QFile::remove(Config::coreLib().value(QStringLiteral("ornis")).filePath);
-         }, true},
+         }, true, &S::launchHelperFailed},
         {"the helper exits at once", [](LaunchTest &) {
              QFile::remove(Config::coreLib().value(QStringLiteral("browser")).filePath);
              QFile::remove(Config::coreLib().value(QStringLiteral("ornis")).filePath);
              QFile::copy(QStringLiteral("/bin/false"), Config::coreLib().value(QStringLiteral("ornis")).filePath);
-         }, true},
-        {"no configuration without a stored password", [](LaunchTest &) { Settings::password.remove(); }, false},
+         }, true, &S::launchTimedOut},
+        {"no configuration without a stored password", [](LaunchTest &) { Settings::password.remove(); }, false,
+         &S::login},
     };
+    // The operator reads why in the interface language.
+    S::load(S::localeForLang(QStringLiteral("zh")));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         installAll();
@@ -129,7 +171,7 @@ TEST_F(LaunchTest, FailedLaunchStopsWhatItStarted)
         const FBrowserModel p = newProfile(QStringLiteral("fail-1"), 5);
         const ApiResult result = run(FBrowserModelExt::launchBrowser(p));
         EXPECT_FALSE(result.ok);
-        EXPECT_FALSE(result.msg.isEmpty());
+        EXPECT_EQ(result.msg, c.message());
         const FBrowserModel after = stored(p.uuid);
         EXPECT_FALSE(after.isRun);
         if (c.coreStarts) {
@@ -142,6 +184,8 @@ TEST_F(LaunchTest, FailedLaunchStopsWhatItStarted)
         }
         qunsetenv("MV_STANDIN_ORNIS_DELAY_MS");
     }
+    EXPECT_EQ(S::launchTimedOut(), QStringLiteral("浏览器未能及时启动"));
+    S::load(S::localeForLang(QStringLiteral("en")));
 }
 
 TEST_F(LaunchTest, ProfileWithoutProxyStartsNoCoreAndLooksUpItsOwnLocation)
@@ -177,6 +221,7 @@ TEST_F(LaunchTest, UuidsThatCouldNameOtherFoldersAreRefusedBeforeAnythingIsMade)
     evil.uuid = QStringLiteral("../../escape");
     const ApiResult launched = run(FBrowserModelExt::launchBrowser(evil));
     EXPECT_FALSE(launched.ok);
+    EXPECT_EQ(launched.msg, S::launchBadProfile());
     EXPECT_FALSE(QDir(Tools::mediaPath() + QStringLiteral("/../../escape")).exists());
     EXPECT_TRUE(server->requestsTo(QStringLiteral("/b/manager/")).isEmpty());
 
@@ -199,6 +244,22 @@ TEST_F(LaunchTest, ProxyConfigurationMustKeepItsControllerOnLoopback)
         {"external-controller: 192.168.1.2:9090\n", false},
         {"external-controller: 127.0.0.1:9090\nexternal-controller: 0.0.0.0:9091\n", false},
         {"mixed-port: 1\n", false},
+        // Read as YAML: a merge key sets the effective value; the map's own key wins over it.
+        {"base: &b\n  external-controller: 0.0.0.0:9090\n<<: *b\nmixed-port: 1\n", false},
+        {"base: &b\n  external-controller: 0.0.0.0:9090\n<<: *b\nexternal-controller: 127.0.0.1:9090\n", true},
+        {"base: &b {allow-lan: true}\n<<: [*b]\nexternal-controller: 127.0.0.1:9090\n", false},
+        {"{external-controller: 0.0.0.0:9090}\n", false},
+        {"external-controller: >-\n  0.0.0.0:9090\n", false},
+        {"external-controller: 127.0.0.1:9090\nexternal-controller-tls: 0.0.0.0:9443\n", false},
+        // The proxy ports stay on this computer unless the configuration binds them to it.
+        {"external-controller: 127.0.0.1:9090\nallow-lan: true\n", false},
+        {"external-controller: 127.0.0.1:9090\nallow-lan: yes\n", false},
+        {"external-controller: 127.0.0.1:9090\nallow-lan: true\nbind-address: '*'\n", false},
+        {"external-controller: 127.0.0.1:9090\nallow-lan: true\nbind-address: 127.0.0.1\n", true},
+        {"external-controller: 127.0.0.1:9090\nallow-lan: false\n", true},
+        {"external-controller: 127.0.0.1:9090\nlisteners:\n  - {name: m, type: mixed, port: 7, listen: 0.0.0.0}\n", false},
+        {"external-controller: 127.0.0.1:9090\nlisteners:\n  - {name: m, type: mixed, port: 7, listen: 127.0.0.1}\n", true},
+        {"external-controller: [127.0.0.1:9090\n", false},
     };
     for (const auto &[config, safe] : cases)
         EXPECT_EQ(Tools::controllerOnLoopback(QString::fromLatin1(config)), safe) << config;

@@ -140,7 +140,7 @@ TEST_F(StopTest, StopAllAtStartUpStopsEveryProfileAndNothingElse)
     EXPECT_EQ(log, (QStringList{QStringLiteral("first POST /stop"), QStringLiteral("second POST /stop")}));
     for (const QString &uuid : {QStringLiteral("all-1"), QStringLiteral("all-2")})
         EXPECT_FALSE(stored(uuid).isRun);
-    run(Tools::killall(QStringLiteral("pb-arm64")));
+    run(Tools::killall(QStringLiteral("pb-linux")));
     run(Tools::killall(QStringLiteral("sleep")));
     EXPECT_EQ(foreign.state(), QProcess::Running);
     foreign.kill();

@@ -9,7 +9,11 @@
 #include <temp_folder.h>
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +125,40 @@ TEST_F(BoxWriteGroupTest, AGroupIsWrittenAtTheEndOfTheTurnOnQuitAndWhenTheBoxClo
     }
     box.reset();
     EXPECT_EQ(open(QStringLiteral("sample"))->get(QStringLiteral("closed")), QVariant(3));
+}
+
+// The frames of one socket read are one turn; the next read, ready at once, comes in the next
+// turn. By then the first turn's group is in the file: a kill loses at most one turn.
+TEST_F(BoxWriteGroupTest, AGroupIsInTheFileBeforeTheNextSocketReadIsHandled)
+{
+    auto box = open(QStringLiteral("frames"));
+    int fds[2] = {-1, -1};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    QSocketNotifier reads(fds[0], QSocketNotifier::Read);
+    int turn = 0;
+    QList<bool> pendingAtStart;
+    QObject::connect(&reads, &QSocketNotifier::activated, [&] {
+        char byte = 0;
+        ASSERT_EQ(::read(fds[0], &byte, 1), 1);
+        pendingAtStart << BoxWriteGroup::instance().pending();
+        {
+            const BoxWriteGroup::Collect collect;
+            box->put(QStringLiteral("turn%1").arg(turn), turn);
+        }
+        // The next frame is there before this turn ends.
+        if (++turn < 5) {
+            ASSERT_EQ(::write(fds[1], "f", 1), 1);
+        }
+    });
+    ASSERT_EQ(::write(fds[1], "f", 1), 1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (turn < 5 && std::chrono::steady_clock::now() < end)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents();
+    ::close(fds[0]);
+    ::close(fds[1]);
+    EXPECT_EQ(pendingAtStart, QList<bool>(5, false));
+    EXPECT_EQ(open(QStringLiteral("frames"))->size(), 5);
 }
 
 TEST_F(BoxWriteGroupTest, AGroupThatCannotBeWrittenIsReportedAndKeptForTheNextFlush)

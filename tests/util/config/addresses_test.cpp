@@ -96,10 +96,10 @@ TEST_F(Addresses, EditionTables)
     const Libx chrome = Mv::chrome().value(QStringLiteral("morvane"));
     const QString cache = documents.path() + QStringLiteral("/Morvane/cache");
     EXPECT_EQ(chrome.name, QStringLiteral("browser"));
-    EXPECT_EQ(chrome.url, QStringLiteral("https://dl.example.com/app/mac/chrome_v10.zip"));
+    EXPECT_EQ(chrome.url, QStringLiteral("https://dl.example.com/app/linux/chrome_v10.zip"));
     EXPECT_EQ(chrome.savePath, cache + QStringLiteral("/chrome_v10.zip"));
     EXPECT_EQ(chrome.extraPath, cache + QStringLiteral("/chrome_v10"));
-    EXPECT_TRUE(chrome.filePath.endsWith(QStringLiteral("Nexaro.app/Contents/MacOS/Nexaro")));
+    EXPECT_EQ(chrome.filePath, cache + QStringLiteral("/chrome_v10/nexaro"));
     EXPECT_EQ(chrome.md5.size(), 32);
     EXPECT_EQ(Mv::chrome().value(QStringLiteral("belk")).extraPath, cache + QStringLiteral("/ostra_v10"));
 }

@@ -109,7 +109,7 @@ TEST_F(ComponentsTest, ArchivesLeftOnDiskAreReusedWhenRightAndFetchedAgainWhenWr
     waitTask(Tools::checkLib());
 
     EXPECT_FALSE(host->requests().contains(robot.path));
-    EXPECT_TRUE(host->requests().contains(QStringLiteral("/app/mac/srs.zip")));
+    EXPECT_TRUE(host->requests().contains(QStringLiteral("/app/linux/srs.zip")));
     EXPECT_TRUE(QFileInfo::exists(lib("robot").filePath));
     EXPECT_TRUE(QFileInfo::exists(lib("srs").filePath));
     EXPECT_FALSE(Settings::libUpdate.get());
@@ -150,7 +150,7 @@ TEST_F(ComponentsTest, EachFailureStopsWithItsTextAndLeavesNothingHalfInstalled)
             EXPECT_FALSE(QFileInfo::exists(lib("robot").savePath)) << "an unchecked archive is not kept";
         }
         EXPECT_FALSE(QFileInfo::exists(Tools::cachePath() + QStringLiteral("/escaped.txt")));
-        EXPECT_FALSE(host->requests().contains(QStringLiteral("/app/mac/srs.zip"))) << "the cycle ended";
+        EXPECT_FALSE(host->requests().contains(QStringLiteral("/app/linux/srs.zip"))) << "the cycle ended";
         EXPECT_EQ(leftovers(Tools::cachePath()), QStringList());
     }
 }
@@ -159,8 +159,8 @@ TEST_F(ComponentsTest, TableFollowsTheRouteAndTheDeployment)
 {
     const Config::CoreLibTable &table = Config::coreLib();
     EXPECT_EQ(table.keys(), (QStringList{"mmdb", "myt", "pb", "robot", "browser", "ffmpeg", "scrcpy", "srs", "ornis"}));
-    EXPECT_EQ(lib("robot").url, host->baseUrl() + QStringLiteral("/app/mac/robot_v5.zip"));
-    EXPECT_EQ(lib("ffmpeg").filePath, Tools::cachePath() + QStringLiteral("/ffmpeg/ffmpeg-6.1.1-mac/ffmpeg"));
+    EXPECT_EQ(lib("robot").url, host->baseUrl() + QStringLiteral("/app/linux/robot_v5.zip"));
+    EXPECT_EQ(lib("ffmpeg").filePath, Tools::cachePath() + QStringLiteral("/ffmpeg/ffmpeg-6.1.1-linux/ffmpeg"));
     EXPECT_EQ(lib("myt").url, host->baseUrl() + QStringLiteral("/app/win/myt_v1.zip"));
     EXPECT_EQ(lib("browser").md5, host->digests().value(QStringLiteral("browser")));
 

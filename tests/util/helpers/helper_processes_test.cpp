@@ -24,10 +24,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <signal.h>
 #include <sys/resource.h>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -294,6 +296,24 @@ TEST_F(HelperProcessTest, ProfileProxyCoreKeepsItsFreePortsAndSavesThemFirst)
     const ClashLaunch refused = run(Tools::launchClash(7, QString(), profile, folder, folder, [](auto &) {}));
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(refused.text, S::login());
+}
+
+// A shell replaced under its key takes its process with it: nothing is left running out of reach.
+TEST_F(HelperProcessTest, AReplacedShellsProcessEnds)
+{
+    QMap<QString, Shell *> shells;
+    LineStream lines;
+    Shell &first = Tools::replaceShell(shells, QStringLiteral("p"), lines);
+    ASSERT_TRUE(first.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")}));
+    ASSERT_TRUE(waitUntil([&] { return first.isRunning(); }));
+    QPointer<Shell> old(&first);
+    const qint64 pid = first.processId();
+    Shell &second = Tools::replaceShell(shells, QStringLiteral("p"), lines);
+    EXPECT_NE(::kill(pid_t(pid), 0), 0) << "the old process has ended";
+    EXPECT_NE(&second, old.data());
+    EXPECT_EQ(shells.value(QStringLiteral("p")), &second);
+    EXPECT_TRUE(waitUntil([&] { return old.isNull(); })) << "the old shell goes";
+    qDeleteAll(shells);
 }
 
 TEST_F(HelperProcessTest, CleanUpEndsOnlyTheRecordedProcessesOfThatName)

@@ -19,7 +19,7 @@ inline void expectPaced(const QList<CompanyQueueTaskModel> &tasks, qsizetype cou
     QMap<QPair<qint64, QDate>, qint64> perDay;
     for (const CompanyQueueTaskModel &task : tasks) {
         const QDateTime local = QDateTime::fromSecsSinceEpoch(task.nextStartAt, zone);
-        const qint64 midnight = local.date().startOfDay(zone).toSecsSinceEpoch();
+        const qint64 midnight = Tools::firstMomentOf(local.date(), zone);
         const qint64 offset = task.nextStartAt - midnight;
         EXPECT_GE(offset, p.dayStart) << "device " << task.deviceId << " at " << local.toString(Qt::ISODate).toStdString();
         EXPECT_LE(offset, p.dayEnd) << "device " << task.deviceId << " at " << local.toString(Qt::ISODate).toStdString();

@@ -106,6 +106,75 @@ TEST(BetchPacing, DaylightSavingDaysKeepTheCapAndTheWindow)
     }
 }
 
+// Days whose midnight comes twice (the clocks go back from 01:00 to 00:00) begin at the first one;
+// a day whose midnight is skipped begins when the clocks land.
+struct ZoneDay
+{
+    const char *zone;
+    QDate date;
+    qint64 first; // the date's first second, Unix time
+};
+
+const ZoneDay zoneDays[] = {
+    {"Atlantic/Azores", QDate(2025, 10, 26), 1761436800},  // 00:00 +00:00, again at 00:00 -01:00
+    {"Atlantic/Azores", QDate(2024, 10, 27), 1729987200},
+    {"America/Havana", QDate(2025, 11, 2), 1762056000},    // 00:00 -04:00, again at 00:00 -05:00
+    {"America/Havana", QDate(2026, 3, 8), 1772946000},     // no midnight: 01:00 -04:00
+    {"Europe/Berlin", QDate(2025, 10, 26), 1761429600},    // the change at 03:00, midnight once
+};
+
+TEST(LocalDaysTest, DatesBeginAtTheirFirstMidnight)
+{
+    for (const ZoneDay &c : zoneDays) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.date.toString(Qt::ISODate).toStdString());
+        const QTimeZone zone(c.zone);
+        ASSERT_TRUE(zone.isValid());
+        EXPECT_EQ(Tools::firstMomentOf(c.date, zone), c.first);
+        // Walking on from the day before, as a timeline does.
+        LocalDays walk(zone);
+        EXPECT_EQ(walk.dayOf(c.first - 7200), c.date.addDays(-1));
+        EXPECT_EQ(walk.dayOf(c.first - 1), c.date.addDays(-1));
+        EXPECT_EQ(walk.dayOf(c.first), c.date);
+        EXPECT_EQ(walk.dayOf(c.first + 1800), c.date);
+        EXPECT_EQ(walk.nextDayAt(c.date.addDays(-1), 0), c.first);
+        // Asked afresh.
+        LocalDays fresh(zone);
+        EXPECT_EQ(fresh.midnight(c.date), c.first);
+        EXPECT_EQ(fresh.dayOf(c.first + 1800), c.date);
+        EXPECT_EQ(fresh.midnight(c.date), c.first);
+    }
+}
+
+// A daily cap holds on those days, with the timeline coming from the day before and with the job
+// starting on the day itself.
+TEST(BetchPacing, DoubleMidnightDaysKeepTheCapAndBeginAtTheFirst)
+{
+    for (const ZoneDay &c : zoneDays) {
+        for (const bool startThatDay : {false, true}) {
+            SCOPED_TRACE(std::string(c.zone) + " " + c.date.toString(Qt::ISODate).toStdString()
+                         + (startThatDay ? " starting that day" : " from the day before"));
+            const QTimeZone zone(c.zone);
+            const qint64 now = c.first - 4 * 3600; // 20:00 or so the evening before
+            auto next = std::make_shared<qint64>(0);
+            const BetchEnv env{Tools::Clock{zone, QDateTime::fromSecsSinceEpoch(now, QTimeZone::utc())},
+                               [next](qint64 bound) { return (*next)++ % bound; }};
+            const Pacing pacing{600, 600, 5, 0, 86399, startThatDay ? c.first : 0};
+            QList<Betch::ChatPair> pairs;
+            for (int i = 0; i < 30; ++i)
+                pairs.append({7, QStringLiteral("chat"), QStringLiteral("hi"), QString(), 1});
+            const Expansion e = importCommonGroupChatMessageFromData(kind(), 801, pairs, pacing, env);
+            expectPaced(e.tasks, 30, pacing, zone);
+            const QList<qint64> starts = startsOf(e.tasks, 7);
+            // The day's first task at its first midnight, five on the day, the next at the next one.
+            const qsizetype onTheDay = startThatDay ? 0 : 5;
+            EXPECT_EQ(starts.at(onTheDay), c.first);
+            for (qsizetype i = onTheDay; i < onTheDay + 5; ++i)
+                EXPECT_EQ(QDateTime::fromSecsSinceEpoch(starts.at(i), zone).date(), c.date) << i;
+            EXPECT_EQ(starts.at(onTheDay + 5), Tools::firstMomentOf(c.date.addDays(1), zone));
+        }
+    }
+}
+
 TEST(BetchPacing, RepacingGroupsByDeviceInFirstSeenOrder)
 {
     QList<Betch::ChatPair> pairs;
@@ -154,6 +223,36 @@ TEST(BetchPicks, RotateAsTheToolsDo)
         const Tools::Rotation f = Tools::randomMsgFile(parts.join(QLatin1Char(',')), count, usedFiles);
         usedFiles = f.used;
         ASSERT_EQ(fastFiles.pick(parts.join(QLatin1Char(',')), count), f.chosen) << i;
+    }
+}
+
+// An empty file name is a member of the rotation, in the job's pick as in the tools'.
+TEST(BetchPicks, EmptyNamesTakeTheirTurn)
+{
+    const struct
+    {
+        const char *name;
+        QStringList texts;
+        QStringList picks;
+    } cases[] = {
+        {"an empty list between two", {"f1,f2,f3", "", "f1,f2,f3"}, {"f1", "", "f2"}},
+        {"an empty piece inside", {"a,,b", "a,,b", "a,,b", "a,,b"}, {"a", "", "b", "a"}},
+        {"a trailing comma", {"x,", "x,", "x,"}, {"x", "", "x"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FilePick pick;
+        QStringList used;
+        QStringList fast;
+        QStringList tools;
+        for (const QString &text : c.texts) {
+            fast << pick.pick(text);
+            const Tools::Rotation r = Tools::randomMsgFile(text, 1, used);
+            used = r.used;
+            tools << r.chosen;
+        }
+        EXPECT_EQ(fast, c.picks);
+        EXPECT_EQ(tools, c.picks);
     }
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "betch_env_fixture.h"
 
+#include "model/record_json_text.h"
 #include "util/tbetch/config_json.h"
 #include "util/tbetch/json_scan.h"
 #include "util/tbetch/json_wide.h"
@@ -19,13 +20,13 @@
 
 namespace {
 
-// What the tasks were sent as before: a JSON value per task, written by the JSON document.
+// The tasks written one by one by the record's own writer, keys in the task format's order.
 QByteArray documentOf(const QList<CompanyQueueTaskModel> &tasks, qsizetype from, qsizetype to)
 {
-    QJsonArray array;
+    QByteArray array = "[";
     for (qsizetype i = from; i < to; ++i)
-        array.append(Record::toJson(tasks.at(i)));
-    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+        array += (i == from ? "" : ",") + Record::toJsonText(tasks.at(i));
+    return array + "]";
 }
 
 // Tasks [from, to) encoded with AVX2 where the processor has it and without: both must write the
@@ -115,7 +116,7 @@ QByteArray encoded(const QString &text)
     CompanyQueueTaskModel task;
     task.config = text;
     const QByteArray inTask = TaskJson::array({task});
-    EXPECT_TRUE(inTask.startsWith("[{\"config\":" + wide + ",\"create_at\":")) << inTask.constData();
+    EXPECT_TRUE(inTask.startsWith("[{\"uid\":0,\"config\":" + wide + ",\"create_at\":")) << inTask.constData();
     return wide;
 }
 

@@ -96,8 +96,8 @@ TEST(RandomMsgFile, Counts)
         {"names are not trimmed", "a, a", 0, {}, "a, a", {"a", " a"}},
         {"one name always", "only.png", 3, {"only.png"}, "only.png", {"only.png", "only.png"}},
         {"a full used list starts over", "a,b", 1, {"x", "y"}, "a", {"a"}},
-        {"empty pieces are no files", "a,,b,", 0, {}, "a,b", {"a", "b"}},
-        {"no names", "", 2, {"a"}, "", {}},
+        {"an empty piece is a member", "a,,b,", 0, {}, "a,,b", {"a", "", "b"}},
+        {"the empty text is one empty name", "", 2, {"a"}, "", {"a", ""}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "selector_task_pickers.h"
-
-#include "selector_api.h"
-#include "selector_kinds.h"
+#include "task_form_choices.h"
 
 #include "api/contact_group_api.h"
 #include "api/country_phone_api.h"
 #include "api/file_api.h"
 #include "api/whatsapp_api.h"
+#include "util/store/settings.h"
 #include "util/store/boxes.h"
 #include "kit/pick/pick_rules.h"
+#include "kit/pick/picker_kinds.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
 
@@ -18,7 +17,8 @@
 
 namespace {
 
-using Choice = TaskFormPickers::Choice;
+using Choice = TaskFormChoices::Choice;
+using Request = TaskFormChoices::Request;
 
 QList<qint64> numbers(const QList<QJsonValue> &ids)
 {
@@ -98,15 +98,21 @@ bool isFile(const QString &uiType)
     return uiType == QLatin1String("file") || uiType == QLatin1String("img") || uiType == QLatin1String("video");
 }
 
-} // namespace
-
-SelectorTaskPickers &SelectorTaskPickers::instance()
+// The Marketplace products kept in the settings box.
+QList<FbSkuModel> keptProducts()
 {
-    static SelectorTaskPickers pickers;
-    return pickers;
+    QList<FbSkuModel> out;
+    for (const QVariant &v : Settings::fbProducts.get())
+        if (v.metaType() == QMetaType::fromType<FbSkuModel>())
+            out << v.value<FbSkuModel>();
+    return out;
 }
 
-QString SelectorTaskPickers::extensionsOf(const QString &uiType)
+} // namespace
+
+namespace TaskFormChoices {
+
+QString extensionsOf(const QString &uiType)
 {
     if (uiType == QLatin1String("img"))
         return QStringLiteral("png,jpg,jpeg");
@@ -115,15 +121,14 @@ QString SelectorTaskPickers::extensionsOf(const QString &uiType)
     return QStringLiteral("all");
 }
 
-bool SelectorTaskPickers::needsCompany(const QString &uiType, bool single)
+bool needsCompany(const QString &uiType, bool single)
 {
     if (uiType == QLatin1String("android") || uiType == QLatin1String("browser") || uiType == QLatin1String("ws_ad"))
         return true;
     return !single && isFile(uiType);
 }
 
-std::optional<QList<TaskFormPickers::Choice>> SelectorTaskPickers::take(const Request &request,
-                                                                        const std::optional<QList<Choice>> &answer)
+std::optional<QList<Choice>> take(const Request &request, const std::optional<QList<Choice>> &answer)
 {
     if (request.single) {
         const std::optional<Choice> one = PickRules::single(answer);
@@ -136,45 +141,45 @@ std::optional<QList<TaskFormPickers::Choice>> SelectorTaskPickers::take(const Re
     return PickRules::merge(request.current, *answer, [](const Choice &c) { return c.id.toVariant(); });
 }
 
-QCoro::Task<std::optional<QList<TaskFormPickers::Choice>>> SelectorTaskPickers::choose(QWidget *context,
-                                                                                      Request request)
+QCoro::Task<std::optional<QList<Choice>>> choose(QWidget *context, Request request)
 {
     if (needsCompany(request.uiType, request.single) && !PickRules::ownerKnown(request.uid)) {
         Tools::showWarnToast(S::a94(), {.context = context});
         co_return std::nullopt;
     }
+    const PickerKinds &kinds = PickerKinds::get();
     const QString &type = request.uiType;
     const QList<qint64> current = numbers(request.current);
     const bool single = request.single;
     std::optional<QList<Choice>> answer;
     if (type == QLatin1String("browser")) {
         PickerSpec<Pickable<BrowserModel>> spec =
-            Selectors::browsers({request.uid, current, single, request.browserType});
+            kinds.browsers({request.uid, current, single, request.browserType});
         const auto idOf = [](const auto &r) { return QVariant(r.record.id); };
         const auto textOf = [](const auto &r) { return r.record.name; };
         answer = co_await run(context, std::move(spec), idOf, textOf);
     } else if (type == QLatin1String("android")) {
-        PickerSpec<Pickable<AndroidModel>> spec = Selectors::phones({request.uid, current, single, 0});
+        PickerSpec<Pickable<AndroidModel>> spec = kinds.phones({request.uid, current, single, 0});
         const auto idOf = [](const auto &r) { return QVariant(r.record.id); };
         const auto textOf = [](const auto &r) { return r.record.name; };
         answer = co_await run(context, std::move(spec), idOf, textOf);
     } else if (type == QLatin1String("country") || type == QLatin1String("proxy") || type == QLatin1String("sms_country")) {
-        PickerSpec<CountryModel> spec = Selectors::countries(countryKind(type), current, single);
+        PickerSpec<CountryModel> spec = kinds.countries(countryKind(type), current, single);
         const auto idOf = [](const CountryModel &c) { return QVariant(c.id); };
         const auto textOf = [](const CountryModel &c) { return c.nameEn; };
         answer = co_await run(context, std::move(spec), idOf, textOf);
     } else if (type == QLatin1String("fbsku")) {
-        PickerSpec<Pickable<FbSkuModel>> spec = Selectors::products(current, single);
+        PickerSpec<Pickable<FbSkuModel>> spec = kinds.products(current, single);
         const auto idOf = [](const auto &r) { return QVariant(r.record.id); };
         const auto textOf = [](const auto &r) { return r.record.title; };
         answer = co_await run(context, std::move(spec), idOf, textOf);
     } else if (type == QLatin1String("contact_group")) {
-        PickerSpec<ContactGroupModel> spec = Selectors::contactCategories(current, single);
+        PickerSpec<ContactGroupModel> spec = kinds.contactCategories(current, single);
         const auto idOf = [](const ContactGroupModel &g) { return QVariant(g.id); };
         const auto textOf = [](const ContactGroupModel &g) { return g.name; };
         answer = co_await run(context, std::move(spec), idOf, textOf);
     } else if (type == QLatin1String("ws_ad")) {
-        PickerSpec<Pickable<WsMessageTemplateModel>> spec = Selectors::templates(current, single);
+        PickerSpec<Pickable<WsMessageTemplateModel>> spec = kinds.templates(current, single);
         const auto idOf = [](const auto &r) { return QVariant(r.record.id); };
         const auto textOf = [](const auto &r) { return r.record.title; };
         answer = co_await run(context, std::move(spec), idOf, textOf);
@@ -185,7 +190,7 @@ QCoro::Task<std::optional<QList<TaskFormPickers::Choice>>> SelectorTaskPickers::
         args.single = single;
         args.exts = extensionsOf(type);
         args.byDigest = true;
-        PickerSpec<FileModel> spec = Selectors::documents(args);
+        PickerSpec<FileModel> spec = kinds.documents(args);
         const auto idOf = [](const FileModel &f) { return QVariant(f.md5); };
         const auto textOf = [](const FileModel &f) { return f.name; };
         answer = co_await run(context, std::move(spec), idOf, textOf);
@@ -195,7 +200,7 @@ QCoro::Task<std::optional<QList<TaskFormPickers::Choice>>> SelectorTaskPickers::
     co_return take(request, answer);
 }
 
-QCoro::Task<QList<TaskFormPickers::Choice>> SelectorTaskPickers::lookup(QString uiType, QList<QJsonValue> ids)
+QCoro::Task<QList<Choice>> lookup(QString uiType, QList<QJsonValue> ids)
 {
     const auto byId = [](const auto &r) { return QVariant(r.id); };
     const auto byName = [](const auto &r) { return r.name; };
@@ -215,7 +220,7 @@ QCoro::Task<QList<TaskFormPickers::Choice>> SelectorTaskPickers::lookup(QString 
         co_return inOrder(ids, found, naming<CountryModel>(byId, [](const CountryModel &c) { return c.nameEn; }));
     }
     if (uiType == QLatin1String("fbsku"))
-        co_return inOrder(ids, Selectors::storedProducts(),
+        co_return inOrder(ids, keptProducts(),
                           naming<FbSkuModel>(byId, [](const FbSkuModel &p) { return p.title; }));
     if (uiType == QLatin1String("contact_group")) {
         const ApiPage<ContactGroupModel> answer = co_await ContactGroupApi::apiContactGroupList();
@@ -236,3 +241,5 @@ QCoro::Task<QList<TaskFormPickers::Choice>> SelectorTaskPickers::lookup(QString 
     }
     co_return QList<Choice>{};
 }
+
+} // namespace TaskFormChoices

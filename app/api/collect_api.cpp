@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "collect_api.h"
+
+#include "api_box.h"
+#include "api_path.h"
+#include "api_read.h"
+#include "im_api.h"
+#include "util/log/logger.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringList>
+
+#include <cmath>
+
+namespace CollectApi {
+
+namespace {
+
+QString collectIdsJoined(const QList<qint64> &ids)
+{
+    QStringList parts;
+    parts.reserve(ids.size());
+    for (qint64 id : ids)
+        parts << QString::number(id);
+    return parts.join(QLatin1Char(','));
+}
+
+QList<CollectRow> collectRowsOf(const Schema &schema, const QJsonValue &list)
+{
+    if (!list.isArray())
+        throw Api::DataError(QStringLiteral("a list of collected rows expected"));
+    const QJsonArray array = list.toArray();
+    QList<CollectRow> out;
+    out.reserve(array.size());
+    for (const QJsonValue &item : array) {
+        QString error;
+        std::optional<QJsonObject> row = item.isObject() ? readRow(schema, item.toObject(), &error) : std::nullopt;
+        if (!row)
+            throw Api::DataError(error.isEmpty() ? QStringLiteral("a collected row expected as an object") : error);
+        CollectRow one;
+        one.json = std::move(*row);
+        out.append(std::move(one));
+    }
+    return out;
+}
+
+ApiPage<CollectRow> collectPageOf(const Schema &schema, const Api::Reply &reply)
+{
+    if (!reply.ok())
+        return {false, DerrExt::errMessage(reply.failure()), 0, {}};
+    try {
+        const QJsonValue data = reply.answer().resp.data;
+        const QJsonValue total = data.toObject().value(QStringLiteral("total"));
+        if (!data.isObject() || !total.isDouble())
+            throw Api::DataError(QStringLiteral("a page of collected rows expected"));
+        return {true, reply.answer().resp.msg, total.toInteger(),
+                collectRowsOf(schema, data.toObject().value(QStringLiteral("list")))};
+    } catch (const std::exception &e) {
+        return {false, Api::unreadable(e), 0, {}};
+    }
+}
+
+} // namespace
+
+std::optional<QJsonObject> readRow(const Schema &schema, const QJsonObject &json, QString *error)
+{
+    QJsonObject out;
+    for (const Field &field : schema) {
+        const QString key = QLatin1String(field.key);
+        const QJsonValue value = json.value(key);
+        if (value.isUndefined() || value.isNull()) {
+            if (field.required) {
+                if (error)
+                    *error = QStringLiteral("the row lacks \"%1\"").arg(key);
+                return std::nullopt;
+            }
+            switch (field.type) {
+            case FieldType::Int: out.insert(key, qint64(0)); break;
+            case FieldType::Text: out.insert(key, QString()); break;
+            case FieldType::Bool: out.insert(key, false); break;
+            }
+            continue;
+        }
+        const bool fits = (field.type == FieldType::Int && value.isDouble())
+                          || (field.type == FieldType::Text && value.isString())
+                          || (field.type == FieldType::Bool && value.isBool());
+        if (!fits) {
+            if (error)
+                *error = QStringLiteral("the row's \"%1\" is of another type").arg(key);
+            return std::nullopt;
+        }
+        if (field.type == FieldType::Int)
+            out.insert(key, qint64(std::trunc(value.toDouble())));
+        else
+            out.insert(key, value);
+    }
+    return out;
+}
+
+QByteArray writeRow(const Schema &schema, const QJsonObject &row)
+{
+    // QJsonObject sorts its keys; the members are written one by one to keep the schema's order.
+    QByteArray out = "{";
+    bool first = true;
+    for (const Field &field : schema) {
+        const QString key = QLatin1String(field.key);
+        if (!first)
+            out += ',';
+        first = false;
+        out += QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        out += ':';
+        out += QJsonDocument(QJsonArray{row.value(key)}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    }
+    return out + '}';
+}
+
+QCoro::Task<Preset> preset(QString kind, qint64 deviceId, qint64 cacheAge)
+{
+    const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/task/preset/query", kind, deviceId), cacheAge);
+    if (!reply.ok())
+        co_return Preset{false, DerrExt::errMessage(reply.failure()), {}, {}, {}, {}};
+    try {
+        const QJsonObject data = reply.answer().resp.data.toObject();
+        Preset out{true, reply.answer().resp.msg, {}, {}, {}, {}};
+        out.queue = Api::record<CompanyQueueGroupModel>(data.value(QStringLiteral("queue")));
+        out.task = Api::record<CompanyQueueTaskModel>(data.value(QStringLiteral("task")));
+        out.origin = Api::record<TaskModel>(data.value(QStringLiteral("origin")));
+        const QJsonValue logs = data.value(QStringLiteral("logs"));
+        if (!logs.isUndefined() && !logs.isNull())
+            out.logs = Api::records<TaskLogModel>(logs);
+        co_return out;
+    } catch (const std::exception &e) {
+        co_return Preset{false, Api::unreadable(e), {}, {}, {}, {}};
+    }
+}
+
+QCoro::Task<ApiPage<CollectRow>> query(QString kind, Schema schema, qint64 deviceId, qint64 page, qint64 cacheAge)
+{
+    const Api::Reply reply = co_await ApiBox::instance().get(
+        Api::path("/task/query", kind, deviceId, page, ListPageSize), cacheAge);
+    co_return collectPageOf(schema, reply);
+}
+
+QCoro::Task<ApiPage<CollectRow>> exportQuery(QString kind, Schema schema, qint64 deviceId, qint64 start, qint64 end,
+                                             qint64 page, qint64 num)
+{
+    const Api::Reply reply = co_await ApiBox::instance().get(
+        Api::path("/task/export/query", kind, deviceId, start, end, page, num), ExportCacheAge);
+    co_return collectPageOf(schema, reply);
+}
+
+QCoro::Task<ApiResult> exportDel(QString kind, QList<qint64> rowIds)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/export/del", kind) + QLatin1Char('/')
+                                                          + collectIdsJoined(rowIds)));
+}
+
+QCoro::Task<ApiResult> exportDelAll(QString kind, qint64 deviceId)
+{
+    co_return Api::plain(co_await ApiBox::instance().post(Api::path("/task/export/delall", kind, deviceId)));
+}
+
+} // namespace CollectApi
+
+namespace TaskApi {
+
+QCoro::Task<ApiResult> apiQueueStaueChange(qint64 groupId, qint64 statue, qint64 deviceId, bool isAndroid)
+{
+    if (deviceId != 0) {
+        ApiResult run;
+        if (isAndroid)
+            run = co_await ImApi::apiAndroidTaskRunToggle(deviceId, true);
+        else
+            run = co_await ImApi::apiBrowserTaskRunToggle(deviceId, true);
+        if (!run.ok)
+            logger().warning(QStringLiteral("task running of device %1 not switched on: %2").arg(deviceId).arg(run.msg));
+    }
+    const QJsonObject body{{QStringLiteral("statue"), statue}, {QStringLiteral("id"), groupId}};
+    co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cq/change_statue"), QJsonValue(body)));
+}
+
+} // namespace TaskApi

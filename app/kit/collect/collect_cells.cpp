@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "collect_cells.h"
+
+#include "generated/l10n.h"
+#include "util/text/time_format.h"
+
+namespace Collect::Cells {
+
+Column<CollectRow> text(MessageText label, const char *key, ColumnWidth width)
+{
+    return {.label = label,
+            .value = [key](const CollectRow &row) { return QVariant(row.json.value(QLatin1String(key)).toVariant()); },
+            .width = width};
+}
+
+Column<CollectRow> text(MessageText label, const char *key, int width)
+{
+    return text(label, key, ColumnWidth::fixedAt(width));
+}
+
+Column<CollectRow> copy(MessageText label, const char *key, ColumnWidth width)
+{
+    Column<CollectRow> column = text(label, key, width);
+    column.kind = CellKind::CopyText;
+    column.look = [key](const CollectRow &row, int role) {
+        return role == Qt::ToolTipRole ? QVariant(row.text(key)) : QVariant();
+    };
+    return column;
+}
+
+Column<CollectRow> copy(MessageText label, const char *key, int width)
+{
+    return copy(label, key, ColumnWidth::fixedAt(width));
+}
+
+Column<CollectRow> link(MessageText label, const char *key, std::function<QString(const CollectRow &)> address,
+                        ColumnWidth width)
+{
+    Column<CollectRow> column = text(label, key, width);
+    column.kind = CellKind::Link;
+    column.look = [address](const CollectRow &row, int role) {
+        return role == Qt::ToolTipRole ? QVariant(address(row)) : QVariant();
+    };
+    column.open = [address](const CollectRow &row) { openCollected(address(row)); };
+    return column;
+}
+
+Column<CollectRow> completedLink(MessageText label, const char *key, QString origin, ColumnWidth width)
+{
+    return link(label, key, [key, origin](const CollectRow &row) { return completed(origin, row.text(key)); }, width);
+}
+
+Column<CollectRow> number(MessageText label, const char *key, ColumnWidth width)
+{
+    Column<CollectRow> column = text(label, key, width);
+    column.value = [key](const CollectRow &row) { return QVariant(row.integer(key)); };
+    column.numeric = true;
+    return column;
+}
+
+Column<CollectRow> time()
+{
+    return {.label = &S::time,
+            .value = [](const CollectRow &row) { return QVariant(row.integer("at")); },
+            .kind = CellKind::Time,
+            .width = ColumnWidth::fixedAt(TimeWidth)};
+}
+
+} // namespace Collect::Cells
+
+namespace Collect::Ex {
+
+ExportColumn text(MessageText header, const char *key)
+{
+    return {header, [key](const CollectRow &row) { return QVariant(row.text(key)); }};
+}
+
+ExportColumn fixed(const char *header, const char *key)
+{
+    ExportColumn column = text(nullptr, key);
+    column.fixedHeader = QString::fromUtf8(header);
+    return column;
+}
+
+ExportColumn link(MessageText header, const char *key, QString origin)
+{
+    return {header, [key, origin](const CollectRow &row) { return QVariant(completed(origin, row.text(key))); }};
+}
+
+ExportColumn number(MessageText header, const char *key)
+{
+    return {header, [key](const CollectRow &row) { return QVariant(row.integer(key)); }};
+}
+
+ExportColumn decimal(MessageText header, const char *key)
+{
+    return {header, [key](const CollectRow &row) { return QVariant(QString::number(row.integer(key))); }};
+}
+
+ExportColumn time()
+{
+    return {&S::time, [](const CollectRow &row) {
+                return QVariant(Tools::timestampToStr(row.integer("at"), {.msgEmpty = QString()}));
+            }};
+}
+
+} // namespace Collect::Ex

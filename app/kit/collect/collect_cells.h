@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "collect_kind.h"
+
+// A heading that no language changes is a function of its own: [] { return QStringLiteral("Email"); }.
+// Makers of the list and workbook columns of collected rows, so that a kind's row reads as its
+// table: Cells::copy(&S::shareLink, "search", 200), Ex::link(&S::targetHome, "website", origin).
+namespace Collect::Cells {
+
+inline constexpr int TimeWidth = 180;
+
+// A member shown as text.
+Column<CollectRow> text(MessageText label, const char *key, ColumnWidth width = ColumnWidth::stretch());
+Column<CollectRow> text(MessageText label, const char *key, int width);
+// A member the user copies with a click.
+Column<CollectRow> copy(MessageText label, const char *key, int width);
+Column<CollectRow> copy(MessageText label, const char *key, ColumnWidth width = ColumnWidth::stretch());
+// A member shown as a link; a click opens the address the function makes of the row (opened only
+// when it is an http or https address).
+Column<CollectRow> link(MessageText label, const char *key, std::function<QString(const CollectRow &)> address,
+                        ColumnWidth width = ColumnWidth::stretch());
+// A member whose value is itself the address (completed with the origin when it is a path).
+Column<CollectRow> completedLink(MessageText label, const char *key, QString origin,
+                                 ColumnWidth width = ColumnWidth::stretch());
+// A whole number, right-aligned.
+Column<CollectRow> number(MessageText label, const char *key, ColumnWidth width = ColumnWidth::stretch());
+// "Time": the collection time `at`.
+Column<CollectRow> time();
+
+} // namespace Collect::Cells
+
+namespace Collect::Ex {
+
+// A member as a text cell.
+ExportColumn text(MessageText header, const char *key);
+// A member as a text cell under a heading no language changes.
+ExportColumn fixed(const char *header, const char *key);
+// A link completed with the origin when it is a path.
+ExportColumn link(MessageText header, const char *key, QString origin);
+// A member as a number cell.
+ExportColumn number(MessageText header, const char *key);
+// A whole number written as decimal text.
+ExportColumn decimal(MessageText header, const char *key);
+// "Time": `at` as local date and time, an empty cell for 0.
+ExportColumn time();
+
+} // namespace Collect::Ex

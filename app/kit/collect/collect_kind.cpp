@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "collect_kind.h"
+
+#include "util/net/web_links.h"
+
+#include <QUrl>
+
+namespace Collect {
+
+QString completed(const QString &origin, const QString &value)
+{
+    const QUrl url(value, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
+        return value;
+    if (value.startsWith(QLatin1Char('/')))
+        return origin + value;
+    return origin + QLatin1Char('/') + value;
+}
+
+bool openCollected(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
+        return false;
+    return Tools::launchWebURL(url.toString()).ok;
+}
+
+const QList<CollectKind> &kinds()
+{
+    static const QList<CollectKind> all = [] {
+        QList<CollectKind> out = facebookUserKinds();
+        out += facebookGroupKinds();
+        return out;
+    }();
+    return all;
+}
+
+const CollectKind *kind(const QString &code)
+{
+    for (const CollectKind &one : kinds())
+        if (one.code == code)
+            return &one;
+    return nullptr;
+}
+
+const CollectKind *sourceKind(const QString &originCmd)
+{
+    for (const CollectKind &one : kinds())
+        if (one.source && one.source->originCmd == originCmd)
+            return &one;
+    return nullptr;
+}
+
+} // namespace Collect

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api/collect_api.h"
+#include "kit/list/columns.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// The lead-collection engine's one description of a collection kind: everything that differs
+// between kinds is a value here, so a new kind is a row of a kind table and no new class.
+using CollectRow = CollectApi::CollectRow;
+
+namespace Collect {
+
+// The web origins that collected paths are completed with.
+inline const QString FacebookOrigin = QStringLiteral("https://www.facebook.com");
+inline const QString FacebookBareOrigin = QStringLiteral("https://facebook.com");
+inline const QString InstagramOrigin = QStringLiteral("https://www.instagram.com");
+
+// A collected link made absolute: the value itself when it is an http(s) address, else the origin
+// joined in front of it with exactly one "/" between.
+QString completed(const QString &origin, const QString &value);
+// Opens a collected address in the browser only when it parses as an http or https address;
+// anything else (another scheme, a bare path) opens nothing.
+bool openCollected(const QString &address);
+
+// A column of the workbook: its heading in the current language (or a fixed text) and the cell of
+// a row: a QString for a text cell, a number for a number cell, a bool for a flag cell.
+struct ExportColumn
+{
+    MessageText header = nullptr;
+    std::function<QVariant(const CollectRow &)> value;
+    QString fixedHeader{}; // used when `header` is null ("nicknameLink", "Email", ...)
+
+    QString heading() const { return header ? header() : fixedHeader; }
+};
+
+// A batch button of the export form and the batch command it hands the range to.
+struct BatchButton
+{
+    enum Screen {
+        Message, // "Send private messages in batches": BrowserBetchMessagePage
+        Comment, // "Full process customer acquisition tracking": BrowserBetchCommentPage
+    };
+    Screen screen;
+    QString taskCmd; // "DEZE_FACEBOOK_MESSENGER", ...
+};
+
+// What the batch screens read for their lead-fed targets: the kind whose export query counts and
+// reads the rows of a source kind command, and the target one row gives.
+struct CollectSource
+{
+    QString originCmd; // the task kind's cmd, "FACEBOOK_USER_GEO"
+    std::function<QString(const CollectRow &)> target;
+};
+
+// A message action of a list row: a one-off task of the command on the device, whose settings
+// carry the row's address under `host`.
+struct RowMessage
+{
+    QString command;
+    std::function<QString(const CollectRow &)> address;
+};
+
+struct CollectKind
+{
+    QString code;  // the kind code: the path segment of the calls and of the routes
+    QString stem;  // the class stem of its screens and calls, "FacebookUserInfo"
+    MessageText title = nullptr;
+    CollectApi::Schema schema;
+    QList<Column<CollectRow>> columns; // the list's columns after "ID"
+    QList<ExportColumn> exportColumns;
+    int exportColumnWidth = 28;
+    QString fixedFileName{}; // empty: "<task_cmd>_<start>.xlsx"
+    MessageText exportTabLabel = nullptr; // null: "batch processing"
+    QList<BatchButton> batch{};
+    std::optional<CollectSource> source{}; // the batch screens know this kind
+    bool exportTakesNum = false;
+    std::optional<RowMessage> rowMessage{};
+    bool isAndroid = false; // the device is a phone
+    int rowHeight = 40;
+    // A fifth tab after the export (a keyword builder, a coordinate generator); none by default.
+    std::function<QWidget *(qint64 deviceId)> extraTab{};
+    MessageText extraTabLabel = nullptr;
+
+    QString shellScreen() const { return QStringLiteral("Browser%1Page").arg(stem); }
+    QString jobScreen() const { return QStringLiteral("%1Page").arg(stem); }
+    QString listScreen() const { return QStringLiteral("%1ListPage").arg(stem); }
+};
+
+// Every kind the engine knows, by kind code, in table order.
+const QList<CollectKind> &kinds();
+const CollectKind *kind(const QString &code);
+// The kind whose rows a batch screen reads for a source kind command; null when none is known.
+const CollectKind *sourceKind(const QString &originCmd);
+
+// The tables, one per platform file.
+QList<CollectKind> facebookUserKinds();
+QList<CollectKind> facebookGroupKinds();
+
+} // namespace Collect

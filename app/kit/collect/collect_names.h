@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "collect_kind.h"
+
+#include <QCoro/QCoroTask>
+
+// The named record and calls of each collection kind, as thin forwards to the engine: a kind's
+// record is the generic row, and its five calls are the engine's calls with the kind code and the
+// kind's schema. Screens go through the kind table; these names are for code that speaks of one
+// kind (FacebookUserGeoModel, TaskApi::apiExportQueryFacebookUserGeoList, ...).
+#define MV_COLLECT_NAMES(Stem, code)                                                                                \
+    using Stem##Model = CollectRow;                                                                                 \
+    namespace TaskApi {                                                                                             \
+    inline QCoro::Task<CollectApi::Preset> apiPreset##Stem(qint64 deviceId, qint64 cacheAge)                       \
+    {                                                                                                               \
+        return CollectApi::preset(QStringLiteral(code), deviceId, cacheAge);                                        \
+    }                                                                                                               \
+    inline QCoro::Task<ApiPage<CollectRow>> apiQuery##Stem##List(qint64 deviceId, qint64 page, qint64 sec)          \
+    {                                                                                                               \
+        return CollectApi::query(QStringLiteral(code), Collect::kind(QStringLiteral(code))->schema, deviceId, page, \
+                                 sec);                                                                              \
+    }                                                                                                               \
+    inline QCoro::Task<ApiPage<CollectRow>> apiExportQuery##Stem##List(                                             \
+        qint64 deviceId, qint64 start, qint64 end, qint64 page, qint64 num = CollectApi::ExportPageSize)            \
+    {                                                                                                               \
+        return CollectApi::exportQuery(QStringLiteral(code), Collect::kind(QStringLiteral(code))->schema, deviceId, \
+                                       start, end, page, num);                                                      \
+    }                                                                                                               \
+    inline QCoro::Task<ApiResult> apiExportDel##Stem##List(QList<qint64> ids)                                       \
+    {                                                                                                               \
+        return CollectApi::exportDel(QStringLiteral(code), std::move(ids));                                         \
+    }                                                                                                               \
+    inline QCoro::Task<ApiResult> apiExportDelAll##Stem##List(qint64 deviceId)                                      \
+    {                                                                                                               \
+        return CollectApi::exportDelAll(QStringLiteral(code), deviceId);                                            \
+    }                                                                                                               \
+    }
+
+MV_COLLECT_NAMES(FacebookUserInfo, "facebook_user_info")
+MV_COLLECT_NAMES(FacebookUserPost, "facebook_user_post")
+MV_COLLECT_NAMES(FacebookUserActive, "facebook_user_active")
+MV_COLLECT_NAMES(FacebookUserGeo, "facebook_user_geo")
+MV_COLLECT_NAMES(FacebookUserDetect, "facebook_user_detect")
+MV_COLLECT_NAMES(FacebookUserIdUrl, "facebook_user_id_url")
+MV_COLLECT_NAMES(FacebookFriendMember, "facebook_friend_member")
+MV_COLLECT_NAMES(FacebookCommentMember, "facebook_comment_member")
+MV_COLLECT_NAMES(FacebookLikeMember, "facebook_like_member")
+MV_COLLECT_NAMES(FacebookShareMember, "facebook_share_member")
+MV_COLLECT_NAMES(FacebookGroupMember, "facebook_group_member")
+MV_COLLECT_NAMES(FacebookGroupSearch, "facebook_group_search")
+MV_COLLECT_NAMES(FacebookPageSearch, "facebook_page_search")
+MV_COLLECT_NAMES(FacebookPageContact, "facebook_page_contact")
+MV_COLLECT_NAMES(FacebookPostContact, "facebook_post_contact")

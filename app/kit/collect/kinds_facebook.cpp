@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "collect_cells.h"
+#include "embed_to_link.h"
+
+#include "generated/l10n.h"
+
+// The Facebook collection kinds: the user kinds (profiles, posts, activity, country, features,
+// id links, friends) and the group and post kinds (commenters, likers, share groups, group
+// members, page and post contacts).
+
+namespace Collect {
+
+namespace {
+
+using CollectApi::Field;
+using CollectApi::FieldType;
+namespace C = Cells;
+
+constexpr FieldType FbInt = FieldType::Int;
+constexpr FieldType FbBool = FieldType::Bool;
+
+// The members every row carries, around the kind's own: id, uid, <head>, device_id, at, search,
+// <tail> (the writer's order).
+CollectApi::Schema fbSchema(QList<Field> head, QList<Field> tail = {})
+{
+    CollectApi::Schema out{{"id", FbInt}, {"uid", FbInt}};
+    out += head;
+    out += QList<Field>{{"device_id", FbInt}, {"at", FbInt}, {"search"}};
+    out += tail;
+    return out;
+}
+
+QString fbProfile(const CollectRow &row)
+{
+    return completed(FacebookOrigin, row.text("website"));
+}
+
+const QList<BatchButton> FbBatch = {{BatchButton::Message, QStringLiteral("DEZE_FACEBOOK_MESSENGER")},
+                                    {BatchButton::Comment, QStringLiteral("DEZE_FACEBOOK_HOME_COMMENT")}};
+
+CollectSource fbSource(const char *cmd)
+{
+    return {QString::fromLatin1(cmd), fbProfile};
+}
+
+RowMessage fbMessage()
+{
+    return {QStringLiteral("DEZE_FACEBOOK_MESSENGER"), fbProfile};
+}
+
+// The account-and-link shape of the member kinds.
+const QList<Field> FbAccount = {{"account"}};
+const QList<Field> FbWebsite = {{"website"}};
+
+} // namespace
+
+QList<CollectKind> facebookUserKinds()
+{
+    QList<CollectKind> out;
+    out << CollectKind{
+        .code = QStringLiteral("facebook_user_info"),
+        .stem = QStringLiteral("FacebookUserInfo"),
+        .title = &S::geoActive,
+        .schema = fbSchema({{"location"}}, {{"active"}, {"num", FbInt, false}}),
+        .columns = {C::copy(&S::targetHome, "search", 250), C::copy(&S::location, "location"),
+                    C::copy(&S::activity, "active"), C::number(&S::artnum, "num", ColumnWidth::fixedAt(120)), C::time()},
+        .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::location, "location"),
+                          Ex::text(&S::activity, "active"), Ex::number(&S::artnum, "num"), Ex::time()},
+    };
+    out << CollectKind{
+        .code = QStringLiteral("facebook_user_post"),
+        .stem = QStringLiteral("FacebookUserPost"),
+        .title = &S::allPost,
+        .schema = fbSchema({{"date"}}, {{"website"}, {"thumb"}, {"comment"}, {"share"}}),
+        .columns = {C::copy(&S::targetHome, "search", 250),
+                    C::completedLink(&S::postDate, "date", FacebookOrigin, ColumnWidth::fixedAt(200)),
+                    C::text(&S::thumb, "thumb"), C::text(&S::comment, "comment"), C::text(&S::share, "share"),
+                    C::time()},
+        .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::postDate, "date"),
+                          Ex::text(&S::shareLink, "website"), Ex::text(&S::thumb, "thumb"),
+                          Ex::text(&S::comment, "comment"), Ex::text(&S::share, "share"), Ex::time()},
+    };
+    // The post kind's "Release time" opens the post: its link is `website`, not `date`.
+    out.last().columns[1] = C::link(&S::postDate, "date", [](const CollectRow &row) { return fbProfile(row); },
+                                    ColumnWidth::fixedAt(200));
+    out << CollectKind{
+        .code = QStringLiteral("facebook_user_active"),
+        .stem = QStringLiteral("FacebookUserActive"),
+        .title = &S::avtiveFilter,
+        .schema = fbSchema({{"location"}}, FbWebsite),
+        .columns = {C::copy(&S::targetHome, "search", 250), C::text(&S::activity, "location"),
+                    C::text(&S::artnum, "website", 160), C::time()},
+        .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::activity, "location"),
+                          Ex::text(&S::artnum, "website"), Ex::time()},
+        .batch = FbBatch,
+        .source = fbSource("FACEBOOK_USER_ACTIVE"),
+        .exportTakesNum = true,
+    };
+    out << CollectKind{
+        .code = QStringLiteral("facebook_user_geo"),
+        .stem = QStringLiteral("FacebookUserGeo"),
+        .title = &S::fbCountry,
+        .schema = fbSchema({{"location"}}, FbWebsite),
+        .columns = {C::copy(&S::socialHome, "search", 250), C::link(&S::location, "location", fbProfile), C::time()},
+        .exportColumns = {Ex::text(&S::socialHome, "search"), Ex::text(&S::location, "location"),
+                          Ex::link(&S::targetHome, "website", FacebookOrigin), Ex::time()},
+        .batch = FbBatch,
+        .source = fbSource("FACEBOOK_USER_GEO"),
+        .exportTakesNum = true,
+    };
+    out << CollectKind{
+        .code = QStringLiteral("facebook_user_detect"),
+        .stem = QStringLiteral("FacebookUserDetect"),
+        .title = &S::sexUser,
+        .schema = fbSchema({{"gender"}}, {{"ctype"}, {"age", FbInt}}),
+        .columns = {C::copy(&S::targetHome, "search"), C::text(&S::gender, "gender", 120),
+                    C::number(&S::age, "age", ColumnWidth::fixedAt(100)), C::text(&S::avatarType, "ctype", 140),
+                    C::time()},
+        .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::gender, "gender"),
+                          Ex::decimal(&S::age, "age"), Ex::text(&S::avatarType, "ctype"), Ex::time()},
+        .batch = FbBatch,
+        .source = {{QStringLiteral("FACEBOOK_USER_DETECT"),
+                    [](const CollectRow &row) { return completed(FacebookOrigin, row.text("search")); }}},
+        .exportTakesNum = true,
+    };
+    out << CollectKind{
+        .code = QStringLiteral("facebook_user_id_url"),
+        .stem = QStringLiteral("FacebookUserIdUrl"),
+        .title = &S::userIdUrl,
+        .schema = fbSchema({}, FbWebsite),
+        .columns = {C::copy([] { return QStringLiteral("nicknameLink"); }, "search"),
+                    C::completedLink([] { return QStringLiteral("idLink"); }, "website", FacebookOrigin), C::time()},
+        .exportColumns = {Ex::fixed("nicknameLink", "search"), Ex::link(nullptr, "website", FacebookOrigin), Ex::time()},
+        .batch = {FbBatch.first()},
+        .source = fbSource("FACEBOOK_USER_ID_URL"),
+        .exportTakesNum = true,
+    };
+    out.last().exportColumns[1].fixedHeader = QStringLiteral("idLink");
+    out << CollectKind{
+        .code = QStringLiteral("facebook_friend_member"),
+        .stem = QStringLiteral("FacebookFriendMember"),
+        .title = &S::findFriendMember,
+        .schema = fbSchema(FbAccount, FbWebsite),
+        .columns = {C::copy(&S::shareLink, "search", 200), C::link(&S::account, "account", fbProfile), C::time()},
+        .exportColumns = {Ex::text(&S::shareLink, "search"), Ex::text(&S::account, "account"),
+                          Ex::link(&S::socialHome, "website", FacebookOrigin), Ex::time()},
+        .batch = FbBatch,
+        .source = fbSource("FACEBOOK_FRIEND_MEMBER"),
+        .exportTakesNum = true,
+        .rowMessage = fbMessage(),
+    };
+    return out;
+}
+
+QList<CollectKind> facebookGroupKinds()
+{
+    QList<CollectKind> out;
+    out << CollectKind{
+        .code = QStringLiteral("facebook_comment_member"),
+        .stem = QStringLiteral("FacebookCommentMember"),
+        .title = &S::findAllPostMember,
+        .schema = fbSchema(FbAccount, FbWebsite),
+        .columns = {C::copy(&S::shareLink, "search", 200), C::link(&S::account, "account", fbProfile), C::time()},
+        .exportColumns = {Ex::text(&S::shareLink, "search"), Ex::text(&S::account, "account"),
+                          Ex::link(&S::targetHome, "website", FacebookOrigin), Ex::time()},
+        .batch = FbBatch,
+        .source = fbSource("FACEBOOK_COMMENT_MEMBER"),
+        .exportTakesNum = true,
+        .rowMessage = fbMessage(),
+    };
+    out << CollectKind{
+        .code = QStringLiteral("facebook_like_member"),
+        .stem = QStringLiteral("FacebookLikeMember"),
+        .title = &S::findSuggMember,
+        .schema = fbSchema(FbAccount, FbWebsite),
+        .columns = {C::completedLink(&S::shareLink, "search", FacebookOrigin),
+                    C::link(&S::account, "account", fbProfile, ColumnWidth::fixedAt(250)), C::time()},
+        .exportColumns = {Ex::text(&S::shareLink, "search"), Ex::text(&S::account, "account"),
+                          Ex::link(&S::targetHome, "website", FacebookOrigin), Ex::time()},
+        .batch = FbBatch,
+        .source = fbSource("FACEBOOK_LIKE_MEMBER"),
+        .exportTakesNum = true,
+        .rowMessage = fbMessage(),
+        // The likes are of a post; its link often comes as an embed code.
+        .extraTab = [](qint64) -> QWidget * { return new FacebookEmbedToLinkBox; },
+        .extraTabLabel = &S::embedCodeToLink,
+    };
+    const auto groupAddress = [](const CollectRow &row) {
+        const QString website = row.text("website");
+        return completed(FacebookOrigin, website.startsWith(QLatin1String("http")) ? website
+                                                                                   : QStringLiteral("/groups/") + website);
+    };
+    out << CollectKind{
+        .code = QStringLiteral("facebook_share_member"),
+        .stem = QStringLiteral("FacebookShareMember"),
+        .title = &S::postShareMember,
+        .schema = fbSchema(FbAccount, FbWebsite),
+        .columns = {C::copy(&S::shareLink, "search", 300), C::link(&S::groupLink, "website", groupAddress), C::time()},
+        .exportColumns = {Ex::text(&S::shareLink, "search"),
+                          {&S::groupLink, [groupAddress](const CollectRow &row) { return QVariant(groupAddress(row)); }},
+                          Ex::time()},
+        .batch = {FbBatch.last()},
+    };
+    out << CollectKind{
+        .code = QStringLiteral("facebook_group_member"),
+        .stem = QStringLiteral("FacebookGroupMember"),
+        .title = &S::findGroupMember,
+        .schema = fbSchema(FbAccount, {{"website"}, {"desc", FieldType::Text, false}, {"join", FieldType::Text, false}}),
+        .columns = {C::link(&S::group, "search", [](const CollectRow &row) { return row.text("desc"); },
+                            ColumnWidth::fixedAt(180)),
+                    C::link(&S::account, "account", fbProfile, ColumnWidth::fixedAt(300)),
+                    C::text(&S::productMemberJoin, "join", 130), C::time()},
+        .exportColumns = {Ex::text(&S::userPage, "search"), Ex::text(&S::userPageLink, "desc"),
+                          Ex::text(&S::account, "account"), Ex::link(&S::targetHome, "website", FacebookOrigin),
+                          Ex::text(&S::joinGroup, "join"), Ex::time()},
+        .batch = FbBatch,
+        .source = fbSource("FACEBOOK_GROUP_MEMBER"),
+        .exportTakesNum = true,
+        .rowMessage = fbMessage(),
+    };
+    // Group and page search: one row per search result, the same members for both kinds.
+    const CollectApi::Schema searchSchema = {{"id", FbInt}, {"uid", FbInt},     {"search"}, {"device_id", FbInt},
+                                             {"at", FbInt}, {"website"},        {"config"}, {"desc"},
+                                             {"group"}};
+    const auto searchColumns = [] {
+        return QList<Column<CollectRow>>{
+            C::copy(&S::keyword, "search", 120),
+            C::link(&S::name, "group", fbProfile, ColumnWidth::fixedAt(350)),
+            C::copy(&S::copyUrl, "website", 160),
+            C::copy(&S::info, "config", 350),
+            C::copy(&S::description, "desc", 400),
+            C::time(),
+        };
+    };
+    // A group's info line is "members · posts · ..."; the workbook has its first three parts.
+    const auto infoPart = [](int index) {
+        return ExportColumn{&S::info, [index](const CollectRow &row) {
+                                const QStringList parts = row.text("config").split(QStringLiteral(" \u00B7 "));
+                                return QVariant(index < parts.size() ? parts.at(index) : QString());
+                            }};
+    };
+    const ExportColumn searchLink{&S::website, [](const CollectRow &row) { return QVariant(fbProfile(row)); }};
+    out << CollectKind{
+        .code = QStringLiteral("facebook_group_search"),
+        .stem = QStringLiteral("FacebookGroupSearch"),
+        .title = &S::fbgroupsearch,
+        .schema = searchSchema,
+        .columns = searchColumns(),
+        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::name, "group"), searchLink, infoPart(0),
+                          infoPart(1), infoPart(2), Ex::text(&S::description, "desc"), Ex::time()},
+    };
+    out << CollectKind{
+        .code = QStringLiteral("facebook_page_search"),
+        .stem = QStringLiteral("FacebookPageSearch"),
+        .title = &S::pageSearch,
+        .schema = searchSchema,
+        .columns = searchColumns(),
+        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::name, "group"), searchLink,
+                          Ex::text(&S::info, "config"), Ex::text(&S::description, "desc"), Ex::time()},
+    };
+    out << CollectKind{
+        .code = QStringLiteral("facebook_page_contact"),
+        .stem = QStringLiteral("FacebookPageContact"),
+        .title = &S::pageContactExtra,
+        .schema = fbSchema({{"desc"}}, {{"website"}, {"whatsapp"}, {"email"}, {"tiktok"}, {"instagram"}, {"phone"}}),
+        .columns = {C::copy(&S::socialHome, "search", 200), C::copy(&S::info, "desc", 200),
+                    C::copy(&S::website, "website", 200), C::copy([] { return QStringLiteral("WhatsApp"); }, "whatsapp", 200),
+                    C::copy([] { return QStringLiteral("Email"); }, "email", 200),
+                    C::copy([] { return QStringLiteral("TikTok"); }, "tiktok", 200),
+                    C::copy([] { return QStringLiteral("Instagram"); }, "instagram", 200), C::copy(&S::phone, "phone", 200),
+                    C::time()},
+        .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::info, "desc"),
+                          Ex::text(&S::website, "website"), Ex::fixed("WhatsApp", "whatsapp"),
+                          Ex::fixed("Email", "email"), Ex::fixed("TikTok", "tiktok"),
+                          Ex::fixed("Instagram", "instagram"), Ex::fixed("Phone", "phone"), Ex::time()},
+    };
+    out << CollectKind{
+        .code = QStringLiteral("facebook_post_contact"),
+        .stem = QStringLiteral("FacebookPostContact"),
+        .title = &S::findPostPostContact,
+        .schema = fbSchema({{"title"}, {"desc"}, {"wa_group_link"}, {"phone"}, {"website"}},
+                           {{"email"}, {"is_group", FbBool}}),
+        .columns = {C::text(&S::keyword, "search", 130),
+                    C::link(&S::postDate, "desc",
+                            [](const CollectRow &row) { return completed(FacebookBareOrigin, row.text("website")); },
+                            ColumnWidth::fixedAt(210)),
+                    C::text(&S::thumb, "title"), C::text(&S::comment, "phone"), C::text(&S::share, "email"), C::time()},
+        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::postDate, "desc"),
+                          Ex::text(&S::shareLink, "website"), Ex::text(&S::thumb, "title"),
+                          Ex::text(&S::comment, "phone"), Ex::text(&S::share, "email"), Ex::time()},
+        .exportTabLabel = &S::export_,
+    };
+    return out;
+}
+
+} // namespace Collect

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "picker_fields.h"
+
+namespace {
+
+QList<qint64> heldIds(const QVariantList &ids)
+{
+    QList<qint64> out;
+    for (const QVariant &id : ids)
+        out << id.toLongLong();
+    return out;
+}
+
+template<typename R>
+QList<Pickable<R>> wrapped(const QList<R> &records)
+{
+    QList<Pickable<R>> out;
+    for (const R &r : records) {
+        Pickable<R> row;
+        row.record = r;
+        out << row;
+    }
+    return out;
+}
+
+template<typename R>
+QList<R> unwrapped(const QList<Pickable<R>> &rows)
+{
+    QList<R> out;
+    for (const Pickable<R> &row : rows)
+        out << row.record;
+    return out;
+}
+
+// "12-Name": the chip of a proxy, a label or a group.
+template<typename R>
+QString idAndName(const R &record)
+{
+    return QStringLiteral("%1-%2").arg(record.id).arg(record.name);
+}
+
+// A one-record field over a kind whose records carry their own tick; a record of id 0 counts as
+// none.
+template<typename R>
+PickerField *oneOf(const std::optional<R> &initial, const QString &hint, const QString &label,
+                   std::function<PickerSpec<R>()> picker, std::function<void(const std::optional<R> &)> changed,
+                   QWidget *parent)
+{
+    PickerFieldSpec<R> spec;
+    spec.single = true;
+    spec.label = label;
+    spec.hint = hint;
+    if (initial && initial->id != 0)
+        spec.initial = {*initial};
+    spec.id = [](const R &r) { return QVariant(r.id); };
+    spec.chip = [](const R &r) { return idAndName(r); };
+    // These dialogs open with nothing ticked, whatever the field holds.
+    spec.picker = [picker](QVariantList) { return picker(); };
+    spec.changed = [changed](const QList<R> &held) {
+        if (changed)
+            changed(held.isEmpty() ? std::nullopt : std::optional<R>(held.first()));
+    };
+    return pickerField(std::move(spec), parent);
+}
+
+} // namespace
+
+namespace PickerFields {
+
+PickerField *browsers(qint64 ownerId, const QList<BrowserModel> &initial, const QString &label, const QString &hint,
+                      qint64 fixedTarget, std::function<void(const QList<BrowserModel> &)> changed, QWidget *parent)
+{
+    using Row = Pickable<BrowserModel>;
+    PickerFieldSpec<Row> spec;
+    spec.single = false;
+    spec.label = label;
+    spec.hint = hint;
+    spec.initial = wrapped(initial);
+    spec.id = [](const Row &r) { return QVariant(r.record.id); };
+    spec.chip = [](const Row &r) { return r.record.name; };
+    spec.picker = [ownerId, fixedTarget](QVariantList held) {
+        return PickerKinds::get().browsers({ownerId, heldIds(held), false, fixedTarget});
+    };
+    spec.ownerId = ownerId;
+    spec.changed = [changed](const QList<Row> &held) {
+        if (changed)
+            changed(unwrapped(held));
+    };
+    return pickerField(std::move(spec), parent);
+}
+
+PickerField *phones(qint64 ownerId, const QList<AndroidModel> &initial, const QString &label, const QString &hint,
+                    std::function<void(const QList<AndroidModel> &)> changed, QWidget *parent)
+{
+    using Row = Pickable<AndroidModel>;
+    PickerFieldSpec<Row> spec;
+    spec.single = false;
+    spec.label = label;
+    spec.hint = hint;
+    spec.initial = wrapped(initial);
+    spec.id = [](const Row &r) { return QVariant(r.record.id); };
+    spec.chip = [](const Row &r) { return r.record.name; };
+    spec.picker = [ownerId](QVariantList held) { return PickerKinds::get().phones({ownerId, heldIds(held), false, 0}); };
+    spec.ownerId = ownerId;
+    spec.changed = [changed](const QList<Row> &held) {
+        if (changed)
+            changed(unwrapped(held));
+    };
+    return pickerField(std::move(spec), parent);
+}
+
+PickerField *proxy(const std::optional<ProxyModel> &initial, const QString &hint, const QString &label, qint64 ownerId,
+                   std::function<void(const std::optional<ProxyModel> &)> changed, QWidget *parent)
+{
+    return oneOf<ProxyModel>(
+        initial, hint, label, [ownerId] { return PickerKinds::get().proxies(true, ownerId); }, std::move(changed),
+        parent);
+}
+
+PickerField *proxies(const QList<ProxyModel> &initial, const QString &hint, const QString &label, qint64 ownerId,
+                     int chipHeight, std::function<void(const QList<ProxyModel> &)> changed, QWidget *parent)
+{
+    PickerFieldSpec<ProxyModel> spec;
+    spec.single = false;
+    spec.label = label;
+    spec.hint = hint;
+    spec.initial = initial;
+    spec.id = [](const ProxyModel &p) { return QVariant(p.id); };
+    spec.chip = [](const ProxyModel &p) { return p.name; };
+    spec.picker = [ownerId](QVariantList) { return PickerKinds::get().proxies(false, ownerId); };
+    spec.changed = std::move(changed);
+    spec.chipHeight = chipHeight;
+    return pickerField(std::move(spec), parent);
+}
+
+PickerField *label(const std::optional<LabelModel> &initial, const QString &hint, const QString &label, qint64 ownerId,
+                   std::function<void(const std::optional<LabelModel> &)> changed, QWidget *parent)
+{
+    return oneOf<LabelModel>(
+        initial, hint, label,
+        [ownerId] { return PickerKinds::get().labels(Selectors::LabelKind::Device, true, ownerId); },
+        std::move(changed), parent);
+}
+
+PickerField *proxyGroup(const std::optional<ProxyGroupModel> &initial, const QString &hint, const QString &label,
+                        qint64 ownerId, std::function<void(const std::optional<ProxyGroupModel> &)> changed,
+                        QWidget *parent)
+{
+    return oneOf<ProxyGroupModel>(
+        initial, hint, label, [ownerId] { return PickerKinds::get().proxyGroups(ownerId); }, std::move(changed),
+        parent);
+}
+
+} // namespace PickerFields

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "picker_field.h"
+#include "picker_kinds.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The selector family's fields over the installed kinds (PickerKinds): what they hold shown as
+// chips, an add button that opens the kind's picker, a delete on each chip. A field starts from
+// the value its caller gives and reports every change through `changed`; a caller that must show a
+// value changed elsewhere builds the field anew. A one-record field takes only a one-record answer;
+// a many-record field appends what it does not hold yet.
+namespace PickerFields {
+
+// Browser devices of ownerId (of one platform when fixedTarget is not 0); the dialog opens with
+// the held devices ticked. Nothing opens while ownerId is 0.
+PickerField *browsers(qint64 ownerId, const QList<BrowserModel> &initial, const QString &label, const QString &hint,
+                      qint64 fixedTarget, std::function<void(const QList<BrowserModel> &)> changed,
+                      QWidget *parent = nullptr);
+// Android phones of ownerId, the held ones ticked. Nothing opens while ownerId is 0.
+PickerField *phones(qint64 ownerId, const QList<AndroidModel> &initial, const QString &label, const QString &hint,
+                    std::function<void(const QList<AndroidModel> &)> changed, QWidget *parent = nullptr);
+// One proxy of the pool, or several in a chip area of chipHeight; a proxy added from the dialog
+// belongs to ownerId. The dialog opens with nothing ticked.
+PickerField *proxy(const std::optional<ProxyModel> &initial, const QString &hint, const QString &label,
+                   qint64 ownerId, std::function<void(const std::optional<ProxyModel> &)> changed,
+                   QWidget *parent = nullptr);
+PickerField *proxies(const QList<ProxyModel> &initial, const QString &hint, const QString &label, qint64 ownerId,
+                     int chipHeight, std::function<void(const QList<ProxyModel> &)> changed,
+                     QWidget *parent = nullptr);
+// One device label; a label added from the dialog belongs to ownerId.
+PickerField *label(const std::optional<LabelModel> &initial, const QString &hint, const QString &label,
+                   qint64 ownerId, std::function<void(const std::optional<LabelModel> &)> changed,
+                   QWidget *parent = nullptr);
+// One proxy group; a group added from the dialog belongs to ownerId.
+PickerField *proxyGroup(const std::optional<ProxyGroupModel> &initial, const QString &hint, const QString &label,
+                        qint64 ownerId, std::function<void(const std::optional<ProxyGroupModel> &)> changed,
+                        QWidget *parent = nullptr);
+
+} // namespace PickerFields

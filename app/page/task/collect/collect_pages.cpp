@@ -1,0 +1,512 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "collect_pages.h"
+
+#include "kit/collect/collect_export.h"
+#include "kit/list/sub_screen_stack.h"
+#include "kit/toast/toasts.h"
+#include "model/task_ext.h"
+#include "page/routes/navigation.h"
+#include "page/routes/screen_registry.h"
+#include "page/task/browser_add_task.h"
+#include "page/task/task_common_config.h"
+#include "api/task_api.h"
+#include "generated/l10n.h"
+#include "util/net/web_links.h"
+#include "model/browser_model.h"
+#include "util/store/boxes.h"
+#include "util/text/time_format.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QStyle>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 deviceId)
+{
+    QList<Column<CollectRow>> out{Cols::id<CollectRow>([](const CollectRow &row) { return row.id(); }, 120)};
+    out += kind.columns;
+    if (kind.rowMessage) {
+        const Collect::RowMessage message = *kind.rowMessage;
+        out << Column<CollectRow>{.label = [] { return QStringLiteral("✉"); },
+                                  .value = [](const CollectRow &) { return QVariant(QStringLiteral("✉")); },
+                                  .kind = CellKind::Link,
+                                  .width = ColumnWidth::fixedAt(48),
+                                  .open = [message, deviceId](const CollectRow &row) {
+                                      // The settings are written by a JSON writer: the address is data.
+                                      const QJsonObject settings{{QStringLiteral("host"), message.address(row)}};
+                                      Tools::goBrowserAddTask(nullptr, message.command, deviceId,
+                                                       QString::fromUtf8(QJsonDocument(settings).toJson(
+                                                           QJsonDocument::Compact)));
+                                  }};
+    }
+    return out;
+}
+
+QString collectTimeField(qint64 time)
+{
+    return Tools::timestampToStr(time, {.showTodayYear = true});
+}
+
+} // namespace
+
+JobClock JobClock::timers()
+{
+    return {[](int ms, QObject *owner, std::function<void()> what) { QTimer::singleShot(ms, owner, std::move(what)); },
+            [](int ms, QObject *owner, std::function<void()> what) {
+                auto *timer = new QTimer(owner);
+                QObject::connect(timer, &QTimer::timeout, owner, std::move(what));
+                timer->start(ms);
+            }};
+}
+
+CollectListPage::CollectListPage(const CollectKind &kind, qint64 deviceId, QWidget *parent)
+    : ListPage<CollectRow>(
+          {.title = nullptr,
+           .fetch = [code = kind.code, schema = kind.schema, deviceId](int page, int, int cacheAge)
+               -> QCoro::Task<PageAnswer<CollectRow>> {
+               const ApiPage<CollectRow> answer = co_await CollectApi::query(code, schema, deviceId, page, cacheAge);
+               co_return PageAnswer<CollectRow>{answer.ok, answer.msg, answer.list, int(answer.total)};
+           },
+           .columns = collectColumnsOf(kind, deviceId),
+           .remove = [code = kind.code](QList<CollectRow> rows) -> QCoro::Task<ChangeAnswer> {
+               QList<qint64> ids;
+               for (const CollectRow &row : rows)
+                   ids << row.id();
+               const ApiResult result = co_await CollectApi::exportDel(code, ids);
+               co_return ChangeAnswer{result.ok, result.msg};
+           }},
+          parent)
+{
+    table()->setRowHeight(kind.rowHeight);
+    state().pageSize = int(CollectApi::ListPageSize);
+    state().openLater();
+}
+
+CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, JobClock clock, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_id(deviceId)
+    , m_clock(std::move(clock))
+{
+    askPath = [this](const QString &proposed) {
+        return QFileDialog::getSaveFileName(this, S::export_(), proposed, QStringLiteral("Excel (*.xlsx)"));
+    };
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_stack = new SubScreenStack(this);
+    outer->addWidget(m_stack);
+    auto *base = new QWidget;
+    m_stack->addWidget(base);
+    auto *root = new QVBoxLayout(base);
+    m_spinner = new QLabel(QStringLiteral("…"), base);
+    m_spinner->setAlignment(Qt::AlignCenter);
+    root->addWidget(m_spinner);
+
+    m_body = new QWidget(base);
+    root->addWidget(m_body, 1);
+    auto *body = new QVBoxLayout(m_body);
+    auto *head = new QFrame(m_body);
+    head->setObjectName(QStringLiteral("collectHead"));
+    head->setFrameShape(QFrame::StyledPanel);
+    auto *headRow = new QHBoxLayout(head);
+    m_start = new QToolButton(head);
+    m_start->setObjectName(QStringLiteral("collectStart"));
+    m_start->setFixedSize(56, 56);
+    connect(m_start, &QToolButton::clicked, this, [this] { startStop(); });
+    headRow->addWidget(m_start);
+    auto *statusCol = new QVBoxLayout;
+    m_status = new QLabel(head);
+    QFont big = m_status->font();
+    big.setPointSize(20);
+    m_status->setFont(big);
+    m_progress = new QProgressBar(head);
+    m_progress->setFixedSize(80, 18);
+    m_progress->setTextVisible(false);
+    statusCol->addWidget(m_status);
+    statusCol->addWidget(m_progress);
+    headRow->addLayout(statusCol);
+    headRow->addStretch(1);
+    auto *settings = new QToolButton(head);
+    settings->setText(QStringLiteral("⚙"));
+    settings->setToolTip(S::setting());
+    connect(settings, &QToolButton::clicked, this, [this] { selectTab(0); });
+    headRow->addWidget(settings);
+    m_times = new QLabel(head);
+    m_times->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_times->setStyleSheet(QStringLiteral("color: grey"));
+    headRow->addWidget(m_times);
+    body->addWidget(head);
+
+    m_tabs = new QTabBar(m_body);
+    m_tabs->addTab(S::setting());
+    m_tabs->addTab(S::data());
+    m_tabs->addTab(S::log());
+    m_tabs->addTab(kind.exportTabLabel ? kind.exportTabLabel() : S::betchDeal());
+    if (kind.extraTab)
+        m_tabs->addTab(kind.extraTabLabel ? kind.extraTabLabel() : QString());
+    m_tabs->setCurrentIndex(m_tab);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { selectTab(index); });
+    body->addWidget(m_tabs);
+    m_pages = new QStackedWidget(m_body);
+    body->addWidget(m_pages, 1);
+    m_settingPage = new QWidget;
+    new QVBoxLayout(m_settingPage);
+    m_pages->addWidget(m_settingPage);
+    auto *dataPage = new QWidget;
+    new QVBoxLayout(dataPage);
+    dataPage->layout()->setContentsMargins(0, 0, 0, 0);
+    m_pages->addWidget(dataPage);
+    m_log = new QListWidget;
+    // One entry per line pair (message, time), set apart so the pairs read as entries.
+    m_log->setSpacing(3);
+    m_log->setAlternatingRowColors(true);
+    m_pages->addWidget(m_log);
+    m_pages->addWidget(exportForm());
+    if (kind.extraTab)
+        m_pages->addWidget(kind.extraTab(deviceId));
+    m_body->hide();
+
+    // At once from what the client stored within a week, then fresh within 5 s, then every 5 s.
+    loadQueueData(604800);
+    m_clock.once(300, this, [this] { loadQueueData(5); });
+    m_clock.every(PollMs, this, [this] { loadQueueData(0); });
+}
+
+bool CollectJobPage::running() const
+{
+    return m_queue && (m_queue->statue == 1 || (m_queue->statue == 0 && m_queue->wattingNum != 0));
+}
+
+QCoro::Task<> CollectJobPage::loadQueueData(qint64 cacheAge)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const qint64 sequence = ++m_sequence;
+    const QString code = m_kind.code;
+    const CollectApi::Preset answer = co_await CollectApi::preset(code, m_id, cacheAge);
+    if (alive.expired())
+        co_return;
+    if (!answer.ok) {
+        // Once per outage, not every 5 s.
+        if (!m_failureShown)
+            Tools::showFailToast(answer.msg);
+        m_failureShown = true;
+        co_return;
+    }
+    m_failureShown = false;
+    // An answer older than the one shown is dropped, so a slow poll never undoes a newer state.
+    if (sequence < m_applied)
+        co_return;
+    m_applied = sequence;
+    m_queue = answer.queue;
+    m_task = answer.task;
+    m_origin = answer.origin;
+    m_logs = answer.logs;
+    std::reverse(m_logs.begin(), m_logs.end());
+    if (m_startField->text().isEmpty())
+        m_startField->setText(collectTimeField(m_task->startAt));
+    if (m_endField->text().isEmpty())
+        m_endField->setText(m_task->stopAt ? collectTimeField(m_task->stopAt + 1) : QStringLiteral("--"));
+    redraw();
+}
+
+void CollectJobPage::redraw()
+{
+    m_spinner->setVisible(!loaded());
+    m_body->setVisible(loaded());
+    if (!loaded())
+        return;
+    const bool run = running();
+    m_start->setText(run ? QStringLiteral("■") : QStringLiteral("▶"));
+    m_start->setToolTip(run ? S::ctsp() : S::ctst());
+    m_start->setStyleSheet(QStringLiteral("QToolButton { border-radius: 28px; color: white; font-size: 22px;"
+                                          " background: %1; }")
+                               .arg(run ? QStringLiteral("#e53935") : QStringLiteral("#43a047")));
+    m_status->setText(CompanyQueueTaskExt::getStatue(*m_task));
+    const QJsonObject result = QJsonDocument::fromJson(m_task->resultData.toUtf8()).object();
+    const qint64 total = result.value(QStringLiteral("total")).toInteger();
+    m_progress->setVisible(total > 0);
+    m_progress->setRange(0, int(qMax<qint64>(total, 1)));
+    m_progress->setValue(int(qBound<qint64>(0, result.value(QStringLiteral("process")).toInteger(), total)));
+    const Tools::TimeText head{.showTodayYear = false};
+    m_times->setText(QStringLiteral("%1 : %2\n%3 : %4")
+                         .arg(S::sat(), Tools::timestampToStr(m_task->startAt, head), S::eat(),
+                              Tools::timestampToStr(m_task->stopAt, head)));
+    m_tabs->setTabText(2, m_logs.isEmpty() ? S::log() : QStringLiteral("%1 (%2)").arg(S::log()).arg(m_logs.size()));
+    m_log->clear();
+    for (const TaskLogModel &line : m_logs)
+        m_log->addItem(QStringLiteral("%1\n%2").arg(line.msg, Tools::timestampToStr(line.createAt)));
+    showTab();
+}
+
+void CollectJobPage::selectTab(int index)
+{
+    m_tab = index < 0 ? 0 : index;
+    if (m_tabs->currentIndex() != m_tab)
+        m_tabs->setCurrentIndex(m_tab);
+    showTab();
+}
+
+void CollectJobPage::showTab()
+{
+    if (!loaded())
+        return;
+    m_pages->setCurrentIndex(m_tab);
+    if (m_tab != 0 && m_form) {
+        // Coming back shows the settings as last stored.
+        m_form->deleteLater();
+        m_form = nullptr;
+    }
+    if (m_tab == 0 && !m_form) {
+        m_form = new TaskCommonConfig(TaskModelExt::getForm(*m_origin), m_task->uid,
+                                      m_task->config.isEmpty() ? std::nullopt : std::optional<QString>(m_task->config));
+        m_form->setMaximumWidth(650);
+        connect(m_form, &TaskCommonConfig::changed, this, [this](const QString &config) { saveSettings(config); });
+        m_settingPage->layout()->addWidget(m_form);
+        if (!m_origin->desc.isEmpty()) {
+            auto *desc = new QLabel(QStringLiteral("ⓘ ") + m_origin->desc, m_form);
+            desc->setAlignment(Qt::AlignRight);
+            m_form->layout()->addWidget(desc);
+        }
+    }
+    // The list is made on each entry into the Data tab, and goes when another tab is chosen.
+    QWidget *dataPage = m_pages->widget(1);
+    if (m_tab == 1 && !m_list) {
+        m_list = new CollectListPage(m_kind, m_id);
+        dataPage->layout()->addWidget(m_list);
+    } else if (m_tab != 1 && m_list) {
+        m_list->deleteLater();
+        m_list = nullptr;
+    }
+}
+
+QCoro::Task<> CollectJobPage::saveSettings(QString config)
+{
+    if (!m_task || config == m_task->config)
+        co_return;
+    m_task->config = config;
+    const std::weak_ptr<int> alive = m_alive;
+    const ApiResult result = co_await TaskApi::apiQueueTaskMod(*m_task);
+    if (!result.ok && !alive.expired())
+        Tools::showFailToast(result.msg, {.context = this});
+}
+
+QCoro::Task<> CollectJobPage::startStop()
+{
+    if (!m_queue)
+        co_return;
+    const bool stop = running();
+    const std::weak_ptr<int> alive = m_alive;
+    const ApiResult result = co_await TaskApi::apiQueueStaueChange(m_queue->id, stop ? 0 : 1, m_id, m_kind.isAndroid);
+    if (alive.expired())
+        co_return;
+    if (!result.ok) {
+        Tools::showFailToast(result.msg, {.context = this});
+        co_return;
+    }
+    Tools::showOkToast(result.msg.isEmpty() ? S::success() : result.msg, {.context = this});
+    if (stop)
+        loadQueueData(0);
+    else
+        m_clock.once(800, this, [this] { loadQueueData(0); });
+}
+
+QWidget *CollectJobPage::exportForm()
+{
+    auto *form = new QWidget;
+    auto *column = new QVBoxLayout(form);
+    column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    const auto field = [form, column](MessageText label, QLineEdit *&edit) {
+        column->addWidget(new QLabel(label(), form));
+        edit = new QLineEdit(form);
+        edit->setPlaceholderText(S::start());
+        edit->setFixedWidth(380);
+        column->addWidget(edit);
+    };
+    field(&S::sat, m_startField);
+    field(&S::eat, m_endField);
+    auto *row = new QHBoxLayout;
+    // The download arrow of the style: the fonts of many systems lack a download glyph.
+    auto *exportButton = new QPushButton(form->style()->standardIcon(QStyle::SP_ArrowDown), S::export_(), form);
+    exportButton->setObjectName(QStringLiteral("collectExport"));
+    connect(exportButton, &QPushButton::clicked, this, [this] {
+        const QString proposed = CollectExport::proposedName(m_kind, m_task ? m_task->taskCmd : QString(),
+                                                             m_task.has_value(), m_startField->text());
+        const QString path = askPath(proposed);
+        if (!path.isEmpty())
+            exportExcel(path);
+    });
+    row->addWidget(exportButton);
+    // The batch screens take the rows of a held device only, and only of a kind they can read.
+    const bool canHandOff = m_kind.source && m_id != 0;
+    for (const Collect::BatchButton &button : m_kind.batch) {
+        if (!canHandOff)
+            break;
+        if (button.screen == Collect::BatchButton::Message) {
+            row->addStretch(1);
+            auto *message = new QPushButton(QStringLiteral("✉ ") + S::betchMessage(), form);
+            connect(message, &QPushButton::clicked, this, [this, button] { handOff(button); });
+            row->addWidget(message);
+        }
+    }
+    auto *rowHost = new QWidget(form);
+    rowHost->setFixedWidth(380);
+    rowHost->setLayout(row);
+    column->addWidget(rowHost);
+    for (const Collect::BatchButton &button : m_kind.batch) {
+        if (!canHandOff || button.screen != Collect::BatchButton::Comment)
+            continue;
+        auto *trace = new QPushButton(S::userTrace() + QLatin1Char('\n') + S::userTraceDesc(), form);
+        trace->setFixedWidth(380);
+        connect(trace, &QPushButton::clicked, this, [this, button] { handOff(button); });
+        column->addWidget(trace);
+    }
+    return form;
+}
+
+QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
+{
+    const QString path = CollectExport::withExtension(chosen);
+    const qint64 start = Tools::dateToTimestamp(m_startField->text());
+    const qint64 end = Tools::dateToTimestamp(m_endField->text());
+    if (start >= end) {
+        Tools::showWarnToast(S::dataNoData(), {.context = this});
+        co_return;
+    }
+    const std::weak_ptr<int> alive = m_alive;
+    auto control = std::make_shared<CollectExport::Control>();
+    QPointer<QProgressDialog> dialog = new QProgressDialog(S::export_(), S::cancel(), 0, 0, window());
+    dialog->setObjectName(QStringLiteral("collectExportProgress"));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setMinimumDuration(0);
+    dialog->setWindowTitle(S::export_());
+    dialog->setMinimumWidth(360);
+    // The last page read is not the end: the workbook is still closed after it.
+    dialog->setAutoReset(false);
+    dialog->setAutoClose(false);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QProgressDialog::canceled, dialog, [control] { control->cancel = true; });
+    control->progress = [dialog](qint64 rows, qint64 total) {
+        if (!dialog)
+            return;
+        dialog->setMaximum(int(qMin<qint64>(total, INT_MAX)));
+        dialog->setValue(int(qMin<qint64>(rows, INT_MAX)));
+        dialog->setLabelText(QStringLiteral("%1  %2 / %3").arg(S::export_()).arg(rows).arg(total));
+    };
+    dialog->show();
+    const CollectExport::Outcome outcome = co_await CollectExport::run(
+        m_kind, CollectExport::exportQuery(m_kind, m_id, start, end), path, control);
+    if (dialog)
+        dialog->close();
+    switch (outcome.state) {
+    case CollectExport::Outcome::Written:
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        if (!alive.expired())
+            Tools::showOkToast(S::success(), {.context = this});
+        break;
+    case CollectExport::Outcome::Empty: Tools::showWarnToast(S::dataNoData()); break;
+    case CollectExport::Outcome::Failed: Tools::showFailToast(outcome.msg); break;
+    case CollectExport::Outcome::Cancelled: break;
+    }
+}
+
+QCoro::Task<> CollectJobPage::handOff(Collect::BatchButton button)
+{
+    const qint64 start = Tools::dateToTimestamp(m_startField->text());
+    const qint64 end = Tools::dateToTimestamp(m_endField->text());
+    if (start >= end) {
+        Tools::showWarnToast(S::dataNoData(), {.context = this});
+        co_return;
+    }
+    // A hand-off without a single target would make an empty batch job: counted first.
+    const std::weak_ptr<int> alive = m_alive;
+    const ApiPage<CollectRow> count = co_await CollectApi::exportQuery(m_kind.code, m_kind.schema, m_id, start, end, 1,
+                                                                       m_kind.exportTakesNum ? 10 : CollectApi::ExportPageSize);
+    if (alive.expired())
+        co_return;
+    if (!count.ok) {
+        Tools::showFailToast(count.msg, {.context = this});
+        co_return;
+    }
+    if (count.total <= 0 && count.list.isEmpty()) {
+        Tools::showWarnToast(S::dataNoData(), {.context = this});
+        co_return;
+    }
+    RouteState state;
+    state.arguments = {{QStringLiteral("start"), start},
+                       {QStringLiteral("end"), end},
+                       {QStringLiteral("deviceId"), m_id},
+                       {QStringLiteral("sourceCmd"), m_origin ? m_origin->cmd : QString()},
+                       {QStringLiteral("taskCmd"), button.taskCmd}};
+    const QString screen = button.screen == Collect::BatchButton::Message ? QStringLiteral("BrowserBetchMessagePage")
+                                                                         : QStringLiteral("BrowserBetchCommentPage");
+    state.location = QStringLiteral("/browser/%1/%2").arg(m_id).arg(screen);
+    m_stack->push(ScreenRegistry::instance().build(screen, state));
+}
+
+CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, JobClock clock, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_id(deviceId)
+{
+    auto *root = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    auto *title = new QLabel(kind.title ? kind.title() : kind.code, this);
+    QFont font = title->font();
+    font.setPointSize(font.pointSize() + 3);
+    font.setBold(true);
+    title->setFont(font);
+    bar->addWidget(title);
+    bar->addStretch(1);
+    m_task = new QToolButton(this);
+    m_task->setText(S::task());
+    m_task->setVisible(deviceId != 0 && Boxes::browsers().find(deviceId).has_value());
+    connect(m_task, &QToolButton::clicked, this,
+            [deviceId] { Navigation::go(QStringLiteral("/browser/%1/browser_deze_tasks").arg(deviceId)); });
+    bar->addWidget(m_task);
+    m_clear = new QToolButton(this);
+    m_clear->setText(S::cleanData());
+    connect(m_clear, &QToolButton::clicked, this, [this] { clearAll(); });
+    bar->addWidget(m_clear);
+    root->addLayout(bar);
+    m_job = new CollectJobPage(kind, deviceId, std::move(clock), this);
+    root->addWidget(m_job, 1);
+}
+
+QCoro::Task<> CollectShellPage::clearAll()
+{
+    Tools::showLoading({.context = this});
+    const ApiResult result = co_await CollectApi::exportDelAll(m_kind.code, m_id);
+    Tools::dismissLoading();
+    if (result.ok)
+        Tools::showOkToast(S::success());
+    else
+        Tools::showFailToast(result.msg);
+}
+
+void registerCollectScreens(ScreenRegistry &registry)
+{
+    for (const CollectKind &kind : Collect::kinds()) {
+        const CollectKind *one = &kind;
+        const auto id = [](const RouteState &s) { return s.arguments.value(QStringLiteral("deviceId")).toLongLong(); };
+        registry.add(kind.shellScreen(), [one, id](const RouteState &s) { return new CollectShellPage(*one, id(s)); });
+        registry.add(kind.jobScreen(), [one, id](const RouteState &s) { return new CollectJobPage(*one, id(s)); });
+        registry.add(kind.listScreen(), [one, id](const RouteState &s) { return new CollectListPage(*one, id(s)); });
+    }
+}

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "kit/collect/collect_kind.h"
+#include "kit/list/list_page.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+class ScreenRegistry;
+class SubScreenStack;
+class TaskCommonConfig;
+
+using Collect::CollectKind;
+
+// When the job page's loads run: one-off delays and the periodic refresh. The program uses timers;
+// tests give their own and run the callbacks themselves.
+struct JobClock
+{
+    // Runs `what` once after `ms` unless `owner` is gone by then.
+    std::function<void(int ms, QObject *owner, std::function<void()> what)> once;
+    // Runs `what` every `ms` until `owner` is gone.
+    std::function<void(int ms, QObject *owner, std::function<void()> what)> every;
+
+    static JobClock timers();
+};
+
+// The result list of a kind: 50 collected rows a page, ticks, delete, and the kind's columns.
+class CollectListPage : public ListPage<CollectRow>
+{
+public:
+    CollectListPage(const CollectKind &kind, qint64 deviceId, QWidget *parent = nullptr);
+};
+
+// The job page of a kind: the queue's head (start and stop, status, progress, times) and the tabs
+// Setting, Data, Log and the export with its batch hand-off.
+class CollectJobPage : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int PollMs = 5000;
+
+    CollectJobPage(const CollectKind &kind, qint64 deviceId, JobClock clock = JobClock::timers(),
+                   QWidget *parent = nullptr);
+
+    // The one load: the preset call with the cache age, then the stored state and a redraw.
+    QCoro::Task<> loadQueueData(qint64 cacheAge);
+    QCoro::Task<> startStop();
+    QCoro::Task<> exportExcel(QString path);
+    QCoro::Task<> handOff(Collect::BatchButton button);
+
+    bool loaded() const { return m_queue && m_task; }
+    bool running() const;
+    int tab() const { return m_tab; }
+    void selectTab(int index);
+    QToolButton *startButton() const { return m_start; }
+    QLabel *statusLabel() const { return m_status; }
+    QLineEdit *startField() const { return m_startField; }
+    QLineEdit *endField() const { return m_endField; }
+    CollectListPage *list() const { return m_list; }
+    QListWidget *logList() const { return m_log; }
+    QTabBar *tabs() const { return m_tabs; }
+    const std::optional<CompanyQueueTaskModel> &queueTask() const { return m_task; }
+
+    // Where the export writes; the program asks with the save dialog (empty: cancelled).
+    std::function<QString(const QString &proposed)> askPath;
+
+private:
+    void redraw();
+    void showTab();
+    QCoro::Task<> saveSettings(QString config);
+    QWidget *exportForm();
+
+    const CollectKind &m_kind;
+    qint64 m_id;
+    JobClock m_clock;
+    std::optional<CompanyQueueGroupModel> m_queue;
+    std::optional<CompanyQueueTaskModel> m_task;
+    std::optional<TaskModel> m_origin;
+    QList<TaskLogModel> m_logs;
+    int m_tab = 1;
+    qint64 m_sequence = 0; // of the last load asked
+    qint64 m_applied = 0;  // of the last load shown
+    bool m_failureShown = false;
+
+    QLabel *m_spinner = nullptr;
+    QWidget *m_body = nullptr;
+    QToolButton *m_start = nullptr;
+    QLabel *m_status = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QLabel *m_times = nullptr;
+    QTabBar *m_tabs = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    QWidget *m_settingPage = nullptr;
+    QPointer<TaskCommonConfig> m_form;
+    CollectListPage *m_list = nullptr;
+    QListWidget *m_log = nullptr;
+    QLineEdit *m_startField = nullptr;
+    QLineEdit *m_endField = nullptr;
+    SubScreenStack *m_stack = nullptr;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+// The route page of a kind: its title, "Task[RPA]" and "Data clear" over the job page.
+class CollectShellPage : public QWidget
+{
+    Q_OBJECT
+public:
+    CollectShellPage(const CollectKind &kind, qint64 deviceId, JobClock clock = JobClock::timers(),
+                     QWidget *parent = nullptr);
+
+    CollectJobPage *job() const { return m_job; }
+    QToolButton *taskButton() const { return m_task; }
+    QToolButton *clearButton() const { return m_clear; }
+    QCoro::Task<> clearAll();
+
+private:
+    const CollectKind &m_kind;
+    qint64 m_id;
+    CollectJobPage *m_job = nullptr;
+    QToolButton *m_task = nullptr;
+    QToolButton *m_clear = nullptr;
+};
+
+// Registers the three screens of every kind under their names.
+void registerCollectScreens(ScreenRegistry &registry);

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QWidget;
+
+// The selection items of the task settings form (countries, products, categories, templates,
+// files, phones, browser devices): what their stored ids or digests name, and the choice through
+// the selector of each item's kind, taken by the family's field rules (a one-record item takes only
+// a one-record answer; a many-record item appends what it does not hold yet).
+namespace TaskFormChoices {
+
+struct Choice
+{
+    QJsonValue id; // an integer id, or a file digest
+    QString name;
+    bool operator==(const Choice &) const = default;
+};
+
+struct Request
+{
+    QString uiType;
+    bool single = true;
+    qint64 uid = 0;         // the company; 0 makes device, template and file pickers refuse
+    qint64 browserType = 0; // browser devices of this platform target only; 0: all
+    QList<Choice> current;
+};
+
+// The records the stored ids or digests name, in their order; a failed look-up gives none.
+QCoro::Task<QList<Choice>> lookup(QString uiType, QList<QJsonValue> ids);
+// Opens the selector of the item's kind; nothing when it is dismissed or refused, or when the
+// answer leaves the item as it was.
+QCoro::Task<std::optional<QList<Choice>>> choose(QWidget *context, Request request);
+
+// The extensions a file item of that kind lists.
+QString extensionsOf(const QString &uiType);
+// Device, phone and template items, and many-file items, belong to a company.
+bool needsCompany(const QString &uiType, bool single);
+// The field rule over the selector's answer: nothing keeps the item as it was.
+std::optional<QList<Choice>> take(const Request &request, const std::optional<QList<Choice>> &answer);
+
+} // namespace TaskFormChoices

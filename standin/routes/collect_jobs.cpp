@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "routes.h"
+#include "table_rows.h"
+
+
+#include <QJsonArray>
+
+// A collection job per kind and device: a queue group that runs once started, whose robot adds a
+// row on every look at the job while it runs, and the rows it collected.
+namespace Standin {
+namespace {
+
+using namespace Rows;
+
+const QString CollectGroups = QStringLiteral("collect_groups");
+const QString CollectedRows = QStringLiteral("collected_rows");
+// Faults a test (or a demo) asks of a kind's job: {kind, preset_fails: how many preset answers fail
+// next, malformed: rows lack a member every kind needs}.
+const QString CollectFaults = QStringLiteral("collect_faults");
+
+QJsonObject *collectFault(RouteContext &c, const QString &kind)
+{
+    for (QJsonObject &one : table(c.state, CollectFaults))
+        if (one.value(QStringLiteral("kind")).toString() == kind)
+            return &one;
+    return nullptr;
+}
+
+// A row that every kind's reader accepts: the members of all kinds, filled with demo values.
+QJsonObject collectedRow(const QString &kind, qint64 device, qint64 n, qint64 at)
+{
+    const QString who = QStringLiteral("lead.%1").arg(n);
+    return {{QStringLiteral("kind"), kind},
+            {QStringLiteral("device_id"), device},
+            {QStringLiteral("at"), at},
+            {QStringLiteral("create_at"), at},
+            {QStringLiteral("search"), QStringLiteral("https://www.facebook.com/groups/demo%1").arg(n % 7)},
+            {QStringLiteral("account"), QStringLiteral("Lead %1").arg(n)},
+            {QStringLiteral("website"), QStringLiteral("/%1").arg(who)},
+            {QStringLiteral("location"), QStringLiteral("Kuala Lumpur")},
+            {QStringLiteral("active"), QStringLiteral("2 hours ago")},
+            {QStringLiteral("num"), n % 40},
+            {QStringLiteral("date"), QStringLiteral("2026-12-0%1").arg(1 + n % 9)},
+            {QStringLiteral("thumb"), QString::number(n * 3)},
+            {QStringLiteral("comment"), QString::number(n * 2)},
+            {QStringLiteral("share"), QString::number(n)},
+            {QStringLiteral("gender"), n % 2 ? QStringLiteral("female") : QStringLiteral("male")},
+            {QStringLiteral("age"), 20 + n % 30},
+            {QStringLiteral("ctype"), QStringLiteral("photo")},
+            {QStringLiteral("desc"), QStringLiteral("https://www.facebook.com/groups/demo%1").arg(n % 7)},
+            {QStringLiteral("join"), QStringLiteral("Joined 3 weeks ago")},
+            {QStringLiteral("whatsapp"), QStringLiteral("+60 12 555 %1").arg(1000 + n)},
+            {QStringLiteral("email"), QStringLiteral("%1@example.com").arg(who)},
+            {QStringLiteral("tiktok"), QStringLiteral("@%1").arg(who)},
+            {QStringLiteral("instagram"), QStringLiteral("@%1").arg(who)},
+            {QStringLiteral("phone"), QStringLiteral("+60 12 555 %1").arg(2000 + n)},
+            {QStringLiteral("title"), QString::number(n * 5)},
+            {QStringLiteral("wa_group_link"), QString()},
+            {QStringLiteral("is_group"), false},
+            {QStringLiteral("config"), QStringLiteral("%1K members \u00B7 %2 posts a day \u00B7 Public").arg(1 + n % 9).arg(n % 30)},
+            {QStringLiteral("group"), QStringLiteral("Demo group %1").arg(n)},
+            {QStringLiteral("content"), QStringLiteral("Interested, please send the price %1").arg(n)},
+            {QStringLiteral("img"), QString()},
+            {QStringLiteral("row_id"), QString::number(n)}};
+}
+
+QList<QJsonObject> collected(RouteContext &c, const QString &kind, qint64 device)
+{
+    QList<QJsonObject> out;
+    for (const QJsonObject &row : owned(c, CollectedRows, QStringLiteral("device_id"), device))
+        if (row.value(QStringLiteral("kind")).toString() == kind)
+            out << row;
+    std::sort(out.begin(), out.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        return a.value(QStringLiteral("id")).toInteger() > b.value(QStringLiteral("id")).toInteger();
+    });
+    return out;
+}
+
+QJsonObject *group(RouteContext &c, const QString &kind, qint64 device)
+{
+    for (QJsonObject &one : table(c.state, CollectGroups))
+        if (one.value(QStringLiteral("uid")).toInteger() == c.companyId
+            && one.value(QStringLiteral("kind")).toString() == kind
+            && one.value(QStringLiteral("device")).toInteger() == device)
+            return &one;
+    const qint64 now = State::now();
+    const qint64 id = insert(c, CollectGroups,
+                             {{QStringLiteral("kind"), kind},
+                              {QStringLiteral("device"), device},
+                              {QStringLiteral("statue"), 0},
+                              {QStringLiteral("watting_num"), 0},
+                              {QStringLiteral("start_at"), now - 3600},
+                              {QStringLiteral("stop_at"), now - 60},
+                              {QStringLiteral("config"), QStringLiteral("{}")},
+                              {QStringLiteral("logs"), QJsonArray()}});
+    return find(c, CollectGroups, id);
+}
+
+} // namespace
+
+void addCollectJobRoutes(Router &r)
+{
+    r.api(QStringLiteral("GET"), QStringLiteral("/task/preset/query/<kind>/<device>"), Access::Token, [](RouteContext &c) {
+        const QString kind = c.args.at(0);
+        const qint64 device = c.intArg(1);
+        if (QJsonObject *fault = collectFault(c, kind)) {
+            const qint64 fails = fault->value(QStringLiteral("preset_fails")).toInteger();
+            if (fails > 0) {
+                fault->insert(QStringLiteral("preset_fails"), fails - 1);
+                return Reply::fail(503, QStringLiteral("the collection service is busy"));
+            }
+        }
+        QJsonObject *job = group(c, kind, device);
+        const bool running = job->value(QStringLiteral("statue")).toInteger() == 1;
+        const qint64 now = State::now();
+        QJsonArray logs = job->value(QStringLiteral("logs")).toArray();
+        if (running) {
+            // The robot found one more lead since the last look; every fifth look it fails to
+            // open a link instead, as a real robot now and then does.
+            const qint64 look = logs.size() + 1;
+            QString line;
+            if (look % 5 == 0) {
+                line = QStringLiteral("failed: the link did not load, skipped");
+            } else {
+                const qint64 n = collected(c, kind, device).size() + 1;
+                QJsonObject row = collectedRow(kind, device, n, now);
+                const QJsonObject *fault = collectFault(c, kind);
+                if (fault && fault->value(QStringLiteral("malformed")).toBool())
+                    row.remove(QStringLiteral("search"));
+                insert(c, CollectedRows, row);
+                line = QStringLiteral("collected Lead %1").arg(n);
+            }
+            logs.append(QJsonObject{{QStringLiteral("id"), QString::number(look)},
+                                    {QStringLiteral("msg"), line},
+                                    {QStringLiteral("create_at"), now}});
+            job->insert(QStringLiteral("logs"), logs);
+        }
+        const qint64 rows = collected(c, kind, device).size();
+        const QJsonObject queue{{QStringLiteral("id"), job->value(QStringLiteral("id"))},
+                                {QStringLiteral("uid"), c.companyId},
+                                {QStringLiteral("statue"), job->value(QStringLiteral("statue"))},
+                                {QStringLiteral("watting_num"), job->value(QStringLiteral("watting_num"))},
+                                {QStringLiteral("name"), kind},
+                                {QStringLiteral("start_at"), job->value(QStringLiteral("start_at"))}};
+        const QJsonObject task{{QStringLiteral("id"), job->value(QStringLiteral("id"))},
+                               {QStringLiteral("uid"), c.companyId},
+                               {QStringLiteral("task_cmd"), kind.toUpper()},
+                               {QStringLiteral("config"), job->value(QStringLiteral("config"))},
+                               {QStringLiteral("status"), running ? 1 : 2},
+                               {QStringLiteral("start_at"), job->value(QStringLiteral("start_at"))},
+                               {QStringLiteral("stop_at"), running ? 0 : job->value(QStringLiteral("stop_at")).toInteger()},
+                               {QStringLiteral("device_id"), device},
+                               {QStringLiteral("result_data"),
+                                QStringLiteral(R"({"process":%1,"total":%2})").arg(rows).arg(qMax<qint64>(rows, 100))}};
+        const QJsonObject origin{{QStringLiteral("cmd"), kind.toUpper()},
+                                 {QStringLiteral("desc"), QStringLiteral("Collects leads from the links you give.")},
+                                 {QStringLiteral("extra"),
+                                  QStringLiteral(R"([{"type":"input","name":"links","title":"Links","post":true}])")}};
+        return Reply::ok(QJsonObject{{QStringLiteral("queue"), queue},
+                                     {QStringLiteral("task"), task},
+                                     {QStringLiteral("origin"), origin},
+                                     {QStringLiteral("logs"), logs}});
+    });
+    r.api(QStringLiteral("POST"), QStringLiteral("/task/cq/change_statue"), Access::Token, [](RouteContext &c) {
+        const QJsonObject body = c.body();
+        QJsonObject *job = find(c, CollectGroups, c.intMember(body, QStringLiteral("id")));
+        if (!job)
+            return Reply::fail(404, QStringLiteral("no such queue group"));
+        const qint64 statue = c.intMember(body, QStringLiteral("statue"));
+        job->insert(QStringLiteral("statue"), statue);
+        if (statue == 1)
+            job->insert(QStringLiteral("start_at"), State::now());
+        else
+            job->insert(QStringLiteral("stop_at"), State::now());
+        return Reply::ok();
+    });
+    r.api(QStringLiteral("GET"), QStringLiteral("/task/query/<kind>/<device>/<page>/<size>"), Access::Token,
+          [](RouteContext &c) { return Reply::ok(page(collected(c, c.args.at(0), c.intArg(1)), c.intArg(2), c.intArg(3))); });
+    r.api(QStringLiteral("POST"), QStringLiteral("/task/export/del/<kind>/<ids>"), Access::Token, [](RouteContext &c) {
+        QList<qint64> ids;
+        for (const QString &id : c.args.at(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            ids << id.toLongLong();
+        remove(c, CollectedRows, ids);
+        return Reply::ok();
+    });
+    r.api(QStringLiteral("POST"), QStringLiteral("/task/export/delall/<kind>/<device>"), Access::Token, [](RouteContext &c) {
+        QList<qint64> ids;
+        for (const QJsonObject &row : collected(c, c.args.at(0), c.intArg(1)))
+            ids << row.value(QStringLiteral("id")).toInteger();
+        remove(c, CollectedRows, ids);
+        return Reply::ok();
+    });
+}
+
+} // namespace Standin

@@ -1,0 +1,400 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+#include "toast_log.h"
+#include "kit/collect/collect_export.h"
+#include "kit/collect/collect_names.h"
+#include "kit/collect/embed_to_link.h"
+#include "util/tables/xlsx_stream.h"
+#include "page/task/collect/collect_pages.h"
+#include "generated/l10n.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QXmlStreamReader>
+#include <QPointer>
+#include <QFileInfo>
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+using namespace ApiTest;
+
+namespace {
+
+TEST(CollectRows, TheReaderKeepsTypesAndTheWriterTheOrder)
+{
+    const Collect::CollectKind *info = Collect::kind(QStringLiteral("facebook_user_info"));
+    ASSERT_TRUE(info);
+    QJsonObject json{{"id", 7}, {"uid", 1}, {"location", "KL"}, {"active", "now"}, {"device_id", 2},
+                     {"at", 100}, {"search", "s"}};
+    std::optional<QJsonObject> row = CollectApi::readRow(info->schema, json);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->value("num").toInteger(), 0);
+    json.insert("num", 12.0);
+    EXPECT_EQ(CollectApi::readRow(info->schema, json)->value("num").toInteger(), 12);
+    json.remove("search");
+    EXPECT_FALSE(CollectApi::readRow(info->schema, json));
+
+    const Collect::CollectKind *idUrl = Collect::kind(QStringLiteral("facebook_user_id_url"));
+    const QJsonObject one{{"id", 1}, {"uid", 2}, {"device_id", 3}, {"at", 4}, {"search", "a"}, {"website", "b"}};
+    EXPECT_EQ(CollectApi::writeRow(idUrl->schema, one),
+              QByteArray(R"({"id":1,"uid":2,"device_id":3,"at":4,"search":"a","website":"b"})"));
+}
+
+TEST(CollectRows, LinksAndFileNamesAreMadeSafe)
+{
+    EXPECT_EQ(Collect::completed(Collect::FacebookOrigin, QStringLiteral("/some.user")),
+              QStringLiteral("https://www.facebook.com/some.user"));
+    EXPECT_EQ(Collect::completed(Collect::FacebookOrigin, QStringLiteral("https://x.org/a")), QStringLiteral("https://x.org/a"));
+    EXPECT_EQ(Collect::completed(Collect::FacebookOrigin, QStringLiteral("httpx:evil")),
+              QStringLiteral("https://www.facebook.com/httpx:evil"));
+    EXPECT_FALSE(Collect::openCollected(QStringLiteral("file:///etc/passwd")));
+    const Collect::CollectKind *geo = Collect::kind(QStringLiteral("facebook_user_geo"));
+    EXPECT_EQ(CollectExport::proposedName(*geo, QStringLiteral("FB_GEO"), true, QStringLiteral("2024-05-01 00:00:00")),
+              QStringLiteral("FB_GEO_2024-05-01_00_00_00.xlsx"));
+    EXPECT_EQ(CollectExport::proposedName(*geo, QString(), false, QStringLiteral("2024-05-01 08:30:00")),
+              QStringLiteral("TASK_2024-05-01_08_30_00.xlsx"));
+    EXPECT_EQ(CollectExport::proposedName(*geo, QStringLiteral("../../x"), true, QStringLiteral("t")),
+              QStringLiteral("_.._x_t.xlsx"));
+    EXPECT_EQ(CollectExport::withExtension(QStringLiteral("/a/rows.XLSX")), QStringLiteral("/a/rows.XLSX"));
+    EXPECT_EQ(CollectExport::withExtension(QStringLiteral("/a/leads")), QStringLiteral("/a/leads.xlsx"));
+    EXPECT_TRUE(Collect::sourceKind(QStringLiteral("FACEBOOK_GROUP_MEMBER")));
+    EXPECT_FALSE(Collect::sourceKind(QStringLiteral("FACEBOOK_SHARE_MEMBER")));
+}
+
+TEST(CollectRows, SearchKindsSplitOnlyAGroupsInfoLine)
+{
+    const Collect::CollectKind *groups = Collect::kind(QStringLiteral("facebook_group_search"));
+    const Collect::CollectKind *pages = Collect::kind(QStringLiteral("facebook_page_search"));
+    ASSERT_TRUE(groups && pages);
+    const QString dot = QStringLiteral(" \u00B7 ");
+    struct Case
+    {
+        QString config;
+        QStringList groupInfo;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("1K") + dot + QStringLiteral("2/day"), {"1K", "2/day", ""}},
+        {QStringLiteral("a") + dot + "b" + dot + "c" + dot + "d", {"a", "b", "c"}},
+        {QString(), {"", "", ""}},
+    };
+    for (const Case &one : cases) {
+        CollectRow row;
+        row.json = {{"search", "k"}, {"group", "G"}, {"website", "/groups/1"}, {"config", one.config}, {"desc", "d"}, {"at", 0}};
+        const QVariantList g = CollectExport::cells(*groups, row);
+        ASSERT_EQ(g.size(), 8);
+        EXPECT_EQ((QStringList{g[3].toString(), g[4].toString(), g[5].toString()}), one.groupInfo);
+        EXPECT_EQ(g[2].toString(), QStringLiteral("https://www.facebook.com/groups/1"));
+        const QVariantList p = CollectExport::cells(*pages, row);
+        ASSERT_EQ(p.size(), 6);
+        EXPECT_EQ(p[3].toString(), one.config);
+    }
+    EXPECT_TRUE(groups->batch.isEmpty());
+    EXPECT_FALSE(groups->source);
+}
+
+TEST(CollectRows, EmbedCodeGivesThePostLink)
+{
+    const QString post = QStringLiteral("https%3A%2F%2Fwww.facebook.com%2Fdemo%2Fposts%2F123");
+    struct Case
+    {
+        QString code;
+        std::optional<QString> link;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("https://www.facebook.com/demo/posts/123"), std::nullopt},
+        {QStringLiteral("<iframe src=\"https://www.facebook.com/plugins/post.php?href=") + post
+             + QStringLiteral("&show_text=true&width=500\" width=\"500\"></iframe>"),
+         QStringLiteral("https://www.facebook.com/demo/posts/123")},
+        {QStringLiteral("<iframe src=\"x.php?href=") + post + QStringLiteral("&width=500\">"),
+         QStringLiteral("https://www.facebook.com/demo/posts/123&width=500")},
+        {QStringLiteral("<iframe src=\"x?href=a%2Bb+c&href=d\">"), QStringLiteral("a+b+c&")},
+        {QStringLiteral("<iframe src=\"x?href=\">"), QString()},
+        {QStringLiteral("<iframe width=\"500\" src=\"x?href=") + post + QStringLiteral("\">"), std::nullopt},
+        {QStringLiteral("<iframe src=\"x?href=%E4%B8%AD%2\">"), std::nullopt},
+        {QStringLiteral("<iframe src=\"x?href=%FF%FE\">"), std::nullopt},
+    };
+    for (const Case &one : cases)
+        EXPECT_EQ(Collect::embedToLink(one.code), one.link) << one.code.toStdString();
+
+    // The tool keeps the last link when the text stops holding one; the like member job offers it.
+    FacebookEmbedToLinkBox box;
+    box.codeField()->setPlainText(cases[1].code);
+    EXPECT_EQ(box.link(), *cases[1].link);
+    box.codeField()->clear();
+    EXPECT_EQ(box.link(), *cases[1].link);
+    EXPECT_TRUE(Collect::kind(QStringLiteral("facebook_like_member"))->extraTab);
+}
+
+} // namespace
+
+namespace {
+
+// The cell texts of every sheet of a workbook, sheet after sheet, row after row; empty when the
+// package is not a workbook.
+QList<QList<QStringList>> collectReadBook(const QString &path)
+{
+    QList<QList<QStringList>> sheets;
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return sheets;
+    const QStringList names = zip.getFileNameList();
+    if (!names.contains(QStringLiteral("[Content_Types].xml")) || !names.contains(QStringLiteral("xl/workbook.xml")))
+        return sheets;
+    for (int n = 1; names.contains(QStringLiteral("xl/worksheets/sheet%1.xml").arg(n)); ++n) {
+        zip.setCurrentFile(QStringLiteral("xl/worksheets/sheet%1.xml").arg(n));
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QXmlStreamReader xml(file.readAll());
+        QList<QStringList> rows;
+        QString cell;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("row"))
+                rows.append(QStringList());
+            else if (xml.isStartElement() && xml.name() == QLatin1String("c"))
+                cell.clear();
+            else if (xml.isStartElement() && (xml.name() == QLatin1String("t") || xml.name() == QLatin1String("v")))
+                cell = xml.readElementText();
+            else if (xml.isEndElement() && xml.name() == QLatin1String("c"))
+                rows.last().append(cell);
+        }
+        if (xml.hasError())
+            return {};
+        sheets.append(rows);
+    }
+    return sheets;
+}
+
+TEST(CollectWorkbook, SheetsOverflowAndCellsAreWrittenSafely)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out/leads.xlsx"));
+    XlsxStream stream;
+    ASSERT_TRUE(stream.open(path, {QStringLiteral("Name"), QStringLiteral("Count"), QStringLiteral("Flag")}, 28, 3));
+    EXPECT_TRUE(stream.addRow({QStringLiteral("a <b> & \"c\"\x01"), qint64(5), true}));
+    EXPECT_TRUE(stream.addRow({QString(), 2.5, false}));
+    EXPECT_TRUE(stream.addRow({QStringLiteral("=1+1"), QVariant(), QStringLiteral("x")}));
+    // Nothing is at the path until the workbook is complete.
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(stream.close());
+    const auto sheets = collectReadBook(path);
+    ASSERT_EQ(sheets.size(), 2);
+    const QStringList head{QStringLiteral("Name"), QStringLiteral("Count"), QStringLiteral("Flag")};
+    EXPECT_EQ(sheets[0], (QList<QStringList>{head, {QStringLiteral("a <b> & \"c\""), "5", "1"}, {"2.5", "0"}}));
+    EXPECT_EQ(sheets[1], (QList<QStringList>{head, {QStringLiteral("=1+1"), QStringLiteral("x")}}));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    // A discarded workbook leaves the earlier file of that name as it was, and no temporary file.
+    const qint64 before = QFileInfo(path).size();
+    ASSERT_TRUE(stream.open(path, head));
+    EXPECT_TRUE(stream.addRow({QStringLiteral("new")}));
+    stream.discard();
+    EXPECT_EQ(QFileInfo(path).size(), before);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_FALSE(XlsxStream().open(QStringLiteral("/proc/no/such/leads.xlsx"), head));
+}
+
+// The stand-in's collection job for every kind of the table, through the engine's calls.
+class CollectKinds : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+        qApp->installEventFilter(&toasts);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        ApiFixture::TearDown();
+    }
+    ToastLog toasts;
+};
+
+TEST_F(CollectKinds, EveryKindOpensListsAndExportsAgainstTheStandin)
+{
+    QTemporaryDir dir;
+    constexpr qint64 device = 9;
+    for (const Collect::CollectKind &kind : Collect::kinds()) {
+        SCOPED_TRACE(kind.code.toStdString());
+        CollectApi::Preset preset = run(CollectApi::preset(kind.code, device, 0));
+        ASSERT_TRUE(preset.ok) << preset.msg.toStdString();
+        ASSERT_TRUE(preset.queue && preset.task && preset.origin);
+        ASSERT_TRUE(run(TaskApi::apiQueueStaueChange(preset.queue->id, 1, 0, kind.isAndroid)).ok);
+        for (int look = 0; look < 3; ++look)
+            ASSERT_TRUE(run(CollectApi::preset(kind.code, device, 0)).ok);
+
+        const ApiPage<CollectRow> page = run(CollectApi::query(kind.code, kind.schema, device, 1, 0));
+        ASSERT_TRUE(page.ok) << page.msg.toStdString();
+        ASSERT_EQ(page.list.size(), 3);
+        // Every column of the kind shows something for a row the stand-in collected.
+        for (const Column<CollectRow> &column : kind.columns) {
+            if (column.kind == CellKind::Text || column.kind == CellKind::Link) {
+                EXPECT_FALSE(column.value(page.list.first()).toString().isEmpty())
+                    << (column.label ? column.label().toStdString() : std::string());
+            }
+        }
+
+        const QString path = dir.filePath(kind.code + QStringLiteral(".xlsx"));
+        auto control = std::make_shared<CollectExport::Control>();
+        qint64 lastProgress = 0;
+        control->progress = [&lastProgress](qint64 rows, qint64) { lastProgress = rows; };
+        const CollectExport::Outcome outcome
+            = run(CollectExport::run(kind, CollectExport::exportQuery(kind, device, 1, 4'000'000'000), path, control));
+        ASSERT_EQ(outcome.state, CollectExport::Outcome::Written) << outcome.msg.toStdString();
+        EXPECT_EQ(outcome.rows, 3);
+        EXPECT_EQ(lastProgress, 3);
+        const auto sheets = collectReadBook(path);
+        ASSERT_EQ(sheets.size(), 1);
+        ASSERT_EQ(sheets[0].size(), 4);
+        EXPECT_EQ(sheets[0][0], CollectExport::header(kind));
+        // Every collected row is in the workbook, each cell as the kind's export column gives it.
+        QList<QStringList> expected;
+        for (const CollectRow &row : page.list) {
+            QStringList texts;
+            for (const QVariant &cell : CollectExport::cells(kind, row)) {
+                if (cell.typeId() == QMetaType::Bool)
+                    texts << QString::number(cell.toBool() ? 1 : 0);
+                else if (!cell.toString().isEmpty())
+                    texts << cell.toString();
+            }
+            expected.prepend(texts); // the list shows the newest first, the export the oldest
+        }
+        EXPECT_EQ(sheets[0].mid(1), expected);
+
+        // An empty range writes no file; a cancelled export leaves none behind.
+        const QString none = dir.filePath(kind.code + QStringLiteral("-none.xlsx"));
+        EXPECT_EQ(run(CollectExport::run(kind, CollectExport::exportQuery(kind, device, 1, 2), none,
+                                         std::make_shared<CollectExport::Control>()))
+                      .state,
+                  CollectExport::Outcome::Empty);
+        auto cancelled = std::make_shared<CollectExport::Control>();
+        cancelled->cancel = true;
+        EXPECT_EQ(run(CollectExport::run(kind, CollectExport::exportQuery(kind, device, 1, 4'000'000'000), none,
+                                         cancelled))
+                      .state,
+                  CollectExport::Outcome::Cancelled);
+        EXPECT_FALSE(QFile::exists(none));
+
+        ASSERT_TRUE(run(CollectApi::exportDelAll(kind.code, device)).ok);
+        if (kind.code == QLatin1String("facebook_user_geo")) {
+            // The kind's named calls are the same calls.
+            const ApiPage<FacebookUserGeoModel> named = run(TaskApi::apiQueryFacebookUserGeoList(device, 1, 0));
+            EXPECT_TRUE(named.ok && named.list.isEmpty());
+        }
+        EXPECT_TRUE(run(CollectApi::query(kind.code, kind.schema, device, 1, 0)).list.isEmpty());
+    }
+}
+
+// A clock whose callbacks the test runs itself.
+struct CollectFakeClock
+{
+    struct Call
+    {
+        int ms;
+        QPointer<QObject> owner;
+        std::function<void()> what;
+    };
+    QList<Call> once;
+    QList<Call> every;
+
+    JobClock clock()
+    {
+        return {[this](int ms, QObject *owner, std::function<void()> what) { once.append({ms, owner, std::move(what)}); },
+                [this](int ms, QObject *owner, std::function<void()> what) { every.append({ms, owner, std::move(what)}); }};
+    }
+    // Runs the one-off callbacks due so far, as a timer would (not when the owner is gone).
+    void runOnce()
+    {
+        const QList<Call> due = std::exchange(once, {});
+        for (const Call &call : due)
+            if (call.owner)
+                call.what();
+    }
+    void tick()
+    {
+        for (const Call &call : every)
+            if (call.owner)
+                call.what();
+    }
+};
+
+TEST_F(CollectKinds, TheJobPageStartsPollsAndStopsOnItsClock)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    ASSERT_TRUE(kind);
+    CollectFakeClock clock;
+    auto page = std::make_unique<CollectJobPage>(*kind, 4, clock.clock());
+    page->resize(900, 700);
+    page->show();
+    // The first load, then one refresh after 300 ms and a poll every 5 s, on the page's clock.
+    ASSERT_TRUE(waitUntil([&] { return page->loaded(); }));
+    ASSERT_EQ(clock.once.size(), 1);
+    EXPECT_EQ(clock.once[0].ms, 300);
+    ASSERT_EQ(clock.every.size(), 1);
+    EXPECT_EQ(clock.every[0].ms, CollectJobPage::PollMs);
+    EXPECT_FALSE(page->running());
+    EXPECT_EQ(page->startButton()->text(), QStringLiteral("▶"));
+
+    run(page->startStop());
+    EXPECT_TRUE(answered(QStringLiteral("/task/cq/change_statue")));
+    ASSERT_EQ(clock.once.size(), 2);
+    EXPECT_EQ(clock.once[1].ms, 800);
+    clock.runOnce();
+    ASSERT_TRUE(waitUntil([&] { return page->running(); }));
+    EXPECT_EQ(page->startButton()->text(), QStringLiteral("■"));
+
+    // Each poll while running brings a row and a log line.
+    const int logsBefore = page->logList()->count();
+    clock.tick();
+    ASSERT_TRUE(waitUntil([&] { return page->logList()->count() > logsBefore; }));
+
+    run(page->startStop());
+    ASSERT_TRUE(waitUntil([&] { return !page->running(); }));
+    EXPECT_EQ(page->startButton()->text(), QStringLiteral("▶"));
+
+    // The rows reach the result list of the Data tab.
+    page->selectTab(1);
+    ASSERT_TRUE(page->list());
+    ASSERT_TRUE(waitUntil([&] { return page->list()->model()->rowCount() > 0; }));
+
+    // An outage of three polls shows one failure toast; the next outage shows it again.
+    const auto busyToasts = [this] {
+        return std::count_if(toasts.texts.cbegin(), toasts.texts.cend(),
+                             [](const QString &text) { return text.contains(QLatin1String("busy")); });
+    };
+    auto &faults = server->state().tables[QStringLiteral("collect_faults")];
+    faults.append(QJsonObject{{"id", 1}, {"kind", kind->code}, {"preset_fails", 3}});
+    for (int poll = 0; poll < 3; ++poll) {
+        const int before = requestCount();
+        clock.tick();
+        ASSERT_TRUE(waitUntil([&] { return requestCount() > before; }));
+        ASSERT_TRUE(settleRequests());
+    }
+    EXPECT_EQ(busyToasts(), 1);
+    EXPECT_TRUE(page->loaded()); // the last good state stays shown
+    clock.tick();
+    ASSERT_TRUE(settleRequests());
+    faults.first().insert("preset_fails", 1);
+    clock.tick();
+    ASSERT_TRUE(settleRequests());
+    EXPECT_EQ(busyToasts(), 2);
+
+    // A poll whose page has gone does nothing.
+    page.reset();
+    clock.tick();
+    clock.runOnce();
+    EXPECT_TRUE(settleRequests());
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Not a test: opens the group member collection of the demo browser device in the application's
+// window against the stand-in, with collected rows and a running job, and saves a picture of the
+// job page (Log), the result list (Data), the export tab and the export's progress dialog into
+// the folder in MV_SHOT_DIR (default: the working folder). Run it on a display.
+#include "hall_fixture.h"
+
+#include "main/app_root.h"
+
+#include "kit/theme/theme.h"
+#include "page/routes/screen_registry.h"
+#include "page/task/collect/collect_pages.h"
+#include "page/task/task_screens.h"
+#include "util/store/settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProgressDialog>
+
+namespace {
+
+class CollectShot : public HallTest::HallFixture
+{
+};
+
+TEST_F(CollectShot, Save)
+{
+    Theme::apply(*qApp);
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
+    registerTaskScreens(ScreenRegistry::instance());
+    openHall();
+    const QString kind = QStringLiteral("facebook_group_member");
+    QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
+    const QStringList names{QStringLiteral("Aisyah Rahman"), QStringLiteral("Tan Wei Ming"), QStringLiteral("Priya Nair"),
+                            QStringLiteral("Nguyen Thi Lan"), QStringLiteral("Mohd Faiz"), QStringLiteral("陈美玲")};
+    for (int i = 0; i < 36; ++i)
+        rows << QJsonObject{{QStringLiteral("id"), 5000 + i},
+                            {QStringLiteral("uid"), 1001},
+                            {QStringLiteral("kind"), kind},
+                            {QStringLiteral("device_id"), 301},
+                            {QStringLiteral("at"), 1767229200 + i * 97},
+                            {QStringLiteral("create_at"), 1767229200 + i * 97},
+                            {QStringLiteral("search"), QStringLiteral("KL Home Bakers %1").arg(i % 3 + 1)},
+                            {QStringLiteral("desc"), QStringLiteral("https://www.facebook.com/groups/klbakers%1").arg(i % 3 + 1)},
+                            {QStringLiteral("account"), names.at(i % names.size())},
+                            {QStringLiteral("website"), QStringLiteral("/profile.php?id=1000%1").arg(7300 + i)},
+                            {QStringLiteral("join"), QStringLiteral("Joined %1 weeks ago").arg(i % 9 + 1)}};
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    router->push(QStringLiteral("/browser/301/") + kind);
+    CollectShellPage *shell = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (shell = view->findChild<CollectShellPage *>()) != nullptr; }));
+    CollectJobPage *job = shell->job();
+    ASSERT_TRUE(waitUntil([&] { return job->loaded(); }));
+    run(job->startStop());
+    for (int look = 0; look < 4; ++look)
+        run(job->loadQueueData(0));
+    job->selectTab(2);
+    MvTest::spin(std::chrono::milliseconds(500));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("collect_job.png"))));
+
+    job->selectTab(1);
+    ASSERT_TRUE(waitUntil([&] { return job->list() && job->list()->model()->rowCount() > 0; }));
+    MvTest::spin(std::chrono::milliseconds(500));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("collect_list.png"))));
+
+    job->selectTab(3);
+    job->startField()->setText(QStringLiteral("2026-01-01 00:00:00"));
+    job->endField()->setText(QStringLiteral("2026-12-31 00:00:00"));
+    MvTest::spin(std::chrono::milliseconds(400));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("collect_export.png"))));
+
+    // The progress dialog as it shows while the pages are read: each page answers late.
+    Standin::Fault slow = Standin::Fault::delayed(std::chrono::milliseconds(2500));
+    slow.times = 2;
+    server->setFault(QStringLiteral("GET /task/export/query/<kind>/<device>/<start>/<end>/<page>/<size>"), slow);
+    job->exportExcel(dir.filePath(QStringLiteral("collect_export_demo.xlsx")));
+    QProgressDialog *progress = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        progress = view->window()->findChild<QProgressDialog *>();
+        return progress && progress->isVisible() && progress->value() > 0;
+    }, std::chrono::seconds(10)));
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(progress->grab().save(dir.filePath(QStringLiteral("collect_export_progress.png"))));
+    ASSERT_TRUE(waitUntil([&] { return !view->window()->findChild<QProgressDialog *>(); }, std::chrono::seconds(10)));
+}
+
+} // namespace
