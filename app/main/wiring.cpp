@@ -17,6 +17,7 @@
 #include "page/box/box_screens.h"
 #include "page/browser/browser_screens.h"
 #include "page/chat/chat_screens.h"
+#include "page/inbox/dm_platforms.h"
 #include "page/platform/platform_page.h"
 #include "page/proxy/proxy_screens.h"
 #include "page/store/store_pages.h"
@@ -109,6 +110,7 @@ const QList<Hook> &hooks()
         {"registerStoreScreens", [] { return frameRegistered("StoreBoxPage"); }},
         {"registerWorkspaceScreens", [] { return frameRegistered("Workspace"); }},
         {"registerChatScreens", [] { return registered("BrowserDezeSendMessage"); }},
+        {"registerInboxScreens", [] { return registered("FBChatBox"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -150,6 +152,7 @@ void registerScreens(ScreenRegistry &registry)
     registerStoreScreens(registry);      // the Marketplace store
     registerWorkspaceScreens(registry);  // the workspace and the WhatsApp inbox
     registerChatScreens(registry);       // the direct-message task editor
+    registerInboxScreens(registry);      // the direct-message inboxes of the browser devices
 }
 
 void install(Router *router)

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "wa_message_ext.h"
 
+#include "chat_key.h"
+
 #include "generated/l10n.h"
 
 #include <QCryptographicHash>
@@ -282,11 +284,11 @@ QString chatJid(const QString &chatKey)
     return tail + PersonSuffix;
 }
 
-bool isGroupKey(const QString &chatKey) { return chatKey.contains(QStringLiteral("g_")); }
+bool isGroupKey(const QString &chatKey) { return ChatKey::parse(chatKey).isGroup(); }
 
 qint64 deviceIdOf(const QString &chatKey)
 {
-    return chatKey.section(QLatin1Char(':'), 0, 0).toLongLong();
+    return ChatKey::parse(chatKey).deviceId();
 }
 
 QString genId(const WsMessage &m)

@@ -6,7 +6,10 @@
 
 #include "table_rows.h"
 
+#include "channel_hub.h"
+
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QStringList>
 
 #include <algorithm>
@@ -126,6 +129,35 @@ void addBrowserDeviceRoutes(Router &r)
             return noSuchDevice();
         body.insert(QStringLiteral("platform"), platform);
         table(c.state, QStringLiteral("im_sent")).append(body);
+        // As the back-end does, the message joins its conversation waiting for the device's robot
+        // (statue 0), and the client channel says the conversation's messages changed (339).
+        const qint64 deviceId = body.value(QStringLiteral("device_id")).toInteger();
+        const QString partner = body.value(QStringLiteral("user_id")).toString();
+        for (const QJsonObject &conversation : table(c.state, QStringLiteral("im_users"))) {
+            if (conversation.value(QStringLiteral("device_id")).toInteger() != deviceId
+                || conversation.value(QStringLiteral("user")).toString() != partner)
+                continue;
+            const qint64 conversationId = conversation.value(QStringLiteral("id")).toInteger();
+            const bool picture = !body.value(QStringLiteral("url")).toString().isEmpty();
+            const QJsonObject content{{QStringLiteral("ctype"), picture ? 1 : 0},
+                                      {QStringLiteral("content"), picture ? body.value(QStringLiteral("url")).toString()
+                                                                          : body.value(QStringLiteral("text")).toString()}};
+            table(c.state, QStringLiteral("im_records"))
+                .append(QJsonObject{{QStringLiteral("id"), c.state.nextId()},
+                                    {QStringLiteral("uid"), c.companyId},
+                                    {QStringLiteral("user_id"), conversationId},
+                                    {QStringLiteral("is_in"), false},
+                                    {QStringLiteral("content"),
+                                     QString::fromUtf8(QJsonDocument(content).toJson(QJsonDocument::Compact))},
+                                    {QStringLiteral("sid"), 0},
+                                    {QStringLiteral("statue"), 0},
+                                    {QStringLiteral("reson"), QString()},
+                                    {QStringLiteral("extra"), QString()},
+                                    {QStringLiteral("create_at"), State::now()}});
+            if (c.state.channels)
+                c.state.channels->push(339, QStringLiteral("%1,%2").arg(deviceId).arg(conversationId));
+            break;
+        }
         return Reply::ok();
     });
     // The devices whose profiles live on one manager computer of the company: each named device

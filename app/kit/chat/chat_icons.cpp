@@ -6,6 +6,8 @@
 #include "kit/theme/theme.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace ChatIcons {
@@ -29,5 +31,29 @@ QLabel *label(char32_t glyph, int size, const QColor &color, QWidget *parent)
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
+
+// A phone linked to this computer: the phone with a link mark on a disc at its side, 200 wide.
+QPixmap linkedPhone(qreal ratio)
+{
+    constexpr int Width = 200;
+    constexpr int Height = 170;
+    QPixmap picture(QSize(Width, Height) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int phone = 160;
+    p.drawPixmap(QPointF(40, (Height - phone) / 2.0),
+                 Icons::glyphPixmap(Icons::fontAwesome(phone), Mobile, phone, Theme::Muted, ratio));
+    const QRectF disc(Width - 86, Height - 80, 64, 64);
+    p.setPen(QPen(Qt::white, 4));
+    p.setBrush(Theme::Primary);
+    p.drawEllipse(disc);
+    const int link = 30;
+    p.drawPixmap(disc.center() - QPointF(link / 2.0, link / 2.0),
+                 Icons::glyphPixmap(Icons::fontAwesome(link), Link, link, Qt::white, ratio));
+    return picture;
+}
+
 
 } // namespace ChatIcons

@@ -5,6 +5,7 @@
 #include <QColor>
 
 class QLabel;
+class QPixmap;
 class QPushButton;
 class QWidget;
 
@@ -36,6 +37,10 @@ inline constexpr char32_t Mobile = 0xF10B;
 
 // The emoji picker's tabs: smileys, animals, food, activities, travel, objects, symbols, flags.
 inline constexpr char32_t EmojiTabs[] = {0xF118, 0xF1B0, 0xF0F4, 0xF1E3, 0xF1B9, 0xF0EB, 0xF292, 0xF024};
+
+// The picture of an inbox with no chat chosen: a phone with a link mark on a disc at its side,
+// 200 wide.
+QPixmap linkedPhone(qreal ratio);
 
 // A flat square button showing the mark.
 QPushButton *button(char32_t glyph, QWidget *parent, int size = 30);

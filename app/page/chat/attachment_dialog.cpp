@@ -3,7 +3,7 @@
 #include "attachment_dialog.h"
 
 #include "kit/chat/chat_icons.h"
-#include "emoji_box.h"
+#include "kit/chat/emoji_box.h"
 #include "kit/widgets/simple_search.h"
 
 #include "generated/l10n.h"

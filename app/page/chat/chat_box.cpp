@@ -18,29 +18,6 @@
 
 namespace {
 
-// A phone linked to this computer: the phone with a link mark on a disc at its side, 200 wide.
-QPixmap linkedPhone(qreal ratio)
-{
-    constexpr int Width = 200;
-    constexpr int Height = 170;
-    QPixmap picture(QSize(Width, Height) * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    const int phone = 160;
-    p.drawPixmap(QPointF(40, (Height - phone) / 2.0),
-                 Icons::glyphPixmap(Icons::fontAwesome(phone), ChatIcons::Mobile, phone, Theme::Muted, ratio));
-    const QRectF disc(Width - 86, Height - 80, 64, 64);
-    p.setPen(QPen(Qt::white, 4));
-    p.setBrush(Theme::Primary);
-    p.drawEllipse(disc);
-    const int link = 30;
-    p.drawPixmap(disc.center() - QPointF(link / 2.0, link / 2.0),
-                 Icons::glyphPixmap(Icons::fontAwesome(link), ChatIcons::Link, link, Qt::white, ratio));
-    return picture;
-}
-
 } // namespace
 
 ChatBox::ChatBox(QWidget *parent)
@@ -53,7 +30,7 @@ ChatBox::ChatBox(QWidget *parent)
     column->addStretch();
     auto *phone = new QLabel(m_empty);
     phone->setObjectName(QStringLiteral("LinkedPhone"));
-    phone->setPixmap(linkedPhone(phone->devicePixelRatioF()));
+    phone->setPixmap(ChatIcons::linkedPhone(phone->devicePixelRatioF()));
     column->addWidget(phone, 0, Qt::AlignHCenter);
     m_hint->setObjectName(QStringLiteral("Muted"));
     column->addWidget(m_hint, 0, Qt::AlignHCenter);

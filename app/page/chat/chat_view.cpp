@@ -4,7 +4,7 @@
 
 #include "chat_header.h"
 #include "kit/chat/chat_icons.h"
-#include "emoji_box.h"
+#include "kit/chat/emoji_box.h"
 #include "input_area.h"
 #include "message_list.h"
 #include "message_row.h"

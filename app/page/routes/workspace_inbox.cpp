@@ -20,19 +20,48 @@ WorkspaceInbox::WorkspaceInbox(const RouteState &state, QWidget *parent)
     refresh();
 }
 
+namespace {
+
+// The inboxes of the workspace, one row each: the platform as "imPlatform" names it, its chat
+// pane, and the column of its conversations beside the pane (none where the inbox brings its own).
+struct InboxRow
+{
+    QString platform;
+    QString chatPane;
+    QString column;
+};
+
+const QList<InboxRow> &inboxRows()
+{
+    static const QList<InboxRow> rows = {
+        {QStringLiteral("whatsapp"), QStringLiteral("ChatBox"), {}},
+        {QStringLiteral("instagram"), QStringLiteral("InsChatBox"), QStringLiteral("InsContactHomeBoxPage")},
+        {QStringLiteral("facebook"), QStringLiteral("FBChatBox"), QStringLiteral("FbContactHomeBoxPage")},
+        {QStringLiteral("tiktok"), QStringLiteral("TkChatBox"), QStringLiteral("TkContactHomeBoxPage")},
+        {QStringLiteral("vk"), QStringLiteral("VkChatBox"), QStringLiteral("VkContactHomeBoxPage")},
+        {QStringLiteral("twitter"), QStringLiteral("TwitterChatBox"), QStringLiteral("TwitterContactHomeBoxPage")},
+        {QStringLiteral("website"), QStringLiteral("WebsiteChatBox"), {}},
+        {QStringLiteral("waapi"), QStringLiteral("WaapiChatBox"), {}},
+    };
+    return rows;
+}
+
+} // namespace
+
 QString WorkspaceInbox::inboxFor(const QString &platform)
 {
-    static const QHash<QString, QString> inboxes = {
-        {QStringLiteral("whatsapp"), QStringLiteral("ChatBox")},
-        {QStringLiteral("instagram"), QStringLiteral("InsChatBox")},
-        {QStringLiteral("facebook"), QStringLiteral("FBChatBox")},
-        {QStringLiteral("tiktok"), QStringLiteral("TkChatBox")},
-        {QStringLiteral("vk"), QStringLiteral("VkChatBox")},
-        {QStringLiteral("twitter"), QStringLiteral("TwitterChatBox")},
-        {QStringLiteral("website"), QStringLiteral("WebsiteChatBox")},
-        {QStringLiteral("waapi"), QStringLiteral("WaapiChatBox")},
-    };
-    return inboxes.value(platform);
+    for (const InboxRow &row : inboxRows())
+        if (row.platform == platform)
+            return row.chatPane;
+    return {};
+}
+
+QString WorkspaceInbox::columnFor(const QString &platform)
+{
+    for (const InboxRow &row : inboxRows())
+        if (row.platform == platform)
+            return row.column;
+    return {};
 }
 
 void WorkspaceInbox::refresh()

@@ -18,6 +18,8 @@ public:
 
     // The inbox screen of a platform; empty for a platform without one.
     static QString inboxFor(const QString &platform);
+    // The screen of the platform's conversation column beside the pane; empty for none.
+    static QString columnFor(const QString &platform);
     QString shown() const { return m_shown; }
     QWidget *inbox() const { return m_inbox; }
 

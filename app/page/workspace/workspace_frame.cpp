@@ -5,6 +5,8 @@
 #include "ws_host_home.h"
 #include "ws_hosts_box.h"
 
+#include "page/routes/screen_registry.h"
+#include "page/routes/workspace_inbox.h"
 #include "util/store/settings.h"
 
 #include <QFrame>
@@ -41,8 +43,20 @@ void WorkspaceFrame::refresh()
     for (const QPointer<QWidget> &column : std::as_const(m_columns))
         delete column;
     m_columns.clear();
-    if (platform != QLatin1String("whatsapp"))
+    if (platform != QLatin1String("whatsapp")) {
+        // The other inboxes bring their conversation column as a screen of their own.
+        const QString column = WorkspaceInbox::columnFor(platform);
+        if (column.isEmpty() || !ScreenRegistry::instance().contains(column))
+            return;
+        QWidget *conversations = ScreenRegistry::instance().build(column, RouteState());
+        conversations->setParent(this);
+        auto *edge = new QFrame(this);
+        edge->setFrameShape(QFrame::VLine);
+        m_row->insertWidget(0, conversations);
+        m_row->insertWidget(1, edge);
+        m_columns = {conversations, edge};
         return;
+    }
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::VLine);
     line->setObjectName(QStringLiteral("Separator"));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "page/chat/attachment_dialog.h"
-#include "page/chat/emoji_box.h"
+#include "kit/chat/emoji_box.h"
 
 #include "util/tables/emoji_tables.h"
 #include "kit/dialogs/popup_dialog.h"

@@ -10,7 +10,7 @@
 #include "model/wa_message_ext.h"
 #include "page/chat/attachment_dialog.h"
 #include "page/chat/chat_view.h"
-#include "page/chat/emoji_box.h"
+#include "kit/chat/emoji_box.h"
 #include "page/chat/input_area.h"
 #include "util/net/uploader.h"
 #include "kit/dialogs/popup_dialog.h"

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "api/api_result.h"
+#include "model/chat_key.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+// One message as the transcript shows it, whatever inbox it comes from.
+struct InboxMessage
+{
+    enum class Kind { Text, Image, Other };
+
+    QString key;           // unique in its chat: the row's identity
+    bool incoming = false; // from the partner
+    Kind kind = Kind::Text;
+    QString text;          // the text, or the picture's address
+    bool waiting = false;  // sent, not yet handled by the device ("Waiting for execution")
+    bool runStart = false; // first of a run of messages in one direction (set by the transcript)
+
+    friend bool operator==(const InboxMessage &, const InboxMessage &) = default;
+};
+
+// One conversation as the inbox lists it.
+struct InboxConversation
+{
+    ChatKey key;
+    qint64 deviceId = 0;
+    QString name;
+    QString avatar;
+    qint64 last = 0;   // time of its latest message (the list's order)
+    bool open = true;  // the partner can be messaged
+
+    friend bool operator==(const InboxConversation &, const InboxConversation &) = default;
+};
+
+// Which rows of a list to give: `count` rows from `first` on, counted from the newest; all from
+// `first` on when count is negative.
+struct InboxWindow
+{
+    int first = 0;
+    int count = -1;
+
+    template<typename T>
+    QList<T> of(const QList<T> &newestFirst) const
+    {
+        if (first >= newestFirst.size())
+            return {};
+        return newestFirst.mid(first, count < 0 ? -1 : count);
+    }
+};
+
+// What the operator sends: a text, or a picture (its uploaded key) with a caption.
+struct InboxOutgoing
+{
+    QString text;
+    QString pictureKey; // empty for a text message
+};
+
+// What an inbox needs of its platform: where its lists live, how a message is posted, how
+// incoming texts are translated. The shell (InboxShell) and its transcript draw everything else.
+class InboxAdapter
+{
+public:
+    virtual ~InboxAdapter() = default;
+
+    // The platform's name as "imPlatform" holds it.
+    virtual QString platform() const = 0;
+
+    // The conversations of a device, newest first, within the window.
+    virtual QList<InboxConversation> conversations(qint64 deviceId, InboxWindow window = {}) const = 0;
+    // The settings keys whose change changes that list.
+    virtual QStringList conversationKeys(qint64 deviceId) const = 0;
+    // The stored conversation of the key, if it is listed.
+    virtual std::optional<InboxConversation> conversation(const ChatKey &chat) const = 0;
+
+    // The messages of a chat, newest first, within the window.
+    virtual QList<InboxMessage> messages(const ChatKey &chat, InboxWindow window = {}) const = 0;
+    // The settings keys whose change changes that list.
+    virtual QStringList messageKeys(const ChatKey &chat) const = 0;
+
+    // The settings key of the language into which the chat's incoming texts are translated.
+    virtual QString languageKey(const ChatKey &chat) const = 0;
+    // Asks for the translations of the chat's incoming texts (they arrive in the settings box).
+    virtual void translate(const ChatKey &chat) = 0;
+
+    // Posts a message; (true, …) only once the back-end took it.
+    virtual QCoro::Task<ApiResult> send(ChatKey chat, InboxOutgoing message) = 0;
+
+    // The address of the partner's picture; empty for none.
+    virtual QString avatar(const ChatKey &chat) const = 0;
+};

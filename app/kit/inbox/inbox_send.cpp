@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "inbox_send.h"
+
+#include "kit/toast/toasts.h"
+
+#include "api/bus_api_wa.h"
+#include "api/im_api.h"
+#include "generated/l10n.h"
+#include "model/browser_model.h"
+#include "model/topic.h"
+#include "service/uploads.h"
+#include "util/box/box.h"
+#include "util/store/boxes.h"
+#include "util/store/settings_key.h"
+
+#include <QSet>
+
+#include <chrono>
+
+namespace InboxSend {
+namespace {
+
+QSet<QString> &inboxSending()
+{
+    static QSet<QString> chats;
+    return chats;
+}
+
+// Marks the chat as sending for the life of the guard.
+struct InboxSendingGuard
+{
+    QString chat;
+    explicit InboxSendingGuard(QString key) : chat(std::move(key)) { inboxSending().insert(chat); }
+    ~InboxSendingGuard() { inboxSending().remove(chat); }
+};
+
+constexpr auto InboxWarnFor = std::chrono::seconds(10);
+
+// The device must be known; its task running is switched on when it is off.
+QCoro::Task<Outcome> inboxReadyDevice(qint64 deviceId)
+{
+    const std::optional<BrowserModel> device = Boxes::browsers().find(deviceId);
+    if (!device)
+        co_return Outcome{false, S::deviceNotFound()};
+    if (!device->taskRun)
+        co_await ImApi::apiBrowserTaskRunToggle(deviceId, true);
+    co_return Outcome{true, {}};
+}
+
+QCoro::Task<Outcome> inboxPost(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, InboxOutgoing message,
+                               QPointer<QWidget> screen)
+{
+    Tools::showLoading({.context = screen});
+    Outcome ready = co_await inboxReadyDevice(deviceId);
+    if (!ready.sent) {
+        Tools::dismissLoading();
+        if (screen)
+            Tools::showFailToast(ready.msg, {.context = screen});
+        co_return ready;
+    }
+    ApiResult result;
+    result = co_await adapter->send(chat, message);
+    Tools::dismissLoading();
+    if (!result.ok && screen)
+        Tools::showWarnToast(result.msg, {.context = screen, .toastDuration = InboxWarnFor});
+    co_return Outcome{result.ok, result.msg};
+}
+
+} // namespace
+
+bool busy(const ChatKey &chat)
+{
+    return inboxSending().contains(chat.text());
+}
+
+QCoro::Task<Outcome> sendText(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString text, bool translate,
+                              QString language, QPointer<QWidget> screen)
+{
+    text = text.trimmed();
+    if (text.isEmpty() || busy(chat))
+        co_return Outcome{};
+    InboxSendingGuard guard(chat.text());
+    QString outgoing = text;
+    if (translate) {
+        Tools::showLoading({.context = screen});
+        const ApiResult translated = co_await BusApi::apiTran(text, language);
+        Tools::dismissLoading();
+        if (!translated.ok || translated.msg.isEmpty()) {
+            if (screen)
+                Tools::showWarnToast(S::imTranslateFail(),
+                                     {.context = screen, .toastDuration = InboxWarnFor});
+            co_return Outcome{false, translated.msg};
+        }
+        outgoing = translated.msg;
+        if (Settings::isOpen())
+            Settings::box().put(Topic::sendTrOrigin(outgoing), text);
+    }
+    const InboxOutgoing message{outgoing, {}};
+    const Outcome posted = co_await inboxPost(adapter, chat, deviceId, message, screen);
+    co_return posted;
+}
+
+QCoro::Task<Outcome> sendPicture(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString path, QString caption,
+                                 QPointer<QWidget> screen)
+{
+    if (busy(chat))
+        co_return Outcome{};
+    InboxSendingGuard guard(chat.text());
+    const Tools::ChatUpload upload = co_await Tools::uploadChatMedia(path);
+    if (!upload.ok) {
+        if (screen)
+            Tools::showFailToast(upload.msg, {.context = screen});
+        co_return Outcome{false, upload.msg};
+    }
+    if (!screen)
+        co_return Outcome{false, {}};
+    const InboxOutgoing message{caption, upload.value};
+    const Outcome posted = co_await inboxPost(adapter, chat, deviceId, message, screen);
+    co_return posted;
+}
+
+} // namespace InboxSend

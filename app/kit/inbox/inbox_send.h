@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "inbox_adapter.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+// The one send flow of the direct-message inboxes. A text is trimmed (a blank one sends
+// nothing); with translation on it is translated first, the operator's own text kept under the
+// translation's origin key; a failed translation sends nothing and says so, so that a text is
+// never sent in a language the operator did not choose. The device's task running is switched on
+// when it is off (a device without a stored record sends nothing). The message is posted through
+// the adapter under the loading overlay; a failure shows the back-end's message for ten seconds.
+namespace InboxSend {
+
+struct Outcome
+{
+    bool sent = false;
+    QString msg; // why not, when not sent (empty for a blank text)
+};
+
+// Whether a send of the chat is on its way (a second Enter then does nothing).
+bool busy(const ChatKey &chat);
+
+// screen: where the overlay and toasts show; nothing is shown once it is gone.
+QCoro::Task<Outcome> sendText(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString text, bool translate,
+                              QString language, QPointer<QWidget> screen);
+// A picture with its caption (untranslated); files over 20 MB are refused by the upload.
+QCoro::Task<Outcome> sendPicture(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString path, QString caption,
+                                 QPointer<QWidget> screen);
+
+} // namespace InboxSend

@@ -1,0 +1,588 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "inbox_shell.h"
+
+#include "inbox_send.h"
+#include "transcript.h"
+
+#include "kit/chat/chat_icons.h"
+#include "kit/chat/chat_palette.h"
+#include "kit/chat/emoji_box.h"
+#include "kit/list/card_list.h"
+#include "kit/pick/sys_language_pickers.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "model/browser_model.h"
+#include "model/topic.h"
+#include "util/box/box.h"
+#include "util/net/web_links.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/tables/sys_languages.h"
+#include "util/text/time_format.h"
+#include "websocket/ws_chat.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr char32_t InboxHomeGlyph = 0xF015;
+constexpr char32_t InboxRefreshGlyph = 0xF01E;
+constexpr int InboxHeaderHeight = 57;
+constexpr int InboxToolsMinWidth = 360;
+constexpr int InboxEmojiHeight = 300;
+
+std::function<QString()> &inboxFilePicker()
+{
+    static std::function<QString()> picker;
+    return picker;
+}
+
+// The draft of one conversation (each has its own, so nothing typed for one partner goes to another).
+Settings::Key<QString> inboxDraft(const ChatKey &chat)
+{
+    return Settings::Key<QString>(QStringLiteral("input_") + chat.text(), QString());
+}
+
+QString inboxSendLanguage(const ChatKey &chat)
+{
+    return SysLanguages::chatSendLang(chat.text()).code.toString();
+}
+
+// One conversation card: the partner's initial, name and the time of the latest message.
+class InboxConversationDelegate : public CardDelegate<InboxConversation>
+{
+public:
+    InboxConversationDelegate() : CardDelegate<InboxConversation>(64) {}
+    std::function<ChatKey()> chosen;
+
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const InboxConversation &c) const override
+    {
+        const QRect r = option.rect.adjusted(8, 4, -8, -4);
+        if (chosen && chosen() == c.key)
+            p->fillRect(option.rect, option.palette.color(QPalette::AlternateBase));
+        else if (option.state & QStyle::State_MouseOver)
+            p->fillRect(option.rect, option.palette.color(QPalette::Midlight));
+        const QRect mark(r.left(), r.center().y() - 20, 40, 40);
+        p->setPen(Qt::NoPen);
+        p->setBrush(ChatPalette::colorByMsg(c.name.isEmpty() ? QStringLiteral("?") : c.name));
+        p->drawEllipse(mark);
+        p->setPen(Qt::white);
+        p->drawText(mark, Qt::AlignCenter, c.name.left(1).toUpper());
+        QFont bold = option.font;
+        bold.setBold(true);
+        p->setFont(bold);
+        p->setPen(option.palette.color(QPalette::Text));
+        const QRect text(mark.right() + 10, r.top() + 4, r.right() - mark.right() - 10, r.height() / 2 - 4);
+        p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, p->fontMetrics().elidedText(c.name, Qt::ElideRight, text.width()));
+        p->setFont(option.font);
+        p->setPen(ChatPalette::Time);
+        const QRect sub(text.left(), r.center().y(), text.width(), r.height() / 2);
+        p->drawText(sub, Qt::AlignLeft | Qt::AlignVCenter, Tools::timestampToStr(c.last));
+    }
+};
+
+} // namespace
+
+// ---- InboxComposer ---------------------------------------------------------------------------
+
+void InboxComposer::setFilePicker(std::function<QString()> picker)
+{
+    inboxFilePicker() = std::move(picker);
+}
+
+InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversation, const InboxShellSpec &spec,
+                             QWidget *parent)
+    : QWidget(parent)
+    , m_adapter(adapter)
+    , m_conversation(std::move(conversation))
+    , m_languageWidth(spec.sendLanguageWidth)
+    , m_languageBlank(spec.sendLanguageBlank)
+    , m_tools(new QWidget(this))
+    , m_toolItems(new QWidget(m_tools))
+    , m_emoji(ChatIcons::button(ChatIcons::Smile, m_toolItems))
+    , m_picture(ChatIcons::button(ChatIcons::Image, m_toolItems))
+    , m_language(new QComboBox(m_toolItems))
+    , m_translate(new QCheckBox(m_toolItems))
+    , m_send(new QPushButton(m_toolItems))
+    , m_field(new QPlainTextEdit(this))
+{
+    setFixedHeight(150);
+    setAutoFillBackground(true);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_tools->setFixedHeight(40);
+    // The row never widens the pane: a narrow one simply shows no tools.
+    m_tools->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto *toolsLayout = new QHBoxLayout(m_tools);
+    toolsLayout->setContentsMargins(0, 0, 0, 0);
+    toolsLayout->addWidget(m_toolItems);
+    auto *row = new QHBoxLayout(m_toolItems);
+    row->setContentsMargins(6, 4, 10, 4);
+    row->addWidget(m_emoji);
+    row->addWidget(m_picture);
+    row->addStretch();
+    row->addWidget(m_language);
+    row->addWidget(m_translate);
+    row->addWidget(m_send);
+    m_language->setMaximumWidth(m_languageWidth);
+    column->addWidget(m_tools);
+    column->addWidget(m_field, 1);
+    m_field->setFrameShape(QFrame::NoFrame);
+    QFont font = m_field->font();
+    font.setPointSize(15);
+    m_field->setFont(font);
+    m_field->installEventFilter(this);
+
+    const ChatKey chat = m_conversation.key;
+    if (Settings::isOpen()) {
+        m_field->setPlainText(inboxDraft(chat).get());
+        m_translate->setChecked(WsChat::trSend.get());
+        WsChat::trSend.listen(this, [this] {
+            const QSignalBlocker block(m_translate);
+            m_translate->setChecked(WsChat::trSend.get());
+            refreshTools();
+        });
+    }
+    connect(m_field, &QPlainTextEdit::textChanged, this, [this, chat] {
+        if (Settings::isOpen() && inboxDraft(chat).get() != m_field->toPlainText())
+            inboxDraft(chat).set(m_field->toPlainText());
+    });
+    connect(m_translate, &QCheckBox::toggled, this, [this](bool on) {
+        refreshTools();
+        if (Settings::isOpen())
+            WsChat::trSend.set(on);
+    });
+    connect(m_language, &QComboBox::activated, this, [this, chat](int index) {
+        if (Settings::isOpen())
+            Settings::chatMeSendLang(chat.text()).set(m_language->itemData(index).toString());
+    });
+    connect(m_emoji, &QPushButton::clicked, this, [] {
+        if (Settings::isOpen())
+            WsChat::emojiOpen.set(!WsChat::emojiOpen.get());
+    });
+    connect(m_picture, &QPushButton::clicked, this, &InboxComposer::selectPicture);
+    connect(m_send, &QPushButton::clicked, this, [this] { sendText(); });
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &InboxComposer::retranslate);
+    retranslate();
+}
+
+void InboxComposer::retranslate()
+{
+    m_send->setText(S::send());
+    m_translate->setText(S::translate());
+    m_translate->setToolTip(S::d8());
+    m_picture->setToolTip(S::selectImg());
+    const QSignalBlocker block(m_language);
+    m_language->clear();
+    const QString chosen = inboxSendLanguage(m_conversation.key);
+    for (const TrLanguage &language : SysLanguages::trLanguages()) {
+        const QString code = language.code.toString();
+        m_language->addItem(QStringLiteral("%1%2 (%3)").arg(m_languageBlank ? QStringLiteral(" ") : QString(),
+                                                            SysLanguages::shownName(language), code),
+                            code);
+        if (code == chosen)
+            m_language->setCurrentIndex(m_language->count() - 1);
+    }
+    refreshTools();
+}
+
+void InboxComposer::refreshTools()
+{
+    m_language->setVisible(m_translate->isChecked());
+    m_toolItems->setVisible(width() > InboxToolsMinWidth);
+}
+
+void InboxComposer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    refreshTools();
+}
+
+void InboxComposer::append(const QString &text)
+{
+    m_field->moveCursor(QTextCursor::End);
+    m_field->insertPlainText(text);
+}
+
+bool InboxComposer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & Qt::ShiftModifier)) {
+            sendText();
+            return true;
+        }
+    }
+    if (watched == m_field && event->type() == QEvent::FocusIn && Settings::isOpen())
+        WsChat::emojiOpen.set(false);
+    return QWidget::eventFilter(watched, event);
+}
+
+QCoro::Task<> InboxComposer::sendText()
+{
+    QPointer<InboxComposer> self(this);
+    const QString text = m_field->toPlainText();
+    const InboxSend::Outcome outcome =
+        co_await InboxSend::sendText(m_adapter, m_conversation.key, m_conversation.deviceId, text,
+                                     m_translate->isChecked(), inboxSendLanguage(m_conversation.key), self.get());
+    // The text goes only once the message was taken; a failed send keeps it to try again.
+    if (outcome.sent && self)
+        self->m_field->clear();
+}
+
+QCoro::Task<> InboxComposer::sendPicture(QString path, QString caption)
+{
+    QPointer<InboxComposer> self(this);
+    co_await InboxSend::sendPicture(m_adapter, m_conversation.key, m_conversation.deviceId, path, caption, self.get());
+}
+
+void InboxComposer::selectPicture()
+{
+    const QString path = inboxFilePicker() ? inboxFilePicker()()
+                                           : QFileDialog::getOpenFileName(this, S::selectImg(), QString(),
+                                                                          QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.webp)"));
+    if (path.isEmpty())
+        return;
+    // The caption is what the field holds; it is sent as it is, untranslated.
+    const QString caption = m_field->toPlainText().trimmed();
+    QPointer<InboxComposer> self(this);
+    [](QPointer<InboxComposer> composer, QString file, QString text) -> QCoro::Task<> {
+        if (composer)
+            co_await composer->sendPicture(file, text);
+    }(self, path, caption);
+}
+
+// ---- InboxShell ------------------------------------------------------------------------------
+
+InboxShell::InboxShell(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, QWidget *parent)
+    : QWidget(parent)
+    , m_adapter(std::move(adapter))
+    , m_spec(std::move(spec))
+    , m_stack(new QStackedLayout(this))
+    , m_empty(new QWidget(this))
+    , m_hint(new QLabel(m_empty))
+{
+    auto *emptyColumn = new QVBoxLayout(m_empty);
+    auto *picture = new QLabel(m_empty);
+    picture->setPixmap(ChatIcons::linkedPhone(picture->devicePixelRatioF()));
+    picture->setAlignment(Qt::AlignCenter);
+    m_hint->setAlignment(Qt::AlignCenter);
+    m_hint->setObjectName(QStringLiteral("Muted"));
+    emptyColumn->addStretch();
+    emptyColumn->addWidget(picture);
+    emptyColumn->addWidget(m_hint);
+    emptyColumn->addStretch();
+    m_stack->addWidget(m_empty);
+    if (Settings::isOpen()) {
+        Settings::box().listen(m_spec.selectionKeys, this, [this] { rebuild(); });
+        WsChat::emojiOpen.listen(this, [this] { refreshEmoji(); });
+    }
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &InboxShell::retranslate);
+    retranslate();
+    rebuild();
+}
+
+void InboxShell::retranslate()
+{
+    m_hint->setText(S::b93());
+    if (m_blocked && m_spec.notMessageable)
+        m_blocked->setText(m_spec.notMessageable());
+}
+
+void InboxShell::rebuild()
+{
+    const std::optional<InboxConversation> chosen = m_spec.selected ? m_spec.selected() : std::nullopt;
+    if (chosen && m_shown && chosen->key == m_shown->key && m_chat) {
+        m_shown = chosen;
+        return;
+    }
+    m_shown = chosen;
+    if (m_chat) {
+        m_stack->removeWidget(m_chat);
+        m_chat->deleteLater();
+        m_chat = nullptr;
+        m_transcript = nullptr;
+        m_composer = nullptr;
+        m_blocked = nullptr;
+        m_header = m_headerContent = nullptr;
+        m_emojiBox = nullptr;
+        m_buttons.clear();
+    }
+    if (!chosen) {
+        m_stack->setCurrentWidget(m_empty);
+        return;
+    }
+    m_chat = new QWidget(this);
+    auto *column = new QVBoxLayout(m_chat);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildHeader(*chosen));
+    m_transcript = new TranscriptView(m_adapter->languageKey(chosen->key), m_chat);
+    m_transcript->bubbles()->setPartnerName(chosen->name);
+    connect(m_transcript, &TranscriptView::bubbleClicked, this, [this](const QString &text) {
+        QGuiApplication::clipboard()->setText(text);
+        Tools::showOkToast(S::copySuccess(), {.context = this});
+    });
+    column->addWidget(m_transcript, 1);
+    if (chosen->open) {
+        m_composer = new InboxComposer(m_adapter.get(), *chosen, m_spec, m_chat);
+        column->addWidget(m_composer);
+    } else {
+        // A white bar under a thin rule.
+        auto *rule = new QFrame(m_chat);
+        rule->setFrameShape(QFrame::HLine);
+        rule->setObjectName(QStringLiteral("Separator"));
+        column->addWidget(rule);
+        m_blocked = new QLabel(m_chat);
+        m_blocked->setObjectName(QStringLiteral("InboxBlockedBar"));
+        m_blocked->setAlignment(Qt::AlignCenter);
+        m_blocked->setWordWrap(true);
+        m_blocked->setFixedHeight(60);
+        m_blocked->setBackgroundRole(QPalette::Base);
+        m_blocked->setAutoFillBackground(true);
+        m_blocked->setText(m_spec.notMessageable ? m_spec.notMessageable() : QString());
+        column->addWidget(m_blocked);
+    }
+    m_emojiSlot = new QWidget(m_chat);
+    m_emojiSlot->setFixedHeight(InboxEmojiHeight);
+    auto *emojiLayout = new QVBoxLayout(m_emojiSlot);
+    emojiLayout->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_emojiSlot);
+    m_stack->addWidget(m_chat);
+    m_stack->setCurrentWidget(m_chat);
+
+    if (Settings::isOpen())
+        Settings::box().listen(m_adapter->messageKeys(chosen->key), m_transcript, [this] { reloadMessages(); });
+    reloadMessages();
+    refreshEmoji();
+    if (m_spec.opened)
+        m_spec.opened(*chosen);
+}
+
+void InboxShell::reloadMessages()
+{
+    if (m_transcript && m_shown)
+        m_transcript->setMessages(m_adapter->messages(m_shown->key));
+}
+
+void InboxShell::refreshEmoji()
+{
+    if (!m_emojiSlot)
+        return;
+    const bool open = Settings::isOpen() && WsChat::emojiOpen.get();
+    if (open && !m_emojiBox) {
+        m_emojiBox = new EmojiBox([this](const QString &emoji) {
+            if (m_composer)
+                m_composer->append(emoji);
+        }, m_emojiSlot);
+        m_emojiSlot->layout()->addWidget(m_emojiBox);
+    }
+    m_emojiSlot->setVisible(open);
+}
+
+QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
+{
+    m_header = new QWidget(m_chat);
+    m_header->setFixedHeight(InboxHeaderHeight);
+    m_header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto *outer = new QHBoxLayout(m_header);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_headerContent = new QWidget(m_header);
+    outer->addWidget(m_headerContent);
+    auto *row = new QHBoxLayout(m_headerContent);
+    row->setContentsMargins(12, 4, 12, 4);
+    auto *names = new QVBoxLayout;
+    auto *name = new QLabel(conversation.name, m_headerContent);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    name->setTextFormat(Qt::PlainText);
+    auto *time = new QLabel(Tools::timestampToStr(conversation.last), m_headerContent);
+    time->setObjectName(QStringLiteral("Muted"));
+    names->addWidget(name);
+    names->addWidget(time);
+    row->addLayout(names);
+    const QString link = m_spec.profileLink ? m_spec.profileLink(conversation) : QString();
+    auto *copy = ChatIcons::button(ChatIcons::Copy, m_headerContent);
+    copy->setToolTip(link);
+    copy->setEnabled(!link.isEmpty());
+    connect(copy, &QPushButton::clicked, this, [this, link] {
+        QGuiApplication::clipboard()->setText(link);
+        Tools::showOkToast(S::copySuccess(), {.context = this});
+    });
+    row->addWidget(copy);
+    row->addWidget(SysLanguages::chatImLangWidget(conversation.key.conversationId(), m_headerContent));
+    row->addStretch();
+
+    auto *home = ChatIcons::button(InboxHomeGlyph, m_headerContent);
+    home->setToolTip(S::socialHome());
+    home->setEnabled(!link.isEmpty());
+    connect(home, &QPushButton::clicked, this, [this, link] {
+        const Tools::LaunchResult opened = Tools::launchWebURL(link);
+        if (!opened.ok)
+            Tools::showFailToast(opened.msg, {.context = this});
+    });
+    auto *refresh = ChatIcons::button(InboxRefreshGlyph, m_headerContent);
+    refresh->setToolTip(S::settingFresh());
+    connect(refresh, &QPushButton::clicked, this, [this] { runAction(m_spec.refresh, &S::success); });
+    auto *sync = ChatIcons::button(ChatIcons::History, m_headerContent);
+    sync->setToolTip(S::d19());
+    connect(sync, &QPushButton::clicked, this, [this] { runAction(m_spec.forceSync, &S::syncLate); });
+    auto *locate = ChatIcons::button(ChatIcons::Position, m_headerContent);
+    locate->setToolTip(S::location());
+    connect(locate, &QPushButton::clicked, this, [this] {
+        if (m_shown && m_spec.selectDevice)
+            m_spec.selectDevice(m_shown->deviceId);
+    });
+    m_buttons = {home, refresh, sync, locate, copy};
+    for (QPushButton *button : {home, refresh, sync, locate})
+        row->addWidget(button);
+    m_headerContent->setVisible(width() > m_spec.headerMinWidth);
+    return m_header;
+}
+
+QCoro::Task<> InboxShell::runAction(std::function<QCoro::Task<ApiResult>(InboxConversation)> action,
+                                    QString (*success)())
+{
+    if (!action || !m_shown)
+        co_return;
+    const InboxConversation conversation = *m_shown;
+    const auto call = [action, conversation] { return action(conversation); };
+    co_await CallToast::run(this, call, {.okText = success});
+}
+
+void InboxShell::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_headerContent)
+        m_headerContent->setVisible(width() > m_spec.headerMinWidth);
+}
+
+// ---- InboxContactColumn ----------------------------------------------------------------------
+
+InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, QWidget *parent)
+    : QWidget(parent)
+    , m_adapter(std::move(adapter))
+    , m_spec(std::move(spec))
+    , m_devices(new QComboBox(this))
+    , m_title(new QLabel(this))
+    , m_search(new QLineEdit(this))
+{
+    setFixedWidth(280);
+    auto *delegate = new InboxConversationDelegate;
+    delegate->chosen = [this]() -> ChatKey {
+        const auto chosen = m_spec.selected ? m_spec.selected() : std::nullopt;
+        return chosen ? chosen->key : ChatKey();
+    };
+    m_list = new CardList<InboxConversation>([](const InboxConversation &c) { return c.key.text(); }, delegate, this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 8, 0);
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    column->addWidget(m_title);
+    column->addWidget(m_devices);
+    column->addWidget(m_search);
+    column->addWidget(m_list, 1);
+    auto *empty = new QLabel(S::noContent(), this);
+    empty->setAlignment(Qt::AlignCenter);
+    m_list->setEmptyState(empty);
+
+    connect(m_devices, &QComboBox::activated, this, [this](int index) {
+        const qint64 device = m_devices->itemData(index).toLongLong();
+        if (m_spec.selectDevice)
+            m_spec.selectDevice(device);
+        if (m_spec.fetchConversations)
+            m_spec.fetchConversations(device);
+    });
+    connect(m_search, &QLineEdit::textChanged, this, [this] { reloadConversations(); });
+    connect(m_list, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &) {
+        if (const InboxConversation *chosen = m_list->recordAt(index)) {
+            const InboxConversation picked = *chosen;
+            if (m_spec.select)
+                m_spec.select(picked);
+            m_adapter->translate(picked.key);
+            m_list->redraw();
+        }
+    });
+    if (Settings::isOpen()) {
+        Settings::box().listen(m_spec.deviceKeys, this, [this] {
+            reloadDevices();
+            reloadConversations();
+        });
+        Settings::box().listen(m_spec.selectionKeys, this, [this] { m_list->redraw(); });
+        Boxes::browsers().listenKeys(this, [this](const QList<qint64> &) { reloadDevices(); });
+    }
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &InboxContactColumn::retranslate);
+    retranslate();
+    reloadDevices();
+    reloadConversations();
+    // The chosen device's conversations as the back-end has them now.
+    if (const qint64 device = m_spec.device ? m_spec.device() : 0; device != 0 && m_spec.fetchConversations)
+        m_spec.fetchConversations(device);
+}
+
+void InboxContactColumn::retranslate()
+{
+    m_title->setText(S::currentContact());
+    m_search->setPlaceholderText(S::searchFilter());
+}
+
+void InboxContactColumn::reloadDevices()
+{
+    const QSignalBlocker block(m_devices);
+    m_devices->clear();
+    const qint64 chosen = m_spec.device ? m_spec.device() : 0;
+    for (qint64 id : m_spec.devices ? m_spec.devices() : QList<qint64>()) {
+        const std::optional<BrowserModel> device = Boxes::browsers().find(id);
+        if (!device)
+            continue;
+        m_devices->addItem(device->nick.isEmpty() ? device->name : device->nick, id);
+        if (id == chosen)
+            m_devices->setCurrentIndex(m_devices->count() - 1);
+    }
+    if (chosen == 0)
+        m_devices->setCurrentIndex(-1);
+}
+
+void InboxContactColumn::reloadConversations()
+{
+    const qint64 device = m_spec.device ? m_spec.device() : 0;
+    if (m_followed)
+        disconnect(m_followed);
+    if (Settings::isOpen() && device != 0)
+        m_followed = Settings::box().listen(m_adapter->conversationKeys(device), this, [this] { reloadConversations(); });
+    QList<InboxConversation> rows = device != 0 ? m_adapter->conversations(device) : QList<InboxConversation>();
+    const QString needle = m_search->text();
+    if (!needle.isEmpty())
+        rows.removeIf([&](const InboxConversation &c) { return !c.name.contains(needle); });
+    m_list->setRows(rows);
+}
+
+QStringList InboxContactColumn::shownKeys() const
+{
+    QStringList keys;
+    for (const InboxConversation &c : m_list->rows())
+        keys << c.key.text();
+    return keys;
+}

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "inbox_adapter.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class EmojiBox;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedLayout;
+class TranscriptView;
+template<typename T>
+class CardList;
+
+// What an inbox's screens need beyond its adapter: the chosen conversation and device, the
+// header's actions and the platform's texts. The direct-message platforms fill one from their
+// table row.
+struct InboxShellSpec
+{
+    // The chosen conversation (none: the invitation shows) and where that choice lives.
+    std::function<std::optional<InboxConversation>()> selected;
+    std::function<void(const InboxConversation &)> select;
+    QStringList selectionKeys; // settings keys the chat pane follows
+    // The chosen device, its settings key and the platform's devices (ids, in list order).
+    std::function<qint64()> device;
+    std::function<void(qint64)> selectDevice;
+    QStringList deviceKeys;
+    std::function<QList<qint64>()> devices;
+    // Asks the back-end for a device's conversations again (they arrive in the settings box).
+    std::function<void(qint64)> fetchConversations;
+    // The header: shown only when the pane is wider than this.
+    int headerMinWidth = 390;
+    // The partner's profile link; empty when it cannot be made safely.
+    std::function<QString(const InboxConversation &)> profileLink;
+    std::function<QCoro::Task<ApiResult>(InboxConversation)> refresh;
+    std::function<QCoro::Task<ApiResult>(InboxConversation)> forceSync;
+    // The bar shown instead of the composer when the partner cannot be messaged.
+    std::function<QString()> notMessageable;
+    // Called when a conversation's transcript is created (a history request of its own, say).
+    std::function<void(const InboxConversation &)> opened;
+    // The language picker of outgoing texts: its largest width, and a blank before each entry.
+    int sendLanguageWidth = 110;
+    bool sendLanguageBlank = false;
+};
+
+// The composer of one conversation: a tool row (emoji, picture, send language, automatic
+// translation, send) over the text field. Its draft is kept per conversation; Enter sends; the
+// text is cleared only once the message was taken.
+class InboxComposer : public QWidget
+{
+    Q_OBJECT
+public:
+    InboxComposer(InboxAdapter *adapter, InboxConversation conversation, const InboxShellSpec &spec,
+                  QWidget *parent = nullptr);
+
+    QPlainTextEdit *field() const { return m_field; }
+    QPushButton *sendButton() const { return m_send; }
+    QCheckBox *translateSwitch() const { return m_translate; }
+    QComboBox *languageBox() const { return m_language; }
+    QWidget *toolRow() const { return m_tools; }
+    void append(const QString &text);
+
+    QCoro::Task<> sendText();
+    QCoro::Task<> sendPicture(QString path, QString caption);
+
+    // Tests and the demo replace the system's file picker.
+    static void setFilePicker(std::function<QString()> picker);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void selectPicture();
+    void retranslate();
+    void refreshTools();
+
+    InboxAdapter *m_adapter;
+    InboxConversation m_conversation;
+    int m_languageWidth;
+    bool m_languageBlank;
+    QWidget *m_tools;
+    QWidget *m_toolItems;
+    QPushButton *m_emoji;
+    QPushButton *m_picture;
+    QComboBox *m_language;
+    QCheckBox *m_translate;
+    QPushButton *m_send;
+    QPlainTextEdit *m_field;
+};
+
+// The chat pane of an inbox: the chosen conversation's header, its transcript, its composer (or
+// the bar saying the partner cannot be messaged) and the emoji panel; an invitation while none is
+// chosen. A new conversation gets a fresh transcript and composer.
+class InboxShell : public QWidget
+{
+    Q_OBJECT
+public:
+    InboxShell(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, QWidget *parent = nullptr);
+
+    InboxAdapter *adapter() const { return m_adapter.get(); }
+    const InboxShellSpec &spec() const { return m_spec; }
+    std::optional<InboxConversation> shown() const { return m_shown; }
+    TranscriptView *transcript() const { return m_transcript; }
+    InboxComposer *composer() const { return m_composer; }
+    QLabel *blockedBar() const { return m_blocked; }
+    QWidget *header() const { return m_header; }
+    QWidget *headerContent() const { return m_headerContent; }
+    QList<QPushButton *> headerButtons() const { return m_buttons; }
+    EmojiBox *emojiPanel() const { return m_emojiBox; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void rebuild();
+    void reloadMessages();
+    void refreshEmoji();
+    void retranslate();
+    QWidget *buildHeader(const InboxConversation &conversation);
+    // A header action on the shown conversation, its outcome told over the pane while it is there.
+    QCoro::Task<> runAction(std::function<QCoro::Task<ApiResult>(InboxConversation)> action, QString (*success)());
+
+    std::shared_ptr<InboxAdapter> m_adapter;
+    InboxShellSpec m_spec;
+    std::optional<InboxConversation> m_shown;
+    QStackedLayout *m_stack;
+    QWidget *m_empty;
+    QLabel *m_hint;
+    QWidget *m_chat = nullptr;
+    QWidget *m_header = nullptr;
+    QWidget *m_headerContent = nullptr;
+    QList<QPushButton *> m_buttons;
+    TranscriptView *m_transcript = nullptr;
+    InboxComposer *m_composer = nullptr;
+    QLabel *m_blocked = nullptr;
+    QWidget *m_emojiSlot = nullptr;
+    EmojiBox *m_emojiBox = nullptr;
+};
+
+// The conversation column of an inbox: the platform's devices to choose from, then the chosen
+// device's conversations as painted cards, newest first, with a search by name. A click chooses
+// the conversation and asks for the translations of its texts.
+class InboxContactColumn : public QWidget
+{
+    Q_OBJECT
+public:
+    InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, QWidget *parent = nullptr);
+
+    QComboBox *deviceBox() const { return m_devices; }
+    CardList<InboxConversation> *list() const { return m_list; }
+    // The conversation keys shown, in order.
+    QStringList shownKeys() const;
+
+private:
+    void reloadDevices();
+    void reloadConversations();
+    void retranslate();
+
+    std::shared_ptr<InboxAdapter> m_adapter;
+    InboxShellSpec m_spec;
+    QComboBox *m_devices;
+    QLabel *m_title;
+    class QLineEdit *m_search;
+    CardList<InboxConversation> *m_list;
+    QMetaObject::Connection m_followed;
+};

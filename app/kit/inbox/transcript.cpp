@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "transcript.h"
+
+#include "kit/chat/chat_palette.h"
+#include "kit/theme/theme.h"
+
+#include "generated/l10n.h"
+#include "model/topic.h"
+#include "util/box/box.h"
+#include "util/store/settings_key.h"
+#include "util/tables/sys_languages.h"
+
+#include <QAbstractScrollArea>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// Sizes of a transcript row.
+constexpr int TrSide = 10;       // margin at the bubble's side
+constexpr int TrBelow = 5;       // margin under each row
+constexpr int TrRunGap = 4;      // extra space above the first message of a run
+constexpr int TrAvatar = 30;     // the partner's mark beside a received run
+constexpr int TrAvatarGap = 6;
+constexpr int TrPadX = 9;
+constexpr int TrPadY = 6;
+constexpr int TrRule = 7;        // rule and its gaps between the text and the line under it
+constexpr int TrImageHeight = 120;
+constexpr int TrWaitingGap = 10;
+
+const InboxMessage *transcriptMessage(const QModelIndex &index)
+{
+    return reinterpret_cast<const InboxMessage *>(index.data(TranscriptModel::MessageRole).value<quintptr>());
+}
+
+QFont transcriptSmallFont(QFont font)
+{
+    font.setPointSizeF(std::max(7.0, font.pointSizeF() * 0.8));
+    return font;
+}
+
+} // namespace
+
+// ---- TranscriptModel -------------------------------------------------------------------------
+
+TranscriptModel::TranscriptModel(QString languageKey, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_languageKey(std::move(languageKey))
+{
+    if (!Settings::isOpen())
+        return;
+    if (!m_languageKey.isEmpty())
+        m_language = Settings::Key<QString>(m_languageKey, SysLanguages::systemLanguage()).get();
+    connect(&Settings::box(), &Box::changed, this, &TranscriptModel::settingsChanged);
+}
+
+void TranscriptModel::markRuns(QList<InboxMessage> &oldestFirst)
+{
+    for (int i = 0; i < oldestFirst.size(); ++i)
+        oldestFirst[i].runStart = i == 0 || oldestFirst.at(i).incoming != oldestFirst.at(i - 1).incoming;
+}
+
+QString TranscriptModel::followKey(const InboxMessage &message) const
+{
+    if (message.kind != InboxMessage::Kind::Text || message.text.isEmpty() || !Settings::isOpen())
+        return {};
+    if (!message.incoming)
+        return Topic::sendTrOrigin(message.text);
+    return m_languageKey.isEmpty() ? QString() : Topic::msgTrId(message.text, m_language);
+}
+
+QString TranscriptModel::secondLineOf(const InboxMessage &message) const
+{
+    const QString key = followKey(message);
+    if (key.isEmpty())
+        return {};
+    const QString second = Settings::box().get(key).toString();
+    return second == message.text ? QString() : second;
+}
+
+void TranscriptModel::follow(int from)
+{
+    for (int i = from; i < m_rows.size(); ++i) {
+        const QString key = followKey(m_rows.at(i));
+        if (!key.isEmpty())
+            m_rowByFollowKey.insert(key, i);
+    }
+}
+
+void TranscriptModel::setMessages(const QList<InboxMessage> &newestFirst)
+{
+    QList<InboxMessage> next(newestFirst.crbegin(), newestFirst.crend());
+    markRuns(next);
+    const qsizetype old = m_rows.size();
+    // The usual change: new messages after unchanged ones (the oldest and the newest old row are
+    // the same; a changed row in between comes with a reload of its own). Only the new rows are
+    // added (the first of them may start or continue a run, which the old rows do not depend on).
+    if (old > 0 && next.size() > old && next.at(old - 1) == m_rows.at(old - 1) && next.front() == m_rows.front()) {
+        beginInsertRows({}, int(old), int(next.size() - 1));
+        for (qsizetype i = old; i < next.size(); ++i) {
+            m_second.append(secondLineOf(next.at(i)));
+            m_rows.append(next.at(i));
+        }
+        follow(int(old));
+        endInsertRows();
+        return;
+    }
+    if (next == m_rows)
+        return;
+    beginResetModel();
+    m_rows = std::move(next);
+    m_second.clear();
+    m_second.reserve(m_rows.size());
+    for (const InboxMessage &message : std::as_const(m_rows))
+        m_second.append(secondLineOf(message));
+    m_rowByFollowKey.clear();
+    follow(0);
+    endResetModel();
+}
+
+void TranscriptModel::settingsChanged(const QStringList &keys)
+{
+    if (!m_languageKey.isEmpty() && keys.contains(m_languageKey)) {
+        // Another language: every received text has another translation key.
+        m_language = Settings::Key<QString>(m_languageKey, SysLanguages::systemLanguage()).get();
+        m_rowByFollowKey.clear();
+        follow(0);
+        for (int i = 0; i < m_rows.size(); ++i)
+            m_second[i] = secondLineOf(m_rows.at(i));
+        if (!m_rows.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(m_rows.size() - 1)));
+        return;
+    }
+    for (const QString &key : keys) {
+        const auto found = m_rowByFollowKey.constFind(key);
+        if (found == m_rowByFollowKey.cend())
+            continue;
+        const int row = found.value();
+        const QString second = secondLineOf(m_rows.at(row));
+        if (second != m_second.at(row)) {
+            m_second[row] = second;
+            Q_EMIT dataChanged(index(row), index(row));
+        }
+    }
+}
+
+int TranscriptModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant TranscriptModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const InboxMessage &message = m_rows.at(index.row());
+    switch (role) {
+    case MessageRole:
+        return QVariant::fromValue(quintptr(&message));
+    case SecondLineRole:
+        return m_second.at(index.row());
+    case Qt::DisplayRole:
+        return message.text;
+    default:
+        return {};
+    }
+}
+
+// ---- TranscriptDelegate ----------------------------------------------------------------------
+
+TranscriptDelegate::Measure TranscriptDelegate::measure(const InboxMessage &message, const QString &second,
+                                                        int width, const QFont &font) const
+{
+    Measure m;
+    if (message.kind == InboxMessage::Kind::Image) {
+        m.text = {ImageWidth, TrImageHeight};
+        return m;
+    }
+    if (message.kind != InboxMessage::Kind::Text)
+        return m;
+    const int waiting =
+        message.waiting ? QFontMetrics(transcriptSmallFont(font)).horizontalAdvance(S::wattingExec()) + TrWaitingGap : 0;
+    const int room = std::clamp(width - 2 * TrSide - TrAvatar - TrAvatarGap - 2 * TrPadX - waiting - 40, 60, MaxBubble - 2 * TrPadX);
+    const QFontMetrics fm(font);
+    m.text = fm.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, message.text).size();
+    if (!second.isEmpty())
+        m.second = fm.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, second).size();
+    return m;
+}
+
+QSize TranscriptDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const InboxMessage *message = transcriptMessage(index);
+    if (!message)
+        return {0, 0};
+    const QString second = index.data(TranscriptModel::SecondLineRole).toString();
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(option.widget);
+    const int width = area ? area->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 600);
+    Cached &cached = m_heights[message->key];
+    if (cached.width != width || cached.second != second || cached.height == 0) {
+        const Measure m = measure(*message, second, width, option.font);
+        int height = TrBelow + (message->runStart ? TrRunGap : 0);
+        if (message->kind != InboxMessage::Kind::Other)
+            height += 2 * TrPadY + m.text.height() + (m.second.isEmpty() ? 0 : TrRule + m.second.height());
+        cached = {width, second, std::max(height, message->kind == InboxMessage::Kind::Other ? TrBelow : TrAvatar + TrBelow)};
+    }
+    return {width, cached.height};
+}
+
+QRect TranscriptDelegate::bubbleRect(const QRect &row, const QModelIndex &index, const QFont &font) const
+{
+    const InboxMessage *message = transcriptMessage(index);
+    if (!message || message->kind == InboxMessage::Kind::Other)
+        return {};
+    const Measure m = measure(*message, index.data(TranscriptModel::SecondLineRole).toString(), row.width(), font);
+    const int w = std::max(m.text.width(), m.second.width()) + 2 * TrPadX;
+    const int h = 2 * TrPadY + m.text.height() + (m.second.isEmpty() ? 0 : TrRule + m.second.height());
+    const int top = row.top() + (message->runStart ? TrRunGap : 0);
+    const int left = message->incoming ? row.left() + TrSide + TrAvatar + TrAvatarGap : row.right() - TrSide - w;
+    return {left, top, w, h};
+}
+
+void TranscriptDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const InboxMessage *message = transcriptMessage(index);
+    if (!message || message->kind == InboxMessage::Kind::Other)
+        return;
+    const QString second = index.data(TranscriptModel::SecondLineRole).toString();
+    const QRect bubble = bubbleRect(option.rect, index, option.font);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setFont(option.font);
+
+    // The partner's mark beside a received run (every received picture has one).
+    if (message->incoming && (message->runStart || message->kind == InboxMessage::Kind::Image)) {
+        const QRect mark(option.rect.left() + TrSide, bubble.top(), TrAvatar, TrAvatar);
+        p->setPen(Qt::NoPen);
+        // A partner keeps the colour the settings gave the name (a fixed one without the settings).
+        p->setBrush(Settings::isOpen() ? ChatPalette::colorByMsg(m_partner.isEmpty() ? QStringLiteral("?") : m_partner)
+                                       : ChatPalette::Media);
+        p->drawEllipse(mark);
+        p->setPen(Qt::white);
+        p->drawText(mark, Qt::AlignCenter, m_partner.left(1).toUpper());
+    }
+
+    // The bubble, with a tail at its top corner when it starts a run.
+    QPainterPath path;
+    path.addRoundedRect(bubble, 8, 8);
+    if (message->runStart) {
+        QPainterPath tail;
+        if (message->incoming) {
+            tail.moveTo(bubble.left() + 10, bubble.top());
+            tail.lineTo(bubble.left() - 7, bubble.top());
+            tail.lineTo(bubble.left(), bubble.top() + 10);
+        } else {
+            tail.moveTo(bubble.right() - 10, bubble.top());
+            tail.lineTo(bubble.right() + 7, bubble.top());
+            tail.lineTo(bubble.right(), bubble.top() + 10);
+        }
+        tail.closeSubpath();
+        path = path.united(tail);
+    }
+    p->setPen(Qt::NoPen);
+    p->setBrush(message->incoming ? ChatPalette::Incoming : ChatPalette::Outgoing);
+    p->drawPath(path);
+
+    const QRect inner = bubble.adjusted(TrPadX, TrPadY, -TrPadX, -TrPadY);
+    if (message->kind == InboxMessage::Kind::Image) {
+        p->setBrush(ChatPalette::Placeholder);
+        p->drawRoundedRect(inner, 4, 4);
+        p->setPen(ChatPalette::Time);
+        p->drawText(inner, Qt::AlignCenter, QStringLiteral("🖼"));
+    } else {
+        p->setPen(option.palette.color(QPalette::Text));
+        const QFontMetrics fm(option.font);
+        QRect textRect = fm.boundingRect(QRect(inner.left(), inner.top(), inner.width(), 1 << 20), Qt::TextWordWrap, message->text);
+        textRect.setWidth(inner.width());
+        p->drawText(textRect, Qt::TextWordWrap | (message->incoming ? Qt::AlignLeft : Qt::AlignRight), message->text);
+        if (!second.isEmpty()) {
+            const int ruleY = textRect.bottom() + TrRule / 2 + 1;
+            p->setPen(ChatPalette::Rule);
+            p->drawLine(inner.left(), ruleY, inner.right(), ruleY);
+            p->setPen(ChatPalette::Time);
+            p->drawText(QRect(inner.left(), ruleY + TrRule / 2, inner.width(), inner.bottom() - ruleY), Qt::TextWordWrap | (message->incoming ? Qt::AlignLeft : Qt::AlignRight), second);
+        }
+    }
+
+    // "Waiting for execution" beside a sent message the device has not handled yet.
+    if (!message->incoming && message->waiting) {
+        const QFont small = transcriptSmallFont(option.font);
+        p->setFont(small);
+        p->setPen(ChatPalette::Time);
+        const int w = QFontMetrics(small).horizontalAdvance(S::wattingExec());
+        p->drawText(QRect(bubble.left() - TrWaitingGap - w, bubble.top(), w, bubble.height()), Qt::AlignVCenter | Qt::AlignRight, S::wattingExec());
+    }
+    p->restore();
+}
+
+// ---- TranscriptView --------------------------------------------------------------------------
+
+TranscriptView::TranscriptView(QString languageKey, QWidget *parent)
+    : QListView(parent)
+    , m_model(new TranscriptModel(std::move(languageKey), this))
+    , m_delegate(new TranscriptDelegate(this))
+{
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(NoSelection);
+    setEditTriggers(NoEditTriggers);
+    setFocusPolicy(Qt::NoFocus);
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(Adjust);
+    setUniformItemSizes(false);
+    // The chat's background picture, repeated behind the rows.
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Base, QBrush(QPixmap::fromImage(ChatPalette::wallpaper())));
+    pal.setBrush(QPalette::Window, pal.brush(QPalette::Base)); // behind the free space above
+    setPalette(pal);
+    setAutoFillBackground(true);
+    viewport()->setPalette(pal);
+    viewport()->setAutoFillBackground(true);
+
+    QScrollBar *bar = verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { m_atBottom = value >= bar->maximum() - 4; });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
+        if (m_atBottom)
+            bar->setValue(max);
+    });
+}
+
+void TranscriptView::anchorBottom()
+{
+    const int available = height() - 2 * frameWidth();
+    int content = 0;
+    for (int row = 0; row < m_model->rowCount() && content < available; ++row)
+        content += sizeHintForIndex(m_model->index(row, 0)).height();
+    const int top = std::max(0, available - content);
+    if (top != viewportMargins().top())
+        setViewportMargins(0, top, 0, 0);
+}
+
+void TranscriptView::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    QTimer::singleShot(0, this, &TranscriptView::anchorBottom);
+}
+
+void TranscriptView::setMessages(const QList<InboxMessage> &newestFirst)
+{
+    m_model->setMessages(newestFirst);
+    anchorBottom();
+    if (m_atBottom)
+        scrollToBottom();
+}
+
+void TranscriptView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && m_delegate->bubbleRect(visualRect(index), index, font()).contains(event->position().toPoint()))
+        Q_EMIT bubbleClicked(m_model->at(index.row()).text);
+    QListView::mouseReleaseEvent(event);
+}

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "inbox_adapter.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QListView>
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+// The messages of one chat as rows, oldest first (the view shows the newest at the bottom). Each
+// row keeps the line shown under its text: the cached translation of a received text, or the
+// text as the operator wrote it before it was translated for a sent one. Setting the rows again
+// inserts only the new ones when the old rows are unchanged, so a burst of incoming messages
+// costs what its new rows cost.
+class TranscriptModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Role {
+        MessageRole = Qt::UserRole + 1, // const InboxMessage * as quintptr
+        SecondLineRole,
+    };
+
+    // languageKey: the settings key of the chat's translation language (empty: no translations).
+    explicit TranscriptModel(QString languageKey, QObject *parent = nullptr);
+
+    // The rows, newest first (as the adapters give them); marks the runs.
+    void setMessages(const QList<InboxMessage> &newestFirst);
+    const InboxMessage &at(int row) const { return m_rows.at(row); }
+    QString secondLine(int row) const { return m_second.at(row); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    // Sets runStart on each message that starts a run of one direction (oldest first).
+    static void markRuns(QList<InboxMessage> &oldestFirst);
+
+private:
+    QString secondLineOf(const InboxMessage &message) const;
+    QString followKey(const InboxMessage &message) const;
+    void follow(int from);
+    void settingsChanged(const QStringList &keys);
+
+    QString m_languageKey;
+    QString m_language;
+    QList<InboxMessage> m_rows;
+    QStringList m_second;
+    QHash<QString, int> m_rowByFollowKey; // the settings key each row's second line comes from
+};
+
+// Paints one message: its bubble (tail on the first of a run), the text and the line under it,
+// the waiting mark beside a sent message, the partner's initial beside a received run. Heights
+// are measured once per message, second line and width.
+class TranscriptDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static constexpr int MaxBubble = 380;
+    static constexpr int ImageWidth = 180;
+
+    void setPartnerName(const QString &name) { m_partner = name; }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The bubble's rectangle within the row's rectangle.
+    QRect bubbleRect(const QRect &row, const QModelIndex &index, const QFont &font) const;
+
+private:
+    struct Measure
+    {
+        QSize text;
+        QSize second;
+    };
+    Measure measure(const InboxMessage &message, const QString &second, int width, const QFont &font) const;
+
+    QString m_partner;
+    struct Cached
+    {
+        int width = -1;
+        QString second;
+        int height = 0;
+    };
+    mutable QHash<QString, Cached> m_heights;
+};
+
+// The transcript: a list view over a TranscriptModel with its delegate, no widget per message.
+// It follows new messages while it shows the newest; a click on a bubble copies its text.
+class TranscriptView : public QListView
+{
+    Q_OBJECT
+public:
+    explicit TranscriptView(QString languageKey, QWidget *parent = nullptr);
+
+    TranscriptModel *transcript() const { return m_model; }
+    TranscriptDelegate *bubbles() const { return m_delegate; }
+    void setMessages(const QList<InboxMessage> &newestFirst);
+
+Q_SIGNALS:
+    // A bubble was clicked: its text (the picture's address for a picture).
+    void bubbleClicked(const QString &text);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // A short conversation sits at the bottom, under free space, as the newest message does in a
+    // long one.
+    void anchorBottom();
+
+    TranscriptModel *m_model;
+    TranscriptDelegate *m_delegate;
+    bool m_atBottom = true;
+};

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "kit/inbox/inbox_adapter.h"
+#include "kit/inbox/inbox_shell.h"
+
+#include "model/im_model.h"
+
+#include <QString>
+
+#include <functional>
+
+class ScreenRegistry;
+
+// The direct-message inboxes of the browser devices: one row per platform, everything in which
+// the five differ. The shell, transcript and composer are the inbox template's.
+struct DmPlatform
+{
+    QString platform;       // "imPlatform" and the send path's last part
+    qint64 target = 0;      // the devices' platform code
+    QString infix;          // of the settings keys: fb, ins, tk, twitter, vk
+    QString prefix;         // of the screens' names: Fb, Ins, Tk, Twitter, Vk
+    QString chatPane;       // the chat pane's screen name
+    QString profileOrigin;  // the site the partner's profile link starts with
+    QString profilePath;    // what comes between the origin and the partner's id
+    QString command;        // DEZE_<COMMAND>_SYNC_TALK_CONTENT / _USER / _MESSENGER
+    std::function<QString()> notMessageable;
+    bool sendsName = false;     // the send record carries the partner's name (six keys)
+    bool facebookRules = false; // header over 390, send languages 130 wide with a blank
+    bool historyOnOpen = false; // a transcript asks for the conversation's history when made
+
+    QString deviceKey() const { return QStringLiteral("browser_device_%1_save_sel").arg(infix); }
+    QString conversationKey() const { return QStringLiteral("browser_%1_contact_sel").arg(infix); }
+    QString forceSyncTask() const { return QStringLiteral("DEZE_%1_SYNC_TALK_CONTENT").arg(command); }
+    QString contactSyncTask() const { return QStringLiteral("DEZE_%1_SYNC_TALK_USER").arg(command); }
+    QString messengerTask() const { return QStringLiteral("DEZE_%1_MESSENGER").arg(command); }
+    // The partner's profile link: the id is written as one path segment, so that no id can point
+    // the link at another site; empty for an empty id.
+    QString profileLink(const QString &user) const;
+};
+
+namespace DmPlatforms {
+
+// The five rows, in the workspace's order.
+const QList<DmPlatform> &all();
+const DmPlatform *byPlatform(const QString &platform);
+
+// The body posted for a message of a conversation.
+QJsonObject sendBody(const DmPlatform &row, const ImUserModel &conversation, const InboxOutgoing &message);
+// What an InboxShell of the platform is given.
+InboxShellSpec shellSpec(const DmPlatform &row);
+
+} // namespace DmPlatforms
+
+// The adapter of one platform's inbox over the stored lists "imUser:<device>" and
+// "imRecord:<conversation>".
+class DmInboxAdapter : public InboxAdapter
+{
+public:
+    explicit DmInboxAdapter(DmPlatform row) : m_row(std::move(row)) {}
+
+    const DmPlatform &row() const { return m_row; }
+    QString platform() const override { return m_row.platform; }
+    QList<InboxConversation> conversations(qint64 deviceId, InboxWindow window = {}) const override;
+    QStringList conversationKeys(qint64 deviceId) const override;
+    std::optional<InboxConversation> conversation(const ChatKey &chat) const override;
+    QList<InboxMessage> messages(const ChatKey &chat, InboxWindow window = {}) const override;
+    QStringList messageKeys(const ChatKey &chat) const override;
+    QString languageKey(const ChatKey &chat) const override;
+    void translate(const ChatKey &chat) override;
+    QCoro::Task<ApiResult> send(ChatKey chat, InboxOutgoing message) override;
+    QString avatar(const ChatKey &chat) const override;
+
+    static InboxConversation toConversation(const ImUserModel &user);
+    static InboxMessage toMessage(const ImMessageModel &message);
+
+private:
+    std::optional<ImUserModel> stored(const ChatKey &chat) const;
+
+    DmPlatform m_row;
+};
+
+// The chat panes (FBChatBox, InsChatBox, TkChatBox, TwitterChatBox, VkChatBox) and the
+// conversation columns (FbContactHomeBoxPage and its twins) of the five platforms.
+void registerInboxScreens(ScreenRegistry &registry);

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "kit/inbox/transcript.h"
+
+#include "store_fixture.h"
+#include "temp_folder.h"
+
+#include "model/topic.h"
+#include "util/box/box.h"
+#include "util/store/settings.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+InboxMessage message(int id, bool incoming, QString text = {})
+{
+    InboxMessage m;
+    m.key = QString::number(id);
+    m.incoming = incoming;
+    m.text = text.isEmpty() ? QStringLiteral("text %1").arg(id) : text;
+    return m;
+}
+
+// Newest first, as the adapters give them.
+QList<InboxMessage> newestFirst(const QList<bool> &incomingOldestFirst)
+{
+    QList<InboxMessage> rows;
+    for (int i = 0; i < incomingOldestFirst.size(); ++i)
+        rows.prepend(message(i + 1, incomingOldestFirst.at(i)));
+    return rows;
+}
+
+TEST(Transcript, MarksTheFirstMessageOfEachRun)
+{
+    struct Case
+    {
+        const char *name;
+        QList<bool> incoming; // oldest first
+        QList<bool> starts;
+    };
+    const QList<Case> cases = {
+        {"in in out out in", {true, true, false, false, true}, {true, false, true, false, true}},
+        {"one", {false}, {true}},
+        {"alternating", {true, false, true}, {true, true, true}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TranscriptModel model({});
+        model.setMessages(newestFirst(c.incoming));
+        ASSERT_EQ(model.rowCount(), c.starts.size());
+        for (int row = 0; row < model.rowCount(); ++row)
+            EXPECT_EQ(model.at(row).runStart, c.starts.at(row)) << "row " << row;
+    }
+}
+
+// New messages after unchanged ones are inserted, the old rows stay; anything else starts over.
+TEST(Transcript, AddsOnlyTheNewMessages)
+{
+    TranscriptModel model({});
+    model.setMessages(newestFirst({true, true, false}));
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+    model.setMessages(newestFirst({true, true, false, false, true}));
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 3);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 4);
+    EXPECT_EQ(reset.size(), 0);
+    EXPECT_FALSE(model.at(3).runStart) << "the new sent message continues the run";
+    EXPECT_TRUE(model.at(4).runStart);
+
+    // A handled message (its waiting mark gone) changes an old row: the rows are read again.
+    QList<InboxMessage> handled = newestFirst({true, true, false, false, true});
+    handled[1].waiting = true;
+    model.setMessages(handled);
+    EXPECT_EQ(reset.size(), 1);
+    EXPECT_TRUE(model.at(3).waiting);
+}
+
+class TranscriptTranslations : public ::testing::Test
+{
+protected:
+    void SetUp() override { MvTest::openStore(folder.path()); }
+    void TearDown() override { MvTest::closeStore(); }
+    MvTest::TempFolder folder;
+};
+
+// The line under a text follows its translation key: a received text shows its translation once
+// it arrives (not when it equals the text), a sent one the text as the operator wrote it.
+TEST_F(TranscriptTranslations, TheLineUnderATextFollowsItsKey)
+{
+    const QString languageKey = Topic::imLang(81);
+    Settings::box().put(languageKey, QStringLiteral("en"));
+    TranscriptModel model(languageKey);
+    model.setMessages({message(3, false, QStringLiteral("Hola")), message(2, true, QStringLiteral("Same")),
+                       message(1, true, QStringLiteral("Bonjour"))});
+    EXPECT_EQ(model.secondLine(0), QString());
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+    Settings::box().put(Topic::msgTrId(QStringLiteral("Bonjour"), QStringLiteral("en")), QStringLiteral("Hello"));
+    Settings::box().put(Topic::msgTrId(QStringLiteral("Same"), QStringLiteral("en")), QStringLiteral("Same"));
+    Settings::box().put(Topic::sendTrOrigin(QStringLiteral("Hola")), QStringLiteral("Hi"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.secondLine(2) == QStringLiteral("Hi"); }));
+    EXPECT_EQ(model.secondLine(0), QStringLiteral("Hello"));
+    EXPECT_EQ(model.secondLine(1), QString()) << "a translation equal to the text shows nothing";
+
+    // Another language: the lines follow its keys.
+    Settings::box().put(languageKey, QStringLiteral("de"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.secondLine(0).isEmpty(); }));
+    Settings::box().put(Topic::msgTrId(QStringLiteral("Bonjour"), QStringLiteral("de")), QStringLiteral("Hallo"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.secondLine(0) == QStringLiteral("Hallo"); }));
+}
+
+// A row's height is measured once per message, width and second line; a second line makes it taller.
+TEST(Transcript, RowsAreAsTallAsTheirText)
+{
+    TranscriptView view({});
+    view.resize(500, 400);
+    view.show();
+    const QString longText = QString(QStringLiteral("word ")).repeated(80);
+    view.setMessages({message(2, true, longText), message(1, true, QStringLiteral("short"))});
+    const auto height = [&](int row) { return view.sizeHintForIndex(view.model()->index(row, 0)).height(); };
+    EXPECT_GT(height(1), 2 * height(0)) << "a long text wraps into several lines";
+    EXPECT_EQ(view.transcript()->rowCount(), 2);
+    EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum()) << "the newest is shown";
+}
+
+} // namespace
