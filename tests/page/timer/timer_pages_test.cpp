@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -450,6 +451,24 @@ TEST_F(TimerPages, ShellsHighlightTheStoredEntry)
 
     auto *charts = show(new SideMenuShell(TimerShells::charts(), nullptr));
     EXPECT_TRUE(charts->rows().first()->property("chosen").toBool());
+}
+
+// The video list's headers in the languages with the longest texts: each column is as wide as its
+// header, before any row arrived and after a change of language.
+TEST_F(TimerPages, ChartVideoHeadersShowWholeInLongLanguages)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    S::load(S::localeForLang(QStringLiteral("ms")));
+    auto *chart = show(new TikTokAccountChart);
+    for (const char *lang : {"ms", "vi", "ko"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QHeaderView *header = chart->videoTable()->horizontalHeader();
+        EXPECT_EQ(chart->videoTable()->horizontalHeaderItem(2)->text(), S::playNum());
+        for (int col = 1; col < header->count(); ++col)
+            EXPECT_GE(header->sectionSize(col), header->sectionSizeHint(col))
+                << chart->videoTable()->horizontalHeaderItem(col)->text().toStdString();
+    }
 }
 
 // The chart shows a day only when both of its lists arrived, and only the day last chosen.
