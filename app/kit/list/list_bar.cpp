@@ -7,18 +7,67 @@
 
 #include "generated/language_notifier.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 #include <QToolButton>
+
+namespace {
+
+// The title gives way first when the bar is short of room: it keeps its whole text (text()), is
+// drawn elided, and then shows the whole text as its tool tip, so the buttons keep theirs.
+class ListBarTitle : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize minimumSizeHint() const override
+    {
+        const QSize full = QLabel::minimumSizeHint();
+        return {qMin(full.width(), fontMetrics().horizontalAdvance(QStringLiteral("\u2026")) * 3), full.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+        style()->drawItemText(&painter, area, int(alignment()), palette(), isEnabled(), shown, foregroundRole());
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        updateTip();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            updateTip();
+    }
+
+public:
+    void updateTip()
+    {
+        const bool cut = fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+        setToolTip(cut ? text() : QString());
+    }
+};
+
+} // namespace
 
 ListBar::ListBar(QWidget *parent)
     : QWidget(parent)
     , m_row(new QHBoxLayout(this))
-    , m_title(new QLabel(this))
+    , m_title(new ListBarTitle(this))
 {
     setObjectName(QStringLiteral("ListBar"));
     m_title->setObjectName(QStringLiteral("PageTitle"));
     m_title->hide();
+    m_title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(8);
     m_row->addWidget(m_title);
@@ -73,6 +122,21 @@ void ListBar::retranslate()
 {
     if (m_titleText)
         m_title->setText(m_titleText());
+    static_cast<ListBarTitle *>(m_title)->updateTip();
     for (int i = 0; i < m_actionButtons.size(); ++i)
         m_actionButtons.at(i)->setText(m_actions.at(i).label ? m_actions.at(i).label() : QString());
+    updateButtonTips();
+}
+
+void ListBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateButtonTips();
+}
+
+void ListBar::updateButtonTips()
+{
+    // Where the room truly ends the style shortens a button's text: the whole text is its tool tip.
+    for (QToolButton *button : std::as_const(m_actionButtons))
+        button->setToolTip(button->width() < button->sizeHint().width() ? button->text() : QString());
 }

@@ -42,7 +42,12 @@ public:
     // Sets the texts again in the current language.
     void retranslate();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void updateButtonTips();
+
     QHBoxLayout *m_row;
     QLabel *m_title;
     MessageText m_titleText = nullptr;

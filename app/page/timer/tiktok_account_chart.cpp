@@ -11,6 +11,7 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/tool_buttons.h"
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
 
 #include <generated/l10n.h>
 
@@ -139,9 +140,10 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
 
     m_videoTable = new QTableWidget(0, 6, this);
     m_videoTable->setObjectName(QStringLiteral("videoTable"));
-    m_videoTable->setHorizontalHeaderLabels(
-        {QStringLiteral("URL"), S::account(), S::playNum(), S::likeNum(), S::comment(), S::collectNum()});
     m_videoTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    setVideoHeaders();
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this,
+            &TikTokAccountChart::setVideoHeaders);
     m_videoTable->verticalHeader()->hide();
     m_videoTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_videoTable, &QTableWidget::cellClicked, this, [this](int row, int col) {
@@ -162,6 +164,15 @@ TikTokAccountChart::TikTokAccountChart(QWidget *parent)
         if (!alive.expired())
             initDay();
     });
+}
+
+void TikTokAccountChart::setVideoHeaders()
+{
+    m_videoTable->setHorizontalHeaderLabels(
+        {QStringLiteral("URL"), S::account(), S::playNum(), S::likeNum(), S::comment(), S::collectNum()});
+    // Each column at least as wide as its header, in the language now shown.
+    for (int col = 1; col < m_videoTable->columnCount(); ++col)
+        m_videoTable->resizeColumnToContents(col);
 }
 
 void TikTokAccountChart::initDay()

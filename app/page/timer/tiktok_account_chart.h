@@ -49,6 +49,7 @@ public:
 
 private:
     void drawChart();
+    void setVideoHeaders();
 
     Loader m_loader;
     QList<ChartDay::Day> m_days;

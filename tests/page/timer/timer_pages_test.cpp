@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -36,6 +37,7 @@
 
 #include <QCoro/QCoroTimer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -183,6 +185,36 @@ TEST_F(TimerPages, DeviceTasksOfAJobFilterFromPageOneAndRestartFailed)
     EXPECT_TRUE(toasted(S::success()));
     EXPECT_EQ(row("queue_tasks", 7110).value(QStringLiteral("status")).toInteger(), 0);
     ASSERT_TRUE(waitUntil([&] { return state.total == 0; })) << "read again at once: none is stopped now";
+}
+
+// The tool bar of a job's device tasks in the languages with the longest texts: at the width the
+// window gives it every button shows its whole text (the title gives way first, its whole text in
+// a tool tip), and where the room truly ends a shortened button shows its whole text as its tip.
+TEST_F(TimerPages, DeviceTasksToolBarShowsWholeTextsInLongLanguages)
+{
+    auto *page = show(new DeviceQueuePage(DeviceQueueKind::job(), 811));
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    QLabel *title = page->findChild<QLabel *>(QStringLiteral("PageTitle"));
+    ASSERT_TRUE(title);
+    for (const char *lang : {"vi", "ms"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        for (const int width : {1100, 600}) {
+            SCOPED_TRACE(width);
+            page->resize(width, 600);
+            QApplication::processEvents();
+            EXPECT_EQ(page->list()->actionButtons().first()->text(), S::failRestart());
+            for (QToolButton *button : page->list()->actionButtons()) {
+                if (width >= 1100)
+                    EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+                else if (button->width() < button->sizeHint().width())
+                    EXPECT_EQ(button->toolTip(), button->text()) << "a shortened button's tip";
+            }
+            EXPECT_EQ(title->text(), S::deviceTask());
+            if (title->width() < title->sizeHint().width())
+                EXPECT_EQ(title->toolTip(), S::deviceTask()) << "a shortened title's tip";
+        }
+    }
 }
 
 // The fresh reload that follows a job's opening gives way to a load of the user's own: a
@@ -419,6 +451,24 @@ TEST_F(TimerPages, ShellsHighlightTheStoredEntry)
 
     auto *charts = show(new SideMenuShell(TimerShells::charts(), nullptr));
     EXPECT_TRUE(charts->rows().first()->property("chosen").toBool());
+}
+
+// The video list's headers in the languages with the longest texts: each column is as wide as its
+// header, before any row arrived and after a change of language.
+TEST_F(TimerPages, ChartVideoHeadersShowWholeInLongLanguages)
+{
+    const auto english = qScopeGuard([] { S::load(S::localeForLang(QStringLiteral("en"))); });
+    S::load(S::localeForLang(QStringLiteral("ms")));
+    auto *chart = show(new TikTokAccountChart);
+    for (const char *lang : {"ms", "vi", "ko"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QHeaderView *header = chart->videoTable()->horizontalHeader();
+        EXPECT_EQ(chart->videoTable()->horizontalHeaderItem(2)->text(), S::playNum());
+        for (int col = 1; col < header->count(); ++col)
+            EXPECT_GE(header->sectionSize(col), header->sectionSizeHint(col))
+                << chart->videoTable()->horizontalHeaderItem(col)->text().toStdString();
+    }
 }
 
 // The chart shows a day only when both of its lists arrived, and only the day last chosen.
