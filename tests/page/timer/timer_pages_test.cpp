@@ -205,14 +205,16 @@ TEST_F(TimerPages, DeviceTasksToolBarShowsWholeTextsInLongLanguages)
             QApplication::processEvents();
             EXPECT_EQ(page->list()->actionButtons().first()->text(), S::failRestart());
             for (QToolButton *button : page->list()->actionButtons()) {
-                if (width >= 1100)
+                if (width >= 1100) {
                     EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
-                else if (button->width() < button->sizeHint().width())
+                } else if (button->width() < button->sizeHint().width()) {
                     EXPECT_EQ(button->toolTip(), button->text()) << "a shortened button's tip";
+                }
             }
             EXPECT_EQ(title->text(), S::deviceTask());
-            if (title->width() < title->sizeHint().width())
+            if (title->width() < title->sizeHint().width()) {
                 EXPECT_EQ(title->toolTip(), S::deviceTask()) << "a shortened title's tip";
+            }
         }
     }
 }
