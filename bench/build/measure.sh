@@ -8,7 +8,7 @@
 # By default: a clean clone of the checkout's HEAD, configured as scripts/build does (Release,
 # warnings as errors as in CI), built at -j2 with the compiler cache off. --cache builds through
 # the compiler cache instead (what a CI run costs after a developer's own build on the same
-# machine); --tests also runs every test (at the same -j) and times it. --src measures that folder
+# machine); --tests also runs every test (at twice the -j, as scripts/test does) and times it. --src measures that folder
 # as it stands (uncommitted changes included) instead of a clone. MV_KEEP_BENCH_TREE=1 keeps the
 # clone and its build folder for a look at .ninja_log.
 set -euo pipefail
@@ -72,11 +72,11 @@ echo "build steps: $units"
 if [ "$cache" = 1 ]; then ccache --show-stats 2>/dev/null | grep -Ei 'hit|miss|uncache' || true; fi
 if [ "$tests" = 1 ]; then
   (cd "$bdir" && QT_QPA_PLATFORM=offscreen timed "$work/test.t" \
-     ctest -j"$jobs" --output-on-failure >"$work/test.log" 2>&1) || { tail -40 "$work/test.log"; exit 1; }
+     ctest -j"$(( jobs * 2 ))" --output-on-failure >"$work/test.log" 2>&1) || { tail -40 "$work/test.log"; exit 1; }
   report tests "$work/test.t"
   grep -E 'tests passed|tests failed' "$work/test.log" || true
   echo "load after the tests: $(load)"
 fi
 # The slowest compile steps, from ninja's log (start and end in ms).
 echo "slowest steps (wall ms, target):"
-awk -F'\t' 'NR > 1 { print $2 - $1, $4 }' "$bdir/.ninja_log" | sort -rn | head -12
+awk -F'\t' 'NR > 1 { print $2 - $1, $4 }' "$bdir/.ninja_log" | sort -rn | head -12 || true
