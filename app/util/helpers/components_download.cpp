@@ -55,6 +55,12 @@ QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QStri
     });
     if (progress)
         QObject::connect(raw, &QNetworkReply::downloadProgress, raw, progress);
+    // The length the answer announced: that of the last hop only. A redirect's own (empty) length
+    // must not judge the body of the hop that follows it.
+    auto announced = std::make_shared<QVariant>();
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw,
+                     [raw, announced] { *announced = raw->header(QNetworkRequest::ContentLengthHeader); });
+    QObject::connect(raw, &QNetworkReply::redirected, raw, [announced] { *announced = QVariant(); });
     auto refusedHop = std::make_shared<bool>(false);
     if (allowHop) {
         // Each hop is looked at before it is followed; the reply waits meanwhile.
@@ -87,7 +93,7 @@ QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QStri
         error = QStringLiteral("a redirect to a host that is not allowed was refused");
     if (error.isEmpty() && raw->error() != QNetworkReply::NoError)
         error = SecretMask::apply(raw->errorString());
-    const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
+    const QVariant length = *announced;
     if (error.isEmpty() && length.isValid() && length.toLongLong() != *written)
         error = QStringLiteral("the transfer ended after %1 of %2 bytes").arg(*written).arg(length.toLongLong());
     if (error.isEmpty() && !file->flush())
