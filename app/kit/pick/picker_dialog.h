@@ -398,7 +398,7 @@ private:
 } // namespace PickerDetail
 
 // The pickers' one test seam: while it is set for a record type, every picker of that type
-// answers through it instead of opening, given the spec it would have shown. The product never
+// answers through it instead of opening, given the PickerSpec of the dialog it would have shown. The product never
 // sets it.
 namespace PickSeams {
 template<typename T>
