@@ -35,6 +35,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,6 +46,7 @@ namespace {
 
 constexpr char32_t InboxHomeGlyph = 0xF015;
 constexpr char32_t InboxRefreshGlyph = 0xF01E;
+constexpr char32_t InboxTuneGlyph = 0xF1DE; // sliders
 constexpr int InboxHeaderHeight = 57;
 constexpr int InboxToolsMinWidth = 360;
 constexpr int InboxEmojiHeight = 300;
@@ -66,41 +68,54 @@ QString inboxSendLanguage(const ChatKey &chat)
     return SysLanguages::chatSendLang(chat.text()).code.toString();
 }
 
-// One conversation card: the partner's initial, name and the time of the latest message.
-class InboxConversationDelegate : public CardDelegate<InboxConversation>
-{
-public:
-    InboxConversationDelegate() : CardDelegate<InboxConversation>(64) {}
-    std::function<ChatKey()> chosen;
-
-protected:
-    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const InboxConversation &c) const override
-    {
-        const QRect r = option.rect.adjusted(8, 4, -8, -4);
-        if (chosen && chosen() == c.key)
-            p->fillRect(option.rect, option.palette.color(QPalette::AlternateBase));
-        else if (option.state & QStyle::State_MouseOver)
-            p->fillRect(option.rect, option.palette.color(QPalette::Midlight));
-        const QRect mark(r.left(), r.center().y() - 20, 40, 40);
-        p->setPen(Qt::NoPen);
-        p->setBrush(ChatPalette::colorByMsg(c.name.isEmpty() ? QStringLiteral("?") : c.name));
-        p->drawEllipse(mark);
-        p->setPen(Qt::white);
-        p->drawText(mark, Qt::AlignCenter, c.name.left(1).toUpper());
-        QFont bold = option.font;
-        bold.setBold(true);
-        p->setFont(bold);
-        p->setPen(option.palette.color(QPalette::Text));
-        const QRect text(mark.right() + 10, r.top() + 4, r.right() - mark.right() - 10, r.height() / 2 - 4);
-        p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, p->fontMetrics().elidedText(c.name, Qt::ElideRight, text.width()));
-        p->setFont(option.font);
-        p->setPen(ChatPalette::Time);
-        const QRect sub(text.left(), r.center().y(), text.width(), r.height() / 2);
-        p->drawText(sub, Qt::AlignLeft | Qt::AlignVCenter, Tools::timestampToStr(c.last));
-    }
-};
-
 } // namespace
+
+// ---- InboxConversationCard ------------------------------------------------------------------
+
+InboxConversationCard::InboxConversationCard(QObject *parent)
+    : CardDelegate<InboxConversation>(64, parent)
+{
+}
+
+void InboxConversationCard::paintCard(QPainter *p, const QStyleOptionViewItem &option,
+                                  const InboxConversation &c) const
+{
+    const QRect r = option.rect.adjusted(8, 4, -8, -4);
+    if (chosen && chosen() == c.key)
+        p->fillRect(option.rect, option.palette.color(QPalette::AlternateBase));
+    else if (option.state & QStyle::State_MouseOver)
+        p->fillRect(option.rect, option.palette.color(QPalette::Midlight));
+    const QRect mark(r.left(), r.center().y() - 20, 40, 40);
+    p->setPen(Qt::NoPen);
+    p->setBrush(ChatPalette::colorByMsg(c.name.isEmpty() ? QStringLiteral("?") : c.name));
+    p->drawEllipse(mark);
+    p->setPen(Qt::white);
+    p->drawText(mark, Qt::AlignCenter, c.name.left(1).toUpper());
+    if (showDevice) {
+        // The conversation's device, as a small disc over the partner's.
+        const QRect device(mark.right() - 14, mark.bottom() - 14, 20, 20);
+        const std::optional<BrowserModel> record = Boxes::browsers().find(c.deviceId);
+        const QString name = record ? (record->nick.isEmpty() ? record->name : record->nick) : QString();
+        p->setPen(QPen(Qt::white, 1.5));
+        p->setBrush(ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
+        p->drawEllipse(device);
+        QFont small = option.font;
+        small.setPixelSize(10);
+        p->setFont(small);
+        p->drawText(device, Qt::AlignCenter, name.left(1).toUpper());
+        p->setFont(option.font);
+    }
+    QFont bold = option.font;
+    bold.setBold(true);
+    p->setFont(bold);
+    p->setPen(option.palette.color(QPalette::Text));
+    const QRect text(mark.right() + 10, r.top() + 4, r.right() - mark.right() - 10, r.height() / 2 - 4);
+    p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, p->fontMetrics().elidedText(c.name, Qt::ElideRight, text.width()));
+    p->setFont(option.font);
+    p->setPen(ChatPalette::Time);
+    const QRect sub(text.left(), r.center().y(), text.width(), r.height() / 2);
+    p->drawText(sub, Qt::AlignLeft | Qt::AlignVCenter, Tools::timestampToStr(c.last));
+}
 
 // ---- InboxComposer ---------------------------------------------------------------------------
 
@@ -480,89 +495,108 @@ void InboxShell::resizeEvent(QResizeEvent *event)
 
 // ---- InboxContactColumn ----------------------------------------------------------------------
 
-InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, QWidget *parent)
+InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, Scope scope,
+                                       QWidget *parent)
     : QWidget(parent)
     , m_adapter(std::move(adapter))
     , m_spec(std::move(spec))
-    , m_devices(new QComboBox(this))
-    , m_title(new QLabel(this))
+    , m_scope(scope)
     , m_search(new QLineEdit(this))
 {
-    setFixedWidth(280);
-    auto *delegate = new InboxConversationDelegate;
+    auto *delegate = new InboxConversationCard;
     delegate->chosen = [this]() -> ChatKey {
         const auto chosen = m_spec.selected ? m_spec.selected() : std::nullopt;
         return chosen ? chosen->key : ChatKey();
     };
+    delegate->showDevice = scope == Scope::All;
     m_list = new CardList<InboxConversation>([](const InboxConversation &c) { return c.key.text(); }, delegate, this);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, 0);
-    QFont bold = m_title->font();
-    bold.setBold(true);
-    m_title->setFont(bold);
-    column->addWidget(m_title);
-    column->addWidget(m_devices);
-    column->addWidget(m_search);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(4);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(8, 0, 8, 0);
+    if (scope == Scope::Device && !m_spec.tuneMenu.isEmpty()) {
+        m_tune = ChatIcons::button(InboxTuneGlyph, this);
+        m_tune->setObjectName(QStringLiteral("TuneMenu"));
+        connect(m_tune, &QPushButton::clicked, this, &InboxContactColumn::openMenu);
+        bar->addWidget(m_tune);
+    }
+    m_search->setClearButtonEnabled(true);
+    if (Settings::isOpen())
+        m_search->setText(Settings::box().get(searchKey()).toString());
+    bar->addWidget(m_search, 1);
+    column->addLayout(bar);
     column->addWidget(m_list, 1);
-    auto *empty = new QLabel(S::noContent(), this);
-    empty->setAlignment(Qt::AlignCenter);
+    auto *empty = new QWidget;
+    auto *emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->addStretch();
+    if (scope == Scope::Device && !m_spec.tuneMenu.isEmpty()) {
+        m_sync = new QPushButton(empty);
+        m_sync->setObjectName(QStringLiteral("Primary"));
+        connect(m_sync, &QPushButton::clicked, this, [this] { runMenuEntry(0); });
+        emptyColumn->addWidget(m_sync, 0, Qt::AlignHCenter);
+    } else {
+        auto *none = new QLabel(S::noContent(), empty);
+        none->setAlignment(Qt::AlignCenter);
+        emptyColumn->addWidget(none);
+    }
+    emptyColumn->addStretch();
     m_list->setEmptyState(empty);
 
-    connect(m_devices, &QComboBox::activated, this, [this](int index) {
-        const qint64 device = m_devices->itemData(index).toLongLong();
-        if (m_spec.selectDevice)
-            m_spec.selectDevice(device);
-        if (m_spec.fetchConversations)
-            m_spec.fetchConversations(device);
+    connect(m_search, &QLineEdit::textEdited, this, [](const QString &text) {
+        if (Settings::isOpen() && Settings::box().get(searchKey()).toString() != text)
+            Settings::box().put(searchKey(), text);
     });
     connect(m_search, &QLineEdit::textChanged, this, [this] { reloadConversations(); });
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { m_search->clearFocus(); });
     connect(m_list, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &) {
         if (const InboxConversation *chosen = m_list->recordAt(index)) {
             const InboxConversation picked = *chosen;
+            m_adapter->translate(picked.key);
             if (m_spec.select)
                 m_spec.select(picked);
-            m_adapter->translate(picked.key);
             m_list->redraw();
         }
     });
     if (Settings::isOpen()) {
-        Settings::box().listen(m_spec.deviceKeys, this, [this] {
-            reloadDevices();
-            reloadConversations();
-        });
+        Settings::box().listen(m_spec.deviceKeys, this, [this] { reloadConversations(); });
         Settings::box().listen(m_spec.selectionKeys, this, [this] { m_list->redraw(); });
-        Boxes::browsers().listenKeys(this, [this](const QList<qint64> &) { reloadDevices(); });
+        Settings::box().listen({searchKey()}, this, [this] {
+            const QString text = Settings::box().get(searchKey()).toString();
+            if (m_search->text() != text)
+                m_search->setText(text);
+        });
     }
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &InboxContactColumn::retranslate);
     retranslate();
-    reloadDevices();
     reloadConversations();
-    // The chosen device's conversations as the back-end has them now.
-    if (const qint64 device = m_spec.device ? m_spec.device() : 0; device != 0 && m_spec.fetchConversations)
+    const qint64 device = m_spec.device ? m_spec.device() : 0;
+    if (scope == Scope::All) {
+        // The merged list as the stored device lists have it now.
+        if (m_spec.mergeAll)
+            m_spec.mergeAll();
+    } else if (device != 0 && m_spec.fetchConversations) {
+        // The chosen device's conversations as the back-end has them now.
         m_spec.fetchConversations(device);
+    }
 }
 
 void InboxContactColumn::retranslate()
 {
-    m_title->setText(S::currentContact());
-    m_search->setPlaceholderText(S::searchFilter());
+    m_search->setPlaceholderText(S::searchContactFilter());
+    if (m_tune)
+        m_tune->setToolTip(S::syncContact());
+    if (m_sync && !m_spec.tuneMenu.isEmpty())
+        m_sync->setText(m_spec.tuneMenu.first().label());
 }
 
-void InboxContactColumn::reloadDevices()
+void InboxContactColumn::sortMerged(QList<InboxConversation> &rows)
 {
-    const QSignalBlocker block(m_devices);
-    m_devices->clear();
-    const qint64 chosen = m_spec.device ? m_spec.device() : 0;
-    for (qint64 id : m_spec.devices ? m_spec.devices() : QList<qint64>()) {
-        const std::optional<BrowserModel> device = Boxes::browsers().find(id);
-        if (!device)
-            continue;
-        m_devices->addItem(device->nick.isEmpty() ? device->name : device->nick, id);
-        if (id == chosen)
-            m_devices->setCurrentIndex(m_devices->count() - 1);
-    }
-    if (chosen == 0)
-        m_devices->setCurrentIndex(-1);
+    std::stable_sort(rows.begin(), rows.end(), [](const InboxConversation &a, const InboxConversation &b) {
+        if (a.last != b.last)
+            return a.last > b.last;
+        return a.key.conversationId() > b.key.conversationId();
+    });
 }
 
 void InboxContactColumn::reloadConversations()
@@ -570,13 +604,46 @@ void InboxContactColumn::reloadConversations()
     const qint64 device = m_spec.device ? m_spec.device() : 0;
     if (m_followed)
         disconnect(m_followed);
-    if (Settings::isOpen() && device != 0)
-        m_followed = Settings::box().listen(m_adapter->conversationKeys(device), this, [this] { reloadConversations(); });
-    QList<InboxConversation> rows = device != 0 ? m_adapter->conversations(device) : QList<InboxConversation>();
+    QList<InboxConversation> rows;
+    if (m_scope == Scope::All) {
+        if (Settings::isOpen() && m_spec.allKeys)
+            m_followed = Settings::box().listen(m_spec.allKeys(), this, [this] { reloadConversations(); });
+        if (device != 0 && m_spec.allConversations) {
+            rows = m_spec.allConversations();
+            sortMerged(rows);
+        }
+    } else {
+        if (Settings::isOpen() && device != 0)
+            m_followed =
+                Settings::box().listen(m_adapter->conversationKeys(device), this, [this] { reloadConversations(); });
+        if (device != 0)
+            rows = m_adapter->conversations(device);
+    }
+    // Names are matched as written (capitals count), the text untrimmed.
     const QString needle = m_search->text();
     if (!needle.isEmpty())
         rows.removeIf([&](const InboxConversation &c) { return !c.name.contains(needle); });
+    if (m_sync)
+        m_sync->setVisible(device != 0);
     m_list->setRows(rows);
+}
+
+void InboxContactColumn::openMenu()
+{
+    QMenu menu(this);
+    for (int i = 0; i < m_spec.tuneMenu.size(); ++i)
+        menu.addAction(m_spec.tuneMenu.at(i).label(), this, [this, i] { runMenuEntry(i); });
+    menu.exec(m_tune->mapToGlobal(QPoint(0, m_tune->height())));
+}
+
+QCoro::Task<> InboxContactColumn::runMenuEntry(int entry)
+{
+    const qint64 device = m_spec.device ? m_spec.device() : 0;
+    if (entry < 0 || entry >= m_spec.tuneMenu.size() || device == 0 || !m_spec.tuneMenu.at(entry).run)
+        co_return;
+    const InboxShellSpec::MenuEntry item = m_spec.tuneMenu.at(entry);
+    const auto call = [item, device] { return item.run(device); };
+    co_await CallToast::run(this, call, {.okText = item.okText});
 }
 
 QStringList InboxContactColumn::shownKeys() const

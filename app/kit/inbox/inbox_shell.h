@@ -4,6 +4,8 @@
 
 #include "inbox_adapter.h"
 
+#include "kit/list/card_list.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -21,8 +23,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedLayout;
 class TranscriptView;
-template<typename T>
-class CardList;
 
 // What an inbox's screens need beyond its adapter: the chosen conversation and device, the
 // header's actions and the platform's texts. The direct-message platforms fill one from their
@@ -40,6 +40,20 @@ struct InboxShellSpec
     std::function<QList<qint64>()> devices;
     // Asks the back-end for a device's conversations again (they arrive in the settings box).
     std::function<void(qint64)> fetchConversations;
+    // The conversations of every device of the platform, merged (the all-accounts tab), the
+    // settings keys that list lives under, and how it is merged again.
+    std::function<QList<InboxConversation>()> allConversations;
+    std::function<QStringList()> allKeys;
+    std::function<void()> mergeAll;
+    // The tune menu of the current-account tab: each entry's label and what it runs on the chosen
+    // device; the first also fills an empty list.
+    struct MenuEntry
+    {
+        QString (*label)() = nullptr;
+        std::function<QCoro::Task<ApiResult>(qint64 device)> run;
+        QString (*okText)() = nullptr; // the success toast; none: the back-end's message
+    };
+    QList<MenuEntry> tuneMenu;
     // The header: shown only when the pane is wider than this.
     int headerMinWidth = 390;
     // The partner's profile link; empty when it cannot be made safely.
@@ -150,30 +164,63 @@ private:
     EmojiBox *m_emojiBox = nullptr;
 };
 
-// The conversation column of an inbox: the platform's devices to choose from, then the chosen
-// device's conversations as painted cards, newest first, with a search by name. A click chooses
-// the conversation and asks for the translations of its texts.
+// One conversation card: the partner's initial (with the device's over it in the merged list),
+// name and the time of the latest message; the chosen one highlighted.
+class InboxConversationCard : public CardDelegate<InboxConversation>
+{
+    Q_OBJECT
+public:
+    explicit InboxConversationCard(QObject *parent = nullptr);
+
+    std::function<ChatKey()> chosen;
+    bool showDevice = false;
+
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const InboxConversation &c) const override;
+};
+
+// One list of an inbox's conversations as painted cards, newest first, with a search by name
+// (the text shared by every inbox, "search_contact_chat"). The current-account list shows the
+// chosen device's conversations under a tune menu; the all-accounts list the platform's merged
+// list, each card with its device's mark. A click chooses the conversation and asks for the
+// translations of its texts.
 class InboxContactColumn : public QWidget
 {
     Q_OBJECT
 public:
-    InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, QWidget *parent = nullptr);
+    enum class Scope { Device, All };
 
-    QComboBox *deviceBox() const { return m_devices; }
+    InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, Scope scope = Scope::Device,
+                       QWidget *parent = nullptr);
+
+    Scope scope() const { return m_scope; }
     CardList<InboxConversation> *list() const { return m_list; }
+    class QLineEdit *searchField() const { return m_search; }
+    // The tune menu's button (current-account list with a menu only).
+    QPushButton *tuneButton() const { return m_tune; }
+    // The button of an empty current-account list that synchronises the device's contacts.
+    QPushButton *syncButton() const { return m_sync; }
     // The conversation keys shown, in order.
     QStringList shownKeys() const;
+    // Runs an entry of the tune menu on the chosen device.
+    QCoro::Task<> runMenuEntry(int entry);
+
+    // The conversation search text shared by every inbox.
+    static QString searchKey() { return QStringLiteral("search_contact_chat"); }
+    // Orders the merged list: newest message first, then the higher conversation id.
+    static void sortMerged(QList<InboxConversation> &rows);
 
 private:
-    void reloadDevices();
     void reloadConversations();
+    void openMenu();
     void retranslate();
 
     std::shared_ptr<InboxAdapter> m_adapter;
     InboxShellSpec m_spec;
-    QComboBox *m_devices;
-    QLabel *m_title;
+    Scope m_scope;
     class QLineEdit *m_search;
+    QPushButton *m_tune = nullptr;
+    QPushButton *m_sync = nullptr;
     CardList<InboxConversation> *m_list;
     QMetaObject::Connection m_followed;
 };

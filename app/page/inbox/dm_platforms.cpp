@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "dm_platforms.h"
 
+#include "dm_columns.h"
+#include "dm_screens.h"
+
+#include "api/browser_api.h"
 #include "api/browser_im.h"
 #include "api/task_api.h"
 #include "generated/l10n.h"
@@ -9,6 +13,8 @@
 #include "model/browser_model.h"
 #include "model/topic.h"
 #include "page/routes/screen_registry.h"
+#include "service/launcher/browser_device_ops.h"
+#include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_im_send.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -131,6 +137,36 @@ InboxShellSpec shellSpec(const DmPlatform &row)
                                                                         QStringLiteral("同步对话记录"));
         co_return ApiResult{answer.ok, answer.msg};
     };
+    spec.allConversations = [target] {
+        QList<InboxConversation> rows;
+        for (const ImUserModel &user : ImLists::merged(target))
+            rows << DmInboxAdapter::toConversation(user);
+        return rows;
+    };
+    spec.allKeys = [target] { return QStringList{Topic::imTarget(target)}; };
+    spec.mergeAll = [target] { Sync::syncAllImHistory(target); };
+    const auto deviceRecord = [](qint64 id) { return Boxes::browsers().find(id).value_or(BrowserModel{}); };
+    spec.tuneMenu = {
+        {&S::syncContact, [deviceRecord](qint64 id) -> QCoro::Task<ApiResult> {
+             const BrowserModel device = deviceRecord(id);
+             if (device.id == 0)
+                 co_return ApiResult{false, S::c3()};
+             const ApiResult answer = co_await BrowserExt::syncContacts(device);
+             co_return answer;
+         }, nullptr},
+        {&S::syncAccount, [deviceRecord](qint64 id) -> QCoro::Task<ApiResult> {
+             const BrowserModel device = deviceRecord(id);
+             if (device.id == 0)
+                 co_return ApiResult{false, S::c3()};
+             const ApiResult answer = co_await BrowserExt::syncAccount(device);
+             co_return answer;
+         }, nullptr},
+    };
+    if (row.facebookRules)
+        spec.tuneMenu.append({&S::clearAll, [](qint64 id) -> QCoro::Task<ApiResult> {
+                                  const ApiResult answer = co_await BrowserApi::apiBrowserCleanIm(id);
+                                  co_return answer;
+                              }, &S::success});
     if (row.historyOnOpen)
         spec.opened = [](const InboxConversation &c) { BrowserApi::apiBrowserIMRecords(c.key.conversationId(), 300); };
     return spec;
@@ -249,14 +285,25 @@ QString DmInboxAdapter::avatar(const ChatKey &chat) const
     return user ? user->avatar : QString();
 }
 
+namespace {
+
+template<int Row>
+void registerDmRow(ScreenRegistry &registry)
+{
+    const DmPlatform &row = DmPlatforms::all().at(Row);
+    registry.add(row.chatPane, [](const RouteState &) { return new DmChatBox<Row>; });
+    registry.add(row.prefix + QStringLiteral("ContactHomeBoxPage"),
+                 [](const RouteState &) { return new DmContactHomeBoxPage<Row>; });
+    registry.add(row.prefix + QStringLiteral("HostBox"), [](const RouteState &) { return new DmHostBoxOf<Row>; });
+}
+
+} // namespace
+
 void registerInboxScreens(ScreenRegistry &registry)
 {
-    for (const DmPlatform &row : DmPlatforms::all()) {
-        registry.add(row.chatPane, [row](const RouteState &) {
-            return new InboxShell(std::make_shared<DmInboxAdapter>(row), DmPlatforms::shellSpec(row));
-        });
-        registry.add(row.prefix + QStringLiteral("ContactHomeBoxPage"), [row](const RouteState &) {
-            return new InboxContactColumn(std::make_shared<DmInboxAdapter>(row), DmPlatforms::shellSpec(row));
-        });
-    }
+    registerDmRow<DmRow::Facebook>(registry);
+    registerDmRow<DmRow::Instagram>(registry);
+    registerDmRow<DmRow::TikTok>(registry);
+    registerDmRow<DmRow::Twitter>(registry);
+    registerDmRow<DmRow::Vk>(registry);
 }
