@@ -20,6 +20,7 @@ struct InboxMessage
     bool incoming = false; // from the partner
     Kind kind = Kind::Text;
     QString text;          // the text, or the picture's address
+    QString folder;        // where a picture is kept in the download cache
     bool waiting = false;  // sent, not yet handled by the device ("Waiting for execution")
     bool runStart = false; // first of a run of messages in one direction (set by the transcript)
 

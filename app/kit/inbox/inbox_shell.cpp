@@ -8,6 +8,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/emoji_box.h"
+#include "kit/chat/region_capture.h"
 #include "kit/list/card_list.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/theme/theme.h"
@@ -19,6 +20,8 @@
 #include "model/browser_model.h"
 #include "model/topic.h"
 #include "util/box/box.h"
+#include "util/config/tools_paths.h"
+#include "util/log/logger.h"
 #include "util/net/web_links.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -28,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDateTime>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -39,6 +43,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -55,6 +60,12 @@ std::function<QString()> &inboxFilePicker()
 {
     static std::function<QString()> picker;
     return picker;
+}
+
+std::function<QPixmap(QScreen *)> &inboxScreenGrabber()
+{
+    static std::function<QPixmap(QScreen *)> grabber;
+    return grabber;
 }
 
 // The draft of one conversation (each has its own, so nothing typed for one partner goes to another).
@@ -134,6 +145,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     , m_tools(new QWidget(this))
     , m_toolItems(new QWidget(m_tools))
     , m_emoji(ChatIcons::button(ChatIcons::Smile, m_toolItems))
+    , m_shot(ChatIcons::button(ChatIcons::Scissors, m_toolItems))
     , m_picture(ChatIcons::button(ChatIcons::Image, m_toolItems))
     , m_language(new QComboBox(m_toolItems))
     , m_translate(new QCheckBox(m_toolItems))
@@ -154,6 +166,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     auto *row = new QHBoxLayout(m_toolItems);
     row->setContentsMargins(6, 4, 10, 4);
     row->addWidget(m_emoji);
+    row->addWidget(m_shot);
     row->addWidget(m_picture);
     row->addStretch();
     row->addWidget(m_language);
@@ -196,6 +209,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
             WsChat::emojiOpen.set(!WsChat::emojiOpen.get());
     });
     connect(m_picture, &QPushButton::clicked, this, &InboxComposer::selectPicture);
+    connect(m_shot, &QPushButton::clicked, this, &InboxComposer::takeScreenshot);
     connect(m_send, &QPushButton::clicked, this, [this] { sendText(); });
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &InboxComposer::retranslate);
     retranslate();
@@ -207,6 +221,7 @@ void InboxComposer::retranslate()
     m_translate->setText(S::translate());
     m_translate->setToolTip(S::d8());
     m_picture->setToolTip(S::selectImg());
+    m_shot->setToolTip(S::screenshot());
     const QSignalBlocker block(m_language);
     m_language->clear();
     const QString chosen = inboxSendLanguage(m_conversation.key);
@@ -285,6 +300,38 @@ void InboxComposer::selectPicture()
         if (composer)
             co_await composer->sendPicture(file, text);
     }(self, path, caption);
+}
+
+void InboxComposer::setScreenGrabber(std::function<QPixmap(QScreen *)> grabber)
+{
+    inboxScreenGrabber() = std::move(grabber);
+}
+
+void InboxComposer::takeScreenshot()
+{
+    // A still picture of the screen the window stands on; the operator picks the part to send,
+    // which is saved into the cache folder and sent with the field's text as its caption.
+    QScreen *screen = this->screen();
+    const QPixmap shot = inboxScreenGrabber() ? inboxScreenGrabber()(screen)
+                                              : (screen ? screen->grabWindow(0) : QPixmap());
+    if (shot.isNull()) {
+        logger().info(QStringLiteral("剪切板数据为空"));
+        return;
+    }
+    const QString path = Tools::cachePath() + QStringLiteral("/%1.jpg").arg(QDateTime::currentMSecsSinceEpoch());
+    auto *capture = new RegionCapture(shot, path);
+    capture->setAttribute(Qt::WA_DeleteOnClose);
+    capture->setGeometry(screen ? screen->geometry() : QRect(QPoint(), shot.size()));
+    m_capture = capture;
+    connect(capture, &RegionCapture::cancelled, this, [] { logger().info(QStringLiteral("剪切板数据为空")); });
+    connect(capture, &RegionCapture::captured, this, [this](const QString &saved) {
+        logger().info(saved);
+        const QString caption = m_field->toPlainText().trimmed();
+        sendPicture(saved, caption);
+    });
+    capture->show();
+    capture->activateWindow();
+    capture->setFocus();
 }
 
 // ---- InboxShell ------------------------------------------------------------------------------

@@ -4,8 +4,10 @@
 
 #include "inbox_adapter.h"
 
+#include "kit/chat/region_capture.h"
 #include "kit/list/card_list.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,6 +23,7 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScreen;
 class QStackedLayout;
 class TranscriptView;
 
@@ -91,6 +94,15 @@ public:
 
     // Tests and the demo replace the system's file picker.
     static void setFilePicker(std::function<QString()> picker);
+    // Tests replace the still picture of the screen a screenshot starts from.
+    static void setScreenGrabber(std::function<QPixmap(QScreen *)> grabber);
+
+    QPushButton *screenshotButton() const { return m_shot; }
+    // The region picker of a screenshot, while it is open.
+    RegionCapture *capture() const { return m_capture; }
+    // Opens the region picker over a still picture of the screen; the part picked is sent as a
+    // picture with the field's text as its caption.
+    void takeScreenshot();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -108,11 +120,13 @@ private:
     QWidget *m_tools;
     QWidget *m_toolItems;
     QPushButton *m_emoji;
+    QPushButton *m_shot;
     QPushButton *m_picture;
     QComboBox *m_language;
     QCheckBox *m_translate;
     QPushButton *m_send;
     QPlainTextEdit *m_field;
+    QPointer<RegionCapture> m_capture;
 };
 
 // The chat pane of an inbox: the chosen conversation's header, its transcript, its composer (or

@@ -185,6 +185,7 @@ InboxMessage DmInboxAdapter::toMessage(const ImMessageModel &message)
     row.key = QString::number(message.id);
     row.incoming = message.isIn;
     row.waiting = !message.isIn && message.statue == 0;
+    row.folder = QString::number(message.uid);
     const QJsonObject body = QJsonDocument::fromJson(message.content.toUtf8()).object();
     const qint64 ctype = body.value(QStringLiteral("ctype")).toInteger(-1);
     row.text = body.value(QStringLiteral("content")).toString();

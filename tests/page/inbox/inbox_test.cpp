@@ -7,6 +7,7 @@
 #include "generated/l10n.h"
 #include "kit/inbox/inbox_send.h"
 #include "kit/inbox/inbox_shell.h"
+#include "kit/chat/region_capture.h"
 #include "kit/inbox/transcript.h"
 #include "kit/list/card_list.h"
 #include "model/topic.h"
@@ -18,6 +19,7 @@
 #include "service/launcher/browser_device_sync.h"
 #include "util/box/box.h"
 #include "util/store/boxes.h"
+#include "util/config/deployment.h"
 #include "util/store/settings.h"
 #include "util/tables/material_colors.h"
 #include "websocket/ws_chat.h"
@@ -30,6 +32,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
@@ -606,6 +609,75 @@ TEST_F(InboxStartUp, AnEmptyDeviceOffersTheContactSync)
                    && r.body.contains("DEZE_VK_SYNC_TALK_USER");
         });
     }));
+}
+
+// The screenshot button: the part of the screen dragged over is uploaded and sent as a picture
+// with the field's text as its caption; the sent picture comes back into the transcript, where
+// painting its row fetches it and the row takes the picture's height. A picture that cannot be
+// had is asked for once.
+TEST_F(InboxStartUp, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
+{
+    signIn();
+    loadDevices();
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    Deployment deployment = Deployment::current();
+    deployment.storeHost = server.baseUrl(); // the uploads' object store
+    Deployment::setCurrent(deployment);
+    auto pane = openPane(facebook);
+    ASSERT_TRUE(pane && pane->composer());
+    InboxComposer::setScreenGrabber([](QScreen *) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        return QPixmap::fromImage(image);
+    });
+    pane->composer()->field()->setPlainText(QStringLiteral("look"));
+    QTest::mouseClick(pane->composer()->screenshotButton(), Qt::LeftButton);
+    InboxComposer::setScreenGrabber({});
+    QPointer<RegionCapture> capture = pane->composer()->capture();
+    ASSERT_FALSE(capture.isNull());
+    QTest::mousePress(capture, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(capture, QPoint(100, 60));
+    QTest::mouseRelease(capture, Qt::LeftButton, {}, QPoint(209, 109));
+    ASSERT_TRUE(waitUntil([&] { return !sent().isEmpty(); }, std::chrono::seconds(10)));
+    const QString key = sent().last().value(QStringLiteral("url")).toString();
+    EXPECT_FALSE(key.isEmpty()) << "the picture went up first";
+    EXPECT_EQ(sent().last().value(QStringLiteral("text")).toString(), QStringLiteral("look"));
+
+    // Back through the channel as a picture message of the conversation.
+    ASSERT_TRUE(waitUntil([&] { return texts(*pane).contains(key); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return !TranscriptPictures::instance().knownPicture(key).isNull(); },
+                          std::chrono::seconds(10)))
+        << "painting the row fetched its picture";
+    const QPixmap picture = TranscriptPictures::instance().knownPicture(key);
+    EXPECT_EQ(picture.width(), TranscriptDelegate::ImageWidth);
+    EXPECT_EQ(picture.height(), 180 * 100 / 200);
+    const TranscriptView *transcript = pane->transcript();
+    const int row = int(texts(*pane).indexOf(key));
+    ASSERT_TRUE(waitUntil([&] {
+        return transcript->visualRect(transcript->model()->index(row, 0)).height() >= picture.height();
+    })) << "the row is as tall as its picture";
+
+    // A picture nobody has: asked for once, then remembered as missing.
+    InboxMessage lost;
+    lost.key = QStringLiteral("lost");
+    lost.incoming = true;
+    lost.kind = InboxMessage::Kind::Image;
+    lost.text = QStringLiteral("0123456789abcdef0123456789abcdef");
+    lost.folder = QStringLiteral("1001");
+    EXPECT_TRUE(TranscriptPictures::instance().picture(lost.folder, lost.text).isNull());
+    ASSERT_TRUE(waitUntil([&] { return TranscriptPictures::instance().missing(lost.text); }, std::chrono::seconds(10)));
+    const auto asks = [&] {
+        const QList<Standin::LoggedRequest> requests = server.requests();
+        return std::count_if(requests.cbegin(), requests.cend(), [&](const Standin::LoggedRequest &r) {
+            return r.path.contains(lost.text) || r.query.toString().contains(lost.text) || r.body.contains(lost.text.toUtf8());
+        });
+    };
+    const qsizetype asked = asks();
+    EXPECT_GE(asked, 1);
+    EXPECT_TRUE(TranscriptPictures::instance().picture(lost.folder, lost.text).isNull());
+    MvTest::spin(std::chrono::milliseconds(100));
+    EXPECT_EQ(asks(), asked) << "a missing picture is not asked for again";
 }
 
 } // namespace
