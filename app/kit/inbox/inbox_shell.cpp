@@ -574,6 +574,18 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     bar->addWidget(m_search, 1);
     column->addLayout(bar);
     column->addWidget(m_list, 1);
+    if (scope == Scope::All) {
+        m_list->setPull([this]() -> QCoro::Task<ApiResult> {
+            if (m_spec.mergeAll)
+                m_spec.mergeAll();
+            co_return ApiResult{true, {}};
+        });
+    } else if (m_spec.reloadConversations) {
+        m_list->setPull([this]() -> QCoro::Task<ApiResult> {
+            const ApiResult answer = co_await m_spec.reloadConversations(m_spec.device ? m_spec.device() : 0);
+            co_return answer;
+        });
+    }
     auto *empty = new QWidget;
     auto *emptyColumn = new QVBoxLayout(empty);
     emptyColumn->addStretch();

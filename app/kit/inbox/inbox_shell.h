@@ -43,6 +43,8 @@ struct InboxShellSpec
     std::function<QList<qint64>()> devices;
     // Asks the back-end for a device's conversations again (they arrive in the settings box).
     std::function<void(qint64)> fetchConversations;
+    // The same, always asking the back-end and answering its outcome (a pull on the list).
+    std::function<QCoro::Task<ApiResult>(qint64)> reloadConversations;
     // The conversations of every device of the platform, merged (the all-accounts tab), the
     // settings keys that list lives under, and how it is merged again.
     std::function<QList<InboxConversation>()> allConversations;

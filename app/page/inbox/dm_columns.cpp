@@ -54,6 +54,7 @@ constexpr char32_t Clock = 0xF017;
 } // namespace DmGlyph
 
 constexpr int DmStatusStep = 22;
+constexpr qint64 DmDeviceListAge = 60; // how old a device list a pull on the column accepts
 
 std::function<void(QWidget *)> &dmStatePicker()
 {
@@ -353,7 +354,7 @@ DmHostBox::DmHostBox(DmPlatform row, QWidget *parent)
     m_state->setMaximumWidth(66);
     bar->addWidget(m_state);
     column->addLayout(bar);
-    m_cards->setPull([] { return Sync::syncAllBrowserDevice(PullRefresh::SyncAge); });
+    m_cards->setPull([] { return Sync::syncAllBrowserDevice(DmDeviceListAge); });
     column->addWidget(m_cards, 1);
 
     connect(m_cards, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &pos) {

@@ -103,6 +103,10 @@ InboxShellSpec shellSpec(const DmPlatform &row)
     spec.device = [device] { return Settings::isOpen() ? device.get() : 0; };
     spec.selectDevice = [device](qint64 id) { device.set(id); };
     spec.fetchConversations = [](qint64 id) { BrowserApi::apiBrowserIMUsers(id, 300); };
+    spec.reloadConversations = [](qint64 id) -> QCoro::Task<ApiResult> {
+        const auto answer = co_await BrowserApi::apiBrowserIMUsers(id, 0);
+        co_return ApiResult{answer.ok, answer.msg};
+    };
     spec.deviceKeys = {row.deviceKey(), Settings::browserIds.name()};
     const qint64 target = row.target;
     spec.devices = [target] {
