@@ -25,6 +25,7 @@
 #include "util/text/tools_text.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -49,7 +50,7 @@ constexpr char32_t Lock = 0xF023;
 constexpr char32_t Laptop = 0xF109;
 constexpr char32_t Cast = 0xF0C2;
 constexpr char32_t Info = 0xF05A;
-constexpr char32_t Store = 0xF54E;
+constexpr char32_t Store = 0xF07A; // shopping cart
 constexpr char32_t Clock = 0xF017;
 } // namespace DmGlyph
 
@@ -71,7 +72,7 @@ void dmGlyph(QPainter *p, const QRect &rect, char32_t g, const QColor &color, in
 
 void dmText(QPainter *p, const QRect &rect, const QString &text, int px, bool bold, bool italic, const QColor &color)
 {
-    QFont f = p->font();
+    QFont f = QApplication::font(); // the painter may still hold the icon font
     f.setPixelSize(px);
     f.setBold(bold);
     f.setItalic(italic);
@@ -91,7 +92,7 @@ void dmAvatar(QPainter *p, const QRect &rect, const QString &name)
     p->setPen(QPen(Qt::white, 2));
     p->setBrush(ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
     p->drawEllipse(rect);
-    QFont f = p->font();
+    QFont f = QApplication::font();
     f.setPixelSize(rect.height() / 2);
     f.setBold(true);
     p->setFont(f);
