@@ -95,4 +95,12 @@ public:
 
     // The address of the partner's picture; empty for none.
     virtual QString avatar(const ChatKey &chat) const = 0;
+
+    // The line under a conversation's name in the lists: its latest message as the lists show it;
+    // empty to show the time of that message instead.
+    virtual QString preview(const ChatKey &chat) const
+    {
+        Q_UNUSED(chat);
+        return {};
+    }
 };

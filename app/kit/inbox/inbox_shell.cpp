@@ -125,7 +125,10 @@ void InboxConversationCard::paintCard(QPainter *p, const QStyleOptionViewItem &o
     p->setFont(option.font);
     p->setPen(ChatPalette::Time);
     const QRect sub(text.left(), r.center().y(), text.width(), r.height() / 2);
-    p->drawText(sub, Qt::AlignLeft | Qt::AlignVCenter, Tools::timestampToStr(c.last));
+    const QString line = preview ? preview(c) : QString();
+    p->drawText(sub, Qt::AlignLeft | Qt::AlignVCenter,
+                line.isEmpty() ? Tools::timestampToStr(c.last)
+                               : p->fontMetrics().elidedText(line.simplified(), Qt::ElideRight, sub.width()));
 }
 
 // ---- InboxComposer ---------------------------------------------------------------------------
@@ -556,6 +559,7 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
         return chosen ? chosen->key : ChatKey();
     };
     delegate->showDevice = scope == Scope::All;
+    delegate->preview = [adapter = m_adapter](const InboxConversation &c) { return adapter->preview(c.key); };
     m_list = new CardList<InboxConversation>([](const InboxConversation &c) { return c.key.text(); }, delegate, this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 4, 0, 0);
@@ -620,6 +624,14 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     if (Settings::isOpen()) {
         Settings::box().listen(m_spec.deviceKeys, this, [this] { reloadConversations(); });
         Settings::box().listen(m_spec.selectionKeys, this, [this] { m_list->redraw(); });
+        // A card's latest-message line follows its conversation's messages.
+        connect(&Settings::box(), &Box::changed, this, [this](const QStringList &keys) {
+            for (const QString &key : keys)
+                if (m_previewKeys.contains(key)) {
+                    m_list->redraw();
+                    return;
+                }
+        });
         Settings::box().listen({searchKey()}, this, [this] {
             const QString text = Settings::box().get(searchKey()).toString();
             if (m_search->text() != text)
@@ -684,6 +696,10 @@ void InboxContactColumn::reloadConversations()
         rows.removeIf([&](const InboxConversation &c) { return !c.name.contains(needle); });
     if (m_sync)
         m_sync->setVisible(device != 0);
+    m_previewKeys.clear();
+    for (const InboxConversation &c : std::as_const(rows))
+        for (const QString &key : m_adapter->messageKeys(c.key))
+            m_previewKeys.insert(key);
     m_list->setRows(rows);
 }
 

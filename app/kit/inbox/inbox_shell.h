@@ -9,6 +9,7 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
@@ -189,6 +190,7 @@ public:
     explicit InboxConversationCard(QObject *parent = nullptr);
 
     std::function<ChatKey()> chosen;
+    std::function<QString(const InboxConversation &)> preview; // the line under the name
     bool showDevice = false;
 
 protected:
@@ -239,4 +241,5 @@ private:
     QPushButton *m_sync = nullptr;
     CardList<InboxConversation> *m_list;
     QMetaObject::Connection m_followed;
+    QSet<QString> m_previewKeys; // the settings keys of the shown conversations' messages
 };

@@ -284,6 +284,20 @@ QCoro::Task<ApiResult> DmInboxAdapter::send(ChatKey chat, InboxOutgoing message)
     co_return result;
 }
 
+QString DmInboxAdapter::preview(const ChatKey &chat) const
+{
+    if (!chat.isDirect())
+        return {};
+    const QList<ImMessageModel> records = ImLists::records(chat.conversationId()); // oldest first
+    if (records.isEmpty())
+        return S::noMsg();
+    const InboxMessage newest = toMessage(records.last());
+    const bool text = newest.kind == InboxMessage::Kind::Text;
+    if (newest.incoming)
+        return text ? newest.text : S::sendImg();
+    return S::me() + QStringLiteral(": ") + (text ? newest.text : S::sendToImg());
+}
+
 QString DmInboxAdapter::avatar(const ChatKey &chat) const
 {
     const std::optional<ImUserModel> user = stored(chat);

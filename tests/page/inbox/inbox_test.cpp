@@ -680,4 +680,48 @@ TEST_F(InboxStartUp, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
     EXPECT_EQ(asks(), asked) << "a missing picture is not asked for again";
 }
 
+// The line under a conversation's name: its newest stored message, as the lists show it.
+TEST_F(InboxStartUp, ACardShowsTheNewestMessage)
+{
+    signIn();
+    DmInboxAdapter adapter(*DmPlatforms::byPlatform(QStringLiteral("facebook")));
+    const auto message = [](bool in, int ctype, const QString &text) {
+        ImMessageModel m;
+        m.id = 1;
+        m.uid = 1001;
+        m.userId = 90;
+        m.isIn = in;
+        m.statue = 1;
+        m.content = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("ctype"), ctype},
+                                                                {QStringLiteral("content"), text}})
+                                          .toJson(QJsonDocument::Compact));
+        return m;
+    };
+    struct Case
+    {
+        const char *name;
+        std::optional<ImMessageModel> newest;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"nothing stored", std::nullopt, S::noMsg()},
+        {"a received text", message(true, 0, QStringLiteral("Hi there")), QStringLiteral("Hi there")},
+        {"a received picture", message(true, 1, QStringLiteral("k1")), S::sendImg()},
+        {"a sent text", message(false, 0, QStringLiteral("Sure")), S::me() + QStringLiteral(": Sure")},
+        {"a sent picture", message(false, 1, QStringLiteral("k2")), S::me() + QStringLiteral(": ") + S::sendToImg()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QVariantList stored;
+        // An older message first: only the newest counts.
+        stored << QVariant::fromValue(message(true, 0, QStringLiteral("older")));
+        if (c.newest)
+            stored << QVariant::fromValue(*c.newest);
+        else
+            stored.clear();
+        Settings::box().put(Topic::imRecord(90), stored);
+        EXPECT_EQ(adapter.preview(ChatKey::direct(90)), c.shown);
+    }
+}
+
 } // namespace
