@@ -10,6 +10,7 @@
 #include "generated/language_notifier.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
+#include "kit/chat/prompt_dialog.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -27,6 +28,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
@@ -503,6 +505,7 @@ DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
     column->addWidget(m_tabs);
     column->addWidget(m_pages, 1);
 
+    m_interval->installEventFilter(this);
     connect(m_read, &QCheckBox::clicked, this, [this](bool on) {
         // The box shows the record's value until the back-end took the change.
         m_read->setChecked(!on);
@@ -527,6 +530,14 @@ DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &DmContactHome::retranslate);
     retranslate();
     refresh();
+}
+
+bool DmContactHome::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click on the interval opens its dialog; the back-end keeps the new interval.
+    if (watched == m_interval && event->type() == QEvent::MouseButtonRelease && device() != 0)
+        PromptDialog::ask(this, Prompts::browserMsgDuringInput(device()));
+    return QWidget::eventFilter(watched, event);
 }
 
 qint64 DmContactHome::device() const

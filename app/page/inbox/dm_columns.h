@@ -116,6 +116,10 @@ public:
     QCoro::Task<> toggleReading(bool on);
 
     static QString tabKey() { return QStringLiteral("show_all_contact"); }
+    QLabel *interval() const { return m_interval; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void refresh();

@@ -7,6 +7,7 @@
 #include "generated/l10n.h"
 #include "kit/inbox/inbox_send.h"
 #include "kit/inbox/inbox_shell.h"
+#include "kit/chat/prompt_dialog.h"
 #include "kit/chat/region_capture.h"
 #include "kit/inbox/transcript.h"
 #include "kit/list/card_list.h"
@@ -572,6 +573,17 @@ TEST_F(InboxStartUp, ConversationColumnTabsReadingAndTuneMenu)
     MvTest::waitTask(home->toggleReading(false));
     EXPECT_FALSE(Boxes::browsers().find(301)->msgRead);
     EXPECT_TRUE(waitUntil([&] { return !home->readSwitch()->isChecked(); }));
+
+    // The reading interval opens its dialog, which saves the new interval on the back-end.
+    QTest::mouseClick(home->interval(), Qt::LeftButton);
+    PromptDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = home->window()->findChild<PromptDialog *>()) != nullptr; }));
+    auto *field = qobject_cast<QLineEdit *>(dialog->fields().value(0));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("300"));
+    field->setText(QStringLiteral("120"));
+    QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return answered(QStringLiteral("/common/browser/msg_during/301/120")); }));
 
     // Facebook's menu has three entries, the others two; "clear" asks the back-end to clear the
     // device's messages and says so.
