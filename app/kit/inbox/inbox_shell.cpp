@@ -576,6 +576,15 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     if (Settings::isOpen())
         m_search->setText(Settings::box().get(searchKey()).toString());
     bar->addWidget(m_search, 1);
+    if (scope == Scope::Device && m_spec.sendToAny) {
+        m_sendToAny = ChatIcons::button(ChatIcons::Send, this);
+        m_sendToAny->setObjectName(QStringLiteral("SendToAny"));
+        connect(m_sendToAny, &QPushButton::clicked, this, [this] {
+            if (const qint64 device = m_spec.device ? m_spec.device() : 0; device != 0)
+                m_spec.sendToAny(device);
+        });
+        bar->addWidget(m_sendToAny);
+    }
     column->addLayout(bar);
     column->addWidget(m_list, 1);
     if (scope == Scope::All) {
@@ -657,6 +666,8 @@ void InboxContactColumn::retranslate()
     m_search->setPlaceholderText(S::searchContactFilter());
     if (m_tune)
         m_tune->setToolTip(S::syncContact());
+    if (m_sendToAny)
+        m_sendToAny->setToolTip(S::sendToAny());
     if (m_sync && !m_spec.tuneMenu.isEmpty())
         m_sync->setText(m_spec.tuneMenu.first().label());
 }

@@ -60,6 +60,8 @@ struct InboxShellSpec
         QString (*okText)() = nullptr; // the success toast; none: the back-end's message
     };
     QList<MenuEntry> tuneMenu;
+    // Opens the device task that messages any user of the platform (none: no button).
+    std::function<void(qint64 device)> sendToAny;
     // The header: shown only when the pane is wider than this.
     int headerMinWidth = 390;
     // The partner's profile link; empty when it cannot be made safely.
@@ -216,6 +218,8 @@ public:
     class QLineEdit *searchField() const { return m_search; }
     // The tune menu's button (current-account list with a menu only).
     QPushButton *tuneButton() const { return m_tune; }
+    // The button that messages any user (current-account list only).
+    QPushButton *sendToAnyButton() const { return m_sendToAny; }
     // The button of an empty current-account list that synchronises the device's contacts.
     QPushButton *syncButton() const { return m_sync; }
     // The conversation keys shown, in order.
@@ -239,6 +243,7 @@ private:
     class QLineEdit *m_search;
     QPushButton *m_tune = nullptr;
     QPushButton *m_sync = nullptr;
+    QPushButton *m_sendToAny = nullptr;
     CardList<InboxConversation> *m_list;
     QMetaObject::Connection m_followed;
     QSet<QString> m_previewKeys; // the settings keys of the shown conversations' messages

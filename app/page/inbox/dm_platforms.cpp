@@ -12,6 +12,7 @@
 #include "model/browser_message_data.h"
 #include "model/browser_model.h"
 #include "model/topic.h"
+#include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_ext_device.h"
@@ -171,6 +172,9 @@ InboxShellSpec shellSpec(const DmPlatform &row)
                                   const ApiResult answer = co_await BrowserApi::apiBrowserCleanIm(id);
                                   co_return answer;
                               }, &S::success});
+    spec.sendToAny = [task = row.messengerTask()](qint64 id) {
+        Navigation::push(QStringLiteral("/workspace/send_message/%1/%2").arg(id).arg(task));
+    };
     if (row.historyOnOpen)
         spec.opened = [](const InboxConversation &c) { BrowserApi::apiBrowserIMRecords(c.key.conversationId(), 300); };
     return spec;

@@ -594,6 +594,13 @@ TEST_F(InboxStartUp, ConversationColumnTabsReadingAndTuneMenu)
     EXPECT_TRUE(answered(QStringLiteral("/robot_browser_op/device_clean_im/301")));
     EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::success()); }));
     qApp->removeEventFilter(&toasts);
+
+    // The message button opens the device's task that messages any user.
+    ASSERT_NE(home->current()->sendToAnyButton(), nullptr);
+    QTest::mouseClick(home->current()->sendToAnyButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] {
+        return Navigation::router()->location() == QStringLiteral("/workspace/send_message/301/DEZE_FACEBOOK_MESSENGER");
+    }));
 }
 
 // A device without conversations offers the contact sync, which queues the platform's task.
