@@ -460,7 +460,6 @@ DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
     , m_tabs(new QTabBar(this))
     , m_pages(new QStackedWidget(this))
     , m_body(new QWidget(this))
-    , m_empty(new QWidget(this))
 {
     setFixedWidth(280);
     auto adapter = std::make_shared<DmInboxAdapter>(m_row);
@@ -474,7 +473,6 @@ DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     outer->addWidget(m_body, 1);
-    outer->addWidget(m_empty, 1);
     auto *column = new QVBoxLayout(m_body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -555,9 +553,7 @@ void DmContactHome::retranslate()
 
 void DmContactHome::refresh()
 {
-    const bool chosen = device() != 0;
-    m_body->setVisible(chosen);
-    m_empty->setVisible(!chosen);
+    // Without a chosen device the header goes and both lists are empty.
     refreshHeader();
 }
 

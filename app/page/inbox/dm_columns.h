@@ -98,7 +98,7 @@ private:
 // The conversation column of a direct-message inbox (FbContactHomeBoxPage and its twins): the
 // chosen device's header with its reading interval and automatic-reading switch, then the tabs
 // "current account" (the device's conversations, with the tune menu) and "All Accounts" (the
-// platform's merged list). Empty while no device is chosen.
+// platform's merged list). Without a chosen device the header is gone and the lists are empty.
 class DmContactHome : public QWidget
 {
     Q_OBJECT
@@ -139,5 +139,4 @@ private:
     InboxContactColumn *m_current;
     InboxContactColumn *m_all;
     QWidget *m_body;
-    QWidget *m_empty;
 };
