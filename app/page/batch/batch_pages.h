@@ -11,6 +11,7 @@ class ScreenRegistry;
 using BrowserBetchHostPage = BatchFrame;
 using BrowserBetchMessageSinglePage = BatchFrame;
 using AndroidBetchCommentPage = BatchFrame;
+using BrowserBetchMessagePage = BatchFrame;
 
 // Registers every row of the tables under its screen name; the screen is built with the
 // command of its arguments ("cmd").

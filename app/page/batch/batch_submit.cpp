@@ -19,7 +19,7 @@ namespace BatchSubmit {
 BatchRules::Draft draftOf(const Input &input)
 {
     BatchRules::Draft draft;
-    draft.targets = input.targets.size();
+    draft.targets = input.leadCount ? *input.leadCount : input.targets.size();
     draft.dayStart = input.fields.dayStart;
     draft.dayEnd = input.fields.dayEnd;
     draft.jobName = input.jobName;
@@ -99,6 +99,27 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
 
     if (screen)
         Tools::showLoading({.context = screen, .sec = spec.overlaySec});
+    if (input.fetchTargets) {
+        // The targets fetched now are what the job holds: a failed page, nothing at all or more
+        // than the limit deletes the job again instead of queueing a part of it.
+        QCoro::Task<BatchLeads::Fetched> fetching = input.fetchTargets();
+        BatchLeads::Fetched fetched = co_await std::move(fetching);
+        QString refusal;
+        if (!fetched.ok)
+            refusal = fetched.msg.isEmpty() ? S::dataNoData() : fetched.msg;
+        else if (fetched.targets.isEmpty())
+            refusal = S::dataNoData();
+        else if (fetched.targets.size() > BatchRules::TargetMax)
+            refusal = S::singleBetchMax(BatchRules::TargetMax);
+        if (!refusal.isEmpty()) {
+            Tools::dismissLoading();
+            co_await TaskApi::apiTimerTaskDel(added.value);
+            if (screen)
+                Tools::showFailToast(refusal, {.context = screen});
+            co_return submitResult(Outcome::RolledBack, refusal, added.value);
+        }
+        input.targets = std::move(fetched.targets);
+    }
     TBetchExpand::Expansion expansion = co_await submitExpandLater(spec, input, added.value);
     const BetchResult sent = co_await TBetch::submit(added.value, std::move(expansion));
     Tools::dismissLoading();
