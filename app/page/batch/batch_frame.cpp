@@ -202,6 +202,10 @@ std::function<FormEditor(const FormEdit &, QWidget *)> batchAttachmentRow(const 
         };
         PickerField *picker = pickerField(std::move(field), parent);
         picker->setObjectName(QStringLiteral("attachments"));
+        // The hint is a sentence: it wraps in the narrow column instead of being cut.
+        picker->hintLabel()->setWordWrap(true);
+        picker->hintBelow()->setWordWrap(true);
+        picker->setToolTip(S::msgFileMult());
         return FormEditor{picker, {}, {}};
     };
 }
@@ -317,6 +321,7 @@ QWidget *BatchFrame::buildLeft()
     auto *cardText = new QVBoxLayout;
     m_count = batchHeading(card);
     m_count->setObjectName(QStringLiteral("targetCount"));
+    m_count->setWordWrap(true);
     m_countNote = new QLabel(card);
     m_countNote->setObjectName(QStringLiteral("Muted"));
     m_countNote->setWordWrap(true);

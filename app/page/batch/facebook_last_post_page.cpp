@@ -79,7 +79,7 @@ BrowserFacebookLastPostPage::BrowserFacebookLastPostPage(QWidget *parent)
     m_table->horizontalHeader()->setSectionResizeMode(LastPostLink, QHeaderView::Stretch);
     m_table->setColumnWidth(LastPostId, 90);
     m_table->setColumnWidth(LastPostNick, 150);
-    m_table->setColumnWidth(LastPostKind, 140);
+    m_table->horizontalHeader()->setSectionResizeMode(LastPostKind, QHeaderView::ResizeToContents);
     m_table->setColumnWidth(LastPostTime, 160);
     column->addWidget(m_table, 1);
 
