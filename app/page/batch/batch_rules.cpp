@@ -30,6 +30,18 @@ public:
 
     void offer(QStringView piece)
     {
+        if (m_rule.phoneDigits) {
+            // The marks around a number's digits go: "+86 (10) 123-45" is "861012345".
+            QString digits;
+            digits.reserve(piece.size());
+            for (const QChar c : piece)
+                if (c != u'-' && c != u'+' && c != u' ' && c != u'(' && c != u')')
+                    digits += c;
+            if (m_rule.dropEmpty && digits.isEmpty())
+                return;
+            m_out << digits;
+            return;
+        }
         if (m_rule.dropEmpty && piece.isEmpty())
             return;
         if (m_rule.httpOnly && !piece.startsWith(u"http"))

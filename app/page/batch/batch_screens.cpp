@@ -13,6 +13,8 @@ QList<const Spec *> allSpecs()
         out << &spec;
     for (const Spec &spec : browserMessageSpecs())
         out << &spec;
+    for (const Spec &spec : browserWsSpecs())
+        out << &spec;
     for (const Spec &spec : phoneSpecs())
         out << &spec;
     return out;

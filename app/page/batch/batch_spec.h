@@ -6,8 +6,10 @@
 
 #include "model/android_model.h"
 #include "model/browser_model.h"
+#include "model/file_model.h"
 #include "model/task_model.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -73,6 +75,9 @@ struct CountRule
     bool dropEmpty = true;
     bool dedupe = true;
     bool httpOnly = true;
+    // Phone numbers: "-", "+", " ", "(" and ")" taken out of each piece first; no other filter
+    // than dropEmpty follows, so repeats stay.
+    bool phoneDigits = false;
 };
 
 // What Submit has gathered once every check passed: the expansion's inputs.
@@ -88,6 +93,7 @@ struct Job
     Pacing pacing;
     QString runMode; // "once" or "all" ("" where the screen has no run mode)
     QString scope;   // the frequency scope handed as `ed` ("one" where the screen has none)
+    QHash<QString, std::optional<FileModel>> library; // the files by digest, where the row looks them up
 };
 
 // The expansion of a job into queue tasks: pure, so that it runs off the event loop.
@@ -141,6 +147,11 @@ struct Spec
     // leads are fetched at Submit once the batch job exists.
     bool leadFed = false;
 
+    // The records become whole chat messages: the chosen files are looked up in the resource
+    // library before the expansion (Job::library), and a target whose file is not found there
+    // gets no task and is told.
+    bool libraryFiles = false;
+
     // Submit.
     QList<Check> checks;
     bool contentRequired = false; // the content (or a file) must not be blank
@@ -159,6 +170,7 @@ struct Spec
 // The tables: one file per device family, and one per screen group that has a file of its own.
 const QList<Spec> &browserSpecs();
 const QList<Spec> &browserMessageSpecs(); // batch_browser_message.cpp
+const QList<Spec> &browserWsSpecs();      // batch_browser_ws.cpp
 const QList<Spec> &phoneSpecs();
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.

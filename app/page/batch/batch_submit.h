@@ -35,6 +35,8 @@ struct Input
     // created), and the fetch of the targets, run once the batch job exists.
     std::optional<qsizetype> leadCount;
     std::function<QCoro::Task<BatchLeads::Fetched>()> fetchTargets;
+    // The chosen files by digest, where the row looks them up before its expansion.
+    QHash<QString, std::optional<FileModel>> library;
 };
 
 enum class Outcome {

@@ -47,6 +47,11 @@ protected:
             {QStringLiteral("id"), 305},      {QStringLiteral("uid"), 1001},          {QStringLiteral("uuid"), QStringLiteral("b-305")},
             {QStringLiteral("target"), 2},    {QStringLiteral("pub_page"), true},     {QStringLiteral("name"), QStringLiteral("Facebook 305")},
             {QStringLiteral("nick"), QStringLiteral("Account 305")}};
+        // A second WhatsApp device beside the demo's 302.
+        server.state().tables[QStringLiteral("browsers")] << QJsonObject{
+            {QStringLiteral("id"), 362},   {QStringLiteral("uid"), 1001}, {QStringLiteral("uuid"), QStringLiteral("w-362")},
+            {QStringLiteral("target"), 1}, {QStringLiteral("name"), QStringLiteral("WhatsApp 362")},
+            {QStringLiteral("account"), QStringLiteral("447700900362")}};
         signIn();
         // Two Facebook accounts, one of them a public homepage, and three phones.
         QList<qint64> browserIds;
@@ -557,6 +562,59 @@ TEST_F(LeadFedMessages, RefusalsAndRollBack)
     EXPECT_EQ(server.requestsTo(QStringLiteral("/b/task/time_task/del/%1").arg(result.jobId)).size(), 1);
     EXPECT_EQ(jobsNamed(QStringLiteral("Half a job")), 0);
     EXPECT_EQ(toasts.texts.last(), QStringLiteral("export is down"));
+}
+
+// WhatsApp messages to pasted numbers: the numbers cleaned, repeats kept, one whole chat message
+// each from the WhatsApp devices; a file the library does not know is told, not dropped silently.
+TEST_F(BatchScreens, WhatsappNumbers)
+{
+    MvTest::PickerAnswers<FileModel> answers;
+
+    TimerTaskListPage *list = jobList(QStringLiteral("WS_SEND_MESSAGE"));
+    ASSERT_NE(list, nullptr);
+    press(list, S::betchTaskAddPerson());
+    BatchFrame *frame = shownFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->spec().screen, std::string("BrowserBetchMessageSingleWsPage"));
+    const QList<qint64> listed = frame->listedIds();
+    EXPECT_EQ(QSet<qint64>(listed.cbegin(), listed.cend()), (QSet<qint64>{302, 362})) << "the WhatsApp devices only";
+    EXPECT_EQ(frame->ticked(), (QSet<qint64>{302, 362}));
+
+    fill(frame, QStringLiteral("+44 (7700) 900-201\n447700900202\n - \n447700900202"), QStringLiteral("Numbers"));
+    EXPECT_EQ(frame->targets(), (QStringList{QStringLiteral("447700900201"), QStringLiteral("447700900202"),
+                                             QStringLiteral("447700900202")}));
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello there"));
+    server.clearRequests();
+    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+    const QList<QJsonObject> tasks = postedTasks();
+    ASSERT_EQ(tasks.size(), 3) << "a number listed twice is messaged twice";
+    QStringList accounts;
+    for (const QJsonObject &task : tasks) {
+        const QJsonObject config = configOf(task);
+        EXPECT_TRUE(config.contains(QStringLiteral("content")) && config.contains(QStringLiteral("host")));
+        EXPECT_TRUE(config.value(QStringLiteral("content")).toString().contains(QStringLiteral("Hello there")));
+        accounts << QString::number(config.value(QStringLiteral("host")).toInteger());
+    }
+    EXPECT_TRUE(accounts.contains(QStringLiteral("15555550177")) && accounts.contains(QStringLiteral("447700900362")))
+        << "dealt over both devices";
+
+    // Only a file that the library does not know: no task can be made, so no job stays.
+    FileModel lost;
+    lost.id = 99;
+    lost.name = QStringLiteral("gone.png");
+    lost.md5 = QStringLiteral("00000000000000000000000000000000");
+    answers.next = QList<FileModel>{lost};
+    static_cast<PickerField *>(frame->findChild<QWidget *>(QStringLiteral("attachments")))->addButton()->click();
+    MvTest::spin(std::chrono::milliseconds(50));
+    frame->form().state->setValue(QStringLiteral("content"), QString());
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Lost file"));
+    server.clearRequests();
+    const BatchSubmit::Result lostResult = MvTest::waitTask(frame->submit());
+    EXPECT_EQ(lostResult.outcome, BatchSubmit::Outcome::RolledBack);
+    EXPECT_EQ(lostResult.message, S::noFile());
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/common/betch_task")).isEmpty());
+    EXPECT_EQ(jobsNamed(QStringLiteral("Lost file")), 0);
 }
 
 } // namespace

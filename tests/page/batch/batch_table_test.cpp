@@ -66,6 +66,7 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         {"DEZE_VK_MESSAGE", "BrowserBetchMessageSinglePage", 12},
         {"DEZE_INSTAGRAM_COMMENT", "AndroidBetchCommentPage", 3},
         {"DEZE_TIKTOK_COMMENT", "AndroidBetchCommentPage", 5},
+        {"WS_SEND_MESSAGE", "BrowserBetchMessageSingleWsPage", 1},
         // Fed by the collection lists, which open it with their leads.
         {"DEZE_FACEBOOK_MESSENGER", "BrowserBetchMessagePage", 2},
         {"DEZE_INSTAGRAM_MESSAGE", "BrowserBetchMessagePage", 3},
@@ -236,6 +237,7 @@ TEST(BatchRules, CountsTargetsByTheRowsRule)
     };
     const CountRule links{true, true, true};
     const CountRule phoneLinks{true, false, true};
+    const CountRule numbers = specOf(QStringLiteral("BrowserBetchMessageSingleWsPage"))->count;
     const Case cases[] = {
         // A link, an empty line, the same link, a link after a blank, a line without "http".
         {"http://a\n\nhttp://a\n http://b\nwww.c", links, {"http://a"}},
@@ -245,6 +247,10 @@ TEST(BatchRules, CountsTargetsByTheRowsRule)
         {"http://x\r\nhttp://x\n\nnope\nhttp://y", phoneLinks, {"http://x", "http://x", "http://y"}},
         // Profile links of the message screen need no "http", but empties and repeats go.
         {"shop/1\nshop/1\n\nhttp://p", {true, true, false}, {"shop/1", "http://p"}},
+        // Phone numbers: the marks around the digits go, a line of marks only goes, repeats stay.
+        {"+44 (7700) 900-123\r\n - ( )\n447700900123||86 10 1234", numbers,
+         {"447700900123", "447700900123", "86101234"}},
+        {"+1-202-555-0100\n\n\t12", numbers, {"12025550100", "\t12"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
