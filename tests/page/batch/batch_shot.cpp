@@ -165,6 +165,14 @@ TEST_F(BatchShot, Save)
     Q_EMIT comment->form().state->reloaded();
     save("batch_comment");
 
+    // WhatsApp messages to pasted numbers, from the demo's WhatsApp device.
+    BatchFrame *numbers = openFrom(QStringLiteral("WS_SEND_MESSAGE"), S::betchTaskAddPerson());
+    ASSERT_NE(numbers, nullptr);
+    fill(numbers, QStringLiteral("+44 (7700) 900-201\n+44 7700 900202\n+33 6 12 34 56 78"), QStringLiteral("Spring numbers"));
+    numbers->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello! Our spring sale starts today."));
+    Q_EMIT numbers->form().state->reloaded();
+    save("batch_ws_numbers");
+
     // The private messages to collected leads, as a collection list opens them.
     QList<QJsonObject> &rows = server.state().tables[QStringLiteral("collected_rows")];
     for (int i = 0; i < 42; ++i)
