@@ -200,13 +200,23 @@ std::function<FormEditor(const FormEdit &, QWidget *)> batchAttachmentRow(const 
                 digests << f.md5;
             edit(digests);
         };
-        PickerField *picker = pickerField(std::move(field), parent);
+        // The hint is a sentence: the field's own line (of a fixed height) cannot hold it in the
+        // narrow column, so it stands wrapped under the field.
+        auto *box = new QWidget(parent);
+        auto *column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        PickerField *picker = pickerField(std::move(field), box);
         picker->setObjectName(QStringLiteral("attachments"));
-        // The hint is a sentence: it wraps in the narrow column instead of being cut.
-        picker->hintLabel()->setWordWrap(true);
-        picker->hintBelow()->setWordWrap(true);
+        picker->hintLabel()->hide();
         picker->setToolTip(S::msgFileMult());
-        return FormEditor{picker, {}, {}};
+        auto *note = new QLabel(S::msgFileMult(), box);
+        note->setObjectName(QStringLiteral("Muted"));
+        note->setWordWrap(true);
+        note->setContentsMargins(8, 0, 8, 0);
+        column->addWidget(picker);
+        column->addWidget(note);
+        return FormEditor{box, {}, [note] { note->setText(S::msgFileMult()); }};
     };
 }
 
@@ -368,6 +378,9 @@ QWidget *BatchFrame::buildLeft()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_form = FormBuilder::build(formSpec(), QJsonObject{{QStringLiteral("maxGap"), m_spec.maxGap}});
+    // The form takes the viewport's width (its scroll bar included) rather than its own wider
+    // minimum, so no editor runs under the scroll bar.
+    m_form.widget->setSizePolicy(QSizePolicy::Ignored, m_form.widget->sizePolicy().verticalPolicy());
     scroll->setWidget(m_form.widget);
     column->addWidget(scroll, 1);
     if (m_spec.countOnContent)
