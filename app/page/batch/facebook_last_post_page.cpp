@@ -5,6 +5,7 @@
 #include "api/bus_api_facebook.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/tool_buttons.h"
+#include "model/browser_model.h"
 #include "page/routes/page_route.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
