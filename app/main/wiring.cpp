@@ -17,6 +17,8 @@
 #include "page/box/box_screens.h"
 #include "page/browser/browser_screens.h"
 #include "page/chat/chat_screens.h"
+#include "page/contact/contact_screens.h"
+#include "page/contact/contact_screens.h"
 #include "page/inbox/dm_platforms.h"
 #include "page/platform/platform_page.h"
 #include "page/proxy/proxy_screens.h"
@@ -111,6 +113,7 @@ const QList<Hook> &hooks()
         {"registerWorkspaceScreens", [] { return frameRegistered("Workspace"); }},
         {"registerChatScreens", [] { return registered("BrowserDezeSendMessage"); }},
         {"registerInboxScreens", [] { return registered("FBChatBox"); }},
+        {"registerContactScreens", [] { return registered("ContactCategoryPage"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -153,6 +156,7 @@ void registerScreens(ScreenRegistry &registry)
     registerWorkspaceScreens(registry);  // the workspace and the WhatsApp inbox
     registerChatScreens(registry);       // the direct-message task editor
     registerInboxScreens(registry);      // the direct-message inboxes of the browser devices
+    registerContactScreens(registry);    // contacts, categories, labels, file tags, resources
 }
 
 void install(Router *router)

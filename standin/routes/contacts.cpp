@@ -138,6 +138,7 @@ void addContactRoutes(Router &r)
 
     addNamedChanges(r, QStringLiteral("/label"), QStringLiteral("labels"));
     addNamedChanges(r, QStringLiteral("/ftag"), QStringLiteral("ftags"));
+    addNamedChanges(r, QStringLiteral("/adv_label"), QStringLiteral("adv_labels"));
 }
 
 } // namespace Standin
