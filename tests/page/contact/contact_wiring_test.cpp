@@ -18,7 +18,8 @@ TEST_F(ContactWiring, TheStartUpShowsTheContactScreensOnTheirRoutes)
 {
     for (const char *name : {"ContactCategoryPage", "ContactCategoryPostPage", "LabelChangePage", "AdvLabelChangePage",
                              "TagChangePage", "TagListPage", "ContactListPage", "ContactBrowserListPage",
-                             "ContactImportPage", "ContactBrowserImportPage", "ContactChangePage"}) {
+                             "ContactImportPage", "ContactBrowserImportPage", "ContactChangePage", "ResourceListPage",
+                             "ResourceUploadPage"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(name)));
     }
