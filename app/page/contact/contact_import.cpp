@@ -5,9 +5,9 @@
 #include "util/tables/xlsx_stream.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ContactImport {
@@ -15,7 +15,10 @@ namespace ContactImport {
 std::optional<qint64> cleanNumber(const QString &text, Kind kind)
 {
     QString digits = text.trimmed();
-    digits.remove(QRegularExpression(QStringLiteral("[-+ ()]")));
+    digits.removeIf([](QChar c) {
+        return c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char(' ') || c == QLatin1Char('(')
+               || c == QLatin1Char(')');
+    });
     if (kind == Kind::Phone) {
         for (const QLatin1String prefix : {QLatin1String("000"), QLatin1String("00"), QLatin1String("0")})
             if (digits.startsWith(prefix))
@@ -47,7 +50,8 @@ Collected readWorkbook(const QString &path, Kind kind, XlsxReader::Limits limits
             return true;
         const std::optional<qint64> number = cleanNumber(numberText, kind);
         // A sheet's heading ("Name", "Phone") holds no digit in its second cell: not a bad row.
-        const bool heading = firstOfSheet && !number && !numberText.contains(QRegularExpression(QStringLiteral("\\d")));
+        const bool heading = firstOfSheet && !number
+                             && std::none_of(numberText.cbegin(), numberText.cend(), [](QChar c) { return c.isDigit(); });
         if (heading)
             return true;
         BadRow bad{sheet, rowNumber};
