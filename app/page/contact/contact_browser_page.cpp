@@ -69,6 +69,7 @@ ContactBrowserListPage::ContactBrowserListPage(qint64 browserId, QWidget *parent
 {
     setObjectName(QStringLiteral("ContactBrowserListPage"));
     ListPage<BrowserContact>::Spec spec;
+    spec.title = &S::contact;
     spec.columns = browserContactColumns();
     spec.fetch = [this](int page, int, int) -> QCoro::Task<PageAnswer<BrowserContact>> {
         const qint64 category = m_category;
@@ -81,7 +82,7 @@ ContactBrowserListPage::ContactBrowserListPage(qint64 browserId, QWidget *parent
     spec.actions = {
         {&S::changeCategory, 0xF02B, [this] { changeCategory(); }},
         {&S::add, 0xF067, [this] { add(); }},
-        {&S::importContact, 0xF56F, [this] { import(); }},
+        {&S::importContact, 0xF093, [this] { import(); }},
         {&S::settingFresh, 0xF021, [this] { load(CacheAge::Refresh); }},
         {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
     };

@@ -149,7 +149,7 @@ ContactCategoryPage::ContactCategoryPage(QWidget *parent)
     m_bar->setTitle(&S::contactCategory);
     m_bar->setActions({
         {&S::add, 0xF067, [this] { add(); }},
-        {&S::settingFresh, 0xF2F9, [this] { load(0); }},
+        {&S::settingFresh, 0xF021, [this] { load(0); }},
     });
     column->addWidget(m_bar);
 

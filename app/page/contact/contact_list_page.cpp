@@ -81,6 +81,7 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
 {
     setObjectName(QStringLiteral("ContactListPage"));
     ListPage<Contact>::Spec spec;
+    spec.title = &S::contact;
     spec.columns = phoneContactColumns();
     spec.fetch = [this](int page, int, int) -> QCoro::Task<PageAnswer<Contact>> {
         const qint64 category = m_category;
@@ -95,7 +96,7 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
         co_return PageAnswer<Contact>{answer.ok, answer.msg, answer.list, int(answer.total)};
     };
     spec.actions = {
-        {&S::b5, 0xF56F, [this] {
+        {&S::b5, 0xF093, [this] {
              // The list's own phone: the last phone opened elsewhere is not the one shown here.
              Navigation::push(QStringLiteral("/android/%1/contact/import").arg(m_phoneId));
          }},
@@ -103,7 +104,7 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
         {&S::changeCategory, 0xF02B, [this] { changeCategory(); }},
         {&S::change, 0xF044, [this] { change(); }},
         {&S::add, 0xF067, [this] { add(); }},
-        {&S::sync, 0xF2F1, [this] { sync(); }},
+        {&S::sync, 0xF0EC, [this] { sync(); }},
         {&S::settingFresh, 0xF021, [this] { load(CacheAge::Refresh); }},
         {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
     };

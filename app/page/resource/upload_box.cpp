@@ -146,6 +146,7 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
     const bool compact = m_options.compact;
     auto *column = new QVBoxLayout(this);
     column->setAlignment(Qt::AlignHCenter);
+    column->setSizeConstraint(QLayout::SetMinimumSize);
     m_counter = new QLabel(this);
     m_counter->setObjectName(QStringLiteral("uploadCounter"));
     m_counter->setAlignment(Qt::AlignCenter);
@@ -156,6 +157,7 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
     m_ring = ring;
     auto *inside = new QVBoxLayout(ring);
     inside->setAlignment(Qt::AlignCenter);
+    inside->setContentsMargins(0, 0, 0, 0);
     inside->setSpacing(compact ? 2 : 6);
     m_notice = new QToolButton(ring);
     m_notice->setObjectName(QStringLiteral("uploadNotice"));
@@ -181,7 +183,7 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
 
     auto *card = new QFrame(this);
     card->setObjectName(QStringLiteral("syncCloudCard"));
-    card->setMaximumWidth(600);
+    card->setFixedWidth(600);
     card->setStyleSheet(QStringLiteral("#syncCloudCard { background: white; border-radius: 6px; }"));
     auto *cardRow = new QHBoxLayout(card);
     auto *texts = new QVBoxLayout;
@@ -251,6 +253,7 @@ void UploadBoxPage::redraw()
     }
     }
     m_notice->setFont(font);
+    m_notice->setToolButtonStyle(m_notice->text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
     m_notice->setObjectName(QStringLiteral("uploadNotice"));
     m_notice->setProperty("statue", statueText(m_statue));
     QString name;
