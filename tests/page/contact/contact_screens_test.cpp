@@ -5,10 +5,13 @@
 #include "toast_log.h"
 
 #include "api/android_api.h"
+#include "page/contact/contact_browser_page.h"
 #include "page/contact/contact_category_page.h"
 #include "page/contact/contact_import_page.h"
 #include "page/contact/contact_list_page.h"
+#include "page/contact/name_change_page.h"
 #include "page/contact/tag_list_page.h"
+#include "util/store/boxes.h"
 #include "util/tables/xlsx_stream.h"
 #include "generated/l10n.h"
 
@@ -236,6 +239,54 @@ TEST_F(ContactScreens, TagDeleteTakesTheRowsOffAndKeepsTheTotal)
     EXPECT_TRUE(page.list()->state().items.isEmpty());
     EXPECT_EQ(page.list()->state().total, 2);
     EXPECT_TRUE(table("ftags").isEmpty());
+}
+
+TEST_F(ContactScreens, BrowserEditorAddsAWhatsAppContactToItsDevice)
+{
+    ContactBrowserListPage page(302);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 2; }));
+    EXPECT_TRUE(answered(QStringLiteral("/robot_browser_op/contact/list/302/-1/1/30")));
+    page.add();
+    auto *editor = page.findChild<ContactBrowserChangePage *>();
+    ASSERT_NE(editor, nullptr);
+    editor->nameField()->setText(QStringLiteral("Mia"));
+    editor->numberField()->setText(QStringLiteral("+44 7700"));
+    const int before = requestCount();
+    MvTest::waitTask(editor->submit());
+    EXPECT_TRUE(toasts.texts.contains(S::pifm())) << "a blank inside the number does not parse";
+    EXPECT_EQ(requestCount(), before);
+    editor->numberField()->setText(QStringLiteral(" +447700900123 "));
+    MvTest::waitTask(editor->submit());
+    const QJsonObject sent = bodyOf(lastRequest()).toObject();
+    EXPECT_EQ(lastRequest().path, apiPath(QStringLiteral("/robot_android_op/contact/add")));
+    EXPECT_EQ(sent.value(QStringLiteral("number")).toInteger(), 447700900123);
+    EXPECT_EQ(sent.value(QStringLiteral("browser_id")).toInteger(), 302);
+    EXPECT_EQ(sent.value(QStringLiteral("android_id")).toInteger(), 0);
+    EXPECT_EQ(sent.value(QStringLiteral("statue")).toInteger(), 0);
+    EXPECT_TRUE(sent.value(QStringLiteral("ws_reg")).toBool());
+    EXPECT_EQ(editor->nameField()->text(), QStringLiteral("Mia")) << "the editor keeps its input";
+    page.close(editor, true);
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 3; }));
+}
+
+TEST_F(ContactScreens, TagEditorWorksOnACopyAndRefreshesTheTagBox)
+{
+    LabelModel tag;
+    tag.id = 7021;
+    tag.name = QStringLiteral("Product photos");
+    tag.uid = 1001;
+    NameChangePage editor(NameChangePage::Kind::FileTag, false, tag, 1001);
+    editor.nameField()->setText(QStringLiteral("Photos "));
+    EXPECT_EQ(tag.name, QStringLiteral("Product photos"));
+    MvTest::waitTask(editor.submit());
+    EXPECT_EQ(bodyOf(lastRequest()).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Photos "))
+        << "sent exactly as typed";
+    ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/ftag/list/1/1000")); }));
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<FtagModel> stored = Boxes::ftags().find(7021);
+        return stored && stored->name == QStringLiteral("Photos ");
+    }));
 }
 
 } // namespace
