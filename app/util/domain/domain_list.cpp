@@ -151,6 +151,8 @@ QCoro::Task<> execDomainUpdate()
         const QString why = unpacked.ok ? QStringLiteral("the archive holds no domains.txt") : unpacked.error;
         DomainKeys::installError.set(lib.name + QStringLiteral(" unpack err:") + why);
         logger().warning(QStringLiteral("global domain list: %1").arg(why));
+        // An archive that does not unpack would otherwise count as installed.
+        QFile::remove(lib.savePath);
         co_await checkNeedUpdateDomainLib();
         co_return;
     }
