@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_frame.h"
 
-#include "line_number_edit.h"
+#include "kit/widgets/line_number_edit.h"
 
 #include "api/task_api.h"
 #include "model/label_model.h"

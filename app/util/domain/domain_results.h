@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "model/select_model.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -12,8 +14,8 @@
 class Database;
 
 // One website lead of the domain search: a row of the table `search`. The contact columns hold
-// their items joined with "\r\n".
-struct DomainSearchModel
+// their items joined with "\r\n"; the tick of a list is never stored.
+struct DomainSearchModel : SelectModel
 {
     qint64 id = 0;
     QString domain;
@@ -28,7 +30,6 @@ struct DomainSearchModel
     qint64 at = 0;
     QString vk;
     QString tech;
-    bool selected = false; // ticked in a list; never stored
 
     // Every key must be there: id and at as numbers, the others as texts. None with error set
     // otherwise.
