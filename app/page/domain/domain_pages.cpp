@@ -78,6 +78,11 @@ public:
             return rangeText(zone, index.column());
         if (role == Qt::ForegroundRole)
             return Theme::Primary;
+        if (role == Qt::FontRole) {
+            QFont small;
+            small.setPixelSize(11);
+            return small;
+        }
         return {};
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override
@@ -198,6 +203,7 @@ QLabel *domainBold(const QString &text, QWidget *parent, int pixels = 14)
     font.setBold(true);
     font.setPixelSize(pixels);
     label->setFont(font);
+    label->setWordWrap(true);
     return label;
 }
 
@@ -292,7 +298,7 @@ DomainWorkBox::DomainWorkBox(QWidget *parent)
     auto *exportButton = new QPushButton(Icons::faIcon(0xF1C6, 14, Theme::Primary), S::excelFile(), bar);
     exportButton->setObjectName(QStringLiteral("domainExport"));
     connect(exportButton, &QPushButton::clicked, this, [this] { exportResults(); });
-    auto *clearButton = new QPushButton(Icons::faIcon(0xF51A, 14, Theme::Primary), S::cleanSearchData(), bar);
+    auto *clearButton = new QPushButton(Icons::faIcon(0xF12D, 14, Theme::Primary), S::cleanSearchData(), bar);
     clearButton->setObjectName(QStringLiteral("domainClear"));
     connect(clearButton, &QPushButton::clicked, this, [this] { clear(); });
     barRow->addWidget(exportButton);
@@ -502,6 +508,9 @@ DomainBoxPage::DomainBoxPage(QWidget *parent)
     m_global = new QPushButton(S::global(), left);
     for (QPushButton *segment : {m_self, m_global}) {
         segment->setCheckable(true);
+        segment->setStyleSheet(QStringLiteral("QPushButton { padding: 5px; border: 1px solid %1; background: white; }"
+                                              "QPushButton:checked { background: %1; color: white; }")
+                                   .arg(Theme::Primary.name()));
         group->addButton(segment);
         segments->addWidget(segment);
     }
@@ -586,9 +595,14 @@ QWidget *DomainBoxPage::picker()
     m_zones->verticalHeader()->hide();
     m_zones->setShowGrid(false);
     m_zones->setSelectionMode(QAbstractItemView::NoSelection);
-    m_zones->setColumnWidth(0, 100);
-    m_zones->setColumnWidth(1, 75);
-    m_zones->setColumnWidth(2, 75);
+    // The ending takes what the two line numbers (up to nine digits each) leave.
+    m_zones->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_zones->setTextElideMode(Qt::ElideNone);
+    m_zones->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_zones->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_zones->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
+    m_zones->setColumnWidth(1, 72);
+    m_zones->setColumnWidth(2, 72);
     m_zones->verticalHeader()->setDefaultSectionSize(28);
     connect(m_zones, &QTableView::clicked, this, [this](const QModelIndex &index) {
         const QString zone = Config::zones().value(index.row());
