@@ -168,7 +168,7 @@ ExportResult exportWorkbook(Database &db, const QString &path, const QString &ti
                 }
             }
             return true;
-        });
+        }, 2000);
         if (!written) {
             result.error = book.error();
             book.discard();
