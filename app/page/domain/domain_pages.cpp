@@ -6,6 +6,7 @@
 #include "kit/list/sys_data_table.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/line_number_edit.h"
 #include "page/routes/navigation.h"
@@ -89,12 +90,14 @@ public:
     {
         return Qt::ItemIsEnabled | (index.column() == 0 ? Qt::ItemIsUserCheckable : Qt::NoItemFlags);
     }
+    // The first line, and the line after the last: the job reads up to its end number without
+    // reading that line, so both numbers go into the job panel as they are.
     static QString rangeText(const QString &zone, int column)
     {
         const auto range = Config::zoneLine(zone);
         if (!range)
             return {};
-        return QString::number(column == 1 ? range->start : range->end);
+        return QString::number(column == 1 ? range->start : range->end + 1);
     }
     void changed() { Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole}); }
 
@@ -557,11 +560,12 @@ QWidget *DomainBoxPage::header()
     m_installText = new QLabel(bar);
     m_installText->setObjectName(QStringLiteral("domainInstallText"));
     layout->addWidget(m_installText);
-    m_installButton = new QToolButton(bar);
+    m_installButton = new QToolButton;
     m_installButton->setObjectName(QStringLiteral("domainInstall"));
     m_installButton->setAutoRaise(true);
     connect(m_installButton, &QToolButton::clicked, this, [this] { install(); });
-    layout->addWidget(m_installButton);
+    m_installTip = new SysTip(m_installButton, QString(), bar);
+    layout->addWidget(m_installTip);
     return bar;
 }
 
@@ -662,12 +666,12 @@ void DomainBoxPage::redrawInstall()
     const qint64 state = DomainKeys::dataStatue.get();
     const QString progress = DomainKeys::installProcess.get();
     if (state == 2 || state == 1) {
-        m_installButton->setToolTip(state == 2 ? S::installDomain() : S::installDomainExpire());
+        m_installTip->setMessage(state == 2 ? S::installDomain() : S::installDomainExpire());
         m_installButton->setIcon(Icons::faIcon(state == 2 ? 0xF019 : 0xF021, 16, Theme::Primary));
         m_installButton->setEnabled(true);
         m_installText->setText(progress == QLatin1String("0") ? QString() : progress);
     } else {
-        m_installButton->setToolTip(S::installDomainOk());
+        m_installTip->setMessage(S::installDomainOk());
         m_installButton->setIcon(Icons::faIcon(0xF058, 16, Theme::Online));
         m_installText->clear();
     }

@@ -18,6 +18,7 @@ class QStackedWidget;
 class QTableView;
 class QToolButton;
 class ScreenRegistry;
+class SysTip;
 class DomainZoneModel;
 
 // The results of the domain search: the table `search`, newest first, 50 rows a page, reloaded
@@ -99,6 +100,7 @@ private:
     QTableView *m_zones = nullptr;
     DomainZoneModel *m_zoneModel = nullptr;
     QToolButton *m_installButton = nullptr;
+    SysTip *m_installTip = nullptr;
     QLabel *m_installText = nullptr;
     DomainWorkBox *m_work = nullptr;
     QStringList m_chosen;

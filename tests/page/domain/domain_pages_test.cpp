@@ -124,9 +124,11 @@ TEST_F(DomainScreen, PickerChoosesEndingsAndInstallIsNotStartedTwice)
     auto *zones = page->findChild<QTableView *>(QStringLiteral("domainZones"));
     EXPECT_EQ(zones->model()->rowCount(), 1406) << "an unticked ending stays in the list";
     EXPECT_EQ(zones->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
-    // Ranges of the installed list; none for an ending the table does not hold.
+    // Ranges of the installed list, the end as the job's (exclusive) end number so the ending's
+    // last line is read too; none for an ending the table does not hold.
     const int aaa = int(Config::zones().indexOf(QStringLiteral("aaa")));
-    EXPECT_EQ(zones->model()->index(aaa, 2).data().toString(), QStringLiteral("2"));
+    EXPECT_EQ(zones->model()->index(aaa, 1).data().toString(), QStringLiteral("0"));
+    EXPECT_EQ(zones->model()->index(aaa, 2).data().toString(), QStringLiteral("3"));
     const int zippo = int(Config::zones().indexOf(QStringLiteral("zippo")));
     EXPECT_EQ(zones->model()->index(zippo, 1).data().toString(), QString());
     all->click();
