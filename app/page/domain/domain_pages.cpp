@@ -20,6 +20,7 @@
 #include "util/store/database.h"
 #include "util/text/time_format.h"
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -225,6 +226,13 @@ qint64 domainNumberOr(const QString &text, qint64 fallback)
     return ok ? n : fallback;
 }
 
+// Sets a text now and again after every change of language.
+void domainText(QObject *owner, const std::function<void()> &set)
+{
+    set();
+    QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, owner, set);
+}
+
 void domainCopied(QWidget *context, const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
@@ -298,10 +306,12 @@ DomainWorkBox::DomainWorkBox(QWidget *parent)
     });
     barRow->addWidget(m_start);
     barRow->addStretch(1);
-    auto *exportButton = new QPushButton(Icons::faIcon(0xF1C6, 14, Theme::Primary), S::excelFile(), bar);
+    auto *exportButton = new QPushButton(Icons::faIcon(0xF1C6, 14, Theme::Primary), QString(), bar);
+    domainText(exportButton, [exportButton] { exportButton->setText(S::excelFile()); });
     exportButton->setObjectName(QStringLiteral("domainExport"));
     connect(exportButton, &QPushButton::clicked, this, [this] { exportResults(); });
-    auto *clearButton = new QPushButton(Icons::faIcon(0xF12D, 14, Theme::Primary), S::cleanSearchData(), bar);
+    auto *clearButton = new QPushButton(Icons::faIcon(0xF12D, 14, Theme::Primary), QString(), bar);
+    domainText(clearButton, [clearButton] { clearButton->setText(S::cleanSearchData()); });
     clearButton->setObjectName(QStringLiteral("domainClear"));
     connect(clearButton, &QPushButton::clicked, this, [this] { clear(); });
     barRow->addWidget(exportButton);
@@ -326,8 +336,10 @@ DomainWorkBox::DomainWorkBox(QWidget *parent)
     refresh->setInterval(2s);
     connect(refresh, &QTimer::timeout, this, [this] { redraw(); });
     refresh->start();
-    redraw();
-    redrawProgress();
+    domainText(this, [this] {
+        redraw();
+        redrawProgress();
+    });
 }
 
 QWidget *DomainWorkBox::settingsColumn()
@@ -339,29 +351,36 @@ QWidget *DomainWorkBox::settingsColumn()
     layout->setContentsMargins(10, 8, 10, 8);
     layout->setSpacing(4);
 
-    auto labelled = [&](const QString &label, QLineEdit *field) {
-        layout->addWidget(new QLabel(label, column));
+    auto labelled = [&](MessageText text, QLineEdit *field) {
+        auto *label = new QLabel(column);
+        domainText(label, [label, text] { label->setText(text()); });
+        layout->addWidget(label);
         layout->addWidget(field);
+    };
+    auto heading = [&](MessageText text) {
+        QLabel *label = domainBold(QString(), column, 13);
+        domainText(label, [label, text] { label->setText(text()); });
+        layout->addWidget(label);
     };
     m_paller = domainNumberField(QString::number(DomainKeys::pallerMaxNum.get()), column);
     m_paller->setObjectName(QStringLiteral("domainPaller"));
     connect(m_paller, &QLineEdit::textChanged, this,
             [](const QString &text) { DomainKeys::pallerMaxNum.set(domainNumberOr(text, 50)); });
-    labelled(S::searchPaller(), m_paller);
+    labelled(&S::searchPaller, m_paller);
 
-    layout->addWidget(domainBold(S::domainContentKey(), column, 13));
+    heading(&S::domainContentKey);
     m_keywords = new LineNumberEdit(column);
     m_keywords->setObjectName(QStringLiteral("domainKeywords"));
-    m_keywords->setPlaceholderText(S::dkeyMut());
+    domainText(m_keywords, [this] { m_keywords->setPlaceholderText(S::dkeyMut()); });
     m_keywords->setPlainText(DomainKeys::anyText(DomainKeys::keyWord));
     connect(m_keywords, &QPlainTextEdit::textChanged, this,
             [this] { DomainKeys::keyWord.set(m_keywords->toPlainText()); });
     layout->addWidget(m_keywords, 1);
 
-    layout->addWidget(domainBold(S::searchContentKey(), column, 13));
+    heading(&S::searchContentKey);
     m_content = new LineNumberEdit(column);
     m_content->setObjectName(QStringLiteral("domainContent"));
-    m_content->setPlaceholderText(S::dkeywordMut());
+    domainText(m_content, [this] { m_content->setPlaceholderText(S::dkeywordMut()); });
     m_content->setPlainText(DomainKeys::anyText(DomainKeys::contentKeyword));
     connect(m_content, &QPlainTextEdit::textChanged, this,
             [this] { DomainKeys::contentKeyword.set(m_content->toPlainText()); });
@@ -381,16 +400,16 @@ QWidget *DomainWorkBox::settingsColumn()
     m_startNo = domainNumberField(DomainKeys::startPos.get(), column);
     m_startNo->setObjectName(QStringLiteral("domainStartNo"));
     connect(m_startNo, &QLineEdit::textChanged, this, [](const QString &text) { DomainKeys::startPos.set(text); });
-    labelled(S::startNo(), m_startNo);
+    labelled(&S::startNo, m_startNo);
     m_endNo = domainNumberField(DomainKeys::endPos.get(), column);
     m_endNo->setObjectName(QStringLiteral("domainEndNo"));
     connect(m_endNo, &QLineEdit::textChanged, this, [](const QString &text) { DomainKeys::endPos.set(text); });
-    labelled(S::endNo(), m_endNo);
+    labelled(&S::endNo, m_endNo);
     m_timeout = domainNumberField(QString::number(DomainKeys::timeout.get()), column);
     m_timeout->setObjectName(QStringLiteral("domainTimeout"));
     connect(m_timeout, &QLineEdit::textChanged, this,
             [](const QString &text) { DomainKeys::timeout.set(domainNumberOr(text, 6)); });
-    labelled(S::maxTimeout(), m_timeout);
+    labelled(&S::maxTimeout, m_timeout);
 
     auto *divider = new QFrame(column);
     divider->setFrameShape(QFrame::HLine);
@@ -507,8 +526,12 @@ DomainBoxPage::DomainBoxPage(QWidget *parent)
     auto *segments = new QHBoxLayout;
     segments->setSpacing(0);
     auto *group = new QButtonGroup(left);
-    m_self = new QPushButton(S::self(), left);
-    m_global = new QPushButton(S::global(), left);
+    m_self = new QPushButton(left);
+    m_global = new QPushButton(left);
+    domainText(m_self, [this] {
+        m_self->setText(S::self());
+        m_global->setText(S::global());
+    });
     for (QPushButton *segment : {m_self, m_global}) {
         segment->setCheckable(true);
         segment->setStyleSheet(QStringLiteral("QPushButton { padding: 5px; border: 1px solid %1; background: white; }"
@@ -526,7 +549,7 @@ DomainBoxPage::DomainBoxPage(QWidget *parent)
     m_source = new QStackedWidget(left);
     m_list = new LineNumberEdit(m_source);
     m_list->setObjectName(QStringLiteral("domainOwnList"));
-    m_list->setPlaceholderText(S::hostMult());
+    domainText(m_list, [this] { m_list->setPlaceholderText(S::hostMult()); });
     m_list->setPlainText(DomainKeys::anyText(DomainKeys::searchSelf));
     connect(m_list, &QPlainTextEdit::textChanged, this, [this] { DomainKeys::searchSelf.set(m_list->toPlainText()); });
     m_source->addWidget(m_list);
@@ -541,7 +564,7 @@ DomainBoxPage::DomainBoxPage(QWidget *parent)
     DomainKeys::installProcess.listen(this, [this] { redrawInstall(); });
     redrawSource();
     redrawPicker();
-    redrawInstall();
+    domainText(this, [this] { redrawInstall(); });
 }
 
 QWidget *DomainBoxPage::header()
@@ -555,7 +578,9 @@ QWidget *DomainBoxPage::header()
     back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
     connect(back, &QToolButton::clicked, this, [] { Navigation::pop(); });
     layout->addWidget(back);
-    layout->addWidget(domainBold(S::globalDomain(), bar, 16));
+    QLabel *title = domainBold(QString(), bar, 16);
+    domainText(title, [title] { title->setText(S::globalDomain()); });
+    layout->addWidget(title);
     layout->addStretch(1);
     m_installText = new QLabel(bar);
     m_installText->setObjectName(QStringLiteral("domainInstallText"));
@@ -581,7 +606,9 @@ QWidget *DomainBoxPage::picker()
                                .arg(Theme::Online.name()));
     head->addWidget(m_badge);
     head->addStretch(1);
-    head->addWidget(new QLabel(S::selAll(), box));
+    auto *allLabel = new QLabel(box);
+    domainText(allLabel, [allLabel] { allLabel->setText(S::selAll()); });
+    head->addWidget(allLabel);
     m_all = new QCheckBox(box);
     m_all->setObjectName(QStringLiteral("domainSelectAll"));
     connect(m_all, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });

@@ -106,6 +106,14 @@ TEST_F(DomainScreen, ProgressLineWaitsForTheStartNumber)
     DomainKeys::process.set(1500);
     settle();
     EXPECT_EQ(progress->text(), S::processNo() + QStringLiteral(":1500"));
+
+    // A change of language sets the texts again.
+    const QString english = S::self();
+    S::load(S::localeForLang(QStringLiteral("zh_CN")));
+    EXPECT_NE(S::self(), english);
+    EXPECT_EQ(page->findChild<QPushButton *>(QStringLiteral("domainSelf"))->text(), S::self());
+    EXPECT_EQ(progress->text(), S::processNo() + QStringLiteral(":1500"));
+    S::load(S::localeForLang(QStringLiteral("en")));
 }
 
 TEST_F(DomainScreen, PickerChoosesEndingsAndInstallIsNotStartedTwice)
