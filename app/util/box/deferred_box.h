@@ -54,6 +54,7 @@ public:
     void clear() override { box().clear(); }
     void replaceAll(const QList<QPair<QString, QVariant>> &entries) override { box().replaceAll(entries); }
     bool putIdFirst(const QString &key, qint64 id) override { return box().putIdFirst(key, id); }
+    void putFirst(const QString &key, const QVariantList &items) override { box().putFirst(key, items); }
 
 Q_SIGNALS:
     void settled();
