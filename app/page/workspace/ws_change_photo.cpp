@@ -18,6 +18,7 @@
 #include "util/store/boxes.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/pick/picker_dialog.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 
 #include <QButtonGroup>
@@ -102,6 +103,7 @@ void WsChangePhoto::refresh()
         WsAvatar::Options look;
         look.width = PreviewWidth;
         look.border = 6;
+        look.borderColor = Theme::Row; // the ring shows the picture's bounds on the white card
         m_preview = new WsAvatar(shown, look, this);
         m_previewRow->addWidget(m_preview, 0, Qt::AlignLeft);
     }
