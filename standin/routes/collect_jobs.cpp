@@ -65,6 +65,19 @@ QJsonObject collectedRow(const QString &kind, qint64 device, qint64 n, qint64 at
             {QStringLiteral("row_id"), QString::number(n)}};
 }
 
+// The file key of a picture of the company's library, for the comments that carry one; empty
+// when the library has none.
+QString collectDemoPicture(RouteContext &c)
+{
+    for (const QJsonObject &file : std::as_const(c.state.store.files)) {
+        const QString ext = file.value(QStringLiteral("ext")).toString();
+        if (file.value(QStringLiteral("uid")).toInteger() == c.companyId
+            && (ext == QLatin1String("png") || ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")))
+            return file.value(QStringLiteral("md5")).toString();
+    }
+    return {};
+}
+
 QList<QJsonObject> collected(RouteContext &c, const QString &kind, qint64 device)
 {
     QList<QJsonObject> out;
@@ -125,6 +138,9 @@ void addCollectJobRoutes(Router &r)
             } else {
                 const qint64 n = collected(c, kind, device).size() + 1;
                 QJsonObject row = collectedRow(kind, device, n, now);
+                // Every other comment came with a picture.
+                if (n % 2 == 1)
+                    row.insert(QStringLiteral("img"), collectDemoPicture(c));
                 const QJsonObject *fault = collectFault(c, kind);
                 if (fault && fault->value(QStringLiteral("malformed")).toBool())
                     row.remove(QStringLiteral("search"));

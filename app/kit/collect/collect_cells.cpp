@@ -67,6 +67,14 @@ Column<CollectRow> time()
             .width = ColumnWidth::fixedAt(TimeWidth)};
 }
 
+Column<CollectRow> image(MessageText label, const char *key, int width)
+{
+    return {.label = label,
+            .value = [key](const CollectRow &row) { return QVariant(row.text(key)); },
+            .kind = CellKind::Icon,
+            .width = ColumnWidth::fixedAt(width)};
+}
+
 } // namespace Collect::Cells
 
 namespace Collect::Ex {

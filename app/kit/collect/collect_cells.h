@@ -28,6 +28,9 @@ Column<CollectRow> completedLink(MessageText label, const char *key, QString ori
 Column<CollectRow> number(MessageText label, const char *key, ColumnWidth width = ColumnWidth::stretch());
 // "Time": the collection time `at`.
 Column<CollectRow> time();
+// A picture of the resource library named by the member's file key; an empty key leaves the cell
+// empty. The list shows the picture itself in the cell.
+Column<CollectRow> image(MessageText label, const char *key, int width);
 
 } // namespace Collect::Cells
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <QCoro/QCoroTask>
+
 #include <functional>
 #include <optional>
 
@@ -22,6 +24,8 @@ namespace Collect {
 
 // The web origins that collected paths are completed with.
 inline const QString FacebookOrigin = QStringLiteral("https://www.facebook.com");
+inline const QString LinkedinOrigin = QStringLiteral("https://www.linkedin.com");
+inline const QString PinterestOrigin = QStringLiteral("https://www.pinterest.com");
 inline const QString FacebookBareOrigin = QStringLiteral("https://facebook.com");
 inline const QString InstagramOrigin = QStringLiteral("https://www.instagram.com");
 
@@ -90,6 +94,9 @@ struct CollectKind
     // A fifth tab after the export (a keyword builder, a coordinate generator); none by default.
     std::function<QWidget *(qint64 deviceId)> extraTab{};
     MessageText extraTabLabel = nullptr;
+    // Work a page of rows needs before it is written to the workbook, on the window's thread (an
+    // address looked up per row): it answers the rows with the members the export columns read.
+    std::function<QCoro::Task<QList<CollectRow>>(QList<CollectRow> rows)> exportLookup{};
 
     QString shellScreen() const { return QStringLiteral("Browser%1Page").arg(stem); }
     QString jobScreen() const { return QStringLiteral("%1Page").arg(stem); }
@@ -105,5 +112,6 @@ const CollectKind *sourceKind(const QString &originCmd);
 // The tables, one per platform file.
 QList<CollectKind> facebookUserKinds();
 QList<CollectKind> facebookGroupKinds();
+QList<CollectKind> instagramKinds();
 
 } // namespace Collect

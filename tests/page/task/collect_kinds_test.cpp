@@ -8,9 +8,15 @@
 #include "util/tables/xlsx_stream.h"
 #include "page/task/collect/collect_pages.h"
 #include "generated/l10n.h"
+#include "model/browser_model.h"
+#include "util/store/boxes.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QTableView>
 #include <QDir>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
@@ -260,7 +266,10 @@ TEST_F(CollectKinds, EveryKindOpensListsAndExportsAgainstTheStandin)
         EXPECT_EQ(sheets[0][0], CollectExport::header(kind));
         // Every collected row is in the workbook, each cell as the kind's export column gives it.
         QList<QStringList> expected;
-        for (const CollectRow &row : page.list) {
+        QList<CollectRow> looked = page.list;
+        if (kind.exportLookup)
+            looked = run(kind.exportLookup(looked));
+        for (const CollectRow &row : looked) {
             QStringList texts;
             for (const QVariant &cell : CollectExport::cells(kind, row)) {
                 if (cell.typeId() == QMetaType::Bool)
@@ -395,6 +404,203 @@ TEST_F(CollectKinds, TheJobPageStartsPollsAndStopsOnItsClock)
     clock.tick();
     clock.runOnce();
     EXPECT_TRUE(settleRequests());
+}
+
+// The comment content kind's pictures: each exported row's download address is looked up, a
+// failed look-up leaves the cell empty, a row without a picture asks nothing.
+TEST_F(CollectKinds, CommentPicturesAreLookedUpPerRowForTheWorkbook)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_comment_content"));
+    ASSERT_TRUE(kind);
+    const QString picture = QStringLiteral("5d41402abc4b2a76b9719d911017c592");
+    server->state().store.files.append(QJsonObject{{"uid", 1001}, {"md5", picture}, {"ext", "png"},
+                                                   {"path", QStringLiteral("1001/%1/comment.png").arg(picture)}});
+    struct Case
+    {
+        QString img;
+        bool address;
+    };
+    const QList<Case> cases = {{picture, true}, {QStringLiteral("0123456789abcdef0123456789abcdef"), false}, {QString(), false}};
+    QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
+    for (int i = 0; i < cases.size(); ++i)
+        rows << QJsonObject{{"id", 8100 + i}, {"uid", 1001}, {"kind", kind->code}, {"device_id", 5}, {"at", 1000 + i},
+                            {"create_at", 1000 + i}, {"account", "Lead"}, {"img", cases[i].img}, {"wa_group_link", ""},
+                            {"phone", "+60 1"}, {"website", "https://x.org/p"}, {"search", "s"}, {"email", "e@x.org"},
+                            {"content", "Price?"}, {"row_id", "r"}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("comments.xlsx"));
+    const CollectExport::Outcome outcome = run(CollectExport::run(*kind, CollectExport::exportQuery(*kind, 5, 1, 5000),
+                                                                  path, std::make_shared<CollectExport::Control>()));
+    ASSERT_EQ(outcome.state, CollectExport::Outcome::Written) << outcome.msg.toStdString();
+    // The reader leaves empty cells out: a row's cell count tells which were written.
+    const auto sheets = collectReadBook(path);
+    ASSERT_EQ(sheets.size(), 1);
+    ASSERT_EQ(sheets[0].size(), 4);
+    EXPECT_EQ(sheets[0][0].size(), 10);
+    EXPECT_EQ(sheets[0][0][5], S::commentImg());
+    EXPECT_EQ(sheets[0][0][4], S::commentImgMd5());
+    EXPECT_EQ(sheets[0][0][7], QStringLiteral("WhatsApp Link"));
+    int lookups = 0;
+    for (const Standin::LoggedRequest &request : server->requests())
+        lookups += request.path.contains(QLatin1String("/resource/url/")) ? 1 : 0;
+    EXPECT_EQ(lookups, 2); // the two rows with a picture key, none for the empty key
+    for (int i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QStringList &cells = sheets[0][1 + i];
+        const bool hasKey = !cases[i].img.isEmpty();
+        EXPECT_EQ(cells.contains(cases[i].img), hasKey);
+        const bool hasAddress = std::any_of(cells.cbegin(), cells.cend(),
+                                            [](const QString &cell) { return cell.contains(QLatin1String("/store/object/")); });
+        EXPECT_EQ(hasAddress, cases[i].address);
+        // search, account, homepage, content, [key], [address], phone, email, time
+        EXPECT_EQ(cells.size(), 7 + (hasKey ? 1 : 0) + (cases[i].address ? 1 : 0));
+    }
+}
+
+// The list of a kind: the ID cell's delete button removes that one row at once; a picture cell
+// holds the picture only when the row has one.
+TEST_F(CollectKinds, TheListDeletesOneRowAndShowsPictures)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_comment_content"));
+    ASSERT_TRUE(kind);
+    QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
+    for (int i = 0; i < 3; ++i)
+        rows << QJsonObject{{"id", 8200 + i}, {"uid", 1001}, {"kind", kind->code}, {"device_id", 6}, {"at", 1000 + i},
+                            {"create_at", 1000 + i}, {"account", "Lead"}, {"img", i == 1 ? "" : "abc"},
+                            {"wa_group_link", ""}, {"phone", ""}, {"website", "/p"}, {"search", "s"}, {"email", ""},
+                            {"content", "Hi"}, {"row_id", ""}};
+    CollectListPage list(*kind, 6);
+    list.resize(1400, 600);
+    list.show();
+    ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 3; }));
+    QTableView *view = list.table()->view();
+    const int first = list.model()->showCheckbox() ? 1 : 0;
+    const int pictureColumn = first + 1 + 3; // after ID: share link, account, content, picture
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const bool withPicture = list.state().items.at(r).text("img") == QLatin1String("abc");
+        EXPECT_EQ(view->indexWidget(list.model()->index(r, pictureColumn)) != nullptr, withPicture);
+        EXPECT_TRUE(view->indexWidget(list.model()->index(r, first)));
+    }
+    EXPECT_EQ(view->rowHeight(0), 80);
+
+    const qint64 doomed = list.state().items.at(1).id();
+    auto *remove = view->indexWidget(list.model()->index(1, first))->findChild<QToolButton *>("collectRowDelete");
+    ASSERT_TRUE(remove);
+    remove->click();
+    ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 2; }));
+    EXPECT_TRUE(answered(QStringLiteral("/task/export/del/facebook_comment_content/%1").arg(doomed)));
+    for (const CollectRow &row : list.state().items)
+        EXPECT_NE(row.id(), doomed);
+}
+
+TEST_F(CollectKinds, TheDateButtonsPickADayWithinTheRange)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    CollectFakeClock clock;
+    CollectJobPage page(*kind, 4, clock.clock());
+    page.resize(900, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    page.selectTab(3);
+    struct Case
+    {
+        QString text;
+        QDate shown;
+    };
+    const QDate today = QDate::currentDate();
+    const QList<Case> cases = {
+        {QStringLiteral("--"), today},
+        {QString(), today},
+        {QStringLiteral("2024-05-03 08:30:00"), QDate(2024, 5, 3)},
+        {QStringLiteral("2019-01-01 00:00:00"), today}, // before the first day
+        {QStringLiteral("soon"), today},
+    };
+    for (const Case &one : cases) {
+        SCOPED_TRACE(one.text.toStdString());
+        page.endField()->setText(one.text);
+        QAction *button = page.endField()->findChild<QAction *>(QStringLiteral("collectPickDate"));
+        ASSERT_TRUE(button);
+        button->trigger();
+        QCalendarWidget *calendar = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            calendar = nullptr;
+            for (QWidget *widget : QApplication::allWidgets())
+                if (widget->objectName() == QLatin1String("collectCalendar") && widget->isVisible())
+                    calendar = qobject_cast<QCalendarWidget *>(widget);
+            return calendar != nullptr;
+        }));
+        EXPECT_EQ(calendar->selectedDate(), one.shown);
+        EXPECT_EQ(calendar->minimumDate(), QDate(2023, 1, 1));
+        Q_EMIT calendar->activated(QDate(2025, 2, 14));
+        EXPECT_EQ(page.endField()->text(), QStringLiteral("2025-02-14 00:00:00"));
+        ASSERT_TRUE(waitUntil([&] { return !calendar || !calendar->isVisible(); }));
+    }
+}
+
+// "Task[RPA]" is offered exactly while the device box holds the page's device.
+TEST_F(CollectKinds, TheTaskButtonFollowsTheDeviceBox)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    constexpr qint64 device = 777001;
+    Boxes::browsers().remove(device);
+    CollectShellPage shell(*kind, device, CollectFakeClock().clock());
+    shell.show();
+    EXPECT_FALSE(shell.taskButton()->isVisible());
+    BrowserModel model;
+    model.id = device;
+    model.name = QStringLiteral("Demo");
+    Boxes::browsers().put(device, model);
+    ASSERT_TRUE(waitUntil([&] { return shell.taskButton()->isVisible(); }));
+    Boxes::browsers().remove(device);
+    ASSERT_TRUE(waitUntil([&] { return !shell.taskButton()->isVisible(); }));
+
+    CollectShellPage company(*kind, 0, CollectFakeClock().clock());
+    company.show();
+    EXPECT_FALSE(company.taskButton()->isVisible());
+}
+
+// Settings edits come a key stroke at a time: one save once they rest, of the last text; an edit
+// still resting when the page closes is saved too.
+TEST_F(CollectKinds, SettingsEditsAreSavedOnceTheyRest)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    CollectFakeClock clock;
+    auto page = std::make_unique<CollectJobPage>(*kind, 4, clock.clock());
+    ASSERT_TRUE(waitUntil([&] { return page->loaded(); }));
+    clock.once.clear(); // the 300 ms refresh
+    const auto saves = [this] {
+        QList<QJsonObject> out;
+        for (const Standin::LoggedRequest &request : server->requests())
+            if (request.path.endsWith(QLatin1String("/task/cqt/mod")))
+                out << QJsonDocument::fromJson(request.body).object();
+        return out;
+    };
+    page->settingsChanged(QStringLiteral(R"({"links":"a"})"));
+    page->settingsChanged(QStringLiteral(R"({"links":"ab"})"));
+    page->settingsChanged(QStringLiteral(R"({"links":"abc"})"));
+    ASSERT_EQ(clock.once.size(), 3);
+    EXPECT_EQ(clock.once[0].ms, CollectJobPage::SaveRestMs);
+    ASSERT_TRUE(settleRequests());
+    EXPECT_TRUE(saves().isEmpty());
+    clock.runOnce();
+    ASSERT_TRUE(waitUntil([&] { return saves().size() == 1; }));
+    EXPECT_EQ(saves()[0].value("config").toString(), QStringLiteral(R"({"links":"abc"})"));
+    EXPECT_EQ(page->queueTask()->config, QStringLiteral(R"({"links":"abc"})"));
+
+    // The same text again saves nothing.
+    page->settingsChanged(QStringLiteral(R"({"links":"abc"})"));
+    clock.runOnce();
+    ASSERT_TRUE(settleRequests());
+    EXPECT_EQ(saves().size(), 1);
+
+    page->settingsChanged(QStringLiteral(R"({"links":"last"})"));
+    page.reset();
+    ASSERT_TRUE(waitUntil([&] { return saves().size() == 2; }));
+    EXPECT_EQ(saves()[1].value("config").toString(), QStringLiteral(R"({"links":"last"})"));
+    clock.runOnce();
+    ASSERT_TRUE(settleRequests());
+    EXPECT_EQ(saves().size(), 2);
 }
 
 } // namespace

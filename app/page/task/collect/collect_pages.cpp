@@ -2,7 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_pages.h"
 
+#include "kit/chat/media_views.h"
 #include "kit/collect/collect_export.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/list/sub_screen_stack.h"
 #include "kit/toast/toasts.h"
 #include "model/task_ext.h"
@@ -17,6 +21,9 @@
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
 
+#include <QAction>
+#include <QCalendarWidget>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -31,6 +38,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -40,7 +48,12 @@ namespace {
 
 QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 deviceId)
 {
-    QList<Column<CollectRow>> out{Cols::id<CollectRow>([](const CollectRow &row) { return row.id(); }, 120)};
+    Column<CollectRow> id = Cols::id<CollectRow>([](const CollectRow &row) { return row.id(); }, 120);
+    // The row's delete button sits at the right of the cell, the number at its left.
+    id.look = [](const CollectRow &, int role) {
+        return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignLeft | Qt::AlignVCenter)) : QVariant();
+    };
+    QList<Column<CollectRow>> out{id};
     out += kind.columns;
     if (kind.rowMessage) {
         const Collect::RowMessage message = *kind.rowMessage;
@@ -63,6 +76,12 @@ QString collectTimeField(qint64 time)
 {
     return Tools::timestampToStr(time, {.showTodayYear = true});
 }
+
+constexpr char32_t CollectCalendarGlyph = 0xF073;
+constexpr char32_t CollectRangeGlyph = 0xF017;
+constexpr char32_t CollectTrashGlyph = 0xF1F8;
+const QDate CollectFirstDay(2023, 1, 1);
+const QDate CollectLastDay(3030, 1, 1);
 
 } // namespace
 
@@ -93,10 +112,81 @@ CollectListPage::CollectListPage(const CollectKind &kind, qint64 deviceId, QWidg
                co_return ChangeAnswer{result.ok, result.msg};
            }},
           parent)
+    , m_kind(kind)
 {
     table()->setRowHeight(kind.rowHeight);
     state().pageSize = int(CollectApi::ListPageSize);
+    QObject::connect(model(), &QAbstractItemModel::modelReset, this, [this] { placeCellWidgets(); });
     state().openLater();
+}
+
+void CollectListPage::placeCellWidgets()
+{
+    QTableView *view = table()->view();
+    const int first = model()->showCheckbox() ? 1 : 0;
+    const QList<Column<CollectRow>> &columns = model()->typedColumns();
+    const QList<CollectRow> rows = state().items;
+    for (int r = 0; r < rows.size(); ++r) {
+        const CollectRow &row = rows.at(r);
+        // The ID cell: the number (drawn by the table), a divider and the delete button.
+        auto *idCell = new QWidget;
+        auto *idRow = new QHBoxLayout(idCell);
+        idRow->setContentsMargins(0, 0, 6, 0);
+        idRow->addStretch(1);
+        auto *divider = new QFrame(idCell);
+        divider->setFrameShape(QFrame::VLine);
+        divider->setFixedHeight(18);
+        idRow->addWidget(divider);
+        auto *remove = new QToolButton;
+        remove->setObjectName(QStringLiteral("collectRowDelete"));
+        remove->setAutoRaise(true);
+        remove->setIcon(Icons::faIcon(CollectTrashGlyph, 14, Theme::Danger));
+        remove->setToolTip(S::delete_());
+        remove->setCursor(Qt::PointingHandCursor);
+        const qint64 id = row.id();
+        QObject::connect(remove, &QToolButton::clicked, this, [this, id] { removeRow(id); });
+        idRow->addWidget(remove);
+        view->setIndexWidget(model()->index(r, first), idCell);
+        for (int c = 0; c < columns.size(); ++c) {
+            if (columns.at(c).kind != CellKind::Icon)
+                continue;
+            const QString key = columns.at(c).value(row).toString();
+            if (key.isEmpty())
+                continue;
+            // The picture, framed and centred, from the download cache or fetched now.
+            auto *cell = new QWidget;
+            auto *centre = new QHBoxLayout(cell);
+            centre->setContentsMargins(4, 4, 4, 4);
+            auto *frame = new QFrame(cell);
+            frame->setObjectName(QStringLiteral("collectImage"));
+            frame->setFrameShape(QFrame::StyledPanel);
+            auto *inFrame = new QVBoxLayout(frame);
+            inFrame->setContentsMargins(1, 1, 1, 1);
+            const int width = columns.at(c).width.fixed.value_or(130) - 12;
+            ChatMedia::Source source;
+            source.folder = QStringLiteral("static");
+            source.key = key;
+            auto *picture = new ImageView(source, qMin(width, 180), frame);
+            picture->setMaximumHeight(m_kind.rowHeight - 12);
+            inFrame->addWidget(picture);
+            centre->addWidget(frame, 0, Qt::AlignCenter);
+            view->setIndexWidget(model()->index(r, first + c), cell);
+        }
+    }
+}
+
+QCoro::Task<> CollectListPage::removeRow(qint64 id)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    Tools::showLoading({.context = this});
+    const QString code = m_kind.code;
+    const QList<qint64> ids{id};
+    const ApiResult result = co_await CollectApi::exportDel(code, ids);
+    Tools::dismissLoading();
+    Q_UNUSED(result) // the page read again shows what the back-end holds
+    if (alive.expired())
+        co_return;
+    co_await state().loadData(0);
 }
 
 CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, JobClock clock, QWidget *parent)
@@ -277,7 +367,7 @@ void CollectJobPage::showTab()
         m_form = new TaskCommonConfig(TaskModelExt::getForm(*m_origin), m_task->uid,
                                       m_task->config.isEmpty() ? std::nullopt : std::optional<QString>(m_task->config));
         m_form->setMaximumWidth(650);
-        connect(m_form, &TaskCommonConfig::changed, this, [this](const QString &config) { saveSettings(config); });
+        connect(m_form, &TaskCommonConfig::changed, this, [this](const QString &config) { settingsChanged(config); });
         m_settingPage->layout()->addWidget(m_form);
         if (!m_origin->desc.isEmpty()) {
             auto *desc = new QLabel(QStringLiteral("ⓘ ") + m_origin->desc, m_form);
@@ -296,15 +386,50 @@ void CollectJobPage::showTab()
     }
 }
 
-QCoro::Task<> CollectJobPage::saveSettings(QString config)
+namespace {
+
+// Saves a queue task; the toast of a failure only while its page is open.
+QCoro::Task<> collectSaveTask(CompanyQueueTaskModel task, QPointer<QWidget> page)
 {
-    if (!m_task || config == m_task->config)
-        co_return;
+    const ApiResult result = co_await TaskApi::apiQueueTaskMod(task);
+    if (!result.ok && page)
+        Tools::showFailToast(result.msg, {.context = page.data()});
+}
+
+} // namespace
+
+void CollectJobPage::settingsChanged(const QString &config)
+{
+    if (!m_task)
+        return;
+    // A form sends an edit per key stroke: the save waits until the edits rest.
+    m_pendingConfig = config;
+    const qint64 edit = ++m_edits;
+    m_clock.once(SaveRestMs, this, [this, edit] {
+        if (edit == m_edits)
+            saveSettings();
+    });
+}
+
+void CollectJobPage::saveSettings()
+{
+    if (!m_task || !m_pendingConfig)
+        return;
+    const QString config = *std::exchange(m_pendingConfig, std::nullopt);
+    if (config == m_task->config)
+        return;
+    // The local task keeps the edit even when the save fails, so the next edit saves again.
     m_task->config = config;
-    const std::weak_ptr<int> alive = m_alive;
-    const ApiResult result = co_await TaskApi::apiQueueTaskMod(*m_task);
-    if (!result.ok && !alive.expired())
-        Tools::showFailToast(result.msg, {.context = this});
+    collectSaveTask(*m_task, this);
+}
+
+CollectJobPage::~CollectJobPage()
+{
+    // An edit still resting when the page closes is saved all the same.
+    if (m_task && m_pendingConfig && *m_pendingConfig != m_task->config) {
+        m_task->config = *m_pendingConfig;
+        collectSaveTask(*m_task, nullptr);
+    }
 }
 
 QCoro::Task<> CollectJobPage::startStop()
@@ -332,15 +457,22 @@ QWidget *CollectJobPage::exportForm()
     auto *form = new QWidget;
     auto *column = new QVBoxLayout(form);
     column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    const auto field = [form, column](MessageText label, QLineEdit *&edit) {
+    const auto field = [this, form, column](MessageText label, MessageText hint, QLineEdit *&edit) {
         column->addWidget(new QLabel(label(), form));
         edit = new QLineEdit(form);
-        edit->setPlaceholderText(S::start());
+        edit->setPlaceholderText(hint());
         edit->setFixedWidth(380);
+        edit->addAction(Icons::faIcon(CollectRangeGlyph, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
+        QAction *calendar = edit->addAction(Icons::faIcon(CollectCalendarGlyph, 14, Theme::Primary),
+                                            QLineEdit::TrailingPosition);
+        calendar->setObjectName(QStringLiteral("collectPickDate"));
+        calendar->setToolTip(label());
+        QLineEdit *picked = edit;
+        connect(calendar, &QAction::triggered, this, [this, picked] { pickDate(picked); });
         column->addWidget(edit);
     };
-    field(&S::sat, m_startField);
-    field(&S::eat, m_endField);
+    field(&S::sat, &S::start, m_startField);
+    field(&S::eat, &S::eat, m_endField);
     auto *row = new QHBoxLayout;
     // The download arrow of the style: the fonts of many systems lack a download glyph.
     auto *exportButton = new QPushButton(form->style()->standardIcon(QStyle::SP_ArrowDown), S::export_(), form);
@@ -378,6 +510,34 @@ QWidget *CollectJobPage::exportForm()
         column->addWidget(trace);
     }
     return form;
+}
+
+void CollectJobPage::pickDate(QLineEdit *field)
+{
+    // From the field's own day when it holds one within the picker's range, else from today.
+    const QString text = field->text().trimmed();
+    QDate day = QDate::currentDate();
+    if (!text.isEmpty() && text != QLatin1String("--")) {
+        const qint64 at = Tools::dateToTimestamp(text);
+        const QDate given = at > 0 ? QDateTime::fromSecsSinceEpoch(at).date() : QDate();
+        if (given.isValid() && given >= CollectFirstDay && given <= CollectLastDay)
+            day = given;
+    }
+    auto *calendar = new QCalendarWidget;
+    calendar->setObjectName(QStringLiteral("collectCalendar"));
+    calendar->setMinimumDate(CollectFirstDay);
+    calendar->setMaximumDate(CollectLastDay);
+    calendar->setSelectedDate(day);
+    QPointer<PopupDialog> dialog = PopupDialog::open(this, calendar, QSize(360, 300));
+    if (!dialog)
+        return;
+    QPointer<QLineEdit> target = field;
+    connect(calendar, &QCalendarWidget::activated, this, [target, dialog](QDate picked) {
+        if (target)
+            target->setText(collectTimeField(QDateTime(picked, QTime(0, 0)).toSecsSinceEpoch()));
+        if (dialog)
+            dialog->close();
+    });
 }
 
 QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
@@ -476,9 +636,11 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
     bar->addStretch(1);
     m_task = new QToolButton(this);
     m_task->setText(S::task());
-    m_task->setVisible(deviceId != 0 && Boxes::browsers().find(deviceId).has_value());
     connect(m_task, &QToolButton::clicked, this,
             [deviceId] { Navigation::go(QStringLiteral("/browser/%1/browser_deze_tasks").arg(deviceId)); });
+    showTaskButton();
+    if (deviceId != 0)
+        Boxes::browsers().listen({deviceId}, this, [this] { showTaskButton(); });
     bar->addWidget(m_task);
     m_clear = new QToolButton(this);
     m_clear->setText(S::cleanData());
@@ -487,6 +649,11 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
     root->addLayout(bar);
     m_job = new CollectJobPage(kind, deviceId, std::move(clock), this);
     root->addWidget(m_job, 1);
+}
+
+void CollectShellPage::showTaskButton()
+{
+    m_task->setVisible(m_id != 0 && Boxes::browsers().find(m_id).has_value());
 }
 
 QCoro::Task<> CollectShellPage::clearAll()
