@@ -101,6 +101,11 @@ ExportColumn number(MessageText header, const char *key)
     return {header, [key](const CollectRow &row) { return QVariant(row.integer(key)); }};
 }
 
+ExportColumn flag(MessageText header, const char *key)
+{
+    return {header, [key](const CollectRow &row) { return QVariant(row.json.value(QLatin1String(key)).toBool()); }};
+}
+
 ExportColumn decimal(MessageText header, const char *key)
 {
     return {header, [key](const CollectRow &row) { return QVariant(QString::number(row.integer(key))); }};

@@ -44,6 +44,8 @@ ExportColumn fixed(const char *header, const char *key);
 ExportColumn link(MessageText header, const char *key, QString origin);
 // A member as a number cell.
 ExportColumn number(MessageText header, const char *key);
+// A flag as a true or false cell.
+ExportColumn flag(MessageText header, const char *key);
 // A whole number written as decimal text.
 ExportColumn decimal(MessageText header, const char *key);
 // "Time": `at` as local date and time, an empty cell for 0.

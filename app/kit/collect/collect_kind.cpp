@@ -33,6 +33,7 @@ const QList<CollectKind> &kinds()
     static const QList<CollectKind> all = [] {
         QList<CollectKind> out = facebookUserKinds();
         out += facebookGroupKinds();
+        out += instagramKinds();
         return out;
     }();
     return all;

@@ -72,6 +72,11 @@ struct RowMessage
 {
     QString command;
     std::function<QString(const CollectRow &)> address;
+    // Rows the action is offered for; none: every row.
+    std::function<bool(const CollectRow &)> offered{};
+    // Its heading and place among the kind's columns; none: a "✉" column after the last.
+    MessageText label = nullptr;
+    int column = -1;
 };
 
 struct CollectKind
@@ -97,10 +102,16 @@ struct CollectKind
     // Work a page of rows needs before it is written to the workbook, on the window's thread (an
     // address looked up per row): it answers the rows with the members the export columns read.
     std::function<QCoro::Task<QList<CollectRow>>(QList<CollectRow> rows)> exportLookup{};
+    // The route page is titled by the device's name, offers the device's settings beside
+    // "Task[RPA]", and without a stored device shows only "please select one".
+    bool deviceShell = false;
+    // The job and list screens' names where they do not follow the stem ("SearchInstagramAccountPage").
+    QString jobName{};
+    QString listName{};
 
     QString shellScreen() const { return QStringLiteral("Browser%1Page").arg(stem); }
-    QString jobScreen() const { return QStringLiteral("%1Page").arg(stem); }
-    QString listScreen() const { return QStringLiteral("%1ListPage").arg(stem); }
+    QString jobScreen() const { return jobName.isEmpty() ? QStringLiteral("%1Page").arg(stem) : jobName; }
+    QString listScreen() const { return listName.isEmpty() ? QStringLiteral("%1ListPage").arg(stem) : listName; }
 };
 
 // Every kind the engine knows, by kind code, in table order.

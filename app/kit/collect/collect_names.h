@@ -54,3 +54,23 @@ MV_COLLECT_NAMES(FacebookGroupSearch, "facebook_group_search")
 MV_COLLECT_NAMES(FacebookPageSearch, "facebook_page_search")
 MV_COLLECT_NAMES(FacebookPageContact, "facebook_page_contact")
 MV_COLLECT_NAMES(FacebookPostContact, "facebook_post_contact")
+MV_COLLECT_NAMES(InstagramCommentUser, "instagram_comment_user")
+MV_COLLECT_NAMES(InstagramThumbUser, "instagram_thumb_user")
+MV_COLLECT_NAMES(InstagramFollowUser, "instagram_follow_user")
+MV_COLLECT_NAMES(InstagramFollowingUser, "instagram_following_user")
+MV_COLLECT_NAMES(InstagramUserActive, "instagram_user_active")
+MV_COLLECT_NAMES(InstagramUserPosts, "instagram_user_posts")
+MV_COLLECT_NAMES(InstagramUserDetect, "instagram_user_detect")
+MV_COLLECT_NAMES(InstagramUserPrivate, "instagram_user_private")
+MV_COLLECT_NAMES(InstagramVideoLink, "instagram_video_link")
+MV_COLLECT_NAMES(InstagramAccount, "instagram_account")
+
+// The user row the four Instagram user kinds share, and the account search's row and preset.
+using InstagramUserModel = CollectRow;
+using QueryInstagramAccountModel = CollectRow;
+namespace TaskApi {
+inline QCoro::Task<CollectApi::Preset> apiPresetSearchInstagramAccount(qint64 deviceId, qint64 cacheAge)
+{
+    return apiPresetInstagramAccount(deviceId, cacheAge);
+}
+} // namespace TaskApi

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPixmap>
 #include <QProgressDialog>
 #include <QStyle>
 #include <QPushButton>
@@ -54,21 +55,34 @@ QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 devic
         return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignLeft | Qt::AlignVCenter)) : QVariant();
     };
     QList<Column<CollectRow>> out{id};
-    out += kind.columns;
+    QList<Column<CollectRow>> own = kind.columns;
     if (kind.rowMessage) {
         const Collect::RowMessage message = *kind.rowMessage;
-        out << Column<CollectRow>{.label = [] { return QStringLiteral("✉"); },
-                                  .value = [](const CollectRow &) { return QVariant(QStringLiteral("✉")); },
+        const auto offered = [message](const CollectRow &row) { return !message.offered || message.offered(row); };
+        Column<CollectRow> column{.label = message.label ? message.label : [] { return QStringLiteral("✉"); },
+                                  .value = [offered](const CollectRow &row) {
+                                      return QVariant(offered(row) ? QStringLiteral("✉") : QString());
+                                  },
                                   .kind = CellKind::Link,
-                                  .width = ColumnWidth::fixedAt(48),
-                                  .open = [message, deviceId](const CollectRow &row) {
+                                  .width = ColumnWidth::fixedAt(message.label ? 110 : 48),
+                                  .open = [message, offered, deviceId](const CollectRow &row) {
+                                      if (!offered(row))
+                                          return;
                                       // The settings are written by a JSON writer: the address is data.
                                       const QJsonObject settings{{QStringLiteral("host"), message.address(row)}};
                                       Tools::goBrowserAddTask(nullptr, message.command, deviceId,
                                                        QString::fromUtf8(QJsonDocument(settings).toJson(
                                                            QJsonDocument::Compact)));
                                   }};
+        column.look = [](const CollectRow &, int role) {
+            return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignCenter)) : QVariant();
+        };
+        if (message.column >= 0 && message.column <= own.size())
+            own.insert(message.column, column);
+        else
+            own << column;
     }
+    out += own;
     return out;
 }
 
@@ -118,6 +132,13 @@ CollectListPage::CollectListPage(const CollectKind &kind, qint64 deviceId, QWidg
     state().pageSize = int(CollectApi::ListPageSize);
     QObject::connect(model(), &QAbstractItemModel::modelReset, this, [this] { placeCellWidgets(); });
     state().openLater();
+}
+
+CollectListPage::~CollectListPage()
+{
+    // The table's cell widgets ask the model for their cells as the window goes, and the model
+    // reads the rows, which go before it: the table goes first.
+    delete table();
 }
 
 void CollectListPage::placeCellWidgets()
@@ -624,36 +645,78 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
     : QWidget(parent)
     , m_kind(kind)
     , m_id(deviceId)
+    , m_clock(std::move(clock))
 {
     auto *root = new QVBoxLayout(this);
-    auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(kind.title ? kind.title() : kind.code, this);
-    QFont font = title->font();
+    m_bar = new QWidget(this);
+    auto *bar = new QHBoxLayout(m_bar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    m_title = new QLabel(kind.deviceShell ? QString() : (kind.title ? kind.title() : kind.code), m_bar);
+    QFont font = m_title->font();
     font.setPointSize(font.pointSize() + 3);
     font.setBold(true);
-    title->setFont(font);
-    bar->addWidget(title);
+    m_title->setFont(font);
+    bar->addWidget(m_title);
     bar->addStretch(1);
-    m_task = new QToolButton(this);
+    m_task = new QToolButton(m_bar);
     m_task->setText(S::task());
     connect(m_task, &QToolButton::clicked, this,
             [deviceId] { Navigation::go(QStringLiteral("/browser/%1/browser_deze_tasks").arg(deviceId)); });
-    showTaskButton();
-    if (deviceId != 0)
-        Boxes::browsers().listen({deviceId}, this, [this] { showTaskButton(); });
     bar->addWidget(m_task);
-    m_clear = new QToolButton(this);
+    if (kind.deviceShell) {
+        m_settings = new QToolButton(m_bar);
+        m_settings->setText(S::setting());
+        connect(m_settings, &QToolButton::clicked, this,
+                [deviceId] { Navigation::go(QStringLiteral("/browser/%1/config").arg(deviceId)); });
+        bar->addWidget(m_settings);
+    }
+    m_clear = new QToolButton(m_bar);
     m_clear->setText(S::cleanData());
     connect(m_clear, &QToolButton::clicked, this, [this] { clearAll(); });
     bar->addWidget(m_clear);
-    root->addLayout(bar);
-    m_job = new CollectJobPage(kind, deviceId, std::move(clock), this);
-    root->addWidget(m_job, 1);
+    root->addWidget(m_bar);
+    if (kind.deviceShell) {
+        m_empty = new QWidget(this);
+        auto *column = new QVBoxLayout(m_empty);
+        column->addStretch(1);
+        auto *leaf = new QLabel(m_empty);
+        leaf->setFixedSize(120, 120);
+        leaf->setPixmap(QPixmap(QStringLiteral(":/assets/img/leaf.png")));
+        leaf->setScaledContents(true);
+        column->addWidget(leaf, 0, Qt::AlignHCenter);
+        column->addSpacing(20);
+        auto *text = new QLabel(S::selectOneItem(), m_empty);
+        QFont small = text->font();
+        small.setPointSize(13);
+        text->setFont(small);
+        column->addWidget(text, 0, Qt::AlignHCenter);
+        column->addStretch(1);
+        root->addWidget(m_empty, 1);
+    } else {
+        m_job = new CollectJobPage(kind, deviceId, m_clock, this);
+        root->addWidget(m_job, 1);
+    }
+    followDevice();
+    if (deviceId != 0)
+        Boxes::browsers().listen({deviceId}, this, [this] { followDevice(); });
 }
 
-void CollectShellPage::showTaskButton()
+void CollectShellPage::followDevice()
 {
-    m_task->setVisible(m_id != 0 && Boxes::browsers().find(m_id).has_value());
+    const std::optional<BrowserModel> device = m_id != 0 ? Boxes::browsers().find(m_id) : std::nullopt;
+    m_task->setVisible(device.has_value());
+    if (!m_kind.deviceShell)
+        return;
+    m_bar->setVisible(device.has_value());
+    m_empty->setVisible(!device.has_value());
+    if (device)
+        m_title->setText(device->name);
+    if (device && !m_job) {
+        m_job = new CollectJobPage(m_kind, m_id, m_clock, this);
+        static_cast<QVBoxLayout *>(layout())->addWidget(m_job, 1);
+    }
+    if (m_job)
+        m_job->setVisible(device.has_value());
 }
 
 QCoro::Task<> CollectShellPage::clearAll()

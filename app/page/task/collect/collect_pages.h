@@ -43,6 +43,7 @@ class CollectListPage : public ListPage<CollectRow>
 {
 public:
     CollectListPage(const CollectKind &kind, qint64 deviceId, QWidget *parent = nullptr);
+    ~CollectListPage() override;
 
     // Deletes one row (its ID cell's button): no confirmation, then the page again, fresh.
     QCoro::Task<> removeRow(qint64 id);
@@ -145,14 +146,25 @@ public:
     QToolButton *clearButton() const { return m_clear; }
     QCoro::Task<> clearAll();
 
+    QToolButton *settingsButton() const { return m_settings; }
+    QLabel *titleLabel() const { return m_title; }
+    // The "please select one" state of a device-titled page without its device.
+    QWidget *emptyState() const { return m_empty; }
+
 private:
-    // "Task[RPA]" is offered while the device box holds the device.
-    void showTaskButton();
+    // Follows the device box: "Task[RPA]" while it holds the device; a device-titled page takes the
+    // device's name, and its job only once the device is there.
+    void followDevice();
 
     const CollectKind &m_kind;
     qint64 m_id;
+    JobClock m_clock;
+    QLabel *m_title = nullptr;
+    QWidget *m_bar = nullptr;
+    QWidget *m_empty = nullptr;
     CollectJobPage *m_job = nullptr;
     QToolButton *m_task = nullptr;
+    QToolButton *m_settings = nullptr;
     QToolButton *m_clear = nullptr;
 };
 
