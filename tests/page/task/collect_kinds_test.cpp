@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QDir>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
@@ -544,7 +545,8 @@ TEST_F(CollectKinds, TheTaskButtonFollowsTheDeviceBox)
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
     constexpr qint64 device = 777001;
     Boxes::browsers().remove(device);
-    CollectShellPage shell(*kind, device, CollectFakeClock().clock());
+    CollectFakeClock clock;
+    CollectShellPage shell(*kind, device, clock.clock());
     shell.show();
     EXPECT_FALSE(shell.taskButton()->isVisible());
     BrowserModel model;
@@ -555,7 +557,7 @@ TEST_F(CollectKinds, TheTaskButtonFollowsTheDeviceBox)
     Boxes::browsers().remove(device);
     ASSERT_TRUE(waitUntil([&] { return !shell.taskButton()->isVisible(); }));
 
-    CollectShellPage company(*kind, 0, CollectFakeClock().clock());
+    CollectShellPage company(*kind, 0, clock.clock());
     company.show();
     EXPECT_FALSE(company.taskButton()->isVisible());
 }
@@ -601,6 +603,104 @@ TEST_F(CollectKinds, SettingsEditsAreSavedOnceTheyRest)
     clock.runOnce();
     ASSERT_TRUE(settleRequests());
     EXPECT_EQ(saves().size(), 2);
+}
+
+// The Instagram kinds' own rules: relative profile links, optional counters, the flag cells and
+// the rows that take a message.
+TEST(CollectInstagram, RowsReadAndGiveTheirAddresses)
+{
+    const Collect::CollectKind *comment = Collect::kind(QStringLiteral("instagram_comment_user"));
+    ASSERT_TRUE(comment && comment->source && comment->rowMessage);
+    struct Case
+    {
+        QString website;
+        QString address;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("/lead.1/"), QStringLiteral("https://www.instagram.com/lead.1/")},
+        {QStringLiteral("https://example.org/x"), QStringLiteral("https://example.org/x")},
+        {QString(), QStringLiteral("https://www.instagram.com/")},
+    };
+    for (const Case &one : cases) {
+        SCOPED_TRACE(one.website.toStdString());
+        CollectRow row;
+        row.json = {{"website", one.website}, {"search", "s"}, {"account", "a"}, {"at", 0}};
+        // The batch screens, the message action and the workbook give the same address.
+        EXPECT_EQ(comment->source->target(row), one.address);
+        EXPECT_EQ(comment->rowMessage->address(row), one.address);
+        EXPECT_EQ(CollectExport::cells(*comment, row)[2].toString(), one.address);
+    }
+
+    const Collect::CollectKind *counters = Collect::kind(QStringLiteral("instagram_user_private"));
+    ASSERT_TRUE(counters);
+    QJsonObject json{{"id", 12.0}, {"uid", 1}, {"private", true}, {"device_id", 2}, {"at", 3}, {"search", "s"},
+                     {"follows", QJsonValue::Null}, {"following", "12"}};
+    const std::optional<QJsonObject> read = CollectApi::readRow(counters->schema, json);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->value("id").toInteger(), 12);
+    EXPECT_EQ(read->value("posts").toString(), QString());
+    EXPECT_EQ(read->value("follows").toString(), QString());
+    EXPECT_EQ(CollectApi::writeRow(counters->schema, *read),
+              QByteArray(R"({"id":12,"uid":1,"private":true,"device_id":2,"at":3,"search":"s","posts":"","follows":"","following":"12"})"));
+    CollectRow privateRow;
+    privateRow.json = *read;
+    const QVariantList cells = CollectExport::cells(*counters, privateRow);
+    EXPECT_EQ(cells[1].typeId(), QMetaType::Bool); // a flag cell, not the list's marks
+    EXPECT_EQ(counters->columns[1].value(privateRow).toString(), QStringLiteral("是"));
+    json.remove("private");
+    EXPECT_FALSE(CollectApi::readRow(counters->schema, json));
+
+    // The account search: numbers and the message flag as typed cells; a message only where offered.
+    const Collect::CollectKind *search = Collect::kind(QStringLiteral("instagram_account"));
+    ASSERT_TRUE(search && search->rowMessage && search->rowMessage->offered);
+    CollectRow account;
+    account.json = {{"search", "soap"}, {"name", "N"}, {"website", "/n/"}, {"posts", 4}, {"follows", 9}, {"message", false},
+                    {"phone", ""}, {"email", ""}, {"at", 0}};
+    const QVariantList accountCells = CollectExport::cells(*search, account);
+    ASSERT_EQ(accountCells.size(), 9);
+    EXPECT_EQ(accountCells[2].toString(), QStringLiteral("/n/")); // the workbook keeps the link as stored
+    EXPECT_EQ(accountCells[3].typeId(), QMetaType::LongLong);
+    EXPECT_EQ(accountCells[5].typeId(), QMetaType::Bool);
+    EXPECT_FALSE(search->rowMessage->offered(account));
+    EXPECT_EQ(search->source->target(account), QStringLiteral("https://www.instagram.com/n/"));
+    EXPECT_EQ(Collect::sourceKind(QStringLiteral("SEARCH_INSTAGRAM_ACCOUNT")), search);
+    EXPECT_EQ(search->jobScreen(), QStringLiteral("SearchInstagramAccountPage"));
+    EXPECT_EQ(search->listScreen(), QStringLiteral("InstagramAccountListPage"));
+    EXPECT_EQ(search->shellScreen(), QStringLiteral("BrowserInstagramAccountSearchPage"));
+    EXPECT_TRUE(Collect::kind(QStringLiteral("instagram_user_posts"))->batch.isEmpty());
+    EXPECT_TRUE(Collect::kind(QStringLiteral("instagram_video_link"))->batch.isEmpty());
+}
+
+// The account search's page is the device's: "please select one" until the box holds it, then
+// titled by its name, with the job (and only then its calls).
+TEST_F(CollectKinds, TheAccountSearchPageFollowsItsDevice)
+{
+    const Collect::CollectKind *search = Collect::kind(QStringLiteral("instagram_account"));
+    constexpr qint64 device = 777002;
+    Boxes::browsers().remove(device);
+    CollectFakeClock clock;
+    CollectShellPage shell(*search, device, clock.clock());
+    shell.resize(1000, 700);
+    shell.show();
+    EXPECT_TRUE(shell.emptyState()->isVisible());
+    EXPECT_FALSE(shell.job());
+    ASSERT_TRUE(settleRequests());
+    EXPECT_FALSE(answered(QStringLiteral("/task/preset/query/instagram_account/%1").arg(device)));
+
+    BrowserModel model;
+    model.id = device;
+    model.name = QStringLiteral("Shop IG 1");
+    Boxes::browsers().put(device, model);
+    ASSERT_TRUE(waitUntil([&] { return shell.job() && shell.job()->loaded(); }));
+    EXPECT_FALSE(shell.emptyState()->isVisible());
+    EXPECT_EQ(shell.titleLabel()->text(), QStringLiteral("Shop IG 1"));
+    EXPECT_TRUE(shell.settingsButton()->isVisible());
+    EXPECT_TRUE(shell.taskButton()->isVisible());
+    model.name = QStringLiteral("Shop IG renamed");
+    Boxes::browsers().put(device, model);
+    ASSERT_TRUE(waitUntil([&] { return shell.titleLabel()->text() == QLatin1String("Shop IG renamed"); }));
+    Boxes::browsers().remove(device);
+    ASSERT_TRUE(waitUntil([&] { return shell.emptyState()->isVisible(); }));
 }
 
 } // namespace
