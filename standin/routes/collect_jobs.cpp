@@ -84,6 +84,16 @@ QJsonObject collectedRowOf(const QString &kind, qint64 device, qint64 n, qint64 
                                                   ? QStringLiteral("/p/DEMO%1/").arg(n)
                                                   : QStringLiteral("/lead.%1/").arg(n));
     }
+    if (kind.startsWith(QLatin1String("linkedin_"))) {
+        row.insert(QStringLiteral("search"), kind == QLatin1String("linkedin_last")
+                                                 ? QStringLiteral("solar installers")
+                                                 : QStringLiteral("https://www.linkedin.com/posts/demo-activity-%1").arg(n % 5));
+        row.insert(QStringLiteral("website"), QStringLiteral("/in/lead-%1").arg(n));
+    }
+    if (kind.startsWith(QLatin1String("pinterest_"))) {
+        row.insert(QStringLiteral("search"), QStringLiteral("https://www.pinterest.com/pin/10%1/").arg(n % 5));
+        row.insert(QStringLiteral("website"), QStringLiteral("/lead_%1/").arg(n));
+    }
     // The account search counts posts and followers; the account counters kind keeps them as text.
     if (kind == QLatin1String("instagram_account")) {
         row.insert(QStringLiteral("posts"), 10 + n);

@@ -34,6 +34,8 @@ const QList<CollectKind> &kinds()
         QList<CollectKind> out = facebookUserKinds();
         out += facebookGroupKinds();
         out += instagramKinds();
+        out += linkedinKinds();
+        out += pinterestKinds();
         return out;
     }();
     return all;

@@ -124,5 +124,7 @@ const CollectKind *sourceKind(const QString &originCmd);
 QList<CollectKind> facebookUserKinds();
 QList<CollectKind> facebookGroupKinds();
 QList<CollectKind> instagramKinds();
+QList<CollectKind> linkedinKinds();
+QList<CollectKind> pinterestKinds();
 
 } // namespace Collect

@@ -65,6 +65,18 @@ MV_COLLECT_NAMES(InstagramUserPrivate, "instagram_user_private")
 MV_COLLECT_NAMES(InstagramVideoLink, "instagram_video_link")
 MV_COLLECT_NAMES(InstagramAccount, "instagram_account")
 
+MV_COLLECT_NAMES(LinkedinCommentUser, "linkedin_comment_user")
+MV_COLLECT_NAMES(LinkedinThumbUser, "linkedin_thumb_user")
+MV_COLLECT_NAMES(LinkedinLast, "linkedin_last")
+MV_COLLECT_NAMES(PinterestCommentUser, "pinterest_comment_user")
+MV_COLLECT_NAMES(PinterestFollowUser, "pinterest_follow_user")
+MV_COLLECT_NAMES(PinterestThumbUser, "pinterest_thumb_user")
+
+// The user rows the LinkedIn and Pinterest user kinds share, and the post search's row.
+using LinkedinUserModel = CollectRow;
+using PinterestUserModel = CollectRow;
+using QueryLinkedinLastModel = CollectRow;
+
 // The user row the four Instagram user kinds share, and the account search's row and preset.
 using InstagramUserModel = CollectRow;
 using QueryInstagramAccountModel = CollectRow;
@@ -72,5 +84,9 @@ namespace TaskApi {
 inline QCoro::Task<CollectApi::Preset> apiPresetSearchInstagramAccount(qint64 deviceId, qint64 cacheAge)
 {
     return apiPresetInstagramAccount(deviceId, cacheAge);
+}
+inline QCoro::Task<CollectApi::Preset> apiPresetSearchLinkedinLastAccount(qint64 deviceId, qint64 cacheAge)
+{
+    return apiPresetLinkedinLast(deviceId, cacheAge);
 }
 } // namespace TaskApi

@@ -703,4 +703,35 @@ TEST_F(CollectKinds, TheAccountSearchPageFollowsItsDevice)
     ASSERT_TRUE(waitUntil([&] { return shell.emptyState()->isVisible(); }));
 }
 
+// LinkedIn and Pinterest: which member each action addresses, and which kinds hand rows on.
+TEST(CollectLinkedinPinterest, EachActionAddressesItsMember)
+{
+    CollectRow row;
+    row.json = {{"search", "/pin/7/"}, {"website", "/lead_1/"}, {"account", "A"}, {"name", "N"}, {"phone", "1"},
+                {"email", "e"}, {"at", 0}};
+    const Collect::CollectKind *pins = Collect::kind(QStringLiteral("pinterest_thumb_user"));
+    ASSERT_TRUE(pins && pins->source && pins->rowMessage);
+    EXPECT_EQ(pins->source->target(row), QStringLiteral("https://www.pinterest.com/pin/7/")); // the post found under
+    EXPECT_EQ(pins->rowMessage->address(row), QStringLiteral("https://www.pinterest.com/lead_1/")); // the user
+    EXPECT_EQ(CollectExport::cells(*pins, row)[0].toString(), QStringLiteral("/pin/7/"));
+    EXPECT_EQ(CollectExport::header(*pins), CollectExport::header(*Collect::kind(QStringLiteral("pinterest_follow_user"))));
+
+    const Collect::CollectKind *posts = Collect::kind(QStringLiteral("linkedin_last"));
+    ASSERT_TRUE(posts);
+    EXPECT_EQ(posts->shellScreen(), QStringLiteral("BrowserLinkedinLastSearchPage"));
+    // The workbook completes the author's link; the list's account cell hands it on as stored.
+    EXPECT_EQ(CollectExport::cells(*posts, row)[3].toString(), QStringLiteral("https://www.linkedin.com/lead_1/"));
+    EXPECT_EQ(posts->columns[1].look(row, Qt::ToolTipRole).toString(), QStringLiteral("/lead_1/"));
+    for (const char *code : {"linkedin_comment_user", "linkedin_thumb_user", "linkedin_last"}) {
+        SCOPED_TRACE(code);
+        const Collect::CollectKind *one = Collect::kind(QLatin1String(code));
+        ASSERT_TRUE(one);
+        EXPECT_TRUE(one->batch.isEmpty());
+        EXPECT_FALSE(one->source);
+        EXPECT_FALSE(one->rowMessage);
+    }
+    const Collect::CollectKind *commenters = Collect::kind(QStringLiteral("linkedin_comment_user"));
+    EXPECT_EQ(CollectExport::cells(*commenters, row)[2].toString(), QStringLiteral("https://www.linkedin.com/lead_1/"));
+}
+
 } // namespace
