@@ -6,6 +6,8 @@
 #include "kit/collect/collect_names.h"
 #include "kit/collect/embed_to_link.h"
 #include "util/tables/xlsx_stream.h"
+#include "page/routes/placeholder_page.h"
+#include "util/text/time_format.h"
 #include "page/task/collect/collect_pages.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
@@ -732,6 +734,41 @@ TEST(CollectLinkedinPinterest, EachActionAddressesItsMember)
     }
     const Collect::CollectKind *commenters = Collect::kind(QStringLiteral("linkedin_comment_user"));
     EXPECT_EQ(CollectExport::cells(*commenters, row)[2].toString(), QStringLiteral("https://www.linkedin.com/lead_1/"));
+}
+
+// A batch button of a kind that feeds the batch screens: a range without a lead warns and opens
+// nothing; a range with leads opens the button's screen over the job.
+TEST_F(CollectKinds, TheBatchButtonsOpenTheirScreenOnlyForLeads)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("instagram_follow_user"));
+    ASSERT_TRUE(kind && kind->batch.size() == 2);
+    CollectFakeClock clock;
+    CollectJobPage page(*kind, 4, clock.clock());
+    page.resize(900, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    run(page.startStop());
+    clock.runOnce();
+    for (int look = 0; look < 3; ++look)
+        run(page.loadQueueData(0));
+    const auto opened = [&page] {
+        QStringList out;
+        for (const PlaceholderPage *screen : page.findChildren<PlaceholderPage *>())
+            out << screen->screen();
+        return out;
+    };
+    page.startField()->setText(QStringLiteral("2020-01-01 00:00:00"));
+    page.endField()->setText(QStringLiteral("2020-01-02 00:00:00"));
+    run(page.handOff(kind->batch.last()));
+    EXPECT_TRUE(opened().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::dataNoData()); }));
+
+    page.endField()->setText(QStringLiteral("2999-01-01 00:00:00"));
+    run(page.handOff(kind->batch.last()));
+    EXPECT_EQ(opened(), QStringList{QStringLiteral("BrowserBetchCommentPage")});
+    EXPECT_TRUE(answered(QStringLiteral("/task/export/query/instagram_follow_user/4/%1/%2/1/10")
+                             .arg(Tools::dateToTimestamp(page.startField()->text()))
+                             .arg(Tools::dateToTimestamp(page.endField()->text()))));
 }
 
 } // namespace

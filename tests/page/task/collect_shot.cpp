@@ -14,7 +14,9 @@
 #include "page/task/task_screens.h"
 #include "util/store/settings.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QDir>
@@ -95,6 +97,16 @@ TEST_F(CollectShot, Save)
     MvTest::spin(std::chrono::milliseconds(400));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_export.png"))));
 
+    // The start field's date picker.
+    if (QAction *calendar = job->startField()->findChild<QAction *>(QStringLiteral("collectPickDate"))) {
+        calendar->trigger();
+        MvTest::spin(std::chrono::milliseconds(400));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_calendar.png"))));
+        for (QWidget *widget : QApplication::allWidgets())
+            if (widget->objectName() == QLatin1String("collectCalendar") && widget->isVisible())
+                Q_EMIT static_cast<QCalendarWidget *>(widget)->activated(QDate(2026, 1, 1));
+        MvTest::spin(std::chrono::milliseconds(200));
+    }
     if (!groupMembers)
         return;
     // The progress dialog as it shows while the pages are read: each page answers late.
