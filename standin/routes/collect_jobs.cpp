@@ -94,6 +94,14 @@ QJsonObject collectedRowOf(const QString &kind, qint64 device, qint64 n, qint64 
         row.insert(QStringLiteral("search"), QStringLiteral("https://www.pinterest.com/pin/10%1/").arg(n % 5));
         row.insert(QStringLiteral("website"), QStringLiteral("/lead_%1/").arg(n));
     }
+    if (kind == QLatin1String("whatsapp_group_valid")) {
+        row.insert(QStringLiteral("website"), QStringLiteral("https://chat.whatsapp.com/DemoInvite%1").arg(n));
+        row.insert(QStringLiteral("name"), QStringLiteral("KL Home Bakers %1").arg(n));
+    }
+    if (kind == QLatin1String("shopee_store_link")) {
+        row.insert(QStringLiteral("search"), QStringLiteral("motorcycle helmet"));
+        row.insert(QStringLiteral("website"), QStringLiteral("https://shopee.com.my/demo_store_%1").arg(n));
+    }
     // The account search counts posts and followers; the account counters kind keeps them as text.
     if (kind == QLatin1String("instagram_account")) {
         row.insert(QStringLiteral("posts"), 10 + n);

@@ -74,7 +74,8 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     for (const char *screen : {"BrowserFacebookCommentContentPage", "BrowserInstagramCommentUserPage",
                                "BrowserInstagramUserPrivatePage", "BrowserInstagramAccountSearchPage",
                                "SearchInstagramAccountPage", "InstagramAccountListPage", "BrowserLinkedinLastSearchPage",
-                               "LinkedinLastSearchListPage", "BrowserPinterestThumbUserPage"})
+                               "LinkedinLastSearchListPage", "BrowserPinterestThumbUserPage",
+                               "BrowserWhatsappGroupInvalidPage", "BrowserShopeeStoreLinkPage"})
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
     // Batch jobs, robots, statistics and the store.
     for (const char *screen : {"TimerTaskListPage", "TimerDezeTaskListPage", "TimerTaskRobotPage", "TikTokAccountChart",

@@ -36,6 +36,7 @@ const QList<CollectKind> &kinds()
         out += instagramKinds();
         out += linkedinKinds();
         out += pinterestKinds();
+        out += webKinds();
         return out;
     }();
     return all;

@@ -126,5 +126,6 @@ QList<CollectKind> facebookGroupKinds();
 QList<CollectKind> instagramKinds();
 QList<CollectKind> linkedinKinds();
 QList<CollectKind> pinterestKinds();
+QList<CollectKind> webKinds();
 
 } // namespace Collect

@@ -72,6 +72,9 @@ MV_COLLECT_NAMES(PinterestCommentUser, "pinterest_comment_user")
 MV_COLLECT_NAMES(PinterestFollowUser, "pinterest_follow_user")
 MV_COLLECT_NAMES(PinterestThumbUser, "pinterest_thumb_user")
 
+MV_COLLECT_NAMES(WhatsappGroupInvalid, "whatsapp_group_valid")
+MV_COLLECT_NAMES(ShopeeStoreLink, "shopee_store_link")
+
 // The user rows the LinkedIn and Pinterest user kinds share, and the post search's row.
 using LinkedinUserModel = CollectRow;
 using PinterestUserModel = CollectRow;

@@ -732,6 +732,17 @@ TEST(CollectLinkedinPinterest, EachActionAddressesItsMember)
         EXPECT_FALSE(one->source);
         EXPECT_FALSE(one->rowMessage);
     }
+    // The web kinds copy their links and hand nothing on; the group check's calls use its own word.
+    for (const char *code : {"whatsapp_group_valid", "shopee_store_link"}) {
+        SCOPED_TRACE(code);
+        const Collect::CollectKind *one = Collect::kind(QLatin1String(code));
+        ASSERT_TRUE(one);
+        EXPECT_FALSE(one->source);
+        for (const Column<CollectRow> &column : one->columns)
+            EXPECT_NE(column.kind, CellKind::Link);
+    }
+    EXPECT_EQ(Collect::kind(QStringLiteral("whatsapp_group_valid"))->shellScreen(),
+              QStringLiteral("BrowserWhatsappGroupInvalidPage"));
     const Collect::CollectKind *commenters = Collect::kind(QStringLiteral("linkedin_comment_user"));
     EXPECT_EQ(CollectExport::cells(*commenters, row)[2].toString(), QStringLiteral("https://www.linkedin.com/lead_1/"));
 }
