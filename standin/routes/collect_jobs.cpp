@@ -102,6 +102,10 @@ QJsonObject collectedRowOf(const QString &kind, qint64 device, qint64 n, qint64 
         row.insert(QStringLiteral("search"), QStringLiteral("motorcycle helmet"));
         row.insert(QStringLiteral("website"), QStringLiteral("https://shopee.com.my/demo_store_%1").arg(n));
     }
+    if (kind.startsWith(QLatin1String("youtube_video_"))) {
+        row.insert(QStringLiteral("search"), QStringLiteral("helmet review"));
+        row.insert(QStringLiteral("website"), QStringLiteral("/watch?v=demo%1").arg(n));
+    }
     // The account search counts posts and followers; the account counters kind keeps them as text.
     if (kind == QLatin1String("instagram_account")) {
         row.insert(QStringLiteral("posts"), 10 + n);

@@ -75,7 +75,8 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
                                "BrowserInstagramUserPrivatePage", "BrowserInstagramAccountSearchPage",
                                "SearchInstagramAccountPage", "InstagramAccountListPage", "BrowserLinkedinLastSearchPage",
                                "LinkedinLastSearchListPage", "BrowserPinterestThumbUserPage",
-                               "BrowserWhatsappGroupInvalidPage", "BrowserShopeeStoreLinkPage"})
+                               "BrowserWhatsappGroupInvalidPage", "BrowserShopeeStoreLinkPage",
+                               "BrowserYoutubeVideoLinkPage", "YoutubeVideoPostsListPage"})
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
     // Batch jobs, robots, statistics and the store.
     for (const char *screen : {"TimerTaskListPage", "TimerDezeTaskListPage", "TimerTaskRobotPage", "TikTokAccountChart",

@@ -37,6 +37,7 @@ const QList<CollectKind> &kinds()
         out += linkedinKinds();
         out += pinterestKinds();
         out += webKinds();
+        out += youtubeKinds();
         return out;
     }();
     return all;

@@ -26,6 +26,7 @@ namespace Collect {
 inline const QString FacebookOrigin = QStringLiteral("https://www.facebook.com");
 inline const QString LinkedinOrigin = QStringLiteral("https://www.linkedin.com");
 inline const QString PinterestOrigin = QStringLiteral("https://www.pinterest.com");
+inline const QString YoutubeOrigin = QStringLiteral("https://www.youtube.com");
 inline const QString FacebookBareOrigin = QStringLiteral("https://facebook.com");
 inline const QString InstagramOrigin = QStringLiteral("https://www.instagram.com");
 
@@ -56,6 +57,8 @@ struct BatchButton
     };
     Screen screen;
     QString taskCmd; // "DEZE_FACEBOOK_MESSENGER", ...
+    // The second line of the tracking button; null: "Like-Comment-Add friends-Automatic Message".
+    MessageText detail = nullptr;
 };
 
 // What the batch screens read for their lead-fed targets: the kind whose export query counts and
@@ -127,5 +130,6 @@ QList<CollectKind> instagramKinds();
 QList<CollectKind> linkedinKinds();
 QList<CollectKind> pinterestKinds();
 QList<CollectKind> webKinds();
+QList<CollectKind> youtubeKinds();
 
 } // namespace Collect

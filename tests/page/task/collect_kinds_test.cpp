@@ -743,6 +743,14 @@ TEST(CollectLinkedinPinterest, EachActionAddressesItsMember)
     }
     EXPECT_EQ(Collect::kind(QStringLiteral("whatsapp_group_valid"))->shellScreen(),
               QStringLiteral("BrowserWhatsappGroupInvalidPage"));
+    // YouTube: the keyword kind's tracking button has its own second line; the blogger kind none.
+    const Collect::CollectKind *videos = Collect::kind(QStringLiteral("youtube_video_link"));
+    ASSERT_TRUE(videos && videos->batch.size() == 2);
+    EXPECT_EQ(videos->batch.last().detail, &S::userTraceDesc2);
+    CollectRow video;
+    video.json = {{"search", "k"}, {"website", "/watch?v=1"}, {"at", 0}};
+    EXPECT_EQ(CollectExport::cells(*videos, video)[1].toString(), QStringLiteral("https://www.youtube.com/watch?v=1"));
+    EXPECT_TRUE(Collect::kind(QStringLiteral("youtube_video_posts"))->batch.isEmpty());
     const Collect::CollectKind *commenters = Collect::kind(QStringLiteral("linkedin_comment_user"));
     EXPECT_EQ(CollectExport::cells(*commenters, row)[2].toString(), QStringLiteral("https://www.linkedin.com/lead_1/"));
 }

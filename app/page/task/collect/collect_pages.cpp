@@ -526,7 +526,8 @@ QWidget *CollectJobPage::exportForm()
     for (const Collect::BatchButton &button : m_kind.batch) {
         if (!canHandOff || button.screen != Collect::BatchButton::Comment)
             continue;
-        auto *trace = new QPushButton(S::userTrace() + QLatin1Char('\n') + S::userTraceDesc(), form);
+        auto *trace = new QPushButton(
+            S::userTrace() + QLatin1Char('\n') + (button.detail ? button.detail() : S::userTraceDesc()), form);
         trace->setFixedWidth(380);
         connect(trace, &QPushButton::clicked, this, [this, button] { handOff(button); });
         column->addWidget(trace);
