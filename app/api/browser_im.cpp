@@ -92,6 +92,11 @@ QList<ImMessageModel> records(qint64 conversationId)
     return stored<ImMessageModel>(Topic::imRecord(conversationId));
 }
 
+QList<ImUserModel> merged(qint64 target)
+{
+    return stored<ImUserModel>(Topic::imTarget(target));
+}
+
 } // namespace ImLists
 
 namespace Sync {

@@ -29,6 +29,8 @@ namespace ImLists {
 // The stored lists (empty when absent or unreadable).
 QList<ImUserModel> users(qint64 deviceId);
 QList<ImMessageModel> records(qint64 conversationId);
+// The platform's merged list "im_all_<platform code>".
+QList<ImUserModel> merged(qint64 target);
 
 } // namespace ImLists
 

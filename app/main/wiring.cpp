@@ -17,6 +17,7 @@
 #include "page/box/box_screens.h"
 #include "page/browser/browser_screens.h"
 #include "page/chat/chat_screens.h"
+#include "page/inbox/dm_columns.h"
 #include "page/inbox/dm_platforms.h"
 #include "page/platform/platform_page.h"
 #include "page/proxy/proxy_screens.h"
@@ -24,6 +25,7 @@
 #include "page/task/task_screens.h"
 #include "page/timer/timer_screens.h"
 #include "page/workspace/workspace_screens.h"
+#include "page/selector/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
 #include "service/launcher/manager_profiles.h"
 #include "util/box/box_set_aside.h"
@@ -120,6 +122,7 @@ const QList<Hook> &hooks()
         {"Launcher::install (recorded ports)", [] { return Tools::recordedPortsInstalled(); }},
         {"Launcher::install (profile stops)", [] { return Tools::browserProfileStopsInstalled(); }},
         {"PickerKinds::install", [] { return PickerKinds::installed(); }},
+        {"DmHostBox::setStatePicker", [] { return DmHostBox::statePickerInstalled(); }},
         {"Session::setEndHook", [] { return Session::endHookInstalled(); }},
         {"WaitingQueue::setNoticeSound", [] { return WaitingQueue::noticeSoundInstalled(); }},
         {"WsChat::setSentSound", [] { return WsChat::sentSoundInstalled(); }},
@@ -189,6 +192,8 @@ void install(Router *router)
     Launcher::install();
     // Selector dialogs: every screen opens the family's pickers through the selector table.
     PickerKinds::install(Selectors::kinds());
+    // The direct-message inboxes' device columns open the device-state picker of the selectors.
+    DmHostBox::setStatePicker([](QWidget *context) { DeviceStatue::selectDeviceStatue(context); });
     // Session end: however the session ends, no dialog or overlay of it outlives it, so nothing
     // left on screen can send a call without a token.
     Session::setEndHook([] {

@@ -20,6 +20,7 @@ struct InboxMessage
     bool incoming = false; // from the partner
     Kind kind = Kind::Text;
     QString text;          // the text, or the picture's address
+    QString folder;        // where a picture is kept in the download cache
     bool waiting = false;  // sent, not yet handled by the device ("Waiting for execution")
     bool runStart = false; // first of a run of messages in one direction (set by the transcript)
 
@@ -94,4 +95,12 @@ public:
 
     // The address of the partner's picture; empty for none.
     virtual QString avatar(const ChatKey &chat) const = 0;
+
+    // The line under a conversation's name in the lists: its latest message as the lists show it;
+    // empty to show the time of that message instead.
+    virtual QString preview(const ChatKey &chat) const
+    {
+        Q_UNUSED(chat);
+        return {};
+    }
 };

@@ -8,6 +8,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/emoji_box.h"
+#include "kit/chat/region_capture.h"
 #include "kit/list/card_list.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/theme/theme.h"
@@ -19,6 +20,8 @@
 #include "model/browser_model.h"
 #include "model/topic.h"
 #include "util/box/box.h"
+#include "util/config/tools_paths.h"
+#include "util/log/logger.h"
 #include "util/net/web_links.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -28,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDateTime>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -35,9 +39,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -45,6 +51,7 @@ namespace {
 
 constexpr char32_t InboxHomeGlyph = 0xF015;
 constexpr char32_t InboxRefreshGlyph = 0xF01E;
+constexpr char32_t InboxTuneGlyph = 0xF1DE; // sliders
 constexpr int InboxHeaderHeight = 57;
 constexpr int InboxToolsMinWidth = 360;
 constexpr int InboxEmojiHeight = 300;
@@ -53,6 +60,12 @@ std::function<QString()> &inboxFilePicker()
 {
     static std::function<QString()> picker;
     return picker;
+}
+
+std::function<QPixmap(QScreen *)> &inboxScreenGrabber()
+{
+    static std::function<QPixmap(QScreen *)> grabber;
+    return grabber;
 }
 
 // The draft of one conversation (each has its own, so nothing typed for one partner goes to another).
@@ -66,41 +79,57 @@ QString inboxSendLanguage(const ChatKey &chat)
     return SysLanguages::chatSendLang(chat.text()).code.toString();
 }
 
-// One conversation card: the partner's initial, name and the time of the latest message.
-class InboxConversationDelegate : public CardDelegate<InboxConversation>
-{
-public:
-    InboxConversationDelegate() : CardDelegate<InboxConversation>(64) {}
-    std::function<ChatKey()> chosen;
-
-protected:
-    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const InboxConversation &c) const override
-    {
-        const QRect r = option.rect.adjusted(8, 4, -8, -4);
-        if (chosen && chosen() == c.key)
-            p->fillRect(option.rect, option.palette.color(QPalette::AlternateBase));
-        else if (option.state & QStyle::State_MouseOver)
-            p->fillRect(option.rect, option.palette.color(QPalette::Midlight));
-        const QRect mark(r.left(), r.center().y() - 20, 40, 40);
-        p->setPen(Qt::NoPen);
-        p->setBrush(ChatPalette::colorByMsg(c.name.isEmpty() ? QStringLiteral("?") : c.name));
-        p->drawEllipse(mark);
-        p->setPen(Qt::white);
-        p->drawText(mark, Qt::AlignCenter, c.name.left(1).toUpper());
-        QFont bold = option.font;
-        bold.setBold(true);
-        p->setFont(bold);
-        p->setPen(option.palette.color(QPalette::Text));
-        const QRect text(mark.right() + 10, r.top() + 4, r.right() - mark.right() - 10, r.height() / 2 - 4);
-        p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, p->fontMetrics().elidedText(c.name, Qt::ElideRight, text.width()));
-        p->setFont(option.font);
-        p->setPen(ChatPalette::Time);
-        const QRect sub(text.left(), r.center().y(), text.width(), r.height() / 2);
-        p->drawText(sub, Qt::AlignLeft | Qt::AlignVCenter, Tools::timestampToStr(c.last));
-    }
-};
-
 } // namespace
+
+// ---- InboxConversationCard ------------------------------------------------------------------
+
+InboxConversationCard::InboxConversationCard(QObject *parent)
+    : CardDelegate<InboxConversation>(64, parent)
+{
+}
+
+void InboxConversationCard::paintCard(QPainter *p, const QStyleOptionViewItem &option,
+                                  const InboxConversation &c) const
+{
+    const QRect r = option.rect.adjusted(8, 4, -8, -4);
+    if (chosen && chosen() == c.key)
+        p->fillRect(option.rect, option.palette.color(QPalette::AlternateBase));
+    else if (option.state & QStyle::State_MouseOver)
+        p->fillRect(option.rect, option.palette.color(QPalette::Midlight));
+    const QRect mark(r.left(), r.center().y() - 20, 40, 40);
+    p->setPen(Qt::NoPen);
+    p->setBrush(ChatPalette::colorByMsg(c.name.isEmpty() ? QStringLiteral("?") : c.name));
+    p->drawEllipse(mark);
+    p->setPen(Qt::white);
+    p->drawText(mark, Qt::AlignCenter, c.name.left(1).toUpper());
+    if (showDevice) {
+        // The conversation's device, as a small disc over the partner's.
+        const QRect device(mark.right() - 14, mark.bottom() - 14, 20, 20);
+        const std::optional<BrowserModel> record = Boxes::browsers().find(c.deviceId);
+        const QString name = record ? (record->nick.isEmpty() ? record->name : record->nick) : QString();
+        p->setPen(QPen(Qt::white, 1.5));
+        p->setBrush(ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
+        p->drawEllipse(device);
+        QFont small = option.font;
+        small.setPixelSize(10);
+        p->setFont(small);
+        p->drawText(device, Qt::AlignCenter, name.left(1).toUpper());
+        p->setFont(option.font);
+    }
+    QFont bold = option.font;
+    bold.setBold(true);
+    p->setFont(bold);
+    p->setPen(option.palette.color(QPalette::Text));
+    const QRect text(mark.right() + 10, r.top() + 4, r.right() - mark.right() - 10, r.height() / 2 - 4);
+    p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, p->fontMetrics().elidedText(c.name, Qt::ElideRight, text.width()));
+    p->setFont(option.font);
+    p->setPen(ChatPalette::Time);
+    const QRect sub(text.left(), r.center().y(), text.width(), r.height() / 2);
+    const QString line = preview ? preview(c) : QString();
+    p->drawText(sub, Qt::AlignLeft | Qt::AlignVCenter,
+                line.isEmpty() ? Tools::timestampToStr(c.last)
+                               : p->fontMetrics().elidedText(line.simplified(), Qt::ElideRight, sub.width()));
+}
 
 // ---- InboxComposer ---------------------------------------------------------------------------
 
@@ -119,6 +148,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     , m_tools(new QWidget(this))
     , m_toolItems(new QWidget(m_tools))
     , m_emoji(ChatIcons::button(ChatIcons::Smile, m_toolItems))
+    , m_shot(ChatIcons::button(ChatIcons::Scissors, m_toolItems))
     , m_picture(ChatIcons::button(ChatIcons::Image, m_toolItems))
     , m_language(new QComboBox(m_toolItems))
     , m_translate(new QCheckBox(m_toolItems))
@@ -139,6 +169,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     auto *row = new QHBoxLayout(m_toolItems);
     row->setContentsMargins(6, 4, 10, 4);
     row->addWidget(m_emoji);
+    row->addWidget(m_shot);
     row->addWidget(m_picture);
     row->addStretch();
     row->addWidget(m_language);
@@ -181,6 +212,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
             WsChat::emojiOpen.set(!WsChat::emojiOpen.get());
     });
     connect(m_picture, &QPushButton::clicked, this, &InboxComposer::selectPicture);
+    connect(m_shot, &QPushButton::clicked, this, &InboxComposer::takeScreenshot);
     connect(m_send, &QPushButton::clicked, this, [this] { sendText(); });
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &InboxComposer::retranslate);
     retranslate();
@@ -192,6 +224,7 @@ void InboxComposer::retranslate()
     m_translate->setText(S::translate());
     m_translate->setToolTip(S::d8());
     m_picture->setToolTip(S::selectImg());
+    m_shot->setToolTip(S::screenshot());
     const QSignalBlocker block(m_language);
     m_language->clear();
     const QString chosen = inboxSendLanguage(m_conversation.key);
@@ -270,6 +303,38 @@ void InboxComposer::selectPicture()
         if (composer)
             co_await composer->sendPicture(file, text);
     }(self, path, caption);
+}
+
+void InboxComposer::setScreenGrabber(std::function<QPixmap(QScreen *)> grabber)
+{
+    inboxScreenGrabber() = std::move(grabber);
+}
+
+void InboxComposer::takeScreenshot()
+{
+    // A still picture of the screen the window stands on; the operator picks the part to send,
+    // which is saved into the cache folder and sent with the field's text as its caption.
+    QScreen *screen = this->screen();
+    const QPixmap shot = inboxScreenGrabber() ? inboxScreenGrabber()(screen)
+                                              : (screen ? screen->grabWindow(0) : QPixmap());
+    if (shot.isNull()) {
+        logger().info(QStringLiteral("剪切板数据为空"));
+        return;
+    }
+    const QString path = Tools::cachePath() + QStringLiteral("/%1.jpg").arg(QDateTime::currentMSecsSinceEpoch());
+    auto *capture = new RegionCapture(shot, path);
+    capture->setAttribute(Qt::WA_DeleteOnClose);
+    capture->setGeometry(screen ? screen->geometry() : QRect(QPoint(), shot.size()));
+    m_capture = capture;
+    connect(capture, &RegionCapture::cancelled, this, [] { logger().info(QStringLiteral("剪切板数据为空")); });
+    connect(capture, &RegionCapture::captured, this, [this](const QString &saved) {
+        logger().info(saved);
+        const QString caption = m_field->toPlainText().trimmed();
+        sendPicture(saved, caption);
+    });
+    capture->show();
+    capture->activateWindow();
+    capture->setFocus();
 }
 
 // ---- InboxShell ------------------------------------------------------------------------------
@@ -480,89 +545,140 @@ void InboxShell::resizeEvent(QResizeEvent *event)
 
 // ---- InboxContactColumn ----------------------------------------------------------------------
 
-InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, QWidget *parent)
+InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, Scope scope,
+                                       QWidget *parent)
     : QWidget(parent)
     , m_adapter(std::move(adapter))
     , m_spec(std::move(spec))
-    , m_devices(new QComboBox(this))
-    , m_title(new QLabel(this))
+    , m_scope(scope)
     , m_search(new QLineEdit(this))
 {
-    setFixedWidth(280);
-    auto *delegate = new InboxConversationDelegate;
+    auto *delegate = new InboxConversationCard;
     delegate->chosen = [this]() -> ChatKey {
         const auto chosen = m_spec.selected ? m_spec.selected() : std::nullopt;
         return chosen ? chosen->key : ChatKey();
     };
+    delegate->showDevice = scope == Scope::All;
+    delegate->preview = [adapter = m_adapter](const InboxConversation &c) { return adapter->preview(c.key); };
     m_list = new CardList<InboxConversation>([](const InboxConversation &c) { return c.key.text(); }, delegate, this);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, 0);
-    QFont bold = m_title->font();
-    bold.setBold(true);
-    m_title->setFont(bold);
-    column->addWidget(m_title);
-    column->addWidget(m_devices);
-    column->addWidget(m_search);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(4);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(8, 0, 8, 0);
+    if (scope == Scope::Device && !m_spec.tuneMenu.isEmpty()) {
+        m_tune = ChatIcons::button(InboxTuneGlyph, this);
+        m_tune->setObjectName(QStringLiteral("TuneMenu"));
+        connect(m_tune, &QPushButton::clicked, this, &InboxContactColumn::openMenu);
+        bar->addWidget(m_tune);
+    }
+    m_search->setClearButtonEnabled(true);
+    if (Settings::isOpen())
+        m_search->setText(Settings::box().get(searchKey()).toString());
+    bar->addWidget(m_search, 1);
+    if (scope == Scope::Device && m_spec.sendToAny) {
+        m_sendToAny = ChatIcons::button(ChatIcons::Send, this);
+        m_sendToAny->setObjectName(QStringLiteral("SendToAny"));
+        connect(m_sendToAny, &QPushButton::clicked, this, [this] {
+            if (const qint64 device = m_spec.device ? m_spec.device() : 0; device != 0)
+                m_spec.sendToAny(device);
+        });
+        bar->addWidget(m_sendToAny);
+    }
+    column->addLayout(bar);
     column->addWidget(m_list, 1);
-    auto *empty = new QLabel(S::noContent(), this);
-    empty->setAlignment(Qt::AlignCenter);
+    if (scope == Scope::All) {
+        m_list->setPull([this]() -> QCoro::Task<ApiResult> {
+            if (m_spec.mergeAll)
+                m_spec.mergeAll();
+            co_return ApiResult{true, {}};
+        });
+    } else if (m_spec.reloadConversations) {
+        m_list->setPull([this]() -> QCoro::Task<ApiResult> {
+            const ApiResult answer = co_await m_spec.reloadConversations(m_spec.device ? m_spec.device() : 0);
+            co_return answer;
+        });
+    }
+    auto *empty = new QWidget;
+    auto *emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->addStretch();
+    if (scope == Scope::Device && !m_spec.tuneMenu.isEmpty()) {
+        m_sync = new QPushButton(empty);
+        m_sync->setObjectName(QStringLiteral("Primary"));
+        connect(m_sync, &QPushButton::clicked, this, [this] { runMenuEntry(0); });
+        emptyColumn->addWidget(m_sync, 0, Qt::AlignHCenter);
+    } else {
+        auto *none = new QLabel(S::noContent(), empty);
+        none->setAlignment(Qt::AlignCenter);
+        emptyColumn->addWidget(none);
+    }
+    emptyColumn->addStretch();
     m_list->setEmptyState(empty);
 
-    connect(m_devices, &QComboBox::activated, this, [this](int index) {
-        const qint64 device = m_devices->itemData(index).toLongLong();
-        if (m_spec.selectDevice)
-            m_spec.selectDevice(device);
-        if (m_spec.fetchConversations)
-            m_spec.fetchConversations(device);
+    connect(m_search, &QLineEdit::textEdited, this, [](const QString &text) {
+        if (Settings::isOpen() && Settings::box().get(searchKey()).toString() != text)
+            Settings::box().put(searchKey(), text);
     });
     connect(m_search, &QLineEdit::textChanged, this, [this] { reloadConversations(); });
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { m_search->clearFocus(); });
     connect(m_list, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &) {
         if (const InboxConversation *chosen = m_list->recordAt(index)) {
             const InboxConversation picked = *chosen;
+            m_adapter->translate(picked.key);
             if (m_spec.select)
                 m_spec.select(picked);
-            m_adapter->translate(picked.key);
             m_list->redraw();
         }
     });
     if (Settings::isOpen()) {
-        Settings::box().listen(m_spec.deviceKeys, this, [this] {
-            reloadDevices();
-            reloadConversations();
-        });
+        Settings::box().listen(m_spec.deviceKeys, this, [this] { reloadConversations(); });
         Settings::box().listen(m_spec.selectionKeys, this, [this] { m_list->redraw(); });
-        Boxes::browsers().listenKeys(this, [this](const QList<qint64> &) { reloadDevices(); });
+        // A card's latest-message line follows its conversation's messages.
+        connect(&Settings::box(), &Box::changed, this, [this](const QStringList &keys) {
+            for (const QString &key : keys)
+                if (m_previewKeys.contains(key)) {
+                    m_list->redraw();
+                    return;
+                }
+        });
+        Settings::box().listen({searchKey()}, this, [this] {
+            const QString text = Settings::box().get(searchKey()).toString();
+            if (m_search->text() != text)
+                m_search->setText(text);
+        });
     }
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &InboxContactColumn::retranslate);
     retranslate();
-    reloadDevices();
     reloadConversations();
-    // The chosen device's conversations as the back-end has them now.
-    if (const qint64 device = m_spec.device ? m_spec.device() : 0; device != 0 && m_spec.fetchConversations)
+    const qint64 device = m_spec.device ? m_spec.device() : 0;
+    if (scope == Scope::All) {
+        // The merged list as the stored device lists have it now.
+        if (m_spec.mergeAll)
+            m_spec.mergeAll();
+    } else if (device != 0 && m_spec.fetchConversations) {
+        // The chosen device's conversations as the back-end has them now.
         m_spec.fetchConversations(device);
+    }
 }
 
 void InboxContactColumn::retranslate()
 {
-    m_title->setText(S::currentContact());
-    m_search->setPlaceholderText(S::searchFilter());
+    m_search->setPlaceholderText(S::searchContactFilter());
+    if (m_tune)
+        m_tune->setToolTip(S::syncContact());
+    if (m_sendToAny)
+        m_sendToAny->setToolTip(S::sendToAny());
+    if (m_sync && !m_spec.tuneMenu.isEmpty())
+        m_sync->setText(m_spec.tuneMenu.first().label());
 }
 
-void InboxContactColumn::reloadDevices()
+void InboxContactColumn::sortMerged(QList<InboxConversation> &rows)
 {
-    const QSignalBlocker block(m_devices);
-    m_devices->clear();
-    const qint64 chosen = m_spec.device ? m_spec.device() : 0;
-    for (qint64 id : m_spec.devices ? m_spec.devices() : QList<qint64>()) {
-        const std::optional<BrowserModel> device = Boxes::browsers().find(id);
-        if (!device)
-            continue;
-        m_devices->addItem(device->nick.isEmpty() ? device->name : device->nick, id);
-        if (id == chosen)
-            m_devices->setCurrentIndex(m_devices->count() - 1);
-    }
-    if (chosen == 0)
-        m_devices->setCurrentIndex(-1);
+    std::stable_sort(rows.begin(), rows.end(), [](const InboxConversation &a, const InboxConversation &b) {
+        if (a.last != b.last)
+            return a.last > b.last;
+        return a.key.conversationId() > b.key.conversationId();
+    });
 }
 
 void InboxContactColumn::reloadConversations()
@@ -570,13 +686,50 @@ void InboxContactColumn::reloadConversations()
     const qint64 device = m_spec.device ? m_spec.device() : 0;
     if (m_followed)
         disconnect(m_followed);
-    if (Settings::isOpen() && device != 0)
-        m_followed = Settings::box().listen(m_adapter->conversationKeys(device), this, [this] { reloadConversations(); });
-    QList<InboxConversation> rows = device != 0 ? m_adapter->conversations(device) : QList<InboxConversation>();
+    QList<InboxConversation> rows;
+    if (m_scope == Scope::All) {
+        if (Settings::isOpen() && m_spec.allKeys)
+            m_followed = Settings::box().listen(m_spec.allKeys(), this, [this] { reloadConversations(); });
+        if (device != 0 && m_spec.allConversations) {
+            rows = m_spec.allConversations();
+            sortMerged(rows);
+        }
+    } else {
+        if (Settings::isOpen() && device != 0)
+            m_followed =
+                Settings::box().listen(m_adapter->conversationKeys(device), this, [this] { reloadConversations(); });
+        if (device != 0)
+            rows = m_adapter->conversations(device);
+    }
+    // Names are matched as written (capitals count), the text untrimmed.
     const QString needle = m_search->text();
     if (!needle.isEmpty())
         rows.removeIf([&](const InboxConversation &c) { return !c.name.contains(needle); });
+    if (m_sync)
+        m_sync->setVisible(device != 0);
+    m_previewKeys.clear();
+    for (const InboxConversation &c : std::as_const(rows))
+        for (const QString &key : m_adapter->messageKeys(c.key))
+            m_previewKeys.insert(key);
     m_list->setRows(rows);
+}
+
+void InboxContactColumn::openMenu()
+{
+    QMenu menu(this);
+    for (int i = 0; i < m_spec.tuneMenu.size(); ++i)
+        menu.addAction(m_spec.tuneMenu.at(i).label(), this, [this, i] { runMenuEntry(i); });
+    menu.exec(m_tune->mapToGlobal(QPoint(0, m_tune->height())));
+}
+
+QCoro::Task<> InboxContactColumn::runMenuEntry(int entry)
+{
+    const qint64 device = m_spec.device ? m_spec.device() : 0;
+    if (entry < 0 || entry >= m_spec.tuneMenu.size() || device == 0 || !m_spec.tuneMenu.at(entry).run)
+        co_return;
+    const InboxShellSpec::MenuEntry item = m_spec.tuneMenu.at(entry);
+    const auto call = [item, device] { return item.run(device); };
+    co_await CallToast::run(this, call, {.okText = item.okText});
 }
 
 QStringList InboxContactColumn::shownKeys() const

@@ -4,7 +4,12 @@
 
 #include "inbox_adapter.h"
 
+#include "kit/chat/region_capture.h"
+#include "kit/list/card_list.h"
+
+#include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
@@ -19,10 +24,9 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScreen;
 class QStackedLayout;
 class TranscriptView;
-template<typename T>
-class CardList;
 
 // What an inbox's screens need beyond its adapter: the chosen conversation and device, the
 // header's actions and the platform's texts. The direct-message platforms fill one from their
@@ -40,6 +44,24 @@ struct InboxShellSpec
     std::function<QList<qint64>()> devices;
     // Asks the back-end for a device's conversations again (they arrive in the settings box).
     std::function<void(qint64)> fetchConversations;
+    // The same, always asking the back-end and answering its outcome (a pull on the list).
+    std::function<QCoro::Task<ApiResult>(qint64)> reloadConversations;
+    // The conversations of every device of the platform, merged (the all-accounts tab), the
+    // settings keys that list lives under, and how it is merged again.
+    std::function<QList<InboxConversation>()> allConversations;
+    std::function<QStringList()> allKeys;
+    std::function<void()> mergeAll;
+    // The tune menu of the current-account tab: each entry's label and what it runs on the chosen
+    // device; the first also fills an empty list.
+    struct MenuEntry
+    {
+        QString (*label)() = nullptr;
+        std::function<QCoro::Task<ApiResult>(qint64 device)> run;
+        QString (*okText)() = nullptr; // the success toast; none: the back-end's message
+    };
+    QList<MenuEntry> tuneMenu;
+    // Opens the device task that messages any user of the platform (none: no button).
+    std::function<void(qint64 device)> sendToAny;
     // The header: shown only when the pane is wider than this.
     int headerMinWidth = 390;
     // The partner's profile link; empty when it cannot be made safely.
@@ -77,6 +99,15 @@ public:
 
     // Tests and the demo replace the system's file picker.
     static void setFilePicker(std::function<QString()> picker);
+    // Tests replace the still picture of the screen a screenshot starts from.
+    static void setScreenGrabber(std::function<QPixmap(QScreen *)> grabber);
+
+    QPushButton *screenshotButton() const { return m_shot; }
+    // The region picker of a screenshot, while it is open.
+    RegionCapture *capture() const { return m_capture; }
+    // Opens the region picker over a still picture of the screen; the part picked is sent as a
+    // picture with the field's text as its caption.
+    void takeScreenshot();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -94,11 +125,13 @@ private:
     QWidget *m_tools;
     QWidget *m_toolItems;
     QPushButton *m_emoji;
+    QPushButton *m_shot;
     QPushButton *m_picture;
     QComboBox *m_language;
     QCheckBox *m_translate;
     QPushButton *m_send;
     QPlainTextEdit *m_field;
+    QPointer<RegionCapture> m_capture;
 };
 
 // The chat pane of an inbox: the chosen conversation's header, its transcript, its composer (or
@@ -150,30 +183,68 @@ private:
     EmojiBox *m_emojiBox = nullptr;
 };
 
-// The conversation column of an inbox: the platform's devices to choose from, then the chosen
-// device's conversations as painted cards, newest first, with a search by name. A click chooses
-// the conversation and asks for the translations of its texts.
+// One conversation card: the partner's initial (with the device's over it in the merged list),
+// name and the time of the latest message; the chosen one highlighted.
+class InboxConversationCard : public CardDelegate<InboxConversation>
+{
+    Q_OBJECT
+public:
+    explicit InboxConversationCard(QObject *parent = nullptr);
+
+    std::function<ChatKey()> chosen;
+    std::function<QString(const InboxConversation &)> preview; // the line under the name
+    bool showDevice = false;
+
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const InboxConversation &c) const override;
+};
+
+// One list of an inbox's conversations as painted cards, newest first, with a search by name
+// (the text shared by every inbox, "search_contact_chat"). The current-account list shows the
+// chosen device's conversations under a tune menu; the all-accounts list the platform's merged
+// list, each card with its device's mark. A click chooses the conversation and asks for the
+// translations of its texts.
 class InboxContactColumn : public QWidget
 {
     Q_OBJECT
 public:
-    InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, QWidget *parent = nullptr);
+    enum class Scope { Device, All };
 
-    QComboBox *deviceBox() const { return m_devices; }
+    InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, Scope scope = Scope::Device,
+                       QWidget *parent = nullptr);
+
+    Scope scope() const { return m_scope; }
     CardList<InboxConversation> *list() const { return m_list; }
+    class QLineEdit *searchField() const { return m_search; }
+    // The tune menu's button (current-account list with a menu only).
+    QPushButton *tuneButton() const { return m_tune; }
+    // The button that messages any user (current-account list only).
+    QPushButton *sendToAnyButton() const { return m_sendToAny; }
+    // The button of an empty current-account list that synchronises the device's contacts.
+    QPushButton *syncButton() const { return m_sync; }
     // The conversation keys shown, in order.
     QStringList shownKeys() const;
+    // Runs an entry of the tune menu on the chosen device.
+    QCoro::Task<> runMenuEntry(int entry);
+
+    // The conversation search text shared by every inbox.
+    static QString searchKey() { return QStringLiteral("search_contact_chat"); }
+    // Orders the merged list: newest message first, then the higher conversation id.
+    static void sortMerged(QList<InboxConversation> &rows);
 
 private:
-    void reloadDevices();
     void reloadConversations();
+    void openMenu();
     void retranslate();
 
     std::shared_ptr<InboxAdapter> m_adapter;
     InboxShellSpec m_spec;
-    QComboBox *m_devices;
-    QLabel *m_title;
+    Scope m_scope;
     class QLineEdit *m_search;
+    QPushButton *m_tune = nullptr;
+    QPushButton *m_sync = nullptr;
+    QPushButton *m_sendToAny = nullptr;
     CardList<InboxConversation> *m_list;
     QMetaObject::Connection m_followed;
+    QSet<QString> m_previewKeys; // the settings keys of the shown conversations' messages
 };

@@ -3,6 +3,7 @@
 #include "transcript.h"
 
 #include "kit/chat/chat_palette.h"
+#include "kit/chat/media_fetch.h"
 #include "kit/theme/theme.h"
 
 #include "generated/l10n.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -46,6 +48,70 @@ QFont transcriptSmallFont(QFont font)
 }
 
 } // namespace
+
+// ---- TranscriptPictures ----------------------------------------------------------------------
+
+TranscriptPictures &TranscriptPictures::instance()
+{
+    static TranscriptPictures pictures;
+    return pictures;
+}
+
+namespace {
+
+QPixmap transcriptPictureFrom(const QString &path)
+{
+    QPixmap pixmap = path.isEmpty() ? QPixmap() : QPixmap(path);
+    // Kept at the bubble's width: a long conversation holds many.
+    if (!pixmap.isNull() && pixmap.width() != TranscriptDelegate::ImageWidth)
+        pixmap = pixmap.scaledToWidth(TranscriptDelegate::ImageWidth, Qt::SmoothTransformation);
+    if (pixmap.height() > TranscriptDelegate::ImageMaxHeight)
+        pixmap = pixmap.copy(0, (pixmap.height() - TranscriptDelegate::ImageMaxHeight) / 2, pixmap.width(),
+                             TranscriptDelegate::ImageMaxHeight);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap TranscriptPictures::picture(const QString &folder, const QString &address)
+{
+    if (address.isEmpty() || m_failed.contains(address))
+        return {};
+    const auto known = m_pictures.constFind(address);
+    if (known != m_pictures.constEnd())
+        return *known;
+    if (const QPixmap stored = transcriptPictureFrom(ChatMedia::cached(folder, address)); !stored.isNull()) {
+        m_pictures.insert(address, stored);
+        return stored;
+    }
+    fetch(folder, address);
+    return {};
+}
+
+void TranscriptPictures::clear()
+{
+    m_pictures.clear();
+    m_failed.clear();
+}
+
+void TranscriptPictures::fetch(const QString &folder, const QString &address)
+{
+    if (m_pending.contains(address))
+        return;
+    m_pending.insert(address);
+    [](QPointer<TranscriptPictures> self, QString folder, QString address) -> QCoro::Task<> {
+        const ChatMedia::Fetched fetched = co_await ChatMedia::fetch(folder, address);
+        if (!self)
+            co_return;
+        self->m_pending.remove(address);
+        const QPixmap pixmap = transcriptPictureFrom(fetched.path);
+        if (pixmap.isNull())
+            self->m_failed.insert(address);
+        else
+            self->m_pictures.insert(address, pixmap);
+        Q_EMIT self->arrived(address);
+    }(this, folder, address);
+}
 
 // ---- TranscriptModel -------------------------------------------------------------------------
 
@@ -174,12 +240,22 @@ QVariant TranscriptModel::data(const QModelIndex &index, int role) const
 
 // ---- TranscriptDelegate ----------------------------------------------------------------------
 
+int TranscriptDelegate::knownPictureHeight(const InboxMessage &message)
+{
+    // Only what is in memory: measuring never starts a fetch.
+    const QPixmap picture = TranscriptPictures::instance().knownPicture(message.text);
+    return picture.isNull() ? 0 : picture.height();
+}
+
 TranscriptDelegate::Measure TranscriptDelegate::measure(const InboxMessage &message, const QString &second,
                                                         int width, const QFont &font) const
 {
     Measure m;
     if (message.kind == InboxMessage::Kind::Image) {
-        m.text = {ImageWidth, TrImageHeight};
+        // The placeholder's height until the picture is here (asking for it here would fetch
+        // pictures of rows never shown).
+        const int known = knownPictureHeight(message);
+        m.text = {ImageWidth, known > 0 ? known : TrImageHeight};
         return m;
     }
     if (message.kind != InboxMessage::Kind::Text)
@@ -203,12 +279,13 @@ QSize TranscriptDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
     const auto *area = qobject_cast<const QAbstractScrollArea *>(option.widget);
     const int width = area ? area->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 600);
     Cached &cached = m_heights[message->key];
-    if (cached.width != width || cached.second != second || cached.height == 0) {
+    const int picture = message->kind == InboxMessage::Kind::Image ? knownPictureHeight(*message) : 0;
+    if (cached.width != width || cached.second != second || cached.picture != picture || cached.height == 0) {
         const Measure m = measure(*message, second, width, option.font);
         int height = TrBelow + (message->runStart ? TrRunGap : 0);
         if (message->kind != InboxMessage::Kind::Other)
             height += 2 * TrPadY + m.text.height() + (m.second.isEmpty() ? 0 : TrRule + m.second.height());
-        cached = {width, second, std::max(height, message->kind == InboxMessage::Kind::Other ? TrBelow : TrAvatar + TrBelow)};
+        cached = {width, second, picture, std::max(height, message->kind == InboxMessage::Kind::Other ? TrBelow : TrAvatar + TrBelow)};
     }
     return {width, cached.height};
 }
@@ -272,10 +349,25 @@ void TranscriptDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
 
     const QRect inner = bubble.adjusted(TrPadX, TrPadY, -TrPadX, -TrPadY);
     if (message->kind == InboxMessage::Kind::Image) {
-        p->setBrush(ChatPalette::Placeholder);
-        p->drawRoundedRect(inner, 4, 4);
-        p->setPen(ChatPalette::Time);
-        p->drawText(inner, Qt::AlignCenter, QStringLiteral("🖼"));
+        // Painting a row is what fetches its picture: only rows in view ever ask.
+        const QPixmap picture = TranscriptPictures::instance().picture(message->folder, message->text);
+        if (!picture.isNull()) {
+            QPainterPath rounded;
+            rounded.addRoundedRect(QRectF(inner), 4, 4);
+            p->setClipPath(rounded);
+            p->drawPixmap(inner.topLeft(), picture);
+            p->setClipping(false);
+        } else {
+            p->setBrush(ChatPalette::Placeholder);
+            p->drawRoundedRect(inner, 4, 4);
+            p->setPen(ChatPalette::Time);
+            p->drawText(inner, Qt::AlignCenter, QStringLiteral("🖼"));
+            if (TranscriptPictures::instance().missing(message->text)) {
+                // A picture that cannot be had is struck through.
+                const QRect mark(inner.center() - QPoint(14, 14), QSize(28, 28));
+                p->drawLine(mark.bottomLeft(), mark.topRight());
+            }
+        }
     } else {
         p->setPen(option.palette.color(QPalette::Text));
         const QFontMetrics fm(option.font);
@@ -328,6 +420,7 @@ TranscriptView::TranscriptView(QString languageKey, QWidget *parent)
     viewport()->setPalette(pal);
     viewport()->setAutoFillBackground(true);
 
+    connect(&TranscriptPictures::instance(), &TranscriptPictures::arrived, this, &TranscriptView::pictureArrived);
     QScrollBar *bar = verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { m_atBottom = value >= bar->maximum() - 4; });
     connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
@@ -345,6 +438,20 @@ void TranscriptView::anchorBottom()
     const int top = std::max(0, available - content);
     if (top != viewportMargins().top())
         setViewportMargins(0, top, 0, 0);
+}
+
+void TranscriptView::pictureArrived(const QString &address)
+{
+    bool changed = false;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const InboxMessage &message = m_model->at(row);
+        if (message.kind == InboxMessage::Kind::Image && message.text == address) {
+            Q_EMIT m_delegate->sizeHintChanged(m_model->index(row, 0));
+            changed = true;
+        }
+    }
+    if (changed)
+        anchorBottom();
 }
 
 void TranscriptView::resizeEvent(QResizeEvent *event)

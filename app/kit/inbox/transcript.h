@@ -6,10 +6,41 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QPixmap>
+#include <QSet>
 #include <QListView>
 #include <QStyledItemDelegate>
 
 #include <functional>
+
+// The pictures of the transcripts, fetched through the chat media cache only when a row showing
+// one is painted, and kept in memory at the transcript's width. A picture that cannot be had is
+// remembered and not asked for again; views repaint their rows through `arrived`.
+class TranscriptPictures : public QObject
+{
+    Q_OBJECT
+public:
+    static TranscriptPictures &instance();
+
+    // The picture at the bubble's width, or a null pixmap while it is on its way (the first ask
+    // starts the fetch) or missing.
+    QPixmap picture(const QString &folder, const QString &address);
+    bool missing(const QString &address) const { return m_failed.contains(address); }
+    // The picture if it is in memory; never fetches.
+    QPixmap knownPicture(const QString &address) const { return m_pictures.value(address); }
+    // Forgets everything (tests).
+    void clear();
+
+Q_SIGNALS:
+    void arrived(const QString &address);
+
+private:
+    void fetch(const QString &folder, const QString &address);
+
+    QHash<QString, QPixmap> m_pictures;
+    QSet<QString> m_pending;
+    QSet<QString> m_failed;
+};
 
 // The messages of one chat as rows, oldest first (the view shows the newest at the bottom). Each
 // row keeps the line shown under its text: the cached translation of a received text, or the
@@ -63,6 +94,7 @@ public:
 
     static constexpr int MaxBubble = 380;
     static constexpr int ImageWidth = 180;
+    static constexpr int ImageMaxHeight = 320; // taller pictures show their middle
 
     void setPartnerName(const QString &name) { m_partner = name; }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -77,12 +109,14 @@ private:
         QSize second;
     };
     Measure measure(const InboxMessage &message, const QString &second, int width, const QFont &font) const;
+    static int knownPictureHeight(const InboxMessage &message);
 
     QString m_partner;
     struct Cached
     {
         int width = -1;
         QString second;
+        int picture = 0; // the picture's height when it was measured (0: none yet)
         int height = 0;
     };
     mutable QHash<QString, Cached> m_heights;
@@ -112,6 +146,8 @@ private:
     // A short conversation sits at the bottom, under free space, as the newest message does in a
     // long one.
     void anchorBottom();
+    // A picture came: its rows take their new height.
+    void pictureArrived(const QString &address);
 
     TranscriptModel *m_model;
     TranscriptDelegate *m_delegate;

@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "input_area.h"
 
-#include "region_capture.h"
-
 #include "attachment_dialog.h"
 #include "kit/chat/chat_icons.h"
+#include "kit/chat/region_capture.h"
 
 #include "api/file_api.h"
 #include "api/im_api.h"

@@ -2,13 +2,20 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "dm_platforms.h"
 
+#include "dm_columns.h"
+#include "dm_screens.h"
+
+#include "api/browser_api.h"
 #include "api/browser_im.h"
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "model/browser_message_data.h"
 #include "model/browser_model.h"
 #include "model/topic.h"
+#include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
+#include "service/launcher/browser_device_ops.h"
+#include "service/launcher/browser_ext_device.h"
 #include "service/launcher/browser_im_send.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -97,6 +104,10 @@ InboxShellSpec shellSpec(const DmPlatform &row)
     spec.device = [device] { return Settings::isOpen() ? device.get() : 0; };
     spec.selectDevice = [device](qint64 id) { device.set(id); };
     spec.fetchConversations = [](qint64 id) { BrowserApi::apiBrowserIMUsers(id, 300); };
+    spec.reloadConversations = [](qint64 id) -> QCoro::Task<ApiResult> {
+        const auto answer = co_await BrowserApi::apiBrowserIMUsers(id, 0);
+        co_return ApiResult{answer.ok, answer.msg};
+    };
     spec.deviceKeys = {row.deviceKey(), Settings::browserIds.name()};
     const qint64 target = row.target;
     spec.devices = [target] {
@@ -131,6 +142,39 @@ InboxShellSpec shellSpec(const DmPlatform &row)
                                                                         QStringLiteral("同步对话记录"));
         co_return ApiResult{answer.ok, answer.msg};
     };
+    spec.allConversations = [target] {
+        QList<InboxConversation> rows;
+        for (const ImUserModel &user : ImLists::merged(target))
+            rows << DmInboxAdapter::toConversation(user);
+        return rows;
+    };
+    spec.allKeys = [target] { return QStringList{Topic::imTarget(target)}; };
+    spec.mergeAll = [target] { Sync::syncAllImHistory(target); };
+    const auto deviceRecord = [](qint64 id) { return Boxes::browsers().find(id).value_or(BrowserModel{}); };
+    spec.tuneMenu = {
+        {&S::syncContact, [deviceRecord](qint64 id) -> QCoro::Task<ApiResult> {
+             const BrowserModel device = deviceRecord(id);
+             if (device.id == 0)
+                 co_return ApiResult{false, S::c3()};
+             const ApiResult answer = co_await BrowserExt::syncContacts(device);
+             co_return answer;
+         }, nullptr},
+        {&S::syncAccount, [deviceRecord](qint64 id) -> QCoro::Task<ApiResult> {
+             const BrowserModel device = deviceRecord(id);
+             if (device.id == 0)
+                 co_return ApiResult{false, S::c3()};
+             const ApiResult answer = co_await BrowserExt::syncAccount(device);
+             co_return answer;
+         }, nullptr},
+    };
+    if (row.facebookRules)
+        spec.tuneMenu.append({&S::clearAll, [](qint64 id) -> QCoro::Task<ApiResult> {
+                                  const ApiResult answer = co_await BrowserApi::apiBrowserCleanIm(id);
+                                  co_return answer;
+                              }, &S::success});
+    spec.sendToAny = [task = row.messengerTask()](qint64 id) {
+        Navigation::push(QStringLiteral("/workspace/send_message/%1/%2").arg(id).arg(task));
+    };
     if (row.historyOnOpen)
         spec.opened = [](const InboxConversation &c) { BrowserApi::apiBrowserIMRecords(c.key.conversationId(), 300); };
     return spec;
@@ -149,6 +193,7 @@ InboxMessage DmInboxAdapter::toMessage(const ImMessageModel &message)
     row.key = QString::number(message.id);
     row.incoming = message.isIn;
     row.waiting = !message.isIn && message.statue == 0;
+    row.folder = QString::number(message.uid);
     const QJsonObject body = QJsonDocument::fromJson(message.content.toUtf8()).object();
     const qint64 ctype = body.value(QStringLiteral("ctype")).toInteger(-1);
     row.text = body.value(QStringLiteral("content")).toString();
@@ -243,20 +288,45 @@ QCoro::Task<ApiResult> DmInboxAdapter::send(ChatKey chat, InboxOutgoing message)
     co_return result;
 }
 
+QString DmInboxAdapter::preview(const ChatKey &chat) const
+{
+    if (!chat.isDirect())
+        return {};
+    const QList<ImMessageModel> records = ImLists::records(chat.conversationId()); // oldest first
+    if (records.isEmpty())
+        return S::noMsg();
+    const InboxMessage newest = toMessage(records.last());
+    const bool text = newest.kind == InboxMessage::Kind::Text;
+    if (newest.incoming)
+        return text ? newest.text : S::sendImg();
+    return S::me() + QStringLiteral(": ") + (text ? newest.text : S::sendToImg());
+}
+
 QString DmInboxAdapter::avatar(const ChatKey &chat) const
 {
     const std::optional<ImUserModel> user = stored(chat);
     return user ? user->avatar : QString();
 }
 
+namespace {
+
+template<int Row>
+void registerDmRow(ScreenRegistry &registry)
+{
+    const DmPlatform &row = DmPlatforms::all().at(Row);
+    registry.add(row.chatPane, [](const RouteState &) { return new DmChatBox<Row>; });
+    registry.add(row.prefix + QStringLiteral("ContactHomeBoxPage"),
+                 [](const RouteState &) { return new DmContactHomeBoxPage<Row>; });
+    registry.add(row.prefix + QStringLiteral("HostBox"), [](const RouteState &) { return new DmHostBoxOf<Row>; });
+}
+
+} // namespace
+
 void registerInboxScreens(ScreenRegistry &registry)
 {
-    for (const DmPlatform &row : DmPlatforms::all()) {
-        registry.add(row.chatPane, [row](const RouteState &) {
-            return new InboxShell(std::make_shared<DmInboxAdapter>(row), DmPlatforms::shellSpec(row));
-        });
-        registry.add(row.prefix + QStringLiteral("ContactHomeBoxPage"), [row](const RouteState &) {
-            return new InboxContactColumn(std::make_shared<DmInboxAdapter>(row), DmPlatforms::shellSpec(row));
-        });
-    }
+    registerDmRow<DmRow::Facebook>(registry);
+    registerDmRow<DmRow::Instagram>(registry);
+    registerDmRow<DmRow::TikTok>(registry);
+    registerDmRow<DmRow::Twitter>(registry);
+    registerDmRow<DmRow::Vk>(registry);
 }

@@ -71,6 +71,9 @@ public:
     void translate(const ChatKey &chat) override;
     QCoro::Task<ApiResult> send(ChatKey chat, InboxOutgoing message) override;
     QString avatar(const ChatKey &chat) const override;
+    // The newest stored message: its text, "Send a picture" for a picture, "Me: …" for a sent one;
+    // "no recent message" when none is stored.
+    QString preview(const ChatKey &chat) const override;
 
     static InboxConversation toConversation(const ImUserModel &user);
     static InboxMessage toMessage(const ImMessageModel &message);

@@ -23,25 +23,32 @@ WorkspaceInbox::WorkspaceInbox(const RouteState &state, QWidget *parent)
 namespace {
 
 // The inboxes of the workspace, one row each: the platform as "imPlatform" names it, its chat
-// pane, and the column of its conversations beside the pane (none where the inbox brings its own).
+// pane, the column of its conversations beside the pane and the column of its devices before that
+// (none where the inbox brings its own).
 struct InboxRow
 {
     QString platform;
     QString chatPane;
     QString column;
+    QString devices;
 };
 
 const QList<InboxRow> &inboxRows()
 {
     static const QList<InboxRow> rows = {
-        {QStringLiteral("whatsapp"), QStringLiteral("ChatBox"), {}},
-        {QStringLiteral("instagram"), QStringLiteral("InsChatBox"), QStringLiteral("InsContactHomeBoxPage")},
-        {QStringLiteral("facebook"), QStringLiteral("FBChatBox"), QStringLiteral("FbContactHomeBoxPage")},
-        {QStringLiteral("tiktok"), QStringLiteral("TkChatBox"), QStringLiteral("TkContactHomeBoxPage")},
-        {QStringLiteral("vk"), QStringLiteral("VkChatBox"), QStringLiteral("VkContactHomeBoxPage")},
-        {QStringLiteral("twitter"), QStringLiteral("TwitterChatBox"), QStringLiteral("TwitterContactHomeBoxPage")},
-        {QStringLiteral("website"), QStringLiteral("WebsiteChatBox"), {}},
-        {QStringLiteral("waapi"), QStringLiteral("WaapiChatBox"), {}},
+        {QStringLiteral("whatsapp"), QStringLiteral("ChatBox"), {}, {}},
+        {QStringLiteral("instagram"), QStringLiteral("InsChatBox"), QStringLiteral("InsContactHomeBoxPage"),
+         QStringLiteral("InsHostBox")},
+        {QStringLiteral("facebook"), QStringLiteral("FBChatBox"), QStringLiteral("FbContactHomeBoxPage"),
+         QStringLiteral("FbHostBox")},
+        {QStringLiteral("tiktok"), QStringLiteral("TkChatBox"), QStringLiteral("TkContactHomeBoxPage"),
+         QStringLiteral("TkHostBox")},
+        {QStringLiteral("vk"), QStringLiteral("VkChatBox"), QStringLiteral("VkContactHomeBoxPage"),
+         QStringLiteral("VkHostBox")},
+        {QStringLiteral("twitter"), QStringLiteral("TwitterChatBox"), QStringLiteral("TwitterContactHomeBoxPage"),
+         QStringLiteral("TwitterHostBox")},
+        {QStringLiteral("website"), QStringLiteral("WebsiteChatBox"), {}, {}},
+        {QStringLiteral("waapi"), QStringLiteral("WaapiChatBox"), {}, {}},
     };
     return rows;
 }
@@ -61,6 +68,14 @@ QString WorkspaceInbox::columnFor(const QString &platform)
     for (const InboxRow &row : inboxRows())
         if (row.platform == platform)
             return row.column;
+    return {};
+}
+
+QString WorkspaceInbox::devicesFor(const QString &platform)
+{
+    for (const InboxRow &row : inboxRows())
+        if (row.platform == platform)
+            return row.devices;
     return {};
 }
 

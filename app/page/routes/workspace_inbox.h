@@ -20,6 +20,8 @@ public:
     static QString inboxFor(const QString &platform);
     // The screen of the platform's conversation column beside the pane; empty for none.
     static QString columnFor(const QString &platform);
+    // The screen of the platform's device column before the conversations; empty for none.
+    static QString devicesFor(const QString &platform);
     QString shown() const { return m_shown; }
     QWidget *inbox() const { return m_inbox; }
 

@@ -44,17 +44,19 @@ void WorkspaceFrame::refresh()
         delete column;
     m_columns.clear();
     if (platform != QLatin1String("whatsapp")) {
-        // The other inboxes bring their conversation column as a screen of their own.
-        const QString column = WorkspaceInbox::columnFor(platform);
-        if (column.isEmpty() || !ScreenRegistry::instance().contains(column))
-            return;
-        QWidget *conversations = ScreenRegistry::instance().build(column, RouteState());
-        conversations->setParent(this);
-        auto *edge = new QFrame(this);
-        edge->setFrameShape(QFrame::VLine);
-        m_row->insertWidget(0, conversations);
-        m_row->insertWidget(1, edge);
-        m_columns = {conversations, edge};
+        // The other inboxes bring their device and conversation columns as screens of their own.
+        int at = 0;
+        for (const QString &name : {WorkspaceInbox::devicesFor(platform), WorkspaceInbox::columnFor(platform)}) {
+            if (name.isEmpty() || !ScreenRegistry::instance().contains(name))
+                continue;
+            QWidget *column = ScreenRegistry::instance().build(name, RouteState());
+            column->setParent(this);
+            auto *edge = new QFrame(this);
+            edge->setFrameShape(QFrame::VLine);
+            m_row->insertWidget(at++, column);
+            m_row->insertWidget(at++, edge);
+            m_columns << column << edge;
+        }
         return;
     }
     auto *line = new QFrame(this);

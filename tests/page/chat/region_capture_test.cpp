@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "page/chat/region_capture.h"
+#include "kit/chat/region_capture.h"
 
 #include "wait.h"
 

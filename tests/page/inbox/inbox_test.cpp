@@ -7,25 +7,34 @@
 #include "generated/l10n.h"
 #include "kit/inbox/inbox_send.h"
 #include "kit/inbox/inbox_shell.h"
+#include "kit/chat/prompt_dialog.h"
+#include "kit/chat/region_capture.h"
 #include "kit/inbox/transcript.h"
 #include "kit/list/card_list.h"
 #include "model/topic.h"
+#include "page/inbox/dm_columns.h"
 #include "page/inbox/dm_platforms.h"
+#include "page/inbox/dm_screens.h"
 #include "page/routes/screen_registry.h"
 #include "page/workspace/workspace_frame.h"
 #include "service/launcher/browser_device_sync.h"
 #include "util/box/box.h"
 #include "util/store/boxes.h"
+#include "util/config/deployment.h"
 #include "util/store/settings.h"
+#include "util/tables/material_colors.h"
 #include "websocket/ws_chat.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
@@ -103,6 +112,67 @@ TEST(InboxPlatforms, ProfileLinksStayOnThePlatform)
             EXPECT_EQ(link.scheme(), QStringLiteral("https"));
         }
     EXPECT_EQ(DmPlatforms::all().first().profileLink(QStringLiteral("  ")), QString()) << "no id, no link";
+}
+
+// The delay chip of a device card: green up to 1000 ms, orange to 2000, red above and for no
+// answer; "PRESET" behind a pre-proxy; nothing without a proxy.
+TEST(InboxDeviceCard, DelayChip)
+{
+    struct Case
+    {
+        qint64 proxyId;
+        const char *preProxy;
+        qint64 delay;
+        const char *text;
+        quint32 color;
+    };
+    const Case cases[] = {
+        {5, "", 1000, "1000ms", Material::Green}, {5, "", 1001, "1001ms", Material::Orange},
+        {5, "", 2000, "2000ms", Material::Orange}, {5, "", 2001, "2001ms", Material::Red},
+        {5, "", 0, "0ms", Material::Red},          {5, "7", 3000, "PRESET", Material::Green},
+        {0, "7", 300, "", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.delay);
+        BrowserModel d;
+        d.proxyId = c.proxyId;
+        d.preProxyId = QString::fromLatin1(c.preProxy);
+        d.proxyDelay = c.delay;
+        EXPECT_EQ(DmHostCardDelegate::chipText(d), QLatin1String(c.text));
+        if (c.color != 0) {
+            EXPECT_EQ(DmHostCardDelegate::chipColor(d), QColor::fromRgba(c.color));
+        }
+    }
+}
+
+// The merged list: newest first, and of two with the same time the higher id first.
+TEST(InboxConversations, MergedOrder)
+{
+    const auto row = [](qint64 id, qint64 last) {
+        InboxConversation c;
+        c.key = ChatKey::direct(id);
+        c.last = last;
+        return c;
+    };
+    QList<InboxConversation> rows = {row(1, 50), row(7, 90), row(3, 90), row(9, 10)};
+    InboxContactColumn::sortMerged(rows);
+    QList<qint64> ids;
+    for (const InboxConversation &c : rows)
+        ids << c.key.conversationId();
+    EXPECT_EQ(ids, (QList<qint64>{7, 3, 1, 9}));
+}
+
+// Each platform's screens under their own names are the template's, given that platform's row.
+TEST(InboxPlatforms, NamedScreensTakeTheirRow)
+{
+    EXPECT_EQ(DmPlatforms::all().at(DmRow::Facebook).platform, QStringLiteral("facebook"));
+    EXPECT_EQ(DmPlatforms::all().at(DmRow::Instagram).platform, QStringLiteral("instagram"));
+    EXPECT_EQ(DmPlatforms::all().at(DmRow::TikTok).platform, QStringLiteral("tiktok"));
+    EXPECT_EQ(DmPlatforms::all().at(DmRow::Twitter).platform, QStringLiteral("twitter"));
+    EXPECT_EQ(DmPlatforms::all().at(DmRow::Vk).platform, QStringLiteral("vk"));
+    static_assert(std::is_base_of_v<InboxShell, VkChatBox> && std::is_base_of_v<DmHostBox, TkHostBox>
+                  && std::is_base_of_v<InboxContactColumn, InsContactAllPage>
+                  && std::is_same_v<FbMessageBox, TranscriptView> && std::is_same_v<TwitterInputArea, InboxComposer>);
 }
 
 class InboxStartUp : public AppTest::AppFixture
@@ -196,6 +266,13 @@ protected:
             pane->show();
         }
         return pane;
+    }
+
+    bool answered(const QString &path) const
+    {
+        const QList<Standin::LoggedRequest> requests = server.requests();
+        return std::any_of(requests.cbegin(), requests.cend(),
+                           [&](const Standin::LoggedRequest &r) { return r.path.endsWith(path) && r.status != 0; });
     }
 
     QList<QJsonObject> sent() { return server.state().tables.value(QStringLiteral("im_sent")); }
@@ -387,6 +464,284 @@ TEST_F(InboxStartUp, NotMessageableBarAndNarrowHeader)
     EXPECT_FALSE(fb->headerContent()->isVisibleTo(fb.get())) << "390 wide: the header is empty";
     fb->resize(391, 700);
     EXPECT_TRUE(fb->headerContent()->isVisibleTo(fb.get()));
+}
+
+// The device column of the Facebook inbox through the workspace: the count matches the cards,
+// the search ignores case, the state filter keeps online or offline devices; a click chooses a
+// device and shows its conversations, a second click leaves it and the conversation column
+// empties while the chat pane keeps its conversation.
+TEST_F(InboxStartUp, DeviceColumnCountsFiltersAndChooses)
+{
+    signIn();
+    loadDevices();
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    Settings::Key<qint64>(facebook.deviceKey(), 0).remove();
+    Settings::imPlatform.set(QStringLiteral("facebook"));
+    Navigation::go(QStringLiteral("/workspace"));
+    DmHostBox *devices = nullptr;
+    DmContactHome *home = nullptr;
+    InboxShell *pane = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        devices = view->findChild<DmHostBox *>();
+        home = view->findChild<DmContactHome *>();
+        pane = view->findChild<InboxShell *>();
+        return devices && home && pane && !devices->shown().isEmpty();
+    }));
+    QList<qint64> facebookIds;
+    for (qint64 id : Settings::browserIds.get())
+        if (const auto d = Boxes::browsers().find(id); d && d->target == 2 && !d->pubPage)
+            facebookIds << id;
+    EXPECT_EQ(devices->shown(), facebookIds);
+    EXPECT_EQ(devices->count()->text(), QString::number(facebookIds.size()));
+    EXPECT_FALSE(home->deviceHeader()->isVisibleTo(home)) << "no device chosen: the column is empty";
+
+    // Device 301 is offline: "Online" leaves it out, "Disonline" keeps it, the count following.
+    const auto filterTo = [&](const QString &state) {
+        Settings::box().put(QStringLiteral("device_filter"), state);
+        return waitUntil([&] { return devices->stateChip()->text() == state; })
+               && devices->count()->text().toInt() == devices->shown().size();
+    };
+    ASSERT_TRUE(filterTo(QStringLiteral("Online")));
+    EXPECT_FALSE(devices->shown().contains(301));
+    ASSERT_TRUE(filterTo(QStringLiteral("Disonline")));
+    EXPECT_TRUE(devices->shown().contains(301));
+    for (qint64 id : devices->shown()) {
+        EXPECT_FALSE(Boxes::browsers().find(id)->isOnline);
+    }
+    EXPECT_EQ(devices->stateChip()->text(), QStringLiteral("Disonline"));
+    ASSERT_TRUE(filterTo(QStringLiteral("All")));
+    QTest::keyClicks(devices->searchField(), QStringLiteral("B-301"));
+    EXPECT_EQ(devices->shown(), QList<qint64>{301}) << "the uuid matches whatever its case";
+    EXPECT_EQ(devices->count()->text(), QStringLiteral("1"));
+    EXPECT_EQ(Settings::box().get(QStringLiteral("search_fb_host")).toString(), QStringLiteral("B-301"));
+
+    QListView *list = devices->cards()->view();
+    const QPoint card = list->visualRect(list->model()->index(0, 0)).topLeft() + QPoint(40, 40);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, card);
+    ASSERT_TRUE(waitUntil([&] { return Settings::Key<qint64>(facebook.deviceKey(), 0).get() == 301; }));
+    ASSERT_TRUE(waitUntil([&] { return home->deviceHeader()->isVisibleTo(home) && home->current()->shownKeys().size() == 1; }));
+    EXPECT_TRUE(home->deviceTitle()->text().contains(QStringLiteral("Facebook one")));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, card);
+    ASSERT_TRUE(waitUntil([&] { return Settings::Key<qint64>(facebook.deviceKey(), 0).get() == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return !home->deviceHeader()->isVisibleTo(home); }));
+    ASSERT_TRUE(pane->shown().has_value()) << "the chat pane keeps its conversation";
+    EXPECT_EQ(pane->shown()->key.text(), QStringLiteral("im:81"));
+}
+
+// The conversation column: the tabs follow "show_all_contact" both ways, the merged tab lists the
+// platform's conversations, the automatic-reading switch changes only once the back-end took it,
+// and the tune menu's entries run on the chosen device.
+TEST_F(InboxStartUp, ConversationColumnTabsReadingAndTuneMenu)
+{
+    signIn();
+    loadDevices();
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    Settings::box().put(DmContactHome::tabKey(), 5);
+    std::unique_ptr<QWidget> built(ScreenRegistry::instance().build(QStringLiteral("FbContactHomeBoxPage"), RouteState()));
+    auto *home = qobject_cast<DmContactHome *>(built.get());
+    ASSERT_NE(home, nullptr);
+    home->show();
+    EXPECT_EQ(home->tabs()->currentIndex(), 1) << "values above 1 are the all-accounts tab";
+    ASSERT_TRUE(waitUntil([&] { return home->all()->shownKeys() == QStringList{QStringLiteral("im:81")}; }));
+    EXPECT_TRUE(home->all()->isVisibleTo(home));
+    Settings::box().put(DmContactHome::tabKey(), 0);
+    ASSERT_TRUE(waitUntil([&] { return home->tabs()->currentIndex() == 0; }));
+    EXPECT_TRUE(home->current()->isVisibleTo(home));
+    home->tabs()->setCurrentIndex(1);
+    EXPECT_EQ(Settings::box().get(DmContactHome::tabKey()).toInt(), 1);
+
+    // The search is shared and matches names as written.
+    home->current()->searchField()->setText(QStringLiteral("FIONA"));
+    EXPECT_TRUE(home->current()->shownKeys().isEmpty());
+    QTest::keyClicks(home->all()->searchField(), QStringLiteral("x"));
+    home->all()->searchField()->clear();
+    Settings::box().put(InboxContactColumn::searchKey(), QStringLiteral("Fio"));
+    ASSERT_TRUE(waitUntil([&] { return home->current()->shownKeys() == QStringList{QStringLiteral("im:81")}; }));
+    EXPECT_EQ(home->all()->shownKeys(), QStringList{QStringLiteral("im:81")});
+
+    // The switch: a refusal keeps the shown value and says why; a success stores the new one.
+    ASSERT_TRUE(home->readSwitch()->isChecked());
+    server.setFault(QStringLiteral("POST /common/browser/msg/<id>/<on>"), Standin::Fault::envelope(500, QStringLiteral("busy")));
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    MvTest::waitTask(home->toggleReading(false));
+    EXPECT_TRUE(home->readSwitch()->isChecked());
+    EXPECT_TRUE(Boxes::browsers().find(301)->msgRead);
+    EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(QStringLiteral("busy")); }));
+    server.clearFaults();
+    MvTest::waitTask(home->toggleReading(false));
+    EXPECT_FALSE(Boxes::browsers().find(301)->msgRead);
+    EXPECT_TRUE(waitUntil([&] { return !home->readSwitch()->isChecked(); }));
+
+    // The reading interval opens its dialog, which saves the new interval on the back-end.
+    QTest::mouseClick(home->interval(), Qt::LeftButton);
+    PromptDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = home->window()->findChild<PromptDialog *>()) != nullptr; }));
+    auto *field = qobject_cast<QLineEdit *>(dialog->fields().value(0));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("300"));
+    field->setText(QStringLiteral("120"));
+    QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return answered(QStringLiteral("/common/browser/msg_during/301/120")); }));
+
+    // Facebook's menu has three entries, the others two; "clear" asks the back-end to clear the
+    // device's messages and says so.
+    EXPECT_EQ(DmPlatforms::shellSpec(facebook).tuneMenu.size(), 3);
+    EXPECT_EQ(DmPlatforms::shellSpec(*DmPlatforms::byPlatform(QStringLiteral("vk"))).tuneMenu.size(), 2);
+    ASSERT_NE(home->current()->tuneButton(), nullptr);
+    MvTest::waitTask(home->current()->runMenuEntry(2));
+    EXPECT_TRUE(answered(QStringLiteral("/robot_browser_op/device_clean_im/301")));
+    EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::success()); }));
+    qApp->removeEventFilter(&toasts);
+
+    // The message button opens the device's task that messages any user.
+    ASSERT_NE(home->current()->sendToAnyButton(), nullptr);
+    QTest::mouseClick(home->current()->sendToAnyButton(), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] {
+        return Navigation::router()->location() == QStringLiteral("/workspace/send_message/301/DEZE_FACEBOOK_MESSENGER");
+    }));
+}
+
+// A device without conversations offers the contact sync, which queues the platform's task.
+TEST_F(InboxStartUp, AnEmptyDeviceOffersTheContactSync)
+{
+    signIn();
+    addPlatformDevices();
+    loadDevices();
+    const DmPlatform &vk = *DmPlatforms::byPlatform(QStringLiteral("vk"));
+    server.state().tables[QStringLiteral("im_users")].removeIf(
+        [](const QJsonObject &u) { return u.value(QStringLiteral("device_id")).toInteger() == 307; });
+    Settings::Key<qint64>(vk.deviceKey(), 0).set(307);
+    VkContactsPage page;
+    page.show();
+    ASSERT_NE(page.syncButton(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/robot_browser_op/im_talk_user/307")); }));
+    EXPECT_TRUE(page.shownKeys().isEmpty());
+    EXPECT_TRUE(page.syncButton()->isVisibleTo(&page));
+    EXPECT_EQ(page.syncButton()->text(), S::syncContact());
+    QTest::mouseClick(page.syncButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<Standin::LoggedRequest> requests = server.requests();
+        return std::any_of(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
+            return r.path.endsWith(QStringLiteral("/task/deze/browser_add")) && r.status != 0
+                   && r.body.contains("DEZE_VK_SYNC_TALK_USER");
+        });
+    }));
+}
+
+// The screenshot button: the part of the screen dragged over is uploaded and sent as a picture
+// with the field's text as its caption; the sent picture comes back into the transcript, where
+// painting its row fetches it and the row takes the picture's height. A picture that cannot be
+// had is asked for once.
+TEST_F(InboxStartUp, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
+{
+    signIn();
+    loadDevices();
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    Deployment deployment = Deployment::current();
+    deployment.storeHost = server.baseUrl(); // the uploads' object store
+    Deployment::setCurrent(deployment);
+    auto pane = openPane(facebook);
+    ASSERT_TRUE(pane && pane->composer());
+    InboxComposer::setScreenGrabber([](QScreen *) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        return QPixmap::fromImage(image);
+    });
+    pane->composer()->field()->setPlainText(QStringLiteral("look"));
+    QTest::mouseClick(pane->composer()->screenshotButton(), Qt::LeftButton);
+    InboxComposer::setScreenGrabber({});
+    QPointer<RegionCapture> capture = pane->composer()->capture();
+    ASSERT_FALSE(capture.isNull());
+    QTest::mousePress(capture, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(capture, QPoint(100, 60));
+    QTest::mouseRelease(capture, Qt::LeftButton, {}, QPoint(209, 109));
+    ASSERT_TRUE(waitUntil([&] { return !sent().isEmpty(); }, std::chrono::seconds(10)));
+    const QString key = sent().last().value(QStringLiteral("url")).toString();
+    EXPECT_FALSE(key.isEmpty()) << "the picture went up first";
+    EXPECT_EQ(sent().last().value(QStringLiteral("text")).toString(), QStringLiteral("look"));
+
+    // Back through the channel as a picture message of the conversation.
+    ASSERT_TRUE(waitUntil([&] { return texts(*pane).contains(key); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(waitUntil([&] { return !TranscriptPictures::instance().knownPicture(key).isNull(); },
+                          std::chrono::seconds(10)))
+        << "painting the row fetched its picture";
+    const QPixmap picture = TranscriptPictures::instance().knownPicture(key);
+    EXPECT_EQ(picture.width(), TranscriptDelegate::ImageWidth);
+    EXPECT_EQ(picture.height(), 180 * 100 / 200);
+    const TranscriptView *transcript = pane->transcript();
+    const int row = int(texts(*pane).indexOf(key));
+    ASSERT_TRUE(waitUntil([&] {
+        return transcript->visualRect(transcript->model()->index(row, 0)).height() >= picture.height();
+    })) << "the row is as tall as its picture";
+
+    // A picture nobody has: asked for once, then remembered as missing.
+    InboxMessage lost;
+    lost.key = QStringLiteral("lost");
+    lost.incoming = true;
+    lost.kind = InboxMessage::Kind::Image;
+    lost.text = QStringLiteral("0123456789abcdef0123456789abcdef");
+    lost.folder = QStringLiteral("1001");
+    EXPECT_TRUE(TranscriptPictures::instance().picture(lost.folder, lost.text).isNull());
+    ASSERT_TRUE(waitUntil([&] { return TranscriptPictures::instance().missing(lost.text); }, std::chrono::seconds(10)));
+    const auto asks = [&] {
+        const QList<Standin::LoggedRequest> requests = server.requests();
+        return std::count_if(requests.cbegin(), requests.cend(), [&](const Standin::LoggedRequest &r) {
+            return r.path.contains(lost.text) || r.query.toString().contains(lost.text) || r.body.contains(lost.text.toUtf8());
+        });
+    };
+    const qsizetype asked = asks();
+    EXPECT_GE(asked, 1);
+    EXPECT_TRUE(TranscriptPictures::instance().picture(lost.folder, lost.text).isNull());
+    MvTest::spin(std::chrono::milliseconds(100));
+    EXPECT_EQ(asks(), asked) << "a missing picture is not asked for again";
+}
+
+// The line under a conversation's name: its newest stored message, as the lists show it.
+TEST_F(InboxStartUp, ACardShowsTheNewestMessage)
+{
+    signIn();
+    DmInboxAdapter adapter(*DmPlatforms::byPlatform(QStringLiteral("facebook")));
+    const auto message = [](bool in, int ctype, const QString &text) {
+        ImMessageModel m;
+        m.id = 1;
+        m.uid = 1001;
+        m.userId = 90;
+        m.isIn = in;
+        m.statue = 1;
+        m.content = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("ctype"), ctype},
+                                                                {QStringLiteral("content"), text}})
+                                          .toJson(QJsonDocument::Compact));
+        return m;
+    };
+    struct Case
+    {
+        const char *name;
+        std::optional<ImMessageModel> newest;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"nothing stored", std::nullopt, S::noMsg()},
+        {"a received text", message(true, 0, QStringLiteral("Hi there")), QStringLiteral("Hi there")},
+        {"a received picture", message(true, 1, QStringLiteral("k1")), S::sendImg()},
+        {"a sent text", message(false, 0, QStringLiteral("Sure")), S::me() + QStringLiteral(": Sure")},
+        {"a sent picture", message(false, 1, QStringLiteral("k2")), S::me() + QStringLiteral(": ") + S::sendToImg()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QVariantList stored;
+        // An older message first: only the newest counts.
+        stored << QVariant::fromValue(message(true, 0, QStringLiteral("older")));
+        if (c.newest)
+            stored << QVariant::fromValue(*c.newest);
+        else
+            stored.clear();
+        Settings::box().put(Topic::imRecord(90), stored);
+        EXPECT_EQ(adapter.preview(ChatKey::direct(90)), c.shown);
+    }
 }
 
 // Records every window other than the main one that is shown, however briefly.

@@ -1,0 +1,607 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "dm_columns.h"
+
+#include "api/android_sync.h"
+#include "api/browser_api.h"
+#include "api/browser_im.h"
+#include "api/im_api.h"
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "kit/chat/chat_icons.h"
+#include "kit/chat/chat_palette.h"
+#include "kit/chat/prompt_dialog.h"
+#include "kit/inbox/inbox_shell.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "model/browser_send_data.h"
+#include "page/routes/navigation.h"
+#include "service/launcher/browser_device_sync.h"
+#include "service/launcher/browser_ext_launch.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/tables/material_colors.h"
+#include "util/text/time_format.h"
+#include "util/text/tools_text.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace DmGlyph {
+constexpr char32_t Gear = 0xF013;
+constexpr char32_t Wifi = 0xF1EB;
+constexpr char32_t Tasks = 0xF0AE;
+constexpr char32_t Lock = 0xF023;
+constexpr char32_t Laptop = 0xF109;
+constexpr char32_t Cast = 0xF0C2;
+constexpr char32_t Info = 0xF05A;
+constexpr char32_t Store = 0xF07A; // shopping cart
+constexpr char32_t Clock = 0xF017;
+} // namespace DmGlyph
+
+constexpr int DmStatusStep = 22;
+constexpr qint64 DmDeviceListAge = 60; // how old a device list a pull on the column accepts
+
+std::function<void(QWidget *)> &dmStatePicker()
+{
+    static std::function<void(QWidget *)> picker;
+    return picker;
+}
+
+void dmGlyph(QPainter *p, const QRect &rect, char32_t g, const QColor &color, int size)
+{
+    p->setFont(Icons::fontAwesome(size));
+    p->setPen(color);
+    p->drawText(rect, Qt::AlignCenter, QString::fromUcs4(&g, 1));
+}
+
+void dmText(QPainter *p, const QRect &rect, const QString &text, int px, bool bold, bool italic, const QColor &color)
+{
+    QFont f = QApplication::font(); // the painter may still hold the icon font
+    f.setPixelSize(px);
+    f.setBold(bold);
+    f.setItalic(italic);
+    p->setFont(f);
+    p->setPen(color);
+    p->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(f).elidedText(text, Qt::ElideRight, rect.width()));
+}
+
+QString dmDeviceName(const BrowserModel &d)
+{
+    return d.nick.isEmpty() ? d.name : d.nick;
+}
+
+// The device's initial on a soft disc.
+void dmAvatar(QPainter *p, const QRect &rect, const QString &name)
+{
+    p->setPen(QPen(Qt::white, 2));
+    p->setBrush(ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
+    p->drawEllipse(rect);
+    QFont f = QApplication::font();
+    f.setPixelSize(rect.height() / 2);
+    f.setBold(true);
+    p->setFont(f);
+    p->setPen(Qt::white);
+    p->drawText(rect, Qt::AlignCenter, name.left(1).toUpper());
+}
+
+} // namespace
+
+// ---- DmHostCardDelegate ----------------------------------------------------------------------
+
+DmHostCardDelegate::DmHostCardDelegate(DmPlatform row, QObject *parent)
+    : CardDelegate<BrowserModel>(RowHeight, parent)
+    , m_row(std::move(row))
+{
+}
+
+QString DmHostCardDelegate::chipText(const BrowserModel &d)
+{
+    if (d.proxyId == 0)
+        return {};
+    if (!d.preProxyId.trimmed().isEmpty())
+        return QStringLiteral("PRESET");
+    return QStringLiteral("%1ms").arg(d.proxyDelay);
+}
+
+QColor DmHostCardDelegate::chipColor(const BrowserModel &d)
+{
+    const QColor green = QColor::fromRgba(Material::Green);
+    if (d.proxyId != 0 && !d.preProxyId.trimmed().isEmpty())
+        return green;
+    if (d.proxyDelay <= 0 || d.proxyDelay > 2000)
+        return QColor::fromRgba(Material::Red);
+    if (d.proxyDelay > 1000)
+        return QColor::fromRgba(Material::Orange);
+    return green;
+}
+
+DmHostCardDelegate::Geometry DmHostCardDelegate::geometry(const QRect &row, const BrowserModel &d) const
+{
+    Geometry g;
+    g.card = row.adjusted(6, 3, -6, -3);
+    g.avatar = QRect(g.card.left() + 10, g.card.top() + 9, 40, 40);
+    g.settings = QRect(g.card.right() - 32, g.card.top() + 14, 26, 26);
+    const int statusTop = g.card.top() + 64;
+    const QString chip = chipText(d);
+    if (!chip.isEmpty()) {
+        QFont f;
+        f.setPixelSize(10);
+        f.setBold(true);
+        const int w = QFontMetrics(f).horizontalAdvance(chip) + 12;
+        g.badge = QRect(g.card.right() - 8 - w, statusTop + 1, w, 16);
+    }
+    g.proxy = QRect((g.badge.isEmpty() ? g.card.right() - 8 : g.badge.left() - 4) - DmStatusStep, statusTop,
+                    DmStatusStep, 18);
+    QRect at(g.card.left() + 8, statusTop, DmStatusStep, 18);
+    if (m_row.facebookRules && d.block) {
+        g.tips.append({at, S::blockMsg()});
+        at.translate(DmStatusStep, 0);
+    }
+    if (m_row.facebookRules && d.market) {
+        g.tips.append({at, S::store()});
+        at.translate(DmStatusStep, 0);
+    }
+    g.tips.append({at, d.isOnline ? S::online() : S::disonline()});
+    at.translate(DmStatusStep, 0);
+    g.tips.append({at, d.taskRun ? S::taskOpen() : S::taskClose()});
+    at.translate(DmStatusStep + 2, 0);
+    g.tips.append({QRect(at.topLeft(), QPoint(g.proxy.left() - 4, at.bottom())), S::lastLaunchAt()});
+    return g;
+}
+
+DmHostCardDelegate::Part DmHostCardDelegate::hit(const BrowserModel &device, const QRect &rect, const QPoint &pos) const
+{
+    const Geometry g = geometry(rect, device);
+    if (g.settings.contains(pos))
+        return Part::Settings;
+    if (g.proxy.contains(pos))
+        return Part::Proxy;
+    if (g.badge.contains(pos) && device.preProxyId.trimmed().isEmpty())
+        return Part::Badge;
+    return Part::Card;
+}
+
+void DmHostCardDelegate::paintCard(QPainter *p, const QStyleOptionViewItem &option, const BrowserModel &d) const
+{
+    const Geometry g = geometry(option.rect, d);
+    const bool chosen = Settings::isOpen() && Settings::Key<qint64>(m_row.deviceKey(), 0).get() == d.id;
+    const bool hover = option.state & QStyle::State_MouseOver;
+    p->setPen(chosen ? QPen(Theme::Primary, 1.5) : QPen(Theme::Line));
+    p->setBrush(chosen || hover ? QColor(0xE8, 0xEA, 0xF6) : QColor(Qt::white));
+    p->drawRoundedRect(g.card, 8, 8);
+    dmAvatar(p, g.avatar, dmDeviceName(d));
+
+    int left = g.avatar.right() + 10;
+    const int right = g.settings.left() - 6;
+    const QRect titleLine(left, g.card.top() + 9, right - left, 20);
+    if (m_row.facebookRules && d.pubPage) {
+        // A public homepage is marked before its title.
+        const QString mark = S::publicPage() + QStringLiteral("●");
+        QFont f = option.font;
+        f.setPixelSize(12);
+        f.setBold(true);
+        const int w = std::min(QFontMetrics(f).horizontalAdvance(mark) + 4, titleLine.width() / 2);
+        dmText(p, QRect(left, titleLine.top(), w, 20), mark, 12, true, false, QColor::fromRgba(Material::Green));
+        left += w;
+    }
+    if (d.nick.isEmpty())
+        dmText(p, QRect(left, titleLine.top(), right - left, 20), S::noNickName(), 12, false, true, Theme::Muted);
+    else
+        dmText(p, QRect(left, titleLine.top(), right - left, 20), d.nick, 14, true, false, Theme::Ink);
+    const int sub = g.avatar.right() + 10;
+    dmGlyph(p, QRect(sub - 3, g.card.top() + 31, 18, 18), BrowserExt::isLocal(d) ? DmGlyph::Laptop : DmGlyph::Cast,
+            Theme::Muted, 11);
+    // Facebook names the device; the others name it beside a nickname and show the host otherwise.
+    const QString second = m_row.facebookRules || !d.nick.isEmpty() ? d.name : d.host;
+    dmText(p, QRect(sub + 16, g.card.top() + 31, right - sub - 16, 18), second, 12, false, false, Theme::Muted);
+    dmGlyph(p, g.settings, DmGlyph::Gear, Theme::Icon, 14);
+
+    p->setPen(Theme::Line);
+    p->drawLine(g.card.left() + 10, g.card.top() + 58, g.card.right() - 10, g.card.top() + 58);
+    const QColor green = QColor::fromRgba(Material::Green);
+    int mark = 0;
+    if (m_row.facebookRules && d.block)
+        dmGlyph(p, g.tips.at(mark++).first, DmGlyph::Info, QColor::fromRgba(Material::Red), 12);
+    if (m_row.facebookRules && d.market)
+        dmGlyph(p, g.tips.at(mark++).first, DmGlyph::Store, green, 12);
+    dmGlyph(p, g.tips.at(mark++).first, DmGlyph::Wifi, d.isOnline ? green : Theme::Offline, 12);
+    dmGlyph(p, g.tips.at(mark++).first, DmGlyph::Tasks, d.taskRun ? green : Theme::Offline, 12);
+    Tools::TimeText format;
+    format.showTodayYear = false;
+    format.showSec = !m_row.facebookRules;
+    dmText(p, g.tips.at(mark).first, Tools::timestampToStr(d.connectAt, format), 11, false, false, Theme::Muted);
+    dmGlyph(p, g.proxy, DmGlyph::Lock, d.proxyId ? green : QColor(Qt::black), 12);
+    if (!g.badge.isEmpty()) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(chipColor(d));
+        p->drawRoundedRect(g.badge, 8, 8);
+        QFont f = option.font;
+        f.setPixelSize(10);
+        f.setBold(true);
+        p->setFont(f);
+        p->setPen(Qt::white);
+        p->drawText(g.badge, Qt::AlignCenter, chipText(d));
+    }
+}
+
+bool DmHostCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index)
+{
+    const BrowserModel *d = recordOf(index);
+    if (!d)
+        return false;
+    const Geometry g = geometry(option.rect, *d);
+    const QPoint pos = event->pos();
+    QString tip;
+    if (g.settings.contains(pos))
+        tip = S::setting();
+    else if (g.proxy.contains(pos))
+        tip = S::proxy();
+    else if (g.badge.contains(pos))
+        tip = S::freshDelay();
+    else if (QRect(g.avatar.right() + 7, g.card.top() + 31, 18, 18).contains(pos))
+        tip = d->host;
+    for (const auto &[rect, text] : g.tips)
+        if (tip.isEmpty() && rect.contains(pos))
+            tip = text;
+    if (tip.isEmpty())
+        return false;
+    QToolTip::showText(event->globalPos(), tip, view);
+    return true;
+}
+
+// ---- DmHostBox -------------------------------------------------------------------------------
+
+void DmHostBox::setStatePicker(std::function<void(QWidget *)> picker)
+{
+    dmStatePicker() = std::move(picker);
+}
+
+bool DmHostBox::statePickerInstalled()
+{
+    return bool(dmStatePicker());
+}
+
+QList<BrowserModel> DmHostBox::devicesShown(const DmPlatform &row, const QString &search, const QString &filter)
+{
+    QList<BrowserModel> shown;
+    QSet<qint64> seen;
+    const QString needle = search.toLower();
+    for (qint64 id : Settings::browserIds.get()) {
+        if (seen.contains(id))
+            continue;
+        seen.insert(id);
+        const std::optional<BrowserModel> d = Boxes::browsers().find(id);
+        if (!d || d->target != row.target || (row.facebookRules && d->pubPage))
+            continue;
+        if (filter == QLatin1String("Online") && !d->isOnline)
+            continue;
+        if (filter != QLatin1String("All") && filter != QLatin1String("Online") && d->isOnline)
+            continue;
+        if (!needle.isEmpty() && !d->nick.toLower().contains(needle) && !d->name.toLower().contains(needle)
+            && !d->uuid.toLower().contains(needle))
+            continue;
+        shown.append(*d);
+    }
+    return shown;
+}
+
+void DmHostBox::refreshDelay(qint64 device, QWidget *context)
+{
+    const auto d = Boxes::browsers().find(device);
+    if (!d)
+        return;
+    if (d->proxyId == 0) {
+        Tools::showInfoToast(S::proxyIsClose(), {.context = context});
+        return;
+    }
+    if (!d->isOnline) {
+        Tools::showInfoToast(S::deviceDisonline(), {.context = context});
+        return;
+    }
+    BrowserSendData measure;
+    measure.deviceId = device;
+    measure.cmd = 1;
+    BrowserApi::apiBrowserCmdTask(measure);
+    Tools::showInfoToast(S::b98(), {.context = context});
+}
+
+DmHostBox::DmHostBox(DmPlatform row, QWidget *parent)
+    : QWidget(parent)
+    , m_row(std::move(row))
+    , m_count(new QLabel(this))
+    , m_state(new QPushButton(this))
+    , m_search(new QLineEdit(this))
+    , m_delegate(new DmHostCardDelegate(m_row))
+    , m_cards(new CardList<BrowserModel>([](const BrowserModel &d) { return QString::number(d.id); }, m_delegate, this))
+{
+    setFixedWidth(280);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 8, 6, 0);
+    column->setSpacing(6);
+    auto *bar = new QHBoxLayout;
+    bar->setSpacing(6);
+    m_count->setObjectName(QStringLiteral("DmHostCount"));
+    m_count->setAlignment(Qt::AlignCenter);
+    m_count->setMinimumWidth(26);
+    m_count->setFixedHeight(22);
+    m_count->setStyleSheet(QStringLiteral("#DmHostCount { background: %1; color: white; border-radius: 11px; "
+                                          "padding: 0 6px; font-weight: bold; }")
+                               .arg(Theme::css(Theme::Primary)));
+    bar->addWidget(m_count);
+    m_search->setClearButtonEnabled(true);
+    if (Settings::isOpen())
+        m_search->setText(Settings::box().get(searchKey()).toString());
+    bar->addWidget(m_search, 1);
+    m_state->setObjectName(QStringLiteral("DmStateChip"));
+    m_state->setCursor(Qt::PointingHandCursor);
+    m_state->setFixedHeight(22);
+    m_state->setMaximumWidth(66);
+    bar->addWidget(m_state);
+    column->addLayout(bar);
+    m_cards->setPull([] { return Sync::syncAllBrowserDevice(DmDeviceListAge); });
+    column->addWidget(m_cards, 1);
+
+    connect(m_cards, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &pos) {
+        const BrowserModel *d = m_cards->recordAt(index);
+        if (!d)
+            return;
+        const qint64 id = d->id;
+        switch (m_delegate->hit(*d, m_cards->view()->visualRect(index), pos)) {
+        case DmHostCardDelegate::Part::Settings:
+            Navigation::go(QStringLiteral("/browser/%1").arg(id));
+            break;
+        case DmHostCardDelegate::Part::Proxy:
+            Navigation::go(QStringLiteral("/browser/%1/config").arg(id));
+            break;
+        case DmHostCardDelegate::Part::Badge:
+            refreshDelay(id, this);
+            break;
+        case DmHostCardDelegate::Part::Card: {
+            BrowserApi::apiBrowserIMUsers(id);
+            const Settings::Key<qint64> chosen(m_row.deviceKey(), 0);
+            if (chosen.get() == id)
+                chosen.remove();
+            else
+                chosen.set(id);
+            break;
+        }
+        }
+    });
+    connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (Settings::box().get(searchKey()).toString() != text)
+            Settings::box().put(searchKey(), text);
+        rebuild();
+    });
+    connect(m_search, &QLineEdit::returnPressed, this, [this] {
+        if (Settings::box().get(searchKey()).toString() != m_search->text())
+            Settings::box().put(searchKey(), m_search->text());
+        m_search->clearFocus();
+    });
+    connect(m_state, &QPushButton::clicked, this, [this] {
+        m_search->clearFocus();
+        if (dmStatePicker())
+            dmStatePicker()(this);
+    });
+    const auto retranslate = [this] { m_search->setPlaceholderText(S::searchContactFilter()); };
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, retranslate);
+    retranslate();
+
+    if (Settings::isOpen()) {
+        Settings::box().listen({Settings::browserIds.name(), AndroidKeys::deviceFilter.name(), m_row.deviceKey(),
+                                searchKey()},
+                               this, [this] {
+                                   refreshChip();
+                                   rebuild();
+                               });
+        Boxes::browsers().listen({}, this, [this] { rebuild(); });
+    }
+    refreshChip();
+    rebuild();
+}
+
+QList<qint64> DmHostBox::shown() const
+{
+    QList<qint64> ids;
+    for (const BrowserModel &d : m_cards->rows())
+        ids.append(d.id);
+    return ids;
+}
+
+void DmHostBox::refreshChip()
+{
+    const QString state = Settings::isOpen() ? AndroidKeys::deviceFilter.get() : QStringLiteral("All");
+    m_state->setText(state);
+    m_state->setStyleSheet(QStringLiteral("#DmStateChip { background: %1; color: white; border: none; "
+                                          "border-radius: 11px; padding: 0 8px; font-weight: bold; }")
+                               .arg(Theme::css(QColor::fromRgba(Tools::getOnlineColor(state)))));
+}
+
+void DmHostBox::rebuild()
+{
+    if (!Settings::isOpen())
+        return;
+    // The count and the list come from one filtered list, so they always agree.
+    const QList<BrowserModel> shown = devicesShown(m_row, m_search->text(), AndroidKeys::deviceFilter.get());
+    m_count->setText(QString::number(shown.size()));
+    m_cards->setRows(shown);
+    m_cards->redraw();
+}
+
+// ---- DmContactHome ---------------------------------------------------------------------------
+
+DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
+    : QWidget(parent)
+    , m_row(std::move(row))
+    , m_header(new QWidget(this))
+    , m_avatar(new QLabel(m_header))
+    , m_title(new QLabel(m_header))
+    , m_subtitle(new QLabel(m_header))
+    , m_interval(new QLabel(m_header))
+    , m_read(new QCheckBox(m_header))
+    , m_tabs(new QTabBar(this))
+    , m_pages(new QStackedWidget(this))
+    , m_body(new QWidget(this))
+{
+    setFixedWidth(280);
+    auto adapter = std::make_shared<DmInboxAdapter>(m_row);
+    const InboxShellSpec spec = DmPlatforms::shellSpec(m_row);
+    m_current = new InboxContactColumn(adapter, spec, InboxContactColumn::Scope::Device, m_pages);
+    m_all = new InboxContactColumn(adapter, spec, InboxContactColumn::Scope::All, m_pages);
+    m_pages->addWidget(m_current);
+    m_pages->addWidget(m_all);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(m_body, 1);
+    auto *column = new QVBoxLayout(m_body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_header->setFixedHeight(57);
+    auto *headerRow = new QHBoxLayout(m_header);
+    headerRow->setContentsMargins(8, 4, 8, 4);
+    m_avatar->setFixedSize(40, 40);
+    headerRow->addWidget(m_avatar);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(0);
+    m_title->setTextFormat(Qt::RichText);
+    names->addWidget(m_title);
+    auto *subRow = new QHBoxLayout;
+    subRow->setSpacing(4);
+    m_interval->setCursor(Qt::PointingHandCursor);
+    subRow->addWidget(m_interval);
+    m_subtitle->setObjectName(QStringLiteral("Muted"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    subRow->addWidget(m_subtitle, 1);
+    names->addLayout(subRow);
+    headerRow->addLayout(names, 1);
+    headerRow->addWidget(m_read);
+    column->addWidget(m_header);
+    m_tabs->setExpanding(true);
+    m_tabs->setFixedHeight(30);
+    m_tabs->addTab(QString());
+    m_tabs->addTab(QString());
+    column->addWidget(m_tabs);
+    column->addWidget(m_pages, 1);
+
+    m_interval->installEventFilter(this);
+    connect(m_read, &QCheckBox::clicked, this, [this](bool on) {
+        // The box shows the record's value until the back-end took the change.
+        m_read->setChecked(!on);
+        toggleReading(on);
+    });
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
+        m_pages->setCurrentIndex(index);
+        if (Settings::isOpen() && Settings::box().get(tabKey()).toInt() != index)
+            Settings::box().put(tabKey(), index);
+    });
+    if (Settings::isOpen()) {
+        Settings::box().listen({m_row.deviceKey()}, this, [this] { refresh(); });
+        Settings::box().listen({tabKey()}, this, [this] {
+            const int index = std::clamp(Settings::box().get(tabKey()).toInt(), 0, 1);
+            if (m_tabs->currentIndex() != index)
+                m_tabs->setCurrentIndex(index);
+        });
+        Boxes::browsers().listen({}, this, [this] { refreshHeader(); });
+        m_tabs->setCurrentIndex(std::clamp(Settings::box().get(tabKey()).toInt(), 0, 1));
+    }
+    m_pages->setCurrentIndex(m_tabs->currentIndex());
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &DmContactHome::retranslate);
+    retranslate();
+    refresh();
+}
+
+bool DmContactHome::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click on the interval opens its dialog; the back-end keeps the new interval.
+    if (watched == m_interval && event->type() == QEvent::MouseButtonRelease && device() != 0)
+        PromptDialog::ask(this, Prompts::browserMsgDuringInput(device()));
+    return QWidget::eventFilter(watched, event);
+}
+
+qint64 DmContactHome::device() const
+{
+    return Settings::isOpen() ? Settings::Key<qint64>(m_row.deviceKey(), 0).get() : 0;
+}
+
+void DmContactHome::retranslate()
+{
+    m_tabs->setTabText(0, S::currentContact());
+    m_tabs->setTabText(1, S::allContact());
+    m_interval->setToolTip(S::newMsgDuring());
+    refreshHeader();
+}
+
+void DmContactHome::refresh()
+{
+    // Without a chosen device the header goes and both lists are empty.
+    refreshHeader();
+}
+
+void DmContactHome::refreshHeader()
+{
+    const std::optional<BrowserModel> d = device() != 0 ? Boxes::browsers().find(device()) : std::nullopt;
+    m_header->setVisible(d.has_value());
+    if (!d)
+        return;
+    const QString name = dmDeviceName(*d);
+    QPixmap disc(QSize(40, 40) * devicePixelRatioF());
+    disc.setDevicePixelRatio(devicePixelRatioF());
+    disc.fill(Qt::transparent);
+    {
+        QPainter p(&disc);
+        p.setRenderHint(QPainter::Antialiasing);
+        dmAvatar(&p, QRect(1, 1, 38, 38), name);
+    }
+    m_avatar->setPixmap(disc);
+    QString title = QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped());
+    if (m_row.facebookRules && d->pubPage)
+        title.prepend(QStringLiteral("<b style=\"color:%1\">%2●</b>")
+                          .arg(QColor::fromRgba(Material::Green).name(), S::publicPage().toHtmlEscaped()));
+    m_title->setText(title);
+    const char32_t clock = DmGlyph::Clock;
+    m_interval->setText(QStringLiteral("<span style=\"font-family:'%1'\">%2</span> %3")
+                            .arg(Icons::fontAwesome(11).family(), QString::fromUcs4(&clock, 1))
+                            .arg(d->msgReadDuring));
+    m_subtitle->setText(d->nick.isEmpty() ? d->host : d->name);
+    m_read->setChecked(d->msgRead);
+    m_read->setToolTip(d->msgRead ? S::openMsgRead() : S::closeMsgRead());
+}
+
+QCoro::Task<> DmContactHome::toggleReading(bool on)
+{
+    const qint64 id = device();
+    if (id == 0)
+        co_return;
+    const QPointer<DmContactHome> self(this);
+    const ApiResult answer = co_await ImApi::apiBrowserMsgToggle(id, on);
+    if (answer.ok) {
+        // The device's record keeps the new value; the header redraws from it.
+        if (std::optional<BrowserModel> d = Boxes::browsers().find(id)) {
+            d->msgRead = on;
+            Boxes::browsers().put(id, *d);
+        }
+        co_return;
+    }
+    if (self)
+        Tools::showFailToast(answer.msg, {.context = self});
+}
