@@ -16,6 +16,7 @@
 #include "page/batch/batch_pages.h"
 #include "page/box/box_screens.h"
 #include "page/browser/browser_screens.h"
+#include "page/center/center_screens.h"
 #include "page/chat/chat_screens.h"
 #include "page/inbox/dm_platforms.h"
 #include "page/platform/platform_page.h"
@@ -111,6 +112,7 @@ const QList<Hook> &hooks()
         {"registerWorkspaceScreens", [] { return frameRegistered("Workspace"); }},
         {"registerChatScreens", [] { return registered("BrowserDezeSendMessage"); }},
         {"registerInboxScreens", [] { return registered("FBChatBox"); }},
+        {"registerCenterScreens", [] { return frameRegistered("CenterBoxPage"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -153,6 +155,7 @@ void registerScreens(ScreenRegistry &registry)
     registerWorkspaceScreens(registry);  // the workspace and the WhatsApp inbox
     registerChatScreens(registry);       // the direct-message task editor
     registerInboxScreens(registry);      // the direct-message inboxes of the browser devices
+    registerCenterScreens(registry);     // the company centre
 }
 
 void install(Router *router)
