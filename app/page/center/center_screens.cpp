@@ -7,6 +7,7 @@
 #include "balance/charge_box.h"
 #include "center_box_page.h"
 #include "company/company_forms.h"
+#include "company/sub_company_pages.h"
 
 #include "page/routes/screen_registry.h"
 
@@ -17,6 +18,7 @@ void registerCenterScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("AccountInfoPage"), [](const RouteState &) { return new AccountInfoPage; });
     registry.add(QStringLiteral("BalanceListPage"), [](const RouteState &) { return new BalanceListPage; });
     registry.add(QStringLiteral("ChargeBox"), [](const RouteState &) { return new ChargeBox; });
+    registry.add(QStringLiteral("SubListPage"), [](const RouteState &) { return new SubListPage; });
     using CompanyForms::Kind;
     for (const Kind kind : {Kind::Ai, Kind::Email, Kind::Password, Kind::Tran})
         registry.add(CompanyForms::table(kind).screen, [kind](const RouteState &) { return new CompanyModPage(kind); });
