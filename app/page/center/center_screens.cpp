@@ -8,6 +8,7 @@
 #include "center_box_page.h"
 #include "company/company_forms.h"
 #include "company/sub_company_pages.h"
+#include "risk/risk_pages.h"
 
 #include "page/routes/screen_registry.h"
 
@@ -19,6 +20,13 @@ void registerCenterScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("BalanceListPage"), [](const RouteState &) { return new BalanceListPage; });
     registry.add(QStringLiteral("ChargeBox"), [](const RouteState &) { return new ChargeBox; });
     registry.add(QStringLiteral("SubListPage"), [](const RouteState &) { return new SubListPage; });
+    const QString device = QStringLiteral("deviceId");
+    registry.add(QStringLiteral("BrowserRiskPage"), [device](const RouteState &s) {
+        return new BrowserRiskPage(s.arguments.value(device).toLongLong());
+    });
+    registry.add(QStringLiteral("BrowserRiskRulePage"), [device](const RouteState &s) {
+        return new BrowserRiskRulePage(s.arguments.value(device).toLongLong());
+    });
     using CompanyForms::Kind;
     for (const Kind kind : {Kind::Ai, Kind::Email, Kind::Password, Kind::Tran})
         registry.add(CompanyForms::table(kind).screen, [kind](const RouteState &) { return new CompanyModPage(kind); });
