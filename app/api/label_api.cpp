@@ -5,7 +5,12 @@
 #include "api_calls.h"
 #include "api_path.h"
 
+#include "model/record_json_text.h"
 #include "util/store/boxes.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace LabelApi {
 
@@ -16,9 +21,34 @@ QCoro::Task<ApiPage<LabelModel>> apiLabelList(qint64 page, qint64 rows, qint64 s
         QList<QPair<qint64, LabelModel>> entries;
         for (const LabelModel &l : std::as_const(labels.list))
             entries.append({l.id, l});
-        Boxes::labels().replaceAll(entries);
+        if (page <= 1 && labels.list.size() >= labels.total)
+            Boxes::labels().replaceAll(entries);
+        else
+            Boxes::labels().putAll(entries);
     }
     co_return labels;
+}
+
+QCoro::Task<ApiResult> apiLabelAdd(LabelModel label)
+{
+    co_return co_await Api::postPlain(QStringLiteral("/label/add"), Record::toJsonText(label));
+}
+
+QCoro::Task<ApiResult> apiLabelMod(LabelModel label)
+{
+    co_return co_await Api::postPlain(QStringLiteral("/label/mod"), Record::toJsonText(label));
+}
+
+QCoro::Task<ApiResult> apiLabelDel(QList<qint64> ids)
+{
+    const QJsonObject body{{QStringLiteral("ids"), QJsonArray::fromVariantList(
+                                                       [&ids] {
+                                                           QVariantList out;
+                                                           for (qint64 id : ids)
+                                                               out << id;
+                                                           return out;
+                                                       }())}};
+    co_return co_await Api::postPlain(QStringLiteral("/label/delete"), QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
 
 } // namespace LabelApi

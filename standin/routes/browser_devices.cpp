@@ -37,6 +37,24 @@ void addBrowserDeviceRoutes(Router &r)
     r.api(Get, QStringLiteral("/label/list/<page>/<size>"), Access::Token, [](RouteContext &c) {
         return Reply::ok(page(owned(c, QStringLiteral("labels")), c.intArg(0), c.intArg(1)));
     });
+    r.api(Post, QStringLiteral("/label/add"), Access::Token, [](RouteContext &c) {
+        insert(c, QStringLiteral("labels"),
+               {{QStringLiteral("name"), c.textMember(c.body(), QStringLiteral("name"))},
+                {QStringLiteral("create_at"), State::now()}});
+        return Reply::ok();
+    });
+    r.api(Post, QStringLiteral("/label/mod"), Access::Token, [](RouteContext &c) {
+        const QJsonObject body = c.body();
+        QJsonObject *row = find(c, QStringLiteral("labels"), c.intMember(body, QStringLiteral("id")));
+        if (!row)
+            return Reply::fail(404, QStringLiteral("no such label"));
+        row->insert(QStringLiteral("name"), c.textMember(body, QStringLiteral("name")));
+        return Reply::ok();
+    });
+    r.api(Post, QStringLiteral("/label/delete"), Access::Token, [](RouteContext &c) {
+        remove(c, QStringLiteral("labels"), ids(c));
+        return Reply::ok();
+    });
     r.api(Get, QStringLiteral("/robot_browser_op/list/<page>/<size>"), Access::Token,
           [](RouteContext &c) { return Reply::ok(page(owned(c, Browsers), c.intArg(0), c.intArg(1))); });
     r.api(Get, QStringLiteral("/robot_browser_op/info/<id>"), Access::Token, [](RouteContext &c) {

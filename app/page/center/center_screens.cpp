@@ -8,6 +8,7 @@
 #include "center_box_page.h"
 #include "company/company_forms.h"
 #include "company/sub_company_pages.h"
+#include "label/name_list_page.h"
 #include "risk/risk_pages.h"
 
 #include "page/routes/screen_registry.h"
@@ -27,6 +28,9 @@ void registerCenterScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("BrowserRiskRulePage"), [device](const RouteState &s) {
         return new BrowserRiskRulePage(s.arguments.value(device).toLongLong());
     });
+    registry.add(QStringLiteral("LabelListPage"), [](const RouteState &) { return new NameListPage(NameListKind::labels()); });
+    registry.add(QStringLiteral("ProxyGroupListPage"),
+                 [](const RouteState &) { return new NameListPage(NameListKind::proxyGroups()); });
     using CompanyForms::Kind;
     for (const Kind kind : {Kind::Ai, Kind::Email, Kind::Password, Kind::Tran})
         registry.add(CompanyForms::table(kind).screen, [kind](const RouteState &) { return new CompanyModPage(kind); });
