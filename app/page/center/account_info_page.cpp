@@ -53,6 +53,7 @@ QFrame *accountCard(QWidget *parent)
     return card;
 }
 
+// A text of the page; one given as its message follows a change of language.
 QLabel *accountText(const QString &text, QWidget *parent, bool bold = false, const QColor &color = Theme::Ink)
 {
     auto *label = new QLabel(text, parent);
@@ -82,20 +83,27 @@ QToolButton *menuButton(const QString &name, QWidget *parent)
     button->setPopupMode(QToolButton::InstantPopup);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setCursor(Qt::PointingHandCursor);
-    button->setMinimumWidth(80);
+    button->setMinimumWidth(120);
     return button;
 }
 
 // A card of a title with a text under it and a control at its right.
-QFrame *titledCard(QWidget *parent, const QString &title, const QString &text, QWidget *control)
+QLabel *messageText(QString (*text)(), QWidget *parent, bool bold = false, const QColor &color = Theme::Ink)
+{
+    QLabel *label = accountText(text(), parent, bold, color);
+    QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, label,
+                     [label, text] { label->setText(text()); });
+    return label;
+}
+
+QFrame *titledCard(QWidget *parent, QString (*title)(), QString (*text)(), QWidget *control)
 {
     QFrame *card = accountCard(parent);
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(16, 12, 16, 12);
     auto *texts = new QVBoxLayout;
-    texts->addWidget(accountText(title, card, true));
-    if (!text.isEmpty())
-        texts->addWidget(accountText(text, card, false, Theme::Muted));
+    texts->addWidget(messageText(title, card, true));
+    texts->addWidget(messageText(text, card, false, Theme::Muted));
     row->addLayout(texts, 1);
     control->setParent(card);
     row->addWidget(control, 0, Qt::AlignVCenter);
@@ -141,6 +149,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     m_bar = new ListBar(this);
+    m_bar->setContentsMargins(24, 12, 24, 0);
     m_bar->setTitle(&S::account);
     m_bar->setActions({
         {&S::server, 0xF233, [] { Navigation::go(QStringLiteral("/center/info/manager")); }},
@@ -155,11 +164,11 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *body = new QWidget(scroll);
-    body->setStyleSheet(QStringLiteral("background: %1;").arg(Theme::css(Theme::Row)));
+    body->setObjectName(QStringLiteral("accountBody"));
+    body->setStyleSheet(QStringLiteral("QWidget#accountBody { background: %1; }").arg(Theme::css(Theme::Row)));
     auto *centre = new QHBoxLayout(body);
     auto *columnWidget = new QWidget(body);
     columnWidget->setFixedWidth(520);
-    columnWidget->setStyleSheet(QString());
     auto *column = new QVBoxLayout(columnWidget);
     column->setContentsMargins(0, 16, 0, 16);
     column->setSpacing(12);
@@ -196,10 +205,10 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     // 2. Account deletion, 3. cache cleaning.
     QPushButton *removeAccount = dangerButton(QStringLiteral("deleteAccount"), columnWidget);
     connect(removeAccount, &QPushButton::clicked, this, [this] { deleteAccount(); });
-    column->addWidget(titledCard(columnWidget, S::cleanAccount(), S::cleanAccountDetail(), removeAccount));
+    column->addWidget(titledCard(columnWidget, &S::cleanAccount, &S::cleanAccountDetail, removeAccount));
     QPushButton *clean = dangerButton(QStringLiteral("cleanCache"), columnWidget);
     connect(clean, &QPushButton::clicked, this, [this] { cleanCache(); });
-    column->addWidget(titledCard(columnWidget, S::cacheClean(), S::cacheCleanDetail(), clean));
+    column->addWidget(titledCard(columnWidget, &S::cacheClean, &S::cacheCleanDetail, clean));
 
     // 4. The missing e-mail, while none is set.
     auto *missing = new AccountTapCard([] { Navigation::go(QStringLiteral("/center/info/email")); }, columnWidget);
@@ -211,7 +220,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     auto *open = new QLabel(missing);
     open->setPixmap(Icons::faIcon(0xF054, 14, Theme::Muted).pixmap(14, 14));
     missingRow->addWidget(info);
-    missingRow->addWidget(accountText(S::emailNoticeNoTitle(), missing), 1);
+    missingRow->addWidget(messageText(&S::emailNoticeNoTitle, missing), 1);
     missingRow->addWidget(open);
     m_emailMissing = missing;
     m_emailMissing->setProperty("name", QStringLiteral("emailMissing"));
@@ -226,7 +235,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     m_notice = new QCheckBox(switches);
     m_notice->setObjectName(QStringLiteral("emailNotice"));
     noticeRow->addWidget(m_noticeMark);
-    noticeRow->addWidget(accountText(S::emailnotice(), switches), 1);
+    noticeRow->addWidget(messageText(&S::emailnotice, switches), 1);
     noticeRow->addWidget(m_notice);
     switchRows->addLayout(noticeRow);
     connect(m_notice, &QCheckBox::clicked, this, [this] {
@@ -241,13 +250,13 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     m_voice->setObjectName(QStringLiteral("voiceNotice"));
     m_voice->setChecked(Settings::voice.get());
     voiceRow->addWidget(voiceMark);
-    voiceRow->addWidget(accountText(S::voicenotice(), switches), 1);
+    voiceRow->addWidget(messageText(&S::voicenotice, switches), 1);
     voiceRow->addWidget(m_voice);
     switchRows->addLayout(voiceRow);
     connect(m_voice, &QCheckBox::toggled, this, [](bool on) { Settings::voice.set(on); });
     auto *ipRow = new QHBoxLayout;
     auto *ipMark = new QLabel(switches);
-    ipMark->setPixmap(Icons::faIcon(0xF6FF, 16, Theme::Primary).pixmap(16, 16));
+    ipMark->setPixmap(Icons::faIcon(0xF0E8, 16, Theme::Primary).pixmap(16, 16));
     m_localIp = menuButton(QStringLiteral("localIp"), switches);
     ipRow->addWidget(ipMark);
     ipRow->addWidget(accountText(QStringLiteral("Local Ip"), switches), 1);
@@ -277,13 +286,13 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
         duringMenu->addAction(QString::number(n), this, [this, n] { changeBrowserDuring(n); });
     m_during->setMenu(duringMenu);
     auto *portRow = new QHBoxLayout;
-    portRow->addWidget(accountText(S::browserSingleRun(), browsers), 1);
+    portRow->addWidget(messageText(&S::browserSingleRun, browsers), 1);
     portRow->addWidget(m_port);
     auto *line = new QFrame(browsers);
     line->setFrameShape(QFrame::HLine);
     line->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
     auto *duringRow = new QHBoxLayout;
-    duringRow->addWidget(accountText(S::browserLaunchDuring(), browsers), 1);
+    duringRow->addWidget(messageText(&S::browserLaunchDuring, browsers), 1);
     duringRow->addWidget(m_during);
     browserRows->addLayout(portRow);
     browserRows->addWidget(line);
@@ -294,6 +303,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     ApiKeys::company.listen(this, [this] { redrawCompany(); });
     Settings::localIp.listen(this, [this] { redrawLocalIp(); });
     Settings::user.listen(this, [this] { redrawUser(); });
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { redrawUser(); });
     redrawUser();
     redrawCompany();
     redrawLocalIp();

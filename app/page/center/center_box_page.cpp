@@ -49,6 +49,7 @@ public:
         QFont bold = m_title->font();
         bold.setBold(true);
         m_title->setFont(bold);
+        m_title->setWordWrap(true);
         m_subtitle = new QLabel(this);
         m_subtitle->setObjectName(QStringLiteral("entrySubtitle"));
         m_subtitle->setWordWrap(true);

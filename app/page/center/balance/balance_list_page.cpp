@@ -4,6 +4,7 @@
 
 #include "api/api_keys.h"
 #include "api/bus_api_balance.h"
+#include "generated/language_notifier.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -154,6 +155,7 @@ BalanceListPage::BalanceListPage(QWidget *parent)
     headerColumn->addLayout(filters);
     static_cast<QVBoxLayout *>(m_list->layout())->insertWidget(1, header);
     redrawTotals();
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { redrawTotals(); });
 
     const std::weak_ptr<int> alive = m_alive;
     QTimer::singleShot(1000, this, [this, alive] {
@@ -202,6 +204,11 @@ QToolButton *BalanceListPage::filterMenu(const QString &name, const QList<Balanc
         });
     button->setMenu(menu);
     m_menus << button;
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, button, [button, menu, choices, position] {
+        button->setText(choices.value(*position).label());
+        for (int i = 0; i < choices.size() && i < menu->actions().size(); ++i)
+            menu->actions().at(i)->setText(choices.at(i).label());
+    });
     return button;
 }
 

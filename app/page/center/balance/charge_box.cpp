@@ -71,7 +71,7 @@ ChargeBox::ChargeBox(QWidget *parent, std::chrono::milliseconds pollInterval)
     m_balance->setObjectName(QStringLiteral("chargeBalance"));
     m_balance->setAutoRaise(true);
     m_balance->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_balance->setIcon(Icons::faIcon(0xF51E, 16, QColor(0xFF, 0xB3, 0x00)));
+    m_balance->setIcon(Icons::faIcon(0xF155, 16, QColor(0xFF, 0xB3, 0x00)));
     m_balance->setCursor(Qt::PointingHandCursor);
     connect(m_balance, &QToolButton::clicked, this, [] { BusApi::apiCompanyInfo(); });
     bar->addTrailing(m_balance);

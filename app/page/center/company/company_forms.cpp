@@ -142,6 +142,7 @@ CompanyModPage::CompanyModPage(CompanyForms::Kind kind, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto *bar = new ListBar(this);
+    bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(m_table.title);
     bar->setActions({{&S::submit, 0xF00C, [this] { submit(); }}});
     if (!bar->actionButtons().isEmpty())

@@ -78,6 +78,7 @@ Form *buildSubForm(QWidget *page, MessageText title, FormSpec spec, const QJsonO
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     auto *bar = new ListBar(page);
+    bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(title);
     bar->setActions({{&S::submit, 0xF00C, std::move(submit)}});
     bar->actionButtons().first()->setObjectName(QStringLiteral("submit"));

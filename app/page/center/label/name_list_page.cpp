@@ -99,6 +99,7 @@ NameChangePage::NameChangePage(const NameListKind &kind, std::optional<NameRecor
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto *bar = new ListBar(this);
+    bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(m_adding ? m_kind.addTitle : &S::setting);
     bar->setActions({{&S::submit, 0xF00C, [this] { submit(); }}});
     bar->actionButtons().first()->setObjectName(QStringLiteral("submit"));

@@ -112,6 +112,7 @@ BrowserRiskRulePage::BrowserRiskRulePage(qint64 deviceId, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto *bar = new ListBar(this);
+    bar->setContentsMargins(24, 12, 24, 0);
     bar->setTitle(&S::riskBlockRule);
     bar->setActions({{&S::settingFresh, 0xF021, [this] { syncBrowser(); }}, {&S::submit, 0xF00C, [this] { save(); }}});
     bar->actionButtons().value(0)->setObjectName(QStringLiteral("refresh"));
