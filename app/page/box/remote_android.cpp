@@ -22,6 +22,7 @@
 #include "websocket/socket.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -29,6 +30,9 @@
 #include <QVBoxLayout>
 
 #include <QCoro/QCoroTimer>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -39,6 +43,31 @@ QPushButton *keyButton(const QString &text, QWidget *parent, char32_t glyph = 0)
     if (glyph)
         button->setIcon(Icons::faIcon(glyph, 14, Theme::Primary));
     return button;
+}
+
+// The controls' column width: a key's text longer than that breaks into two lines at the space
+// that leaves the shorter longest line, so every word shows.
+constexpr int KeyColumnWidth = 190;
+
+void fitKeyText(QPushButton *button)
+{
+    button->ensurePolished();
+    const QString text = button->text().simplified();
+    const QFontMetrics metrics = button->fontMetrics();
+    const int frame = button->sizeHint().width() - metrics.horizontalAdvance(button->text());
+    const int room = KeyColumnWidth - frame;
+    if (metrics.horizontalAdvance(text) <= room)
+        return;
+    QString best = text;
+    int bestWidth = std::numeric_limits<int>::max();
+    for (qsizetype at = text.indexOf(QLatin1Char(' ')); at >= 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        const int widest = std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1)));
+        if (widest < bestWidth) {
+            bestWidth = widest;
+            best = text.left(at) + QLatin1Char('\n') + text.mid(at + 1);
+        }
+    }
+    button->setText(best);
 }
 
 } // namespace
@@ -93,7 +122,7 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
 
     // The controls' column keeps the panel within its 542.
     auto *column = new QWidget(this);
-    column->setFixedWidth(190);
+    column->setFixedWidth(KeyColumnWidth);
     auto *side = new QVBoxLayout(column);
     side->setContentsMargins(0, 0, 0, 0);
     const QString id = QString::number(m_phone.id);
@@ -133,6 +162,8 @@ RemoteAndroid::RemoteAndroid(const AndroidModel &phone, QWidget *parent)
     connect(restart, &QPushButton::clicked, this, [this] { rebotApp(); });
     for (QPushButton *b : {reset, grant, restart})
         side->addWidget(b);
+    for (QPushButton *b : {home, apps, back, window, reset, grant, restart})
+        fitKeyText(b);
     side->addStretch();
     layout->addWidget(column);
 }

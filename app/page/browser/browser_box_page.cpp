@@ -27,6 +27,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,9 +239,19 @@ QWidget *BrowserBoxPage::searchBar()
 QWidget *BrowserBoxPage::bottomBar()
 {
     auto *bar = new QWidget(this);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(8, 4, 6, 8);
+    // The status chips sit beside the icons when their texts fit, in a row of their own when not.
+    auto *rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(8, 4, 6, 8);
+    rows->setSpacing(4);
+    auto *row = new QHBoxLayout();
     row->setSpacing(4);
+    rows->addLayout(row);
+    m_chipLines = new QVBoxLayout();
+    m_chipLines->setSpacing(4);
+    rows->addLayout(m_chipLines);
+    m_iconRow = row;
+    m_bottomBar = bar;
+    bar->installEventFilter(this);
     auto *labels = iconButton(0xF02B, S::label(), bar);
     labels->setPopupMode(QToolButton::InstantPopup);
     auto *labelMenu = new QMenu(labels);
@@ -275,6 +286,8 @@ QWidget *BrowserBoxPage::bottomBar()
         chip->setObjectName(QStringLiteral("Chip"));
         chip->setCheckable(true);
         chip->setCursor(Qt::PointingHandCursor);
+        // Never narrower than its text.
+        chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         connect(chip, &QPushButton::clicked, this, [i] { BrowserKeys::statueSel.set(qint64(i)); });
         m_chips << chip;
         row->addWidget(chip);
@@ -306,6 +319,72 @@ void BrowserBoxPage::showChips()
     m_sort->setToolTip(Sync::browserSortSel.get() == QLatin1String("name") ? S::sortByName() : S::sortById());
 }
 
+void BrowserBoxPage::placeChips()
+{
+    if (!m_bottomBar || !m_iconRow || !m_chipLines)
+        return;
+    const QMargins margins = m_bottomBar->layout()->contentsMargins();
+    const int spacing = m_iconRow->spacing();
+    const int room = m_bottomBar->width() - margins.left() - margins.right();
+    int chips = 0;
+    for (QPushButton *chip : std::as_const(m_chips))
+        chips += chip->sizeHint().width() + spacing;
+    const int icons = m_labels->sizeHint().width() + m_batch->sizeHint().width() + 2 * spacing;
+    // The line of each chip: 0 beside the icons, then the lines below, filled in order.
+    QList<int> lineOf;
+    if (icons + chips <= room) {
+        lineOf.fill(0, m_chips.size());
+    } else {
+        int line = 1;
+        int used = 0;
+        for (QPushButton *chip : std::as_const(m_chips)) {
+            const int width = chip->sizeHint().width();
+            if (used > 0 && used + width > room) {
+                ++line;
+                used = 0;
+            }
+            lineOf << line;
+            used += width + spacing;
+        }
+    }
+    if (lineOf == m_chipLineOf)
+        return;
+    m_chipLineOf = lineOf;
+    for (QPushButton *chip : std::as_const(m_chips))
+        m_iconRow->removeWidget(chip);
+    while (QLayoutItem *item = m_chipLines->takeAt(0)) {
+        if (QLayout *line = item->layout())
+            while (QLayoutItem *inner = line->takeAt(0))
+                delete inner; // the chip itself stays
+        delete item;
+    }
+    QList<QHBoxLayout *> lines;
+    int besideIcons = 0;
+    for (qsizetype i = 0; i < m_chips.size(); ++i) {
+        const int line = lineOf.at(i);
+        if (line == 0) {
+            m_iconRow->insertWidget(1 + besideIcons++, m_chips.at(i)); // after the label button
+            continue;
+        }
+        while (lines.size() < line) {
+            auto *row = new QHBoxLayout();
+            row->setSpacing(spacing);
+            m_chipLines->addLayout(row);
+            lines << row;
+        }
+        lines.at(line - 1)->addWidget(m_chips.at(i));
+    }
+    for (QHBoxLayout *row : std::as_const(lines))
+        row->addStretch(1);
+}
+
+bool BrowserBoxPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_bottomBar && event->type() == QEvent::Resize)
+        placeChips();
+    return QWidget::eventFilter(watched, event);
+}
+
 void BrowserBoxPage::retranslate()
 {
     m_title->setText(S::fingerprintBrowser());
@@ -317,6 +396,7 @@ void BrowserBoxPage::retranslate()
     const QList<QString (*)()> texts = {&S::all, &S::noUse, &S::hdelay};
     for (qsizetype i = 0; i < m_chips.size() && i < texts.size(); ++i)
         m_chips.at(i)->setText(texts.at(i)());
+    placeChips();
     showChips();
     m_list->viewport()->update(); // the rows paint their texts in the current language
 }

@@ -9,11 +9,13 @@
 #include <QCoro/QCoroTask>
 
 class BrowserListModel;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 // The fingerprint-browser devices: the device list on the left (header, search bar, list, bottom
 // bar with the status chips and the batch menu) and the page of the chosen device beside it.
@@ -44,6 +46,10 @@ private:
     void showChips();
     // The texts again in the language just chosen.
     void retranslate();
+    // Puts the status chips beside the icons when their whole texts fit there, in lines below them
+    // when not.
+    void placeChips();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QCoro::Task<> refreshAll();
 
     BrowserListModel *m_model;
@@ -58,4 +64,8 @@ private:
     QToolButton *m_create = nullptr;
     QLabel *m_title = nullptr;
     QList<QPushButton *> m_chips;
+    QWidget *m_bottomBar = nullptr;
+    QHBoxLayout *m_iconRow = nullptr;
+    QVBoxLayout *m_chipLines = nullptr;
+    QList<int> m_chipLineOf; // the line of each chip as last placed (0: beside the icons)
 };

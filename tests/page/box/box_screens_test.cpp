@@ -13,7 +13,9 @@
 #include "page/box/launch_log_page.h"
 #include "page/box/live_pages.h"
 #include "page/box/live_room_state.h"
+#include "page/box/remote_android.h"
 #include "page/box/remote_android_sim.h"
+#include "kit/theme/theme.h"
 #include "page/box/screen_view.h"
 #include "service/box/box_batch.h"
 #include "service/box/box_settings.h"
@@ -24,7 +26,9 @@
 #include "kit/widgets/empty_state.h"
 #include "generated/l10n.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QTest>
 #include <QListWidget>
@@ -349,6 +353,39 @@ TEST_F(BoxScreensTest, ManagerListsTicksAndPreviews)
     ASSERT_EQ(lines.size(), 2);
     for (const SimLaunchModel &line : lines)
         EXPECT_EQ(line.ip, boxIp()) << "the box's address";
+}
+
+// The phone's keys show their whole texts in the controls' column in every language: a text
+// longer than the column breaks onto a second line between words.
+TEST_F(BoxScreensTest, PhoneKeysShowWholeTextsInTheColumn)
+{
+    Theme::apply(*qApp);
+    const auto restore = qScopeGuard([] {
+        S::load(S::localeForLang(QStringLiteral("en")));
+        qApp->setStyleSheet(QString());
+    });
+    AndroidModel phone;
+    phone.id = 404;
+    for (const char *lang : {"en", "vi", "ms", "ko", "zh"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        RemoteAndroid remote(phone);
+        remote.resize(542, 600);
+        remote.show();
+        QApplication::processEvents();
+        const QStringList keys = {S::home(), S::apps(), S::back(), S::showWindow(), S::resetDeviceInfo(),
+                                  S::grantPriAll(), S::restart() + QStringLiteral(" Talvex")};
+        for (const QString &key : keys) {
+            SCOPED_TRACE(key.toStdString());
+            QPushButton *shown = nullptr;
+            for (QPushButton *button : remote.findChildren<QPushButton *>())
+                if (QString(button->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')) == key.simplified())
+                    shown = button;
+            ASSERT_NE(shown, nullptr) << "the key shows its text, words in order";
+            EXPECT_GE(shown->width(), shown->sizeHint().width()) << "the text is cut";
+            EXPECT_GE(shown->height(), shown->sizeHint().height()) << "the text is cut";
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "page/browser/browser_list_model.h"
 #include "service/launcher/browser_device_ops.h"
 #include "generated/l10n.h"
+#include "kit/theme/theme.h"
 #include "service/launcher/fbrowser_model_ext.h"
 
 #include <QHttpServer>
@@ -22,6 +23,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QApplication>
+#include <QScopeGuard>
 
 using namespace BrowserTest;
 
@@ -185,4 +188,38 @@ TEST_F(BrowserList, FollowsTheLanguage)
     EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("PageTitle"))->text(), title);
     S::load(S::localeForLang(QStringLiteral("en")));
     EXPECT_EQ(page->search()->placeholderText(), english);
+}
+
+// The status chips show their whole texts in the list's width whatever the language: beside the
+// label button where they fit (English), in a row of their own where they do not.
+TEST_F(BrowserList, StatusChipsKeepTheirWholeTexts)
+{
+    // The chips' sizes as the application's sheet draws them.
+    Theme::apply(*qApp);
+    const auto english = qScopeGuard([] {
+        S::load(S::localeForLang(QStringLiteral("en")));
+        qApp->setStyleSheet(QString());
+    });
+    for (const char *lang : {"en", "vi", "ms", "ko", "zh"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        MvTest::spin(50ms); // the bar is laid out again for the new texts
+        QWidget *bar = page->statusChips().first()->parentWidget();
+        for (QPushButton *chip : page->statusChips()) {
+            SCOPED_TRACE(chip->text().toStdString());
+            EXPECT_TRUE(chip->isVisibleTo(page.get()));
+            EXPECT_GE(chip->width(), chip->sizeHint().width()) << "the text is cut";
+            EXPECT_GE(chip->height(), chip->sizeHint().height()) << "the text is cut";
+            EXPECT_TRUE(bar->rect().contains(chip->geometry())) << "the chip runs out of the list";
+        }
+        if (QString::fromLatin1(lang) == QLatin1String("en")) {
+            const QToolButton *labels = nullptr;
+            for (const QToolButton *button : bar->findChildren<QToolButton *>())
+                if (button->toolTip() == S::label())
+                    labels = button;
+            ASSERT_NE(labels, nullptr);
+            EXPECT_LT(page->statusChips().first()->geometry().top(), labels->geometry().bottom())
+                << "one row in English";
+        }
+    }
 }

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -386,6 +387,66 @@ TEST_F(InboxStartUp, NotMessageableBarAndNarrowHeader)
     EXPECT_FALSE(fb->headerContent()->isVisibleTo(fb.get())) << "390 wide: the header is empty";
     fb->resize(391, 700);
     EXPECT_TRUE(fb->headerContent()->isVisibleTo(fb.get()));
+}
+
+// Records every window other than the main one that is shown, however briefly.
+class InboxSwitchWindows : public QObject
+{
+public:
+    explicit InboxSwitchWindows(QWidget *main)
+        : m_main(main)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~InboxSwitchWindows() override { qApp->removeEventFilter(this); }
+
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget->isWindow() && widget != m_main && widget->windowType() != Qt::ToolTip)
+                seen << QStringLiteral("%1 %2x%3")
+                            .arg(QString::fromLatin1(widget->metaObject()->className()))
+                            .arg(widget->width())
+                            .arg(widget->height());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_main;
+};
+
+// Switching between the inboxes of the workspace builds each inbox inside the window: no window
+// of its own shows on the way, not even for a moment.
+TEST_F(InboxStartUp, SwitchingInboxesShowsNoOtherWindow)
+{
+    signIn();
+    addPlatformDevices();
+    loadDevices();
+    Settings::Key<qint64>(DmPlatforms::byPlatform(QStringLiteral("facebook"))->deviceKey(), 0).set(301);
+    Navigation::go(QStringLiteral("/workspace"));
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<WorkspaceFrame *>() != nullptr; }));
+    InboxSwitchWindows windows(view.get());
+    for (const char *platform : {"facebook", "instagram", "tiktok", "twitter", "vk", "website", "waapi", "whatsapp"}) {
+        SCOPED_TRACE(platform);
+        Settings::imPlatform.set(QString::fromLatin1(platform));
+        if (QString::fromLatin1(platform) != QLatin1String("whatsapp")) {
+            EXPECT_TRUE(waitUntil([&] {
+                for (auto *column : view->findChildren<InboxContactColumn *>())
+                    if (column->isVisibleTo(view.get()))
+                        return true;
+                return QString::fromLatin1(platform) == QLatin1String("website")
+                       || QString::fromLatin1(platform) == QLatin1String("waapi");
+            })) << "the inbox is shown in the window";
+        }
+        QTest::qWait(200);
+        EXPECT_EQ(windows.seen, QStringList()) << "windows shown on the way";
+        windows.seen.clear();
+    }
 }
 
 } // namespace

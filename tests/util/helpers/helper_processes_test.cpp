@@ -23,6 +23,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -48,6 +51,7 @@ struct Fetched
 {
     int status = 0;
     QByteArray body;
+    QByteArray allowOrigin; // the answer's Access-Control-Allow-Origin
 };
 
 // A request straight to a helper, or through an HTTP proxy when a proxy port is given.
@@ -57,13 +61,51 @@ QCoro::Task<Fetched> fetch(QString address, QByteArray method = "GET", QByteArra
     network.setProxy(proxyPort ? QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxyPort)
                                : QNetworkProxy(QNetworkProxy::NoProxy));
     QNetworkRequest request{QUrl(address)};
-    request.setTransferTimeout(2000);
+    // A media server's answer waits for its own network candidates.
+    request.setTransferTimeout(10000);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     QNetworkReply *reply = network.sendCustomRequest(request, method, body);
     co_await qCoro(reply).waitForFinished();
-    Fetched out{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    Fetched out{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
+                reply->rawHeader("Access-Control-Allow-Origin")};
     delete reply;
-    co_return Fetched{out.status, out.body};
+    co_return Fetched{out.status, out.body, out.allowOrigin};
+}
+
+// A browser's receive-only offer as the live room's player page posts it (its codecs cut down to
+// one per kind).
+const char *const BrowserOffer =
+    "v=0\r\no=- 8718701699882547493 2 IN IP4 127.0.0.1\r\ns=-\r\nt=0 0\r\na=group:BUNDLE 0 1\r\n"
+    "a=extmap-allow-mixed\r\na=msid-semantic: WMS\r\n"
+    "m=audio 9 UDP/TLS/RTP/SAVPF 111\r\nc=IN IP4 0.0.0.0\r\na=rtcp:9 IN IP4 0.0.0.0\r\n"
+    "a=ice-ufrag:kznb\r\na=ice-pwd:gDTHTHParH7veXiFT9fIlde4\r\na=ice-options:trickle\r\n"
+    "a=fingerprint:sha-256 C2:DB:B7:DA:BC:C4:A5:F7:1F:17:35:E6:F3:F9:F1:2D:87:EB:5E:D1:B9:E9:A9:7C:A2:16:6F:18:90:2E:0B:AD\r\n"
+    "a=setup:actpass\r\na=mid:0\r\na=extmap:4 urn:ietf:params:rtp-hdrext:sdes:mid\r\na=recvonly\r\na=rtcp-mux\r\n"
+    "a=rtpmap:111 opus/48000/2\r\na=rtcp-fb:111 transport-cc\r\na=fmtp:111 minptime=10;useinbandfec=1\r\n"
+    "m=video 9 UDP/TLS/RTP/SAVPF 96 97\r\nc=IN IP4 0.0.0.0\r\na=rtcp:9 IN IP4 0.0.0.0\r\n"
+    "a=ice-ufrag:kznb\r\na=ice-pwd:gDTHTHParH7veXiFT9fIlde4\r\na=ice-options:trickle\r\n"
+    "a=fingerprint:sha-256 C2:DB:B7:DA:BC:C4:A5:F7:1F:17:35:E6:F3:F9:F1:2D:87:EB:5E:D1:B9:E9:A9:7C:A2:16:6F:18:90:2E:0B:AD\r\n"
+    "a=setup:actpass\r\na=mid:1\r\na=extmap:4 urn:ietf:params:rtp-hdrext:sdes:mid\r\na=recvonly\r\na=rtcp-mux\r\n"
+    "a=rtcp-rsize\r\na=rtpmap:96 VP8/90000\r\na=rtcp-fb:96 ccm fir\r\na=rtcp-fb:96 nack\r\na=rtcp-fb:96 nack pli\r\n"
+    "a=rtpmap:97 rtx/90000\r\na=fmtp:97 apt=96\r\n";
+
+QByteArray playRequest(const QByteArray &sdp)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("api"), QStringLiteral("x")},
+                                     {QStringLiteral("streamurl"), QStringLiteral("webrtc://127.0.0.1/live/room1")},
+                                     {QStringLiteral("clientip"), QJsonValue()},
+                                     {QStringLiteral("sdp"), QString::fromLatin1(sdp)}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// The media section of the kind ("audio", "video") of a session description.
+QString mediaSection(const QString &sdp, const QString &kind)
+{
+    const QStringList sections = sdp.split(QStringLiteral("\r\nm="));
+    for (const QString &section : sections)
+        if (section.startsWith(kind + QLatin1Char(' ')))
+            return section;
+    return {};
 }
 
 class HelperProcessTest : public ApiFixture
@@ -210,8 +252,7 @@ TEST_F(HelperProcessTest, MediaServerRestartEndsTheOldServerAndAnswersThePlayExc
     ::setrlimit(RLIMIT_NOFILE, &saved);
     const QString play = QStringLiteral("http://127.0.0.1:%1/rtc/v1/play/").arg(port);
     ASSERT_TRUE(answers(QStringLiteral("http://127.0.0.1:%1/api/v1/versions").arg(port)));
-    const QByteArray offer = R"({"api":"x","streamurl":"webrtc://127.0.0.1/live/room1","clientip":null,"sdp":"v=0"})";
-    const Fetched answer = run(fetch(play, "POST", offer));
+    const Fetched answer = run(fetch(play, "POST", playRequest(BrowserOffer)));
     EXPECT_EQ(answer.status, 200);
     EXPECT_TRUE(QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("sdp")).isString());
 
@@ -226,6 +267,48 @@ TEST_F(HelperProcessTest, MediaServerRestartEndsTheOldServerAndAnswersThePlayExc
     ASSERT_TRUE(answers(QStringLiteral("http://127.0.0.1:%1/api/v1/versions").arg(port)));
     EXPECT_NE(Config::shellWeb().value(QStringLiteral("srs"))->processId(), first);
     EXPECT_FALSE(ProcessRegistry::runs(first, srs.filePath));
+}
+
+// The player page lives on the robot's origin: the server lets it ask, answers its offer with a
+// peer that sends video (VP8, as the page's browser offered it) with this side's candidates in the
+// answer, and refuses what is not an offer with an error code of its own.
+TEST_F(HelperProcessTest, MediaServerAnswersTheBrowserOfferWithAVideoStream)
+{
+    const Libx srs = install(QStringLiteral("srs"), QStringLiteral("srs"));
+    const quint16 port = freePort();
+    QFile conf(srs.binDir + QStringLiteral("/srs.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write(QStringLiteral("http_api {\n    listen %1;\n}\n").arg(port).toUtf8());
+    conf.close();
+    run(Tools::restartSRS());
+    ASSERT_TRUE(answers(QStringLiteral("http://127.0.0.1:%1/api/v1/versions").arg(port)));
+    const QString play = QStringLiteral("http://127.0.0.1:%1/rtc/v1/play/").arg(port);
+
+    const Fetched preflight = run(fetch(play, "OPTIONS"));
+    EXPECT_EQ(preflight.status, 200);
+    EXPECT_EQ(preflight.allowOrigin, "*");
+
+    const Fetched answered = run(fetch(play, "POST", playRequest(BrowserOffer)));
+    EXPECT_EQ(answered.allowOrigin, "*");
+    const QJsonObject answer = QJsonDocument::fromJson(answered.body).object();
+    ASSERT_EQ(answer.value(QStringLiteral("code")).toInt(-1), 0) << answered.body.toStdString();
+    const QString sdp = answer.value(QStringLiteral("sdp")).toString();
+    const QString video = mediaSection(sdp, QStringLiteral("video"));
+    EXPECT_TRUE(video.contains(QLatin1String("a=sendonly"))) << sdp.toStdString();
+    EXPECT_TRUE(video.contains(QLatin1String("a=rtpmap:96 VP8/90000"))) << sdp.toStdString();
+    EXPECT_TRUE(video.contains(QLatin1String("a=mid:1")));
+    EXPECT_FALSE(mediaSection(sdp, QStringLiteral("audio")).contains(QLatin1String("a=sendonly")))
+        << "no sound is offered";
+    EXPECT_TRUE(sdp.contains(QLatin1String("a=candidate:"))) << "the answer carries this side's candidates";
+    EXPECT_TRUE(sdp.contains(QLatin1String("a=fingerprint:sha-256")));
+
+    for (const QByteArray &offer : {QByteArray("v=0"), QByteArray("not a session")}) {
+        SCOPED_TRACE(offer.toStdString());
+        const Fetched refused = run(fetch(play, "POST", playRequest(offer)));
+        const QJsonObject body = QJsonDocument::fromJson(refused.body).object();
+        EXPECT_NE(body.value(QStringLiteral("code")).toInt(0), 0);
+        EXPECT_FALSE(body.contains(QStringLiteral("sdp")));
+    }
 }
 
 TEST_F(HelperProcessTest, TestProxyCoreForwardsToLoopbackOnlyAndStops)
