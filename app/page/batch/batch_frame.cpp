@@ -360,6 +360,18 @@ QWidget *BatchFrame::buildLeft()
     connect(m_targetEdit, &QPlainTextEdit::textChanged, this, &BatchFrame::countTargets);
     connect(pasteTargets, &QToolButton::clicked, this, [this] { m_targetEdit->setPlainText(batchClipboardText()); });
 
+    // The group size, where the targets are cut into group conversations.
+    if (!m_spec.groupSize.isEmpty()) {
+        auto *groupRow = new QHBoxLayout;
+        m_groupCaption = batchHeading(left);
+        groupRow->addWidget(m_groupCaption);
+        m_groupSize = new QLineEdit(m_spec.groupSize, left);
+        m_groupSize->setObjectName(QStringLiteral("groupSize"));
+        m_groupSize->setInputMethodHints(Qt::ImhDigitsOnly);
+        groupRow->addWidget(m_groupSize, 1);
+        column->addLayout(groupRow);
+    }
+
     // The job name.
     auto *nameRow = new QHBoxLayout;
     m_nameCaption = batchHeading(left);
@@ -779,6 +791,8 @@ void BatchFrame::retranslate()
     m_targetCaption->setText(S::targetHost());
     m_targetEdit->setPlaceholderText(S::hostMult());
     m_nameCaption->setText(S::betchTaskName());
+    if (m_groupCaption)
+        m_groupCaption->setText(S::groupMemberNum());
     m_chooserTitle->setText(S::subSel());
     if (m_personal)
         m_personal->setText(S::selPerson());
@@ -832,6 +846,8 @@ BatchSubmit::Input BatchFrame::input() const
     in.kind = m_kind;
     in.jobName = m_name->text();
     in.targets = m_targets;
+    if (m_groupSize)
+        in.groupSize = m_groupSize->text();
     const QJsonObject value = m_form.value();
     in.content = value.value(QStringLiteral("content")).toString();
     in.files = batchDigests(value.value(QStringLiteral("files")));
