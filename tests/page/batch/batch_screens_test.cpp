@@ -247,8 +247,10 @@ TEST_F(BatchScreens, PrivateMessagesFromAPlatformTile)
     EXPECT_TRUE(frame->ticked().isEmpty());
     EXPECT_TRUE(frame->selectAll());
 
-    fill(frame, QStringLiteral("https://fb.example/u/1\nhttps://fb.example/u/2\nhttps://fb.example/u/2"),
+    // A link pasted twice is messaged twice; a line that is no link is no target.
+    fill(frame, QStringLiteral("https://fb.example/u/1\nhttps://fb.example/u/2\nhttps://fb.example/u/2\nfb.example/u/3"),
          QStringLiteral("Hello leads"));
+    EXPECT_EQ(frame->targets().size(), 3);
     frame->setTicked(301, true);
     // Blank variants would make empty messages: refused before any job exists.
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("  ==sep== "));
@@ -261,7 +263,7 @@ TEST_F(BatchScreens, PrivateMessagesFromAPlatformTile)
     const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
     ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
     const QList<QJsonObject> tasks = postedTasks();
-    ASSERT_EQ(tasks.size(), 2);
+    ASSERT_EQ(tasks.size(), 3);
     QStringList hosts;
     for (const QJsonObject &task : tasks) {
         EXPECT_EQ(task.value(QStringLiteral("device_id")).toInteger(), 301);
@@ -271,7 +273,8 @@ TEST_F(BatchScreens, PrivateMessagesFromAPlatformTile)
                         .contains(config.value(QStringLiteral("text")).toString()))
             << config.value(QStringLiteral("text")).toString().toStdString();
     }
-    EXPECT_EQ(hosts, (QStringList{QStringLiteral("https://fb.example/u/1"), QStringLiteral("https://fb.example/u/2")}));
+    EXPECT_EQ(hosts, (QStringList{QStringLiteral("https://fb.example/u/1"), QStringLiteral("https://fb.example/u/2"),
+                                  QStringLiteral("https://fb.example/u/2")}));
     expectPaced(tasks, 32400, 82800, 30);
 }
 
@@ -584,6 +587,10 @@ TEST_F(BatchScreens, WhatsappNumbers)
     const QList<qint64> listed = frame->listedIds();
     EXPECT_EQ(QSet<qint64>(listed.cbegin(), listed.cend()), (QSet<qint64>{302, 362})) << "the WhatsApp devices only";
     EXPECT_EQ(frame->ticked(), (QSet<qint64>{302, 362}));
+    bool numberShown = false;
+    for (QLabel *label : frame->findChild<QWidget *>(QStringLiteral("device_362"))->findChildren<QLabel *>())
+        numberShown = numberShown || label->text() == QStringLiteral("WhatsApp 362 +447700900362");
+    EXPECT_TRUE(numberShown) << "the device's number after its name";
 
     fill(frame, QStringLiteral("+44 (7700) 900-201\n447700900202\n - \n447700900202"), QStringLiteral("Numbers"));
     EXPECT_EQ(frame->targets(), (QStringList{QStringLiteral("447700900201"), QStringLiteral("447700900202"),
