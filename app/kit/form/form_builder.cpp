@@ -323,6 +323,9 @@ QWidget *sectionHeading(QLabel **title, QWidget *parent)
     if (title) {
         *title = new QLabel(heading);
         (*title)->setObjectName(QStringLiteral("Muted"));
+        // A long title wraps inside the form's width instead of being cut at its edge.
+        (*title)->setWordWrap(true);
+        (*title)->setAlignment(Qt::AlignCenter);
         row->addWidget(*title);
         row->addWidget(formRule(heading), 1);
     }

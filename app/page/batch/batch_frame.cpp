@@ -11,6 +11,7 @@
 #include "kit/pick/picker_kinds.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
+#include "service/launcher/browser_ext_device.h"
 #include "util/store/settings.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
@@ -689,9 +690,13 @@ QWidget *BatchFrame::deviceRow(qint64 id, QWidget *parent)
             line->addWidget(badge);
             title = it->name;
         } else {
-            line->addWidget(new WsAvatar(it->avatar, {.width = 36}, row));
+            // A WhatsApp device shows its account's picture and, after its name, its number.
+            const bool whatsApp = it->target == 1 || it->target == 14;
+            line->addWidget(new WsAvatar(whatsApp ? BrowserExt::wsAvatarUrl(*it) : it->avatar, {.width = 36}, row));
             title = it->nick.isEmpty() ? S::noNickName() : it->nick;
             subtitle = it->name;
+            if (whatsApp && !it->account.isEmpty())
+                subtitle += QStringLiteral(" +") + it->account;
         }
         if (it->target == 2 && it->pubPage)
             title = QStringLiteral("<span style='color:%1'>%2 ●</span> %3")
