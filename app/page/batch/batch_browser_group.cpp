@@ -55,6 +55,7 @@ const QList<Spec> &browserGroupSpecs()
         group.selectAll = true;
         group.firstTicks = FirstTicks::All;
         group.refreshTicks = RefreshTicks::SelectAll;
+        group.labelFilter = false;
         // No target limit here; the window is told first, then again as incomplete information.
         group.checks = {Check::Window, Check::Complete};
         group.contentRequired = true;

@@ -572,6 +572,7 @@ QWidget *BatchFrame::buildRight()
     column->addWidget(m_noDevice);
     if (m_spec.multiLabel)
         column->addWidget(m_labelButton, 0, Qt::AlignLeft);
+    m_labelButton->setVisible(m_spec.labelFilter);
     return right;
 }
 
@@ -723,7 +724,7 @@ QWidget *BatchFrame::deviceRow(qint64 id, QWidget *parent)
         sub->setObjectName(QStringLiteral("Muted"));
         second->addWidget(sub);
     }
-    if (const QString name = batchLabelName(label); !name.isEmpty())
+    if (const QString name = m_spec.labelFilter ? batchLabelName(label) : QString(); !name.isEmpty())
         second->addWidget(new PlatformWidgets::Chip(name, Theme::Primary, Theme::Row, row));
     second->addStretch();
     texts->addLayout(second);

@@ -135,6 +135,7 @@ struct Spec
     FirstTicks firstTicks = FirstTicks::All;
     RefreshTicks refreshTicks = RefreshTicks::None;
     bool multiLabel = true;       // a multi-select label field under the list (browser), else a menu (phone)
+    bool labelFilter = true;      // false: no label field, and the rows show no label chip
     bool personalButton = false;  // "Select personal account" while the platform is Facebook
     QList<qint64> iconTargets;    // platforms whose rows show the platform's icon and the device name
     bool copyLastPost = false;    // "Copy recent post address" for Facebook commands but two

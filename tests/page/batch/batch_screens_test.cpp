@@ -657,6 +657,7 @@ TEST_F(BatchScreens, InstagramGroupMessages)
     auto *size = frame->findChild<QLineEdit *>(QStringLiteral("groupSize"));
     ASSERT_NE(size, nullptr);
     EXPECT_EQ(size->text(), QStringLiteral("3"));
+    EXPECT_FALSE(frame->findChild<QToolButton *>(QStringLiteral("labelButton"))->isVisible()) << "no label filter here";
 
     // Seven links (one repeated, kept), a link after a blank and a bare name, which are not targets.
     fill(frame, QStringLiteral("https://ig.example/1\nhttps://ig.example/2\nhttps://ig.example/3\n https://ig.example/x\n"
