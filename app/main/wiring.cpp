@@ -17,7 +17,10 @@
 #include "page/box/box_screens.h"
 #include "page/browser/browser_screens.h"
 #include "page/chat/chat_screens.h"
+#include "page/contact/contact_screens.h"
 #include "page/inbox/dm_columns.h"
+#include "page/resource/resource_screens.h"
+#include "page/domain/domain_pages.h"
 #include "page/inbox/dm_platforms.h"
 #include "page/platform/platform_page.h"
 #include "page/proxy/proxy_screens.h"
@@ -113,6 +116,9 @@ const QList<Hook> &hooks()
         {"registerWorkspaceScreens", [] { return frameRegistered("Workspace"); }},
         {"registerChatScreens", [] { return registered("BrowserDezeSendMessage"); }},
         {"registerInboxScreens", [] { return registered("FBChatBox"); }},
+        {"registerContactScreens", [] { return registered("ContactCategoryPage"); }},
+        {"registerResourceScreens", [] { return registered("ResourceListPage"); }},
+        {"registerDomainScreens", [] { return registered("DomainBoxPage"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -156,6 +162,9 @@ void registerScreens(ScreenRegistry &registry)
     registerWorkspaceScreens(registry);  // the workspace and the WhatsApp inbox
     registerChatScreens(registry);       // the direct-message task editor
     registerInboxScreens(registry);      // the direct-message inboxes of the browser devices
+    registerContactScreens(registry);    // contacts, categories, labels, file tags
+    registerResourceScreens(registry);   // the resource library and its upload
+    registerDomainScreens(registry);     // the domain search
 }
 
 void install(Router *router)
