@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-#include "toast_log.h"
+#include "center_fixture.h"
 
 #include "page/center/balance/charge_box.h"
 
@@ -17,23 +16,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class ChargeBoxTest : public ApiTest::ApiFixture
+class ChargeBoxTest : public CenterScreenTest<ChargeBox>
 {
 protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        S::load(S::localeForLang(QStringLiteral("en")));
-        signIn();
-        qApp->installEventFilter(&toasts);
-    }
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        box.reset();
-        ApiFixture::TearDown();
-    }
-
     // A screen whose polls come quickly; the tests wait for the polls, not for a time.
     void openBox()
     {
@@ -73,8 +58,7 @@ protected:
         return nullptr;
     }
 
-    ToastLog toasts;
-    std::unique_ptr<ChargeBox> box;
+    std::unique_ptr<ChargeBox> &box = page;
     int ticks = 0;
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-#include "toast_log.h"
+#include "center_fixture.h"
 
 #include "api/label_api.h"
 #include "api/proxy_api.h"
@@ -18,23 +17,9 @@
 
 namespace {
 
-class NameLists : public ApiTest::ApiFixture
+class NameLists : public CenterScreenTest<NameListPage>
 {
 protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        S::load(S::localeForLang(QStringLiteral("en")));
-        signIn();
-        qApp->installEventFilter(&toasts);
-    }
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        page.reset();
-        ApiFixture::TearDown();
-    }
-
     QList<QJsonObject> &rows(const char *table) { return server->state().tables[QString::fromLatin1(table)]; }
 
     void seed(const char *table, int count)
@@ -47,15 +32,6 @@ protected:
                                        {QStringLiteral("create_at"), 1767225600 + i}};
     }
 
-    QList<QByteArray> posts(const QString &path) const
-    {
-        QList<QByteArray> out;
-        for (const Standin::LoggedRequest &r : server->requests())
-            if (r.method == QLatin1String("POST") && r.path == apiPath(path))
-                out << r.body;
-        return out;
-    }
-
     void open(NameListKind kind, int shown)
     {
         page = std::make_unique<NameListPage>(std::move(kind));
@@ -63,8 +39,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == shown; }));
     }
 
-    ToastLog toasts;
-    std::unique_ptr<NameListPage> page;
 };
 
 TEST_F(NameLists, LabelsAddChangeAndDelete)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-#include "toast_log.h"
+#include "center_fixture.h"
 
 #include "kit/form/form_builder.h"
 #include "page/center/risk/risk_pages.h"
@@ -39,22 +38,9 @@ TEST(RiskRulesTable, StoredTextsReadOverTheDefaults)
     EXPECT_TRUE(RiskRules::cardsOf(6).isEmpty());
 }
 
-class RiskPages : public ApiTest::ApiFixture
+class RiskPages : public CenterScreenTest<QWidget>
 {
 protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        S::load(S::localeForLang(QStringLiteral("en")));
-        signIn();
-        qApp->installEventFilter(&toasts);
-    }
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        ApiFixture::TearDown();
-    }
-
     QJsonObject *device(qint64 id)
     {
         for (QJsonObject &row : server->state().tables[QStringLiteral("browsers")])
@@ -80,7 +66,6 @@ protected:
         return n;
     }
 
-    ToastLog toasts;
 };
 
 TEST_F(RiskPages, TheRulesShowThePlatformsKindsAndSaveEveryKey)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "api_fixture.h"
-#include "toast_log.h"
+#include "center_fixture.h"
 
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/form/form_builder.h"
@@ -30,23 +29,9 @@ TEST(SubCompanyRules, AdminAccountNames)
     EXPECT_EQ(SubCompanies::transferNote(15555550100, 15555550200), QStringLiteral("15555550100 transfer to 15555550200"));
 }
 
-class SubCompanyPages : public ApiTest::ApiFixture
+class SubCompanyPages : public CenterScreenTest<SubListPage>
 {
 protected:
-    void SetUp() override
-    {
-        ApiFixture::SetUp();
-        S::load(S::localeForLang(QStringLiteral("en")));
-        signIn();
-        qApp->installEventFilter(&toasts);
-    }
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        page.reset();
-        ApiFixture::TearDown();
-    }
-
     void openList()
     {
         page = std::make_unique<SubListPage>();
@@ -71,17 +56,6 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    QList<QByteArray> posts(const QString &path) const
-    {
-        QList<QByteArray> out;
-        for (const Standin::LoggedRequest &r : server->requests())
-            if (r.method == QLatin1String("POST") && r.path == apiPath(path))
-                out << r.body;
-        return out;
-    }
-
-    ToastLog toasts;
-    std::unique_ptr<SubListPage> page;
 };
 
 TEST_F(SubCompanyPages, RegistrationChecksSendsTheDigestAndEmptiesTheForm)
