@@ -20,6 +20,7 @@
 #include "page/contact/contact_screens.h"
 #include "page/inbox/dm_columns.h"
 #include "page/resource/resource_screens.h"
+#include "page/domain/domain_pages.h"
 #include "page/inbox/dm_platforms.h"
 #include "page/platform/platform_page.h"
 #include "page/proxy/proxy_screens.h"
@@ -114,6 +115,7 @@ const QList<Hook> &hooks()
         {"registerInboxScreens", [] { return registered("FBChatBox"); }},
         {"registerContactScreens", [] { return registered("ContactCategoryPage"); }},
         {"registerResourceScreens", [] { return registered("ResourceListPage"); }},
+        {"registerDomainScreens", [] { return registered("DomainBoxPage"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -160,6 +162,7 @@ void registerScreens(ScreenRegistry &registry)
     registerInboxScreens(registry);      // the direct-message inboxes of the browser devices
     registerContactScreens(registry);    // contacts, categories, labels, file tags
     registerResourceScreens(registry);   // the resource library and its upload
+    registerDomainScreens(registry);     // the domain search
 }
 
 void install(Router *router)

@@ -3,7 +3,7 @@
 #include "batch_frame.h"
 
 #include "facebook_last_post_page.h"
-#include "line_number_edit.h"
+#include "kit/widgets/line_number_edit.h"
 
 #include "api/task_api.h"
 #include "model/label_model.h"
