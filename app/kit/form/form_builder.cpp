@@ -24,6 +24,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString FormTimeFormat = QStringLiteral("HH:mm");
@@ -312,6 +314,22 @@ QFrame *formRule(QWidget *parent)
     return rule;
 }
 
+// A section's title: as wide as its text on one line where the form has the room, wrapped
+// inside the form's width where it has not, never cut at the edge.
+class FormSectionTitle : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override
+    {
+        const QSize wrapped = QLabel::sizeHint();
+        const int line = fontMetrics().horizontalAdvance(text()) + contentsMargins().left() + contentsMargins().right();
+        return {std::max(wrapped.width(), line), wrapped.height()};
+    }
+    QSize minimumSizeHint() const override { return {std::min(sizeHint().width(), 80), QLabel::minimumSizeHint().height()}; }
+};
+
 // A section's heading: its title in the middle of a rule across the form, or the rule alone.
 QWidget *sectionHeading(QLabel **title, QWidget *parent)
 {
@@ -321,8 +339,11 @@ QWidget *sectionHeading(QLabel **title, QWidget *parent)
     row->setContentsMargins(0, 6, 0, 6);
     row->addWidget(formRule(heading), 1);
     if (title) {
-        *title = new QLabel(heading);
+        *title = new FormSectionTitle(heading);
         (*title)->setObjectName(QStringLiteral("Muted"));
+        // A long title wraps inside the form's width instead of being cut at its edge.
+        (*title)->setWordWrap(true);
+        (*title)->setAlignment(Qt::AlignCenter);
         row->addWidget(*title);
         row->addWidget(formRule(heading), 1);
     }

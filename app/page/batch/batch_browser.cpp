@@ -90,7 +90,9 @@ const QList<Spec> &browserSpecs()
         message.content = true;
         message.pacingTitle = &S::sameDuring;
         message.dailyTitle = &S::daySendMax;
-        message.count = {true, true, false};
+        // Links only, and a link pasted twice is messaged twice; the content recounts too.
+        message.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
+        message.countOnContent = true;
         message.dropPubPage = true;
         message.selectAll = true;
         message.firstTicks = FirstTicks::None;

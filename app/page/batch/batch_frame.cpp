@@ -11,6 +11,7 @@
 #include "kit/pick/picker_kinds.h"
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
+#include "service/launcher/browser_ext_device.h"
 #include "util/store/settings.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
@@ -360,6 +361,18 @@ QWidget *BatchFrame::buildLeft()
     connect(m_targetEdit, &QPlainTextEdit::textChanged, this, &BatchFrame::countTargets);
     connect(pasteTargets, &QToolButton::clicked, this, [this] { m_targetEdit->setPlainText(batchClipboardText()); });
 
+    // The group size, where the targets are cut into group conversations.
+    if (!m_spec.groupSize.isEmpty()) {
+        auto *groupRow = new QHBoxLayout;
+        m_groupCaption = batchHeading(left);
+        groupRow->addWidget(m_groupCaption);
+        m_groupSize = new QLineEdit(m_spec.groupSize, left);
+        m_groupSize->setObjectName(QStringLiteral("groupSize"));
+        m_groupSize->setInputMethodHints(Qt::ImhDigitsOnly);
+        groupRow->addWidget(m_groupSize, 1);
+        column->addLayout(groupRow);
+    }
+
     // The job name.
     auto *nameRow = new QHBoxLayout;
     m_nameCaption = batchHeading(left);
@@ -559,6 +572,7 @@ QWidget *BatchFrame::buildRight()
     column->addWidget(m_noDevice);
     if (m_spec.multiLabel)
         column->addWidget(m_labelButton, 0, Qt::AlignLeft);
+    m_labelButton->setVisible(m_spec.labelFilter);
     return right;
 }
 
@@ -677,9 +691,13 @@ QWidget *BatchFrame::deviceRow(qint64 id, QWidget *parent)
             line->addWidget(badge);
             title = it->name;
         } else {
-            line->addWidget(new WsAvatar(it->avatar, {.width = 36}, row));
+            // A WhatsApp device shows its account's picture and, after its name, its number.
+            const bool whatsApp = it->target == 1 || it->target == 14;
+            line->addWidget(new WsAvatar(whatsApp ? BrowserExt::wsAvatarUrl(*it) : it->avatar, {.width = 36}, row));
             title = it->nick.isEmpty() ? S::noNickName() : it->nick;
             subtitle = it->name;
+            if (whatsApp && !it->account.isEmpty())
+                subtitle += QStringLiteral(" +") + it->account;
         }
         if (it->target == 2 && it->pubPage)
             title = QStringLiteral("<span style='color:%1'>%2 ●</span> %3")
@@ -706,7 +724,7 @@ QWidget *BatchFrame::deviceRow(qint64 id, QWidget *parent)
         sub->setObjectName(QStringLiteral("Muted"));
         second->addWidget(sub);
     }
-    if (const QString name = batchLabelName(label); !name.isEmpty())
+    if (const QString name = m_spec.labelFilter ? batchLabelName(label) : QString(); !name.isEmpty())
         second->addWidget(new PlatformWidgets::Chip(name, Theme::Primary, Theme::Row, row));
     second->addStretch();
     texts->addLayout(second);
@@ -779,6 +797,8 @@ void BatchFrame::retranslate()
     m_targetCaption->setText(S::targetHost());
     m_targetEdit->setPlaceholderText(S::hostMult());
     m_nameCaption->setText(S::betchTaskName());
+    if (m_groupCaption)
+        m_groupCaption->setText(S::groupMemberNum());
     m_chooserTitle->setText(S::subSel());
     if (m_personal)
         m_personal->setText(S::selPerson());
@@ -832,6 +852,8 @@ BatchSubmit::Input BatchFrame::input() const
     in.kind = m_kind;
     in.jobName = m_name->text();
     in.targets = m_targets;
+    if (m_groupSize)
+        in.groupSize = m_groupSize->text();
     const QJsonObject value = m_form.value();
     in.content = value.value(QStringLiteral("content")).toString();
     in.files = batchDigests(value.value(QStringLiteral("files")));

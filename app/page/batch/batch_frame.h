@@ -111,6 +111,8 @@ private:
     QLabel *m_countNote = nullptr;
     QLabel *m_targetCaption = nullptr;
     QLabel *m_nameCaption = nullptr;
+    QLabel *m_groupCaption = nullptr;
+    QLineEdit *m_groupSize = nullptr;
     LineNumberEdit *m_targetEdit = nullptr;
     QLineEdit *m_name = nullptr;
     QList<QToolButton *> m_pastes;

@@ -13,6 +13,7 @@ using BrowserBetchMessageSinglePage = BatchFrame;
 using AndroidBetchCommentPage = BatchFrame;
 using BrowserBetchMessagePage = BatchFrame;
 using BrowserBetchMessageSingleWsPage = BatchFrame;
+using BrowserBetchMessageSingleGroupPage = BatchFrame;
 
 // Registers every row of the tables under its screen name; the screen is built with the
 // command of its arguments ("cmd").

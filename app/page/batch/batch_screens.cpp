@@ -15,6 +15,8 @@ QList<const Spec *> allSpecs()
         out << &spec;
     for (const Spec &spec : browserWsSpecs())
         out << &spec;
+    for (const Spec &spec : browserGroupSpecs())
+        out << &spec;
     for (const Spec &spec : phoneSpecs())
         out << &spec;
     return out;

@@ -94,6 +94,7 @@ struct Job
     QString runMode; // "once" or "all" ("" where the screen has no run mode)
     QString scope;   // the frequency scope handed as `ed` ("one" where the screen has none)
     QHash<QString, std::optional<FileModel>> library; // the files by digest, where the row looks them up
+    QString groupSize; // the "Number of group members" field as typed, where the screen has it
 };
 
 // The expansion of a job into queue tasks: pure, so that it runs off the event loop.
@@ -126,6 +127,7 @@ struct Spec
     MessageText dailyTitle = nullptr;       // heading over the daily field
     CountRule count;
     bool countOnContent = false; // a change of the content recounts too
+    QString groupSize;           // the "Number of group members" field and its text at opening; empty: none
 
     // Device list and chooser.
     bool dropPubPage = false; // Facebook public homepages are not offered
@@ -133,6 +135,7 @@ struct Spec
     FirstTicks firstTicks = FirstTicks::All;
     RefreshTicks refreshTicks = RefreshTicks::None;
     bool multiLabel = true;       // a multi-select label field under the list (browser), else a menu (phone)
+    bool labelFilter = true;      // false: no label field, and the rows show no label chip
     bool personalButton = false;  // "Select personal account" while the platform is Facebook
     QList<qint64> iconTargets;    // platforms whose rows show the platform's icon and the device name
     bool copyLastPost = false;    // "Copy recent post address" for Facebook commands but two
@@ -171,10 +174,15 @@ struct Spec
 const QList<Spec> &browserSpecs();
 const QList<Spec> &browserMessageSpecs(); // batch_browser_message.cpp
 const QList<Spec> &browserWsSpecs();      // batch_browser_ws.cpp
+const QList<Spec> &browserGroupSpecs();   // batch_browser_group.cpp
 const QList<Spec> &phoneSpecs();
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.
 Expand browserMessageRecords();
+
+// The targets cut, in order, into groups of the field's size: a text that is not a whole number,
+// and 0, mean 5; a negative size forms no group. The last group may be smaller.
+QList<QStringList> groupsOf(const QStringList &targets, const QString &sizeText);
 
 // Every row of the tables.
 QList<const Spec *> allSpecs();

@@ -45,6 +45,7 @@ Batch::Job jobOf(const Batch::Spec &spec, const Input &input, qint64 jobId)
     job.runMode = input.runMode;
     job.scope = input.scope;
     job.library = input.library;
+    job.groupSize = input.groupSize;
     return job;
 }
 

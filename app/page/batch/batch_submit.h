@@ -37,6 +37,7 @@ struct Input
     std::function<QCoro::Task<BatchLeads::Fetched>()> fetchTargets;
     // The chosen files by digest, where the row looks them up before its expansion.
     QHash<QString, std::optional<FileModel>> library;
+    QString groupSize; // the group-size field, where the screen has one
 };
 
 enum class Outcome {

@@ -52,6 +52,11 @@ protected:
             {QStringLiteral("id"), 362},   {QStringLiteral("uid"), 1001}, {QStringLiteral("uuid"), QStringLiteral("w-362")},
             {QStringLiteral("target"), 1}, {QStringLiteral("name"), QStringLiteral("WhatsApp 362")},
             {QStringLiteral("account"), QStringLiteral("447700900362")}};
+        // An Instagram account for the group messages.
+        server.state().tables[QStringLiteral("browsers")] << QJsonObject{
+            {QStringLiteral("id"), 371},   {QStringLiteral("uid"), 1001}, {QStringLiteral("uuid"), QStringLiteral("i-371")},
+            {QStringLiteral("target"), 3}, {QStringLiteral("name"), QStringLiteral("Instagram 371")},
+            {QStringLiteral("nick"), QStringLiteral("shop.gram")}};
         signIn();
         // Two Facebook accounts, one of them a public homepage, and three phones.
         QList<qint64> browserIds;
@@ -242,8 +247,10 @@ TEST_F(BatchScreens, PrivateMessagesFromAPlatformTile)
     EXPECT_TRUE(frame->ticked().isEmpty());
     EXPECT_TRUE(frame->selectAll());
 
-    fill(frame, QStringLiteral("https://fb.example/u/1\nhttps://fb.example/u/2\nhttps://fb.example/u/2"),
+    // A link pasted twice is messaged twice; a line that is no link is no target.
+    fill(frame, QStringLiteral("https://fb.example/u/1\nhttps://fb.example/u/2\nhttps://fb.example/u/2\nfb.example/u/3"),
          QStringLiteral("Hello leads"));
+    EXPECT_EQ(frame->targets().size(), 3);
     frame->setTicked(301, true);
     // Blank variants would make empty messages: refused before any job exists.
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("  ==sep== "));
@@ -256,7 +263,7 @@ TEST_F(BatchScreens, PrivateMessagesFromAPlatformTile)
     const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
     ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
     const QList<QJsonObject> tasks = postedTasks();
-    ASSERT_EQ(tasks.size(), 2);
+    ASSERT_EQ(tasks.size(), 3);
     QStringList hosts;
     for (const QJsonObject &task : tasks) {
         EXPECT_EQ(task.value(QStringLiteral("device_id")).toInteger(), 301);
@@ -266,7 +273,8 @@ TEST_F(BatchScreens, PrivateMessagesFromAPlatformTile)
                         .contains(config.value(QStringLiteral("text")).toString()))
             << config.value(QStringLiteral("text")).toString().toStdString();
     }
-    EXPECT_EQ(hosts, (QStringList{QStringLiteral("https://fb.example/u/1"), QStringLiteral("https://fb.example/u/2")}));
+    EXPECT_EQ(hosts, (QStringList{QStringLiteral("https://fb.example/u/1"), QStringLiteral("https://fb.example/u/2"),
+                                  QStringLiteral("https://fb.example/u/2")}));
     expectPaced(tasks, 32400, 82800, 30);
 }
 
@@ -579,6 +587,10 @@ TEST_F(BatchScreens, WhatsappNumbers)
     const QList<qint64> listed = frame->listedIds();
     EXPECT_EQ(QSet<qint64>(listed.cbegin(), listed.cend()), (QSet<qint64>{302, 362})) << "the WhatsApp devices only";
     EXPECT_EQ(frame->ticked(), (QSet<qint64>{302, 362}));
+    bool numberShown = false;
+    for (QLabel *label : frame->findChild<QWidget *>(QStringLiteral("device_362"))->findChildren<QLabel *>())
+        numberShown = numberShown || label->text() == QStringLiteral("WhatsApp 362 +447700900362");
+    EXPECT_TRUE(numberShown) << "the device's number after its name";
 
     fill(frame, QStringLiteral("+44 (7700) 900-201\n447700900202\n - \n447700900202"), QStringLiteral("Numbers"));
     EXPECT_EQ(frame->targets(), (QStringList{QStringLiteral("447700900201"), QStringLiteral("447700900202"),
@@ -615,6 +627,76 @@ TEST_F(BatchScreens, WhatsappNumbers)
     EXPECT_EQ(lostResult.message, S::noFile());
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/common/betch_task")).isEmpty());
     EXPECT_EQ(jobsNamed(QStringLiteral("Lost file")), 0);
+}
+
+// Instagram group messages, opened by the Instagram page's tile: the card counts the links, each
+// group of links becomes one task; the window is told before anything else.
+TEST_F(BatchScreens, InstagramGroupMessages)
+{
+    Navigation::go(QStringLiteral("/browser/371"));
+    PlatformPage *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (PlatformPage *p : view->findChildren<PlatformPage *>())
+            if (p->isVisible())
+                page = p;
+        return page != nullptr;
+    }));
+    const QList<PlatformTile> &tiles = *page->spec().tiles;
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < tiles.size(); ++i)
+        if (tiles.at(i).tap.kind == TileTap::Open
+            && QLatin1String(tiles.at(i).tap.target) == QLatin1String("BrowserBetchMessageSingleGroupPage"))
+            at = i;
+    ASSERT_GE(at, 0);
+    page->tileButtons().at(at)->click();
+    BatchFrame *frame = shownFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->command(), QStringLiteral("DEZE_INSTAGRAM_MESSAGE_GROUP"));
+    EXPECT_EQ(frame->listedIds(), QList<qint64>{371});
+    EXPECT_EQ(frame->ticked(), (QSet<qint64>{371}));
+    auto *size = frame->findChild<QLineEdit *>(QStringLiteral("groupSize"));
+    ASSERT_NE(size, nullptr);
+    EXPECT_EQ(size->text(), QStringLiteral("3"));
+    EXPECT_FALSE(frame->findChild<QToolButton *>(QStringLiteral("labelButton"))->isVisible()) << "no label filter here";
+
+    // Seven links (one repeated, kept), a link after a blank and a bare name, which are not targets.
+    fill(frame, QStringLiteral("https://ig.example/1\nhttps://ig.example/2\nhttps://ig.example/3\n https://ig.example/x\n"
+                               "shop.one\nhttps://ig.example/4\nhttps://ig.example/5\nhttps://ig.example/5\n"
+                               "https://ig.example/6"),
+         QStringLiteral("Groups"));
+    EXPECT_EQ(frame->targets().size(), 7);
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("targetCount"))->text(), S::targetCount(7));
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Welcome all"));
+
+    // A window that ends when it starts: told first, whatever else is missing.
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("09:00")});
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->clear();
+    server.clearRequests();
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+    EXPECT_EQ(toasts.texts.last(), S::dayStartEnd());
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("23:00")});
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Groups"));
+    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+    QStringList hosts;
+    for (const QJsonObject &task : postedTasks()) {
+        EXPECT_EQ(task.value(QStringLiteral("device_id")).toInteger(), 371);
+        EXPECT_EQ(task.value(QStringLiteral("task_cmd")).toString(), QStringLiteral("DEZE_INSTAGRAM_MESSAGE_GROUP"));
+        const QJsonObject config = configOf(task);
+        EXPECT_EQ(config.value(QStringLiteral("text")).toString(), QStringLiteral("Welcome all"));
+        hosts << config.value(QStringLiteral("host")).toString();
+    }
+    EXPECT_EQ(hosts, (QStringList{QStringLiteral("https://ig.example/1,https://ig.example/2,https://ig.example/3"),
+                                  QStringLiteral("https://ig.example/4,https://ig.example/5,https://ig.example/5"),
+                                  QStringLiteral("https://ig.example/6")}));
+
+    // A size that is not a number means groups of five.
+    size->setText(QStringLiteral("many"));
+    server.clearRequests();
+    ASSERT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Done);
+    EXPECT_EQ(postedTasks().size(), 2);
 }
 
 } // namespace

@@ -52,6 +52,10 @@ TEST_F(BatchShot, Save)
             {QStringLiteral("uuid"), QStringLiteral("b-%1").arg(901 + i)},
             {QStringLiteral("name"), QStringLiteral("FB-%1").arg(i + 1)}, {QStringLiteral("nick"), QString::fromUtf8(nicks[i])},
             {QStringLiteral("pub_page"), i == 2}, {QStringLiteral("label"), i == 1 ? 0 : 7001}};
+    server.state().tables[QStringLiteral("browsers")] << QJsonObject{
+        {QStringLiteral("id"), 911}, {QStringLiteral("uid"), 1001}, {QStringLiteral("target"), 3},
+        {QStringLiteral("uuid"), QStringLiteral("i-911")}, {QStringLiteral("name"), QStringLiteral("IG-1")},
+        {QStringLiteral("nick"), QStringLiteral("bike.corner")}};
     signIn();
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
     const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
@@ -77,6 +81,14 @@ TEST_F(BatchShot, Save)
         MvTest::store().browser->putRecord(QString::number(b.id), b);
         ids << b.id;
     }
+    BrowserModel gram;
+    gram.id = 911;
+    gram.uuid = QStringLiteral("i-911");
+    gram.name = QStringLiteral("IG-1");
+    gram.nick = QStringLiteral("bike.corner");
+    gram.target = 3;
+    MvTest::store().browser->putRecord(QString::number(gram.id), gram);
+    ids << gram.id;
     Settings::browserIds.set(ids);
     QList<qint64> phones;
     for (int i = 0; i < 5; ++i) {
@@ -172,6 +184,16 @@ TEST_F(BatchShot, Save)
     numbers->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello! Our spring sale starts today."));
     Q_EMIT numbers->form().state->reloaded();
     save("batch_ws_numbers");
+
+    // Instagram group messages: the links cut into groups of the field's size.
+    BatchFrame *group = openFrom(QStringLiteral("DEZE_INSTAGRAM_MESSAGE_GROUP"), S::betchTaskAdd());
+    ASSERT_NE(group, nullptr);
+    fill(group, QStringLiteral("https://www.instagram.com/lina.m\nhttps://www.instagram.com/tom.garden\n"
+                               "https://www.instagram.com/bike.corner\nhttps://www.instagram.com/anna.k"),
+         QStringLiteral("Spring groups"));
+    group->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello all! Our spring sale starts today."));
+    Q_EMIT group->form().state->reloaded();
+    save("batch_ig_group");
 
     // The private messages to collected leads, as a collection list opens them.
     QList<QJsonObject> &rows = server.state().tables[QStringLiteral("collected_rows")];

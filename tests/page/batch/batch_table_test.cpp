@@ -67,6 +67,7 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         {"DEZE_INSTAGRAM_COMMENT", "AndroidBetchCommentPage", 3},
         {"DEZE_TIKTOK_COMMENT", "AndroidBetchCommentPage", 5},
         {"WS_SEND_MESSAGE", "BrowserBetchMessageSingleWsPage", 1},
+        {"DEZE_INSTAGRAM_MESSAGE_GROUP", "BrowserBetchMessageSingleGroupPage", 3},
         // Fed by the collection lists, which open it with their leads.
         {"DEZE_FACEBOOK_MESSENGER", "BrowserBetchMessagePage", 2},
         {"DEZE_INSTAGRAM_MESSAGE", "BrowserBetchMessagePage", 3},
@@ -255,6 +256,38 @@ TEST(BatchRules, CountsTargetsByTheRowsRule)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(BatchRules::countTargets(QString::fromLatin1(c.text), c.rule), c.targets);
+    }
+}
+
+// The group-message screen cuts its links, in order, into groups of the field's size.
+TEST(BatchRules, GroupsOfTheGroupSize)
+{
+    struct Case
+    {
+        const char *size;
+        int links;
+        QList<int> groups; // the size of each group, in order
+    };
+    const Case cases[] = {
+        {"3", 7, {3, 3, 1}}, {" 2 ", 4, {2, 2}}, {"0", 7, {5, 2}},  {"", 6, {5, 1}},
+        {"abc", 5, {5}},     {"10", 3, {3}},     {"-2", 4, {}},     {"3", 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " of " + std::to_string(c.links));
+        QStringList links;
+        for (int i = 0; i < c.links; ++i)
+            links << QStringLiteral("http://l/%1").arg(i);
+        const QList<QStringList> groups = groupsOf(links, QString::fromLatin1(c.size));
+        QList<int> sizes;
+        QStringList joined;
+        for (const QStringList &g : groups) {
+            sizes << int(g.size());
+            joined << g;
+        }
+        EXPECT_EQ(sizes, c.groups);
+        if (!groups.isEmpty()) {
+            EXPECT_EQ(joined, links) << "every link once, in order";
+        }
     }
 }
 

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Group messages: the pasted profile links cut into groups, one group conversation per task.
+#include "batch_rules.h"
+#include "batch_spec.h"
+
+#include <generated/l10n.h>
+
+namespace Batch {
+
+QList<QStringList> groupsOf(const QStringList &targets, const QString &sizeText)
+{
+    qint64 size = BatchRules::wholeNumber(sizeText, 5);
+    if (size == 0)
+        size = 5;
+    QList<QStringList> out;
+    if (size < 0)
+        return out;
+    for (qsizetype at = 0; at < targets.size(); at += size)
+        out << targets.mid(at, size);
+    return out;
+}
+
+namespace {
+
+// One record per group (its links joined with ","), with the content and files of every record,
+// dealt over the devices as the private messages are.
+Expand browserGroupRecords()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        Job grouped = job;
+        grouped.targets.clear();
+        for (const QStringList &group : groupsOf(job.targets, job.groupSize))
+            grouped.targets << group.join(QLatin1Char(','));
+        return browserMessageRecords()(grouped, env);
+    };
+}
+
+} // namespace
+
+const QList<Spec> &browserGroupSpecs()
+{
+    static const QList<Spec> rows = [] {
+        // Instagram group messages: the card counts the links, the tasks are the groups.
+        Spec group;
+        group.screen = "BrowserBetchMessageSingleGroupPage";
+        group.commands = {"DEZE_INSTAGRAM_MESSAGE_GROUP"};
+        group.groupSize = QStringLiteral("3");
+        group.sectionTitle = &S::messageContent;
+        group.content = true;
+        group.countOnContent = true;
+        group.pacingTitle = &S::sameCommentDuring;
+        group.dailyTitle = &S::dayCommentSendMax;
+        group.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
+        group.selectAll = true;
+        group.firstTicks = FirstTicks::All;
+        group.refreshTicks = RefreshTicks::SelectAll;
+        group.labelFilter = false;
+        // No target limit here; the window is told first, then again as incomplete information.
+        group.checks = {Check::Window, Check::Complete};
+        group.contentRequired = true;
+        group.overlaySec = 3600;
+        group.builderOnce = "importDezeTaskFromData";
+        group.expand = browserGroupRecords();
+        group.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
+            if (platform == 3 || platform == 9 || platform == 11 || platform == 12)
+                return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
+            return std::nullopt;
+        };
+        return QList<Spec>{group};
+    }();
+    return rows;
+}
+
+} // namespace Batch
