@@ -108,8 +108,8 @@ QString lastMsgTime(const ContactModel &contact, qint64 device, const Tools::Clo
 
 QString statueDesc(const ContactModel &contact)
 {
-    // Read once, in the language of the first use, and kept for the run.
-    static const QStringList table{S::c65(), S::c66(), S::c67()};
+    // Read at each call, so a language switch shows at once.
+    const QStringList table{S::c65(), S::c66(), S::c67()};
     if (contact.statue >= 0 && contact.statue < table.size())
         return table.at(contact.statue);
     return QStringLiteral("unknown:%1").arg(contact.statue);

@@ -12,6 +12,8 @@
 #include "util/store/settings_key.h"
 #include "websocket/ws_chat.h"
 
+#include <generated/l10n.h>
+
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QLabel>
@@ -129,6 +131,11 @@ TEST_F(AndroidContactExtTest, StateTextAndLastMessageTime)
         SCOPED_TRACE(statue);
         EXPECT_EQ(AndroidContactExt::statueDesc(extContact(1, 0, statue)), text);
     }
+    // The interface switches language live; the state text follows at once.
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_EQ(AndroidContactExt::statueDesc(extContact(1, 0, 0)), S::c65());
+    EXPECT_NE(S::c65(), QStringLiteral("synced"));
+    S::load(S::localeForLang(QStringLiteral("en")));
 
     const ContactModel tom = extContact(15555550177);
     const QString key = AndroidContactExt::chatKey(tom, ExtDevice);
