@@ -161,9 +161,10 @@ TEST_F(TaskApiTest, ChangeLogNamesTheTaskButNeverItsSettings)
     task.id = 2;
     task.taskCmd = QStringLiteral("DEZE_FACEBOOK_LOGIN");
     task.config = QStringLiteral(R"({"meta":"user|secret-password|TOTPSEED"})");
+    // A log of this test's own: one opened by an earlier test of the same run may point into a
+    // folder that is gone by now.
     MvTest::TempFolder folder;
-    if (!logger().isOpen())
-        logger().open(folder.file(QStringLiteral("log.txt")));
+    logger().open(folder.file(QStringLiteral("log.txt")));
     run(TaskApi::apiQueueTaskMod(task));
     logger().flush();
     QFile file(logger().path());
