@@ -18,11 +18,13 @@
 #include "page/routes/navigation.h"
 #include "service/session.h"
 #include "util/config/tools_paths.h"
+#include "util/domain/domain_list.h"
 #include "util/log/logger.h"
 #include "util/net/local_ip.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "util/text/tools_text.h"
 #include "util/text/time_format.h"
 
 #include <generated/l10n.h>
@@ -39,6 +41,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <exception>
 
 #include <QCoro/QCoroFuture>
 
@@ -152,12 +156,16 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     m_bar->setContentsMargins(24, 12, 24, 0);
     m_bar->setTitle(&S::account);
     m_bar->setActions({
+        // Built hidden: the press reaches the range generator of the domain list (a developer's
+        // aid, never shown to users).
+        {[]() -> QString { return QStringLiteral("爬虫"); }, 0xF0AC, [this] { crawl(); }},
         {&S::server, 0xF233, [] { Navigation::go(QStringLiteral("/center/info/manager")); }},
         {&S::faceai, 0xF2BD, [] { Navigation::go(QStringLiteral("/center/info/ai")); }},
         {&S::translate, 0xF1AB, [] { Navigation::go(QStringLiteral("/center/info/tran")); }},
         {&S::email, 0xF0E0, [] { Navigation::go(QStringLiteral("/center/info/email")); }},
         {&S::password, 0xF084, [] { Navigation::push(QStringLiteral("/center/password")); }},
     });
+    m_bar->actionButtons().constFirst()->setVisible(false);
     outer->addWidget(m_bar);
 
     auto *scroll = new QScrollArea(this);
@@ -439,4 +447,26 @@ QCoro::Task<> AccountInfoPage::cleanCache()
     Tools::dismissLoading();
     if (!alive.expired())
         Tools::showOkToast(S::success(), {.context = this});
+}
+
+namespace {
+
+// Runs the range count on its own; a list that cannot be read is logged, never thrown past here.
+QCoro::Task<> countDomainDetached()
+{
+    try {
+        co_await Tools::countDomain();
+    } catch (const std::exception &e) {
+        logger().error(QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace
+
+void AccountInfoPage::crawl()
+{
+    countDomainDetached();
+    const QStringList links = Tools::extractTiktok(QStringLiteral(
+        "Follow https://www.tiktok.com/@morvane_demo and tiktok.com/@morvane_demo for daily clips"));
+    logger().info(QVariant(QVariantList(links.cbegin(), links.cend())));
 }

@@ -34,6 +34,9 @@ public:
     QCoro::Task<> toggleNotice();
     QCoro::Task<> deleteAccount();
     QCoro::Task<> cleanCache();
+    // The hidden first action of the title bar: starts the domain range count without waiting
+    // for it and logs the TikTok links found in a sample text.
+    void crawl();
 
 private:
     void redrawCompany();

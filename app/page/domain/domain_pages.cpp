@@ -549,6 +549,7 @@ DomainBoxPage::DomainBoxPage(QWidget *parent)
     m_source = new QStackedWidget(left);
     m_list = new LineNumberEdit(m_source);
     m_list->setObjectName(QStringLiteral("domainOwnList"));
+    m_list->setFoldMarkers(true);
     domainText(m_list, [this] { m_list->setPlaceholderText(S::hostMult()); });
     m_list->setPlainText(DomainKeys::anyText(DomainKeys::searchSelf));
     connect(m_list, &QPlainTextEdit::textChanged, this, [this] { DomainKeys::searchSelf.set(m_list->toPlainText()); });

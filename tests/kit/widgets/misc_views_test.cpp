@@ -3,10 +3,12 @@
 #include "view_fixture.h"
 
 #include "kit/widgets/country_icon.h"
+#include "kit/widgets/line_number_edit.h"
 #include "kit/widgets/sys_icon.h"
 #include "kit/theme/theme.h"
 
 #include <QApplication>
+#include <QTextBlock>
 
 namespace {
 
@@ -53,6 +55,54 @@ TEST(SysIcon, DrawsItsGlyph)
         for (int x = 0; x < image.width(); ++x)
             inked += qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 100;
     EXPECT_GT(inked, 20) << "the icon font is loaded and has the glyph";
+}
+
+TEST(LineNumberEdit, FoldMarkersHideIndentedLinesOnlyOnScreen)
+{
+    LineNumberEdit edit;
+    edit.resize(300, 300);
+    const QString text = QStringLiteral("shop.com\n  a.shop.com\n\n  b.shop.com\n\nnews.org\nplain.net\n  deep.net");
+    edit.setPlainText(text);
+    EXPECT_FALSE(edit.isFoldable(0)) << "no markers until the editor asks for them";
+    const int narrow = edit.marginWidth();
+    edit.setFoldMarkers(true);
+    EXPECT_GT(edit.marginWidth(), narrow) << "room for the markers";
+    const auto shown = [&] {
+        QList<int> lines;
+        for (QTextBlock b = edit.document()->begin(); b.isValid(); b = b.next())
+            if (b.isVisible())
+                lines << b.blockNumber();
+        return lines;
+    };
+    const QList<bool> foldable = {true, false, false, false, false, false, true, false};
+    for (int line = 0; line < foldable.size(); ++line) {
+        EXPECT_EQ(edit.isFoldable(line), foldable.at(line)) << "line " << line;
+    }
+
+    // The region runs over the blank line inside it and stops before the trailing one.
+    edit.moveCursor(QTextCursor::Start);
+    edit.moveCursor(QTextCursor::Down);
+    edit.toggleFold(0);
+    EXPECT_TRUE(edit.isFolded(0));
+    EXPECT_EQ(shown(), QList<int>({0, 4, 5, 6, 7}));
+    EXPECT_TRUE(edit.textCursor().block().isVisible()) << "the cursor leaves the hidden lines";
+    EXPECT_EQ(edit.toPlainText(), text) << "folding never changes the text";
+
+    // Splitting the heading line leaves no lines hidden under a line without a marker.
+    edit.moveCursor(QTextCursor::Start);
+    edit.insertPlainText(QStringLiteral("top.io\n"));
+    EXPECT_FALSE(edit.isFolded(0));
+    EXPECT_FALSE(edit.isFolded(1));
+    EXPECT_EQ(shown().size(), 9);
+
+    edit.toggleFold(1);
+    edit.toggleFold(2); // not a region: nothing happens
+    EXPECT_EQ(shown(), QList<int>({0, 1, 5, 6, 7, 8}));
+    edit.toggleFold(1);
+    edit.toggleFold(7);
+    EXPECT_EQ(shown(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7}));
+    edit.setFoldMarkers(false);
+    EXPECT_EQ(shown().size(), 9) << "turning the markers off shows everything";
 }
 
 } // namespace

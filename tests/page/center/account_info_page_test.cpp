@@ -6,7 +6,10 @@
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/list_bar.h"
 #include "page/center/account_info_page.h"
+#include "util/domain/domain_list.h"
+#include "util/log/logger.h"
 #include "util/store/boxes.h"
 #include "util/store/settings_records.h"
 
@@ -14,8 +17,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -179,6 +186,46 @@ TEST_F(AccountInfo, AccountDeletionAsksThenSignsOut)
     EXPECT_EQ(posts(QStringLiteral("/common/merchant/delete")), 1);
     EXPECT_FALSE(Settings::user.find());
     EXPECT_FALSE(server.state().companies.contains(1001));
+}
+
+TEST_F(AccountInfo, TheHiddenCrawlerActionCountsTheListAndLogsTheSampleLinks)
+{
+    AccountInfoPage *page = open();
+    ASSERT_TRUE(page);
+    auto *bar = page->findChild<ListBar *>();
+    ASSERT_TRUE(bar);
+    QToolButton *crawler = bar->actionButtons().value(0);
+    ASSERT_TRUE(crawler);
+    EXPECT_EQ(crawler->text(), QStringLiteral("爬虫"));
+    EXPECT_FALSE(crawler->isVisible());
+    EXPECT_EQ(bar->actionButtons().value(1)->text(), S::server()) << "the visible actions keep their order";
+
+    const QString listPath = Config::domainLib().filePath;
+    QDir().mkpath(QFileInfo(listPath).absolutePath());
+    QFile list(listPath);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("a.com\nb.net\nc.com\n");
+    list.close();
+    const QString before = logger().path();
+    const QString logPath = documents.file(QStringLiteral("crawl_log.txt"));
+    logger().open(logPath);
+    const auto readLog = [&] {
+        logger().flush();
+        QFile log(logPath);
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    };
+    crawler->click();
+    EXPECT_TRUE(readLog().contains(QStringLiteral("tiktok.com/@morvane_demo"))) << "logged at once, not after the count";
+    EXPECT_TRUE(waitUntil([&] {
+        return readLog().contains(QStringLiteral(R"({"com":{"start":0,"end":2},"net":{"start":1,"end":1}})"));
+    })) << qPrintable(readLog());
+
+    // A missing list is an error entry, not a failure of the page.
+    QFile::remove(listPath);
+    crawler->click();
+    EXPECT_TRUE(waitUntil([&] { return readLog().contains(QRegularExpression(QStringLiteral(R"(\d error\s)"))); })) << qPrintable(readLog());
+    if (!before.isEmpty())
+        logger().open(before);
 }
 
 } // namespace

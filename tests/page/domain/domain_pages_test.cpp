@@ -4,6 +4,7 @@
 
 #include "toast_log.h"
 
+#include "kit/widgets/line_number_edit.h"
 #include "util/domain/domain_zones.h"
 #include "generated/l10n.h"
 
@@ -52,6 +53,9 @@ TEST_F(DomainScreen, RunsASearchFromItsRouteAndExportsTheResults)
 
     auto *list = page->findChild<QPlainTextEdit *>(QStringLiteral("domainOwnList"));
     ASSERT_NE(list, nullptr);
+    auto *numbered = dynamic_cast<LineNumberEdit *>(list);
+    ASSERT_NE(numbered, nullptr);
+    EXPECT_TRUE(numbered->foldMarkers()) << "the own list shows fold markers";
     list->setPlainText(QStringLiteral("shop2.com\nshop4.com\nplain6.com\nshop8.com"));
     EXPECT_EQ(DomainKeys::searchSelf.get(), list->toPlainText());
 
