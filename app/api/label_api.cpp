@@ -20,7 +20,10 @@ QCoro::Task<ApiPage<LabelModel>> apiLabelList(qint64 page, qint64 rows, qint64 s
         QList<QPair<qint64, LabelModel>> entries;
         for (const LabelModel &l : std::as_const(labels.list))
             entries.append({l.id, l});
-        Boxes::labels().replaceAll(entries);
+        if (page <= 1 && labels.list.size() >= labels.total)
+            Boxes::labels().replaceAll(entries);
+        else
+            Boxes::labels().putAll(entries);
     }
     co_return labels;
 }

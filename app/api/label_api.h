@@ -8,8 +8,9 @@
 
 #include <QCoro/QCoroTask>
 
-// The company's device labels. A successful list replaces the box `label` with the labels it
-// fetched.
+// The company's device labels. A successful list that holds every label replaces the box `label`
+// with them; a page of a longer list adds its labels to the box, so that the labels of other pages
+// stay known to the device screens.
 namespace LabelApi {
 
 QCoro::Task<ApiPage<LabelModel>> apiLabelList(qint64 page = 1, qint64 rows = 1000, qint64 sec = 2);

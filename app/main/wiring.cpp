@@ -16,6 +16,7 @@
 #include "page/batch/batch_pages.h"
 #include "page/box/box_screens.h"
 #include "page/browser/browser_screens.h"
+#include "page/center/center_screens.h"
 #include "page/chat/chat_screens.h"
 #include "page/contact/contact_screens.h"
 #include "page/inbox/dm_columns.h"
@@ -119,6 +120,7 @@ const QList<Hook> &hooks()
         {"registerContactScreens", [] { return registered("ContactCategoryPage"); }},
         {"registerResourceScreens", [] { return registered("ResourceListPage"); }},
         {"registerDomainScreens", [] { return registered("DomainBoxPage"); }},
+        {"registerCenterScreens", [] { return frameRegistered("CenterBoxPage"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -165,6 +167,7 @@ void registerScreens(ScreenRegistry &registry)
     registerContactScreens(registry);    // contacts, categories, labels, file tags
     registerResourceScreens(registry);   // the resource library and its upload
     registerDomainScreens(registry);     // the domain search
+    registerCenterScreens(registry);     // the company centre
 }
 
 void install(Router *router)
