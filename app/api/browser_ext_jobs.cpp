@@ -66,6 +66,11 @@ QCoro::Task<ApiResult> syncAllFriends()
     co_return co_await queueOnAll(Facebook, QStringLiteral("DEZE_FACEBOOK_SYNC_FRIEND"), S::syncFriendUser());
 }
 
+QCoro::Task<ApiResult> syncAllFBFriend()
+{
+    co_return co_await queueOnAll(Facebook, QStringLiteral("DEZE_FACEBOOK_SYNC_FRIEND"), QStringLiteral("同步FB好友信息"));
+}
+
 QCoro::Task<ApiResult> syncAllContacts(qint64 target)
 {
     const QString command = contactSyncCommand(target);

@@ -23,6 +23,8 @@ QCoro::Task<ApiResult> syncAllFBPage();
 QCoro::Task<ApiResult> syncAllFBPost();
 QCoro::Task<ApiResult> syncAllFBGroupChat();
 QCoro::Task<ApiResult> syncAllFriends();
+// The friend list's sync: the same task under the back-end's own title "同步FB好友信息".
+QCoro::Task<ApiResult> syncAllFBFriend();
 // For a target without such a job: (false, "This device type is not supported"), nothing sent.
 QCoro::Task<ApiResult> syncAllContacts(qint64 target);
 QCoro::Task<ApiResult> agreeAllContacts(qint64 target);

@@ -14,6 +14,11 @@
 #include <QJsonObject>
 
 namespace TaskApi {
+
+QCoro::Task<ApiPage<MessageHistoryModel>> apiMessageOutList(qint64 page, qint64 sec)
+{
+    return Api::getPage<MessageHistoryModel>(Api::path("/task/message/out", page, KindPageSize), sec);
+}
 namespace {
 
 QJsonArray idArray(const QList<qint64> &ids)

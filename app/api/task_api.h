@@ -8,6 +8,7 @@
 
 #include "model/queue_task_model.h"
 #include "model/task_model.h"
+#include "model/whatsapp_model.h"
 
 #include <optional>
 
@@ -50,6 +51,9 @@ QCoro::Task<ApiPage<TaskModel>> apiTaskListByTarget(qint64 target, qint64 page);
 // One page of a device's queue: a browser device or an Android phone.
 QCoro::Task<ApiPage<CompanyQueueTaskModel>> apiBrowserDezeTaskList(qint64 deviceId, qint64 page);
 QCoro::Task<ApiPage<CompanyQueueTaskModel>> apiDezeTaskList(qint64 phoneId, qint64 page);
+// One page of 50 messages the company's WhatsApp batch jobs sent, newest first as the back-end
+// orders them, from the cache while younger than `sec`.
+QCoro::Task<ApiPage<MessageHistoryModel>> apiMessageOutList(qint64 page, qint64 sec);
 // One page of a queue task's log lines.
 QCoro::Task<ApiPage<TaskLogModel>> apiQueueTaskLogList(qint64 queueTaskId, qint64 page = 1);
 

@@ -63,6 +63,24 @@ struct CompanyQueueTaskModel : SelectModel
               MV_FIELD(restart, "restart", 24))
 };
 
+// The progress a running robot reports in its queue task's `result_data`. Missing keys read as
+// their defaults.
+struct TaskResult
+{
+    bool succ = false;
+    QString msg;
+    bool end = false;
+    qint64 total = 0;
+    qint64 process = 0;
+
+    MV_RECORD(TaskResult, 0,
+              MV_FIELD(succ, "succ", -1),
+              MV_FIELD(msg, "msg", -1),
+              MV_FIELD(end, "end", -1),
+              MV_FIELD(total, "total", -1),
+              MV_FIELD(process, "process", -1))
+};
+
 // One batch job: the queue tasks that one schedule spread over the devices.
 struct TimerTaskModel
 {

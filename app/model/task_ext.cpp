@@ -74,4 +74,25 @@ QList<TaskForm> getForm(const CompanyQueueTaskModel &task)
     return TaskFormList::decode(task.extra);
 }
 
+std::optional<TaskResult> taskResult(const CompanyQueueTaskModel &task)
+{
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(task.resultData.toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    try {
+        return Record::fromJson<TaskResult>(doc.object());
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+double robotProcess(const CompanyQueueTaskModel &task)
+{
+    const std::optional<TaskResult> result = taskResult(task);
+    if (!result || result->total <= 0)
+        return 0.0;
+    return qBound(0.0, double(result->process) / double(result->total), 1.0);
+}
+
 } // namespace CompanyQueueTaskExt

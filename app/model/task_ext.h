@@ -8,6 +8,8 @@
 
 #include <QList>
 
+#include <optional>
+
 // What the screens read out of a task kind and a queue task.
 namespace TaskModelExt {
 
@@ -25,6 +27,12 @@ QString getStatue(const CompanyQueueTaskModel &task);
 
 // The queue task's own form items; anything that does not decode gives none.
 QList<TaskForm> getForm(const CompanyQueueTaskModel &task);
+
+// The robot's progress read from `result_data`; nothing when the text is no readable task result.
+std::optional<TaskResult> taskResult(const CompanyQueueTaskModel &task);
+// How far the robot is, from 0 to 1: `process` / `total` of the task result, clamped; 0 when the
+// total is 0 or the result does not read.
+double robotProcess(const CompanyQueueTaskModel &task);
 
 } // namespace CompanyQueueTaskExt
 

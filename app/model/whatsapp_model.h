@@ -172,3 +172,33 @@ struct WsMessageTemplateModel
               MV_FIELD(content, "content", -1),
               MV_FIELD(createAt, "create_at", -1))
 };
+
+// One message a WhatsApp batch job sent, as the back-end keeps it. Every key must be present and of
+// its kind; one that is not fails the whole answer.
+struct MessageHistoryModel : SelectModel
+{
+    qint64 id = 0;
+    qint64 uid = 0;
+    qint64 hostNumber = 0;
+    qint64 target = 0;
+    bool isGroup = false;
+    QString content;
+    qint64 at = 0;
+    QString md5;
+    bool inout = false;
+    qint64 mtype = 0;
+    qint64 createAt = 0;
+
+    MV_RECORD(MessageHistoryModel, 0,
+              MV_FIELD(id, "id", -1, Record::Required | Record::Strict),
+              MV_FIELD(uid, "uid", -1, Record::Required | Record::Strict),
+              MV_FIELD(hostNumber, "host_number", -1, Record::Required | Record::Strict),
+              MV_FIELD(target, "target", -1, Record::Required | Record::Strict),
+              MV_FIELD(isGroup, "is_group", -1, Record::Required | Record::Strict),
+              MV_FIELD(content, "content", -1, Record::Required | Record::Strict),
+              MV_FIELD(at, "at", -1, Record::Required | Record::Strict),
+              MV_FIELD(md5, "md5", -1, Record::Required | Record::Strict),
+              MV_FIELD(inout, "inout", -1, Record::Required | Record::Strict),
+              MV_FIELD(mtype, "mtype", -1, Record::Required | Record::Strict),
+              MV_FIELD(createAt, "create_at", -1, Record::Required | Record::Strict))
+};

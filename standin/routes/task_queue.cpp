@@ -4,6 +4,8 @@
 
 #include "table_rows.h"
 
+#include <algorithm>
+
 #include <QSet>
 
 namespace Standin {
@@ -202,6 +204,15 @@ void addTaskQueueRoutes(Router &r)
                   return Reply::ok();
               });
     }
+
+    // The messages the company's WhatsApp batch jobs sent, newest first.
+    r.api(QStringLiteral("GET"), QStringLiteral("/task/message/out/<page>/<size>"), Access::Token, [](RouteContext &c) {
+        QList<QJsonObject> rows = owned(c, QStringLiteral("message_out"));
+        std::stable_sort(rows.begin(), rows.end(), [](const QJsonObject &a, const QJsonObject &b) {
+            return a.value(QStringLiteral("create_at")).toInteger() > b.value(QStringLiteral("create_at")).toInteger();
+        });
+        return Reply::ok(page(rows, c.intArg(0), c.intArg(1)));
+    });
 
     // Collected rows of a kind and device created within [start, end], for export.
     r.api(QStringLiteral("GET"), QStringLiteral("/task/export/query/<kind>/<device>/<start>/<end>/<page>/<size>"),

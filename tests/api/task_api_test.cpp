@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "api_fixture.h"
 
+#include "api/browser_ext_jobs.h"
 #include "api/task_api.h"
 #include <temp_folder.h>
 #include "util/log/logger.h"
@@ -291,3 +292,74 @@ TEST_F(TaskApiTest, ConfigOfAnyKindArrivesAsItsJsonText)
 }
 
 } // namespace
+
+TEST_F(TaskApiTest, SentMessagePagesReadEveryKeyOrFail)
+{
+    QList<QJsonObject> &sent = server->state().tables[QStringLiteral("message_out")];
+    auto message = [](qint64 id, qint64 uid, qint64 at) {
+        return QJsonObject{{QStringLiteral("id"), id},          {QStringLiteral("uid"), uid},
+                           {QStringLiteral("host_number"), 447700900123LL},
+                           {QStringLiteral("target"), 447700900201LL},
+                           {QStringLiteral("is_group"), false},  {QStringLiteral("content"), QStringLiteral("hi %1").arg(id)},
+                           {QStringLiteral("at"), at},           {QStringLiteral("md5"), QStringLiteral("m%1").arg(id)},
+                           {QStringLiteral("inout"), true},      {QStringLiteral("mtype"), 0},
+                           {QStringLiteral("create_at"), at}};
+    };
+    for (int i = 0; i < 60; ++i)
+        sent << message(i + 1, 1001, 1767225600 + i);
+    sent << message(999, 2002, 1767300000); // another company's
+
+    const auto first = run(TaskApi::apiMessageOutList(1, 0));
+    ASSERT_TRUE(first.ok) << first.msg.toStdString();
+    EXPECT_EQ(first.total, 60);
+    ASSERT_EQ(first.list.size(), 50);
+    EXPECT_EQ(first.list.first().id, 60) << "newest first";
+    EXPECT_EQ(first.list.first().hostNumber, 447700900123LL);
+    EXPECT_EQ(first.list.first().content, QStringLiteral("hi 60"));
+    EXPECT_TRUE(first.list.first().inout);
+    EXPECT_FALSE(first.list.first().selected);
+    EXPECT_EQ(run(TaskApi::apiMessageOutList(2, 0)).list.size(), 10);
+    EXPECT_TRUE(answered(QStringLiteral("/task/message/out/2/50")));
+
+    // One row that lacks a key or holds one of another kind fails the whole page.
+    const struct
+    {
+        const char *name;
+        const char *key;
+        QJsonValue value; // undefined: the key is removed
+    } broken[] = {
+        {"missing md5", "md5", QJsonValue(QJsonValue::Undefined)},
+        {"null content", "content", QJsonValue(QJsonValue::Null)},
+        {"is_group as a number", "is_group", 1},
+        {"target as text", "target", QStringLiteral("447700900201")},
+    };
+    for (const auto &c : broken) {
+        QJsonObject row = message(70, 1001, 1767400000);
+        if (c.value.isUndefined())
+            row.remove(QLatin1String(c.key));
+        else
+            row.insert(QLatin1String(c.key), c.value);
+        sent << row;
+        const auto page = run(TaskApi::apiMessageOutList(1, 0));
+        EXPECT_FALSE(page.ok) << c.name;
+        EXPECT_EQ(page.total, 0) << c.name;
+        EXPECT_TRUE(page.list.isEmpty()) << c.name;
+        sent.removeLast();
+    }
+
+    server->setFault(QStringLiteral("*"), Fault::envelope(500, QStringLiteral("history down")));
+    const auto failed = run(TaskApi::apiMessageOutList(1, 0));
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.msg, QStringLiteral("history down"));
+}
+
+TEST_F(TaskApiTest, FriendListSyncQueuesOnEveryFacebookDeviceUnderItsTitle)
+{
+    const ApiResult result = run(BrowserExt::syncAllFBFriend());
+    EXPECT_TRUE(result.ok) << result.msg.toStdString();
+    const QJsonObject body = bodyOf(server->requests().last()).toObject();
+    EXPECT_TRUE(answered(QStringLiteral("/task/deze/browser_add_all")));
+    EXPECT_EQ(body.value(QStringLiteral("target")).toInteger(), 2);
+    EXPECT_EQ(body.value(QStringLiteral("task_name")).toString(), QStringLiteral("DEZE_FACEBOOK_SYNC_FRIEND"));
+    EXPECT_EQ(body.value(QStringLiteral("title")).toString(), QStringLiteral("同步FB好友信息"));
+}

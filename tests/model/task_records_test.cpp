@@ -251,6 +251,41 @@ TEST_F(TaskRecords, StatusTextsIncludingUnknown)
     }
 }
 
+TEST_F(TaskRecords, RobotProgressReadsTheTaskResultOrShowsEmpty)
+{
+    const struct
+    {
+        const char *resultData;
+        double fraction;
+    } cases[] = {
+        {R"({"succ":true,"msg":"ok","end":false,"total":40,"process":10})", 0.25},
+        {R"({"total":3,"process":3})", 1.0},
+        {R"({"total":4,"process":9})", 1.0},   // a robot that overcounts fills the bar, no more
+        {R"({"total":0,"process":5})", 0.0},   // no total yet
+        {R"({"process":5})", 0.0},
+        {"{}", 0.0},
+        {"", 0.0},
+        {"not json", 0.0},
+        {"[1,2]", 0.0},
+        {R"({"total":"ten","process":1})", 0.0}, // a total of another kind reads as none
+    };
+    for (const auto &c : cases) {
+        CompanyQueueTaskModel task;
+        task.resultData = QString::fromUtf8(c.resultData);
+        EXPECT_DOUBLE_EQ(CompanyQueueTaskExt::robotProcess(task), c.fraction) << c.resultData;
+    }
+
+    CompanyQueueTaskModel task;
+    task.resultData = QStringLiteral(R"({"succ":true,"msg":"half","end":true,"total":8,"process":4})");
+    const std::optional<TaskResult> result = CompanyQueueTaskExt::taskResult(task);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->succ);
+    EXPECT_TRUE(result->end);
+    EXPECT_EQ(result->msg, QStringLiteral("half"));
+    task.resultData = QStringLiteral("{oops");
+    EXPECT_FALSE(CompanyQueueTaskExt::taskResult(task).has_value());
+}
+
 TEST_F(TaskRecords, SendPayloadsKeepTheirKeysAndTypes)
 {
     BrowserFbMessageData fb{QString(), QStringLiteral("hello"), 7, QStringLiteral("1000123"),

@@ -27,6 +27,7 @@ inline constexpr char32_t CircleChevronLeft = 0xF137;
 inline constexpr char32_t CircleChevronRight = 0xF138;
 inline constexpr char32_t BellSlash = 0xF1F6;
 inline constexpr char32_t Thumbtack = 0xF08D;
+inline constexpr char32_t UserGroup = 0xF500;
 } // namespace Fa
 namespace Md {
 inline constexpr char32_t Check = 0xE5CA;

@@ -249,7 +249,9 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, JobCloc
     big.setPointSize(20);
     m_status->setFont(big);
     m_progress = new QProgressBar(head);
+    m_progress->setObjectName(QStringLiteral("robotProcess"));
     m_progress->setFixedSize(80, 18);
+    m_progress->setRange(0, 1000);
     m_progress->setTextVisible(false);
     statusCol->addWidget(m_status);
     statusCol->addWidget(m_progress);
@@ -351,11 +353,8 @@ void CollectJobPage::redraw()
                                           " background: %1; }")
                                .arg(run ? QStringLiteral("#e53935") : QStringLiteral("#43a047")));
     m_status->setText(CompanyQueueTaskExt::getStatue(*m_task));
-    const QJsonObject result = QJsonDocument::fromJson(m_task->resultData.toUtf8()).object();
-    const qint64 total = result.value(QStringLiteral("total")).toInteger();
-    m_progress->setVisible(total > 0);
-    m_progress->setRange(0, int(qMax<qint64>(total, 1)));
-    m_progress->setValue(int(qBound<qint64>(0, result.value(QStringLiteral("process")).toInteger(), total)));
+    // An empty bar until the robot reports a total.
+    m_progress->setValue(qRound(CompanyQueueTaskExt::robotProcess(*m_task) * m_progress->maximum()));
     const Tools::TimeText head{.showTodayYear = false};
     m_times->setText(QStringLiteral("%1 : %2\n%3 : %4")
                          .arg(S::sat(), Tools::timestampToStr(m_task->startAt, head), S::eat(),
