@@ -16,7 +16,9 @@ namespace FtagApi {
 QCoro::Task<ApiPage<FtagModel>> apiFtagList(qint64 page, qint64 num, qint64 sec)
 {
     ApiPage<FtagModel> tags = co_await Api::getPage<FtagModel>(Api::path("/ftag/list", page, num), sec);
-    if (tags.ok) {
+    // Only a listing that holds every one of them may stand for the stored set: a later page or
+    // a page shorter than the total would drop the others.
+    if (tags.ok && page == 1 && tags.list.size() >= tags.total) {
         QList<QPair<qint64, FtagModel>> entries;
         for (const FtagModel &t : std::as_const(tags.list))
             entries.append({t.id, t});

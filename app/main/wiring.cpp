@@ -46,6 +46,7 @@
 #include "service/session.h"
 #include "util/store/missing_key.h"
 #include "util/store/settings.h"
+#include "kit/pick/contact_category_select.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/dialogs/popup_dialog.h"
@@ -70,15 +71,11 @@ struct Hook
     std::function<bool()> installed;
 };
 
-// One contact category, nothing ticked at first; none when dismissed or nothing chosen.
+// One contact category through the category picker dialog, nothing ticked at first: the id
+// chosen (0 for none), or none when cancelled.
 QCoro::Task<std::optional<qint64>> pickOneContactCategory(QWidget *context)
 {
-    const QList<qint64> none;
-    auto spec = Selectors::contactCategories(none, true);
-    const auto picked = co_await pick(context, std::move(spec));
-    if (!picked || picked->isEmpty())
-        co_return std::nullopt;
-    co_return picked->first().id;
+    co_return co_await ContactCategorySelectPage::ask(context, 0);
 }
 
 // The avatar's picture fetched anew into the cache the chat and the inbox lists share; every cached
@@ -135,6 +132,7 @@ const QList<Hook> &hooks()
         {"WaitingQueue::setNoticeSound", [] { return WaitingQueue::noticeSoundInstalled(); }},
         {"WsChat::setSentSound", [] { return WsChat::sentSoundInstalled(); }},
         {"WaChats::setCategoryPicker", [] { return WaChats::categoryPickerInstalled(); }},
+        {"ContactCategorySelectPage::setAddCategory", [] { return ContactCategorySelectPage::addCategoryInstalled(); }},
         {"Avatars::setPictureReload", [] { return Avatars::pictureReloadInstalled(); }},
         {"ManagerOrders::setBrowserProfiles", [] { return ManagerOrders::browserProfilesInstalled(); }},
         {"BrowserDevices::install", [] { return BrowserDevices::installed(); }},
@@ -219,6 +217,9 @@ void install(Router *router)
     ManagerOrders::setBrowserProfiles(&LocalBrowserProfiles::instance());
     // The Business API chats' batch category change asks through the contact category picker.
     WaChats::setCategoryPicker(pickOneContactCategory);
+    // The category picker's "Add New Category" opens the category form in place of the screen.
+    ContactCategorySelectPage::setAddCategory(
+        [] { Navigation::go(QStringLiteral("/betch/whatsapp/category/add")); });
     // A refreshed avatar is fetched again through the window's avatar pictures.
     Avatars::setPictureReload(reloadAvatarPicture);
     // The channels' device refreshes and the forced device synchronisation reach the launcher's

@@ -6,8 +6,11 @@
 #include "api/contact_group_api.h"
 #include "api/ftag_api.h"
 #include "api/label_api.h"
+#include "util/store/boxes.h"
 
 #include <QJsonArray>
+
+#include <functional>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -120,6 +123,36 @@ TEST_F(ContactApiTest, BulkAddsCountWhatWasAdded)
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.value, 0);
     EXPECT_EQ(failed.msg, QStringLiteral("down"));
+}
+
+// The stored labels and file tags are replaced only by a listing that holds them all: a later
+// page or a page shorter than the total leaves the box as it was.
+TEST_F(ContactApiTest, OnlyACompleteListingReplacesStoredLabelsAndTags)
+{
+    struct Kind
+    {
+        const char *name;
+        std::function<bool(qint64 page, qint64 rows)> list;
+        std::function<qsizetype()> stored;
+        qsizetype total;
+    };
+    const QList<Kind> kinds = {
+        {"labels", [this](qint64 p, qint64 n) { return run(LabelApi::apiLabelList(p, n, 0)).ok; },
+         [] { return Boxes::labels().all().size(); }, 3},
+        {"file tags", [this](qint64 p, qint64 n) { return run(FtagApi::apiFtagList(p, n, 0)).ok; },
+         [] { return Boxes::ftags().all().size(); }, 2},
+    };
+    for (const Kind &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        ASSERT_TRUE(kind.list(1, 1000));
+        EXPECT_EQ(kind.stored(), kind.total);
+        ASSERT_TRUE(kind.list(2, 1000)); // an empty later page
+        EXPECT_EQ(kind.stored(), kind.total);
+        ASSERT_TRUE(kind.list(1, 1)); // a short first page
+        EXPECT_EQ(kind.stored(), kind.total);
+        ASSERT_TRUE(kind.list(2, 1)); // a later page of one
+        EXPECT_EQ(kind.stored(), kind.total);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_marks.h"
 
+#include "kit/chat/android_contact_ext.h"
 #include "kit/chat/chat_icons.h"
 
 #include "api/contact_calls.h"
@@ -203,27 +204,11 @@ QWidget *categoryMark(qint64 categoryId, QWidget *parent)
 
 QCoro::Task<> changeCategory(QWidget *context, QString chatKey)
 {
-    QPointer<QWidget> where = context;
-    const auto contact = Boxes::contacts().find(chatKey);
+    const std::optional<ContactModel> contact = Boxes::contacts().find(chatKey);
     if (!contact)
         co_return;
-    PickerSpec<ContactGroupModel> spec = Selectors::contactCategories({contact->groupId}, true);
-    const std::optional<QList<ContactGroupModel>> picked = co_await pick(context, std::move(spec));
-    if (!picked || picked->isEmpty())
-        co_return;
-    const qint64 category = picked->first().id;
-    const QList<qint64> ids{contact->id};
-    const auto update = [category, ids, chatKey]() -> QCoro::Task<ApiResult> {
-        const ApiResult result = co_await ContactGroupApi::apiContactUpdateGroup(category, ids);
-        if (result.ok) {
-            if (auto stored = Boxes::contacts().find(chatKey)) {
-                stored->groupId = category;
-                Boxes::contacts().put(chatKey, *stored);
-            }
-        }
-        co_return result;
-    };
-    co_await CallToast::run(where, update, {.overlay = false});
+    const qint64 device = chatKey.section(QLatin1Char(':'), 0, 0).toLongLong();
+    co_await AndroidContactExt::changeCategory(*contact, device, context);
 }
 
 PinRibbon::PinRibbon(const QString &chatKey, QWidget *card)

@@ -5,6 +5,7 @@
 #include "contact_texts.h"
 
 #include "api/android_api.h"
+#include "kit/chat/android_contact_ext.h"
 #include "api/contact_calls.h"
 #include "model/android_model.h"
 #include "model/contact_group_model.h"
@@ -38,7 +39,7 @@ QList<Column<Contact>> phoneContactColumns()
         Cols::text(&S::name, &Contact::name),
         ContactTexts::phoneColumn(),
         ContactTexts::categoryColumn(),
-        Cols::text<Contact>(&S::statue, [](const Contact &c) { return ContactTexts::statueDesc(c.statue); }, 140),
+        Cols::text<Contact>(&S::statue, [](const Contact &c) { return AndroidContactExt::statueDesc(c); }, 140),
         Cols::text<Contact>(&S::source, [](const Contact &c) { return ContactTexts::sourceText(c.source); }, 180),
         Cols::time(&S::createAt, &Contact::createAt, 170),
     };

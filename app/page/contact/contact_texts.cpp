@@ -6,6 +6,7 @@
 #include "model/country_model.h"
 #include "util/text/country_match.h"
 #include "util/text/tools_text.h"
+#include "kit/chat/android_contact_ext.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/country_icon.h"
@@ -23,9 +24,7 @@ constexpr char32_t ContactWhatsAppGlyph = 0xF232;
 QPixmap contactPhoneMarks(const ContactModel &c)
 {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    const QString digits = QString::number(c.number);
-    const QString code = Tools::countryForNumber(digits, Tools::countryCodes(Boxes::countries().all()));
-    const QPixmap flag = code.isEmpty() ? QPixmap() : Tools::countryFlag(code, 10, ratio);
+    const QPixmap flag = AndroidContactExt::countryFlag(c, 10, ratio);
     const QPixmap mark = c.wsReg ? Icons::glyphPixmap(Icons::fontAwesome(18, Icons::FaStyle::Brands),
                                                       ContactWhatsAppGlyph, 18, Theme::WhatsApp, ratio)
                                  : QPixmap();
@@ -49,20 +48,6 @@ QPixmap contactPhoneMarks(const ContactModel &c)
 } // namespace
 
 namespace ContactTexts {
-
-QString statueDesc(qint64 statue)
-{
-    switch (statue) {
-    case 0:
-        return S::c65();
-    case 1:
-        return S::c66();
-    case 2:
-        return S::c67();
-    default:
-        return QStringLiteral("unknown:%1").arg(statue);
-    }
-}
 
 QString sourceText(qint64 source)
 {
@@ -122,7 +107,19 @@ Column<ContactModel> phoneColumn(int width)
 
 Column<ContactModel> categoryColumn(int width)
 {
-    return Cols::text<ContactModel>(&S::cate, [](const ContactModel &c) { return categoryName(c.groupId); }, width);
+    Column<ContactModel> column =
+        Cols::text<ContactModel>(&S::cate, [](const ContactModel &c) { return AndroidContactExt::categoryName(c); }, width);
+    column.look = [](const ContactModel &c, int role) -> QVariant {
+        if (role == Qt::ToolTipRole) {
+            const QString name = AndroidContactExt::categoryName(c);
+            return name.isEmpty() ? QVariant() : QVariant(name);
+        }
+        if (role != Qt::DecorationRole)
+            return {};
+        const QPixmap mark = AndroidContactExt::categoryIcon(c, 18, qApp ? qApp->devicePixelRatio() : 1.0);
+        return mark.isNull() ? QVariant() : QVariant(mark);
+    };
+    return column;
 }
 
 } // namespace ContactTexts

@@ -14,8 +14,6 @@
 // What the contact screens show of a contact and of its category.
 namespace ContactTexts {
 
-// "synced", "pending upgrade", "pending deleted", else "unknown:" and the value.
-QString statueDesc(qint64 statue);
 // "Take the initiative to add", "Passive addition", "system default"; the bare value otherwise.
 QString sourceText(qint64 source);
 // The name of the category as held in the box `contactCategory`; empty when it is not there.
@@ -29,7 +27,7 @@ std::optional<qint64> wholeNumber(const QString &text);
 
 // The phone cell: the country's flag, "+" and the number, and the WhatsApp mark when registered.
 Column<ContactModel> phoneColumn(int width = 220);
-// The category cell: the category's name from the box.
+// The category cell: the category's mark and name from the box, the name as the tip.
 Column<ContactModel> categoryColumn(int width = 110);
 
 } // namespace ContactTexts

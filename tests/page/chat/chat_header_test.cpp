@@ -13,12 +13,15 @@
 #include "page/chat/chat_marks.h"
 #include "kit/chat/ws_avatar.h"
 #include "util/text/time_format.h"
+#include "kit/pick/contact_category_select.h"
 #include "kit/pick/picker_view.h"
+#include "websocket/sync.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/toast/toast_pill.h"
 #include "kit/toast/toast_slot.h"
 #include "websocket/ws_chat.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -248,14 +251,17 @@ TEST_F(ChatHeaderTest, TheLabelEntryMovesTheContactIntoTheChosenCategory)
 {
     signIn();
     ChatHeader *header = open(Tom);
+    MvTest::waitTask(Sync::syncContactGroupType(0)); // the picker lists the stored categories
     entry(header, ChatHeader::Label)->trigger();
-    PickerView *view = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (view = window.findChild<PickerView *>()) != nullptr; }));
-    ASSERT_TRUE(waitUntil([&] { return view->table()->model() && view->table()->model()->rowCount() == 3; }));
-    QTableView *table = view->table()->view();
-    const QModelIndex partners = table->model()->index(2, 1); // ids ascending: 7031, 7032, 7033
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(partners).center());
-    QTest::mouseClick(view->submitButton(), Qt::LeftButton);
+    ContactCategorySelectPage *view = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (view = window.findChild<ContactCategorySelectPage *>()) != nullptr; }));
+    ASSERT_EQ(view->rows().size(), 3); // ids ascending: 7031, 7032, 7033
+    QCheckBox *partners = view->rows().at(2);
+    EXPECT_EQ(partners->property("categoryId").toLongLong(), 7033);
+    partners->click();
+    QPushButton *submit = view->findChild<QPushButton *>(QStringLiteral("Primary"));
+    ASSERT_NE(submit, nullptr);
+    QTest::mouseClick(submit, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return MvTest::store().contact->record<ContactModel>(Tom)->groupId == 7033; }));
     QJsonValue sent;
     for (const Standin::LoggedRequest &r : server->requests())

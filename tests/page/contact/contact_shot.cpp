@@ -17,6 +17,8 @@
 #include "page/routes/screen_registry.h"
 #include "util/store/settings.h"
 #include "websocket/sync.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/pick/contact_category_select.h"
 #include "kit/theme/theme.h"
 
 #include <QApplication>
@@ -71,6 +73,17 @@ TEST_F(ContactShot, Save)
     ASSERT_TRUE(waitUntil([&] { return (categories = view->findChild<ContactCategoryPage *>()) != nullptr; }));
     ASSERT_TRUE(waitUntil([&] { return categories->categories().size() == 3; }));
     save("contact_categories");
+    {
+        // The category picker a contact's "change category" opens, with its category ticked.
+        QCoro::Task<std::optional<qint64>> asked = ContactCategorySelectPage::ask(view.get(), 7032);
+        ContactCategorySelectPage *picker = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (picker = view->window()->findChild<ContactCategorySelectPage *>()) != nullptr; }));
+        MvTest::spin(std::chrono::milliseconds(200));
+        save("contact_category_select");
+        if (PopupDialog *dialog = PopupDialog::of(picker))
+            dialog->closeDialog();
+        MvTest::waitTask(std::move(asked));
+    }
     categories->add();
     save("contact_category_form");
 

@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+
+#include "kit/chat/android_contact_ext.h"
+#include "kit/pick/contact_category_select.h"
+#include "model/contact_group_model.h"
+#include "model/country_model.h"
+#include "model/topic.h"
+#include "model/wa_message.h"
+#include "util/store/boxes.h"
+#include "util/store/settings_key.h"
+#include "websocket/ws_chat.h"
+
+#include <generated/l10n.h>
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+using namespace ApiTest;
+
+constexpr qint64 ExtDevice = 302;
+
+ContactModel extContact(qint64 number, qint64 groupId = 0, qint64 statue = 0)
+{
+    ContactModel c;
+    c.id = 2;
+    c.number = number;
+    c.groupId = groupId;
+    c.statue = statue;
+    return c;
+}
+
+void putCountry(qint64 id, qint64 code, const char *codeEn, const char *name)
+{
+    CountryModel c;
+    c.id = id;
+    c.code = code;
+    c.codeEn = QString::fromLatin1(codeEn);
+    c.nameEn = QString::fromLatin1(name);
+    c.nameCn = QString::fromLatin1(name).toUpper();
+    Boxes::countries().put(id, c);
+}
+
+void putCategory(qint64 id, const QString &name, const QString &colour)
+{
+    ContactGroupModel g;
+    g.id = id;
+    g.name = name;
+    g.color = colour;
+    Boxes::contactCategories().put(id, g);
+}
+
+class AndroidContactExtTest : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        window.resize(800, 600);
+        window.show();
+    }
+
+    // Opens the picker over the window; the answer lands in `answer` once it closes.
+    ContactCategorySelectPage *openPicker(qint64 selected)
+    {
+        done = false;
+        answer.reset();
+        [](AndroidContactExtTest *self, qint64 id) -> QCoro::Task<> {
+            QCoro::Task<std::optional<qint64>> asked = ContactCategorySelectPage::ask(&self->window, id);
+            self->answer = co_await std::move(asked);
+            self->done = true;
+        }(this, selected);
+        ContactCategorySelectPage *page = nullptr;
+        waitUntil([&] { return (page = window.findChild<ContactCategorySelectPage *>()) != nullptr; });
+        return page;
+    }
+
+    void press(ContactCategorySelectPage *page, const char *name)
+    {
+        QPushButton *button = page->findChild<QPushButton *>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+        ASSERT_TRUE(waitUntil([&] { return window.findChild<ContactCategorySelectPage *>() == nullptr; }));
+    }
+
+    QWidget window;
+    bool done = false;
+    std::optional<qint64> answer;
+};
+
+TEST_F(AndroidContactExtTest, CountryIsTheLongestMatchingDiallingCode)
+{
+    putCountry(1, 1, "US", "United States");
+    putCountry(2, 8, "XX", "Eight");
+    putCountry(3, 86, "CN", "China");
+    putCountry(4, 852, "HK", "Hong Kong");
+    struct Case
+    {
+        qint64 number;
+        QString text;
+    };
+    for (const Case &c : {Case{85291234567, QStringLiteral("Hong Kong/HONG KONG")},
+                          Case{8613912345678, QStringLiteral("China/CHINA")},
+                          Case{8123456, QStringLiteral("Eight/EIGHT")},
+                          Case{15555550100, QStringLiteral("United States/UNITED STATES")},
+                          Case{4420123456, QString()}}) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(AndroidContactExt::getCountryText(extContact(c.number)), c.text);
+        QWidget *icon = AndroidContactExt::getCountryIcon(extContact(c.number), 10, &window);
+        if (c.text.isEmpty()) {
+            EXPECT_EQ(icon->size(), QSize(0, 0));
+            EXPECT_TRUE(AndroidContactExt::countryFlag(extContact(c.number)).isNull());
+        }
+    }
+}
+
+TEST_F(AndroidContactExtTest, StateTextAndLastMessageTime)
+{
+    for (const auto &[statue, text] : {std::pair{qint64(0), QStringLiteral("synced")},
+                                       std::pair{qint64(2), QStringLiteral("pending deleted")},
+                                       std::pair{qint64(5), QStringLiteral("unknown:5")}}) {
+        SCOPED_TRACE(statue);
+        EXPECT_EQ(AndroidContactExt::statueDesc(extContact(1, 0, statue)), text);
+    }
+    // The interface switches language live; the state text follows at once.
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    EXPECT_EQ(AndroidContactExt::statueDesc(extContact(1, 0, 0)), S::c65());
+    EXPECT_NE(S::c65(), QStringLiteral("synced"));
+    S::load(S::localeForLang(QStringLiteral("en")));
+
+    const ContactModel tom = extContact(15555550177);
+    const QString key = AndroidContactExt::chatKey(tom, ExtDevice);
+    EXPECT_EQ(key, QStringLiteral("302:15555550177"));
+    const Settings::Key<QStringList> list{Topic::conversation(key), QStringList()};
+    Tools::Clock clock;
+    clock.zone = QTimeZone::utc();
+    clock.now = QDateTime::fromSecsSinceEpoch(1767261600, QTimeZone::utc()); // 2026-01-01 10:00
+    EXPECT_EQ(AndroidContactExt::lastMsgTime(tom, ExtDevice, clock), QString()); // no list
+    list.set({QStringLiteral("Date:2026-01-01")});
+    EXPECT_EQ(AndroidContactExt::lastMsgTime(tom, ExtDevice, clock), QString()); // separators only
+    list.set({QStringLiteral("Date:2026-01-01"), QStringLiteral("M1"), QStringLiteral("M0")});
+    EXPECT_EQ(AndroidContactExt::lastMsgTime(tom, ExtDevice, clock), QString()); // message not stored
+    WsMessage m;
+    m.id = QStringLiteral("M1");
+    m.time = 1767258000;
+    Boxes::messages().put(QStringLiteral("M1"), m);
+    EXPECT_EQ(AndroidContactExt::lastMsgTime(tom, ExtDevice, clock), QStringLiteral("Today"));
+}
+
+TEST_F(AndroidContactExtTest, CategoryMarksAndMuteFollowTheStore)
+{
+    putCategory(7031, QStringLiteral("Customers"), QString());
+    const ContactModel none = extContact(15555550177, 99);
+    EXPECT_EQ(AndroidContactExt::getCategoryWidget(none, &window)->size(), QSize(0, 0));
+    EXPECT_EQ(AndroidContactExt::getCategoryBigWidget(none, &window)->size(), QSize(0, 0));
+    const ContactModel customer = extContact(15555550177, 7031);
+    EXPECT_EQ(AndroidContactExt::getCategoryWidget(customer, &window)->toolTip(), QStringLiteral("Customers"));
+    EXPECT_EQ(AndroidContactExt::categoryColour(customer), QColor::fromRgba(0xFF3F51B5)); // empty colour text
+    QLabel *name = AndroidContactExt::getCategoryBigWidget(customer, &window)->findChild<QLabel *>(QStringLiteral("CategoryName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("Customers"));
+
+    EXPECT_EQ(AndroidContactExt::getMuteWidget(customer, ExtDevice, &window)->size(), QSize(0, 0));
+    AndroidContactExt::toggleMute(customer, ExtDevice);
+    EXPECT_EQ(WsChat::chatMute.get(), QStringList{QStringLiteral("302:15555550177")});
+    EXPECT_EQ(AndroidContactExt::getMuteWidget(customer, ExtDevice, &window)->objectName(), QStringLiteral("MuteMark"));
+    AndroidContactExt::toggleMute(customer, ExtDevice);
+    EXPECT_TRUE(WsChat::chatMute.get().isEmpty());
+}
+
+TEST_F(AndroidContactExtTest, PickerTicksOneCategoryAtMost)
+{
+    putCategory(7032, QStringLiteral("Leads"), QStringLiteral("FF00AA00"));
+    putCategory(7031, QStringLiteral("Customers"), QString());
+    {
+        SCOPED_TRACE("opened with none: nothing ticked, Submit answers 0");
+        ContactCategorySelectPage *page = openPicker(0);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->rows().size(), 2);
+        EXPECT_EQ(page->rows().at(0)->property("categoryId").toLongLong(), 7031); // ascending ids
+        for (QCheckBox *row : page->rows()) {
+            EXPECT_FALSE(row->isChecked());
+        }
+        press(page, "Primary");
+        EXPECT_EQ(answer, std::optional<qint64>(0));
+    }
+    {
+        SCOPED_TRACE("opened with an id not stored: Submit answers it unchanged");
+        ContactCategorySelectPage *page = openPicker(4242);
+        ASSERT_NE(page, nullptr);
+        press(page, "Primary");
+        EXPECT_EQ(answer, std::optional<qint64>(4242));
+    }
+    {
+        SCOPED_TRACE("ticking another unticks the first; unticking leaves none; Cancel answers nothing");
+        ContactCategorySelectPage *page = openPicker(7031);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->rows().at(0)->isChecked());
+        page->rows().at(1)->click();
+        EXPECT_FALSE(page->rows().at(0)->isChecked());
+        EXPECT_EQ(page->selected(), 7032);
+        page->rows().at(1)->click();
+        EXPECT_EQ(page->selected(), 0);
+        press(page, "cancel");
+        EXPECT_FALSE(answer.has_value());
+    }
+}
+
+TEST_F(AndroidContactExtTest, ChangeCategoryMovesTheContactAndStoresItWhenHeld)
+{
+    signIn();
+    putCategory(7033, QStringLiteral("Partners"), QStringLiteral("FFAA0000"));
+    const ContactModel tom = extContact(15555550177, 0);
+    const QString key = AndroidContactExt::chatKey(tom, ExtDevice);
+    const QString path = apiPath(QStringLiteral("/robot_android_op/contact/group/7033"));
+    const auto sentTo = [&] {
+        int n = 0;
+        for (const Standin::LoggedRequest &r : server->requests())
+            n += r.path == path ? 1 : 0;
+        return n;
+    };
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "record stored" : "record not stored");
+        if (stored) {
+            Boxes::contacts().put(key, tom);
+        }
+        const int before = sentTo();
+        bool finished = false;
+        [](ContactModel c, QWidget *w, bool *flag) -> QCoro::Task<> {
+            QCoro::Task<> change = AndroidContactExt::changeCategory(c, ExtDevice, w);
+            co_await std::move(change);
+            *flag = true;
+        }(tom, &window, &finished);
+        ContactCategorySelectPage *page = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (page = window.findChild<ContactCategorySelectPage *>()) != nullptr; }));
+        for (QCheckBox *row : page->rows()) {
+            if (row->property("categoryId").toLongLong() == 7033) {
+                row->click();
+            }
+        }
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("Primary")), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return finished; }));
+        ASSERT_TRUE(waitUntil([&] { return window.findChild<ContactCategorySelectPage *>() == nullptr; }));
+        EXPECT_EQ(sentTo(), before + 1);
+        EXPECT_EQ(bodyOf(server->requests().last()).toArray(), QJsonArray{2});
+        const std::optional<ContactModel> held = Boxes::contacts().find(key);
+        EXPECT_EQ(held.has_value(), stored);
+        if (held) {
+            EXPECT_EQ(held->groupId, 7033);
+        }
+    }
+
+    // A cancelled picker sends nothing.
+    const int before = sentTo();
+    bool finished = false;
+    [](ContactModel c, QWidget *w, bool *flag) -> QCoro::Task<> {
+        QCoro::Task<> change = AndroidContactExt::changeCategory(c, ExtDevice, w);
+        co_await std::move(change);
+        *flag = true;
+    }(tom, &window, &finished);
+    ContactCategorySelectPage *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = window.findChild<ContactCategorySelectPage *>()) != nullptr; }));
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("cancel")), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return finished; }));
+    EXPECT_EQ(sentTo(), before);
+}
+
+} // namespace
