@@ -59,6 +59,13 @@ Column<CollectRow> number(MessageText label, const char *key, ColumnWidth width)
     return column;
 }
 
+Column<CollectRow> withCopy(Column<CollectRow> column, const char *key, MessageText label, CopyToasts toasts)
+{
+    column.copy = Column<CollectRow>::Copy{
+        .text = [key](const CollectRow &row) { return row.text(key); }, .label = label, .toasts = toasts};
+    return column;
+}
+
 Column<CollectRow> time()
 {
     return {.label = &S::time,

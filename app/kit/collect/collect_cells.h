@@ -26,6 +26,10 @@ Column<CollectRow> completedLink(MessageText label, const char *key, QString ori
                                  ColumnWidth width = ColumnWidth::stretch());
 // A whole number, right-aligned.
 Column<CollectRow> number(MessageText label, const char *key, ColumnWidth width = ColumnWidth::stretch());
+// The column with a copy button behind its text that copies the member as stored: a copy icon,
+// followed by the label when one is given.
+Column<CollectRow> withCopy(Column<CollectRow> column, const char *key, MessageText label = nullptr,
+                            CopyToasts toasts = CopyToasts::AfterCopy);
 // "Time": the collection time `at`.
 Column<CollectRow> time();
 // A picture of the resource library named by the member's file key; an empty key leaves the cell

@@ -95,7 +95,10 @@ QList<CollectKind> instagramKinds()
         .stem = QStringLiteral("InstagramUserActive"),
         .title = &S::avtiveFilter,
         .schema = locationLink,
-        .columns = {C::copy(&S::socialHome, "search", 200), C::link(&S::activity, "location", igProfile), C::time()},
+        .columns = {C::copy(&S::socialHome, "search", 200),
+                    C::withCopy(C::link(&S::activity, "location", igProfile), "location", nullptr,
+                                CopyToasts::AtOnceThenDone),
+                    C::time()},
         .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::activity, "location"), Ex::time()},
         .batch = IgBatch,
         // The users whose activity was read are leads themselves: their home pages are the targets.

@@ -7,6 +7,9 @@
 #include "generated/l10n.h"
 #include "util/text/time_format.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
+
 namespace Columns {
 
 QVariant display(const QVariant &raw, CellKind kind)
@@ -35,6 +38,14 @@ QVariant kindRole(CellKind kind, int role)
     if (role == Qt::ToolTipRole && kind == CellKind::CopyText)
         return S::copy();
     return {};
+}
+
+int copyButtonWidth(MessageText label)
+{
+    constexpr int IconOnly = 30;
+    if (!label)
+        return IconOnly;
+    return IconOnly + QFontMetrics(QGuiApplication::font()).horizontalAdvance(label()) + 12;
 }
 
 } // namespace Columns

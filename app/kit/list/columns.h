@@ -42,6 +42,13 @@ struct ColumnWidth
     static ColumnWidth fixedAt(int pixels) { return {SysColumn::Size::Medium, pixels}; }
 };
 
+// The toasts of a cell's copy button: "copy success" once the text is copied, or "copy success" at
+// once and "Success" once the clipboard holds the text (an empty text is then never copied).
+enum class CopyToasts {
+    AfterCopy,
+    AtOnceThenDone,
+};
+
 // A record's column: heading, raw value, width and cell kind. The table shows the value by its
 // kind (texts, "Yes"/"No", times, pictures), answers it unchanged under SysTableModel::RawRole for
 // sorting, and the export writes it through rowsFor() (util/tables/table_sheet.h).
@@ -65,6 +72,16 @@ struct Column
     Look look{}; // (brace forms: gcc 12 fails on "= {}" here)
     Open open{};
 
+    // A second action of the cell: a button behind the cell's text that copies what `text` makes
+    // of the record; a copy icon, followed by `label` when it is set.
+    struct Copy
+    {
+        std::function<QString(const T &)> text;
+        MessageText label = nullptr;
+        CopyToasts toasts = CopyToasts::AfterCopy;
+    };
+    std::optional<Copy> copy{};
+
     SysColumn layout() const { return {{}, numeric, width.size, width.fixed, label, kind}; }
 };
 
@@ -74,6 +91,9 @@ namespace Columns {
 QVariant display(const QVariant &raw, CellKind kind);
 // The kind's own answer for the other roles (alignment, colour, tool tip), or nothing.
 QVariant kindRole(CellKind kind, int role);
+// The width of a cell's copy button with the label (none: the icon alone); the cell's text keeps
+// clear of it.
+int copyButtonWidth(MessageText label);
 
 template<typename T>
 QVariant cell(const Column<T> &column, const T &record, int role, int rawRole)

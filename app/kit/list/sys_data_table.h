@@ -38,6 +38,8 @@ public:
     static QList<int> columnWidths(const QList<SysColumn> &columns, bool checkbox, int viewportWidth, int minWidth);
 
     QTableView *view() const { return m_view; }
+    // A click on the cell, also from a widget placed over it: copies, opens or ticks the row.
+    void pressCell(const QModelIndex &index) { onClicked(index); }
     bool isShowingEmptyState() const;
 
 protected:

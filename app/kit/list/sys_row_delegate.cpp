@@ -49,7 +49,8 @@ void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         return;
     }
     QStyleOptionViewItem cell = option;
-    cell.rect = r.adjusted(SysTableStyle::CellPadding, 0, -SysTableStyle::CellPadding, -1);
+    cell.rect = r.adjusted(SysTableStyle::CellPadding, 0,
+                           -SysTableStyle::CellPadding - index.data(SysTableModel::TrailRole).toInt(), -1);
     cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
     cell.backgroundBrush = Qt::NoBrush;
     QStyledItemDelegate::paint(painter, cell, index);

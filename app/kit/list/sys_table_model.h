@@ -22,7 +22,8 @@ class SysTableModel : public QAbstractTableModel
 public:
     enum Role {
         SelectedRole = Qt::UserRole + 1,
-        RawRole, // a cell's raw value (a time, a count, a flag), for sorting and export
+        RawRole,   // a cell's raw value (a time, a count, a flag), for sorting and export
+        TrailRole, // the pixels at the cell's right that its text keeps clear (a button over it)
     };
 
     SysTableModel(QList<SysColumn> columns, bool showCheckbox, QObject *parent = nullptr);
@@ -97,7 +98,10 @@ public:
         , m_typed(std::move(columns))
     {
         m_cell = [this](const T &row, int column, int role) {
-            return Columns::cell(m_typed.at(column), row, role, RawRole);
+            const Column<T> &typed = m_typed.at(column);
+            if (role == TrailRole)
+                return typed.copy ? QVariant(Columns::copyButtonWidth(typed.copy->label)) : QVariant();
+            return Columns::cell(typed, row, role, RawRole);
         };
     }
 

@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTableView>
 #include <QDir>
 #include <QJsonDocument>
@@ -791,3 +793,74 @@ TEST_F(CollectKinds, TheBatchButtonsOpenTheirScreenOnlyForLeads)
 }
 
 } // namespace
+
+// A cell's second action: the copy button behind the Instagram activity and behind a LinkedIn
+// name puts its member, as stored, on the clipboard from the list page, with the kind's toasts.
+TEST_F(CollectKinds, CellCopyButtonsPutTheirMemberOnTheClipboard)
+{
+    struct Case
+    {
+        const char *code;
+        QJsonObject fields;
+        int column; // ID is 0
+        QString buttonText;
+        QString copied; // empty: the clipboard keeps what it held
+        QStringList toasts;
+    };
+    const QList<Case> cases{
+        {"instagram_user_active",
+         {{"location", "Active 3h ago"}, {"website", "/lead_1/"}},
+         2,
+         {},
+         QStringLiteral("Active 3h ago"),
+         {S::copySuccess(), S::success()}},
+        {"instagram_user_active", {{"location", ""}, {"website", "/lead_1/"}}, 2, {}, {}, {S::copySuccess()}},
+        // The link opens completed, but "Copy Url" gives the path as stored.
+        {"linkedin_comment_user",
+         {{"account", "Lead One"}, {"website", "/in/lead_1/"}},
+         2,
+         S::copyUrl(),
+         QStringLiteral("/in/lead_1/"),
+         {S::copySuccess()}},
+        {"linkedin_thumb_user",
+         {{"account", "Lead Two"}, {"website", "https://www.linkedin.com/in/two/"}},
+         2,
+         S::copyUrl(),
+         QStringLiteral("https://www.linkedin.com/in/two/"),
+         {S::copySuccess()}},
+    };
+    QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
+    int id = 8300;
+    qint64 device = 20; // a device of its own per case: the list's page is not read from the cache
+    for (const Case &c : cases) {
+        ++device;
+        SCOPED_TRACE(std::string(c.code) + " " + c.copied.toStdString());
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(c.code));
+        ASSERT_TRUE(kind);
+        rows.clear();
+        QJsonObject row{{"id", ++id},  {"uid", 1001},   {"kind", kind->code}, {"device_id", device}, {"at", 1000},
+                        {"create_at", 1000}, {"search", "s"}, {"account", ""},      {"location", ""}};
+        for (auto it = c.fields.begin(); it != c.fields.end(); ++it)
+            row.insert(it.key(), it.value());
+        rows << row;
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        CollectListPage list(*kind, device);
+        list.resize(1400, 600);
+        list.show();
+        ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 1; }));
+        const int first = list.model()->showCheckbox() ? 1 : 0;
+        QWidget *cell = list.table()->view()->indexWidget(list.model()->index(0, first + c.column));
+        ASSERT_TRUE(cell);
+        auto *button = cell->findChild<QToolButton *>(QStringLiteral("collectCellCopy"));
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->text(), c.buttonText);
+        // The cell's text keeps clear of the button.
+        EXPECT_EQ(list.model()->index(0, first + c.column).data(SysTableModel::TrailRole).toInt(), button->width());
+        toasts.texts.clear();
+        button->click();
+        ASSERT_TRUE(waitUntil([&] { return toasts.texts.size() >= c.toasts.size(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(toasts.texts, c.toasts);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied.isEmpty() ? QStringLiteral("before") : c.copied);
+    }
+}

@@ -23,6 +23,9 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -86,6 +89,29 @@ QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 devic
     out += own;
     return out;
 }
+
+// A widget over a cell that keeps the table's own click on the cell: a press outside its buttons
+// does what a click on the cell does.
+class CollectCellHost : public QWidget
+{
+public:
+    explicit CollectCellHost(std::function<void()> press)
+        : m_press(std::move(press))
+    {
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_press();
+    }
+
+private:
+    std::function<void()> m_press;
+};
+
+constexpr char32_t CollectCopyGlyph = 0xF0C5;
 
 QString collectTimeField(qint64 time)
 {
@@ -170,6 +196,10 @@ void CollectListPage::placeCellWidgets()
         idRow->addWidget(remove);
         view->setIndexWidget(model()->index(r, first), idCell);
         for (int c = 0; c < columns.size(); ++c) {
+            if (columns.at(c).copy) {
+                placeCopyButton(r, first + c, *columns.at(c).copy);
+                continue;
+            }
             if (columns.at(c).kind != CellKind::Icon)
                 continue;
             const QString key = columns.at(c).value(row).toString();
@@ -195,6 +225,38 @@ void CollectListPage::placeCellWidgets()
             view->setIndexWidget(model()->index(r, first + c), cell);
         }
     }
+}
+
+void CollectListPage::placeCopyButton(int row, int viewColumn, const Column<CollectRow>::Copy &copy)
+{
+    const QModelIndex index = model()->index(row, viewColumn);
+    auto *cell = new CollectCellHost([this, index] { table()->pressCell(index); });
+    cell->setCursor(Qt::PointingHandCursor);
+    cell->setToolTip(index.data(Qt::ToolTipRole).toString());
+    auto *line = new QHBoxLayout(cell);
+    line->setContentsMargins(0, 0, 2, 0);
+    line->addStretch(1);
+    auto *button = new QToolButton(cell);
+    button->setObjectName(QStringLiteral("collectCellCopy"));
+    button->setAutoRaise(true);
+    button->setIcon(Icons::faIcon(CollectCopyGlyph, 14, Theme::Primary));
+    if (copy.label) {
+        button->setText(copy.label());
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    button->setFixedWidth(Columns::copyButtonWidth(copy.label));
+    const QString text = copy.text(state().items.at(row));
+    const CopyToasts toasts = copy.toasts;
+    QObject::connect(button, &QToolButton::clicked, this, [this, text, toasts] {
+        if (toasts == CopyToasts::AtOnceThenDone)
+            Tools::showOkToast(S::copySuccess(), {.context = this});
+        if (text.isEmpty())
+            return; // an empty text never replaces what the clipboard holds
+        QGuiApplication::clipboard()->setText(text);
+        Tools::showOkToast(toasts == CopyToasts::AtOnceThenDone ? S::success() : S::copySuccess(), {.context = this});
+    });
+    line->addWidget(button);
+    table()->view()->setIndexWidget(index, cell);
 }
 
 QCoro::Task<> CollectListPage::removeRow(qint64 id)

@@ -50,6 +50,8 @@ public:
 
 private:
     void placeCellWidgets();
+    // The copy button of the cell, over the cell's text.
+    void placeCopyButton(int row, int viewColumn, const Column<CollectRow>::Copy &copy);
 
     const CollectKind &m_kind;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
