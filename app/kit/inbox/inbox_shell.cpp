@@ -361,6 +361,8 @@ InboxShell::InboxShell(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spe
     if (Settings::isOpen()) {
         Settings::box().listen(m_spec.selectionKeys, this, [this] { rebuild(); });
         WsChat::emojiOpen.listen(this, [this] { refreshEmoji(); });
+        if (m_spec.follow)
+            m_spec.follow(this, [this] { rebuild(); });
     }
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &InboxShell::retranslate);
     retranslate();
@@ -377,11 +379,13 @@ void InboxShell::retranslate()
 void InboxShell::rebuild()
 {
     const std::optional<InboxConversation> chosen = m_spec.selected ? m_spec.selected() : std::nullopt;
-    if (chosen && m_shown && chosen->key == m_shown->key && m_chat) {
+    const QString stamp = chosen && m_spec.stamp ? m_spec.stamp(*chosen) : QString();
+    if (chosen && m_shown && chosen->key == m_shown->key && m_chat && stamp == m_shownStamp) {
         m_shown = chosen;
         return;
     }
     m_shown = chosen;
+    m_shownStamp = stamp;
     if (m_chat) {
         m_stack->removeWidget(m_chat);
         m_chat->deleteLater();
@@ -487,6 +491,18 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     names->addWidget(name);
     names->addWidget(time);
     row->addLayout(names);
+    if (m_spec.headerTools) {
+        row->addStretch();
+        const QList<QWidget *> tools = m_spec.headerTools(conversation, this, m_headerContent);
+        m_buttons.clear();
+        for (QWidget *tool : tools) {
+            row->addWidget(tool);
+            if (auto *button = qobject_cast<QPushButton *>(tool))
+                m_buttons << button;
+        }
+        m_headerContent->setVisible(width() > m_spec.headerMinWidth);
+        return m_header;
+    }
     const QString link = m_spec.profileLink ? m_spec.profileLink(conversation) : QString();
     auto *copy = ChatIcons::button(ChatIcons::Copy, m_headerContent);
     copy->setToolTip(link);
