@@ -19,6 +19,7 @@
 #include "page/chat/chat_screens.h"
 #include "page/inbox/dm_columns.h"
 #include "page/inbox/dm_platforms.h"
+#include "page/webchat/webchat_pages.h"
 #include "page/platform/platform_page.h"
 #include "page/proxy/proxy_screens.h"
 #include "page/store/store_pages.h"
@@ -113,6 +114,8 @@ const QList<Hook> &hooks()
         {"registerWorkspaceScreens", [] { return frameRegistered("Workspace"); }},
         {"registerChatScreens", [] { return registered("BrowserDezeSendMessage"); }},
         {"registerInboxScreens", [] { return registered("FBChatBox"); }},
+        {"registerWebsiteInboxScreens", [] { return registered("WebsiteChatBox"); }},
+        {"registerWebchatScreens", [] { return registered("WebsiteManagerPage"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -156,6 +159,7 @@ void registerScreens(ScreenRegistry &registry)
     registerWorkspaceScreens(registry);  // the workspace and the WhatsApp inbox
     registerChatScreens(registry);       // the direct-message task editor
     registerInboxScreens(registry);      // the direct-message inboxes of the browser devices
+    registerWebchatScreens(registry);    // website chat: sites, seats, keyword replies
 }
 
 void install(Router *router)
