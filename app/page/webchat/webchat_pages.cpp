@@ -74,6 +74,9 @@ PageAnswer<T> webchatAnswer(const ApiValue<QList<T>> &answer)
     return PageAnswer<T>{answer.ok, answer.msg, answer.value, int(answer.value.size())};
 }
 
+// After a change of its own a list reads the back-end again rather than a cached answer, which
+// would still show the list as it was.
+
 bool webchatFilled(const QJsonObject &form, std::initializer_list<const char *> keys)
 {
     for (const char *key : keys)
@@ -226,7 +229,7 @@ void WebsiteManagerPage::create()
 {
     WebchatFormPage *form = createForm();
     pushUntil(form, &WebchatFormPage::finished, false);
-    connect(form, &QObject::destroyed, this, [this] { load(0); });
+    connect(form, &WebchatFormPage::finished, this, [this] { load(0); });
 }
 
 void WebsiteManagerPage::change()
@@ -257,7 +260,7 @@ void WebsiteManagerPage::change()
     };
     auto *form = new WebchatFormPage(std::move(spec));
     pushUntil(form, &WebchatFormPage::finished, false);
-    connect(form, &QObject::destroyed, this, [this] { load(2); });
+    connect(form, &WebchatFormPage::finished, this, [this](bool saved) { load(saved ? 0 : 2); });
 }
 
 QCoro::Task<> WebsiteManagerPage::remove()
@@ -269,7 +272,7 @@ QCoro::Task<> WebsiteManagerPage::remove()
     const auto call = [id] { return BusApi::apiWebsiteDel(id); };
     const auto outcome = co_await CallToast::answer(this, call);
     if (outcome.done())
-        co_await load(5);
+        co_await load(0);
 }
 
 // ---- Seats -------------------------------------------------------------------------------------
@@ -360,7 +363,7 @@ void WebsiteUserManagerPage::add()
     };
     auto *form = new WebchatFormPage(std::move(spec));
     pushUntil(form, &WebchatFormPage::finished, false);
-    connect(form, &QObject::destroyed, this, [this] { load(5); });
+    connect(form, &WebchatFormPage::finished, this, [this](bool saved) { load(saved ? 0 : 5); });
 }
 
 void WebsiteUserManagerPage::change()
@@ -386,7 +389,7 @@ void WebsiteUserManagerPage::change()
     };
     auto *form = new WebchatFormPage(std::move(spec));
     pushUntil(form, &WebchatFormPage::finished, false);
-    connect(form, &QObject::destroyed, this, [this] { load(5); });
+    connect(form, &WebchatFormPage::finished, this, [this](bool saved) { load(saved ? 0 : 5); });
     // The stored avatar, found by its key a moment after the form opens.
     if (!chosen.avatar.isEmpty()) {
         const QPointer<WebchatFormPage> guard(form);
@@ -405,7 +408,7 @@ QCoro::Task<> WebsiteUserManagerPage::remove()
     const auto call = [site, holder] { return BusApi::apiWebsiteUserDel(site, holder); };
     const auto outcome = co_await CallToast::answer(this, call);
     if (outcome.done())
-        co_await load(5);
+        co_await load(0);
 }
 
 // ---- Replies -----------------------------------------------------------------------------------
@@ -517,7 +520,7 @@ void WebsiteReplayManagerPage::add()
         state->setHidden(QStringLiteral("image"), !image);
     });
     pushUntil(form, &WebchatFormPage::finished, false);
-    connect(form, &QObject::destroyed, this, [this] { load(5); });
+    connect(form, &WebchatFormPage::finished, this, [this](bool saved) { load(saved ? 0 : 5); });
 }
 
 QCoro::Task<> WebsiteReplayManagerPage::remove()
