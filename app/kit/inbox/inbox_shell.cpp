@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -339,6 +340,8 @@ void InboxComposer::takeScreenshot()
 
 // ---- InboxShell ------------------------------------------------------------------------------
 
+constexpr qint64 InboxReloadEvery = 100; // milliseconds
+
 InboxShell::InboxShell(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, QWidget *parent)
     : QWidget(parent)
     , m_adapter(std::move(adapter))
@@ -347,6 +350,9 @@ InboxShell::InboxShell(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spe
     , m_empty(new QWidget(this))
     , m_hint(new QLabel(m_empty))
 {
+    m_reloadSoon = new QTimer(this);
+    m_reloadSoon->setSingleShot(true);
+    connect(m_reloadSoon, &QTimer::timeout, this, &InboxShell::reloadMessages);
     auto *emptyColumn = new QVBoxLayout(m_empty);
     auto *picture = new QLabel(m_empty);
     picture->setPixmap(ChatIcons::linkedPhone(picture->devicePixelRatioF()));
@@ -441,15 +447,30 @@ void InboxShell::rebuild()
     m_stack->setCurrentWidget(m_chat);
 
     if (Settings::isOpen())
-        Settings::box().listen(m_adapter->messageKeys(chosen->key), m_transcript, [this] { reloadMessages(); });
+        Settings::box().listen(m_adapter->messageKeys(chosen->key), m_transcript, [this] { reloadMessagesSoon(); });
     reloadMessages();
     refreshEmoji();
     if (m_spec.opened)
         m_spec.opened(*chosen);
 }
 
+// A burst of messages reads the chat again at most every InboxReloadEvery: each reading costs the
+// whole chat, so reading it once per message would cost the square of the burst.
+void InboxShell::reloadMessagesSoon()
+{
+    if (m_reloadSoon->isActive())
+        return;
+    const qint64 since = m_lastReload.isValid() ? m_lastReload.elapsed() : InboxReloadEvery;
+    if (since >= InboxReloadEvery) {
+        reloadMessages();
+        return;
+    }
+    m_reloadSoon->start(int(InboxReloadEvery - since));
+}
+
 void InboxShell::reloadMessages()
 {
+    m_lastReload.start();
     if (m_transcript && m_shown)
         m_transcript->setMessages(m_adapter->messages(m_shown->key));
 }

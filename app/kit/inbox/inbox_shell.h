@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSet>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
@@ -167,6 +168,7 @@ protected:
 private:
     void rebuild();
     void reloadMessages();
+    void reloadMessagesSoon();
     void refreshEmoji();
     void retranslate();
     QWidget *buildHeader(const InboxConversation &conversation);
@@ -177,6 +179,8 @@ private:
     InboxShellSpec m_spec;
     std::optional<InboxConversation> m_shown;
     QString m_shownStamp;
+    QElapsedTimer m_lastReload;
+    class QTimer *m_reloadSoon = nullptr;
     QStackedLayout *m_stack;
     QWidget *m_empty;
     QLabel *m_hint;

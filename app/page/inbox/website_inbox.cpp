@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -284,11 +285,19 @@ InboxShellSpec shellSpec()
     // follows them.
     spec.follow = [](QObject *context, std::function<void()> changed) {
         Boxes::websiteVisitors().listen({}, context, std::move(changed));
-        // A text that arrives in the open chat is asked for in the chat's language at once.
-        QObject::connect(&Settings::box(), &Box::changed, context, [](const QStringList &keys) {
-            const qint64 visitor = chosenVisitor();
-            if (visitor != 0 && keys.contains(Topic::websiteVisitorMessage(visitor)))
+        // A text that arrives in the open chat is asked for in the chat's language; a burst of
+        // them makes one request.
+        auto *translateSoon = new QTimer(context);
+        translateSoon->setSingleShot(true);
+        translateSoon->setInterval(200);
+        QObject::connect(translateSoon, &QTimer::timeout, context, [] {
+            if (const qint64 visitor = chosenVisitor())
                 TranslationRequests::reqTranslateWebsiteChat(visitor);
+        });
+        QObject::connect(&Settings::box(), &Box::changed, context, [translateSoon](const QStringList &keys) {
+            const qint64 visitor = chosenVisitor();
+            if (visitor != 0 && !translateSoon->isActive() && keys.contains(Topic::websiteVisitorMessage(visitor)))
+                translateSoon->start();
         });
     };
     spec.opened = [](const InboxConversation &c) {
