@@ -49,6 +49,7 @@ void addAllRoutes(Router &router)
     addFacebookAssetRoutes(router);
     addSwitchBatchRoutes(router);
     addWhatsappRoutes(router);
+    addContactRoutes(router);
     addWaBusinessRoutes(router);
     addWebsiteRoutes(router);
     addProxyPoolRoutes(router);

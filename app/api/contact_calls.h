@@ -4,11 +4,15 @@
 
 #include "api/api_result.h"
 
+#include "model/contact_model.h"
+
 #include <QList>
 
 #include <QCoro/QCoroTask>
 
-// The calls that change a device's contacts: their category and their removal.
+// The contacts of the company's devices: a phone's address book and a browser device's WhatsApp
+// contacts, listed 30 a page, added one by one or in bulk, changed, moved between categories and
+// removed. None of these calls touches the boxes.
 namespace ContactGroupApi {
 
 // POST /robot_android_op/contact/group/<category>: the contacts (by id) join the category.
@@ -18,6 +22,21 @@ QCoro::Task<ApiResult> apiContactUpdateGroup(qint64 category, QList<qint64> cont
 
 namespace ContactApi {
 
+// The page size of both contact lists.
+inline constexpr qint64 ContactPageSize = 30;
+
+// A phone's contacts; -1 lets every value of a filter pass.
+QCoro::Task<ApiPage<ContactModel>> apiContactList(qint64 category, qint64 phoneId, qint64 page, qint64 whatsapp,
+                                                  qint64 source, qint64 state);
+QCoro::Task<ApiResult> apiContactAdd(ContactModel contact);
+QCoro::Task<ApiResult> apiContactMod(ContactModel contact);
+QCoro::Task<ApiResult> apiContactDel(QList<qint64> contactIds);
+// Adds the contacts in one request; the value is how many the back-end added.
+QCoro::Task<ApiValue<qint64>> apiContactsAdd(QList<ContactModel> contacts);
+
+// A browser device's contacts.
+QCoro::Task<ApiPage<ContactModel>> apiContactBrowserList(qint64 category, qint64 browserId, qint64 page);
+QCoro::Task<ApiValue<qint64>> apiContactsBrowsersAdd(QList<ContactModel> contacts);
 // POST /robot_browser_op/contact/del: removes browser devices' contacts for good.
 QCoro::Task<ApiResult> apiContactBrowserDel(QList<qint64> contactIds);
 

@@ -3,10 +3,15 @@
 #include "file_api.h"
 
 #include "api_box.h"
+#include "api_calls.h"
 #include "api_path.h"
 #include "api_read.h"
 
 #include "util/log/secret_mask.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStringList>
 
 namespace FileApi {
 namespace {
@@ -17,6 +22,43 @@ QJsonObject credentialBody(const QString &key, bool isPublic)
 }
 
 } // namespace
+
+QCoro::Task<ApiPage<FileModel>> apiFileLocalList(QList<qint64> kinds, qint64 storage, qint64 page, qint64 tag)
+{
+    QStringList parts;
+    for (qint64 kind : kinds)
+        parts << QString::number(kind);
+    const QString joined = parts.isEmpty() ? QStringLiteral("100") : parts.join(QLatin1Char(','));
+    co_return co_await Api::getPage<FileModel>(Api::path("/resource/list3", storage, tag, joined, page, FilePageSize));
+}
+
+QCoro::Task<ApiPage<FileModel>> apiFileCloudExtsList(qint64 first, QString exts, qint64 page, qint64 second,
+                                                     qint64 tag)
+{
+    const QString list = exts.isEmpty() ? QStringLiteral("all") : exts;
+    co_return co_await Api::getPage<FileModel>(
+        Api::path("/resource/list_exts3", first, tag, second, page, FilePageSize, list));
+}
+
+QCoro::Task<ApiResult> apiFileDel(QList<qint64> ids)
+{
+    QJsonArray list;
+    for (qint64 id : ids)
+        list.append(id);
+    const QJsonValue body(QJsonObject{{QStringLiteral("ids"), list}});
+    co_return co_await Api::postPlain(QStringLiteral("/resource/delete"), body);
+}
+
+QCoro::Task<ApiResult> apiFileTagChange(qint64 id, qint64 tag)
+{
+    co_return co_await Api::postPlain(Api::path("/resource/update_ftag", id, tag));
+}
+
+QCoro::Task<ApiResult> apiFileTagSaveLocalChange(qint64 id, qint64 tag, QString save, bool local)
+{
+    const QJsonValue body(QJsonObject{{QStringLiteral("save"), save}});
+    co_return co_await Api::postPlain(Api::path("/resource/update_ftag_save", id, tag, local), body);
+}
 
 QCoro::Task<ApiValue<QList<FileModel>>> apiFileByMd5s(QString md5s, qint64 cTime)
 {

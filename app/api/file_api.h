@@ -16,6 +16,21 @@
 // credential of the object store, the record of a finished upload, and a file's download address.
 namespace FileApi {
 
+// The library's page size.
+inline constexpr qint64 FilePageSize = 50;
+
+// The library's files, 50 a page: storage -1 all, 0 cloud, 1 local; tag -1 any; kinds joined by
+// "," ("100" for none).
+QCoro::Task<ApiPage<FileModel>> apiFileLocalList(QList<qint64> kinds, qint64 storage, qint64 page, qint64 tag);
+// The files of some extensions ("png,jpg" or "all").
+QCoro::Task<ApiPage<FileModel>> apiFileCloudExtsList(qint64 first, QString exts, qint64 page, qint64 second,
+                                                     qint64 tag);
+QCoro::Task<ApiResult> apiFileDel(QList<qint64> ids);
+// Tag 0 removes the file's tag.
+QCoro::Task<ApiResult> apiFileTagChange(qint64 id, qint64 tag);
+// The tag, the local copy's path and whether the file stays on this computer only.
+QCoro::Task<ApiResult> apiFileTagSaveLocalChange(qint64 id, qint64 tag, QString save, bool local);
+
 // The library's files with that digest (several digests joined by ","); cache age 0 by default.
 QCoro::Task<ApiValue<QList<FileModel>>> apiFileByMd5s(QString md5s, qint64 cTime = 0);
 // The credential for object key "<company id>/<md5>/<file name>". It is a secret: it is registered

@@ -5,7 +5,11 @@
 #include "api_calls.h"
 #include "api_path.h"
 
+#include "model/record_json_text.h"
 #include "util/store/boxes.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace FtagApi {
 
@@ -19,6 +23,25 @@ QCoro::Task<ApiPage<FtagModel>> apiFtagList(qint64 page, qint64 num, qint64 sec)
         Boxes::ftags().replaceAll(entries);
     }
     co_return tags;
+}
+
+QCoro::Task<ApiResult> apiFtagAdd(FtagModel item)
+{
+    co_return co_await Api::postPlain(QStringLiteral("/ftag/add"), Record::toJsonText(item));
+}
+
+QCoro::Task<ApiResult> apiFtagMod(FtagModel item)
+{
+    co_return co_await Api::postPlain(QStringLiteral("/ftag/mod"), Record::toJsonText(item));
+}
+
+QCoro::Task<ApiResult> apiFtagDel(QList<qint64> ids)
+{
+    QJsonArray list;
+    for (qint64 id : ids)
+        list.append(id);
+    const QJsonValue body(QJsonObject{{QStringLiteral("ids"), list}});
+    co_return co_await Api::postPlain(QStringLiteral("/ftag/delete"), body);
 }
 
 } // namespace FtagApi

@@ -14,5 +14,9 @@ namespace FtagApi {
 
 // GET /ftag/list/<page>/<num>.
 QCoro::Task<ApiPage<FtagModel>> apiFtagList(qint64 page = 1, qint64 num = 1000, qint64 sec = 2);
+// The add, change and delete calls leave the box as it is: the next list brings it up to date.
+QCoro::Task<ApiResult> apiFtagAdd(FtagModel item);
+QCoro::Task<ApiResult> apiFtagMod(FtagModel item);
+QCoro::Task<ApiResult> apiFtagDel(QList<qint64> ids);
 
 } // namespace FtagApi

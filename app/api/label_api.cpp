@@ -5,7 +5,11 @@
 #include "api_calls.h"
 #include "api_path.h"
 
+#include "model/record_json_text.h"
 #include "util/store/boxes.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace LabelApi {
 
@@ -16,9 +20,45 @@ QCoro::Task<ApiPage<LabelModel>> apiLabelList(qint64 page, qint64 rows, qint64 s
         QList<QPair<qint64, LabelModel>> entries;
         for (const LabelModel &l : std::as_const(labels.list))
             entries.append({l.id, l});
-        Boxes::labels().replaceAll(entries);
+        if (page <= 1 && labels.list.size() >= labels.total)
+            Boxes::labels().replaceAll(entries);
+        else
+            Boxes::labels().putAll(entries);
     }
     co_return labels;
 }
 
+QCoro::Task<ApiResult> apiLabelAdd(LabelModel item)
+{
+    co_return co_await Api::postPlain(QStringLiteral("/label/add"), Record::toJsonText(item));
+}
+
+QCoro::Task<ApiResult> apiLabelMod(LabelModel item)
+{
+    co_return co_await Api::postPlain(QStringLiteral("/label/mod"), Record::toJsonText(item));
+}
+
+QCoro::Task<ApiResult> apiLabelDel(QList<qint64> ids)
+{
+    QJsonArray list;
+    for (qint64 id : ids)
+        list.append(id);
+    const QJsonValue body(QJsonObject{{QStringLiteral("ids"), list}});
+    co_return co_await Api::postPlain(QStringLiteral("/label/delete"), body);
+}
+
 } // namespace LabelApi
+
+namespace AdvLabelApi {
+
+QCoro::Task<ApiResult> apiAdvLabelAdd(LabelModel label)
+{
+    co_return co_await Api::postPlain(QStringLiteral("/adv_label/add"), Record::toJsonText(label));
+}
+
+QCoro::Task<ApiResult> apiAdvLabelMod(LabelModel label)
+{
+    co_return co_await Api::postPlain(QStringLiteral("/adv_label/mod"), Record::toJsonText(label));
+}
+
+} // namespace AdvLabelApi

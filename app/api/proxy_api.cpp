@@ -62,7 +62,11 @@ QCoro::Task<ApiPage<ProxyGroupModel>> apiProxyGroupList(qint64 num, qint64 page,
         QList<QPair<qint64, ProxyGroupModel>> entries;
         for (const ProxyGroupModel &g : std::as_const(groups.list))
             entries.append({g.id, g});
-        Boxes::proxyGroups().replaceAll(entries);
+        // Only a list that holds every group replaces the box; a page of a longer one adds to it.
+        if (page <= 1 && groups.list.size() >= groups.total)
+            Boxes::proxyGroups().replaceAll(entries);
+        else
+            Boxes::proxyGroups().putAll(entries);
     }
     co_return groups;
 }

@@ -28,7 +28,9 @@
 #include <plugins.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <QCoro/QCoroSignal>
@@ -65,6 +67,44 @@ void failStart(const QString &reason, void (*show)(const QString &))
     std::fprintf(stderr, "morvane: %s\n", qPrintable(message));
     show(reason);
     QCoreApplication::exit(1);
+}
+
+// Notes the first paint of a widget, by restarting the timer at zero: it fires once that paint
+// is done.
+class FirstPaintWatch : public QObject
+{
+public:
+    FirstPaintWatch(QWidget *widget, QTimer *timer)
+        : QObject(timer)
+        , m_timer(timer)
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            m_timer->start(0);
+        }
+        return false;
+    }
+
+private:
+    QTimer *m_timer;
+};
+
+// Completes once the widget's first paint is done, or after a second when it is not painted
+// (a window that is not shown).
+QCoro::Task<> firstPaintOf(QWidget *widget)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setInterval(1000);
+    new FirstPaintWatch(widget, &timer); // goes with the timer, and with it from the widget's filters
+    timer.start();
+    co_await qCoro(&timer, &QTimer::timeout);
 }
 
 } // namespace
@@ -114,7 +154,9 @@ QCoro::Task<> startUp(MvHost *host)
         Session::instance().resume();
         root->start();
         StartFrame::keepNoted(*window, root);
-        // A box that cannot be opened still ends the start-up.
+        // The large boxes are read once the first screen is painted. A box that cannot be opened
+        // still ends the start-up.
+        co_await firstPaintOf(host->view);
         co_await DBUtil::getInstance();
         DamagedBoxDialog::showNotices();
         logger().info(QStringLiteral("start-up done"));

@@ -5,6 +5,8 @@
 #include "api/bus_api_service.h"
 #include "page/routes/navigation.h"
 #include "util/config/core_lib.h"
+#include "util/domain/domain_job.h"
+#include "util/domain/domain_list.h"
 #include "util/helpers/components.h"
 #include "util/helpers/helper_processes.h"
 #include "util/log/logger.h"
@@ -55,6 +57,10 @@ QCoro::Task<> afterOneSecond()
     Settings::videoMixProcess.set(0.0);
     Tools::checkLib();
     Settings::aiDonwload.set(QString());
+    // No domain search runs yet and no install of the global list is under way; the list is only
+    // tested here, downloaded when the operator asks for it.
+    Tools::stopDomainTask();
+    Tools::initDomainUpdate();
     Tools::restartRobot();
     Tools::restartSRS();
     co_await cleanUp();

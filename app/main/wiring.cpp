@@ -16,8 +16,12 @@
 #include "page/batch/batch_pages.h"
 #include "page/box/box_screens.h"
 #include "page/browser/browser_screens.h"
+#include "page/center/center_screens.h"
 #include "page/chat/chat_screens.h"
+#include "page/contact/contact_screens.h"
 #include "page/inbox/dm_columns.h"
+#include "page/resource/resource_screens.h"
+#include "page/domain/domain_pages.h"
 #include "page/inbox/dm_platforms.h"
 #include "page/webchat/webchat_pages.h"
 #include "page/platform/platform_page.h"
@@ -116,6 +120,10 @@ const QList<Hook> &hooks()
         {"registerInboxScreens", [] { return registered("FBChatBox"); }},
         {"registerWebsiteInboxScreens", [] { return registered("WebsiteChatBox"); }},
         {"registerWebchatScreens", [] { return registered("WebsiteManagerPage"); }},
+        {"registerContactScreens", [] { return registered("ContactCategoryPage"); }},
+        {"registerResourceScreens", [] { return registered("ResourceListPage"); }},
+        {"registerDomainScreens", [] { return registered("DomainBoxPage"); }},
+        {"registerCenterScreens", [] { return frameRegistered("CenterBoxPage"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -160,6 +168,10 @@ void registerScreens(ScreenRegistry &registry)
     registerChatScreens(registry);       // the direct-message task editor
     registerInboxScreens(registry);      // the direct-message inboxes of the browser devices
     registerWebchatScreens(registry);    // website chat: sites, seats, keyword replies
+    registerContactScreens(registry);    // contacts, categories, labels, file tags
+    registerResourceScreens(registry);   // the resource library and its upload
+    registerDomainScreens(registry);     // the domain search
+    registerCenterScreens(registry);     // the company centre
 }
 
 void install(Router *router)

@@ -4,10 +4,12 @@
 
 #include "record.h"
 
+#include "select_model.h"
+
 #include <QString>
 
 // One action of a browser device that its risk limits blocked.
-struct BrowserRiskBlockModel
+struct BrowserRiskBlockModel : SelectModel
 {
     qint64 id = 0;
     qint64 uid = 0;

@@ -45,6 +45,8 @@ std::optional<BrowserModel> storedBrowser(qint64 deviceId)
     return Boxes::browsers().find(deviceId);
 }
 
+} // namespace
+
 // Looks up every digest the expansion asks for, once each, one after another.
 QCoro::Task<QHash<QString, std::optional<FileModel>>> lookUpFiles(QStringList digests)
 {
@@ -56,6 +58,8 @@ QCoro::Task<QHash<QString, std::optional<FileModel>>> lookUpFiles(QStringList di
     }
     co_return found;
 }
+
+namespace {
 
 // Runs a WhatsApp expansion twice: first to learn which files its picks name (the picks do not
 // depend on the lookups), then with the files found.

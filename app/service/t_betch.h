@@ -6,6 +6,8 @@
 
 #include "model/android_model.h"
 
+#include <QHash>
+
 #include <QCoro/QCoroTask>
 
 // The batch-job scheduler: expands a batch job (util/tbetch) and submits its queue tasks. Every
@@ -91,6 +93,10 @@ QCoro::Task<BetchResult> importDezeTaskHostInfoFromData(qint64 jobId, const Task
                                                         const QString &place);
 QCoro::Task<BetchResult> importDezeTaskEmptyFromData(qint64 jobId, const TaskModel &kind,
                                                      const QList<BrowserModel> &devices);
+
+// The resource-library files of the digests, looked up once each (answers up to 600 s old
+// allowed); a digest the library does not know maps to none.
+QCoro::Task<QHash<QString, std::optional<FileModel>>> lookUpFiles(QStringList digests);
 
 // WhatsApp messages: every file is looked up in the resource library first (once per digest,
 // answers up to 600 s old allowed); the contact and group batches read the devices of the box

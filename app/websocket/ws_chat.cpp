@@ -89,6 +89,48 @@ QCoro::Task<> syncChatOf(QString chatKey)
         co_await Sync::syncAllContactByNumber(device, 20);
 }
 
+// The time that ends a message's store key.
+qint64 chatEntryTime(QStringView key)
+{
+    return key.mid(key.lastIndexOf(QLatin1Char(':')) + 1).toLongLong();
+}
+
+// What putting storeKey into the chat's list (newest first, days after their messages) adds in
+// front of it, when it goes in front: nothing when the list holds it already, the key alone on the
+// newest message's day, else the key and its day. No answer when the key belongs further down.
+std::optional<QVariantList> frontOf(const QString &listKey, const QString &storeKey)
+{
+    const qint64 time = chatEntryTime(storeKey);
+    const QDate day = QDateTime::fromSecsSinceEpoch(time, QTimeZone::systemTimeZone()).date();
+    const QVariantList withDay = {storeKey, QString(DatePrefix + day.toString(QStringLiteral("yyyy-MM-dd")))};
+    const QVariant stored = Settings::box().get(listKey);
+    if (stored.typeId() != QMetaType::QVariantList)
+        return stored.isValid() ? std::nullopt : std::optional<QVariantList>(withDay);
+    const QVariantList list = stored.toList();
+    if (list.isEmpty())
+        return withDay;
+    const QVariant &head = list.first();
+    if (head.typeId() != QMetaType::QString || head.toString().startsWith(DatePrefix))
+        return std::nullopt;
+    const qint64 newest = chatEntryTime(head.toString());
+    if (newest > time)
+        return std::nullopt;
+    // Only messages of the same second can be this one. Already first, nothing changes; further
+    // down, the rebuild brings it first among them.
+    for (const QVariant &entry : list) {
+        const QString key = entry.toString();
+        if (key.startsWith(DatePrefix))
+            continue;
+        if (chatEntryTime(key) != time)
+            break;
+        if (key == storeKey)
+            return &entry == &list.first() ? std::optional<QVariantList>(QVariantList()) : std::nullopt;
+    }
+    if (QDateTime::fromSecsSinceEpoch(newest, QTimeZone::systemTimeZone()).date() == day)
+        return QVariantList{storeKey};
+    return withDay;
+}
+
 } // namespace
 
 QStringList withDays(const QStringList &entries, const QTimeZone &zone)
@@ -106,7 +148,7 @@ QStringList withDays(const QStringList &entries, const QTimeZone &zone)
         if (e.startsWith(DatePrefix) || seen.contains(e))
             continue;
         seen.insert(e);
-        keys.push_back({QStringView(e).mid(e.lastIndexOf(QLatin1Char(':')) + 1).toLongLong(), &e});
+        keys.push_back({chatEntryTime(e), &e});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Entry &a, const Entry &b) { return a.time > b.time; });
     QStringList out;
@@ -148,6 +190,14 @@ void store(const QString &chatKey, const WsMessage &message)
     const QString storeKey = WsMessageExt::getStoreKey(message);
     Boxes::messages().put(storeKey, message);
     const auto list = conversationKey(chatKey);
+    // A message no older than the chat's newest (the usual case: it just came) goes in front, with
+    // a day entry when it opens a new day; the list grows where it is kept. Any other rebuilds the
+    // whole list.
+    if (const std::optional<QVariantList> front = frontOf(list.name(), storeKey)) {
+        if (!front->isEmpty())
+            Settings::box().putFirst(list.name(), *front);
+        return;
+    }
     QStringList entries = list.get();
     entries.prepend(storeKey);
     list.set(withDays(entries));

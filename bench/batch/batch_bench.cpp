@@ -130,6 +130,32 @@ void FromTheScreen(benchmark::State &state)
 }
 BENCHMARK(FromTheScreen)->Unit(benchmark::kMillisecond);
 
+// The lead-fed private messages: 100,000 fetched leads with two text variants and two files,
+// each a message record dealt over the accounts.
+void LeadMessagesFromTheScreen(benchmark::State &state)
+{
+    const Batch::Spec &leads = *Batch::specOf(QStringLiteral("BrowserBetchMessagePage"));
+    BatchSubmit::Input input;
+    input.command = QStringLiteral("DEZE_FACEBOOK_MESSENGER");
+    input.kind = benchKind();
+    input.jobName = QStringLiteral("Leads");
+    input.content = QStringLiteral("Hello==sep==Hi there");
+    input.files = QStringLiteral("5f1c,7a0d");
+    input.targets = BatchRules::countTargets(benchEditorText(), benchHost().count); // as fetched
+    input.leadCount = input.targets.size();
+    input.fields = {QStringLiteral("600"), QStringLiteral("1800"), QStringLiteral("30"), 32400, 82800,
+                    QStringLiteral("2026-05-01")};
+    input.browsers = benchDevices();
+    const BetchEnv env = benchEnv();
+    for (auto _ : state) {
+        const BatchSubmit::Input handed = input;
+        benchmark::DoNotOptimize(BatchRules::firstRefusal(leads, BatchSubmit::draftOf(handed)).has_value());
+        const TBetchExpand::Expansion out = BatchSubmit::expand(leads, BatchSubmit::jobOf(leads, handed, 1), env);
+        benchmark::DoNotOptimize(benchEncode(out));
+    }
+}
+BENCHMARK(LeadMessagesFromTheScreen)->Unit(benchmark::kMillisecond);
+
 // Counting a pasted editor of 100,000 links (on the edit, not on Submit).
 void CountAPaste(benchmark::State &state)
 {

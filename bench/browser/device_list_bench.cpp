@@ -1,25 +1,32 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 
-// The browser device list with 2,000 devices: filling the list from the boxes, filtering it again
-// at each key the operator types into the search field, and scrolling through every row with a
-// repaint at each step. Runs on the offscreen platform against boxes in a temporary folder.
+// The browser device list with 10,000 devices: filling the list from the boxes up to its first
+// painted screen, filtering it again at each key the operator types into the search field, and
+// scrolling through every row with a repaint at each step. The first screen and the scroll run
+// beside a bare list view of the same rows (their names, rows of the same height, the default
+// delegate) in the same run; "x bare" is the device list's time over the bare one's. Runs on the
+// offscreen platform against boxes in a temporary folder.
 
 #include "../util/list_bench_kit.h"
 
 #include "model/topic.h"
 #include "page/browser/browser_box_page.h"
+#include "page/browser/browser_item_delegate.h"
 #include "page/browser/browser_keys.h"
 #include "page/browser/browser_list_model.h"
 #include "util/store/db_util.h"
 #include "util/store/settings.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
 
 namespace {
 
-constexpr int DeviceCount = 2000;
+constexpr int DeviceCount = 10'000;
 
 void fillBoxes()
 {
@@ -49,20 +56,75 @@ void fillBoxes()
         Settings::box().put(Topic::proxyDelay(p), QVariant(qint64(p * 97)));
 }
 
+// The bare equivalent: a list view of the devices' names, rows as high as the device list's.
+class BareRows : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return {option.rect.width(), BrowserItemDelegate::RowHeight};
+    }
+};
+
+struct BareList
+{
+    QStringListModel model;
+    QListView view;
+    BareRows rows;
+    BareList()
+    {
+        QStringList names;
+        names.reserve(DeviceCount);
+        for (int i = 0; i < DeviceCount; ++i)
+            names << QStringLiteral("Device %1 shop").arg(i);
+        model.setStringList(names);
+        view.setModel(&model);
+        view.setItemDelegate(&rows);
+        view.setUniformItemSizes(true);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.resize(280, 900);
+    }
+};
+
+double seconds(const QElapsedTimer &clock)
+{
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
 void LoadList(benchmark::State &state)
 {
+    double own = 0;
+    double bare = 0;
     for (auto _ : state) {
-        BrowserBoxPage page(nullptr);
-        page.resize(280, 900);
-        page.show();
-        const QPixmap frame = page.grab();
-        benchmark::DoNotOptimize(frame.cacheKey());
+        QElapsedTimer clock;
+        clock.start();
+        {
+            BrowserBoxPage page(nullptr);
+            page.resize(280, 900);
+            page.show();
+            const QPixmap frame = page.grab(); // the first painted screen
+            benchmark::DoNotOptimize(frame.cacheKey());
+            own += seconds(clock);
+        }
+        state.PauseTiming();
+        clock.restart();
+        {
+            BareList list;
+            list.view.show();
+            const QPixmap frame = list.view.grab();
+            benchmark::DoNotOptimize(frame.cacheKey());
+            bare += seconds(clock);
+        }
+        state.ResumeTiming();
     }
     state.counters["devices"] = DeviceCount;
+    state.counters["bare ms"] = bare * 1e3 / double(state.iterations());
+    state.counters["x bare"] = own / bare;
 }
 BENCHMARK(LoadList)->Unit(benchmark::kMillisecond);
 
-// "Device 1234 shop" typed key by key, then erased; each key filters all 2,000 records.
+// "Device 1234 shop" typed key by key, then erased; each key filters all 10,000 records.
 void FilterWhileTyping(benchmark::State &state)
 {
     BrowserBoxPage page(nullptr);
@@ -89,10 +151,26 @@ void ScrollThroughAllRows(benchmark::State &state)
     page.resize(280, 900);
     page.show();
     page.grab();
+    BareList list;
+    list.view.resize(page.list()->size());
+    list.view.show();
+    list.view.grab();
     int frames = 0;
-    for (auto _ : state)
+    double own = 0;
+    double bare = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
         frames += ListBench::scrollThrough(page.list(), 120);
+        own += seconds(clock);
+        state.PauseTiming();
+        clock.restart();
+        ListBench::scrollThrough(&list.view, 120);
+        bare += seconds(clock);
+        state.ResumeTiming();
+    }
     state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+    state.counters["x bare"] = own / bare;
 }
 BENCHMARK(ScrollThroughAllRows)->Unit(benchmark::kMillisecond);
 

@@ -21,14 +21,16 @@ prepare hallfull 100000 --signed-in
 
 # The programs alternate run by run, so that a change of load meets them alike. Interference only
 # ever adds time: the minimum is the figure to read on a loaded machine. Each Morvane run gives
-# two times: the window shown, and its first screen's controls painted.
+# two times: the window shown, and its first screen's controls painted; and the processor time
+# used up to that paint.
 for _ in $(seq "$RUNS"); do
   "$MV_BUILD/bin/first_frame_watch" "$MV_BUILD/bin/bare_window" >>"$WORK/bare.ms"
   for f in empty full hall hallfull; do
     MV_DOCUMENTS_DIR="$WORK/$f" "$MV_BUILD/bin/first_frame_watch" --painted "$MV_BUILD/bin/morvane" 2>/dev/null >"$WORK/run"
-    read -r shown painted <"$WORK/run"
+    read -r shown painted cpu <"$WORK/run"
     echo "$shown" >>"$WORK/$f.ms"
     echo "$painted" >>"$WORK/$f.painted.ms"
+    echo "${cpu:--}" >>"$WORK/$f.cpu.ms"
   done
 done
 
@@ -48,4 +50,16 @@ empty:Morvane, empty store (sign-in window)
 full:Morvane, 100,000 stored messages
 hall:Morvane, signed in, empty store
 hallfull:Morvane, signed in, 100,000 messages
+ROWS
+
+# Processor time to the first painted screen, against the empty store of the same window.
+printf "\n%-40s %7s %7s %6s\n" "processor time to first painted screen (ms)" "min" "median" "ratio"
+while IFS=: read -r f base label; do
+  printf "%-40s %7.1f %7.1f %6.2f\n" "$label" "$(minimum "$f.cpu")" "$(median "$f.cpu")" \
+    "$(echo "$(minimum "$f.cpu") / $(minimum "$base.cpu")" | bc -l)"
+done <<'ROWS'
+empty:empty:Morvane, empty store (sign-in window)
+full:empty:Morvane, 100,000 stored messages
+hall:hall:Morvane, signed in, empty store
+hallfull:hall:Morvane, signed in, 100,000 messages
 ROWS

@@ -4,7 +4,9 @@
 // on the X display (the first top-level window mapped), then ends it. With --painted it also
 // prints, after it, the time until that window shows controls: the first time its picture holds
 // more than a few colours (a plain background and a band are not controls; text and icons are).
-// It prints "-" there when that did not happen within ten seconds.
+// It prints "-" there when that did not happen within ten seconds. With --painted a third figure
+// follows: the processor time (user and system, every thread) the program had used when its
+// controls were first seen painted.
 //     first_frame_watch [--painted] <program> [arguments...]
 #include <xcb/xcb.h>
 
@@ -54,6 +56,29 @@ bool showsControls(xcb_connection_t *connection, xcb_window_t window)
     return colours.size() > PlainColours;
 }
 
+// The processor time in milliseconds the process has used so far (its threads, living and ended);
+// -1 when it cannot be read.
+double cpuMs(pid_t pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+    FILE *file = std::fopen(path, "r");
+    if (!file)
+        return -1;
+    char line[1024] = {};
+    const std::size_t length = std::fread(line, 1, sizeof line - 1, file);
+    std::fclose(file);
+    line[length] = 0;
+    // Fields after the command's closing parenthesis: state is the 3rd field, utime the 14th.
+    const char *rest = std::strrchr(line, ')');
+    if (!rest)
+        return -1;
+    unsigned long long utime = 0, stime = 0;
+    if (std::sscanf(rest + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2)
+        return -1;
+    return double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -101,10 +126,12 @@ int main(int argc, char **argv)
         }
     }
     double controlsMs = -1;
+    double controlsCpuMs = -1;
     if (painted && shown) {
         while (msSince(start) < 10000) {
             if (showsControls(connection, shown)) {
                 controlsMs = msSince(start);
+                controlsCpuMs = cpuMs(child);
                 break;
             }
             std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -113,9 +140,9 @@ int main(int argc, char **argv)
     if (!painted)
         std::printf("%.1f\n", shownMs);
     else if (controlsMs < 0)
-        std::printf("%.1f -\n", shownMs);
+        std::printf("%.1f - -\n", shownMs);
     else
-        std::printf("%.1f %.1f\n", shownMs, controlsMs);
+        std::printf("%.1f %.1f %.1f\n", shownMs, controlsMs, controlsCpuMs);
     std::fflush(stdout);
     kill(child, SIGTERM);
     waitpid(child, &status, 0);

@@ -19,7 +19,10 @@
 #include "util/store/key_store_memory.h"
 #include "websocket/socket_commands.h"
 
+#include <QCborValue>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -149,6 +152,66 @@ void BM_VisitorMessages(benchmark::State &state)
     state.counters["frames/s"] = benchmark::Counter(double(count) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_VisitorMessages)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(Frames)->Arg(4 * Frames);
+
+// The frames of one chat, whose message list grows by one a frame, beside a bare loop doing the
+// least the same frames need (both JSON layers read, the store key made, the message encoded into
+// a hash and its key put in front of a list), in the same run: the ratio of the two must not grow
+// with the chat's length (4,000 and 40,000 frames).
+void BM_OneChatMessages(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QString host = QStringLiteral("15555550177@s.whatsapp.net");
+    const QString partner = QStringLiteral("15555550200@s.whatsapp.net");
+    QStringList frames;
+    for (int i = 0; i < count; ++i) {
+        WsMessage m = WsMessageExt::make(0, QStringLiteral("M%1").arg(i), host, partner, i % 2 == 0);
+        m.time = 1767225600 + i * 97;
+        m.conversation = WsMessageConversation{QStringLiteral("Chat message number %1").arg(i)};
+        frames << frame300(WsMessageExt::toJsonText(m), i);
+    }
+    double bareSeconds = 0;
+    double productTotal = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Boxes boxes;
+        knownChats();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        // A burst: the frames of one turn of the loop, their writes grouped.
+        for (const QString &text : std::as_const(frames))
+            SocketCommands::dispatchText(text);
+        BoxWriteGroup::instance().flush();
+        const double productSeconds = double(clock.nsecsElapsed()) / 1e9;
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        const qsizetype listed = Settings::box().get(Topic::conversation(QStringLiteral("302:15555550200"))).toList().size();
+        if (listed < count)
+            state.SkipWithError("not every message was listed");
+
+        clock.restart();
+        QHash<QString, QByteArray> values;
+        QStringList list;
+        for (const QString &text : std::as_const(frames)) {
+            const QJsonObject outer = QJsonDocument::fromJson(text.toUtf8()).object();
+            const auto message = WsMessageExt::parse(outer.value(QStringLiteral("data")).toString());
+            if (!message)
+                continue;
+            const QString key = WsMessageExt::getStoreKey(*message);
+            values.insert(key, QCborValue::fromJsonValue(WsMessageExt::toJsonText(*message)).toCbor());
+            list.prepend(key);
+        }
+        benchmark::DoNotOptimize(list.size());
+        bareSeconds += double(clock.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(productSeconds);
+        productTotal += productSeconds;
+        state.ResumeTiming();
+    }
+    state.counters["frames/s"] = double(count) * double(state.iterations()) / productTotal;
+    state.counters["bare frames/s"] = double(count) * double(state.iterations()) / bareSeconds;
+    state.counters["x bare"] = productTotal / bareSeconds;
+}
+BENCHMARK(BM_OneChatMessages)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->Arg(4'000)->Arg(40'000);
 
 void BM_TranslationAnswers(benchmark::State &state)
 {

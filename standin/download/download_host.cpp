@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "download_host.h"
 
+#include "sites/demo_sites.h"
+
 #include "component_archives.h"
 
 #include <QCryptographicHash>
@@ -57,26 +59,37 @@ DownloadHost::DownloadHost(const QString &folder, const QString &programsFolder,
     , m_folder(folder)
     , m_server(new QTcpServer(this))
 {
-    const QDir dir(folder);
-    for (const ComponentArchive &component : componentArchives()) {
-        const QString file = dir.filePath(QStringLiteral("published") + component.path);
-        writeArchive(file, component.entries, programsFolder);
-        m_archives.append(published(component.key, component.path, file));
-
-        QList<ArchiveEntry> altered = component.entries;
-        altered.append({QStringLiteral("altered.txt"), {}, "not the published build\n", false});
-        const QString wrong = dir.filePath(QStringLiteral("wrong") + component.path);
-        writeArchive(wrong, altered, programsFolder);
-        m_wrong.insert(component.key, wrong);
-
-        // The real entries first, so an installer that writes before it checks would leave them.
-        QList<ArchiveEntry> escaping = component.entries;
-        escaping.append({QStringLiteral("../escaped.txt"), {}, "outside the component's folder\n", false});
-        const QString escapingFile = dir.filePath(QStringLiteral("escaping") + component.path);
-        writeArchive(escapingFile, escaping, programsFolder);
-        m_escaping.insert(component.key, published(component.key, component.path, escapingFile));
-    }
+    for (const ComponentArchive &component : componentArchives())
+        addArchive(component, programsFolder, true);
+    addArchive({QStringLiteral("domain"),
+                QStringLiteral("/app/domains.txt.zip"),
+                {{QStringLiteral("domains.txt"), {}, demoDomainList(), false}}},
+               programsFolder, false);
     connect(m_server, &QTcpServer::newConnection, this, &DownloadHost::accept);
+}
+
+void DownloadHost::addArchive(const ComponentArchive &component, const QString &programsFolder, bool listed)
+{
+    const QDir dir(m_folder);
+    const QString file = dir.filePath(QStringLiteral("published") + component.path);
+    writeArchive(file, component.entries, programsFolder);
+    if (listed)
+        m_archives.append(published(component.key, component.path, file));
+    else
+        m_domainList = published(component.key, component.path, file);
+
+    QList<ArchiveEntry> altered = component.entries;
+    altered.append({QStringLiteral("altered.txt"), {}, "not the published build\n", false});
+    const QString wrong = dir.filePath(QStringLiteral("wrong") + component.path);
+    writeArchive(wrong, altered, programsFolder);
+    m_wrong.insert(component.key, wrong);
+
+    // The real entries first, so an installer that writes before it checks would leave them.
+    QList<ArchiveEntry> escaping = component.entries;
+    escaping.append({QStringLiteral("../escaped.txt"), {}, "outside the component's folder\n", false});
+    const QString escapingFile = dir.filePath(QStringLiteral("escaping") + component.path);
+    writeArchive(escapingFile, escaping, programsFolder);
+    m_escaping.insert(component.key, published(component.key, component.path, escapingFile));
 }
 
 DownloadHost::~DownloadHost() = default;
@@ -99,7 +112,9 @@ QString DownloadHost::baseUrl() const
 QHash<QString, QString> DownloadHost::digests() const
 {
     QHash<QString, QString> out;
-    for (const PublishedArchive &a : m_archives)
+    QList<PublishedArchive> all = m_archives;
+    all.append(m_domainList);
+    for (const PublishedArchive &a : all)
         out.insert(a.key, m_modes.value(a.key) == DownloadMode::Escaping ? m_escaping.value(a.key).md5 : a.md5);
     return out;
 }
@@ -164,7 +179,9 @@ void DownloadHost::answer(QTcpSocket *socket, const QByteArray &requestLine)
         stream(socket, file, QFileInfo(file).size());
         return;
     }
-    for (const PublishedArchive &archive : std::as_const(m_archives)) {
+    QList<PublishedArchive> all = m_archives;
+    all.append(m_domainList);
+    for (const PublishedArchive &archive : std::as_const(all)) {
         if (archive.path != path)
             continue;
         switch (m_modes.value(archive.key, DownloadMode::Normal)) {

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include "component_archives.h"
+
 #include <optional>
 
 class QTcpServer;
@@ -50,6 +52,8 @@ public:
     QString baseUrl() const;
 
     const QList<PublishedArchive> &archives() const { return m_archives; }
+    // The global domain list (key "domain"), published beside the components.
+    const PublishedArchive &domainList() const { return m_domainList; }
     // Component key to the digest of the archive it publishes.
     QHash<QString, QString> digests() const;
 
@@ -72,7 +76,10 @@ private:
 
     QString m_folder;
     QTcpServer *m_server = nullptr;
+    void addArchive(const ComponentArchive &component, const QString &programsFolder, bool listed);
+
     QList<PublishedArchive> m_archives;
+    PublishedArchive m_domainList;
     QHash<QString, QString> m_extra;             // path -> file
     QHash<QString, QString> m_wrong;             // key -> file with other bytes
     QHash<QString, PublishedArchive> m_escaping; // key -> archive with an entry leaving its folder

@@ -6,9 +6,11 @@
 //                      them, so tests can set the answer)
 //   GET /stop          answers, then quits
 //   GET /vessa/<path>  the files under <folder>, never anything outside it
+//   POST /wap/<timeout> the page of the address in the body, from the generated demo websites
 // `robot active <window id>` only says so and ends: there is no window to raise here.
 
 #include "helper_common.h"
+#include "sites/demo_sites.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -61,7 +63,9 @@ int main(int argc, char **argv)
     QHttpServer server;
     server.setMissingHandler([&](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         const QString path = request.url().path(QUrl::FullyEncoded);
-        if (request.method() != QHttpServerRequest::Method::Get) {
+        if (request.method() == QHttpServerRequest::Method::Post && path.startsWith(QLatin1String("/wap/"))) {
+            answer(responder, Standin::RobotSites::answer(request.body()), "application/json");
+        } else if (request.method() != QHttpServerRequest::Method::Get) {
             answer(responder, "method not allowed", "text/plain", QHttpServerResponder::StatusCode::MethodNotAllowed);
         } else if (path == QLatin1String("/localip")) {
             answer(responder, localIps().toUtf8(), "text/plain");

@@ -62,7 +62,78 @@ QJsonObject collectedRow(const QString &kind, qint64 device, qint64 n, qint64 at
             {QStringLiteral("group"), QStringLiteral("Demo group %1").arg(n)},
             {QStringLiteral("content"), QStringLiteral("Interested, please send the price %1").arg(n)},
             {QStringLiteral("img"), QString()},
-            {QStringLiteral("row_id"), QString::number(n)}};
+            {QStringLiteral("row_id"), QString::number(n)},
+            {QStringLiteral("name"), QStringLiteral("Lead %1 Studio").arg(n)},
+            {QStringLiteral("message"), n % 3 != 0},
+            {QStringLiteral("private"), n % 2 == 0},
+            {QStringLiteral("posts"), QString::number(10 + n)},
+            {QStringLiteral("follows"), QString::number(1000 + n * 7)},
+            {QStringLiteral("following"), QString::number(200 + n)}};
+}
+
+// The demo row of a kind: the shared members, with the kind's own where kinds differ in a
+// member's type or its platform.
+QJsonObject collectedRowOf(const QString &kind, qint64 device, qint64 n, qint64 at)
+{
+    QJsonObject row = collectedRow(kind, device, n, at);
+    if (kind.startsWith(QLatin1String("instagram_"))) {
+        row.insert(QStringLiteral("search"), kind == QLatin1String("instagram_video_link") || kind == QLatin1String("instagram_account")
+                                                 ? QStringLiteral("handmade soap")
+                                                 : QStringLiteral("https://www.instagram.com/demo.brand%1/").arg(n % 5));
+        row.insert(QStringLiteral("website"), kind == QLatin1String("instagram_user_posts") || kind == QLatin1String("instagram_video_link")
+                                                  ? QStringLiteral("/p/DEMO%1/").arg(n)
+                                                  : QStringLiteral("/lead.%1/").arg(n));
+    }
+    if (kind.startsWith(QLatin1String("linkedin_"))) {
+        row.insert(QStringLiteral("search"), kind == QLatin1String("linkedin_last")
+                                                 ? QStringLiteral("solar installers")
+                                                 : QStringLiteral("https://www.linkedin.com/posts/demo-activity-%1").arg(n % 5));
+        row.insert(QStringLiteral("website"), QStringLiteral("/in/lead-%1").arg(n));
+    }
+    if (kind.startsWith(QLatin1String("pinterest_"))) {
+        row.insert(QStringLiteral("search"), QStringLiteral("https://www.pinterest.com/pin/10%1/").arg(n % 5));
+        row.insert(QStringLiteral("website"), QStringLiteral("/lead_%1/").arg(n));
+    }
+    if (kind == QLatin1String("whatsapp_group_valid")) {
+        row.insert(QStringLiteral("website"), QStringLiteral("https://chat.whatsapp.com/DemoInvite%1").arg(n));
+        row.insert(QStringLiteral("name"), QStringLiteral("KL Home Bakers %1").arg(n));
+    }
+    if (kind == QLatin1String("shopee_store_link")) {
+        row.insert(QStringLiteral("search"), QStringLiteral("motorcycle helmet"));
+        row.insert(QStringLiteral("website"), QStringLiteral("https://shopee.com.my/demo_store_%1").arg(n));
+    }
+    if (kind.startsWith(QLatin1String("youtube_video_"))) {
+        row.insert(QStringLiteral("search"), QStringLiteral("helmet review"));
+        row.insert(QStringLiteral("website"), QStringLiteral("/watch?v=demo%1").arg(n));
+    }
+    // The account search counts posts and followers; the account counters kind keeps them as text.
+    if (kind == QLatin1String("instagram_account")) {
+        row.insert(QStringLiteral("posts"), 10 + n);
+        row.insert(QStringLiteral("follows"), 1000 + n * 7);
+    }
+    return row;
+}
+
+// The command of a kind's task: the kind's code in capitals, but where the back-end names it
+// otherwise.
+QString collectOriginCmd(const QString &kind)
+{
+    if (kind == QLatin1String("instagram_account"))
+        return QStringLiteral("SEARCH_INSTAGRAM_ACCOUNT");
+    return kind.toUpper();
+}
+
+// The file key of a picture of the company's library, for the comments that carry one; empty
+// when the library has none.
+QString collectDemoPicture(RouteContext &c)
+{
+    for (const QJsonObject &file : std::as_const(c.state.store.files)) {
+        const QString ext = file.value(QStringLiteral("ext")).toString();
+        if (file.value(QStringLiteral("uid")).toInteger() == c.companyId
+            && (ext == QLatin1String("png") || ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")))
+            return file.value(QStringLiteral("md5")).toString();
+    }
+    return {};
 }
 
 QList<QJsonObject> collected(RouteContext &c, const QString &kind, qint64 device)
@@ -124,7 +195,10 @@ void addCollectJobRoutes(Router &r)
                 line = QStringLiteral("failed: the link did not load, skipped");
             } else {
                 const qint64 n = collected(c, kind, device).size() + 1;
-                QJsonObject row = collectedRow(kind, device, n, now);
+                QJsonObject row = collectedRowOf(kind, device, n, now);
+                // Every other comment came with a picture.
+                if (kind == QLatin1String("facebook_comment_content") && n % 2 == 1)
+                    row.insert(QStringLiteral("img"), collectDemoPicture(c));
                 const QJsonObject *fault = collectFault(c, kind);
                 if (fault && fault->value(QStringLiteral("malformed")).toBool())
                     row.remove(QStringLiteral("search"));
@@ -153,7 +227,7 @@ void addCollectJobRoutes(Router &r)
                                {QStringLiteral("device_id"), device},
                                {QStringLiteral("result_data"),
                                 QStringLiteral(R"({"process":%1,"total":%2})").arg(rows).arg(qMax<qint64>(rows, 100))}};
-        const QJsonObject origin{{QStringLiteral("cmd"), kind.toUpper()},
+        const QJsonObject origin{{QStringLiteral("cmd"), collectOriginCmd(kind)},
                                  {QStringLiteral("desc"), QStringLiteral("Collects leads from the links you give.")},
                                  {QStringLiteral("extra"),
                                   QStringLiteral(R"([{"type":"input","name":"links","title":"Links","post":true}])")}};

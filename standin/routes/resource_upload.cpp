@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "routes.h"
 
+#include "table_rows.h"
+
 #include "object_store.h"
 #include "router.h"
 #include "state.h"
@@ -208,6 +210,57 @@ void addResourceUploadRoutes(Router &r)
         c.state.store.files.append(file);
         return Reply::ok(file);
     });
+    // The library by storage (-1 all, 0 cloud, 1 local) and tag (-1 any); kinds are not told apart.
+    r.api(QStringLiteral("GET"), QStringLiteral("/resource/list3/<storage>/<tag>/<kinds>/<page>/<num>"), Access::Token,
+          [](RouteContext &c) {
+              const qint64 storage = c.intArg(0);
+              const qint64 tag = c.intArg(1);
+              QList<QJsonObject> rows;
+              for (const QJsonObject &file : std::as_const(c.state.store.files)) {
+                  if (file.value(QStringLiteral("uid")).toInteger() != c.companyId)
+                      continue;
+                  const bool local = file.value(QStringLiteral("local")).toBool();
+                  if ((storage == 0 && local) || (storage == 1 && !local))
+                      continue;
+                  if (tag != -1 && file.value(QStringLiteral("tag")).toInteger() != tag)
+                      continue;
+                  rows << file;
+              }
+              return Reply::ok(Rows::page(rows, c.intArg(3), c.intArg(4)));
+          });
+    r.api(QStringLiteral("POST"), QStringLiteral("/resource/delete"), Access::Token, [](RouteContext &c) {
+        const QList<qint64> gone = Rows::ids(c);
+        c.state.store.files.removeIf([&](const QJsonObject &file) {
+            return file.value(QStringLiteral("uid")).toInteger() == c.companyId
+                   && gone.contains(file.value(QStringLiteral("id")).toInteger());
+        });
+        return Reply::ok();
+    });
+    const auto ownFile = [](RouteContext &c, qint64 id) -> QJsonObject * {
+        for (QJsonObject &file : c.state.store.files)
+            if (file.value(QStringLiteral("uid")).toInteger() == c.companyId
+                && file.value(QStringLiteral("id")).toInteger() == id)
+                return &file;
+        return nullptr;
+    };
+    r.api(QStringLiteral("POST"), QStringLiteral("/resource/update_ftag/<id>/<tag>"), Access::Token,
+          [ownFile](RouteContext &c) {
+              QJsonObject *file = ownFile(c, c.intArg(0));
+              if (!file)
+                  return Reply::fail(404, QStringLiteral("no such file"));
+              file->insert(QStringLiteral("tag"), c.intArg(1));
+              return Reply::ok();
+          });
+    r.api(QStringLiteral("POST"), QStringLiteral("/resource/update_ftag_save/<id>/<tag>/<local>"), Access::Token,
+          [ownFile](RouteContext &c) {
+              QJsonObject *file = ownFile(c, c.intArg(0));
+              if (!file)
+                  return Reply::fail(404, QStringLiteral("no such file"));
+              file->insert(QStringLiteral("tag"), c.intArg(1));
+              file->insert(QStringLiteral("local"), c.boolArg(2));
+              file->insert(QStringLiteral("save"), c.textMember(c.body(), QStringLiteral("save")));
+              return Reply::ok();
+          });
     // Both address calls answer the store's address of the company's file with that digest.
     const auto fileAddress = [](RouteContext &c) {
         for (const QJsonObject &file : std::as_const(c.state.store.files))

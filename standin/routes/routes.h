@@ -22,6 +22,7 @@ void addManagerRoutes(Router &router);        // the device-manager computers of
 void addFacebookAssetRoutes(Router &router);  // Facebook groups, chats, pages, friends, posts, products
 void addSwitchBatchRoutes(Router &router);    // device switches, risk limits, batch submission and jobs
 void addWhatsappRoutes(Router &router);       // device WhatsApp data, message templates, send, translate
+void addContactRoutes(Router &router);        // phone and browser contacts, categories, labels, file tags
 void addWaBusinessRoutes(Router &router);     // Business API accounts, numbers, templates, sends
 void addWebsiteRoutes(Router &router);        // website chat: sites, seats, replies, visitors
 void addCollectJobRoutes(Router &router);     // the collection jobs: queue groups that collect rows while they run

@@ -32,14 +32,15 @@ void addWhatsappRoutes(Router &r)
     r.api(Get, QStringLiteral("/whatsapp/device_contacts/<browser>"), Access::Token, [](RouteContext &c) {
         return Reply::ok(array(owned(c, QStringLiteral("device_contacts"), QStringLiteral("browser_id"), c.intArg(0))));
     });
-    // A contact category for the listed contacts (of every device of the company).
+    // A contact category for the listed contacts (of every phone and browser device of the company).
     r.api(Post, QStringLiteral("/robot_android_op/contact/group/<category>"), Access::Token, [](RouteContext &c) {
         const qint64 category = c.intArg(0);
         for (const QJsonValue &id : bodyArray(c)) {
             if (!id.isDouble())
                 throw BadRequest(QStringLiteral("contact ids are integers"));
-            if (QJsonObject *row = find(c, QStringLiteral("device_contacts"), id.toInteger()))
-                row->insert(QStringLiteral("group_id"), category);
+            for (const QString &table : {QStringLiteral("device_contacts"), QStringLiteral("phone_contacts")})
+                if (QJsonObject *row = find(c, table, id.toInteger()))
+                    row->insert(QStringLiteral("group_id"), category);
         }
         return Reply::ok();
     });

@@ -70,6 +70,14 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     EXPECT_EQ(PickerKinds::get().phones, &Selectors::phones);
     EXPECT_EQ(PickerKinds::get().proxyGroups, &Selectors::proxyGroups);
     EXPECT_EQ(PickerKinds::get().templates, &Selectors::templates);
+    // Lead collection: the kinds the platform pages' tiles open, with their job and list screens.
+    for (const char *screen : {"BrowserFacebookCommentContentPage", "BrowserInstagramCommentUserPage",
+                               "BrowserInstagramUserPrivatePage", "BrowserInstagramAccountSearchPage",
+                               "SearchInstagramAccountPage", "InstagramAccountListPage", "BrowserLinkedinLastSearchPage",
+                               "LinkedinLastSearchListPage", "BrowserPinterestThumbUserPage",
+                               "BrowserWhatsappGroupInvalidPage", "BrowserShopeeStoreLinkPage",
+                               "BrowserYoutubeVideoLinkPage", "YoutubeVideoPostsListPage"})
+        EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
     // Batch jobs, robots, statistics and the store.
     for (const char *screen : {"TimerTaskListPage", "TimerDezeTaskListPage", "TimerTaskRobotPage", "TikTokAccountChart",
                                "FbProductList", "FbProductCreate", "FbPublishWatting"})

@@ -5,6 +5,8 @@
 #include "api/wa_contact_api.h"
 #include "model/topic.h"
 #include "model/wa_api_model.h"
+#include "model/wa_message_ext.h"
+#include "util/box/box_write_group.h"
 #include "websocket/wa_chats.h"
 #include "websocket/ws_chat.h"
 
@@ -47,6 +49,45 @@ TEST_F(WaChatListsTest, PushPopAndMuteChangeOnlyWhatTheyName)
     EXPECT_EQ(WsChat::chatMute.get(), (QStringList{"302:15555550188", "62"}));
     WaChats::batchToggleWaMute({62});
     EXPECT_EQ(WsChat::chatMute.get(), QStringList{"302:15555550188"});
+}
+
+// Messages stored one by one, in a burst and alone, leave the chat's list as putting each key in
+// front and rebuilding the list would: in order, of the same second, repeated, on a new day and
+// out of order.
+TEST_F(WaChatListsTest, StoredMessagesLeaveTheListARebuildWouldMake)
+{
+    const QString host = QStringLiteral("15555550177@s.whatsapp.net");
+    const QString partner = QStringLiteral("15555550189@s.whatsapp.net");
+    const qint64 t0 = 1767261600; // 2026-01-01 10:00 UTC
+    struct Step
+    {
+        const char *id;
+        qint64 time;
+    };
+    // A repeated message already first changes nothing; one further down comes first.
+    const QList<Step> steps = {{"A", t0},         {"B", t0 + 3600},  {"C", t0 + 3600},      {"B", t0 + 3600},
+                               {"B", t0 + 3600},  {"D", t0 + 86400}, {"E", t0 - 86400},     {"F", t0 + 86410},
+                               {"D", t0 + 86400}, {"F", t0 + 86410}, {"G", t0 + 3 * 86400}};
+    for (const bool burst : {false, true}) {
+        SCOPED_TRACE(burst ? "in a burst" : "alone");
+        const QString chat = burst ? QStringLiteral("302:15555550189") : QStringLiteral("303:15555550189");
+        const Settings::Key<QStringList> list{Topic::conversation(chat), QStringList()};
+        QStringList rebuilt;
+        std::optional<BoxWriteGroup::Collect> collect;
+        if (burst)
+            collect.emplace();
+        for (const Step &step : steps) {
+            SCOPED_TRACE(step.id);
+            WsMessage m = WsMessageExt::make(0, QString::fromLatin1(step.id), host, partner, true);
+            m.time = step.time;
+            WsChat::store(chat, m);
+            rebuilt = WsChat::withDays(QStringList{WsMessageExt::getStoreKey(m)} + rebuilt);
+            EXPECT_EQ(list.get(), rebuilt);
+        }
+        collect.reset();
+        ASSERT_TRUE(BoxWriteGroup::instance().flush());
+        EXPECT_EQ(list.get(), rebuilt);
+    }
 }
 
 class WaCategoryTest : public ApiTest::ApiFixture

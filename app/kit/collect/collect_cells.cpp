@@ -67,6 +67,14 @@ Column<CollectRow> time()
             .width = ColumnWidth::fixedAt(TimeWidth)};
 }
 
+Column<CollectRow> image(MessageText label, const char *key, int width)
+{
+    return {.label = label,
+            .value = [key](const CollectRow &row) { return QVariant(row.text(key)); },
+            .kind = CellKind::Icon,
+            .width = ColumnWidth::fixedAt(width)};
+}
+
 } // namespace Collect::Cells
 
 namespace Collect::Ex {
@@ -91,6 +99,11 @@ ExportColumn link(MessageText header, const char *key, QString origin)
 ExportColumn number(MessageText header, const char *key)
 {
     return {header, [key](const CollectRow &row) { return QVariant(row.integer(key)); }};
+}
+
+ExportColumn flag(MessageText header, const char *key)
+{
+    return {header, [key](const CollectRow &row) { return QVariant(row.json.value(QLatin1String(key)).toBool()); }};
 }
 
 ExportColumn decimal(MessageText header, const char *key)

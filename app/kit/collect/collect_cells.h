@@ -28,6 +28,9 @@ Column<CollectRow> completedLink(MessageText label, const char *key, QString ori
 Column<CollectRow> number(MessageText label, const char *key, ColumnWidth width = ColumnWidth::stretch());
 // "Time": the collection time `at`.
 Column<CollectRow> time();
+// A picture of the resource library named by the member's file key; an empty key leaves the cell
+// empty. The list shows the picture itself in the cell.
+Column<CollectRow> image(MessageText label, const char *key, int width);
 
 } // namespace Collect::Cells
 
@@ -41,6 +44,8 @@ ExportColumn fixed(const char *header, const char *key);
 ExportColumn link(MessageText header, const char *key, QString origin);
 // A member as a number cell.
 ExportColumn number(MessageText header, const char *key);
+// A flag as a true or false cell.
+ExportColumn flag(MessageText header, const char *key);
 // A whole number written as decimal text.
 ExportColumn decimal(MessageText header, const char *key);
 // "Time": `at` as local date and time, an empty cell for 0.

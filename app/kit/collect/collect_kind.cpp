@@ -33,6 +33,11 @@ const QList<CollectKind> &kinds()
     static const QList<CollectKind> all = [] {
         QList<CollectKind> out = facebookUserKinds();
         out += facebookGroupKinds();
+        out += instagramKinds();
+        out += linkedinKinds();
+        out += pinterestKinds();
+        out += webKinds();
+        out += youtubeKinds();
         return out;
     }();
     return all;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <QCoro/QCoroTask>
+
 #include <functional>
 #include <optional>
 
@@ -22,6 +24,9 @@ namespace Collect {
 
 // The web origins that collected paths are completed with.
 inline const QString FacebookOrigin = QStringLiteral("https://www.facebook.com");
+inline const QString LinkedinOrigin = QStringLiteral("https://www.linkedin.com");
+inline const QString PinterestOrigin = QStringLiteral("https://www.pinterest.com");
+inline const QString YoutubeOrigin = QStringLiteral("https://www.youtube.com");
 inline const QString FacebookBareOrigin = QStringLiteral("https://facebook.com");
 inline const QString InstagramOrigin = QStringLiteral("https://www.instagram.com");
 
@@ -52,6 +57,8 @@ struct BatchButton
     };
     Screen screen;
     QString taskCmd; // "DEZE_FACEBOOK_MESSENGER", ...
+    // The second line of the tracking button; null: "Like-Comment-Add friends-Automatic Message".
+    MessageText detail = nullptr;
 };
 
 // What the batch screens read for their lead-fed targets: the kind whose export query counts and
@@ -68,6 +75,11 @@ struct RowMessage
 {
     QString command;
     std::function<QString(const CollectRow &)> address;
+    // Rows the action is offered for; none: every row.
+    std::function<bool(const CollectRow &)> offered{};
+    // Its heading and place among the kind's columns; none: a "✉" column after the last.
+    MessageText label = nullptr;
+    int column = -1;
 };
 
 struct CollectKind
@@ -90,10 +102,19 @@ struct CollectKind
     // A fifth tab after the export (a keyword builder, a coordinate generator); none by default.
     std::function<QWidget *(qint64 deviceId)> extraTab{};
     MessageText extraTabLabel = nullptr;
+    // Work a page of rows needs before it is written to the workbook, on the window's thread (an
+    // address looked up per row): it answers the rows with the members the export columns read.
+    std::function<QCoro::Task<QList<CollectRow>>(QList<CollectRow> rows)> exportLookup{};
+    // The route page is titled by the device's name, offers the device's settings beside
+    // "Task[RPA]", and without a stored device shows only "please select one".
+    bool deviceShell = false;
+    // The job and list screens' names where they do not follow the stem ("SearchInstagramAccountPage").
+    QString jobName{};
+    QString listName{};
 
     QString shellScreen() const { return QStringLiteral("Browser%1Page").arg(stem); }
-    QString jobScreen() const { return QStringLiteral("%1Page").arg(stem); }
-    QString listScreen() const { return QStringLiteral("%1ListPage").arg(stem); }
+    QString jobScreen() const { return jobName.isEmpty() ? QStringLiteral("%1Page").arg(stem) : jobName; }
+    QString listScreen() const { return listName.isEmpty() ? QStringLiteral("%1ListPage").arg(stem) : listName; }
 };
 
 // Every kind the engine knows, by kind code, in table order.
@@ -105,5 +126,10 @@ const CollectKind *sourceKind(const QString &originCmd);
 // The tables, one per platform file.
 QList<CollectKind> facebookUserKinds();
 QList<CollectKind> facebookGroupKinds();
+QList<CollectKind> instagramKinds();
+QList<CollectKind> linkedinKinds();
+QList<CollectKind> pinterestKinds();
+QList<CollectKind> webKinds();
+QList<CollectKind> youtubeKinds();
 
 } // namespace Collect

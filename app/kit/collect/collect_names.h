@@ -46,6 +46,7 @@ MV_COLLECT_NAMES(FacebookUserDetect, "facebook_user_detect")
 MV_COLLECT_NAMES(FacebookUserIdUrl, "facebook_user_id_url")
 MV_COLLECT_NAMES(FacebookFriendMember, "facebook_friend_member")
 MV_COLLECT_NAMES(FacebookCommentMember, "facebook_comment_member")
+MV_COLLECT_NAMES(FacebookCommentContent, "facebook_comment_content")
 MV_COLLECT_NAMES(FacebookLikeMember, "facebook_like_member")
 MV_COLLECT_NAMES(FacebookShareMember, "facebook_share_member")
 MV_COLLECT_NAMES(FacebookGroupMember, "facebook_group_member")
@@ -53,3 +54,44 @@ MV_COLLECT_NAMES(FacebookGroupSearch, "facebook_group_search")
 MV_COLLECT_NAMES(FacebookPageSearch, "facebook_page_search")
 MV_COLLECT_NAMES(FacebookPageContact, "facebook_page_contact")
 MV_COLLECT_NAMES(FacebookPostContact, "facebook_post_contact")
+MV_COLLECT_NAMES(InstagramCommentUser, "instagram_comment_user")
+MV_COLLECT_NAMES(InstagramThumbUser, "instagram_thumb_user")
+MV_COLLECT_NAMES(InstagramFollowUser, "instagram_follow_user")
+MV_COLLECT_NAMES(InstagramFollowingUser, "instagram_following_user")
+MV_COLLECT_NAMES(InstagramUserActive, "instagram_user_active")
+MV_COLLECT_NAMES(InstagramUserPosts, "instagram_user_posts")
+MV_COLLECT_NAMES(InstagramUserDetect, "instagram_user_detect")
+MV_COLLECT_NAMES(InstagramUserPrivate, "instagram_user_private")
+MV_COLLECT_NAMES(InstagramVideoLink, "instagram_video_link")
+MV_COLLECT_NAMES(InstagramAccount, "instagram_account")
+
+MV_COLLECT_NAMES(LinkedinCommentUser, "linkedin_comment_user")
+MV_COLLECT_NAMES(LinkedinThumbUser, "linkedin_thumb_user")
+MV_COLLECT_NAMES(LinkedinLast, "linkedin_last")
+MV_COLLECT_NAMES(PinterestCommentUser, "pinterest_comment_user")
+MV_COLLECT_NAMES(PinterestFollowUser, "pinterest_follow_user")
+MV_COLLECT_NAMES(PinterestThumbUser, "pinterest_thumb_user")
+
+MV_COLLECT_NAMES(WhatsappGroupInvalid, "whatsapp_group_valid")
+MV_COLLECT_NAMES(ShopeeStoreLink, "shopee_store_link")
+MV_COLLECT_NAMES(YoutubeVideoLink, "youtube_video_link")
+MV_COLLECT_NAMES(YoutubeVideoPosts, "youtube_video_posts")
+
+// The user rows the LinkedIn and Pinterest user kinds share, and the post search's row.
+using LinkedinUserModel = CollectRow;
+using PinterestUserModel = CollectRow;
+using QueryLinkedinLastModel = CollectRow;
+
+// The user row the four Instagram user kinds share, and the account search's row and preset.
+using InstagramUserModel = CollectRow;
+using QueryInstagramAccountModel = CollectRow;
+namespace TaskApi {
+inline QCoro::Task<CollectApi::Preset> apiPresetSearchInstagramAccount(qint64 deviceId, qint64 cacheAge)
+{
+    return apiPresetInstagramAccount(deviceId, cacheAge);
+}
+inline QCoro::Task<CollectApi::Preset> apiPresetSearchLinkedinLastAccount(qint64 deviceId, qint64 cacheAge)
+{
+    return apiPresetLinkedinLast(deviceId, cacheAge);
+}
+} // namespace TaskApi

@@ -4,6 +4,7 @@
 #include "embed_to_link.h"
 
 #include "generated/l10n.h"
+#include "service/uploads.h"
 
 // The Facebook collection kinds: the user kinds (profiles, posts, activity, country, features,
 // id links, friends) and the group and post kinds (commenters, likers, share groups, group
@@ -48,6 +49,10 @@ RowMessage fbMessage()
 {
     return {QStringLiteral("DEZE_FACEBOOK_MESSENGER"), fbProfile};
 }
+
+// The member a row's looked-up picture address is kept under until it is written; no back-end
+// member has this name.
+constexpr const char *ImageAddressKey = "~img_address";
 
 // The account-and-link shape of the member kinds.
 const QList<Field> FbAccount = {{"account"}};
@@ -190,6 +195,54 @@ QList<CollectKind> facebookGroupKinds()
         const QString website = row.text("website");
         return completed(FacebookOrigin, website.startsWith(QLatin1String("http")) ? website
                                                                                    : QStringLiteral("/groups/") + website);
+    };
+    // Comment content: the comment with its picture (a file key of the resource library) and the
+    // contacts found with it. The workbook gives each picture's download address, looked up per row.
+    const auto wrapped = [](MessageText label, const char *key, int width) {
+        Column<CollectRow> column = C::copy(label, key, width);
+        column.look = [key](const CollectRow &row, int role) {
+            if (role == Qt::ToolTipRole)
+                return QVariant(row.text(key));
+            if (role == Qt::TextAlignmentRole)
+                return QVariant(int(Qt::AlignLeft | Qt::AlignVCenter));
+            return QVariant();
+        };
+        return column;
+    };
+    out << CollectKind{
+        .code = QStringLiteral("facebook_comment_content"),
+        .stem = QStringLiteral("FacebookCommentContent"),
+        .title = &S::postCommentContent,
+        .schema = fbSchema({{"account"}, {"img"}, {"wa_group_link"}, {"phone"}, {"website"}},
+                           {{"email"}, {"content"}, {"row_id"}}),
+        .columns = {C::copy(&S::shareLink, "search", 200), C::link(&S::account, "account", fbProfile, ColumnWidth::fixedAt(200)),
+                    wrapped(&S::commentContent, "content", 300), C::image(&S::commentImg, "img", 130),
+                    wrapped(&S::phone, "phone", 150),
+                    wrapped([] { return QStringLiteral("WhatsApp Link"); }, "wa_group_link", 150),
+                    wrapped([] { return QStringLiteral("Email"); }, "email", 150), C::time()},
+        .exportColumns = {Ex::text(&S::shareLink, "search"), Ex::text(&S::account, "account"),
+                          Ex::link(&S::targetHome, "website", FacebookOrigin), Ex::text(&S::commentContent, "content"),
+                          Ex::text(&S::commentImgMd5, "img"), Ex::text(&S::commentImg, ImageAddressKey),
+                          Ex::text(&S::phone, "phone"), Ex::fixed("WhatsApp Link", "wa_group_link"),
+                          Ex::fixed("Email", "email"), Ex::time()},
+        .exportColumnWidth = 48,
+        .batch = FbBatch,
+        // Each comment's author is a lead like a commenter's: the batch screens reach them too.
+        .source = fbSource("FACEBOOK_COMMENT_CONTENT"),
+        .rowHeight = 80,
+        .exportLookup = [](QList<CollectRow> rows) -> QCoro::Task<QList<CollectRow>> {
+            for (CollectRow &row : rows) {
+                const QString key = row.text("img");
+                QString address;
+                if (!key.isEmpty()) {
+                    const Tools::DownloadUrl url = co_await Tools::fileDonwloadUrl(key);
+                    if (url.ok)
+                        address = url.url;
+                }
+                row.json.insert(QLatin1String(ImageAddressKey), address);
+            }
+            co_return rows;
+        },
     };
     out << CollectKind{
         .code = QStringLiteral("facebook_share_member"),

@@ -27,8 +27,10 @@ Expand hostLinks()
     };
 }
 
+} // namespace
+
 // One record per target, the same content and files in each, dealt over the devices.
-Expand messageRecords()
+Expand browserMessageRecords()
 {
     return [](const Job &job, const BetchEnv &env) {
         QList<Betch::MessageTarget> records;
@@ -42,8 +44,6 @@ Expand messageRecords()
                                               QStringLiteral("one"), env);
     };
 }
-
-} // namespace
 
 const QList<Spec> &browserSpecs()
 {
@@ -73,6 +73,7 @@ const QList<Spec> &browserSpecs()
         host.personalButton = true;
         host.iconTargets = {4, 7, 8};
         host.copyLastPost = true;
+        host.noCopyLastPost = {"DEZE_FACEBOOK_GROUP_ADD", "DEZE_FACEBOOK_BLOCK"};
         host.checks = {Check::Window, Check::TargetMax, Check::Required};
         host.overlaySec = 300;
         host.builderOnce = "importDezeTaskHostSplitFromData";
@@ -98,7 +99,24 @@ const QList<Spec> &browserSpecs()
         message.contentRequired = true;
         message.overlaySec = 3600;
         message.builderOnce = "importDezeTaskFromData";
-        message.expand = messageRecords();
+        message.expand = browserMessageRecords();
+        message.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
+            switch (platform) {
+            case 2:
+                return Attachment{&S::fileOption, QStringLiteral("all")};
+            case 3:
+                return Attachment{&S::fileOption, QStringLiteral("mp3,mp4,mov,png,jpg,jpeg")};
+            case 6:
+                return Attachment{&S::imgOption, QStringLiteral("all")};
+            case 8:
+            case 9:
+            case 11:
+            case 12:
+                return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
+            default:
+                return std::nullopt;
+            }
+        };
         return QList<Spec>{host, message};
     }();
     return rows;

@@ -2,11 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_frame.h"
 
-#include "line_number_edit.h"
+#include "facebook_last_post_page.h"
+#include "kit/widgets/line_number_edit.h"
 
 #include "api/task_api.h"
 #include "model/label_model.h"
+#include "kit/pick/picker_field.h"
+#include "kit/pick/picker_kinds.h"
 #include "page/routes/navigation.h"
+#include "page/routes/page_route.h"
+#include "util/store/settings.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
 #include "kit/chat/ws_avatar.h"
@@ -45,6 +50,7 @@ constexpr char32_t BatchCheckGlyph = 0xF00C;    // "check"
 constexpr char32_t BatchCalendarGlyph = 0xF133; // "calendar"
 constexpr char32_t BatchTagGlyph = 0xF02B;      // "tag"
 constexpr char32_t BatchChatGlyph = 0xF075;     // "comment"
+constexpr char32_t BatchCopyGlyph = 0xF0C5;     // "copy"
 constexpr int BatchLeftWidth = 420;
 const QString BatchTimeFormat = QStringLiteral("HH:mm");
 
@@ -168,15 +174,77 @@ FormEditor batchStartDayEditor(const FormEdit &edit, QWidget *parent)
             [field] { field->setPlaceholderText(S::start()); }};
 }
 
+// The attachment picker: the chosen files of the resource library as chips ("id-name"), "+"
+// opening the document picker limited to the row's extensions. The form holds the chosen files'
+// digests; nothing opens while nobody is signed in.
+std::function<FormEditor(const FormEdit &, QWidget *)> batchAttachmentRow(const Batch::Attachment &attachment)
+{
+    return [attachment](const FormEdit &edit, QWidget *parent) {
+        PickerFieldSpec<FileModel> field;
+        field.single = false;
+        field.label = attachment.label ? attachment.label() : S::fileOption();
+        field.hint = S::msgFileMult();
+        field.id = [](const FileModel &f) { return QVariant(f.id); };
+        field.chip = [](const FileModel &f) { return QStringLiteral("%1-%2").arg(f.id).arg(f.name); };
+        const QString exts = attachment.exts;
+        field.picker = [exts](QVariantList preselected) {
+            Selectors::DocumentArgs args;
+            args.preselected = std::move(preselected);
+            args.exts = exts;
+            return PickerKinds::get().documents(args);
+        };
+        field.ownerId = Settings::userId();
+        field.changed = [edit](const QList<FileModel> &files) {
+            QJsonArray digests;
+            for (const FileModel &f : files)
+                digests << f.md5;
+            edit(digests);
+        };
+        // The hint is a sentence: the field's own line (of a fixed height) cannot hold it in the
+        // narrow column, so it stands wrapped under the field.
+        auto *box = new QWidget(parent);
+        auto *column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        PickerField *picker = pickerField(std::move(field), box);
+        picker->setObjectName(QStringLiteral("attachments"));
+        picker->hintLabel()->hide();
+        picker->setToolTip(S::msgFileMult());
+        auto *note = new QLabel(S::msgFileMult(), box);
+        note->setObjectName(QStringLiteral("Muted"));
+        note->setWordWrap(true);
+        note->setContentsMargins(8, 0, 8, 0);
+        column->addWidget(picker);
+        column->addWidget(note);
+        return FormEditor{box, {}, [note] { note->setText(S::msgFileMult()); }};
+    };
+}
+
+QString batchDigests(const QJsonValue &files)
+{
+    QStringList out;
+    for (const QJsonValue &digest : files.toArray())
+        out << digest.toString();
+    return out.join(QLatin1Char(','));
+}
+
 } // namespace
 
 BatchFrame::BatchFrame(const Batch::Spec &spec, QString command, QWidget *parent)
+    : BatchFrame(spec, Batch::Opening{.command = std::move(command)}, parent)
+{
+}
+
+BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget *parent)
     : QWidget(parent)
     , m_spec(spec)
-    , m_command(std::move(command))
-    , m_platform(BatchRules::platformOf(spec, m_command))
+    , m_opening(std::move(opening))
+    , m_command(m_opening.command)
+    , m_platform(BatchRules::platformOf(spec, m_opening))
     , m_selectAll(spec.selectAll)
 {
+    if (m_spec.attachment)
+        m_attachment = m_spec.attachment(m_platform, m_command);
     setObjectName(QString::fromLatin1(spec.screen));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -209,8 +277,11 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, QString command, QWidget *parent
 
     const QPointer<BatchFrame> self(this);
     QTimer::singleShot(300, this, [self] {
-        if (self)
-            self->loadKind();
+        if (!self)
+            return;
+        if (self->m_spec.leadFed)
+            self->loadLeadCount();
+        self->loadKind();
     });
 }
 
@@ -225,6 +296,12 @@ QWidget *BatchFrame::buildTitleBar()
     m_title->setObjectName(QStringLiteral("PageTitle"));
     row->addWidget(m_title);
     row->addStretch();
+    if (m_spec.copyLastPost && m_platform == 2 && !m_spec.noCopyLastPost.contains(m_command)) {
+        m_copyLastPost = ToolButtons::titleBar(QString(), BatchCopyGlyph, bar);
+        m_copyLastPost->setObjectName(QStringLiteral("copyLastPostButton"));
+        connect(m_copyLastPost, &QToolButton::clicked, this, [this] { copyLastPost(); });
+        row->addWidget(m_copyLastPost);
+    }
     m_jobs = ToolButtons::titleBar(QString(), BatchLayersGlyph, bar);
     m_jobs->setObjectName(QStringLiteral("jobsButton"));
     connect(m_jobs, &QToolButton::clicked, this,
@@ -254,6 +331,7 @@ QWidget *BatchFrame::buildLeft()
     auto *cardText = new QVBoxLayout;
     m_count = batchHeading(card);
     m_count->setObjectName(QStringLiteral("targetCount"));
+    m_count->setWordWrap(true);
     m_countNote = new QLabel(card);
     m_countNote->setObjectName(QStringLiteral("Muted"));
     m_countNote->setWordWrap(true);
@@ -262,20 +340,23 @@ QWidget *BatchFrame::buildLeft()
     cardRow->addLayout(cardText, 1);
     column->addWidget(card);
 
-    // The targets.
-    auto *targets = new QHBoxLayout;
+    // The targets; a lead-fed screen has none to type.
+    auto *targetBox = new QWidget(left);
+    auto *targets = new QHBoxLayout(targetBox);
+    targets->setContentsMargins(0, 0, 0, 0);
     auto *targetSide = new QVBoxLayout;
-    m_targetCaption = batchHeading(left);
+    m_targetCaption = batchHeading(targetBox);
     targetSide->addWidget(m_targetCaption);
-    QToolButton *pasteTargets = batchPasteButton(left);
+    QToolButton *pasteTargets = batchPasteButton(targetBox);
     targetSide->addWidget(pasteTargets, 0, Qt::AlignLeft);
     targetSide->addStretch();
     targets->addLayout(targetSide);
-    m_targetEdit = new LineNumberEdit(left);
+    m_targetEdit = new LineNumberEdit(targetBox);
     m_targetEdit->setObjectName(QStringLiteral("targetEditor"));
     m_targetEdit->setFixedHeight(120);
     targets->addWidget(m_targetEdit, 1);
-    column->addLayout(targets);
+    column->addWidget(targetBox);
+    targetBox->setVisible(!m_spec.leadFed);
     connect(m_targetEdit, &QPlainTextEdit::textChanged, this, &BatchFrame::countTargets);
     connect(pasteTargets, &QToolButton::clicked, this, [this] { m_targetEdit->setPlainText(batchClipboardText()); });
 
@@ -297,6 +378,9 @@ QWidget *BatchFrame::buildLeft()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_form = FormBuilder::build(formSpec(), QJsonObject{{QStringLiteral("maxGap"), m_spec.maxGap}});
+    // The form takes the viewport's width (its scroll bar included) rather than its own wider
+    // minimum, so no editor runs under the scroll bar.
+    m_form.widget->setSizePolicy(QSizePolicy::Ignored, m_form.widget->sizePolicy().verticalPolicy());
     scroll->setWidget(m_form.widget);
     column->addWidget(scroll, 1);
     if (m_spec.countOnContent)
@@ -346,6 +430,12 @@ FormSpec BatchFrame::formSpec() const
                     Q_EMIT state->reloaded();
                 });
             }};
+    if (m_attachment)
+        first.rows << FieldSpec{.id = QStringLiteral("files"),
+                                .kind = FieldKind::Custom,
+                                .def = QJsonArray(),
+                                .span = true,
+                                .make = batchAttachmentRow(*m_attachment)};
     if (!first.rows.isEmpty())
         spec.sections << first;
     // The two gaps side by side: the minimum's row carries the maximum's field beside it.
@@ -658,6 +748,13 @@ void BatchFrame::redrawCounts()
     for (const qint64 id : listedIds())
         ticked += m_ticked.contains(id) ? 1 : 0;
     m_badge->setText(QString::number(ticked));
+    if (m_spec.leadFed) {
+        m_count->setText(S::countTask(m_leadCount));
+        m_countNote->setVisible(true);
+        m_countNote->setText(Tools::timestampToStr(m_opening.start) + QStringLiteral(" ~ ")
+                             + Tools::timestampToStr(m_opening.end));
+        return;
+    }
     m_count->setText(S::targetCount(m_targets.size()));
     const bool all = m_form.state && m_form.value().value(QStringLiteral("runMode")).toString() == QLatin1String("all");
     const MessageText note = all ? m_spec.cardSubtitleAll : m_spec.cardSubtitleOnce;
@@ -676,6 +773,8 @@ void BatchFrame::retranslate()
 {
     m_title->setText((m_kind ? m_kind->name : QString()) + QStringLiteral(" - ") + S::genBetchTask());
     m_jobs->setText(S::betchTaskList());
+    if (m_copyLastPost)
+        m_copyLastPost->setText(S::copyLastPost());
     m_submit->setText(S::submit());
     m_targetCaption->setText(S::targetHost());
     m_targetEdit->setPlaceholderText(S::hostMult());
@@ -701,6 +800,31 @@ QCoro::Task<> BatchFrame::loadKind()
     Q_EMIT kindLoadedChanged();
 }
 
+QCoro::Task<> BatchFrame::loadLeadCount()
+{
+    const QPointer<BatchFrame> self(this);
+    const BatchLeads::Source source{m_opening.sourceDeviceId, m_opening.start, m_opening.end, m_opening.sourceCmd};
+    const qint64 count = co_await BatchLeads::count(source);
+    if (!self || count < 0)
+        co_return; // a failed count leaves 0 on the card
+    m_leadCount = count;
+    m_leadCountLoaded = true;
+    redrawCounts();
+}
+
+QCoro::Task<> BatchFrame::copyLastPost()
+{
+    const QPointer<BatchFrame> self(this);
+    QCoro::Task<QVariant> route = Tools::defaultPageRoute(this, new BrowserFacebookLastPostPage);
+    const QVariant answer = co_await std::move(route);
+    if (!self)
+        co_return;
+    const QStringList links = answer.toStringList();
+    if (links.isEmpty())
+        co_return;
+    m_targetEdit->setPlainText(links.join(QLatin1Char('\n'))); // recounts
+}
+
 BatchSubmit::Input BatchFrame::input() const
 {
     BatchSubmit::Input in;
@@ -710,6 +834,14 @@ BatchSubmit::Input BatchFrame::input() const
     in.targets = m_targets;
     const QJsonObject value = m_form.value();
     in.content = value.value(QStringLiteral("content")).toString();
+    in.files = batchDigests(value.value(QStringLiteral("files")));
+    if (m_spec.leadFed) {
+        in.targets.clear();
+        in.leadCount = m_leadCount;
+        const BatchLeads::Source source{m_opening.sourceDeviceId, m_opening.start, m_opening.end,
+                                        m_opening.sourceCmd};
+        in.fetchTargets = [source] { return BatchLeads::fetch(source, BatchRules::TargetMax); };
+    }
     const QJsonArray window = value.value(QStringLiteral("window")).toArray();
     in.fields = {value.value(QStringLiteral("minGap")).toString(), value.value(QStringLiteral("maxGap")).toString(),
                  value.value(QStringLiteral("daily")).toString(),  batchSecondsOf(window.at(0)),

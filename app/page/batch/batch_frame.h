@@ -31,10 +31,17 @@ class BatchFrame : public QWidget
     Q_OBJECT
 public:
     BatchFrame(const Batch::Spec &spec, QString command, QWidget *parent = nullptr);
+    BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget *parent = nullptr);
     ~BatchFrame() override;
 
     const Batch::Spec &spec() const { return m_spec; }
     const QString &command() const { return m_command; }
+    const Batch::Opening &opening() const { return m_opening; }
+    // A lead-fed screen: the number of leads the back-end reported, 0 until it answers.
+    qint64 leadCount() const { return m_leadCount; }
+    bool leadCountLoaded() const { return m_leadCountLoaded; }
+    // The attachment picker's heading and extensions, when this screen shows one.
+    const std::optional<Batch::Attachment> &attachment() const { return m_attachment; }
     qint64 platform() const { return m_platform; }
     QString titleText() const;
     bool kindLoaded() const { return m_kind.has_value(); }
@@ -56,6 +63,9 @@ public:
 
     // Submit; the button is off until it ends, so a double press makes one batch job.
     QCoro::Task<BatchSubmit::Result> submit();
+    // "Copy recent post address": the links the operator picks among the recent posts replace the
+    // targets; nothing picked changes nothing.
+    QCoro::Task<> copyLastPost();
 
 Q_SIGNALS:
     void kindLoadedChanged();
@@ -71,12 +81,17 @@ private:
     void redrawCounts();
     void retranslate();
     QCoro::Task<> loadKind();
+    QCoro::Task<> loadLeadCount();
     BatchSubmit::Input input() const;
     QWidget *deviceRow(qint64 id, QWidget *parent);
     void fillLabelMenu();
 
     const Batch::Spec &m_spec;
+    Batch::Opening m_opening;
     QString m_command;
+    std::optional<Batch::Attachment> m_attachment;
+    qint64 m_leadCount = 0;
+    bool m_leadCountLoaded = false;
     qint64 m_platform = 0;
     std::optional<TaskModel> m_kind;
     QStringList m_targets;
@@ -89,6 +104,7 @@ private:
     bool m_submitting = false;
 
     QLabel *m_title = nullptr;
+    QToolButton *m_copyLastPost = nullptr;
     QToolButton *m_jobs = nullptr;
     QToolButton *m_submit = nullptr;
     QLabel *m_count = nullptr;

@@ -11,6 +11,8 @@ class ScreenRegistry;
 using BrowserBetchHostPage = BatchFrame;
 using BrowserBetchMessageSinglePage = BatchFrame;
 using AndroidBetchCommentPage = BatchFrame;
+using BrowserBetchMessagePage = BatchFrame;
+using BrowserBetchMessageSingleWsPage = BatchFrame;
 
 // Registers every row of the tables under its screen name; the screen is built with the
 // command of its arguments ("cmd").

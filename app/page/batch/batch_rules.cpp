@@ -30,6 +30,18 @@ public:
 
     void offer(QStringView piece)
     {
+        if (m_rule.phoneDigits) {
+            // The marks around a number's digits go: "+86 (10) 123-45" is "861012345".
+            QString digits;
+            digits.reserve(piece.size());
+            for (const QChar c : piece)
+                if (c != u'-' && c != u'+' && c != u' ' && c != u'(' && c != u')')
+                    digits += c;
+            if (m_rule.dropEmpty && digits.isEmpty())
+                return;
+            m_out << digits;
+            return;
+        }
         if (m_rule.dropEmpty && piece.isEmpty())
             return;
         if (m_rule.httpOnly && !piece.startsWith(u"http"))
@@ -120,9 +132,11 @@ std::optional<Refusal> firstRefusal(const Batch::Spec &spec, const Draft &draft)
             if (draft.targets > TargetMax)
                 return Refusal{Refusal::Fail, S::singleBetchMax(TargetMax)};
             break;
-        case Batch::Check::Required: {
+        case Batch::Check::Required:
+        case Batch::Check::Complete: {
             const bool contentOk = !spec.contentRequired || !draft.content.isEmpty() || !draft.files.isEmpty();
-            if (draft.jobName.isEmpty() || draft.ticked == 0 || !draft.kindLoaded || !contentOk)
+            const bool windowOk = check != Batch::Check::Complete || draft.dayStart < draft.dayEnd;
+            if (draft.jobName.isEmpty() || draft.ticked == 0 || !draft.kindLoaded || !contentOk || !windowOk)
                 return Refusal{Refusal::Warn, S::pifm()};
             break;
         }
@@ -137,6 +151,14 @@ std::optional<Refusal> firstRefusal(const Batch::Spec &spec, const Draft &draft)
 qint64 platformOf(const Batch::Spec &, const QString &command)
 {
     return BrowserExt::cmdToTarget(command);
+}
+
+qint64 platformOf(const Batch::Spec &spec, const Batch::Opening &opening)
+{
+    if (!spec.leadFed)
+        return platformOf(spec, opening.command);
+    const std::optional<BrowserModel> source = Boxes::browsers().find(opening.sourceDeviceId);
+    return source ? source->target : 0;
 }
 
 QList<BrowserModel> listBrowsers(const Batch::Spec &spec, qint64 platform, const QList<qint64> &labelIds)

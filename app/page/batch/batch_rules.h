@@ -60,6 +60,9 @@ std::optional<Refusal> firstRefusal(const Batch::Spec &spec, const Draft &draft)
 
 // The platform whose browser devices a command's screen offers.
 qint64 platformOf(const Batch::Spec &spec, const QString &command);
+// ... and of a screen as opened: a lead-fed screen offers the platform of the source device (0,
+// so no device, when the device is not known here).
+qint64 platformOf(const Batch::Spec &spec, const Batch::Opening &opening);
 
 // The devices a screen lists, in the stored order of ids; ids without a record are left out.
 QList<BrowserModel> listBrowsers(const Batch::Spec &spec, qint64 platform, const QList<qint64> &labelIds);

@@ -11,6 +11,10 @@ QList<const Spec *> allSpecs()
     QList<const Spec *> out;
     for (const Spec &spec : browserSpecs())
         out << &spec;
+    for (const Spec &spec : browserMessageSpecs())
+        out << &spec;
+    for (const Spec &spec : browserWsSpecs())
+        out << &spec;
     for (const Spec &spec : phoneSpecs())
         out << &spec;
     return out;
@@ -24,12 +28,26 @@ const Spec *specOf(const QString &screen)
     return nullptr;
 }
 
+Opening openingOf(const QVariantMap &arguments)
+{
+    Opening out;
+    // The collection lists name the batch command "taskCmd"; every other opener "cmd".
+    out.command = arguments.value(QStringLiteral("cmd")).toString();
+    if (out.command.isEmpty())
+        out.command = arguments.value(QStringLiteral("taskCmd")).toString();
+    out.start = arguments.value(QStringLiteral("start")).toLongLong();
+    out.end = arguments.value(QStringLiteral("end")).toLongLong();
+    out.sourceDeviceId = arguments.value(QStringLiteral("deviceId")).toLongLong();
+    out.sourceCmd = arguments.value(QStringLiteral("sourceCmd")).toString();
+    return out;
+}
+
 } // namespace Batch
 
 void registerBatchScreens(ScreenRegistry &registry)
 {
     for (const Batch::Spec *spec : Batch::allSpecs())
         registry.add(QString::fromLatin1(spec->screen), [spec](const RouteState &s) -> QWidget * {
-            return new BatchFrame(*spec, s.arguments.value(QStringLiteral("cmd")).toString());
+            return new BatchFrame(*spec, Batch::openingOf(s.arguments));
         });
 }

@@ -6,13 +6,17 @@
 
 #include "model/android_model.h"
 #include "model/browser_model.h"
+#include "model/file_model.h"
 #include "model/task_model.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 using MessageText = QString (*)();
 
@@ -44,6 +48,25 @@ enum class Check {
     Window,    // the day's window must start before it ends ("dayStartEnd")
     TargetMax, // at most 100000 targets ("singleBetchMax")
     Required,  // name, a ticked device, the task kind, the content condition ("pifm")
+    Complete,  // Required, and the day's window must start before it ends, told as "pifm" too
+};
+
+// An attachment picker of the form: its heading and the extensions it offers ("all": every kind).
+struct Attachment
+{
+    MessageText label = nullptr;
+    QString exts = QStringLiteral("all");
+};
+
+// What a screen is opened with: the task command, and for a screen fed by a collection job the
+// job's device, the command of its task kind and the time range of the leads.
+struct Opening
+{
+    QString command{};
+    qint64 start = 0;
+    qint64 end = 0;
+    qint64 sourceDeviceId = 0;
+    QString sourceCmd{};
 };
 
 // Turning the editor's text into targets: split at line ends and "||", then these filters.
@@ -52,6 +75,9 @@ struct CountRule
     bool dropEmpty = true;
     bool dedupe = true;
     bool httpOnly = true;
+    // Phone numbers: "-", "+", " ", "(" and ")" taken out of each piece first; no other filter
+    // than dropEmpty follows, so repeats stay.
+    bool phoneDigits = false;
 };
 
 // What Submit has gathered once every check passed: the expansion's inputs.
@@ -67,6 +93,7 @@ struct Job
     Pacing pacing;
     QString runMode; // "once" or "all" ("" where the screen has no run mode)
     QString scope;   // the frequency scope handed as `ed` ("one" where the screen has none)
+    QHash<QString, std::optional<FileModel>> library; // the files by digest, where the row looks them up
 };
 
 // The expansion of a job into queue tasks: pure, so that it runs off the event loop.
@@ -109,6 +136,21 @@ struct Spec
     bool personalButton = false;  // "Select personal account" while the platform is Facebook
     QList<qint64> iconTargets;    // platforms whose rows show the platform's icon and the device name
     bool copyLastPost = false;    // "Copy recent post address" for Facebook commands but two
+    QStringList noCopyLastPost;   // ... the commands that go without it
+
+    // The attachment picker of a platform and command (the picked files' digests go to the
+    // records); none: the screen has no picker there.
+    std::function<std::optional<Attachment>(qint64 platform, const QString &command)> attachment;
+
+    // The targets are the leads a collection job gathered (no target editor): the device list is
+    // the source device's platform, the card shows the lead count and the time range, and the
+    // leads are fetched at Submit once the batch job exists.
+    bool leadFed = false;
+
+    // The records become whole chat messages: the chosen files are looked up in the resource
+    // library before the expansion (Job::library), and a target whose file is not found there
+    // gets no task and is told.
+    bool libraryFiles = false;
 
     // Submit.
     QList<Check> checks;
@@ -125,11 +167,19 @@ struct Spec
     }
 };
 
-// The tables: one file per device family.
+// The tables: one file per device family, and one per screen group that has a file of its own.
 const QList<Spec> &browserSpecs();
+const QList<Spec> &browserMessageSpecs(); // batch_browser_message.cpp
+const QList<Spec> &browserWsSpecs();      // batch_browser_ws.cpp
 const QList<Spec> &phoneSpecs();
-// Every row of both tables.
+// One record per target, the same content and files in each, dealt over the browser devices
+// (`importDezeTaskFromData`): the expansion of the private-message rows.
+Expand browserMessageRecords();
+
+// Every row of the tables.
 QList<const Spec *> allSpecs();
+// What a screen's route arguments open it with.
+Opening openingOf(const QVariantMap &arguments);
 // The row of a screen name, or null.
 const Spec *specOf(const QString &screen);
 

@@ -19,7 +19,7 @@ namespace BatchSubmit {
 BatchRules::Draft draftOf(const Input &input)
 {
     BatchRules::Draft draft;
-    draft.targets = input.targets.size();
+    draft.targets = input.leadCount ? *input.leadCount : input.targets.size();
     draft.dayStart = input.fields.dayStart;
     draft.dayEnd = input.fields.dayEnd;
     draft.jobName = input.jobName;
@@ -44,6 +44,7 @@ Batch::Job jobOf(const Batch::Spec &spec, const Input &input, qint64 jobId)
     job.pacing = BatchRules::pacingOf(spec, input.fields);
     job.runMode = input.runMode;
     job.scope = input.scope;
+    job.library = input.library;
     return job;
 }
 
@@ -99,11 +100,50 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
 
     if (screen)
         Tools::showLoading({.context = screen, .sec = spec.overlaySec});
+    if (input.fetchTargets) {
+        // The targets fetched now are what the job holds: a failed page, nothing at all or more
+        // than the limit deletes the job again instead of queueing a part of it.
+        QCoro::Task<BatchLeads::Fetched> fetching = input.fetchTargets();
+        BatchLeads::Fetched fetched = co_await std::move(fetching);
+        QString refusal;
+        if (!fetched.ok)
+            refusal = fetched.msg.isEmpty() ? S::dataNoData() : fetched.msg;
+        else if (fetched.targets.isEmpty())
+            refusal = S::dataNoData();
+        else if (fetched.targets.size() > BatchRules::TargetMax)
+            refusal = S::singleBetchMax(BatchRules::TargetMax);
+        if (!refusal.isEmpty()) {
+            Tools::dismissLoading();
+            co_await TaskApi::apiTimerTaskDel(added.value);
+            if (screen)
+                Tools::showFailToast(refusal, {.context = screen});
+            co_return submitResult(Outcome::RolledBack, refusal, added.value);
+        }
+        input.targets = std::move(fetched.targets);
+    }
+    if (spec.libraryFiles && !input.files.isEmpty()) {
+        QCoro::Task<QHash<QString, std::optional<FileModel>>> lookingUp =
+            TBetch::lookUpFiles(input.files.split(QLatin1Char(','), Qt::SkipEmptyParts));
+        input.library = co_await std::move(lookingUp);
+    }
     TBetchExpand::Expansion expansion = co_await submitExpandLater(spec, input, added.value);
+    const qint64 skipped = expansion.skipped;
+    if (expansion.tasks.isEmpty()) {
+        // Every target was dropped (its file is not in the library): a job without a task is
+        // not a success.
+        const QString text = skipped > 0 ? S::noFile() : S::pifm();
+        Tools::dismissLoading();
+        co_await TaskApi::apiTimerTaskDel(added.value);
+        if (screen)
+            Tools::showFailToast(text, {.context = screen});
+        co_return submitResult(Outcome::RolledBack, text, added.value);
+    }
     const BetchResult sent = co_await TBetch::submit(added.value, std::move(expansion));
     Tools::dismissLoading();
     if (sent.ok) {
-        const QString text = sent.msg.isEmpty() ? S::success() : sent.msg;
+        QString text = sent.msg.isEmpty() ? S::success() : sent.msg;
+        if (skipped > 0) // the targets whose file the library does not know got no task
+            text += QStringLiteral(" (%1: %2)").arg(S::noFile()).arg(skipped);
         if (screen)
             Tools::showOkToast(text, {.context = screen});
         co_return submitResult(Outcome::Done, text, added.value);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "batch_leads.h"
 #include "batch_rules.h"
 
 #include <QPointer>
@@ -30,13 +31,19 @@ struct Input
     QString scope = QStringLiteral("one");
     QList<BrowserModel> browsers; // the ticked devices, in list order
     QList<AndroidModel> phones;
+    // A lead-fed screen: the count its card shows (what the limit is checked on before anything is
+    // created), and the fetch of the targets, run once the batch job exists.
+    std::optional<qsizetype> leadCount;
+    std::function<QCoro::Task<BatchLeads::Fetched>()> fetchTargets;
+    // The chosen files by digest, where the row looks them up before its expansion.
+    QHash<QString, std::optional<FileModel>> library;
 };
 
 enum class Outcome {
     Refused,    // a check failed; nothing was sent
     CallFailed, // the task kind or the batch job could not be had; nothing was created
     Done,       // the queue tasks were posted
-    RolledBack, // the expansion or a post failed; the batch job was deleted
+    RolledBack, // the targets' fetch, the expansion or a post failed; the batch job was deleted
 };
 
 struct Result

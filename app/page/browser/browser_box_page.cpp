@@ -85,7 +85,11 @@ BrowserBoxPage::BrowserBoxPage(QWidget *content, QWidget *parent)
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setMouseTracking(true);
-    m_list->viewport()->setAutoFillBackground(false);
+    // The rows lie on the page's ground, which the list paints itself.
+    QPalette ground = m_list->palette();
+    ground.setColor(QPalette::Base, Theme::Row);
+    m_list->setPalette(ground);
+    m_list->viewport()->setAutoFillBackground(true);
     left->addWidget(m_list, 1);
     left->addWidget(bottomBar());
     connect(delegate, &BrowserItemDelegate::clicked, this,

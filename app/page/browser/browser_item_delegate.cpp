@@ -16,10 +16,13 @@
 #include "kit/theme/theme.h"
 
 #include <QAbstractItemView>
+#include <QDateTime>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include <memory>
 
 namespace {
 
@@ -52,11 +55,21 @@ void glyph(QPainter *p, const QPoint &at, char32_t g, const QColor &color, int s
     p->drawText(QRect(at, QSize(StatusStep, 18)), Qt::AlignCenter, QString::fromUcs4(&g, 1));
 }
 
+// Yes/no values as a text of "0" and "1".
+QString flags(std::initializer_list<bool> values)
+{
+    QString out;
+    for (const bool v : values)
+        out += v ? QLatin1Char('1') : QLatin1Char('0');
+    return out;
+}
+
 } // namespace
 
 BrowserItemDelegate::BrowserItemDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 {
+    m_rows.setMaxCost(RowPicturesKiB);
 }
 
 BrowserItemDelegate::Geometry BrowserItemDelegate::geometry(const QRect &rect, const QString &badgeText)
@@ -82,9 +95,59 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     const auto d = BrowserListModel::record(id);
     if (!d)
         return;
-    const DelayBadge badge = delayBadge(*d, d->proxyId ? BrowserListModel::localDelay(d->proxyId) : std::nullopt);
-    const Geometry g = geometry(option.rect, badge.text);
-    const bool chosen = id == Settings::browserDeviceSaveSel.get();
+    RowLook look;
+    look.badge = delayBadge(*d, d->proxyId ? BrowserListModel::localDelay(d->proxyId) : std::nullopt);
+    look.chosen = id == Settings::browserDeviceSaveSel.get();
+    look.label = BrowserExt::labelName(*d);
+    look.local = BrowserExt::isLocal(*d);
+    look.initials = BrowserExt::targetById(d->target).name.left(2);
+    look.publicMark = d->target == 2 && d->pubPage ? S::publicPage() : QString();
+    // A row is painted once into a picture and then only copied while it does not change: the
+    // picture is known by everything the row shows (the time's text by its hour).
+    const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+    const QColor ground = option.palette.color(QPalette::Base);
+    const QString key = QStringList{QString::number(id),
+                                    d->name,
+                                    d->nick,
+                                    d->host,
+                                    look.initials,
+                                    look.publicMark,
+                                    look.label.value_or(QStringLiteral("\x01")),
+                                    look.badge.text,
+                                    QString::number(int(look.badge.tone)),
+                                    QString::number(d->index),
+                                    QString::number(d->connectAt),
+                                    QString::number(QDateTime::currentSecsSinceEpoch() / 3600),
+                                    flags({look.chosen, look.local, d->block, d->market, d->isOnline, d->taskRun,
+                                           d->proxyId != 0}),
+                                    QString::number(option.rect.width()),
+                                    QString::number(option.rect.height()),
+                                    QString::number(ratio),
+                                    QString::number(ground.rgba())}
+                            .join(QChar(0x1F));
+    if (const QPixmap *cached = m_rows.object(key)) {
+        p->drawPixmap(option.rect.topLeft(), *cached);
+        return;
+    }
+    auto picture = std::make_unique<QPixmap>(option.rect.size() * ratio);
+    picture->setDevicePixelRatio(ratio);
+    // On the list's own ground the picture is opaque, and copying it is a plain copy.
+    picture->fill(ground);
+    {
+        QPainter painter(picture.get());
+        paintRow(&painter, QRect(QPoint(0, 0), option.rect.size()), *d, look);
+    }
+    p->drawPixmap(option.rect.topLeft(), *picture);
+    const int cost = int(qMax<qint64>(1, qint64(picture->width()) * picture->height() * 4 / 1024));
+    m_rows.insert(key, picture.release(), cost);
+}
+
+void BrowserItemDelegate::paintRow(QPainter *p, const QRect &rect, const BrowserModel &device, const RowLook &look)
+{
+    const BrowserModel *d = &device;
+    const DelayBadge &badge = look.badge;
+    const Geometry g = geometry(rect, badge.text);
+    const bool chosen = look.chosen;
     const QColor ink = chosen ? QColor(Qt::white) : Theme::Ink;
     const QColor soft = chosen ? QColor(Qt::white) : Theme::Muted;
 
@@ -101,15 +164,15 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     p->drawEllipse(lead);
     p->setPen(chosen ? QColor(Qt::white) : Theme::Primary);
     p->setFont(smallFont(12, true));
-    p->drawText(lead, Qt::AlignCenter, BrowserExt::targetById(d->target).name.left(2));
+    p->drawText(lead, Qt::AlignCenter, look.initials);
 
     // Title and subtitle.
     const int textLeft = lead.right() + 10;
     const int textWidth = g.index.left() - 6 - textLeft;
     QRect title(textLeft, g.card.top() + 10, textWidth, 18);
     p->setFont(smallFont(13, true));
-    if (d->target == 2 && d->pubPage) {
-        const QString mark = S::publicPage();
+    if (!look.publicMark.isEmpty()) {
+        const QString &mark = look.publicMark;
         p->setPen(ink);
         p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter, mark);
         const int w = p->fontMetrics().horizontalAdvance(mark);
@@ -122,12 +185,12 @@ void BrowserItemDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
                 p->fontMetrics().elidedText(d->name, Qt::ElideRight, title.width()));
 
     QRect sub(textLeft, g.card.top() + 30, textWidth, 18);
-    if (const std::optional<QString> label = BrowserExt::labelName(*d)) {
+    if (const std::optional<QString> &label = look.label) {
         // The same chip the device page shows, in its small form.
         const QRect chip = BrowserExt::paintLabelChip(p, sub.topLeft() - QPoint(0, 1), *label, true, 60);
         sub.setLeft(chip.right() + 6);
     }
-    glyph(p, sub.topLeft() - QPoint(4, 0), BrowserExt::isLocal(*d) ? Glyph::Laptop : Glyph::Cast, soft, 12);
+    glyph(p, sub.topLeft() - QPoint(4, 0), look.local ? Glyph::Laptop : Glyph::Cast, soft, 12);
     QRect subText = sub.adjusted(StatusStep, 0, 0, 0);
     if (!d->nick.isEmpty()) {
         glyph(p, subText.topLeft() - QPoint(4, 0), Glyph::User, soft, 11);

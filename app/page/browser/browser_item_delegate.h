@@ -2,11 +2,18 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "device_filter.h"
+
+#include <QCache>
+#include <QPixmap>
 #include <QRect>
 #include <QStyledItemDelegate>
 
+#include <optional>
+
 // Paints one device row (a card of 100 px: platform, name, host or nick, index circle, status
-// line with the delay badge) from the stored record, and tells which part a click hit.
+// line with the delay badge) from the stored record, and tells which part a click hit. Painted rows
+// are kept as pictures while what they show stays the same, so scrolling copies them.
 class BrowserItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -40,4 +47,21 @@ public:
 
 Q_SIGNALS:
     void clicked(qint64 id, BrowserItemDelegate::Part part);
+
+private:
+    // What a row shows beside its record.
+    struct RowLook
+    {
+        DelayBadge badge;
+        bool chosen = false;
+        bool local = false;
+        std::optional<QString> label;
+        QString initials;
+        QString publicMark; // empty: not a public page
+    };
+    static void paintRow(QPainter *p, const QRect &rect, const BrowserModel &d, const RowLook &look);
+
+    // About two screens of rows at the largest sizes.
+    static constexpr int RowPicturesKiB = 16 * 1024;
+    mutable QCache<QString, QPixmap> m_rows;
 };

@@ -14,8 +14,11 @@
 #include "model/browser_model.h"
 #include "model/whatsapp_model.h"
 #include "page/selector/selector_kinds.h"
+#include "service/launcher/browser_ext_device.h"
 #include "util/store/boxes.h"
+#include "kit/chat/ws_avatar.h"
 #include "kit/pick/picker_dialog.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 
 #include <QButtonGroup>
@@ -26,18 +29,17 @@
 #include <QVBoxLayout>
 
 WsChangePhoto::WsChangePhoto(qint64 device, const QString &number, QWidget *parent)
-    : AccountEditPage(device, number, QStringLiteral("WS_PROFILE_PHOTO"), 1, parent)
-    , m_sync(m_leading.first())
-    , m_picture(new QLabel(this))
+    : AccountEditPage(device, number, QStringLiteral("WS_PROFILE_PHOTO"), 2, parent)
+    , m_sync(m_leading.at(0))
+    , m_refresh(m_leading.at(1))
+    , m_previewRow(new QHBoxLayout)
     , m_source(new QButtonGroup(this))
     , m_local(new QPushButton(this))
     , m_resource(new QPushButton(this))
     , m_select(new QPushButton(this))
 {
     QVBoxLayout *column = form();
-    m_picture->setObjectName(QStringLiteral("Muted"));
-    m_picture->setWordWrap(true);
-    column->addWidget(m_picture);
+    column->addLayout(m_previewRow);
     auto *sources = new QHBoxLayout;
     for (QPushButton *b : {m_local, m_resource}) {
         b->setCheckable(true);
@@ -58,7 +60,21 @@ WsChangePhoto::WsChangePhoto(qint64 device, const QString &number, QWidget *pare
         refresh();
     });
     connect(m_select, &QPushButton::clicked, this, [this] { selectFile(); });
-    connect(m_sync, &QPushButton::clicked, this, [this] { syncAvatar(); });
+    connect(m_sync, &QPushButton::clicked, this, [this] {
+        [](QPointer<WsChangePhoto> self) -> QCoro::Task<> {
+            co_await self->syncAvatar();
+            if (self)
+                self->refresh();
+        }(this);
+    });
+    // The account's picture is fetched anew, so that every view of it reloads.
+    connect(m_refresh, &QPushButton::clicked, this, [this] {
+        [](QPointer<WsChangePhoto> self, QString number) -> QCoro::Task<> {
+            co_await Avatars::updateAvatar(number);
+            if (self)
+                self->refresh();
+        }(this, m_number);
+    });
     start();
 }
 
@@ -71,6 +87,7 @@ void WsChangePhoto::choose(const QString &address)
 void WsChangePhoto::refresh()
 {
     m_sync->setText(S::sync());
+    m_refresh->setText(S::settingFresh());
     m_local->setText(S::local());
     m_resource->setText(S::resource());
     const auto config = Boxes::accountConfigs().find(m_number);
@@ -79,9 +96,17 @@ void WsChangePhoto::refresh()
     if (!config || !device)
         return;
     setHeader(S::c34(), QLatin1Char('+') + m_number, false);
-    const QString shown = m_chosen.isEmpty() ? config->photo : m_chosen;
-    m_picture->setText(shown);
-    m_picture->setVisible(!shown.isEmpty());
+    // The chosen picture, else the account's current one.
+    const QString shown = m_chosen.isEmpty() ? BrowserExt::wsAvatarUrl(*Boxes::browsers().find(m_device)) : m_chosen;
+    if (!m_preview || m_preview->address() != shown) {
+        delete m_preview;
+        WsAvatar::Options look;
+        look.width = PreviewWidth;
+        look.border = 6;
+        look.borderColor = Theme::Row; // the ring shows the picture's bounds on the white card
+        m_preview = new WsAvatar(shown, look, this);
+        m_previewRow->addWidget(m_preview, 0, Qt::AlignLeft);
+    }
     if (m_select->isEnabled())
         m_select->setText(m_local->isChecked() ? S::selectImg() : S::selectFile());
     showFormOrPending();
@@ -127,19 +152,24 @@ QCoro::Task<> WsChangePhoto::selectResource()
 
 QCoro::Task<> WsChangePhoto::submit()
 {
+    const QPointer<WsChangePhoto> self(this);
     if (m_chosen.isEmpty()) {
         Tools::showWarnToast(S::c9(), {.context = this});
-        co_return;
+    } else {
+        const bool sent = co_await sendToDevice(228, m_chosen);
+        if (self && sent)
+            Tools::showOkToast(S::c11(), {.context = self});
     }
-    const QPointer<WsChangePhoto> self(this);
-    const bool sent = co_await sendToDevice(228, m_chosen);
-    if (!self || !sent)
+    if (!self)
         co_return;
-    Tools::showOkToast(S::c11(), {.context = self});
+    // Whatever came of it, the device is asked for the account's picture and it is read anew.
     const QString number = m_number;
     co_await syncAvatar();
+    if (!self)
+        co_return;
+    co_await Avatars::updateAvatar(number);
     if (self)
-        co_await Avatars::updateAvatar(number);
+        refresh();
 }
 
 QCoro::Task<> WsChangePhoto::syncAvatar()

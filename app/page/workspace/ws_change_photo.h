@@ -7,11 +7,13 @@
 #include <QCoro/QCoroTask>
 
 class QButtonGroup;
-class QLabel;
+class QHBoxLayout;
+class WsAvatar;
 
 // The profile-photo page of an account: a picture uploaded from this computer (png, gif, jpeg or
 // jpg, at most 10 MB) or chosen from the resource library is sent to the device (command 228).
-// While a `WS_PROFILE_PHOTO` task waits on the device the page offers to cancel it instead.
+// While a `WS_PROFILE_PHOTO` task waits on the device the page offers to cancel it instead. The
+// preview shows the chosen picture, else the account's current one; Refresh fetches that anew.
 class WsChangePhoto : public AccountEditPage
 {
     Q_OBJECT
@@ -23,6 +25,10 @@ public:
     QPushButton *selectButton() const { return m_select; }
     QPushButton *localSource() const { return m_local; }
     QPushButton *resourceSource() const { return m_resource; }
+    QPushButton *refreshButton() const { return m_refresh; }
+    // The picture shown: the chosen one, else the account's current one.
+    WsAvatar *preview() const { return m_preview; }
+    static constexpr int PreviewWidth = 200;
     QCoro::Task<> submit() override;
 
 private:
@@ -35,7 +41,9 @@ private:
 
     QString m_chosen;
     QPushButton *m_sync;
-    QLabel *m_picture;
+    QPushButton *m_refresh;
+    QHBoxLayout *m_previewRow;
+    WsAvatar *m_preview = nullptr;
     QButtonGroup *m_source;
     QPushButton *m_local;
     QPushButton *m_resource;

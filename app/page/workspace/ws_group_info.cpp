@@ -9,6 +9,7 @@
 
 #include "util/helpers/chat_avatar.h"
 #include "api/browser_api.h"
+#include "api/host_avatar.h"
 #include "api/task_api.h"
 #include "api/whatsapp_api.h"
 #include "generated/l10n.h"
@@ -18,6 +19,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
+#include "kit/chat/ws_avatar.h"
 #include "kit/theme/icon_fonts.h"
 
 #include <QApplication>
@@ -72,6 +74,7 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
     , m_memberRows(new QWidget(this))
 {
     setCover({}); // the built-in chat background
+    m_headerRefresh = addAction();
     m_syncAvatar = menu()->addAction(QString());
     QVBoxLayout *settings = addCard();
     m_link->setTextFormat(Qt::RichText);
@@ -108,6 +111,17 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
             ChatListOps::batchToggleGroupPin({m_key});
         refresh();
     });
+    // The group's picture is fetched anew, so that every view of it reloads.
+    connect(m_headerRefresh, &QPushButton::clicked, this, [this] {
+        const auto group = Boxes::chatGroups().find(m_key);
+        if (!group)
+            return;
+        [](QPointer<WsGroupInfo> self, QString name) -> QCoro::Task<> {
+            co_await Avatars::updateAvatar(name);
+            if (self)
+                self->refresh();
+        }(this, QString::number(group->id));
+    });
     connect(m_syncAvatar, &QAction::triggered, this, [this] { syncAvatar(); });
     connect(m_export, &QPushButton::clicked, this, [this] { exportMembers(); });
     connect(m_sync, &QPushButton::clicked, this, [this] { syncMembers(); });
@@ -133,6 +147,7 @@ WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *p
 
 void WsGroupInfo::refresh()
 {
+    m_headerRefresh->setText(S::settingFresh());
     m_syncAvatar->setText(S::syncAvatar());
     m_muteText->setText(S::c45());
     m_pinText->setText(S::c46());
@@ -161,10 +176,17 @@ void WsGroupInfo::showMembers()
         delete item;
     }
     for (const ChatGroupMemberModel &m : std::as_const(m_members)) {
-        auto *row = new QLabel(m_memberRows);
+        auto *row = new QWidget(m_memberRows);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 6, 0, 6);
+        line->setSpacing(10);
+        WsAvatar::Options face;
+        face.width = 52;
+        line->addWidget(new WsAvatar(ChatGroupMemberModelExt::wsAvatarUrl(m), face, row), 0, Qt::AlignTop);
+        auto *label = new QLabel(row);
         QString text = QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:none\"><b>+%1</b></a>")
                            .arg(m.number)
-                           .arg(Theme::css(Theme::Ink));
+                           .arg(Theme::css(Theme::Primary));
         if (!m.name.isEmpty())
             text += QStringLiteral(" - ") + m.name.toHtmlEscaped();
         if (m.isAdmin)
@@ -172,13 +194,14 @@ void WsGroupInfo::showMembers()
         if (!m.status.isEmpty())
             text += QStringLiteral("<br><span style=\"color:%1\">%2</span>")
                         .arg(Theme::css(Theme::Muted), m.status.toHtmlEscaped());
-        row->setText(text);
-        row->setTextFormat(Qt::RichText);
-        row->setContentsMargins(0, 6, 0, 6);
-        connect(row, &QLabel::linkActivated, this, [this](const QString &number) {
+        label->setText(text);
+        label->setTextFormat(Qt::RichText);
+        label->setWordWrap(true);
+        connect(label, &QLabel::linkActivated, this, [this](const QString &number) {
             QApplication::clipboard()->setText(number);
             Tools::showOkToast(S::copySuccess(), {.context = this});
         });
+        line->addWidget(label, 1);
         rows->addWidget(row);
     }
 }

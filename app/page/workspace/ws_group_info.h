@@ -16,9 +16,9 @@ class QCheckBox;
 class QLabel;
 
 // The panel of one group (`/workspace/group_info/<device>/<group key>`): its name, invitation link,
-// mute and pin switches, and its members, read every 25 s (from the response cache while it is
+// mute and pin switches, and its members with their pictures, read every 25 s (from the response cache while it is
 // young) and on Refresh (afresh); Sync asks the device to read them again, and the export writes
-// them to an Excel file.
+// them to an Excel file. The header's Refresh fetches the group's picture anew.
 class WsGroupInfo : public InfoPanel
 {
     Q_OBJECT
@@ -32,6 +32,9 @@ public:
     QPushButton *exportButton() const { return m_export; }
     QPushButton *syncButton() const { return m_sync; }
     QPushButton *refreshButton() const { return m_refresh; }
+    // The header's Refresh: fetches the group's picture anew.
+    QPushButton *headerRefreshButton() const { return m_headerRefresh; }
+    QWidget *memberRows() const { return m_memberRows; }
     QLabel *linkLabel() const { return m_link; }
     const QList<ChatGroupMemberModel> &members() const { return m_members; }
     const QTimer &memberTimer() const { return m_timer; }
@@ -65,4 +68,5 @@ private:
     QPushButton *m_refresh;
     QWidget *m_memberRows;
     QAction *m_syncAvatar;
+    QPushButton *m_headerRefresh = nullptr;
 };

@@ -40,6 +40,12 @@ bool Box::putIdFirst(const QString &key, qint64 id)
     return true;
 }
 
+void Box::putFirst(const QString &key, const QVariantList &items)
+{
+    const QVariant stored = get(key);
+    put(key, items + (stored.typeId() == QMetaType::QVariantList ? stored.toList() : QVariantList()));
+}
+
 QMetaObject::Connection Box::listen(const QStringList &keys, QObject *context, std::function<void()> listener)
 {
     if (keys.isEmpty())

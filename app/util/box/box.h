@@ -68,6 +68,9 @@ public:
     // already. True when it was put. A burst of these on one key costs in proportion to the
     // burst, not to the list's length times the burst.
     virtual bool putIdFirst(const QString &key, qint64 id);
+    // Puts items, in their order, at the front of the list under key (none, or a value that is no
+    // list, counts as empty). A burst of these on one key costs in proportion to the burst.
+    virtual void putFirst(const QString &key, const QVariantList &items);
 
     // Typed reads of records: nothing when absent or of another type.
     template<Record::IsRecord T>

@@ -11,17 +11,19 @@
 #include <QElapsedTimer>
 #include <openssl/crypto.h>
 #include <QThread>
+
+#include <utility>
 #include <QtConcurrent/QtConcurrentRun>
 
 DeferredBox::DeferredBox(const QString &folder, const QString &name, const QByteArray &key, QThreadPool *pool,
-                         bool emptyOnOpen, bool cacheOnly)
+                         bool emptyOnOpen, bool cacheOnly, bool startLater)
     : m_folder(folder)
     , m_name(name)
+    , m_pool(pool)
+    , m_secret(key.constData(), key.size()) // the worker's own copy of the key, wiped once the box is open
 {
     QThread *home = thread();
-    // The worker's own copy of the key, wiped once the box is open.
-    QByteArray secret(key.constData(), key.size());
-    m_future = QtConcurrent::run(pool, [folder, name, secret, home, emptyOnOpen, cacheOnly]() mutable -> Opened {
+    m_open = [folder, name, home, emptyOnOpen, cacheOnly](QByteArray secret) -> Opened {
         Opened opened;
         try {
             std::unique_ptr<SealedBox> box = BoxSetAside::open(folder, name, secret, cacheOnly, false);
@@ -37,10 +39,23 @@ DeferredBox::DeferredBox(const QString &folder, const QString &name, const QByte
         }
         OPENSSL_cleanse(secret.data(), size_t(secret.size()));
         return opened;
-    });
+    };
     connect(&m_watcher, &QFutureWatcherBase::finished, this, [this] {
         adopt();
         Q_EMIT settled();
+    });
+    if (!startLater)
+        start();
+}
+
+void DeferredBox::start() const
+{
+    if (!m_open)
+        return;
+    std::function<Opened(QByteArray)> open = std::exchange(m_open, nullptr);
+    // The key's copy goes with the task, which is then its only holder.
+    m_future = QtConcurrent::run(m_pool, [open = std::move(open), secret = std::exchange(m_secret, QByteArray())]() mutable {
+        return open(std::move(secret));
     });
     m_watcher.setFuture(m_future);
 }
@@ -48,6 +63,11 @@ DeferredBox::DeferredBox(const QString &folder, const QString &name, const QByte
 DeferredBox::~DeferredBox()
 {
     m_watcher.disconnect(this);
+    if (!isStarted()) {
+        // Never opened: nothing to adopt.
+        OPENSSL_cleanse(m_secret.data(), size_t(m_secret.size()));
+        return;
+    }
     adopt();
     OPENSSL_cleanse(m_retryKey.data(), size_t(m_retryKey.size()));
 }
@@ -56,6 +76,7 @@ void DeferredBox::adopt() const
 {
     if (m_adopted)
         return;
+    start();
     m_future.waitForFinished();
     m_adopted = true;
     Opened opened = m_future.result();
@@ -68,6 +89,7 @@ void DeferredBox::adopt() const
 
 SealedBox &DeferredBox::box() const
 {
+    start();
     if (!m_adopted && !m_future.isFinished() && QThread::currentThread() == thread()) {
         // A read that comes before the box is open holds the window still until it is: screens
         // await whenOpen() instead. Said in the log, so that such a read is found and mended.

@@ -8,6 +8,8 @@
 #include <QFutureWatcher>
 #include <QThreadPool>
 
+#include <functional>
+
 // A sealed box opened off the window's thread: its file is read and authenticated on a worker of
 // the given pool while the window is already up. Until then every call waits for the content (it
 // is never read empty); screens that must not wait await whenOpen(). Once open it forwards to the
@@ -18,14 +20,18 @@ class DeferredBox final : public Box
 public:
     // With emptyOnOpen the box starts empty: what an earlier run left in it is deleted as it opens
     // (the file itself is kept). With cacheOnly a damaged file is set aside and the box opens
-    // empty, to be filled again.
+    // empty, to be filled again. With startLater the opening starts with start() (or the first
+    // read or write, which then waits for it); whenOpen() waits for it without starting it.
     DeferredBox(const QString &folder, const QString &name, const QByteArray &key, QThreadPool *pool,
-                bool emptyOnOpen = false, bool cacheOnly = false);
+                bool emptyOnOpen = false, bool cacheOnly = false, bool startLater = false);
     ~DeferredBox() override;
 
     QCoro::Task<> whenOpen() override;
+    // Starts the opening on the pool, once; nothing when it started already.
+    void start() const;
+    bool isStarted() const { return !m_open; }
     // True once the opening has ended (opened or failed); never waits.
-    bool isSettled() const { return m_future.isFinished(); }
+    bool isSettled() const { return isStarted() && m_future.isFinished(); }
     // Whether the opening failed because the file is damaged (waits for the opening).
     bool failedDamaged() const;
     // After a failure for damage: sets the file aside and opens the box empty on this thread.
@@ -54,6 +60,7 @@ public:
     void clear() override { box().clear(); }
     void replaceAll(const QList<QPair<QString, QVariant>> &entries) override { box().replaceAll(entries); }
     bool putIdFirst(const QString &key, qint64 id) override { return box().putIdFirst(key, id); }
+    void putFirst(const QString &key, const QVariantList &items) override { box().putFirst(key, items); }
 
 Q_SIGNALS:
     void settled();
@@ -71,8 +78,13 @@ private:
 
     QString m_folder;
     QString m_name;
+    QThreadPool *m_pool;
+    // The opening, until it is started, and the key's copy it is given then (wiped by the opening,
+    // or here when it never started).
+    mutable std::function<Opened(QByteArray)> m_open;
+    mutable QByteArray m_secret;
     mutable QFuture<Opened> m_future;
-    QFutureWatcher<Opened> m_watcher; // tells the awaiting screens on this thread
+    mutable QFutureWatcher<Opened> m_watcher; // tells the awaiting screens on this thread
     mutable std::unique_ptr<SealedBox> m_box;
     mutable QString m_error;
     mutable QByteArray m_retryKey;

@@ -352,6 +352,40 @@ bool SealedBox::putIdFirst(const QString &key, qint64 id)
     return true;
 }
 
+void SealedBox::putFirst(const QString &key, const QVariantList &items)
+{
+    if (!BoxWriteGroup::collecting()) {
+        Box::putFirst(key, items);
+        return;
+    }
+    QVariant stored = get(key); // decodes the entry in place
+    auto it = m_entries.find(key);
+    // Taken out of the entry, the list is the only holder of its items: growing it copies nothing.
+    QVariantList list = stored.typeId() == QMetaType::QVariantList ? stored.toList() : QVariantList();
+    stored = QVariant();
+    const qint64 seq = it != m_entries.end() ? it->seq : m_nextSeq;
+    if (it == m_entries.end()) {
+        it = m_entries.insert(key, Entry{});
+        it->seq = seq;
+        m_order.append(seq, key);
+        m_nextSeq = std::max(m_nextSeq, seq + 1);
+    }
+    it->value = QVariant();
+    for (auto item = items.crbegin(); item != items.crend(); ++item)
+        list.prepend(*item);
+    it->value = QVariant(std::move(list));
+    it->encoded = QByteArray();
+    it->offset = 0;
+    it->decoded = true;
+    it->ids.reset();
+    Collected &c = m_collected[key];
+    c.encoded.reset();
+    c.fromMemory = true;
+    c.seq = seq;
+    BoxWriteGroup::instance().enlist(this);
+    Q_EMIT changed({key});
+}
+
 void SealedBox::putAll(const QList<QPair<QString, QVariant>> &entries)
 {
     const Encoded encoded = encodeAll(entries);

@@ -46,6 +46,8 @@ public:
     // the group is written; the ids it holds are indexed, so each put costs the same however long
     // the list is.
     bool putIdFirst(const QString &key, qint64 id) override;
+    // The same in-place growth for any items.
+    void putFirst(const QString &key, const QVariantList &items) override;
 
     // Whether writes collected by a write group wait for the file.
     bool hasCollected() const { return !m_collected.isEmpty(); }

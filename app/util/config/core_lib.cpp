@@ -180,6 +180,16 @@ QHash<QString, QString> loadComponentDigests(const QString &folder)
     return digests;
 }
 
+QString componentDigest(const QString &key, const QString &builtIn)
+{
+    if (!digestsLoaded()) {
+        digestsLoaded() = true;
+        if (QCoreApplication::instance())
+            deploymentDigests() = loadComponentDigests(QCoreApplication::applicationDirPath());
+    }
+    return deploymentDigests().value(key, builtIn);
+}
+
 void setComponentDigests(const QHash<QString, QString> &digests)
 {
     deploymentDigests() = digests;

@@ -46,6 +46,8 @@ bool coreLibSkippedHere(const QString &key);
 // beside the program ("robot=<32 hex>"). A value that is not 32 hexadecimal characters is ignored
 // with a warning; keys left out keep the built-in digest.
 QHash<QString, QString> loadComponentDigests(const QString &folder);
+// The deployment's digest of one component; builtIn when the deployment gives none.
+QString componentDigest(const QString &key, const QString &builtIn);
 // Replaces the deployment digests; the table is rebuilt at its next use.
 void setComponentDigests(const QHash<QString, QString> &digests);
 

@@ -65,15 +65,23 @@ const BoxSlot Boxes[] = {
     {&DBUtil::simLog, "sim_launch_log"},
 };
 
+// A box whose file is larger than this waits for the first screen before it is read.
+constexpr qint64 LargeBoxBytes = 4 * 1024 * 1024;
+
+// The size of a box's file, with the rows not yet checkpointed in the write-ahead file beside it.
+qint64 fileBytes(const QString &folder, const QString &name)
+{
+    const QString file = folder + QLatin1Char('/') + SealedBox::fileName(name);
+    return QFileInfo(file).size() + QFileInfo(file + QStringLiteral("-wal")).size();
+}
+
 // The boxes as they are started: the settings box, then the others smallest file first, so that
 // the many small boxes a screen asks for are open while the few large ones are still being read.
 std::vector<BoxSlot> openingOrder(const QString &folder)
 {
     std::vector<std::pair<qint64, BoxSlot>> sized;
     for (const BoxSlot &slot : Boxes) {
-        const QString file = folder + QLatin1Char('/') + SealedBox::fileName(QLatin1String(slot.name));
-        // Rows not yet checkpointed are in the write-ahead file beside it.
-        const qint64 size = QFileInfo(file).size() + QFileInfo(file + QStringLiteral("-wal")).size();
+        const qint64 size = fileBytes(folder, QLatin1String(slot.name));
         sized.emplace_back(slot.field == &DBUtil::sys ? -1 : size, slot);
     }
     std::stable_sort(sized.begin(), sized.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -202,8 +210,11 @@ struct DBUtil::Private
                 } else {
                     // The response cache starts empty at every start.
                     const bool empty = slot.field == &DBUtil::resp;
-                    auto deferred =
-                        std::make_unique<DeferredBox>(folder, name, key, &db.d->pool, empty, slot.cacheOnly);
+                    // A large box (a long-used installation's messages) is read once the first
+                    // screen is up (getInstance), unless something needs it before.
+                    const bool later = fileBytes(folder, name) > LargeBoxBytes;
+                    auto deferred = std::make_unique<DeferredBox>(folder, name, key, &db.d->pool, empty,
+                                                                  slot.cacheOnly, later);
                     db.d->deferred.append(deferred.get());
                     box = std::move(deferred);
                 }
@@ -226,6 +237,8 @@ struct DBUtil::Private
     static QCoro::Task<> awaitAll(DBUtil &db)
     {
         const QList<DeferredBox *> boxes = db.d->deferred;
+        for (DeferredBox *box : boxes)
+            box->start();
         for (DeferredBox *box : boxes) {
             if (!box->isSettled())
                 co_await qCoro(box, &DeferredBox::settled);

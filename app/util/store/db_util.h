@@ -26,6 +26,8 @@ public:
     // The start-up's form: completes as soon as the settings box is open, the one box the first
     // window needs. The other boxes are already in their fields but open off the window's thread;
     // reading one before it is open waits for it, and screens await Box::whenOpen() instead.
+    // The few large boxes (a file over 4 MiB) are only read from the later getInstance() on (or
+    // from their first read or write), so that they do not compete with the first screen.
     // A later getInstance() completes once all are open and throws when one of them failed.
     static QCoro::Task<DBUtil *> openForFirstWindow();
     // Whether every box is open (getInstance has completed).

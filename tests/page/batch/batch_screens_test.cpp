@@ -9,6 +9,10 @@
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
+#include "kit/pick/picker_field.h"
+#include "page/batch/facebook_last_post_page.h"
+#include "page/routes/screen_registry.h"
+#include "picker_answers.h"
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
@@ -21,9 +25,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +47,11 @@ protected:
             {QStringLiteral("id"), 305},      {QStringLiteral("uid"), 1001},          {QStringLiteral("uuid"), QStringLiteral("b-305")},
             {QStringLiteral("target"), 2},    {QStringLiteral("pub_page"), true},     {QStringLiteral("name"), QStringLiteral("Facebook 305")},
             {QStringLiteral("nick"), QStringLiteral("Account 305")}};
+        // A second WhatsApp device beside the demo's 302.
+        server.state().tables[QStringLiteral("browsers")] << QJsonObject{
+            {QStringLiteral("id"), 362},   {QStringLiteral("uid"), 1001}, {QStringLiteral("uuid"), QStringLiteral("w-362")},
+            {QStringLiteral("target"), 1}, {QStringLiteral("name"), QStringLiteral("WhatsApp 362")},
+            {QStringLiteral("account"), QStringLiteral("447700900362")}};
         signIn();
         // Two Facebook accounts, one of them a public homepage, and three phones.
         QList<qint64> browserIds;
@@ -326,6 +338,283 @@ TEST_F(BatchScreens, FailurePartWayRollsTheJobBack)
         return t.value(QStringLiteral("time_id")).toInteger() == result.jobId;
     })) << "the first chunk's tasks went with the job";
     EXPECT_EQ(toasts.texts.last(), QStringLiteral("queue is full"));
+}
+
+// Files picked in the attachment picker go into the records: with no text at all the job is
+// accepted, and the tasks take the picked files' digests in turn.
+TEST_F(BatchScreens, AttachmentsAreSentWithoutText)
+{
+    MvTest::PickerAnswers<FileModel> answers;
+    TimerTaskListPage *list = jobList(QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
+    ASSERT_NE(list, nullptr);
+    press(list, S::betchTaskAdd());
+    BatchFrame *frame = shownFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->spec().screen, std::string("BrowserBetchMessageSinglePage"));
+    // The field has no meta-object of its own: found as a widget by its name.
+    auto *picker = static_cast<PickerField *>(frame->findChild<QWidget *>(QStringLiteral("attachments")));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(frame->attachment().has_value());
+    EXPECT_EQ(frame->attachment()->exts, QStringLiteral("all"));
+
+    FileModel first;
+    first.id = 71;
+    first.name = QStringLiteral("spring.png");
+    first.md5 = QStringLiteral("aa11");
+    FileModel second = first;
+    second.id = 72;
+    second.name = QStringLiteral("price.pdf");
+    second.md5 = QStringLiteral("bb22");
+    answers.next = QList<FileModel>{first, second};
+    picker->addButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return picker->chips().size() == 2; }));
+    EXPECT_EQ(picker->chips().first(), QStringLiteral("71-spring.png"));
+    answers.next = QList<FileModel>{first};
+    picker->addButton()->click();
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(picker->chips().size(), 2) << "a file already chosen is not added again";
+
+    fill(frame, QStringLiteral("https://fb.example/u/1\nhttps://fb.example/u/2\nhttps://fb.example/u/3\n"
+                               "https://fb.example/u/4"),
+         QStringLiteral("Files only"));
+    frame->setTicked(301, true);
+    server.clearRequests();
+    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+    QStringList urls;
+    for (const QJsonObject &task : postedTasks()) {
+        const QJsonObject config = configOf(task);
+        EXPECT_EQ(config.value(QStringLiteral("text")).toString(), QString());
+        urls << config.value(QStringLiteral("url")).toString();
+    }
+    ASSERT_EQ(urls.size(), 4);
+    EXPECT_EQ(QSet<QString>(urls.cbegin(), urls.cend()), (QSet<QString>{QStringLiteral("aa11"), QStringLiteral("bb22")}))
+        << "both files are sent, in turn";
+
+    // Deleting the chips leaves neither text nor file: refused before any job exists.
+    while (!picker->deleteButtons().isEmpty())
+        picker->deleteButtons().first()->click();
+    server.clearRequests();
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+}
+
+// "Copy recent post address" opens the recent posts (one per account), and the ticked posts'
+// addresses replace the targets; the commands without it do not show it.
+TEST_F(BatchScreens, CopyRecentPostAddress)
+{
+    QList<QJsonObject> &posts = server.state().tables[QStringLiteral("posts")];
+    posts.clear();
+    const auto post = [](qint64 id, qint64 browser, const char *link) {
+        return QJsonObject{{QStringLiteral("id"), id},          {QStringLiteral("uid"), 1001},
+                           {QStringLiteral("browser_id"), browser}, {QStringLiteral("caption"), QStringLiteral("Post %1").arg(id)},
+                           {QStringLiteral("resource"), QString::fromLatin1(link)}, {QStringLiteral("create_at"), 1767225600 + id},
+                           {QStringLiteral("target"), 2}};
+    };
+    posts << post(1, 301, "https://fb.example/posts/1") << post(2, 301, "https://fb.example/posts/2")
+          << post(3, 305, "https://fb.example/posts/3");
+
+    TimerTaskListPage *list = jobList(QStringLiteral("DEZE_FACEBOOK_THUMB"));
+    ASSERT_NE(list, nullptr);
+    press(list, S::betchTaskAdd());
+    BatchFrame *frame = shownFrame();
+    ASSERT_NE(frame, nullptr);
+    fill(frame, QStringLiteral("https://old.example/1"), QStringLiteral("Likes"));
+    auto *copy = frame->findChild<QToolButton *>(QStringLiteral("copyLastPostButton"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text(), S::copyLastPost());
+
+    // Left by "Copy" with nothing ticked: the targets stay.
+    copy->click();
+    BrowserFacebookLastPostPage *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = view->window()->findChild<BrowserFacebookLastPostPage *>()) && page->loaded(); }));
+    ASSERT_EQ(page->posts().size(), 2) << "the first post of each account";
+    EXPECT_EQ(page->posts().at(0).resource, QStringLiteral("https://fb.example/posts/1"));
+    page->confirm();
+    ASSERT_TRUE(waitUntil([&] { return !view->window()->findChild<BrowserFacebookLastPostPage *>(); }));
+    MvTest::spin(std::chrono::milliseconds(20));
+    EXPECT_EQ(frame->targets(), QStringList{QStringLiteral("https://old.example/1")});
+
+    copy->click();
+    ASSERT_TRUE(waitUntil([&] { return (page = view->window()->findChild<BrowserFacebookLastPostPage *>()) && page->loaded(); }));
+    page->selectPublicPages();
+    EXPECT_EQ(page->tickedAddresses(), QStringList{QStringLiteral("https://fb.example/posts/3")});
+    page->setTicked(0, true);
+    page->findChild<QToolButton *>(QStringLiteral("copyPosts"))->click();
+    ASSERT_TRUE(waitUntil([&] { return frame->targets().size() == 2; }));
+    EXPECT_EQ(frame->targets(), (QStringList{QStringLiteral("https://fb.example/posts/1"), QStringLiteral("https://fb.example/posts/3")}));
+
+    // Where it is not offered.
+    for (const char *command : {"DEZE_FACEBOOK_BLOCK", "DEZE_FACEBOOK_GROUP_ADD", "DEZE_INSTAGRAM_FOLLOW"}) {
+        SCOPED_TRACE(command);
+        const BatchFrame other(*Batch::specOf(QStringLiteral("BrowserBetchHostPage")), QString::fromLatin1(command));
+        EXPECT_EQ(other.findChild<QToolButton *>(QStringLiteral("copyLastPostButton")), nullptr);
+    }
+}
+
+// The private-message screen fed by a collection job's leads, opened as the collection list opens
+// it: the card counts the leads, the source platform's personal accounts are offered and ticked,
+// and Submit fetches the leads once the job exists.
+class LeadFedMessages : public BatchScreens
+{
+protected:
+    void SetUp() override
+    {
+        BatchScreens::SetUp();
+        QList<QJsonObject> &rows = server.state().tables[QStringLiteral("collected_rows")];
+        const QStringList websites = {QStringLiteral("https://www.facebook.com/lead.one"), QStringLiteral("lead.two"),
+                                      QStringLiteral("/profile.php?id=3")};
+        for (int i = 0; i < websites.size(); ++i)
+            rows << QJsonObject{{QStringLiteral("id"), 500 + i},          {QStringLiteral("uid"), 1001},
+                                {QStringLiteral("kind"), QStringLiteral("facebook_user_geo")},
+                                {QStringLiteral("device_id"), 301},      {QStringLiteral("at"), 1000 + i},
+                                {QStringLiteral("create_at"), 1000 + i}, {QStringLiteral("search"), QStringLiteral("s")},
+                                {QStringLiteral("location"), QStringLiteral("Paris")},
+                                {QStringLiteral("website"), websites.at(i)}};
+    }
+
+    BatchFrame *open(const QString &sourceCmd)
+    {
+        RouteState state;
+        state.arguments = {{QStringLiteral("start"), 900},
+                           {QStringLiteral("end"), 2000},
+                           {QStringLiteral("deviceId"), 301},
+                           {QStringLiteral("sourceCmd"), sourceCmd},
+                           {QStringLiteral("taskCmd"), QStringLiteral("DEZE_FACEBOOK_MESSENGER")}};
+        screen.reset(ScreenRegistry::instance().build(QStringLiteral("BrowserBetchMessagePage"), state));
+        auto *frame = qobject_cast<BatchFrame *>(screen.get());
+        if (!frame)
+            return nullptr;
+        frame->show();
+        EXPECT_TRUE(waitUntil([&] { return frame->kindLoaded() && (frame->leadCountLoaded() || sourceCmd.isEmpty()); }));
+        return frame;
+    }
+
+    std::unique_ptr<QWidget> screen;
+};
+
+TEST_F(LeadFedMessages, LeadsBecomeOneTaskEach)
+{
+    BatchFrame *frame = open(QStringLiteral("FACEBOOK_USER_GEO"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->command(), QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
+    EXPECT_EQ(frame->leadCount(), 3);
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("targetCount"))->text(), S::countTask(3));
+    EXPECT_FALSE(frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->isVisibleTo(frame));
+    EXPECT_EQ(frame->listedIds(), QList<qint64>{301}) << "the source's platform, public homepages left out";
+    EXPECT_EQ(frame->ticked(), QSet<qint64>{301});
+    ASSERT_TRUE(frame->attachment().has_value());
+    EXPECT_EQ(frame->attachment()->label, &S::fileOption);
+
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Geo leads"));
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello==sep==Hi"));
+    // A window that does not open is incomplete information on this screen.
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("10:00"), QStringLiteral("10:00")});
+    server.clearRequests();
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+    EXPECT_EQ(toasts.texts.last(), S::pifm());
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("21:00")});
+    frame->form().state->setValue(QStringLiteral("minGap"), QStringLiteral("30"));
+    frame->form().state->setValue(QStringLiteral("maxGap"), QStringLiteral("60"));
+
+    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+    QStringList hosts;
+    for (const QJsonObject &task : postedTasks()) {
+        EXPECT_EQ(task.value(QStringLiteral("device_id")).toInteger(), 301);
+        EXPECT_EQ(task.value(QStringLiteral("task_cmd")).toString(), QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
+        const QJsonObject config = configOf(task);
+        EXPECT_EQ(config.keys(), (QStringList{QStringLiteral("host"), QStringLiteral("text"), QStringLiteral("url")}));
+        EXPECT_TRUE((QStringList{QStringLiteral("Hello"), QStringLiteral("Hi")}).contains(config.value(QStringLiteral("text")).toString()));
+        hosts << config.value(QStringLiteral("host")).toString();
+    }
+    EXPECT_EQ(hosts, (QStringList{QStringLiteral("https://www.facebook.com/lead.one"),
+                                  QStringLiteral("https://www.facebook.com/lead.two"),
+                                  QStringLiteral("https://www.facebook.com/profile.php?id=3")}));
+    expectPaced(postedTasks(), 32400, 75600, 30);
+}
+
+// What the screen refuses: no leads at all before a job exists; a lead page that fails deletes
+// the job instead of sending the pages that happened to answer.
+TEST_F(LeadFedMessages, RefusalsAndRollBack)
+{
+    {
+        BatchFrame *frame = open(QString());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->leadCount(), 0);
+        frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Nobody"));
+        frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello"));
+        server.clearRequests();
+        EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+        EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+    }
+    BatchFrame *frame = open(QStringLiteral("FACEBOOK_USER_GEO"));
+    ASSERT_NE(frame, nullptr);
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Half a job"));
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello"));
+    server.setFault(QStringLiteral("GET /task/export/query/<kind>/<device>/<start>/<end>/<page>/<size>"),
+                    Standin::Fault::envelope(500, QStringLiteral("export is down")));
+    server.clearRequests();
+    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    EXPECT_EQ(result.outcome, BatchSubmit::Outcome::RolledBack);
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/common/betch_task")).isEmpty());
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/b/task/time_task/del/%1").arg(result.jobId)).size(), 1);
+    EXPECT_EQ(jobsNamed(QStringLiteral("Half a job")), 0);
+    EXPECT_EQ(toasts.texts.last(), QStringLiteral("export is down"));
+}
+
+// WhatsApp messages to pasted numbers: the numbers cleaned, repeats kept, one whole chat message
+// each from the WhatsApp devices; a file the library does not know is told, not dropped silently.
+TEST_F(BatchScreens, WhatsappNumbers)
+{
+    MvTest::PickerAnswers<FileModel> answers;
+
+    TimerTaskListPage *list = jobList(QStringLiteral("WS_SEND_MESSAGE"));
+    ASSERT_NE(list, nullptr);
+    press(list, S::betchTaskAddPerson());
+    BatchFrame *frame = shownFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->spec().screen, std::string("BrowserBetchMessageSingleWsPage"));
+    const QList<qint64> listed = frame->listedIds();
+    EXPECT_EQ(QSet<qint64>(listed.cbegin(), listed.cend()), (QSet<qint64>{302, 362})) << "the WhatsApp devices only";
+    EXPECT_EQ(frame->ticked(), (QSet<qint64>{302, 362}));
+
+    fill(frame, QStringLiteral("+44 (7700) 900-201\n447700900202\n - \n447700900202"), QStringLiteral("Numbers"));
+    EXPECT_EQ(frame->targets(), (QStringList{QStringLiteral("447700900201"), QStringLiteral("447700900202"),
+                                             QStringLiteral("447700900202")}));
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello there"));
+    server.clearRequests();
+    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+    const QList<QJsonObject> tasks = postedTasks();
+    ASSERT_EQ(tasks.size(), 3) << "a number listed twice is messaged twice";
+    QStringList accounts;
+    for (const QJsonObject &task : tasks) {
+        const QJsonObject config = configOf(task);
+        EXPECT_TRUE(config.contains(QStringLiteral("content")) && config.contains(QStringLiteral("host")));
+        EXPECT_TRUE(config.value(QStringLiteral("content")).toString().contains(QStringLiteral("Hello there")));
+        accounts << QString::number(config.value(QStringLiteral("host")).toInteger());
+    }
+    EXPECT_TRUE(accounts.contains(QStringLiteral("15555550177")) && accounts.contains(QStringLiteral("447700900362")))
+        << "dealt over both devices";
+
+    // Only a file that the library does not know: no task can be made, so no job stays.
+    FileModel lost;
+    lost.id = 99;
+    lost.name = QStringLiteral("gone.png");
+    lost.md5 = QStringLiteral("00000000000000000000000000000000");
+    answers.next = QList<FileModel>{lost};
+    static_cast<PickerField *>(frame->findChild<QWidget *>(QStringLiteral("attachments")))->addButton()->click();
+    MvTest::spin(std::chrono::milliseconds(50));
+    frame->form().state->setValue(QStringLiteral("content"), QString());
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Lost file"));
+    server.clearRequests();
+    const BatchSubmit::Result lostResult = MvTest::waitTask(frame->submit());
+    EXPECT_EQ(lostResult.outcome, BatchSubmit::Outcome::RolledBack);
+    EXPECT_EQ(lostResult.message, S::noFile());
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/common/betch_task")).isEmpty());
+    EXPECT_EQ(jobsNamed(QStringLiteral("Lost file")), 0);
 }
 
 } // namespace

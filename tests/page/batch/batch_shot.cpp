@@ -10,7 +10,11 @@
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "model/label_model.h"
+#include "kit/pick/picker_field.h"
 #include "page/batch/batch_pages.h"
+#include "page/batch/facebook_last_post_page.h"
+#include "page/routes/screen_registry.h"
+#include "picker_answers.h"
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
 #include "util/store/settings.h"
@@ -24,6 +28,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+
+#include <memory>
 
 namespace {
 
@@ -113,6 +119,24 @@ TEST_F(BatchShot, Save)
          QStringLiteral("Spring likes"));
     save("batch_host");
 
+    // The recent posts, picked into the targets.
+    QList<QJsonObject> &posts = server.state().tables[QStringLiteral("posts")];
+    posts.clear();
+    for (int i = 0; i < 4; ++i)
+        posts << QJsonObject{{QStringLiteral("id"), 61 + i}, {QStringLiteral("uid"), 1001}, {QStringLiteral("browser_id"), 901 + i},
+                             {QStringLiteral("caption"), QStringLiteral("Spring sale, day %1").arg(i + 1)},
+                             {QStringLiteral("resource"), QStringLiteral("https://www.facebook.com/shop/posts/20%1").arg(i)},
+                             {QStringLiteral("create_at"), 1767225600 + i * 3600}, {QStringLiteral("target"), 2}};
+    host->findChild<QToolButton *>(QStringLiteral("copyLastPostButton"))->click();
+    BrowserFacebookLastPostPage *recent = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (recent = view->window()->findChild<BrowserFacebookLastPostPage *>()) && recent->loaded(); }));
+    recent->selectPublicPages();
+    recent->setTicked(0, true);
+    save("batch_last_post");
+    recent->confirm();
+    save("batch_host_copied");
+
+    MvTest::PickerAnswers<FileModel> files;
     BatchFrame *message = openFrom(QStringLiteral("DEZE_FACEBOOK_MESSENGER"), S::betchTaskAdd());
     ASSERT_NE(message, nullptr);
     fill(message, QStringLiteral("https://www.facebook.com/profile.php?id=1001\nhttps://www.facebook.com/anna.k"),
@@ -121,6 +145,16 @@ TEST_F(BatchShot, Save)
                                     QStringLiteral("Hello! Our spring sale starts today.==sep==Hi, have a look at our new offers."));
     Q_EMIT message->form().state->reloaded();
     message->setSelectAll(true);
+    FileModel picture;
+    picture.id = 3101;
+    picture.name = QStringLiteral("spring-banner.png");
+    picture.md5 = QStringLiteral("5f1c");
+    FileModel leaflet = picture;
+    leaflet.id = 3102;
+    leaflet.name = QStringLiteral("price-list.pdf");
+    leaflet.md5 = QStringLiteral("7a0d");
+    files.next = QList<FileModel>{picture, leaflet};
+    static_cast<PickerField *>(message->findChild<QWidget *>(QStringLiteral("attachments")))->addButton()->click();
     save("batch_message");
 
     BatchFrame *comment = openFrom(QStringLiteral("DEZE_INSTAGRAM_COMMENT"), S::betchTaskAddPhone());
@@ -130,6 +164,38 @@ TEST_F(BatchShot, Save)
     comment->form().state->setValue(QStringLiteral("content"), QStringLiteral("Love it!==sep==So nice"));
     Q_EMIT comment->form().state->reloaded();
     save("batch_comment");
+
+    // WhatsApp messages to pasted numbers, from the demo's WhatsApp device.
+    BatchFrame *numbers = openFrom(QStringLiteral("WS_SEND_MESSAGE"), S::betchTaskAddPerson());
+    ASSERT_NE(numbers, nullptr);
+    fill(numbers, QStringLiteral("+44 (7700) 900-201\n+44 7700 900202\n+33 6 12 34 56 78"), QStringLiteral("Spring numbers"));
+    numbers->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello! Our spring sale starts today."));
+    Q_EMIT numbers->form().state->reloaded();
+    save("batch_ws_numbers");
+
+    // The private messages to collected leads, as a collection list opens them.
+    QList<QJsonObject> &rows = server.state().tables[QStringLiteral("collected_rows")];
+    for (int i = 0; i < 42; ++i)
+        rows << QJsonObject{{QStringLiteral("id"), 700 + i}, {QStringLiteral("uid"), 1001},
+                            {QStringLiteral("kind"), QStringLiteral("facebook_user_geo")}, {QStringLiteral("device_id"), 901},
+                            {QStringLiteral("at"), 1767225600 + i}, {QStringLiteral("create_at"), 1767225600 + i},
+                            {QStringLiteral("search"), QStringLiteral("s")}, {QStringLiteral("location"), QStringLiteral("Lyon")},
+                            {QStringLiteral("website"), QStringLiteral("lead.%1").arg(i)}};
+    RouteState state;
+    state.arguments = {{QStringLiteral("start"), 1767139200}, {QStringLiteral("end"), 1767312000},
+                       {QStringLiteral("deviceId"), 901}, {QStringLiteral("sourceCmd"), QStringLiteral("FACEBOOK_USER_GEO")},
+                       {QStringLiteral("taskCmd"), QStringLiteral("DEZE_FACEBOOK_MESSENGER")}};
+    std::unique_ptr<QWidget> leadScreen(ScreenRegistry::instance().build(QStringLiteral("BrowserBetchMessagePage"), state));
+    auto *leads = qobject_cast<BatchFrame *>(leadScreen.get());
+    ASSERT_NE(leads, nullptr);
+    leads->resize(view->window()->size());
+    leads->show();
+    ASSERT_TRUE(waitUntil([&] { return leads->kindLoaded() && leads->leadCountLoaded(); }));
+    leads->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Lyon leads"));
+    leads->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello from our shop!==sep==Hi, a gift awaits you."));
+    Q_EMIT leads->form().state->reloaded();
+    MvTest::spin(std::chrono::milliseconds(600));
+    ASSERT_TRUE(leads->grab().save(dir.filePath(QStringLiteral("batch_leads_%1.png").arg(suffix))));
 }
 
 } // namespace

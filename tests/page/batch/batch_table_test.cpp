@@ -66,6 +66,19 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         {"DEZE_VK_MESSAGE", "BrowserBetchMessageSinglePage", 12},
         {"DEZE_INSTAGRAM_COMMENT", "AndroidBetchCommentPage", 3},
         {"DEZE_TIKTOK_COMMENT", "AndroidBetchCommentPage", 5},
+        {"WS_SEND_MESSAGE", "BrowserBetchMessageSingleWsPage", 1},
+        // Fed by the collection lists, which open it with their leads.
+        {"DEZE_FACEBOOK_MESSENGER", "BrowserBetchMessagePage", 2},
+        {"DEZE_INSTAGRAM_MESSAGE", "BrowserBetchMessagePage", 3},
+        {"DEZE_TIKTOK_MESSAGE", "BrowserBetchMessagePage", 5},
+        {"DEZE_TIKTOK_MESSENGER", "BrowserBetchMessagePage", 5},
+        {"DEZE_PINTEREST_MESSAGE", "BrowserBetchMessagePage", 15},
+        {"DEZE_TWITTER_MESSAGE", "BrowserBetchMessagePage", 9},
+        {"DEZE_VK_MESSAGE", "BrowserBetchMessagePage", 12},
+        {"DEZE_VK_MESSENGER", "BrowserBetchMessagePage", 12},
+        {"DEZE_REDDIT_MESSAGE", "BrowserBetchMessagePage", 8},
+        {"DEZE_REDDIT_MESSENGER", "BrowserBetchMessagePage", 8},
+        {"DEZE_YOUTUBE_MESSAGE", "BrowserBetchMessagePage", 7},
     };
     int served = 0;
     for (const Row &row : rows) {
@@ -82,8 +95,9 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         EXPECT_EQ(spec->maxFallback, 1500);
         EXPECT_EQ(spec->dailyFallback, 20);
         EXPECT_TRUE(spec->expand);
-        // The phone comment screen of TikTok is opened from the phone's dashboard, not a list.
-        if (command != QLatin1String("DEZE_TIKTOK_COMMENT")) {
+        // The phone comment screen of TikTok is opened from the phone's dashboard, and the lead-fed
+        // screen from the collection lists, not from a batch-job list.
+        if (command != QLatin1String("DEZE_TIKTOK_COMMENT") && !spec->leadFed) {
             EXPECT_TRUE(dispatched(command, QString::fromLatin1(row.screen)));
         }
         ++served;
@@ -135,6 +149,84 @@ TEST(BatchTable, RowsOfTheThreeScreens)
     EXPECT_STREQ(comment.builder(QStringLiteral("all")), "importEveryAndroidDezeTaskFromData");
 }
 
+// Which attachment picker each platform's message screens show, with its heading and extensions;
+// the lead-fed screen follows the source device's platform.
+TEST(BatchTable, AttachmentPickersByPlatform)
+{
+    struct Case
+    {
+        const char *screen;
+        qint64 platform;
+        MessageText label; // null: no picker
+        const char *exts;
+    };
+    const char *single = "BrowserBetchMessageSinglePage";
+    const char *leads = "BrowserBetchMessagePage";
+    const Case cases[] = {
+        {single, 2, &S::fileOption, "all"},  {single, 3, &S::fileOption, "mp3,mp4,mov,png,jpg,jpeg"},
+        {single, 6, &S::imgOption, "all"},   {single, 8, &S::imgOption, "jpg,png,gif,jpeg"},
+        {single, 9, &S::imgOption, "jpg,png,gif,jpeg"}, {single, 12, &S::imgOption, "jpg,png,gif,jpeg"},
+        {single, 15, nullptr, ""},
+        {leads, 2, &S::fileOption, "all"},   {leads, 3, &S::fileOption, "mp3,mp4,mov,png,jpg,jpeg"},
+        {leads, 9, &S::imgOption, "jpg,png,gif,jpeg"}, {leads, 11, &S::imgOption, "jpg,png,gif,jpeg"},
+        {leads, 12, &S::imgOption, "jpg,png,gif,jpeg"}, {leads, 5, nullptr, ""},
+        {leads, 15, nullptr, ""},            {leads, 8, nullptr, ""},
+        {leads, 7, nullptr, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " " + std::to_string(c.platform));
+        const Spec &spec = *specOf(QString::fromLatin1(c.screen));
+        ASSERT_TRUE(spec.attachment);
+        const std::optional<Attachment> picker = spec.attachment(c.platform, QString());
+        ASSERT_EQ(picker.has_value(), c.label != nullptr);
+        if (picker) {
+            EXPECT_EQ(picker->label, c.label);
+            EXPECT_EQ(picker->exts, QString::fromLatin1(c.exts));
+        }
+    }
+    EXPECT_FALSE(specOf(QStringLiteral("BrowserBetchHostPage"))->attachment);
+    EXPECT_FALSE(specOf(QStringLiteral("AndroidBetchCommentPage"))->attachment) << "the comment screen hides it";
+}
+
+// The lead-fed screen: no target editor, the window joins the completeness check, the limit is the
+// lead count's, and the route's arguments as the collection lists give them.
+TEST(BatchTable, LeadFedRow)
+{
+    const Spec &leads = *specOf(QStringLiteral("BrowserBetchMessagePage"));
+    EXPECT_TRUE(leads.leadFed);
+    EXPECT_TRUE(leads.dropPubPage);
+    EXPECT_EQ(leads.firstTicks, FirstTicks::All);
+    EXPECT_EQ(leads.checks, (QList<Check>{Check::TargetMax, Check::Complete}));
+    EXPECT_EQ(leads.dailyTitle, &S::daySendMax);
+    EXPECT_STREQ(leads.builder(QString()), "importDezeTaskFromData");
+
+    const Opening opening = openingOf({{QStringLiteral("start"), 100}, {QStringLiteral("end"), 200},
+                                       {QStringLiteral("deviceId"), 301},
+                                       {QStringLiteral("sourceCmd"), QStringLiteral("FACEBOOK_USER_GEO")},
+                                       {QStringLiteral("taskCmd"), QStringLiteral("DEZE_FACEBOOK_MESSENGER")}});
+    EXPECT_EQ(opening.command, QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
+    EXPECT_EQ(opening.start, 100);
+    EXPECT_EQ(opening.end, 200);
+    EXPECT_EQ(opening.sourceDeviceId, 301);
+    EXPECT_EQ(opening.sourceCmd, QStringLiteral("FACEBOOK_USER_GEO"));
+
+    // The limit on the count: 100000 passes, 100001 fails first; a closed window is "pifm".
+    BatchRules::Draft draft;
+    draft.jobName = QStringLiteral("job");
+    draft.ticked = 1;
+    draft.kindLoaded = true;
+    draft.content = QStringLiteral("Hi");
+    draft.dayStart = 32400;
+    draft.dayEnd = 82800;
+    draft.targets = BatchRules::TargetMax;
+    EXPECT_FALSE(BatchRules::firstRefusal(leads, draft));
+    draft.targets = BatchRules::TargetMax + 1;
+    EXPECT_EQ(BatchRules::firstRefusal(leads, draft)->text, S::singleBetchMax(BatchRules::TargetMax));
+    draft.targets = 5;
+    draft.dayStart = draft.dayEnd = 36000;
+    EXPECT_EQ(BatchRules::firstRefusal(leads, draft)->text, S::pifm());
+}
+
 TEST(BatchRules, CountsTargetsByTheRowsRule)
 {
     struct Case
@@ -145,6 +237,7 @@ TEST(BatchRules, CountsTargetsByTheRowsRule)
     };
     const CountRule links{true, true, true};
     const CountRule phoneLinks{true, false, true};
+    const CountRule numbers = specOf(QStringLiteral("BrowserBetchMessageSingleWsPage"))->count;
     const Case cases[] = {
         // A link, an empty line, the same link, a link after a blank, a line without "http".
         {"http://a\n\nhttp://a\n http://b\nwww.c", links, {"http://a"}},
@@ -154,6 +247,10 @@ TEST(BatchRules, CountsTargetsByTheRowsRule)
         {"http://x\r\nhttp://x\n\nnope\nhttp://y", phoneLinks, {"http://x", "http://x", "http://y"}},
         // Profile links of the message screen need no "http", but empties and repeats go.
         {"shop/1\nshop/1\n\nhttp://p", {true, true, false}, {"shop/1", "http://p"}},
+        // Phone numbers: the marks around the digits go, a line of marks only goes, repeats stay.
+        {"+44 (7700) 900-123\r\n - ( )\n447700900123||86 10 1234", numbers,
+         {"447700900123", "447700900123", "86101234"}},
+        {"+1-202-555-0100\n\n\t12", numbers, {"12025550100", "\t12"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

@@ -6,11 +6,20 @@
 #include "kit/collect/collect_names.h"
 #include "kit/collect/embed_to_link.h"
 #include "util/tables/xlsx_stream.h"
+#include "page/routes/placeholder_page.h"
+#include "util/text/time_format.h"
 #include "page/task/collect/collect_pages.h"
 #include "generated/l10n.h"
+#include "model/browser_model.h"
+#include "util/store/boxes.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QTableView>
 #include <QDir>
+#include <QJsonDocument>
+#include <QLabel>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
@@ -260,7 +269,10 @@ TEST_F(CollectKinds, EveryKindOpensListsAndExportsAgainstTheStandin)
         EXPECT_EQ(sheets[0][0], CollectExport::header(kind));
         // Every collected row is in the workbook, each cell as the kind's export column gives it.
         QList<QStringList> expected;
-        for (const CollectRow &row : page.list) {
+        QList<CollectRow> looked = page.list;
+        if (kind.exportLookup)
+            looked = run(kind.exportLookup(looked));
+        for (const CollectRow &row : looked) {
             QStringList texts;
             for (const QVariant &cell : CollectExport::cells(kind, row)) {
                 if (cell.typeId() == QMetaType::Bool)
@@ -395,6 +407,387 @@ TEST_F(CollectKinds, TheJobPageStartsPollsAndStopsOnItsClock)
     clock.tick();
     clock.runOnce();
     EXPECT_TRUE(settleRequests());
+}
+
+// The comment content kind's pictures: each exported row's download address is looked up, a
+// failed look-up leaves the cell empty, a row without a picture asks nothing.
+TEST_F(CollectKinds, CommentPicturesAreLookedUpPerRowForTheWorkbook)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_comment_content"));
+    ASSERT_TRUE(kind);
+    const QString picture = QStringLiteral("5d41402abc4b2a76b9719d911017c592");
+    server->state().store.files.append(QJsonObject{{"uid", 1001}, {"md5", picture}, {"ext", "png"},
+                                                   {"path", QStringLiteral("1001/%1/comment.png").arg(picture)}});
+    struct Case
+    {
+        QString img;
+        bool address;
+    };
+    const QList<Case> cases = {{picture, true}, {QStringLiteral("0123456789abcdef0123456789abcdef"), false}, {QString(), false}};
+    QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
+    for (int i = 0; i < cases.size(); ++i)
+        rows << QJsonObject{{"id", 8100 + i}, {"uid", 1001}, {"kind", kind->code}, {"device_id", 5}, {"at", 1000 + i},
+                            {"create_at", 1000 + i}, {"account", "Lead"}, {"img", cases[i].img}, {"wa_group_link", ""},
+                            {"phone", "+60 1"}, {"website", "https://x.org/p"}, {"search", "s"}, {"email", "e@x.org"},
+                            {"content", "Price?"}, {"row_id", "r"}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("comments.xlsx"));
+    const CollectExport::Outcome outcome = run(CollectExport::run(*kind, CollectExport::exportQuery(*kind, 5, 1, 5000),
+                                                                  path, std::make_shared<CollectExport::Control>()));
+    ASSERT_EQ(outcome.state, CollectExport::Outcome::Written) << outcome.msg.toStdString();
+    // The reader leaves empty cells out: a row's cell count tells which were written.
+    const auto sheets = collectReadBook(path);
+    ASSERT_EQ(sheets.size(), 1);
+    ASSERT_EQ(sheets[0].size(), 4);
+    EXPECT_EQ(sheets[0][0].size(), 10);
+    EXPECT_EQ(sheets[0][0][5], S::commentImg());
+    EXPECT_EQ(sheets[0][0][4], S::commentImgMd5());
+    EXPECT_EQ(sheets[0][0][7], QStringLiteral("WhatsApp Link"));
+    int lookups = 0;
+    for (const Standin::LoggedRequest &request : server->requests())
+        lookups += request.path.contains(QLatin1String("/resource/url/")) ? 1 : 0;
+    EXPECT_EQ(lookups, 2); // the two rows with a picture key, none for the empty key
+    for (int i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QStringList &cells = sheets[0][1 + i];
+        const bool hasKey = !cases[i].img.isEmpty();
+        EXPECT_EQ(cells.contains(cases[i].img), hasKey);
+        const bool hasAddress = std::any_of(cells.cbegin(), cells.cend(),
+                                            [](const QString &cell) { return cell.contains(QLatin1String("/store/object/")); });
+        EXPECT_EQ(hasAddress, cases[i].address);
+        // search, account, homepage, content, [key], [address], phone, email, time
+        EXPECT_EQ(cells.size(), 7 + (hasKey ? 1 : 0) + (cases[i].address ? 1 : 0));
+    }
+}
+
+// The list of a kind: the ID cell's delete button removes that one row at once; a picture cell
+// holds the picture only when the row has one.
+TEST_F(CollectKinds, TheListDeletesOneRowAndShowsPictures)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_comment_content"));
+    ASSERT_TRUE(kind);
+    QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
+    for (int i = 0; i < 3; ++i)
+        rows << QJsonObject{{"id", 8200 + i}, {"uid", 1001}, {"kind", kind->code}, {"device_id", 6}, {"at", 1000 + i},
+                            {"create_at", 1000 + i}, {"account", "Lead"}, {"img", i == 1 ? "" : "abc"},
+                            {"wa_group_link", ""}, {"phone", ""}, {"website", "/p"}, {"search", "s"}, {"email", ""},
+                            {"content", "Hi"}, {"row_id", ""}};
+    CollectListPage list(*kind, 6);
+    list.resize(1400, 600);
+    list.show();
+    ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 3; }));
+    QTableView *view = list.table()->view();
+    const int first = list.model()->showCheckbox() ? 1 : 0;
+    const int pictureColumn = first + 1 + 3; // after ID: share link, account, content, picture
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const bool withPicture = list.state().items.at(r).text("img") == QLatin1String("abc");
+        EXPECT_EQ(view->indexWidget(list.model()->index(r, pictureColumn)) != nullptr, withPicture);
+        EXPECT_TRUE(view->indexWidget(list.model()->index(r, first)));
+    }
+    EXPECT_EQ(view->rowHeight(0), 80);
+
+    const qint64 doomed = list.state().items.at(1).id();
+    auto *remove = view->indexWidget(list.model()->index(1, first))->findChild<QToolButton *>("collectRowDelete");
+    ASSERT_TRUE(remove);
+    remove->click();
+    ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 2; }));
+    EXPECT_TRUE(answered(QStringLiteral("/task/export/del/facebook_comment_content/%1").arg(doomed)));
+    for (const CollectRow &row : list.state().items)
+        EXPECT_NE(row.id(), doomed);
+}
+
+TEST_F(CollectKinds, TheDateButtonsPickADayWithinTheRange)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    CollectFakeClock clock;
+    CollectJobPage page(*kind, 4, clock.clock());
+    page.resize(900, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    page.selectTab(3);
+    struct Case
+    {
+        QString text;
+        QDate shown;
+    };
+    const QDate today = QDate::currentDate();
+    const QList<Case> cases = {
+        {QStringLiteral("--"), today},
+        {QString(), today},
+        {QStringLiteral("2024-05-03 08:30:00"), QDate(2024, 5, 3)},
+        {QStringLiteral("2019-01-01 00:00:00"), today}, // before the first day
+        {QStringLiteral("soon"), today},
+    };
+    for (const Case &one : cases) {
+        SCOPED_TRACE(one.text.toStdString());
+        page.endField()->setText(one.text);
+        QAction *button = page.endField()->findChild<QAction *>(QStringLiteral("collectPickDate"));
+        ASSERT_TRUE(button);
+        button->trigger();
+        QCalendarWidget *calendar = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            calendar = nullptr;
+            for (QWidget *widget : QApplication::allWidgets())
+                if (widget->objectName() == QLatin1String("collectCalendar") && widget->isVisible())
+                    calendar = qobject_cast<QCalendarWidget *>(widget);
+            return calendar != nullptr;
+        }));
+        EXPECT_EQ(calendar->selectedDate(), one.shown);
+        EXPECT_EQ(calendar->minimumDate(), QDate(2023, 1, 1));
+        Q_EMIT calendar->activated(QDate(2025, 2, 14));
+        EXPECT_EQ(page.endField()->text(), QStringLiteral("2025-02-14 00:00:00"));
+        ASSERT_TRUE(waitUntil([&] { return !calendar || !calendar->isVisible(); }));
+    }
+}
+
+// "Task[RPA]" is offered exactly while the device box holds the page's device.
+TEST_F(CollectKinds, TheTaskButtonFollowsTheDeviceBox)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    constexpr qint64 device = 777001;
+    Boxes::browsers().remove(device);
+    CollectFakeClock clock;
+    CollectShellPage shell(*kind, device, clock.clock());
+    shell.show();
+    EXPECT_FALSE(shell.taskButton()->isVisible());
+    BrowserModel model;
+    model.id = device;
+    model.name = QStringLiteral("Demo");
+    Boxes::browsers().put(device, model);
+    ASSERT_TRUE(waitUntil([&] { return shell.taskButton()->isVisible(); }));
+    Boxes::browsers().remove(device);
+    ASSERT_TRUE(waitUntil([&] { return !shell.taskButton()->isVisible(); }));
+
+    CollectShellPage company(*kind, 0, clock.clock());
+    company.show();
+    EXPECT_FALSE(company.taskButton()->isVisible());
+}
+
+// Settings edits come a key stroke at a time: one save once they rest, of the last text; an edit
+// still resting when the page closes is saved too.
+TEST_F(CollectKinds, SettingsEditsAreSavedOnceTheyRest)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    CollectFakeClock clock;
+    auto page = std::make_unique<CollectJobPage>(*kind, 4, clock.clock());
+    ASSERT_TRUE(waitUntil([&] { return page->loaded(); }));
+    clock.once.clear(); // the 300 ms refresh
+    const auto saves = [this] {
+        QList<QJsonObject> out;
+        for (const Standin::LoggedRequest &request : server->requests())
+            if (request.path.endsWith(QLatin1String("/task/cqt/mod")))
+                out << QJsonDocument::fromJson(request.body).object();
+        return out;
+    };
+    page->settingsChanged(QStringLiteral(R"({"links":"a"})"));
+    page->settingsChanged(QStringLiteral(R"({"links":"ab"})"));
+    page->settingsChanged(QStringLiteral(R"({"links":"abc"})"));
+    ASSERT_EQ(clock.once.size(), 3);
+    EXPECT_EQ(clock.once[0].ms, CollectJobPage::SaveRestMs);
+    ASSERT_TRUE(settleRequests());
+    EXPECT_TRUE(saves().isEmpty());
+    clock.runOnce();
+    ASSERT_TRUE(waitUntil([&] { return saves().size() == 1; }));
+    EXPECT_EQ(saves()[0].value("config").toString(), QStringLiteral(R"({"links":"abc"})"));
+    EXPECT_EQ(page->queueTask()->config, QStringLiteral(R"({"links":"abc"})"));
+
+    // The same text again saves nothing.
+    page->settingsChanged(QStringLiteral(R"({"links":"abc"})"));
+    clock.runOnce();
+    ASSERT_TRUE(settleRequests());
+    EXPECT_EQ(saves().size(), 1);
+
+    page->settingsChanged(QStringLiteral(R"({"links":"last"})"));
+    page.reset();
+    ASSERT_TRUE(waitUntil([&] { return saves().size() == 2; }));
+    EXPECT_EQ(saves()[1].value("config").toString(), QStringLiteral(R"({"links":"last"})"));
+    clock.runOnce();
+    ASSERT_TRUE(settleRequests());
+    EXPECT_EQ(saves().size(), 2);
+}
+
+// The Instagram kinds' own rules: relative profile links, optional counters, the flag cells and
+// the rows that take a message.
+TEST(CollectInstagram, RowsReadAndGiveTheirAddresses)
+{
+    const Collect::CollectKind *comment = Collect::kind(QStringLiteral("instagram_comment_user"));
+    ASSERT_TRUE(comment && comment->source && comment->rowMessage);
+    struct Case
+    {
+        QString website;
+        QString address;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("/lead.1/"), QStringLiteral("https://www.instagram.com/lead.1/")},
+        {QStringLiteral("https://example.org/x"), QStringLiteral("https://example.org/x")},
+        {QString(), QStringLiteral("https://www.instagram.com/")},
+    };
+    for (const Case &one : cases) {
+        SCOPED_TRACE(one.website.toStdString());
+        CollectRow row;
+        row.json = {{"website", one.website}, {"search", "s"}, {"account", "a"}, {"at", 0}};
+        // The batch screens, the message action and the workbook give the same address.
+        EXPECT_EQ(comment->source->target(row), one.address);
+        EXPECT_EQ(comment->rowMessage->address(row), one.address);
+        EXPECT_EQ(CollectExport::cells(*comment, row)[2].toString(), one.address);
+    }
+
+    const Collect::CollectKind *counters = Collect::kind(QStringLiteral("instagram_user_private"));
+    ASSERT_TRUE(counters);
+    QJsonObject json{{"id", 12.0}, {"uid", 1}, {"private", true}, {"device_id", 2}, {"at", 3}, {"search", "s"},
+                     {"follows", QJsonValue::Null}, {"following", "12"}};
+    const std::optional<QJsonObject> read = CollectApi::readRow(counters->schema, json);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->value("id").toInteger(), 12);
+    EXPECT_EQ(read->value("posts").toString(), QString());
+    EXPECT_EQ(read->value("follows").toString(), QString());
+    EXPECT_EQ(CollectApi::writeRow(counters->schema, *read),
+              QByteArray(R"({"id":12,"uid":1,"private":true,"device_id":2,"at":3,"search":"s","posts":"","follows":"","following":"12"})"));
+    CollectRow privateRow;
+    privateRow.json = *read;
+    const QVariantList cells = CollectExport::cells(*counters, privateRow);
+    EXPECT_EQ(cells[1].typeId(), QMetaType::Bool); // a flag cell, not the list's marks
+    EXPECT_EQ(counters->columns[1].value(privateRow).toString(), QStringLiteral("是"));
+    json.remove("private");
+    EXPECT_FALSE(CollectApi::readRow(counters->schema, json));
+
+    // The account search: numbers and the message flag as typed cells; a message only where offered.
+    const Collect::CollectKind *search = Collect::kind(QStringLiteral("instagram_account"));
+    ASSERT_TRUE(search && search->rowMessage && search->rowMessage->offered);
+    CollectRow account;
+    account.json = {{"search", "soap"}, {"name", "N"}, {"website", "/n/"}, {"posts", 4}, {"follows", 9}, {"message", false},
+                    {"phone", ""}, {"email", ""}, {"at", 0}};
+    const QVariantList accountCells = CollectExport::cells(*search, account);
+    ASSERT_EQ(accountCells.size(), 9);
+    EXPECT_EQ(accountCells[2].toString(), QStringLiteral("/n/")); // the workbook keeps the link as stored
+    EXPECT_EQ(accountCells[3].typeId(), QMetaType::LongLong);
+    EXPECT_EQ(accountCells[5].typeId(), QMetaType::Bool);
+    EXPECT_FALSE(search->rowMessage->offered(account));
+    EXPECT_EQ(search->source->target(account), QStringLiteral("https://www.instagram.com/n/"));
+    EXPECT_EQ(Collect::sourceKind(QStringLiteral("SEARCH_INSTAGRAM_ACCOUNT")), search);
+    EXPECT_EQ(search->jobScreen(), QStringLiteral("SearchInstagramAccountPage"));
+    EXPECT_EQ(search->listScreen(), QStringLiteral("InstagramAccountListPage"));
+    EXPECT_EQ(search->shellScreen(), QStringLiteral("BrowserInstagramAccountSearchPage"));
+    EXPECT_TRUE(Collect::kind(QStringLiteral("instagram_user_posts"))->batch.isEmpty());
+    EXPECT_TRUE(Collect::kind(QStringLiteral("instagram_video_link"))->batch.isEmpty());
+}
+
+// The account search's page is the device's: "please select one" until the box holds it, then
+// titled by its name, with the job (and only then its calls).
+TEST_F(CollectKinds, TheAccountSearchPageFollowsItsDevice)
+{
+    const Collect::CollectKind *search = Collect::kind(QStringLiteral("instagram_account"));
+    constexpr qint64 device = 777002;
+    Boxes::browsers().remove(device);
+    CollectFakeClock clock;
+    CollectShellPage shell(*search, device, clock.clock());
+    shell.resize(1000, 700);
+    shell.show();
+    EXPECT_TRUE(shell.emptyState()->isVisible());
+    EXPECT_FALSE(shell.job());
+    ASSERT_TRUE(settleRequests());
+    EXPECT_FALSE(answered(QStringLiteral("/task/preset/query/instagram_account/%1").arg(device)));
+
+    BrowserModel model;
+    model.id = device;
+    model.name = QStringLiteral("Shop IG 1");
+    Boxes::browsers().put(device, model);
+    ASSERT_TRUE(waitUntil([&] { return shell.job() && shell.job()->loaded(); }));
+    EXPECT_FALSE(shell.emptyState()->isVisible());
+    EXPECT_EQ(shell.titleLabel()->text(), QStringLiteral("Shop IG 1"));
+    EXPECT_TRUE(shell.settingsButton()->isVisible());
+    EXPECT_TRUE(shell.taskButton()->isVisible());
+    model.name = QStringLiteral("Shop IG renamed");
+    Boxes::browsers().put(device, model);
+    ASSERT_TRUE(waitUntil([&] { return shell.titleLabel()->text() == QLatin1String("Shop IG renamed"); }));
+    Boxes::browsers().remove(device);
+    ASSERT_TRUE(waitUntil([&] { return shell.emptyState()->isVisible(); }));
+}
+
+// LinkedIn and Pinterest: which member each action addresses, and which kinds hand rows on.
+TEST(CollectLinkedinPinterest, EachActionAddressesItsMember)
+{
+    CollectRow row;
+    row.json = {{"search", "/pin/7/"}, {"website", "/lead_1/"}, {"account", "A"}, {"name", "N"}, {"phone", "1"},
+                {"email", "e"}, {"at", 0}};
+    const Collect::CollectKind *pins = Collect::kind(QStringLiteral("pinterest_thumb_user"));
+    ASSERT_TRUE(pins && pins->source && pins->rowMessage);
+    EXPECT_EQ(pins->source->target(row), QStringLiteral("https://www.pinterest.com/pin/7/")); // the post found under
+    EXPECT_EQ(pins->rowMessage->address(row), QStringLiteral("https://www.pinterest.com/lead_1/")); // the user
+    EXPECT_EQ(CollectExport::cells(*pins, row)[0].toString(), QStringLiteral("/pin/7/"));
+    EXPECT_EQ(CollectExport::header(*pins), CollectExport::header(*Collect::kind(QStringLiteral("pinterest_follow_user"))));
+
+    const Collect::CollectKind *posts = Collect::kind(QStringLiteral("linkedin_last"));
+    ASSERT_TRUE(posts);
+    EXPECT_EQ(posts->shellScreen(), QStringLiteral("BrowserLinkedinLastSearchPage"));
+    // The workbook completes the author's link; the list's account cell hands it on as stored.
+    EXPECT_EQ(CollectExport::cells(*posts, row)[3].toString(), QStringLiteral("https://www.linkedin.com/lead_1/"));
+    EXPECT_EQ(posts->columns[1].look(row, Qt::ToolTipRole).toString(), QStringLiteral("/lead_1/"));
+    for (const char *code : {"linkedin_comment_user", "linkedin_thumb_user", "linkedin_last"}) {
+        SCOPED_TRACE(code);
+        const Collect::CollectKind *one = Collect::kind(QLatin1String(code));
+        ASSERT_TRUE(one);
+        EXPECT_TRUE(one->batch.isEmpty());
+        EXPECT_FALSE(one->source);
+        EXPECT_FALSE(one->rowMessage);
+    }
+    // The web kinds copy their links and hand nothing on; the group check's calls use its own word.
+    for (const char *code : {"whatsapp_group_valid", "shopee_store_link"}) {
+        SCOPED_TRACE(code);
+        const Collect::CollectKind *one = Collect::kind(QLatin1String(code));
+        ASSERT_TRUE(one);
+        EXPECT_FALSE(one->source);
+        for (const Column<CollectRow> &column : one->columns)
+            EXPECT_NE(column.kind, CellKind::Link);
+    }
+    EXPECT_EQ(Collect::kind(QStringLiteral("whatsapp_group_valid"))->shellScreen(),
+              QStringLiteral("BrowserWhatsappGroupInvalidPage"));
+    // YouTube: the keyword kind's tracking button has its own second line; the blogger kind none.
+    const Collect::CollectKind *videos = Collect::kind(QStringLiteral("youtube_video_link"));
+    ASSERT_TRUE(videos && videos->batch.size() == 2);
+    EXPECT_EQ(videos->batch.last().detail, &S::userTraceDesc2);
+    CollectRow video;
+    video.json = {{"search", "k"}, {"website", "/watch?v=1"}, {"at", 0}};
+    EXPECT_EQ(CollectExport::cells(*videos, video)[1].toString(), QStringLiteral("https://www.youtube.com/watch?v=1"));
+    EXPECT_TRUE(Collect::kind(QStringLiteral("youtube_video_posts"))->batch.isEmpty());
+    const Collect::CollectKind *commenters = Collect::kind(QStringLiteral("linkedin_comment_user"));
+    EXPECT_EQ(CollectExport::cells(*commenters, row)[2].toString(), QStringLiteral("https://www.linkedin.com/lead_1/"));
+}
+
+// A batch button of a kind that feeds the batch screens: a range without a lead warns and opens
+// nothing; a range with leads opens the button's screen over the job.
+TEST_F(CollectKinds, TheBatchButtonsOpenTheirScreenOnlyForLeads)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("instagram_follow_user"));
+    ASSERT_TRUE(kind && kind->batch.size() == 2);
+    CollectFakeClock clock;
+    CollectJobPage page(*kind, 4, clock.clock());
+    page.resize(900, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    run(page.startStop());
+    clock.runOnce();
+    for (int look = 0; look < 3; ++look)
+        run(page.loadQueueData(0));
+    const auto opened = [&page] {
+        QStringList out;
+        for (const PlaceholderPage *screen : page.findChildren<PlaceholderPage *>())
+            out << screen->screen();
+        return out;
+    };
+    page.startField()->setText(QStringLiteral("2020-01-01 00:00:00"));
+    page.endField()->setText(QStringLiteral("2020-01-02 00:00:00"));
+    run(page.handOff(kind->batch.last()));
+    EXPECT_TRUE(opened().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::dataNoData()); }));
+
+    page.endField()->setText(QStringLiteral("2999-01-01 00:00:00"));
+    run(page.handOff(kind->batch.last()));
+    EXPECT_EQ(opened(), QStringList{QStringLiteral("BrowserBetchCommentPage")});
+    EXPECT_TRUE(answered(QStringLiteral("/task/export/query/instagram_follow_user/4/%1/%2/1/10")
+                             .arg(Tools::dateToTimestamp(page.startField()->text()))
+                             .arg(Tools::dateToTimestamp(page.endField()->text()))));
 }
 
 } // namespace

@@ -14,7 +14,11 @@
 #include "page/task/task_screens.h"
 #include "util/store/settings.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QDir>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -35,11 +39,16 @@ TEST_F(CollectShot, Save)
     }
     registerTaskScreens(ScreenRegistry::instance());
     openHall();
-    const QString kind = QStringLiteral("facebook_group_member");
+    // MV_SHOT_KIND picks another kind (its route word in MV_SHOT_ROUTE when that differs), whose
+    // rows the running job collects; the pictures are named after MV_SHOT_PREFIX.
+    const QString kind = qEnvironmentVariable("MV_SHOT_KIND", QStringLiteral("facebook_group_member"));
+    const QString route = qEnvironmentVariable("MV_SHOT_ROUTE", kind);
+    const QString prefix = qEnvironmentVariable("MV_SHOT_PREFIX", QStringLiteral("collect"));
+    const bool groupMembers = kind == QLatin1String("facebook_group_member");
     QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
     const QStringList names{QStringLiteral("Aisyah Rahman"), QStringLiteral("Tan Wei Ming"), QStringLiteral("Priya Nair"),
                             QStringLiteral("Nguyen Thi Lan"), QStringLiteral("Mohd Faiz"), QStringLiteral("陈美玲")};
-    for (int i = 0; i < 36; ++i)
+    for (int i = 0; i < (groupMembers ? 36 : 0); ++i)
         rows << QJsonObject{{QStringLiteral("id"), 5000 + i},
                             {QStringLiteral("uid"), 1001},
                             {QStringLiteral("kind"), kind},
@@ -51,30 +60,55 @@ TEST_F(CollectShot, Save)
                             {QStringLiteral("account"), names.at(i % names.size())},
                             {QStringLiteral("website"), QStringLiteral("/profile.php?id=1000%1").arg(7300 + i)},
                             {QStringLiteral("join"), QStringLiteral("Joined %1 weeks ago").arg(i % 9 + 1)}};
+    if (kind == QLatin1String("facebook_comment_content")) {
+        // The comments' picture: a file of the company's library, fetched from the stand-in's store.
+        useStandinStore();
+        QFile picture(QStringLiteral(":/standin/demo/library/helmet-red.png"));
+        ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+        const QByteArray content = picture.readAll();
+        const QString md5 = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex());
+        const QString key = QStringLiteral("1001/%1/helmet-red.png").arg(md5);
+        server->state().store.objects.insert(key, content);
+        server->state().store.files.append(QJsonObject{{QStringLiteral("uid"), 1001}, {QStringLiteral("md5"), md5},
+                                                       {QStringLiteral("ext"), QStringLiteral("png")},
+                                                       {QStringLiteral("path"), key}});
+    }
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    router->push(QStringLiteral("/browser/301/") + kind);
+    router->push(QStringLiteral("/browser/301/") + route);
     CollectShellPage *shell = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (shell = view->findChild<CollectShellPage *>()) != nullptr; }));
     CollectJobPage *job = shell->job();
     ASSERT_TRUE(waitUntil([&] { return job->loaded(); }));
     run(job->startStop());
-    for (int look = 0; look < 4; ++look)
+    for (int look = 0; look < (groupMembers ? 4 : 12); ++look)
         run(job->loadQueueData(0));
     job->selectTab(2);
     MvTest::spin(std::chrono::milliseconds(500));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("collect_job.png"))));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_job.png"))));
 
     job->selectTab(1);
     ASSERT_TRUE(waitUntil([&] { return job->list() && job->list()->model()->rowCount() > 0; }));
     MvTest::spin(std::chrono::milliseconds(500));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("collect_list.png"))));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_list.png"))));
 
     job->selectTab(3);
     job->startField()->setText(QStringLiteral("2026-01-01 00:00:00"));
     job->endField()->setText(QStringLiteral("2026-12-31 00:00:00"));
     MvTest::spin(std::chrono::milliseconds(400));
-    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("collect_export.png"))));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_export.png"))));
 
+    // The start field's date picker.
+    if (QAction *calendar = job->startField()->findChild<QAction *>(QStringLiteral("collectPickDate"))) {
+        calendar->trigger();
+        MvTest::spin(std::chrono::milliseconds(400));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_calendar.png"))));
+        for (QWidget *widget : QApplication::allWidgets())
+            if (widget->objectName() == QLatin1String("collectCalendar") && widget->isVisible())
+                Q_EMIT static_cast<QCalendarWidget *>(widget)->activated(QDate(2026, 1, 1));
+        MvTest::spin(std::chrono::milliseconds(200));
+    }
+    if (!groupMembers)
+        return;
     // The progress dialog as it shows while the pages are read: each page answers late.
     Standin::Fault slow = Standin::Fault::delayed(std::chrono::milliseconds(2500));
     slow.times = 2;

@@ -145,6 +145,8 @@ TEST_F(DeviceQueue, StopRestartAndDeleteChangeTheStandIn)
     tick({0});
     button(Restart)->click();
     ASSERT_TRUE(waitUntil([&] { return status(a) == 0; }));
+    // The restart's own reload lands before the deletion is looked at, also on a busy machine.
+    ASSERT_TRUE(settleRequests());
 
     const int before = state().items.size();
     const int total = state().total;

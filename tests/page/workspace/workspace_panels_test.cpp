@@ -3,6 +3,7 @@
 #include "workspace_fixture.h"
 
 #include "api/label_api.h"
+#include "api/host_avatar.h"
 #include "api/task_api.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
@@ -16,7 +17,10 @@
 #include "page/workspace/ws_chat_info.h"
 #include "page/workspace/ws_group_info.h"
 #include "api/whatsapp_sync.h"
+#include "kit/chat/ws_avatar.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "util/helpers/chat_avatar.h"
+#include "util/store/boxes.h"
 #include "websocket/ws_chat.h"
 
 #include <toast_log.h>
@@ -30,6 +34,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -187,6 +192,40 @@ TEST_F(WorkspacePanels, TheGroupPanelExportsItsMembers)
         EXPECT_TRUE(sheet.contains(QLatin1String(text))) << text;
     EXPECT_TRUE(sheet.contains(QLatin1String("<c t=\"b\"><v>1</v></c>"))) << "the admin flag is a boolean cell";
     WsGroupInfo::setSavePath({});
+}
+
+// Each member row shows the member's picture; the header's Refresh fetches the group's picture
+// anew, and only its own.
+TEST_F(WorkspacePanels, TheGroupPanelShowsMemberPicturesAndRefreshesItsOwn)
+{
+    signIn();
+    storeDevice();
+    MvTest::waitTask(Sync::syncAllChatGroupByNumber(302, 0));
+    QStringList reloaded;
+    Avatars::setPictureReload([&](QString address) -> QCoro::Task<bool> {
+        reloaded << address;
+        co_return true;
+    });
+    const auto uninstall = qScopeGuard([] { Avatars::setPictureReload({}); });
+    WsGroupInfo panel(302, QStringLiteral("302:g_501"));
+    panel.resize(600, 700);
+    panel.show();
+    ASSERT_TRUE(waitUntil([&] { return panel.members().size() == 2; }));
+    QStringList faces;
+    for (const WsAvatar *face : panel.memberRows()->findChildren<WsAvatar *>())
+        faces << face->address();
+    ASSERT_EQ(faces.size(), 2);
+    for (const ChatGroupMemberModel &m : panel.members())
+        EXPECT_TRUE(faces.contains(ChatGroupMemberModelExt::wsAvatarUrl(m))) << m.number;
+    EXPECT_TRUE(faces.first().endsWith(QStringLiteral("/avatar/%1.png").arg(panel.members().first().number)));
+
+    const auto group = Boxes::chatGroups().find(QStringLiteral("302:g_501"));
+    ASSERT_TRUE(group);
+    EXPECT_EQ(panel.headerRefreshButton()->text(), S::settingFresh());
+    QTest::mouseClick(panel.headerRefreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !reloaded.isEmpty(); }));
+    EXPECT_EQ(reloaded, QStringList{ChatGroupModelExt::wsAvatarUrl(*group)});
+    EXPECT_TRUE(reloaded.first().endsWith(QStringLiteral("/avatar/%1.png").arg(group->id)));
 }
 
 TEST(GroupMemberExport, NamesAndAnEmptyList)

@@ -2,11 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "workspace_fixture.h"
 
+#include <toast_log.h>
+
 #include "api/api_box.h"
+#include "api/host_avatar.h"
 #include "generated/l10n.h"
 #include "model/browser_model.h"
 #include "model/topic.h"
 #include "kit/chat/prompt_dialog.h"
+#include "kit/chat/ws_avatar.h"
 #include "page/workspace/avatar_pictures.h"
 #include "page/workspace/group_create_page.h"
 #include "page/workspace/local_picture.h"
@@ -19,7 +23,9 @@
 #include "page/workspace/ws_host_sync.h"
 #include "util/config/deployment.h"
 #include "util/helpers/chat_avatar.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "service/launcher/browser_ext_device.h"
 #include "kit/toast/toast_pill.h"
 
 #include <QApplication>
@@ -30,6 +36,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -155,6 +162,60 @@ TEST_F(WorkspacePictures, ThePhotoPageUploadsALocalPicture)
             EXPECT_TRUE(page.chosen().isEmpty());
         }
     }
+}
+
+// The preview shows the account's picture until one is chosen; Refresh fetches the account's
+// picture anew, and Submit without a choice warns, sends nothing, and still asks the device for
+// the account's picture and reads it anew.
+TEST_F(WorkspacePictures, ThePhotoPagePreviewsAndRefreshesThePicture)
+{
+    signIn();
+    storeDevice();
+    BrowserModel device = *Boxes::browsers().find(302);
+    device.avatar = QStringLiteral("avatar/15555550177.png");
+    MvTest::store().browser->putRecord(QStringLiteral("302"), device);
+    QStringList reloaded;
+    Avatars::setPictureReload([&](QString address) -> QCoro::Task<bool> {
+        reloaded << address;
+        co_return true;
+    });
+    const auto uninstall = qScopeGuard([] { Avatars::setPictureReload({}); });
+    WsChangePhoto page(302, QStringLiteral("15555550177"));
+    page.resize(600, 600);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.filled(); }));
+    const QString account = BrowserExt::wsAvatarUrl(*Boxes::browsers().find(302));
+    ASSERT_FALSE(account.isEmpty());
+    ASSERT_TRUE(page.preview());
+    EXPECT_EQ(page.preview()->address(), account);
+    EXPECT_EQ(page.preview()->width(), WsChangePhoto::PreviewWidth);
+
+    const QString chosen = server.baseUrl() + QStringLiteral("/static/library/logo.png");
+    page.choose(chosen);
+    EXPECT_EQ(page.preview()->address(), chosen);
+    QTest::mouseClick(page.resourceSource(), Qt::LeftButton); // another source clears the choice
+    EXPECT_EQ(page.preview()->address(), account);
+
+    EXPECT_EQ(page.refreshButton()->text(), S::settingFresh());
+    QTest::mouseClick(page.refreshButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return reloaded.size() == 1; }));
+    EXPECT_EQ(reloaded.first(), account);
+
+    const auto sent = [&] {
+        int n = 0;
+        for (const Standin::LoggedRequest &r : server.requests())
+            n += r.path.contains(QLatin1String("send_task_to_robot"));
+        return n;
+    };
+    const int before = sent();
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    MvTest::waitTask(page.submit());
+    qApp->removeEventFilter(&toasts);
+    ASSERT_FALSE(toasts.texts.isEmpty());
+    EXPECT_EQ(toasts.texts.first(), S::c9());
+    EXPECT_EQ(reloaded.size(), 2) << "the account's picture is read anew after Submit";
+    EXPECT_EQ(sent(), before + 1) << "only the avatar sync (command 232) went to the device";
 }
 
 // Wheeling up past the top of the contact list reads the device's contacts again; a failure is

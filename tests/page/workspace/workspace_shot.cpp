@@ -103,6 +103,8 @@ TEST_F(WorkspaceShot, Save)
     }
     Navigation::go(QStringLiteral("/workspace/account_info/302/15555550177/change_about"));
     save(QStringLiteral("about"));
+    Navigation::go(QStringLiteral("/workspace/account_info/302/15555550177/change_photo"));
+    save(QStringLiteral("photo"));
 
     // Every form of waiting chat in the head bar's strip.
     Navigation::go(QStringLiteral("/workspace"));

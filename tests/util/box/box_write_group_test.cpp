@@ -258,4 +258,45 @@ TEST_F(BoxWriteGroupTest, IdsPutFirstReadAndReachTheFileAsWholeListWritesDo)
     EXPECT_EQ(content(*open(QStringLiteral("direct"))), expected);
 }
 
+// Items put first grow the list in memory within a group and reach the file as a whole write does.
+TEST_F(BoxWriteGroupTest, ItemsPutFirstReadAndReachTheFileAsWholeListWritesDo)
+{
+    const QString list = QStringLiteral("list");
+    const auto script = [&](Box &box, bool grouped) {
+        const auto step = [grouped](const auto &write) {
+            std::optional<BoxWriteGroup::Collect> collect;
+            if (grouped)
+                collect.emplace();
+            write();
+        };
+        step([&] { box.put(list, QVariantList{QStringLiteral("c")}); });
+        step([&] {
+            box.putFirst(list, {QStringLiteral("b")});
+            const QVariant held = box.get(list); // a reader's copy is not changed under it
+            box.putFirst(list, {QStringLiteral("z"), QStringLiteral("a")});
+            EXPECT_EQ(held.toList().size(), 2);
+            box.putFirst(QStringLiteral("new"), {1, 2});
+            box.put(QStringLiteral("text"), QStringLiteral("not a list"));
+            box.putFirst(QStringLiteral("text"), {3});
+        });
+        step([&] {
+            box.putFirst(QStringLiteral("gone"), {4});
+            box.remove(QStringLiteral("gone"));
+        });
+    };
+    auto direct = open(QStringLiteral("direct"));
+    auto grouped = open(QStringLiteral("grouped"));
+    script(*direct, false);
+    script(*grouped, true);
+    const QList<QPair<QString, QVariant>> expected = {
+        {list, QVariantList{QStringLiteral("z"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+        {QStringLiteral("new"), QVariantList{1, 2}},
+        {QStringLiteral("text"), QVariantList{3}}};
+    EXPECT_EQ(content(*direct), expected);
+    EXPECT_EQ(content(*grouped), expected);
+    ASSERT_TRUE(BoxWriteGroup::instance().flush());
+    EXPECT_EQ(content(*open(QStringLiteral("grouped"))), expected);
+    EXPECT_EQ(content(*open(QStringLiteral("direct"))), expected);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "model/login_model.h"
 #include "util/box/sealed_box.h"
+#include "util/box/deferred_box.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/store_access.h"
@@ -252,6 +253,40 @@ TEST_F(DBUtilTest, TheFirstWindowHasTheSettingsAtOnceAndNoOtherBoxIsEverReadEmpt
     EXPECT_EQ(waitTask(DBUtil::getInstance()), first);
     EXPECT_EQ(first->resp->size(), 0);
     EXPECT_TRUE(QFile::exists(boxFile("apirespcache.box")));
+}
+
+// A large box (a long-used installation's messages) is not read beside the first window: only
+// the whole store's opening, or a read of it, starts it.
+TEST_F(DBUtilTest, ALargeBoxIsReadOnlyOnceTheWholeStoreOrAReaderAsksForIt)
+{
+    DBUtil &db = openBoxes();
+    QList<QPair<QString, QVariant>> messages;
+    const QString text(4096, QLatin1Char('m'));
+    for (int i = 0; i < 1500; ++i) // about 6 MiB
+        messages.append({QString::number(i), text + QString::number(i)});
+    db.message->putAll(messages);
+    db.manager->put(QStringLiteral("7"), QStringLiteral("manager"));
+    DBUtil::close();
+
+    const auto started = [](Box *box) {
+        auto *deferred = dynamic_cast<DeferredBox *>(box);
+        return deferred && deferred->isStarted();
+    };
+    for (const bool reader : {true, false}) {
+        SCOPED_TRACE(reader ? "a reader asks" : "the whole store");
+        DBUtil *first = waitTask(DBUtil::openForFirstWindow());
+        EXPECT_TRUE(started(first->manager));
+        MvTest::spin(std::chrono::milliseconds(50));
+        EXPECT_FALSE(started(first->message));
+        if (reader) {
+            EXPECT_EQ(first->message->get(QStringLiteral("1499")), QVariant(text + QStringLiteral("1499")));
+        } else {
+            EXPECT_EQ(waitTask(DBUtil::getInstance()), first);
+        }
+        EXPECT_TRUE(started(first->message));
+        EXPECT_EQ(first->message->size(), 1500);
+        DBUtil::close();
+    }
 }
 
 TEST_F(DBUtilTest, ABoxDamagedBehindTheFirstWindowFailsItsReadersAndTheStore)

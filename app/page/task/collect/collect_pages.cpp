@@ -2,7 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_pages.h"
 
+#include "kit/chat/media_views.h"
 #include "kit/collect/collect_export.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/list/sub_screen_stack.h"
 #include "kit/toast/toasts.h"
 #include "model/task_ext.h"
@@ -17,6 +21,9 @@
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
 
+#include <QAction>
+#include <QCalendarWidget>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -26,11 +33,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPixmap>
 #include <QProgressDialog>
 #include <QStyle>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -40,22 +49,41 @@ namespace {
 
 QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 deviceId)
 {
-    QList<Column<CollectRow>> out{Cols::id<CollectRow>([](const CollectRow &row) { return row.id(); }, 120)};
-    out += kind.columns;
+    Column<CollectRow> id = Cols::id<CollectRow>([](const CollectRow &row) { return row.id(); }, 120);
+    id.numeric = false;
+    // The row's delete button sits at the right of the cell, the number at its left.
+    id.look = [](const CollectRow &, int role) {
+        return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignLeft | Qt::AlignVCenter)) : QVariant();
+    };
+    QList<Column<CollectRow>> out{id};
+    QList<Column<CollectRow>> own = kind.columns;
     if (kind.rowMessage) {
         const Collect::RowMessage message = *kind.rowMessage;
-        out << Column<CollectRow>{.label = [] { return QStringLiteral("✉"); },
-                                  .value = [](const CollectRow &) { return QVariant(QStringLiteral("✉")); },
+        const auto offered = [message](const CollectRow &row) { return !message.offered || message.offered(row); };
+        Column<CollectRow> column{.label = message.label ? message.label : [] { return QStringLiteral("✉"); },
+                                  .value = [offered](const CollectRow &row) {
+                                      return QVariant(offered(row) ? QStringLiteral("✉") : QString());
+                                  },
                                   .kind = CellKind::Link,
-                                  .width = ColumnWidth::fixedAt(48),
-                                  .open = [message, deviceId](const CollectRow &row) {
+                                  .width = ColumnWidth::fixedAt(message.label ? 110 : 48),
+                                  .open = [message, offered, deviceId](const CollectRow &row) {
+                                      if (!offered(row))
+                                          return;
                                       // The settings are written by a JSON writer: the address is data.
                                       const QJsonObject settings{{QStringLiteral("host"), message.address(row)}};
                                       Tools::goBrowserAddTask(nullptr, message.command, deviceId,
                                                        QString::fromUtf8(QJsonDocument(settings).toJson(
                                                            QJsonDocument::Compact)));
                                   }};
+        column.look = [](const CollectRow &, int role) {
+            return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignCenter)) : QVariant();
+        };
+        if (message.column >= 0 && message.column <= own.size())
+            own.insert(message.column, column);
+        else
+            own << column;
     }
+    out += own;
     return out;
 }
 
@@ -63,6 +91,12 @@ QString collectTimeField(qint64 time)
 {
     return Tools::timestampToStr(time, {.showTodayYear = true});
 }
+
+constexpr char32_t CollectCalendarGlyph = 0xF073;
+constexpr char32_t CollectRangeGlyph = 0xF017;
+constexpr char32_t CollectTrashGlyph = 0xF1F8;
+const QDate CollectFirstDay(2023, 1, 1);
+const QDate CollectLastDay(3030, 1, 1);
 
 } // namespace
 
@@ -93,10 +127,88 @@ CollectListPage::CollectListPage(const CollectKind &kind, qint64 deviceId, QWidg
                co_return ChangeAnswer{result.ok, result.msg};
            }},
           parent)
+    , m_kind(kind)
 {
     table()->setRowHeight(kind.rowHeight);
     state().pageSize = int(CollectApi::ListPageSize);
+    QObject::connect(model(), &QAbstractItemModel::modelReset, this, [this] { placeCellWidgets(); });
     state().openLater();
+}
+
+CollectListPage::~CollectListPage()
+{
+    // The table's cell widgets ask the model for their cells as the window goes, and the model
+    // reads the rows, which go before it: the table goes first.
+    delete table();
+}
+
+void CollectListPage::placeCellWidgets()
+{
+    QTableView *view = table()->view();
+    const int first = model()->showCheckbox() ? 1 : 0;
+    const QList<Column<CollectRow>> &columns = model()->typedColumns();
+    const QList<CollectRow> rows = state().items;
+    for (int r = 0; r < rows.size(); ++r) {
+        const CollectRow &row = rows.at(r);
+        // The ID cell: the number (drawn by the table), a divider and the delete button.
+        auto *idCell = new QWidget;
+        auto *idRow = new QHBoxLayout(idCell);
+        idRow->setContentsMargins(0, 0, 6, 0);
+        idRow->addStretch(1);
+        auto *divider = new QFrame(idCell);
+        divider->setFrameShape(QFrame::VLine);
+        divider->setFixedHeight(18);
+        idRow->addWidget(divider);
+        auto *remove = new QToolButton;
+        remove->setObjectName(QStringLiteral("collectRowDelete"));
+        remove->setAutoRaise(true);
+        remove->setIcon(Icons::faIcon(CollectTrashGlyph, 14, Theme::Danger));
+        remove->setToolTip(S::delete_());
+        remove->setCursor(Qt::PointingHandCursor);
+        const qint64 id = row.id();
+        QObject::connect(remove, &QToolButton::clicked, this, [this, id] { removeRow(id); });
+        idRow->addWidget(remove);
+        view->setIndexWidget(model()->index(r, first), idCell);
+        for (int c = 0; c < columns.size(); ++c) {
+            if (columns.at(c).kind != CellKind::Icon)
+                continue;
+            const QString key = columns.at(c).value(row).toString();
+            if (key.isEmpty())
+                continue;
+            // The picture, framed and centred, from the download cache or fetched now.
+            auto *cell = new QWidget;
+            auto *centre = new QHBoxLayout(cell);
+            centre->setContentsMargins(4, 4, 4, 4);
+            auto *frame = new QFrame(cell);
+            frame->setObjectName(QStringLiteral("collectImage"));
+            frame->setFrameShape(QFrame::StyledPanel);
+            auto *inFrame = new QVBoxLayout(frame);
+            inFrame->setContentsMargins(1, 1, 1, 1);
+            const int width = columns.at(c).width.fixed.value_or(130) - 12;
+            ChatMedia::Source source;
+            source.folder = QStringLiteral("static");
+            source.key = key;
+            auto *picture = new ImageView(source, qMin(width, 180), frame);
+            picture->setMaximumHeight(m_kind.rowHeight - 12);
+            inFrame->addWidget(picture);
+            centre->addWidget(frame, 0, Qt::AlignCenter);
+            view->setIndexWidget(model()->index(r, first + c), cell);
+        }
+    }
+}
+
+QCoro::Task<> CollectListPage::removeRow(qint64 id)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    Tools::showLoading({.context = this});
+    const QString code = m_kind.code;
+    const QList<qint64> ids{id};
+    const ApiResult result = co_await CollectApi::exportDel(code, ids);
+    Tools::dismissLoading();
+    Q_UNUSED(result) // the page read again shows what the back-end holds
+    if (alive.expired())
+        co_return;
+    co_await state().loadData(0);
 }
 
 CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, JobClock clock, QWidget *parent)
@@ -277,7 +389,7 @@ void CollectJobPage::showTab()
         m_form = new TaskCommonConfig(TaskModelExt::getForm(*m_origin), m_task->uid,
                                       m_task->config.isEmpty() ? std::nullopt : std::optional<QString>(m_task->config));
         m_form->setMaximumWidth(650);
-        connect(m_form, &TaskCommonConfig::changed, this, [this](const QString &config) { saveSettings(config); });
+        connect(m_form, &TaskCommonConfig::changed, this, [this](const QString &config) { settingsChanged(config); });
         m_settingPage->layout()->addWidget(m_form);
         if (!m_origin->desc.isEmpty()) {
             auto *desc = new QLabel(QStringLiteral("ⓘ ") + m_origin->desc, m_form);
@@ -296,15 +408,50 @@ void CollectJobPage::showTab()
     }
 }
 
-QCoro::Task<> CollectJobPage::saveSettings(QString config)
+namespace {
+
+// Saves a queue task; the toast of a failure only while its page is open.
+QCoro::Task<> collectSaveTask(CompanyQueueTaskModel task, QPointer<QWidget> page)
 {
-    if (!m_task || config == m_task->config)
-        co_return;
+    const ApiResult result = co_await TaskApi::apiQueueTaskMod(task);
+    if (!result.ok && page)
+        Tools::showFailToast(result.msg, {.context = page.data()});
+}
+
+} // namespace
+
+void CollectJobPage::settingsChanged(const QString &config)
+{
+    if (!m_task)
+        return;
+    // A form sends an edit per key stroke: the save waits until the edits rest.
+    m_pendingConfig = config;
+    const qint64 edit = ++m_edits;
+    m_clock.once(SaveRestMs, this, [this, edit] {
+        if (edit == m_edits)
+            saveSettings();
+    });
+}
+
+void CollectJobPage::saveSettings()
+{
+    if (!m_task || !m_pendingConfig)
+        return;
+    const QString config = *std::exchange(m_pendingConfig, std::nullopt);
+    if (config == m_task->config)
+        return;
+    // The local task keeps the edit even when the save fails, so the next edit saves again.
     m_task->config = config;
-    const std::weak_ptr<int> alive = m_alive;
-    const ApiResult result = co_await TaskApi::apiQueueTaskMod(*m_task);
-    if (!result.ok && !alive.expired())
-        Tools::showFailToast(result.msg, {.context = this});
+    collectSaveTask(*m_task, this);
+}
+
+CollectJobPage::~CollectJobPage()
+{
+    // An edit still resting when the page closes is saved all the same.
+    if (m_task && m_pendingConfig && *m_pendingConfig != m_task->config) {
+        m_task->config = *m_pendingConfig;
+        collectSaveTask(*m_task, nullptr);
+    }
 }
 
 QCoro::Task<> CollectJobPage::startStop()
@@ -332,15 +479,22 @@ QWidget *CollectJobPage::exportForm()
     auto *form = new QWidget;
     auto *column = new QVBoxLayout(form);
     column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    const auto field = [form, column](MessageText label, QLineEdit *&edit) {
+    const auto field = [this, form, column](MessageText label, MessageText hint, QLineEdit *&edit) {
         column->addWidget(new QLabel(label(), form));
         edit = new QLineEdit(form);
-        edit->setPlaceholderText(S::start());
+        edit->setPlaceholderText(hint());
         edit->setFixedWidth(380);
+        edit->addAction(Icons::faIcon(CollectRangeGlyph, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
+        QAction *calendar = edit->addAction(Icons::faIcon(CollectCalendarGlyph, 14, Theme::Primary),
+                                            QLineEdit::TrailingPosition);
+        calendar->setObjectName(QStringLiteral("collectPickDate"));
+        calendar->setToolTip(label());
+        QLineEdit *picked = edit;
+        connect(calendar, &QAction::triggered, this, [this, picked] { pickDate(picked); });
         column->addWidget(edit);
     };
-    field(&S::sat, m_startField);
-    field(&S::eat, m_endField);
+    field(&S::sat, &S::start, m_startField);
+    field(&S::eat, &S::eat, m_endField);
     auto *row = new QHBoxLayout;
     // The download arrow of the style: the fonts of many systems lack a download glyph.
     auto *exportButton = new QPushButton(form->style()->standardIcon(QStyle::SP_ArrowDown), S::export_(), form);
@@ -372,12 +526,41 @@ QWidget *CollectJobPage::exportForm()
     for (const Collect::BatchButton &button : m_kind.batch) {
         if (!canHandOff || button.screen != Collect::BatchButton::Comment)
             continue;
-        auto *trace = new QPushButton(S::userTrace() + QLatin1Char('\n') + S::userTraceDesc(), form);
+        auto *trace = new QPushButton(
+            S::userTrace() + QLatin1Char('\n') + (button.detail ? button.detail() : S::userTraceDesc()), form);
         trace->setFixedWidth(380);
         connect(trace, &QPushButton::clicked, this, [this, button] { handOff(button); });
         column->addWidget(trace);
     }
     return form;
+}
+
+void CollectJobPage::pickDate(QLineEdit *field)
+{
+    // From the field's own day when it holds one within the picker's range, else from today.
+    const QString text = field->text().trimmed();
+    QDate day = QDate::currentDate();
+    if (!text.isEmpty() && text != QLatin1String("--")) {
+        const qint64 at = Tools::dateToTimestamp(text);
+        const QDate given = at > 0 ? QDateTime::fromSecsSinceEpoch(at).date() : QDate();
+        if (given.isValid() && given >= CollectFirstDay && given <= CollectLastDay)
+            day = given;
+    }
+    auto *calendar = new QCalendarWidget;
+    calendar->setObjectName(QStringLiteral("collectCalendar"));
+    calendar->setMinimumDate(CollectFirstDay);
+    calendar->setMaximumDate(CollectLastDay);
+    calendar->setSelectedDate(day);
+    QPointer<PopupDialog> dialog = PopupDialog::open(this, calendar, QSize(360, 300));
+    if (!dialog)
+        return;
+    QPointer<QLineEdit> target = field;
+    connect(calendar, &QCalendarWidget::activated, this, [target, dialog](QDate picked) {
+        if (target)
+            target->setText(collectTimeField(QDateTime(picked, QTime(0, 0)).toSecsSinceEpoch()));
+        if (dialog)
+            dialog->close();
+    });
 }
 
 QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
@@ -464,29 +647,78 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
     : QWidget(parent)
     , m_kind(kind)
     , m_id(deviceId)
+    , m_clock(std::move(clock))
 {
     auto *root = new QVBoxLayout(this);
-    auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(kind.title ? kind.title() : kind.code, this);
-    QFont font = title->font();
+    m_bar = new QWidget(this);
+    auto *bar = new QHBoxLayout(m_bar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    m_title = new QLabel(kind.deviceShell ? QString() : (kind.title ? kind.title() : kind.code), m_bar);
+    QFont font = m_title->font();
     font.setPointSize(font.pointSize() + 3);
     font.setBold(true);
-    title->setFont(font);
-    bar->addWidget(title);
+    m_title->setFont(font);
+    bar->addWidget(m_title);
     bar->addStretch(1);
-    m_task = new QToolButton(this);
+    m_task = new QToolButton(m_bar);
     m_task->setText(S::task());
-    m_task->setVisible(deviceId != 0 && Boxes::browsers().find(deviceId).has_value());
     connect(m_task, &QToolButton::clicked, this,
             [deviceId] { Navigation::go(QStringLiteral("/browser/%1/browser_deze_tasks").arg(deviceId)); });
     bar->addWidget(m_task);
-    m_clear = new QToolButton(this);
+    if (kind.deviceShell) {
+        m_settings = new QToolButton(m_bar);
+        m_settings->setText(S::setting());
+        connect(m_settings, &QToolButton::clicked, this,
+                [deviceId] { Navigation::go(QStringLiteral("/browser/%1/config").arg(deviceId)); });
+        bar->addWidget(m_settings);
+    }
+    m_clear = new QToolButton(m_bar);
     m_clear->setText(S::cleanData());
     connect(m_clear, &QToolButton::clicked, this, [this] { clearAll(); });
     bar->addWidget(m_clear);
-    root->addLayout(bar);
-    m_job = new CollectJobPage(kind, deviceId, std::move(clock), this);
-    root->addWidget(m_job, 1);
+    root->addWidget(m_bar);
+    if (kind.deviceShell) {
+        m_empty = new QWidget(this);
+        auto *column = new QVBoxLayout(m_empty);
+        column->addStretch(1);
+        auto *leaf = new QLabel(m_empty);
+        leaf->setFixedSize(120, 120);
+        leaf->setPixmap(QPixmap(QStringLiteral(":/assets/img/leaf.png")));
+        leaf->setScaledContents(true);
+        column->addWidget(leaf, 0, Qt::AlignHCenter);
+        column->addSpacing(20);
+        auto *text = new QLabel(S::selectOneItem(), m_empty);
+        QFont small = text->font();
+        small.setPointSize(13);
+        text->setFont(small);
+        column->addWidget(text, 0, Qt::AlignHCenter);
+        column->addStretch(1);
+        root->addWidget(m_empty, 1);
+    } else {
+        m_job = new CollectJobPage(kind, deviceId, m_clock, this);
+        root->addWidget(m_job, 1);
+    }
+    followDevice();
+    if (deviceId != 0)
+        Boxes::browsers().listen({deviceId}, this, [this] { followDevice(); });
+}
+
+void CollectShellPage::followDevice()
+{
+    const std::optional<BrowserModel> device = m_id != 0 ? Boxes::browsers().find(m_id) : std::nullopt;
+    m_task->setVisible(device.has_value());
+    if (!m_kind.deviceShell)
+        return;
+    m_bar->setVisible(device.has_value());
+    m_empty->setVisible(!device.has_value());
+    if (device)
+        m_title->setText(device->name);
+    if (device && !m_job) {
+        m_job = new CollectJobPage(m_kind, m_id, m_clock, this);
+        static_cast<QVBoxLayout *>(layout())->addWidget(m_job, 1);
+    }
+    if (m_job)
+        m_job->setVisible(device.has_value());
 }
 
 QCoro::Task<> CollectShellPage::clearAll()

@@ -38,10 +38,21 @@ struct JobClock
 };
 
 // The result list of a kind: 50 collected rows a page, ticks, delete, and the kind's columns.
+// Each row's ID cell has a delete button; a kind's picture cells show the picture.
 class CollectListPage : public ListPage<CollectRow>
 {
 public:
     CollectListPage(const CollectKind &kind, qint64 deviceId, QWidget *parent = nullptr);
+    ~CollectListPage() override;
+
+    // Deletes one row (its ID cell's button): no confirmation, then the page again, fresh.
+    QCoro::Task<> removeRow(qint64 id);
+
+private:
+    void placeCellWidgets();
+
+    const CollectKind &m_kind;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 // The job page of a kind: the queue's head (start and stop, status, progress, times) and the tabs
@@ -51,9 +62,12 @@ class CollectJobPage : public QWidget
     Q_OBJECT
 public:
     static constexpr int PollMs = 5000;
+    // Settings edits are saved once they have rested this long, the last edit winning.
+    static constexpr int SaveRestMs = 800;
 
     CollectJobPage(const CollectKind &kind, qint64 deviceId, JobClock clock = JobClock::timers(),
                    QWidget *parent = nullptr);
+    ~CollectJobPage() override;
 
     // The one load: the preset call with the cache age, then the stored state and a redraw.
     QCoro::Task<> loadQueueData(qint64 cacheAge);
@@ -73,6 +87,10 @@ public:
     QListWidget *logList() const { return m_log; }
     QTabBar *tabs() const { return m_tabs; }
     const std::optional<CompanyQueueTaskModel> &queueTask() const { return m_task; }
+    // An edit of the settings form: saved after SaveRestMs without another edit.
+    void settingsChanged(const QString &config);
+    // Opens the date picker of a time field (the start or the end field).
+    void pickDate(QLineEdit *field);
 
     // Where the export writes; the program asks with the save dialog (empty: cancelled).
     std::function<QString(const QString &proposed)> askPath;
@@ -80,7 +98,7 @@ public:
 private:
     void redraw();
     void showTab();
-    QCoro::Task<> saveSettings(QString config);
+    void saveSettings();
     QWidget *exportForm();
 
     const CollectKind &m_kind;
@@ -94,6 +112,8 @@ private:
     qint64 m_sequence = 0; // of the last load asked
     qint64 m_applied = 0;  // of the last load shown
     bool m_failureShown = false;
+    std::optional<QString> m_pendingConfig; // an edit not saved yet
+    qint64 m_edits = 0;                      // edits so far; a save waits for the last one
 
     QLabel *m_spinner = nullptr;
     QWidget *m_body = nullptr;
@@ -126,11 +146,25 @@ public:
     QToolButton *clearButton() const { return m_clear; }
     QCoro::Task<> clearAll();
 
+    QToolButton *settingsButton() const { return m_settings; }
+    QLabel *titleLabel() const { return m_title; }
+    // The "please select one" state of a device-titled page without its device.
+    QWidget *emptyState() const { return m_empty; }
+
 private:
+    // Follows the device box: "Task[RPA]" while it holds the device; a device-titled page takes the
+    // device's name, and its job only once the device is there.
+    void followDevice();
+
     const CollectKind &m_kind;
     qint64 m_id;
+    JobClock m_clock;
+    QLabel *m_title = nullptr;
+    QWidget *m_bar = nullptr;
+    QWidget *m_empty = nullptr;
     CollectJobPage *m_job = nullptr;
     QToolButton *m_task = nullptr;
+    QToolButton *m_settings = nullptr;
     QToolButton *m_clear = nullptr;
 };
 

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "collect_cells.h"
+
+#include "generated/l10n.h"
+
+// The web kinds of the browser devices: the check of WhatsApp group invitation links and the
+// Shopee store links found by product keyword, which hand no rows to the batch screens; and the
+// YouTube video links, by keyword or from bloggers' homepages. No cell of theirs opens a link:
+// the links are copied.
+
+namespace Collect {
+
+namespace {
+
+constexpr CollectApi::FieldType WebInt = CollectApi::FieldType::Int;
+
+} // namespace
+
+QList<CollectKind> webKinds()
+{
+    QList<CollectKind> out;
+    // Its calls say "whatsapp_group_valid", its routes "whatsapp_group_invalid".
+    out << CollectKind{
+        .code = QStringLiteral("whatsapp_group_valid"),
+        .stem = QStringLiteral("WhatsappGroupInvalid"),
+        .title = &S::wgrou,
+        .schema = {{"id", WebInt}, {"uid", WebInt}, {"name"}, {"device_id", WebInt}, {"at", WebInt}, {"desc"}, {"website"}},
+        .columns = {Cells::copy(&S::wsLink, "website", 400), Cells::text(&S::name, "name"), Cells::time()},
+        .exportColumns = {Ex::text(&S::wsLink, "website"), Ex::text(&S::name, "name"), Ex::time()},
+    };
+    out << CollectKind{
+        .code = QStringLiteral("shopee_store_link"),
+        .stem = QStringLiteral("ShopeeStoreLink"),
+        .title = &S::shopeeStoreFind,
+        .schema = {{"id", WebInt}, {"uid", WebInt}, {"search"}, {"device_id", WebInt}, {"at", WebInt}, {"website"}},
+        .columns = {Cells::text(&S::keyword, "search", 180), Cells::copy(&S::shareLink, "website"), Cells::time()},
+        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::shareLink, "website"), Ex::time()},
+    };
+    return out;
+}
+
+QList<CollectKind> youtubeKinds()
+{
+    // The list shows a link as stored and copies it completed; the workbook has it completed.
+    const auto videoLink = [] {
+        Column<CollectRow> column = Cells::copy(&S::shareLink, "website");
+        column.look = [](const CollectRow &row, int role) {
+            return role == Qt::ToolTipRole ? QVariant(completed(YoutubeOrigin, row.text("website"))) : QVariant();
+        };
+        column.value = [](const CollectRow &row) { return QVariant(completed(YoutubeOrigin, row.text("website"))); };
+        return column;
+    };
+    const CollectApi::Schema schema = {{"id", WebInt}, {"uid", WebInt}, {"search"}, {"device_id", WebInt}, {"at", WebInt},
+                                       {"website"}};
+    QList<CollectKind> out;
+    out << CollectKind{
+        .code = QStringLiteral("youtube_video_link"),
+        .stem = QStringLiteral("YoutubeVideoLink"),
+        .title = &S::keyLink,
+        .schema = schema,
+        .columns = {Cells::text(&S::keyword, "search", 180), videoLink(), Cells::time()},
+        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::link(&S::shareLink, "website", YoutubeOrigin), Ex::time()},
+        .batch = {{BatchButton::Message, QStringLiteral("DEZE_YOUTUBE_MESSAGE")},
+                  {BatchButton::Comment, QStringLiteral("DEZE_YOUTUBE_HOME_COMMENT"), &S::userTraceDesc2}},
+        // The batch screens work on the videos found.
+        .source = CollectSource{QStringLiteral("YOUTUBE_VIDEO_LINK"),
+                                [](const CollectRow &row) { return completed(YoutubeOrigin, row.text("website")); }},
+    };
+    out << CollectKind{
+        .code = QStringLiteral("youtube_video_posts"),
+        .stem = QStringLiteral("YoutubeVideoPosts"),
+        .title = &S::keyLink,
+        .schema = schema,
+        .columns = {Cells::text(&S::keyword, "search", 180), videoLink(), Cells::time()},
+        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::link(&S::shareLink, "website", YoutubeOrigin), Ex::time()},
+    };
+    return out;
+}
+
+} // namespace Collect

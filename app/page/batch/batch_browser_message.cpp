@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The private-message screens of the browser devices that a collection job feeds.
+#include "batch_spec.h"
+
+#include <generated/l10n.h>
+
+namespace Batch {
+
+const QList<Spec> &browserMessageSpecs()
+{
+    static const QList<Spec> rows = [] {
+        // Private messages to the leads one device collected in a time range: opened by the
+        // collection lists' "Send private messages in batches" with the range and the device.
+        Spec leads;
+        leads.screen = "BrowserBetchMessagePage";
+        leads.commands = {"DEZE_FACEBOOK_MESSENGER", "DEZE_INSTAGRAM_MESSAGE", "DEZE_TIKTOK_MESSAGE",
+                          "DEZE_TIKTOK_MESSENGER",   "DEZE_PINTEREST_MESSAGE", "DEZE_TWITTER_MESSAGE",
+                          "DEZE_VK_MESSAGE",         "DEZE_VK_MESSENGER",      "DEZE_REDDIT_MESSAGE",
+                          "DEZE_REDDIT_MESSENGER",   "DEZE_YOUTUBE_MESSAGE"};
+        leads.leadFed = true;
+        leads.sectionTitle = &S::messageContent;
+        leads.content = true;
+        leads.pacingTitle = &S::sameDuring;
+        leads.dailyTitle = &S::daySendMax;
+        leads.dropPubPage = true;
+        leads.selectAll = true;
+        leads.firstTicks = FirstTicks::All;
+        leads.refreshTicks = RefreshTicks::None;
+        // The window joins the completeness check here; the limit is the lead count's.
+        leads.checks = {Check::TargetMax, Check::Complete};
+        leads.contentRequired = true;
+        leads.overlaySec = 3600;
+        leads.builderOnce = "importDezeTaskFromData";
+        leads.expand = browserMessageRecords();
+        // The picker follows the source device's platform.
+        leads.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
+            switch (platform) {
+            case 2:
+                return Attachment{&S::fileOption, QStringLiteral("all")};
+            case 3:
+                return Attachment{&S::fileOption, QStringLiteral("mp3,mp4,mov,png,jpg,jpeg")};
+            case 9:
+            case 11:
+            case 12:
+                return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
+            default:
+                return std::nullopt;
+            }
+        };
+        return QList<Spec>{leads};
+    }();
+    return rows;
+}
+
+} // namespace Batch

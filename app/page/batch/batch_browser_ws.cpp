@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The WhatsApp batch screens of the browser devices, one row each.
+#include "batch_spec.h"
+
+#include <generated/l10n.h>
+
+namespace Batch {
+namespace {
+
+// One whole chat message per number, the numbers dealt over the devices; a record whose file the
+// library does not know gives no task (counted as skipped).
+Expand wsNumberMessages()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        QList<Betch::MessageTarget> records;
+        records.reserve(job.targets.size());
+        for (const QString &number : job.targets)
+            records.append({number, job.content, job.files});
+        const QHash<QString, std::optional<FileModel>> &library = job.library;
+        const TBetchExpand::FileLookup lookup = [&library](const QString &digest) { return library.value(digest); };
+        return TBetchExpand::importCommonMessageFromWsData(job.kind, job.jobId, records, job.browsers, job.pacing,
+                                                           lookup, env);
+    };
+}
+
+} // namespace
+
+const QList<Spec> &browserWsSpecs()
+{
+    static const QList<Spec> rows = [] {
+        // WhatsApp messages to pasted numbers.
+        Spec numbers;
+        numbers.screen = "BrowserBetchMessageSingleWsPage";
+        numbers.commands = {"WS_SEND_MESSAGE"};
+        numbers.extraTargets = {14}; // WhatsApp Business beside WhatsApp
+        numbers.sectionTitle = &S::messageContent;
+        numbers.content = true;
+        numbers.countOnContent = true;
+        numbers.pacingTitle = &S::sameCommentDuring;
+        numbers.dailyTitle = &S::dayCommentSendMax;
+        numbers.count = {.dropEmpty = true, .dedupe = false, .httpOnly = false, .phoneDigits = true};
+        numbers.selectAll = true;
+        numbers.firstTicks = FirstTicks::All;
+        numbers.refreshTicks = RefreshTicks::None;
+        numbers.checks = {Check::Window, Check::TargetMax, Check::Complete};
+        numbers.contentRequired = true;
+        numbers.overlaySec = 3600;
+        numbers.builderOnce = "importDezeTaskFromWsData";
+        numbers.libraryFiles = true;
+        numbers.expand = wsNumberMessages();
+        numbers.attachment = [](qint64 platform, const QString &) -> std::optional<Attachment> {
+            return Attachment{&S::fileOption,
+                              platform == 3 ? QStringLiteral("mp3,mp4,mov,png,jpg,jpeg") : QStringLiteral("all")};
+        };
+        return QList<Spec>{numbers};
+    }();
+    return rows;
+}
+
+} // namespace Batch

@@ -1,0 +1,442 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "account_info_page.h"
+
+#include "cache_clean.h"
+#include "seed_avatar.h"
+
+#include "api/api_keys.h"
+#include "api/bus_api_company.h"
+#include "generated/language_notifier.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/list_bar.h"
+#include "kit/list/list_warnings.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "page/routes/navigation.h"
+#include "service/session.h"
+#include "util/config/tools_paths.h"
+#include "util/log/logger.h"
+#include "util/net/local_ip.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
+#include "util/text/time_format.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+
+namespace {
+
+// A white card of the page's column.
+QFrame *accountCard(QWidget *parent)
+{
+    auto *card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("accountCard"));
+    card->setStyleSheet(QStringLiteral("QFrame#accountCard { background: white; border-radius: 8px; }"));
+    return card;
+}
+
+// A text of the page; one given as its message follows a change of language.
+QLabel *accountText(const QString &text, QWidget *parent, bool bold = false, const QColor &color = Theme::Ink)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(color)));
+    return label;
+}
+
+QPushButton *dangerButton(const QString &name, QWidget *parent)
+{
+    auto *button = new QPushButton(Icons::faIcon(0xF1F8, 14, Qt::white), QString(), parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedSize(40, 32);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 4px; }")
+                              .arg(Theme::css(Theme::Danger)));
+    return button;
+}
+
+QToolButton *menuButton(const QString &name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumWidth(120);
+    return button;
+}
+
+// A card of a title with a text under it and a control at its right.
+QLabel *messageText(QString (*text)(), QWidget *parent, bool bold = false, const QColor &color = Theme::Ink)
+{
+    QLabel *label = accountText(text(), parent, bold, color);
+    QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, label,
+                     [label, text] { label->setText(text()); });
+    return label;
+}
+
+QFrame *titledCard(QWidget *parent, QString (*title)(), QString (*text)(), QWidget *control)
+{
+    QFrame *card = accountCard(parent);
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(16, 12, 16, 12);
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(messageText(title, card, true));
+    texts->addWidget(messageText(text, card, false, Theme::Muted));
+    row->addLayout(texts, 1);
+    control->setParent(card);
+    row->addWidget(control, 0, Qt::AlignVCenter);
+    return card;
+}
+
+// A card that runs an action when clicked.
+class AccountTapCard : public QFrame
+{
+public:
+    AccountTapCard(std::function<void()> tap, QWidget *parent)
+        : QFrame(parent)
+        , m_tap(std::move(tap))
+    {
+        setObjectName(QStringLiteral("accountCard"));
+        setStyleSheet(QStringLiteral("QFrame#accountCard { background: white; border-radius: 8px; }"));
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && m_tap)
+            m_tap();
+    }
+
+private:
+    std::function<void()> m_tap;
+};
+
+CompanyModel storedCompany()
+{
+    return ApiKeys::company.find().value_or(CompanyModel{});
+}
+
+} // namespace
+
+AccountInfoPage::AccountInfoPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AccountInfoPage"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    m_bar = new ListBar(this);
+    m_bar->setContentsMargins(24, 12, 24, 0);
+    m_bar->setTitle(&S::account);
+    m_bar->setActions({
+        {&S::server, 0xF233, [] { Navigation::go(QStringLiteral("/center/info/manager")); }},
+        {&S::faceai, 0xF2BD, [] { Navigation::go(QStringLiteral("/center/info/ai")); }},
+        {&S::translate, 0xF1AB, [] { Navigation::go(QStringLiteral("/center/info/tran")); }},
+        {&S::email, 0xF0E0, [] { Navigation::go(QStringLiteral("/center/info/email")); }},
+        {&S::password, 0xF084, [] { Navigation::push(QStringLiteral("/center/password")); }},
+    });
+    outer->addWidget(m_bar);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *body = new QWidget(scroll);
+    body->setObjectName(QStringLiteral("accountBody"));
+    body->setStyleSheet(QStringLiteral("QWidget#accountBody { background: %1; }").arg(Theme::css(Theme::Row)));
+    auto *centre = new QHBoxLayout(body);
+    auto *columnWidget = new QWidget(body);
+    columnWidget->setFixedWidth(520);
+    auto *column = new QVBoxLayout(columnWidget);
+    column->setContentsMargins(0, 16, 0, 16);
+    column->setSpacing(12);
+    centre->addStretch();
+    centre->addWidget(columnWidget);
+    centre->addStretch();
+    scroll->setWidget(body);
+    outer->addWidget(scroll, 1);
+
+    // 1. The user card; a tap runs nothing visible.
+    auto *user = new AccountTapCard({}, columnWidget);
+    user->setObjectName(QStringLiteral("accountCard"));
+    auto *userRow = new QHBoxLayout(user);
+    userRow->setContentsMargins(16, 16, 16, 16);
+    m_avatar = new QLabel(user);
+    m_avatar->setFixedSize(52, 52);
+    userRow->addWidget(m_avatar);
+    auto *userTexts = new QVBoxLayout;
+    m_phone = accountText(QString(), user, true);
+    m_phone->setObjectName(QStringLiteral("accountPhone"));
+    auto *loginRow = new QHBoxLayout;
+    m_lastLogin = accountText(QString(), user, false, Theme::Muted);
+    m_lastLogin->setObjectName(QStringLiteral("lastLogin"));
+    m_ip = accountText(QString(), user, false, Theme::Muted);
+    m_ip->setObjectName(QStringLiteral("loginIp"));
+    m_ip->setAlignment(Qt::AlignRight);
+    loginRow->addWidget(m_lastLogin, 1);
+    loginRow->addWidget(m_ip);
+    userTexts->addWidget(m_phone);
+    userTexts->addLayout(loginRow);
+    userRow->addLayout(userTexts, 1);
+    column->addWidget(user);
+
+    // 2. Account deletion, 3. cache cleaning.
+    QPushButton *removeAccount = dangerButton(QStringLiteral("deleteAccount"), columnWidget);
+    connect(removeAccount, &QPushButton::clicked, this, [this] { deleteAccount(); });
+    column->addWidget(titledCard(columnWidget, &S::cleanAccount, &S::cleanAccountDetail, removeAccount));
+    QPushButton *clean = dangerButton(QStringLiteral("cleanCache"), columnWidget);
+    connect(clean, &QPushButton::clicked, this, [this] { cleanCache(); });
+    column->addWidget(titledCard(columnWidget, &S::cacheClean, &S::cacheCleanDetail, clean));
+
+    // 4. The missing e-mail, while none is set.
+    auto *missing = new AccountTapCard([] { Navigation::go(QStringLiteral("/center/info/email")); }, columnWidget);
+    missing->setObjectName(QStringLiteral("accountCard"));
+    auto *missingRow = new QHBoxLayout(missing);
+    missingRow->setContentsMargins(16, 12, 16, 12);
+    auto *info = new QLabel(missing);
+    info->setPixmap(Icons::faIcon(0xF05A, 16, QColor(0xFF, 0x98, 0x00)).pixmap(16, 16));
+    auto *open = new QLabel(missing);
+    open->setPixmap(Icons::faIcon(0xF054, 14, Theme::Muted).pixmap(14, 14));
+    missingRow->addWidget(info);
+    missingRow->addWidget(messageText(&S::emailNoticeNoTitle, missing), 1);
+    missingRow->addWidget(open);
+    m_emailMissing = missing;
+    m_emailMissing->setProperty("name", QStringLiteral("emailMissing"));
+    column->addWidget(missing);
+
+    // 5. E-mail notification, 6. notification sound, 7. LAN address.
+    auto *switches = accountCard(columnWidget);
+    auto *switchRows = new QVBoxLayout(switches);
+    switchRows->setContentsMargins(16, 8, 16, 8);
+    auto *noticeRow = new QHBoxLayout;
+    m_noticeMark = new QLabel(switches);
+    m_notice = new QCheckBox(switches);
+    m_notice->setObjectName(QStringLiteral("emailNotice"));
+    noticeRow->addWidget(m_noticeMark);
+    noticeRow->addWidget(messageText(&S::emailnotice, switches), 1);
+    noticeRow->addWidget(m_notice);
+    switchRows->addLayout(noticeRow);
+    connect(m_notice, &QCheckBox::clicked, this, [this] {
+        // The switch shows the stored record; the record that follows the call redraws it.
+        redrawCompany();
+        toggleNotice();
+    });
+    auto *voiceRow = new QHBoxLayout;
+    auto *voiceMark = new QLabel(switches);
+    voiceMark->setPixmap(Icons::faIcon(0xF028, 16, Theme::Primary).pixmap(16, 16));
+    m_voice = new QCheckBox(switches);
+    m_voice->setObjectName(QStringLiteral("voiceNotice"));
+    m_voice->setChecked(Settings::voice.get());
+    voiceRow->addWidget(voiceMark);
+    voiceRow->addWidget(messageText(&S::voicenotice, switches), 1);
+    voiceRow->addWidget(m_voice);
+    switchRows->addLayout(voiceRow);
+    connect(m_voice, &QCheckBox::toggled, this, [](bool on) { Settings::voice.set(on); });
+    auto *ipRow = new QHBoxLayout;
+    auto *ipMark = new QLabel(switches);
+    ipMark->setPixmap(Icons::faIcon(0xF0E8, 16, Theme::Primary).pixmap(16, 16));
+    m_localIp = menuButton(QStringLiteral("localIp"), switches);
+    ipRow->addWidget(ipMark);
+    ipRow->addWidget(accountText(QStringLiteral("Local Ip"), switches), 1);
+    ipRow->addWidget(m_localIp);
+    switchRows->addLayout(ipRow);
+    auto *ipMenu = new QMenu(m_localIp);
+    m_localIp->setMenu(ipMenu);
+    connect(ipMenu, &QMenu::aboutToShow, this, [this, ipMenu] {
+        ipMenu->clear();
+        for (const QString &address : std::as_const(m_addresses))
+            ipMenu->addAction(address, this, [address] { Settings::localIp.set(address); });
+    });
+    column->addWidget(switches);
+
+    // 8. The browser card.
+    auto *browsers = accountCard(columnWidget);
+    auto *browserRows = new QVBoxLayout(browsers);
+    browserRows->setContentsMargins(16, 8, 16, 8);
+    m_port = menuButton(QStringLiteral("browserPort"), browsers);
+    m_during = menuButton(QStringLiteral("browserDuring"), browsers);
+    auto *portMenu = new QMenu(m_port);
+    for (int n = 1; n <= 35; ++n)
+        portMenu->addAction(QString::number(n), this, [this, n] { changeBrowserPort(n); });
+    m_port->setMenu(portMenu);
+    auto *duringMenu = new QMenu(m_during);
+    for (int n = 0; n <= 30; ++n)
+        duringMenu->addAction(QString::number(n), this, [this, n] { changeBrowserDuring(n); });
+    m_during->setMenu(duringMenu);
+    auto *portRow = new QHBoxLayout;
+    portRow->addWidget(messageText(&S::browserSingleRun, browsers), 1);
+    portRow->addWidget(m_port);
+    auto *line = new QFrame(browsers);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    auto *duringRow = new QHBoxLayout;
+    duringRow->addWidget(messageText(&S::browserLaunchDuring, browsers), 1);
+    duringRow->addWidget(m_during);
+    browserRows->addLayout(portRow);
+    browserRows->addWidget(line);
+    browserRows->addLayout(duringRow);
+    column->addWidget(browsers);
+    column->addStretch();
+
+    ApiKeys::company.listen(this, [this] { redrawCompany(); });
+    Settings::localIp.listen(this, [this] { redrawLocalIp(); });
+    Settings::user.listen(this, [this] { redrawUser(); });
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { redrawUser(); });
+    redrawUser();
+    redrawCompany();
+    redrawLocalIp();
+
+    const std::weak_ptr<int> alive = m_alive;
+    QTimer::singleShot(2000, this, [this, alive] {
+        if (!alive.expired())
+            getLocals();
+    });
+}
+
+AccountInfoPage::~AccountInfoPage() = default;
+
+void AccountInfoPage::redrawUser()
+{
+    const LoginModel user = Settings::user.find().value_or(LoginModel{});
+    const QString phone = QString::number(user.phone);
+    m_avatar->setPixmap(SeedAvatar::draw(phone, 52, qApp ? qApp->devicePixelRatio() : 1.0));
+    m_phone->setText(QStringLiteral("+") + phone);
+    m_lastLogin->setText(S::lastLoginAt() + QStringLiteral(":") + Tools::timestampToStr(user.lastLogin));
+    m_ip->setText(QStringLiteral("IP:") + user.ip);
+}
+
+void AccountInfoPage::redrawCompany()
+{
+    const CompanyModel company = storedCompany();
+    m_emailMissing->setVisible(company.email.isEmpty());
+    const QSignalBlocker block(m_notice);
+    m_notice->setChecked(company.notice);
+    const bool inEffect = !company.email.isEmpty() && company.notice;
+    m_noticeMark->setPixmap(Icons::faIcon(inEffect ? 0xF0F3 : 0xF1F6, 16, Theme::Primary).pixmap(16, 16));
+    m_port->setText(QString::number(company.realPort));
+    m_during->setText(QString::number(company.during));
+}
+
+void AccountInfoPage::redrawLocalIp()
+{
+    const QString ip = Settings::localIp.get();
+    m_localIp->setText(ip.isEmpty() ? QStringLiteral("--") : ip);
+}
+
+QCoro::Task<> AccountInfoPage::getLocals()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const QStringList found = co_await Tools::getLocalIps();
+    if (alive.expired())
+        co_return;
+    m_addresses = found;
+    co_await Tools::getLocalIp();
+    if (!alive.expired())
+        redrawLocalIp();
+}
+
+QCoro::Task<> AccountInfoPage::changeBrowserPort(qint64 count)
+{
+    return changeBrowserSetting(true, count);
+}
+
+QCoro::Task<> AccountInfoPage::changeBrowserDuring(qint64 seconds)
+{
+    return changeBrowserSetting(false, seconds);
+}
+
+QCoro::Task<> AccountInfoPage::changeBrowserSetting(bool port, qint64 value)
+{
+    const auto change = [port, value]() -> QCoro::Task<ApiResult> {
+        if (port)
+            co_return co_await BusApi::apiMerchantModBrowserPort(value);
+        co_return co_await BusApi::apiMerchantModBrowserDuring(value);
+    };
+    // The record is read afresh: an answer cached a moment ago would show the old value.
+    if (co_await CallToast::run(this, change))
+        BusApi::apiCompanyInfo(0); // the card follows the record this stores
+}
+
+QCoro::Task<> AccountInfoPage::toggleNotice()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const CompanyModel company = storedCompany();
+    if (!company.email.isEmpty()) {
+        const bool wanted = !company.notice;
+        const auto change = [wanted]() -> QCoro::Task<ApiResult> {
+            const ApiResult result = co_await BusApi::apiMerchantModNotice(wanted);
+            co_await BusApi::apiCompanyInfo(0);
+            co_return result;
+        };
+        co_await CallToast::run(this, change, {.okText = &S::success});
+        co_return;
+    }
+    // No address yet: notification is switched on and the address asked for.
+    if (!company.notice) {
+        co_await BusApi::apiMerchantModNotice(true);
+        co_await BusApi::apiCompanyInfo(0);
+    }
+    if (!alive.expired())
+        Navigation::go(QStringLiteral("/center/info/email"));
+}
+
+QCoro::Task<> AccountInfoPage::deleteAccount()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const QString title = S::cleanAccount();
+    const QString text = S::cleanAccountDetail();
+    const QString yes = ListWarnings::deleteYes();
+    if (!co_await ConfirmDialog::ask(this, title, text, yes) || alive.expired())
+        co_return;
+    const auto remove = [] { return BusApi::apiMerchantDelete(); };
+    const CallToast::Outcome<ApiResult> outcome =
+        co_await CallToast::answer(this, remove, {.onOk = CallToast::Toast::None});
+    if (!outcome.answer.ok)
+        co_return;
+    // The account is gone: this computer signs out too, whatever became of the page.
+    co_await Session::instance().signOut();
+    Navigation::go(QStringLiteral("/login"));
+}
+
+QCoro::Task<> AccountInfoPage::cleanCache()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    Tools::showLoading({.context = this, .sec = 600});
+    Boxes::messages().clear();
+    Boxes::responseCache().clear();
+    QStringList chats;
+    for (const QString &key : Settings::box().keys())
+        if (key.startsWith(QStringLiteral("msg_")))
+            chats << key;
+    Settings::box().removeAll(chats);
+    const CacheClean::Folders folders{Tools::cachePath(), Tools::mediaPath(), Tools::packageInfo().version};
+    QFuture<QStringList> cleaning_ = QtConcurrent::run(&CacheClean::clean, folders);
+    const QStringList failed = co_await cleaning_;
+    for (const QString &path : failed)
+        logger().warning(QStringLiteral("cache clean: kept ") + path);
+    Tools::dismissLoading();
+    if (!alive.expired())
+        Tools::showOkToast(S::success(), {.context = this});
+}

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "center_box_page.h"
+
+#include "center_menu.h"
+#include "seed_avatar.h"
+
+#include "api/api_keys.h"
+#include "api/bus_api_company.h"
+#include "generated/language_notifier.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/country_icon.h"
+#include "page/routes/navigation.h"
+#include "service/session.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// One menu entry: title over subtitle; a click goes to its location.
+class CenterMenuEntry : public QWidget
+{
+public:
+    CenterMenuEntry(CenterMenu::Entry entry, QWidget *parent)
+        : QWidget(parent)
+        , m_entry(std::move(entry))
+    {
+        setObjectName(QStringLiteral("centerEntry_") + m_entry.select);
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_StyledBackground);
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(16, 8, 12, 8);
+        column->setSpacing(2);
+        m_title = new QLabel(this);
+        m_title->setObjectName(QStringLiteral("entryTitle"));
+        QFont bold = m_title->font();
+        bold.setBold(true);
+        m_title->setFont(bold);
+        m_title->setWordWrap(true);
+        m_subtitle = new QLabel(this);
+        m_subtitle->setObjectName(QStringLiteral("entrySubtitle"));
+        m_subtitle->setWordWrap(true);
+        column->addWidget(m_title);
+        column->addWidget(m_subtitle);
+        redraw();
+    }
+
+    const CenterMenu::Entry &entry() const { return m_entry; }
+    QLabel *subtitle() const { return m_subtitle; }
+
+    void redraw()
+    {
+        m_title->setText(m_entry.title());
+        m_subtitle->setText(m_entry.subtitle());
+    }
+
+    void setChosen(bool chosen)
+    {
+        setProperty("chosen", chosen);
+        setStyleSheet(chosen ? QStringLiteral("CenterMenuEntry, QWidget#%1 { background: %2; border-left: 3px solid %3; }")
+                                   .arg(objectName(), Theme::css(Theme::Row), Theme::css(Theme::Primary))
+                             : QString());
+        const QColor ink = chosen ? Theme::Primary : Theme::Ink;
+        m_title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(ink)));
+        m_subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Muted)));
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            Navigation::go(m_entry.location);
+    }
+
+private:
+    CenterMenu::Entry m_entry;
+    QLabel *m_title;
+    QLabel *m_subtitle;
+};
+
+// The user card: a tap goes to the account page.
+class CenterUserCard : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            Navigation::go(QStringLiteral("/center/info"));
+    }
+};
+
+} // namespace
+
+CenterBoxPage::CenterBoxPage(QWidget *content, QWidget *parent)
+    : QWidget(parent)
+    , m_content(content)
+{
+    setObjectName(QStringLiteral("CenterBoxPage"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    m_column = new QWidget(this);
+    m_column->setObjectName(QStringLiteral("centerColumn"));
+    m_column->setFixedWidth(280);
+    auto *column = new QVBoxLayout(m_column);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *card = new CenterUserCard(m_column);
+    card->setObjectName(QStringLiteral("centerUserCard"));
+    card->setCursor(Qt::PointingHandCursor);
+    auto *cardRow = new QHBoxLayout(card);
+    cardRow->setContentsMargins(16, 16, 16, 16);
+    m_avatar = new QLabel(card);
+    m_avatar->setFixedSize(44, 44);
+    m_phone = new QLabel(card);
+    m_phone->setObjectName(QStringLiteral("centerPhone"));
+    QFont phoneFont = m_phone->font();
+    phoneFont.setBold(true);
+    m_phone->setFont(phoneFont);
+    auto *settingsMark = new QLabel(card);
+    settingsMark->setPixmap(Icons::faIcon(0xF013, 16, Theme::Muted).pixmap(16, 16));
+    cardRow->addWidget(m_avatar);
+    cardRow->addSpacing(8);
+    m_flag = new QWidget(card);
+    cardRow->addWidget(m_flag);
+    cardRow->addWidget(m_phone, 1);
+    cardRow->addWidget(settingsMark);
+    column->addWidget(card);
+
+    auto *scroll = new QScrollArea(m_column);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *list = new QWidget(scroll);
+    m_entries = new QVBoxLayout(list);
+    m_entries->setContentsMargins(0, 0, 0, 0);
+    m_entries->setSpacing(0);
+    m_entries->addStretch();
+    scroll->setWidget(list);
+    column->addWidget(scroll, 1);
+
+    auto *bar = new QWidget(m_column);
+    auto *barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(12, 8, 12, 12);
+    auto *out = new QPushButton(bar);
+    out->setObjectName(QStringLiteral("signOut"));
+    out->setCursor(Qt::PointingHandCursor);
+    out->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 4px;"
+                                      " padding: 6px 16px; }")
+                           .arg(Theme::css(Theme::Danger)));
+    out->setText(S::signOut());
+    barRow->addStretch();
+    barRow->addWidget(out);
+    column->addWidget(bar);
+    connect(out, &QPushButton::clicked, this, [this] { signOut(); });
+
+    row->addWidget(m_column);
+    auto *rule = new QFrame(this);
+    rule->setFrameShape(QFrame::VLine);
+    rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    row->addWidget(rule);
+    content->setParent(this);
+    row->addWidget(content, 1);
+
+    Settings::user.listen(this, [this] { rebuild(); });
+    Settings::centerTabSel.listen(this, [this] { highlight(); });
+    ApiKeys::company.listen(this, [this] { redrawBalance(); });
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this, out] {
+        out->setText(S::signOut());
+        rebuild();
+    });
+    rebuild();
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(RefreshSeconds * 1000);
+    connect(m_timer, &QTimer::timeout, this, [this] { initCompanyData(); });
+    m_timer->start();
+    initCompanyData();
+}
+
+CenterBoxPage::~CenterBoxPage() = default;
+
+void CenterBoxPage::rebuild()
+{
+    const std::optional<LoginModel> user = Settings::user.find();
+    // Signed out: an empty area, neither the column nor the page.
+    m_column->setVisible(bool(user));
+    m_content->setVisible(bool(user));
+    while (QLayoutItem *item = m_entries->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!user) {
+        m_entries->addStretch();
+        return;
+    }
+    const QString phone = QString::number(user->phone);
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    m_avatar->setPixmap(SeedAvatar::draw(phone, 44, ratio));
+    m_phone->setText(QStringLiteral("+") + phone);
+    QWidget *flag = Tools::getCountryIcon(phone, 14, m_flag->parentWidget());
+    static_cast<QHBoxLayout *>(m_flag->parentWidget()->layout())->replaceWidget(m_flag, flag);
+    delete m_flag;
+    m_flag = flag;
+
+    for (const CenterMenu::Entry &entry : CenterMenu::entries(user->isProxy))
+        m_entries->addWidget(new CenterMenuEntry(entry, m_entries->parentWidget()));
+    m_entries->addStretch();
+    highlight();
+}
+
+void CenterBoxPage::highlight()
+{
+    const QString chosen = Settings::centerTabSel.get();
+    for (int i = 0; i < m_entries->count(); ++i)
+        if (auto *entry = dynamic_cast<CenterMenuEntry *>(m_entries->itemAt(i)->widget()))
+            entry->setChosen(entry->entry().select == chosen);
+}
+
+void CenterBoxPage::redrawBalance()
+{
+    for (int i = 0; i < m_entries->count(); ++i)
+        if (auto *entry = dynamic_cast<CenterMenuEntry *>(m_entries->itemAt(i)->widget()))
+            entry->redraw();
+}
+
+QCoro::Task<> CenterBoxPage::initCompanyData()
+{
+    // The call stores a fresh record itself, and the balance line follows the key.
+    co_await BusApi::apiCompanyInfo();
+}
+
+QCoro::Task<> CenterBoxPage::signOut()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    Tools::showLoading({.context = this});
+    // The stored user goes before the back-end is asked, so whatever it answers the application
+    // is signed out here.
+    co_await Session::instance().signOut();
+    Tools::dismissLoading();
+    if (!alive.expired())
+        Navigation::go(QStringLiteral("/login"));
+}

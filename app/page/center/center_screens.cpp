@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "center_screens.h"
+
+#include "account_info_page.h"
+#include "balance/balance_list_page.h"
+#include "balance/charge_box.h"
+#include "center_box_page.h"
+#include "company/company_forms.h"
+#include "company/sub_company_pages.h"
+#include "label/name_list_page.h"
+#include "risk/risk_pages.h"
+
+#include "page/routes/screen_registry.h"
+
+void registerCenterScreens(ScreenRegistry &registry)
+{
+    registry.addFrame(QStringLiteral("CenterBoxPage"),
+                      [](QWidget *content, const RouteState &) { return new CenterBoxPage(content); });
+    registry.add(QStringLiteral("AccountInfoPage"), [](const RouteState &) { return new AccountInfoPage; });
+    registry.add(QStringLiteral("BalanceListPage"), [](const RouteState &) { return new BalanceListPage; });
+    registry.add(QStringLiteral("ChargeBox"), [](const RouteState &) { return new ChargeBox; });
+    registry.add(QStringLiteral("SubListPage"), [](const RouteState &) { return new SubListPage; });
+    const QString device = QStringLiteral("deviceId");
+    registry.add(QStringLiteral("BrowserRiskPage"), [device](const RouteState &s) {
+        return new BrowserRiskPage(s.arguments.value(device).toLongLong());
+    });
+    registry.add(QStringLiteral("BrowserRiskRulePage"), [device](const RouteState &s) {
+        return new BrowserRiskRulePage(s.arguments.value(device).toLongLong());
+    });
+    registry.add(QStringLiteral("LabelListPage"), [](const RouteState &) { return new NameListPage(NameListKind::labels()); });
+    registry.add(QStringLiteral("ProxyGroupListPage"),
+                 [](const RouteState &) { return new NameListPage(NameListKind::proxyGroups()); });
+    using CompanyForms::Kind;
+    for (const Kind kind : {Kind::Ai, Kind::Email, Kind::Password, Kind::Tran})
+        registry.add(CompanyForms::table(kind).screen, [kind](const RouteState &) { return new CompanyModPage(kind); });
+}

@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "sub_company_pages.h"
+
+#include "company_forms.h"
+
+#include "api/bus_api_balance.h"
+#include "frame/login/sign_in_rules.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/form/form_builder.h"
+#include "kit/list/list_bar.h"
+#include "kit/list/list_warnings.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "model/company_ext.h"
+#include "util/store/settings_records.h"
+
+#include <generated/l10n.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace SubCompanies {
+
+bool accountNameAcceptable(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[a-zA-Z0-9_-]{4,16}$"));
+    return pattern.match(name).hasMatch();
+}
+
+QString registrationProblem(const QJsonObject &value)
+{
+    const auto text = [&value](const char *id) { return value.value(QLatin1String(id)).toString(); };
+    for (const char *id : {"company", "account", "password", "email"})
+        if (text(id).isEmpty())
+            return S::pifm();
+    if (!accountNameAcceptable(text("account")))
+        return S::a62();
+    return CompanyForms::passwordProblem(text("password"));
+}
+
+QString transferNote(qint64 ownPhone, qint64 subPhone)
+{
+    return QString::number(ownPhone) + QStringLiteral(" transfer to ") + QString::number(subPhone);
+}
+
+} // namespace SubCompanies
+
+namespace {
+
+FieldText fixedText(const char *text)
+{
+    return [text] { return QString::fromLatin1(text); };
+}
+
+FieldSpec subField(const char *id, const char *caption, FieldText hint, bool hidden = false)
+{
+    FieldSpec field{.id = QString::fromLatin1(id), .labelKey = fixedText(caption)};
+    field.placeholder = std::move(hint);
+    if (hidden)
+        field.decorate = [](const FormRow &row) {
+            if (auto *edit = qobject_cast<QLineEdit *>(row.editor))
+                edit->setEchoMode(QLineEdit::Password);
+        };
+    return field;
+}
+
+// A form page: a title bar with "Submit" over the form, centred and at most 400 wide.
+Form *buildSubForm(QWidget *page, MessageText title, FormSpec spec, const QJsonObject &start, std::function<void()> submit)
+{
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new ListBar(page);
+    bar->setContentsMargins(24, 12, 24, 0);
+    bar->setTitle(title);
+    bar->setActions({{&S::submit, 0xF00C, std::move(submit)}});
+    bar->actionButtons().first()->setObjectName(QStringLiteral("submit"));
+    column->addWidget(bar);
+    auto *form = new Form(FormBuilder::build(std::move(spec), start, page));
+    form->widget->setMaximumWidth(400);
+    auto *centre = new QHBoxLayout;
+    centre->addStretch();
+    centre->addWidget(form->widget, 1);
+    centre->addStretch();
+    column->addSpacing(24);
+    column->addLayout(centre);
+    column->addStretch();
+    return form;
+}
+
+QJsonObject emptyRegistration()
+{
+    QJsonObject out;
+    for (const char *id : {"company", "email", "phone", "account", "password"})
+        out.insert(QLatin1String(id), QString());
+    return out;
+}
+
+using Company = CompanyModel;
+
+QList<Column<Company>> subColumns()
+{
+    return {
+        Cols::id(&Company::id),
+        Cols::text<Company>(&S::phone, [](const Company &c) { return QString::number(c.phone); }, 160),
+        Cols::text<Company>(&S::balance, [](const Company &c) { return QString::number(c.balance, 'f', 2); }, 160),
+        Cols::status<Company>(&S::statue, [](const Company &c) { return CompanyExt::getStatue(c); }),
+    };
+}
+
+bool mayManageSubCompanies()
+{
+    const std::optional<LoginModel> user = Settings::user.find();
+    return user && user->isProxy;
+}
+
+} // namespace
+
+SubAddPage::SubAddPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SubAddPage"));
+    FormSpec spec{{{{},
+                    {subField("company", "Company", &S::companyNameMust), subField("email", "Email", &S::companyEmailMust),
+                     subField("phone", "Phone", &S::phone)}},
+                   {{},
+                    {subField("account", "Admin Account", &S::accountName),
+                     subField("password", "Password", &S::password, true)}}}};
+    m_form.reset(buildSubForm(this, &S::companyReg, std::move(spec), emptyRegistration(), [this] { submit(); }));
+}
+
+SubAddPage::~SubAddPage() = default;
+
+QCoro::Task<> SubAddPage::submit()
+{
+    const QJsonObject typed = m_form->value();
+    const QString problem = SubCompanies::registrationProblem(typed);
+    if (!problem.isEmpty()) {
+        Tools::showWarnToast(problem, {.context = this});
+        co_return;
+    }
+    const auto text = [&typed](const char *id) { return typed.value(QLatin1String(id)).toString(); };
+    const QString account = text("account");
+    const QString digest = SignInRules::passwordDigest(text("password"));
+    const QString email = text("email");
+    const QString company = text("company");
+    const QString phone = text("phone");
+    const auto reg = [account, digest, email, company, phone] {
+        return BusApi::apiSubReg(account, digest, email, company, phone);
+    };
+    if (co_await CallToast::run(this, reg))
+        m_form->state->reset(); // ready for the next one
+}
+
+SubBalanceChargePage::SubBalanceChargePage(CompanyModel sub, QWidget *parent)
+    : QWidget(parent)
+    , m_sub(std::move(sub))
+{
+    setObjectName(QStringLiteral("SubBalanceChargePage"));
+    FormSpec spec{{{{}, {subField("money", "Money", {})}}}};
+    m_form.reset(buildSubForm(this, &S::charge, std::move(spec), {{QStringLiteral("money"), QStringLiteral("100.00")}},
+                              [this] { submit(); }));
+}
+
+SubBalanceChargePage::~SubBalanceChargePage() = default;
+
+QCoro::Task<> SubBalanceChargePage::submit()
+{
+    const std::optional<LoginModel> user = Settings::user.find();
+    if (!user)
+        co_return;
+    bool number = false;
+    const double money = m_form->value().value(QStringLiteral("money")).toString().toDouble(&number);
+    if (!number)
+        co_return;
+    if (money <= 0) {
+        Tools::showWarnToast(S::amountPositive(), {.context = this});
+        co_return;
+    }
+    const QString note = SubCompanies::transferNote(user->phone, m_sub.phone);
+    const qint64 id = m_sub.id;
+    const auto charge = [note, id, money] { return BusApi::apiChargeSub(note, id, money); };
+    if (co_await CallToast::run(this, charge))
+        Q_EMIT transferred();
+}
+
+SubListPage::SubListPage(QWidget *parent)
+    : SubScreenStack(parent)
+{
+    setObjectName(QStringLiteral("SubListPage"));
+    if (!mayManageSubCompanies()) {
+        // The menu offers this page only to such a company; a location typed or kept elsewhere
+        // shows no sub-company either.
+        auto *refused = new QLabel(S::noAdmin(), this);
+        refused->setObjectName(QStringLiteral("refused"));
+        refused->setAlignment(Qt::AlignCenter);
+        addWidget(refused);
+        return;
+    }
+    ListPage<Company>::Spec spec;
+    spec.title = &S::proxyManager;
+    spec.columns = subColumns();
+    spec.fetch = [this](int page, int pageSize, int cacheAge) -> QCoro::Task<PageAnswer<Company>> {
+        Tools::showLoading({.context = this});
+        const ApiPage<Company> answer = co_await BusApi::apiSubList(pageSize, page, cacheAge);
+        Tools::dismissLoading();
+        co_return PageAnswer<Company>{answer.ok, answer.msg, answer.list, int(answer.total)};
+    };
+    spec.actions = {
+        {&S::regAccount, 0xF234, [this] { openRegistration(); }},
+        {&S::charge, 0xF155, [this] { openTransfer(); }},
+        {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(CacheAge::OwnChange); }},
+        {&S::delete_, 0xF1F8, [this] { deleteItem(); }},
+    };
+    m_list = new ListPage<Company>(std::move(spec), this);
+    m_list->pager()->setOnRefresh({});
+    m_list->pager()->setOnPage([this](int page) { m_list->state().changePage(page); });
+    if (QToolButton *danger = m_list->actionButtons().value(3)) {
+        danger->setObjectName(QStringLiteral("danger"));
+        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+        QPalette palette = danger->palette();
+        palette.setColor(QPalette::ButtonText, Theme::Danger);
+        danger->setPalette(palette);
+    }
+    addWidget(m_list);
+    // After a transfer the balances are read afresh, not from an answer cached before it.
+    setReload([this] { m_list->state().loadData(CacheAge::OwnChange); });
+    m_list->state().openLater();
+}
+
+void SubListPage::openRegistration()
+{
+    push(new SubAddPage);
+}
+
+void SubListPage::openTransfer()
+{
+    const std::optional<Company> one = m_list->state().getOneItem(this);
+    if (!one)
+        return;
+    auto *page = new SubBalanceChargePage(*one);
+    push(page);
+    connect(page, &SubBalanceChargePage::transferred, this, [this, page] { close(page, true); });
+}
+
+QCoro::Task<> SubListPage::deleteItem()
+{
+    const std::optional<Company> one = m_list->state().getOneItem(this);
+    if (!one)
+        co_return;
+    const std::weak_ptr<int> alive = m_alive;
+    const QString title = ListWarnings::deleteTitle();
+    const QString text = QString::number(one->phone);
+    const QString yes = ListWarnings::deleteYes();
+    if (!co_await ConfirmDialog::ask(this, title, text, yes) || alive.expired())
+        co_return;
+    const qint64 id = one->id;
+    const auto remove = [id] { return BusApi::apiSubDelete(id); };
+    if (!co_await CallToast::run(this, remove))
+        co_return;
+    // The row goes from the page shown; the pager keeps its counts until the next load.
+    m_list->state().items.removeIf([id](const Company &c) { return c.id == id; });
+    m_list->state().redraw();
+}

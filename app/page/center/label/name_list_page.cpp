@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "name_list_page.h"
+
+#include "api/label_api.h"
+#include "api/proxy_api.h"
+#include "kit/list/list_bar.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "util/store/settings_records.h"
+
+#include <generated/l10n.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template<typename R>
+NameRecord nameRecordOf(const R &r)
+{
+    NameRecord out;
+    out.id = r.id;
+    out.name = r.name;
+    out.createAt = r.createAt;
+    out.uid = r.uid;
+    return out;
+}
+
+template<typename R>
+R recordOfName(const NameRecord &n)
+{
+    R out;
+    out.id = n.id;
+    out.name = n.name;
+    out.createAt = n.createAt;
+    out.uid = n.uid;
+    return out;
+}
+
+template<typename R>
+QCoro::Task<ApiPage<NameRecord>> namePage(QCoro::Task<ApiPage<R>> call)
+{
+    const ApiPage<R> got = co_await std::move(call);
+    ApiPage<NameRecord> out;
+    out.ok = got.ok;
+    out.msg = got.msg;
+    out.total = got.total;
+    for (const R &r : got.list)
+        out.list << nameRecordOf(r);
+    co_return out;
+}
+
+using N = NameRecord;
+
+qint64 signedInId()
+{
+    const std::optional<LoginModel> user = Settings::user.find();
+    return user ? user->id : 0;
+}
+
+} // namespace
+
+NameListKind NameListKind::labels()
+{
+    return {QStringLiteral("LabelListPage"), &S::label, &S::addLabel,
+            [](qint64 page, qint64 rows, qint64 sec) { return namePage(LabelApi::apiLabelList(page, rows, sec)); },
+            [](N n) { return LabelApi::apiLabelAdd(recordOfName<LabelModel>(n)); },
+            [](N n) { return LabelApi::apiLabelMod(recordOfName<LabelModel>(n)); },
+            [](QList<qint64> ids) { return LabelApi::apiLabelDel(std::move(ids)); }};
+}
+
+NameListKind NameListKind::proxyGroups()
+{
+    return {QStringLiteral("ProxyGroupListPage"), &S::groupManager, &S::add,
+            [](qint64 page, qint64 rows, qint64 sec) { return namePage(LabelApi::apiProxyGroupList(rows, page, sec)); },
+            [](N n) { return LabelApi::apiProxyGroupAdd(recordOfName<ProxyGroupModel>(n)); },
+            [](N n) { return LabelApi::apiProxyGroupMod(recordOfName<ProxyGroupModel>(n)); },
+            [](QList<qint64> ids) { return LabelApi::apiProxyGroupDel(std::move(ids)); }};
+}
+
+NameChangePage::NameChangePage(const NameListKind &kind, std::optional<NameRecord> record, qint64 uid, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_adding(!record)
+{
+    setObjectName(QStringLiteral("NameChangePage"));
+    if (record) {
+        m_record = *record; // a copy: the list's row keeps its name until the list reloads
+    } else {
+        m_record.uid = uid;
+    }
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new ListBar(this);
+    bar->setContentsMargins(24, 12, 24, 0);
+    bar->setTitle(m_adding ? m_kind.addTitle : &S::setting);
+    bar->setActions({{&S::submit, 0xF00C, [this] { submit(); }}});
+    bar->actionButtons().first()->setObjectName(QStringLiteral("submit"));
+    column->addWidget(bar);
+    m_field = new QLineEdit(m_record.name, this);
+    m_field->setObjectName(QStringLiteral("name"));
+    m_field->setFixedWidth(400);
+    m_field->addAction(Icons::faIcon(0xF02B, 14, Theme::Primary), QLineEdit::LeadingPosition);
+    auto *suffix = new QLabel(S::label(), this);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(m_field);
+    row->addWidget(suffix);
+    row->addStretch();
+    column->addSpacing(24);
+    column->addLayout(row);
+    column->addStretch();
+}
+
+QCoro::Task<> NameChangePage::submit()
+{
+    NameRecord record = m_record;
+    record.name = m_field->text(); // as typed: the back-end decides
+    const bool adding = m_adding;
+    const auto add = m_kind.add;
+    const auto change = m_kind.change;
+    const auto send = [adding, add, change, record] { return adding ? add(record) : change(record); };
+    if (!co_await CallToast::run(this, send))
+        co_return;
+    if (adding)
+        Q_EMIT added();
+}
+
+NameListPage::NameListPage(NameListKind kind, QWidget *parent)
+    : SubScreenStack(parent)
+    , m_kind(std::move(kind))
+{
+    setObjectName(m_kind.screen);
+    ListPage<N>::Spec spec;
+    spec.title = m_kind.title;
+    spec.columns = {Cols::id(&N::id), Cols::text(&S::name, &N::name), Cols::time(&S::time, &N::createAt)};
+    spec.fetch = [this](int page, int pageSize, int cacheAge) -> QCoro::Task<PageAnswer<N>> {
+        Tools::showLoading({.context = this});
+        const auto list = m_kind.list;
+        const ApiPage<N> answer = co_await list(page, pageSize, cacheAge);
+        Tools::dismissLoading();
+        co_return PageAnswer<N>{answer.ok, answer.msg, answer.list, int(answer.total)};
+    };
+    spec.actions = {
+        {&S::add, 0xF067, [this] { add(); }},
+        {&S::change, 0xF044, [this] { change(); }},
+        {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(3); }},
+        {&S::delete_, 0xF1F8, [this] { remove(); }},
+    };
+    m_list = new ListPage<N>(std::move(spec), this);
+    m_list->state().pageSize = PageSize;
+    m_list->pager()->setOnRefresh({});
+    m_list->pager()->setOnPage([this](int page) {
+        m_list->state().page = page;
+        m_list->state().loadData(5);
+    });
+    if (QToolButton *danger = m_list->actionButtons().value(3)) {
+        danger->setObjectName(QStringLiteral("danger"));
+        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+        QPalette palette = danger->palette();
+        palette.setColor(QPalette::ButtonText, Theme::Danger);
+        danger->setPalette(palette);
+    }
+    addWidget(m_list);
+    // After an add the list is read afresh, so the new record shows.
+    setReload([this] { m_list->state().loadData(CacheAge::OwnChange); });
+    m_list->state().openLater();
+}
+
+void NameListPage::add()
+{
+    auto *page = new NameChangePage(m_kind, std::nullopt, signedInId());
+    push(page);
+    connect(page, &NameChangePage::added, this, [this, page] { close(page, true); });
+}
+
+void NameListPage::change()
+{
+    const std::optional<N> one = m_list->state().getOneItem(this);
+    if (!one)
+        return;
+    push(new NameChangePage(m_kind, *one, signedInId()));
+}
+
+QCoro::Task<> NameListPage::remove()
+{
+    const std::optional<QList<N>> ticked = m_list->state().getMutItem(this);
+    if (!ticked)
+        co_return;
+    QList<qint64> ids;
+    for (const N &n : *ticked)
+        ids << n.id;
+    const auto del = m_kind.remove;
+    const auto call = [del, ids] { return del(ids); };
+    if (!co_await CallToast::run(this, call))
+        co_return;
+    m_list->state().items.removeIf([&ids](const N &n) { return ids.contains(n.id); });
+    m_list->state().redraw();
+}

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "risk_pages.h"
+
+#include "risk_rules.h"
+
+#include "api/bus_api_batch.h"
+#include "api/im_api.h"
+#include "kit/form/form_builder.h"
+#include "kit/list/list_bar.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "service/launcher/browser_device_sync.h"
+#include "util/store/boxes.h"
+#include "util/text/time_format.h"
+
+#include <generated/l10n.h>
+
+#include <QPalette>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Risk = BrowserRiskBlockModel;
+
+QList<Column<Risk>> riskColumns()
+{
+    return {
+        Cols::id(&Risk::id),
+        Cols::text(&S::action, &Risk::action, 200),
+        Cols::longText(&S::reason, &Risk::reson, 400),
+        Cols::text<Risk>(&S::createAt, [](const Risk &r) { return Tools::timestampToStr(r.createAt); }, 180),
+    };
+}
+
+void paintDanger(QToolButton *button)
+{
+    if (!button)
+        return;
+    button->setObjectName(QStringLiteral("danger"));
+    button->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, Theme::Danger);
+    button->setPalette(palette);
+}
+
+constexpr double RiskMax = 1e9;
+
+} // namespace
+
+BrowserRiskPage::BrowserRiskPage(qint64 deviceId, QWidget *parent)
+    : QWidget(parent)
+    , m_device(deviceId)
+{
+    setObjectName(QStringLiteral("BrowserRiskPage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    ListPage<Risk>::Spec spec;
+    spec.title = &S::riskBlockTitle;
+    spec.columns = riskColumns();
+    spec.fetch = [device = m_device](int page, int, int cacheAge) -> QCoro::Task<PageAnswer<Risk>> {
+        const ApiPage<Risk> answer = co_await BusApi::apiBrowserRiskList(device, page, cacheAge);
+        co_return PageAnswer<Risk>{answer.ok, answer.msg, answer.list, int(answer.total)};
+    };
+    spec.actions = {
+        {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(5); }},
+        {&S::delete_, 0xF1F8, [this] { remove(); }},
+    };
+    m_list = new ListPage<Risk>(std::move(spec), this);
+    m_list->pager()->setOnRefresh({});
+    m_list->pager()->setOnPage([this](int page) {
+        m_list->state().page = page;
+        m_list->state().loadData(5);
+    });
+    paintDanger(m_list->actionButtons().value(1));
+    column->addWidget(m_list);
+    // A page seen before in this run shows at once, the fresh one 300 ms later.
+    m_list->state().loadData(604800);
+    const std::weak_ptr<int> alive = m_alive;
+    QTimer::singleShot(300, this, [this, alive] {
+        if (!alive.expired())
+            m_list->state().loadData(5);
+    });
+}
+
+QCoro::Task<> BrowserRiskPage::remove()
+{
+    const std::optional<QList<Risk>> ticked = m_list->state().getMutItem(this);
+    if (!ticked)
+        co_return;
+    QList<qint64> ids;
+    for (const Risk &r : *ticked)
+        ids << r.id;
+    const auto del = [ids] { return BusApi::apiBrowserRiskDel(ids); };
+    if (!co_await CallToast::run(this, del, {.overlay = false}))
+        co_return;
+    m_list->state().items.removeIf([&ids](const Risk &r) { return ids.contains(r.id); });
+    m_list->state().redraw();
+}
+
+BrowserRiskRulePage::BrowserRiskRulePage(qint64 deviceId, QWidget *parent)
+    : QWidget(parent)
+    , m_device(deviceId)
+    , m_config(RiskRules::defaults())
+{
+    setObjectName(QStringLiteral("BrowserRiskRulePage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new ListBar(this);
+    bar->setContentsMargins(24, 12, 24, 0);
+    bar->setTitle(&S::riskBlockRule);
+    bar->setActions({{&S::settingFresh, 0xF021, [this] { syncBrowser(); }}, {&S::submit, 0xF00C, [this] { save(); }}});
+    bar->actionButtons().value(0)->setObjectName(QStringLiteral("refresh"));
+    bar->actionButtons().value(1)->setObjectName(QStringLiteral("submit"));
+    column->addWidget(bar);
+    m_area = new QScrollArea(this);
+    m_area->setFrameShape(QFrame::NoFrame);
+    m_area->setWidgetResizable(true);
+    column->addWidget(m_area, 1);
+    readStored(false);
+    getArea();
+}
+
+BrowserRiskRulePage::~BrowserRiskRulePage() = default;
+
+void BrowserRiskRulePage::readStored(bool keepWhenEmpty)
+{
+    const std::optional<BrowserModel> device = Boxes::browsers().find(m_device);
+    m_present = bool(device);
+    m_target = device ? device->target : 0;
+    if (device && !device->riskBlockConfig.isEmpty())
+        m_config = RiskRules::fromStored(device->riskBlockConfig);
+    else if (!keepWhenEmpty)
+        m_config = RiskRules::defaults();
+}
+
+void BrowserRiskRulePage::getArea()
+{
+    // The values of kinds this platform does not show stay in m_config and are sent as they are.
+    if (m_form)
+        m_config = config();
+    auto *body = new QWidget;
+    auto *bodyColumn = new QVBoxLayout(body);
+    bodyColumn->setContentsMargins(24, 16, 24, 16);
+    m_form.reset();
+    if (m_present) {
+        FormSpec spec;
+        QJsonObject start;
+        for (const RiskRules::Kind *k : RiskRules::cardsOf(m_target)) {
+            const QString title = QStringLiteral("# ") + k->title();
+            const QString during = k->key + QStringLiteral("_during");
+            // At least one run a day, and an interval of no less than 0 s.
+            spec.sections.append({[title] { return title; },
+                                  {FieldSpec{.id = k->key, .labelKey = &S::execMaxNums, .kind = FieldKind::Number,
+                                             .min = 1, .max = RiskMax},
+                                   FieldSpec{.id = during, .labelKey = &S::minSplitDuring, .kind = FieldKind::Number,
+                                             .min = 0, .max = RiskMax}}});
+            start.insert(k->key, double(m_config.*k->count));
+            start.insert(during, double(m_config.*k->interval));
+        }
+        if (!spec.sections.isEmpty()) {
+            m_form = std::make_unique<Form>(FormBuilder::build(std::move(spec), start, body));
+            m_form->widget->setMaximumWidth(640);
+            bodyColumn->addWidget(m_form->widget);
+        }
+    }
+    bodyColumn->addStretch();
+    m_area->setWidget(body); // the previous body goes
+}
+
+BrowserRiskConfigModel BrowserRiskRulePage::config() const
+{
+    BrowserRiskConfigModel out = m_config;
+    if (!m_form)
+        return out;
+    const QJsonObject value = m_form->value();
+    for (const RiskRules::Kind &k : RiskRules::kinds()) {
+        const QString during = k.key + QStringLiteral("_during");
+        if (value.contains(k.key))
+            out.*k.count = qint64(value.value(k.key).toDouble());
+        if (value.contains(during))
+            out.*k.interval = qint64(value.value(during).toDouble());
+    }
+    return out;
+}
+
+QCoro::Task<> BrowserRiskRulePage::save()
+{
+    if (m_form && !m_form->validate())
+        co_return; // the field shows what is wrong
+    const qint64 device = m_device;
+    const BrowserRiskConfigModel rules = config();
+    const auto update = [device, rules] { return ImApi::apiBrowserRiskBlockConfigUpdate(device, rules); };
+    co_await CallToast::run(this, update, {.overlay = false});
+}
+
+QCoro::Task<> BrowserRiskRulePage::syncBrowser()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    m_config = config();
+    co_await Sync::browserChange(m_device, 0);
+    if (alive.expired())
+        co_return;
+    readStored(true);
+    m_form.reset(); // the inputs start again from the record read
+    getArea();
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "kit/list/list_page.h"
+#include "model/browser_risk_model.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QScrollArea;
+struct Form;
+
+// What the risk rules of one browser device stopped, 50 to a page; ticked entries can be deleted.
+class BrowserRiskPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BrowserRiskPage(qint64 deviceId, QWidget *parent = nullptr);
+
+    ListPage<BrowserRiskBlockModel> *list() const { return m_list; }
+    QCoro::Task<> remove();
+
+private:
+    qint64 m_device;
+    ListPage<BrowserRiskBlockModel> *m_list = nullptr;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+// The risk interception rules of one browser device: per action kind of its platform, the most
+// runs a day and the least seconds between two. Submit sends every kind's values.
+class BrowserRiskRulePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BrowserRiskRulePage(qint64 deviceId, QWidget *parent = nullptr);
+    ~BrowserRiskRulePage() override;
+
+    // The record as the inputs now make it (every kind, shown or not).
+    BrowserRiskConfigModel config() const;
+    Form *form() const { return m_form.get(); }
+    QCoro::Task<> save();
+    QCoro::Task<> syncBrowser();
+
+private:
+    void readStored(bool keepWhenEmpty);
+    void getArea();
+
+    qint64 m_device;
+    qint64 m_target = 0;
+    bool m_present = false;
+    BrowserRiskConfigModel m_config;
+    QScrollArea *m_area = nullptr;
+    std::unique_ptr<Form> m_form;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

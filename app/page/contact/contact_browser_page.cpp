@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "contact_browser_page.h"
+
+#include "contact_import_page.h"
+#include "contact_texts.h"
+
+#include "api/contact_calls.h"
+#include "model/browser_model.h"
+#include "model/contact_group_model.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/pick/picker_kinds.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "generated/l10n.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using BrowserContact = ContactModel;
+
+QList<Column<BrowserContact>> browserContactColumns()
+{
+    Column<BrowserContact> wa;
+    wa.label = &S::wacontact;
+    wa.value = [](const BrowserContact &c) { return QVariant(c.wa); };
+    wa.kind = CellKind::Icon;
+    wa.width = ColumnWidth::fixedAt(110);
+    wa.look = [](const BrowserContact &c, int role) -> QVariant {
+        if (role == Qt::DecorationRole)
+            return c.wa ? Icons::faIcon(0xF058, 16, Theme::Online) : Icons::faIcon(0xF00D, 16, Theme::Muted);
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return {};
+    };
+    return {
+        Cols::text(&S::name, &BrowserContact::name),
+        ContactTexts::phoneColumn(220),
+        wa,
+        ContactTexts::categoryColumn(110),
+        Cols::time(&S::createAt, &BrowserContact::createAt, 170),
+    };
+}
+
+QList<qint64> browserContactIds(const QList<BrowserContact> &rows)
+{
+    QList<qint64> ids;
+    for (const BrowserContact &c : rows)
+        ids << c.id;
+    return ids;
+}
+
+} // namespace
+
+ContactBrowserListPage::ContactBrowserListPage(qint64 browserId, QWidget *parent)
+    : SubScreenStack(parent)
+    , m_browserId(browserId)
+{
+    setObjectName(QStringLiteral("ContactBrowserListPage"));
+    ListPage<BrowserContact>::Spec spec;
+    spec.title = &S::contact;
+    spec.columns = browserContactColumns();
+    spec.fetch = [this](int page, int, int) -> QCoro::Task<PageAnswer<BrowserContact>> {
+        const qint64 category = m_category;
+        const qint64 browser = m_browserId;
+        Tools::showLoading({.context = this});
+        const ApiPage<BrowserContact> answer = co_await ContactApi::apiContactBrowserList(category, browser, page);
+        Tools::dismissLoading();
+        co_return PageAnswer<BrowserContact>{answer.ok, answer.msg, answer.list, int(answer.total)};
+    };
+    spec.actions = {
+        {&S::changeCategory, 0xF02B, [this] { changeCategory(); }},
+        {&S::add, 0xF067, [this] { add(); }},
+        {&S::importContact, 0xF093, [this] { import(); }},
+        {&S::settingFresh, 0xF021, [this] { load(CacheAge::Refresh); }},
+        {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
+    };
+    m_list = new ListPage<BrowserContact>(std::move(spec), this);
+    m_list->state().pageSize = int(ContactApi::ContactPageSize);
+    m_list->pager()->setOnRefresh({});
+    if (QToolButton *danger = m_list->actionButtons().value(4)) {
+        danger->setObjectName(QStringLiteral("danger"));
+        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+        QPalette palette = danger->palette();
+        palette.setColor(QPalette::ButtonText, Theme::Danger);
+        danger->setPalette(palette);
+    }
+    const std::optional<BrowserModel> device = Boxes::browsers().find(browserId);
+    const QString deviceName = device ? device->name : QStringLiteral("#%1").arg(browserId);
+    m_list->title()->setText(deviceName + QLatin1Char(' ') + S::contact());
+
+    m_categoryButton = new QToolButton(m_list);
+    m_categoryButton->setObjectName(QStringLiteral("categoryFilter"));
+    m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_categoryButton->setIcon(Icons::faIcon(0xF0D7, 12, Theme::Icon));
+    m_categoryButton->setLayoutDirection(Qt::RightToLeft);
+    m_categoryButton->setText(S::anyCategory());
+    connect(m_categoryButton, &QToolButton::clicked, this, [this] { chooseCategoryFilter(); });
+    m_list->addTrailing(m_categoryButton);
+
+    addWidget(m_list);
+    setReload([this] { load(CacheAge::OwnChange); });
+    m_list->state().openLater();
+}
+
+QCoro::Task<> ContactBrowserListPage::load(int cacheAge)
+{
+    const QString name = m_category == -1 ? QString() : ContactTexts::categoryName(m_category);
+    m_categoryButton->setText(name.isEmpty() ? S::anyCategory() : name);
+    co_await m_list->state().loadData(cacheAge);
+}
+
+QCoro::Task<> ContactBrowserListPage::chooseCategoryFilter()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    PickerSpec<ContactGroupModel> spec = PickerKinds::get().contactCategories({}, true);
+    const std::optional<QList<ContactGroupModel>> chosen = co_await pick(this, std::move(spec));
+    if (alive.expired())
+        co_return;
+    m_category = chosen && !chosen->isEmpty() ? chosen->first().id : -1;
+    co_await load();
+}
+
+QCoro::Task<> ContactBrowserListPage::changeCategory()
+{
+    const std::optional<QList<BrowserContact>> ticked = m_list->state().getMutItem(this);
+    if (!ticked)
+        co_return;
+    const QList<qint64> ids = browserContactIds(*ticked);
+    const std::weak_ptr<int> alive = m_alive;
+    PickerSpec<ContactGroupModel> spec = PickerKinds::get().contactCategories({}, true);
+    const std::optional<QList<ContactGroupModel>> chosen = co_await pick(this, std::move(spec));
+    if (alive.expired() || !chosen || chosen->isEmpty())
+        co_return;
+    const qint64 category = chosen->first().id;
+    const auto call = [category, ids] { return ContactGroupApi::apiContactUpdateGroup(category, ids); };
+    const bool done = co_await CallToast::run(this, call, {.overlay = false});
+    if (done && !alive.expired())
+        co_await load(CacheAge::OwnChange);
+}
+
+QCoro::Task<> ContactBrowserListPage::removeTicked()
+{
+    const std::optional<QList<BrowserContact>> ticked = m_list->state().getMutItem(this);
+    if (!ticked)
+        co_return;
+    const QList<qint64> ids = browserContactIds(*ticked);
+    const std::weak_ptr<int> alive = m_alive;
+    const auto call = [ids] { return ContactApi::apiContactBrowserDel(ids); };
+    const bool done = co_await CallToast::run(this, call);
+    if (done && !alive.expired())
+        co_await load(CacheAge::OwnChange);
+}
+
+void ContactBrowserListPage::add()
+{
+    push(new ContactBrowserChangePage(m_browserId), [this] { load(CacheAge::OwnChange); });
+}
+
+void ContactBrowserListPage::import()
+{
+    QVariantList devices;
+    if (const std::optional<BrowserModel> device = Boxes::browsers().find(m_browserId))
+        devices << QVariant::fromValue(*device);
+    push(new ContactImportPage(ContactImport::Kind::Browser, devices), [this] { load(CacheAge::OwnChange); });
+}
+
+ContactBrowserChangePage::ContactBrowserChangePage(qint64 browserId, QWidget *parent)
+    : QWidget(parent)
+    , m_browserId(browserId)
+{
+    setObjectName(QStringLiteral("ContactBrowserChangePage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 12);
+    auto *bar = new QHBoxLayout;
+    auto *title = new QLabel(S::contact(), this);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), S::submit(), this);
+    submitButton->setObjectName(QStringLiteral("Primary"));
+    connect(submitButton, &QPushButton::clicked, this, [this] { submit(); });
+    bar->addWidget(title);
+    bar->addStretch();
+    bar->addWidget(submitButton);
+    column->addLayout(bar);
+    auto *body = new QWidget(this);
+    body->setMaximumWidth(400);
+    auto *fields = new QVBoxLayout(body);
+    fields->setContentsMargins(0, 16, 0, 0);
+    const auto field = [body, fields](char32_t glyph, MessageText suffix, const char *name) {
+        auto *line = new QHBoxLayout;
+        auto *icon = new QLabel(body);
+        icon->setPixmap(Icons::faIcon(glyph, 16, Theme::FieldGlyph).pixmap(16, 16));
+        auto *edit = new QLineEdit(body);
+        edit->setObjectName(QString::fromLatin1(name));
+        line->addWidget(icon);
+        line->addWidget(edit, 1);
+        line->addWidget(new QLabel(suffix(), body));
+        fields->addLayout(line);
+        return edit;
+    };
+    m_name = field(0xF2C2, &S::nickname, "nickname");
+    m_number = field(0xF095, &S::phone, "phone");
+    fields->addStretch();
+    auto *centre = new QHBoxLayout;
+    centre->addStretch();
+    centre->addWidget(body, 1, Qt::AlignTop);
+    centre->addStretch();
+    column->addLayout(centre, 1);
+}
+
+QCoro::Task<> ContactBrowserChangePage::submit()
+{
+    if (m_sending)
+        co_return;
+    const QString name = m_name->text();
+    const qint64 number = ContactTexts::wholeNumber(m_number->text()).value_or(0);
+    if (name.isEmpty() || number == 0) {
+        Tools::showWarnToast(S::pifm(), {.context = this});
+        co_return;
+    }
+    ContactModel sent;
+    sent.uid = Settings::userId();
+    sent.name = name;
+    sent.number = number;
+    sent.statue = 0;
+    sent.wsReg = true;
+    sent.browserId = m_browserId;
+    m_sending = true;
+    const QPointer<ContactBrowserChangePage> self(this);
+    const auto call = [sent] { return ContactApi::apiContactAdd(sent); };
+    const auto outcome = co_await CallToast::answer(this, call);
+    if (self && outcome.screenAlive)
+        m_sending = false;
+}

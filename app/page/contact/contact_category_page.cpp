@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "contact_category_page.h"
+
+#include "contact_texts.h"
+
+#include "api/contact_group_api.h"
+#include "websocket/sync.h"
+#include "kit/list/list_bar.h"
+#include "kit/list/sub_screen_stack.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "generated/l10n.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr char32_t CategoryTagGlyph = 0xF02B;
+constexpr char32_t CategoryGroupGlyph = 0xF0C0;
+constexpr char32_t CategoryEmptyGlyph = 0xF49E;
+
+// Lays its children out in rows, left to right, wrapping at its width.
+class CategoryChipFlow : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return place(width, false); }
+    QSize sizeHint() const override { return {400, place(400, false)}; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { place(width(), true); }
+
+private:
+    int place(int width, bool move) const
+    {
+        constexpr int Gap = 10;
+        int x = 0;
+        int y = 0;
+        int rowHeight = 0;
+        for (QWidget *chip : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QSize size = chip->sizeHint();
+            if (x > 0 && x + size.width() > width) {
+                x = 0;
+                y += rowHeight + Gap;
+                rowHeight = 0;
+            }
+            if (move)
+                chip->setGeometry(QRect(QPoint(x, y), size));
+            x += size.width() + Gap;
+            rowHeight = qMax(rowHeight, size.height());
+        }
+        return y + rowHeight;
+    }
+};
+
+QWidget *categoryChip(const ContactGroupModel &category, QWidget *parent, std::function<void()> remove)
+{
+    auto *chip = new QFrame(parent);
+    chip->setObjectName(QStringLiteral("categoryChip"));
+    chip->setStyleSheet(QStringLiteral("#categoryChip { background: white; border: 1px solid %1; border-radius: 16px; }")
+                            .arg(Theme::css(Theme::Line)));
+    auto *row = new QHBoxLayout(chip);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->setSpacing(4);
+    auto *mark = new QLabel(chip);
+    mark->setFixedSize(30, 30);
+    mark->setAlignment(Qt::AlignCenter);
+    mark->setPixmap(Icons::faIcon(CategoryTagGlyph, 16, ContactTexts::categoryColour(category.color)).pixmap(16, 16));
+    auto *name = new QLabel(chip);
+    QFont font = name->font();
+    font.setPixelSize(16);
+    name->setFont(font);
+    name->setText(QFontMetrics(font).elidedText(category.name, Qt::ElideRight, 220));
+    name->setToolTip(category.name);
+    auto *close = new QToolButton(chip);
+    close->setObjectName(QStringLiteral("deleteCategory"));
+    close->setAutoRaise(true);
+    close->setIcon(Icons::faIcon(0xF00D, 14, Theme::Muted));
+    close->setToolTip(S::delete_());
+    QObject::connect(close, &QToolButton::clicked, chip, std::move(remove));
+    row->addWidget(mark);
+    row->addWidget(name);
+    row->addWidget(close);
+    return chip;
+}
+
+// The primary colours (500) and the accent colours (A200) of the material palette.
+const QList<QRgb> &primarySwatches()
+{
+    static const QList<QRgb> colours = {0xFFF44336, 0xFFE91E63, 0xFF9C27B0, 0xFF673AB7, 0xFF3F51B5, 0xFF2196F3,
+                                        0xFF03A9F4, 0xFF00BCD4, 0xFF009688, 0xFF4CAF50, 0xFF8BC34A, 0xFFCDDC39,
+                                        0xFFFFEB3B, 0xFFFFC107, 0xFFFF9800, 0xFFFF5722, 0xFF795548, 0xFF9E9E9E,
+                                        0xFF607D8B};
+    return colours;
+}
+
+const QList<QRgb> &accentSwatches()
+{
+    static const QList<QRgb> colours = {0xFFFF5252, 0xFFFF4081, 0xFFE040FB, 0xFF7C4DFF, 0xFF536DFE, 0xFF448AFF,
+                                        0xFF40C4FF, 0xFF18FFFF, 0xFF64FFDA, 0xFF69F0AE, 0xFFB2FF59, 0xFFEEFF41,
+                                        0xFFFFFF00, 0xFFFFD740, 0xFFFFAB40, 0xFFFF6E40};
+    return colours;
+}
+
+QToolButton *swatch(const QColor &colour, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("swatch"));
+    button->setFixedSize(28, 28);
+    button->setToolTip(ContactTexts::colourText(colour));
+    button->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #ddd; border-radius: 14px; }")
+                              .arg(colour.name(QColor::HexArgb)));
+    return button;
+}
+
+} // namespace
+
+ContactCategoryPage::ContactCategoryPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ContactCategoryPage"));
+    auto *stack = new SubScreenStack(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(stack);
+
+    auto *base = new QWidget(stack);
+    auto *column = new QVBoxLayout(base);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_bar = new ListBar(base);
+    m_bar->setTitle(&S::contactCategory);
+    m_bar->setActions({
+        {&S::add, 0xF067, [this] { add(); }},
+        {&S::settingFresh, 0xF021, [this] { load(0); }},
+    });
+    column->addWidget(m_bar);
+
+    m_body = new QStackedWidget(base);
+    auto *empty = new QWidget(m_body);
+    auto *emptyRow = new QHBoxLayout(empty);
+    auto *picture = new QLabel(empty);
+    picture->setPixmap(Icons::faIcon(CategoryEmptyGlyph, 120, Theme::Muted).pixmap(120, 120));
+    auto *emptyText = new QLabel(S::empty(), empty);
+    emptyText->setObjectName(QStringLiteral("emptyText"));
+    emptyRow->addStretch();
+    emptyRow->addWidget(picture);
+    emptyRow->addWidget(emptyText);
+    emptyRow->addStretch();
+    m_body->addWidget(empty);
+
+    auto *scroll = new QScrollArea(m_body);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_chips = new CategoryChipFlow(scroll);
+    m_chips->setObjectName(QStringLiteral("categoryChips"));
+    m_chips->setContentsMargins(16, 16, 16, 16);
+    scroll->setWidget(m_chips);
+    m_body->addWidget(scroll);
+    column->addWidget(m_body, 1);
+    stack->addWidget(base);
+    stack->setReload([this] { load(0); });
+
+    const std::weak_ptr<int> alive = m_alive;
+    QTimer::singleShot(300, this, [this, alive] {
+        if (!alive.expired())
+            load(600);
+    });
+    redraw();
+}
+
+QCoro::Task<> ContactCategoryPage::load(qint64 cacheAge)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    QList<ContactGroupModel> categories = co_await Sync::syncContactGroupType(cacheAge);
+    if (alive.expired())
+        co_return;
+    m_categories = std::move(categories);
+    redraw();
+}
+
+QCoro::Task<> ContactCategoryPage::remove(qint64 id)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const auto call = [id] { return ContactGroupApi::apiContactGroupDel({id}); };
+    const bool done = co_await CallToast::run(this, call, {.onOk = CallToast::Toast::None, .overlay = false});
+    if (done && !alive.expired())
+        co_await load(0);
+}
+
+void ContactCategoryPage::add()
+{
+    auto *stack = findChild<SubScreenStack *>();
+    auto *form = new ContactCategoryPostPage;
+    stack->push(form, [this] { load(0); });
+}
+
+void ContactCategoryPage::redraw()
+{
+    qDeleteAll(m_chips->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    for (const ContactGroupModel &category : std::as_const(m_categories)) {
+        const qint64 id = category.id;
+        QWidget *chip = categoryChip(category, m_chips, [this, id] { remove(id); });
+        chip->show();
+    }
+    m_chips->updateGeometry();
+    m_chips->resize(m_chips->width(), m_chips->heightForWidth(qMax(1, m_chips->width())));
+    QResizeEvent event(m_chips->size(), m_chips->size());
+    QCoreApplication::sendEvent(m_chips, &event);
+    m_body->setCurrentIndex(m_categories.isEmpty() ? 0 : 1);
+}
+
+CategoryColourPicker::CategoryColourPicker(QColor start, QWidget *parent)
+    : QWidget(parent)
+    , m_colour(start)
+    , m_base(start)
+{
+    setObjectName(QStringLiteral("colourPicker"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 8, 0, 0);
+    auto *heading = new QLabel(S::a59(), this);
+    heading->setObjectName(QStringLiteral("SectionTitle"));
+    column->addWidget(heading);
+    const auto grid = [this](const QList<QRgb> &colours) {
+        auto *box = new QWidget(this);
+        auto *rows = new QGridLayout(box);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(6);
+        for (int i = 0; i < colours.size(); ++i) {
+            const QColor colour = QColor::fromRgba(colours[i]);
+            QToolButton *button = swatch(colour, box);
+            connect(button, &QToolButton::clicked, this, [this, colour] {
+                m_base = colour;
+                setColour(colour);
+                drawShades();
+                Q_EMIT picked(colour);
+            });
+            rows->addWidget(button, i / 10, i % 10);
+        }
+        return box;
+    };
+    column->addWidget(grid(primarySwatches()));
+    column->addWidget(grid(accentSwatches()));
+    auto *sub = new QLabel(S::a60(), this);
+    sub->setObjectName(QStringLiteral("SectionTitle"));
+    column->addWidget(sub);
+    m_shades = new QWidget(this);
+    auto *shadeRow = new QHBoxLayout(m_shades);
+    shadeRow->setContentsMargins(0, 0, 0, 0);
+    shadeRow->setSpacing(6);
+    column->addWidget(m_shades);
+    m_current = new QLabel(this);
+    m_current->setObjectName(QStringLiteral("currentColour"));
+    column->addWidget(m_current);
+    setColour(start);
+    drawShades();
+}
+
+void CategoryColourPicker::setColour(const QColor &colour)
+{
+    m_colour = colour;
+    m_current->setText(QStringLiteral("<span style=\"color:%1; font-size:20px\">&#9679;</span> %2")
+                           .arg(colour.name(QColor::HexRgb), ContactTexts::colourText(colour)));
+}
+
+void CategoryColourPicker::drawShades()
+{
+    qDeleteAll(m_shades->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    auto *row = static_cast<QHBoxLayout *>(m_shades->layout());
+    while (row->count() > 0)
+        delete row->takeAt(0);
+    // From the lightest to the darkest, the picked colour in the middle.
+    const QList<int> factors = {180, 160, 140, 120, 100, -120, -140, -160, -180};
+    for (int factor : factors) {
+        const QColor shade = factor >= 0 ? m_base.lighter(factor) : m_base.darker(-factor);
+        QToolButton *button = swatch(shade, m_shades);
+        connect(button, &QToolButton::clicked, this, [this, shade] {
+            setColour(shade);
+            Q_EMIT picked(shade);
+        });
+        row->addWidget(button);
+    }
+    row->addStretch();
+}
+
+ContactCategoryPostPage::ContactCategoryPostPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ContactCategoryPostPage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 12);
+    auto *bar = new QHBoxLayout;
+    auto *title = new QLabel(S::b8(), this);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), S::submit(), this);
+    submitButton->setObjectName(QStringLiteral("Primary"));
+    connect(submitButton, &QPushButton::clicked, this, [this] { submit(); });
+    bar->addWidget(title);
+    bar->addStretch();
+    bar->addWidget(submitButton);
+    column->addLayout(bar);
+
+    auto *body = new QWidget(this);
+    body->setMaximumWidth(360);
+    auto *fields = new QVBoxLayout(body);
+    fields->setContentsMargins(0, 16, 0, 0);
+    auto *nameRow = new QHBoxLayout;
+    auto *glyph = new QLabel(body);
+    glyph->setPixmap(Icons::faIcon(CategoryGroupGlyph, 16, Theme::FieldGlyph).pixmap(16, 16));
+    m_name = new QLineEdit(body);
+    m_name->setObjectName(QStringLiteral("categoryName"));
+    m_name->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: none; padding: 6px; }"));
+    auto *suffix = new QLabel(S::name(), body);
+    nameRow->addWidget(glyph);
+    nameRow->addWidget(m_name, 1);
+    nameRow->addWidget(suffix);
+    fields->addLayout(nameRow);
+    auto *picker = new CategoryColourPicker(ContactTexts::categoryColour(m_colour), body);
+    connect(picker, &CategoryColourPicker::picked, this,
+            [this](const QColor &colour) { m_colour = ContactTexts::colourText(colour); });
+    fields->addWidget(picker);
+    fields->addStretch();
+    auto *centre = new QHBoxLayout;
+    centre->addStretch();
+    centre->addWidget(body, 0, Qt::AlignTop);
+    centre->addStretch();
+    column->addLayout(centre, 1);
+}
+
+QCoro::Task<> ContactCategoryPostPage::submit()
+{
+    const QString name = m_name->text();
+    if (name.isEmpty() || m_sending)
+        co_return;
+    ContactGroupModel category;
+    category.name = name;
+    category.color = m_colour;
+    m_sending = true;
+    const QPointer<ContactCategoryPostPage> self(this);
+    const auto call = [category] { return ContactGroupApi::apiContactGroupAdd(category); };
+    const auto outcome =
+        co_await CallToast::answer(this, call, {.onOk = CallToast::Toast::Ok, .okText = &S::success,
+                                                .onFail = CallToast::Toast::Warn, .overlay = false});
+    if (!outcome.screenAlive || !self)
+        co_return;
+    m_sending = false;
+    if (outcome.answer.ok) {
+        m_name->clear();
+        Sync::syncContactGroupType(0);
+    }
+}

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/contact_group_model.h"
+
+#include <QColor>
+#include <QList>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+class ListBar;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+
+// The company's contact categories as coloured chips: "Add" opens the form over the list, the
+// close button of a chip deletes that category. Loads 300 ms after opening (answers up to 600 s
+// old may serve), afresh after Refresh, a delete and the return from the form.
+class ContactCategoryPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ContactCategoryPage(QWidget *parent = nullptr);
+
+    const QList<ContactGroupModel> &categories() const { return m_categories; }
+    QCoro::Task<> load(qint64 cacheAge);
+    QCoro::Task<> remove(qint64 id);
+    // Opens the form over the list; the list loads again once the form is closed.
+    void add();
+
+private:
+    void redraw();
+
+    ListBar *m_bar = nullptr;
+    QStackedWidget *m_body = nullptr;
+    QWidget *m_chips = nullptr;
+    QList<ContactGroupModel> m_categories;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+// The swatches of the category colour: the primary and the accent colours, and the shades of the
+// one picked. A pick reports the colour.
+class CategoryColourPicker : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CategoryColourPicker(QColor start, QWidget *parent = nullptr);
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor &colour);
+
+Q_SIGNALS:
+    void picked(const QColor &colour);
+
+private:
+    void drawShades();
+
+    QColor m_colour;
+    QColor m_base;
+    QWidget *m_shades = nullptr;
+    QLabel *m_current = nullptr;
+};
+
+// Makes one category: a name and a colour. Submit with an empty name does nothing; after a
+// successful add the name empties and the colour stays, so several can be made in a row.
+class ContactCategoryPostPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ContactCategoryPostPage(QWidget *parent = nullptr);
+
+    QLineEdit *nameField() const { return m_name; }
+    QString colourText() const { return m_colour; }
+    void setColourText(const QString &text) { m_colour = text; }
+    QCoro::Task<> submit();
+
+Q_SIGNALS:
+    void closed();
+
+private:
+    QLineEdit *m_name = nullptr;
+    QString m_colour = QStringLiteral("FF3F51B5");
+    bool m_sending = false;
+};

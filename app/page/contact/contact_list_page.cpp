@@ -1,0 +1,325 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "contact_list_page.h"
+
+#include "contact_texts.h"
+
+#include "api/android_api.h"
+#include "api/contact_calls.h"
+#include "model/android_model.h"
+#include "model/contact_group_model.h"
+#include "page/routes/navigation.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/pick/picker_kinds.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "generated/l10n.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Contact = ContactModel;
+
+QList<Column<Contact>> phoneContactColumns()
+{
+    return {
+        Cols::text(&S::name, &Contact::name),
+        ContactTexts::phoneColumn(),
+        ContactTexts::categoryColumn(),
+        Cols::text<Contact>(&S::statue, [](const Contact &c) { return ContactTexts::statueDesc(c.statue); }, 140),
+        Cols::text<Contact>(&S::source, [](const Contact &c) { return ContactTexts::sourceText(c.source); }, 180),
+        Cols::time(&S::createAt, &Contact::createAt, 170),
+    };
+}
+
+QList<qint64> contactIds(const QList<Contact> &rows)
+{
+    QList<qint64> ids;
+    for (const Contact &c : rows)
+        ids << c.id;
+    return ids;
+}
+
+// A drop-down whose entry n stands for the filter value n - 1.
+QComboBox *filterBox(const QList<MessageText> &entries, const char *name, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    for (MessageText entry : entries)
+        box->addItem(entry());
+    return box;
+}
+
+void paintDanger(QToolButton *button)
+{
+    if (!button)
+        return;
+    button->setObjectName(QStringLiteral("danger"));
+    button->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, Theme::Danger);
+    button->setPalette(palette);
+}
+
+} // namespace
+
+ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
+    : SubScreenStack(parent)
+    , m_phoneId(phoneId)
+{
+    setObjectName(QStringLiteral("ContactListPage"));
+    ListPage<Contact>::Spec spec;
+    spec.title = &S::contact;
+    spec.columns = phoneContactColumns();
+    spec.fetch = [this](int page, int, int) -> QCoro::Task<PageAnswer<Contact>> {
+        const qint64 category = m_category;
+        const qint64 phone = m_phoneId;
+        const qint64 whatsapp = m_whatsapp;
+        const qint64 source = m_source;
+        const qint64 state = m_state;
+        Tools::showLoading({.context = this});
+        const ApiPage<Contact> answer =
+            co_await ContactApi::apiContactList(category, phone, page, whatsapp, source, state);
+        Tools::dismissLoading();
+        co_return PageAnswer<Contact>{answer.ok, answer.msg, answer.list, int(answer.total)};
+    };
+    spec.actions = {
+        {&S::b5, 0xF093, [this] {
+             // The list's own phone: the last phone opened elsewhere is not the one shown here.
+             Navigation::push(QStringLiteral("/android/%1/contact/import").arg(m_phoneId));
+         }},
+        {&S::cateManager, 0xF02C, [] { Navigation::push(QStringLiteral("/betch/whatsapp/category")); }},
+        {&S::changeCategory, 0xF02B, [this] { changeCategory(); }},
+        {&S::change, 0xF044, [this] { change(); }},
+        {&S::add, 0xF067, [this] { add(); }},
+        {&S::sync, 0xF0EC, [this] { sync(); }},
+        {&S::settingFresh, 0xF021, [this] { load(CacheAge::Refresh); }},
+        {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
+    };
+    m_list = new ListPage<Contact>(std::move(spec), this);
+    m_list->state().pageSize = int(ContactApi::ContactPageSize);
+    m_list->pager()->setOnRefresh({});
+    paintDanger(m_list->actionButtons().value(7));
+    const std::optional<AndroidModel> phone = Boxes::phones().find(phoneId);
+    const QString phoneName = phone ? phone->name : QStringLiteral("#%1").arg(phoneId);
+    m_list->title()->setText(phoneName + QLatin1Char(' ') + S::contact());
+
+    auto *filters = new QWidget(m_list);
+    auto *row = new QHBoxLayout(filters);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_categoryButton = new QToolButton(filters);
+    m_categoryButton->setObjectName(QStringLiteral("categoryFilter"));
+    m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_categoryButton->setIcon(Icons::faIcon(0xF0D7, 12, Theme::Icon));
+    m_categoryButton->setLayoutDirection(Qt::RightToLeft);
+    connect(m_categoryButton, &QToolButton::clicked, this, [this] { chooseCategoryFilter(); });
+    m_stateBox = filterBox({&S::b15, &S::b16, &S::b17, &S::b18}, "stateFilter", filters);
+    m_sourceBox = filterBox({&S::b19, &S::b20, &S::b21, &S::b22}, "sourceFilter", filters);
+    m_whatsappBox = filterBox({&S::b23, &S::b24, &S::b25}, "whatsappFilter", filters);
+    const auto follow = [this](QComboBox *box, qint64 *filter) {
+        connect(box, &QComboBox::activated, this, [this, filter](int index) {
+            *filter = index - 1;
+            load();
+        });
+    };
+    follow(m_stateBox, &m_state);
+    follow(m_sourceBox, &m_source);
+    follow(m_whatsappBox, &m_whatsapp);
+    row->addWidget(m_categoryButton);
+    row->addWidget(m_stateBox);
+    row->addWidget(m_sourceBox);
+    row->addWidget(m_whatsappBox);
+    m_list->addTrailing(filters);
+    redrawFilters();
+
+    addWidget(m_list);
+    setReload([this] { load(CacheAge::OwnChange); });
+    m_list->state().openLater();
+}
+
+QCoro::Task<> ContactListPage::load(int cacheAge)
+{
+    redrawFilters();
+    co_await m_list->state().loadData(cacheAge);
+}
+
+void ContactListPage::redrawFilters()
+{
+    const QString name = m_category == -1 ? QString() : ContactTexts::categoryName(m_category);
+    m_categoryButton->setText(name.isEmpty() ? S::anyCategory() : name);
+    m_stateBox->setCurrentIndex(int(m_state + 1));
+    m_sourceBox->setCurrentIndex(int(m_source + 1));
+    m_whatsappBox->setCurrentIndex(int(m_whatsapp + 1));
+}
+
+QCoro::Task<> ContactListPage::chooseCategoryFilter()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    PickerSpec<ContactGroupModel> spec = PickerKinds::get().contactCategories({}, true);
+    const std::optional<QList<ContactGroupModel>> chosen = co_await pick(this, std::move(spec));
+    if (alive.expired())
+        co_return;
+    // Nothing chosen (or the dialog cancelled) clears the filter.
+    m_category = chosen && !chosen->isEmpty() ? chosen->first().id : -1;
+    co_await load();
+}
+
+QCoro::Task<> ContactListPage::changeCategory()
+{
+    const std::optional<QList<Contact>> ticked = m_list->state().getMutItem(this);
+    if (!ticked)
+        co_return;
+    const QList<qint64> ids = contactIds(*ticked);
+    const std::weak_ptr<int> alive = m_alive;
+    PickerSpec<ContactGroupModel> spec = PickerKinds::get().contactCategories({}, true);
+    const std::optional<QList<ContactGroupModel>> chosen = co_await pick(this, std::move(spec));
+    if (alive.expired() || !chosen || chosen->isEmpty())
+        co_return;
+    const qint64 category = chosen->first().id;
+    const auto call = [category, ids] { return ContactGroupApi::apiContactUpdateGroup(category, ids); };
+    const bool done = co_await CallToast::run(this, call, {.overlay = false});
+    if (done && !alive.expired())
+        co_await load(CacheAge::OwnChange);
+}
+
+QCoro::Task<> ContactListPage::removeTicked()
+{
+    const std::optional<QList<Contact>> ticked = m_list->state().getMutItem(this);
+    if (!ticked)
+        co_return;
+    const QList<qint64> ids = contactIds(*ticked);
+    const auto call = [ids] { return ContactApi::apiContactDel(ids); };
+    const bool done = co_await CallToast::run(this, call);
+    // The rows stay until the next load shows their new state ("pending deleted").
+    if (done)
+        m_list->state().redraw();
+}
+
+QCoro::Task<> ContactListPage::sync()
+{
+    const qint64 phone = m_phoneId;
+    const std::weak_ptr<int> alive = m_alive;
+    const auto call = [phone] { return DeviceApi::apiSyncContactList(phone); };
+    const bool done = co_await CallToast::run(this, call, {.onOk = CallToast::Toast::None});
+    if (done && !alive.expired())
+        co_await load(CacheAge::OwnChange);
+}
+
+void ContactListPage::change()
+{
+    const std::optional<Contact> one = m_list->state().getOneItem(this);
+    if (!one)
+        return;
+    auto *editor = new ContactChangePage(one->androidId, one);
+    // The row shows the saved values at once; the list is not read again.
+    connect(editor, &ContactChangePage::saved, this, [this](const Contact &saved) {
+        for (Contact &row : m_list->state().items)
+            if (row.id == saved.id) {
+                const bool ticked = row.selected;
+                row = saved;
+                row.selected = ticked;
+            }
+        m_list->state().redraw();
+    });
+    push(editor);
+}
+
+void ContactListPage::add()
+{
+    auto *editor = new ContactChangePage(m_phoneId, std::nullopt);
+    push(editor, [this] { load(CacheAge::OwnChange); });
+}
+
+ContactChangePage::ContactChangePage(qint64 deviceId, std::optional<ContactModel> contact, QWidget *parent)
+    : QWidget(parent)
+    , m_deviceId(deviceId)
+    , m_contact(std::move(contact))
+{
+    setObjectName(QStringLiteral("ContactChangePage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 12);
+    auto *bar = new QHBoxLayout;
+    auto *title = new QLabel(S::contact(), this);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), S::submit(), this);
+    submitButton->setObjectName(QStringLiteral("Primary"));
+    connect(submitButton, &QPushButton::clicked, this, [this] { submit(); });
+    bar->addWidget(title);
+    bar->addStretch();
+    bar->addWidget(submitButton);
+    column->addLayout(bar);
+
+    auto *body = new QWidget(this);
+    body->setMaximumWidth(400);
+    auto *fields = new QVBoxLayout(body);
+    fields->setContentsMargins(0, 16, 0, 0);
+    const auto field = [body, fields](char32_t glyph, MessageText suffix, const char *name) {
+        auto *line = new QHBoxLayout;
+        auto *icon = new QLabel(body);
+        icon->setPixmap(Icons::faIcon(glyph, 16, Theme::FieldGlyph).pixmap(16, 16));
+        auto *edit = new QLineEdit(body);
+        edit->setObjectName(QString::fromLatin1(name));
+        line->addWidget(icon);
+        line->addWidget(edit, 1);
+        line->addWidget(new QLabel(suffix(), body));
+        fields->addLayout(line);
+        return edit;
+    };
+    m_name = field(0xF2C2, &S::nickname, "nickname");
+    m_number = field(0xF095, &S::phone, "phone");
+    fields->addStretch();
+    if (m_contact) {
+        m_name->setText(m_contact->name);
+        m_number->setText(QString::number(m_contact->number));
+    }
+    auto *centre = new QHBoxLayout;
+    centre->addStretch();
+    centre->addWidget(body, 1, Qt::AlignTop);
+    centre->addStretch();
+    column->addLayout(centre, 1);
+}
+
+QCoro::Task<> ContactChangePage::submit()
+{
+    if (m_sending)
+        co_return;
+    const QString name = m_name->text();
+    const qint64 number = ContactTexts::wholeNumber(m_number->text()).value_or(0);
+    if (name.isEmpty() || number == 0) {
+        Tools::showWarnToast(S::pifm(), {.context = this});
+        co_return;
+    }
+    // A copy is sent: a failed save leaves the caller's record as it was.
+    ContactModel sent = m_contact.value_or(ContactModel{});
+    const bool isNew = !m_contact;
+    if (isNew)
+        sent.uid = Settings::userId();
+    sent.name = name;
+    sent.number = number;
+    sent.statue = 1;
+    sent.androidId = m_deviceId;
+    sent.selected = false;
+    m_sending = true;
+    const QPointer<ContactChangePage> self(this);
+    const auto call = [isNew, sent] { return isNew ? ContactApi::apiContactAdd(sent) : ContactApi::apiContactMod(sent); };
+    const auto outcome = co_await CallToast::answer(this, call);
+    if (!self || !outcome.screenAlive)
+        co_return;
+    m_sending = false;
+    if (outcome.answer.ok && !isNew) {
+        m_contact = sent;
+        Q_EMIT saved(sent);
+    }
+}

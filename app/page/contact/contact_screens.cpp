@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "contact_screens.h"
+
+#include "contact_browser_page.h"
+#include "contact_category_page.h"
+#include "contact_import_page.h"
+#include "contact_list_page.h"
+#include "name_change_page.h"
+#include "tag_list_page.h"
+
+#include "page/routes/screen_registry.h"
+
+namespace {
+
+// The editors of the named items open from the pickers' create buttons with {add, uid} and, to
+// change one, the item.
+QWidget *namedEditor(NameChangePage::Kind kind, const RouteState &s)
+{
+    const bool add = s.arguments.value(QStringLiteral("add"), true).toBool();
+    const QVariant given = s.arguments.value(QStringLiteral("item"));
+    const LabelModel item = given.canConvert<LabelModel>() ? given.value<LabelModel>() : LabelModel{};
+    return new NameChangePage(kind, add || item.id == 0, item, s.arguments.value(QStringLiteral("uid")).toLongLong());
+}
+
+} // namespace
+
+void registerContactScreens(ScreenRegistry &registry)
+{
+    registry.add(QStringLiteral("ContactCategoryPage"), [](const RouteState &) { return new ContactCategoryPage; });
+    registry.add(QStringLiteral("ContactCategoryPostPage"),
+                 [](const RouteState &) { return new ContactCategoryPostPage; });
+    registry.add(QStringLiteral("ContactListPage"), [](const RouteState &s) {
+        return new ContactListPage(s.arguments.value(QStringLiteral("deviceId")).toLongLong());
+    });
+    // The workspace hands the contact along with the navigation.
+    registry.add(QStringLiteral("ContactChangePage"), [](const RouteState &s) {
+        const QVariant given = s.arguments.value(QStringLiteral("contact"));
+        std::optional<ContactModel> contact;
+        if (given.canConvert<ContactModel>())
+            contact = given.value<ContactModel>();
+        return new ContactChangePage(s.arguments.value(QStringLiteral("deviceId")).toLongLong(), contact);
+    });
+    registry.add(QStringLiteral("ContactBrowserListPage"), [](const RouteState &s) {
+        return new ContactBrowserListPage(s.arguments.value(QStringLiteral("deviceId")).toLongLong());
+    });
+    registry.add(QStringLiteral("ContactImportPage"), [](const RouteState &s) {
+        return new ContactImportPage(ContactImport::Kind::Phone, s.arguments.value(QStringLiteral("devices")).toList());
+    });
+    registry.add(QStringLiteral("ContactBrowserImportPage"), [](const RouteState &s) {
+        return new ContactImportPage(ContactImport::Kind::Browser, s.arguments.value(QStringLiteral("devices")).toList());
+    });
+    registry.add(QStringLiteral("TagListPage"), [](const RouteState &) { return new TagListPage; });
+    registry.add(QStringLiteral("TagChangePage"),
+                 [](const RouteState &s) { return namedEditor(NameChangePage::Kind::FileTag, s); });
+    registry.add(QStringLiteral("LabelChangePage"),
+                 [](const RouteState &s) { return namedEditor(NameChangePage::Kind::DeviceLabel, s); });
+    registry.add(QStringLiteral("AdvLabelChangePage"),
+                 [](const RouteState &s) { return namedEditor(NameChangePage::Kind::AdMaterialLabel, s); });
+}

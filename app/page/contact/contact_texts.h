@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/contact_model.h"
+#include "kit/list/columns.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What the contact screens show of a contact and of its category.
+namespace ContactTexts {
+
+// "synced", "pending upgrade", "pending deleted", else "unknown:" and the value.
+QString statueDesc(qint64 statue);
+// "Take the initiative to add", "Passive addition", "system default"; the bare value otherwise.
+QString sourceText(qint64 source);
+// The name of the category as held in the box `contactCategory`; empty when it is not there.
+QString categoryName(qint64 groupId);
+// A category's colour text as a colour: "#" dropped, six digits opaque, empty text indigo.
+QColor categoryColour(const QString &text);
+// The colour as the categories store it: eight upper-case digits AARRGGBB.
+QString colourText(const QColor &colour);
+// A decimal whole number with blanks around it and one sign allowed; nothing when it is none.
+std::optional<qint64> wholeNumber(const QString &text);
+
+// The phone cell: the country's flag, "+" and the number, and the WhatsApp mark when registered.
+Column<ContactModel> phoneColumn(int width = 220);
+// The category cell: the category's name from the box.
+Column<ContactModel> categoryColumn(int width = 110);
+
+} // namespace ContactTexts

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/label_model.h"
+
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+class QLineEdit;
+
+// The editor of a named item of the company: a device label, an ad-material label or a file tag.
+// It works on a copy (the caller's record never changes by typing), sends the name exactly as
+// typed, and stays open after a save; a second Submit in add mode adds again.
+class NameChangePage : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Kind {
+        DeviceLabel,
+        AdMaterialLabel,
+        FileTag,
+    };
+
+    // add: a new item of owner `uid`; otherwise a change of `item`.
+    NameChangePage(Kind kind, bool add, const LabelModel &item, qint64 uid, QWidget *parent = nullptr);
+
+    QLineEdit *nameField() const { return m_name; }
+    QCoro::Task<> submit();
+
+private:
+    Kind m_kind;
+    bool m_add = true;
+    LabelModel m_working;
+    QLineEdit *m_name = nullptr;
+    bool m_sending = false;
+};

@@ -1,0 +1,723 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "domain_pages.h"
+
+#include "kit/list/columns.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/sys_tip.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/line_number_edit.h"
+#include "page/routes/navigation.h"
+#include "page/routes/screen_registry.h"
+#include "util/config/tools_paths.h"
+#include "util/domain/domain_job.h"
+#include "util/domain/domain_keys.h"
+#include "util/domain/domain_list.h"
+#include "util/domain/domain_zones.h"
+#include "util/net/web_links.h"
+#include "util/store/database.h"
+#include "util/text/time_format.h"
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+
+#include <exception>
+
+using namespace std::chrono_literals;
+
+// The picker of the global list's endings: one row per ending, ticked when chosen, with its first
+// and last line in the installed list. Rows are drawn only as they scroll into view.
+class DomainZoneModel : public QAbstractTableModel
+{
+public:
+    DomainZoneModel(const QStringList *chosen, QObject *parent)
+        : QAbstractTableModel(parent)
+        , m_chosen(chosen)
+    {
+    }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(Config::zones().size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const QString zone = Config::zones().value(index.row());
+        if (index.column() == 0) {
+            if (role == Qt::DisplayRole)
+                return QStringLiteral(".") + zone;
+            if (role == Qt::CheckStateRole)
+                return m_chosen->contains(zone) ? Qt::Checked : Qt::Unchecked;
+            return {};
+        }
+        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+            return rangeText(zone, index.column());
+        if (role == Qt::ForegroundRole)
+            return Theme::Primary;
+        if (role == Qt::FontRole) {
+            QFont small;
+            small.setPixelSize(11);
+            return small;
+        }
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return Qt::ItemIsEnabled | (index.column() == 0 ? Qt::ItemIsUserCheckable : Qt::NoItemFlags);
+    }
+    // The first line, and the line after the last: the job reads up to its end number without
+    // reading that line, so both numbers go into the job panel as they are.
+    static QString rangeText(const QString &zone, int column)
+    {
+        const auto range = Config::zoneLine(zone);
+        if (!range)
+            return {};
+        return QString::number(column == 1 ? range->start : range->end + 1);
+    }
+    void changed() { Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole}); }
+
+private:
+    const QStringList *m_chosen;
+};
+
+namespace {
+
+// Fixed headings: the same in every language.
+QString domainHeadId() { return QStringLiteral("ID"); }
+QString domainHeadDomain() { return QStringLiteral("Domain"); }
+QString domainHeadKeyword() { return QStringLiteral("Keyword"); }
+QString domainHeadTech() { return QStringLiteral("Tech"); }
+QString domainHeadPhone() { return QStringLiteral("Phone"); }
+QString domainHeadWhatsApp() { return QStringLiteral("WhatsApp"); }
+QString domainHeadEmail() { return QStringLiteral("Email"); }
+QString domainHeadFacebook() { return QStringLiteral("Facebook"); }
+QString domainHeadInstagram() { return QStringLiteral("Instagram"); }
+QString domainHeadTwitter() { return QStringLiteral("Twitter"); }
+QString domainHeadTikTok() { return QStringLiteral("TikTok"); }
+QString domainHeadVK() { return QStringLiteral("VK"); }
+
+// A cell with several values shows one a line.
+QVariant domainLines(const QString &text)
+{
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+Column<DomainSearchModel> domainCopyColumn(MessageText label, QString DomainSearchModel::*field, int width)
+{
+    Column<DomainSearchModel> c;
+    c.label = label;
+    c.value = [field](const DomainSearchModel &m) { return domainLines(m.*field); };
+    c.kind = CellKind::CopyText;
+    c.width = ColumnWidth::fixedAt(width);
+    return c;
+}
+
+QList<Column<DomainSearchModel>> domainColumns()
+{
+    Column<DomainSearchModel> id;
+    id.label = &domainHeadId;
+    id.value = [](const DomainSearchModel &m) { return QString::number(m.id); };
+    id.width = ColumnWidth::fixedAt(50);
+
+    Column<DomainSearchModel> domain;
+    domain.label = &domainHeadDomain;
+    domain.value = [](const DomainSearchModel &m) { return m.domain; };
+    domain.kind = CellKind::Link;
+    domain.width = ColumnWidth::fixedAt(180);
+    // Stored addresses come from outside: only web addresses reach the system's opener.
+    domain.open = [](const DomainSearchModel &m) {
+        if (Tools::isLaunchableUrl(m.domain) && !m.domain.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+            Tools::launchWebURL(m.domain);
+    };
+
+    Column<DomainSearchModel> time;
+    time.label = &S::time;
+    time.value = [](const DomainSearchModel &m) { return Tools::timestampToStr(m.at); };
+    time.kind = CellKind::CopyText;
+    time.width = ColumnWidth::fixedAt(180);
+
+    return {id,
+            domain,
+            domainCopyColumn(&domainHeadKeyword, &DomainSearchModel::word, 150),
+            domainCopyColumn(&domainHeadTech, &DomainSearchModel::tech, 200),
+            domainCopyColumn(&domainHeadPhone, &DomainSearchModel::phone, 150),
+            domainCopyColumn(&domainHeadWhatsApp, &DomainSearchModel::whatsapp, 200),
+            domainCopyColumn(&domainHeadEmail, &DomainSearchModel::email, 150),
+            domainCopyColumn(&domainHeadFacebook, &DomainSearchModel::facebook, 200),
+            domainCopyColumn(&domainHeadInstagram, &DomainSearchModel::instagram, 200),
+            domainCopyColumn(&domainHeadTwitter, &DomainSearchModel::twitter, 200),
+            domainCopyColumn(&domainHeadTikTok, &DomainSearchModel::tiktok, 200),
+            domainCopyColumn(&domainHeadVK, &DomainSearchModel::vk, 200),
+            time};
+}
+
+QCoro::Task<PageAnswer<DomainSearchModel>> domainFetch(int page, int pageSize, int)
+{
+    PageAnswer<DomainSearchModel> answer;
+    try {
+        Database &db = Tools::database();
+        answer.total = int(DomainResults::count(db));
+        answer.rows = DomainResults::page(db, page, pageSize);
+        answer.ok = true;
+    } catch (const std::exception &e) {
+        answer.message = QString::fromUtf8(e.what());
+    }
+    co_return answer;
+}
+
+ListPage<DomainSearchModel>::Spec domainSpec()
+{
+    ListPage<DomainSearchModel>::Spec spec;
+    spec.fetch = &domainFetch;
+    spec.columns = domainColumns();
+    spec.ticks = false;
+    return spec;
+}
+
+QLabel *domainBold(const QString &text, QWidget *parent, int pixels = 14)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPixelSize(pixels);
+    label->setFont(font);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A one-line field that keeps line breaks out and asks for digits first.
+QLineEdit *domainNumberField(const QString &text, QWidget *parent)
+{
+    auto *field = new QLineEdit(text, parent);
+    field->setInputMethodHints(Qt::ImhPreferNumbers);
+    return field;
+}
+
+qint64 domainNumberOr(const QString &text, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    return ok ? n : fallback;
+}
+
+// Sets a text now and again after every change of language.
+void domainText(QObject *owner, const std::function<void()> &set)
+{
+    set();
+    QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, owner, set);
+}
+
+void domainCopied(QWidget *context, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    Tools::showOkToast(S::copySuccess(), {.context = context});
+}
+
+// The website types as a multiple choice: the chosen names, or none when the operator cancels.
+std::optional<QStringList> domainChooseTech(QWidget *parent, const QStringList &chosen)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(S::websiteType());
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(domainBold(S::websiteType(), &dialog, 15));
+    QList<QCheckBox *> boxes;
+    for (const QString &name : Tools::domainTechFilter()) {
+        auto *box = new QCheckBox(name, &dialog);
+        box->setChecked(chosen.contains(name));
+        layout->addWidget(box);
+        boxes << box;
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QStringList out;
+    for (QCheckBox *box : boxes)
+        if (box->isChecked())
+            out << box->text();
+    return out;
+}
+
+} // namespace
+
+DomainDataBox::DomainDataBox(QWidget *parent)
+    : ListPage<DomainSearchModel>(domainSpec(), parent)
+{
+    setObjectName(QStringLiteral("DomainDataBox"));
+    bar()->hide();
+    table()->setRowHeight(90);
+    state().openLater();
+    auto *reload = new QTimer(this);
+    reload->setInterval(10s);
+    connect(reload, &QTimer::timeout, this, [this] { state().loadData(); });
+    reload->start();
+}
+
+DomainWorkBox::DomainWorkBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DomainWorkBox"));
+    askPath = [this](const QString &proposed) { return QFileDialog::getSaveFileName(this, QString(), proposed); };
+    openFile = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    DomainKeys::execType.set(QStringLiteral("quick"));
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto *bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("domainBar"));
+    auto *barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(12, 8, 12, 8);
+    m_start = new QPushButton(bar);
+    m_start->setObjectName(QStringLiteral("domainStart"));
+    connect(m_start, &QPushButton::clicked, this, [this] {
+        if (Tools::domainJobRunning())
+            stop();
+        else
+            start();
+    });
+    barRow->addWidget(m_start);
+    barRow->addStretch(1);
+    auto *exportButton = new QPushButton(Icons::faIcon(0xF1C6, 14, Theme::Primary), QString(), bar);
+    domainText(exportButton, [exportButton] { exportButton->setText(S::excelFile()); });
+    exportButton->setObjectName(QStringLiteral("domainExport"));
+    connect(exportButton, &QPushButton::clicked, this, [this] { exportResults(); });
+    auto *clearButton = new QPushButton(Icons::faIcon(0xF12D, 14, Theme::Primary), QString(), bar);
+    domainText(clearButton, [clearButton] { clearButton->setText(S::cleanSearchData()); });
+    clearButton->setObjectName(QStringLiteral("domainClear"));
+    connect(clearButton, &QPushButton::clicked, this, [this] { clear(); });
+    barRow->addWidget(exportButton);
+    barRow->addWidget(clearButton);
+    root->addWidget(bar);
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: %1").arg(Theme::Line.name()));
+    root->addWidget(line);
+
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    body->addWidget(settingsColumn());
+    m_results = new DomainDataBox(this);
+    body->addWidget(m_results, 1);
+    root->addLayout(body, 1);
+
+    DomainKeys::process.listen(this, [this] { redrawProgress(); });
+    connect(m_startNo, &QLineEdit::textChanged, this, [this] { redrawProgress(); });
+    auto *refresh = new QTimer(this);
+    refresh->setInterval(2s);
+    connect(refresh, &QTimer::timeout, this, [this] { redraw(); });
+    refresh->start();
+    domainText(this, [this] {
+        redraw();
+        redrawProgress();
+    });
+}
+
+QWidget *DomainWorkBox::settingsColumn()
+{
+    auto *column = new QWidget(this);
+    column->setObjectName(QStringLiteral("domainSettings"));
+    column->setFixedWidth(250);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setSpacing(4);
+
+    auto labelled = [&](MessageText text, QLineEdit *field) {
+        auto *label = new QLabel(column);
+        domainText(label, [label, text] { label->setText(text()); });
+        layout->addWidget(label);
+        layout->addWidget(field);
+    };
+    auto heading = [&](MessageText text) {
+        QLabel *label = domainBold(QString(), column, 13);
+        domainText(label, [label, text] { label->setText(text()); });
+        layout->addWidget(label);
+    };
+    m_paller = domainNumberField(QString::number(DomainKeys::pallerMaxNum.get()), column);
+    m_paller->setObjectName(QStringLiteral("domainPaller"));
+    connect(m_paller, &QLineEdit::textChanged, this,
+            [](const QString &text) { DomainKeys::pallerMaxNum.set(domainNumberOr(text, 50)); });
+    labelled(&S::searchPaller, m_paller);
+
+    heading(&S::domainContentKey);
+    m_keywords = new LineNumberEdit(column);
+    m_keywords->setObjectName(QStringLiteral("domainKeywords"));
+    domainText(m_keywords, [this] { m_keywords->setPlaceholderText(S::dkeyMut()); });
+    m_keywords->setPlainText(DomainKeys::anyText(DomainKeys::keyWord));
+    connect(m_keywords, &QPlainTextEdit::textChanged, this,
+            [this] { DomainKeys::keyWord.set(m_keywords->toPlainText()); });
+    layout->addWidget(m_keywords, 1);
+
+    heading(&S::searchContentKey);
+    m_content = new LineNumberEdit(column);
+    m_content->setObjectName(QStringLiteral("domainContent"));
+    domainText(m_content, [this] { m_content->setPlaceholderText(S::dkeywordMut()); });
+    m_content->setPlainText(DomainKeys::anyText(DomainKeys::contentKeyword));
+    connect(m_content, &QPlainTextEdit::textChanged, this,
+            [this] { DomainKeys::contentKeyword.set(m_content->toPlainText()); });
+    layout->addWidget(m_content, 1);
+
+    m_tech = new QPushButton(column);
+    m_tech->setObjectName(QStringLiteral("domainTech"));
+    connect(m_tech, &QPushButton::clicked, this, [this] {
+        const auto chosen = domainChooseTech(this, DomainKeys::tech.get());
+        if (chosen) {
+            DomainKeys::tech.set(*chosen);
+            redraw();
+        }
+    });
+    layout->addWidget(m_tech);
+
+    m_startNo = domainNumberField(DomainKeys::startPos.get(), column);
+    m_startNo->setObjectName(QStringLiteral("domainStartNo"));
+    connect(m_startNo, &QLineEdit::textChanged, this, [](const QString &text) { DomainKeys::startPos.set(text); });
+    labelled(&S::startNo, m_startNo);
+    m_endNo = domainNumberField(DomainKeys::endPos.get(), column);
+    m_endNo->setObjectName(QStringLiteral("domainEndNo"));
+    connect(m_endNo, &QLineEdit::textChanged, this, [](const QString &text) { DomainKeys::endPos.set(text); });
+    labelled(&S::endNo, m_endNo);
+    m_timeout = domainNumberField(QString::number(DomainKeys::timeout.get()), column);
+    m_timeout->setObjectName(QStringLiteral("domainTimeout"));
+    connect(m_timeout, &QLineEdit::textChanged, this,
+            [](const QString &text) { DomainKeys::timeout.set(domainNumberOr(text, 6)); });
+    labelled(&S::maxTimeout, m_timeout);
+
+    auto *divider = new QFrame(column);
+    divider->setFrameShape(QFrame::HLine);
+    layout->addWidget(divider);
+    m_progress = new QToolButton(column);
+    m_progress->setObjectName(QStringLiteral("domainProgress"));
+    m_progress->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_progress->setAutoRaise(true);
+    m_progress->setIcon(Icons::faIcon(0xF0C5, 13, Theme::Primary));
+    connect(m_progress, &QToolButton::clicked, this, [this] {
+        const qint64 start = domainNumberOr(m_startNo->text(), 0);
+        domainCopied(this, QString::number(std::max(DomainKeys::process.get(), start)));
+    });
+    layout->addWidget(m_progress);
+
+    // The column's own edge.
+    column->setStyleSheet(QStringLiteral("#domainSettings { border-right: 1px solid %1; }").arg(Theme::Line.name()));
+    return column;
+}
+
+void DomainWorkBox::redraw()
+{
+    const bool running = Tools::domainJobRunning();
+    m_start->setText(running ? S::stop() : S::start());
+    m_start->setIcon(Icons::faIcon(running ? 0xF04C : 0xF04B, 13, Qt::white));
+    m_start->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 4px; "
+                                          "padding: 6px 16px; }")
+                               .arg((running ? Theme::Danger : Theme::Primary).name()));
+    const QStringList tech = DomainKeys::tech.get();
+    m_tech->setText(tech.isEmpty() ? S::websiteType() : S::websiteType() + QStringLiteral(": ") + tech.join(QStringLiteral(", ")));
+}
+
+void DomainWorkBox::redrawProgress()
+{
+    const qint64 start = domainNumberOr(m_startNo->text(), 0);
+    const qint64 p = std::max(DomainKeys::process.get(), start);
+    m_progress->setText(p == start ? S::processNo() + QStringLiteral(":") + S::watting() + QStringLiteral("...")
+                                   : S::processNo() + QStringLiteral(":") + QString::number(p));
+}
+
+void DomainWorkBox::start()
+{
+    Tools::domainJob().status = QStringLiteral("run");
+    const std::weak_ptr<int> alive = m_alive;
+    QWidget *self = this;
+    Tools::startExecDomainTask([alive, self](const QString &text) {
+        if (!alive.expired())
+            Tools::showWarnToast(text, {.context = self});
+    });
+    redraw();
+}
+
+void DomainWorkBox::stop()
+{
+    Tools::stopDomainTask();
+    redraw();
+}
+
+QCoro::Task<> DomainWorkBox::clear()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    try {
+        DomainResults::clear(Tools::database());
+    } catch (const std::exception &e) {
+        Tools::showFailToast(QString::fromUtf8(e.what()), {.context = this});
+        co_return;
+    }
+    if (!alive.expired())
+        Tools::showOkToast(S::cleanSucc(), {.context = this});
+}
+
+QCoro::Task<> DomainWorkBox::exportResults()
+{
+    const QString chosen = askPath(QStringLiteral("website.xlsx"));
+    if (chosen.isEmpty())
+        co_return;
+    const QString path = DomainResults::workbookPath(chosen);
+    const QString timeHeader = S::time();
+    const std::weak_ptr<int> alive = m_alive;
+    // The rows are streamed into the workbook on a worker thread: the window stays responsive
+    // and memory stays flat however many rows there are.
+    QFuture<DomainResults::ExportResult> writing = QtConcurrent::run([path, timeHeader] {
+        return DomainResults::exportWorkbook(Tools::database(), path, timeHeader,
+                                             [](qint64 at) { return Tools::timestampToStr(at); });
+    });
+    const DomainResults::ExportResult result = co_await writing;
+    if (alive.expired())
+        co_return;
+    if (!result.ok) {
+        Tools::showFailToast(result.error, {.context = this});
+        co_return;
+    }
+    openFile(path);
+    Tools::showOkToast(S::success(), {.context = this});
+}
+
+DomainBoxPage::DomainBoxPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DomainBoxPage"));
+    m_chosen = DomainKeys::searchGlobal.get();
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto *left = new QFrame(this);
+    left->setObjectName(QStringLiteral("domainSource"));
+    left->setFixedWidth(280);
+    left->setStyleSheet(QStringLiteral("#domainSource { border-right: 1px solid %1; }").arg(Theme::Line.name()));
+    auto *pane = new QVBoxLayout(left);
+    pane->setContentsMargins(8, 6, 8, 8);
+    pane->addWidget(header());
+
+    auto *segments = new QHBoxLayout;
+    segments->setSpacing(0);
+    auto *group = new QButtonGroup(left);
+    m_self = new QPushButton(left);
+    m_global = new QPushButton(left);
+    domainText(m_self, [this] {
+        m_self->setText(S::self());
+        m_global->setText(S::global());
+    });
+    for (QPushButton *segment : {m_self, m_global}) {
+        segment->setCheckable(true);
+        segment->setStyleSheet(QStringLiteral("QPushButton { padding: 5px; border: 1px solid %1; background: white; }"
+                                              "QPushButton:checked { background: %1; color: white; }")
+                                   .arg(Theme::Primary.name()));
+        group->addButton(segment);
+        segments->addWidget(segment);
+    }
+    m_self->setObjectName(QStringLiteral("domainSelf"));
+    m_global->setObjectName(QStringLiteral("domainGlobal"));
+    connect(m_self, &QPushButton::clicked, this, [this] { chooseSource(QStringLiteral("self")); });
+    connect(m_global, &QPushButton::clicked, this, [this] { chooseSource(QStringLiteral("global")); });
+    pane->addLayout(segments);
+
+    m_source = new QStackedWidget(left);
+    m_list = new LineNumberEdit(m_source);
+    m_list->setObjectName(QStringLiteral("domainOwnList"));
+    domainText(m_list, [this] { m_list->setPlaceholderText(S::hostMult()); });
+    m_list->setPlainText(DomainKeys::anyText(DomainKeys::searchSelf));
+    connect(m_list, &QPlainTextEdit::textChanged, this, [this] { DomainKeys::searchSelf.set(m_list->toPlainText()); });
+    m_source->addWidget(m_list);
+    m_source->addWidget(picker());
+    pane->addWidget(m_source, 1);
+    row->addWidget(left);
+
+    m_work = new DomainWorkBox(this);
+    row->addWidget(m_work, 1);
+
+    DomainKeys::dataStatue.listen(this, [this] { redrawInstall(); });
+    DomainKeys::installProcess.listen(this, [this] { redrawInstall(); });
+    redrawSource();
+    redrawPicker();
+    domainText(this, [this] { redrawInstall(); });
+}
+
+QWidget *DomainBoxPage::header()
+{
+    auto *bar = new QWidget(this);
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 6);
+    auto *back = new QToolButton(bar);
+    back->setObjectName(QStringLiteral("domainBack"));
+    back->setAutoRaise(true);
+    back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    connect(back, &QToolButton::clicked, this, [] { Navigation::pop(); });
+    layout->addWidget(back);
+    QLabel *title = domainBold(QString(), bar, 16);
+    domainText(title, [title] { title->setText(S::globalDomain()); });
+    layout->addWidget(title);
+    layout->addStretch(1);
+    m_installText = new QLabel(bar);
+    m_installText->setObjectName(QStringLiteral("domainInstallText"));
+    layout->addWidget(m_installText);
+    m_installButton = new QToolButton;
+    m_installButton->setObjectName(QStringLiteral("domainInstall"));
+    m_installButton->setAutoRaise(true);
+    connect(m_installButton, &QToolButton::clicked, this, [this] { install(); });
+    m_installTip = new SysTip(m_installButton, QString(), bar);
+    layout->addWidget(m_installTip);
+    return bar;
+}
+
+QWidget *DomainBoxPage::picker()
+{
+    auto *box = new QWidget(this);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 6, 0, 0);
+    auto *head = new QHBoxLayout;
+    m_badge = new QLabel(box);
+    m_badge->setObjectName(QStringLiteral("domainBadge"));
+    m_badge->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 9px; padding: 1px 8px;")
+                               .arg(Theme::Online.name()));
+    head->addWidget(m_badge);
+    head->addStretch(1);
+    auto *allLabel = new QLabel(box);
+    domainText(allLabel, [allLabel] { allLabel->setText(S::selAll()); });
+    head->addWidget(allLabel);
+    m_all = new QCheckBox(box);
+    m_all->setObjectName(QStringLiteral("domainSelectAll"));
+    connect(m_all, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
+    head->addWidget(m_all);
+    layout->addLayout(head);
+    auto *divider = new QFrame(box);
+    divider->setFrameShape(QFrame::HLine);
+    layout->addWidget(divider);
+
+    m_zoneModel = new DomainZoneModel(&m_chosen, this);
+    m_zones = new QTableView(box);
+    m_zones->setObjectName(QStringLiteral("domainZones"));
+    m_zones->setModel(m_zoneModel);
+    m_zones->horizontalHeader()->hide();
+    m_zones->verticalHeader()->hide();
+    m_zones->setShowGrid(false);
+    m_zones->setSelectionMode(QAbstractItemView::NoSelection);
+    // The ending takes what the two line numbers (up to nine digits each) leave.
+    m_zones->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_zones->setTextElideMode(Qt::ElideNone);
+    m_zones->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_zones->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_zones->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
+    m_zones->setColumnWidth(1, 72);
+    m_zones->setColumnWidth(2, 72);
+    m_zones->verticalHeader()->setDefaultSectionSize(28);
+    connect(m_zones, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        const QString zone = Config::zones().value(index.row());
+        if (index.column() == 0)
+            toggleZone(zone);
+        else
+            domainCopied(this, DomainZoneModel::rangeText(zone, index.column()));
+    });
+    layout->addWidget(m_zones, 1);
+    return box;
+}
+
+void DomainBoxPage::chooseSource(const QString &source)
+{
+    DomainKeys::searchType.set(source);
+    redrawSource();
+}
+
+void DomainBoxPage::selectAll(bool all)
+{
+    m_chosen = all ? Config::zones() : QStringList();
+    m_all->setChecked(all);
+    writeChosen();
+}
+
+void DomainBoxPage::toggleZone(const QString &zone)
+{
+    if (m_chosen.contains(zone))
+        m_chosen.removeAll(zone);
+    else
+        m_chosen.append(zone);
+    writeChosen();
+}
+
+void DomainBoxPage::writeChosen()
+{
+    DomainKeys::searchGlobal.set(m_chosen);
+    redrawPicker();
+}
+
+void DomainBoxPage::redrawSource()
+{
+    const bool self = DomainKeys::searchType.get() == QLatin1String("self");
+    m_self->setChecked(self);
+    m_global->setChecked(!self);
+    m_source->setCurrentIndex(self ? 0 : 1);
+}
+
+void DomainBoxPage::redrawPicker()
+{
+    m_badge->setText(QString::number(m_chosen.size()));
+    m_zoneModel->changed();
+}
+
+void DomainBoxPage::redrawInstall()
+{
+    const qint64 state = DomainKeys::dataStatue.get();
+    const QString progress = DomainKeys::installProcess.get();
+    if (state == 2 || state == 1) {
+        m_installTip->setMessage(state == 2 ? S::installDomain() : S::installDomainExpire());
+        m_installButton->setIcon(Icons::faIcon(state == 2 ? 0xF019 : 0xF021, 16, Theme::Primary));
+        m_installButton->setEnabled(true);
+        m_installText->setText(progress == QLatin1String("0") ? QString() : progress);
+    } else {
+        m_installTip->setMessage(S::installDomainOk());
+        m_installButton->setIcon(Icons::faIcon(0xF058, 16, Theme::Online));
+        m_installText->clear();
+    }
+}
+
+QCoro::Task<> DomainBoxPage::install()
+{
+    const qint64 state = DomainKeys::dataStatue.get();
+    if (state != 1 && state != 2)
+        co_return;
+    if (DomainKeys::installProcess.get() != QLatin1String("0")) {
+        Tools::showInfoToast(S::installing(), {.context = this});
+        co_return;
+    }
+    DomainKeys::installProcess.set(QStringLiteral("0.01%"));
+    Tools::execDomainUpdate();
+}
+
+void registerDomainScreens(ScreenRegistry &registry)
+{
+    registry.add(QStringLiteral("DomainBoxPage"), [](const RouteState &) { return new DomainBoxPage; });
+}

@@ -1,0 +1,391 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "resource_list_page.h"
+
+#include "upload_box.h"
+
+#include "api/file_api.h"
+#include "api/file_ext.h"
+#include "model/ftag_model.h"
+#include "model/label_model.h"
+#include "page/routes/navigation.h"
+#include "util/config/tools_paths.h"
+#include "util/helpers/components_download.h"
+#include "util/net/local_ip.h"
+#include "util/net/media_address.h"
+#include "util/net/web_links.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/pick/picker_kinds.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "generated/l10n.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+constexpr char32_t ResourceCloudGlyph = 0xF0C2;
+
+// A picture's preview, only from this computer's own copy under <cache>/server/files/<md5>/:
+// a path another computer wrote into the record is never opened.
+QPixmap resourcePreview(const FileModel &file)
+{
+    const QString ext = file.ext.toLower();
+    if (ext != QLatin1String("jpg") && ext != QLatin1String("png") && ext != QLatin1String("jpeg"))
+        return {};
+    const QString name = ResourceListPage::safeFileName(file.name);
+    if (name.isEmpty() || file.md5.size() != 32)
+        return {};
+    const QString own = QDir(Tools::cachePath()).filePath(QStringLiteral("server/files/%1/%2").arg(file.md5, name));
+    if (!QFileInfo::exists(own))
+        return {};
+    QImageReader reader(own);
+    reader.setScaledSize(reader.size().scaled(QSize(100, 52), Qt::KeepAspectRatio));
+    return QPixmap::fromImage(reader.read());
+}
+
+QList<Column<FileModel>> resourceColumns()
+{
+    Column<FileModel> preview;
+    preview.label = &S::preview;
+    preview.value = [](const FileModel &f) { return QVariant(resourcePreview(f).isNull() ? f.name : QString()); };
+    preview.width = ColumnWidth::fixedAt(120);
+    preview.look = [](const FileModel &f, int role) -> QVariant {
+        if (role == Qt::DecorationRole) {
+            const QPixmap picture = resourcePreview(f);
+            return picture.isNull() ? QVariant() : QVariant(picture);
+        }
+        if (role == Qt::BackgroundRole)
+            return QColor(Qt::black);
+        if (role == Qt::ForegroundRole)
+            return QColor(Qt::white);
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        if (role == Qt::ToolTipRole)
+            return f.name;
+        return {};
+    };
+    Column<FileModel> cloud;
+    cloud.label = &S::cloud;
+    cloud.value = [](const FileModel &f) { return QVariant(!f.local); };
+    cloud.kind = CellKind::Icon;
+    cloud.width = ColumnWidth::fixedAt(80);
+    cloud.look = [](const FileModel &f, int role) -> QVariant {
+        if (role == Qt::DecorationRole)
+            return f.local ? Icons::faIcon(ResourceCloudGlyph, 16, Theme::Offline, Icons::FaStyle::Regular)
+                           : Icons::faIcon(ResourceCloudGlyph, 16, Theme::Online);
+        if (role == Qt::ToolTipRole)
+            return f.local ? S::local() : S::cloud();
+        return {};
+    };
+    return {
+        Cols::id(&FileModel::id),
+        preview,
+        cloud,
+        Cols::text(&S::name, &FileModel::name),
+        Cols::text(&S::type, &FileModel::ext, 100),
+        Cols::text<FileModel>(&S::size, [](const FileModel &f) { return Tools::getPrintSize(f.size); }, 120),
+        Cols::text<FileModel>(&S::cate, [](const FileModel &f) { return FileExt::getTagDesc(f); }, 120),
+        Cols::time(&S::createAt, &FileModel::createAt, 220),
+    };
+}
+
+} // namespace
+
+ResourceListPage::ResourceListPage(QWidget *parent)
+    : SubScreenStack(parent)
+{
+    setObjectName(QStringLiteral("ResourceListPage"));
+    m_folderPicker = [](QWidget *p) { return QFileDialog::getExistingDirectory(p); };
+    ListPage<FileModel>::Spec spec;
+    spec.title = &S::resource;
+    spec.columns = resourceColumns();
+    spec.fetch = [this](int page, int, int) -> QCoro::Task<PageAnswer<FileModel>> {
+        const qint64 storage = m_storage;
+        const qint64 tag = m_category;
+        Tools::showLoading({.context = this});
+        const QList<qint64> kinds{2}; // library files
+        const ApiPage<FileModel> answer = co_await FileApi::apiFileLocalList(kinds, storage, page, tag);
+        Tools::dismissLoading();
+        co_return PageAnswer<FileModel>{answer.ok, answer.msg, answer.list, int(answer.total)};
+    };
+    spec.actions = {
+        {&S::localComputer, 0xF108, [this] { openLocalMachine(); }},
+        {&S::filecate, 0xF02C, [] { Navigation::push(QStringLiteral("/center/resource/ftag")); }},
+        {&S::changeCategory, 0xF02B, [this] { changeCategory(); }},
+        {&S::resourceUpload, 0xF093, [this] { upload(); }},
+        {&S::downloadFile, 0xF019, [this] { download(); }},
+        {&S::copyUrl, 0xF0C5, [] {}}, // press and long press, below
+        {&S::settingFresh, 0xF021, [this] { load(CacheAge::Refresh); }},
+        {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
+    };
+    m_list = new ListPage<FileModel>(std::move(spec), this);
+    m_list->state().pageSize = int(FileApi::FilePageSize);
+    m_list->pager()->setOnRefresh({});
+    m_list->table()->setRowHeight(60);
+    if (QToolButton *copy = m_list->actionButtons().value(5)) {
+        auto *hold = new QTimer(copy);
+        hold->setSingleShot(true);
+        hold->setInterval(500);
+        auto held = std::make_shared<bool>(false);
+        connect(copy, &QToolButton::pressed, hold, [hold, held] {
+            *held = false;
+            hold->start();
+        });
+        connect(hold, &QTimer::timeout, this, [this, held] {
+            *held = true;
+            copyUrl(true);
+        });
+        connect(copy, &QToolButton::released, this, [this, hold, held] {
+            hold->stop();
+            if (!*held)
+                copyUrl(false);
+        });
+    }
+    if (QToolButton *danger = m_list->actionButtons().value(7)) {
+        danger->setObjectName(QStringLiteral("danger"));
+        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+        QPalette palette = danger->palette();
+        palette.setColor(QPalette::ButtonText, Theme::Danger);
+        danger->setPalette(palette);
+    }
+
+    auto *filters = new QWidget(m_list);
+    auto *row = new QHBoxLayout(filters);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_storageButtons = new QButtonGroup(filters);
+    const QList<QPair<MessageText, qint64>> segments = {{&S::all, -1}, {&S::cloud, 0}, {&S::local, 1}};
+    for (const auto &[label, value] : segments) {
+        auto *segment = new QToolButton(filters);
+        segment->setObjectName(QStringLiteral("storage%1").arg(value + 1));
+        segment->setCheckable(true);
+        segment->setText(label());
+        m_storageButtons->addButton(segment, int(value));
+        row->addWidget(segment);
+    }
+    connect(m_storageButtons, &QButtonGroup::idClicked, this, [this](int id) { setStorage(id); });
+    row->addSpacing(16);
+    m_categoryButton = new QToolButton(filters);
+    m_categoryButton->setObjectName(QStringLiteral("categoryFilter"));
+    m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_categoryButton->setIcon(Icons::faIcon(0xF02B, 12, Theme::Icon));
+    connect(m_categoryButton, &QToolButton::clicked, this, [this] { showCategoryMenu(); });
+    row->addWidget(m_categoryButton);
+    m_list->addTrailing(filters);
+    redrawFilters();
+    Boxes::ftags().listen({}, this, [this] {
+        redrawFilters();
+        m_list->state().redraw();
+    });
+
+    addWidget(m_list);
+    setReload([this] { load(CacheAge::OwnChange); });
+    m_list->state().openLater();
+}
+
+ResourceListPage::~ResourceListPage() = default;
+
+QString ResourceListPage::localLink(const QString &address, quint16 port, const FileModel &file)
+{
+    const auto segment = [](const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
+    return QStringLiteral("http://%1:%2/vessa/files/%3/%4").arg(address).arg(port).arg(segment(file.md5), segment(file.name));
+}
+
+QString ResourceListPage::safeFileName(const QString &stored)
+{
+    if (stored.isEmpty() || stored == QLatin1String(".") || stored == QLatin1String("..")
+        || stored.contains(QLatin1Char('/')) || stored.contains(QLatin1Char('\\')))
+        return {};
+    for (const QChar c : stored)
+        if (c.category() == QChar::Other_Control)
+            return {};
+    return stored;
+}
+
+QCoro::Task<> ResourceListPage::load(int cacheAge)
+{
+    redrawFilters();
+    co_await m_list->state().loadData(cacheAge);
+}
+
+void ResourceListPage::redrawFilters()
+{
+    if (QAbstractButton *segment = m_storageButtons->button(int(m_storage)))
+        segment->setChecked(true);
+    QString name;
+    if (m_category != -1)
+        if (const std::optional<FtagModel> tag = Boxes::ftags().find(m_category))
+            name = tag->name;
+    m_categoryButton->setText(name.isEmpty() ? S::all() : name);
+}
+
+void ResourceListPage::setStorage(qint64 storage)
+{
+    m_storage = storage;
+    load();
+}
+
+void ResourceListPage::setCategory(qint64 tag)
+{
+    m_category = tag;
+    load();
+}
+
+void ResourceListPage::showCategoryMenu()
+{
+    QMenu menu(this);
+    menu.addAction(S::selAll())->setData(qint64(-1));
+    for (const FtagModel &tag : Boxes::ftags().all())
+        menu.addAction(tag.name)->setData(tag.id);
+    QAction *chosen = menu.exec(m_categoryButton->mapToGlobal(QPoint(0, m_categoryButton->height())));
+    setCategory(chosen ? chosen->data().toLongLong() : -1);
+}
+
+QCoro::Task<> ResourceListPage::changeCategory()
+{
+    const std::optional<QList<FileModel>> ticked = m_list->state().getMutItem(this);
+    if (!ticked)
+        co_return;
+    const std::weak_ptr<int> alive = m_alive;
+    PickerSpec<LabelModel> spec = PickerKinds::get().labels(Selectors::LabelKind::FileTag, true, Settings::userId());
+    const std::optional<QList<LabelModel>> chosen = co_await pick(this, std::move(spec));
+    // Closed without Submit: nothing changes (no file loses its category by a dismissed dialog).
+    if (!chosen || alive.expired())
+        co_return;
+    const qint64 tag = chosen->isEmpty() ? 0 : chosen->first().id;
+    for (const FileModel &file : *ticked)
+        co_await FileApi::apiFileTagChange(file.id, tag);
+    if (!alive.expired())
+        co_await load(CacheAge::OwnChange);
+}
+
+QCoro::Task<> ResourceListPage::copyUrl(bool forceLocal)
+{
+    const std::optional<FileModel> one = m_list->state().getOneItem(this);
+    if (!one)
+        co_return;
+    const QPointer<ResourceListPage> self(this);
+    if (one->local || forceLocal) {
+        const QString address = co_await Tools::getLocalIp();
+        if (!self)
+            co_return;
+        const QString host = address.isEmpty() ? QStringLiteral("127.0.0.1") : address;
+        QGuiApplication::clipboard()->setText(localLink(host, Tools::lanOptions().robotPort, *one));
+        Tools::showOkToast(S::success(), {.context = this});
+        co_return;
+    }
+    const ApiValue<QString> url = co_await FileExt::downloadUrl(*one, 5);
+    if (!self)
+        co_return;
+    if (!url.ok) {
+        Tools::showWarnToast(url.msg, {.context = this});
+        co_return;
+    }
+    QGuiApplication::clipboard()->setText(url.value);
+    Tools::showOkToast(S::success(), {.context = this});
+}
+
+QCoro::Task<> ResourceListPage::download()
+{
+    const std::optional<FileModel> one = m_list->state().getOneItem(this);
+    if (!one)
+        co_return;
+    const QPointer<ResourceListPage> self(this);
+    if (one->local) {
+        // The stored path was written by whichever computer added the file: it is only shown in
+        // the file manager (its folder opened), never opened itself.
+        const QFileInfo saved(one->save);
+        if (!one->save.isEmpty() && saved.isFile()) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(saved.absolutePath()));
+        } else {
+            QGuiApplication::clipboard()->setText(one->save);
+            Tools::showOkToast(S::localnofound(), {.context = this});
+        }
+        co_return;
+    }
+    const QString name = safeFileName(one->name);
+    if (name.isEmpty()) {
+        Tools::showFailToast(S::fail(), {.context = this});
+        co_return;
+    }
+    const QString folder = m_folderPicker ? m_folderPicker(this) : QString();
+    if (folder.isEmpty() || !self)
+        co_return;
+    const QString target = QDir(folder).filePath(name);
+    if (QFileInfo::exists(target)) {
+        const QString title = S::notice();
+        const QString text = target;
+        const QString yes = S::submit();
+        const bool replace = co_await ConfirmDialog::ask(this, title, text, yes);
+        if (!replace || !self)
+            co_return;
+    }
+    const ApiValue<QString> url = co_await FileExt::downloadUrl(*one, 5);
+    if (!self)
+        co_return;
+    if (!url.ok) {
+        Tools::showFailToast(url.msg, {.context = this});
+        co_return;
+    }
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
+    Tools::showLoading({.context = this});
+    const Components::DownloadResult got = co_await Components::download(*m_network, url.value, target);
+    Tools::dismissLoading();
+    if (!self)
+        co_return;
+    if (got.ok)
+        Tools::showOkToast(S::success(), {.context = this});
+    else
+        Tools::showFailToast(got.error.isEmpty() ? S::fail() : got.error, {.context = this});
+}
+
+QCoro::Task<> ResourceListPage::removeTicked()
+{
+    const std::optional<QList<FileModel>> ticked = m_list->state().getMutItem(this);
+    if (!ticked)
+        co_return;
+    QList<qint64> ids;
+    for (const FileModel &f : *ticked)
+        ids << f.id;
+    const std::weak_ptr<int> alive = m_alive;
+    const auto call = [ids] { return FileApi::apiFileDel(ids); };
+    const bool done = co_await CallToast::run(this, call);
+    if (!done || alive.expired())
+        co_return;
+    m_list->state().items.removeIf([&ids](const FileModel &f) { return ids.contains(f.id); });
+    m_list->state().redraw();
+}
+
+QCoro::Task<> ResourceListPage::openLocalMachine()
+{
+    const QString address = co_await Tools::getLocalIp();
+    if (address.isEmpty())
+        co_return;
+    Tools::launchWebURL(QStringLiteral("http://%1:%2/vessa/").arg(address).arg(Tools::lanOptions().robotPort));
+}
+
+void ResourceListPage::upload()
+{
+    push(new ResourceUploadPage(false), [this] { load(CacheAge::OwnChange); });
+}

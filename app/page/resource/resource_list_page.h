@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/file_model.h"
+#include "kit/list/list_page.h"
+#include "kit/list/sub_screen_stack.h"
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QNetworkAccessManager;
+class QToolButton;
+
+// The company's resource library, 50 files a page, by storage (-1 all, 0 cloud, 1 local) and
+// category (-1 all): this computer's file server, category management and change, upload,
+// download, copying a link (a long press gives the local link) and delete.
+class ResourceListPage : public SubScreenStack
+{
+    Q_OBJECT
+public:
+    // The folder chooser of a download, replaceable by tests.
+    using FolderPicker = std::function<QString(QWidget *)>;
+
+    explicit ResourceListPage(QWidget *parent = nullptr);
+    ~ResourceListPage() override;
+
+    ListPage<FileModel> *list() const { return m_list; }
+    qint64 storage() const { return m_storage; }
+    qint64 category() const { return m_category; }
+    void setFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
+
+    QCoro::Task<> load(int cacheAge = CacheAge::PageChange);
+    void setStorage(qint64 storage);
+    void setCategory(qint64 tag);
+    QCoro::Task<> changeCategory();
+    QCoro::Task<> copyUrl(bool forceLocal);
+    QCoro::Task<> download();
+    QCoro::Task<> removeTicked();
+    QCoro::Task<> openLocalMachine();
+    void upload();
+
+    // The link of a file on this computer's file server, each path segment percent-encoded.
+    static QString localLink(const QString &address, quint16 port, const FileModel &file);
+    // The name a download is saved under: the base name of the stored name, or empty when it is no
+    // plain file name (separators, "..", control characters).
+    static QString safeFileName(const QString &stored);
+
+private:
+    void showCategoryMenu();
+    void redrawFilters();
+
+    qint64 m_storage = -1;
+    qint64 m_category = -1;
+    ListPage<FileModel> *m_list = nullptr;
+    QButtonGroup *m_storageButtons = nullptr;
+    QToolButton *m_categoryButton = nullptr;
+    FolderPicker m_folderPicker;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

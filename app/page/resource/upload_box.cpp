@@ -1,0 +1,422 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "upload_box.h"
+
+#include "api/file_api.h"
+#include "model/ftag_model.h"
+#include "page/routes/navigation.h"
+#include "service/uploads.h"
+#include "util/config/tools_paths.h"
+#include "util/net/uploader.h"
+#include "util/store/boxes.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "generated/l10n.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMetaEnum>
+#include <QPainter>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTimer>
+
+#include <cmath>
+
+namespace {
+
+constexpr char32_t UploadFolderGlyph = 0xF07C;
+constexpr char32_t UploadFailGlyph = 0xF057;
+constexpr char32_t UploadTagGlyph = 0xF02B;
+
+// The progress ring: the sent share of the file in indigo on white.
+class UploadRing : public QWidget
+{
+public:
+    UploadRing(int radius, int line, QWidget *parent)
+        : QWidget(parent)
+        , m_radius(radius)
+        , m_line(line)
+    {
+        setFixedSize(2 * (radius + line), 2 * (radius + line));
+    }
+    void setShare(double share)
+    {
+        m_share = share;
+        update();
+    }
+    double share() const { return m_share; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box(m_line / 2.0 + m_line / 2.0, m_line, 2.0 * m_radius, 2.0 * m_radius);
+        QPen pen(Qt::white, m_line);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(box);
+        pen.setColor(QColor(0xDD, 0xDD, 0xDD));
+        pen.setWidthF(1);
+        p.setPen(pen);
+        p.drawEllipse(box.adjusted(-m_line / 2.0, -m_line / 2.0, m_line / 2.0, m_line / 2.0));
+        if (m_share > 0) {
+            pen.setColor(Theme::Primary);
+            pen.setWidth(m_line);
+            pen.setCapStyle(Qt::RoundCap);
+            p.setPen(pen);
+            p.drawArc(box, 90 * 16, -int(std::round(m_share * 360 * 16)));
+        }
+    }
+
+private:
+    int m_radius;
+    int m_line;
+    double m_share = 0;
+};
+
+struct UploadCopy
+{
+    QString md5;
+    QString path;
+    QString error;
+};
+
+// The digest of the picked file and its copy under <cache>/server/files/<md5>/ (off the event loop).
+UploadCopy copyForServer(const QString &picked)
+{
+    UploadCopy out;
+    out.md5 = Tools::fileMd5(picked);
+    if (out.md5.isEmpty()) {
+        out.error = QStringLiteral("The file cannot be read: %1").arg(picked);
+        return out;
+    }
+    // Only the file's own name: the folder served to the network holds nothing else.
+    const QString name = QFileInfo(picked).fileName();
+    const QDir folder(QDir(Tools::cachePath()).filePath(QStringLiteral("server/files/") + out.md5));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        out.error = QStringLiteral("The folder cannot be made: %1").arg(folder.path());
+        return out;
+    }
+    out.path = folder.filePath(name);
+    if (QFileInfo(out.path) != QFileInfo(picked)) {
+        QFile::remove(out.path);
+        if (!QFile::copy(picked, out.path))
+            out.error = QStringLiteral("The file cannot be copied to %1").arg(out.path);
+    }
+    return out;
+}
+
+} // namespace
+
+QString UploadBoxPage::statueText(UploadStatue statue)
+{
+    return QStringLiteral("UploadStatue.") + QString::fromLatin1(QMetaEnum::fromType<UploadStatue>().valueToKey(int(statue)));
+}
+
+UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
+    : QWidget(parent)
+    , m_options(std::move(options))
+    , m_cloud(m_options.cloud)
+{
+    setObjectName(QStringLiteral("UploadBoxPage"));
+    m_picker = [](QWidget *p, const QStringList &extensions) {
+        QString filter;
+        if (!extensions.isEmpty()) {
+            QStringList patterns;
+            for (const QString &ext : extensions)
+                patterns << QStringLiteral("*.") + ext;
+            filter = patterns.join(QLatin1Char(' '));
+        }
+        return QFileDialog::getOpenFileNames(p, QString(), QString(), filter);
+    };
+    const bool compact = m_options.compact;
+    auto *column = new QVBoxLayout(this);
+    column->setAlignment(Qt::AlignHCenter);
+    column->setSizeConstraint(QLayout::SetMinimumSize);
+    m_counter = new QLabel(this);
+    m_counter->setObjectName(QStringLiteral("uploadCounter"));
+    m_counter->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_counter, 0, Qt::AlignHCenter);
+
+    auto *ring = new UploadRing(compact ? 45 : 80, compact ? 6 : 10, this);
+    ring->setObjectName(QStringLiteral("uploadRing"));
+    m_ring = ring;
+    auto *inside = new QVBoxLayout(ring);
+    inside->setAlignment(Qt::AlignCenter);
+    inside->setContentsMargins(0, 0, 0, 0);
+    inside->setSpacing(compact ? 2 : 6);
+    m_notice = new QToolButton(ring);
+    m_notice->setObjectName(QStringLiteral("uploadNotice"));
+    m_notice->setAutoRaise(true);
+    m_notice->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    connect(m_notice, &QToolButton::clicked, this, [this] { tap(); });
+    auto *line = new QFrame(ring);
+    line->setFrameShape(QFrame::HLine);
+    line->setFixedWidth(compact ? 50 : 100);
+    m_categoryButton = new QToolButton(ring);
+    m_categoryButton->setObjectName(QStringLiteral("uploadCategory"));
+    m_categoryButton->setAutoRaise(true);
+    m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_categoryButton->setIcon(Icons::faIcon(UploadTagGlyph, compact ? 12 : 18, Theme::Icon));
+    QFont font = m_categoryButton->font();
+    font.setPixelSize(compact ? 12 : 18);
+    m_categoryButton->setFont(font);
+    connect(m_categoryButton, &QToolButton::clicked, this, [this] { showCategoryMenu(); });
+    inside->addWidget(m_notice, 0, Qt::AlignHCenter);
+    inside->addWidget(line, 0, Qt::AlignHCenter);
+    inside->addWidget(m_categoryButton, 0, Qt::AlignHCenter);
+    column->addWidget(ring, 0, Qt::AlignHCenter);
+
+    auto *card = new QFrame(this);
+    card->setObjectName(QStringLiteral("syncCloudCard"));
+    card->setFixedWidth(600);
+    card->setStyleSheet(QStringLiteral("#syncCloudCard { background: white; border-radius: 6px; }"));
+    auto *cardRow = new QHBoxLayout(card);
+    auto *texts = new QVBoxLayout;
+    auto *title = new QLabel(S::syncCloud(), card);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    auto *subtitle = new QLabel(S::syncCloudDesc(), card);
+    subtitle->setWordWrap(true);
+    subtitle->setStyleSheet(QStringLiteral("color: %1").arg(Theme::css(Theme::Muted)));
+    texts->addWidget(title);
+    texts->addWidget(subtitle);
+    m_cloudSwitch = new QCheckBox(card);
+    m_cloudSwitch->setObjectName(QStringLiteral("syncCloud"));
+    m_cloudSwitch->setChecked(m_cloud);
+    connect(m_cloudSwitch, &QCheckBox::toggled, this, [this](bool on) { m_cloud = on; });
+    cardRow->addLayout(texts, 1);
+    cardRow->addWidget(m_cloudSwitch);
+    if (!compact)
+        column->addWidget(card, 0, Qt::AlignHCenter);
+    else
+        card->hide();
+
+    Boxes::ftags().listen({}, this, [this] { redraw(); });
+    redraw();
+}
+
+void UploadBoxPage::setCategory(qint64 tag)
+{
+    m_category = tag;
+    redraw();
+}
+
+void UploadBoxPage::redraw()
+{
+    const bool compact = m_options.compact;
+    m_counter->setText(QStringLiteral("%1/%2").arg(m_done).arg(m_picked));
+    static_cast<UploadRing *>(m_ring)->setShare(m_total > 0 ? qMin(1.0, double(m_sent) / double(m_total)) : 0.0);
+    QFont font = m_notice->font();
+    font.setBold(true);
+    font.setPixelSize(compact ? 16 : 25);
+    m_notice->setIcon({});
+    m_notice->setText({});
+    m_notice->setToolTip({});
+    switch (m_statue) {
+    case UploadStatue::noSelect: {
+        const int size = compact ? 20 : 50;
+        m_notice->setIcon(Icons::faIcon(UploadFolderGlyph, size, Qt::black));
+        m_notice->setIconSize(QSize(size, size));
+        break;
+    }
+    case UploadStatue::wattingUpload:
+        m_notice->setText(S::loading());
+        break;
+    case UploadStatue::uploading:
+        m_notice->setText(S::b84() + QLatin1Char('\n') + S::b85());
+        m_notice->setToolTip(S::b85());
+        break;
+    case UploadStatue::succ:
+        m_notice->setText(S::success());
+        break;
+    case UploadStatue::fail: {
+        const int size = compact ? 20 : 50;
+        m_notice->setIcon(Icons::faIcon(UploadFailGlyph, size, Theme::Danger));
+        m_notice->setIconSize(QSize(size, size));
+        break;
+    }
+    }
+    m_notice->setFont(font);
+    m_notice->setToolButtonStyle(m_notice->text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+    m_notice->setObjectName(QStringLiteral("uploadNotice"));
+    m_notice->setProperty("statue", statueText(m_statue));
+    QString name;
+    if (m_category != -1)
+        if (const std::optional<FtagModel> tag = Boxes::ftags().find(m_category))
+            name = tag->name;
+    m_categoryButton->setText(name.isEmpty() ? S::cate() : name);
+}
+
+void UploadBoxPage::showCategoryMenu()
+{
+    QMenu menu(this);
+    menu.addAction(S::cate())->setData(qint64(-1));
+    for (const FtagModel &tag : Boxes::ftags().all())
+        menu.addAction(tag.name)->setData(tag.id);
+    QAction *chosen = menu.exec(m_categoryButton->mapToGlobal(QPoint(0, m_categoryButton->height())));
+    // Closing the menu without a choice sets the category back to none.
+    setCategory(chosen ? chosen->data().toLongLong() : -1);
+}
+
+void UploadBoxPage::tap()
+{
+    if (m_statue == UploadStatue::noSelect) {
+        pickFile();
+    } else if (m_statue == UploadStatue::uploading) {
+        if (m_controller)
+            m_controller->cancel();
+        m_statue = UploadStatue::noSelect;
+        redraw();
+    }
+}
+
+QCoro::Task<> UploadBoxPage::pickFile()
+{
+    const QStringList paths = m_picker ? m_picker(this, m_options.extensions) : QStringList();
+    if (paths.isEmpty()) {
+        Tools::showInfoToast(S::b83(), {.context = this});
+        co_return;
+    }
+    const std::weak_ptr<int> alive = m_alive;
+    const QPointer<UploadBoxPage> self(this);
+    const int pick = ++m_picks;
+    // One controller for the whole pick; a cancel ends the pick.
+    auto controller = std::make_shared<PutController>();
+    m_controller = controller.get();
+    connect(controller.get(), &PutController::progress, this, [this](qint64 sent, qint64 total) {
+        if (total > 0)
+            m_sent = qint64(std::ceil(double(m_total) * double(sent) / double(total)));
+        redraw();
+    });
+    connect(controller.get(), &PutController::statusChanged, this, [this](PutController::Status) {
+        if (m_statue != UploadStatue::noSelect)
+            m_statue = UploadStatue::uploading;
+        redraw();
+    });
+    m_picked = int(paths.size());
+    m_done = 0;
+    redraw();
+    const Options options = m_options;
+    for (const QString &picked : paths) {
+        if (controller->isCancelled())
+            break;
+        QFuture<UploadCopy> copying = QtConcurrent::run([picked] { return copyForServer(picked); });
+        const UploadCopy copy = co_await copying;
+        if (controller->isCancelled())
+            break;
+        if (!copy.error.isEmpty()) {
+            if (self) {
+                m_statue = UploadStatue::fail;
+                redraw();
+                Tools::showFailToast(copy.error, {.context = this});
+            }
+            continue;
+        }
+        const bool cloud = self ? m_cloud : options.cloud;
+        if (self) {
+            m_total = m_sent = 0;
+            m_statue = UploadStatue::wattingUpload;
+            redraw();
+        }
+        Tools::UploadOptions upload;
+        upload.putController = controller.get();
+        upload.uploadPre = [self](const FileInfo &info) {
+            if (!self)
+                return;
+            self->m_total = info.size;
+            self->m_sent = 0;
+            self->m_statue = UploadStatue::wattingUpload;
+            self->redraw();
+        };
+        const UploadResult result = co_await Tools::uploadFile(cloud, true, copy.path, 2, options.limitMb, upload);
+        if (controller->isCancelled()) {
+            // Cancelled: the pick ends here, once.
+            if (self) {
+                m_statue = UploadStatue::noSelect;
+                m_total = m_sent = 0;
+                redraw();
+            }
+            break;
+        }
+        if (!result.ok) {
+            if (self) {
+                m_statue = UploadStatue::fail;
+                redraw();
+                Tools::showFailToast(result.msg, {.context = this});
+            }
+            continue;
+        }
+        const qint64 id = result.file ? result.file->id : 0;
+        const qint64 tag = self ? (m_category < 0 ? 0 : m_category) : 0;
+        co_await FileApi::apiFileTagSaveLocalChange(id, tag, copy.path, !cloud);
+        co_await FileApi::apiFileByMd5s(result.info ? result.info->md5 : copy.md5, 0);
+        if (options.hook && result.info)
+            options.hook(*result.info);
+        if (!self)
+            continue;
+        m_statue = UploadStatue::succ;
+        ++m_done;
+        redraw();
+        co_await QCoro::sleepFor(std::chrono::milliseconds(m_pauses.afterFileMs));
+        if (!self || alive.expired())
+            continue;
+        if (m_statue == UploadStatue::succ) {
+            m_total = m_sent = 0;
+            m_statue = UploadStatue::noSelect;
+            redraw();
+        }
+    }
+    if (!self || alive.expired())
+        co_return;
+    const int afterPick = m_pauses.afterPickMs;
+    QTimer::singleShot(afterPick, this, [this, pick] {
+        if (pick != m_picks)
+            return;
+        m_total = m_sent = 0;
+        m_picked = m_done = 0;
+        m_statue = UploadStatue::noSelect;
+        redraw();
+    });
+}
+
+ResourceUploadPage::ResourceUploadPage(bool syncCloud, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ResourceUploadPage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 12);
+    auto *bar = new QHBoxLayout;
+    auto *title = new QLabel(S::resourceUpload(), this);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    auto *manage = new QToolButton(this);
+    manage->setObjectName(QStringLiteral("categoryManagement"));
+    manage->setAutoRaise(true);
+    manage->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    manage->setIcon(Icons::faIcon(0xF02C, 14, Theme::Primary));
+    manage->setText(S::filecate());
+    connect(manage, &QToolButton::clicked, this, [] { Navigation::push(QStringLiteral("/center/resource/ftag")); });
+    bar->addWidget(title);
+    bar->addStretch();
+    bar->addWidget(manage);
+    column->addLayout(bar);
+    column->addStretch();
+    m_box = new UploadBoxPage({.extensions = {}, .hook = {}, .compact = false, .limitMb = 300, .cloud = syncCloud}, this);
+    column->addWidget(m_box, 0, Qt::AlignHCenter);
+    column->addStretch();
+}

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "util/config/libx.h"
+
+#include <QCoro/QCoroTask>
+
+// The global domain list: a downloadable archive with one domain a line, installed only when the
+// operator asks for it. Its state and install progress live in the settings (DomainKeys).
+namespace Config {
+
+// The component: the archive on the download host, kept at <cache>/domains.txt.zip and unpacked
+// into <cache>/domain. The digest is the deployment's (key "domain" of [components]).
+Libx domainLib();
+void resetDomainLibForTest();
+
+} // namespace Config
+
+namespace Tools {
+
+// 0 installed (the archive's digest is the expected one), 1 another version, 2 no archive;
+// stored under domainDataStatue.
+QCoro::Task<int> checkNeedUpdateDomainLib();
+// At start-up: no install is under way any more; the state is tested again (not waited for).
+QCoro::Task<> initDomainUpdate();
+// Downloads when needed, checks the digest and unpacks. A download that fails or brings other
+// bytes than the expected digest describes is recorded under domain_err and nothing is unpacked.
+QCoro::Task<> execDomainUpdate();
+// Logs the first and the last line of each ending of the installed list, as JSON text.
+QCoro::Task<> countDomain(QString path = {});
+
+} // namespace Tools

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Reads the cells of an .xlsx workbook as texts, sheet after sheet in the workbook's order and
+// row after row, without holding the sheets in memory. A workbook comes from outside, so the
+// reader refuses what it cannot read safely: a file that is not a zip package (an old .xls), one
+// whose parts unpack to more than the size cap, a sheet of more rows than the row cap, and any XML
+// with a document type declaration (no entities are expanded).
+//
+// A cell's text is its shown value: shared and inline strings (rich-text runs joined), formula
+// results, "TRUE"/"FALSE" for flags, and numbers in plain decimal form, so that a phone number
+// stored as a number (even as "8.613812345678E+12") reads "8613812345678". Cells stand at the
+// column their reference names; a missing cell reads as an empty text.
+class XlsxReader
+{
+public:
+    struct Limits
+    {
+        qint64 maxUnpackedBytes = 512LL * 1024 * 1024; // all parts read, unpacked
+        qint64 maxRows = 2'000'000;                    // rows of all sheets
+        int maxColumns = 256;                          // cells beyond are dropped
+    };
+
+    // (sheet index from 0, row number from 1, cells from column A); false stops the reading.
+    using RowSink = std::function<bool(int sheet, qint64 row, const QStringList &cells)>;
+
+    explicit XlsxReader(Limits limits);
+    XlsxReader();
+
+    // Reads every row of every sheet into sink. False with error() when the workbook cannot be
+    // read or breaks a limit; the rows read before the fault have been given already.
+    bool read(const QString &path, const RowSink &sink);
+    QString error() const { return m_error; }
+
+    // "AB12" -> 27 (columns from 0); -1 when the reference names no column.
+    static int columnOf(const QString &reference);
+    // A number cell's text in plain decimal form: "8.613812345678E+12" -> "8613812345678",
+    // "12.0" -> "12"; a fraction keeps its digits.
+    static QString numberText(const QString &raw);
+
+private:
+    Limits m_limits;
+    QString m_error;
+};

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include <call_table.h>
+
+#include "api/contact_calls.h"
+#include "api/contact_group_api.h"
+#include "api/ftag_api.h"
+#include "api/label_api.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace ApiTest;
+
+namespace {
+
+class ContactApiTest : public CallTableFixture
+{
+protected:
+    void SetUp() override
+    {
+        CallTableFixture::SetUp();
+        signIn();
+    }
+};
+
+ContactModel newContact(const QString &name, qint64 number, qint64 phone, qint64 browser)
+{
+    ContactModel c;
+    c.uid = 1001;
+    c.name = name;
+    c.number = number;
+    c.androidId = phone;
+    c.browserId = browser;
+    c.statue = phone ? 1 : 0;
+    return c;
+}
+
+QJsonValue json(const char *text)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray(text));
+    return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+}
+
+TEST_F(ContactApiTest, EveryCallSendsItsRequestAndReadsItsRows)
+{
+    using namespace ContactApi;
+    ContactModel changed = newContact(QStringLiteral("Ben C."), 15555550142, 401, 0);
+    changed.id = 4102;
+    ContactGroupModel category;
+    category.name = QStringLiteral("VIP");
+    category.color = QStringLiteral("FF3F51B5");
+    LabelModel label;
+    label.name = QStringLiteral("Night shift");
+    label.uid = 1001;
+    FtagModel tag;
+    tag.id = 7021;
+    tag.name = QStringLiteral("Photos");
+    tag.uid = 1001;
+
+    const QList<CallCase> cases = {
+        {"phone list, no filter", outcome([] { return apiContactList(-1, 401, 1, -1, -1, -1); }), Get,
+         QStringLiteral("/robot_android_op/contact/list/401/-1/-1/-1/-1/1/30"), {}, 3, 3},
+        {"phone list, pending deleted", outcome([] { return apiContactList(-1, 401, 1, -1, -1, 2); }), Get,
+         QStringLiteral("/robot_android_op/contact/list/401/2/-1/-1/-1/1/30"), {}, 1, 1},
+        {"phone list, category and WhatsApp", outcome([] { return apiContactList(7031, 401, 1, 1, -1, -1); }), Get,
+         QStringLiteral("/robot_android_op/contact/list/401/-1/1/-1/7031/1/30"), {}, 1, 1},
+        {"browser list", outcome([] { return apiContactBrowserList(-1, 302, 1); }), Get,
+         QStringLiteral("/robot_browser_op/contact/list/302/-1/1/30"), {}, 2, 2},
+        {"category list", outcome([] { return ContactGroupApi::apiContactGroupList(0); }), Get,
+         QStringLiteral("/robot_android_op/contact_group/list/1/5000"), {}, 3, 3},
+        {"label list", outcome([] { return LabelApi::apiLabelList(1, 1000, 0); }), Get, QStringLiteral("/label/list/1/1000"), {}, 3},
+        {"change", outcome([changed] { return apiContactMod(changed); }), Post,
+         QStringLiteral("/robot_android_op/contact/change"),
+         json(R"({"id":4102,"uid":1001,"android_id":401,"name":"Ben C.","number":15555550142,"ws_reg":false,
+                 "source":0,"create_at":0,"statue":1,"group_id":0,"avatar":false,"avatar_at":0,"browser_id":0,"wa":false})")},
+        {"delete", outcome([] { return apiContactDel({5, 9}); }), Post, QStringLiteral("/robot_android_op/contact/del"),
+         json(R"({"ids":[5,9]})")},
+        {"move to category", outcome([] { return ContactGroupApi::apiContactUpdateGroup(4, {5, 9}); }), Post,
+         QStringLiteral("/robot_android_op/contact/group/4"), json("[5,9]")},
+        {"category add", outcome([category] { return ContactGroupApi::apiContactGroupAdd(category); }), Post,
+         QStringLiteral("/robot_android_op/contact_group/add"),
+         json(R"({"id":0,"uid":0,"name":"VIP","create_at":0,"color":"FF3F51B5"})")},
+        {"category delete", outcome([] { return ContactGroupApi::apiContactGroupDel({7032}); }), Post,
+         QStringLiteral("/robot_android_op/contact_group/del"), json(R"({"ids":[7032]})")},
+        {"label add", outcome([label] { return LabelApi::apiLabelAdd(label); }), Post, QStringLiteral("/label/add"),
+         json(R"({"id":0,"name":"Night shift","create_at":0,"uid":1001})")},
+        {"label delete", outcome([] { return LabelApi::apiLabelDel({7011}); }), Post, QStringLiteral("/label/delete"),
+         json(R"({"ids":[7011]})")},
+        {"tag change", outcome([tag] { return FtagApi::apiFtagMod(tag); }), Post, QStringLiteral("/ftag/mod"),
+         json(R"({"id":7021,"name":"Photos","create_at":0,"uid":1001})")},
+        {"tag delete", outcome([] { return FtagApi::apiFtagDel({7022}); }), Post, QStringLiteral("/ftag/delete"),
+         json(R"({"ids":[7022]})")},
+    };
+    expectRequests(cases);
+    expectFailures(cases);
+}
+
+// The bulk adds answer how many the back-end took; the failure shape is (false, 0, error text).
+TEST_F(ContactApiTest, BulkAddsCountWhatWasAdded)
+{
+    const QList<ContactModel> phones = {newContact(QStringLiteral("A"), 11, 401, 0),
+                                        newContact(QStringLiteral("B"), 12, 401, 0)};
+    const ApiValue<qint64> added = run(ContactApi::apiContactsAdd(phones));
+    EXPECT_TRUE(added.ok) << added.msg.toStdString();
+    EXPECT_EQ(added.value, 2);
+    EXPECT_EQ(lastRequest().path, apiPath(QStringLiteral("/robot_android_op/contact/adds")));
+    EXPECT_EQ(bodyOf(lastRequest()).toArray().size(), 2);
+    EXPECT_EQ(run(ContactApi::apiContactList(-1, 401, 1, -1, -1, -1)).total, 5);
+
+    // An empty list is still one request.
+    const ApiValue<qint64> none = run(ContactApi::apiContactsBrowsersAdd({}));
+    EXPECT_TRUE(none.ok);
+    EXPECT_EQ(none.value, 0);
+    EXPECT_EQ(bodyOf(lastRequest()), QJsonValue(QJsonArray()));
+
+    server->setFault(QStringLiteral("*"), Standin::Fault::envelope(500, QStringLiteral("down")));
+    const ApiValue<qint64> failed = run(ContactApi::apiContactsBrowsersAdd(phones));
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.value, 0);
+    EXPECT_EQ(failed.msg, QStringLiteral("down"));
+}
+
+} // namespace

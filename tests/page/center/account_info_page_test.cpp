@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "app_fixture.h"
+#include "toast_log.h"
+
+#include "api/api_keys.h"
+#include "api/bus_api_company.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "page/center/account_info_page.h"
+#include "util/store/boxes.h"
+#include "util/store/settings_records.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class AccountInfo : public AppTest::AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        S::load(S::localeForLang(QStringLiteral("en")));
+        qApp->installEventFilter(&toasts);
+        signIn();
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        AppFixture::TearDown();
+    }
+
+    QJsonObject &company() { return server.state().companies[1001]; }
+
+    // The stand-in's company with these values, stored as the page reads it.
+    void setCompany(const QString &email, bool notice)
+    {
+        company()[QStringLiteral("email")] = email;
+        company()[QStringLiteral("notice")] = notice;
+        ASSERT_TRUE(MvTest::waitTask(BusApi::apiCompanyInfo(0)).ok);
+    }
+
+    AccountInfoPage *open()
+    {
+        Navigation::go(QStringLiteral("/center/info"));
+        AccountInfoPage *page = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (page = view->findChild<AccountInfoPage *>()) != nullptr && page->isVisible(); }));
+        return page;
+    }
+
+    int posts(const QString &path) const
+    {
+        int n = 0;
+        for (const Standin::LoggedRequest &r : server.requests())
+            if (r.method == QLatin1String("POST") && r.path == QStringLiteral("/b") + path)
+                ++n;
+        return n;
+    }
+
+    ToastLog toasts;
+};
+
+TEST_F(AccountInfo, TheNotificationSwitchFollowsTheEmailRule)
+{
+    const struct
+    {
+        const char *name;
+        const char *email;
+        bool notice;
+        const char *call;  // the notification call sent, or none
+        bool emailForm;    // the e-mail form opens
+        bool noticeAfter;  // the company's notice afterwards
+    } cases[] = {
+        {"address set, on", "ops@example.com", true, "/bus/company/notice/false", false, false},
+        {"address set, off", "ops@example.com", false, "/bus/company/notice/true", false, true},
+        {"no address, off", "", false, "/bus/company/notice/true", true, true},
+        {"no address, on", "", true, nullptr, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setCompany(QString::fromLatin1(c.email), c.notice);
+        AccountInfoPage *page = open();
+        ASSERT_TRUE(page);
+        toasts.texts.clear();
+        const int before = c.call ? posts(QString::fromLatin1(c.call)) : 0;
+        auto *toggle = page->findChild<QCheckBox *>(QStringLiteral("emailNotice"));
+        ASSERT_TRUE(toggle);
+        // The page follows the stored record once its listeners have run.
+        EXPECT_TRUE(waitUntil([&] { return toggle->isChecked() == c.notice; }));
+        toggle->click();
+        if (c.emailForm) {
+            EXPECT_TRUE(waitUntil([] { return Navigation::router()->location() == QStringLiteral("/center/info/email"); }));
+        } else {
+            EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::success()); }));
+            EXPECT_TRUE(waitUntil([&] { return toggle->isChecked() == c.noticeAfter; }))
+                << "the switch shows the record fetched afterwards";
+        }
+        if (c.call) {
+            EXPECT_EQ(posts(QString::fromLatin1(c.call)), before + 1);
+        }
+        EXPECT_EQ(company().value(QStringLiteral("notice")).toBool(), c.noticeAfter);
+    }
+}
+
+TEST_F(AccountInfo, TheBrowserCardSendsTheChosenValueEvenWhenItIsShown)
+{
+    AccountInfoPage *page = open();
+    ASSERT_TRUE(page);
+    const struct
+    {
+        const char *button;
+        const char *path;
+        const char *key;
+        qint64 value;
+    } rows[] = {
+        {"browserPort", "/bus/company/browser/port", "port", 10}, // the value shown
+        {"browserPort", "/bus/company/browser/port", "port", 35},
+        {"browserDuring", "/bus/company/browser/during", "during", 7},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.path);
+        auto *button = page->findChild<QToolButton *>(QString::fromLatin1(row.button));
+        ASSERT_TRUE(button && button->menu());
+        const int before = posts(QString::fromLatin1(row.path));
+        for (QAction *action : button->menu()->actions())
+            if (action->text() == QString::number(row.value))
+                action->trigger();
+        ASSERT_TRUE(waitUntil([&] { return posts(QString::fromLatin1(row.path)) == before + 1; }));
+        QJsonObject sent;
+        for (const Standin::LoggedRequest &r : server.requests())
+            if (r.path == QStringLiteral("/b") + QString::fromLatin1(row.path))
+                sent = r.json().object();
+        EXPECT_EQ(sent.value(QLatin1String(row.key)).toInteger(), row.value);
+        // The refresh that follows redraws the card from the new record.
+        EXPECT_TRUE(waitUntil([&] { return button->text() == QString::number(row.value); }));
+    }
+}
+
+TEST_F(AccountInfo, CacheCleaningEmptiesTheCachesAndKeepsTheSession)
+{
+    Settings::box().put(QStringLiteral("msg_447700900201"), QStringLiteral("[1,2]"));
+    Settings::box().put(QStringLiteral("kept_setting"), 5);
+    Boxes::responseCache().put(QStringLiteral("/common/company_info"), QStringLiteral("{}"));
+    AccountInfoPage *page = open();
+    ASSERT_TRUE(page);
+    toasts.texts.clear();
+    page->findChild<QPushButton *>(QStringLiteral("cleanCache"))->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::success()); }));
+    EXPECT_FALSE(Settings::box().get(QStringLiteral("msg_447700900201")).isValid());
+    EXPECT_EQ(Settings::box().get(QStringLiteral("kept_setting")).toInt(), 5);
+    EXPECT_TRUE(Boxes::responseCache().keys().isEmpty());
+    EXPECT_TRUE(Settings::user.find()) << "still signed in";
+}
+
+TEST_F(AccountInfo, AccountDeletionAsksThenSignsOut)
+{
+    AccountInfoPage *page = open();
+    ASSERT_TRUE(page);
+    auto *remove = page->findChild<QPushButton *>(QStringLiteral("deleteAccount"));
+    // A no leaves everything as it was.
+    remove->click();
+    ConfirmDialog *confirm = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (confirm = ConfirmDialog::current(page)) != nullptr; }));
+    confirm->cancelButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page) == nullptr; }));
+    EXPECT_EQ(posts(QStringLiteral("/common/merchant/delete")), 0);
+
+    remove->click();
+    ASSERT_TRUE(waitUntil([&] { return (confirm = ConfirmDialog::current(page)) != nullptr; }));
+    confirm->yesButton()->click();
+    EXPECT_TRUE(waitUntil([] { return Navigation::router()->location() == QStringLiteral("/wbox/login"); }));
+    EXPECT_EQ(posts(QStringLiteral("/common/merchant/delete")), 1);
+    EXPECT_FALSE(Settings::user.find());
+    EXPECT_FALSE(server.state().companies.contains(1001));
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "app_fixture.h"
+
+#include "api/api_keys.h"
+#include "page/center/center_box_page.h"
+#include "page/center/center_menu.h"
+#include "util/config/deployment.h"
+#include "util/store/settings_records.h"
+
+#include <generated/l10n.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class CenterBox : public AppTest::AppFixture
+{
+protected:
+    CenterBoxPage *openAt(const QString &location)
+    {
+        Navigation::go(location);
+        CenterBoxPage *frame = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            return Navigation::router()->location() == location && (frame = view->findChild<CenterBoxPage *>()) != nullptr;
+        })) << "at " << Navigation::router()->location().toStdString();
+        return frame;
+    }
+
+    // The select values of the entries shown, in order, and the one highlighted.
+    static QStringList entries(CenterBoxPage *frame, QString *chosen = nullptr)
+    {
+        QStringList out;
+        for (QWidget *w : frame->findChildren<QWidget *>()) {
+            if (!w->objectName().startsWith(QStringLiteral("centerEntry_")))
+                continue;
+            const QString value = w->objectName().mid(12);
+            out << value;
+            if (chosen && w->property("chosen").toBool())
+                *chosen = value;
+        }
+        return out;
+    }
+};
+
+TEST_F(CenterBox, TheMenuHighlightFollowsTheRouteTable)
+{
+    signIn();
+    // Each step goes on from where the one before it left the stored value.
+    const struct
+    {
+        const char *location;
+        const char *stored;
+        const char *highlighted;
+    } steps[] = {
+        {"/center/info", "info", ""},
+        {"/center/allproxy", "allproxy", "allproxy"},
+        {"/center/allproxy/group", "allproxy", "allproxy"},
+        {"/center/balance", "balance", "balance"},
+        {"/center/info", "info", ""},
+        {"/center/info/email", "info", ""},
+        {"/center/password", "password", ""},
+        {"/center/charge", "charge", "charge"},
+        {"/center/resource/ftag", "resource", "resource"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.location);
+        CenterBoxPage *frame = openAt(QString::fromLatin1(step.location));
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(Settings::centerTabSel.get(), QString::fromLatin1(step.stored));
+        // The menu follows the key once its listeners have run.
+        QString chosen;
+        EXPECT_TRUE(waitUntil([&] {
+            chosen.clear();
+            entries(frame, &chosen);
+            return chosen == QString::fromLatin1(step.highlighted);
+        })) << chosen.toStdString();
+    }
+}
+
+TEST_F(CenterBox, TheEntriesFollowTheUsersRightToManageSubCompanies)
+{
+    signIn();
+    CenterBoxPage *frame = openAt(QStringLiteral("/center/info"));
+    ASSERT_TRUE(frame);
+    QStringList shown = entries(frame);
+    ASSERT_EQ(shown.size(), 12);
+    EXPECT_EQ(shown.first(), QStringLiteral("proxy"));
+
+    LoginModel user = *Settings::user.find();
+    user.isProxy = false;
+    Settings::user.set(user);
+    ASSERT_TRUE(waitUntil([&] { return (shown = entries(frame)).size() == 11; }));
+    EXPECT_EQ(shown.first(), QStringLiteral("charge"));
+}
+
+TEST_F(CenterBox, TheBalanceLineFollowsTheStoredCompany)
+{
+    S::load(S::localeForLang(QStringLiteral("en")));
+    signIn();
+    CenterBoxPage *frame = openAt(QStringLiteral("/center/info"));
+    ASSERT_TRUE(frame);
+    QWidget *charge = frame->findChild<QWidget *>(QStringLiteral("centerEntry_charge"));
+    ASSERT_TRUE(charge);
+    auto *subtitle = charge->findChild<QLabel *>(QStringLiteral("entrySubtitle"));
+    ASSERT_TRUE(subtitle);
+    // The stored record as the shell's own refresh left it.
+    ASSERT_TRUE(waitUntil([&] { return subtitle->text().startsWith(QStringLiteral("USD: 250.50")); })) << subtitle->text().toStdString();
+
+    const std::pair<double, const char *> cases[] = {{0, "USD: 0.00  Computing power : 300"},
+                                                     {3.456, "USD: 3.46  Computing power : 300"},
+                                                     {12.5, "USD: 12.50  Computing power : 300"}};
+    for (const auto &[balance, line] : cases) {
+        SCOPED_TRACE(line);
+        CompanyModel company = *ApiKeys::company.find();
+        company.balance = balance;
+        company.coin = 300;
+        ApiKeys::company.set(company); // as another screen's refresh would
+        EXPECT_TRUE(waitUntil([&] { return subtitle->text() == QString::fromLatin1(line); })) << subtitle->text().toStdString();
+    }
+}
+
+TEST_F(CenterBox, SignOutEndsOnTheLoginScreenWhateverTheBackEndAnswers)
+{
+    for (const bool reachable : {true, false}) {
+        SCOPED_TRACE(reachable ? "back-end reachable" : "back-end unreachable");
+        signIn();
+        CenterBoxPage *frame = openAt(QStringLiteral("/center/info"));
+        ASSERT_TRUE(frame);
+        const Deployment before = Deployment::current();
+        if (!reachable) {
+            Deployment dead = before;
+            dead.apiHost = QStringLiteral("http://127.0.0.1:9");
+            dead.directHost = dead.apiHost;
+            Deployment::setCurrent(dead);
+        }
+        auto *button = frame->findChild<QPushButton *>(QStringLiteral("signOut"));
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([] { return Navigation::router()->location() == QStringLiteral("/wbox/login"); },
+                              std::chrono::seconds(20)))
+            << Navigation::router()->location().toStdString();
+        EXPECT_FALSE(Settings::user.find());
+        Deployment::setCurrent(before);
+    }
+}
+
+} // namespace

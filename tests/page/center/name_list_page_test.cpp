@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+#include "toast_log.h"
+
+#include "api/label_api.h"
+#include "api/proxy_api.h"
+#include "page/center/label/name_list_page.h"
+#include "util/store/boxes.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class NameLists : public ApiTest::ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        S::load(S::localeForLang(QStringLiteral("en")));
+        signIn();
+        qApp->installEventFilter(&toasts);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        page.reset();
+        ApiFixture::TearDown();
+    }
+
+    QList<QJsonObject> &rows(const char *table) { return server->state().tables[QString::fromLatin1(table)]; }
+
+    void seed(const char *table, int count)
+    {
+        rows(table).clear();
+        for (int i = 1; i <= count; ++i)
+            rows(table) << QJsonObject{{QStringLiteral("id"), i},
+                                       {QStringLiteral("uid"), 1001},
+                                       {QStringLiteral("name"), QStringLiteral("n%1").arg(i)},
+                                       {QStringLiteral("create_at"), 1767225600 + i}};
+    }
+
+    QList<QByteArray> posts(const QString &path) const
+    {
+        QList<QByteArray> out;
+        for (const Standin::LoggedRequest &r : server->requests())
+            if (r.method == QLatin1String("POST") && r.path == apiPath(path))
+                out << r.body;
+        return out;
+    }
+
+    void open(NameListKind kind, int shown)
+    {
+        page = std::make_unique<NameListPage>(std::move(kind));
+        page->show();
+        ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == shown; }));
+    }
+
+    ToastLog toasts;
+    std::unique_ptr<NameListPage> page;
+};
+
+TEST_F(NameLists, LabelsAddChangeAndDelete)
+{
+    seed("labels", 3);
+    open(NameListKind::labels(), 3);
+
+    // An added label closes the form, so a second Submit cannot add it twice; the list shows it.
+    page->add();
+    auto *form = page->findChild<NameChangePage *>();
+    ASSERT_TRUE(form);
+    form->findChild<QToolButton *>(QStringLiteral("submit"))->click();
+    ASSERT_TRUE(waitUntil([&] { return page->findChild<NameChangePage *>() == nullptr; }));
+    EXPECT_EQ(QJsonDocument::fromJson(posts(QStringLiteral("/label/add")).value(0)).object().value(QLatin1String("name")),
+              QJsonValue(QString())) << "the name goes as typed, empty too";
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 4; }));
+
+    for (NameRecord &n : page->list()->state().items)
+        n.selected = n.id <= 2;
+    page->change();
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::c53()); }));
+    EXPECT_EQ(page->findChild<NameChangePage *>(), nullptr);
+
+    page->list()->state().items[1].selected = false;
+    page->change();
+    form = page->findChild<NameChangePage *>();
+    ASSERT_TRUE(form);
+    form->field()->setText(QStringLiteral("VIP"));
+    form->findChild<QToolButton *>(QStringLiteral("submit"))->click();
+    ASSERT_TRUE(waitUntil([&] { return posts(QStringLiteral("/label/mod")).size() == 1; }));
+    EXPECT_EQ(rows("labels").first().value(QLatin1String("name")).toString(), QStringLiteral("VIP"));
+    page->pop();
+
+    for (NameRecord &n : page->list()->state().items)
+        n.selected = n.id <= 2;
+    page->remove();
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 2; }));
+    const QJsonArray ids = QJsonDocument::fromJson(posts(QStringLiteral("/label/delete")).value(0)).object().value(QLatin1String("ids")).toArray();
+    EXPECT_EQ(ids, (QJsonArray{1, 2}));
+}
+
+TEST_F(NameLists, ProxyGroupsUseTheSameScreen)
+{
+    seed("proxy_groups", 2);
+    open(NameListKind::proxyGroups(), 2);
+    page->list()->state().items.first().selected = true;
+    page->remove();
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 1; }));
+    EXPECT_EQ(rows("proxy_groups").size(), 1);
+}
+
+TEST_F(NameLists, ALaterPageKeepsTheOtherLabelsInTheBox)
+{
+    seed("labels", 5);
+    ASSERT_TRUE(run(LabelApi::apiLabelList(1, 1000, 0)).ok);
+    EXPECT_EQ(Boxes::labels().all().size(), 5);
+    ASSERT_TRUE(run(LabelApi::apiLabelList(2, 2, 0)).ok);
+    EXPECT_EQ(Boxes::labels().all().size(), 5) << "page 2 adds, it does not replace";
+    rows("labels").removeLast();
+    ASSERT_TRUE(run(LabelApi::apiLabelList(1, 1000, 0)).ok);
+    EXPECT_EQ(Boxes::labels().all().size(), 4) << "a full list replaces";
+}
+
+} // namespace

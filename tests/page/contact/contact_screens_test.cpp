@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+#include "picker_answers.h"
+#include "toast_log.h"
+
+#include "api/android_api.h"
+#include "page/contact/contact_browser_page.h"
+#include "page/contact/contact_category_page.h"
+#include "page/contact/contact_import_page.h"
+#include "page/contact/contact_list_page.h"
+#include "page/contact/name_change_page.h"
+#include "page/contact/tag_list_page.h"
+#include "util/store/boxes.h"
+#include "util/tables/xlsx_stream.h"
+#include "generated/l10n.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace ApiTest;
+
+namespace {
+
+class ContactScreens : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        S::load(S::localeForLang(QStringLiteral("en")));
+        signIn();
+        qApp->installEventFilter(&toasts);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        ApiFixture::TearDown();
+    }
+
+    QList<QJsonObject> &table(const char *name) { return server->state().tables[QString::fromLatin1(name)]; }
+    QList<QJsonObject> phoneContacts(qint64 phone)
+    {
+        QList<QJsonObject> out;
+        for (const QJsonObject &row : table("phone_contacts"))
+            if (row.value(QStringLiteral("android_id")).toInteger() == phone)
+                out << row;
+        return out;
+    }
+    QStringList pathsTo(const QString &prefix) const
+    {
+        QStringList out;
+        for (const Standin::LoggedRequest &r : server->requestsTo(apiPath(prefix)))
+            out << r.path.mid(2);
+        return out;
+    }
+
+    ToastLog toasts;
+    MvTest::PickerAnswers<ContactGroupModel> categories;
+};
+
+TEST_F(ContactScreens, PhoneListFiltersWarnsAndDeletesWithoutReloading)
+{
+    ContactListPage page(401);
+    page.resize(1200, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 3; }));
+    EXPECT_EQ(page.list()->state().total, 3);
+    EXPECT_EQ(pathsTo(QStringLiteral("/robot_android_op/contact/list/")).last(),
+              QStringLiteral("/robot_android_op/contact/list/401/-1/-1/-1/-1/1/30"));
+
+    // "pending deleted" is the fourth entry of the state menu; "any state" sets -1 again.
+    page.stateBox()->setCurrentIndex(3);
+    Q_EMIT page.stateBox()->activated(3);
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 1; }));
+    EXPECT_EQ(pathsTo(QStringLiteral("/robot_android_op/contact/list/")).last(),
+              QStringLiteral("/robot_android_op/contact/list/401/2/-1/-1/-1/1/30"));
+    Q_EMIT page.stateBox()->activated(0);
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 3; }));
+
+    // A category picked filters; a cancelled picker clears the filter.
+    ContactGroupModel customers;
+    customers.id = 7031;
+    customers.name = QStringLiteral("Customers");
+    categories.next = QList<ContactGroupModel>{customers};
+    page.chooseCategoryFilter();
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 1; }));
+    EXPECT_EQ(page.categoryFilter(), 7031);
+    categories.next = std::nullopt;
+    page.chooseCategoryFilter();
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 3; }));
+    EXPECT_EQ(page.categoryFilter(), -1);
+    EXPECT_EQ(page.categoryButton()->text(), S::anyCategory());
+
+    const int before = requestCount();
+    page.removeTicked();
+    EXPECT_TRUE(toasts.texts.contains(S::operateSel()));
+    EXPECT_EQ(requestCount(), before);
+
+    page.list()->state().items[0].selected = true;
+    page.list()->state().items[2].selected = true;
+    page.removeTicked();
+    ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/robot_android_op/contact/del")); }));
+    EXPECT_EQ(bodyOf(lastRequest()), QJsonValue(QJsonObject{{QStringLiteral("ids"), QJsonArray{4101, 4103}}}));
+    MvTest::spin(std::chrono::milliseconds(100));
+    EXPECT_EQ(page.list()->state().items.size(), 3) << "the rows stay until the next load";
+}
+
+TEST_F(ContactScreens, EditorChecksItsInputAndChangesTheCallersRowOnlyOnSuccess)
+{
+    ContactListPage page(401);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 3; }));
+    page.list()->state().items[0].selected = true; // Ana, synced
+    page.change();
+    auto *editor = qobject_cast<ContactChangePage *>(page.findChild<ContactChangePage *>());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->numberField()->text(), QStringLiteral("34612345678"));
+
+    const struct
+    {
+        const char *name;
+        const char *number;
+    } refused[] = {{"", "34612345678"}, {"Ana", "34 612"}, {"Ana", "abc"}, {"Ana", "0"}};
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.number);
+        toasts.texts.clear();
+        const int before = requestCount();
+        editor->nameField()->setText(QString::fromLatin1(c.name));
+        editor->numberField()->setText(QString::fromLatin1(c.number));
+        MvTest::waitTask(editor->submit());
+        EXPECT_TRUE(toasts.texts.contains(S::pifm()));
+        EXPECT_EQ(requestCount(), before);
+    }
+
+    // A failed change leaves the row as it was.
+    server->setFault(QStringLiteral("POST /robot_android_op/contact/change"), Standin::Fault::envelope(500, QStringLiteral("busy")));
+    editor->nameField()->setText(QStringLiteral("Ana L."));
+    editor->numberField()->setText(QStringLiteral("+34612345679"));
+    MvTest::waitTask(editor->submit());
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("busy")));
+    EXPECT_EQ(page.list()->state().items[0].name, QStringLiteral("Ana Lopez"));
+
+    server->clearFaults();
+    MvTest::waitTask(editor->submit());
+    const QJsonObject sent = bodyOf(lastRequest()).toObject();
+    EXPECT_EQ(sent.value(QStringLiteral("statue")).toInteger(), 1) << "a synced contact goes out pending upgrade";
+    EXPECT_EQ(sent.value(QStringLiteral("number")).toInteger(), 34612345679);
+    EXPECT_EQ(sent.value(QStringLiteral("android_id")).toInteger(), 401);
+    EXPECT_EQ(page.list()->state().items[0].name, QStringLiteral("Ana L."));
+    EXPECT_EQ(phoneContacts(401).first().value(QStringLiteral("name")).toString(), QStringLiteral("Ana L."));
+}
+
+TEST_F(ContactScreens, ImportSpreadsTheRowsAndNamesWhatFailed)
+{
+    const QString path = documents.file(QStringLiteral("contacts.xlsx"));
+    {
+        XlsxStream book;
+        ASSERT_TRUE(book.open(path, {S::name(), S::phone()}));
+        for (int i = 0; i < 10; ++i)
+            ASSERT_TRUE(book.addRow({QStringLiteral("c%1").arg(i), QStringLiteral("+1 555 010 %1").arg(1000 + i)}));
+        ASSERT_TRUE(book.addRow({QStringLiteral("again"), QStringLiteral("15550101000")}));
+        ASSERT_TRUE(book.close());
+    }
+    ContactImportPage page(ContactImport::Kind::Phone, {});
+    page.show();
+    const int before401 = int(phoneContacts(401).size());
+    page.setPath(path);
+
+    // No device: the rows are read first, then the warning; nothing is sent.
+    MvTest::waitTask(page.submit());
+    EXPECT_TRUE(toasts.texts.contains(S::pifm()));
+    EXPECT_TRUE(pathsTo(QStringLiteral("/robot_android_op/contact/adds")).isEmpty());
+
+    // The second device's add fails: the others are counted, the failed one named.
+    Standin::Fault busy = Standin::Fault::envelope(500, QStringLiteral("busy")).afterRequests(1);
+    busy.times = 1;
+    server->setFault(QStringLiteral("POST /robot_android_op/contact/adds"), busy);
+    ContactGroupModel customers;
+    customers.id = 7031;
+    customers.name = QStringLiteral("Customers");
+    page.setCategory(customers);
+    page.setDevices({401, 402, 403}, {QStringLiteral("Phone one"), QStringLiteral("Phone two"), QStringLiteral("Seat three")});
+    toasts.texts.clear();
+    MvTest::waitTask(page.submit());
+    EXPECT_TRUE(page.idle());
+    EXPECT_EQ(page.count(), 6);
+    EXPECT_EQ(phoneContacts(401).size(), before401 + 4);
+    EXPECT_EQ(phoneContacts(403).size(), 2);
+    EXPECT_EQ(phoneContacts(401).last().value(QStringLiteral("group_id")).toInteger(), 7031);
+    EXPECT_EQ(phoneContacts(401).last().value(QStringLiteral("statue")).toInteger(), 1);
+    ASSERT_FALSE(toasts.texts.isEmpty());
+    const QString told = toasts.texts.last();
+    EXPECT_TRUE(told.contains(S::b9(6))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Phone two (busy)"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(S::batchSkipped(1))) << "the repeated number is reported";
+    // Each phone whose add succeeded is asked to read its address book again.
+    ASSERT_TRUE(waitUntil([&] { return pathsTo(QStringLiteral("/robot_android_op/fresh_contact_list/")).size() == 2; }));
+}
+
+TEST_F(ContactScreens, CategoriesLoadDeleteAndAddKeepingTheColour)
+{
+    ContactCategoryPage list;
+    list.show();
+    ASSERT_TRUE(waitUntil([&] { return list.categories().size() == 3; }));
+    MvTest::waitTask(list.remove(7032));
+    ASSERT_TRUE(waitUntil([&] { return list.categories().size() == 2; }));
+    EXPECT_EQ(bodyOf(server->requestsTo(apiPath(QStringLiteral("/robot_android_op/contact_group/del"))).last()),
+              QJsonValue(QJsonObject{{QStringLiteral("ids"), QJsonArray{7032}}}));
+
+    ContactCategoryPostPage form;
+    form.show();
+    const int before = requestCount();
+    MvTest::waitTask(form.submit());
+    EXPECT_EQ(requestCount(), before) << "an empty name sends nothing";
+    form.setColourText(QStringLiteral("FFE91E63"));
+    form.nameField()->setText(QStringLiteral("  "));
+    MvTest::waitTask(form.submit());
+    EXPECT_TRUE(form.nameField()->text().isEmpty());
+    EXPECT_EQ(form.colourText(), QStringLiteral("FFE91E63"));
+    const QJsonObject added = table("contact_groups").last();
+    EXPECT_EQ(added.value(QStringLiteral("name")).toString(), QStringLiteral("  ")) << "blanks are sent unchanged";
+    EXPECT_EQ(added.value(QStringLiteral("color")).toString(), QStringLiteral("FFE91E63"));
+}
+
+TEST_F(ContactScreens, TagDeleteTakesTheRowsOffAndKeepsTheTotal)
+{
+    TagListPage page;
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 2; }));
+    page.list()->state().items[0].selected = true;
+    page.list()->state().items[1].selected = true;
+    MvTest::waitTask(page.removeTicked());
+    EXPECT_TRUE(page.list()->state().items.isEmpty());
+    EXPECT_EQ(page.list()->state().total, 2);
+    EXPECT_TRUE(table("ftags").isEmpty());
+}
+
+TEST_F(ContactScreens, BrowserEditorAddsAWhatsAppContactToItsDevice)
+{
+    ContactBrowserListPage page(302);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 2; }));
+    EXPECT_TRUE(answered(QStringLiteral("/robot_browser_op/contact/list/302/-1/1/30")));
+    page.add();
+    auto *editor = page.findChild<ContactBrowserChangePage *>();
+    ASSERT_NE(editor, nullptr);
+    editor->nameField()->setText(QStringLiteral("Mia"));
+    editor->numberField()->setText(QStringLiteral("+44 7700"));
+    const int before = requestCount();
+    MvTest::waitTask(editor->submit());
+    EXPECT_TRUE(toasts.texts.contains(S::pifm())) << "a blank inside the number does not parse";
+    EXPECT_EQ(requestCount(), before);
+    editor->numberField()->setText(QStringLiteral(" +447700900123 "));
+    MvTest::waitTask(editor->submit());
+    const QJsonObject sent = bodyOf(lastRequest()).toObject();
+    EXPECT_EQ(lastRequest().path, apiPath(QStringLiteral("/robot_android_op/contact/add")));
+    EXPECT_EQ(sent.value(QStringLiteral("number")).toInteger(), 447700900123);
+    EXPECT_EQ(sent.value(QStringLiteral("browser_id")).toInteger(), 302);
+    EXPECT_EQ(sent.value(QStringLiteral("android_id")).toInteger(), 0);
+    EXPECT_EQ(sent.value(QStringLiteral("statue")).toInteger(), 0);
+    EXPECT_TRUE(sent.value(QStringLiteral("ws_reg")).toBool());
+    EXPECT_EQ(editor->nameField()->text(), QStringLiteral("Mia")) << "the editor keeps its input";
+    page.close(editor, true);
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 3; }));
+}
+
+TEST_F(ContactScreens, TagEditorWorksOnACopyAndRefreshesTheTagBox)
+{
+    LabelModel tag;
+    tag.id = 7021;
+    tag.name = QStringLiteral("Product photos");
+    tag.uid = 1001;
+    NameChangePage editor(NameChangePage::Kind::FileTag, false, tag, 1001);
+    editor.nameField()->setText(QStringLiteral("Photos "));
+    EXPECT_EQ(tag.name, QStringLiteral("Product photos"));
+    MvTest::waitTask(editor.submit());
+    EXPECT_EQ(bodyOf(lastRequest()).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Photos "))
+        << "sent exactly as typed";
+    ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/ftag/list/1/1000")); }));
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<FtagModel> stored = Boxes::ftags().find(7021);
+        return stored && stored->name == QStringLiteral("Photos ");
+    }));
+}
+
+} // namespace

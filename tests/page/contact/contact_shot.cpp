@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Not a test: opens the phone contact list, the contact categories, the resource library and its
+// upload page in the application's window against the stand-in and saves a picture of each into
+// the folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
+#include "hall_fixture.h"
+
+#include "main/app_root.h"
+
+#include "api/ftag_api.h"
+#include "page/contact/contact_category_page.h"
+#include "page/contact/contact_list_page.h"
+#include "page/contact/contact_screens.h"
+#include "page/resource/resource_list_page.h"
+#include "page/resource/resource_screens.h"
+#include "page/resource/upload_box.h"
+#include "page/routes/screen_registry.h"
+#include "util/store/settings.h"
+#include "websocket/sync.h"
+#include "kit/theme/theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonObject>
+
+namespace {
+
+class ContactShot : public HallTest::HallFixture
+{
+};
+
+TEST_F(ContactShot, Save)
+{
+    Theme::apply(*qApp);
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
+    registerContactScreens(ScreenRegistry::instance());
+    registerResourceScreens(ScreenRegistry::instance());
+    openHall();
+    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    const auto save = [&](const char *name) {
+        MvTest::spin(std::chrono::milliseconds(500));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QString::fromLatin1(name), suffix))));
+    };
+
+    QList<QJsonObject> &contacts = server->state().tables[QStringLiteral("phone_contacts")];
+    const QStringList names = {QStringLiteral("Oliver Grant"), QStringLiteral("Chen Wei"), QStringLiteral("Kim Minji"),
+                               QStringLiteral("Lucas Silva"), QStringLiteral("Nguyen Lan")};
+    const qint64 numbers[] = {447700900201, 8613800138000, 821012345678, 5511987654321, 84912000111};
+    for (int i = 0; i < 5; ++i)
+        contacts << QJsonObject{{QStringLiteral("id"), 4200 + i}, {QStringLiteral("uid"), 1001},
+                                {QStringLiteral("android_id"), 401}, {QStringLiteral("name"), names[i]},
+                                {QStringLiteral("number"), numbers[i]}, {QStringLiteral("ws_reg"), i % 2 == 0},
+                                {QStringLiteral("source"), i % 3}, {QStringLiteral("statue"), i % 3},
+                                {QStringLiteral("group_id"), i % 2 ? 7033 : 7031},
+                                {QStringLiteral("create_at"), 1767225600 + i * 7200}};
+    MvTest::waitTask(Sync::syncContactGroupType(0));
+    router->push(QStringLiteral("/android/401/contacts"));
+    ContactListPage *list = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (list = view->findChild<ContactListPage *>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return list->list()->state().items.size() >= 8; }));
+    list->list()->state().items[1].selected = true;
+    list->list()->state().redraw();
+    save("contact_list");
+
+    router->push(QStringLiteral("/betch/whatsapp/category"));
+    ContactCategoryPage *categories = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (categories = view->findChild<ContactCategoryPage *>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return categories->categories().size() == 3; }));
+    save("contact_categories");
+    categories->add();
+    save("contact_category_form");
+
+    QList<QJsonObject> &files = server->state().store.files;
+    const QStringList fileNames = {QStringLiteral("spring-banner.png"), QStringLiteral("price-list.pdf"),
+                                   QStringLiteral("helmet-red.png"), QStringLiteral("intro.mp4")};
+    for (int i = 0; i < 4; ++i)
+        files << QJsonObject{{QStringLiteral("id"), 901 + i}, {QStringLiteral("uid"), 1001},
+                             {QStringLiteral("name"), fileNames[i]},
+                             {QStringLiteral("ext"), fileNames[i].section(QLatin1Char('.'), -1)},
+                             {QStringLiteral("md5"), QStringLiteral("%1").arg(i, 32, 10, QLatin1Char('0'))},
+                             {QStringLiteral("path"), QStringLiteral("1001/x/") + fileNames[i]},
+                             {QStringLiteral("create_at"), 1767225600 + i * 3600}, {QStringLiteral("update_at"), 0},
+                             {QStringLiteral("did"), 0}, {QStringLiteral("dtype"), 3}, {QStringLiteral("ftype"), 2},
+                             {QStringLiteral("size"), 24000 * (i + 1)}, {QStringLiteral("public"), false},
+                             {QStringLiteral("tag"), i % 2 ? 7022 : 7021}, {QStringLiteral("local"), i == 1}};
+    MvTest::waitTask(FtagApi::apiFtagList(1, 1000, 0));
+    router->push(QStringLiteral("/center/resource"));
+    ResourceListPage *resources = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (resources = view->findChild<ResourceListPage *>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return resources->list()->state().items.size() == 4; }));
+    save("resource_list");
+    resources->upload();
+    UploadBoxPage *box = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (box = view->findChild<UploadBoxPage *>()) != nullptr; }));
+    box->setCategory(7021);
+    save("upload_box");
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "domain_fixture.h"
+
+#include "toast_log.h"
+
+#include "util/domain/domain_zones.h"
+#include "generated/l10n.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class DomainScreen : public DomainScreenFixture
+{
+};
+
+TEST_F(DomainScreen, RunsASearchFromItsRouteAndExportsTheResults)
+{
+    Tools::DomainJobTimings quick;
+    quick.feederWait = 5ms;
+    quick.drainWait = 5ms;
+    quick.idleWait = 5ms;
+    quick.takePause = 1ms;
+    quick.progressEvery = 5ms;
+    Tools::setDomainJobTimings(quick);
+    DomainBoxPage *page = openDomainSearch();
+    ASSERT_NE(page, nullptr);
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+
+    // Opening stores "quick"; the fields show the stored defaults.
+    EXPECT_EQ(DomainKeys::execType.get(), QStringLiteral("quick"));
+    EXPECT_EQ(page->findChild<QLineEdit *>(QStringLiteral("domainPaller"))->text(), QStringLiteral("50"));
+    EXPECT_EQ(page->findChild<QLineEdit *>(QStringLiteral("domainTimeout"))->text(), QStringLiteral("6"));
+    // A field that is not a number stores its default.
+    page->findChild<QLineEdit *>(QStringLiteral("domainPaller"))->setText(QStringLiteral("x"));
+    EXPECT_EQ(DomainKeys::pallerMaxNum.get(), 50);
+    page->findChild<QLineEdit *>(QStringLiteral("domainPaller"))->setText(QStringLiteral("4"));
+    EXPECT_EQ(DomainKeys::pallerMaxNum.get(), 4);
+
+    auto *list = page->findChild<QPlainTextEdit *>(QStringLiteral("domainOwnList"));
+    ASSERT_NE(list, nullptr);
+    list->setPlainText(QStringLiteral("shop2.com\nshop4.com\nplain6.com\nshop8.com"));
+    EXPECT_EQ(DomainKeys::searchSelf.get(), list->toPlainText());
+
+    QPushButton *start = page->workBox()->startButton();
+    EXPECT_EQ(start->text(), S::start());
+    start->click();
+    EXPECT_EQ(start->text(), S::stop());
+    ASSERT_TRUE(waitUntil([] { return !Tools::domainJobRunning(); }));
+    // The panel follows the job's own end within its refresh.
+    ASSERT_TRUE(waitUntil([&] { return start->text() == S::start(); }, 5s));
+
+    DomainDataBox *results = page->workBox()->results();
+    ASSERT_TRUE(waitUntil([&] {
+        run(results->state().loadData());
+        return results->model()->rowCount() == 3;
+    }));
+    EXPECT_EQ(results->state().total, 3);
+
+    // A tap on an e-mail cell copies all of its addresses.
+    const QModelIndex email = results->model()->index(0, 6);
+    EXPECT_TRUE(email.data().toString().startsWith(QStringLiteral("info@shop")));
+
+    // Export: ".xlsx" appended, the file opened, success shown.
+    QStringList opened;
+    page->workBox()->askPath = [&](const QString &proposed) {
+        EXPECT_EQ(proposed, QStringLiteral("website.xlsx"));
+        return documents.file(QStringLiteral("out/leads"));
+    };
+    page->workBox()->openFile = [&](const QString &path) { opened << path; };
+    run(page->workBox()->exportResults());
+    EXPECT_EQ(opened, QStringList({documents.file(QStringLiteral("out/leads.xlsx"))}));
+    EXPECT_TRUE(QFileInfo(documents.file(QStringLiteral("out/leads.xlsx"))).size() > 0);
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::success()); }));
+
+    // Clear empties the table; the view shows it at its next load.
+    run(page->workBox()->clear());
+    EXPECT_EQ(DomainResults::count(Tools::database()), 0);
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::cleanSucc()); }));
+    qApp->removeEventFilter(&toasts);
+}
+
+TEST_F(DomainScreen, ProgressLineWaitsForTheStartNumber)
+{
+    DomainBoxPage *page = openDomainSearch();
+    ASSERT_NE(page, nullptr);
+    auto *progress = page->findChild<QToolButton *>(QStringLiteral("domainProgress"));
+    page->findChild<QLineEdit *>(QStringLiteral("domainStartNo"))->setText(QStringLiteral("1000"));
+    EXPECT_EQ(DomainKeys::startPos.get(), QStringLiteral("1000"));
+    EXPECT_EQ(progress->text(), S::processNo() + QStringLiteral(":") + S::watting() + QStringLiteral("..."));
+    progress->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1000"));
+    DomainKeys::process.set(1500);
+    settle();
+    EXPECT_EQ(progress->text(), S::processNo() + QStringLiteral(":1500"));
+
+    // A change of language sets the texts again.
+    const QString english = S::self();
+    S::load(S::localeForLang(QStringLiteral("zh_CN")));
+    EXPECT_NE(S::self(), english);
+    EXPECT_EQ(page->findChild<QPushButton *>(QStringLiteral("domainSelf"))->text(), S::self());
+    EXPECT_EQ(progress->text(), S::processNo() + QStringLiteral(":1500"));
+    S::load(S::localeForLang(QStringLiteral("en")));
+}
+
+TEST_F(DomainScreen, PickerChoosesEndingsAndInstallIsNotStartedTwice)
+{
+    DomainBoxPage *page = openDomainSearch();
+    ASSERT_NE(page, nullptr);
+    page->findChild<QPushButton *>(QStringLiteral("domainGlobal"))->click();
+    EXPECT_EQ(DomainKeys::searchType.get(), QStringLiteral("global"));
+    auto *badge = page->findChild<QLabel *>(QStringLiteral("domainBadge"));
+    auto *all = page->findChild<QCheckBox *>(QStringLiteral("domainSelectAll"));
+    all->click();
+    EXPECT_EQ(badge->text(), QStringLiteral("1406"));
+    EXPECT_EQ(DomainKeys::searchGlobal.get(), Config::zones());
+    page->toggleZone(QStringLiteral("com"));
+    EXPECT_EQ(badge->text(), QStringLiteral("1405"));
+    auto *zones = page->findChild<QTableView *>(QStringLiteral("domainZones"));
+    EXPECT_EQ(zones->model()->rowCount(), 1406) << "an unticked ending stays in the list";
+    EXPECT_EQ(zones->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    // Ranges of the installed list, the end as the job's (exclusive) end number so the ending's
+    // last line is read too; none for an ending the table does not hold.
+    const int aaa = int(Config::zones().indexOf(QStringLiteral("aaa")));
+    EXPECT_EQ(zones->model()->index(aaa, 1).data().toString(), QStringLiteral("0"));
+    EXPECT_EQ(zones->model()->index(aaa, 2).data().toString(), QStringLiteral("3"));
+    const int zippo = int(Config::zones().indexOf(QStringLiteral("zippo")));
+    EXPECT_EQ(zones->model()->index(zippo, 1).data().toString(), QString());
+    all->click();
+    EXPECT_EQ(badge->text(), QStringLiteral("0"));
+    EXPECT_TRUE(DomainKeys::searchGlobal.get().isEmpty());
+
+    // Switching back keeps the own list; the source is only the setting.
+    page->findChild<QPushButton *>(QStringLiteral("domainSelf"))->click();
+    EXPECT_EQ(DomainKeys::searchType.get(), QStringLiteral("self"));
+
+    // An install under way: a second press starts nothing.
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    DomainKeys::dataStatue.set(2);
+    DomainKeys::installProcess.set(QStringLiteral("12.00%"));
+    settle();
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("domainInstallText"))->text(), QStringLiteral("12.00%"));
+    page->findChild<QToolButton *>(QStringLiteral("domainInstall"))->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::installing()); }));
+    EXPECT_EQ(DomainKeys::installProcess.get(), QStringLiteral("12.00%"));
+    qApp->removeEventFilter(&toasts);
+}
+
+} // namespace

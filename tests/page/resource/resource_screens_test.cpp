@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+#include "picker_answers.h"
+#include "toast_log.h"
+
+#include "page/resource/resource_list_page.h"
+#include "page/resource/upload_box.h"
+#include "util/config/tools_paths.h"
+#include "util/net/uploader.h"
+#include "generated/l10n.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+
+using namespace ApiTest;
+using Statue = UploadBoxPage::UploadStatue;
+
+namespace {
+
+class ResourceScreens : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        S::load(S::localeForLang(QStringLiteral("en")));
+        useStandinStore();
+        Uploader::setInstance(nullptr);
+        signIn();
+        qApp->installEventFilter(&toasts);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        ApiFixture::TearDown();
+    }
+
+    QString makeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = files.file(name);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return path;
+    }
+    static QString md5(const QByteArray &bytes)
+    {
+        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+    }
+    int countOf(const QString &method, const QString &prefix) const
+    {
+        int n = 0;
+        for (const auto &r : server->requests())
+            n += r.method == method && r.path.startsWith(prefix);
+        return n;
+    }
+    QList<QJsonObject> &library() { return server->state().store.files; }
+    const QJsonObject *fileWith(const QString &digest)
+    {
+        for (const QJsonObject &f : library())
+            if (f.value(QStringLiteral("md5")).toString() == digest)
+                return &f;
+        return nullptr;
+    }
+    std::unique_ptr<UploadBoxPage> box(bool cloud, const QStringList &picked)
+    {
+        auto page = std::make_unique<UploadBoxPage>(
+            UploadBoxPage::Options{.extensions = {}, .hook = {}, .compact = false, .limitMb = 300, .cloud = cloud});
+        page->setPicker([picked](QWidget *, const QStringList &) { return picked; });
+        page->setPauses({.afterFileMs = 20, .afterPickMs = 200});
+        page->show();
+        return page;
+    }
+
+    ToastLog toasts;
+    MvTest::TempFolder files;
+};
+
+TEST_F(ResourceScreens, AFailedFileIsToldOnceAndThePickGoesOn)
+{
+    const QByteArray one("first file"), two("second file"), three("third file");
+    const QStringList picked = {makeFile(QStringLiteral("one.txt"), one), makeFile(QStringLiteral("two.txt"), two),
+                                makeFile(QStringLiteral("three.txt"), three)};
+    Standin::Fault busy{Standin::Fault::Kind::PlainStatus, 503, QStringLiteral("busy"), {}, 1};
+    server->setFault(QStringLiteral("POST /store/put"), busy.afterRequests(1));
+    auto page = box(true, picked);
+    page->setCategory(7021);
+    MvTest::waitTask(page->pickFile());
+    EXPECT_EQ(page->done(), 2);
+    EXPECT_EQ(page->picked(), 3);
+    EXPECT_EQ(toasts.texts.count(S::fail()), 1);
+    EXPECT_EQ(fileWith(md5(two)), nullptr);
+    const QJsonObject *third = fileWith(md5(three));
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->value(QStringLiteral("tag")).toInteger(), 7021);
+    EXPECT_FALSE(third->value(QStringLiteral("local")).toBool());
+    const QString copy = QDir(Tools::cachePath()).filePath(QStringLiteral("server/files/%1/three.txt").arg(md5(three)));
+    EXPECT_EQ(third->value(QStringLiteral("save")).toString(), copy);
+    EXPECT_TRUE(QFile::exists(copy));
+    // The pause after the pick puts the panel back to rest.
+    ASSERT_TRUE(waitUntil([&] { return page->picked() == 0 && page->done() == 0; }));
+    EXPECT_EQ(page->statue(), Statue::noSelect);
+    EXPECT_EQ(UploadBoxPage::statueText(Statue::wattingUpload), QStringLiteral("UploadStatue.wattingUpload"));
+}
+
+TEST_F(ResourceScreens, AKnownDigestOrALocalFileSendsNothingToTheStore)
+{
+    const QByteArray bytes("the same content");
+    const QString first = makeFile(QStringLiteral("a.png"), bytes);
+    auto cloudBox = box(true, {first});
+    MvTest::waitTask(cloudBox->pickFile());
+    ASSERT_EQ(countOf(QStringLiteral("POST"), QStringLiteral("/store/put")), 1);
+    const int credentials = countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/replace_cred")));
+
+    // The same content under another name: the library's record is reused and re-tagged.
+    const QString again = makeFile(QStringLiteral("again.png"), bytes);
+    auto second = box(true, {again});
+    second->setCategory(7022);
+    MvTest::waitTask(second->pickFile());
+    EXPECT_EQ(second->done(), 1);
+    EXPECT_EQ(countOf(QStringLiteral("POST"), QStringLiteral("/store/put")), 1);
+    EXPECT_EQ(countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/replace_cred"))), credentials);
+    EXPECT_EQ(fileWith(md5(bytes))->value(QStringLiteral("tag")).toInteger(), 7022);
+
+    // With the switch off the file is only registered, as a local file with its copy's path.
+    const QByteArray local("kept on this computer");
+    auto localBox = box(false, {makeFile(QStringLiteral("local.pdf"), local)});
+    MvTest::waitTask(localBox->pickFile());
+    EXPECT_EQ(countOf(QStringLiteral("POST"), QStringLiteral("/store/put")), 1);
+    const QJsonObject *registered = fileWith(md5(local));
+    ASSERT_NE(registered, nullptr);
+    EXPECT_TRUE(registered->value(QStringLiteral("local")).toBool());
+    EXPECT_EQ(registered->value(QStringLiteral("tag")).toInteger(), 0) << "no category chosen sends 0";
+    EXPECT_TRUE(registered->value(QStringLiteral("save")).toString().endsWith(QStringLiteral("/local.pdf")));
+}
+
+TEST_F(ResourceScreens, ProgressShowsAndATapCancelsTheWholePick)
+{
+    QByteArray big(3 * 1024 * 1024, 'x');
+    const QStringList picked = {makeFile(QStringLiteral("big.bin"), big), makeFile(QStringLiteral("next.bin"), "next")};
+    server->setFault(QStringLiteral("POST /store/put"), Standin::Fault::delayed(std::chrono::milliseconds(1500)));
+    auto page = box(true, picked);
+    page->tap();
+    ASSERT_TRUE(waitUntil([&] { return page->statue() == Statue::uploading; }));
+    ASSERT_TRUE(waitUntil([&] { return page->total() == big.size(); }));
+    page->tap();
+    EXPECT_EQ(page->statue(), Statue::noSelect);
+    ASSERT_TRUE(waitUntil([&] { return page->picked() == 0; }, std::chrono::seconds(10)));
+    EXPECT_EQ(page->done(), 0);
+    EXPECT_EQ(countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/replace_cred"))), 1)
+        << "the next file is not tried";
+    EXPECT_EQ(fileWith(md5(big)), nullptr);
+    EXPECT_FALSE(toasts.texts.contains(S::fail())) << "a cancel is no failure";
+
+    // A cancelled picker only tells so.
+    auto none = box(true, {});
+    MvTest::waitTask(none->pickFile());
+    EXPECT_TRUE(toasts.texts.contains(S::b83()));
+}
+
+TEST_F(ResourceScreens, ListFiltersCopiesLinksAndKeepsCategoriesOnADismissedDialog)
+{
+    MvTest::PickerAnswers<LabelModel> tags;
+    for (int i = 0; i < 4; ++i)
+        library() << QJsonObject{{QStringLiteral("id"), 91 + i}, {QStringLiteral("uid"), 1001},
+                                 {QStringLiteral("name"), QStringLiteral("f%1.png").arg(i)},
+                                 {QStringLiteral("ext"), QStringLiteral("png")},
+                                 {QStringLiteral("md5"), md5(QByteArray::number(i))},
+                                 {QStringLiteral("path"), QStringLiteral("1001/x/f.png")},
+                                 {QStringLiteral("create_at"), 1767225600}, {QStringLiteral("update_at"), 0},
+                                 {QStringLiteral("did"), 0}, {QStringLiteral("dtype"), 3}, {QStringLiteral("ftype"), 2},
+                                 {QStringLiteral("size"), 10}, {QStringLiteral("public"), false},
+                                 {QStringLiteral("tag"), 7021}, {QStringLiteral("local"), i == 3}};
+    ResourceListPage page;
+    page.resize(1200, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/resource/list3/-1/-1/2/1/50")); }));
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 4; }))
+        << page.list()->state().items.size() << " " << toasts.texts.join(QLatin1Char('|')).toStdString();
+    page.setStorage(1);
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 1; }));
+    EXPECT_TRUE(answered(QStringLiteral("/resource/list3/1/-1/2/1/50")));
+    page.setStorage(-1);
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 4; }));
+
+    MvTest::waitTask(page.copyUrl(false));
+    EXPECT_EQ(toasts.texts.count(S::selectOneItem()), 1);
+    page.list()->state().items[0].selected = true;
+    page.list()->state().items[1].selected = true;
+    MvTest::waitTask(page.copyUrl(false));
+    EXPECT_EQ(toasts.texts.count(S::c53()), 1);
+
+    // Dismissed: no file loses its category. Submitted: each ticked file gets the tag.
+    tags.next = std::nullopt;
+    MvTest::waitTask(page.changeCategory());
+    EXPECT_EQ(countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/update_ftag/"))), 0);
+    LabelModel prices;
+    prices.id = 7022;
+    tags.next = QList<LabelModel>{prices};
+    const qint64 first = page.list()->state().items[0].id;
+    MvTest::waitTask(page.changeCategory());
+    EXPECT_TRUE(answered(QStringLiteral("/resource/update_ftag/%1/7022").arg(first)));
+    EXPECT_EQ(countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/update_ftag/"))), 2);
+
+    FileModel odd;
+    odd.md5 = QStringLiteral("0123456789abcdef0123456789abcdef");
+    odd.name = QStringLiteral("a b#?.png");
+    EXPECT_EQ(ResourceListPage::localLink(QStringLiteral("192.168.1.5"), 18999, odd),
+              QStringLiteral("http://192.168.1.5:18999/vessa/files/0123456789abcdef0123456789abcdef/a%20b%23%3F.png"));
+}
+
+TEST(ResourceNames, DownloadsUseOnlyAPlainFileName)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"photo.png", "photo.png"}, {"../../.bashrc", ""}, {"a/b.png", ""}, {"a\\b.png", ""},
+        {"..", ""},                 {"", ""},              {"tab\t.png", ""}, {"über.pdf", "über.pdf"},
+    };
+    for (const auto &[stored, saved] : cases) {
+        SCOPED_TRACE(stored);
+        EXPECT_EQ(ResourceListPage::safeFileName(QString::fromUtf8(stored)), QString::fromUtf8(saved));
+    }
+}
+
+} // namespace

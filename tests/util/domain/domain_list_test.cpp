@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "util/domain/domain_keys.h"
+#include "util/domain/domain_list.h"
+#include "util/domain/domain_zones.h"
+#include "util/log/logger.h"
+#include "generated/l10n.h"
+
+#include "../helpers/components_fixture.h"
+#include "sites/demo_sites.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The global domain list installed from the stand-in's download host.
+class DomainListTest : public MvTest::ComponentsTest
+{
+protected:
+    void SetUp() override
+    {
+        ComponentsTest::SetUp();
+        Config::resetDomainLibForTest();
+        QObject::connect(&Settings::box(), &Box::changed, &context, [this](const QStringList &keys) {
+            if (keys.contains(DomainKeys::installProcess.name()))
+                progress.append(DomainKeys::installProcess.get());
+        });
+    }
+    void TearDown() override
+    {
+        Config::resetDomainLibForTest();
+        ComponentsTest::TearDown();
+    }
+    void useDigests()
+    {
+        useHostDigests();
+        Config::resetDomainLibForTest();
+    }
+
+    QStringList progress;
+};
+
+TEST_F(DomainListTest, InstallsWithProgressAndTestsTheArchive)
+{
+    const Libx lib = Config::domainLib();
+    EXPECT_EQ(lib.url, host->baseUrl() + QStringLiteral("/app/domains.txt.zip"));
+    EXPECT_EQ(lib.md5, host->domainList().md5);
+    EXPECT_EQ(MvTest::waitTask(Tools::checkNeedUpdateDomainLib()), 2);
+
+    MvTest::waitTask(Tools::execDomainUpdate());
+    EXPECT_EQ(DomainKeys::dataStatue.get(), 0);
+    EXPECT_EQ(DomainKeys::installProcess.get(), QStringLiteral("0"));
+    QFile list(lib.filePath);
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(list.readAll(), Standin::demoDomainList());
+    ASSERT_GE(progress.size(), 4);
+    EXPECT_EQ(progress.first(), QStringLiteral("0.01%"));
+    EXPECT_TRUE(progress.contains(QStringLiteral("100.00%")));
+    EXPECT_EQ(progress.at(progress.size() - 2), S::uncompare());
+    EXPECT_EQ(progress.last(), QStringLiteral("0"));
+
+    // Intact archive, list deleted: installed by the archive; the next install unpacks without
+    // downloading.
+    QFile::remove(lib.filePath);
+    EXPECT_EQ(MvTest::waitTask(Tools::checkNeedUpdateDomainLib()), 0);
+    host->clearRequests();
+    MvTest::waitTask(Tools::execDomainUpdate());
+    EXPECT_TRUE(host->requests().isEmpty());
+    EXPECT_TRUE(QFile::exists(lib.filePath));
+
+    // Another archive on disk: another version.
+    QFile other(lib.savePath);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    other.write("older list");
+    other.close();
+    EXPECT_EQ(MvTest::waitTask(Tools::checkNeedUpdateDomainLib()), 1);
+    // The reset at start-up: no install under way, the state recomputed.
+    DomainKeys::installProcess.set(QStringLiteral("45.00%"));
+    MvTest::waitTask(Tools::initDomainUpdate());
+    EXPECT_EQ(DomainKeys::installProcess.get(), QStringLiteral("0"));
+}
+
+TEST_F(DomainListTest, ABadDigestOrAFailedDownloadInstallsNothing)
+{
+    const Libx lib = Config::domainLib();
+    host->setMode(QStringLiteral("domain"), Standin::DownloadMode::WrongDigest);
+    MvTest::waitTask(Tools::execDomainUpdate());
+    EXPECT_FALSE(QFile::exists(lib.filePath)) << "nothing of a wrong archive is unpacked";
+    EXPECT_EQ(DomainKeys::dataStatue.get(), 1);
+    EXPECT_EQ(DomainKeys::installProcess.get(), QStringLiteral("0"));
+    EXPECT_TRUE(DomainKeys::installError.get().startsWith(QString::fromUtf8("全球域名数据 donwload err:")));
+
+    host->setMode(QStringLiteral("domain"), Standin::DownloadMode::Fail);
+    DomainKeys::installError.set(QString());
+    MvTest::waitTask(Tools::execDomainUpdate());
+    MvTest::waitUntil([] { return DomainKeys::dataStatue.get() == 2; });
+    EXPECT_EQ(DomainKeys::dataStatue.get(), 2) << "the failed archive is gone";
+    EXPECT_EQ(DomainKeys::installProcess.get(), QStringLiteral("0"));
+    EXPECT_TRUE(DomainKeys::installError.get().startsWith(QString::fromUtf8("全球域名数据 donwload err:")));
+
+    // A compromised archive published with its own digest still never writes outside its folder.
+    host->setMode(QStringLiteral("domain"), Standin::DownloadMode::Escaping);
+    useDigests();
+    MvTest::waitTask(Tools::execDomainUpdate());
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(Config::domainLib().extraPath).dir().filePath(QStringLiteral("escaped.txt"))));
+    EXPECT_FALSE(QFile::exists(Config::domainLib().filePath));
+    EXPECT_EQ(DomainKeys::dataStatue.get(), 2) << "an archive that does not unpack is not kept";
+    EXPECT_TRUE(DomainKeys::installError.get().contains(QStringLiteral("unpack")));
+}
+
+TEST(DomainZones, TablesOfTheEndings)
+{
+    const QStringList &zones = Config::zones();
+    EXPECT_EQ(zones.size(), 1406);
+    EXPECT_EQ(zones.mid(0, 7), QStringList({"com", "net", "sg", "jp", "cn", "co", "hk"}));
+    EXPECT_EQ(QSet<QString>(zones.begin(), zones.end()).size(), 1406);
+    EXPECT_TRUE(zones.contains(QStringLiteral("TLD")));
+    EXPECT_FALSE(zones.contains(QStringLiteral("kids")));
+    EXPECT_EQ(Config::zoneLine(QStringLiteral("aaa")), (Config::ZoneRange{QStringLiteral("aaa"), 0, 2}));
+    EXPECT_EQ(Config::zoneLine(QStringLiteral("kids"))->end, 266511194);
+    EXPECT_FALSE(Config::zoneLine(QStringLiteral("zippo")).has_value());
+}
+
+TEST(DomainZones, CountDomainLogsTheRangesOfAList)
+{
+    MvTest::TempFolder folder;
+    const QString path = folder.file(QStringLiteral("domains.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a.com\nb.net\r\nc.com\rlocal\nd.\nE.COM");
+    file.close();
+    const QString before = logger().path();
+    logger().open(folder.file(QStringLiteral("log.txt")));
+    MvTest::waitTask(Tools::countDomain(path));
+    logger().flush();
+    if (!before.isEmpty())
+        logger().open(before);
+    QFile log(folder.file(QStringLiteral("log.txt")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        R"({"com":{"start":0,"end":2},"net":{"start":1,"end":1},"local":{"start":3,"end":3},"":{"start":4,"end":4},"COM":{"start":5,"end":5}})")))
+        << qPrintable(text);
+    EXPECT_THROW(MvTest::waitTask(Tools::countDomain(folder.file(QStringLiteral("none.txt")))), std::runtime_error);
+}
+
+} // namespace

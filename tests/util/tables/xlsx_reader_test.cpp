@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "temp_folder.h"
+
+#include "util/tables/xlsx_reader.h"
+#include "util/tables/xlsx_stream.h"
+
+#include <QFile>
+#include <QMap>
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// A package of the given parts, written as they are (for the XML a writer of ours never makes).
+QString package(const QString &path, const QMap<QString, QByteArray> &parts)
+{
+    QuaZip zip(path);
+    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
+    for (auto it = parts.begin(); it != parts.end(); ++it) {
+        QuaZipFile part(&zip);
+        EXPECT_TRUE(part.open(QIODevice::WriteOnly, QuaZipNewInfo(it.key())));
+        part.write(it.value());
+        part.close();
+    }
+    zip.close();
+    return path;
+}
+
+QByteArray sheetXml(const QByteArray &rows)
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+           + rows + "</sheetData></worksheet>";
+}
+
+// A workbook of two sheets named in the workbook in the order "Second", "First", whose relations
+// point the first entry at sheet2.xml.
+QMap<QString, QByteArray> twoSheetParts(const QByteArray &first, const QByteArray &second, const QByteArray &strings)
+{
+    return {
+        {QStringLiteral("xl/workbook.xml"),
+         R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Second" sheetId="2" r:id="rId2"/><sheet name="First" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Target="/xl/worksheets/sheet2.xml"/></Relationships>)"},
+        {QStringLiteral("xl/sharedStrings.xml"), strings},
+        {QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml(first)},
+        {QStringLiteral("xl/worksheets/sheet2.xml"), sheetXml(second)},
+    };
+}
+
+struct Read
+{
+    bool ok = false;
+    QString error;
+    QList<int> sheets;
+    Rows rows;
+};
+
+Read readAll(const QString &path, XlsxReader::Limits limits = {})
+{
+    Read out;
+    XlsxReader reader(limits);
+    out.ok = reader.read(path, [&out](int sheet, qint64, const QStringList &cells) {
+        out.sheets << sheet;
+        out.rows << cells;
+        return true;
+    });
+    out.error = reader.error();
+    return out;
+}
+
+TEST(XlsxReader, ReadsCellKindsSheetOrderAndSparseRows)
+{
+    MvTest::TempFolder folder;
+    const QByteArray strings =
+        R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>Ana</t></si>)"
+        R"(<si><r><t>Bo</t></r><r><rPr><b/></rPr><t xml:space="preserve">b Lee</t></r><rPh><t>x</t></rPh></si></sst>)";
+    const QByteArray first =
+        R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1"><v>8.613812345678E+12</v></c></row>)"
+        R"(<row r="3"><c r="B3" t="inlineStr"><is><t>+44 7700</t></is></c></row>)" // no A cell: empty name
+        R"(<row r="4"><c r="A4" t="s"><v>1</v></c><c r="B4" t="str"><v>442071838750</v></c><c r="D4" t="b"><v>1</v></c></row>)"
+        R"(<row r="5"><c r="A5" t="e"><v>#N/A</v></c><c r="B5"><v>12.0</v></c></row>)";
+    const QByteArray second = R"(<row r="1"><c r="A1" t="inlineStr"><is><t>Zed</t></is></c><c r="B1"><v>1.5</v></c></row>)";
+    const QString path = package(folder.file(QStringLiteral("kinds.xlsx")), twoSheetParts(first, second, strings));
+
+    const Read got = readAll(path);
+    ASSERT_TRUE(got.ok) << got.error.toStdString();
+    const Rows expected = {
+        {QStringLiteral("Zed"), QStringLiteral("1.5")}, // the workbook names sheet2 first
+        {QStringLiteral("Ana"), QStringLiteral("8613812345678")},
+        {QString(), QStringLiteral("+44 7700")},
+        {QStringLiteral("Bob Lee"), QStringLiteral("442071838750"), QString(), QStringLiteral("TRUE")},
+        {QStringLiteral("#N/A"), QStringLiteral("12")},
+    };
+    EXPECT_EQ(got.rows, expected);
+    EXPECT_EQ(got.sheets, (QList<int>{0, 1, 1, 1, 1}));
+}
+
+TEST(XlsxReader, RefusesWhatItCannotReadSafely)
+{
+    MvTest::TempFolder folder;
+    QFile xls(folder.file(QStringLiteral("old.xls")));
+    ASSERT_TRUE(xls.open(QIODevice::WriteOnly));
+    xls.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(512, '\0'));
+    xls.close();
+
+    QFile cut(folder.file(QStringLiteral("cut.xlsx")));
+    {
+        XlsxStream book;
+        ASSERT_TRUE(book.open(cut.fileName(), {QStringLiteral("Name"), QStringLiteral("Phone")}));
+        for (int i = 0; i < 200; ++i)
+            ASSERT_TRUE(book.addRow({QStringLiteral("n%1").arg(i), QStringLiteral("1555%1").arg(i)}));
+        ASSERT_TRUE(book.close());
+        ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+        cut.resize(cut.size() / 2); // a damaged download
+        cut.close();
+    }
+
+    QMap<QString, QByteArray> entity = twoSheetParts(
+        R"(<row r="1"><c r="A1" t="inlineStr"><is><t>&x;</t></is></c></row>)", {}, "<sst/>");
+    entity[QStringLiteral("xl/worksheets/sheet1.xml")] =
+        R"(<?xml version="1.0"?><!DOCTYPE w [<!ENTITY x SYSTEM "file:///etc/passwd">]><worksheet><sheetData>)"
+        R"(<row r="1"><c r="A1" t="inlineStr"><is><t>&x;</t></is></c></row></sheetData></worksheet>)";
+    const QString withDtd = package(folder.file(QStringLiteral("dtd.xlsx")), entity);
+
+    const QString many = folder.file(QStringLiteral("many.xlsx"));
+    {
+        XlsxStream book;
+        ASSERT_TRUE(book.open(many, {QStringLiteral("Name"), QStringLiteral("Phone")}));
+        for (int i = 0; i < 50; ++i)
+            ASSERT_TRUE(book.addRow({QStringLiteral("n%1").arg(i), QStringLiteral("1555%1").arg(i)}));
+        ASSERT_TRUE(book.close());
+    }
+
+    const struct
+    {
+        const char *name;
+        QString path;
+        XlsxReader::Limits limits;
+        const char *because;
+    } cases[] = {
+        {"old .xls", xls.fileName(), {}, "not an Excel workbook"},
+        {"damaged", cut.fileName(), {}, ""},
+        {"document type", withDtd, {}, "document type"},
+        {"missing file", folder.file(QStringLiteral("none.xlsx")), {}, "not an Excel workbook"},
+        {"row cap", many, {.maxRows = 10}, "more than 10 rows"},
+        {"size cap", many, {.maxUnpackedBytes = 200}, "allowed size"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Read got = readAll(c.path, c.limits);
+        EXPECT_FALSE(got.ok);
+        EXPECT_FALSE(got.error.isEmpty());
+        EXPECT_TRUE(got.error.contains(QString::fromLatin1(c.because))) << got.error.toStdString();
+        for (const QStringList &row : got.rows)
+            EXPECT_FALSE(row.join(QLatin1Char(' ')).contains(QStringLiteral("root")));
+    }
+}
+
+TEST(XlsxReader, ColumnsAndNumbers)
+{
+    EXPECT_EQ(XlsxReader::columnOf(QStringLiteral("A1")), 0);
+    EXPECT_EQ(XlsxReader::columnOf(QStringLiteral("b7")), 1);
+    EXPECT_EQ(XlsxReader::columnOf(QStringLiteral("AB12")), 27);
+    EXPECT_EQ(XlsxReader::columnOf(QStringLiteral("12")), -1);
+    EXPECT_EQ(XlsxReader::numberText(QStringLiteral("4.4207183875E+11")), QStringLiteral("442071838750"));
+    EXPECT_EQ(XlsxReader::numberText(QStringLiteral("-3.0")), QStringLiteral("-3"));
+    EXPECT_EQ(XlsxReader::numberText(QStringLiteral("0.25")), QStringLiteral("0.25"));
+}
+
+} // namespace
