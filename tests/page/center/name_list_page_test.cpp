@@ -74,10 +74,10 @@ TEST_F(NameLists, LabelsAddChangeAndDelete)
 
     // An added label closes the form, so a second Submit cannot add it twice; the list shows it.
     page->add();
-    auto *form = page->findChild<NameChangePage *>();
+    auto *form = page->findChild<NameListChangePage *>();
     ASSERT_TRUE(form);
     form->findChild<QToolButton *>(QStringLiteral("submit"))->click();
-    ASSERT_TRUE(waitUntil([&] { return page->findChild<NameChangePage *>() == nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return page->findChild<NameListChangePage *>() == nullptr; }));
     EXPECT_EQ(QJsonDocument::fromJson(posts(QStringLiteral("/label/add")).value(0)).object().value(QLatin1String("name")),
               QJsonValue(QString())) << "the name goes as typed, empty too";
     ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 4; }));
@@ -86,11 +86,11 @@ TEST_F(NameLists, LabelsAddChangeAndDelete)
         n.selected = n.id <= 2;
     page->change();
     ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::c53()); }));
-    EXPECT_EQ(page->findChild<NameChangePage *>(), nullptr);
+    EXPECT_EQ(page->findChild<NameListChangePage *>(), nullptr);
 
     page->list()->state().items[1].selected = false;
     page->change();
-    form = page->findChild<NameChangePage *>();
+    form = page->findChild<NameListChangePage *>();
     ASSERT_TRUE(form);
     form->field()->setText(QStringLiteral("VIP"));
     form->findChild<QToolButton *>(QStringLiteral("submit"))->click();

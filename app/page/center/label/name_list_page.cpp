@@ -85,7 +85,7 @@ NameListKind NameListKind::proxyGroups()
             [](QList<qint64> ids) { return LabelApi::apiProxyGroupDel(std::move(ids)); }};
 }
 
-NameChangePage::NameChangePage(const NameListKind &kind, std::optional<NameRecord> record, qint64 uid, QWidget *parent)
+NameListChangePage::NameListChangePage(const NameListKind &kind, std::optional<NameRecord> record, qint64 uid, QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
     , m_adding(!record)
@@ -119,7 +119,7 @@ NameChangePage::NameChangePage(const NameListKind &kind, std::optional<NameRecor
     column->addStretch();
 }
 
-QCoro::Task<> NameChangePage::submit()
+QCoro::Task<> NameListChangePage::submit()
 {
     NameRecord record = m_record;
     record.name = m_field->text(); // as typed: the back-end decides
@@ -176,9 +176,9 @@ NameListPage::NameListPage(NameListKind kind, QWidget *parent)
 
 void NameListPage::add()
 {
-    auto *page = new NameChangePage(m_kind, std::nullopt, signedInId());
+    auto *page = new NameListChangePage(m_kind, std::nullopt, signedInId());
     push(page);
-    connect(page, &NameChangePage::added, this, [this, page] { close(page, true); });
+    connect(page, &NameListChangePage::added, this, [this, page] { close(page, true); });
 }
 
 void NameListPage::change()
@@ -186,7 +186,7 @@ void NameListPage::change()
     const std::optional<N> one = m_list->state().getOneItem(this);
     if (!one)
         return;
-    push(new NameChangePage(m_kind, *one, signedInId()));
+    push(new NameListChangePage(m_kind, *one, signedInId()));
 }
 
 QCoro::Task<> NameListPage::remove()

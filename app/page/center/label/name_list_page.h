@@ -40,11 +40,11 @@ struct NameListKind
 
 // Adds a record or gives one a new name. An added record closes the form (a second Submit would
 // add it again); a new name keeps it open.
-class NameChangePage : public QWidget
+class NameListChangePage : public QWidget
 {
     Q_OBJECT
 public:
-    NameChangePage(const NameListKind &kind, std::optional<NameRecord> record, qint64 uid, QWidget *parent = nullptr);
+    NameListChangePage(const NameListKind &kind, std::optional<NameRecord> record, qint64 uid, QWidget *parent = nullptr);
 
     QLineEdit *field() const { return m_field; }
     QCoro::Task<> submit();
