@@ -75,7 +75,7 @@ struct WebsiteReplayModel : SelectModel
               MV_FIELD(matchAll, "match_all", -1))
 };
 
-struct WebsiteVisitorModel : SelectModel
+struct WebsiteVisitorModel
 {
     qint64 id = 0;
     qint64 webId = 0;
@@ -123,7 +123,7 @@ struct WebsiteVisitorModel : SelectModel
               MV_FIELD(longitude, "longitude", 20))
 };
 
-struct WebsiteVisitorMessageModel : SelectModel
+struct WebsiteVisitorMessageModel
 {
     qint64 id = 0;
     qint64 webId = 0;
@@ -144,7 +144,7 @@ struct WebsiteVisitorMessageModel : SelectModel
 };
 
 // The visitor counts of one site, worked out here from the stored visitors.
-struct WebsiteCountModel : SelectModel
+struct WebsiteCountModel
 {
     qint64 online = 0;
     qint64 chatting = 0; // served by a seat
