@@ -23,6 +23,7 @@
 #include "page/resource/resource_screens.h"
 #include "page/domain/domain_pages.h"
 #include "page/inbox/dm_platforms.h"
+#include "page/webchat/webchat_pages.h"
 #include "page/platform/platform_page.h"
 #include "page/proxy/proxy_screens.h"
 #include "page/store/store_pages.h"
@@ -114,6 +115,8 @@ const QList<Hook> &hooks()
         {"registerWorkspaceScreens", [] { return frameRegistered("Workspace"); }},
         {"registerChatScreens", [] { return registered("BrowserDezeSendMessage"); }},
         {"registerInboxScreens", [] { return registered("FBChatBox"); }},
+        {"registerWebsiteInboxScreens", [] { return registered("WebsiteChatBox"); }},
+        {"registerWebchatScreens", [] { return registered("WebsiteManagerPage"); }},
         {"registerContactScreens", [] { return registered("ContactCategoryPage"); }},
         {"registerResourceScreens", [] { return registered("ResourceListPage"); }},
         {"registerDomainScreens", [] { return registered("DomainBoxPage"); }},
@@ -162,6 +165,7 @@ void registerScreens(ScreenRegistry &registry)
     registerWorkspaceScreens(registry);  // the workspace and the WhatsApp inbox
     registerChatScreens(registry);       // the direct-message task editor
     registerInboxScreens(registry);      // the direct-message inboxes of the browser devices
+    registerWebchatScreens(registry);    // website chat: sites, seats, keyword replies
     registerContactScreens(registry);    // contacts, categories, labels, file tags
     registerResourceScreens(registry);   // the resource library and its upload
     registerDomainScreens(registry);     // the domain search

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "record.h"
+#include "select_model.h"
 
 #include <QString>
 
 // Website chat: the company's sites with their chat box, the seats (agents) of a site, its
 // keyword replies, its visitors and their messages.
 
-struct WebsiteModel
+struct WebsiteModel : SelectModel
 {
     qint64 id = 0;
     qint64 adminId = 0;
@@ -31,7 +32,7 @@ struct WebsiteModel
               MV_FIELD(email, "email", 7))
 };
 
-struct WebsiteUserModel
+struct WebsiteUserModel : SelectModel
 {
     qint64 id = 0;
     qint64 webId = 0;
@@ -54,7 +55,7 @@ struct WebsiteUserModel
 };
 
 // A keyword reply; "replay" is the wire's word for it.
-struct WebsiteReplayModel
+struct WebsiteReplayModel : SelectModel
 {
     qint64 id = 0; // 0: a new reply
     qint64 websiteId = 0;

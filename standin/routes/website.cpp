@@ -4,6 +4,10 @@
 
 #include "table_rows.h"
 
+#include "channel_hub.h"
+
+#include <QJsonDocument>
+
 #include <algorithm>
 
 namespace Standin {
@@ -55,6 +59,13 @@ void copyTexts(RouteContext &c, const QJsonObject &from, QJsonObject &to, std::i
 {
     for (const char *key : keys)
         to.insert(QLatin1String(key), c.textMember(from, QLatin1String(key)));
+}
+
+// The back-end tells the client channels of a visitor's new state (command 342).
+void pushVisitor(RouteContext &c, const QJsonObject &visitor)
+{
+    if (c.state.channels)
+        c.state.channels->push(342, QString::fromUtf8(QJsonDocument(visitor).toJson(QJsonDocument::Compact)));
 }
 
 } // namespace
@@ -166,6 +177,7 @@ void addWebsiteRoutes(Router &r)
         if (seats.isEmpty())
             return Reply::fail(400, QStringLiteral("This website has no seat"));
         visitor->insert(QStringLiteral("user_id"), seats.first()->value(QStringLiteral("id")));
+        pushVisitor(c, *visitor);
         return Reply::ok();
     });
     r.api(Post, QStringLiteral("/common/website/disconnect/<visitor>"), Access::Token, [](RouteContext &c) {
@@ -173,6 +185,7 @@ void addWebsiteRoutes(Router &r)
         if (!visitor)
             return noVisitor();
         visitor->insert(QStringLiteral("user_id"), 0);
+        pushVisitor(c, *visitor);
         return Reply::ok();
     });
     r.api(Post, QStringLiteral("/common/website/visitor/tag/change"), Access::Token, [](RouteContext &c) {
@@ -181,6 +194,7 @@ void addWebsiteRoutes(Router &r)
         if (!visitor)
             return noVisitor();
         visitor->insert(QStringLiteral("tag"), c.textMember(body, QStringLiteral("tag")));
+        pushVisitor(c, *visitor);
         return Reply::ok();
     });
 }

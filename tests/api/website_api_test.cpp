@@ -28,7 +28,7 @@ protected:
 
 TEST_F(WebsiteApiTest, ChangeCallsSendTheirRequest)
 {
-    WebsiteReplayModel reply{0, 21, QStringLiteral("hours"), QStringLiteral("9 to 5"), QStringLiteral("text"), 0, true};
+    WebsiteReplayModel reply{{}, 0, 21, QStringLiteral("hours"), QStringLiteral("9 to 5"), QStringLiteral("text"), 0, true};
     const QList<CallCase> cases = posts({
         {"site add",
          [] {

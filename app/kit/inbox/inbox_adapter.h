@@ -93,6 +93,10 @@ public:
     // Posts a message; (true, …) only once the back-end took it.
     virtual QCoro::Task<ApiResult> send(ChatKey chat, InboxOutgoing message) = 0;
 
+    // Whether a message goes out through one of the company's devices (which must then be known and
+    // have its task running switched on); false where the back-end itself delivers it.
+    virtual bool sendsThroughDevice() const { return true; }
+
     // The address of the partner's picture; empty for none.
     virtual QString avatar(const ChatKey &chat) const = 0;
 

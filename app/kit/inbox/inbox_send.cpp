@@ -52,7 +52,9 @@ QCoro::Task<Outcome> inboxPost(InboxAdapter *adapter, ChatKey chat, qint64 devic
                                QPointer<QWidget> screen)
 {
     Tools::showLoading({.context = screen});
-    Outcome ready = co_await inboxReadyDevice(deviceId);
+    Outcome ready{true, {}};
+    if (adapter->sendsThroughDevice())
+        ready = co_await inboxReadyDevice(deviceId);
     if (!ready.sent) {
         Tools::dismissLoading();
         if (screen)

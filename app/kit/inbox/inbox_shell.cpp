@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -339,6 +340,8 @@ void InboxComposer::takeScreenshot()
 
 // ---- InboxShell ------------------------------------------------------------------------------
 
+constexpr qint64 InboxReloadEvery = 100; // milliseconds
+
 InboxShell::InboxShell(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, QWidget *parent)
     : QWidget(parent)
     , m_adapter(std::move(adapter))
@@ -347,6 +350,9 @@ InboxShell::InboxShell(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spe
     , m_empty(new QWidget(this))
     , m_hint(new QLabel(m_empty))
 {
+    m_reloadSoon = new QTimer(this);
+    m_reloadSoon->setSingleShot(true);
+    connect(m_reloadSoon, &QTimer::timeout, this, &InboxShell::reloadMessages);
     auto *emptyColumn = new QVBoxLayout(m_empty);
     auto *picture = new QLabel(m_empty);
     picture->setPixmap(ChatIcons::linkedPhone(picture->devicePixelRatioF()));
@@ -361,6 +367,8 @@ InboxShell::InboxShell(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spe
     if (Settings::isOpen()) {
         Settings::box().listen(m_spec.selectionKeys, this, [this] { rebuild(); });
         WsChat::emojiOpen.listen(this, [this] { refreshEmoji(); });
+        if (m_spec.follow)
+            m_spec.follow(this, [this] { rebuild(); });
     }
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &InboxShell::retranslate);
     retranslate();
@@ -377,11 +385,13 @@ void InboxShell::retranslate()
 void InboxShell::rebuild()
 {
     const std::optional<InboxConversation> chosen = m_spec.selected ? m_spec.selected() : std::nullopt;
-    if (chosen && m_shown && chosen->key == m_shown->key && m_chat) {
+    const QString stamp = chosen && m_spec.stamp ? m_spec.stamp(*chosen) : QString();
+    if (chosen && m_shown && chosen->key == m_shown->key && m_chat && stamp == m_shownStamp) {
         m_shown = chosen;
         return;
     }
     m_shown = chosen;
+    m_shownStamp = stamp;
     if (m_chat) {
         m_stack->removeWidget(m_chat);
         m_chat->deleteLater();
@@ -437,15 +447,30 @@ void InboxShell::rebuild()
     m_stack->setCurrentWidget(m_chat);
 
     if (Settings::isOpen())
-        Settings::box().listen(m_adapter->messageKeys(chosen->key), m_transcript, [this] { reloadMessages(); });
+        Settings::box().listen(m_adapter->messageKeys(chosen->key), m_transcript, [this] { reloadMessagesSoon(); });
     reloadMessages();
     refreshEmoji();
     if (m_spec.opened)
         m_spec.opened(*chosen);
 }
 
+// A burst of messages reads the chat again at most every InboxReloadEvery: each reading costs the
+// whole chat, so reading it once per message would cost the square of the burst.
+void InboxShell::reloadMessagesSoon()
+{
+    if (m_reloadSoon->isActive())
+        return;
+    const qint64 since = m_lastReload.isValid() ? m_lastReload.elapsed() : InboxReloadEvery;
+    if (since >= InboxReloadEvery) {
+        reloadMessages();
+        return;
+    }
+    m_reloadSoon->start(int(InboxReloadEvery - since));
+}
+
 void InboxShell::reloadMessages()
 {
+    m_lastReload.start();
     if (m_transcript && m_shown)
         m_transcript->setMessages(m_adapter->messages(m_shown->key));
 }
@@ -487,6 +512,18 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     names->addWidget(name);
     names->addWidget(time);
     row->addLayout(names);
+    if (m_spec.headerTools) {
+        row->addStretch();
+        const QList<QWidget *> tools = m_spec.headerTools(conversation, this, m_headerContent);
+        m_buttons.clear();
+        for (QWidget *tool : tools) {
+            row->addWidget(tool);
+            if (auto *button = qobject_cast<QPushButton *>(tool))
+                m_buttons << button;
+        }
+        m_headerContent->setVisible(width() > m_spec.headerMinWidth);
+        return m_header;
+    }
     const QString link = m_spec.profileLink ? m_spec.profileLink(conversation) : QString();
     auto *copy = ChatIcons::button(ChatIcons::Copy, m_headerContent);
     copy->setToolTip(link);

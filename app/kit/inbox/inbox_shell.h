@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QSet>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <QCoro/QCoroTask>
@@ -37,6 +38,10 @@ struct InboxShellSpec
     std::function<std::optional<InboxConversation>()> selected;
     std::function<void(const InboxConversation &)> select;
     QStringList selectionKeys; // settings keys the chat pane follows
+    // More that the chat pane follows (records outside the settings box): registers `changed` for
+    // the life of `context`. The pane is made again when the chosen conversation's stamp changes.
+    std::function<void(QObject *context, std::function<void()> changed)> follow;
+    std::function<QString(const InboxConversation &)> stamp;
     // The chosen device, its settings key and the platform's devices (ids, in list order).
     std::function<qint64()> device;
     std::function<void(qint64)> selectDevice;
@@ -68,6 +73,9 @@ struct InboxShellSpec
     std::function<QString(const InboxConversation &)> profileLink;
     std::function<QCoro::Task<ApiResult>(InboxConversation)> refresh;
     std::function<QCoro::Task<ApiResult>(InboxConversation)> forceSync;
+    // The header's own tools, right of the partner's name, in place of the direct-message ones (copy,
+    // language, home, refresh, force sync, locate); `shell` is the pane, for overlays and toasts.
+    std::function<QList<QWidget *>(const InboxConversation &, QWidget *shell, QWidget *parent)> headerTools;
     // The bar shown instead of the composer when the partner cannot be messaged.
     std::function<QString()> notMessageable;
     // Called when a conversation's transcript is created (a history request of its own, say).
@@ -160,6 +168,7 @@ protected:
 private:
     void rebuild();
     void reloadMessages();
+    void reloadMessagesSoon();
     void refreshEmoji();
     void retranslate();
     QWidget *buildHeader(const InboxConversation &conversation);
@@ -169,6 +178,9 @@ private:
     std::shared_ptr<InboxAdapter> m_adapter;
     InboxShellSpec m_spec;
     std::optional<InboxConversation> m_shown;
+    QString m_shownStamp;
+    QElapsedTimer m_lastReload;
+    class QTimer *m_reloadSoon = nullptr;
     QStackedLayout *m_stack;
     QWidget *m_empty;
     QLabel *m_hint;

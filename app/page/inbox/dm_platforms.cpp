@@ -4,6 +4,7 @@
 
 #include "dm_columns.h"
 #include "dm_screens.h"
+#include "website_inbox.h"
 
 #include "api/browser_api.h"
 #include "api/browser_im.h"
@@ -329,4 +330,5 @@ void registerInboxScreens(ScreenRegistry &registry)
     registerDmRow<DmRow::TikTok>(registry);
     registerDmRow<DmRow::Twitter>(registry);
     registerDmRow<DmRow::Vk>(registry);
+    registerWebsiteInboxScreens(registry);
 }

@@ -47,7 +47,8 @@ const QList<InboxRow> &inboxRows()
          QStringLiteral("VkHostBox")},
         {QStringLiteral("twitter"), QStringLiteral("TwitterChatBox"), QStringLiteral("TwitterContactHomeBoxPage"),
          QStringLiteral("TwitterHostBox")},
-        {QStringLiteral("website"), QStringLiteral("WebsiteChatBox"), {}, {}},
+        {QStringLiteral("website"), QStringLiteral("WebsiteChatBox"), QStringLiteral("WebsiteContactHomeBoxPage"),
+         QStringLiteral("WebsiteHostBox")},
         {QStringLiteral("waapi"), QStringLiteral("WaapiChatBox"), {}, {}},
     };
     return rows;

@@ -1,0 +1,519 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "website_inbox.h"
+
+#include "api/bus_api_website.h"
+#include "generated/l10n.h"
+#include "kit/chat/chat_icons.h"
+#include "kit/chat/prompt_dialog.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "model/topic.h"
+#include "page/routes/screen_registry.h"
+#include "util/box/box.h"
+#include "util/net/web_links.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
+#include "websocket/msg_id.h"
+#include "websocket/socket.h"
+#include "websocket/sync.h"
+#include "websocket/translation_requests.h"
+#include "websocket/waiting_queue.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const Settings::Key<qint64> websiteSiteSel{QStringLiteral("browser_website_sel"), 0};
+const Settings::Key<qint64> websiteVisitorSel{QStringLiteral("browser_website_visitor_sel"), 0};
+
+// The map service's search page for a place.
+QString websiteMapLink(double latitude, double longitude)
+{
+    QUrl url(QStringLiteral("https://www.google.com/maps/search/"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("api"), QStringLiteral("1"));
+    query.addQueryItem(QStringLiteral("query"),
+                       QString::number(latitude, 'g', 17) + QLatin1Char(',') + QString::number(longitude, 'g', 17));
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+namespace WebsiteVisitorExt {
+
+std::optional<WebsiteUserModel> getServiceUser(const WebsiteVisitorModel &visitor)
+{
+    return Boxes::websiteSeats().find(visitor.userId);
+}
+
+bool isMeConnect(const WebsiteVisitorModel &visitor)
+{
+    const std::optional<LoginModel> me = Settings::user.find();
+    const std::optional<WebsiteUserModel> seat = getServiceUser(visitor);
+    return me && seat && seat->uid == me->id;
+}
+
+} // namespace WebsiteVisitorExt
+
+namespace WebsiteVisitorMessageExt {
+
+QString getAvatar(const WebsiteVisitorMessageModel &message)
+{
+    if (message.uid != 0) {
+        const auto seat = Boxes::websiteSeats().find(message.uid);
+        return seat ? seat->avatar : QString();
+    }
+    if (message.inout) {
+        const auto visitor = Boxes::websiteVisitors().find(message.visitorId);
+        return visitor ? visitor->fingerprint : QString();
+    }
+    return {};
+}
+
+} // namespace WebsiteVisitorMessageExt
+
+namespace WebsiteInbox {
+
+Content splitContent(const QString &message)
+{
+    const QStringList pieces = message.split(QStringLiteral("||"));
+    return {pieces.value(0), pieces.value(1)};
+}
+
+CsMsgModel sendFrame(const WebsiteVisitorModel &visitor, const QString &content, qint64 frameId)
+{
+    CsMsgModel frame;
+    frame.id = frameId;
+    frame.cmd = 344;
+    // The keys go in the order the back-end reads them: web_id, visitor_id, message.
+    const QString text =
+        QString::fromUtf8(QJsonDocument(QJsonArray{content}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    frame.data = QStringLiteral("{\"web_id\":%1,\"visitor_id\":%2,\"message\":%3}")
+                     .arg(visitor.webId)
+                     .arg(visitor.id)
+                     .arg(text);
+    return frame;
+}
+
+QString preview(qint64 visitorId)
+{
+    const QList<qint64> ids = Settings::websiteVisitorMessage(visitorId).get();
+    const std::optional<WebsiteVisitorMessageModel> newest =
+        ids.isEmpty() ? std::nullopt : Boxes::websiteVisitorMessages().find(ids.first());
+    if (!newest)
+        return S::noMsg();
+    const Content content = splitContent(newest->message);
+    const bool text = content.kind == QStringLiteral("text");
+    if (newest->inout)
+        return text ? content.payload : S::sendImg();
+    return S::me() + QStringLiteral(": ") + (text ? content.payload : S::sendToImg());
+}
+
+qint64 chosenSite()
+{
+    return Settings::isOpen() ? websiteSiteSel.get() : 0;
+}
+
+qint64 chosenVisitor()
+{
+    return Settings::isOpen() ? websiteVisitorSel.get() : 0;
+}
+
+void chooseSite(qint64 siteId)
+{
+    websiteSiteSel.set(siteId);
+}
+
+void chooseVisitor(qint64 visitorId)
+{
+    websiteVisitorSel.set(visitorId);
+}
+
+QList<WebsiteVisitorModel> visitors(qint64 siteId, bool mine)
+{
+    QList<WebsiteVisitorModel> rows;
+    if (!Settings::isOpen())
+        return rows;
+    std::optional<qint64> myId;
+    if (const auto me = Settings::user.find())
+        myId = me->id;
+    for (qint64 id : Settings::websiteVisitor(siteId).get()) {
+        const std::optional<WebsiteVisitorModel> visitor = Boxes::websiteVisitors().find(id);
+        if (!visitor)
+            continue;
+        if (mine) {
+            const auto seat = WebsiteVisitorExt::getServiceUser(*visitor);
+            if (!myId || !seat || seat->uid != *myId)
+                continue;
+        }
+        rows << *visitor;
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const WebsiteVisitorModel &a, const WebsiteVisitorModel &b) { return a.last > b.last; });
+    return rows;
+}
+
+namespace {
+
+// Takes the visitor, or lets it go; the visitor's new state comes with the channel's update.
+QCoro::Task<> websiteServe(QPointer<QWidget> shell, qint64 visitorId, bool take)
+{
+    const auto call = [visitorId, take] {
+        return take ? BusApi::apiWebsiteVisitorConnect(visitorId) : BusApi::apiWebsiteVisitorDisconnect(visitorId);
+    };
+    const auto outcome = co_await CallToast::answer(shell.get(), call, {.onOk = CallToast::Toast::None});
+    if (!outcome.answer.ok)
+        co_return;
+    chooseVisitor(visitorId);
+    if (take)
+        WaitingQueue::popWattingChat(QStringLiteral("website,%1").arg(visitorId));
+}
+
+QCoro::Task<> websiteEditTag(QPointer<QWidget> shell, qint64 visitorId)
+{
+    const std::optional<QString> text = co_await PromptDialog::ask(shell.get(), Prompts::websiteTagChange());
+    if (!text || text->isEmpty() || !shell)
+        co_return;
+    const QString tag = *text;
+    const auto call = [visitorId, tag] { return BusApi::apiWebsiteVisitorTagChange(visitorId, tag); };
+    co_await CallToast::answer(shell.get(), call, {.okText = &S::success});
+}
+
+QCoro::Task<> websiteSyncTalk(QPointer<QWidget> shell, qint64 visitorId)
+{
+    const auto call = [visitorId] { return BusApi::apiWebsiteVisitorMessageList(visitorId); };
+    co_await CallToast::answer(shell.get(), call,
+                               {.onOk = CallToast::Toast::None, .onFail = CallToast::Toast::None});
+}
+
+QPushButton *websiteTextButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QList<QWidget *> websiteHeaderTools(const InboxConversation &conversation, QWidget *shell, QWidget *parent)
+{
+    QList<QWidget *> tools;
+    const std::optional<WebsiteVisitorModel> visitor =
+        Boxes::websiteVisitors().find(conversation.key.conversationId());
+    if (!visitor)
+        return tools;
+    const qint64 id = visitor->id;
+    QPointer<QWidget> guard(shell);
+    if (!visitor->tag.isEmpty()) {
+        auto *tag = new QLabel(visitor->tag, parent);
+        tag->setTextFormat(Qt::PlainText);
+        tag->setObjectName(QStringLiteral("WebsiteTag"));
+        tag->setStyleSheet(QStringLiteral("background:#4caf50;color:white;border-radius:3px;padding:1px 4px;"));
+        tools << tag;
+    }
+    auto *edit = ChatIcons::button(ChatIcons::Pen, parent);
+    edit->setToolTip(S::visitorEdit());
+    edit->setObjectName(QStringLiteral("WebsiteTagEdit"));
+    QObject::connect(edit, &QPushButton::clicked, parent, [guard, id] { websiteEditTag(guard, id); });
+    tools << edit;
+    if (visitor->userId == 0) {
+        auto *take = websiteTextButton(S::chatConnect(), parent);
+        take->setObjectName(QStringLiteral("WebsiteConnect"));
+        QObject::connect(take, &QPushButton::clicked, parent, [guard, id] { websiteServe(guard, id, true); });
+        tools << take;
+    } else if (WebsiteVisitorExt::isMeConnect(*visitor)) {
+        auto *end = websiteTextButton(S::chatEnd(), parent);
+        end->setObjectName(QStringLiteral("WebsiteEnd"));
+        QObject::connect(end, &QPushButton::clicked, parent, [guard, id] { websiteServe(guard, id, false); });
+        tools << end;
+    } else {
+        // A colleague serves the visitor: the seat's name stands where the button would.
+        const auto seat = WebsiteVisitorExt::getServiceUser(*visitor);
+        auto *serving = new QLabel(seat ? seat->nick : QString(), parent);
+        serving->setTextFormat(Qt::PlainText);
+        serving->setObjectName(QStringLiteral("WebsiteServingSeat"));
+        tools << serving;
+    }
+    auto *sync = ChatIcons::button(ChatIcons::History, parent);
+    sync->setToolTip(S::syncTalk());
+    sync->setObjectName(QStringLiteral("WebsiteSyncTalk"));
+    QObject::connect(sync, &QPushButton::clicked, parent, [guard, id] { websiteSyncTalk(guard, id); });
+    tools << sync;
+    auto *locate = ChatIcons::button(ChatIcons::Position, parent);
+    locate->setToolTip(S::location());
+    const qint64 site = visitor->webId;
+    QObject::connect(locate, &QPushButton::clicked, parent, [site] { chooseSite(site); });
+    tools << locate;
+    auto *map = ChatIcons::button(ChatIcons::Pin, parent);
+    map->setToolTip(QString::number(visitor->latitude, 'g', 17) + QLatin1Char(',')
+                    + QString::number(visitor->longitude, 'g', 17));
+    const QString link = websiteMapLink(visitor->latitude, visitor->longitude);
+    QObject::connect(map, &QPushButton::clicked, parent, [link] { Tools::launchWebURL(link); });
+    tools << map;
+    return tools;
+}
+
+} // namespace
+
+InboxShellSpec shellSpec()
+{
+    InboxShellSpec spec;
+    spec.selected = []() -> std::optional<InboxConversation> {
+        const qint64 id = chosenVisitor();
+        if (id == 0)
+            return std::nullopt;
+        const auto visitor = Boxes::websiteVisitors().find(id);
+        return visitor ? std::optional<InboxConversation>(WebsiteInboxAdapter::toConversation(*visitor))
+                       : std::nullopt;
+    };
+    spec.select = [](const InboxConversation &c) { chooseVisitor(c.key.conversationId()); };
+    spec.selectionKeys = {websiteVisitorSel.name()};
+    // The visitor's record changes with the channel's updates (taken, let go, noted): the pane
+    // follows them.
+    spec.follow = [](QObject *context, std::function<void()> changed) {
+        Boxes::websiteVisitors().listen({}, context, std::move(changed));
+        // A text that arrives in the open chat is asked for in the chat's language; a burst of
+        // them makes one request.
+        auto *translateSoon = new QTimer(context);
+        translateSoon->setSingleShot(true);
+        translateSoon->setInterval(200);
+        QObject::connect(translateSoon, &QTimer::timeout, context, [] {
+            if (const qint64 visitor = chosenVisitor())
+                TranslationRequests::reqTranslateWebsiteChat(visitor);
+        });
+        QObject::connect(&Settings::box(), &Box::changed, context, [translateSoon](const QStringList &keys) {
+            const qint64 visitor = chosenVisitor();
+            if (visitor != 0 && !translateSoon->isActive() && keys.contains(Topic::websiteVisitorMessage(visitor)))
+                translateSoon->start();
+        });
+    };
+    spec.opened = [](const InboxConversation &c) {
+        TranslationRequests::reqTranslateWebsiteChat(c.key.conversationId());
+    };
+    spec.stamp = [](const InboxConversation &c) {
+        const auto visitor = Boxes::websiteVisitors().find(c.key.conversationId());
+        if (!visitor)
+            return QString();
+        return QStringLiteral("%1|%2|%3|%4").arg(visitor->userId).arg(c.open).arg(visitor->online).arg(visitor->tag);
+    };
+    spec.device = [] { return chosenSite(); };
+    spec.selectDevice = [](qint64 id) { chooseSite(id); };
+    spec.deviceKeys = {websiteSiteSel.name(), Settings::site.name()};
+    spec.devices = [] { return Settings::isOpen() ? Settings::site.get() : QList<qint64>(); };
+    spec.fetchConversations = [](qint64 id) { BusApi::apiWebsiteVisitorList(id, 300); };
+    spec.reloadConversations = [](qint64 id) -> QCoro::Task<ApiResult> {
+        const auto answer = co_await BusApi::apiWebsiteVisitorList(id, 2);
+        co_return ApiResult{answer.ok, answer.msg};
+    };
+    spec.headerMinWidth = 390;
+    spec.notMessageable = [] { return S::talkConnectDesc(); };
+    spec.headerTools = websiteHeaderTools;
+    return spec;
+}
+
+} // namespace WebsiteInbox
+
+InboxConversation WebsiteInboxAdapter::toConversation(const WebsiteVisitorModel &visitor)
+{
+    InboxConversation row;
+    row.key = ChatKey::visitor(visitor.id);
+    row.deviceId = visitor.webId;
+    row.name = visitor.ip;
+    row.last = visitor.last;
+    // Only the seat serving the visitor may write to it.
+    row.open = WebsiteVisitorExt::isMeConnect(visitor);
+    return row;
+}
+
+InboxMessage WebsiteInboxAdapter::toMessage(const WebsiteVisitorMessageModel &message)
+{
+    InboxMessage row;
+    row.key = QString::number(message.id);
+    row.incoming = message.inout;
+    row.folder = QString::number(message.uid);
+    const WebsiteInbox::Content content = WebsiteInbox::splitContent(message.message);
+    row.text = content.payload;
+    row.kind = content.kind == QStringLiteral("text") ? InboxMessage::Kind::Text
+               : content.kind == QStringLiteral("img") ? InboxMessage::Kind::Image
+                                                      : InboxMessage::Kind::Other;
+    return row;
+}
+
+QList<InboxConversation> WebsiteInboxAdapter::conversations(qint64 siteId, InboxWindow window) const
+{
+    QList<InboxConversation> rows;
+    for (const WebsiteVisitorModel &visitor : WebsiteInbox::visitors(siteId, true))
+        rows << toConversation(visitor);
+    return window.of(rows);
+}
+
+QStringList WebsiteInboxAdapter::conversationKeys(qint64 siteId) const
+{
+    // The counts are worked out again on every visitor update: a visitor taken or let go changes
+    // them even when the list of ids stays as it was.
+    return {Topic::websiteVisitor(siteId), Topic::websiteVistorCount(siteId)};
+}
+
+std::optional<InboxConversation> WebsiteInboxAdapter::conversation(const ChatKey &chat) const
+{
+    if (!chat.isVisitor())
+        return std::nullopt;
+    const auto visitor = Boxes::websiteVisitors().find(chat.conversationId());
+    return visitor ? std::optional<InboxConversation>(toConversation(*visitor)) : std::nullopt;
+}
+
+QList<InboxMessage> WebsiteInboxAdapter::messages(const ChatKey &chat, InboxWindow window) const
+{
+    if (!chat.isVisitor())
+        return {};
+    const QList<qint64> ids = window.of(Settings::websiteVisitorMessage(chat.conversationId()).get());
+    QList<InboxMessage> rows;
+    rows.reserve(ids.size());
+    for (qint64 id : ids)
+        if (const auto message = Boxes::websiteVisitorMessages().find(id))
+            rows << toMessage(*message);
+    return rows;
+}
+
+QStringList WebsiteInboxAdapter::messageKeys(const ChatKey &chat) const
+{
+    return {Topic::websiteVisitorMessage(chat.conversationId())};
+}
+
+QString WebsiteInboxAdapter::languageKey(const ChatKey &chat) const
+{
+    return Topic::sitelang(chat.conversationId());
+}
+
+void WebsiteInboxAdapter::translate(const ChatKey &chat)
+{
+    if (chat.isVisitor())
+        TranslationRequests::reqTranslateWebsiteChat(chat.conversationId());
+}
+
+QCoro::Task<ApiResult> WebsiteInboxAdapter::send(ChatKey chat, InboxOutgoing message)
+{
+    const auto visitor = chat.isVisitor() ? Boxes::websiteVisitors().find(chat.conversationId()) : std::nullopt;
+    if (!visitor || !WebsiteVisitorExt::isMeConnect(*visitor))
+        co_return ApiResult{false, S::talkConnectDesc()};
+    bool sent = false;
+    if (!message.pictureKey.isEmpty()) {
+        sent = Socket::instance().sendData(
+            WebsiteInbox::sendFrame(*visitor, QStringLiteral("img||") + message.pictureKey, MsgId::genMsgId()));
+        // The caption follows as a text of its own; its outcome is not waited for.
+        if (sent && !message.text.trimmed().isEmpty())
+            Socket::instance().sendData(
+                WebsiteInbox::sendFrame(*visitor, QStringLiteral("text||") + message.text, MsgId::genMsgId()));
+    } else {
+        sent = Socket::instance().sendData(
+            WebsiteInbox::sendFrame(*visitor, QStringLiteral("text||") + message.text, MsgId::genMsgId()));
+    }
+    co_return sent ? ApiResult{true, {}} : ApiResult{false, S::fail()};
+}
+
+QString WebsiteInboxAdapter::avatar(const ChatKey &chat) const
+{
+    Q_UNUSED(chat);
+    return {};
+}
+
+QString WebsiteInboxAdapter::preview(const ChatKey &chat) const
+{
+    return WebsiteInbox::preview(chat.conversationId());
+}
+
+namespace {
+
+// The sites of the company, each with its visitor counts; a click chooses the site and reads its
+// visitors.
+class WebsiteHostBox : public QWidget
+{
+public:
+    explicit WebsiteHostBox(QWidget *parent = nullptr)
+        : QWidget(parent)
+        , m_list(new QListWidget(this))
+    {
+        setFixedWidth(280);
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        m_list->setObjectName(QStringLiteral("WebsiteSites"));
+        m_list->setWordWrap(true);
+        column->addWidget(m_list);
+        connect(m_list, &QListWidget::itemClicked, this, [](QListWidgetItem *item) {
+            const qint64 site = item->data(Qt::UserRole).toLongLong();
+            WebsiteInbox::chooseSite(site);
+            BusApi::apiWebsiteVisitorList(site, 2);
+        });
+        if (Settings::isOpen()) {
+            Settings::box().listen({Settings::site.name(), websiteSiteSel.name()}, this, [this] { reload(); });
+            // Every visitor update recounts its site.
+            connect(&Settings::box(), &Box::changed, this, [this](const QStringList &keys) {
+                for (const QString &key : keys)
+                    if (key.startsWith(QStringLiteral("websiteVistorCount:"))) {
+                        reload();
+                        return;
+                    }
+            });
+            Sync::syncWebsiteData(10);
+        }
+        reload();
+    }
+
+private:
+    void reload()
+    {
+        m_list->clear();
+        if (!Settings::isOpen())
+            return;
+        const qint64 chosen = WebsiteInbox::chosenSite();
+        for (qint64 id : Settings::site.get()) {
+            const auto site = Boxes::websites().find(id);
+            if (!site)
+                continue;
+            const auto count = Settings::box().record<WebsiteCountModel>(Topic::websiteVistorCount(id));
+            const WebsiteCountModel counts = count.value_or(WebsiteCountModel{});
+            auto *item = new QListWidgetItem(
+                QStringLiteral("%1\n%2\n%3 %4 · %5 %6")
+                    .arg(site->title.isEmpty() ? site->website : site->title, site->website)
+                    .arg(counts.online)
+                    .arg(S::onlineVisitor())
+                    .arg(counts.watting)
+                    .arg(S::watting()),
+                m_list);
+            item->setData(Qt::UserRole, id);
+            item->setSizeHint(QSize(260, 64));
+            if (id == chosen)
+                m_list->setCurrentItem(item);
+        }
+    }
+
+    QListWidget *m_list;
+};
+
+} // namespace
+
+void registerWebsiteInboxScreens(ScreenRegistry &registry)
+{
+    const auto adapter = std::make_shared<WebsiteInboxAdapter>();
+    registry.add(QStringLiteral("WebsiteChatBox"),
+                 [adapter](const RouteState &) { return new InboxShell(adapter, WebsiteInbox::shellSpec()); });
+    registry.add(QStringLiteral("WebsiteContactHomeBoxPage"), [adapter](const RouteState &) {
+        auto *column = new InboxContactColumn(adapter, WebsiteInbox::shellSpec());
+        column->setFixedWidth(280);
+        return column;
+    });
+    registry.add(QStringLiteral("WebsiteHostBox"), [](const RouteState &) { return new WebsiteHostBox; });
+}

@@ -1,0 +1,549 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "webchat_pages.h"
+
+#include "webchat_form.h"
+
+#include "api/bus_api_website.h"
+#include "api/file_api.h"
+#include "generated/l10n.h"
+#include "kit/form/form_builder.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "page/routes/navigation.h"
+#include "page/routes/screen_registry.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+constexpr char32_t WebchatCheckGlyph = 0xF00C;
+constexpr char32_t WebchatCrossGlyph = 0xF00D;
+
+qint64 webchatMyId()
+{
+    if (!Settings::isOpen())
+        return -1;
+    const std::optional<LoginModel> me = Settings::user.find();
+    return me ? me->id : -1;
+}
+
+// A check mark, green when `on`, in the normal colour otherwise.
+template<typename T>
+Column<T> webchatMark(MessageText label, std::function<bool(const T &)> on, bool crossWhenOff = false)
+{
+    return {.label = label,
+            .value = [on](const T &r) { return on(r); },
+            .kind = CellKind::Icon,
+            .width = ColumnWidth::fixedAt(90),
+            .look = [on, crossWhenOff](const T &r, int role) -> QVariant {
+                if (role != Qt::DecorationRole)
+                    return {};
+                const bool yes = on(r);
+                return Icons::faIcon(!yes && crossWhenOff ? WebchatCrossGlyph : WebchatCheckGlyph, 16,
+                                     yes ? Theme::Online : Theme::Icon);
+            }};
+}
+
+// The last action of a bar in red.
+template<typename T>
+void webchatDanger(ListPage<T> *list)
+{
+    if (QToolButton *danger = list->actionButtons().value(list->actionButtons().size() - 1)) {
+        danger->setObjectName(QStringLiteral("danger"));
+        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+        QPalette palette = danger->palette();
+        palette.setColor(QPalette::ButtonText, Theme::Danger);
+        danger->setPalette(palette);
+    }
+}
+
+template<typename T>
+PageAnswer<T> webchatAnswer(const ApiValue<QList<T>> &answer)
+{
+    return PageAnswer<T>{answer.ok, answer.msg, answer.value, int(answer.value.size())};
+}
+
+// After a change of its own a list reads the back-end again rather than a cached answer, which
+// would still show the list as it was.
+
+bool webchatFilled(const QJsonObject &form, std::initializer_list<const char *> keys)
+{
+    for (const char *key : keys)
+        if (form.value(QLatin1String(key)).toString().isEmpty())
+            return false;
+    return true;
+}
+
+QString webchatMd5(const QJsonObject &form, const char *key)
+{
+    return form.value(QLatin1String(key)).toObject().value(QStringLiteral("md5")).toString();
+}
+
+bool webchatFileChosen(const QJsonObject &form, const char *key)
+{
+    return form.value(QLatin1String(key)).isObject();
+}
+
+// The seat's stored avatar as the change form's chosen file, once the file store names it.
+QCoro::Task<> webchatFindAvatar(QPointer<WebchatFormPage> form, QString key)
+{
+    const auto found = co_await FileApi::apiFileByMd5s(key);
+    if (!form || !found.ok || found.value.isEmpty())
+        co_return;
+    form->form().state->setValue(QStringLiteral("avatar"),
+                                 QJsonObject{{QStringLiteral("md5"), found.value.first().md5},
+                                             {QStringLiteral("name"), found.value.first().name}});
+}
+
+FieldSpec webchatRule()
+{
+    FieldSpec rule;
+    rule.span = true;
+    rule.labelKey = &S::op;
+    return rule;
+}
+
+} // namespace
+
+// ---- Sites -------------------------------------------------------------------------------------
+
+WebsiteManagerPage::WebsiteManagerPage(QWidget *parent)
+    : SubScreenStack(parent)
+{
+    setObjectName(QStringLiteral("WebsiteManagerPage"));
+    using W = WebsiteModel;
+    ListPage<W>::Spec spec;
+    spec.title = &S::webSiteManager;
+    spec.columns = {
+        Cols::id(&W::code),
+        Cols::text(&S::website, &W::website),
+        Cols::text(&S::title, &W::title),
+        webchatMark<W>(&S::admin, [](const W &site) { return WebsiteAdmin::isAdmin(site); }),
+        Cols::time(&S::createAt, &W::at),
+    };
+    spec.fetch = [this](int, int, int cacheAge) -> QCoro::Task<PageAnswer<W>> {
+        Tools::showLoading({.context = this});
+        const auto answer = co_await BusApi::apiWebsiteList(cacheAge);
+        Tools::dismissLoading();
+        co_return webchatAnswer(answer);
+    };
+    spec.actions = {
+        {&S::websiteUrlCopy, 0xF0C5, [this] { copyAddress(); }},
+        {&S::websiteSeat, 0xF0C0, [this] { openSeats(); }},
+        {&S::autoReplay, 0xF086, [this] { openReplies(); }},
+        {&S::websiteCreate, 0xF067, [this] { create(); }},
+        {&S::change, 0xF044, [this] { change(); }},
+        {&S::settingFresh, 0xF021, [this] { load(2); }},
+        {&S::delete_, 0xF1F8, [this] { remove(); }},
+    };
+    m_list = new ListPage<W>(std::move(spec), this);
+    m_list->pager()->setOnRefresh({});
+    m_list->pager()->setOnPage([this](int page) {
+        m_list->state().page = page;
+        load(180);
+    });
+    webchatDanger(m_list);
+    addWidget(m_list);
+    QTimer::singleShot(300, this, [this] { load(180); });
+}
+
+QCoro::Task<> WebsiteManagerPage::load(int cacheAge)
+{
+    co_await m_list->state().loadData(cacheAge);
+}
+
+std::optional<WebsiteModel> WebsiteManagerPage::administered()
+{
+    const std::optional<WebsiteModel> site = m_list->state().getOneItem(this);
+    if (!site)
+        return std::nullopt;
+    if (!WebsiteAdmin::isAdmin(*site)) {
+        Tools::showWarnToast(S::websiteNoManager(), {.context = this});
+        return std::nullopt;
+    }
+    return site;
+}
+
+void WebsiteManagerPage::copyAddress()
+{
+    const std::optional<WebsiteModel> site = m_list->state().getOneItem(this);
+    if (!site)
+        return;
+    QGuiApplication::clipboard()->setText(WebsiteAdmin::scriptAddress(site->code));
+    Tools::showOkToast(S::copySuccess(), {.context = this});
+}
+
+void WebsiteManagerPage::openSeats()
+{
+    const std::optional<WebsiteModel> site = administered();
+    if (site)
+        push(new WebsiteUserManagerPage(site->id));
+}
+
+void WebsiteManagerPage::openReplies()
+{
+    const std::optional<WebsiteModel> site = m_list->state().getOneItem(this);
+    if (site)
+        push(new WebsiteReplayManagerPage(site->id));
+}
+
+WebchatFormPage *WebsiteManagerPage::createForm()
+{
+    using WebsiteAdmin::textRow;
+    WebchatFormPage::Spec spec;
+    spec.title = &S::websiteCreate;
+    spec.rows = {textRow(QStringLiteral("website"), &S::website),
+                 textRow(QStringLiteral("title"), &S::title),
+                 textRow(QStringLiteral("nick"), &S::nickname),
+                 textRow(QStringLiteral("bio"), &S::bio),
+                 WebsiteAdmin::fileRow(QStringLiteral("avatar"), &S::avatar),
+                 webchatRule(),
+                 textRow(QStringLiteral("whatsapp"), [] { return QStringLiteral("WhatsApp"); }),
+                 textRow(QStringLiteral("email"), &S::email)};
+    spec.complete = [](const QJsonObject &form) {
+        return webchatFilled(form, {"website", "title", "nick", "bio"}) && webchatFileChosen(form, "avatar");
+    };
+    spec.save = [](QJsonObject form) -> QCoro::Task<ApiResult> {
+        const ApiResult answer = co_await BusApi::apiWebsiteCreate(
+            form.value(QStringLiteral("website")).toString(), form.value(QStringLiteral("nick")).toString(),
+            webchatMd5(form, "avatar"), form.value(QStringLiteral("bio")).toString(),
+            form.value(QStringLiteral("title")).toString(), form.value(QStringLiteral("whatsapp")).toString(),
+            form.value(QStringLiteral("email")).toString());
+        co_return answer;
+    };
+    return new WebchatFormPage(std::move(spec));
+}
+
+void WebsiteManagerPage::create()
+{
+    WebchatFormPage *form = createForm();
+    pushUntil(form, &WebchatFormPage::finished, false);
+    connect(form, &WebchatFormPage::finished, this, [this] { load(0); });
+}
+
+void WebsiteManagerPage::change()
+{
+    const std::optional<WebsiteModel> site = administered();
+    if (!site)
+        return;
+    using WebsiteAdmin::textRow;
+    WebchatFormPage::Spec spec;
+    spec.title = &S::change;
+    spec.rows = {textRow(QStringLiteral("website"), &S::website), textRow(QStringLiteral("title"), &S::title),
+                 webchatRule(), textRow(QStringLiteral("whatsapp"), [] { return QStringLiteral("WhatsApp"); }),
+                 textRow(QStringLiteral("email"), &S::email)};
+    spec.applied = {{QStringLiteral("website"), site->website},
+                    {QStringLiteral("title"), site->title},
+                    {QStringLiteral("whatsapp"), site->whatsapp},
+                    {QStringLiteral("email"), site->email}};
+    spec.complete = [](const QJsonObject &form) { return webchatFilled(form, {"website", "title"}); };
+    const WebsiteModel chosen = *site;
+    spec.save = [chosen](QJsonObject form) -> QCoro::Task<ApiResult> {
+        // The rule again where the call is made: the stored user may have changed meanwhile.
+        if (!WebsiteAdmin::isAdmin(chosen))
+            co_return ApiResult{false, S::websiteNoManager()};
+        const ApiResult answer = co_await BusApi::apiWebsiteChange(
+            chosen.id, form.value(QStringLiteral("website")).toString(), form.value(QStringLiteral("title")).toString(),
+            form.value(QStringLiteral("whatsapp")).toString(), form.value(QStringLiteral("email")).toString());
+        co_return answer;
+    };
+    auto *form = new WebchatFormPage(std::move(spec));
+    pushUntil(form, &WebchatFormPage::finished, false);
+    connect(form, &WebchatFormPage::finished, this, [this](bool saved) { load(saved ? 0 : 2); });
+}
+
+QCoro::Task<> WebsiteManagerPage::remove()
+{
+    const std::optional<WebsiteModel> site = administered();
+    if (!site)
+        co_return;
+    const qint64 id = site->id;
+    const auto call = [id] { return BusApi::apiWebsiteDel(id); };
+    const auto outcome = co_await CallToast::answer(this, call);
+    if (outcome.done())
+        co_await load(0);
+}
+
+// ---- Seats -------------------------------------------------------------------------------------
+
+WebsiteUserManagerPage::WebsiteUserManagerPage(qint64 siteId, QWidget *parent)
+    : SubScreenStack(parent)
+    , m_siteId(siteId)
+{
+    setObjectName(QStringLiteral("WebsiteUserManagerPage"));
+    using U = WebsiteUserModel;
+    ListPage<U>::Spec spec;
+    spec.title = &S::websiteSeat;
+    spec.columns = {
+        Cols::id(&U::id),
+        Cols::text(&S::nickname, &U::nick),
+        Cols::text<U>(&S::account, [](const U &seat) { return QString::number(seat.phone); }),
+        Cols::text(&S::bio, &U::bio),
+        webchatMark<U>(&S::admin, [](const U &seat) { return seat.uid == webchatMyId(); }),
+        Cols::time(&S::createAt, &U::at),
+    };
+    spec.fetch = [this](int, int, int cacheAge) -> QCoro::Task<PageAnswer<U>> {
+        Tools::showLoading({.context = this});
+        const qint64 site = m_siteId;
+        const auto answer = co_await BusApi::apiWebsiteUserList(site, cacheAge);
+        Tools::dismissLoading();
+        co_return webchatAnswer(answer);
+    };
+    spec.actions = {
+        {&S::add, 0xF067, [this] { add(); }},
+        {&S::setting, 0xF013, [this] { change(); }},
+        {&S::settingFresh, 0xF021, [this] { load(2); }},
+        {&S::delete_, 0xF1F8, [this] { remove(); }},
+    };
+    m_list = new ListPage<U>(std::move(spec), this);
+    m_list->pager()->setOnRefresh({});
+    m_list->pager()->setOnPage([this](int page) {
+        m_list->state().page = page;
+        load(180);
+    });
+    webchatDanger(m_list);
+    addWidget(m_list);
+    QTimer::singleShot(300, this, [this] { load(180); });
+}
+
+QCoro::Task<> WebsiteUserManagerPage::load(int cacheAge)
+{
+    co_await m_list->state().loadData(cacheAge);
+}
+
+qint64 WebsiteUserManagerPage::phoneOf(const QString &text)
+{
+    bool ok = false;
+    const qint64 phone = text.trimmed().toLongLong(&ok, 10);
+    return ok ? phone : 0;
+}
+
+// The site's administrator only: its record must be stored and name the signed-in user.
+bool WebsiteUserManagerPage::allowed()
+{
+    const std::optional<WebsiteModel> site = Boxes::websites().find(m_siteId);
+    if (site && WebsiteAdmin::isAdmin(*site))
+        return true;
+    Tools::showWarnToast(S::websiteNoManager(), {.context = this});
+    return false;
+}
+
+void WebsiteUserManagerPage::add()
+{
+    if (!allowed())
+        return;
+    using WebsiteAdmin::textRow;
+    WebchatFormPage::Spec spec;
+    spec.title = &S::websiteCreate;
+    FieldSpec account = textRow(QStringLiteral("phone"), &S::account);
+    account.placeholder = &S::accountPre;
+    spec.rows = {account, textRow(QStringLiteral("nick"), &S::nickname), textRow(QStringLiteral("bio"), &S::bio),
+                 WebsiteAdmin::fileRow(QStringLiteral("avatar"), &S::avatar)};
+    spec.complete = [](const QJsonObject &form) {
+        return phoneOf(form.value(QStringLiteral("phone")).toString()) != 0 && webchatFilled(form, {"nick", "bio"})
+               && webchatFileChosen(form, "avatar");
+    };
+    const qint64 site = m_siteId;
+    spec.save = [site](QJsonObject form) -> QCoro::Task<ApiResult> {
+        const ApiResult answer = co_await BusApi::apiWebsiteUserAddPost(
+            site, phoneOf(form.value(QStringLiteral("phone")).toString()), form.value(QStringLiteral("nick")).toString(),
+            webchatMd5(form, "avatar"), form.value(QStringLiteral("bio")).toString());
+        co_return answer;
+    };
+    auto *form = new WebchatFormPage(std::move(spec));
+    pushUntil(form, &WebchatFormPage::finished, false);
+    connect(form, &WebchatFormPage::finished, this, [this](bool saved) { load(saved ? 0 : 5); });
+}
+
+void WebsiteUserManagerPage::change()
+{
+    const std::optional<WebsiteUserModel> seat = m_list->state().getOneItem(this);
+    if (!seat || !allowed())
+        return;
+    using WebsiteAdmin::textRow;
+    WebchatFormPage::Spec spec;
+    spec.title = &S::setting;
+    spec.rows = {textRow(QStringLiteral("nick"), &S::nickname), textRow(QStringLiteral("bio"), &S::bio),
+                 WebsiteAdmin::fileRow(QStringLiteral("avatar"), &S::avatar)};
+    spec.applied = {{QStringLiteral("nick"), seat->nick}, {QStringLiteral("bio"), seat->bio}};
+    spec.complete = [](const QJsonObject &form) {
+        return webchatFilled(form, {"nick", "bio"}) && webchatFileChosen(form, "avatar");
+    };
+    const WebsiteUserModel chosen = *seat;
+    spec.save = [chosen](QJsonObject form) -> QCoro::Task<ApiResult> {
+        const ApiResult answer = co_await BusApi::apiWebsiteUserChangePost(
+            chosen.webId, chosen.id, form.value(QStringLiteral("nick")).toString(), webchatMd5(form, "avatar"),
+            form.value(QStringLiteral("bio")).toString());
+        co_return answer;
+    };
+    auto *form = new WebchatFormPage(std::move(spec));
+    pushUntil(form, &WebchatFormPage::finished, false);
+    connect(form, &WebchatFormPage::finished, this, [this](bool saved) { load(saved ? 0 : 5); });
+    // The stored avatar, found by its key a moment after the form opens.
+    if (!chosen.avatar.isEmpty()) {
+        const QPointer<WebchatFormPage> guard(form);
+        const QString key = chosen.avatar;
+        QTimer::singleShot(300, form, [guard, key] { webchatFindAvatar(guard, key); });
+    }
+}
+
+QCoro::Task<> WebsiteUserManagerPage::remove()
+{
+    const std::optional<WebsiteUserModel> seat = m_list->state().getOneItem(this);
+    if (!seat || !allowed())
+        co_return;
+    const qint64 site = seat->webId;
+    const qint64 holder = seat->uid;
+    const auto call = [site, holder] { return BusApi::apiWebsiteUserDel(site, holder); };
+    const auto outcome = co_await CallToast::answer(this, call);
+    if (outcome.done())
+        co_await load(0);
+}
+
+// ---- Replies -----------------------------------------------------------------------------------
+
+WebsiteReplayManagerPage::WebsiteReplayManagerPage(qint64 siteId, QWidget *parent)
+    : SubScreenStack(parent)
+    , m_siteId(siteId)
+{
+    setObjectName(QStringLiteral("WebsiteReplayManagerPage"));
+    using R = WebsiteReplayModel;
+    ListPage<R>::Spec spec;
+    spec.title = &S::autoReplay;
+    spec.columns = {
+        Cols::id(&R::id),
+        Cols::text(&S::keyword, &R::keyword),
+        Cols::longText(&S::autoReplay, &R::replay, 260),
+        Cols::text(&S::rtype, &R::rtype, 100),
+        webchatMark<R>(&S::matchAll, [](const R &r) { return r.matchAll; }, true),
+        Cols::time(&S::createAt, &R::at),
+    };
+    spec.fetch = [this](int, int, int cacheAge) -> QCoro::Task<PageAnswer<R>> {
+        Tools::showLoading({.context = this});
+        const qint64 site = m_siteId;
+        const auto answer = co_await BusApi::apiWebsiteReplayList(site, cacheAge);
+        Tools::dismissLoading();
+        co_return webchatAnswer(answer);
+    };
+    spec.actions = {
+        {&S::add, 0xF067, [this] { add(); }},
+        {&S::settingFresh, 0xF021, [this] { load(2); }},
+        {&S::delete_, 0xF1F8, [this] { remove(); }},
+    };
+    m_list = new ListPage<R>(std::move(spec), this);
+    m_list->pager()->setOnRefresh({});
+    m_list->pager()->setOnPage([this](int page) {
+        m_list->state().page = page;
+        load(180);
+    });
+    webchatDanger(m_list);
+    addWidget(m_list);
+    QTimer::singleShot(300, this, [this] { load(180); });
+}
+
+QCoro::Task<> WebsiteReplayManagerPage::load(int cacheAge)
+{
+    co_await m_list->state().loadData(cacheAge);
+}
+
+std::optional<WebsiteReplayModel> WebsiteReplayManagerPage::replyOf(qint64 siteId, const QJsonObject &form)
+{
+    const QString kind = form.value(QStringLiteral("rtype")).toString(QStringLiteral("text"));
+    const QString keyword = form.value(QStringLiteral("keyword")).toString();
+    WebsiteReplayModel reply;
+    reply.websiteId = siteId;
+    reply.keyword = keyword;
+    reply.matchAll = form.value(QStringLiteral("match_all")).toBool();
+    if (kind == QStringLiteral("img")) {
+        reply.rtype = kind;
+        reply.replay = webchatMd5(form, "image");
+        if (!webchatFileChosen(form, "image") || keyword.isEmpty() || reply.replay.isEmpty())
+            return std::nullopt;
+        return reply;
+    }
+    reply.rtype = QStringLiteral("text");
+    reply.replay = form.value(QStringLiteral("content")).toString();
+    if (keyword.isEmpty() || reply.replay.isEmpty())
+        return std::nullopt;
+    return reply;
+}
+
+void WebsiteReplayManagerPage::add()
+{
+    using WebsiteAdmin::textRow;
+    WebchatFormPage::Spec spec;
+    spec.title = &S::replayCreate;
+    FieldSpec keyword = textRow(QStringLiteral("keyword"), &S::keyword);
+    keyword.placeholder = &S::keyword;
+    FieldSpec matchAll;
+    matchAll.id = QStringLiteral("match_all");
+    matchAll.labelKey = &S::matchAll;
+    matchAll.kind = FieldKind::Switch;
+    matchAll.def = false;
+    FieldSpec kind;
+    kind.id = QStringLiteral("rtype");
+    kind.labelKey = &S::rtype;
+    kind.kind = FieldKind::SingleChoice;
+    kind.options = {{QStringLiteral("text"), &S::text_}, {QStringLiteral("img"), &S::image}};
+    kind.def = QStringLiteral("text");
+    FieldSpec image = WebsiteAdmin::fileRow(QStringLiteral("image"), &S::image);
+    image.hidden = true;
+    spec.rows = {keyword, matchAll, kind, textRow(QStringLiteral("content"), &S::content, 5), image};
+    const qint64 site = m_siteId;
+    spec.complete = [site](const QJsonObject &form) { return replyOf(site, form).has_value(); };
+    spec.save = [site](QJsonObject form) -> QCoro::Task<ApiResult> {
+        const std::optional<WebsiteReplayModel> reply = replyOf(site, form);
+        if (!reply)
+            co_return ApiResult{false, S::pifm()};
+        const ApiResult answer = co_await BusApi::apiWebsiteReplayAdd(*reply);
+        co_return answer;
+    };
+    auto *form = new WebchatFormPage(std::move(spec));
+    // The content row for a text, the picture row for an image; each keeps what it holds.
+    FormState *state = form->form().state;
+    connect(state, &FormState::fieldChanged, form, [state](const QString &id) {
+        if (id != QStringLiteral("rtype"))
+            return;
+        const bool image = state->value(QStringLiteral("rtype")).toString() == QStringLiteral("img");
+        state->setHidden(QStringLiteral("content"), image);
+        state->setHidden(QStringLiteral("image"), !image);
+    });
+    pushUntil(form, &WebchatFormPage::finished, false);
+    connect(form, &WebchatFormPage::finished, this, [this](bool saved) { load(saved ? 0 : 5); });
+}
+
+QCoro::Task<> WebsiteReplayManagerPage::remove()
+{
+    const std::optional<WebsiteReplayModel> reply = m_list->state().getOneItem(this);
+    if (!reply)
+        co_return;
+    const qint64 id = reply->id;
+    const auto call = [id] { return BusApi::apiWebsiteReplayDel(id); };
+    const auto outcome = co_await CallToast::answer(this, call);
+    if (outcome.done())
+        co_await load(0);
+}
+
+void registerWebchatScreens(ScreenRegistry &registry)
+{
+    registry.add(QStringLiteral("WebsiteManagerPage"), [](const RouteState &) { return new WebsiteManagerPage; });
+    registry.add(QStringLiteral("WebsiteCreatePage"), [](const RouteState &) {
+        WebchatFormPage *form = WebsiteManagerPage::createForm();
+        QObject::connect(form, &WebchatFormPage::finished, form, [] { Navigation::pop(); });
+        return form;
+    });
+    registry.add(QStringLiteral("WebsiteUserManagerPage"), [](const RouteState &s) {
+        return new WebsiteUserManagerPage(s.arguments.value(QStringLiteral("websiteId")).toLongLong());
+    });
+}

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "app_fixture.h"
+
+#include "api/bus_api_website.h"
+#include "kit/inbox/inbox_shell.h"
+#include "kit/inbox/transcript.h"
+#include "model/chat_key.h"
+#include "model/topic.h"
+#include "page/inbox/website_inbox.h"
+#include "page/routes/screen_registry.h"
+#include "util/config/deployment.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "websocket/waiting_queue.h"
+#include "websocket/ws_chat.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+TEST(WebsiteInboxContent, KindAndPayload)
+{
+    struct Case
+    {
+        const char *message;
+        const char *kind;
+        const char *payload;
+    };
+    const QList<Case> cases = {
+        {"text||Hello", "text", "Hello"},
+        {"text||a||b", "text", "a"}, // only up to the second "||"
+        {"img||0123abcd", "img", "0123abcd"},
+        {"voice||x", "voice", "x"},
+        {"plain", "plain", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        const WebsiteInbox::Content content = WebsiteInbox::splitContent(QString::fromUtf8(c.message));
+        EXPECT_EQ(content.kind, QString::fromUtf8(c.kind));
+        EXPECT_EQ(content.payload, QString::fromUtf8(c.payload));
+    }
+    WebsiteVisitorMessageModel message;
+    message.message = QStringLiteral("voice||x");
+    EXPECT_EQ(WebsiteInboxAdapter::toMessage(message).kind, InboxMessage::Kind::Other);
+}
+
+// The frame's data keeps the back-end's key order, and a text with quotes, line breaks and
+// markup travels as one JSON string.
+TEST(WebsiteInboxContent, SendFrame)
+{
+    WebsiteVisitorModel visitor;
+    visitor.id = 32;
+    visitor.webId = 21;
+    const QString text = QStringLiteral("text||say \"hi\"\n<b>now</b>");
+    const CsMsgModel frame = WebsiteInbox::sendFrame(visitor, text, 99);
+    EXPECT_EQ(frame.cmd, 344);
+    EXPECT_EQ(frame.id, 99);
+    EXPECT_TRUE(frame.data.startsWith(QStringLiteral("{\"web_id\":21,\"visitor_id\":32,\"message\":")));
+    const QJsonObject data = QJsonDocument::fromJson(frame.data.toUtf8()).object();
+    EXPECT_EQ(data.value(QStringLiteral("message")).toString(), text);
+    EXPECT_EQ(data.value(QStringLiteral("visitor_id")).toInteger(), 32);
+
+    const ChatKey key = ChatKey::visitor(32);
+    EXPECT_TRUE(key.isVisitor());
+    EXPECT_EQ(key.conversationId(), 32);
+    EXPECT_EQ(key.text(), QStringLiteral("website:32"));
+    EXPECT_FALSE(ChatKey::parse(QStringLiteral("website:x")).isValid());
+}
+
+class WebsiteInboxStartUp : public AppTest::AppFixture
+{
+protected:
+    void loadSite()
+    {
+        ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteList(0)).ok);
+        ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteUserList(21, 0)).ok);
+        ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteVisitorList(21, 0)).ok);
+        ASSERT_TRUE(waitUntil([&] { return server.channels().clients() > 0; }, std::chrono::seconds(10)))
+            << "the client channel is open";
+    }
+
+    QList<QJsonObject> frames344()
+    {
+        QList<QJsonObject> out;
+        for (const QJsonObject &frame : server.channels().clientFrames())
+            if (frame.value(QStringLiteral("cmd")).toInteger() == 344)
+                out << QJsonDocument::fromJson(frame.value(QStringLiteral("data")).toString().toUtf8()).object();
+        return out;
+    }
+
+    static QStringList texts(const InboxShell &pane)
+    {
+        QStringList all;
+        const TranscriptModel *model = pane.transcript()->transcript();
+        for (int i = 0; i < model->rowCount(); ++i)
+            all << model->at(i).text;
+        return all;
+    }
+
+    // A visitor's message, as the back-end pushes it.
+    void visitorWrites(qint64 id, const QString &text)
+    {
+        const QJsonObject message{{QStringLiteral("id"), id},
+                                  {QStringLiteral("web_id"), 21},
+                                  {QStringLiteral("uid"), 0},
+                                  {QStringLiteral("visitor_id"), 32},
+                                  {QStringLiteral("inout"), true},
+                                  {QStringLiteral("message"), text},
+                                  {QStringLiteral("at"), 1767226000}};
+        ASSERT_EQ(server.channels().push(343, QString::fromUtf8(QJsonDocument(message).toJson())), 1);
+    }
+};
+
+// Through the workspace: the site column, the visitors the operator serves, a waiting visitor
+// taken ("ChatConnect", then the back-end's 342 brings the composer), a text and a picture sent
+// as 344 and echoed back as 343, the visitor's text with its translation under it, and the
+// conversation let go again.
+TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
+{
+    signIn();
+    loadSite();
+    WebsiteInbox::chooseSite(21);
+    Settings::imPlatform.set(QStringLiteral("website"));
+    Navigation::go(QStringLiteral("/workspace"));
+
+    InboxContactColumn *column = nullptr;
+    InboxShell *pane = nullptr;
+    QListWidget *sites = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        column = view->findChild<InboxContactColumn *>();
+        pane = view->findChild<InboxShell *>();
+        sites = view->findChild<QListWidget *>(QStringLiteral("WebsiteSites"));
+        return column && pane && sites && sites->count() == 2 && column->shownKeys().size() == 1;
+    })) << "the sites and the visitors served by the operator are listed";
+    EXPECT_EQ(column->shownKeys(), QStringList{QStringLiteral("website:31")}) << "only the operator's own visitor";
+    EXPECT_FALSE(pane->shown().has_value());
+
+    // A waiting visitor writes: it joins the waiting queue.
+    visitorWrites(501, QStringLiteral("text||Do you ship to Malaysia?"));
+    ASSERT_TRUE(waitUntil([] { return Settings::wattingChat.get().contains(QStringLiteral("website,32")); }));
+    WebsiteInbox::chooseVisitor(32);
+    ASSERT_TRUE(waitUntil([&] { return pane->shown() && pane->transcript(); }));
+    EXPECT_EQ(texts(*pane), QStringList{QStringLiteral("Do you ship to Malaysia?")});
+    EXPECT_EQ(pane->composer(), nullptr) << "not served yet: no composer";
+    auto *bar = pane->findChild<QLabel *>(QStringLiteral("InboxBlockedBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text(), QStringLiteral("You can start communicating after the conversation is connected!"));
+
+    auto *take = pane->findChild<QPushButton *>(QStringLiteral("WebsiteConnect"));
+    ASSERT_NE(take, nullptr);
+    QTest::mouseClick(take, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return pane->composer() != nullptr; })) << "the back-end's 342 brought the composer";
+    EXPECT_FALSE(Settings::wattingChat.get().contains(QStringLiteral("website,32")));
+    EXPECT_NE(pane->findChild<QPushButton *>(QStringLiteral("WebsiteEnd")), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return column->shownKeys().contains(QStringLiteral("website:32")); }))
+        << "the visitor is now listed as the operator's";
+
+    // A text goes out as 344 and comes back as 343.
+    WsChat::trSend.set(false);
+    pane->composer()->field()->setPlainText(QStringLiteral("  Yes, we do.  "));
+    MvTest::waitTask(pane->composer()->sendText());
+    ASSERT_TRUE(waitUntil([&] { return !frames344().isEmpty(); })) << "the frame reached the back-end";
+    EXPECT_EQ(frames344().last().value(QStringLiteral("message")).toString(), QStringLiteral("text||Yes, we do."));
+    EXPECT_EQ(frames344().last().value(QStringLiteral("web_id")).toInteger(), 21);
+    ASSERT_TRUE(waitUntil([&] { return texts(*pane).contains(QStringLiteral("Yes, we do.")); }));
+    EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty());
+
+    // A picture goes up first and out by its MD5, the caption as a text of its own.
+    Deployment deployment = Deployment::current();
+    deployment.storeHost = server.baseUrl();
+    Deployment::setCurrent(deployment);
+    const QString path = documents.path() + QStringLiteral("/shot.png");
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    ASSERT_TRUE(image.save(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString md5 = QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex());
+    MvTest::waitTask(pane->composer()->sendPicture(path, QStringLiteral("our bike")));
+    ASSERT_TRUE(waitUntil([&] { return frames344().size() >= 3; }));
+    EXPECT_EQ(frames344().at(frames344().size() - 2).value(QStringLiteral("message")).toString(),
+              QStringLiteral("img||") + md5);
+    EXPECT_EQ(frames344().last().value(QStringLiteral("message")).toString(), QStringLiteral("text||our bike"));
+    ASSERT_TRUE(waitUntil([&] { return texts(*pane).contains(md5); }));
+
+    // The visitor's text shows its translation under it.
+    Settings::sitelang(32).set(QStringLiteral("en"));
+    visitorWrites(502, QStringLiteral("text||Bonjour"));
+    ASSERT_TRUE(waitUntil([&] { return texts(*pane).contains(QStringLiteral("Bonjour")); }));
+    const TranscriptModel *model = pane->transcript()->transcript();
+    ASSERT_TRUE(waitUntil([&] {
+        for (int i = 0; i < model->rowCount(); ++i)
+            if (model->at(i).text == QStringLiteral("Bonjour"))
+                return model->secondLine(i) == QStringLiteral("[en] Bonjour");
+        return false;
+    })) << "the translation arrived under the text";
+
+    // Let go: the composer goes once the back-end says so.
+    auto *end = pane->findChild<QPushButton *>(QStringLiteral("WebsiteEnd"));
+    ASSERT_NE(end, nullptr);
+    QTest::mouseClick(end, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return pane->composer() == nullptr; }));
+    EXPECT_NE(pane->findChild<QPushButton *>(QStringLiteral("WebsiteConnect")), nullptr);
+}
+
+// A visitor served by a colleague: the colleague's seat shows instead of a button, no composer;
+// a visitor's address and note are shown as typed, never as markup.
+TEST_F(WebsiteInboxStartUp, ColleagueServesAndTextsArePlain)
+{
+    signIn();
+    auto &visitors = server.state().tables[QStringLiteral("website_visitors")];
+    for (QJsonObject &v : visitors)
+        if (v.value(QStringLiteral("id")).toInteger() == 33) {
+            v.insert(QStringLiteral("user_id"), 2); // Bob's seat
+            v.insert(QStringLiteral("ip"), QStringLiteral("<b>10.0.0.1</b>"));
+            v.insert(QStringLiteral("tag"), QStringLiteral("<i>vip</i>"));
+        }
+    loadSite();
+    WebsiteInbox::chooseVisitor(33);
+    std::unique_ptr<QWidget> built(ScreenRegistry::instance().build(QStringLiteral("WebsiteChatBox"), RouteState()));
+    auto *pane = qobject_cast<InboxShell *>(built.get());
+    ASSERT_NE(pane, nullptr);
+    pane->resize(900, 700);
+    pane->show();
+    ASSERT_TRUE(pane->shown().has_value());
+    EXPECT_EQ(pane->composer(), nullptr);
+    EXPECT_EQ(pane->findChild<QPushButton *>(QStringLiteral("WebsiteConnect")), nullptr);
+    EXPECT_EQ(pane->findChild<QPushButton *>(QStringLiteral("WebsiteEnd")), nullptr);
+    auto *seat = pane->findChild<QLabel *>(QStringLiteral("WebsiteServingSeat"));
+    ASSERT_NE(seat, nullptr);
+    EXPECT_EQ(seat->text(), QStringLiteral("Bob"));
+    for (QLabel *label : pane->findChildren<QLabel *>()) {
+        if (label->text().contains(QStringLiteral("<"))) {
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        }
+    }
+    auto *tag = pane->findChild<QLabel *>(QStringLiteral("WebsiteTag"));
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->text(), QStringLiteral("<i>vip</i>"));
+
+    // Narrow: no header tools at all, so nobody takes a visitor over from a narrow pane.
+    pane->resize(380, 700);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pane->headerContent()->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "app_fixture.h"
+#include "toast_log.h"
+
+#include "api/bus_api_website.h"
+#include "generated/l10n.h"
+#include "kit/form/form_builder.h"
+#include "page/routes/screen_registry.h"
+#include "page/webchat/webchat_form.h"
+#include "page/webchat/webchat_pages.h"
+#include "util/config/deployment.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+TEST(WebsiteAdminRules, ScriptAddressAndAccountNumbers)
+{
+    Deployment deployment = Deployment::current();
+    deployment.webHost = QStringLiteral("http://web.example:8080/app");
+    Deployment::setCurrent(deployment);
+    EXPECT_EQ(WebsiteAdmin::scriptAddress(57), QStringLiteral("https://web.example/chat/parlo.js?u=57"));
+
+    struct Case
+    {
+        const char *text;
+        qint64 phone;
+    };
+    const QList<Case> cases = {
+        {"+15555550101", 15555550101}, {" 8613912345678 ", 8613912345678}, {"1-555", 0}, {"", 0}, {"0", 0}, {"abc", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(WebsiteUserManagerPage::phoneOf(QString::fromUtf8(c.text)), c.phone);
+    }
+}
+
+// The add form's reply by kind: only the current kind's content goes, and a picture needs its key.
+TEST(WebsiteAdminRules, ReplyOfTheForm)
+{
+    const QJsonObject image{{QStringLiteral("md5"), QStringLiteral("abc123")}, {QStringLiteral("name"), QStringLiteral("a.png")}};
+    struct Case
+    {
+        const char *name;
+        QJsonObject form;
+        bool complete;
+        const char *replay;
+    };
+    const QList<Case> cases = {
+        {"empty", {}, false, ""},
+        {"text", {{"keyword", "price"}, {"content", "See the list"}}, true, "See the list"},
+        {"text without content", {{"keyword", "price"}, {"image", image}}, false, ""},
+        {"image without file, content kept", {{"keyword", "k"}, {"rtype", "img"}, {"content", "hidden"}}, false, ""},
+        {"image", {{"keyword", "k"}, {"rtype", "img"}, {"content", "hidden"}, {"image", image}}, true, "abc123"},
+        {"image without key", {{"keyword", "k"}, {"rtype", "img"}, {"image", QJsonObject{{"md5", ""}}}}, false, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto reply = WebsiteReplayManagerPage::replyOf(21, c.form);
+        ASSERT_EQ(reply.has_value(), c.complete);
+        if (reply) {
+            EXPECT_EQ(reply->replay, QString::fromUtf8(c.replay));
+            EXPECT_EQ(reply->websiteId, 21);
+            EXPECT_EQ(reply->id, 0);
+        }
+    }
+}
+
+class WebchatAdmin : public AppTest::AppFixture
+{
+protected:
+    template<typename Page>
+    std::unique_ptr<Page> open(Page *page)
+    {
+        std::unique_ptr<Page> owned(page);
+        owned->resize(1200, 700);
+        owned->show();
+        return owned;
+    }
+
+    template<typename T>
+    bool loaded(ListPage<T> *list, int rows)
+    {
+        return waitUntil([&] { return list->state().items.size() == rows; });
+    }
+
+    QList<Standin::LoggedRequest> posts(const QString &pathPart) const
+    {
+        QList<Standin::LoggedRequest> out;
+        for (const Standin::LoggedRequest &r : server.requests())
+            if (r.method == QStringLiteral("POST") && r.path.contains(pathPart) && r.status != 0)
+                out << r;
+        return out;
+    }
+
+    static void tick(auto *list, int row)
+    {
+        for (auto &item : list->state().items)
+            item.selected = false;
+        list->state().items[row].selected = true;
+    }
+
+    static void setText(WebchatFormPage *form, const QString &id, const QString &text)
+    {
+        form->form().state->setValue(id, text);
+    }
+
+    // The pushed form on top of a page's stack.
+    static WebchatFormPage *topForm(SubScreenStack *stack) { return qobject_cast<WebchatFormPage *>(stack->top()); }
+};
+
+// Sites: create (incomplete first), copy the script address, change, delete; the administrator
+// rule refuses a site of another administrator where each call is made.
+TEST_F(WebchatAdmin, SitesCreateChangeDeleteAndTheAdministratorRule)
+{
+    auto &sites = server.state().tables[QStringLiteral("websites")];
+    for (QJsonObject &site : sites)
+        if (site.value(QStringLiteral("id")).toInteger() == 22)
+            site.insert(QStringLiteral("admin_id"), 9); // someone else's
+    signIn();
+    auto page = open(qobject_cast<WebsiteManagerPage *>(
+        ScreenRegistry::instance().build(QStringLiteral("WebsiteManagerPage"), RouteState())));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(loaded(page->list(), 2));
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+
+    // Someone else's site: change, delete and the seats are refused; the address and replies are not.
+    tick(page->list(), 1);
+    page->change();
+    MvTest::waitTask(page->remove());
+    page->openSeats();
+    EXPECT_EQ(toasts.texts.count(S::websiteNoManager()), 3);
+    EXPECT_EQ(page->depth(), 0);
+    EXPECT_TRUE(posts(QStringLiteral("/website/del/")).isEmpty());
+    page->copyAddress();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("/chat/parlo.js?u=700022")));
+    page->openReplies();
+    EXPECT_EQ(page->depth(), 1);
+    page->pop();
+
+    // Nothing ticked, or two: the action says so and does nothing.
+    for (auto &item : page->list()->state().items)
+        item.selected = true;
+    toasts.texts.clear();
+    page->change();
+    EXPECT_EQ(toasts.texts, QStringList{S::c53()});
+
+    // Create: incomplete, then complete (empty optional texts go as empty texts).
+    page->create();
+    WebchatFormPage *form = topForm(page.get());
+    ASSERT_NE(form, nullptr);
+    setText(form, QStringLiteral("website"), QStringLiteral("   "));
+    setText(form, QStringLiteral("title"), QStringLiteral("Cafe"));
+    setText(form, QStringLiteral("nick"), QStringLiteral("Ann"));
+    setText(form, QStringLiteral("bio"), QStringLiteral("Hi"));
+    toasts.texts.clear();
+    MvTest::waitTask(form->save());
+    EXPECT_EQ(toasts.texts, QStringList{S::pifm()}) << "no avatar yet";
+    EXPECT_TRUE(posts(QStringLiteral("/website/add")).isEmpty());
+    form->form().state->setValue(QStringLiteral("avatar"), QJsonObject{{QStringLiteral("md5"), QStringLiteral("d41d8")},
+                                                                       {QStringLiteral("name"), QStringLiteral("a.png")}});
+    MvTest::waitTask(form->save());
+    ASSERT_EQ(posts(QStringLiteral("/website/add")).size(), 1);
+    const QJsonObject body = QJsonDocument::fromJson(posts(QStringLiteral("/website/add")).first().body).object();
+    EXPECT_EQ(body.value(QStringLiteral("website")).toString(), QStringLiteral("   ")) << "sent as typed";
+    EXPECT_EQ(body.value(QStringLiteral("avatar")).toString(), QStringLiteral("d41d8"));
+    EXPECT_TRUE(body.contains(QStringLiteral("whatsapp")) && body.value(QStringLiteral("email")).toString().isEmpty());
+    ASSERT_TRUE(loaded(page->list(), 3)) << "the list reloads once the form has gone";
+    EXPECT_EQ(page->depth(), 0);
+
+    // Change the new site: an emptied title is refused; a new title is saved.
+    const int created = int(page->list()->state().items.size()) - 1;
+    tick(page->list(), created);
+    page->change();
+    form = topForm(page.get());
+    ASSERT_NE(form, nullptr);
+    setText(form, QStringLiteral("title"), QString());
+    toasts.texts.clear();
+    MvTest::waitTask(form->save());
+    EXPECT_EQ(toasts.texts, QStringList{S::pifm()});
+    setText(form, QStringLiteral("title"), QStringLiteral("Cafe 2"));
+    MvTest::waitTask(form->save());
+    ASSERT_TRUE(waitUntil([&] {
+        return page->depth() == 0 && page->list()->state().items.size() == 3
+               && page->list()->state().items.last().title == QStringLiteral("Cafe 2");
+    }));
+
+    // Delete it.
+    tick(page->list(), 2);
+    MvTest::waitTask(page->remove());
+    EXPECT_EQ(posts(QStringLiteral("/website/del/")).size(), 1);
+    ASSERT_TRUE(loaded(page->list(), 2));
+    qApp->removeEventFilter(&toasts);
+}
+
+// Seats: the account must read as a number, a seat is deleted by its holder, the list marks the
+// signed-in user's own seat.
+TEST_F(WebchatAdmin, SeatsAddAndDelete)
+{
+    signIn();
+    ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteList(0)).ok);
+    RouteState route;
+    route.arguments.insert(QStringLiteral("websiteId"), 21);
+    auto page = open(qobject_cast<WebsiteUserManagerPage *>(
+        ScreenRegistry::instance().build(QStringLiteral("WebsiteUserManagerPage"), route)));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(loaded(page->list(), 2));
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+
+    page->add();
+    WebchatFormPage *form = topForm(page.get());
+    ASSERT_NE(form, nullptr);
+    setText(form, QStringLiteral("phone"), QStringLiteral("1-555"));
+    setText(form, QStringLiteral("nick"), QStringLiteral("Cara"));
+    setText(form, QStringLiteral("bio"), QStringLiteral("Nights"));
+    form->form().state->setValue(QStringLiteral("avatar"), QJsonObject{{QStringLiteral("md5"), QStringLiteral("c0ffee")},
+                                                                       {QStringLiteral("name"), QStringLiteral("c.png")}});
+    MvTest::waitTask(form->save());
+    EXPECT_EQ(toasts.texts, QStringList{S::pifm()});
+    setText(form, QStringLiteral("phone"), QStringLiteral("+15555550109"));
+    MvTest::waitTask(form->save());
+    ASSERT_EQ(posts(QStringLiteral("/website/user/add")).size(), 1);
+    const QJsonObject body = QJsonDocument::fromJson(posts(QStringLiteral("/website/user/add")).first().body).object();
+    EXPECT_EQ(body.value(QStringLiteral("phone")).toInteger(), 15555550109);
+    EXPECT_TRUE(body.value(QStringLiteral("phone")).isDouble()) << "a JSON number";
+    ASSERT_TRUE(loaded(page->list(), 3));
+
+    // Bob's seat (id 2) goes by its holder, 1002.
+    for (int i = 0; i < page->list()->state().items.size(); ++i)
+        if (page->list()->state().items.at(i).id == 2)
+            tick(page->list(), i);
+    MvTest::waitTask(page->remove());
+    ASSERT_EQ(posts(QStringLiteral("/website/user/del/")).size(), 1);
+    EXPECT_TRUE(posts(QStringLiteral("/website/user/del/")).first().path.endsWith(QStringLiteral("/del/21/1002")));
+    ASSERT_TRUE(loaded(page->list(), 2));
+    qApp->removeEventFilter(&toasts);
+}
+
+// Replies: a text reply added and listed, then deleted with a fresh reload.
+TEST_F(WebchatAdmin, RepliesAddAndDelete)
+{
+    signIn();
+    auto page = open(new WebsiteReplayManagerPage(21));
+    ASSERT_TRUE(loaded(page->list(), 1));
+    page->add();
+    WebchatFormPage *form = topForm(page.get());
+    ASSERT_NE(form, nullptr);
+    setText(form, QStringLiteral("keyword"), QStringLiteral("ship"));
+    setText(form, QStringLiteral("content"), QStringLiteral("We ship worldwide"));
+    form->form().state->setValue(QStringLiteral("match_all"), true);
+    MvTest::waitTask(form->save());
+    ASSERT_EQ(posts(QStringLiteral("/bus/website/replay/add")).size(), 1);
+    const QJsonObject body =
+        QJsonDocument::fromJson(posts(QStringLiteral("/bus/website/replay/add")).first().body).object();
+    EXPECT_EQ(body.value(QStringLiteral("rtype")).toString(), QStringLiteral("text"));
+    EXPECT_EQ(body.value(QStringLiteral("match_all")).toBool(), true);
+    EXPECT_EQ(body.value(QStringLiteral("website_id")).toInteger(), 21);
+    ASSERT_TRUE(loaded(page->list(), 2)) << "the list reloads at once, without its cached answer";
+
+    tick(page->list(), 1);
+    MvTest::waitTask(page->remove());
+    ASSERT_EQ(posts(QStringLiteral("/website/replay/del/")).size(), 1);
+    ASSERT_TRUE(loaded(page->list(), 1)) << "the reload after a delete takes no cached answer";
+}
+
+} // namespace
