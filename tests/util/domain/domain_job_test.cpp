@@ -66,6 +66,12 @@ protected:
         MvTest::spin(100ms);
     }
 
+    // Inserts of the last fetches may land after the job has stopped: wait for them.
+    void waitForRows(qsizetype count)
+    {
+        MvTest::waitUntil([count] { return DomainResults::page(Tools::database(), 1, 1000).size() >= count; });
+    }
+
     QStringList storedDomains()
     {
         QStringList out;
@@ -126,13 +132,16 @@ TEST_F(DomainJobTest, OwnListStoresTheKeptSitesWithTheirContacts)
     QStringList asked = robot.asked();
     asked.sort();
     EXPECT_EQ(asked, QStringList({"http://shop10.com", "http://shop12.com", "http://shop14.com"}));
+    waitForRows(3);
     QStringList stored = storedDomains();
     stored.sort();
     EXPECT_EQ(stored, asked);
     EXPECT_EQ(domainJob().requestCount, 3);
     EXPECT_EQ(DomainKeys::process.get(), 8) << "the next run resumes at the end number";
 
-    const DomainSearchModel row = DomainResults::page(Tools::database(), 1).constFirst();
+    const QList<DomainSearchModel> firstPage = DomainResults::page(Tools::database(), 1);
+    ASSERT_FALSE(firstPage.isEmpty());
+    const DomainSearchModel row = firstPage.constFirst();
     EXPECT_EQ(row.phone.left(8), QStringLiteral("+4479111"));
     EXPECT_TRUE(row.email.startsWith(QStringLiteral("info@shop1"))) << qPrintable(row.email);
     EXPECT_TRUE(row.vk.startsWith(QStringLiteral("https://vk.com/shop1"))) << qPrintable(row.vk);
@@ -147,6 +156,7 @@ TEST_F(DomainJobTest, ContentKeywordsAndTechnologiesChooseTheRows)
     DomainKeys::searchSelf.set(QStringLiteral("shop2.com\nshop3.com\nplain4.com\ndown5.com"));
     DomainKeys::contentKeyword.set(QStringLiteral("price,buy\ncontact"));
     runJob();
+    waitForRows(2);
     QStringList stored = storedDomains();
     stored.sort();
     EXPECT_EQ(stored, QStringList({"http://shop2.com", "http://shop3.com"}));
@@ -164,6 +174,7 @@ TEST_F(DomainJobTest, ContentKeywordsAndTechnologiesChooseTheRows)
     DomainKeys::searchSelf.set(QStringLiteral("shop2.com\nshop3.com\nbare.com"));
     DomainKeys::tech.set({QStringLiteral("Shopify")});
     runJob();
+    waitForRows(2);
     stored = storedDomains();
     stored.sort();
     EXPECT_EQ(stored, QStringList({"http://bare.com", "http://shop3.com"}));
