@@ -172,6 +172,9 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     row->addWidget(m_emoji);
     row->addWidget(m_shot);
     row->addWidget(m_picture);
+    if (spec.composerTools)
+        for (QWidget *tool : spec.composerTools(m_conversation, m_toolItems))
+            row->addWidget(tool);
     row->addStretch();
     row->addWidget(m_language);
     row->addWidget(m_translate);

@@ -76,6 +76,9 @@ struct InboxShellSpec
     // The header's own tools, right of the partner's name, in place of the direct-message ones (copy,
     // language, home, refresh, force sync, locate); `shell` is the pane, for overlays and toasts.
     std::function<QList<QWidget *>(const InboxConversation &, QWidget *shell, QWidget *parent)> headerTools;
+    // Further tools of the composer's toolbar, after the picture button (a receive-language
+    // picker, say).
+    std::function<QList<QWidget *>(const InboxConversation &, QWidget *parent)> composerTools;
     // The bar shown instead of the composer when the partner cannot be messaged.
     std::function<QString()> notMessageable;
     // Called when a conversation's transcript is created (a history request of its own, say).

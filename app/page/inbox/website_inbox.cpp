@@ -8,6 +8,7 @@
 #include "generated/l10n.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/prompt_dialog.h"
+#include "kit/pick/sys_language_pickers.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "model/topic.h"
@@ -323,6 +324,12 @@ InboxShellSpec shellSpec()
     spec.headerMinWidth = 390;
     spec.notMessageable = [] { return S::talkConnectDesc(); };
     spec.headerTools = websiteHeaderTools;
+    // The language the visitor's texts are shown translated into, chosen beside the tools.
+    spec.composerTools = [](const InboxConversation &c, QWidget *parent) {
+        QWidget *picker = SysLanguages::chatSiteLangWidget(c.key.conversationId(), parent);
+        picker->setObjectName(QStringLiteral("WebsiteReceiveLanguage"));
+        return QList<QWidget *>{picker};
+    };
     return spec;
 }
 

@@ -170,6 +170,9 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
     ASSERT_TRUE(waitUntil([&] { return column->shownKeys().contains(QStringLiteral("website:32")); }))
         << "the visitor is now listed as the operator's";
 
+    // The composer offers the language the visitor's texts are shown in.
+    EXPECT_NE(pane->composer()->findChild<QWidget *>(QStringLiteral("WebsiteReceiveLanguage")), nullptr);
+
     // A text goes out as 344 and comes back as 343.
     WsChat::trSend.set(false);
     pane->composer()->field()->setPlainText(QStringLiteral("  Yes, we do.  "));
