@@ -40,6 +40,9 @@ Column<CollectRow> linkList(MessageText label, const char *key, QString origin, 
 // A button of a fixed text with a link mark, shown only on rows whose member holds an address; a
 // click opens that address as stored (only an http or https address opens).
 Column<CollectRow> linkButton(MessageText label, const char *key, MessageText buttonText, int width);
+// The same, copying what `text` makes of the row (a completed link, say).
+Column<CollectRow> withCopy(Column<CollectRow> column, std::function<QString(const CollectRow &)> text,
+                            MessageText label = nullptr, CopyToasts toasts = CopyToasts::AfterCopy);
 // "Time": the collection time `at`.
 Column<CollectRow> time();
 // A picture of the resource library named by the member's file key; an empty key leaves the cell
