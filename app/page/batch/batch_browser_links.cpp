@@ -8,6 +8,7 @@
 
 #include <generated/l10n.h>
 
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QToolButton>
 
@@ -73,7 +74,12 @@ Expand chartDaily()
 // The daily time: a button showing the chosen hour, its menu the 24 whole hours.
 FormEditor chartHourEditor(const FormEdit &edit, QWidget *parent)
 {
-    auto *button = new QToolButton(parent);
+    auto *box = new QWidget(parent);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *button = new QToolButton(box);
+    row->addWidget(button);
+    row->addStretch();
     button->setObjectName(QStringLiteral("execDayButton"));
     button->setPopupMode(QToolButton::InstantPopup);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -87,7 +93,7 @@ FormEditor chartHourEditor(const FormEdit &edit, QWidget *parent)
         });
     }
     button->setMenu(menu);
-    return {button, [button](const QJsonValue &v) { button->setText(v.toString()); }, {}};
+    return {box, [button](const QJsonValue &v) { button->setText(v.toString()); }, {}};
 }
 
 } // namespace
