@@ -11,7 +11,10 @@
 
 #include <generated/l10n.h>
 
+#include <QJsonArray>
 #include <QSet>
+
+#include <algorithm>
 
 #include <limits>
 
