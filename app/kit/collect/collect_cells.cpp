@@ -3,7 +3,11 @@
 #include "collect_cells.h"
 
 #include "generated/l10n.h"
+#include "kit/toast/toasts.h"
 #include "util/text/time_format.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace Collect::Cells {
 
@@ -63,6 +67,20 @@ Column<CollectRow> withCopy(Column<CollectRow> column, const char *key, MessageT
 {
     column.copy = Column<CollectRow>::Copy{
         .text = [key](const CollectRow &row) { return row.text(key); }, .label = label, .toasts = toasts};
+    return column;
+}
+
+Column<CollectRow> copyCompleted(MessageText label, const char *key, QString origin, ColumnWidth width)
+{
+    Column<CollectRow> column = text(label, key, width);
+    column.kind = CellKind::Link;
+    column.look = [key, origin](const CollectRow &row, int role) {
+        return role == Qt::ToolTipRole ? QVariant(completed(origin, row.text(key))) : QVariant();
+    };
+    column.open = [key, origin](const CollectRow &row) {
+        QGuiApplication::clipboard()->setText(completed(origin, row.text(key)));
+        Tools::showOkToast(S::copySuccess());
+    };
     return column;
 }
 

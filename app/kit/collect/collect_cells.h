@@ -30,6 +30,9 @@ Column<CollectRow> number(MessageText label, const char *key, ColumnWidth width 
 // followed by the label when one is given.
 Column<CollectRow> withCopy(Column<CollectRow> column, const char *key, MessageText label = nullptr,
                             CopyToasts toasts = CopyToasts::AfterCopy);
+// A link member shown as stored, whose click copies it completed with the origin ("copy success").
+Column<CollectRow> copyCompleted(MessageText label, const char *key, QString origin,
+                                 ColumnWidth width = ColumnWidth::stretch());
 // "Time": the collection time `at`.
 Column<CollectRow> time();
 // A picture of the resource library named by the member's file key; an empty key leaves the cell

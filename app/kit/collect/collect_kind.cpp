@@ -38,6 +38,8 @@ const QList<CollectKind> &kinds()
         out += pinterestKinds();
         out += webKinds();
         out += youtubeKinds();
+        out += tiktokKinds();
+        out += xThreadsKinds();
         return out;
     }();
     return all;
