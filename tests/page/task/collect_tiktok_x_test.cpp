@@ -9,12 +9,15 @@
 #include "page/task/collect/collect_pages.h"
 #include "page/task/task_editor_page.h"
 #include "generated/l10n.h"
+#include "model/browser_model.h"
+#include "util/store/boxes.h"
 #include "util/text/time_format.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -232,6 +235,8 @@ TEST(CollectTiktokX, EachUseOfARowGivesItsAddress)
     EXPECT_EQ(kind("tiktok_user_detect")->source->target(row), QStringLiteral("https://www.tiktok.com/@blogger"));
     // A video link is shown as stored and copied completed.
     EXPECT_EQ(kind("tiktok_video_link")->columns[1].value(row).toString(), QStringLiteral("/@lead.1"));
+    kind("tiktok_video_link")->columns[1].open(row);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://www.tiktok.com/@lead.1"));
     EXPECT_EQ(kind("tiktok_user_posts")->columns[1].value(row).toString(), QStringLiteral("https://www.tiktok.com/@lead.1"));
 
     // X: the users' profiles on the X origin; the recognition's home page is never completed.
@@ -402,6 +407,31 @@ TEST_F(CollectTtxScreens, ExportTabsHandTheirRangeToTheirBatchScreens)
         ASSERT_TRUE(waitUntil([&] { return page.findChild<PlaceholderPage *>() != nullptr; }));
         EXPECT_EQ(page.findChild<PlaceholderPage *>()->screen(), QStringLiteral("BrowserBetchMessagePage"));
     }
+}
+
+// The phone's page of the users who take private messages: its id is a phone's, so even a browser
+// device of the same id gives it no "Task[RPA]", and its rows are handed to no batch screen.
+TEST_F(CollectTtxScreens, APhonesPageOffersNoBrowserTaskList)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("tiktok_sendable_user"));
+    constexpr qint64 phone = 57;
+    BrowserModel browser;
+    browser.id = phone;
+    browser.name = QStringLiteral("A browser of the same id");
+    Boxes::browsers().put(phone, browser);
+    seedRows(kind->code, phone, {{{"website", "yes"}}});
+    CollectShellPage shell(*kind, phone);
+    shell.resize(1000, 700);
+    shell.show();
+    ASSERT_TRUE(waitUntil([&] { return shell.job()->loaded(); }));
+    EXPECT_EQ(shell.titleLabel()->text(), S::tkFilterSend());
+    EXPECT_TRUE(shell.taskButton()->isHidden());
+    EXPECT_TRUE(shell.clearButton()->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return shell.job()->list() && shell.job()->list()->model()->rowCount() == 1; }));
+    shell.job()->selectTab(3);
+    for (QPushButton *button : shell.job()->findChildren<QPushButton *>())
+        EXPECT_EQ(button->objectName(), QStringLiteral("collectExport"));
+    Boxes::browsers().remove(phone);
 }
 
 } // namespace

@@ -815,7 +815,9 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
 
 void CollectShellPage::followDevice()
 {
-    const std::optional<BrowserModel> device = m_id != 0 ? Boxes::browsers().find(m_id) : std::nullopt;
+    const std::optional<BrowserModel> device = m_id != 0 && !m_kind.isAndroid ? Boxes::browsers().find(m_id)
+                                                                               : std::nullopt;
+    // A phone's id names no browser device, whose task list "Task[RPA]" opens.
     m_task->setVisible(device.has_value());
     if (!m_kind.deviceShell)
         return;
