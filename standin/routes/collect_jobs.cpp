@@ -116,6 +116,8 @@ QJsonObject collectedRowOf(const QString &kind, qint64 device, qint64 n, qint64 
         row.insert(QStringLiteral("location"), kind == QLatin1String("tiktok_user_geo") ? QStringLiteral("Bahasa Melayu")
                                                                                          : QStringLiteral("Posted 2 hours ago"));
         row.insert(QStringLiteral("follows"), 1000 + n * 7);
+        if (kind == QLatin1String("tiktok_account"))
+            row.insert(QStringLiteral("desc"), QStringLiteral("Hand-poured soy candles \u00B7 Kuala Lumpur \u00B7 collabs by DM"));
         if (kind == QLatin1String("tiktok_sendable_user"))
             row.insert(QStringLiteral("website"), n % 3 ? QStringLiteral("yes") : QStringLiteral("no"));
     }
