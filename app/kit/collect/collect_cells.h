@@ -30,6 +30,9 @@ Column<CollectRow> number(MessageText label, const char *key, ColumnWidth width 
 // followed by the label when one is given.
 Column<CollectRow> withCopy(Column<CollectRow> column, const char *key, MessageText label = nullptr,
                             CopyToasts toasts = CopyToasts::AfterCopy);
+// The same, copying what `text` makes of the row (a completed link, say).
+Column<CollectRow> withCopy(Column<CollectRow> column, std::function<QString(const CollectRow &)> text,
+                            MessageText label = nullptr, CopyToasts toasts = CopyToasts::AfterCopy);
 // A link member shown as stored, whose click copies it completed with the origin ("copy success").
 Column<CollectRow> copyCompleted(MessageText label, const char *key, QString origin,
                                  ColumnWidth width = ColumnWidth::stretch());
