@@ -136,13 +136,13 @@ QList<CollectKind> tiktokKinds()
     // The post's share link, shown and opened completed, with a copy button for it.
     Column<CollectRow> postLink = C::link(&S::shareLink, "website", ttProfile);
     postLink.value = [](const CollectRow &row) { return QVariant(ttProfile(row)); };
-    postLink.copy = Column<CollectRow>::Copy{.text = ttProfile, .toasts = CopyToasts::AtOnceThenDone};
     out << CollectKind{
         .code = QStringLiteral("tiktok_user_posts"),
         .stem = QStringLiteral("TiktokUserPosts"),
         .title = &S::userPosts,
         .schema = TtLocationSchema,
-        .columns = {C::copy(&S::socialHome, "search", 200), postLink, C::time()},
+        .columns = {C::copy(&S::socialHome, "search", 200),
+                    C::withCopy(postLink, ttProfile, nullptr, CopyToasts::AtOnceThenDone), C::time()},
         .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::link(&S::shareLink, "website", TiktokOrigin),
                           Ex::time()},
     };

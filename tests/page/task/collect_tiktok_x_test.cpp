@@ -434,4 +434,36 @@ TEST_F(CollectTtxScreens, APhonesPageOffersNoBrowserTaskList)
     Boxes::browsers().remove(phone);
 }
 
+// The copy buttons of the TikTok lists: the post's share link is copied completed, as it opens;
+// the activity as shown. Both tell "copy success" at once, then "Success".
+TEST_F(CollectTtxScreens, CopyButtonsGiveTheLinkAsItOpens)
+{
+    struct Case
+    {
+        const char *code;
+        QString copied;
+    };
+    qint64 device = 80;
+    for (const Case &c : QList<Case>{{"tiktok_user_posts", QStringLiteral("https://www.tiktok.com/@b/video/7")},
+                                     {"tiktok_user_active", QStringLiteral("Posted today")}}) {
+        SCOPED_TRACE(c.code);
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(c.code));
+        seedRows(kind->code, ++device, {{{"website", "/@b/video/7"}, {"location", "Posted today"}}});
+        CollectListPage list(*kind, device);
+        list.resize(1400, 500);
+        list.show();
+        ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 1; }));
+        const int first = list.model()->showCheckbox() ? 1 : 0;
+        QWidget *cell = list.table()->view()->indexWidget(list.model()->index(0, first + 2));
+        ASSERT_TRUE(cell);
+        auto *button = cell->findChild<QToolButton *>(QStringLiteral("collectCellCopy"));
+        ASSERT_TRUE(button);
+        toasts.texts.clear();
+        button->click();
+        ASSERT_TRUE(waitUntil([&] { return toasts.texts.size() >= 2; }));
+        EXPECT_EQ(toasts.texts, (QStringList{S::copySuccess(), S::success()}));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
+    }
+}
+
 } // namespace
