@@ -139,6 +139,31 @@ QJsonObject collectedRowOf(const QString &kind, qint64 device, qint64 n, qint64 
         row.insert(QStringLiteral("post_home"), n % 2 ? QStringLiteral("https://www.reddit.com/r/homeespresso%1/comments/demo/").arg(n)
                                                       : QString());
     }
+    if (kind.startsWith(QLatin1String("tiktok_"))) {
+        const bool byKeyword = kind == QLatin1String("tiktok_video_link") || kind == QLatin1String("tiktok_account");
+        row.insert(QStringLiteral("search"), byKeyword ? QStringLiteral("handmade candles")
+                                                       : QStringLiteral("https://www.tiktok.com/@demo.blogger%1").arg(n % 5));
+        row.insert(QStringLiteral("website"), kind == QLatin1String("tiktok_user_posts") || kind == QLatin1String("tiktok_video_link")
+                                                  ? QStringLiteral("/@demo.blogger%1/video/74%2").arg(n % 5).arg(1000 + n)
+                                                  : QStringLiteral("/@lead.%1").arg(n));
+        row.insert(QStringLiteral("location"), kind == QLatin1String("tiktok_user_geo") ? QStringLiteral("Bahasa Melayu")
+                                                                                         : QStringLiteral("Posted 2 hours ago"));
+        row.insert(QStringLiteral("follows"), 1000 + n * 7);
+        if (kind == QLatin1String("tiktok_account"))
+            row.insert(QStringLiteral("desc"), QStringLiteral("Hand-poured soy candles \u00B7 Kuala Lumpur \u00B7 collabs by DM"));
+        if (kind == QLatin1String("tiktok_sendable_user"))
+            row.insert(QStringLiteral("website"), n % 3 ? QStringLiteral("yes") : QStringLiteral("no"));
+    }
+    if (kind.startsWith(QLatin1String("twitter_")) || kind.startsWith(QLatin1String("thread_"))) {
+        const bool byKeyword = kind.endsWith(QLatin1String("_last"));
+        const bool threads = kind.startsWith(QLatin1String("thread_"));
+        row.insert(QStringLiteral("search"), byKeyword ? QStringLiteral("solar panels")
+                                                       : QStringLiteral("https://x.com/demo_brand%1/status/18%2").arg(n % 5).arg(1000 + n));
+        row.insert(QStringLiteral("website"), threads ? QStringLiteral("https://www.threads.net/@lead.%1").arg(n)
+                                                      : QStringLiteral("/lead_%1").arg(n));
+        if (byKeyword)
+            row.insert(QStringLiteral("desc"), QStringLiteral("https://wa.me/6012555%1").arg(3000 + n));
+    }
     // The account search counts posts and followers; the account counters kind keeps them as text.
     if (kind == QLatin1String("instagram_account")) {
         row.insert(QStringLiteral("posts"), 10 + n);
@@ -157,6 +182,12 @@ QString collectOriginCmd(const QString &kind)
         return QStringLiteral("SEARCH_VK_FOLLOWS");
     if (kind == QLatin1String("reddit_account"))
         return QStringLiteral("SEARCH_REDDIT_ACCOUNT");
+    if (kind == QLatin1String("tiktok_account"))
+        return QStringLiteral("SEARCH_TIKTOK_ACCOUNT");
+    if (kind == QLatin1String("twitter_last"))
+        return QStringLiteral("SEARCH_TWITTER_LAST");
+    if (kind == QLatin1String("thread_last"))
+        return QStringLiteral("SEARCH_THREAD_LAST");
     return kind.toUpper();
 }
 

@@ -78,6 +78,12 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
                                "BrowserWhatsappGroupInvalidPage", "BrowserShopeeStoreLinkPage",
                                "BrowserYoutubeVideoLinkPage", "YoutubeVideoPostsListPage"})
         EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
+    // The TikTok, X and Threads kinds, and the phones' list of users who take private messages.
+    for (const char *screen : {"BrowserTiktokFollowUserPage", "BrowserTiktokUserGeoPage", "BrowserTiktokAccountSearchPage",
+                               "SearchTiktokAccountPage", "TiktokAccountListPage", "BrowserTwitterGroupUserPage",
+                               "BrowserTwitterLastSearchPage", "SearchThreadLastPage", "ThreadLastListPage",
+                               "AndroidTiktokSendableUserPage"})
+        EXPECT_TRUE(ScreenRegistry::instance().contains(QString::fromLatin1(screen))) << screen;
     // Batch jobs, robots, statistics and the store.
     for (const char *screen : {"TimerTaskListPage", "TimerDezeTaskListPage", "TimerTaskRobotPage", "TikTokAccountChart",
                                "FbProductList", "FbProductCreate", "FbPublishWatting"})

@@ -6,7 +6,11 @@
 #include "kit/list/sys_table_model.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "util/text/time_format.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace Collect::Cells {
 
@@ -101,6 +105,20 @@ Column<CollectRow> linkList(MessageText label, const char *key, QString origin, 
         if (role == Qt::ToolTipRole)
             return QVariant(linkListText(origin, row.text(key)).remove(QLatin1Char('\r')));
         return QVariant();
+    };
+    return column;
+}
+
+Column<CollectRow> copyCompleted(MessageText label, const char *key, QString origin, ColumnWidth width)
+{
+    Column<CollectRow> column = text(label, key, width);
+    column.kind = CellKind::Link;
+    column.look = [key, origin](const CollectRow &row, int role) {
+        return role == Qt::ToolTipRole ? QVariant(completed(origin, row.text(key))) : QVariant();
+    };
+    column.open = [key, origin](const CollectRow &row) {
+        QGuiApplication::clipboard()->setText(completed(origin, row.text(key)));
+        Tools::showOkToast(S::copySuccess());
     };
     return column;
 }

@@ -43,6 +43,9 @@ Column<CollectRow> linkButton(MessageText label, const char *key, MessageText bu
 // The same, copying what `text` makes of the row (a completed link, say).
 Column<CollectRow> withCopy(Column<CollectRow> column, std::function<QString(const CollectRow &)> text,
                             MessageText label = nullptr, CopyToasts toasts = CopyToasts::AfterCopy);
+// A link member shown as stored, whose click copies it completed with the origin ("copy success").
+Column<CollectRow> copyCompleted(MessageText label, const char *key, QString origin,
+                                 ColumnWidth width = ColumnWidth::stretch());
 // "Time": the collection time `at`.
 Column<CollectRow> time();
 // A picture of the resource library named by the member's file key; an empty key leaves the cell

@@ -51,6 +51,8 @@ const QList<CollectKind> &kinds()
         out += youtubeKinds();
         out += vkKinds();
         out += redditKinds();
+        out += tiktokKinds();
+        out += xThreadsKinds();
         return out;
     }();
     return all;

@@ -32,6 +32,10 @@ inline const QString InstagramOrigin = QStringLiteral("https://www.instagram.com
 inline const QString VkOrigin = QStringLiteral("https://vk.com");
 inline const QString RedditOrigin = QStringLiteral("https://www.reddit.com");
 inline const QString RedditBareOrigin = QStringLiteral("https://reddit.com");
+inline const QString TiktokOrigin = QStringLiteral("https://www.tiktok.com");
+// The TikTok origin without the first label of its host: the activity and language lists open with it.
+inline const QString TiktokShortOrigin = QStringLiteral("https://tiktok.com");
+inline const QString XOrigin = QStringLiteral("https://x.com");
 
 // A collected link made absolute: the value itself when it is an http(s) address, else the origin
 // joined in front of it with exactly one "/" between.
@@ -89,6 +93,18 @@ struct RowMessage
     int column = -1;
 };
 
+// A button behind the text of one of the kind's list cells that prepares a one-off task for the
+// row: the task editor of the command on the list's device opens with the settings
+// {configKey: the address the function makes of the row}; nothing is queued until it is submitted.
+struct CellTask
+{
+    int column = 0; // among the kind's own columns: 0 is the first after "ID"
+    QString command;
+    QString configKey = QStringLiteral("host");
+    std::function<QString(const CollectRow &)> address;
+    MessageText label = nullptr; // the button's text; none: the message icon alone
+};
+
 struct CollectKind
 {
     QString code;  // the kind code: the path segment of the calls and of the routes
@@ -118,8 +134,15 @@ struct CollectKind
     // The job and list screens' names where they do not follow the stem ("SearchInstagramAccountPage").
     QString jobName{};
     QString listName{};
+    // Buttons in list cells that prepare one task for the row (a message, a follower collection).
+    QList<CellTask> cellTasks{};
+    // The route page's name where it does not follow the stem (a phone's page).
+    QString shellName{};
 
-    QString shellScreen() const { return QStringLiteral("Browser%1Page").arg(stem); }
+    QString shellScreen() const
+    {
+        return shellName.isEmpty() ? QStringLiteral("Browser%1Page").arg(stem) : shellName;
+    }
     QString jobScreen() const { return jobName.isEmpty() ? QStringLiteral("%1Page").arg(stem) : jobName; }
     QString listScreen() const { return listName.isEmpty() ? QStringLiteral("%1ListPage").arg(stem) : listName; }
 };
@@ -140,5 +163,7 @@ QList<CollectKind> webKinds();
 QList<CollectKind> youtubeKinds();
 QList<CollectKind> vkKinds();
 QList<CollectKind> redditKinds();
+QList<CollectKind> tiktokKinds();
+QList<CollectKind> xThreadsKinds();
 
 } // namespace Collect

@@ -125,3 +125,45 @@ inline QCoro::Task<CollectApi::Preset> apiPresetSearchRedditAccount(qint64 devic
     return apiPresetRedditAccount(deviceId, cacheAge);
 }
 } // namespace TaskApi
+
+MV_COLLECT_NAMES(TiktokFollowUser, "tiktok_follow_user")
+MV_COLLECT_NAMES(TiktokWatchUser, "tiktok_watch_user")
+MV_COLLECT_NAMES(TiktokVideoCommentUser, "tiktok_video_comment_user")
+MV_COLLECT_NAMES(TiktokLiveCommentUser, "tiktok_live_comment_user")
+MV_COLLECT_NAMES(TiktokSendableUser, "tiktok_sendable_user")
+MV_COLLECT_NAMES(TiktokUserDetect, "tiktok_user_detect")
+MV_COLLECT_NAMES(TiktokUserActive, "tiktok_user_active")
+MV_COLLECT_NAMES(TiktokUserGeo, "tiktok_user_geo")
+MV_COLLECT_NAMES(TiktokUserPosts, "tiktok_user_posts")
+MV_COLLECT_NAMES(TiktokVideoLink, "tiktok_video_link")
+MV_COLLECT_NAMES(TiktokVideoCommentContent, "tiktok_video_comment_content")
+MV_COLLECT_NAMES(TiktokAccount, "tiktok_account")
+MV_COLLECT_NAMES(TwitterUserDetect, "twitter_user_detect")
+MV_COLLECT_NAMES(TwitterCommentUser, "twitter_comment_user")
+MV_COLLECT_NAMES(TwitterFollowUser, "twitter_follow_user")
+MV_COLLECT_NAMES(TwitterGroupUser, "twitter_group_user")
+MV_COLLECT_NAMES(TwitterLast, "twitter_last")
+MV_COLLECT_NAMES(ThreadLast, "thread_last")
+
+// The user row the five TikTok user kinds share (and the comment content's, whose platform word is
+// spelt with a capital T), the account search's; the X user row and the two post searches' rows.
+using TiktokUserModel = CollectRow;
+using TikTokVideoCommentContentModel = CollectRow;
+using QueryTiktokAccountModel = CollectRow;
+using TwitterUserModel = CollectRow;
+using QueryTwitterLastModel = CollectRow;
+using QueryThreadLastModel = CollectRow;
+namespace TaskApi {
+inline QCoro::Task<CollectApi::Preset> apiPresetSearchTiktokAccount(qint64 deviceId, qint64 cacheAge)
+{
+    return apiPresetTiktokAccount(deviceId, cacheAge);
+}
+inline QCoro::Task<CollectApi::Preset> apiPresetSearchTwitterLastAccount(qint64 deviceId, qint64 cacheAge)
+{
+    return apiPresetTwitterLast(deviceId, cacheAge);
+}
+inline QCoro::Task<CollectApi::Preset> apiPresetSearchThreadLast(qint64 deviceId, qint64 cacheAge)
+{
+    return apiPresetThreadLast(deviceId, cacheAge);
+}
+} // namespace TaskApi

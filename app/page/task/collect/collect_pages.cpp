@@ -60,6 +60,11 @@ QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 devic
     };
     QList<Column<CollectRow>> out{id};
     QList<Column<CollectRow>> own = kind.columns;
+    // A cell with a task button keeps its text clear of the button: the room of a second button
+    // that copies nothing (the list page places the task's button there).
+    for (const Collect::CellTask &task : kind.cellTasks)
+        if (task.column >= 0 && task.column < own.size() && !own[task.column].copy)
+            own[task.column].copy = Column<CollectRow>::Copy{.text = {}, .label = task.label};
     if (kind.rowMessage) {
         const Collect::RowMessage message = *kind.rowMessage;
         const auto offered = [message](const CollectRow &row) { return !message.offered || message.offered(row); };
@@ -113,6 +118,7 @@ private:
 };
 
 constexpr char32_t CollectCopyGlyph = 0xF0C5;
+constexpr char32_t CollectMessageGlyph = 0xF0E0;
 
 QString collectTimeField(qint64 time)
 {
@@ -155,6 +161,7 @@ CollectListPage::CollectListPage(const CollectKind &kind, qint64 deviceId, QWidg
            }},
           parent)
     , m_kind(kind)
+    , m_deviceId(deviceId)
 {
     table()->setRowHeight(kind.rowHeight);
     state().pageSize = int(CollectApi::ListPageSize);
@@ -196,9 +203,19 @@ void CollectListPage::placeCellWidgets()
         QObject::connect(remove, &QToolButton::clicked, this, [this, id] { removeRow(id); });
         idRow->addWidget(remove);
         view->setIndexWidget(model()->index(r, first), idCell);
+        // The task buttons of the kind's own columns, which follow "ID" (and a message column
+        // placed before them).
+        for (const Collect::CellTask &task : m_kind.cellTasks) {
+            const bool shifted = m_kind.rowMessage && m_kind.rowMessage->column >= 0
+                                 && m_kind.rowMessage->column <= task.column;
+            const int at = 1 + task.column + (shifted ? 1 : 0);
+            if (task.column >= 0 && at < columns.size())
+                placeTaskButton(r, first + at, task);
+        }
         for (int c = 0; c < columns.size(); ++c) {
             if (columns.at(c).copy) {
-                placeCopyButton(r, first + c, *columns.at(c).copy);
+                if (columns.at(c).copy->text) // else the room of a task button
+                    placeCopyButton(r, first + c, *columns.at(c).copy);
                 continue;
             }
             if (columns.at(c).kind != CellKind::Icon)
@@ -255,6 +272,38 @@ void CollectListPage::placeCopyButton(int row, int viewColumn, const Column<Coll
             return; // an empty text never replaces what the clipboard holds
         QGuiApplication::clipboard()->setText(text);
         Tools::showOkToast(toasts == CopyToasts::AtOnceThenDone ? S::success() : S::copySuccess(), {.context = this});
+    });
+    line->addWidget(button);
+    table()->view()->setIndexWidget(index, cell);
+}
+
+void CollectListPage::placeTaskButton(int row, int viewColumn, const Collect::CellTask &task)
+{
+    const QModelIndex index = model()->index(row, viewColumn);
+    auto *cell = new CollectCellHost([this, index] { table()->pressCell(index); });
+    cell->setCursor(Qt::PointingHandCursor);
+    cell->setToolTip(index.data(Qt::ToolTipRole).toString());
+    auto *line = new QHBoxLayout(cell);
+    line->setContentsMargins(0, 0, 2, 0);
+    line->addStretch(1);
+    auto *button = new QToolButton(cell);
+    button->setObjectName(QStringLiteral("collectCellTask"));
+    button->setAutoRaise(true);
+    if (task.label) {
+        button->setText(task.label());
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, Theme::Primary);
+        button->setPalette(palette);
+    } else {
+        button->setIcon(Icons::faIcon(CollectMessageGlyph, 14, Theme::Primary));
+        button->setToolTip(S::message());
+    }
+    button->setFixedWidth(Columns::copyButtonWidth(task.label));
+    // The settings are written by a JSON writer: the address is data.
+    const QJsonObject settings{{task.configKey, task.address(state().items.at(row))}};
+    const QString config = QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact));
+    QObject::connect(button, &QToolButton::clicked, this, [this, command = task.command, config] {
+        Tools::goBrowserAddTask(this, command, m_deviceId, config);
     });
     line->addWidget(button);
     table()->view()->setIndexWidget(index, cell);
@@ -767,7 +816,9 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
 
 void CollectShellPage::followDevice()
 {
-    const std::optional<BrowserModel> device = m_id != 0 ? Boxes::browsers().find(m_id) : std::nullopt;
+    const std::optional<BrowserModel> device = m_id != 0 && !m_kind.isAndroid ? Boxes::browsers().find(m_id)
+                                                                               : std::nullopt;
+    // A phone's id names no browser device, whose task list "Task[RPA]" opens.
     m_task->setVisible(device.has_value());
     if (!m_kind.deviceShell)
         return;

@@ -52,8 +52,11 @@ private:
     void placeCellWidgets();
     // The copy button of the cell, over the cell's text.
     void placeCopyButton(int row, int viewColumn, const Column<CollectRow>::Copy &copy);
+    // The button of a cell that prepares one task for the row, over the cell's text.
+    void placeTaskButton(int row, int viewColumn, const Collect::CellTask &task);
 
     const CollectKind &m_kind;
+    qint64 m_deviceId = 0;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

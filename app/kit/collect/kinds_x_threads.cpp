@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "collect_cells.h"
+
+#include "generated/l10n.h"
+
+// The X collection kinds (user features, the commenters of posts, the followers of bloggers, the
+// members of communities, the post search) and the Threads post search.
+
+namespace Collect {
+
+namespace {
+
+using CollectApi::FieldType;
+namespace C = Cells;
+
+constexpr FieldType XtInt = FieldType::Int;
+
+QString xProfile(const CollectRow &row)
+{
+    return completed(XOrigin, row.text("website"));
+}
+
+QString xHome(const CollectRow &row)
+{
+    return completed(XOrigin, row.text("search"));
+}
+
+const QList<BatchButton> XBatch = {{BatchButton::Message, QStringLiteral("DEZE_TWITTER_MESSAGE")},
+                                   {BatchButton::Comment, QStringLiteral("DEZE_TWITTER_HOME_COMMENT")}};
+
+CellTask xMessage(int column)
+{
+    return CellTask{.column = column, .command = QStringLiteral("DEZE_TWITTER_MESSAGE"), .address = xProfile};
+}
+
+// One collected user of a post, a blogger or a community: the three user kinds share it.
+CollectKind xUserKind(const char *code, const char *stem, MessageText title, const char *originCmd)
+{
+    return CollectKind{
+        .code = QString::fromLatin1(code),
+        .stem = QString::fromLatin1(stem),
+        .title = title,
+        .schema = {{"id", XtInt}, {"uid", XtInt}, {"account"}, {"device_id", XtInt}, {"at", XtInt}, {"search"},
+                   {"website"}},
+        .columns = {C::copy(&S::shareLink, "search", 300), C::link(&S::account, "account", xProfile), C::time()},
+        .exportColumns = {Ex::text(&S::shareLink, "search"), Ex::text(&S::account, "account"),
+                          Ex::link(&S::targetHome, "website", XOrigin), Ex::time()},
+        .batch = XBatch,
+        .source = CollectSource{QString::fromLatin1(originCmd), xProfile},
+        .exportTakesNum = true,
+        .cellTasks = {xMessage(1)},
+    };
+}
+
+// The post search's row, the same on X and Threads.
+const CollectApi::Schema XtLastSchema = {{"id", XtInt}, {"uid", XtInt}, {"name"}, {"desc"},  {"phone"},
+                                         {"website"},   {"device_id", XtInt}, {"at", XtInt}, {"search"}, {"email"}};
+
+} // namespace
+
+QList<CollectKind> xThreadsKinds()
+{
+    QList<CollectKind> out;
+    out << CollectKind{
+        .code = QStringLiteral("twitter_user_detect"),
+        .stem = QStringLiteral("TwitterUserDetect"),
+        .title = &S::sexUser,
+        .schema = {{"id", XtInt}, {"uid", XtInt}, {"gender"}, {"device_id", XtInt}, {"at", XtInt}, {"search"},
+                   {"ctype"}, {"age", XtInt}},
+        .columns = {C::copy(&S::socialHome, "search", 200), C::text(&S::gender, "gender"), C::number(&S::age, "age"),
+                    C::text(&S::avatarType, "ctype"), C::time()},
+        .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::gender, "gender"),
+                          Ex::decimal(&S::age, "age"), Ex::text(&S::avatarType, "ctype"), Ex::time()},
+        .batch = XBatch,
+        .source = CollectSource{QStringLiteral("TWITTER_USER_DETECT"), xHome},
+        .exportTakesNum = true,
+    };
+    out << xUserKind("twitter_comment_user", "TwitterCommentUser", &S::findPostMember, "TWITTER_COMMENT_USER");
+    out << xUserKind("twitter_follow_user", "TwitterFollowUser", &S::followsCollect, "TWITTER_FOLLOW_USER");
+    out << xUserKind("twitter_group_user", "TwitterGroupUser", &S::findSocialGroup, "TWITTER_GROUP_USER");
+
+    // The X post search: its calls say "twitter_last", its routes "twitter_last_search". The
+    // workbook keeps the link as sent; the list opens it, and messages its author, completed.
+    out << CollectKind{
+        .code = QStringLiteral("twitter_last"),
+        .stem = QStringLiteral("TwitterLastSearch"),
+        .title = &S::findPostPostContact,
+        .schema = XtLastSchema,
+        .columns = {C::text(&S::keyword, "search", 110),
+                    C::link(&S::account, "name", xProfile, ColumnWidth::fixedAt(300)),
+                    C::copy(&S::phone, "phone", 250), C::copy(&S::email, "email", 250),
+                    C::copy(&S::wsLink, "desc", 250), C::time()},
+        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::account, "name"),
+                          Ex::text(&S::phone, "phone"), Ex::text(&S::targetHome, "website"),
+                          Ex::text(&S::email, "email"), Ex::text(&S::wsLink, "desc"), Ex::time()},
+        .batch = {XBatch.first()},
+        .source = CollectSource{QStringLiteral("SEARCH_TWITTER_LAST"), xProfile},
+        .jobName = QStringLiteral("SearchTwitterLastPage"),
+        .listName = QStringLiteral("TwitterLastListPage"),
+        .cellTasks = {xMessage(1)},
+    };
+    // The Threads post search: a workbook only, nothing handed on.
+    out << CollectKind{
+        .code = QStringLiteral("thread_last"),
+        .stem = QStringLiteral("ThreadLastSearch"),
+        .title = &S::findPostPostContact,
+        .schema = XtLastSchema,
+        .columns = {C::text(&S::keyword, "search", 110),
+                    C::link(&S::account, "name", [](const CollectRow &row) { return row.text("website"); },
+                            ColumnWidth::fixedAt(300)),
+                    C::copy(&S::phone, "phone", 250), C::copy(&S::email, "email", 250), C::time()},
+        .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::account, "name"),
+                          Ex::text(&S::phone, "phone"), Ex::text(&S::targetHome, "website"),
+                          Ex::text(&S::email, "email"), Ex::time()},
+        .exportTabLabel = &S::export_,
+        .jobName = QStringLiteral("SearchThreadLastPage"),
+        .listName = QStringLiteral("ThreadLastListPage"),
+    };
+    return out;
+}
+
+} // namespace Collect

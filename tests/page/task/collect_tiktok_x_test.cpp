@@ -1,0 +1,469 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "api_fixture.h"
+#include "toast_log.h"
+#include "kit/collect/collect_export.h"
+#include "kit/collect/collect_names.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "page/routes/placeholder_page.h"
+#include "page/task/collect/collect_pages.h"
+#include "page/task/task_editor_page.h"
+#include "generated/l10n.h"
+#include "model/browser_model.h"
+#include "util/store/boxes.h"
+#include "util/text/time_format.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+
+using namespace ApiTest;
+
+namespace {
+
+QStringList ttxHeadings(const Collect::CollectKind &kind)
+{
+    QStringList out;
+    for (const Column<CollectRow> &column : kind.columns)
+        out << (column.label ? column.label() : QString());
+    return out;
+}
+
+QStringList ttxCommands(const Collect::CollectKind &kind)
+{
+    QStringList out;
+    for (const Collect::BatchButton &button : kind.batch)
+        out << button.taskCmd;
+    return out;
+}
+
+// Every TikTok, X and Threads kind as its table gives it: its screens, title, list and workbook
+// headings, batch commands and the source command the batch screens read it under.
+TEST(CollectTiktokX, EveryKindReadsAsItsTable)
+{
+    const QString tm = QStringLiteral("DEZE_TIKTOK_MESSAGE");
+    const QString tc = QStringLiteral("DEZE_TIKTOK_HOME_COMMENT");
+    const QString xm = QStringLiteral("DEZE_TWITTER_MESSAGE");
+    const QString xc = QStringLiteral("DEZE_TWITTER_HOME_COMMENT");
+    const QString wa = QStringLiteral("WhatsApp Link");
+    const QString em = QStringLiteral("Email");
+    struct Case
+    {
+        const char *code;
+        QString shell, job, list, title;
+        QStringList columns, workbook, batch;
+        QString source;
+        bool takesNum;
+    };
+    const QStringList userColumns{S::shareLink(), S::account(), S::time()};
+    const QStringList userBook{S::shareLink(), S::account(), S::targetHome(), S::time()};
+    const QStringList detectColumns{S::socialHome(), S::gender(), S::age(), S::avatarType(), S::time()};
+    const QStringList detectBook{S::targetHome(), S::gender(), S::age(), S::avatarType(), S::time()};
+    const QList<Case> cases{
+        {"tiktok_follow_user", "BrowserTiktokFollowUserPage", "TiktokFollowUserPage", "TiktokFollowUserListPage",
+         S::followsCollect(), userColumns, userBook, {tm, tc}, "TIKTOK_FOLLOW_USER", true},
+        {"tiktok_watch_user", "BrowserTiktokWatchUserPage", "TiktokWatchUserPage", "TiktokWatchUserListPage",
+         S::watchCollect(), userColumns, userBook, {tm, tc}, "TIKTOK_WATCH_USER", false},
+        {"tiktok_video_comment_user", "BrowserTiktokVideoCommentUserPage", "TiktokVideoCommentUserPage",
+         "TiktokVideoCommentUserListPage", S::findCommentMember(), userColumns, userBook, {tm, tc},
+         "TIKTOK_VIDEO_COMMENT_USER", true},
+        {"tiktok_live_comment_user", "BrowserTiktokLiveCommentUserPage", "TiktokLiveCommentUserPage",
+         "TiktokLiveCommentUserListPage", S::findLiveMember(), userColumns, userBook, {tm, tc},
+         "TIKTOK_LIVE_COMMENT_USER", true},
+        {"tiktok_user_detect", "BrowserTiktokUserDetectPage", "TiktokUserDetectPage", "TiktokUserDetectListPage",
+         S::sexUser(), detectColumns, detectBook, {tm, tc}, "TIKTOK_USER_DETECT", true},
+        {"tiktok_user_active", "BrowserTiktokUserActivePage", "TiktokUserActivePage", "TiktokUserActiveListPage",
+         S::avtiveFilter(), {S::socialHome(), S::activity(), S::time()}, {S::targetHome(), S::activity(), S::time()},
+         {tm, tc}, "TIKTOK_USER_ACTIVE", false},
+        {"tiktok_user_geo", "BrowserTiktokUserGeoPage", "TiktokUserGeoPage", "TiktokUserGeoListPage", S::tkCountry(),
+         {S::socialHome(), S::location(), S::time()}, {S::socialHome(), S::location(), S::targetHome(), S::time()},
+         {QStringLiteral("DEZE_TIKTOK_MESSENGER"), tc}, "TIKTOK_USER_GEO", false},
+        {"tiktok_user_posts", "BrowserTiktokUserPostsPage", "TiktokUserPostsPage", "TiktokUserPostsListPage",
+         S::userPosts(), {S::socialHome(), S::shareLink(), S::time()}, {S::targetHome(), S::shareLink(), S::time()},
+         {}, {}, false},
+        {"tiktok_video_link", "BrowserTiktokVideoLinkPage", "TiktokVideoLinkPage", "TiktokVideoLinkListPage",
+         S::keyLink(), {S::keyword(), S::shareLink(), S::time()}, {S::keyword(), S::shareLink(), S::time()}, {tm, tc},
+         "TIKTOK_VIDEO_LINK", false},
+        {"tiktok_video_comment_content", "BrowserTiktokVideoCommentContentPage", "TiktokVideoCommentContentPage",
+         "TiktokVideoCommentContentListPage", S::videoCommentContent(),
+         {S::shareLink(), S::account(), S::commentContent(), S::phone(), wa, em, S::time()},
+         {S::shareLink(), S::account(), S::targetHome(), S::commentContent(), S::phone(), wa, em, S::time()}, {tm, tc},
+         "TIKTOK_VIDEO_COMMENT_CONTENT", false},
+        {"tiktok_account", "BrowserTiktokAccountSearchPage", "SearchTiktokAccountPage", "TiktokAccountListPage",
+         S::findPostPostContact(),
+         {S::keyword(), S::account(), S::follows(), S::content(), S::phone(), S::email(), S::time()},
+         {S::keyword(), S::account(), S::follows(), S::content(), S::phone(), S::targetHome(), S::email(), S::time()},
+         {tm, tc}, "SEARCH_TIKTOK_ACCOUNT", true},
+        {"tiktok_sendable_user", "AndroidTiktokSendableUserPage", "TiktokSendableUserPage",
+         "TiktokSendableUserListPage", S::tkFilterSend(), {S::socialHome(), S::account(), S::canSend(), S::time()},
+         {S::socialHome(), S::account(), S::canSend(), S::time()}, {}, {}, false},
+        {"twitter_user_detect", "BrowserTwitterUserDetectPage", "TwitterUserDetectPage", "TwitterUserDetectListPage",
+         S::sexUser(), detectColumns, detectBook, {xm, xc}, "TWITTER_USER_DETECT", true},
+        {"twitter_comment_user", "BrowserTwitterCommentUserPage", "TwitterCommentUserPage",
+         "TwitterCommentUserListPage", S::findPostMember(), userColumns, userBook, {xm, xc}, "TWITTER_COMMENT_USER",
+         true},
+        {"twitter_follow_user", "BrowserTwitterFollowUserPage", "TwitterFollowUserPage", "TwitterFollowUserListPage",
+         S::followsCollect(), userColumns, userBook, {xm, xc}, "TWITTER_FOLLOW_USER", true},
+        {"twitter_group_user", "BrowserTwitterGroupUserPage", "TwitterGroupUserPage", "TwitterGroupUserListPage",
+         S::findSocialGroup(), userColumns, userBook, {xm, xc}, "TWITTER_GROUP_USER", true},
+        {"twitter_last", "BrowserTwitterLastSearchPage", "SearchTwitterLastPage", "TwitterLastListPage",
+         S::findPostPostContact(), {S::keyword(), S::account(), S::phone(), S::email(), S::wsLink(), S::time()},
+         {S::keyword(), S::account(), S::phone(), S::targetHome(), S::email(), S::wsLink(), S::time()}, {xm},
+         "SEARCH_TWITTER_LAST", false},
+        {"thread_last", "BrowserThreadLastSearchPage", "SearchThreadLastPage", "ThreadLastListPage",
+         S::findPostPostContact(), {S::keyword(), S::account(), S::phone(), S::email(), S::time()},
+         {S::keyword(), S::account(), S::phone(), S::targetHome(), S::email(), S::time()}, {}, {}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(c.code));
+        ASSERT_TRUE(kind);
+        EXPECT_EQ(kind->shellScreen(), c.shell);
+        EXPECT_EQ(kind->jobScreen(), c.job);
+        EXPECT_EQ(kind->listScreen(), c.list);
+        EXPECT_EQ(kind->title(), c.title);
+        EXPECT_EQ(ttxHeadings(*kind), c.columns);
+        EXPECT_EQ(CollectExport::header(*kind), c.workbook);
+        EXPECT_EQ(ttxCommands(*kind), c.batch);
+        EXPECT_EQ(kind->exportTakesNum, c.takesNum);
+        if (c.source.isEmpty()) {
+            EXPECT_FALSE(kind->source);
+        } else {
+            ASSERT_TRUE(kind->source);
+            EXPECT_EQ(Collect::sourceKind(c.source), kind);
+        }
+        // The TikTok tracking button's second line is "Like+Comment-Add Follow", X's the default.
+        for (const Collect::BatchButton &button : kind->batch) {
+            if (button.screen == Collect::BatchButton::Comment) {
+                EXPECT_EQ(button.detail, kind->code.startsWith(QLatin1String("tiktok_")) ? &S::userTraceDesc2 : nullptr);
+            }
+        }
+    }
+    EXPECT_EQ(Collect::kind(QStringLiteral("thread_last"))->exportTabLabel, &S::export_);
+    EXPECT_TRUE(Collect::kind(QStringLiteral("tiktok_sendable_user"))->isAndroid);
+}
+
+// The rows read under their kinds' rules: only the TikTok user row lets its account be missing; a
+// number is cut to its whole part, a text is never a number; the writer keeps the table's order.
+TEST(CollectTiktokX, RowsReadUnderTheirKindsRules)
+{
+    const auto schemaOf = [](const char *code) { return Collect::kind(QLatin1String(code))->schema; };
+    const QJsonObject user{{"id", 12.9}, {"uid", 1}, {"device_id", 2}, {"at", 3}, {"search", "s"}, {"website", "/@a"},
+                           {"name", "extra"}};
+    std::optional<QJsonObject> read = CollectApi::readRow(schemaOf("tiktok_follow_user"), user);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->value("id").toInteger(), 12);
+    EXPECT_EQ(CollectApi::writeRow(schemaOf("tiktok_follow_user"), *read),
+              QByteArray(R"({"id":12,"uid":1,"account":"","device_id":2,"at":3,"search":"s","website":"/@a"})"));
+    QJsonObject nullAccount = user;
+    nullAccount.insert("account", QJsonValue::Null);
+    EXPECT_TRUE(CollectApi::readRow(schemaOf("tiktok_watch_user"), nullAccount));
+    // The X user row needs every member.
+    EXPECT_FALSE(CollectApi::readRow(schemaOf("twitter_follow_user"), user));
+
+    struct Broken
+    {
+        const char *code;
+        QJsonObject row;
+    };
+    QJsonObject textId = user;
+    textId.insert("id", "12");
+    QJsonObject nullSite = user;
+    nullSite.insert("website", QJsonValue::Null);
+    const QJsonObject comment{{"id", 1}, {"uid", 1}, {"wa_group_link", ""}, {"phone", ""}, {"website", ""},
+                              {"device_id", 1}, {"at", 1}, {"search", ""}, {"email", ""}, {"content", "hi"},
+                              {"row_id", "9"}};
+    QJsonObject textAge{{"id", 1}, {"uid", 1}, {"gender", "f"}, {"device_id", 1}, {"at", 1}, {"search", "/a"},
+                        {"ctype", "photo"}, {"age", "31"}};
+    for (const Broken &broken : QList<Broken>{{"tiktok_follow_user", textId},
+                                              {"tiktok_live_comment_user", nullSite},
+                                              {"tiktok_video_comment_content", comment},
+                                              {"twitter_user_detect", textAge}}) {
+        SCOPED_TRACE(broken.code);
+        EXPECT_FALSE(CollectApi::readRow(schemaOf(broken.code), broken.row));
+    }
+    textAge.insert("age", 31.9);
+    read = CollectApi::readRow(schemaOf("twitter_user_detect"), textAge);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(CollectApi::writeRow(schemaOf("twitter_user_detect"), *read),
+              QByteArray(R"({"id":1,"uid":1,"gender":"f","device_id":1,"at":1,"search":"/a","ctype":"photo","age":31})"));
+    const QJsonObject video{{"website", "/v/1"}, {"at", 5}, {"device_id", 4}, {"search", "k"}, {"uid", 2}, {"id", 3}};
+    EXPECT_EQ(CollectApi::writeRow(schemaOf("tiktok_video_link"), *CollectApi::readRow(schemaOf("tiktok_video_link"), video)),
+              QByteArray(R"({"id":3,"uid":2,"search":"k","device_id":4,"at":5,"website":"/v/1"})"));
+}
+
+// Which address each use of a row gives: the platform's origin completes a path, the short TikTok
+// origin is for opening activity and language, the post searches' workbooks keep the link as sent.
+TEST(CollectTiktokX, EachUseOfARowGivesItsAddress)
+{
+    CollectRow row;
+    row.json = {{"search", "/@blogger"}, {"website", "/@lead.1"}, {"account", "A"}, {"name", "N"}, {"desc", "d"},
+                {"phone", "p"}, {"email", "e"}, {"location", "L"}, {"follows", 0}, {"at", 0}};
+    const auto kind = [](const char *code) { return Collect::kind(QLatin1String(code)); };
+    // The user kinds: the batch target, the message button and the workbook give the profile.
+    for (const char *code : {"tiktok_follow_user", "tiktok_live_comment_user", "tiktok_account"}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(kind(code)->source->target(row), QStringLiteral("https://www.tiktok.com/@lead.1"));
+        ASSERT_FALSE(kind(code)->cellTasks.isEmpty());
+        EXPECT_EQ(kind(code)->cellTasks.first().address(row), QStringLiteral("https://www.tiktok.com/@lead.1"));
+        EXPECT_EQ(kind(code)->cellTasks.first().configKey, QStringLiteral("host"));
+    }
+    EXPECT_EQ(CollectExport::cells(*kind("tiktok_follow_user"), row)[2].toString(),
+              QStringLiteral("https://www.tiktok.com/@lead.1"));
+    // The influencer search's workbook: the fans as a number, the profile completed, no time for 0.
+    const QVariantList account = CollectExport::cells(*kind("tiktok_account"), row);
+    ASSERT_EQ(account.size(), 8);
+    EXPECT_EQ(account[2].typeId(), QMetaType::LongLong);
+    EXPECT_EQ(account[5].toString(), QStringLiteral("https://www.tiktok.com/@lead.1"));
+    EXPECT_EQ(account[7].toString(), QString());
+    const Collect::CellTask &follow = kind("tiktok_account")->cellTasks.last();
+    EXPECT_EQ(follow.command, QStringLiteral("DEZE_TIKTOK_FOLLOW_USER"));
+    EXPECT_EQ(follow.configKey, QStringLiteral("keyword"));
+    // Activity and language open on the short origin; the language workbook has the full one.
+    for (const char *code : {"tiktok_user_active", "tiktok_user_geo"})
+        EXPECT_EQ(kind(code)->columns[1].look(row, Qt::ToolTipRole).toString(), QStringLiteral("https://tiktok.com/@lead.1"));
+    EXPECT_EQ(CollectExport::cells(*kind("tiktok_user_geo"), row)[2].toString(),
+              QStringLiteral("https://www.tiktok.com/@lead.1"));
+    EXPECT_EQ(kind("tiktok_user_detect")->source->target(row), QStringLiteral("https://www.tiktok.com/@blogger"));
+    // A video link is shown as stored and copied completed.
+    EXPECT_EQ(kind("tiktok_video_link")->columns[1].value(row).toString(), QStringLiteral("/@lead.1"));
+    kind("tiktok_video_link")->columns[1].open(row);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://www.tiktok.com/@lead.1"));
+    EXPECT_EQ(kind("tiktok_user_posts")->columns[1].value(row).toString(), QStringLiteral("https://www.tiktok.com/@lead.1"));
+
+    // X: the users' profiles on the X origin; the recognition's home page is never completed.
+    EXPECT_EQ(kind("twitter_group_user")->cellTasks.first().address(row), QStringLiteral("https://x.com/@lead.1"));
+    EXPECT_EQ(kind("twitter_group_user")->source->target(row), QStringLiteral("https://x.com/@lead.1"));
+    EXPECT_EQ(CollectExport::cells(*kind("twitter_user_detect"), row)[0].toString(), QStringLiteral("/@blogger"));
+    EXPECT_EQ(kind("twitter_user_detect")->source->target(row), QStringLiteral("https://x.com/@blogger"));
+    // The post searches write the link as sent; the X list messages and opens its author completed.
+    EXPECT_EQ(CollectExport::cells(*kind("twitter_last"), row)[3].toString(), QStringLiteral("/@lead.1"));
+    EXPECT_EQ(CollectExport::cells(*kind("twitter_last"), row)[5].toString(), QStringLiteral("d"));
+    EXPECT_EQ(CollectExport::cells(*kind("thread_last"), row).size(), 6);
+    EXPECT_EQ(kind("twitter_last")->cellTasks.first().address(row), QStringLiteral("https://x.com/@lead.1"));
+    EXPECT_TRUE(kind("thread_last")->cellTasks.isEmpty());
+
+    // The named records and calls are the engine's.
+    static_assert(std::is_same_v<TiktokUserModel, CollectRow> && std::is_same_v<QueryThreadLastModel, CollectRow>);
+}
+
+// The stand-in's jobs, through the screens' own buttons.
+class CollectTtxScreens : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+        qApp->installEventFilter(&toasts);
+    }
+    void TearDown() override
+    {
+        PopupDialog::closeAll();
+        qApp->removeEventFilter(&toasts);
+        ApiFixture::TearDown();
+    }
+    // Rows the stand-in holds for the kind on the device, the newest first in the list.
+    void seedRows(const QString &code, qint64 device, const QList<QJsonObject> &members)
+    {
+        QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
+        for (const QJsonObject &own : members) {
+            QJsonObject row{{"id", ++m_lastId}, {"uid", 1001},     {"kind", code},   {"device_id", device},
+                            {"at", 1700000000}, {"create_at", 1700000000}, {"search", "s"}, {"account", "A"},
+                            {"website", ""},    {"name", "N"},     {"desc", ""},     {"phone", ""},
+                            {"email", ""},      {"follows", 0},        {"location", "L"}};
+            for (auto it = own.begin(); it != own.end(); ++it)
+                row.insert(it.key(), it.value());
+            rows << row;
+        }
+    }
+    static TaskEditorPage *openEditor()
+    {
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *editor = qobject_cast<TaskEditorPage *>(widget))
+                return editor;
+        return nullptr;
+    }
+    ToastLog toasts;
+    int m_lastId = 9400;
+};
+
+// The row buttons prepare one task for the row's user on the list's device: a private message with
+// {"host": link} (TikTok and X user lists, the X post search) and, on the influencer search, a fans
+// collection with {"keyword": link}; the link completed and written as JSON text whatever it holds.
+TEST_F(CollectTtxScreens, CellButtonsOpenTheTaskEditorWithTheRowsLink)
+{
+    struct Case
+    {
+        const char *code;
+        int column; // ID is 0
+        QString command;
+        QString key;
+        QString link;
+        QString text;
+    };
+    const QString tiktok = QStringLiteral(R"(https://www.tiktok.com/@say\"hi\\there)");
+    const QString x = QStringLiteral(R"(https://x.com/@say\"hi\\there)");
+    const QString tm = QStringLiteral("DEZE_TIKTOK_MESSAGE");
+    const QString xm = QStringLiteral("DEZE_TWITTER_MESSAGE");
+    const QString host = QStringLiteral("host");
+    const QList<Case> cases{
+        {"tiktok_account", 2, tm, host, tiktok, QString()},
+        {"tiktok_account", 3, QStringLiteral("DEZE_TIKTOK_FOLLOW_USER"), QStringLiteral("keyword"), tiktok,
+         S::followsCollect()},
+        {"tiktok_follow_user", 2, tm, host, tiktok, QString()},
+        {"tiktok_video_comment_user", 2, tm, host, tiktok, QString()},
+        {"twitter_follow_user", 2, xm, host, x, QString()},
+        {"twitter_last", 2, xm, host, x, QString()},
+    };
+    qint64 device = 60;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.command.toStdString());
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(c.code));
+        ++device; // a device of its own per case: the list's page is not read from the cache
+        seedRows(kind->code, device, {{{"website", R"(/@say"hi\there)"}, {"follows", 1234}}});
+        CollectListPage list(*kind, device);
+        list.resize(1800, 500);
+        list.show();
+        ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 1; }));
+        const int first = list.model()->showCheckbox() ? 1 : 0;
+        const QModelIndex index = list.model()->index(0, first + c.column);
+        QWidget *cell = list.table()->view()->indexWidget(index);
+        ASSERT_TRUE(cell);
+        auto *button = cell->findChild<QToolButton *>(QStringLiteral("collectCellTask"));
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->text(), c.text);
+        // The cell's text keeps clear of the button.
+        EXPECT_EQ(index.data(SysTableModel::TrailRole).toInt(), button->width());
+        button->click();
+        ASSERT_TRUE(waitUntil([] { return openEditor() != nullptr; }));
+        QPointer<TaskEditorPage> editor = openEditor();
+        EXPECT_EQ(editor->workingCopy().taskCmd, c.command);
+        EXPECT_EQ(editor->workingCopy().deviceId, device);
+        EXPECT_EQ(editor->workingCopy().config, QStringLiteral(R"({"%1":"%2"})").arg(c.key, c.link));
+        ASSERT_TRUE(PopupDialog::of(editor));
+        PopupDialog::of(editor)->closeDialog();
+        ASSERT_TRUE(waitUntil([] { return openEditor() == nullptr; }));
+        if (kind->code == QLatin1String("tiktok_account")) {
+            EXPECT_EQ(list.model()->index(0, first + 3).data(Qt::DisplayRole).toString(), QStringLiteral("1234"));
+        }
+    }
+}
+
+// The export tab of each kind offers the buttons of its table, and a pressed button opens its
+// batch screen over the job once the range holds rows; Threads has only its workbook.
+TEST_F(CollectTtxScreens, ExportTabsHandTheirRangeToTheirBatchScreens)
+{
+    struct Case
+    {
+        const char *code;
+        QStringList buttons; // besides "Export Excel"
+        QString tab;
+    };
+    const QString message = QStringLiteral("✉ ") + S::betchMessage();
+    const QString tiktokTrace = S::userTrace() + QLatin1Char('\n') + S::userTraceDesc2();
+    const QString xTrace = S::userTrace() + QLatin1Char('\n') + S::userTraceDesc();
+    const QList<Case> cases{
+        {"tiktok_user_geo", {message, tiktokTrace}, S::betchDeal()},
+        {"tiktok_user_posts", {}, S::betchDeal()},
+        {"twitter_last", {message}, S::betchDeal()},
+        {"twitter_comment_user", {message, xTrace}, S::betchDeal()},
+        {"thread_last", {}, S::export_()},
+    };
+    qint64 device = 70;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        ++device;
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(c.code));
+        seedRows(kind->code, device, {{}});
+        CollectJobPage page(*kind, device);
+        page.resize(1000, 700);
+        page.show();
+        ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+        EXPECT_EQ(page.tabs()->tabText(3), c.tab);
+        page.selectTab(3);
+        QStringList shown;
+        QList<QPushButton *> batch;
+        for (QPushButton *button : page.findChildren<QPushButton *>()) {
+            if (button->objectName() == QLatin1String("collectExport") || !button->isVisible())
+                continue;
+            shown << button->text();
+            batch << button;
+        }
+        EXPECT_EQ(shown, c.buttons);
+        if (batch.isEmpty())
+            continue;
+        page.startField()->setText(QStringLiteral("2000-01-01 00:00:00"));
+        page.endField()->setText(QStringLiteral("2999-01-01 00:00:00"));
+        batch.first()->click();
+        ASSERT_TRUE(waitUntil([&] { return page.findChild<PlaceholderPage *>() != nullptr; }));
+        EXPECT_EQ(page.findChild<PlaceholderPage *>()->screen(), QStringLiteral("BrowserBetchMessagePage"));
+    }
+}
+
+// The phone's page of the users who take private messages: its id is a phone's, so even a browser
+// device of the same id gives it no "Task[RPA]", and its rows are handed to no batch screen.
+TEST_F(CollectTtxScreens, APhonesPageOffersNoBrowserTaskList)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("tiktok_sendable_user"));
+    constexpr qint64 phone = 57;
+    BrowserModel browser;
+    browser.id = phone;
+    browser.name = QStringLiteral("A browser of the same id");
+    Boxes::browsers().put(phone, browser);
+    seedRows(kind->code, phone, {{{"website", "yes"}}});
+    CollectShellPage shell(*kind, phone);
+    shell.resize(1000, 700);
+    shell.show();
+    ASSERT_TRUE(waitUntil([&] { return shell.job()->loaded(); }));
+    EXPECT_EQ(shell.titleLabel()->text(), S::tkFilterSend());
+    EXPECT_TRUE(shell.taskButton()->isHidden());
+    EXPECT_TRUE(shell.clearButton()->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return shell.job()->list() && shell.job()->list()->model()->rowCount() == 1; }));
+    shell.job()->selectTab(3);
+    for (QPushButton *button : shell.job()->findChildren<QPushButton *>())
+        EXPECT_EQ(button->objectName(), QStringLiteral("collectExport"));
+    Boxes::browsers().remove(phone);
+}
+
+// The copy buttons of the TikTok lists: the post's share link is copied completed, as it opens;
+// the activity as shown. Both tell "copy success" at once, then "Success".
+TEST_F(CollectTtxScreens, CopyButtonsGiveTheLinkAsItOpens)
+{
+    struct Case
+    {
+        const char *code;
+        QString copied;
+    };
+    qint64 device = 80;
+    for (const Case &c : QList<Case>{{"tiktok_user_posts", QStringLiteral("https://www.tiktok.com/@b/video/7")},
+                                     {"tiktok_user_active", QStringLiteral("Posted today")}}) {
+        SCOPED_TRACE(c.code);
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(c.code));
+        seedRows(kind->code, ++device, {{{"website", "/@b/video/7"}, {"location", "Posted today"}}});
+        CollectListPage list(*kind, device);
+        list.resize(1400, 500);
+        list.show();
+        ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 1; }));
+        const int first = list.model()->showCheckbox() ? 1 : 0;
+        QWidget *cell = list.table()->view()->indexWidget(list.model()->index(0, first + 2));
+        ASSERT_TRUE(cell);
+        auto *button = cell->findChild<QToolButton *>(QStringLiteral("collectCellCopy"));
+        ASSERT_TRUE(button);
+        toasts.texts.clear();
+        button->click();
+        ASSERT_TRUE(waitUntil([&] { return toasts.texts.size() >= 2; }));
+        EXPECT_EQ(toasts.texts, (QStringList{S::copySuccess(), S::success()}));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
+    }
+}
+
+} // namespace
