@@ -38,9 +38,22 @@ const QList<CollectKind> &kinds()
         out += pinterestKinds();
         out += webKinds();
         out += youtubeKinds();
+        out += searchKinds();
+        out += youtubeContactKinds();
+        out += whatsappNumberKinds();
         return out;
     }();
     return all;
+}
+
+std::optional<bool> deviceType(const CollectKind &kind, bool forPhone)
+{
+    switch (kind.deviceSegment) {
+    case DeviceSegment::None: return std::nullopt;
+    case DeviceSegment::ForPhone: return forPhone;
+    case DeviceSegment::Browser: return false;
+    }
+    return std::nullopt;
 }
 
 const CollectKind *kind(const QString &code)

@@ -82,6 +82,20 @@ struct RowMessage
     int column = -1;
 };
 
+// Whether the preset, list and export paths of a kind say after the device id what the device is.
+enum class DeviceSegment {
+    None,     // they do not
+    ForPhone, // "true" on a phone's page, "false" on a browser device's
+    Browser,  // always "false"
+};
+
+// A widget the list puts over the cells of the column headed `label` (a strip of link buttons).
+struct CellWidget
+{
+    MessageText label;
+    std::function<QWidget *(const CollectRow &)> make;
+};
+
 struct CollectKind
 {
     QString code;  // the kind code: the path segment of the calls and of the routes
@@ -111,11 +125,26 @@ struct CollectKind
     // The job and list screens' names where they do not follow the stem ("SearchInstagramAccountPage").
     QString jobName{};
     QString listName{};
+    DeviceSegment deviceSegment = DeviceSegment::None;
+    // A fifth tab made anew each time it is chosen and dropped when another tab is (a keyword
+    // builder that starts empty every time). It is given the job page, which outlives it: what the
+    // tab should keep between two visits it keeps there. Its label is `extraTabLabel`.
+    std::function<QWidget *(qint64 deviceId, QWidget *job)> freshTab{};
+    // Work done once as a job page of the kind opens, before it is first shown.
+    std::function<void()> prepare{};
+    // The route page has a menu that deletes the browser device, after a confirmation.
+    bool deleteDeviceMenu = false;
+    // The export form's button is a download icon without its label.
+    bool exportIconOnly = false;
+    QList<CellWidget> cellWidgets{};
 
     QString shellScreen() const { return QStringLiteral("Browser%1Page").arg(stem); }
     QString jobScreen() const { return jobName.isEmpty() ? QStringLiteral("%1Page").arg(stem) : jobName; }
     QString listScreen() const { return listName.isEmpty() ? QStringLiteral("%1ListPage").arg(stem) : listName; }
 };
+
+// The device type the kind's paths carry on a page (a phone's page when `forPhone`), if any.
+std::optional<bool> deviceType(const CollectKind &kind, bool forPhone);
 
 // Every kind the engine knows, by kind code, in table order.
 const QList<CollectKind> &kinds();
@@ -131,5 +160,8 @@ QList<CollectKind> linkedinKinds();
 QList<CollectKind> pinterestKinds();
 QList<CollectKind> webKinds();
 QList<CollectKind> youtubeKinds();
+QList<CollectKind> searchKinds();
+QList<CollectKind> youtubeContactKinds();
+QList<CollectKind> whatsappNumberKinds();
 
 } // namespace Collect
