@@ -50,7 +50,8 @@ MapPointsBox::MapPointsBox(QWidget *job, QWidget *parent)
     setObjectName(QStringLiteral("MapPointsBox"));
     auto *outer = new QHBoxLayout(this);
     auto *holder = new QWidget(this);
-    holder->setFixedWidth(350);
+    // Wide enough for a card of two seventeen-digit coordinates.
+    holder->setFixedWidth(430);
     auto *column = new QVBoxLayout(holder);
     outer->addWidget(holder);
     outer->addStretch(1);
@@ -89,7 +90,8 @@ MapPointsBox::MapPointsBox(QWidget *job, QWidget *parent)
     m_list->setObjectName(QStringLiteral("mapPoints"));
     m_list->setUniformItemSizes(true);
     m_list->setSpacing(2);
-    m_list->setLayoutDirection(Qt::RightToLeft); // the copy icon at the card's end
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setTextElideMode(Qt::ElideNone);
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { copyPoint(m_list->row(item)); });
     column->addWidget(m_list, 1);
     redraw();
@@ -121,7 +123,7 @@ void MapPointsBox::redraw()
         auto *item = new QListWidgetItem(copyIcon, QStringLiteral("latitude:%1 longitude:%2")
                                                        .arg(CountryPoints::numberText(point.latitude),
                                                             CountryPoints::numberText(point.longitude)));
-        item->setSizeHint(QSize(330, 56));
+        item->setSizeHint(QSize(400, 56));
         item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_list->addItem(item);
     }
