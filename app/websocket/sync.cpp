@@ -38,17 +38,41 @@ QCoro::Task<> cleanHistory()
     co_return;
 }
 
+namespace {
+
+int g_running = 0;
+
+// Counts a started synchronisation until it ends, also when it ends by an exception.
+template<typename T>
+QCoro::Task<> counted(QCoro::Task<T> task)
+{
+    ++g_running;
+    try {
+        co_await task;
+    } catch (const std::exception &e) {
+        logger().warning(QStringLiteral("synchronisation after sign-in: %1").arg(QString::fromUtf8(e.what())));
+    }
+    --g_running;
+}
+
+} // namespace
+
 void afterSignIn(bool sameAccount)
 {
-    BrowserDevices::syncAll(30);
-    refreshBusConfig(sameAccount);
-    refreshCompanyConfig(5);
-    syncContactGroupType(300);
-    syncWebsiteData(10);
-    syncWsBusinessApiData(10);
-    syncLabelData();
-    syncProxyGroupData(20);
-    syncFtagData(20);
+    counted(BrowserDevices::syncAll(30));
+    counted(refreshBusConfig(sameAccount));
+    counted(refreshCompanyConfig(5));
+    counted(syncContactGroupType(300));
+    counted(syncWebsiteData(10));
+    counted(syncWsBusinessApiData(10));
+    counted(syncLabelData());
+    counted(syncProxyGroupData(20));
+    counted(syncFtagData(20));
+}
+
+int afterSignInRunning()
+{
+    return g_running;
 }
 
 QCoro::Task<QList<ContactGroupModel>> syncContactGroupType(qint64 cTime)

@@ -27,6 +27,8 @@ QCoro::Task<> cleanHistory();
 // websites (10 s), Business API accounts (10 s), device labels, proxy groups (20 s), file tags
 // (20 s). sameAccount: the account signed in here before (see refreshBusConfig).
 void afterSignIn(bool sameAccount = false);
+// How many of those synchronisations have not ended yet.
+int afterSignInRunning();
 
 // Replaces the box `contactCategory` with the company's categories and returns them; on failure
 // returns none and leaves the box alone.

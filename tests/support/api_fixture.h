@@ -10,6 +10,7 @@
 #include "service/session.h"
 #include "util/store/db_util.h"
 #include "util/config/deployment.h"
+#include "websocket/sync.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
@@ -209,7 +210,7 @@ inline void ApiFixture::signIn(qint64 phone, const QString &password)
     ASSERT_TRUE(waitUntil([&] {
         return std::all_of(paths.cbegin(), paths.cend(), [this](const QString &p) { return answered(p); });
     }));
-    MvTest::spin(std::chrono::milliseconds(20));
+    ASSERT_TRUE(waitUntil([] { return Sync::afterSignInRunning() == 0; })) << "the sign-in's synchronisations ended";
     // A test's own calls start from the back-end, not from the sign-in's cached answers, and the
     // phone box holds only what the test puts there.
     MvTest::store().resp->clear();

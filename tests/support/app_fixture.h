@@ -79,6 +79,7 @@ protected:
                 });
             });
         })) << "the sign-in's synchronisations were answered";
+        ASSERT_TRUE(waitUntil([] { return Sync::afterSignInRunning() == 0; })) << "the sign-in's synchronisations ended";
     }
 
     static bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit = std::chrono::seconds(5))

@@ -3,6 +3,7 @@
 #include "android_contact_ext.h"
 
 #include "chat_icons.h"
+#include "chat_pins.h"
 
 #include "api/contact_calls.h"
 #include "model/contact_group_model.h"
@@ -195,6 +196,16 @@ void toggleMute(const ContactModel &contact, qint64 device)
         muted.append(key);
     WsChat::chatMute.set(muted);
     WsChat::noticeContactChange(key);
+}
+
+void togglePin(const ContactModel &contact, qint64 device)
+{
+    ChatPins::togglePin(chatKey(contact, device));
+}
+
+QWidget *getPinDecoration(const ContactModel &contact, qint64 device, QWidget *card)
+{
+    return new ChatPins::PinRibbon(chatKey(contact, device), card);
 }
 
 QCoro::Task<> changeCategory(ContactModel contact, qint64 device, QWidget *context)

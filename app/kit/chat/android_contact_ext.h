@@ -61,6 +61,13 @@ QWidget *getCategoryBigWidget(const ContactModel &contact, QWidget *parent = nul
 // Takes the chat into `chat_mute`, or out of it, and has its views redrawn.
 void toggleMute(const ContactModel &contact, qint64 device);
 
+// Takes the chat into `pin`, or out of it, then puts this device's pinned chats first in its chat
+// list and in the recent chats and has the contact's views redrawn.
+void togglePin(const ContactModel &contact, qint64 device);
+// The indigo "Pin" ribbon over the top-start corner of the contact's card, shown while the chat is
+// pinned (it follows `pin`).
+QWidget *getPinDecoration(const ContactModel &contact, qint64 device, QWidget *card);
+
 // Asks for a category with the contact's own ticked and moves the contact there on the back-end;
 // on success a stored record of the chat carries it and the outcome is told. A cancelled picker
 // changes nothing; a failure is told and changes nothing.

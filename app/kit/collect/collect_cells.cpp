@@ -61,8 +61,13 @@ Column<CollectRow> number(MessageText label, const char *key, ColumnWidth width)
 
 Column<CollectRow> withCopy(Column<CollectRow> column, const char *key, MessageText label, CopyToasts toasts)
 {
-    column.copy = Column<CollectRow>::Copy{
-        .text = [key](const CollectRow &row) { return row.text(key); }, .label = label, .toasts = toasts};
+    return withCopy(std::move(column), [key](const CollectRow &row) { return row.text(key); }, label, toasts);
+}
+
+Column<CollectRow> withCopy(Column<CollectRow> column, std::function<QString(const CollectRow &)> text,
+                            MessageText label, CopyToasts toasts)
+{
+    column.copy = Column<CollectRow>::Copy{.text = std::move(text), .label = label, .toasts = toasts};
     return column;
 }
 

@@ -30,6 +30,9 @@ Column<CollectRow> number(MessageText label, const char *key, ColumnWidth width 
 // followed by the label when one is given.
 Column<CollectRow> withCopy(Column<CollectRow> column, const char *key, MessageText label = nullptr,
                             CopyToasts toasts = CopyToasts::AfterCopy);
+// The same, copying what `text` makes of the row (a completed link, say).
+Column<CollectRow> withCopy(Column<CollectRow> column, std::function<QString(const CollectRow &)> text,
+                            MessageText label = nullptr, CopyToasts toasts = CopyToasts::AfterCopy);
 // "Time": the collection time `at`.
 Column<CollectRow> time();
 // A picture of the resource library named by the member's file key; an empty key leaves the cell

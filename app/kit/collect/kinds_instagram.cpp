@@ -109,7 +109,11 @@ QList<CollectKind> instagramKinds()
         .stem = QStringLiteral("InstagramUserPosts"),
         .title = &S::userPosts,
         .schema = locationLink,
-        .columns = {C::copy(&S::socialHome, "search", 200), igCompletedLink(&S::shareLink, "website"), C::time()},
+        .columns = {C::copy(&S::socialHome, "search", 200),
+                    C::withCopy(igCompletedLink(&S::shareLink, "website"),
+                                [](const CollectRow &row) { return igAddress(row, "website"); }, nullptr,
+                                CopyToasts::AtOnceThenDone),
+                    C::time()},
         .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::link(&S::shareLink, "website", InstagramOrigin),
                           Ex::time()},
     };

@@ -34,7 +34,6 @@ namespace ChatMarks {
 namespace {
 
 constexpr char32_t BellSlash = 0xF1F6;
-constexpr int RibbonSize = 26;
 
 QStringList toggled(QStringList list, const QString &key)
 {
@@ -52,66 +51,16 @@ void touchRecord(const QString &chatKey)
         WsChat::noticeContactChange(chatKey);
 }
 
-void sortList(const QString &name, const QStringList &pins)
-{
-    const Settings::Key<QStringList> key{name, QStringList()};
-    const auto stored = key.find();
-    if (!stored)
-        return;
-    const QStringList sorted = pinnedFirst(*stored, pins);
-    if (sorted != *stored)
-        key.set(sorted);
-}
-
 } // namespace
-
-const Settings::Key<QStringList> &pinList(const QString &chatKey)
-{
-    return WsMessageExt::isGroupKey(chatKey) ? groupPin : pin;
-}
 
 bool isMuted(const QString &chatKey)
 {
     return WsChat::chatMute.get().contains(chatKey);
 }
 
-bool isPinned(const QString &chatKey)
-{
-    return pinList(chatKey).get().contains(chatKey);
-}
-
-QStringList pinnedFirst(const QStringList &keys, const QStringList &pins)
-{
-    QStringList first;
-    for (const QString &p : pins)
-        if (keys.contains(p) && !first.contains(p))
-            first.append(p);
-    QStringList out = first;
-    for (const QString &k : keys)
-        if (!first.contains(k))
-            out.append(k);
-    return out;
-}
-
 void toggleMute(const QString &chatKey)
 {
     WsChat::chatMute.set(toggled(WsChat::chatMute.get(), chatKey));
-    touchRecord(chatKey);
-}
-
-void togglePin(const QString &chatKey)
-{
-    const Settings::Key<QStringList> &list = pinList(chatKey);
-    const QStringList pins = toggled(list.get(), chatKey);
-    list.set(pins);
-    const qint64 device = WsMessageExt::deviceIdOf(chatKey);
-    if (WsMessageExt::isGroupKey(chatKey)) {
-        sortList(Topic::hostWsChatGroup(device), pins);
-        sortList(chatGroupHistory.name(), pins);
-    } else {
-        sortList(Topic::hostWsChatContact(device), pins);
-        sortList(chatHistory.name(), pins);
-    }
     touchRecord(chatKey);
 }
 
@@ -209,52 +158,6 @@ QCoro::Task<> changeCategory(QWidget *context, QString chatKey)
         co_return;
     const qint64 device = chatKey.section(QLatin1Char(':'), 0, 0).toLongLong();
     co_await AndroidContactExt::changeCategory(*contact, device, context);
-}
-
-PinRibbon::PinRibbon(const QString &chatKey, QWidget *card)
-    : QWidget(card)
-    , m_chatKey(chatKey)
-{
-    setObjectName(QStringLiteral("PinRibbon"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFixedSize(RibbonSize, RibbonSize);
-    move(0, 0);
-    card->installEventFilter(this);
-    pinList(chatKey).listen(this, [this] { follow(); });
-    follow();
-}
-
-void PinRibbon::follow()
-{
-    setVisible(isPinned(m_chatKey));
-    raise();
-}
-
-bool PinRibbon::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::LayoutRequest)
-        raise();
-    return QWidget::eventFilter(watched, event);
-}
-
-void PinRibbon::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath corner;
-    corner.moveTo(0, 0);
-    corner.lineTo(RibbonSize, 0);
-    corner.lineTo(0, RibbonSize);
-    corner.closeSubpath();
-    p.fillPath(corner, Theme::Primary);
-    QFont f = font();
-    f.setPixelSize(9);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.translate(RibbonSize * 0.36, RibbonSize * 0.36);
-    p.rotate(-45);
-    p.drawText(QRectF(-RibbonSize / 2.0, -6, RibbonSize, 10), Qt::AlignCenter, QStringLiteral("Pin"));
 }
 
 } // namespace ChatMarks

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/chat/chat_pins.h"
 #include "util/store/settings_key.h"
 
 #include <QCoro/QCoroTask>
@@ -16,24 +17,21 @@ struct ContactModel;
 // `chat_mute`, pinned person chats in `pin`, pinned group chats in `group_pin`.
 namespace ChatMarks {
 
-inline const Settings::Key<QStringList> pin{QStringLiteral("pin"), QStringList()};
-inline const Settings::Key<QStringList> groupPin{QStringLiteral("group_pin"), QStringList()};
-inline const Settings::Key<QStringList> chatHistory{QStringLiteral("chat_history"), QStringList()};
-inline const Settings::Key<QStringList> chatGroupHistory{QStringLiteral("chat_group_history"), QStringList()};
+// The pins live with the chat parts every inbox shares.
+using ChatPins::chatGroupHistory;
+using ChatPins::chatHistory;
+using ChatPins::groupPin;
+using ChatPins::isPinned;
+using ChatPins::pin;
+using ChatPins::pinList;
+using ChatPins::pinnedFirst;
+using ChatPins::togglePin;
+using PinRibbon = ChatPins::PinRibbon;
 
-// The pin list of a chat key: `group_pin` for a group, `pin` for a person.
-const Settings::Key<QStringList> &pinList(const QString &chatKey);
 bool isMuted(const QString &chatKey);
-bool isPinned(const QString &chatKey);
-
-// The keys that are pinned first, in the order of the pin list, then the others as they stood.
-QStringList pinnedFirst(const QStringList &keys, const QStringList &pins);
 
 // Adds the chat to `chat_mute`, or takes it out; writes its record back so its views rebuild.
 void toggleMute(const QString &chatKey);
-// The same for the pin list, then puts the pinned chats first in the device's chat list and in
-// the chat history.
-void togglePin(const QString &chatKey);
 
 // The last message of a group chat as its header and list show it: the sender's name, " : " and
 // the first text of the message (its text or a caption); the group's creation time when the chat
@@ -55,22 +53,5 @@ QColor categoryColor(const QString &text);
 // Opens the category picker on the contact's category; on a choice moves the contact there on
 // the back-end, stores its new category and tells the outcome. Nothing when the picker is closed.
 QCoro::Task<> changeCategory(QWidget *context, QString chatKey);
-
-// The indigo corner ribbon reading "Pin" over the top-start corner of a card; it follows the
-// chat's pin list and shows only while the chat is pinned.
-class PinRibbon : public QWidget
-{
-    Q_OBJECT
-public:
-    PinRibbon(const QString &chatKey, QWidget *card);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void follow();
-    QString m_chatKey;
-};
 
 } // namespace ChatMarks

@@ -177,6 +177,36 @@ TEST_F(AndroidContactExtTest, CategoryMarksAndMuteFollowTheStore)
     EXPECT_TRUE(WsChat::chatMute.get().isEmpty());
 }
 
+// Pinning puts the chat first in its device's chat list and in the recent chats (only lists that
+// exist), and the card's ribbon follows the pin list; unpinning leaves the order as it stands.
+TEST_F(AndroidContactExtTest, PinReordersTheChatListsAndTheRibbonFollows)
+{
+    const ContactModel customer = extContact(15555550177);
+    const QString key = QStringLiteral("302:15555550177");
+    const Settings::Key<QStringList> chats{Topic::hostWsChatContact(ExtDevice), QStringList()};
+    const Settings::Key<QStringList> recent{QStringLiteral("chat_history"), QStringList()};
+    chats.set({QStringLiteral("302:15555550100"), QStringLiteral("302:15555550111"), key});
+    recent.set({QStringLiteral("302:15555550111"), key});
+    QWidget card(&window);
+    card.resize(200, 80);
+    QWidget *ribbon = AndroidContactExt::getPinDecoration(customer, ExtDevice, &card);
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_EQ(ribbon->parentWidget(), &card);
+    EXPECT_TRUE(ribbon->isHidden());
+
+    AndroidContactExt::togglePin(customer, ExtDevice);
+    EXPECT_EQ(Settings::Key<QStringList>(QStringLiteral("pin"), QStringList()).get(), QStringList{key});
+    EXPECT_EQ(chats.get().first(), key);
+    EXPECT_EQ(recent.get(), (QStringList{key, QStringLiteral("302:15555550111")}));
+    EXPECT_TRUE(waitUntil([&] { return !ribbon->isHidden(); })) << "the ribbon follows the pin list";
+    EXPECT_EQ(ribbon->size(), QSize(26, 26));
+
+    AndroidContactExt::togglePin(customer, ExtDevice);
+    EXPECT_TRUE(Settings::Key<QStringList>(QStringLiteral("pin"), QStringList()).get().isEmpty());
+    EXPECT_EQ(chats.get().first(), key);
+    EXPECT_TRUE(waitUntil([&] { return ribbon->isHidden(); }));
+}
+
 TEST_F(AndroidContactExtTest, PickerTicksOneCategoryAtMost)
 {
     putCategory(7032, QStringLiteral("Leads"), QStringLiteral("FF00AA00"));

@@ -794,8 +794,8 @@ TEST_F(CollectKinds, TheBatchButtonsOpenTheirScreenOnlyForLeads)
 
 } // namespace
 
-// A cell's second action: the copy button behind the Instagram activity and behind a LinkedIn
-// name puts its member, as stored, on the clipboard from the list page, with the kind's toasts.
+// A cell's second action: the copy button behind the Instagram activity, an Instagram share link
+// and a LinkedIn name puts its text on the clipboard from the list page, with the kind's toasts.
 TEST_F(CollectKinds, CellCopyButtonsPutTheirMemberOnTheClipboard)
 {
     struct Case
@@ -815,6 +815,19 @@ TEST_F(CollectKinds, CellCopyButtonsPutTheirMemberOnTheClipboard)
          QStringLiteral("Active 3h ago"),
          {S::copySuccess(), S::success()}},
         {"instagram_user_active", {{"location", ""}, {"website", "/lead_1/"}}, 2, {}, {}, {S::copySuccess()}},
+        // The post's share link is copied completed, as it opens.
+        {"instagram_user_posts",
+         {{"website", "/p/post_1/"}},
+         2,
+         {},
+         QStringLiteral("https://www.instagram.com/p/post_1/"),
+         {S::copySuccess(), S::success()}},
+        {"instagram_user_posts",
+         {{"website", "https://www.instagram.com/reel/r2/"}},
+         2,
+         {},
+         QStringLiteral("https://www.instagram.com/reel/r2/"),
+         {S::copySuccess(), S::success()}},
         // The link opens completed, but "Copy Url" gives the path as stored.
         {"linkedin_comment_user",
          {{"account", "Lead One"}, {"website", "/in/lead_1/"}},
