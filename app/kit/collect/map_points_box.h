@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class PickerField;
 class QListWidget;
 class QToolButton;
