@@ -137,6 +137,7 @@ struct CollectKind
     // The export form's button is a download icon without its label.
     bool exportIconOnly = false;
     QList<CellWidget> cellWidgets{};
+    int idWidth = 120; // the "ID" column's width
 
     QString shellScreen() const { return QStringLiteral("Browser%1Page").arg(stem); }
     QString jobScreen() const { return jobName.isEmpty() ? QStringLiteral("%1Page").arg(stem) : jobName; }

@@ -69,6 +69,7 @@ QList<CollectKind> youtubeContactKinds()
         .exportTabLabel = &S::export_,
         .exportIconOnly = true,
         .cellWidgets = {Cells::linkStrip(&youtubeContactLinksHeading, "links", 400)},
+        .idWidth = 100,
     };
     out << CollectKind{
         .code = QStringLiteral("youtube_account"),

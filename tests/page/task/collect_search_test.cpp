@@ -84,6 +84,8 @@ TEST(CollectYoutubeContacts, LinksListAndExportTheFirstSix)
     CollectRow row;
     row.json = {{"search", "/@someone"}, {"phone", "p"}, {"email", "e"}, {"links", eightText}, {"at", 0},
                 {"name", "N"}, {"website", "w"}, {"follows", 0}, {"has_email", true}};
+    EXPECT_EQ(links->idWidth, 100);
+    EXPECT_EQ(bloggers->idWidth, 120);
     const QStringList linkHeads = CollectExport::header(*links);
     ASSERT_EQ(linkHeads.size(), 16);
     EXPECT_EQ(linkHeads.at(3), QStringLiteral("link1 name"));

@@ -56,7 +56,7 @@ namespace {
 
 QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 deviceId)
 {
-    Column<CollectRow> id = Cols::id<CollectRow>([](const CollectRow &row) { return row.id(); }, 120);
+    Column<CollectRow> id = Cols::id<CollectRow>([](const CollectRow &row) { return row.id(); }, kind.idWidth);
     id.numeric = false;
     // The row's delete button sits at the right of the cell, the number at its left.
     id.look = [](const CollectRow &, int role) {
