@@ -41,7 +41,7 @@ QCoro::Task<> syncParentInfo()
         }
         const auto result = co_await BusApi::apiParentInfo();
         if (result.ok && result.value)
-            ApiKeys::parent.set(*result.value);
+            ApiKeys::parent.set(CompanySecrets::withoutSecrets(*result.value));
         else if (!result.ok)
             logger().error(QStringLiteral("parent company: %1").arg(result.msg));
     } catch (const std::exception &e) {

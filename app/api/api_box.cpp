@@ -23,6 +23,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 using Api::Failure;
 using Api::FailureKind;
 
@@ -90,6 +92,7 @@ struct ApiBox::Prepared
 {
     QByteArray method;
     QString address; // base address, path and query: also the cache key
+    bool inMemory = false; // its answer is cached in memory only
     QList<QPair<QByteArray, QByteArray>> headers;
     std::optional<QByteArray> body;
     std::optional<qint64> cTime;
@@ -155,6 +158,18 @@ void ApiBox::clearToken()
 void ApiBox::clearCache()
 {
     cacheBox().clear();
+    m_memoryCache.clear();
+}
+
+bool ApiBox::keptInMemory(const QString &path)
+{
+    // The company's record holds its translation and face-recognition secrets (its parent's and
+    // sub-companies' records too); the Business API accounts hold their API key and password.
+    static const QStringList secretPaths = {QStringLiteral("/common/company_info"), QStringLiteral("/common/parent/info"),
+                                            QStringLiteral("/common/sub/list"), QStringLiteral("/bus/wa_api/account/list")};
+    return std::any_of(secretPaths.cbegin(), secretPaths.cend(), [&](const QString &p) {
+        return path == p || (path.startsWith(p) && path.at(p.size()) == QLatin1Char('/'));
+    });
 }
 
 qint64 ApiBox::nowMs() const
@@ -195,6 +210,7 @@ ApiBox::Prepared ApiBox::prepare(const Api::Request &request)
     p.method = request.method.toUpper();
     // Read anew for every request: a change of the route takes effect with the next one.
     p.address = Config::apiBase() + request.path;
+    p.inMemory = keptInMemory(request.path);
     if (!request.query.isEmpty())
         p.address += QLatin1Char('?') + request.query.toString(QUrl::FullyEncoded);
     p.cTime = request.cTime;
@@ -224,7 +240,7 @@ ApiBox::Prepared ApiBox::prepare(const Api::Request &request)
 
 std::optional<Api::Answer> ApiBox::cachedAnswer(const Prepared &p, qint64 cTime)
 {
-    const QString text = cacheBox().get(p.address).toString();
+    const QString text = p.inMemory ? m_memoryCache.value(p.address) : cacheBox().get(p.address).toString();
     if (text.isEmpty())
         return std::nullopt;
     QString why;
@@ -246,8 +262,11 @@ Api::Reply ApiBox::readAnswer(const Prepared &p, int status, const QByteArray &b
         return Failure{FailureKind::Unknown, QStringLiteral("The answer is not an envelope: %1.").arg(why), {}, {}, {}};
     if (p.isGet() && p.cTime) {
         resp->time = nowMs() / 1000;
-        cacheBox().put(p.address,
-                       QString::fromUtf8(QJsonDocument(Record::toJson(*resp)).toJson(QJsonDocument::Compact)));
+        const QString text = QString::fromUtf8(QJsonDocument(Record::toJson(*resp)).toJson(QJsonDocument::Compact));
+        if (p.inMemory)
+            m_memoryCache.insert(p.address, text);
+        else
+            cacheBox().put(p.address, text);
     }
     return Api::Answer{status, *resp};
 }

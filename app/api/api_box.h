@@ -4,6 +4,7 @@
 
 #include "api_exchange.h"
 
+#include <QHash>
 #include <QObject>
 
 #include <QCoro/QCoroTask>
@@ -55,6 +56,9 @@ public:
     void clearToken();
     // Empties the response cache.
     void clearCache();
+    // Whether answers of this path (without base address or query) carry secrets (service keys,
+    // account passwords): those answers are cached in memory for this run only, never on disk.
+    static bool keptInMemory(const QString &path);
 
     QCoro::Task<Api::Reply> get(QString path, std::optional<qint64> cTime = std::nullopt, QUrlQuery query = {});
     QCoro::Task<Api::Reply> post(QString path, std::optional<QJsonValue> body = std::nullopt);
@@ -80,4 +84,5 @@ private:
     Options m_options;
     QNetworkAccessManager *m_network = nullptr;
     QString m_token;
+    QHash<QString, QString> m_memoryCache; // answers of secret-bearing paths, by address
 };

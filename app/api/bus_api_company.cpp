@@ -83,13 +83,69 @@ std::optional<CompanyModel> company(const QJsonValue &data)
 
 } // namespace
 
+} // namespace BusApi
+
+namespace CompanySecrets {
+namespace {
+
+struct HeldCompanySecrets
+{
+    qint64 company = 0;
+    QString trSec;
+    QString aiKey;
+    QString aiSec;
+};
+
+std::optional<HeldCompanySecrets> &heldCompanySecrets()
+{
+    static std::optional<HeldCompanySecrets> held;
+    return held;
+}
+
+} // namespace
+
+CompanyModel withoutSecrets(CompanyModel company)
+{
+    company.trSec.clear();
+    company.aiKey.clear();
+    company.aiSec.clear();
+    return company;
+}
+
+void keep(const CompanyModel &company)
+{
+    heldCompanySecrets() = HeldCompanySecrets{company.id, company.trSec, company.aiKey, company.aiSec};
+}
+
+CompanyModel withSecrets(CompanyModel company)
+{
+    const std::optional<HeldCompanySecrets> &held = heldCompanySecrets();
+    if (held && held->company == company.id) {
+        company.trSec = held->trSec;
+        company.aiKey = held->aiKey;
+        company.aiSec = held->aiSec;
+    }
+    return company;
+}
+
+void forget()
+{
+    heldCompanySecrets().reset();
+}
+
+} // namespace CompanySecrets
+
+namespace BusApi {
+
 QCoro::Task<ApiValue<std::optional<CompanyModel>>> apiCompanyInfo(qint64 sec)
 {
     const Api::Reply reply = co_await ApiBox::instance().get(QStringLiteral("/common/company_info"), sec);
     const auto result = Api::readValue(reply, company);
     // An answer from the cache is stored again as well.
-    if (result.ok)
-        ApiKeys::company.set(*result.value);
+    if (result.ok && result.value) {
+        CompanySecrets::keep(*result.value);
+        ApiKeys::company.set(CompanySecrets::withoutSecrets(*result.value));
+    }
     co_return result;
 }
 

@@ -14,9 +14,25 @@
 
 #include <optional>
 
+// The signed-in company's service secrets (translation secret, face-recognition key and secret)
+// stay in memory for this run: the company record stored in the settings box goes without them.
+namespace CompanySecrets {
+
+// The record without the secrets, as it may be stored.
+CompanyModel withoutSecrets(CompanyModel company);
+// Remembers the record's secrets for its company.
+void keep(const CompanyModel &company);
+// The record with the secrets remembered for its company put back (as it stands when none are).
+CompanyModel withSecrets(CompanyModel company);
+// Forgets them (sign-out).
+void forget();
+
+} // namespace CompanySecrets
+
 namespace BusApi {
 
-// Company records and settings.
+// Company records and settings. The company's record is stored under `company` without its
+// secrets (see CompanySecrets); the answer carries them.
 QCoro::Task<ApiValue<std::optional<CompanyModel>>> apiCompanyInfo(qint64 sec = 5);
 QCoro::Task<ApiValue<std::optional<CompanyModel>>> apiParentInfo();
 QCoro::Task<ApiValue<std::optional<CompanyConfigModel>>> apiCompanyConfig(qint64 cTime);

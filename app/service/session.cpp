@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "session.h"
 
+#include "api/bus_api_company.h"
+
 #include "api/account_sync.h"
 #include "api/bus_api_session.h"
 #include "util/box/box_write_group.h"
@@ -91,6 +93,7 @@ void Session::resume()
 
 void Session::end()
 {
+    CompanySecrets::forget();
     if (endHook())
         endHook()();
     Q_EMIT changed(false);

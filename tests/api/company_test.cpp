@@ -120,6 +120,51 @@ TEST_F(CompanyTest, CompanyRecordIsStoredEvenFromTheCache)
     EXPECT_EQ(parent.msg, QStringLiteral("This company has no parent company"));
 }
 
+// The company's service secrets reach the caller and the forms of this run, but neither the stored
+// company record nor the response cache on disk; a repeat within the cache age is still served
+// without asking the back-end, and signing out forgets them.
+TEST_F(CompanyTest, CompanySecretsStayInMemory)
+{
+    QJsonObject &company = *server->state().company(1001);
+    company.insert(QStringLiteral("tr_sec"), QStringLiteral("tr-secret"));
+    company.insert(QStringLiteral("ai_key"), QStringLiteral("ai-key"));
+    company.insert(QStringLiteral("ai_sec"), QStringLiteral("ai-secret"));
+    const auto fresh = run(BusApi::apiCompanyInfo(5));
+    ASSERT_TRUE(fresh.ok);
+    EXPECT_EQ(fresh.value->trSec, QStringLiteral("tr-secret"));
+    const CompanyModel stored = *ApiKeys::company.find();
+    EXPECT_TRUE(stored.trSec.isEmpty() && stored.aiKey.isEmpty() && stored.aiSec.isEmpty());
+    EXPECT_EQ(stored.trApi, fresh.value->trApi);
+    const CompanyModel filled = CompanySecrets::withSecrets(stored);
+    EXPECT_EQ(filled.trSec, QStringLiteral("tr-secret"));
+    EXPECT_EQ(filled.aiKey, QStringLiteral("ai-key"));
+    EXPECT_EQ(filled.aiSec, QStringLiteral("ai-secret"));
+    CompanyModel other = stored;
+    other.id = 1002;
+    EXPECT_TRUE(CompanySecrets::withSecrets(other).trSec.isEmpty()) << "another company gets none";
+
+    for (const QString &key : MvTest::store().resp->keys()) {
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_FALSE(MvTest::store().resp->get(key).toString().contains(QLatin1String("secret")));
+    }
+    const int asked = requestCount();
+    nowMs += 1000;
+    const auto cached = run(BusApi::apiCompanyInfo(5));
+    ASSERT_TRUE(cached.ok);
+    EXPECT_EQ(requestCount(), asked);
+    EXPECT_EQ(cached.value->aiSec, QStringLiteral("ai-secret"));
+
+    for (const char *path : {"/common/company_info", "/common/parent/info", "/common/sub/list/1/20",
+                             "/bus/wa_api/account/list"}) {
+        EXPECT_TRUE(ApiBox::keptInMemory(QString::fromLatin1(path))) << path;
+    }
+    EXPECT_FALSE(ApiBox::keptInMemory(QStringLiteral("/common/company_infos")));
+    EXPECT_FALSE(ApiBox::keptInMemory(QStringLiteral("/common/config")));
+
+    Session::instance().end();
+    EXPECT_TRUE(CompanySecrets::withSecrets(stored).trSec.isEmpty());
+}
+
 TEST_F(CompanyTest, ConfigurationsAreReadFromTheirTextAndWrittenBack)
 {
     const auto config = run(BusApi::apiCompanyConfig(0));

@@ -213,7 +213,7 @@ inline void ApiFixture::signIn(qint64 phone, const QString &password)
     ASSERT_TRUE(waitUntil([] { return Sync::afterSignInRunning() == 0; })) << "the sign-in's synchronisations ended";
     // A test's own calls start from the back-end, not from the sign-in's cached answers, and the
     // phone box holds only what the test puts there.
-    MvTest::store().resp->clear();
+    ApiBox::instance().clearCache();
     MvTest::store().android->clear();
     server->clearRequests();
 }

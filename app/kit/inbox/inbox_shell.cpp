@@ -172,6 +172,9 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     row->addWidget(m_emoji);
     row->addWidget(m_shot);
     row->addWidget(m_picture);
+    if (spec.composerTools)
+        for (QWidget *tool : spec.composerTools(m_conversation, m_toolItems))
+            row->addWidget(tool);
     row->addStretch();
     row->addWidget(m_language);
     row->addWidget(m_translate);
@@ -295,15 +298,23 @@ void InboxComposer::selectPicture()
     const QString path = inboxFilePicker() ? inboxFilePicker()()
                                            : QFileDialog::getOpenFileName(this, S::selectImg(), QString(),
                                                                           QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.webp)"));
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        logger().info(QStringLiteral("取消文件选择"));
         return;
-    // The caption is what the field holds; it is sent as it is, untranslated.
-    const QString caption = m_field->toPlainText().trimmed();
+    }
+    confirmPicture(path);
+}
+
+void InboxComposer::confirmPicture(const QString &path)
+{
+    // The caption is typed in the dialog and sent as it is, untranslated.
     QPointer<InboxComposer> self(this);
-    [](QPointer<InboxComposer> composer, QString file, QString text) -> QCoro::Task<> {
-        if (composer)
-            co_await composer->sendPicture(file, text);
-    }(self, path, caption);
+    auto *dialog = new ImageSend(path, [self, path](const QString &caption) {
+        if (self)
+            self->sendPicture(path, caption);
+    });
+    m_imageDialog = dialog;
+    dialog->openOver(this);
 }
 
 void InboxComposer::setScreenGrabber(std::function<QPixmap(QScreen *)> grabber)
@@ -330,8 +341,7 @@ void InboxComposer::takeScreenshot()
     connect(capture, &RegionCapture::cancelled, this, [] { logger().info(QStringLiteral("剪切板数据为空")); });
     connect(capture, &RegionCapture::captured, this, [this](const QString &saved) {
         logger().info(saved);
-        const QString caption = m_field->toPlainText().trimmed();
-        sendPicture(saved, caption);
+        confirmPicture(saved);
     });
     capture->show();
     capture->activateWindow();

@@ -4,6 +4,7 @@
 
 #include "inbox_adapter.h"
 
+#include "kit/chat/attachment_dialog.h"
 #include "kit/chat/region_capture.h"
 #include "kit/list/card_list.h"
 
@@ -76,6 +77,9 @@ struct InboxShellSpec
     // The header's own tools, right of the partner's name, in place of the direct-message ones (copy,
     // language, home, refresh, force sync, locate); `shell` is the pane, for overlays and toasts.
     std::function<QList<QWidget *>(const InboxConversation &, QWidget *shell, QWidget *parent)> headerTools;
+    // Further tools of the composer's toolbar, after the picture button (a receive-language
+    // picker, say).
+    std::function<QList<QWidget *>(const InboxConversation &, QWidget *parent)> composerTools;
     // The bar shown instead of the composer when the partner cannot be messaged.
     std::function<QString()> notMessageable;
     // Called when a conversation's transcript is created (a history request of its own, say).
@@ -111,10 +115,13 @@ public:
     static void setScreenGrabber(std::function<QPixmap(QScreen *)> grabber);
 
     QPushButton *screenshotButton() const { return m_shot; }
+    QPushButton *pictureButton() const { return m_picture; }
     // The region picker of a screenshot, while it is open.
     RegionCapture *capture() const { return m_capture; }
-    // Opens the region picker over a still picture of the screen; the part picked is sent as a
-    // picture with the field's text as its caption.
+    // The picture about to be sent with its caption, while its dialog is open.
+    ImageSend *imageDialog() const { return m_imageDialog; }
+    // Opens the region picker over a still picture of the screen; the part picked is shown in the
+    // picture dialog, whose Send sends it with the caption typed there.
     void takeScreenshot();
 
 protected:
@@ -123,6 +130,8 @@ protected:
 
 private:
     void selectPicture();
+    // Shows the picture with a caption field; its Send sends both.
+    void confirmPicture(const QString &path);
     void retranslate();
     void refreshTools();
 
@@ -140,6 +149,7 @@ private:
     QPushButton *m_send;
     QPlainTextEdit *m_field;
     QPointer<RegionCapture> m_capture;
+    QPointer<ImageSend> m_imageDialog;
 };
 
 // The chat pane of an inbox: the chosen conversation's header, its transcript, its composer (or

@@ -51,7 +51,7 @@ SimpleSearch::SimpleSearch(Options options, QWidget *parent)
     });
     if (m_options.suffix) {
         m_options.suffix->setParent(this);
-        setTextMargins(0, 0, m_options.suffix->sizeHint().width() + 4, 0);
+        setTextMargins(0, 0, suffixSize().width() + 4, 0);
     }
 }
 
@@ -123,10 +123,17 @@ void SimpleSearch::resizeEvent(QResizeEvent *event)
     placeSuffix();
 }
 
+QSize SimpleSearch::suffixSize() const
+{
+    // A fixed size given to the element wins over its own wish.
+    const QWidget *suffix = m_options.suffix;
+    return suffix->sizeHint().boundedTo(suffix->maximumSize()).expandedTo(suffix->minimumSize());
+}
+
 void SimpleSearch::placeSuffix()
 {
     if (!m_options.suffix)
         return;
-    const QSize hint = m_options.suffix->sizeHint();
+    const QSize hint = suffixSize();
     m_options.suffix->setGeometry(width() - hint.width() - 4, (height() - hint.height()) / 2, hint.width(), hint.height());
 }

@@ -37,6 +37,7 @@ protected:
 private:
     void pasteOneLine();
     void placeSuffix();
+    QSize suffixSize() const;
 
     Options m_options;
     std::pair<quint64, QPoint> m_lastPress{};

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "input_area.h"
 
-#include "attachment_dialog.h"
+#include "kit/chat/attachment_dialog.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/region_capture.h"
 

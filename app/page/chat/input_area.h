@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
-#include "attachment_dialog.h"
+#include "kit/chat/attachment_dialog.h"
 
 #include "model/browser_model.h"
 #include "model/wa_message.h"

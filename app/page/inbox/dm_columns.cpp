@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "dm_columns.h"
 
+#include "kit/widgets/simple_search.h"
+
 #include "api/android_sync.h"
 #include "api/browser_api.h"
 #include "api/browser_im.h"
@@ -329,7 +331,7 @@ DmHostBox::DmHostBox(DmPlatform row, QWidget *parent)
     , m_row(std::move(row))
     , m_count(new QLabel(this))
     , m_state(new QPushButton(this))
-    , m_search(new QLineEdit(this))
+    , m_search(nullptr)
     , m_delegate(new DmHostCardDelegate(m_row))
     , m_cards(new CardList<BrowserModel>([](const BrowserModel &d) { return QString::number(d.id); }, m_delegate, this))
 {
@@ -347,15 +349,15 @@ DmHostBox::DmHostBox(DmPlatform row, QWidget *parent)
                                           "padding: 0 6px; font-weight: bold; }")
                                .arg(Theme::css(Theme::Primary)));
     bar->addWidget(m_count);
-    m_search->setClearButtonEnabled(true);
+    // The state chip sits at the end of the search field.
+    m_state->setObjectName(QStringLiteral("DmStateChip"));
+    m_state->setCursor(Qt::PointingHandCursor);
+    m_state->setFixedSize(62, 20);
+    m_search = new SimpleSearch({.suffix = m_state}, this);
+    m_search->setObjectName(QStringLiteral("DmHostSearch"));
     if (Settings::isOpen())
         m_search->setText(Settings::box().get(searchKey()).toString());
     bar->addWidget(m_search, 1);
-    m_state->setObjectName(QStringLiteral("DmStateChip"));
-    m_state->setCursor(Qt::PointingHandCursor);
-    m_state->setFixedHeight(22);
-    m_state->setMaximumWidth(66);
-    bar->addWidget(m_state);
     column->addLayout(bar);
     m_cards->setPull([] { return Sync::syncAllBrowserDevice(DmDeviceListAge); });
     column->addWidget(m_cards, 1);
@@ -431,7 +433,7 @@ void DmHostBox::refreshChip()
     const QString state = Settings::isOpen() ? AndroidKeys::deviceFilter.get() : QStringLiteral("All");
     m_state->setText(state);
     m_state->setStyleSheet(QStringLiteral("#DmStateChip { background: %1; color: white; border: none; "
-                                          "border-radius: 11px; padding: 0 8px; font-weight: bold; }")
+                                          "border-radius: 10px; padding: 0 8px; font-weight: bold; }")
                                .arg(Theme::css(QColor::fromRgba(Tools::getOnlineColor(state)))));
 }
 

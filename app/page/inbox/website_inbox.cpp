@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "website_inbox.h"
 
+#include "website_columns.h"
+
 #include "api/bus_api_website.h"
 #include "generated/l10n.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/prompt_dialog.h"
+#include "kit/pick/sys_language_pickers.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "model/topic.h"
@@ -321,6 +324,12 @@ InboxShellSpec shellSpec()
     spec.headerMinWidth = 390;
     spec.notMessageable = [] { return S::talkConnectDesc(); };
     spec.headerTools = websiteHeaderTools;
+    // The language the visitor's texts are shown translated into, chosen beside the tools.
+    spec.composerTools = [](const InboxConversation &c, QWidget *parent) {
+        QWidget *picker = SysLanguages::chatSiteLangWidget(c.key.conversationId(), parent);
+        picker->setObjectName(QStringLiteral("WebsiteReceiveLanguage"));
+        return QList<QWidget *>{picker};
+    };
     return spec;
 }
 
@@ -435,85 +444,10 @@ QString WebsiteInboxAdapter::preview(const ChatKey &chat) const
     return WebsiteInbox::preview(chat.conversationId());
 }
 
-namespace {
-
-// The sites of the company, each with its visitor counts; a click chooses the site and reads its
-// visitors.
-class WebsiteHostBox : public QWidget
-{
-public:
-    explicit WebsiteHostBox(QWidget *parent = nullptr)
-        : QWidget(parent)
-        , m_list(new QListWidget(this))
-    {
-        setFixedWidth(280);
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
-        m_list->setObjectName(QStringLiteral("WebsiteSites"));
-        m_list->setWordWrap(true);
-        column->addWidget(m_list);
-        connect(m_list, &QListWidget::itemClicked, this, [](QListWidgetItem *item) {
-            const qint64 site = item->data(Qt::UserRole).toLongLong();
-            WebsiteInbox::chooseSite(site);
-            BusApi::apiWebsiteVisitorList(site, 2);
-        });
-        if (Settings::isOpen()) {
-            Settings::box().listen({Settings::site.name(), websiteSiteSel.name()}, this, [this] { reload(); });
-            // Every visitor update recounts its site.
-            connect(&Settings::box(), &Box::changed, this, [this](const QStringList &keys) {
-                for (const QString &key : keys)
-                    if (key.startsWith(QStringLiteral("websiteVistorCount:"))) {
-                        reload();
-                        return;
-                    }
-            });
-            Sync::syncWebsiteData(10);
-        }
-        reload();
-    }
-
-private:
-    void reload()
-    {
-        m_list->clear();
-        if (!Settings::isOpen())
-            return;
-        const qint64 chosen = WebsiteInbox::chosenSite();
-        for (qint64 id : Settings::site.get()) {
-            const auto site = Boxes::websites().find(id);
-            if (!site)
-                continue;
-            const auto count = Settings::box().record<WebsiteCountModel>(Topic::websiteVistorCount(id));
-            const WebsiteCountModel counts = count.value_or(WebsiteCountModel{});
-            auto *item = new QListWidgetItem(
-                QStringLiteral("%1\n%2\n%3 %4 · %5 %6")
-                    .arg(site->title.isEmpty() ? site->website : site->title, site->website)
-                    .arg(counts.online)
-                    .arg(S::onlineVisitor())
-                    .arg(counts.watting)
-                    .arg(S::watting()),
-                m_list);
-            item->setData(Qt::UserRole, id);
-            item->setSizeHint(QSize(260, 64));
-            if (id == chosen)
-                m_list->setCurrentItem(item);
-        }
-    }
-
-    QListWidget *m_list;
-};
-
-} // namespace
-
 void registerWebsiteInboxScreens(ScreenRegistry &registry)
 {
     const auto adapter = std::make_shared<WebsiteInboxAdapter>();
     registry.add(QStringLiteral("WebsiteChatBox"),
                  [adapter](const RouteState &) { return new InboxShell(adapter, WebsiteInbox::shellSpec()); });
-    registry.add(QStringLiteral("WebsiteContactHomeBoxPage"), [adapter](const RouteState &) {
-        auto *column = new InboxContactColumn(adapter, WebsiteInbox::shellSpec());
-        column->setFixedWidth(280);
-        return column;
-    });
-    registry.add(QStringLiteral("WebsiteHostBox"), [](const RouteState &) { return new WebsiteHostBox; });
+    registerWebsiteColumns(registry);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "page/chat/attachment_dialog.h"
+#include "kit/chat/attachment_dialog.h"
 #include "kit/chat/emoji_box.h"
 
 #include "util/tables/emoji_tables.h"

@@ -8,7 +8,7 @@
 #include "model/contact_model.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
-#include "page/chat/attachment_dialog.h"
+#include "kit/chat/attachment_dialog.h"
 #include "page/chat/chat_view.h"
 #include "kit/chat/emoji_box.h"
 #include "page/chat/input_area.h"

@@ -9,7 +9,7 @@
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/topic.h"
-#include "page/chat/attachment_dialog.h"
+#include "kit/chat/attachment_dialog.h"
 #include "page/chat/chat_view.h"
 #include "page/chat/input_area.h"
 #include "kit/chat/prompt_dialog.h"

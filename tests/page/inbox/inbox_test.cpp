@@ -6,6 +6,7 @@
 #include "api/browser_im.h"
 #include "generated/l10n.h"
 #include "kit/inbox/inbox_send.h"
+#include "kit/chat/attachment_dialog.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/region_capture.h"
@@ -631,8 +632,8 @@ TEST_F(InboxStartUp, AnEmptyDeviceOffersTheContactSync)
     }));
 }
 
-// The screenshot button: the part of the screen dragged over is uploaded and sent as a picture
-// with the field's text as its caption; the sent picture comes back into the transcript, where
+// The screenshot button: the part of the screen dragged over shows in the picture dialog, and its
+// Send uploads it and sends it as a picture with the caption typed there; the sent picture comes back into the transcript, where
 // painting its row fetches it and the row takes the picture's height. A picture that cannot be
 // had is asked for once.
 TEST_F(InboxStartUp, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
@@ -651,7 +652,6 @@ TEST_F(InboxStartUp, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
         image.fill(Qt::darkGreen);
         return QPixmap::fromImage(image);
     });
-    pane->composer()->field()->setPlainText(QStringLiteral("look"));
     QTest::mouseClick(pane->composer()->screenshotButton(), Qt::LeftButton);
     InboxComposer::setScreenGrabber({});
     QPointer<RegionCapture> capture = pane->composer()->capture();
@@ -659,7 +659,15 @@ TEST_F(InboxStartUp, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
     QTest::mousePress(capture, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseMove(capture, QPoint(100, 60));
     QTest::mouseRelease(capture, Qt::LeftButton, {}, QPoint(209, 109));
-    ASSERT_TRUE(waitUntil([&] { return !sent().isEmpty(); }, std::chrono::seconds(10)));
+    // The picked part shows in the picture dialog; nothing goes before its Send.
+    ASSERT_TRUE(waitUntil([&] { return pane->composer()->imageDialog() != nullptr; }));
+    const qsizetype before = sent().size();
+    QPointer<ImageSend> dialog = pane->composer()->imageDialog();
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(sent().size(), before);
+    dialog->captionField()->setText(QStringLiteral("look"));
+    QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return sent().size() > before; }, std::chrono::seconds(10)));
     const QString key = sent().last().value(QStringLiteral("url")).toString();
     EXPECT_FALSE(key.isEmpty()) << "the picture went up first";
     EXPECT_EQ(sent().last().value(QStringLiteral("text")).toString(), QStringLiteral("look"));

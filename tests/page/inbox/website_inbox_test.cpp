@@ -4,9 +4,12 @@
 
 #include "api/bus_api_website.h"
 #include "kit/inbox/inbox_shell.h"
+#include "kit/chat/ws_avatar.h"
 #include "kit/inbox/transcript.h"
+#include "kit/widgets/simple_search.h"
 #include "model/chat_key.h"
 #include "model/topic.h"
+#include "page/inbox/website_columns.h"
 #include "page/inbox/website_inbox.h"
 #include "page/routes/screen_registry.h"
 #include "util/config/deployment.h"
@@ -24,6 +27,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QListView>
+#include <QTabBar>
+#include <QToolButton>
 
 namespace {
 
@@ -132,14 +138,14 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
     Settings::imPlatform.set(QStringLiteral("website"));
     Navigation::go(QStringLiteral("/workspace"));
 
-    InboxContactColumn *column = nullptr;
+    WebsiteContactHomeBoxPage *column = nullptr;
     InboxShell *pane = nullptr;
-    QListWidget *sites = nullptr;
+    WebsiteHostBox *sites = nullptr;
     ASSERT_TRUE(waitUntil([&] {
-        column = view->findChild<InboxContactColumn *>();
+        column = view->findChild<WebsiteContactHomeBoxPage *>();
         pane = view->findChild<InboxShell *>();
-        sites = view->findChild<QListWidget *>(QStringLiteral("WebsiteSites"));
-        return column && pane && sites && sites->count() == 2 && column->shownKeys().size() == 1;
+        sites = view->findChild<WebsiteHostBox *>();
+        return column && pane && sites && sites->shownSites().size() == 2 && column->shownKeys().size() == 1;
     })) << "the sites and the visitors served by the operator are listed";
     EXPECT_EQ(column->shownKeys(), QStringList{QStringLiteral("website:31")}) << "only the operator's own visitor";
     EXPECT_FALSE(pane->shown().has_value());
@@ -163,6 +169,9 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
     EXPECT_NE(pane->findChild<QPushButton *>(QStringLiteral("WebsiteEnd")), nullptr);
     ASSERT_TRUE(waitUntil([&] { return column->shownKeys().contains(QStringLiteral("website:32")); }))
         << "the visitor is now listed as the operator's";
+
+    // The composer offers the language the visitor's texts are shown in.
+    EXPECT_NE(pane->composer()->findChild<QWidget *>(QStringLiteral("WebsiteReceiveLanguage")), nullptr);
 
     // A text goes out as 344 and comes back as 343.
     WsChat::trSend.set(false);
@@ -252,6 +261,115 @@ TEST_F(WebsiteInboxStartUp, ColleagueServesAndTextsArePlain)
     pane->resize(380, 700);
     QCoreApplication::processEvents();
     EXPECT_FALSE(pane->headerContent()->isVisible());
+}
+
+
+// The two columns through the workspace: the site search and counter, a card click that chooses
+// the site and a second that lets it go, the administrator's seat-management button, and the
+// three visitor tabs with the shared search over address and note.
+TEST_F(WebsiteInboxStartUp, SiteCardsAndVisitorTabs)
+{
+    signIn();
+    auto &visitors = server.state().tables[QStringLiteral("website_visitors")];
+    for (QJsonObject &v : visitors)
+        if (v.value(QStringLiteral("id")).toInteger() == 33)
+            v.insert(QStringLiteral("tag"), QStringLiteral("VIP buyer"));
+    loadSite();
+    Settings::imPlatform.set(QStringLiteral("website"));
+    Navigation::go(QStringLiteral("/workspace"));
+    WebsiteHostBox *sites = nullptr;
+    WebsiteContactHomeBoxPage *column = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        sites = view->findChild<WebsiteHostBox *>();
+        column = view->findChild<WebsiteContactHomeBoxPage *>();
+        return sites && column && sites->shownSites().size() == 2;
+    }));
+    EXPECT_EQ(sites->counter()->text(), QStringLiteral("2"));
+    EXPECT_FALSE(column->isVisibleTo(view.get()) && column->tabs()->isVisibleTo(column))
+        << "no site chosen: the visitor column is empty";
+
+    // The search keeps the sites whose address contains the text; the counter follows `site`.
+    sites->searchField()->setText(QStringLiteral("bikes"));
+    QTest::keyClick(sites->searchField(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return sites->shownSites() == QList<qint64>{22}; }));
+    sites->searchField()->setText(QString());
+    QTest::keyClick(sites->searchField(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return sites->shownSites().size() == 2; }));
+
+    // The signed-in user administers both sites: each card offers the seat management.
+    // The cards are made anew when the choice changes.
+    QWidget *card = nullptr;
+    const auto findCard = [&] {
+        card = nullptr;
+        return waitUntil([&] {
+            for (QWidget *w : sites->findChildren<QWidget *>(QStringLiteral("WebsiteHostCard")))
+                if (w->property("siteId").toLongLong() == 21 && w->isVisible())
+                    card = w;
+            return card != nullptr;
+        });
+    };
+    ASSERT_TRUE(findCard());
+    EXPECT_NE(card->findChild<QToolButton *>(QStringLiteral("WebsiteSeatManager")), nullptr);
+    EXPECT_EQ(card->findChildren<WsAvatar *>(QStringLiteral("WebsiteSeatAvatar")).size(), 2) << "Alice and Bob";
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(20, 10));
+    ASSERT_TRUE(waitUntil([] { return WebsiteInbox::chosenSite() == 21; }));
+    ASSERT_TRUE(waitUntil([&] { return column->tabs()->isVisibleTo(column) && !column->shownKeys().isEmpty(); }));
+
+    struct Case
+    {
+        int tab;
+        QString search; // empty: no search stored
+        QStringList keys;
+    };
+    const QList<Case> cases = {
+        {0, {}, {QStringLiteral("website:31")}},
+        {1, {}, {QStringLiteral("website:32"), QStringLiteral("website:31")}},
+        {2, {}, {QStringLiteral("website:33"), QStringLiteral("website:32"), QStringLiteral("website:31")}},
+        {2, QStringLiteral("100.3"), {QStringLiteral("website:33"), QStringLiteral("website:32"), QStringLiteral("website:31")}},
+        {2, QStringLiteral("VIP"), {QStringLiteral("website:33")}},
+        {2, QStringLiteral("vip"), {}},
+        {1, QStringLiteral(".32"), {QStringLiteral("website:32")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("tab %1 search '%2'").arg(c.tab).arg(c.search).toStdString());
+        column->searchField()->setText(c.search);
+        QTest::keyClick(column->searchField(), Qt::Key_Return);
+        column->tabs()->setCurrentIndex(c.tab);
+        EXPECT_TRUE(waitUntil([&] { return column->shownKeys() == c.keys; })) << column->shownKeys().join(u' ').toStdString();
+        EXPECT_EQ(Settings::box().get(WebsiteColumns::tabKey()).toLongLong(), c.tab);
+    }
+
+    // A row click chooses the visitor.
+    column->searchField()->setText(QString());
+    QTest::keyClick(column->searchField(), Qt::Key_Return);
+    column->tabs()->setCurrentIndex(2);
+    ASSERT_TRUE(waitUntil([&] { return column->shownKeys().size() == 3; }));
+    QListView *rows = column->list()->view();
+    const QRect first = rows->visualRect(rows->model()->index(0, 0));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, first.center());
+    ASSERT_TRUE(waitUntil([] { return WebsiteInbox::chosenVisitor() == 33; }));
+
+    // The chosen card again lets the site go: the visitor column empties.
+    ASSERT_TRUE(findCard());
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(20, 10));
+    ASSERT_TRUE(waitUntil([] { return WebsiteInbox::chosenSite() == 0; }));
+    EXPECT_TRUE(waitUntil([&] { return column->shownKeys().isEmpty(); }));
+}
+
+TEST(WebsiteColumnsRules, DeviceOfTheUserAgent)
+{
+    const QList<QPair<const char *, const char *>> cases = {
+        {"Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15)", "Mac"},
+        {"Mozilla/5.0 (Windows NT 10.0; Win64)", "Windows"},
+        {"Mozilla/5.0 (Linux; Android 14)", "Android"},
+        {"Mozilla/5.0 (iPhone; CPU iPhone OS 17_0 like Mac OS X)", "Mac"}, // "mac" is asked first
+        {"Mozilla/5.0 (iPad; CPU OS 17_0)", "Iphone"},
+        {"curl/8.0", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(WebsiteColumns::deviceName(QString::fromLatin1(c.first)), QString::fromLatin1(c.second));
+    }
 }
 
 } // namespace

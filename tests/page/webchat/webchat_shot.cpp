@@ -11,6 +11,7 @@
 #include "kit/inbox/transcript.h"
 #include "main/app_root.h"
 #include "model/topic.h"
+#include "page/inbox/website_columns.h"
 #include "page/inbox/website_inbox.h"
 #include "page/routes/navigation.h"
 #include "page/webchat/webchat_pages.h"
@@ -40,6 +41,7 @@ TEST_F(WebchatShot, Save)
     AppRoot::applyLanguage();
     view->resize(1500, 900);
     ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteList(0)).ok);
+    ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteUserList(21, 0)).ok);
     ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteVisitorList(21, 0)).ok);
     ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteVisitorMessageList(31)).ok);
     Settings::sitelang(31).set(QStringLiteral("zh"));
@@ -54,6 +56,12 @@ TEST_F(WebchatShot, Save)
             if (shell->isVisibleTo(view.get()) && shell->transcript() && shell->transcript()->model()->rowCount() == 2)
                 return true;
         return false;
+    }));
+    // The visitor column on its "all" tab.
+    Settings::box().put(WebsiteColumns::tabKey(), 2);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto *column = view->findChild<WebsiteContactHomeBoxPage *>();
+        return column && column->shownKeys().size() == 3;
     }));
     save(QStringLiteral("inbox"));
 

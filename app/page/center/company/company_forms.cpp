@@ -136,7 +136,7 @@ QString passwordProblem(const QString &password)
 CompanyModPage::CompanyModPage(CompanyForms::Kind kind, QWidget *parent)
     : QWidget(parent)
     , m_table(CompanyForms::table(kind))
-    , m_stored(ApiKeys::company.find().value_or(CompanyModel{}))
+    , m_stored(CompanySecrets::withSecrets(ApiKeys::company.find().value_or(CompanyModel{})))
 {
     setObjectName(m_table.screen);
     auto *column = new QVBoxLayout(this);

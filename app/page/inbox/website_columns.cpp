@@ -1,0 +1,673 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "website_columns.h"
+
+#include "website_inbox.h"
+
+#include "api/bus_api_website.h"
+#include "generated/l10n.h"
+#include "kit/chat/ws_avatar.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/country_icon.h"
+#include "kit/widgets/simple_search.h"
+#include "model/topic.h"
+#include "page/routes/navigation.h"
+#include "page/routes/screen_registry.h"
+#include "util/box/box.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
+#include "websocket/sync.h"
+#include "websocket/translation_requests.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const Settings::Key<QString> websiteHostSearch{QStringLiteral("search_website_host"), QString()};
+const Settings::Key<QString> websiteVisitorSearch{QStringLiteral("search_website_visitor"), QString()};
+const Settings::Key<qint64> websiteTab{QStringLiteral("show_website_all_contact"), 0};
+const QString websiteSiteSelName = QStringLiteral("browser_website_sel");
+const QString websiteVisitorSelName = QStringLiteral("browser_website_visitor_sel");
+const QColor websiteChosenBackground(0xEB, 0xEE, 0xF1);
+
+constexpr char32_t WebsiteLaptopGlyph = 0xF109;
+constexpr char32_t WebsiteMobileGlyph = 0xF10B;
+constexpr char32_t WebsiteGlobeGlyph = 0xF0AC;
+constexpr char32_t WebsiteLinkGlyph = 0xF0C1;
+constexpr char32_t WebsiteTuneGlyph = 0xF1DE;
+constexpr int WebsiteRowHeight = 58;
+
+qint64 websiteSignedInId()
+{
+    const std::optional<LoginModel> user = Settings::user.find();
+    return user ? user->id : 0;
+}
+
+// A list of ids stored under a key, replaced by an empty list when it cannot be read.
+QList<qint64> websiteIdList(const Settings::Key<QList<qint64>> &key)
+{
+    try {
+        return key.get();
+    } catch (const std::exception &) {
+        key.set({});
+        return {};
+    }
+}
+
+// A one-line search row: a grey line under it, 42 high.
+QWidget *websiteSearchRow(QWidget *parent, QWidget *lead, SimpleSearch *field)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("WebsiteSearchRow"));
+    row->setFixedHeight(42);
+    row->setAttribute(Qt::WA_StyledBackground);
+    row->setStyleSheet(QStringLiteral("#WebsiteSearchRow{border-bottom:1px solid %1;}").arg(Theme::css(Theme::Line)));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(8, 4, 8, 4);
+    line->setSpacing(6);
+    if (lead)
+        line->addWidget(lead);
+    line->addWidget(field, 1);
+    return row;
+}
+
+// A count on a coloured badge after its label.
+void websiteAddCount(QHBoxLayout *line, QWidget *parent, const QString &label, qint64 count, const QColor &colour)
+{
+    auto *name = new QLabel(label, parent);
+    QFont small = name->font();
+    small.setPixelSize(12);
+    name->setFont(small);
+    auto *badge = new QLabel(QString::number(count), parent);
+    QFont bold = small;
+    bold.setBold(true);
+    badge->setFont(bold);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:4px;padding:0 5px;").arg(colour.name()));
+    line->addWidget(name);
+    line->addWidget(badge);
+    line->addSpacing(6);
+}
+
+// One site: title, its seats' avatars, the administrator's tune button, the visitor counts.
+class WebsiteHostCard : public QFrame
+{
+public:
+    WebsiteHostCard(const WebsiteModel &site, bool chosen, QWidget *parent)
+        : QFrame(parent)
+        , m_site(site.id)
+    {
+        setObjectName(QStringLiteral("WebsiteHostCard"));
+        setProperty("siteId", site.id);
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
+        setStyleSheet(QStringLiteral("#WebsiteHostCard{background:%1;border-bottom:1px solid %2;}"
+                                     "#WebsiteHostCard:hover{background:%3;}")
+                          .arg(chosen ? websiteChosenBackground.name() : QStringLiteral("white"),
+                               Theme::css(Theme::Line), websiteChosenBackground.name()));
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(12, 8, 8, 8);
+        column->setSpacing(4);
+        auto *top = new QHBoxLayout;
+        auto *text = new QVBoxLayout;
+        auto *title = new QLabel(site.title.isEmpty() ? site.website : site.title, this);
+        title->setObjectName(QStringLiteral("WebsiteHostTitle"));
+        title->setTextFormat(Qt::PlainText);
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        text->addWidget(title);
+        auto *seats = new QHBoxLayout;
+        seats->setSpacing(2);
+        for (qint64 id : websiteIdList(Settings::websiteUser(site.id))) {
+            const std::optional<WebsiteUserModel> seat = Boxes::websiteSeats().find(id);
+            if (!seat)
+                continue;
+            WsAvatar::Options face;
+            face.width = 20;
+            auto *avatar = new WsAvatar(seat->avatar, face, this);
+            avatar->setToolTip(seat->nick);
+            avatar->setObjectName(QStringLiteral("WebsiteSeatAvatar"));
+            seats->addWidget(avatar);
+        }
+        seats->addStretch();
+        text->addLayout(seats);
+        top->addLayout(text, 1);
+        if (site.adminId != 0 && site.adminId == websiteSignedInId()) {
+            auto *tune = new QToolButton(this);
+            tune->setObjectName(QStringLiteral("WebsiteSeatManager"));
+            tune->setIcon(Icons::faIcon(WebsiteTuneGlyph, 18, Theme::Icon));
+            tune->setAutoRaise(true);
+            tune->setToolTip(S::websiteSeat());
+            const qint64 id = site.id;
+            connect(tune, &QToolButton::clicked, this, [id] {
+                Navigation::push(QStringLiteral("/center/website/website_user_manager/%1").arg(id));
+            });
+            top->addWidget(tune, 0, Qt::AlignTop);
+        }
+        column->addLayout(top);
+        const auto count = Settings::box().record<WebsiteCountModel>(Topic::websiteVistorCount(site.id));
+        if (count) {
+            auto *rule = new QFrame(this);
+            rule->setFrameShape(QFrame::HLine);
+            rule->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::css(Theme::Line)));
+            column->addWidget(rule);
+            auto *counts = new QHBoxLayout;
+            counts->setSpacing(4);
+            websiteAddCount(counts, this, S::online(), count->online, QColor(0x21, 0x96, 0xF3));
+            websiteAddCount(counts, this, S::talking(), count->chatting, Theme::Online);
+            websiteAddCount(counts, this, S::wattingDeal(), count->watting, QColor(0xFF, 0x98, 0x00));
+            counts->addStretch();
+            column->addLayout(counts);
+        }
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QFrame::mouseReleaseEvent(event);
+        if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+            return;
+        const qint64 site = m_site;
+        // The visitors load while the choice changes at once.
+        BusApi::apiWebsiteVisitorList(site, 300);
+        if (WebsiteInbox::chosenSite() == site)
+            Settings::box().remove(websiteSiteSelName);
+        else
+            WebsiteInbox::chooseSite(site);
+    }
+
+private:
+    qint64 m_site;
+};
+
+// A circle with the first letter of a name, for painted rows.
+void websitePaintInitial(QPainter *p, const QRect &rect, const QString &name, const QColor &ring)
+{
+    p->setPen(QPen(ring, 2));
+    p->setBrush(Theme::Primary);
+    p->drawEllipse(rect.adjusted(1, 1, -1, -1));
+    p->setPen(Qt::white);
+    QFont f = p->font();
+    f.setPixelSize(std::max(8, rect.height() / 2));
+    f.setBold(true);
+    p->setFont(f);
+    p->drawText(rect, Qt::AlignCenter, name.left(1).toUpper());
+}
+
+} // namespace
+
+namespace WebsiteColumns {
+
+QString siteSearchKey()
+{
+    return websiteHostSearch.name();
+}
+
+QString visitorSearchKey()
+{
+    return websiteVisitorSearch.name();
+}
+
+QString tabKey()
+{
+    return websiteTab.name();
+}
+
+QList<qint64> shownSites(const QString &search)
+{
+    QList<qint64> shown;
+    if (!Settings::isOpen())
+        return shown;
+    for (qint64 id : websiteIdList(Settings::site)) {
+        if (search.isEmpty()) {
+            shown << id;
+            continue;
+        }
+        const std::optional<WebsiteModel> site = Boxes::websites().find(id);
+        if (site && site->website.contains(search))
+            shown << id;
+    }
+    return shown;
+}
+
+std::optional<WebsiteUserModel> mySeat(qint64 siteId)
+{
+    const qint64 me = websiteSignedInId();
+    if (me == 0)
+        return std::nullopt;
+    for (qint64 id : websiteIdList(Settings::websiteUser(siteId))) {
+        const std::optional<WebsiteUserModel> seat = Boxes::websiteSeats().find(id);
+        if (seat && seat->uid == me)
+            return seat;
+    }
+    return std::nullopt;
+}
+
+QList<WebsiteVisitorModel> tabVisitors(qint64 siteId, int tab, qint64 mySeatId, const std::optional<QString> &search)
+{
+    QList<WebsiteVisitorModel> rows;
+    for (qint64 id : websiteIdList(Settings::websiteVisitor(siteId))) {
+        const std::optional<WebsiteVisitorModel> visitor = Boxes::websiteVisitors().find(id);
+        if (!visitor)
+            continue;
+        if (tab == 0 && (mySeatId == 0 || visitor->userId != mySeatId))
+            continue;
+        if (tab == 1 && !visitor->online)
+            continue;
+        rows << *visitor;
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const WebsiteVisitorModel &a, const WebsiteVisitorModel &b) { return a.last > b.last; });
+    if (search) {
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [&](const WebsiteVisitorModel &v) {
+                                      return !v.ip.contains(*search) && !v.tag.contains(*search);
+                                  }),
+                   rows.end());
+    }
+    return rows;
+}
+
+QString deviceName(const QString &userAgent)
+{
+    const QString ua = userAgent.toLower();
+    if (ua.contains(QLatin1String("mac")))
+        return QStringLiteral("Mac");
+    if (ua.contains(QLatin1String("windows")))
+        return QStringLiteral("Windows");
+    if (ua.contains(QLatin1String("android")))
+        return QStringLiteral("Android");
+    if (ua.contains(QLatin1String("iphone")) || ua.contains(QLatin1String("ipad")))
+        return QStringLiteral("Iphone");
+    return {};
+}
+
+} // namespace WebsiteColumns
+
+WebsiteHostBox::WebsiteHostBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("WebsiteHostBox"));
+    setFixedWidth(280);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_counter = new QLabel(this);
+    m_counter->setObjectName(QStringLiteral("WebsiteSiteCount"));
+    QFont bold = m_counter->font();
+    bold.setBold(true);
+    bold.setPixelSize(13);
+    m_counter->setFont(bold);
+    m_counter->setAlignment(Qt::AlignCenter);
+    m_counter->setMinimumWidth(24);
+    m_counter->setStyleSheet(
+        QStringLiteral("background:%1;color:%2;border-radius:9px;padding:1px 6px;").arg(Theme::css(Theme::Row), Theme::css(Theme::Text)));
+    SimpleSearch::Options options;
+    options.hint = S::searchWebsite();
+    options.onSubmit = [this](const QString &) { storeSearch(); };
+    options.onTapOutside = [this] {
+        storeSearch();
+        m_search->clearFocus();
+    };
+    m_search = new SimpleSearch(options, this);
+    m_search->setObjectName(QStringLiteral("WebsiteSiteSearch"));
+    column->addWidget(websiteSearchRow(this, m_counter, m_search));
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("WebsiteSites"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    m_cards = new QWidget(scroll);
+    m_cards->setObjectName(QStringLiteral("WebsiteSiteCards"));
+    m_cardColumn = new QVBoxLayout(m_cards);
+    m_cardColumn->setContentsMargins(0, 0, 0, 0);
+    m_cardColumn->setSpacing(0);
+    scroll->setWidget(m_cards);
+    column->addWidget(scroll, 1);
+    auto *pull = new PullRefresh(scroll, [this]() -> QCoro::Task<ApiResult> {
+        const QPointer<WebsiteHostBox> self(this);
+        const ApiValue<QList<WebsiteModel>> answer = co_await Sync::syncWebsiteData(PullRefresh::SyncAge);
+        if (!answer.ok && self)
+            Tools::showInfoToast(answer.msg, {.context = self.data()});
+        // Told here already: the pull shows nothing more.
+        co_return ApiResult{true, {}};
+    });
+    Q_UNUSED(pull);
+
+    if (Settings::isOpen()) {
+        m_search->setText(websiteHostSearch.get());
+        Settings::box().listen({Settings::site.name(), websiteSiteSelName, websiteHostSearch.name()}, this,
+                               [this] { reload(); });
+        Settings::box().listen({Settings::site.name()}, this, [this] { recount(); });
+        // A site's record, seats or counts redraw the cards.
+        Boxes::websites().listen({}, this, [this] { reload(); });
+        Boxes::websiteSeats().listen({}, this, [this] { reload(); });
+        connect(&Settings::box(), &Box::changed, this, [this](const QStringList &keys) {
+            for (const QString &key : keys)
+                if (key.startsWith(QStringLiteral("websiteVistorCount:")) || key.startsWith(QStringLiteral("webUser:"))) {
+                    reload();
+                    return;
+                }
+        });
+        Sync::syncWebsiteData(10);
+    }
+    recount();
+    reload();
+}
+
+void WebsiteHostBox::storeSearch()
+{
+    if (Settings::isOpen() && websiteHostSearch.get() != m_search->text())
+        websiteHostSearch.set(m_search->text());
+}
+
+void WebsiteHostBox::recount()
+{
+    m_counter->setText(QString::number(WebsiteColumns::shownSites(m_search->text()).size()));
+}
+
+void WebsiteHostBox::reload()
+{
+    while (QLayoutItem *item = m_cardColumn->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    m_shown = WebsiteColumns::shownSites(m_search->text());
+    const qint64 chosen = WebsiteInbox::chosenSite();
+    for (qint64 id : std::as_const(m_shown)) {
+        const std::optional<WebsiteModel> site = Boxes::websites().find(id);
+        if (!site) {
+            // A listed site without its record draws nothing.
+            auto *empty = new QWidget(m_cards);
+            empty->setObjectName(QStringLiteral("WebsiteHostCardEmpty"));
+            empty->setFixedHeight(0);
+            m_cardColumn->addWidget(empty);
+            continue;
+        }
+        m_cardColumn->addWidget(new WebsiteHostCard(*site, id == chosen, m_cards));
+    }
+    if (m_shown.isEmpty()) {
+        auto *none = new QLabel(S::noContent(), m_cards);
+        none->setObjectName(QStringLiteral("WebsiteSitesEmpty"));
+        none->setAlignment(Qt::AlignCenter);
+        none->setStyleSheet(QStringLiteral("color:%1;padding:24px;").arg(Theme::css(Theme::Muted)));
+        m_cardColumn->addWidget(none);
+    }
+    m_cardColumn->addStretch();
+}
+
+WebsiteVisitorCardItem::WebsiteVisitorCardItem(QObject *parent)
+    : CardDelegate<WebsiteVisitorModel>(WebsiteRowHeight, parent)
+{
+}
+
+void WebsiteVisitorCardItem::paintCard(QPainter *p, const QStyleOptionViewItem &option,
+                                       const WebsiteVisitorModel &visitor) const
+{
+    const QRect r = option.rect;
+    const bool chosen = visitor.id == WebsiteInbox::chosenVisitor();
+    const bool hover = option.state & QStyle::State_MouseOver;
+    p->fillRect(r, chosen || hover ? websiteChosenBackground : QColor(Qt::white));
+    p->setPen(Theme::Line);
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+
+    // The device in a circle, the serving seat at its left edge, the presence dot.
+    const QRect face(r.left() + 14, r.top() + (r.height() - 38) / 2, 38, 38);
+    p->setPen(Qt::NoPen);
+    p->setBrush(Theme::Row);
+    p->drawEllipse(face);
+    const QString device = WebsiteColumns::deviceName(visitor.ua);
+    const char32_t glyph = device.isEmpty() ? WebsiteGlobeGlyph
+                           : (device == QStringLiteral("Mac") || device == QStringLiteral("Windows")) ? WebsiteLaptopGlyph
+                                                                                                       : WebsiteMobileGlyph;
+    const QPixmap mark = Icons::faIcon(glyph, 18, Theme::Icon).pixmap(18, 18);
+    p->drawPixmap(face.center().x() - 8, face.center().y() - 8, 18, 18, mark);
+    if (visitor.userId != 0) {
+        const std::optional<WebsiteUserModel> seat = WebsiteVisitorExt::getServiceUser(visitor);
+        websitePaintInitial(p, QRect(face.left() - 10, face.top() + 9, 20, 20), seat ? seat->nick : QString(),
+                            Qt::white);
+    }
+    p->setPen(QPen(Qt::white, 1.5));
+    p->setBrush(visitor.online ? Theme::Online : Theme::Offline);
+    p->drawEllipse(QRect(face.right() - 9, face.bottom() - 9, 10, 10));
+
+    int x = face.right() + 12;
+    const int right = r.right() - (visitor.userId != 0 ? 30 : 10);
+    // Title: the note on a green chip, then the address in bold.
+    QFont base = option.font;
+    QFont small = base;
+    small.setPixelSize(12);
+    QFont bold = base;
+    bold.setBold(true);
+    const int titleTop = r.top() + 9;
+    if (!visitor.tag.isEmpty()) {
+        const QFontMetrics fm(small);
+        const QString tag = fm.elidedText(visitor.tag, Qt::ElideRight, 90);
+        const QRect chip(x, titleTop, fm.horizontalAdvance(tag) + 10, 18);
+        p->setPen(Qt::NoPen);
+        p->setBrush(Theme::Online);
+        p->drawRoundedRect(chip, 4, 4);
+        p->setPen(Qt::white);
+        p->setFont(small);
+        p->drawText(chip, Qt::AlignCenter, tag);
+        x = chip.right() + 6;
+    }
+    p->setFont(bold);
+    p->setPen(Theme::Ink);
+    p->drawText(QRect(x, titleTop, right - x, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(bold).elidedText(visitor.ip, Qt::ElideRight, std::max(0, right - x)));
+
+    // Subtitle: the flag, the city, the newest message.
+    x = face.right() + 12;
+    const int subTop = titleTop + 22;
+    const QPixmap flag = Tools::countryFlag(visitor.countryShort, 10, p->device() ? p->device()->devicePixelRatioF() : 1.0);
+    if (!flag.isNull()) {
+        p->drawPixmap(x, subTop + 4, flag);
+        x += 14 + 4;
+    }
+    p->setFont(small);
+    if (!visitor.city.isEmpty()) {
+        p->setPen(Theme::Text);
+        const QString city = QFontMetrics(small).elidedText(visitor.city, Qt::ElideRight, 80);
+        p->drawText(QRect(x, subTop, 80, 18), Qt::AlignLeft | Qt::AlignVCenter, city);
+        x += QFontMetrics(small).horizontalAdvance(city) + 6;
+    }
+    const QString preview = WebsiteInbox::preview(visitor.id);
+    const bool none = Settings::websiteVisitorMessage(visitor.id).get().isEmpty();
+    p->setPen(none ? Theme::Muted : Theme::Text);
+    p->drawText(QRect(x, subTop, std::max(0, right - x), 18), Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(small).elidedText(preview.simplified(), Qt::ElideRight, std::max(0, right - x)));
+
+    if (visitor.userId != 0) {
+        const QPixmap link = Icons::faIcon(WebsiteLinkGlyph, 14, Theme::Online).pixmap(14, 14);
+        p->drawPixmap(r.right() - 24, r.center().y() - 7, 14, 14, link);
+    }
+}
+
+WebsiteContactHomeBoxPage::WebsiteContactHomeBoxPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("WebsiteContactHomeBoxPage"));
+    setFixedWidth(280);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_body = new QWidget(this);
+    outer->addWidget(m_body);
+    auto *column = new QVBoxLayout(m_body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *header = new QWidget(m_body);
+    header->setObjectName(QStringLiteral("WebsiteSeatHeader"));
+    header->setFixedHeight(57);
+    auto *headerLine = new QHBoxLayout(header);
+    headerLine->setContentsMargins(10, 2, 10, 2);
+    auto *holder = new QWidget(header);
+    holder->setObjectName(QStringLiteral("WebsiteSeatAvatarHolder"));
+    holder->setFixedSize(52, 52);
+    headerLine->addWidget(holder);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(0);
+    m_seatName = new QLabel(header);
+    m_seatName->setObjectName(QStringLiteral("WebsiteSeatName"));
+    m_seatName->setTextFormat(Qt::PlainText);
+    QFont bold = m_seatName->font();
+    bold.setBold(true);
+    m_seatName->setFont(bold);
+    m_siteAddress = new QLabel(header);
+    m_siteAddress->setObjectName(QStringLiteral("WebsiteSiteAddress"));
+    m_siteAddress->setTextFormat(Qt::PlainText);
+    m_siteAddress->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::css(Theme::Muted)));
+    names->addWidget(m_seatName);
+    names->addWidget(m_siteAddress);
+    headerLine->addLayout(names, 1);
+    column->addWidget(header);
+
+    m_tabs = new QTabBar(m_body);
+    m_tabs->setObjectName(QStringLiteral("WebsiteVisitorTabs"));
+    m_tabs->setExpanding(true);
+    m_tabs->setDrawBase(true);
+    m_tabs->addTab(S::chatMe());
+    m_tabs->addTab(S::onlineVisitor());
+    m_tabs->addTab(S::currentVisitor());
+    column->addWidget(m_tabs);
+
+    SimpleSearch::Options options;
+    options.hint = S::chatSearch();
+    options.onSubmit = [this](const QString &) { storeSearch(); };
+    options.onTapOutside = [this] {
+        storeSearch();
+        m_search->clearFocus();
+    };
+    m_search = new SimpleSearch(options, m_body);
+    m_search->setObjectName(QStringLiteral("WebsiteVisitorSearch"));
+    column->addWidget(websiteSearchRow(m_body, nullptr, m_search));
+
+    m_list = new CardList<WebsiteVisitorModel>(
+        [](const WebsiteVisitorModel &v) { return QString::number(v.id); }, new WebsiteVisitorCardItem, m_body);
+    m_list->setObjectName(QStringLiteral("WebsiteVisitors"));
+    auto *empty = new QLabel(S::noContent(), m_list);
+    empty->setAlignment(Qt::AlignCenter);
+    empty->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::css(Theme::Muted)));
+    m_list->setEmptyState(empty);
+    m_list->setPull([]() -> QCoro::Task<ApiResult> {
+        const auto answer = co_await BusApi::apiWebsiteVisitorList(WebsiteInbox::chosenSite(), 2);
+        co_return ApiResult{answer.ok, answer.msg};
+    });
+    column->addWidget(m_list, 1);
+    connect(m_list, &CardListBase::tapped, this, [this](const QModelIndex &index, const QPoint &) {
+        const WebsiteVisitorModel *visitor = m_list->recordAt(index);
+        if (!visitor)
+            return;
+        TranslationRequests::reqTranslateWebsiteChat(visitor->id);
+        WebsiteInbox::chooseVisitor(visitor->id);
+    });
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
+        if (Settings::isOpen() && websiteTab.get() != index)
+            websiteTab.set(index);
+        reloadRows();
+    });
+
+    if (Settings::isOpen()) {
+        Settings::box().listen({websiteSiteSelName}, this, [this] { rebuild(); });
+        Settings::box().listen({websiteVisitorSelName, websiteVisitorSearch.name()}, this, [this] { reloadRows(); });
+        Settings::box().listen({websiteTab.name()}, this, [this] {
+            const int stored = int(websiteTab.get());
+            if (stored != m_tabs->currentIndex() && stored >= 0 && stored < m_tabs->count())
+                m_tabs->setCurrentIndex(stored);
+        });
+        m_list->followBox(Boxes::websiteVisitors());
+        // A visitor list of the site rebuilds the rows; a visitor's newest message redraws its row.
+        connect(&Settings::box(), &Box::changed, this, [this](const QStringList &keys) {
+            QStringList touched;
+            for (const QString &key : keys) {
+                if (m_site != 0 && key == Topic::websiteVisitor(m_site)) {
+                    reloadRows();
+                    return;
+                }
+                if (key.startsWith(QStringLiteral("webVisitorMessage:")))
+                    touched << key.section(QLatin1Char(':'), 1);
+            }
+            if (!touched.isEmpty())
+                m_list->cardModel()->refreshKeys(touched);
+        });
+        const qint64 stored = websiteTab.get();
+        m_tabs->setCurrentIndex(stored >= 0 && stored < 3 ? int(stored) : 0);
+        m_search->setText(websiteVisitorSearch.get());
+    }
+    rebuild();
+}
+
+QStringList WebsiteContactHomeBoxPage::shownKeys() const
+{
+    QStringList keys;
+    for (const WebsiteVisitorModel &v : m_list->rows())
+        keys << QStringLiteral("website:%1").arg(v.id);
+    return keys;
+}
+
+void WebsiteContactHomeBoxPage::storeSearch()
+{
+    if (Settings::isOpen() && websiteVisitorSearch.find() != std::optional<QString>(m_search->text()))
+        websiteVisitorSearch.set(m_search->text());
+}
+
+void WebsiteContactHomeBoxPage::rebuild()
+{
+    m_site = WebsiteInbox::chosenSite();
+    const std::optional<WebsiteModel> site = m_site ? Boxes::websites().find(m_site) : std::nullopt;
+    const std::optional<WebsiteUserModel> seat = site ? WebsiteColumns::mySeat(m_site) : std::nullopt;
+    m_seat = seat ? seat->id : 0;
+    m_body->setVisible(seat.has_value());
+    if (!seat) {
+        m_list->setRows({});
+        return;
+    }
+    m_seatName->setText(seat->nick);
+    m_siteAddress->setText(site->website);
+    delete m_seatAvatar;
+    WsAvatar::Options face;
+    face.width = 52;
+    face.border = 2;
+    auto *holder = m_body->findChild<QWidget *>(QStringLiteral("WebsiteSeatAvatarHolder"));
+    m_seatAvatar = new WsAvatar(seat->avatar, face, holder);
+    m_seatAvatar->show();
+    reloadRows();
+}
+
+void WebsiteContactHomeBoxPage::reloadRows()
+{
+    if (m_site == 0 || m_seat == 0 || !Settings::isOpen()) {
+        m_list->setRows({});
+        return;
+    }
+    m_list->setRows(WebsiteColumns::tabVisitors(m_site, m_tabs->currentIndex(), m_seat, websiteVisitorSearch.find()));
+    // The chosen row's highlight follows the choice.
+    m_list->redraw();
+}
+
+void registerWebsiteColumns(ScreenRegistry &registry)
+{
+    registry.add(QStringLiteral("WebsiteContactHomeBoxPage"),
+                 [](const RouteState &) { return new WebsiteContactHomeBoxPage; });
+    registry.add(QStringLiteral("WebsiteHostBox"), [](const RouteState &) { return new WebsiteHostBox; });
+}

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "kit/list/card_list.h"
+#include "model/website_model.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTabBar;
+class QVBoxLayout;
+class ScreenRegistry;
+class SimpleSearch;
+
+// The two left columns of the website inbox: the company's sites (seats, visitor counts, a search
+// by address) and the chosen site's visitors in three tabs (those the operator serves, those
+// online, all), each row with the visitor's device, presence, note, place and newest message.
+namespace WebsiteColumns {
+
+// The settings keys the columns keep their state under.
+QString siteSearchKey();    // "search_website_host"
+QString visitorSearchKey(); // "search_website_visitor"
+QString tabKey();           // "show_website_all_contact"
+
+// The site ids of `site` whose address contains the search text (case-sensitive); an empty text
+// keeps every id, also those without a record.
+QList<qint64> shownSites(const QString &search);
+
+// The visitors of a tab: 0 those the operator's seat `mySeat` serves, 1 those online, 2 all; newest
+// activity first, then those whose address or note contains the search text (case-sensitive;
+// no stored text filters nothing).
+QList<WebsiteVisitorModel> tabVisitors(qint64 siteId, int tab, qint64 mySeat, const std::optional<QString> &search);
+
+// The signed-in user's first seat on the site, in the order of the site's seat list.
+std::optional<WebsiteUserModel> mySeat(qint64 siteId);
+
+// The device a user agent names: "Mac", "Windows", "Android", "Iphone", or empty for any other.
+QString deviceName(const QString &userAgent);
+
+} // namespace WebsiteColumns
+
+// The site list column.
+class WebsiteHostBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WebsiteHostBox(QWidget *parent = nullptr);
+
+    SimpleSearch *searchField() const { return m_search; }
+    QLabel *counter() const { return m_counter; }
+    // The site ids of the cards, in order.
+    QList<qint64> shownSites() const { return m_shown; }
+
+private:
+    void reload();
+    void recount();
+    void storeSearch();
+
+    SimpleSearch *m_search;
+    QLabel *m_counter;
+    QWidget *m_cards;
+    QVBoxLayout *m_cardColumn;
+    QList<qint64> m_shown;
+};
+
+// One visitor row, painted.
+class WebsiteVisitorCardItem : public CardDelegate<WebsiteVisitorModel>
+{
+    Q_OBJECT
+public:
+    explicit WebsiteVisitorCardItem(QObject *parent = nullptr);
+
+protected:
+    void paintCard(QPainter *p, const QStyleOptionViewItem &option, const WebsiteVisitorModel &visitor) const override;
+};
+
+// The visitor column of the chosen site: the operator's seat on top, the three tabs, the search
+// and the visitors of the chosen tab. Empty while no site is chosen or the operator holds no seat
+// on it.
+class WebsiteContactHomeBoxPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WebsiteContactHomeBoxPage(QWidget *parent = nullptr);
+
+    QTabBar *tabs() const { return m_tabs; }
+    SimpleSearch *searchField() const { return m_search; }
+    CardList<WebsiteVisitorModel> *list() const { return m_list; }
+    // The chat keys ("website:<visitor id>") listed, in order.
+    QStringList shownKeys() const;
+
+private:
+    void rebuild();
+    void reloadRows();
+    void storeSearch();
+
+    QWidget *m_body;
+    QLabel *m_seatName;
+    QLabel *m_siteAddress;
+    QWidget *m_seatAvatar = nullptr;
+    QTabBar *m_tabs;
+    SimpleSearch *m_search;
+    CardList<WebsiteVisitorModel> *m_list;
+    qint64 m_site = 0;
+    qint64 m_seat = 0;
+};
+
+// Registers the two columns under their screen names.
+void registerWebsiteColumns(ScreenRegistry &registry);
