@@ -107,10 +107,12 @@ void ChannelHub::clientText(const QString &text)
         if (socket)
             socket->sendTextMessage(compact(message(++m_lastId, 315, compact(answer))));
     } else if (cmd == 344 && socket) {
-        // The agent's message to a visitor comes back as the visitor chat's new message.
+        // The agent's message to a visitor comes back as the visitor chat's new message, from the
+        // seat serving the visitor.
+        const qint64 visitor = data.value(QStringLiteral("visitor_id")).toInteger();
         const QJsonObject sent{{QStringLiteral("id"), ++m_lastId},
                                {QStringLiteral("web_id"), data.value(QStringLiteral("web_id"))},
-                               {QStringLiteral("uid"), 0},
+                               {QStringLiteral("uid"), visitorSeat ? visitorSeat(visitor) : 0},
                                {QStringLiteral("visitor_id"), data.value(QStringLiteral("visitor_id"))},
                                {QStringLiteral("inout"), false},
                                {QStringLiteral("message"), data.value(QStringLiteral("message"))},

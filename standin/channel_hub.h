@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QSet>
 
+#include <functional>
+
 class QWebSocket;
 
 namespace Standin {
@@ -34,6 +36,9 @@ public:
     qint64 order(qint64 cmd, const QString &data);
     // Any text to every open manager channel, as it stands; returns how many got it.
     int orderText(const QString &text);
+
+    // The seat serving a visitor (0 for none), for the agent's echoed messages.
+    std::function<qint64(qint64 visitorId)> visitorSeat;
 
     const QList<QJsonObject> &clientFrames() const { return m_clientFrames; }
     const QList<QJsonObject> &managerReplies() const { return m_managerReplies; }

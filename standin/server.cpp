@@ -76,6 +76,12 @@ Server::Server(const QJsonObject &data, QObject *parent)
     , m_state(data)
 {
     m_state.channels = &m_channels;
+    m_channels.visitorSeat = [this](qint64 visitorId) -> qint64 {
+        for (const QJsonObject &v : m_state.tables.value(QStringLiteral("website_visitors")))
+            if (v.value(QStringLiteral("id")).toInteger() == visitorId)
+                return v.value(QStringLiteral("user_id")).toInteger();
+        return 0;
+    };
     addAllRoutes(m_router);
     m_http->route(QStringLiteral("/b/chat/merchant/<arg>"),
                   [this](const QString &token, const QHttpServerRequest &request, QHttpServerResponder &&responder) {

@@ -107,6 +107,39 @@ QJsonObject collectedRowOf(const QString &kind, qint64 device, qint64 n, qint64 
         row.insert(QStringLiteral("website"), QStringLiteral("/watch?v=demo%1").arg(n));
     }
     row = collectSearchRowOf(kind, n, row);
+    if (kind.startsWith(QLatin1String("vk_"))) {
+        const bool byKeyword = kind == QLatin1String("vk_user_search");
+        const bool ofPosts = kind == QLatin1String("vk_comment_user") || kind == QLatin1String("vk_thumb_user");
+        row.insert(QStringLiteral("search"), byKeyword  ? QStringLiteral("handmade soap")
+                                             : ofPosts ? QStringLiteral("https://vk.com/wall-1000%1_20").arg(n % 5)
+                                                       : QStringLiteral("https://vk.com/demo.brand%1").arg(n % 5));
+        row.insert(QStringLiteral("website"), QStringLiteral("/id10%1").arg(n));
+        row.insert(QStringLiteral("location"), kind == QLatin1String("vk_user_active")
+                                                   ? QStringLiteral("online %1 minutes ago").arg(n * 3)
+                                                   : QStringLiteral("Anna Petrova %1").arg(n));
+        row.insert(QStringLiteral("name"), QStringLiteral("Ivan Smirnov %1").arg(n));
+    }
+    if (kind.startsWith(QLatin1String("reddit_"))) {
+        row.insert(QStringLiteral("search"), kind == QLatin1String("reddit_post_link") || kind == QLatin1String("reddit_account")
+                                                 ? QStringLiteral("home espresso")
+                                                 : QStringLiteral("https://www.reddit.com/r/espresso/comments/demo%1/").arg(n % 5));
+        row.insert(QStringLiteral("website"), kind == QLatin1String("reddit_post_search")
+                                                  ? QStringLiteral("/user/brewer_%1==sep==https://i.redd.it/demo%1.jpg||Morning shot %1").arg(n)
+                                              : kind == QLatin1String("reddit_post_link")
+                                                  ? QStringLiteral("/r/espresso/comments/demo%1/first_machine/").arg(n)
+                                                  : QStringLiteral("/user/brewer_%1/").arg(n));
+        row.insert(QStringLiteral("name"), kind == QLatin1String("reddit_account") ? QStringLiteral("r/homeespresso%1").arg(n)
+                                                                                     : QStringLiteral("/user/brewer_%1/").arg(n));
+        row.insert(QStringLiteral("title"), QStringLiteral("My first espresso machine, part %1").arg(n));
+        row.insert(QStringLiteral("desc"), kind == QLatin1String("reddit_account")
+                                               ? QStringLiteral("%1 new posts this week").arg(n % 9 + 1)
+                                               : QStringLiteral("Which grinder should I pair with it? (%1)").arg(n));
+        row.insert(QStringLiteral("location"), QStringLiteral("commented %1 hours ago").arg(n));
+        row.insert(QStringLiteral("wa_group_link"), QStringLiteral("https://chat.whatsapp.com/Brew%1").arg(n));
+        row.insert(QStringLiteral("user_home"), QStringLiteral("https://www.reddit.com/r/homeespresso%1/").arg(n));
+        row.insert(QStringLiteral("post_home"), n % 2 ? QStringLiteral("https://www.reddit.com/r/homeespresso%1/comments/demo/").arg(n)
+                                                      : QString());
+    }
     // The account search counts posts and followers; the account counters kind keeps them as text.
     if (kind == QLatin1String("instagram_account")) {
         row.insert(QStringLiteral("posts"), 10 + n);
@@ -121,6 +154,10 @@ QString collectOriginCmd(const QString &kind)
 {
     if (kind == QLatin1String("instagram_account"))
         return QStringLiteral("SEARCH_INSTAGRAM_ACCOUNT");
+    if (kind == QLatin1String("vk_follows"))
+        return QStringLiteral("SEARCH_VK_FOLLOWS");
+    if (kind == QLatin1String("reddit_account"))
+        return QStringLiteral("SEARCH_REDDIT_ACCOUNT");
     return kind.toUpper();
 }
 

@@ -226,7 +226,7 @@ TEST_F(ApiBoxTest, RefusedAndUnansweredConnectionsFail)
 TEST_F(ApiBoxTest, Answer401SignsOutNavigatesAndWarns)
 {
     signIn();
-    get(QStringLiteral("/common/company_info"), 60);
+    get(QStringLiteral("/country"), 60);
     ASSERT_GT(MvTest::store().resp->size(), 0); // with the sign-in's own cached answers
     server->setFault(QStringLiteral("*"), Fault::unauthorized(QStringLiteral("Your session has ended")));
 

@@ -3,9 +3,16 @@
 #include "collect_cells.h"
 
 #include "generated/l10n.h"
+#include "kit/list/sys_table_model.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "util/text/time_format.h"
 
 namespace Collect::Cells {
+
+namespace {
+constexpr char32_t CollectLinkGlyph = 0xF0C1; // the chain link
+} // namespace
 
 Column<CollectRow> text(MessageText label, const char *key, ColumnWidth width)
 {
@@ -71,6 +78,54 @@ Column<CollectRow> withCopy(Column<CollectRow> column, std::function<QString(con
     return column;
 }
 
+Column<CollectRow> copyAs(MessageText label, const char *key, std::function<QString(const CollectRow &)> copied,
+                          ColumnWidth width)
+{
+    Column<CollectRow> column = copy(label, key, width);
+    column.look = [copied](const CollectRow &row, int role) {
+        return role == Qt::ToolTipRole || role == SysTableModel::CopyRole ? QVariant(copied(row)) : QVariant();
+    };
+    return column;
+}
+
+Column<CollectRow> linkList(MessageText label, const char *key, QString origin, ColumnWidth width)
+{
+    Column<CollectRow> column = copy(label, key, width);
+    // The cell draws a line per line of the text; the carriage returns are the clipboard's.
+    column.value = [key, origin](const CollectRow &row) {
+        return QVariant(linkListText(origin, row.text(key)).remove(QLatin1Char('\r')));
+    };
+    column.look = [key, origin](const CollectRow &row, int role) {
+        if (role == SysTableModel::CopyRole)
+            return QVariant(linkListText(origin, row.text(key)));
+        if (role == Qt::ToolTipRole)
+            return QVariant(linkListText(origin, row.text(key)).remove(QLatin1Char('\r')));
+        return QVariant();
+    };
+    return column;
+}
+
+Column<CollectRow> linkButton(MessageText label, const char *key, MessageText buttonText, int width)
+{
+    Column<CollectRow> column{.label = label,
+                              .value = [key, buttonText](const CollectRow &row) {
+                                  return QVariant(row.text(key).isEmpty() ? QString() : buttonText());
+                              },
+                              .kind = CellKind::Link,
+                              .width = ColumnWidth::fixedAt(width)};
+    column.look = [key](const CollectRow &row, int role) {
+        if (row.text(key).isEmpty())
+            return QVariant();
+        if (role == Qt::ToolTipRole)
+            return QVariant(row.text(key));
+        if (role == Qt::DecorationRole)
+            return QVariant(Icons::faIcon(CollectLinkGlyph, 12, Theme::Primary));
+        return QVariant();
+    };
+    column.open = [key](const CollectRow &row) { openCollected(row.text(key)); };
+    return column;
+}
+
 Column<CollectRow> time()
 {
     return {.label = &S::time,
@@ -106,6 +161,11 @@ ExportColumn fixed(const char *header, const char *key)
 ExportColumn link(MessageText header, const char *key, QString origin)
 {
     return {header, [key, origin](const CollectRow &row) { return QVariant(completed(origin, row.text(key))); }};
+}
+
+ExportColumn linkList(MessageText header, const char *key, QString origin)
+{
+    return {header, [key, origin](const CollectRow &row) { return QVariant(linkListText(origin, row.text(key))); }};
 }
 
 ExportColumn number(MessageText header, const char *key)

@@ -30,6 +30,16 @@ Column<CollectRow> number(MessageText label, const char *key, ColumnWidth width 
 // followed by the label when one is given.
 Column<CollectRow> withCopy(Column<CollectRow> column, const char *key, MessageText label = nullptr,
                             CopyToasts toasts = CopyToasts::AfterCopy);
+// A member shown as stored whose click copies what the function makes of the row (a completed
+// link behind a bare name).
+Column<CollectRow> copyAs(MessageText label, const char *key, std::function<QString(const CollectRow &)> copied,
+                          ColumnWidth width = ColumnWidth::stretch());
+// A list of links kept as one member (linkListText): shown one entry after another, its whole text
+// copied with a click, line breaks included.
+Column<CollectRow> linkList(MessageText label, const char *key, QString origin, ColumnWidth width = ColumnWidth::stretch());
+// A button of a fixed text with a link mark, shown only on rows whose member holds an address; a
+// click opens that address as stored (only an http or https address opens).
+Column<CollectRow> linkButton(MessageText label, const char *key, MessageText buttonText, int width);
 // The same, copying what `text` makes of the row (a completed link, say).
 Column<CollectRow> withCopy(Column<CollectRow> column, std::function<QString(const CollectRow &)> text,
                             MessageText label = nullptr, CopyToasts toasts = CopyToasts::AfterCopy);
@@ -49,6 +59,8 @@ ExportColumn text(MessageText header, const char *key);
 ExportColumn fixed(const char *header, const char *key);
 // A link completed with the origin when it is a path.
 ExportColumn link(MessageText header, const char *key, QString origin);
+// A list of links kept as one member, as linkListText writes it.
+ExportColumn linkList(MessageText header, const char *key, QString origin);
 // A member as a number cell.
 ExportColumn number(MessageText header, const char *key);
 // A flag as a true or false cell.

@@ -28,6 +28,17 @@ bool openCollected(const QString &address)
     return Tools::launchWebURL(url.toString()).ok;
 }
 
+QString linkListText(const QString &origin, const QString &value)
+{
+    if (value.isEmpty())
+        return {};
+    QStringList entries = value.split(QStringLiteral("==sep=="));
+    for (QString &entry : entries)
+        if (entry.startsWith(QLatin1String("/user/")))
+            entry.prepend(origin);
+    return entries.join(QStringLiteral("\r\n\r\n")).replace(QStringLiteral("||"), QStringLiteral("\r\n标题:"));
+}
+
 const QList<CollectKind> &kinds()
 {
     static const QList<CollectKind> all = [] {
@@ -41,6 +52,8 @@ const QList<CollectKind> &kinds()
         out += searchKinds();
         out += youtubeContactKinds();
         out += whatsappNumberKinds();
+        out += vkKinds();
+        out += redditKinds();
         return out;
     }();
     return all;

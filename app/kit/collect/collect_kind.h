@@ -29,6 +29,9 @@ inline const QString PinterestOrigin = QStringLiteral("https://www.pinterest.com
 inline const QString YoutubeOrigin = QStringLiteral("https://www.youtube.com");
 inline const QString FacebookBareOrigin = QStringLiteral("https://facebook.com");
 inline const QString InstagramOrigin = QStringLiteral("https://www.instagram.com");
+inline const QString VkOrigin = QStringLiteral("https://vk.com");
+inline const QString RedditOrigin = QStringLiteral("https://www.reddit.com");
+inline const QString RedditBareOrigin = QStringLiteral("https://reddit.com");
 
 // A collected link made absolute: the value itself when it is an http(s) address, else the origin
 // joined in front of it with exactly one "/" between.
@@ -36,6 +39,10 @@ QString completed(const QString &origin, const QString &value);
 // Opens a collected address in the browser only when it parses as an http or https address;
 // anything else (another scheme, a bare path) opens nothing.
 bool openCollected(const QString &address);
+// A collected list of links as one text: the entries between "==sep==" markers, those that are a
+// user path ("/user/...") joined to the origin, set apart by a blank line, and each "||" that
+// brings an entry's title made a line of its own behind "标题:".
+QString linkListText(const QString &origin, const QString &value);
 
 // A column of the workbook: its heading in the current language (or a fixed text) and the cell of
 // a row: a QString for a text cell, a number for a number cell, a bool for a flag cell.
@@ -164,5 +171,7 @@ QList<CollectKind> youtubeKinds();
 QList<CollectKind> searchKinds();
 QList<CollectKind> youtubeContactKinds();
 QList<CollectKind> whatsappNumberKinds();
+QList<CollectKind> vkKinds();
+QList<CollectKind> redditKinds();
 
 } // namespace Collect

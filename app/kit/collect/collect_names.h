@@ -109,3 +109,33 @@ inline QCoro::Task<CollectApi::Preset> apiPresetSearchLinkedinLastAccount(qint64
     return apiPresetLinkedinLast(deviceId, cacheAge);
 }
 } // namespace TaskApi
+
+MV_COLLECT_NAMES(VkUserSearch, "vk_user_search")
+MV_COLLECT_NAMES(VkCommentUser, "vk_comment_user")
+MV_COLLECT_NAMES(VkThumbUser, "vk_thumb_user")
+MV_COLLECT_NAMES(VkUserActive, "vk_user_active")
+MV_COLLECT_NAMES(VkUserDetect, "vk_user_detect")
+MV_COLLECT_NAMES(VkFollows, "vk_follows")
+MV_COLLECT_NAMES(RedditPostSearch, "reddit_post_search")
+MV_COLLECT_NAMES(RedditCommentUser, "reddit_comment_user")
+MV_COLLECT_NAMES(RedditCommentContent, "reddit_comment_content")
+MV_COLLECT_NAMES(RedditPostLink, "reddit_post_link")
+MV_COLLECT_NAMES(RedditUserActive, "reddit_user_active")
+MV_COLLECT_NAMES(RedditAccount, "reddit_account")
+
+// The user row the VK post kinds share, the followers' row and preset, the Reddit users' row, and
+// the community search's row and preset.
+using VkUserModel = CollectRow;
+using QueryVkFollowsModel = CollectRow;
+using RedditUserModel = CollectRow;
+using QueryRedditAccountModel = CollectRow;
+namespace TaskApi {
+inline QCoro::Task<CollectApi::Preset> apiPresetSearchVkFollowsAccount(qint64 deviceId, qint64 cacheAge)
+{
+    return apiPresetVkFollows(deviceId, cacheAge);
+}
+inline QCoro::Task<CollectApi::Preset> apiPresetSearchRedditAccount(qint64 deviceId, qint64 cacheAge)
+{
+    return apiPresetRedditAccount(deviceId, cacheAge);
+}
+} // namespace TaskApi

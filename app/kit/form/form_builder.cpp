@@ -374,7 +374,13 @@ void fitCaption(QLabel *caption, int maxWidth)
     if (maxWidth <= 0)
         return;
     caption->setMaximumWidth(maxWidth);
-    caption->setWordWrap(caption->fontMetrics().horizontalAdvance(caption->text()) > maxWidth);
+    const bool wraps = caption->fontMetrics().horizontalAdvance(caption->text()) > maxWidth;
+    caption->setWordWrap(wraps);
+    // A wrapped caption takes the whole width it may, and the height its lines need there: its
+    // cell is aligned, so the grid would neither widen it nor ask its height for a width.
+    caption->setMinimumWidth(wraps ? maxWidth : 0);
+    const int base = caption->property("baseHeight").toInt();
+    caption->setMinimumHeight(wraps ? std::max(base, caption->heightForWidth(maxWidth)) : base);
 }
 
 } // namespace
@@ -484,7 +490,9 @@ Form build(FormSpec spec, const QJsonObject &applied, QWidget *parent)
                 // on the editor's; beside a taller one it keeps to the editor's first line.
                 const int editorHeight = row.editor.widget->sizeHint().height();
                 const bool tall = isTall(field.kind) || editorHeight > lineHeight * 3 / 2;
-                row.caption->setMinimumHeight(tall ? lineHeight : std::max(editorHeight, lineHeight));
+                const int base = tall ? lineHeight : std::max(editorHeight, lineHeight);
+                row.caption->setProperty("baseHeight", base);
+                row.caption->setMinimumHeight(base);
             }
             ++line;
             if (field.gapAfter > 0)

@@ -92,7 +92,8 @@ void SysDataTable::onClicked(const QModelIndex &index)
     const CellKind kind = column >= 0 && column < m_model->columns().size() ? m_model->columns().at(column).kind
                                                                             : CellKind::Text;
     if (kind == CellKind::CopyText) {
-        const QString text = index.data(Qt::DisplayRole).toString();
+        const QVariant own = index.data(SysTableModel::CopyRole);
+        const QString text = own.isValid() ? own.toString() : index.data(Qt::DisplayRole).toString();
         if (!text.isEmpty()) {
             QGuiApplication::clipboard()->setText(text);
             Tools::showOkToast(S::copySuccess(), {.context = this});

@@ -178,13 +178,15 @@ FormEditor batchStartDayEditor(const FormEdit &edit, QWidget *parent)
 // The attachment picker: the chosen files of the resource library as chips ("id-name"), "+"
 // opening the document picker limited to the row's extensions. The form holds the chosen files'
 // digests; nothing opens while nobody is signed in.
-std::function<FormEditor(const FormEdit &, QWidget *)> batchAttachmentRow(const Batch::Attachment &attachment)
+std::function<FormEditor(const FormEdit &, QWidget *)> batchAttachmentRow(const Batch::Attachment &attachment,
+                                                                         const QString &objectName)
 {
-    return [attachment](const FormEdit &edit, QWidget *parent) {
+    return [attachment, objectName](const FormEdit &edit, QWidget *parent) {
         PickerFieldSpec<FileModel> field;
         field.single = false;
         field.label = attachment.label ? attachment.label() : S::fileOption();
-        field.hint = S::msgFileMult();
+        const MessageText hint = attachment.hint ? attachment.hint : &S::msgFileMult;
+        field.hint = hint();
         field.id = [](const FileModel &f) { return QVariant(f.id); };
         field.chip = [](const FileModel &f) { return QStringLiteral("%1-%2").arg(f.id).arg(f.name); };
         const QString exts = attachment.exts;
@@ -208,16 +210,16 @@ std::function<FormEditor(const FormEdit &, QWidget *)> batchAttachmentRow(const 
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         PickerField *picker = pickerField(std::move(field), box);
-        picker->setObjectName(QStringLiteral("attachments"));
+        picker->setObjectName(objectName);
         picker->hintLabel()->hide();
-        picker->setToolTip(S::msgFileMult());
-        auto *note = new QLabel(S::msgFileMult(), box);
+        picker->setToolTip(hint());
+        auto *note = new QLabel(hint(), box);
         note->setObjectName(QStringLiteral("Muted"));
         note->setWordWrap(true);
         note->setContentsMargins(8, 0, 8, 0);
         column->addWidget(picker);
         column->addWidget(note);
-        return FormEditor{box, {}, [note] { note->setText(S::msgFileMult()); }};
+        return FormEditor{box, {}, [note, hint] { note->setText(hint()); }};
     };
 }
 
@@ -230,6 +232,59 @@ QString batchDigests(const QJsonValue &files)
 }
 
 } // namespace
+
+namespace BatchRows {
+
+FieldSpec pasteText(const QString &id, MessageText label, MessageText hint, int lines)
+{
+    return FieldSpec{.id = id,
+                     .labelKey = label,
+                     .kind = FieldKind::MultilineText,
+                     .placeholder = hint,
+                     .lines = lines,
+                     .decorate = [id](const FormRow &row) {
+                         QToolButton *paste = batchPasteButton(row.editor);
+                         row.captionColumn->addWidget(paste, 0, Qt::AlignLeft);
+                         FormState *state = row.state;
+                         QObject::connect(paste, &QToolButton::clicked, paste, [state, id] {
+                             state->setValue(id, batchClipboardText());
+                             Q_EMIT state->reloaded();
+                         });
+                     }};
+}
+
+FieldSpec pasteLine(const QString &id, MessageText label, MessageText hint)
+{
+    return FieldSpec{.id = id,
+                     .labelKey = label,
+                     .kind = FieldKind::Text,
+                     .placeholder = hint,
+                     .decorate = [id](const FormRow &row) {
+                         QToolButton *paste = batchPasteButton(row.editor);
+                         row.line->addWidget(paste);
+                         FormState *state = row.state;
+                         QObject::connect(paste, &QToolButton::clicked, paste, [state, id] {
+                             state->setValue(id, batchClipboardText());
+                             Q_EMIT state->reloaded();
+                         });
+                     }};
+}
+
+FieldSpec files(const QString &id, const Batch::Attachment &attachment)
+{
+    return FieldSpec{.id = id,
+                     .kind = FieldKind::Custom,
+                     .def = QJsonArray(),
+                     .span = true,
+                     .make = batchAttachmentRow(attachment, id)};
+}
+
+QString digests(const QJsonValue &files)
+{
+    return batchDigests(files);
+}
+
+} // namespace BatchRows
 
 BatchFrame::BatchFrame(const Batch::Spec &spec, QString command, QWidget *parent)
     : BatchFrame(spec, Batch::Opening{.command = std::move(command)}, parent)
@@ -268,6 +323,8 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     // The device list at opening, with the row's first ticks.
     if (m_spec.devices == Batch::Devices::Browser) {
         m_browsers = BatchRules::listBrowsers(m_spec, m_platform, m_labelIds);
+        if (m_spec.dropPubPageAtOpening)
+            m_browsers.removeIf([](const BrowserModel &d) { return d.pubPage; });
         m_ticked = BatchRules::firstTicks(m_spec, m_browsers);
     } else {
         m_phones = BatchRules::listPhones(m_phoneLabel);
@@ -305,8 +362,13 @@ QWidget *BatchFrame::buildTitleBar()
     }
     m_jobs = ToolButtons::titleBar(QString(), BatchLayersGlyph, bar);
     m_jobs->setObjectName(QStringLiteral("jobsButton"));
-    connect(m_jobs, &QToolButton::clicked, this,
-            [this] { Navigation::go(QStringLiteral("/timerTask/") + m_command); });
+    connect(m_jobs, &QToolButton::clicked, this, [this] {
+        const QString list = QStringLiteral("/timerTask/") + m_command;
+        if (m_spec.pushJobList)
+            Navigation::push(list);
+        else
+            Navigation::go(list);
+    });
     m_submit = ToolButtons::titleBar(QString(), BatchCheckGlyph, bar);
     m_submit->setObjectName(QStringLiteral("submitButton"));
     connect(m_submit, &QToolButton::clicked, this, [this] { submit(); });
@@ -340,6 +402,7 @@ QWidget *BatchFrame::buildLeft()
     cardText->addWidget(m_countNote);
     cardRow->addLayout(cardText, 1);
     column->addWidget(card);
+    card->setVisible(m_spec.targetEditor);
 
     // The targets; a lead-fed screen has none to type.
     auto *targetBox = new QWidget(left);
@@ -357,7 +420,7 @@ QWidget *BatchFrame::buildLeft()
     m_targetEdit->setFixedHeight(120);
     targets->addWidget(m_targetEdit, 1);
     column->addWidget(targetBox);
-    targetBox->setVisible(!m_spec.leadFed);
+    targetBox->setVisible(!m_spec.leadFed && m_spec.targetEditor);
     connect(m_targetEdit, &QPlainTextEdit::textChanged, this, &BatchFrame::countTargets);
     connect(pasteTargets, &QToolButton::clicked, this, [this] { m_targetEdit->setPlainText(batchClipboardText()); });
 
@@ -390,7 +453,13 @@ QWidget *BatchFrame::buildLeft()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_form = FormBuilder::build(formSpec(), QJsonObject{{QStringLiteral("maxGap"), m_spec.maxGap}});
+    QJsonObject applied{{QStringLiteral("maxGap"), m_spec.maxGap}};
+    if (m_spec.recall) {
+        const QJsonObject remembered = m_spec.recall(m_command);
+        for (auto it = remembered.begin(); it != remembered.end(); ++it)
+            applied.insert(it.key(), it.value());
+    }
+    m_form = FormBuilder::build(formSpec(), applied);
     // The form takes the viewport's width (its scroll bar included) rather than its own wider
     // minimum, so no editor runs under the scroll bar.
     m_form.widget->setSizePolicy(QSizePolicy::Ignored, m_form.widget->sizePolicy().verticalPolicy());
@@ -428,56 +497,48 @@ FormSpec BatchFrame::formSpec() const
                                 .options = {{QStringLiteral("one"), &S::edOne}, {QStringLiteral("all"), &S::edAll}},
                                 .def = QStringLiteral("one")};
     if (m_spec.content)
-        first.rows << FieldSpec{
-            .id = QStringLiteral("content"),
-            .labelKey = &S::textContent,
-            .kind = FieldKind::MultilineText,
-            .placeholder = &S::contentMut,
-            .lines = 4,
-            .decorate = [](const FormRow &row) {
-                QToolButton *paste = batchPasteButton(row.editor);
-                row.captionColumn->addWidget(paste, 0, Qt::AlignLeft);
-                FormState *state = row.state;
-                QObject::connect(paste, &QToolButton::clicked, paste, [state] {
-                    state->setValue(QStringLiteral("content"), batchClipboardText());
-                    Q_EMIT state->reloaded();
-                });
-            }};
+        first.rows << BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 4);
     if (m_attachment)
         first.rows << FieldSpec{.id = QStringLiteral("files"),
                                 .kind = FieldKind::Custom,
                                 .def = QJsonArray(),
                                 .span = true,
-                                .make = batchAttachmentRow(*m_attachment)};
+                                .make = batchAttachmentRow(*m_attachment, QStringLiteral("attachments"))};
     if (!first.rows.isEmpty())
         spec.sections << first;
+    if (m_spec.ownSections)
+        spec.sections << m_spec.ownSections(m_platform, m_command);
     // The two gaps side by side: the minimum's row carries the maximum's field beside it.
-    spec.sections << FormSection{
-        m_spec.pacingTitle,
-        {FieldSpec{.id = QStringLiteral("minGap"),
-                   .kind = FieldKind::Custom,
-                   .def = m_spec.minGap,
-                   .span = true,
-                   .make = batchNumberRow(QStringLiteral("minGapField"), &S::minDuring),
-                   .decorate = [](const FormRow &row) {
-                       const BatchLabelledLine max = batchLabelledLine(row.editor, QStringLiteral("maxGapField"));
-                       row.line->addWidget(max.box, 1);
-                       FormState *state = row.state;
-                       QLineEdit *field = max.field;
-                       QLabel *caption = max.caption;
-                       field->setText(state->value(QStringLiteral("maxGap")).toString());
-                       caption->setText(S::maxDuring());
-                       QObject::connect(field, &QLineEdit::textEdited, field, [state](const QString &text) {
-                           state->setValue(QStringLiteral("maxGap"), text);
-                       });
-                       QObject::connect(state, &FormState::fieldChanged, field, [state, field](const QString &id) {
-                           if (id == QLatin1String("maxGap")
-                               && field->text() != state->value(QStringLiteral("maxGap")).toString())
-                               field->setText(state->value(QStringLiteral("maxGap")).toString());
-                       });
-                       QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, caption,
-                                        [caption] { caption->setText(S::maxDuring()); });
-                   }}}};
+    if (m_spec.gaps) {
+        spec.sections << FormSection{
+            m_spec.pacingTitle,
+            {FieldSpec{.id = QStringLiteral("minGap"),
+                       .kind = FieldKind::Custom,
+                       .def = m_spec.minGap,
+                       .span = true,
+                       .make = batchNumberRow(QStringLiteral("minGapField"), &S::minDuring),
+                       .decorate = [](const FormRow &row) {
+                           const BatchLabelledLine max = batchLabelledLine(row.editor, QStringLiteral("maxGapField"));
+                           row.line->addWidget(max.box, 1);
+                           FormState *state = row.state;
+                           QLineEdit *field = max.field;
+                           QLabel *caption = max.caption;
+                           field->setText(state->value(QStringLiteral("maxGap")).toString());
+                           caption->setText(S::maxDuring());
+                           QObject::connect(field, &QLineEdit::textEdited, field, [state](const QString &text) {
+                               state->setValue(QStringLiteral("maxGap"), text);
+                           });
+                           QObject::connect(state, &FormState::fieldChanged, field, [state, field](const QString &id) {
+                               if (id == QLatin1String("maxGap")
+                                   && field->text() != state->value(QStringLiteral("maxGap")).toString())
+                                   field->setText(state->value(QStringLiteral("maxGap")).toString());
+                           });
+                           QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, caption,
+                                            [caption] { caption->setText(S::maxDuring()); });
+                       }}}};
+    }
+    if (!m_spec.dailyAndWindow)
+        return spec;
     spec.sections << FormSection{m_spec.dailyTitle,
                                  {FieldSpec{.id = QStringLiteral("daily"),
                                             .kind = FieldKind::Custom,
@@ -690,6 +751,8 @@ QWidget *BatchFrame::deviceRow(qint64 id, QWidget *parent)
                                                      PlatformWidgets::platformName(it->target), Theme::Primary, 36, row);
             line->addWidget(badge);
             title = it->name;
+            if (m_spec.hostLine)
+                subtitle = it->host;
         } else {
             // A WhatsApp device shows its account's picture and, after its name, its number.
             const bool whatsApp = it->target == 1 || it->target == 14;
@@ -789,7 +852,8 @@ void BatchFrame::countTargets()
 
 void BatchFrame::retranslate()
 {
-    m_title->setText((m_kind ? m_kind->name : QString()) + QStringLiteral(" - ") + S::genBetchTask());
+    const QString kindName = m_spec.fixedTitle ? m_spec.fixedTitle() : (m_kind ? m_kind->name : QString());
+    m_title->setText(kindName + QStringLiteral(" - ") + S::genBetchTask());
     m_jobs->setText(S::betchTaskList());
     if (m_copyLastPost)
         m_copyLastPost->setText(S::copyLastPost());
@@ -855,6 +919,7 @@ BatchSubmit::Input BatchFrame::input() const
     if (m_groupSize)
         in.groupSize = m_groupSize->text();
     const QJsonObject value = m_form.value();
+    in.form = value;
     in.content = value.value(QStringLiteral("content")).toString();
     in.files = batchDigests(value.value(QStringLiteral("files")));
     if (m_spec.leadFed) {

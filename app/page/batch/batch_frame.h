@@ -19,6 +19,18 @@ class QMenu;
 class QToolButton;
 class QVBoxLayout;
 
+// Rows the screens' own sections are made of, drawn as the frame draws its own.
+namespace BatchRows {
+// A multi-line text with a paste button under its caption that replaces the whole text.
+FieldSpec pasteText(const QString &id, MessageText label, MessageText hint, int lines);
+// A one-line text with a paste button beside it that replaces the whole text.
+FieldSpec pasteLine(const QString &id, MessageText label, MessageText hint);
+// Files of the resource library with the attachment's extensions; the form holds their digests.
+FieldSpec files(const QString &id, const Batch::Attachment &attachment);
+// The digests of such a row's value, joined by ",".
+QString digests(const QJsonValue &files);
+} // namespace BatchRows
+
 // The batch screen of one row of the tables (Batch::Spec) for one task command: the title bar,
 // the left column (count card, targets, job name, then the row's sections and the pacing, window
 // and start-day rows on the form builder) and the device chooser on the right. Browser devices and

@@ -14,6 +14,15 @@ using AndroidBetchCommentPage = BatchFrame;
 using BrowserBetchMessagePage = BatchFrame;
 using BrowserBetchMessageSingleWsPage = BatchFrame;
 using BrowserBetchMessageSingleGroupPage = BatchFrame;
+using BrowserBetchHostSplitPage = BatchFrame;
+using BrowserBetchHostSimplePage = BatchFrame;
+using BrowserBetchHostSimpleSplitPage = BatchFrame;
+using BrowserBetchHostInfoPage = BatchFrame;
+using BrowserBetchHostViewPage = BatchFrame;
+using BrowserBetchHostEmptyPage = BatchFrame;
+using BrowserBetchAddFriendPage = BatchFrame;
+using BrowserBetchAccountChartPage = BatchFrame;
+using BrowserBetchSeoPage = BatchFrame;
 
 // Registers every row of the tables under its screen name; the screen is built with the
 // command of its arguments ("cmd").

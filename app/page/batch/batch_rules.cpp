@@ -136,14 +136,21 @@ std::optional<Refusal> firstRefusal(const Batch::Spec &spec, const Draft &draft)
         case Batch::Check::Complete: {
             const bool contentOk = !spec.contentRequired || !draft.content.isEmpty() || !draft.files.isEmpty();
             const bool windowOk = check != Batch::Check::Complete || draft.dayStart < draft.dayEnd;
-            if (draft.jobName.isEmpty() || draft.ticked == 0 || !draft.kindLoaded || !contentOk || !windowOk)
+            const bool ownOk = !spec.complete || spec.complete(draft.form);
+            if (draft.jobName.isEmpty() || draft.ticked == 0 || !draft.kindLoaded || !contentOk || !windowOk || !ownOk)
                 return Refusal{Refusal::Warn, S::pifm()};
             break;
         }
         }
     }
+    if (spec.refusal)
+        if (const QString text = spec.refusal(draft.form, draft.browsers); !text.isEmpty())
+            return Refusal{Refusal::Warn, text};
     // A job that would expand to no task is refused before it is created, never reported as done.
-    if (draft.targets == 0 || (spec.contentRequired && draft.files.isEmpty() && blankOnly(draft.content)))
+    const bool empty = spec.emptyJob
+                           ? spec.emptyJob(draft.targets, draft.ticked, draft.form)
+                           : draft.targets == 0 || (spec.contentRequired && draft.files.isEmpty() && blankOnly(draft.content));
+    if (empty)
         return Refusal{Refusal::Warn, S::pifm()};
     return std::nullopt;
 }

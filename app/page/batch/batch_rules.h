@@ -46,6 +46,8 @@ struct Draft
     bool kindLoaded = false;
     QString content;
     QString files;
+    QJsonObject form;              // the screen's own rows
+    QList<BrowserModel> browsers; // the ticked browser devices
 };
 
 struct Refusal

@@ -19,6 +19,12 @@ QList<const Spec *> allSpecs()
         out << &spec;
     for (const Spec &spec : phoneSpecs())
         out << &spec;
+    for (const Spec &spec : browserLinkSpecs())
+        out << &spec;
+    for (const Spec &spec : browserUpkeepSpecs())
+        out << &spec;
+    for (const Spec &spec : browserSeoSpecs())
+        out << &spec;
     return out;
 }
 

@@ -9,7 +9,10 @@
 #include "model/file_model.h"
 #include "model/task_model.h"
 
+#include "kit/form/form_spec.h"
+
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,6 +59,7 @@ struct Attachment
 {
     MessageText label = nullptr;
     QString exts = QStringLiteral("all");
+    MessageText hint = nullptr; // the note under the field (several files are sent in turn, when none)
 };
 
 // What a screen is opened with: the task command, and for a screen fed by a collection job the
@@ -95,6 +99,8 @@ struct Job
     QString scope;   // the frequency scope handed as `ed` ("one" where the screen has none)
     QHash<QString, std::optional<FileModel>> library; // the files by digest, where the row looks them up
     QString groupSize; // the "Number of group members" field as typed, where the screen has it
+    QJsonObject form;  // the whole form's value: the screen's own rows (Spec::ownSections) by id
+    TaskModel secondKind; // the task kind read once the job exists (Spec::secondKind)
 };
 
 // The expansion of a job into queue tasks: pure, so that it runs off the event loop.
@@ -138,6 +144,7 @@ struct Spec
     bool labelFilter = true;      // false: no label field, and the rows show no label chip
     bool personalButton = false;  // "Select personal account" while the platform is Facebook
     QList<qint64> iconTargets;    // platforms whose rows show the platform's icon and the device name
+    bool hostLine = false;        // icon rows show the hosting computer under the device name
     bool copyLastPost = false;    // "Copy recent post address" for Facebook commands but two
     QStringList noCopyLastPost;   // ... the commands that go without it
 
@@ -163,6 +170,29 @@ struct Spec
     const char *builderAll = nullptr;  // ... for run mode "all"
     Expand expand;
 
+    // The screen's own rows, drawn after the frame's first rows and before the pacing; their values
+    // reach the checks and the expansion in the form's value (Job::form) under their ids.
+    std::function<QList<FormSection>(qint64 platform, const QString &command)> ownSections;
+    // The form's values at opening besides the defaults (remembered inputs).
+    std::function<QJsonObject(const QString &command)> recall;
+    bool targetEditor = true;  // the count card and the target editor
+    bool gaps = true;          // the two gaps
+    bool dailyAndWindow = true; // the daily number, the activity window and the start day
+    MessageText fixedTitle = nullptr; // the title's first part instead of the task kind's name
+    bool pushJobList = false;  // "Batch task management" opens the list over the screen
+    bool dropPubPageAtOpening = false; // public homepages are left out at opening only
+    // Whether the screen's own required rows are filled (told as "pifm" with the frame's).
+    std::function<bool(const QJsonObject &form)> complete;
+    // A refusal of the screen's own once the frame's checks passed: its text, or empty.
+    std::function<QString(const QJsonObject &form, const QList<BrowserModel> &ticked)> refusal;
+    // Whether the job would make no task (refused as "pifm" before it is created); none: no
+    // target, or content of blanks only where content counts.
+    std::function<bool(qsizetype targets, qsizetype ticked, const QJsonObject &form)> emptyJob;
+    // A second task kind read once the job exists; when it cannot be read the job is deleted.
+    QString secondKind;
+    // What the screen keeps of its inputs once the job exists.
+    std::function<void(const QString &command, const QJsonObject &form)> remember;
+
     bool serves(const QString &command) const { return commands.contains(command); }
     const char *builder(const QString &mode) const
     {
@@ -176,9 +206,18 @@ const QList<Spec> &browserMessageSpecs(); // batch_browser_message.cpp
 const QList<Spec> &browserWsSpecs();      // batch_browser_ws.cpp
 const QList<Spec> &browserGroupSpecs();   // batch_browser_group.cpp
 const QList<Spec> &phoneSpecs();
+const QList<Spec> &browserLinkSpecs();   // batch_browser_links.cpp
+const QList<Spec> &browserUpkeepSpecs(); // batch_browser_upkeep.cpp
+const QList<Spec> &browserSeoSpecs();    // batch_browser_seo.cpp
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.
 Expand browserMessageRecords();
+
+// The mutual befriending of the ticked accounts (Job::form "numAdd"): each draws up to that many
+// different profile links of the ticked accounts at random (env.draw), one task per link at the
+// present moment; then each account with a link of its own accepts the requests (Job::secondKind)
+// ten minutes later.
+Expand befriendingPairs();
 
 // The targets cut, in order, into groups of the field's size: a text that is not a whole number,
 // and 0, mean 5; a negative size forms no group. The last group may be smaller.

@@ -27,6 +27,8 @@ BatchRules::Draft draftOf(const Input &input)
     draft.kindLoaded = input.kind.has_value();
     draft.content = input.content;
     draft.files = input.files;
+    draft.form = input.form;
+    draft.browsers = input.browsers;
     return draft;
 }
 
@@ -46,6 +48,8 @@ Batch::Job jobOf(const Batch::Spec &spec, const Input &input, qint64 jobId)
     job.scope = input.scope;
     job.library = input.library;
     job.groupSize = input.groupSize;
+    job.form = input.form;
+    job.secondKind = input.secondKind;
     return job;
 }
 
@@ -99,6 +103,20 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
         co_return submitResult(Outcome::CallFailed, added.msg);
     }
 
+    if (spec.remember)
+        spec.remember(input.command, input.form);
+    if (!spec.secondKind.isEmpty()) {
+        // The job's other kind of task: without it the job is not made at all.
+        const QString second = spec.secondKind;
+        const ApiValue<TaskModel> other = co_await TaskApi::apiTaskDetail(second, 3600);
+        if (!other.ok) {
+            co_await TaskApi::apiTimerTaskDel(added.value);
+            if (screen)
+                Tools::showWarnToast(other.msg, {.context = screen});
+            co_return submitResult(Outcome::RolledBack, other.msg, added.value);
+        }
+        input.secondKind = other.value;
+    }
     if (screen)
         Tools::showLoading({.context = screen, .sec = spec.overlaySec});
     if (input.fetchTargets) {

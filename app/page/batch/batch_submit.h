@@ -38,6 +38,8 @@ struct Input
     // The chosen files by digest, where the row looks them up before its expansion.
     QHash<QString, std::optional<FileModel>> library;
     QString groupSize; // the group-size field, where the screen has one
+    QJsonObject form;  // the whole form's value
+    TaskModel secondKind; // read once the job exists, where the row names one
 };
 
 enum class Outcome {

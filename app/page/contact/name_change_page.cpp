@@ -4,17 +4,11 @@
 
 #include "api/ftag_api.h"
 #include "api/label_api.h"
-#include "kit/theme/icon_fonts.h"
-#include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "generated/l10n.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -58,7 +52,8 @@ QCoro::Task<ApiResult> saveNamed(NameChangePage::Kind kind, bool add, LabelModel
 } // namespace
 
 NameChangePage::NameChangePage(Kind kind, bool add, const LabelModel &item, qint64 uid, QWidget *parent)
-    : QWidget(parent)
+    : NameForm(add ? (kind == Kind::FileTag ? &S::addCategory : &S::addLabel) : &S::setting,
+               kind == Kind::FileTag ? &S::cate : &S::label, add ? QString() : item.name, parent)
     , m_kind(kind)
     , m_add(add)
 {
@@ -71,45 +66,14 @@ NameChangePage::NameChangePage(Kind kind, bool add, const LabelModel &item, qint
         // A copy through the record's JSON form: nothing of the caller's record is shared.
         m_working = Record::fromJson<LabelModel>(Record::toJson(item));
     }
-    const bool tag = kind == Kind::FileTag;
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 12);
-    auto *bar = new QHBoxLayout;
-    auto *title = new QLabel(add ? (tag ? S::addCategory() : S::addLabel()) : S::setting(), this);
-    title->setObjectName(QStringLiteral("PageTitle"));
-    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), S::submit(), this);
-    submitButton->setObjectName(QStringLiteral("Primary"));
-    connect(submitButton, &QPushButton::clicked, this, [this] { submit(); });
-    bar->addWidget(title);
-    bar->addStretch();
-    bar->addWidget(submitButton);
-    column->addLayout(bar);
-
-    auto *body = new QWidget(this);
-    body->setFixedWidth(400);
-    auto *line = new QHBoxLayout(body);
-    line->setContentsMargins(0, 16, 0, 0);
-    auto *icon = new QLabel(body);
-    icon->setPixmap(Icons::faIcon(0xF02B, 16, Theme::FieldGlyph).pixmap(16, 16));
-    m_name = new QLineEdit(body);
-    m_name->setObjectName(QStringLiteral("name"));
-    m_name->setText(m_working.name);
-    line->addWidget(icon);
-    line->addWidget(m_name, 1);
-    line->addWidget(new QLabel(tag ? S::cate() : S::label(), body));
-    auto *centre = new QHBoxLayout;
-    centre->addStretch();
-    centre->addWidget(body, 0, Qt::AlignTop);
-    centre->addStretch();
-    column->addLayout(centre);
-    column->addStretch();
+    connect(this, &NameForm::submitted, this, [this] { submit(); });
 }
 
 QCoro::Task<> NameChangePage::submit()
 {
     if (m_sending)
         co_return;
-    m_working.name = m_name->text();
+    m_working.name = nameField()->text();
     const Kind kind = m_kind;
     const bool add = m_add;
     const LabelModel item = m_working;

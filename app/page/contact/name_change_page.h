@@ -2,18 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/form/name_form.h"
 #include "model/label_model.h"
 
-#include <QWidget>
-
 #include <QCoro/QCoroTask>
-
-class QLineEdit;
 
 // The editor of a named item of the company: a device label, an ad-material label or a file tag.
 // It works on a copy (the caller's record never changes by typing), sends the name exactly as
 // typed, and stays open after a save; a second Submit in add mode adds again.
-class NameChangePage : public QWidget
+class NameChangePage : public NameForm
 {
     Q_OBJECT
 public:
@@ -26,13 +23,11 @@ public:
     // add: a new item of owner `uid`; otherwise a change of `item`.
     NameChangePage(Kind kind, bool add, const LabelModel &item, qint64 uid, QWidget *parent = nullptr);
 
-    QLineEdit *nameField() const { return m_name; }
     QCoro::Task<> submit();
 
 private:
     Kind m_kind;
     bool m_add = true;
     LabelModel m_working;
-    QLineEdit *m_name = nullptr;
     bool m_sending = false;
 };

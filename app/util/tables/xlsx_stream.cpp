@@ -47,6 +47,8 @@ void xlsxStreamAppendText(QByteArray &out, const QString &text)
         case '<': clean += QLatin1String("&lt;"); break;
         case '>': clean += QLatin1String("&gt;"); break;
         case '"': clean += QLatin1String("&quot;"); break;
+        // A raw carriage return is read back as a line feed by every XML reader: kept as a reference.
+        case '\r': clean += QLatin1String("&#13;"); break;
         default: clean += c;
         }
     }

@@ -23,6 +23,11 @@ struct Row
     const char *command;
     const char *screen;
     qint64 platform;
+    // The gaps at opening and their fall-backs, where a row has its own.
+    const char *minGap = "600";
+    const char *maxGap = "1800";
+    qint64 minFallback = 600;
+    qint64 maxFallback = 1500;
 };
 
 // How a command reaches its screen: the create control, or an extra control of its batch-job list.
@@ -80,6 +85,22 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         {"DEZE_REDDIT_MESSAGE", "BrowserBetchMessagePage", 8},
         {"DEZE_REDDIT_MESSENGER", "BrowserBetchMessagePage", 8},
         {"DEZE_YOUTUBE_MESSAGE", "BrowserBetchMessagePage", 7},
+        {"WS_JOIN_GROUP", "BrowserBetchHostSplitPage", 1},
+        {"DEZE_FACEBOOK_FOLLOW", "BrowserBetchHostSimplePage", 2},
+        {"DEZE_PINTEREST_FOLLOW", "BrowserBetchHostSimplePage", 15},
+        {"DEZE_FACEBOOK_ADD_FRIENDS", "BrowserBetchHostSimpleSplitPage", 2},
+        {"DEZE_FACEBOOK_INFO", "BrowserBetchHostInfoPage", 2},
+        {"DEZE_INSTAGRAM_INFO", "BrowserBetchHostInfoPage", 3},
+        {"DEZE_TIKTOK_INFO", "BrowserBetchHostInfoPage", 5},
+        {"DEZE_FACEBOOK_LIVE_VIEW", "BrowserBetchHostViewPage", 2},
+        {"DEZE_FACEBOOK_CLEAN", "BrowserBetchHostEmptyPage", 2},
+        {"DEZE_FACEBOOK_POST_RANG", "BrowserBetchHostEmptyPage", 2},
+        {"DEZE_FACEBOOK_DELETE_FRIENDS", "BrowserBetchHostEmptyPage", 2},
+        {"DEZE_FACEBOOK_LEAVE_NGROUP", "BrowserBetchHostEmptyPage", 2},
+        {"DEZE_FACEBOOK_ADD_FRIENDS", "BrowserBetchAddFriendPage", 2},
+        {"DEZE_TIKTOK_CHART_ACCOUNT", "BrowserBetchAccountChartPage", 5},
+        {"DEZE_GOOGLE_SEO", "BrowserBetchSeoPage", 6, "15", "30", 15, 30},
+        {"DEZE_YANDEX_SEO", "BrowserBetchSeoPage", 6, "15", "30", 15, 30},
     };
     int served = 0;
     for (const Row &row : rows) {
@@ -89,11 +110,11 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         ASSERT_NE(spec, nullptr);
         EXPECT_TRUE(spec->serves(command));
         EXPECT_EQ(BatchRules::platformOf(*spec, command), row.platform);
-        EXPECT_EQ(spec->minGap, QStringLiteral("600"));
-        EXPECT_EQ(spec->maxGap, QStringLiteral("1800"));
+        EXPECT_EQ(spec->minGap, QString::fromLatin1(row.minGap));
+        EXPECT_EQ(spec->maxGap, QString::fromLatin1(row.maxGap));
         EXPECT_EQ(spec->daily, QStringLiteral("30"));
-        EXPECT_EQ(spec->minFallback, 600);
-        EXPECT_EQ(spec->maxFallback, 1500);
+        EXPECT_EQ(spec->minFallback, row.minFallback);
+        EXPECT_EQ(spec->maxFallback, row.maxFallback);
         EXPECT_EQ(spec->dailyFallback, 20);
         EXPECT_TRUE(spec->expand);
         // The phone comment screen of TikTok is opened from the phone's dashboard, and the lead-fed
@@ -325,7 +346,7 @@ TEST(BatchRules, ChecksInTheRowsOrder)
     const Spec &host = *specOf(QStringLiteral("BrowserBetchHostPage"));
     const Spec &comment = *specOf(QStringLiteral("AndroidBetchCommentPage"));
     using Draft = BatchRules::Draft;
-    const Draft good{3, 32400, 82800, QStringLiteral("job"), 1, true, QStringLiteral("hi"), QString()};
+    const Draft good{3, 32400, 82800, QStringLiteral("job"), 1, true, QStringLiteral("hi"), QString(), QJsonObject(), {}};
     struct Case
     {
         const char *what;

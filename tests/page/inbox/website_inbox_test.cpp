@@ -182,6 +182,11 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
     EXPECT_EQ(frames344().last().value(QStringLiteral("web_id")).toInteger(), 21);
     ASSERT_TRUE(waitUntil([&] { return texts(*pane).contains(QStringLiteral("Yes, we do.")); }));
     EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty());
+    bool fromTheSeat = false;
+    for (const WebsiteVisitorMessageModel &m : Boxes::websiteVisitorMessages().all())
+        if (m.message == QStringLiteral("text||Yes, we do."))
+            fromTheSeat = m.uid == 1;
+    EXPECT_TRUE(fromTheSeat) << "the echo names the serving seat (Alice's)";
 
     // A picture goes up first and out by its MD5, the caption as a text of its own.
     Deployment deployment = Deployment::current();

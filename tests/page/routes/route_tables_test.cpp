@@ -168,6 +168,8 @@ TEST(RouteTables, EveryRouteResolvesToItsScreenArgumentsAndKey)
         {"/betch/vk/vk_comment_user", "/betch/vk/vk_comment_user", "BrowserVkCommentUserPage", "deviceId=0", ""},
         {"/betch/vk/vk_thumb_user", "/betch/vk/vk_thumb_user", "BrowserVkThumbUserPage", "deviceId=0", ""},
         {"/betch/vk/vk_user_search", "/betch/vk/vk_user_search", "BrowserVkUserSearchPage", "deviceId=0", ""},
+        {"/betch/vk/vk_user_active", "/betch/vk/vk_user_active", "BrowserVkUserActivePage", "deviceId=0", ""},
+        {"/betch/vk/vk_user_detect", "/betch/vk/vk_user_detect", "BrowserVkUserDetectPage", "deviceId=0", ""},
         {"/betch/whatsapp/whatsapp_user_reg", "/betch/whatsapp/whatsapp_user_reg", "BrowserWhatsAppUserRegPage", "deviceId=0", ""},
         {"/betch/whatsapp/whatsapp_user_detect", "/betch/whatsapp/whatsapp_user_detect", "BrowserWhatsAppUserDetectPage", "deviceId=0", ""},
         {"/betch/whatsapp/category", "/betch/whatsapp/category", "ContactCategoryPage", "", ""},

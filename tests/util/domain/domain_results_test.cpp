@@ -145,10 +145,10 @@ TEST_F(DomainResultsTest, ExportStreamsEveryRowAndReadsBack)
     EXPECT_EQ(done.rows, 7);
     const QList<QStringList> sheet = domainReadSheet(path);
     ASSERT_EQ(sheet.size(), 8);
-    // (The sheet's XML reads a line break as "\n".)
+    // The line breaks come back as they were written, carriage returns included.
     EXPECT_EQ(sheet.at(1), QStringList({"7", "http://shop7.com", "price,buy", "Shopify,Stripe",
-                                        "a@shop7.com\nb@shop7.com", "T1700000007"}));
-    EXPECT_EQ(sheet.at(7).last(), QStringLiteral("a@shop1.com\nb@shop1.com")) << "no time text for 0";
+                                        "a@shop7.com\r\nb@shop7.com", "T1700000007"}));
+    EXPECT_EQ(sheet.at(7).last(), QStringLiteral("a@shop1.com\r\nb@shop1.com")) << "no time text for 0";
 
     // A path it cannot write fails with a reason.
     const DomainResults::ExportResult failed =

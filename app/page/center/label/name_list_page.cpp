@@ -86,7 +86,7 @@ NameListKind NameListKind::proxyGroups()
 }
 
 NameFormPage::NameFormPage(const NameListKind &kind, std::optional<NameRecord> record, qint64 uid, QWidget *parent)
-    : QWidget(parent)
+    : NameForm(record ? &S::setting : kind.addTitle, &S::label, record ? record->name : QString(), parent)
     , m_kind(kind)
     , m_adding(!record)
 {
@@ -96,33 +96,13 @@ NameFormPage::NameFormPage(const NameListKind &kind, std::optional<NameRecord> r
     } else {
         m_record.uid = uid;
     }
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new ListBar(this);
-    bar->setContentsMargins(24, 12, 24, 0);
-    bar->setTitle(m_adding ? m_kind.addTitle : &S::setting);
-    bar->setActions({{&S::submit, 0xF00C, [this] { submit(); }}});
-    bar->actionButtons().first()->setObjectName(QStringLiteral("submit"));
-    column->addWidget(bar);
-    m_field = new QLineEdit(m_record.name, this);
-    m_field->setObjectName(QStringLiteral("name"));
-    m_field->setFixedWidth(400);
-    m_field->addAction(Icons::faIcon(0xF02B, 14, Theme::Primary), QLineEdit::LeadingPosition);
-    auto *suffix = new QLabel(S::label(), this);
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(m_field);
-    row->addWidget(suffix);
-    row->addStretch();
-    column->addSpacing(24);
-    column->addLayout(row);
-    column->addStretch();
+    connect(this, &NameForm::submitted, this, [this] { submit(); });
 }
 
 QCoro::Task<> NameFormPage::submit()
 {
     NameRecord record = m_record;
-    record.name = m_field->text(); // as typed: the back-end decides
+    record.name = nameField()->text(); // as typed: the back-end decides
     const bool adding = m_adding;
     const auto add = m_kind.add;
     const auto change = m_kind.change;

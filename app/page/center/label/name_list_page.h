@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/form/name_form.h"
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
 #include "model/label_model.h"
@@ -40,13 +41,13 @@ struct NameListKind
 
 // Adds a record or gives one a new name. An added record closes the form (a second Submit would
 // add it again); a new name keeps it open.
-class NameFormPage : public QWidget
+class NameFormPage : public NameForm
 {
     Q_OBJECT
 public:
     NameFormPage(const NameListKind &kind, std::optional<NameRecord> record, qint64 uid, QWidget *parent = nullptr);
 
-    QLineEdit *field() const { return m_field; }
+    QLineEdit *field() const { return nameField(); }
     QCoro::Task<> submit();
 
 Q_SIGNALS:
@@ -56,7 +57,6 @@ private:
     NameListKind m_kind;
     bool m_adding;
     NameRecord m_record;
-    QLineEdit *m_field = nullptr;
 };
 
 class NameListPage : public SubScreenStack

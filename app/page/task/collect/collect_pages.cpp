@@ -54,7 +54,7 @@
 
 namespace {
 
-QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 deviceId)
+QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 deviceId, CollectListPage *host)
 {
     Column<CollectRow> id = Cols::id<CollectRow>([](const CollectRow &row) { return row.id(); }, kind.idWidth);
     id.numeric = false;
@@ -73,12 +73,13 @@ QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 devic
                                   },
                                   .kind = CellKind::Link,
                                   .width = ColumnWidth::fixedAt(message.label ? 110 : 48),
-                                  .open = [message, offered, deviceId](const CollectRow &row) {
+                                  .open = [message, offered, deviceId, host](const CollectRow &row) {
                                       if (!offered(row))
                                           return;
                                       // The settings are written by a JSON writer: the address is data.
                                       const QJsonObject settings{{QStringLiteral("host"), message.address(row)}};
-                                      Tools::goBrowserAddTask(nullptr, message.command, deviceId,
+                                      // The task's form opens over the list's window.
+                                      Tools::goBrowserAddTask(host, message.command, deviceId,
                                                        QString::fromUtf8(QJsonDocument(settings).toJson(
                                                            QJsonDocument::Compact)));
                                   }};
@@ -155,7 +156,7 @@ CollectListPage::CollectListPage(const CollectKind &kind, qint64 deviceId, bool 
                    co_await CollectApi::query(code, schema, deviceId, page, cacheAge, type);
                co_return PageAnswer<CollectRow>{answer.ok, answer.msg, answer.list, int(answer.total)};
            },
-           .columns = collectColumnsOf(kind, deviceId),
+           .columns = collectColumnsOf(kind, deviceId, this),
            .remove = [code = kind.code](QList<CollectRow> rows) -> QCoro::Task<ChangeAnswer> {
                QList<qint64> ids;
                for (const CollectRow &row : rows)

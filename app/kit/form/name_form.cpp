@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "name_form.h"
+
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "kit/list/list_bar.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+NameForm::NameForm(MessageText title, MessageText suffix, const QString &name, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new ListBar(this);
+    bar->setContentsMargins(24, 12, 24, 0);
+    bar->setTitle(title);
+    bar->setActions({{&S::submit, 0xF00C, [this] { Q_EMIT submitted(); }}});
+    m_submit = bar->actionButtons().first();
+    m_submit->setObjectName(QStringLiteral("submit"));
+    column->addWidget(bar);
+    m_field = new QLineEdit(name, this);
+    m_field->setObjectName(QStringLiteral("name"));
+    m_field->setFixedWidth(400);
+    m_field->addAction(Icons::faIcon(0xF02B, 14, Theme::Primary), QLineEdit::LeadingPosition);
+    auto *after = new QLabel(suffix ? suffix() : QString(), this);
+    after->setObjectName(QStringLiteral("NameKind"));
+    if (suffix)
+        connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, after,
+                [after, suffix] { after->setText(suffix()); });
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(m_field);
+    row->addWidget(after);
+    row->addStretch();
+    column->addSpacing(24);
+    column->addLayout(row);
+    column->addStretch();
+}

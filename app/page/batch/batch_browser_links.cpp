@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The link screens of the browser devices that share the links out, or hand every link to every
+// account, with no run-mode choice; and the daily account charts.
+#include "batch_frame.h"
+#include "batch_rules.h"
+#include "batch_spec.h"
+
+#include <generated/l10n.h>
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace Batch {
+namespace {
+
+namespace E = TBetchExpand;
+
+QList<Betch::Device> linksDevicesOf(const Job &job)
+{
+    QList<Betch::Device> out;
+    out.reserve(job.browsers.size());
+    for (const BrowserModel &d : job.browsers)
+        out.append({d.id, d.name});
+    return out;
+}
+
+// Every account on every link, with the screen's frequency scope.
+Expand linksEveryAccount()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        return E::importCommonHostFromData(job.kind, job.jobId, job.targets, linksDevicesOf(job), job.pacing, job.scope,
+                                           env);
+    };
+}
+
+// The links shared out in consecutive runs, the first accounts taking the longer ones.
+Expand linksSharedOut()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        return E::importCommonHostSplitFromData(job.kind, job.jobId, job.targets, linksDevicesOf(job), job.pacing,
+                                                job.scope, env);
+    };
+}
+
+// The days of the chart field, and the hour of the time menu ("HH:00").
+qint64 chartDaysOf(const QJsonObject &form)
+{
+    return BatchRules::wholeNumber(form.value(QStringLiteral("chartDay")).toString(), 0);
+}
+
+qint64 chartHourOf(const QJsonObject &form)
+{
+    const QString time = form.value(QStringLiteral("execDay")).toString();
+    return BatchRules::wholeNumber(time.section(QLatin1Char(':'), 0, 0), 0);
+}
+
+// Every day at the chosen hour, the links dealt over the accounts. A first day whose hour has
+// already passed would run at once rather than at that hour, so the days then begin tomorrow.
+Expand chartDaily()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        qint64 timeOfDay = std::clamp<qint64>(chartHourOf(job.form), 0, 23) * 3600;
+        LocalDays calendar(env.clock.zone);
+        const qint64 now = env.now();
+        if (now > calendar.midnight(calendar.dayOf(now)) + timeOfDay)
+            timeOfDay += 86400;
+        return E::importCommonChartFromData(job.kind, job.jobId, job.targets, linksDevicesOf(job),
+                                            chartDaysOf(job.form), timeOfDay, env);
+    };
+}
+
+// The daily time: a button showing the chosen hour, its menu the 24 whole hours.
+FormEditor chartHourEditor(const FormEdit &edit, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *button = new QToolButton(box);
+    row->addWidget(button);
+    row->addStretch();
+    button->setObjectName(QStringLiteral("execDayButton"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto *menu = new QMenu(button);
+    for (int hour = 0; hour < 24; ++hour) {
+        const QString text = QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0'));
+        QAction *action = menu->addAction(text);
+        QObject::connect(action, &QAction::triggered, button, [button, edit, text] {
+            button->setText(text);
+            edit(text);
+        });
+    }
+    button->setMenu(menu);
+    return {box, [button](const QJsonValue &v) { button->setText(v.toString()); }, {}};
+}
+
+} // namespace
+
+const QList<Spec> &browserLinkSpecs()
+{
+    static const QList<Spec> rows = [] {
+        // WhatsApp accounts join groups by invite link, each link used by one account.
+        Spec split;
+        split.screen = "BrowserBetchHostSplitPage";
+        split.commands = {"WS_JOIN_GROUP"};
+        split.extraTargets = {14}; // WhatsApp Business beside WhatsApp
+        split.cardSubtitleOnce = &S::taskPerOne;
+        split.pacingTitle = &S::sameCommentDuring;
+        split.dailyTitle = &S::dayCommentSendMax;
+        split.count = {true, true, true};
+        split.selectAll = false;
+        split.firstTicks = FirstTicks::NotPubPage;
+        split.refreshTicks = RefreshTicks::None;
+        split.checks = {Check::Window, Check::TargetMax, Check::Required};
+        split.builderOnce = "importDezeTaskHostSplitFromData";
+        split.expand = linksSharedOut();
+
+        // Follows: every account on every link.
+        Spec simple;
+        simple.screen = "BrowserBetchHostSimplePage";
+        simple.commands = {"DEZE_FACEBOOK_FOLLOW", "DEZE_PINTEREST_FOLLOW"};
+        simple.frequencyScope = true;
+        simple.cardSubtitleOnce = &S::taskAllOne;
+        simple.dailyTitle = &S::dayCommentSendMax;
+        simple.count = {true, true, true};
+        simple.selectAll = false;
+        simple.firstTicks = FirstTicks::NotPubPage;
+        simple.refreshTicks = RefreshTicks::None;
+        simple.personalButton = true;
+        simple.checks = {Check::Window, Check::TargetMax, Check::Required};
+        simple.builderOnce = "importDezeTaskHostFromData";
+        simple.expand = linksEveryAccount();
+
+        // Friend requests: the profile links shared out over the personal accounts.
+        Spec friends;
+        friends.screen = "BrowserBetchHostSimpleSplitPage";
+        friends.commands = {"DEZE_FACEBOOK_ADD_FRIENDS"};
+        friends.frequencyScope = true;
+        friends.cardSubtitleOnce = &S::taskPerOne;
+        friends.dailyTitle = &S::dayCommentSendMax;
+        friends.count = {true, true, true};
+        friends.dropPubPageAtOpening = true; // a label choice lists them again, unticked
+        friends.selectAll = true;
+        friends.firstTicks = FirstTicks::All;
+        friends.refreshTicks = RefreshTicks::None;
+        friends.checks = {Check::TargetMax, Check::Window, Check::Required};
+        friends.builderOnce = "importDezeTaskHostSplitFromData";
+        friends.expand = linksSharedOut();
+
+        // Account charts: each link every day at one hour, for a number of days.
+        Spec chart;
+        chart.screen = "BrowserBetchAccountChartPage";
+        chart.commands = {"DEZE_TIKTOK_CHART_ACCOUNT"};
+        chart.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
+        chart.selectAll = false;
+        chart.firstTicks = FirstTicks::None;
+        chart.refreshTicks = RefreshTicks::None;
+        chart.gaps = false;
+        chart.dailyAndWindow = false;
+        chart.pushJobList = true;
+        chart.ownSections = [](qint64, const QString &) {
+            FieldSpec days = BatchRows::pasteLine(QStringLiteral("chartDay"), &S::chartDay, nullptr);
+            days.def = QStringLiteral("7");
+            return QList<FormSection>{
+                {{},
+                 {days, FieldSpec{.id = QStringLiteral("execDay"),
+                                  .labelKey = &S::execDay,
+                                  .kind = FieldKind::Custom,
+                                  .def = QStringLiteral("23:00"),
+                                  .make = chartHourEditor}}}};
+        };
+        chart.complete = [](const QJsonObject &form) { return chartDaysOf(form) != 0; };
+        // No link, or days below one, would make a job without a task.
+        chart.emptyJob = [](qsizetype targets, qsizetype, const QJsonObject &form) {
+            return targets == 0 || chartDaysOf(form) < 1;
+        };
+        chart.checks = {Check::TargetMax, Check::Required};
+        chart.builderOnce = "importDezeTaskChartFromData";
+        chart.expand = chartDaily();
+        return QList<Spec>{split, simple, friends, chart};
+    }();
+    return rows;
+}
+
+} // namespace Batch

@@ -1,0 +1,424 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Search visits: each account searches a keyword, opens the result that matches, runs a short
+// script of browser steps there, and does it again a number of times. The last keyword,
+// confirmation, script and switches are remembered per command.
+#include "batch_frame.h"
+#include "batch_rules.h"
+#include "batch_spec.h"
+
+#include "kit/chat/chat_icons.h"
+#include "kit/chat/prompt_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "util/store/settings_key.h"
+
+#include <generated/l10n.h>
+#include <generated/language_notifier.h>
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include <memory>
+
+namespace Batch {
+namespace {
+
+constexpr char32_t SeoAddGlyph = 0xF067;   // "plus"
+constexpr char32_t SeoCloseGlyph = 0xF00D; // "xmark"
+
+// The settings keys of the remembered inputs, one set per command.
+Settings::Key<QString> seoScriptKey(const QString &command)
+{
+    return {QStringLiteral("rpa_") + command, QString()};
+}
+Settings::Key<QString> seoSubmitKey(const QString &command)
+{
+    return {QStringLiteral("rpa_submit_") + command, QString()};
+}
+Settings::Key<QString> seoSearchKey(const QString &command)
+{
+    return {QStringLiteral("rpa_search_") + command, QString()};
+}
+Settings::Key<bool> seoHardKey(const QString &command)
+{
+    return {QStringLiteral("rpa_hard_change_") + command, true};
+}
+Settings::Key<bool> seoNetKey(const QString &command)
+{
+    return {QStringLiteral("rpa_net_change_") + command, true};
+}
+
+QStringList seoStepsOf(const QJsonValue &script)
+{
+    QStringList out;
+    for (const QJsonValue &step : script.toArray())
+        out << step.toString();
+    return out;
+}
+
+// The confirmation as the robots read it: the mode, "=>" and the text.
+QString seoConfirmationOf(const QJsonObject &form)
+{
+    return form.value(QStringLiteral("mode")).toString(QStringLiteral("keyword")) + QStringLiteral("=>")
+           + form.value(QStringLiteral("matchText")).toString();
+}
+
+qint64 seoTimesOf(const QJsonObject &form)
+{
+    return BatchRules::wholeNumber(form.value(QStringLiteral("perTimes")).toString(), 1);
+}
+
+// How a step reads in the list; a step of no known kind reads as nothing.
+QString seoStepText(const QString &step)
+{
+    const QStringList parts = step.split(QLatin1Char(':'));
+    const QString first = parts.value(1);
+    const QString second = parts.value(2);
+    if (step.startsWith(QLatin1String("click")))
+        return S::click(first);
+    if (step.startsWith(QLatin1String("scroll")))
+        return S::scrollRap(first);
+    if (step.startsWith(QLatin1String("watting_hide")))
+        return S::wattingHideText(first, second);
+    if (step.startsWith(QLatin1String("watting_show")))
+        return S::wattingShowText(first, second);
+    if (step.startsWith(QLatin1String("sleep")))
+        return S::sleepRap(first);
+    return {};
+}
+
+// A number as typed, 1 when it is not one.
+QString seoNumberText(const QString &typed)
+{
+    return QString::number(BatchRules::wholeNumber(typed, 1));
+}
+
+enum class SeoStep { Click, Sleep, Show, Hide, Scroll };
+
+// Asks for one step; nothing when the dialog is left or returns an empty text.
+QCoro::Task<QString> seoAskStep(QWidget *context, SeoStep kind)
+{
+    PromptDialog *dialog = nullptr;
+    switch (kind) {
+    case SeoStep::Click:
+        dialog = Prompts::rpaTextInput(S::inputClickText(), ChatIcons::Pen, false);
+        break;
+    case SeoStep::Sleep:
+        dialog = Prompts::rpaTextInput(S::inputSleepTime(), ChatIcons::Clock, true);
+        break;
+    case SeoStep::Scroll:
+        dialog = Prompts::rpaTextInput(S::inputScroll(), ChatIcons::Pen, true);
+        break;
+    case SeoStep::Show:
+    case SeoStep::Hide:
+        dialog = Prompts::rpaTextTimeInput(S::inputShowText());
+        break;
+    }
+    dialog->setObjectName(QStringLiteral("seoStepDialog"));
+    const std::optional<QString> answer = co_await PromptDialog::ask(context, dialog);
+    if (!answer || answer->isEmpty())
+        co_return QString();
+    switch (kind) {
+    case SeoStep::Click:
+        co_return QStringLiteral("click:") + *answer;
+    case SeoStep::Sleep:
+        co_return QStringLiteral("sleep:") + seoNumberText(*answer);
+    case SeoStep::Scroll:
+        co_return QStringLiteral("scroll:") + seoNumberText(*answer);
+    case SeoStep::Show:
+        co_return QStringLiteral("watting_show:") + *answer;
+    case SeoStep::Hide:
+        co_return QStringLiteral("watting_hide:") + *answer;
+    }
+    co_return QString();
+}
+
+// The script card: the five step buttons on the left, the steps on the right, each with a button
+// that takes it out again.
+class SeoScriptCard : public QWidget
+{
+public:
+    SeoScriptCard(FormEdit edit, QWidget *parent)
+        : QWidget(parent)
+        , m_edit(std::move(edit))
+    {
+        setObjectName(QStringLiteral("seoScript"));
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *buttons = new QVBoxLayout;
+        m_note = new QLabel(this);
+        m_note->setObjectName(QStringLiteral("Muted"));
+        m_note->setWordWrap(true);
+        buttons->addWidget(m_note);
+        for (const SeoStep kind : {SeoStep::Click, SeoStep::Sleep, SeoStep::Show, SeoStep::Hide, SeoStep::Scroll}) {
+            auto *button = new QPushButton(this);
+            button->setIcon(Icons::faIcon(SeoAddGlyph, 12, Theme::Primary));
+            button->setObjectName(QStringLiteral("seoStep%1").arg(int(kind)));
+            button->setCursor(Qt::PointingHandCursor);
+            connect(button, &QPushButton::clicked, this, [this, kind] { addStep(kind); });
+            buttons->addWidget(button);
+            m_buttons << button;
+        }
+        buttons->addStretch();
+        row->addLayout(buttons, 1);
+        auto *listBox = new QWidget(this);
+        listBox->setObjectName(QStringLiteral("seoSteps"));
+        m_list = new QVBoxLayout(listBox);
+        m_list->setContentsMargins(0, 0, 0, 0);
+        m_list->setSpacing(2);
+        row->addWidget(listBox, 1);
+        retranslate();
+    }
+
+    void show(const QJsonValue &value)
+    {
+        m_steps = seoStepsOf(value);
+        redraw();
+    }
+
+    void retranslate()
+    {
+        m_note->setText(S::webRpaDesc());
+        const MessageText texts[] = {&S::cmdClick, &S::cmdSleep, &S::cmdShowText, &S::cmdHideText, &S::cmdScroll};
+        for (qsizetype i = 0; i < m_buttons.size(); ++i)
+            m_buttons.at(i)->setText(texts[i]());
+        redraw();
+    }
+
+private:
+    QCoro::Task<> addStep(SeoStep kind)
+    {
+        const QPointer<SeoScriptCard> self(this);
+        QWidget *context = this;
+        const QString step = co_await seoAskStep(context, kind);
+        if (!self || step.isEmpty())
+            co_return;
+        m_steps << step;
+        report();
+    }
+
+    void report()
+    {
+        m_edit(QJsonArray::fromStringList(m_steps));
+        redraw();
+    }
+
+    void redraw()
+    {
+        while (QLayoutItem *item = m_list->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        for (qsizetype i = 0; i < m_steps.size(); ++i) {
+            auto *line = new QWidget;
+            auto *layout = new QHBoxLayout(line);
+            layout->setContentsMargins(0, 0, 0, 0);
+            const QString text = seoStepText(m_steps.at(i));
+            auto *label = new QLabel(text, line);
+            label->setWordWrap(true);
+            layout->addWidget(label, 1);
+            if (!text.isEmpty()) {
+                auto *close = new QToolButton(line);
+                close->setAutoRaise(true);
+                close->setIcon(Icons::faIcon(SeoCloseGlyph, 12, Theme::Icon));
+                connect(close, &QToolButton::clicked, this, [this, i] {
+                    // Rebuilding the rows would delete this button inside its own signal.
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, i] {
+                            if (i < m_steps.size()) {
+                                m_steps.removeAt(i);
+                                report();
+                            }
+                        },
+                        Qt::QueuedConnection);
+                });
+                layout->addWidget(close);
+            }
+            m_list->addWidget(line);
+        }
+        m_list->addStretch();
+    }
+
+    FormEdit m_edit;
+    QStringList m_steps;
+    QLabel *m_note = nullptr;
+    QList<QPushButton *> m_buttons;
+    QVBoxLayout *m_list = nullptr;
+};
+
+FormEditor seoScriptEditor(const FormEdit &edit, QWidget *parent)
+{
+    auto *card = new SeoScriptCard(edit, parent);
+    return {card, [card](const QJsonValue &v) { card->show(v); }, [card] { card->retranslate(); }};
+}
+
+QJsonObject seoRecall(const QString &command)
+{
+    QJsonObject out;
+    const QString script = seoScriptKey(command).get();
+    out.insert(QStringLiteral("script"),
+               QJsonArray::fromStringList(script.isEmpty() ? QStringList() : script.split(QLatin1Char('|'))));
+    const QStringList submit = seoSubmitKey(command).get().split(QStringLiteral("=>"));
+    if (submit.size() == 2) {
+        out.insert(QStringLiteral("mode"), submit.at(0));
+        out.insert(QStringLiteral("matchText"), submit.at(1));
+    }
+    out.insert(QStringLiteral("keyword"), seoSearchKey(command).get());
+    out.insert(QStringLiteral("reset"), seoHardKey(command).get());
+    out.insert(QStringLiteral("ip"), seoNetKey(command).get());
+    return out;
+}
+
+void seoRemember(const QString &command, const QJsonObject &form)
+{
+    seoScriptKey(command).set(seoStepsOf(form.value(QStringLiteral("script"))).join(QLatin1Char('|')));
+    seoSubmitKey(command).set(seoConfirmationOf(form));
+    seoSearchKey(command).set(form.value(QStringLiteral("keyword")).toString());
+}
+
+// A switch kept under its key as soon as it is flipped.
+std::function<void(const FormRow &)> seoStoredSwitch(Settings::Key<bool> key)
+{
+    return [key](const FormRow &row) {
+        FormState *state = row.state;
+        const QString id = row.id;
+        QObject::connect(state, &FormState::fieldChanged, row.editor, [state, id, key](const QString &changed) {
+            if (changed == id)
+                key.set(state->value(id).toBool());
+        });
+    };
+}
+
+QList<FormSection> seoSections(qint64, const QString &command)
+{
+    FieldSpec matchText{.id = QStringLiteral("matchText"),
+                        .kind = FieldKind::MultilineText,
+                        .placeholder = &S::inputMatchText,
+                        .lines = 2,
+                        .span = true};
+    // The hint follows the mode.
+    matchText.decorate = [](const FormRow &row) {
+        FormState *state = row.state;
+        auto *editor = qobject_cast<QPlainTextEdit *>(row.editor);
+        if (!editor)
+            editor = row.editor->findChild<QPlainTextEdit *>();
+        if (!editor)
+            return;
+        const auto hint = [state, editor] {
+            const bool url = state->value(QStringLiteral("mode")).toString() == QLatin1String("url");
+            editor->setPlaceholderText(url ? S::inputMatchUrl() : S::inputMatchText());
+        };
+        hint();
+        QObject::connect(state, &FormState::fieldChanged, editor, hint);
+        QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, editor, hint);
+    };
+    return {
+        {{},
+         {FieldSpec{.id = QStringLiteral("keyword"), .labelKey = &S::searchKey, .kind = FieldKind::Text}}},
+        {&S::searchMatch,
+         {FieldSpec{.id = QStringLiteral("mode"),
+                    .kind = FieldKind::SingleChoice,
+                    .options = {{QStringLiteral("keyword"), &S::keywordMatch}, {QStringLiteral("url"), &S::urlMatch}},
+                    .def = QStringLiteral("keyword"),
+                    .span = true},
+          matchText}},
+        {&S::webRpa,
+         {FieldSpec{.id = QStringLiteral("script"),
+                    .kind = FieldKind::Custom,
+                    .def = QJsonArray(),
+                    .span = true,
+                    .make = seoScriptEditor}}},
+        {{},
+         {FieldSpec{.id = QStringLiteral("perTimes"),
+                    .labelKey = &S::perTimes,
+                    .kind = FieldKind::Text,
+                    .def = QStringLiteral("200")},
+          FieldSpec{.id = QStringLiteral("reset"),
+                    .labelKey = &S::greset,
+                    .kind = FieldKind::Switch,
+                    .def = true,
+                    .decorate = seoStoredSwitch(seoHardKey(command))},
+          FieldSpec{.id = QStringLiteral("ip"),
+                    .labelKey = &S::ipreset,
+                    .kind = FieldKind::Switch,
+                    .def = true,
+                    .decorate = seoStoredSwitch(seoNetKey(command))}}},
+    };
+}
+
+Expand seoVisits()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        Betch::SeoRecord visit;
+        visit.keyword = job.form.value(QStringLiteral("keyword")).toString();
+        visit.submit = seoConfirmationOf(job.form);
+        visit.operates = seoStepsOf(job.form.value(QStringLiteral("script"))).join(QLatin1Char('|'));
+        visit.count = seoTimesOf(job.form);
+        visit.reset = job.form.value(QStringLiteral("reset")).toBool(true);
+        visit.ipRandom = job.form.value(QStringLiteral("ip")).toBool(true);
+        QList<Betch::Device> devices;
+        for (const BrowserModel &d : job.browsers)
+            devices.append({d.id, d.name});
+        return TBetchExpand::importCommonSeoFromData(job.kind, job.jobId, visit, devices, job.pacing.min,
+                                                     job.pacing.max, env);
+    };
+}
+
+} // namespace
+
+const QList<Spec> &browserSeoSpecs()
+{
+    static const QList<Spec> rows = [] {
+        Spec seo;
+        seo.screen = "BrowserBetchSeoPage";
+        seo.commands = {"DEZE_GOOGLE_SEO", "DEZE_YANDEX_SEO"};
+        seo.minGap = QStringLiteral("15");
+        seo.maxGap = QStringLiteral("30");
+        seo.minFallback = 15;
+        seo.maxFallback = 30;
+        seo.targetEditor = false;
+        seo.dailyAndWindow = false;
+        seo.selectAll = true;
+        seo.firstTicks = FirstTicks::All;
+        seo.refreshTicks = RefreshTicks::None;
+        seo.iconTargets = {6};
+        seo.hostLine = true;
+        seo.ownSections = seoSections;
+        seo.recall = seoRecall;
+        seo.remember = seoRemember;
+        seo.complete = [](const QJsonObject &form) {
+            return !form.value(QStringLiteral("keyword")).toString().isEmpty()
+                   && !form.value(QStringLiteral("matchText")).toString().isEmpty();
+        };
+        // The robots read the script cut at "|" and the confirmation cut at "=>", with no way to
+        // escape either: a step or a text holding one would be read as something else.
+        seo.refusal = [](const QJsonObject &form, const QList<BrowserModel> &) {
+            const QStringList steps = seoStepsOf(form.value(QStringLiteral("script")));
+            const bool barInStep = std::any_of(steps.cbegin(), steps.cend(),
+                                               [](const QString &s) { return s.contains(QLatin1Char('|')); });
+            return barInStep || form.value(QStringLiteral("matchText")).toString().contains(QLatin1String("=>"))
+                       ? S::seoSeparator()
+                       : QString();
+        };
+        seo.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
+            return ticked == 0 || seoTimesOf(form) < 1;
+        };
+        seo.checks = {Check::Required};
+        seo.builderOnce = "importDezeTaskSeoFromData";
+        seo.expand = seoVisits();
+        return QList<Spec>{seo};
+    }();
+    return rows;
+}
+
+} // namespace Batch

@@ -1,0 +1,541 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The link, upkeep, chart and search-visit batch screens through the real start-up against the
+// stand-in: opened as the product opens them, filled, submitted, and what reached
+// /common/betch_task checked, with one refusal each.
+#include "app_fixture.h"
+#include "toast_log.h"
+
+#include "kit/chat/prompt_dialog.h"
+#include "model/browser_model.h"
+#include "page/batch/batch_pages.h"
+#include "page/platform/platform_page.h"
+#include "page/routes/navigation.h"
+#include "page/timer/timer_task_list_page.h"
+#include "util/store/settings.h"
+#include "util/store/settings_key.h"
+
+#include <generated/l10n.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct UpkeepAccount
+{
+    qint64 id;
+    qint64 target;
+    const char *name;
+    bool pubPage = false;
+    const char *home = "";
+};
+
+// Facebook accounts (one a public homepage, two without a profile link), WhatsApp and WhatsApp
+// Business, TikTok and plain browser devices.
+const UpkeepAccount UpkeepAccounts[] = {
+    {301, 2, "Facebook one"},
+    {305, 2, "Facebook page", true, "https://fb.example/page305"},
+    {306, 2, "Facebook six", false, "https://fb.example/p306"},
+    {307, 2, "Facebook seven", false, "https://fb.example/p307"},
+    {308, 2, "Facebook eight"},
+    {302, 1, "WhatsApp one"},
+    {365, 14, "WhatsApp desk"},
+    {304, 5, "TikTok one"},
+    {381, 5, "TikTok two"},
+    {391, 6, "Search desk"},
+};
+
+class UpkeepScreens : public AppTest::AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::AppFixture::SetUp();
+        QList<QJsonObject> &browsers = server.state().tables[QStringLiteral("browsers")];
+        for (const UpkeepAccount &a : UpkeepAccounts) {
+            browsers.removeIf([&](const QJsonObject &b) { return b.value(QStringLiteral("id")).toInteger() == a.id; });
+            browsers << QJsonObject{{QStringLiteral("id"), a.id},
+                                    {QStringLiteral("uid"), 1001},
+                                    {QStringLiteral("uuid"), QStringLiteral("u-%1").arg(a.id)},
+                                    {QStringLiteral("target"), a.target},
+                                    {QStringLiteral("name"), QString::fromLatin1(a.name)},
+                                    {QStringLiteral("nick"), QStringLiteral("Nick %1").arg(a.id)},
+                                    {QStringLiteral("pub_page"), a.pubPage},
+                                    {QStringLiteral("home"), QString::fromLatin1(a.home)},
+                                    {QStringLiteral("host"), QStringLiteral("desk-9")}};
+        }
+        signIn();
+        QList<qint64> ids;
+        for (const UpkeepAccount &a : UpkeepAccounts) {
+            BrowserModel b;
+            b.id = a.id;
+            b.uuid = QStringLiteral("u-%1").arg(a.id);
+            b.target = a.target;
+            b.name = QString::fromLatin1(a.name);
+            b.nick = QStringLiteral("Nick %1").arg(a.id);
+            b.pubPage = a.pubPage;
+            b.home = QString::fromLatin1(a.home);
+            b.host = QStringLiteral("desk-9");
+            MvTest::store().browser->putRecord(QString::number(a.id), b);
+            ids << a.id;
+        }
+        Settings::browserIds.set(ids);
+        qApp->installEventFilter(&toasts);
+    }
+
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        AppTest::AppFixture::TearDown();
+    }
+
+    BatchFrame *shownFrame()
+    {
+        BatchFrame *frame = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (BatchFrame *f : view->findChildren<BatchFrame *>())
+                if (f->isVisible() && f->kindLoaded())
+                    frame = f;
+            return frame != nullptr;
+        })) << "a batch screen opened and loaded its task kind";
+        return frame;
+    }
+
+    // Opened by the batch-job list of the command, through the control of that text.
+    BatchFrame *fromJobList(const QString &command, const QString &control)
+    {
+        Navigation::go(QStringLiteral("/timerTask/") + command);
+        TimerTaskListPage *list = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
+        if (!list)
+            return nullptr;
+        bool pressed = false;
+        for (QToolButton *button : list->findChildren<QToolButton *>())
+            if (!pressed && button->text() == control && button->isVisible()) {
+                button->click();
+                pressed = true;
+            }
+        EXPECT_TRUE(pressed) << control.toStdString();
+        return shownFrame();
+    }
+
+    // Opened by the tile of a device page that opens the screen with the command.
+    BatchFrame *fromTile(qint64 device, const char *screen, const char *command)
+    {
+        Navigation::go(QStringLiteral("/browser/%1").arg(device));
+        PlatformPage *page = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (PlatformPage *p : view->findChildren<PlatformPage *>())
+                if (p->isVisible())
+                    page = p;
+            return page != nullptr;
+        }));
+        if (!page)
+            return nullptr;
+        const QList<PlatformTile> &tiles = *page->spec().tiles;
+        for (qsizetype i = 0; i < tiles.size(); ++i)
+            if (tiles.at(i).tap.kind == TileTap::Open && QLatin1String(tiles.at(i).tap.target) == QLatin1String(screen)
+                && QLatin1String(tiles.at(i).tap.command) == QLatin1String(command)) {
+                page->tileButtons().at(i)->click();
+                return shownFrame();
+            }
+        ADD_FAILURE() << "no tile for " << screen << " " << command;
+        return nullptr;
+    }
+
+    static void fill(BatchFrame *frame, const QString &targets, const QString &name)
+    {
+        if (!targets.isNull())
+            frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->setPlainText(targets);
+        frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(name);
+    }
+
+    static void tickOnly(BatchFrame *frame, const QList<qint64> &ids)
+    {
+        frame->setSelectAll(false);
+        for (const qint64 id : ids)
+            frame->setTicked(id, true);
+    }
+
+    QList<QJsonObject> postedTasks() const
+    {
+        QList<QJsonObject> tasks;
+        for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/common/betch_task")))
+            for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
+                tasks << task.toObject();
+        return tasks;
+    }
+
+    // A refusal: told by the toast, and nothing was created.
+    void expectRefused(BatchFrame *frame, const QString &text)
+    {
+        server.clearRequests();
+        EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+        EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+        ASSERT_FALSE(toasts.texts.isEmpty());
+        EXPECT_EQ(toasts.texts.last(), text);
+    }
+
+    QList<QJsonObject> submitted(BatchFrame *frame)
+    {
+        server.clearRequests();
+        const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+        EXPECT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+        return postedTasks();
+    }
+
+    static QJsonObject configOf(const QJsonObject &task)
+    {
+        return QJsonDocument::fromJson(task.value(QStringLiteral("config")).toString().toUtf8()).object();
+    }
+
+    static qint64 deviceOf(const QJsonObject &task) { return task.value(QStringLiteral("device_id")).toInteger(); }
+    static qint64 startOf(const QJsonObject &task) { return task.value(QStringLiteral("next_start_at")).toInteger(); }
+
+    ToastLog toasts;
+};
+
+// WhatsApp groups joined by invite link: WhatsApp and WhatsApp Business accounts offered, each
+// link used by one account, the link under "link" and "host" 0.
+TEST_F(UpkeepScreens, JoinGroupsShareTheLinksOut)
+{
+    BatchFrame *frame = fromJobList(QStringLiteral("WS_JOIN_GROUP"), S::betchTaskAdd());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchHostSplitPage"));
+    const QList<qint64> listed = frame->listedIds();
+    EXPECT_TRUE(listed.contains(302) && listed.contains(365)) << "WhatsApp and WhatsApp Business";
+    EXPECT_FALSE(listed.contains(301));
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("targetCount"))->text(), S::targetCount(0));
+
+    fill(frame, QStringLiteral("https://chat.example/g1\nhttps://chat.example/g2\nhttps://chat.example/g3"), QString());
+    tickOnly(frame, {302, 365});
+    expectRefused(frame, S::pifm());
+
+    fill(frame, QString(), QStringLiteral("Groups"));
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 3);
+    QStringList got;
+    for (const QJsonObject &task : tasks) {
+        const QJsonObject config = configOf(task);
+        EXPECT_EQ(config.value(QStringLiteral("host")).toInteger(-1), 0);
+        got << QStringLiteral("%1 %2").arg(deviceOf(task)).arg(config.value(QStringLiteral("link")).toString());
+    }
+    const qint64 first = listed.indexOf(302) < listed.indexOf(365) ? 302 : 365;
+    const qint64 second = first == 302 ? 365 : 302;
+    EXPECT_EQ(got, (QStringList{QStringLiteral("%1 https://chat.example/g1").arg(first),
+                                QStringLiteral("%1 https://chat.example/g2").arg(first),
+                                QStringLiteral("%1 https://chat.example/g3").arg(second)}));
+}
+
+// Follows from the Facebook page's tile: the personal accounts start ticked, every ticked account
+// takes every link; a text with no link is refused.
+TEST_F(UpkeepScreens, FollowsEveryAccountOnEveryLink)
+{
+    BatchFrame *frame = fromTile(301, "BrowserBetchHostSimplePage", "DEZE_FACEBOOK_FOLLOW");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->ticked(), (QSet<qint64>{301, 306, 307, 308})) << "the public homepage starts unticked";
+    EXPECT_NE(frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor")), nullptr);
+    fill(frame, QStringLiteral("fb.example/no-scheme\nwww.example"), QStringLiteral("Follows"));
+    expectRefused(frame, S::pifm());
+
+    fill(frame, QStringLiteral("https://fb.example/a\nhttps://fb.example/b\nhttps://fb.example/a"), QStringLiteral("Follows"));
+    tickOnly(frame, {306, 307});
+    frame->form().state->setValue(QStringLiteral("scope"), QStringLiteral("all"));
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 4) << "two links for each of two accounts";
+    QSet<QString> pairs;
+    for (const QJsonObject &task : tasks)
+        pairs.insert(QStringLiteral("%1 %2").arg(deviceOf(task)).arg(configOf(task).value(QStringLiteral("host")).toString()));
+    EXPECT_EQ(pairs, (QSet<QString>{"306 https://fb.example/a", "306 https://fb.example/b", "307 https://fb.example/a",
+                                    "307 https://fb.example/b"}));
+}
+
+// Friend requests from the list's create control: public homepages left out and every other
+// account ticked at opening; a label choice lists them all again, unticked; the links shared out.
+TEST_F(UpkeepScreens, FriendRequestsShareTheLinksOut)
+{
+    BatchFrame *frame = fromJobList(QStringLiteral("DEZE_FACEBOOK_ADD_FRIENDS"), S::betchTaskAdd());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchHostSimpleSplitPage"));
+    EXPECT_FALSE(frame->listedIds().contains(305));
+    EXPECT_EQ(frame->ticked().size(), frame->listedIds().size());
+    EXPECT_TRUE(frame->selectAll());
+    frame->chooseLabels({});
+    EXPECT_TRUE(frame->listedIds().contains(305));
+    EXPECT_TRUE(frame->ticked().isEmpty());
+    EXPECT_TRUE(frame->selectAll());
+
+    // Over the limit with a window that does not open: the limit is told first.
+    QStringList many;
+    many.reserve(100001);
+    for (int i = 0; i < 100001; ++i)
+        many << QStringLiteral("https://fb.example/u%1").arg(i);
+    fill(frame, many.join(QLatin1Char('\n')), QStringLiteral("Friends"));
+    frame->setTicked(306, true);
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("22:00"), QStringLiteral("08:00")});
+    expectRefused(frame, S::singleBetchMax(100000));
+
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("08:00"), QStringLiteral("22:00")});
+    fill(frame, QStringLiteral("https://fb.example/u1\nhttps://fb.example/u2"), QStringLiteral("Friends"));
+    tickOnly(frame, {306, 307, 308});
+    QList<qint64> order = frame->listedIds();
+    order.removeIf([](qint64 id) { return id != 306 && id != 307 && id != 308; });
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 2) << "the third account gets no link";
+    EXPECT_EQ(deviceOf(tasks.at(0)), order.at(0));
+    EXPECT_EQ(deviceOf(tasks.at(1)), order.at(1));
+    EXPECT_EQ(configOf(tasks.at(1)).value(QStringLiteral("host")).toString(), QStringLiteral("https://fb.example/u2"));
+}
+
+// Profile upkeep from the Facebook page's tile: no link, pacing or window; public homepages never
+// listed and nobody ticked; a job that changes nothing is refused; the signature variants in turn.
+TEST_F(UpkeepScreens, ProfileUpkeep)
+{
+    BatchFrame *frame = fromTile(301, "BrowserBetchHostInfoPage", "DEZE_FACEBOOK_INFO");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->isVisibleTo(frame));
+    EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("minGapField")), nullptr);
+    EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("startDayField")), nullptr);
+    EXPECT_NE(frame->findChild<QWidget *>(QStringLiteral("covers")), nullptr);
+    EXPECT_NE(frame->findChild<QWidget *>(QStringLiteral("avatars")), nullptr);
+    EXPECT_FALSE(frame->listedIds().contains(305));
+    EXPECT_TRUE(frame->ticked().isEmpty());
+
+    fill(frame, QString(), QStringLiteral("Profiles"));
+    tickOnly(frame, {306, 307, 308});
+    frame->form().state->setValue(QStringLiteral("sign"), QStringLiteral("   "));
+    expectRefused(frame, S::pifm());
+
+    frame->form().state->setValue(QStringLiteral("sign"), QStringLiteral("Hello \"A\"==sep==Hello B"));
+    frame->form().state->setValue(QStringLiteral("place"), QStringLiteral("Lyon"));
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 3);
+    QStringList signs;
+    for (const QJsonObject &task : tasks) {
+        const QJsonObject config = configOf(task);
+        EXPECT_EQ(startOf(task), 0);
+        EXPECT_EQ(config.value(QStringLiteral("place")).toString(), QStringLiteral("Lyon"));
+        EXPECT_EQ(config.value(QStringLiteral("cover")).toString(), QString());
+        signs << config.value(QStringLiteral("sign")).toString();
+    }
+    EXPECT_EQ(signs, (QStringList{QStringLiteral("Hello \"A\""), QStringLiteral("Hello B"), QStringLiteral("Hello \"A\"")}));
+
+    // Instagram and TikTok profiles have no cover and no place.
+    const BatchFrame instagram(*Batch::specOf(QStringLiteral("BrowserBetchHostInfoPage")), QStringLiteral("DEZE_INSTAGRAM_INFO"));
+    EXPECT_EQ(instagram.findChild<QWidget *>(QStringLiteral("covers")), nullptr);
+    EXPECT_NE(instagram.findChild<QWidget *>(QStringLiteral("avatars")), nullptr);
+    EXPECT_FALSE(instagram.form().value().contains(QStringLiteral("place")));
+}
+
+// Live viewing from the Facebook page's tile: every ticked account in every room for the stay
+// time, the like switch and the comment variants in turn; a window that does not open is refused.
+TEST_F(UpkeepScreens, LiveViewing)
+{
+    BatchFrame *frame = fromTile(301, "BrowserBetchHostViewPage", "DEZE_FACEBOOK_LIVE_VIEW");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(frame->findChild<QToolButton *>(QStringLiteral("copyLastPostButton")), nullptr);
+    EXPECT_EQ(frame->form().value().value(QStringLiteral("stay")).toString(), QStringLiteral("600"));
+    EXPECT_TRUE(frame->form().value().value(QStringLiteral("thumb")).toBool());
+    fill(frame, QStringLiteral("https://fb.example/live/1\nhttps://fb.example/live/2"), QStringLiteral("Live"));
+    tickOnly(frame, {306});
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("10:00"), QStringLiteral("10:00")});
+    expectRefused(frame, S::dayStartEnd());
+
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("00:30"), QStringLiteral("23:30")});
+    frame->form().state->setValue(QStringLiteral("stay"), QString());
+    frame->form().state->setValue(QStringLiteral("thumb"), false);
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Great show==sep==Hello from Lyon"));
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 2);
+    EXPECT_EQ(configOf(tasks.at(0)),
+              (QJsonObject{{"host", "https://fb.example/live/1"}, {"sec", 600}, {"thumb", false}, {"text", "Great show"}}));
+    EXPECT_EQ(configOf(tasks.at(1)).value(QStringLiteral("text")).toString(), QStringLiteral("Hello from Lyon"));
+}
+
+// Account-only upkeep from the Facebook page's tile: nobody ticked at first, so Submit is refused;
+// then one task each with nothing to say, at once.
+TEST_F(UpkeepScreens, AccountOnly)
+{
+    BatchFrame *frame = fromTile(301, "BrowserBetchHostEmptyPage", "DEZE_FACEBOOK_CLEAN");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->listedIds().contains(305));
+    EXPECT_TRUE(frame->ticked().isEmpty());
+    fill(frame, QString(), QStringLiteral("Clean"));
+    expectRefused(frame, S::pifm());
+
+    tickOnly(frame, {306, 307});
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 2);
+    for (const QJsonObject &task : tasks) {
+        EXPECT_EQ(task.value(QStringLiteral("config")).toString(), QStringLiteral("{}"));
+        EXPECT_EQ(startOf(task), 0);
+        EXPECT_EQ(task.value(QStringLiteral("task_cmd")).toString(), QStringLiteral("DEZE_FACEBOOK_CLEAN"));
+    }
+}
+
+// Mutual befriending from the list's extra control: its own title; each ticked account draws two
+// different profile links of the ticked accounts, then those with a link accept ten minutes later.
+// Without any link to draw from, or without the accept kind, nothing stays on the back-end.
+TEST_F(UpkeepScreens, MutualBefriending)
+{
+    BatchFrame *frame = fromJobList(QStringLiteral("DEZE_FACEBOOK_ADD_FRIENDS"), S::addFriendEach());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchAddFriendPage"));
+    EXPECT_EQ(frame->titleText(), S::addFriendEach() + QStringLiteral(" - ") + S::genBetchTask());
+    EXPECT_FALSE(frame->listedIds().contains(305));
+    EXPECT_TRUE(frame->ticked().isEmpty());
+    EXPECT_EQ(frame->form().value().value(QStringLiteral("numAdd")).toString(), QStringLiteral("2"));
+
+    fill(frame, QString(), QStringLiteral("Friends"));
+    tickOnly(frame, {301, 308});
+    expectRefused(frame, S::addFriendNoHome());
+
+    tickOnly(frame, {301, 306, 307});
+    // The accept kind is unknown: the job just made goes again.
+    QList<QJsonObject> &kinds = server.state().tables[QStringLiteral("batch_kinds")];
+    const QList<QJsonObject> allKinds = kinds;
+    kinds.removeIf([](const QJsonObject &k) {
+        return k.value(QStringLiteral("cmd")).toString() == QLatin1String("DEZE_FACEBOOK_AGREE_FRIEND");
+    });
+    server.clearRequests();
+    const BatchSubmit::Result failed = MvTest::waitTask(frame->submit());
+    EXPECT_EQ(failed.outcome, BatchSubmit::Outcome::RolledBack);
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/b/task/time_task/del/%1").arg(failed.jobId)).size(), 1);
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/common/betch_task")).isEmpty());
+    kinds = allKinds;
+
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 3 * 2 + 2);
+    const qint64 at = startOf(tasks.first());
+    QHash<qint64, QSet<QString>> drawn;
+    for (qsizetype i = 0; i < 6; ++i) {
+        const QJsonObject &task = tasks.at(i);
+        EXPECT_EQ(task.value(QStringLiteral("task_cmd")).toString(), QStringLiteral("DEZE_FACEBOOK_ADD_FRIENDS"));
+        EXPECT_EQ(startOf(task), at);
+        drawn[deviceOf(task)].insert(configOf(task).value(QStringLiteral("host")).toString());
+    }
+    const QSet<QString> links{QStringLiteral("https://fb.example/p306"), QStringLiteral("https://fb.example/p307")};
+    for (const qint64 id : {301, 306, 307})
+        EXPECT_EQ(drawn.value(id), links) << id << ": both links, each once";
+    for (qsizetype i = 6; i < 8; ++i) {
+        EXPECT_EQ(tasks.at(i).value(QStringLiteral("task_cmd")).toString(), QStringLiteral("DEZE_FACEBOOK_AGREE_FRIEND"));
+        EXPECT_EQ(tasks.at(i).value(QStringLiteral("config")).toString(), QStringLiteral("{}"));
+        EXPECT_EQ(startOf(tasks.at(i)), at + 600);
+    }
+    EXPECT_EQ((QSet<qint64>{deviceOf(tasks.at(6)), deviceOf(tasks.at(7))}), (QSet<qint64>{306, 307}))
+        << "the accounts with a profile link";
+}
+
+// Account charts from the list's create control: repeats kept, the chosen hour from the menu,
+// every link every day at that hour on the account it was dealt to; no days is refused.
+TEST_F(UpkeepScreens, AccountChartDays)
+{
+    BatchFrame *frame = fromJobList(QStringLiteral("DEZE_TIKTOK_CHART_ACCOUNT"), S::betchTaskAdd());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchAccountChartPage"));
+    EXPECT_TRUE(frame->ticked().isEmpty());
+    EXPECT_EQ(frame->form().value().value(QStringLiteral("chartDay")).toString(), QStringLiteral("7"));
+    auto *hour = frame->findChild<QToolButton *>(QStringLiteral("execDayButton"));
+    ASSERT_NE(hour, nullptr);
+    EXPECT_EQ(hour->text(), QStringLiteral("23:00"));
+    for (QAction *action : hour->menu()->actions())
+        if (action->text() == QLatin1String("06:00"))
+            action->trigger();
+    EXPECT_EQ(hour->text(), QStringLiteral("06:00"));
+
+    fill(frame, QStringLiteral("https://tiktok.example/@a\nhttps://tiktok.example/@b\nhttps://tiktok.example/@a"),
+         QStringLiteral("Charts"));
+    EXPECT_EQ(frame->targets().size(), 3) << "a link given twice counts twice";
+    tickOnly(frame, {304, 381});
+    frame->form().state->setValue(QStringLiteral("chartDay"), QStringLiteral("0"));
+    expectRefused(frame, S::pifm());
+
+    frame->form().state->setValue(QStringLiteral("chartDay"), QStringLiteral("2"));
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 6);
+    QList<qint64> devices;
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(startOf(tasks.at(i)));
+        EXPECT_EQ(at.time(), QTime(6, 0));
+        EXPECT_GE(startOf(tasks.at(i)), before) << "a passed hour begins tomorrow";
+        EXPECT_EQ(at.date(), QDateTime::fromSecsSinceEpoch(startOf(tasks.first())).date().addDays(i / 3));
+        devices << deviceOf(tasks.at(i));
+    }
+    const QList<qint64> listed = frame->listedIds();
+    const qint64 first = listed.indexOf(304) < listed.indexOf(381) ? 304 : 381;
+    const qint64 second = first == 304 ? 381 : 304;
+    EXPECT_EQ(devices, (QList<qint64>{first, second, first, first, second, first}));
+}
+
+// Search visits from the device route: every plain browser account ticked, a step added through
+// its dialog, the visit sent per account as often as asked; the inputs remembered per command;
+// a step holding "|" is refused.
+TEST_F(UpkeepScreens, SearchVisits)
+{
+    Navigation::go(QStringLiteral("/browser/391/browser_google_seo"));
+    BatchFrame *frame = shownFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchSeoPage"));
+    EXPECT_EQ(frame->command(), QStringLiteral("DEZE_GOOGLE_SEO"));
+    EXPECT_TRUE(frame->listedIds().contains(391));
+    EXPECT_EQ(frame->ticked().size(), frame->listedIds().size());
+    EXPECT_EQ(frame->form().value().value(QStringLiteral("minGap")).toString(), QStringLiteral("15"));
+    EXPECT_EQ(frame->form().value().value(QStringLiteral("perTimes")).toString(), QStringLiteral("200"));
+    EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("startDayField")), nullptr);
+
+    // "Click on the specified text" asks for the text and appends the step.
+    frame->findChild<QPushButton *>(QStringLiteral("seoStep0"))->click();
+    PromptDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = view->window()->findChild<PromptDialog *>(QStringLiteral("seoStepDialog"))); }));
+    qobject_cast<QLineEdit *>(dialog->fields().first())->setText(QStringLiteral("Buy now"));
+    dialog->submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] {
+        return frame->form().value().value(QStringLiteral("script")).toArray() == QJsonArray{QStringLiteral("click:Buy now")};
+    }));
+
+    fill(frame, QString(), QStringLiteral("Visits"));
+    frame->form().state->setValue(QStringLiteral("keyword"), QStringLiteral("red shoes"));
+    frame->form().state->setValue(QStringLiteral("mode"), QStringLiteral("url"));
+    frame->form().state->setValue(QStringLiteral("matchText"), QStringLiteral("shop.example"));
+    frame->form().state->setValue(QStringLiteral("perTimes"), QStringLiteral("2"));
+    frame->form().state->setValue(QStringLiteral("ip"), false);
+    EXPECT_FALSE(Settings::Key<bool>(QStringLiteral("rpa_net_change_DEZE_GOOGLE_SEO"), true).get()) << "kept at once";
+    tickOnly(frame, {391});
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 2);
+    EXPECT_EQ(tasks.at(0).value(QStringLiteral("config")).toString(),
+              QStringLiteral(R"({"keyword":"red shoes","submit":"url=>shop.example","operates":"click:Buy now","reset":true,"ip_random":false})"));
+    const qint64 gap = startOf(tasks.at(1)) - startOf(tasks.at(0));
+    EXPECT_TRUE(gap >= 15 && gap < 30) << gap;
+
+    // Remembered for the same command only.
+    const Batch::Spec &spec = *Batch::specOf(QStringLiteral("BrowserBetchSeoPage"));
+    const BatchFrame again(spec, QStringLiteral("DEZE_GOOGLE_SEO"));
+    EXPECT_EQ(again.form().value().value(QStringLiteral("keyword")).toString(), QStringLiteral("red shoes"));
+    EXPECT_EQ(again.form().value().value(QStringLiteral("mode")).toString(), QStringLiteral("url"));
+    EXPECT_EQ(again.form().value().value(QStringLiteral("matchText")).toString(), QStringLiteral("shop.example"));
+    EXPECT_EQ(again.form().value().value(QStringLiteral("script")).toArray(), QJsonArray{QStringLiteral("click:Buy now")});
+    EXPECT_FALSE(again.form().value().value(QStringLiteral("ip")).toBool());
+    EXPECT_TRUE(again.form().value().value(QStringLiteral("reset")).toBool());
+    const BatchFrame yandex(spec, QStringLiteral("DEZE_YANDEX_SEO"));
+    EXPECT_EQ(yandex.form().value().value(QStringLiteral("keyword")).toString(), QString());
+    EXPECT_TRUE(yandex.form().value().value(QStringLiteral("script")).toArray().isEmpty());
+
+    frame->form().state->setValue(QStringLiteral("script"), QJsonArray{QStringLiteral("click:Red|Blue")});
+    expectRefused(frame, S::seoSeparator());
+}
+
+} // namespace

@@ -1,0 +1,425 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include <hall_fixture.h>
+
+#include "toast_log.h"
+#include "kit/collect/collect_export.h"
+#include "kit/collect/collect_names.h"
+#include "kit/list/sys_table_model.h"
+#include "page/task/collect/collect_pages.h"
+#include "page/task/task_editor_page.h"
+#include "generated/l10n.h"
+#include "model/browser_model.h"
+#include "util/store/boxes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrl>
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+using namespace HallTest;
+
+namespace {
+
+const Collect::CollectKind &vkRedditKind(const char *code)
+{
+    const Collect::CollectKind *kind = Collect::kind(QLatin1String(code));
+    if (!kind)
+        throw std::runtime_error(std::string("no kind ") + code);
+    return *kind;
+}
+
+CollectRow vkRedditRow(QJsonObject json)
+{
+    CollectRow row;
+    row.json = std::move(json);
+    return row;
+}
+
+QStringList vkRedditTexts(const QVariantList &cells)
+{
+    QStringList out;
+    for (const QVariant &cell : cells)
+        out << cell.toString();
+    return out;
+}
+
+// Names, commands and buttons of every VK and Reddit kind.
+TEST(CollectVkReddit, EveryKindHasItsNamesCommandsAndButtons)
+{
+    struct Case
+    {
+        const char *code;
+        const char *shell, *job, *list;
+        MessageText title;
+        const char *source; // "": the batch screens read none of its rows
+        QStringList batch;  // the task commands of its batch buttons, message first
+        const char *rowMessage;
+        bool takesNum;
+        QStringList header;
+    };
+    const QList<Case> cases = {
+        {"vk_user_search", "BrowserVkUserSearchPage", "VkUserSearchPage", "VkUserSearchListPage", &S::findVkAccount,
+         "VK_USER_SEARCH", {"DEZE_VK_MESSAGE", "DEZE_VK_HOME_COMMENT"}, "", true,
+         {S::keyword(), S::userName(), S::targetHome(), S::time()}},
+        {"vk_comment_user", "BrowserVkCommentUserPage", "VkCommentUserPage", "VkCommentUserListPage",
+         &S::findAllPostMember, "VK_COMMENT_USER", {"DEZE_VK_MESSAGE", "DEZE_VK_HOME_COMMENT"}, "DEZE_VK_MESSAGE", true,
+         {S::shareLink(), S::account(), S::targetHome(), S::time()}},
+        {"vk_thumb_user", "BrowserVkThumbUserPage", "VkThumbUserPage", "VkThumbUserListPage", &S::findSuggMember,
+         "VK_THUMB_USER", {"DEZE_VK_MESSAGE", "DEZE_VK_HOME_COMMENT"}, "DEZE_VK_MESSAGE", true,
+         {S::shareLink(), S::account(), S::targetHome(), S::time()}},
+        {"vk_user_active", "BrowserVkUserActivePage", "VkUserActivePage", "VkUserActiveListPage", &S::avtiveFilter,
+         "VK_USER_ACTIVE", {"DEZE_VK_MESSENGER", "DEZE_VK_HOME_COMMENT"}, "", false,
+         {S::targetHome(), S::activity(), S::time()}},
+        {"vk_user_detect", "BrowserVkUserDetectPage", "VkUserDetectPage", "VkUserDetectListPage", &S::sexUser,
+         "VK_USER_DETECT", {"DEZE_VK_MESSAGE", "DEZE_VK_HOME_COMMENT"}, "", true,
+         {S::targetHome(), S::gender(), S::age(), S::avatarType(), S::time()}},
+        {"vk_follows", "BrowserVkFollowsSearchPage", "SearchVkFollowsPage", "VkFollowsListPage", &S::followsCollect,
+         "SEARCH_VK_FOLLOWS", {"DEZE_VK_MESSAGE", "DEZE_VK_HOME_COMMENT"}, "DEZE_VK_MESSAGE", true,
+         {S::userPage(), S::account(), S::targetHome(), S::time()}},
+        {"reddit_post_search", "BrowserRedditPostSearchPage", "RedditPostSearchPage", "RedditPostSearchListPage",
+         &S::postFind, "", {}, "", false, {S::keyword(), S::user(), S::title(), S::content(), S::website(), S::time()}},
+        {"reddit_comment_user", "BrowserRedditCommentUserPage", "RedditCommentUserPage", "RedditCommentUserListPage",
+         &S::findPostMember, "REDDIT_COMMENT_USER", {"DEZE_REDDIT_MESSAGE"}, "DEZE_REDDIT_MESSAGE", true,
+         {S::shareLink(), S::account(), S::targetHome(), S::time()}},
+        {"reddit_comment_content", "BrowserRedditCommentContentPage", "RedditCommentContentPage",
+         "RedditCommentContentListPage", &S::postCommentContent, "", {}, "", false,
+         {S::shareLink(), S::commentContent(), S::phone(), "WhatsApp Link", "Email", S::time()}},
+        {"reddit_post_link", "BrowserRedditPostLinkPage", "RedditPostLinkPage", "RedditPostLinkListPage",
+         &S::postFindLink, "", {}, "", false, {S::keyword(), S::title(), S::website(), S::time()}},
+        {"reddit_user_active", "BrowserRedditUserActivePage", "RedditUserActivePage", "RedditUserActiveListPage",
+         &S::avtiveFilter, "REDDIT_USER_ACTIVE", {"DEZE_REDDIT_MESSENGER", "DEZE_REDDIT_HOME_COMMENT"}, "", false,
+         {S::targetHome(), S::activity(), S::time()}},
+        {"reddit_account", "BrowserRedditAccountSearchPage", "SearchRedditAccountPage", "RedditAccountListPage",
+         &S::findRedditAccount, "SEARCH_REDDIT_ACCOUNT", {"DEZE_REDDIT_MESSAGE"}, "DEZE_REDDIT_MESSAGE", true,
+         {S::keyword(), S::account(), "post time", "user_link", "home_link", S::email(), S::phone(), S::time()}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const Collect::CollectKind &kind = vkRedditKind(c.code);
+        EXPECT_EQ(kind.shellScreen(), QLatin1String(c.shell));
+        EXPECT_EQ(kind.jobScreen(), QLatin1String(c.job));
+        EXPECT_EQ(kind.listScreen(), QLatin1String(c.list));
+        EXPECT_EQ(kind.title, c.title);
+        EXPECT_EQ(kind.source ? kind.source->originCmd : QString(), QLatin1String(c.source));
+        if (*c.source) {
+            EXPECT_EQ(Collect::sourceKind(QLatin1String(c.source)), &kind);
+        }
+        QStringList batch;
+        for (const Collect::BatchButton &button : kind.batch)
+            batch << button.taskCmd;
+        EXPECT_EQ(batch, c.batch);
+        if (!kind.batch.isEmpty()) {
+            EXPECT_EQ(kind.batch.first().screen, Collect::BatchButton::Message);
+            EXPECT_FALSE(kind.batch.first().detail);
+        }
+        EXPECT_EQ(kind.rowMessage ? kind.rowMessage->command : QString(), QLatin1String(c.rowMessage));
+        EXPECT_EQ(kind.exportTakesNum, c.takesNum);
+        EXPECT_EQ(CollectExport::header(kind), c.header);
+        // Every column but the time has a heading; the time is the last.
+        EXPECT_EQ(kind.columns.last().kind, CellKind::Time);
+    }
+    // The comment content workbook is wider and its rows higher; the community search's workbook has
+    // a fixed name whatever the job.
+    EXPECT_EQ(vkRedditKind("reddit_comment_content").exportColumnWidth, 48);
+    EXPECT_EQ(vkRedditKind("reddit_comment_content").rowHeight, 80);
+    EXPECT_EQ(vkRedditKind("vk_user_search").exportColumnWidth, 28);
+    EXPECT_EQ(CollectExport::proposedName(vkRedditKind("reddit_account"), QStringLiteral("../X"), true,
+                                          QStringLiteral("2024-05-01 00:00:00")),
+              QStringLiteral("search_reddit_account.xlsx"));
+    EXPECT_EQ(CollectExport::proposedName(vkRedditKind("vk_user_search"), QStringLiteral("VK_USER_SEARCH"), true,
+                                          QStringLiteral("2024-05-01 00:00:00")),
+              QStringLiteral("VK_USER_SEARCH_2024-05-01_00_00_00.xlsx"));
+}
+
+// Where each kind's row goes: the batch target, the row message's address and the workbook. A
+// stored link is completed as a path of the kind's site, so no text of a row can name another host.
+TEST(CollectVkReddit, LinksAreCompletedOntoTheirOwnSite)
+{
+    struct Case
+    {
+        const char *code;
+        QJsonObject json;
+        QString target;  // the batch screens' target; empty: the kind hands nothing on
+        QString message; // the row message's address; empty: no row message
+        QStringList cells;
+    };
+    const QList<Case> cases = {
+        {"vk_user_search",
+         {{"search", "soap"}, {"location", "Anna"}, {"website", "/id1"}, {"at", 0}},
+         "https://vk.com/id1", {}, {"soap", "Anna", "https://vk.com/id1", ""}},
+        // A bare name is a path of the site, not glued onto its host.
+        {"vk_comment_user",
+         {{"search", "https://vk.com/wall-1_2"}, {"account", "D"}, {"website", "durov"}, {"at", 0}},
+         "https://vk.com/durov", "https://vk.com/durov", {"https://vk.com/wall-1_2", "D", "https://vk.com/durov", ""}},
+        // A text that would make the origin a user name of another host stays on the site.
+        {"vk_thumb_user",
+         {{"search", "s"}, {"account", "E"}, {"website", "@evil.example/x"}, {"at", 0}},
+         "https://vk.com/@evil.example/x", "https://vk.com/@evil.example/x",
+         {"s", "E", "https://vk.com/@evil.example/x", ""}},
+        // A full address is kept, in capitals too.
+        {"vk_follows",
+         {{"search", "https://vk.com/club1"}, {"name", "F"}, {"website", "HTTPS://vk.com/id9"}, {"at", 0}},
+         "HTTPS://vk.com/id9", "HTTPS://vk.com/id9", {"https://vk.com/club1", "F", "HTTPS://vk.com/id9", ""}},
+        // The kinds that look at given users hand on those users' home pages, written as given.
+        {"vk_user_detect",
+         {{"search", "/id5"}, {"gender", ""}, {"ctype", ""}, {"age", 0}, {"at", 0}},
+         "https://vk.com/id5", {}, {"/id5", "", "0", "", ""}},
+        {"vk_user_active",
+         {{"search", "https://vk.com/id6"}, {"location", "online"}, {"website", "/id6"}, {"at", 0}},
+         "https://vk.com/id6", {}, {"https://vk.com/id6", "online", ""}},
+        // Reddit: the list opens and messages on the www host, the workbook and the batch screens
+        // address the bare host.
+        {"reddit_comment_user",
+         {{"search", "https://www.reddit.com/r/a/comments/1/"}, {"account", "u"}, {"website", "/user/u/"}, {"at", 0}},
+         "https://reddit.com/user/u/", "https://www.reddit.com/user/u/",
+         {"https://www.reddit.com/r/a/comments/1/", "u", "https://reddit.com/user/u/", ""}},
+        {"reddit_user_active",
+         {{"search", "/user/a/"}, {"location", "1h"}, {"website", "/r/x/"}, {"at", 0}},
+         "https://reddit.com/user/a/", {}, {"/user/a/", "1h", ""}},
+        {"reddit_post_link",
+         {{"search", "k"}, {"title", "T"}, {"website", "r/x/comments/1/"}, {"at", 0}},
+         {}, {}, {"k", "T", "https://www.reddit.com/r/x/comments/1/", ""}},
+        {"reddit_post_search",
+         {{"search", "k"}, {"name", "brewer"}, {"title", "T"}, {"desc", "D"}, {"website", "/user/b==sep==/r/x||Hi"},
+          {"at", 0}},
+         {}, {}, {"k", "https://www.reddit.com/brewer", "T", "D", "https://www.reddit.com/user/b\r\n\r\n/r/x\r\n标题:Hi", ""}},
+        // The community search writes its links as stored; a row message carries the community's
+        // page as stored, quotes and all; the batch screens complete the row's target link.
+        {"reddit_account",
+         {{"search", "k"}, {"name", "r/c"}, {"desc", "d"}, {"user_home", "a\"b\\c"}, {"post_home", "/r/c/1"},
+          {"email", ""}, {"phone", "12"}, {"website", "/r/c/"}, {"at", 0}},
+         "https://reddit.com/r/c/", "a\"b\\c", {"k", "r/c", "d", "a\"b\\c", "/r/c/1", "", "12", ""}},
+        {"reddit_comment_content",
+         {{"search", "s"}, {"content", "=1+1"}, {"phone", ""}, {"wa_group_link", "w"}, {"email", "e"}, {"at", 0}},
+         {}, {}, {"s", "=1+1", "", "w", "e", ""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const Collect::CollectKind &kind = vkRedditKind(c.code);
+        const CollectRow row = vkRedditRow(c.json);
+        EXPECT_EQ(kind.source ? kind.source->target(row) : QString(), c.target);
+        EXPECT_EQ(kind.rowMessage ? kind.rowMessage->address(row) : QString(), c.message);
+        EXPECT_EQ(vkRedditTexts(CollectExport::cells(kind, row)), c.cells);
+        if (!c.target.isEmpty()) {
+            EXPECT_TRUE(QUrl(c.target).host().endsWith(QLatin1String(kind.code.startsWith("vk") ? "vk.com" : "reddit.com")));
+        }
+    }
+}
+
+TEST(CollectVkReddit, LinkListTextSetsEntriesApartAndLabelsTitles)
+{
+    const QString o = Collect::RedditOrigin;
+    struct Case
+    {
+        QString value;
+        QString text;
+    };
+    const QList<Case> cases = {
+        {QString(), QString()},
+        {QStringLiteral("/r/a/"), QStringLiteral("/r/a/")},
+        {QStringLiteral("/user/a"), o + QStringLiteral("/user/a")},
+        // Only a user path is completed; another relative path is kept.
+        {QStringLiteral("/user/a==sep==/r/b==sep==https://x.test/c"),
+         o + QStringLiteral("/user/a\r\n\r\n/r/b\r\n\r\nhttps://x.test/c")},
+        {QStringLiteral("a||T1||T2"), QStringLiteral("a\r\n标题:T1\r\n标题:T2")},
+        {QStringLiteral("/user/x||Hi==sep==b"), o + QStringLiteral("/user/x\r\n标题:Hi\r\n\r\nb")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Collect::linkListText(o, c.value), c.text) << c.value.toStdString();
+}
+
+class CollectVkRedditScreens : public ApiTest::ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        links = new RecordingLinkOpener;
+        registry.add(QString::fromLatin1(Mv::Platform::LinkOpener::Key), links);
+        Platform::setRegistry(&registry);
+        signIn();
+        qApp->installEventFilter(&toasts);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        Platform::setRegistry(nullptr);
+        ApiFixture::TearDown();
+    }
+
+    // Rows of one kind and device in the stand-in, in the order given (the list shows the newest first).
+    void collected(const Collect::CollectKind &kind, qint64 device, const QList<QJsonObject> &rows)
+    {
+        QList<QJsonObject> &table = server->state().tables[QStringLiteral("collected_rows")];
+        for (const QJsonObject &fields : rows) {
+            QJsonObject row{{"id", ++m_id}, {"uid", 1001}, {"kind", kind.code}, {"device_id", device}, {"at", 1000},
+                            {"create_at", 1000}};
+            for (auto it = fields.begin(); it != fields.end(); ++it)
+                row.insert(it.key(), it.value());
+            table << row;
+        }
+    }
+
+    QModelIndex cellOf(CollectListPage &list, int row, const char *label)
+    {
+        const int first = list.model()->showCheckbox() ? 1 : 0;
+        const QList<Column<CollectRow>> &columns = list.model()->typedColumns();
+        for (int c = 0; c < columns.size(); ++c)
+            if (columns.at(c).label && columns.at(c).label() == QLatin1String(label))
+                return list.model()->index(row, first + c);
+        return {};
+    }
+
+    Mv::Platform::PluginRegistry registry;
+    RecordingLinkOpener *links = nullptr;
+    ToastLog toasts;
+    int m_id = 9100;
+};
+
+// Reddit's cells through the list against the stand-in: the user's cell copies the whole link, the
+// link list copies its text with its line breaks, the post button opens only an address, and the
+// community's message carries its page as stored.
+TEST_F(CollectVkRedditScreens, RedditCellsCopyOpenAndMessageTheirRow)
+{
+    const Collect::CollectKind &posts = vkRedditKind("reddit_post_search");
+    collected(posts, 31,
+              {{{"search", "k"}, {"name", "/user/brewer/"}, {"title", "T"}, {"desc", "D"},
+                {"website", "/user/b==sep==/r/x||Hi"}}});
+    {
+        CollectListPage list(posts, 31);
+        list.resize(1800, 500);
+        list.show();
+        ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 1; }));
+        const QModelIndex user = cellOf(list, 0, "user");
+        EXPECT_EQ(user.data().toString(), QStringLiteral("/user/brewer/"));
+        list.table()->pressCell(user);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://www.reddit.com/user/brewer/"));
+        const QModelIndex links = cellOf(list, 0, "Website");
+        EXPECT_EQ(links.data().toString(), QStringLiteral("https://www.reddit.com/user/b\n\n/r/x\n标题:Hi"));
+        list.table()->pressCell(links);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://www.reddit.com/user/b\r\n\r\n/r/x\r\n标题:Hi"));
+        EXPECT_TRUE(waitUntil([&] { return toasts.texts.count(S::copySuccess()) == 2; }));
+        EXPECT_FALSE(list.model()->isRowSelected(0)) << "a copy is not a tick";
+    }
+
+    const Collect::CollectKind &communities = vkRedditKind("reddit_account");
+    server->state().tables[QStringLiteral("task_kinds")]
+        << QJsonObject{{"id", 9901}, {"cmd", "DEZE_REDDIT_MESSAGE"}, {"name", "Reddit message"}, {"desc", ""},
+                       {"target", 8}, {"statue", 1}, {"robot", false}, {"extra", "[]"}};
+    collected(communities, 32,
+              {{{"search", "k"}, {"name", "r/a"}, {"desc", "d"}, {"user_home", "https://www.reddit.com/r/a/"},
+                {"post_home", ""}, {"email", ""}, {"phone", ""}, {"website", "/r/a/"}},
+               {{"search", "k"}, {"name", "r/b"}, {"desc", "d"}, {"user_home", "file:///etc/passwd"},
+                {"post_home", "javascript:alert(1)"}, {"email", ""}, {"phone", ""}, {"website", "/r/b/"}},
+               {{"search", "k"}, {"name", "r/c"}, {"desc", "d"}, {"user_home", "x\"y\\z"},
+                {"post_home", "https://www.reddit.com/r/c/comments/1/"}, {"email", ""}, {"phone", ""}, {"website", "/r/c/"}}});
+    CollectListPage list(communities, 32);
+    list.resize(1800, 500);
+    list.show();
+    ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 3; }));
+    // Newest first: r/c, r/b, r/a.
+    const auto post = [&](int row) { return cellOf(list, row, "Post"); };
+    EXPECT_EQ(post(0).data().toString(), S::website());
+    EXPECT_EQ(post(1).data().toString(), S::website());
+    EXPECT_EQ(post(2).data().toString(), QString());
+    links->opened.clear();
+    list.table()->pressCell(post(0));
+    list.table()->pressCell(post(1));
+    list.table()->pressCell(cellOf(list, 1, "Account"));
+    list.table()->pressCell(cellOf(list, 2, "Account"));
+    EXPECT_EQ(links->opened,
+              (QStringList{"https://www.reddit.com/r/c/comments/1/", "https://www.reddit.com/r/a/"}));
+
+    // The message of the row whose page holds quotes and a backslash: the task's settings are JSON.
+    const int first = list.model()->showCheckbox() ? 1 : 0;
+    const QList<Column<CollectRow>> &columns = list.model()->typedColumns();
+    int mail = -1;
+    for (int c = 0; c < columns.size(); ++c)
+        if (columns.at(c).label && columns.at(c).label() == QStringLiteral("✉"))
+            mail = c;
+    ASSERT_EQ(mail, 3) << "the message stands right behind the account";
+    list.table()->pressCell(list.model()->index(0, first + mail));
+    TaskEditorPage *editor = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (editor = list.findChild<TaskEditorPage *>()) != nullptr; }))
+        << "the task's form opens over the list";
+    EXPECT_EQ(editor->workingCopy().taskCmd, QStringLiteral("DEZE_REDDIT_MESSAGE"));
+    EXPECT_EQ(editor->workingCopy().deviceId, 32);
+    const QJsonObject settings = QJsonDocument::fromJson(editor->workingCopy().config.toUtf8()).object();
+    EXPECT_EQ(settings, (QJsonObject{{"host", "x\"y\\z"}}));
+}
+
+// The workbook of the comment contents: every column 48 wide, fixed headings, and a comment that
+// reads like a formula written as the text it is.
+TEST_F(CollectVkRedditScreens, CommentContentWorkbookIsWideAndHoldsTextOnly)
+{
+    const Collect::CollectKind &kind = vkRedditKind("reddit_comment_content");
+    collected(kind, 33,
+              {{{"search", "s"}, {"content", "=HYPERLINK(\"http://x.test\")"}, {"phone", ""}, {"wa_group_link", ""},
+                {"email", "e@x.test"}, {"account", "a"}, {"website", "w"}, {"row_id", "r"}}});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("comments.xlsx"));
+    const CollectExport::Outcome outcome = run(CollectExport::run(
+        kind, CollectExport::exportQuery(kind, 33, 1, 4'000'000'000), path, std::make_shared<CollectExport::Control>()));
+    ASSERT_EQ(outcome.state, CollectExport::Outcome::Written);
+    QuaZip zip(path);
+    ASSERT_TRUE(zip.open(QuaZip::mdUnzip));
+    ASSERT_TRUE(zip.setCurrentFile(QStringLiteral("xl/worksheets/sheet1.xml")));
+    QuaZipFile file(&zip);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString sheet = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<col min=\"1\" max=\"6\" width=\"48\""))) << sheet.left(400).toStdString();
+    EXPECT_FALSE(sheet.contains(QStringLiteral("<f>")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("=HYPERLINK(&quot;http://x.test&quot;)"))
+                || sheet.contains(QStringLiteral("=HYPERLINK(\"http://x.test\")")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("WhatsApp Link")));
+    // What the back-end keeps beside the comment is neither listed nor written.
+    EXPECT_FALSE(sheet.contains(QStringLiteral(">r<")));
+}
+
+// The batch buttons: none on the company queue, whose id names no device; on a device, the
+// message button of a Reddit kind without a tracking button, and an active-user kind's buttons
+// hand on to the batch screens, which know its rows.
+TEST_F(CollectVkRedditScreens, BatchButtonsStandOnlyWhereTheBatchScreensCanTakeTheRows)
+{
+    const auto buttons = [](CollectJobPage &page) {
+        QStringList out;
+        for (QPushButton *b : page.findChildren<QPushButton *>())
+            if (b->objectName() != QLatin1String("collectExport"))
+                out << b->text();
+        return out;
+    };
+    struct Case
+    {
+        const char *code;
+        qint64 device;
+        QStringList texts;
+    };
+    const QList<Case> cases = {
+        {"vk_user_active", 0, {}},
+        {"vk_user_active", 41, {QStringLiteral("✉ ") + S::betchMessage(), S::userTrace() + '\n' + S::userTraceDesc()}},
+        {"reddit_comment_user", 42, {QStringLiteral("✉ ") + S::betchMessage()}},
+        {"reddit_account", 43, {QStringLiteral("✉ ") + S::betchMessage()}},
+        {"reddit_post_link", 44, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + std::to_string(c.device));
+        CollectJobPage page(vkRedditKind(c.code), c.device);
+        QStringList texts = buttons(page);
+        std::sort(texts.begin(), texts.end());
+        QStringList expected = c.texts;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(texts, expected);
+    }
+}
+
+} // namespace
