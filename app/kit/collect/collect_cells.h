@@ -78,8 +78,6 @@ namespace Collect::Cells {
 // The member as a link-styled text: a click opens `openKey` when it starts with "http" (and is a
 // web address), and otherwise copies the member.
 Column<CollectRow> openOrCopy(MessageText label, const char *key, const char *openKey, int width);
-// A button named `button` while the member is not empty, opening the member as a web address.
-Column<CollectRow> linkButton(MessageText label, const char *key, MessageText button, int width);
 // A flag as "Yes" or "No"; `flag` says what makes it true.
 Column<CollectRow> yesNo(MessageText label, std::function<bool(const CollectRow &)> flag, int width);
 // A flag as a green check or a grey cross.

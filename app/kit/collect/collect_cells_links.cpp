@@ -38,16 +38,6 @@ Column<CollectRow> openOrCopy(MessageText label, const char *key, const char *op
     return column;
 }
 
-Column<CollectRow> linkButton(MessageText label, const char *key, MessageText button, int width)
-{
-    Column<CollectRow> column = link(label, key, [key](const CollectRow &row) { return row.text(key); },
-                                     ColumnWidth::fixedAt(width));
-    column.value = [key, button](const CollectRow &row) {
-        return QVariant(row.text(key).isEmpty() ? QString() : QStringLiteral("🔗 ") + button());
-    };
-    return column;
-}
-
 Column<CollectRow> yesNo(MessageText label, std::function<bool(const CollectRow &)> flag, int width)
 {
     return {.label = label,
