@@ -58,6 +58,7 @@ void addAllRoutes(Router &router)
     addManagerRoutes(router);
     addTaskQueueRoutes(router);
     addCollectJobRoutes(router);
+    addCollectMapExportRoutes(router);
     addTimerJobRoutes(router);     // batch jobs and robots
     addStoreProductRoutes(router); // Marketplace publish tasks
     addBrowserDeviceRoutes(router);

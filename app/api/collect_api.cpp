@@ -18,6 +18,12 @@ namespace CollectApi {
 
 namespace {
 
+// The path up to the device, and the device type after it for the kinds that carry one.
+QString collectDevicePath(const char *start, const QString &kind, qint64 deviceId, std::optional<bool> deviceType)
+{
+    return deviceType ? Api::path(start, kind, deviceId, *deviceType) : Api::path(start, kind, deviceId);
+}
+
 QString collectIdsJoined(const QList<qint64> &ids)
 {
     QStringList parts;
@@ -116,9 +122,10 @@ QByteArray writeRow(const Schema &schema, const QJsonObject &row)
     return out + '}';
 }
 
-QCoro::Task<Preset> preset(QString kind, qint64 deviceId, qint64 cacheAge)
+QCoro::Task<Preset> preset(QString kind, qint64 deviceId, qint64 cacheAge, std::optional<bool> deviceType)
 {
-    const Api::Reply reply = co_await ApiBox::instance().get(Api::path("/task/preset/query", kind, deviceId), cacheAge);
+    const QString where = collectDevicePath("/task/preset/query", kind, deviceId, deviceType);
+    const Api::Reply reply = co_await ApiBox::instance().get(where, cacheAge);
     if (!reply.ok())
         co_return Preset{false, DerrExt::errMessage(reply.failure()), {}, {}, {}, {}};
     try {
@@ -136,18 +143,20 @@ QCoro::Task<Preset> preset(QString kind, qint64 deviceId, qint64 cacheAge)
     }
 }
 
-QCoro::Task<ApiPage<CollectRow>> query(QString kind, Schema schema, qint64 deviceId, qint64 page, qint64 cacheAge)
+QCoro::Task<ApiPage<CollectRow>> query(QString kind, Schema schema, qint64 deviceId, qint64 page, qint64 cacheAge,
+                                       std::optional<bool> deviceType)
 {
-    const Api::Reply reply = co_await ApiBox::instance().get(
-        Api::path("/task/query", kind, deviceId, page, ListPageSize), cacheAge);
+    const QString where = collectDevicePath("/task/query", kind, deviceId, deviceType) + Api::path("", page, ListPageSize);
+    const Api::Reply reply = co_await ApiBox::instance().get(where, cacheAge);
     co_return collectPageOf(schema, reply);
 }
 
 QCoro::Task<ApiPage<CollectRow>> exportQuery(QString kind, Schema schema, qint64 deviceId, qint64 start, qint64 end,
-                                             qint64 page, qint64 num)
+                                             qint64 page, qint64 num, std::optional<bool> deviceType)
 {
-    const Api::Reply reply = co_await ApiBox::instance().get(
-        Api::path("/task/export/query", kind, deviceId, start, end, page, num), ExportCacheAge);
+    const QString where = collectDevicePath("/task/export/query", kind, deviceId, deviceType)
+        + Api::path("", start, end, page, num);
+    const Api::Reply reply = co_await ApiBox::instance().get(where, ExportCacheAge);
     co_return collectPageOf(schema, reply);
 }
 

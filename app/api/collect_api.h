@@ -73,14 +73,20 @@ struct Preset
     QList<TaskLogModel> logs;
 };
 
-// GET /task/preset/query/<kind>/<device id>.
-QCoro::Task<Preset> preset(QString kind, qint64 deviceId, qint64 cacheAge);
-// GET /task/query/<kind>/<device id>/<page>/50. One row that does not read fails the page.
-QCoro::Task<ApiPage<CollectRow>> query(QString kind, Schema schema, qint64 deviceId, qint64 page, qint64 cacheAge);
-// GET /task/export/query/<kind>/<device id>/<start>/<end>/<page>/<num>, answered from the cache for
-// 30 s.
+// A kind whose preset, list and export paths say after the device id whether the device is a
+// phone ("true") or a browser device ("false") passes `deviceType`; the other kinds pass none.
+// GET /task/preset/query/<kind>/<device id>[/<device type>].
+QCoro::Task<Preset> preset(QString kind, qint64 deviceId, qint64 cacheAge,
+                           std::optional<bool> deviceType = std::nullopt);
+// GET /task/query/<kind>/<device id>[/<device type>]/<page>/50. One row that does not read fails
+// the page.
+QCoro::Task<ApiPage<CollectRow>> query(QString kind, Schema schema, qint64 deviceId, qint64 page, qint64 cacheAge,
+                                       std::optional<bool> deviceType = std::nullopt);
+// GET /task/export/query/<kind>/<device id>[/<device type>]/<start>/<end>/<page>/<num>, answered
+// from the cache for 30 s.
 QCoro::Task<ApiPage<CollectRow>> exportQuery(QString kind, Schema schema, qint64 deviceId, qint64 start, qint64 end,
-                                             qint64 page, qint64 num = ExportPageSize);
+                                             qint64 page, qint64 num = ExportPageSize,
+                                             std::optional<bool> deviceType = std::nullopt);
 // POST /task/export/del/<kind>/<ids joined by ",">.
 QCoro::Task<ApiResult> exportDel(QString kind, QList<qint64> rowIds);
 // POST /task/export/delall/<kind>/<device id>.

@@ -106,6 +106,7 @@ QJsonObject collectedRowOf(const QString &kind, qint64 device, qint64 n, qint64 
         row.insert(QStringLiteral("search"), QStringLiteral("helmet review"));
         row.insert(QStringLiteral("website"), QStringLiteral("/watch?v=demo%1").arg(n));
     }
+    row = collectSearchRowOf(kind, n, row);
     if (kind.startsWith(QLatin1String("vk_"))) {
         const bool byKeyword = kind == QLatin1String("vk_user_search");
         const bool ofPosts = kind == QLatin1String("vk_comment_user") || kind == QLatin1String("vk_thumb_user");
@@ -240,7 +241,7 @@ QJsonObject *group(RouteContext &c, const QString &kind, qint64 device)
 
 void addCollectJobRoutes(Router &r)
 {
-    r.api(QStringLiteral("GET"), QStringLiteral("/task/preset/query/<kind>/<device>"), Access::Token, [](RouteContext &c) {
+    const auto presetRoute = [](RouteContext &c) {
         const QString kind = c.args.at(0);
         const qint64 device = c.intArg(1);
         if (QJsonObject *fault = collectFault(c, kind)) {
@@ -303,7 +304,12 @@ void addCollectJobRoutes(Router &r)
                                      {QStringLiteral("task"), task},
                                      {QStringLiteral("origin"), origin},
                                      {QStringLiteral("logs"), logs}});
-    });
+    };
+    r.api(QStringLiteral("GET"), QStringLiteral("/task/preset/query/<kind>/<device>"), Access::Token, presetRoute);
+    // The map kinds say after the device whether it is a phone ("true") or a browser device.
+    r.api(QStringLiteral("GET"), QStringLiteral("/task/preset/query/<kind>/<device>/<phone>"), Access::Token, presetRoute);
+    r.api(QStringLiteral("GET"), QStringLiteral("/task/query/<kind>/<device>/<phone>/<page>/<size>"), Access::Token,
+          [](RouteContext &c) { return Reply::ok(page(collected(c, c.args.at(0), c.intArg(1)), c.intArg(3), c.intArg(4))); });
     r.api(QStringLiteral("POST"), QStringLiteral("/task/cq/change_statue"), Access::Token, [](RouteContext &c) {
         const QJsonObject body = c.body();
         QJsonObject *job = find(c, CollectGroups, c.intMember(body, QStringLiteral("id")));

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QJsonObject>
+#include <QString>
+
 // The stand-in's routes, one group per call group of the client.
 
 namespace Standin {
@@ -25,7 +28,11 @@ void addWhatsappRoutes(Router &router);       // device WhatsApp data, message t
 void addContactRoutes(Router &router);        // phone and browser contacts, categories, labels, file tags
 void addWaBusinessRoutes(Router &router);     // Business API accounts, numbers, templates, sends
 void addWebsiteRoutes(Router &router);        // website chat: sites, seats, replies, visitors
-void addCollectJobRoutes(Router &router);     // the collection jobs: queue groups that collect rows while they run
+void addCollectJobRoutes(Router &router);
+void addCollectMapExportRoutes(Router &router); // the map kinds' export query, which names the device type
+// The demo row of a search, map, YouTube contact or WhatsApp number kind: the shared row with the
+// kind's own members; other kinds' rows unchanged.
+QJsonObject collectSearchRowOf(const QString &kind, qint64 n, QJsonObject row);     // the collection jobs: queue groups that collect rows while they run
 void addTaskQueueRoutes(Router &router);      // the device task queues: company-wide adds and deletes
 void addBrowserDeviceRoutes(Router &router);  // browser devices: list, changes, commands, remote start and stop
 void addAndroidDeviceRoutes(Router &router);  // phones: list, changes, apps and proxies, robot commands

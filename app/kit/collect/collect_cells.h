@@ -74,3 +74,34 @@ ExportColumn decimal(MessageText header, const char *key);
 ExportColumn time();
 
 } // namespace Collect::Ex
+
+// Cells of the search, map, YouTube contact and WhatsApp number kinds.
+namespace Collect::Cells {
+
+// The member as a link-styled text: a click opens `openKey` when it starts with "http" (and is a
+// web address), and otherwise copies the member.
+Column<CollectRow> openOrCopy(MessageText label, const char *key, const char *openKey, int width);
+// A flag as "Yes" or "No"; `flag` says what makes it true.
+Column<CollectRow> yesNo(MessageText label, std::function<bool(const CollectRow &)> flag, int width);
+// A flag as a green check or a grey cross.
+Column<CollectRow> checkMark(MessageText label, const char *key, int width);
+
+// The named links of a row's JSON text [[name, ..., address], ...]: (name, address) pairs; an
+// entry of one element gives it as both, and a text that is no such array gives none.
+QList<std::pair<QString, QString>> linksOf(const QString &json);
+// The named links of the member as a row of buttons in a strip that scrolls sideways; each opens
+// its address (web addresses only).
+CellWidget linkStrip(MessageText label, const char *key, int width);
+
+} // namespace Collect::Cells
+
+namespace Collect::Ex {
+
+// The name ("link<k> name") and the address ("link<k>") of the k-th named link (k from 1), "" when
+// the row has fewer.
+ExportColumn linkName(int k, const char *key);
+ExportColumn linkAddress(int k, const char *key);
+// The twelve columns of the first six named links.
+QList<ExportColumn> sixLinks(const char *key);
+
+} // namespace Collect::Ex

@@ -120,10 +120,11 @@ QCoro::Task<Outcome> run(const CollectKind &kind, PageFetch fetch, QString path,
     co_return closed ? Outcome{Outcome::Written, {}, written} : Outcome{Outcome::Failed, stream->error(), written};
 }
 
-PageFetch exportQuery(const CollectKind &kind, qint64 deviceId, qint64 start, qint64 end)
+PageFetch exportQuery(const CollectKind &kind, qint64 deviceId, qint64 start, qint64 end, bool forPhone)
 {
-    return [code = kind.code, schema = kind.schema, deviceId, start, end](qint64 page) {
-        return CollectApi::exportQuery(code, schema, deviceId, start, end, page);
+    return [code = kind.code, schema = kind.schema, deviceId, start, end,
+            type = Collect::deviceType(kind, forPhone)](qint64 page) {
+        return CollectApi::exportQuery(code, schema, deviceId, start, end, page, CollectApi::ExportPageSize, type);
     };
 }
 

@@ -57,7 +57,8 @@ QVariantList cells(const CollectKind &kind, const CollectRow &row);
 // lacks a page is never written.
 QCoro::Task<Outcome> run(const CollectKind &kind, PageFetch fetch, QString path, std::shared_ptr<Control> control);
 
-// The fetch of the kind's export query for a device and range.
-PageFetch exportQuery(const CollectKind &kind, qint64 deviceId, qint64 start, qint64 end);
+// The fetch of the kind's export query for a device and range (a phone's, for a kind whose paths
+// tell the device type, when `forPhone`).
+PageFetch exportQuery(const CollectKind &kind, qint64 deviceId, qint64 start, qint64 end, bool forPhone = false);
 
 } // namespace CollectExport

@@ -49,6 +49,9 @@ const QList<CollectKind> &kinds()
         out += pinterestKinds();
         out += webKinds();
         out += youtubeKinds();
+        out += searchKinds();
+        out += youtubeContactKinds();
+        out += whatsappNumberKinds();
         out += vkKinds();
         out += redditKinds();
         out += tiktokKinds();
@@ -56,6 +59,16 @@ const QList<CollectKind> &kinds()
         return out;
     }();
     return all;
+}
+
+std::optional<bool> deviceType(const CollectKind &kind, bool forPhone)
+{
+    switch (kind.deviceSegment) {
+    case DeviceSegment::None: return std::nullopt;
+    case DeviceSegment::ForPhone: return forPhone;
+    case DeviceSegment::Browser: return false;
+    }
+    return std::nullopt;
 }
 
 const CollectKind *kind(const QString &code)

@@ -105,6 +105,20 @@ struct CellTask
     MessageText label = nullptr; // the button's text; none: the message icon alone
 };
 
+// Whether the preset, list and export paths of a kind say after the device id what the device is.
+enum class DeviceSegment {
+    None,     // they do not
+    ForPhone, // "true" on a phone's page, "false" on a browser device's
+    Browser,  // always "false"
+};
+
+// A widget the list puts over the cells of the column headed `label` (a strip of link buttons).
+struct CellWidget
+{
+    MessageText label;
+    std::function<QWidget *(const CollectRow &)> make;
+};
+
 struct CollectKind
 {
     QString code;  // the kind code: the path segment of the calls and of the routes
@@ -138,6 +152,19 @@ struct CollectKind
     QList<CellTask> cellTasks{};
     // The route page's name where it does not follow the stem (a phone's page).
     QString shellName{};
+    DeviceSegment deviceSegment = DeviceSegment::None;
+    // A fifth tab made anew each time it is chosen and dropped when another tab is (a keyword
+    // builder that starts empty every time). It is given the job page, which outlives it: what the
+    // tab should keep between two visits it keeps there. Its label is `extraTabLabel`.
+    std::function<QWidget *(qint64 deviceId, QWidget *job)> freshTab{};
+    // Work done once as a job page of the kind opens, before it is first shown.
+    std::function<void()> prepare{};
+    // The route page has a menu that deletes the browser device, after a confirmation.
+    bool deleteDeviceMenu = false;
+    // The export form's button is a download icon without its label.
+    bool exportIconOnly = false;
+    QList<CellWidget> cellWidgets{};
+    int idWidth = 120; // the "ID" column's width
 
     QString shellScreen() const
     {
@@ -146,6 +173,9 @@ struct CollectKind
     QString jobScreen() const { return jobName.isEmpty() ? QStringLiteral("%1Page").arg(stem) : jobName; }
     QString listScreen() const { return listName.isEmpty() ? QStringLiteral("%1ListPage").arg(stem) : listName; }
 };
+
+// The device type the kind's paths carry on a page (a phone's page when `forPhone`), if any.
+std::optional<bool> deviceType(const CollectKind &kind, bool forPhone);
 
 // Every kind the engine knows, by kind code, in table order.
 const QList<CollectKind> &kinds();
@@ -161,6 +191,9 @@ QList<CollectKind> linkedinKinds();
 QList<CollectKind> pinterestKinds();
 QList<CollectKind> webKinds();
 QList<CollectKind> youtubeKinds();
+QList<CollectKind> searchKinds();
+QList<CollectKind> youtubeContactKinds();
+QList<CollectKind> whatsappNumberKinds();
 QList<CollectKind> vkKinds();
 QList<CollectKind> redditKinds();
 QList<CollectKind> tiktokKinds();

@@ -76,6 +76,20 @@ MV_COLLECT_NAMES(WhatsappGroupInvalid, "whatsapp_group_valid")
 MV_COLLECT_NAMES(ShopeeStoreLink, "shopee_store_link")
 MV_COLLECT_NAMES(YoutubeVideoLink, "youtube_video_link")
 MV_COLLECT_NAMES(YoutubeVideoPosts, "youtube_video_posts")
+MV_COLLECT_NAMES(YoutubeCommentUser, "youtube_comment_user")
+MV_COLLECT_NAMES(YoutubeUserLink, "youtube_user_link")
+MV_COLLECT_NAMES(YoutubeAccount, "youtube_account")
+MV_COLLECT_NAMES(WhatsAppUserDetect, "whatsapp_user_detect")
+MV_COLLECT_NAMES(WhatsAppUserReg, "whatsapp_user_reg")
+MV_COLLECT_NAMES(Google, "google")
+MV_COLLECT_NAMES(Yandex, "yandex")
+// The rows of the search kinds under the names their code speaks of.
+using QueryGoogleModel = CollectRow;
+using QueryYandexModel = CollectRow;
+using QueryGoogleMapModel = CollectRow;
+using QueryYandexMapModel = CollectRow;
+using QueryYoutubeAccountModel = CollectRow;
+using WhatsappUserDetectModel = CollectRow;
 
 // The user rows the LinkedIn and Pinterest user kinds share, and the post search's row.
 using LinkedinUserModel = CollectRow;

@@ -243,6 +243,10 @@ QList<CollectKind> tiktokKinds()
         .isAndroid = true,
         .shellName = QStringLiteral("AndroidTiktokSendableUserPage"),
     };
+    // The search's export form offers the download icon alone.
+    for (CollectKind &kind : out)
+        if (kind.code == QLatin1String("tiktok_account"))
+            kind.exportIconOnly = true;
     return out;
 }
 

@@ -117,6 +117,10 @@ QList<CollectKind> xThreadsKinds()
         .jobName = QStringLiteral("SearchThreadLastPage"),
         .listName = QStringLiteral("ThreadLastListPage"),
     };
+    // The search's export form offers the download icon alone.
+    for (CollectKind &kind : out)
+        if (kind.code == QLatin1String("thread_last"))
+            kind.exportIconOnly = true;
     return out;
 }
 

@@ -14,7 +14,14 @@
 #include "page/task/task_screens.h"
 #include "util/store/settings.h"
 
+#include "kit/collect/key_gen_box.h"
+#include "kit/collect/map_points_box.h"
+#include "model/country_model.h"
+
 #include <QAction>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QToolButton>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCryptographicHash>
@@ -106,6 +113,29 @@ TEST_F(CollectShot, Save)
             if (widget->objectName() == QLatin1String("collectCalendar") && widget->isVisible())
                 Q_EMIT static_cast<QCalendarWidget *>(widget)->activated(QDate(2026, 1, 1));
         MvTest::spin(std::chrono::milliseconds(200));
+    }
+    // The fifth tab of the kinds that have one: the builder filled in, the points of a country.
+    if (job->tabs()->count() > 4) {
+        job->selectTab(4);
+        MvTest::spin(std::chrono::milliseconds(300));
+        if (auto *builder = dynamic_cast<KeyGenBox *>(job->freshTab())) {
+            builder->siteButtons().at(0)->click();
+            builder->includeField()->setText(QStringLiteral("bakery"));
+            builder->shortLinkButton()->click();
+            builder->excludeField()->setText(QStringLiteral("jobs hiring"));
+            builder->setDialCode(60);
+        }
+        if (auto *points = dynamic_cast<MapPointsBox *>(job->freshTab())) {
+            CountryModel malaysia;
+            malaysia.id = 458;
+            malaysia.nameEn = QStringLiteral("Malaysia");
+            malaysia.codeEn = QStringLiteral("MY");
+            malaysia.latitude = 4.2;
+            malaysia.longitude = 101.97;
+            points->choose(malaysia);
+        }
+        MvTest::spin(std::chrono::milliseconds(400));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(prefix + QStringLiteral("_tab5.png"))));
     }
     if (!groupMembers)
         return;

@@ -149,6 +149,10 @@ TEST(CollectTiktokX, EveryKindReadsAsItsTable)
     }
     EXPECT_EQ(Collect::kind(QStringLiteral("thread_last"))->exportTabLabel, &S::export_);
     EXPECT_TRUE(Collect::kind(QStringLiteral("tiktok_sendable_user"))->isAndroid);
+    // The two searches' export forms offer the download icon alone.
+    EXPECT_TRUE(Collect::kind(QStringLiteral("tiktok_account"))->exportIconOnly);
+    EXPECT_TRUE(Collect::kind(QStringLiteral("thread_last"))->exportIconOnly);
+    EXPECT_FALSE(Collect::kind(QStringLiteral("twitter_last"))->exportIconOnly);
 }
 
 // The rows read under their kinds' rules: only the TikTok user row lets its account be missing; a

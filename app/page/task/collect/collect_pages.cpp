@@ -4,7 +4,10 @@
 
 #include "kit/chat/media_views.h"
 #include "kit/collect/collect_export.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "kit/toast/call_then_toast.h"
+#include "service/launcher/browser_device_ops.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/list/sub_screen_stack.h"
@@ -35,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPixmap>
 #include <QProgressDialog>
@@ -52,7 +56,7 @@ namespace {
 
 QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 deviceId, CollectListPage *host)
 {
-    Column<CollectRow> id = Cols::id<CollectRow>([](const CollectRow &row) { return row.id(); }, 120);
+    Column<CollectRow> id = Cols::id<CollectRow>([](const CollectRow &row) { return row.id(); }, kind.idWidth);
     id.numeric = false;
     // The row's delete button sits at the right of the cell, the number at its left.
     id.look = [](const CollectRow &, int role) {
@@ -144,11 +148,18 @@ JobClock JobClock::timers()
 }
 
 CollectListPage::CollectListPage(const CollectKind &kind, qint64 deviceId, QWidget *parent)
+    : CollectListPage(kind, deviceId, false, parent)
+{
+}
+
+CollectListPage::CollectListPage(const CollectKind &kind, qint64 deviceId, bool forPhone, QWidget *parent)
     : ListPage<CollectRow>(
           {.title = nullptr,
-           .fetch = [code = kind.code, schema = kind.schema, deviceId](int page, int, int cacheAge)
+           .fetch = [code = kind.code, schema = kind.schema, deviceId,
+                     type = Collect::deviceType(kind, forPhone)](int page, int, int cacheAge)
                -> QCoro::Task<PageAnswer<CollectRow>> {
-               const ApiPage<CollectRow> answer = co_await CollectApi::query(code, schema, deviceId, page, cacheAge);
+               const ApiPage<CollectRow> answer =
+                   co_await CollectApi::query(code, schema, deviceId, page, cacheAge, type);
                co_return PageAnswer<CollectRow>{answer.ok, answer.msg, answer.list, int(answer.total)};
            },
            .columns = collectColumnsOf(kind, deviceId, this),
@@ -213,6 +224,14 @@ void CollectListPage::placeCellWidgets()
                 placeTaskButton(r, first + at, task);
         }
         for (int c = 0; c < columns.size(); ++c) {
+            const Collect::CellWidget *own = nullptr;
+            for (const Collect::CellWidget &one : m_kind.cellWidgets)
+                if (one.label == columns.at(c).label)
+                    own = &one;
+            if (own) {
+                view->setIndexWidget(model()->index(r, first + c), own->make(row));
+                continue;
+            }
             if (columns.at(c).copy) {
                 if (columns.at(c).copy->text) // else the room of a task button
                     placeCopyButton(r, first + c, *columns.at(c).copy);
@@ -324,9 +343,16 @@ QCoro::Task<> CollectListPage::removeRow(qint64 id)
 }
 
 CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, JobClock clock, QWidget *parent)
+    : CollectJobPage(kind, deviceId, false, std::move(clock), parent)
+{
+}
+
+CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool forPhone, JobClock clock,
+                               QWidget *parent)
     : QWidget(parent)
     , m_kind(kind)
     , m_id(deviceId)
+    , m_forPhone(forPhone)
     , m_clock(std::move(clock))
 {
     askPath = [this](const QString &proposed) {
@@ -385,7 +411,7 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, JobCloc
     m_tabs->addTab(S::data());
     m_tabs->addTab(S::log());
     m_tabs->addTab(kind.exportTabLabel ? kind.exportTabLabel() : S::betchDeal());
-    if (kind.extraTab)
+    if (kind.extraTab || kind.freshTab)
         m_tabs->addTab(kind.extraTabLabel ? kind.extraTabLabel() : QString());
     m_tabs->setCurrentIndex(m_tab);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) { selectTab(index); });
@@ -407,10 +433,18 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, JobCloc
     m_pages->addWidget(exportForm());
     if (kind.extraTab)
         m_pages->addWidget(kind.extraTab(deviceId));
+    if (kind.freshTab) {
+        auto *freshPage = new QWidget;
+        new QVBoxLayout(freshPage);
+        freshPage->layout()->setContentsMargins(0, 0, 0, 0);
+        m_pages->addWidget(freshPage);
+    }
     m_body->hide();
 
     // At once from what the client stored within a week, then fresh within 5 s, then every 5 s.
     loadQueueData(604800);
+    if (kind.prepare)
+        kind.prepare();
     m_clock.once(300, this, [this] { loadQueueData(5); });
     m_clock.every(PollMs, this, [this] { loadQueueData(0); });
 }
@@ -425,7 +459,8 @@ QCoro::Task<> CollectJobPage::loadQueueData(qint64 cacheAge)
     const std::weak_ptr<int> alive = m_alive;
     const qint64 sequence = ++m_sequence;
     const QString code = m_kind.code;
-    const CollectApi::Preset answer = co_await CollectApi::preset(code, m_id, cacheAge);
+    const std::optional<bool> type = Collect::deviceType(m_kind, m_forPhone);
+    const CollectApi::Preset answer = co_await CollectApi::preset(code, m_id, cacheAge, type);
     if (alive.expired())
         co_return;
     if (!answer.ok) {
@@ -481,6 +516,9 @@ void CollectJobPage::redraw()
 void CollectJobPage::selectTab(int index)
 {
     m_tab = index < 0 ? 0 : index;
+    // Any value past the last tab shows the last one.
+    if (m_tab >= m_tabs->count())
+        m_tab = m_tabs->count() - 1;
     if (m_tabs->currentIndex() != m_tab)
         m_tabs->setCurrentIndex(m_tab);
     showTab();
@@ -511,11 +549,22 @@ void CollectJobPage::showTab()
     // The list is made on each entry into the Data tab, and goes when another tab is chosen.
     QWidget *dataPage = m_pages->widget(1);
     if (m_tab == 1 && !m_list) {
-        m_list = new CollectListPage(m_kind, m_id);
+        m_list = new CollectListPage(m_kind, m_id, m_forPhone);
         dataPage->layout()->addWidget(m_list);
     } else if (m_tab != 1 && m_list) {
         m_list->deleteLater();
         m_list = nullptr;
+    }
+    // The kind's fresh tab is likewise made on each entry, so it starts from nothing every time.
+    if (!m_kind.freshTab)
+        return;
+    const bool onFresh = m_tab >= 4;
+    if (onFresh && !m_fresh) {
+        m_fresh = m_kind.freshTab(m_id, this);
+        m_pages->widget(4)->layout()->addWidget(m_fresh);
+    } else if (!onFresh && m_fresh) {
+        m_fresh->deleteLater();
+        m_fresh = nullptr;
     }
 }
 
@@ -571,7 +620,8 @@ QCoro::Task<> CollectJobPage::startStop()
         co_return;
     const bool stop = running();
     const std::weak_ptr<int> alive = m_alive;
-    const ApiResult result = co_await TaskApi::apiQueueStaueChange(m_queue->id, stop ? 0 : 1, m_id, m_kind.isAndroid);
+    const bool phone = m_kind.isAndroid || m_forPhone;
+    const ApiResult result = co_await TaskApi::apiQueueStaueChange(m_queue->id, stop ? 0 : 1, m_id, phone);
     if (alive.expired())
         co_return;
     if (!result.ok) {
@@ -608,8 +658,14 @@ QWidget *CollectJobPage::exportForm()
     field(&S::eat, &S::eat, m_endField);
     auto *row = new QHBoxLayout;
     // The download arrow of the style: the fonts of many systems lack a download glyph.
-    auto *exportButton = new QPushButton(form->style()->standardIcon(QStyle::SP_ArrowDown), S::export_(), form);
+    auto *exportButton = new QPushButton(form->style()->standardIcon(QStyle::SP_ArrowDown),
+                                         m_kind.exportIconOnly ? QString() : S::export_(), form);
     exportButton->setObjectName(QStringLiteral("collectExport"));
+    if (m_kind.exportIconOnly) {
+        exportButton->setToolTip(S::export_());
+        exportButton->setIconSize(QSize(38, 38));
+        exportButton->setFixedWidth(200);
+    }
     connect(exportButton, &QPushButton::clicked, this, [this] {
         const QString proposed = CollectExport::proposedName(m_kind, m_task ? m_task->taskCmd : QString(),
                                                              m_task.has_value(), m_startField->text());
@@ -705,7 +761,7 @@ QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
     };
     dialog->show();
     const CollectExport::Outcome outcome = co_await CollectExport::run(
-        m_kind, CollectExport::exportQuery(m_kind, m_id, start, end), path, control);
+        m_kind, CollectExport::exportQuery(m_kind, m_id, start, end, m_forPhone), path, control);
     if (dialog)
         dialog->close();
     switch (outcome.state) {
@@ -730,8 +786,10 @@ QCoro::Task<> CollectJobPage::handOff(Collect::BatchButton button)
     }
     // A hand-off without a single target would make an empty batch job: counted first.
     const std::weak_ptr<int> alive = m_alive;
-    const ApiPage<CollectRow> count = co_await CollectApi::exportQuery(m_kind.code, m_kind.schema, m_id, start, end, 1,
-                                                                       m_kind.exportTakesNum ? 10 : CollectApi::ExportPageSize);
+    const qint64 countSize = m_kind.exportTakesNum ? 10 : CollectApi::ExportPageSize;
+    const std::optional<bool> type = Collect::deviceType(m_kind, m_forPhone);
+    const ApiPage<CollectRow> count =
+        co_await CollectApi::exportQuery(m_kind.code, m_kind.schema, m_id, start, end, 1, countSize, type);
     if (alive.expired())
         co_return;
     if (!count.ok) {
@@ -787,6 +845,19 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
     m_clear->setText(S::cleanData());
     connect(m_clear, &QToolButton::clicked, this, [this] { clearAll(); });
     bar->addWidget(m_clear);
+    if (kind.deleteDeviceMenu) {
+        m_deviceMenu = new QToolButton(m_bar);
+        m_deviceMenu->setObjectName(QStringLiteral("collectDeviceMenu"));
+        m_deviceMenu->setText(QStringLiteral("⋮"));
+        m_deviceMenu->setPopupMode(QToolButton::InstantPopup);
+        m_deviceMenu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+        auto *menu = new QMenu(m_deviceMenu);
+        QAction *remove = menu->addAction(Icons::faIcon(CollectTrashGlyph, 14, Theme::Danger), S::delete_());
+        remove->setObjectName(QStringLiteral("collectDeleteDevice"));
+        connect(remove, &QAction::triggered, this, [this] { deleteDevice(); });
+        m_deviceMenu->setMenu(menu);
+        bar->addWidget(m_deviceMenu);
+    }
     root->addWidget(m_bar);
     if (kind.deviceShell) {
         m_empty = new QWidget(this);
@@ -819,6 +890,7 @@ void CollectShellPage::followDevice()
     const std::optional<BrowserModel> device = m_id != 0 && !m_kind.isAndroid ? Boxes::browsers().find(m_id)
                                                                                : std::nullopt;
     // A phone's id names no browser device, whose task list "Task[RPA]" opens.
+    m_device = device;
     m_task->setVisible(device.has_value());
     if (!m_kind.deviceShell)
         return;
@@ -832,6 +904,18 @@ void CollectShellPage::followDevice()
     }
     if (m_job)
         m_job->setVisible(device.has_value());
+}
+
+QCoro::Task<> CollectShellPage::deleteDevice()
+{
+    QPointer<CollectShellPage> self(this);
+    const bool yes = co_await ConfirmDialog::ask(this, S::notice(), S::deviceDeal(), S::delete_());
+    // The device the page showed when the menu was used; the company queue (id 0) has none.
+    if (!yes || !self || !m_device)
+        co_return;
+    const BrowserModel removed = *m_device;
+    const auto remove = [removed] { return BrowserExt::deleteDeviceNoTip(removed); };
+    co_await CallToast::answer(this, remove, {.okText = &S::success});
 }
 
 QCoro::Task<> CollectShellPage::clearAll()
@@ -851,7 +935,13 @@ void registerCollectScreens(ScreenRegistry &registry)
         const CollectKind *one = &kind;
         const auto id = [](const RouteState &s) { return s.arguments.value(QStringLiteral("deviceId")).toLongLong(); };
         registry.add(kind.shellScreen(), [one, id](const RouteState &s) { return new CollectShellPage(*one, id(s)); });
-        registry.add(kind.jobScreen(), [one, id](const RouteState &s) { return new CollectJobPage(*one, id(s)); });
-        registry.add(kind.listScreen(), [one, id](const RouteState &s) { return new CollectListPage(*one, id(s)); });
+        // A phone's page (a phone's map search) says so with `isAndroid`.
+        const auto phone = [](const RouteState &s) { return s.arguments.value(QStringLiteral("isAndroid")).toBool(); };
+        registry.add(kind.jobScreen(), [one, id, phone](const RouteState &s) {
+            return new CollectJobPage(*one, id(s), phone(s));
+        });
+        registry.add(kind.listScreen(), [one, id, phone](const RouteState &s) {
+            return new CollectListPage(*one, id(s), phone(s));
+        });
     }
 }

@@ -4,6 +4,7 @@
 
 #include "kit/collect/collect_kind.h"
 #include "kit/list/list_page.h"
+#include "model/browser_model.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -43,6 +44,8 @@ class CollectListPage : public ListPage<CollectRow>
 {
 public:
     CollectListPage(const CollectKind &kind, qint64 deviceId, QWidget *parent = nullptr);
+    // The list of a phone's rows, for a kind whose paths tell the device type.
+    CollectListPage(const CollectKind &kind, qint64 deviceId, bool forPhone, QWidget *parent = nullptr);
     ~CollectListPage() override;
 
     // Deletes one row (its ID cell's button): no confirmation, then the page again, fresh.
@@ -72,6 +75,9 @@ public:
 
     CollectJobPage(const CollectKind &kind, qint64 deviceId, JobClock clock = JobClock::timers(),
                    QWidget *parent = nullptr);
+    // The job of a phone (`forPhone`) or of a browser device, for a kind whose paths tell which.
+    CollectJobPage(const CollectKind &kind, qint64 deviceId, bool forPhone, JobClock clock = JobClock::timers(),
+                   QWidget *parent = nullptr);
     ~CollectJobPage() override;
 
     // The one load: the preset call with the cache age, then the stored state and a redraw.
@@ -91,6 +97,9 @@ public:
     CollectListPage *list() const { return m_list; }
     QListWidget *logList() const { return m_log; }
     QTabBar *tabs() const { return m_tabs; }
+    bool forPhone() const { return m_forPhone; }
+    // The kind's fifth tab while it is shown (made anew on each visit).
+    QWidget *freshTab() const { return m_fresh; }
     const std::optional<CompanyQueueTaskModel> &queueTask() const { return m_task; }
     // An edit of the settings form: saved after SaveRestMs without another edit.
     void settingsChanged(const QString &config);
@@ -108,6 +117,7 @@ private:
 
     const CollectKind &m_kind;
     qint64 m_id;
+    bool m_forPhone = false;
     JobClock m_clock;
     std::optional<CompanyQueueGroupModel> m_queue;
     std::optional<CompanyQueueTaskModel> m_task;
@@ -131,6 +141,7 @@ private:
     QWidget *m_settingPage = nullptr;
     QPointer<TaskCommonConfig> m_form;
     CollectListPage *m_list = nullptr;
+    QPointer<QWidget> m_fresh;
     QListWidget *m_log = nullptr;
     QLineEdit *m_startField = nullptr;
     QLineEdit *m_endField = nullptr;
@@ -152,6 +163,10 @@ public:
     QCoro::Task<> clearAll();
 
     QToolButton *settingsButton() const { return m_settings; }
+    // The menu that deletes the browser device, for the kinds that offer it; null otherwise.
+    QToolButton *deviceMenuButton() const { return m_deviceMenu; }
+    // "Delete" of that menu: asks first, then deletes the device the page showed, if any.
+    QCoro::Task<> deleteDevice();
     QLabel *titleLabel() const { return m_title; }
     // The "please select one" state of a device-titled page without its device.
     QWidget *emptyState() const { return m_empty; }
@@ -171,6 +186,8 @@ private:
     QToolButton *m_task = nullptr;
     QToolButton *m_settings = nullptr;
     QToolButton *m_clear = nullptr;
+    QToolButton *m_deviceMenu = nullptr;
+    std::optional<BrowserModel> m_device; // as the box held it when the page was last drawn
 };
 
 // Registers the three screens of every kind under their names.

@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "key_gen_box.h"
+
+#include "generated/l10n.h"
+#include "kit/pick/picker_field.h"
+#include "kit/pick/picker_kinds.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "model/country_model.h"
+
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace KeyGen {
+
+const QList<QString> &sitePresets()
+{
+    static const QList<QString> sites = {
+        QStringLiteral("facebook.com"),  QStringLiteral("tiktok.com"),    QStringLiteral("reddit.com"),
+        QStringLiteral("x.com"),         QStringLiteral("youtube.com"),   QStringLiteral("instagram.com"),
+        QStringLiteral("pinterest.com"), QStringLiteral("snapchat.com"),  QStringLiteral("linkedin.com"),
+        QStringLiteral("threads.com"),   QStringLiteral("vk.com"),
+    };
+    return sites;
+}
+
+QString countKey(const QString &site, const QString &include, const QString &exclude, std::optional<qint64> dialCode)
+{
+    const QString code = dialCode ? QString::number(*dialCode) : QString();
+    QString query;
+    if (!site.isEmpty())
+        query += QStringLiteral("site:") + site + QLatin1Char(' ');
+    QString in = include;
+    QStringList pieces = include.split(QLatin1Char(' '));
+    if (pieces.contains(ShortLinkHost)) {
+        // The dial code goes into the short links themselves.
+        if (!code.isEmpty()) {
+            for (QString &piece : pieces)
+                if (piece == ShortLinkHost)
+                    piece = ShortLinkHost + QLatin1Char('/') + code;
+            in = pieces.join(QLatin1Char(' '));
+        }
+    } else if (!code.isEmpty()) {
+        in = QStringLiteral("\"+") + code + QStringLiteral("\" ") + include;
+    }
+    if (!in.isEmpty())
+        query += QStringLiteral("intext:") + in + QLatin1Char(' ');
+    if (!exclude.isEmpty())
+        for (const QString &piece : exclude.split(QLatin1Char(' ')))
+            query += QLatin1Char('-') + piece + QLatin1Char(' ');
+    return query.trimmed();
+}
+
+std::optional<QString> withHost(const QString &include, const QString &host)
+{
+    if (include.trimmed() == host || include.split(QLatin1Char(' ')).contains(host))
+        return std::nullopt;
+    return include + QLatin1Char(' ') + host;
+}
+
+} // namespace KeyGen
+
+namespace {
+
+struct KeyGenLogo
+{
+    const char *mark;
+    const char *colour;
+};
+
+// The platforms' marks, in the order of the presets.
+const KeyGenLogo KeyGenLogos[] = {{"f", "#1877f2"},  {"♪", "#111111"}, {"r", "#ff4500"}, {"X", "#000000"},
+                                  {"▶", "#ff0000"},  {"◎", "#c13584"}, {"P", "#e60023"}, {"👻", "#fffc00"},
+                                  {"in", "#0a66c2"}, {"@", "#101010"}, {"vk", "#0077ff"}};
+
+constexpr char32_t KeyGenCopyGlyph = 0xF0C5;
+
+QLineEdit *keyGenField(QWidget *parent, bool centred)
+{
+    auto *field = new QLineEdit(parent);
+    field->setClearButtonEnabled(false);
+    if (centred)
+        field->setAlignment(Qt::AlignCenter);
+    return field;
+}
+
+} // namespace
+
+KeyGenBox::KeyGenBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("KeyGenBox"));
+    auto *outer = new QHBoxLayout(this);
+    auto *holder = new QWidget(this);
+    holder->setFixedWidth(460);
+    auto *column = new QVBoxLayout(holder);
+    outer->addWidget(holder);
+    outer->addStretch(1);
+
+    PickerFieldSpec<CountryModel> spec{
+        .single = true,
+        .label = S::limitCountry(),
+        .hint = S::selectCountry(),
+        .id = [](const CountryModel &c) { return QVariant(c.id); },
+        .chip = [](const CountryModel &c) {
+            return QLocale().language() == QLocale::Chinese && !c.nameCn.isEmpty() ? c.nameCn : c.nameEn;
+        },
+        .picker = [](QVariantList preselected) {
+            QList<qint64> ids;
+            for (const QVariant &id : preselected)
+                ids << id.toLongLong();
+            return PickerKinds::get().countries(Selectors::CountryKind::Country, ids, true);
+        },
+    };
+    QPointer<KeyGenBox> self(this);
+    spec.changed = [self](const QList<CountryModel> &chosen) {
+        if (self)
+            self->setDialCode(chosen.isEmpty() ? std::nullopt : std::optional<qint64>(chosen.first().code));
+    };
+    m_country = pickerField(std::move(spec), holder);
+    column->addWidget(m_country);
+
+    // A labelled line with its field and a clear button.
+    const auto row = [this, holder, column](MessageText label, QLineEdit *&field, bool centred) {
+        auto *line = new QHBoxLayout;
+        auto *name = new QLabel(label(), holder);
+        name->setMinimumWidth(120);
+        line->addWidget(name);
+        field = keyGenField(holder, centred);
+        connect(field, &QLineEdit::textEdited, this, [this] { compose(); });
+        line->addWidget(field, 1);
+        auto *clear = new QToolButton(holder);
+        clear->setObjectName(QStringLiteral("keyGenClear"));
+        clear->setText(QStringLiteral("✕"));
+        clear->setAutoRaise(true);
+        QLineEdit *target = field;
+        connect(clear, &QToolButton::clicked, this, [this, target] {
+            target->clear();
+            compose();
+        });
+        line->addWidget(clear);
+        column->addLayout(line);
+    };
+    row(&S::limitWebsite, m_site, true);
+
+    auto *logos = new QScrollArea(holder);
+    logos->setFrameShape(QFrame::NoFrame);
+    logos->setFixedHeight(48);
+    logos->setWidgetResizable(true);
+    logos->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *logoRow = new QWidget;
+    auto *logoLine = new QHBoxLayout(logoRow);
+    logoLine->setContentsMargins(0, 2, 0, 2);
+    logoLine->addStretch(1);
+    for (qsizetype i = 0; i < KeyGen::sitePresets().size(); ++i) {
+        const QString site = KeyGen::sitePresets().at(i);
+        auto *logo = new QToolButton(logoRow);
+        logo->setObjectName(QStringLiteral("keyGenSite"));
+        logo->setText(QString::fromUtf8(KeyGenLogos[i].mark));
+        logo->setToolTip(site);
+        logo->setFixedSize(32, 32);
+        logo->setCursor(Qt::PointingHandCursor);
+        const QString colour = QString::fromLatin1(KeyGenLogos[i].colour);
+        logo->setStyleSheet(QStringLiteral("QToolButton { border-radius: 16px; background: %1; color: %2;"
+                                           " font-weight: bold; }")
+                                .arg(colour, colour == QLatin1String("#fffc00") ? QStringLiteral("black")
+                                                                                : QStringLiteral("white")));
+        connect(logo, &QToolButton::clicked, this, [this, site] {
+            m_site->setText(site);
+            compose();
+        });
+        logoLine->addWidget(logo);
+        m_sites << logo;
+    }
+    logos->setWidget(logoRow);
+    column->addWidget(logos);
+
+    row(&S::includeTxt, m_include, false);
+    auto *hosts = new QHBoxLayout;
+    hosts->addStretch(1);
+    const auto hostButton = [this, holder, hosts](const QString &text, const QString &host) {
+        auto *button = new QToolButton(holder);
+        button->setText(text);
+        button->setToolTip(host);
+        button->setAutoRaise(true);
+        button->setStyleSheet(QStringLiteral("QToolButton { color: #1e88e5; }"));
+        connect(button, &QToolButton::clicked, this, [this, host] { addHost(host); });
+        hosts->addWidget(button);
+        return button;
+    };
+    m_groupLink = hostButton(QStringLiteral("Wa Group Link"), KeyGen::GroupLinkHost);
+    m_shortLink = hostButton(QStringLiteral("Wa Link"), KeyGen::ShortLinkHost);
+    column->addLayout(hosts);
+    row(&S::exincludeTxt, m_exclude, false);
+
+    auto *card = new QFrame(holder);
+    card->setObjectName(QStringLiteral("keyGenCard"));
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setMinimumHeight(60);
+    auto *cardLine = new QVBoxLayout(card);
+    m_queryLabel = new QLabel(card);
+    m_queryLabel->setObjectName(QStringLiteral("keyGenQuery"));
+    m_queryLabel->setWordWrap(true);
+    m_queryLabel->setTextFormat(Qt::PlainText);
+    m_queryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cardLine->addWidget(m_queryLabel);
+    column->addWidget(card);
+    m_copy = new QToolButton(holder);
+    m_copy->setObjectName(QStringLiteral("keyGenCopy"));
+    m_copy->setIcon(Icons::faIcon(KeyGenCopyGlyph, 18, Theme::Primary));
+    m_copy->setIconSize(QSize(22, 22));
+    m_copy->setToolTip(S::copySuccess());
+    connect(m_copy, &QToolButton::clicked, this, [this] { copy(); });
+    column->addWidget(m_copy, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+}
+
+void KeyGenBox::setDialCode(std::optional<qint64> code)
+{
+    m_dialCode = code;
+    compose();
+}
+
+void KeyGenBox::compose()
+{
+    m_query = KeyGen::countKey(m_site->text(), m_include->text(), m_exclude->text(), m_dialCode);
+    m_queryLabel->setText(m_query);
+}
+
+void KeyGenBox::addHost(const QString &host)
+{
+    const std::optional<QString> include = KeyGen::withHost(m_include->text(), host);
+    if (!include)
+        return;
+    m_include->setText(*include);
+    compose();
+}
+
+void KeyGenBox::copy()
+{
+    Tools::showOkToast(S::copySuccess(), {.context = this});
+    if (m_query.isEmpty())
+        return; // an empty query never replaces what the clipboard holds
+    QGuiApplication::clipboard()->setText(m_query);
+    // "Success" once the clipboard has the text, while the builder is still shown.
+    QPointer<KeyGenBox> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->isVisible())
+            Tools::showOkToast(S::success(), {.context = self.data()});
+    });
+}
