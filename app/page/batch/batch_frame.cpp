@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_frame.h"
 
+#include "batch_targets.h"
 #include "facebook_last_post_page.h"
 #include "kit/widgets/line_number_edit.h"
 
@@ -52,6 +53,7 @@ constexpr char32_t BatchCalendarGlyph = 0xF133; // "calendar"
 constexpr char32_t BatchTagGlyph = 0xF02B;      // "tag"
 constexpr char32_t BatchChatGlyph = 0xF075;     // "comment"
 constexpr char32_t BatchCopyGlyph = 0xF0C5;     // "copy"
+constexpr char32_t BatchRefreshGlyph = 0xF021;  // "arrows-rotate"
 constexpr int BatchLeftWidth = 420;
 const QString BatchTimeFormat = QStringLiteral("HH:mm");
 
@@ -314,7 +316,15 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     rule->setObjectName(QStringLiteral("VerticalRule"));
     rule->setFrameShape(QFrame::VLine);
     body->addWidget(rule);
-    body->addWidget(buildRight(), 1);
+    QWidget *chooser = buildRight();
+    if (m_spec.ownTargets) {
+        // The targets carry their accounts: their list stands where the devices would.
+        chooser->hide();
+        m_ownList = new BatchTargetList(*m_spec.ownTargets, m_spec.selectAll, this);
+        body->addWidget(m_ownList, 1);
+    } else {
+        body->addWidget(chooser, 1);
+    }
     column->addLayout(body, 1);
 
     retranslate();
@@ -340,6 +350,8 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
         if (self->m_spec.leadFed)
             self->loadLeadCount();
         self->loadKind();
+        if (self->m_ownList)
+            self->m_ownList->load(3600);
     });
 }
 
@@ -359,6 +371,15 @@ QWidget *BatchFrame::buildTitleBar()
         m_copyLastPost->setObjectName(QStringLiteral("copyLastPostButton"));
         connect(m_copyLastPost, &QToolButton::clicked, this, [this] { copyLastPost(); });
         row->addWidget(m_copyLastPost);
+    }
+    if (m_spec.ownTargets && m_spec.ownTargets->refresh) {
+        m_refresh = ToolButtons::titleBar(QString(), BatchRefreshGlyph, bar);
+        m_refresh->setObjectName(QStringLiteral("refreshButton"));
+        connect(m_refresh, &QToolButton::clicked, this, [this] {
+            if (m_ownList)
+                m_ownList->refresh();
+        });
+        row->addWidget(m_refresh);
     }
     m_jobs = ToolButtons::titleBar(QString(), BatchLayersGlyph, bar);
     m_jobs->setObjectName(QStringLiteral("jobsButton"));
@@ -402,7 +423,7 @@ QWidget *BatchFrame::buildLeft()
     cardText->addWidget(m_countNote);
     cardRow->addLayout(cardText, 1);
     column->addWidget(card);
-    card->setVisible(m_spec.targetEditor);
+    card->setVisible(m_spec.targetEditor || m_spec.targetsOf);
 
     // The targets; a lead-fed screen has none to type.
     auto *targetBox = new QWidget(left);
@@ -473,6 +494,10 @@ QWidget *BatchFrame::buildLeft()
     connect(m_form.state, &FormState::fieldChanged, this, [this](const QString &id) {
         if (id == QLatin1String("runMode"))
             redrawCounts();
+        if (m_spec.targetsOf)
+            countTargets();
+        if (m_spec.rememberOnChange && m_spec.remember)
+            m_spec.remember(m_command, m_form.value());
     });
     return left;
 }
@@ -544,18 +569,23 @@ FormSpec BatchFrame::formSpec() const
                                             .kind = FieldKind::Custom,
                                             .def = m_spec.daily,
                                             .span = true,
-                                            .make = batchNumberRow(QStringLiteral("dailyField"), &S::daySendNum)}}};
-    spec.sections << FormSection{&S::dayActivityDuring,
-                                 {FieldSpec{.id = QStringLiteral("window"),
-                                            .kind = FieldKind::TimeRange,
-                                            .def = QJsonArray{batchTimeText(32400), batchTimeText(82800)},
-                                            .span = true},
-                                  FieldSpec{.id = QStringLiteral("startDay"),
-                                            .labelKey = &S::startDay,
-                                            .kind = FieldKind::Custom,
-                                            .def = Tools::timestampToStr(QDateTime::currentSecsSinceEpoch(),
-                                                                         {.onlyDate = true}),
-                                            .make = batchStartDayEditor}}};
+                                            .make = batchNumberRow(QStringLiteral("dailyField"),
+                                                                   m_spec.dailyCaption ? m_spec.dailyCaption
+                                                                                       : &S::daySendNum)}}};
+    FormSection last{m_spec.window ? &S::dayActivityDuring : nullptr, {}};
+    if (m_spec.window)
+        last.rows << FieldSpec{.id = QStringLiteral("window"),
+                               .kind = FieldKind::TimeRange,
+                               .def = QJsonArray{batchTimeText(32400), batchTimeText(82800)},
+                               .span = true};
+    if (m_spec.startDay)
+        last.rows << FieldSpec{.id = QStringLiteral("startDay"),
+                               .labelKey = &S::startDay,
+                               .kind = FieldKind::Custom,
+                               .def = Tools::timestampToStr(QDateTime::currentSecsSinceEpoch(), {.onlyDate = true}),
+                               .make = batchStartDayEditor};
+    if (!last.rows.isEmpty())
+        spec.sections << last;
     return spec;
 }
 
@@ -846,14 +876,17 @@ void BatchFrame::redrawCounts()
 
 void BatchFrame::countTargets()
 {
-    m_targets = BatchRules::countTargets(m_targetEdit->toPlainText(), m_spec.count);
+    m_targets = m_spec.targetsOf ? m_spec.targetsOf(m_form.value())
+                                 : BatchRules::countTargets(m_targetEdit->toPlainText(), m_spec.count);
     redrawCounts();
 }
 
 void BatchFrame::retranslate()
 {
     const QString kindName = m_spec.fixedTitle ? m_spec.fixedTitle() : (m_kind ? m_kind->name : QString());
-    m_title->setText(kindName + QStringLiteral(" - ") + S::genBetchTask());
+    m_title->setText(m_spec.titleAlone ? kindName : kindName + QStringLiteral(" - ") + S::genBetchTask());
+    if (m_refresh)
+        m_refresh->setText(m_spec.ownTargets->refresh());
     m_jobs->setText(S::betchTaskList());
     if (m_copyLastPost)
         m_copyLastPost->setText(S::copyLastPost());
@@ -942,6 +975,23 @@ BatchSubmit::Input BatchFrame::input() const
     for (const AndroidModel &p : m_phones)
         if (m_ticked.contains(p.id))
             in.phones << p;
+    if (m_ownList) {
+        // The ticked targets, and the accounts they name as the local box holds them (a target
+        // whose account is gone gets no task).
+        in.picked = m_ownList->picked();
+        in.targets.clear();
+        in.browsers.clear();
+        QSet<qint64> seen;
+        const RecordBox<BrowserModel> box = Boxes::browsers();
+        for (const Batch::OwnTarget &t : std::as_const(in.picked)) {
+            in.targets << t.key;
+            if (seen.contains(t.deviceId))
+                continue;
+            seen.insert(t.deviceId);
+            if (const std::optional<BrowserModel> device = box.find(t.deviceId))
+                in.browsers << *device;
+        }
+    }
     return in;
 }
 

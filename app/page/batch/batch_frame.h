@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class BatchTargetList;
 class LineNumberEdit;
 class QCheckBox;
 class QLabel;
@@ -62,6 +63,8 @@ public:
     const QSet<qint64> &ticked() const { return m_ticked; }
     bool selectAll() const { return m_selectAll; }
     const Form &form() const { return m_form; }
+    // The screen's own list of targets in place of the device chooser, where the row has one.
+    BatchTargetList *ownList() const { return m_ownList; }
 
     // The chooser's controls, as the operator uses them.
     void setTicked(qint64 id, bool on);
@@ -139,4 +142,6 @@ private:
     QVBoxLayout *m_rows = nullptr;
     QWidget *m_rowsHolder = nullptr;
     QLabel *m_noDevice = nullptr;
+    BatchTargetList *m_ownList = nullptr;
+    QToolButton *m_refresh = nullptr;
 };

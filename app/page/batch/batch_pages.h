@@ -23,6 +23,9 @@ using BrowserBetchHostEmptyPage = BatchFrame;
 using BrowserBetchAddFriendPage = BatchFrame;
 using BrowserBetchAccountChartPage = BatchFrame;
 using BrowserBetchSeoPage = BatchFrame;
+using BrowserBetchOutlookSendPage = BatchFrame;
+using BrowserBetchWsContactPostPage = BatchFrame;
+using BrowserBetchWsGroupPostPage = BatchFrame;
 
 // Registers every row of the tables under its screen name; the screen is built with the
 // command of its arguments ("cmd").

@@ -132,6 +132,10 @@ std::optional<Refusal> firstRefusal(const Batch::Spec &spec, const Draft &draft)
             if (draft.targets > TargetMax)
                 return Refusal{Refusal::Fail, S::singleBetchMax(TargetMax)};
             break;
+        case Batch::Check::Kind:
+            if (!draft.kindLoaded)
+                return Refusal{Refusal::Warn, S::pifm()};
+            break;
         case Batch::Check::Required:
         case Batch::Check::Complete: {
             const bool contentOk = !spec.contentRequired || !draft.content.isEmpty() || !draft.files.isEmpty();

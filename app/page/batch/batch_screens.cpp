@@ -25,6 +25,10 @@ QList<const Spec *> allSpecs()
         out << &spec;
     for (const Spec &spec : browserSeoSpecs())
         out << &spec;
+    for (const Spec &spec : browserMailSpecs())
+        out << &spec;
+    for (const Spec &spec : browserWsListSpecs())
+        out << &spec;
     return out;
 }
 

@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <QCoro/QCoroTask>
+
 #include <functional>
 #include <optional>
 
@@ -52,6 +54,39 @@ enum class Check {
     TargetMax, // at most 100000 targets ("singleBetchMax")
     Required,  // name, a ticked device, the task kind, the content condition ("pifm")
     Complete,  // Required, and the day's window must start before it ends, told as "pifm" too
+    Kind,      // the task kind is loaded ("pifm"), for screens that check nothing else of Required
+};
+
+// A target of a screen's own list (a contact, a group) with the account that works it.
+struct OwnTarget
+{
+    qint64 deviceId = 0;
+    QString key; // unique within the list
+    QString title;
+    QString subtitle;
+    QString chip;          // a category or tag chip; empty: none
+    QString accountName;   // the account's name, whose initial stands for it at the row's side
+    int mark = 0;          // a small icon before the subtitle: 0 none, 1 green (tip markOn), 2 grey (tip markOff)
+    QJsonObject data;      // what the expansion reads of it
+};
+
+// The right column of a screen whose targets carry their accounts: the list of targets instead
+// of the device chooser, with a two-segment control in the header, a multi-select filter under the
+// list and a title-bar action that loads the list afresh.
+struct OwnTargetList
+{
+    MessageText header = nullptr;
+    QList<QPair<QString, MessageText>> modes; // the segments, values first; none: no control
+    QString mode;                             // the segment at opening
+    bool tickAllOnLoad = false;               // a fresh list starts fully ticked (else nothing ticked)
+    MessageText markOn = nullptr;
+    MessageText markOff = nullptr;
+    MessageText filterTitle = nullptr; // the filter under the list; none: no filter
+    std::function<QList<QPair<qint64, QString>>()> filterItems;
+    MessageText refresh = nullptr; // the title-bar action, with the loading overlay
+    qint64 refreshAge = 5;
+    // The list for a response-cache age, the segment's value and the chosen filter ids.
+    std::function<QCoro::Task<QList<OwnTarget>>(qint64 cacheAge, QString mode, QList<qint64> filter)> load;
 };
 
 // An attachment picker of the form: its heading and the extensions it offers ("all": every kind).
@@ -101,6 +136,7 @@ struct Job
     QString groupSize; // the "Number of group members" field as typed, where the screen has it
     QJsonObject form;  // the whole form's value: the screen's own rows (Spec::ownSections) by id
     TaskModel secondKind; // the task kind read once the job exists (Spec::secondKind)
+    QList<OwnTarget> picked; // the ticked targets of the screen's own list, in list order
 };
 
 // The expansion of a job into queue tasks: pure, so that it runs off the event loop.
@@ -178,6 +214,14 @@ struct Spec
     bool targetEditor = true;  // the count card and the target editor
     bool gaps = true;          // the two gaps
     bool dailyAndWindow = true; // the daily number, the activity window and the start day
+    bool window = true;         // ... of which the activity window
+    bool startDay = true;       // ... and the start day
+    MessageText dailyCaption = nullptr; // the daily field's caption ("daySendNum" when none)
+    bool titleAlone = false;    // the fixed title without " - Create batch task"
+    // The targets counted from the screen's own rows instead of the target editor (the card stays).
+    std::function<QStringList(const QJsonObject &form)> targetsOf;
+    // The targets are a list of the screen's own on the right (no device chooser).
+    std::optional<OwnTargetList> ownTargets;
     MessageText fixedTitle = nullptr; // the title's first part instead of the task kind's name
     bool pushJobList = false;  // "Batch task management" opens the list over the screen
     bool dropPubPageAtOpening = false; // public homepages are left out at opening only
@@ -192,6 +236,7 @@ struct Spec
     QString secondKind;
     // What the screen keeps of its inputs once the job exists.
     std::function<void(const QString &command, const QJsonObject &form)> remember;
+    bool rememberOnChange = false; // ... kept at every change instead
 
     bool serves(const QString &command) const { return commands.contains(command); }
     const char *builder(const QString &mode) const
@@ -209,6 +254,8 @@ const QList<Spec> &phoneSpecs();
 const QList<Spec> &browserLinkSpecs();   // batch_browser_links.cpp
 const QList<Spec> &browserUpkeepSpecs(); // batch_browser_upkeep.cpp
 const QList<Spec> &browserSeoSpecs();    // batch_browser_seo.cpp
+const QList<Spec> &browserMailSpecs();   // batch_browser_mail.cpp
+const QList<Spec> &browserWsListSpecs(); // batch_browser_ws_lists.cpp
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.
 Expand browserMessageRecords();
@@ -222,6 +269,12 @@ Expand befriendingPairs();
 // The targets cut, in order, into groups of the field's size: a text that is not a whole number,
 // and 0, mean 5; a negative size forms no group. The last group may be smaller.
 QList<QStringList> groupsOf(const QStringList &targets, const QString &sizeText);
+
+// Whether a text is a mail address as the mail screen takes it: at most 254 characters; a local
+// part of at most 64 (dot-separated runs of letters, digits and !#$%&'*+-/=?^_`{|}~, or one quoted
+// string); "@"; a domain of two labels or more (letters, digits and "-", neither first nor last,
+// under 64 each, the last not ending in a digit) or an address literal in brackets.
+bool isMailAddress(const QString &text);
 
 // Every row of the tables.
 QList<const Spec *> allSpecs();

@@ -50,6 +50,7 @@ Batch::Job jobOf(const Batch::Spec &spec, const Input &input, qint64 jobId)
     job.groupSize = input.groupSize;
     job.form = input.form;
     job.secondKind = input.secondKind;
+    job.picked = input.picked;
     return job;
 }
 

@@ -40,6 +40,7 @@ struct Input
     QString groupSize; // the group-size field, where the screen has one
     QJsonObject form;  // the whole form's value
     TaskModel secondKind; // read once the job exists, where the row names one
+    QList<Batch::OwnTarget> picked; // the ticked targets of the screen's own list
 };
 
 enum class Outcome {

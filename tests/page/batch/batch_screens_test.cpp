@@ -9,6 +9,7 @@
 #include "model/android_model.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
+#include "page/batch/batch_targets.h"
 #include "kit/pick/picker_field.h"
 #include "page/batch/facebook_last_post_page.h"
 #include "page/routes/screen_registry.h"
@@ -17,6 +18,7 @@
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
 #include "util/store/settings.h"
+#include "util/store/settings_key.h"
 
 #include <generated/l10n.h>
 
@@ -57,6 +59,11 @@ protected:
             {QStringLiteral("id"), 371},   {QStringLiteral("uid"), 1001}, {QStringLiteral("uuid"), QStringLiteral("i-371")},
             {QStringLiteral("target"), 3}, {QStringLiteral("name"), QStringLiteral("Instagram 371")},
             {QStringLiteral("nick"), QStringLiteral("shop.gram")}};
+        // A plain browser device for the mail.
+        server.state().tables[QStringLiteral("browsers")] << QJsonObject{
+            {QStringLiteral("id"), 391},   {QStringLiteral("uid"), 1001},  {QStringLiteral("uuid"), QStringLiteral("g-391")},
+            {QStringLiteral("target"), 6}, {QStringLiteral("name"), QStringLiteral("Mail desk")},
+            {QStringLiteral("host"), QStringLiteral("desk-9")}};
         signIn();
         // Two Facebook accounts, one of them a public homepage, and three phones.
         QList<qint64> browserIds;
@@ -697,6 +704,225 @@ TEST_F(BatchScreens, InstagramGroupMessages)
     server.clearRequests();
     ASSERT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Done);
     EXPECT_EQ(postedTasks().size(), 2);
+}
+
+
+// The synced WhatsApp contacts, opened by the batch-job list's "Create task [Address book]": the
+// address books at first, nothing ticked; all friends on the other segment; a category narrows
+// the list. Each ticked contact is messaged by its own device, the variants in turn; nothing
+// ticked, or nothing to say, is refused.
+TEST_F(BatchScreens, WhatsappSyncedContacts)
+{
+    QList<QJsonObject> &contacts = server.state().tables[QStringLiteral("device_contacts")];
+    const auto contact = [](qint64 id, qint64 device, qint64 number, const char *name, bool wa, qint64 category) {
+        return QJsonObject{{"id", id},           {"uid", 1001},        {"browser_id", device}, {"number", number},
+                           {"name", name},       {"wa", wa},           {"ws_reg", wa},         {"group_id", category}};
+    };
+    contacts << contact(9501, 302, 447700900501, "Ana", true, 0) << contact(9502, 302, 447700900502, "", false, 0)
+             << contact(9503, 362, 447700900501, "Ana again", true, 7);
+
+    TimerTaskListPage *list = jobList(QStringLiteral("WS_SEND_MESSAGE"));
+    ASSERT_NE(list, nullptr);
+    press(list, S::betchWsTask());
+    BatchFrame *frame = shownFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->spec().screen, std::string("BrowserBetchWsContactPostPage"));
+    EXPECT_EQ(frame->titleText(), S::betchWsMessage());
+    EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("windowField")), nullptr) << "the window is fixed";
+    BatchTargetList *targets = frame->ownList();
+    ASSERT_NE(targets, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return targets->loaded(); }));
+    // The contacts seeded here, in list order (the devices as `BrowserIds` orders them).
+    const qsizetype at302 = Settings::browserIds.get().indexOf(302);
+    const qsizetype at362 = Settings::browserIds.get().indexOf(362);
+    ASSERT_TRUE(at302 >= 0 && at362 >= 0);
+    const auto inOrder = [&](QStringList of302, QStringList of362) { return at302 < at362 ? of302 + of362 : of362 + of302; };
+    const auto keys = [&] {
+        QStringList out;
+        for (const Batch::OwnTarget &t : targets->targets())
+            if (t.key.contains(QLatin1String(":4477009005")))
+                out << t.key;
+        return out;
+    };
+    EXPECT_EQ(keys(), inOrder({"302:447700900501"}, {"362:447700900501"})) << "the address books, per device";
+    EXPECT_TRUE(targets->ticked().isEmpty());
+    EXPECT_FALSE(targets->selectAll());
+    MvTest::waitTask(targets->chooseMode(QStringLiteral("0")));
+    EXPECT_EQ(keys(), inOrder({"302:447700900501", "302:447700900502"}, {"362:447700900501"}));
+    for (const Batch::OwnTarget &t : targets->targets())
+        if (t.key == QLatin1String("302:447700900502"))
+            EXPECT_EQ(t.title, QStringLiteral("+447700900502")) << "no name: the number";
+
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Contacts"));
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello A==sep==Hello B"));
+    server.clearRequests();
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "nobody ticked";
+    EXPECT_EQ(toasts.texts.last(), S::pifm());
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+
+    for (const QString &key : keys())
+        targets->setTicked(key, true);
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("  "));
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "nothing to say";
+
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello A==sep==Hello B"));
+    server.clearRequests();
+    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+    const QList<QJsonObject> tasks = postedTasks();
+    ASSERT_EQ(tasks.size(), 3);
+    QStringList got;
+    for (const QJsonObject &task : tasks) {
+        const QJsonObject config = configOf(task);
+        const QString content = config.value(QStringLiteral("content")).toString();
+        got << QStringLiteral("%1 %2 %3")
+                   .arg(task.value(QStringLiteral("device_id")).toInteger())
+                   .arg(content.contains(QStringLiteral("447700900502@s.whatsapp.net")) ? "502" : "501",
+                        content.contains(QStringLiteral("Hello A")) ? "A" : "B");
+    }
+    const QStringList expected = at302 < at362 ? QStringList{"302 501 A", "302 502 B", "362 501 A"}
+                                               : QStringList{"362 501 A", "302 501 B", "302 502 A"};
+    got.sort();
+    QStringList sortedExpected = expected;
+    sortedExpected.sort();
+    EXPECT_EQ(got, sortedExpected) << "each on its own device, the variants in turn over the list";
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const QJsonObject &task : tasks)
+        EXPECT_LE(std::abs(task.value(QStringLiteral("next_start_at")).toInteger() - now), 86400 * 2);
+
+    // A category narrows the list and clears the ticks.
+    MvTest::waitTask(targets->chooseFilter({7}));
+    EXPECT_EQ(keys(), QStringList{"362:447700900501"});
+    EXPECT_TRUE(targets->ticked().isEmpty());
+}
+
+// The synced WhatsApp groups, opened by the WhatsApp page's tile: every group listed and ticked,
+// "Can send" leaves the read-only one out and ticks all again; the same group of two devices is
+// two targets, each messaged by its own device.
+TEST_F(BatchScreens, WhatsappSyncedGroups)
+{
+    QList<QJsonObject> &groups = server.state().tables[QStringLiteral("chat_groups")];
+    const auto group = [](qint64 id, qint64 device, const char *name, bool onlyRead) {
+        return QJsonObject{{"id", id},     {"uid", 1001},      {"name", name},     {"oid", QString::number(id)},
+                           {"link", ""},   {"create_at", 0},   {"browser_id", device}, {"only_read", onlyRead}};
+    };
+    groups << group(120001, 302, "Team", false) << group(120002, 302, "News", true) << group(120001, 362, "Team", false);
+
+    Navigation::go(QStringLiteral("/browser/302"));
+    PlatformPage *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (PlatformPage *p : view->findChildren<PlatformPage *>())
+            if (p->isVisible())
+                page = p;
+        return page != nullptr;
+    }));
+    const QList<PlatformTile> &tiles = *page->spec().tiles;
+    for (qsizetype i = 0; i < tiles.size(); ++i)
+        if (QLatin1String(tiles.at(i).tap.target) == QLatin1String("BrowserBetchWsGroupPostPage"))
+            page->tileButtons().at(i)->click();
+    BatchFrame *frame = shownFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->spec().screen, std::string("BrowserBetchWsGroupPostPage"));
+    BatchTargetList *targets = frame->ownList();
+    ASSERT_TRUE(waitUntil([&] { return targets->loaded(); }));
+    const auto listed = [&] {
+        QSet<QString> out;
+        for (const Batch::OwnTarget &t : targets->targets())
+            out.insert(t.key);
+        return out;
+    };
+    EXPECT_TRUE(listed().contains(QStringLiteral("302:g_120002")));
+    EXPECT_EQ(targets->ticked(), listed()) << "a fresh list starts ticked";
+    targets->setTicked(QStringLiteral("302:g_120001"), false);
+    MvTest::waitTask(targets->chooseMode(QStringLiteral("1")));
+    EXPECT_FALSE(listed().contains(QStringLiteral("302:g_120002"))) << "the read-only group is left out";
+    EXPECT_EQ(targets->ticked(), listed()) << "and every other ticked again";
+    targets->setSelectAll(false);
+    targets->setTicked(QStringLiteral("302:g_120001"), true);
+    targets->setTicked(QStringLiteral("362:g_120001"), true);
+
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Groups"));
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "nothing to say";
+    EXPECT_EQ(toasts.texts.last(), S::pifm());
+
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Meeting at ten"));
+    server.clearRequests();
+    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+    const QList<QJsonObject> tasks = postedTasks();
+    ASSERT_EQ(tasks.size(), 2);
+    QSet<qint64> devices;
+    for (const QJsonObject &task : tasks) {
+        devices.insert(task.value(QStringLiteral("device_id")).toInteger());
+        EXPECT_TRUE(configOf(task).value(QStringLiteral("content")).toString().contains(QStringLiteral("120001@g.us")));
+    }
+    EXPECT_EQ(devices, (QSet<qint64>{302, 362}));
+}
+
+// Mail from a generic browser device's tile: the kept inputs at a first opening, the recipients
+// counted by the address grammar, blank titles refused, one mail a recipient; the inputs come back
+// at the next opening, the restored recipients counted at once.
+TEST_F(BatchScreens, MailToPastedAddresses)
+{
+    for (const char *key : {"email_target", "email_title", "email_content", "email_min", "email_max", "email_day"})
+        Settings::Key<QString>(QString::fromLatin1(key), QString()).remove();
+    BrowserModel desk;
+    desk.id = 391;
+    desk.uuid = QStringLiteral("g-391");
+    desk.name = QStringLiteral("Mail desk");
+    desk.target = 6;
+    desk.host = QStringLiteral("desk-9");
+    MvTest::store().browser->putRecord(QStringLiteral("391"), desk);
+    Settings::browserIds.set({301, 391});
+
+    Navigation::go(QStringLiteral("/browser/391/browser_outlook_send"));
+    BatchFrame *frame = shownFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->spec().screen, std::string("BrowserBetchOutlookSendPage"));
+    EXPECT_TRUE(frame->listedIds().contains(391));
+    frame->setSelectAll(false);
+    frame->setTicked(391, true);
+    const QJsonObject opened = frame->form().value();
+    EXPECT_EQ(opened.value(QStringLiteral("minGap")).toString(), QStringLiteral("300"));
+    EXPECT_EQ(opened.value(QStringLiteral("maxGap")).toString(), QStringLiteral("600"));
+    EXPECT_EQ(opened.value(QStringLiteral("daily")).toString(), QStringLiteral("50"));
+    EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("startDayField")), nullptr);
+
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Mail"));
+    frame->form().state->setValue(QStringLiteral("sendto"),
+                                  QStringLiteral("ana@example.com\nana@example.com\nnobody\nbob@example.org"));
+    frame->form().state->setValue(QStringLiteral("titles"), QStringLiteral("   "));
+    frame->form().state->setValue(QStringLiteral("bodies"), QStringLiteral("Body one==sep==Body two"));
+    EXPECT_EQ(frame->targets(), (QStringList{"ana@example.com", "bob@example.org"}));
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("targetCount"))->text(), S::targetCount(2));
+    server.clearRequests();
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "blank titles";
+    EXPECT_EQ(toasts.texts.last(), S::pifm());
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+
+    frame->form().state->setValue(QStringLiteral("titles"), QStringLiteral("Hello\nNews"));
+    frame->form().state->setValue(QStringLiteral("minGap"), QStringLiteral("900"));
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+    const QList<QJsonObject> tasks = postedTasks();
+    ASSERT_EQ(tasks.size(), 2);
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const QJsonObject config = configOf(tasks.at(i));
+        EXPECT_EQ(config.value(QStringLiteral("sendto")).toString(), frame->targets().at(i));
+        EXPECT_TRUE(QStringList({"Hello", "News"}).contains(config.value(QStringLiteral("title")).toString()));
+        EXPECT_TRUE(QStringList({"Body one", "Body two"}).contains(config.value(QStringLiteral("content")).toString()));
+        EXPECT_EQ(tasks.at(i).value(QStringLiteral("device_id")).toInteger(), 391);
+    }
+    const qint64 gap = tasks.at(1).value(QStringLiteral("next_start_at")).toInteger()
+                       - tasks.at(0).value(QStringLiteral("next_start_at")).toInteger();
+    EXPECT_EQ(gap, 600) << "min 900 and max 600 make 600 apart";
+    EXPECT_GE(tasks.at(0).value(QStringLiteral("next_start_at")).toInteger(), before) << "from now, no window";
+
+    const BatchFrame again(*Batch::specOf(QStringLiteral("BrowserBetchOutlookSendPage")), QStringLiteral("DEZE_OUTLOOK_SEND"));
+    EXPECT_EQ(again.form().value().value(QStringLiteral("titles")).toString(), QStringLiteral("Hello\nNews"));
+    EXPECT_EQ(again.form().value().value(QStringLiteral("minGap")).toString(), QStringLiteral("900"));
+    EXPECT_EQ(again.targets().size(), 2) << "the restored recipients are counted at opening";
 }
 
 } // namespace

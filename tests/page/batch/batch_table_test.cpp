@@ -28,6 +28,7 @@ struct Row
     const char *maxGap = "1800";
     qint64 minFallback = 600;
     qint64 maxFallback = 1500;
+    const char *daily = "30";
 };
 
 // How a command reaches its screen: the create control, or an extra control of its batch-job list.
@@ -101,6 +102,9 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         {"DEZE_TIKTOK_CHART_ACCOUNT", "BrowserBetchAccountChartPage", 5},
         {"DEZE_GOOGLE_SEO", "BrowserBetchSeoPage", 6, "15", "30", 15, 30},
         {"DEZE_YANDEX_SEO", "BrowserBetchSeoPage", 6, "15", "30", 15, 30},
+        {"DEZE_OUTLOOK_SEND", "BrowserBetchOutlookSendPage", 6, "300", "600", 600, 1500, "50"},
+        {"WS_SEND_MESSAGE", "BrowserBetchWsContactPostPage", 1, "600", "1800", 600, 1500, "5"},
+        {"WS_SEND_MESSAGE", "BrowserBetchWsGroupPostPage", 1, "600", "1800", 600, 1500, "5"},
     };
     int served = 0;
     for (const Row &row : rows) {
@@ -112,7 +116,7 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         EXPECT_EQ(BatchRules::platformOf(*spec, command), row.platform);
         EXPECT_EQ(spec->minGap, QString::fromLatin1(row.minGap));
         EXPECT_EQ(spec->maxGap, QString::fromLatin1(row.maxGap));
-        EXPECT_EQ(spec->daily, QStringLiteral("30"));
+        EXPECT_EQ(spec->daily, QString::fromLatin1(row.daily));
         EXPECT_EQ(spec->minFallback, row.minFallback);
         EXPECT_EQ(spec->maxFallback, row.maxFallback);
         EXPECT_EQ(spec->dailyFallback, 20);
@@ -310,6 +314,57 @@ TEST(BatchRules, GroupsOfTheGroupSize)
             EXPECT_EQ(joined, links) << "every link once, in order";
         }
     }
+}
+
+// The mail screen's address grammar, and what its card counts of a pasted list.
+TEST(BatchRules, MailAddressGrammar)
+{
+    struct Case
+    {
+        QString text;
+        bool ok;
+    };
+    const QString local64(64, QLatin1Char('a'));
+    const QString label63(63, QLatin1Char('b'));
+    const Case cases[] = {
+        {"ana@example.com", true},
+        {"first.last+tag@mail.example.co", true},
+        {"o'neil!#$%&*/=?^_`{|}~-@x.example", true},
+        {QStringLiteral("jos\u00e9@correo.example"), true},
+        {QString::fromUtf8("josé@correo.example"), true},
+        {"\"john doe\"@example.com", true},
+        {"\"a\\\"b\"@example.com", true},
+        {"user@[192.168.0.1]", true},
+        {"user@[IPv6:2001:db8::1]", true},
+        {local64 + "@example.com", true},
+        {local64 + "a@example.com", false},              // a local part of 65
+        {"a@" + label63 + ".com", true},
+        {"a@" + label63 + "b.com", false},               // a label of 64
+        {"plain", false},                                // no at sign
+        {"ana@localhost", false},                        // a domain of one label
+        {"ana@example.c0m1", false},                     // the last label ends in a digit
+        {"ana@-example.com", false},
+        {"ana@example-.com", false},
+        {"ana@exa_mple.com", false},
+        {".ana@example.com", false},
+        {"an..a@example.com", false},
+        {"ana @example.com", false},
+        {"ana@example.com ", false},                     // a blank after it on its line
+        {"\"open@example.com", false},
+        {"user@[256.1.1.1]", false},
+        {"user@[ipv6:not-an-address]", false},
+        {"@example.com", false},
+        {QString(245, QLatin1Char('a')).insert(60, QLatin1Char('.')) + "@ex.com", false}, // over 254
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(isMailAddress(c.text), c.ok);
+    }
+
+    // Two equal valid lines, a line without an at sign and one with a trailing blank: one recipient.
+    const Spec &mail = *specOf(QStringLiteral("BrowserBetchOutlookSendPage"));
+    const QJsonObject form{{"sendto", "ana@example.com\r\nana@example.com\nnobody\nbob@example.com \n"}};
+    EXPECT_EQ(mail.targetsOf(form), QStringList{"ana@example.com"});
 }
 
 // The number fields: fall-backs for texts that are not numbers, the smaller gap first, and the

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The mail screen of the generic browser devices: recipients, title and body variants, kept
+// between openings.
+#include "batch_frame.h"
+#include "batch_rules.h"
+
+#include "util/store/settings_key.h"
+
+#include <generated/l10n.h>
+
+#include <QHostAddress>
+#include <QSet>
+
+namespace Batch {
+namespace {
+
+bool mailAtomChar(QChar c)
+{
+    static const QString specials = QStringLiteral("!#$%&'*+-/=?^_`{|}~");
+    return c.isLetterOrNumber() || specials.contains(c);
+}
+
+bool mailLocalPart(QStringView local)
+{
+    if (local.isEmpty() || local.size() > 64)
+        return false;
+    if (local.front() == QLatin1Char('"')) {
+        // One quoted string: printable characters, a quote or backslash only after a backslash.
+        if (local.size() < 2 || local.back() != QLatin1Char('"'))
+            return false;
+        const QStringView inner = local.mid(1, local.size() - 2);
+        for (qsizetype i = 0; i < inner.size(); ++i) {
+            const QChar c = inner.at(i);
+            if (c == QLatin1Char('\\')) {
+                if (++i >= inner.size())
+                    return false;
+            } else if (c == QLatin1Char('"') || c.unicode() < 0x20 || c.unicode() == 0x7f) {
+                return false;
+            }
+        }
+        return true;
+    }
+    for (const QStringView run : local.split(u'.')) {
+        if (run.isEmpty())
+            return false;
+        for (const QChar c : run)
+            if (!mailAtomChar(c))
+                return false;
+    }
+    return true;
+}
+
+bool mailIpv4(QStringView text)
+{
+    const QList<QStringView> parts = text.split(u'.');
+    if (parts.size() != 4)
+        return false;
+    for (const QStringView part : parts) {
+        if (part.isEmpty() || part.size() > 3)
+            return false;
+        for (const QChar c : part)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        if (part.toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+bool mailDomain(QStringView domain)
+{
+    if (domain.startsWith(u'[')) {
+        if (!domain.endsWith(u']'))
+            return false;
+        const QStringView literal = domain.mid(1, domain.size() - 2);
+        if (literal.startsWith(QLatin1String("ipv6:"), Qt::CaseInsensitive)) {
+            const QString address = literal.mid(5).toString();
+            QHostAddress parsed;
+            return !address.contains(QLatin1Char('%')) && parsed.setAddress(address)
+                   && parsed.protocol() == QAbstractSocket::IPv6Protocol;
+        }
+        return mailIpv4(literal);
+    }
+    const QList<QStringView> labels = domain.split(u'.');
+    if (labels.size() < 2)
+        return false;
+    for (const QStringView label : labels) {
+        if (label.isEmpty() || label.size() >= 64 || !label.front().isLetterOrNumber() || label.back() == QLatin1Char('-'))
+            return false;
+        for (const QChar c : label)
+            if (!c.isLetterOrNumber() && c != QLatin1Char('-'))
+                return false;
+    }
+    return !labels.last().back().isDigit();
+}
+
+// The lines of a text as the batch screens cut them (line ends and "||"), pieces kept as typed.
+QStringList mailPieces(const QString &text)
+{
+    return BatchRules::countTargets(text, {.dropEmpty = true, .dedupe = true, .httpOnly = false});
+}
+
+QStringList notBlank(const QStringList &pieces)
+{
+    QStringList out;
+    QSet<QString> seen;
+    for (const QString &piece : pieces)
+        if (!piece.trimmed().isEmpty() && !seen.contains(piece)) {
+            seen.insert(piece);
+            out << piece;
+        }
+    return out;
+}
+
+QStringList mailTitles(const QJsonObject &form)
+{
+    return notBlank(mailPieces(form.value(QStringLiteral("titles")).toString()));
+}
+
+QStringList mailBodies(const QJsonObject &form)
+{
+    return notBlank(form.value(QStringLiteral("bodies")).toString().split(QLatin1String("==sep==")));
+}
+
+// The inputs kept between openings, under the keys they have always had.
+struct MailKey
+{
+    const char *field;
+    const char *key;
+    const char *fallback;
+};
+
+const MailKey MailKeys[] = {
+    {"sendto", "email_target", ""}, {"titles", "email_title", ""}, {"bodies", "email_content", ""},
+    {"minGap", "email_min", "300"}, {"maxGap", "email_max", "600"}, {"daily", "email_day", "50"},
+};
+
+Settings::Key<QString> mailKey(const MailKey &k)
+{
+    return {QString::fromLatin1(k.key), QString::fromLatin1(k.fallback)};
+}
+
+} // namespace
+
+bool isMailAddress(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 254)
+        return false;
+    const qsizetype at = text.lastIndexOf(QLatin1Char('@'));
+    if (at <= 0)
+        return false;
+    return mailLocalPart(QStringView(text).left(at)) && mailDomain(QStringView(text).mid(at + 1));
+}
+
+const QList<Spec> &browserMailSpecs()
+{
+    static const QList<Spec> rows = [] {
+        Spec mail;
+        mail.screen = "BrowserBetchOutlookSendPage";
+        mail.commands = {"DEZE_OUTLOOK_SEND"};
+        mail.targetEditor = false;
+        mail.targetsOf = [](const QJsonObject &form) {
+            QStringList out;
+            for (const QString &piece : mailPieces(form.value(QStringLiteral("sendto")).toString()))
+                if (isMailAddress(piece))
+                    out << piece;
+            return out;
+        };
+        mail.ownSections = [](qint64, const QString &) {
+            return QList<FormSection>{
+                {nullptr,
+                 {BatchRows::pasteText(QStringLiteral("sendto"), &S::sendto, &S::sendtoMut, 4),
+                  BatchRows::pasteText(QStringLiteral("titles"), &S::emailTitle, &S::emailTitleMut, 4),
+                  BatchRows::pasteText(QStringLiteral("bodies"), &S::emailContent, &S::emailContentMut, 6)}}};
+        };
+        mail.minGap = QStringLiteral("300");
+        mail.maxGap = QStringLiteral("600");
+        mail.daily = QStringLiteral("50");
+        mail.recall = [](const QString &) {
+            QJsonObject out;
+            for (const MailKey &k : MailKeys)
+                out.insert(QString::fromLatin1(k.field), mailKey(k).get());
+            return out;
+        };
+        mail.rememberOnChange = true;
+        mail.remember = [](const QString &, const QJsonObject &form) {
+            for (const MailKey &k : MailKeys)
+                if (form.contains(QString::fromLatin1(k.field)))
+                    mailKey(k).set(form.value(QString::fromLatin1(k.field)).toString());
+        };
+        mail.pacingTitle = &S::sameCommentDuring;
+        mail.dailyTitle = &S::dayCommentSendMax;
+        mail.dailyCaption = &S::dayCommentSendMax;
+        mail.window = false;
+        mail.startDay = false;
+        mail.iconTargets = {6};
+        mail.hostLine = true;
+        mail.selectAll = true;
+        mail.firstTicks = FirstTicks::All;
+        mail.refreshTicks = RefreshTicks::None;
+        mail.checks = {Check::Required};
+        mail.complete = [](const QJsonObject &form) { return !mailTitles(form).isEmpty() && !mailBodies(form).isEmpty(); };
+        mail.builderOnce = "importDezeTaskMailSendFromData";
+        // One mail a recipient, its title and body each drawn at random from the variants; the
+        // mails dealt over the devices from now on, around the clock.
+        mail.expand = [](const Job &job, const BetchEnv &env) {
+            const QStringList titles = mailTitles(job.form);
+            const QStringList bodies = mailBodies(job.form);
+            QList<Betch::MailRecord> mails;
+            if (titles.isEmpty() || bodies.isEmpty())
+                return TBetchExpand::Expansion{};
+            mails.reserve(job.targets.size());
+            for (const QString &to : job.targets)
+                mails.append({to, titles.at(env.draw(titles.size())), bodies.at(env.draw(bodies.size()))});
+            QList<Betch::Device> devices;
+            for (const BrowserModel &d : job.browsers)
+                devices.append({d.id, d.name});
+            return TBetchExpand::importMailSendMessageFromData(job.kind, job.jobId, mails, devices, job.pacing.min,
+                                                               job.pacing.max, job.pacing.dayMax, env);
+        };
+        return QList<Spec>{mail};
+    }();
+    return rows;
+}
+
+} // namespace Batch

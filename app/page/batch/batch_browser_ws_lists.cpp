@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The WhatsApp screens whose targets are the accounts' own synced contacts and groups.
+#include "batch_frame.h"
+
+#include "api/whatsapp_sync.h"
+#include "model/contact_model.h"
+#include "model/contact_group_model.h"
+#include "model/topic.h"
+#include "model/whatsapp_model.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/store/settings_key.h"
+
+#include <generated/l10n.h>
+
+namespace Batch {
+namespace {
+
+// The WhatsApp and WhatsApp Business devices of `BrowserIds`, in that order.
+QList<BrowserModel> wsDevices()
+{
+    QList<BrowserModel> out;
+    const RecordBox<BrowserModel> box = Boxes::browsers();
+    for (const qint64 id : Settings::browserIds.get())
+        if (const std::optional<BrowserModel> device = box.find(id); device && (device->target == 1 || device->target == 14))
+            out << *device;
+    return out;
+}
+
+QString wsAccountName(const BrowserModel &device)
+{
+    return device.nick.isEmpty() ? device.name : device.nick;
+}
+
+QString categoryName(qint64 id)
+{
+    if (id == 0)
+        return {};
+    const std::optional<ContactGroupModel> category = Boxes::contactCategories().find(id);
+    return category ? category->name : QString();
+}
+
+// The contacts of every WhatsApp device once synced: registered numbers first (the stored key
+// order), narrowed to the chosen categories and, in mode "1", to the address books.
+QCoro::Task<QList<OwnTarget>> wsContacts(qint64 cacheAge, QString mode, QList<qint64> categories)
+{
+    co_await Sync::syncAllWsContact(cacheAge); // a device that fails keeps what is stored
+    QList<OwnTarget> out;
+    const RecordBox<ContactModel, QString> contacts = Boxes::contacts();
+    for (const BrowserModel &device : wsDevices()) {
+        const Settings::Key<QStringList> keys(Topic::hostAllContact(device.id), QStringList());
+        for (const QString &key : keys.get()) {
+            const std::optional<ContactModel> c = contacts.find(key);
+            if (!c || (!categories.isEmpty() && !categories.contains(c->groupId)))
+                continue;
+            if (mode == QLatin1String("1") && !c->wa)
+                continue;
+            OwnTarget t;
+            t.deviceId = c->browserId ? c->browserId : device.id;
+            t.key = key;
+            const QString number = QStringLiteral("+") + QString::number(c->number);
+            t.title = c->name.isEmpty() ? number : c->name;
+            t.subtitle = number;
+            t.chip = categoryName(c->groupId);
+            t.mark = c->wa ? 1 : 0;
+            t.accountName = wsAccountName(device);
+            t.data = QJsonObject{{QStringLiteral("chat"), c->number}};
+            out << t;
+        }
+    }
+    co_return out;
+}
+
+// The groups of every WhatsApp device once synced; in mode "1" only those it may send to.
+QCoro::Task<QList<OwnTarget>> wsGroups(qint64 cacheAge, QString mode, QList<qint64>)
+{
+    co_await Sync::syncAllWsChatGroup(cacheAge);
+    QList<OwnTarget> out;
+    const RecordBox<ChatGroupModel, QString> groups = Boxes::chatGroups();
+    for (const BrowserModel &device : wsDevices()) {
+        const Settings::Key<QStringList> keys(Topic::hostWsChatGroup(device.id), QStringList());
+        for (const QString &key : keys.get()) {
+            const std::optional<ChatGroupModel> g = groups.find(key);
+            if (!g || (mode == QLatin1String("1") && g->onlyRead))
+                continue;
+            OwnTarget t;
+            t.deviceId = g->browserId ? g->browserId : device.id;
+            t.key = key;
+            t.title = g->name;
+            t.subtitle = wsAccountName(device);
+            t.mark = g->onlyRead ? 2 : 1;
+            t.accountName = wsAccountName(device);
+            t.data = QJsonObject{{QStringLiteral("chat"), g->id}};
+            out << t;
+        }
+    }
+    co_return out;
+}
+
+// One whole chat message per ticked target on its own device, the variants and files in turn;
+// a target whose device or file is not known here gives no task (counted as skipped).
+Expand wsListMessages(bool groups)
+{
+    return [groups](const Job &job, const BetchEnv &env) {
+        QList<Betch::WsPair> pairs;
+        pairs.reserve(job.picked.size());
+        for (const OwnTarget &t : job.picked)
+            pairs.append({t.deviceId, t.data.value(QStringLiteral("chat")).toInteger(), job.content, job.files});
+        const QList<BrowserModel> &devices = job.browsers;
+        const TBetchExpand::DeviceLookup device = [&devices](qint64 id) -> std::optional<BrowserModel> {
+            for (const BrowserModel &d : devices)
+                if (d.id == id)
+                    return d;
+            return std::nullopt;
+        };
+        const QHash<QString, std::optional<FileModel>> &library = job.library;
+        const TBetchExpand::FileLookup file = [&library](const QString &digest) { return library.value(digest); };
+        const Pacing &p = job.pacing;
+        return groups ? TBetchExpand::importCommonWsGroupPostFromData(job.kind, job.jobId, pairs, p.min, p.max,
+                                                                      p.dayMax, p.startDay, device, file, env)
+                      : TBetchExpand::importCommonWsContactPostFromData(job.kind, job.jobId, pairs, p.min, p.max,
+                                                                        p.dayMax, p.startDay, device, file, env);
+    };
+}
+
+Spec wsListSpec(const char *screen, bool groups)
+{
+    Spec s;
+    s.screen = screen;
+    s.commands = {"WS_SEND_MESSAGE"};
+    s.targetEditor = false;
+    s.sectionTitle = &S::messageContent;
+    s.content = true;
+    s.attachment = [](qint64, const QString &) -> std::optional<Attachment> { return Attachment{&S::fileOption}; };
+    s.pacingTitle = &S::sameCommentDuring;
+    s.dailyTitle = &S::dayCommentSendMax;
+    s.daily = QStringLiteral("5");
+    // The tasks run from 00:00:01 to 23:59:50 whatever a window would say, so none is offered.
+    s.window = false;
+    s.checks = {Check::Kind};
+    s.contentRequired = true;
+    s.libraryFiles = true;
+    s.builderOnce = groups ? "importDezeTaskWsGroupPostFromData" : "importDezeTaskWsContactPostFromData";
+    s.expand = wsListMessages(groups);
+    OwnTargetList list;
+    list.refresh = &S::syncGroup;
+    list.refreshAge = 5;
+    if (groups) {
+        s.selectAll = true;
+        list.header = &S::targetWsSelect;
+        list.modes = {{QStringLiteral("0"), &S::all}, {QStringLiteral("1"), &S::allowSend}};
+        list.mode = QStringLiteral("0");
+        list.tickAllOnLoad = true;
+        list.markOn = &S::allowSend;
+        list.markOff = &S::onlyRead;
+        list.load = wsGroups;
+    } else {
+        s.selectAll = false;
+        s.fixedTitle = &S::betchWsMessage;
+        s.titleAlone = true;
+        list.header = &S::selContact;
+        list.modes = {{QStringLiteral("1"), &S::wsContact}, {QStringLiteral("0"), &S::wsContactAll}};
+        list.mode = QStringLiteral("1");
+        list.markOn = &S::wacontact;
+        list.filterTitle = &S::cate;
+        list.filterItems = [] {
+            QList<QPair<qint64, QString>> out;
+            for (const ContactGroupModel &c : Boxes::contactCategories().all())
+                out.append({c.id, c.name});
+            return out;
+        };
+        list.load = wsContacts;
+    }
+    s.ownTargets = list;
+    return s;
+}
+
+} // namespace
+
+const QList<Spec> &browserWsListSpecs()
+{
+    static const QList<Spec> rows = {wsListSpec("BrowserBetchWsContactPostPage", false),
+                                     wsListSpec("BrowserBetchWsGroupPostPage", true)};
+    return rows;
+}
+
+} // namespace Batch
