@@ -12,6 +12,8 @@
 #include "model/label_model.h"
 #include "kit/pick/picker_field.h"
 #include "page/batch/batch_pages.h"
+#include "util/store/boxes.h"
+#include "page/batch/batch_targets.h"
 #include "page/batch/facebook_last_post_page.h"
 #include "page/routes/screen_registry.h"
 #include "picker_answers.h"
@@ -56,6 +58,23 @@ TEST_F(BatchShot, Save)
         {QStringLiteral("id"), 911}, {QStringLiteral("uid"), 1001}, {QStringLiteral("target"), 3},
         {QStringLiteral("uuid"), QStringLiteral("i-911")}, {QStringLiteral("name"), QStringLiteral("IG-1")},
         {QStringLiteral("nick"), QStringLiteral("bike.corner")}};
+    server.state().tables[QStringLiteral("browsers")] << QJsonObject{
+        {QStringLiteral("id"), 921}, {QStringLiteral("uid"), 1001}, {QStringLiteral("target"), 6},
+        {QStringLiteral("uuid"), QStringLiteral("g-921")}, {QStringLiteral("name"), QStringLiteral("Mail desk")},
+        {QStringLiteral("host"), QStringLiteral("office-pc")}};
+    // Synced WhatsApp contacts and groups of the demo's WhatsApp device.
+    const char *people[] = {"Ana Silva", "", "Marc Dupont", "Yuki Tanaka"};
+    for (int i = 0; i < 4; ++i)
+        server.state().tables[QStringLiteral("device_contacts")] << QJsonObject{
+            {QStringLiteral("id"), 9601 + i}, {QStringLiteral("uid"), 1001}, {QStringLiteral("browser_id"), 302},
+            {QStringLiteral("number"), qint64(447700900601 + i)}, {QStringLiteral("name"), QString::fromUtf8(people[i])},
+            {QStringLiteral("wa"), i != 1}, {QStringLiteral("ws_reg"), true}};
+    const char *teams[] = {"Spring buyers", "Shop news", "Lyon club"};
+    for (int i = 0; i < 3; ++i)
+        server.state().tables[QStringLiteral("chat_groups")] << QJsonObject{
+            {QStringLiteral("id"), 120101 + i}, {QStringLiteral("uid"), 1001}, {QStringLiteral("name"), QString::fromUtf8(teams[i])},
+            {QStringLiteral("oid"), QString::number(120101 + i)}, {QStringLiteral("link"), QString()},
+            {QStringLiteral("create_at"), 0}, {QStringLiteral("browser_id"), 302}, {QStringLiteral("only_read"), i == 1}};
     signIn();
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
     const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
@@ -89,6 +108,16 @@ TEST_F(BatchShot, Save)
     gram.target = 3;
     MvTest::store().browser->putRecord(QString::number(gram.id), gram);
     ids << gram.id;
+    BrowserModel desk;
+    desk.id = 921;
+    desk.uuid = QStringLiteral("g-921");
+    desk.name = QStringLiteral("Mail desk");
+    desk.host = QStringLiteral("office-pc");
+    desk.target = 6;
+    MvTest::store().browser->putRecord(QString::number(desk.id), desk);
+    ids << desk.id;
+    if (const std::optional<BrowserModel> ws = Boxes::browsers().find(302))
+        ids << 302;
     Settings::browserIds.set(ids);
     QList<qint64> phones;
     for (int i = 0; i < 5; ++i) {
@@ -184,6 +213,40 @@ TEST_F(BatchShot, Save)
     numbers->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello! Our spring sale starts today."));
     Q_EMIT numbers->form().state->reloaded();
     save("batch_ws_numbers");
+
+    // The synced WhatsApp contacts and groups.
+    BatchFrame *contacts = openFrom(QStringLiteral("WS_SEND_MESSAGE"), S::betchWsTask());
+    ASSERT_NE(contacts, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return contacts->ownList()->loaded(); }));
+    MvTest::waitTask(contacts->ownList()->chooseMode(QStringLiteral("0")));
+    contacts->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Spring contacts"));
+    contacts->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello! Our spring sale starts today."));
+    Q_EMIT contacts->form().state->reloaded();
+    for (const Batch::OwnTarget &t : contacts->ownList()->targets())
+        if (t.key.endsWith(QLatin1String("601")) || t.key.endsWith(QLatin1String("603")))
+            contacts->ownList()->setTicked(t.key, true);
+    save("batch_ws_contacts");
+    BatchFrame *wsGroups = openFrom(QStringLiteral("WS_SEND_MESSAGE"), S::betchTaskAddGroup());
+    ASSERT_NE(wsGroups, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return wsGroups->ownList()->loaded(); }));
+    wsGroups->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Spring groups"));
+    save("batch_ws_groups");
+
+    // Mail from the generic browser devices.
+    Navigation::go(QStringLiteral("/browser/921/browser_outlook_send"));
+    BatchFrame *mail = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (BatchFrame *f : view->findChildren<BatchFrame *>())
+            if (f->isVisible() && f->kindLoaded() && f->command() == QLatin1String("DEZE_OUTLOOK_SEND"))
+                mail = f;
+        return mail != nullptr;
+    }));
+    mail->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Spring mail"));
+    mail->form().state->setValue(QStringLiteral("sendto"), QStringLiteral("ana@example.com\nmarc@example.org\nnot-an-address"));
+    mail->form().state->setValue(QStringLiteral("titles"), QStringLiteral("Our spring sale\nA gift for you"));
+    mail->form().state->setValue(QStringLiteral("bodies"), QStringLiteral("Dear customer, our spring sale starts today."));
+    Q_EMIT mail->form().state->reloaded();
+    save("batch_mail");
 
     // Instagram group messages: the links cut into groups of the field's size.
     BatchFrame *group = openFrom(QStringLiteral("DEZE_INSTAGRAM_MESSAGE_GROUP"), S::betchTaskAdd());
