@@ -750,8 +750,9 @@ TEST_F(BatchScreens, WhatsappSyncedContacts)
     MvTest::waitTask(targets->chooseMode(QStringLiteral("0")));
     EXPECT_EQ(keys(), inOrder({"302:447700900501", "302:447700900502"}, {"362:447700900501"}));
     for (const Batch::OwnTarget &t : targets->targets())
-        if (t.key == QLatin1String("302:447700900502"))
+        if (t.key == QLatin1String("302:447700900502")) {
             EXPECT_EQ(t.title, QStringLiteral("+447700900502")) << "no name: the number";
+        }
 
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Contacts"));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello A==sep==Hello B"));
