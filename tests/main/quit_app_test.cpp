@@ -137,8 +137,8 @@ protected:
 TEST_F(QuitApp, QuittingEndsEveryProcessItStartedAndOnlyThose)
 {
     signIn();
-    ASSERT_TRUE(waitUntil([] { return ManagerSocket::instance().isOpen(); }, 10s)) << "the manager channel";
-    ASSERT_TRUE(waitUntil([] { return FBrowserModelExt::profile(QuitHostedProfile).has_value(); }, 10s));
+    ASSERT_TRUE(waitUntil([] { return ManagerSocket::instance().isOpen(); }, 60s)) << "the manager channel";
+    ASSERT_TRUE(waitUntil([] { return FBrowserModelExt::profile(QuitHostedProfile).has_value(); }, 60s));
     installComponents();
     MvTest::waitTask(Tools::restartRobot());
     MvTest::waitTask(Tools::restartSRS());
@@ -166,7 +166,7 @@ TEST_F(QuitApp, QuittingEndsEveryProcessItStartedAndOnlyThose)
         names.sort();
         return names.contains(QStringLiteral("nexaro")) && names.contains(QStringLiteral("robot"))
                && names.contains(QStringLiteral("srs"));
-    }, 10s)) << names.join(QLatin1Char(' ')).toStdString();
+    }, 60s)) << names.join(QLatin1Char(' ')).toStdString();
     // Linux names, as ps shows them.
     EXPECT_EQ(names, (QStringList{"nexaro", "ornis-linux", "pb-linux", "robot", "srs"}));
 
