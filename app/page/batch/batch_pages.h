@@ -23,6 +23,16 @@ using BrowserBetchHostEmptyPage = BatchFrame;
 using BrowserBetchAddFriendPage = BatchFrame;
 using BrowserBetchAccountChartPage = BatchFrame;
 using BrowserBetchSeoPage = BatchFrame;
+using AndroidBetchCommentSinglePage = BatchFrame;
+using AndroidBetchFollowPage = BatchFrame;
+using AndroidBetchHostPage = BatchFrame;
+using AndroidBetchHostInfoPage = BatchFrame;
+using AndroidBetchGroupPostPositionPage = BatchFrame;
+using AndroidBetchMessagePage = BatchFrame;
+using AndroidBetchMessageSinglePage = BatchFrame;
+using AndroidBetchShopeeMessagePage = BatchFrame;
+using AndroidBetchTikTokCardPage = BatchFrame;
+using AndroidBetchPostPage = BatchFrame;
 
 // Registers every row of the tables under its screen name; the screen is built with the
 // command of its arguments ("cmd").

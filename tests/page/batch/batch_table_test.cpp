@@ -28,6 +28,8 @@ struct Row
     const char *maxGap = "1800";
     qint64 minFallback = 600;
     qint64 maxFallback = 1500;
+    const char *daily = "30";
+    bool fromList = true; // a batch-job list opens it (else the phone dashboard only)
 };
 
 // How a command reaches its screen: the create control, or an extra control of its batch-job list.
@@ -101,6 +103,29 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         {"DEZE_TIKTOK_CHART_ACCOUNT", "BrowserBetchAccountChartPage", 5},
         {"DEZE_GOOGLE_SEO", "BrowserBetchSeoPage", 6, "15", "30", 15, 30},
         {"DEZE_YANDEX_SEO", "BrowserBetchSeoPage", 6, "15", "30", 15, 30},
+        // The further phone screens.
+        {"DEZE_FACEBOOK_HOME_COMMENT", "AndroidBetchCommentSinglePage", 2, "600", "1800", 600, 1500, "30", false},
+        {"DEZE_INSTAGRAM_HOME_COMMENT", "AndroidBetchCommentSinglePage", 3},
+        {"DEZE_TIKTOK_COLLECT", "AndroidBetchFollowPage", 5},
+        {"DEZE_TIKTOK_HEART", "AndroidBetchFollowPage", 5},
+        {"DEZE_INSTAGRAM_THUMB", "AndroidBetchFollowPage", 3},
+        {"DEZE_TIKTOK_AUTO_FOLLOW", "AndroidBetchFollowPage", 5},
+        {"DEZE_TIKTOK_FOLLOW", "AndroidBetchFollowPage", 5},
+        {"DEZE_INSTAGRAM_FOLLOW", "AndroidBetchFollowPage", 3},
+        {"DEZE_FACEBOOK_ADD_FRIENDS", "AndroidBetchHostPage", 2},
+        {"DEZE_FACEBOOK_GROUP_ADD", "AndroidBetchHostPage", 2},
+        {"DEZE_TIKTOK_INFO", "AndroidBetchHostInfoPage", 5},
+        {"DEZE_INSTAGRAM_INFO", "AndroidBetchHostInfoPage", 3},
+        {"DEZE_FACEBOOK_GROUP_POST", "AndroidBetchGroupPostPositionPage", 2, "1880", "2320", 600, 1500, "3"},
+        {"DEZE_FACEBOOK_MESSENGER", "AndroidBetchMessagePage", 2},
+        {"DEZE_TIKTOK_MESSAGE", "AndroidBetchMessageSinglePage", 5},
+        {"DEZE_SHOPEE_MESSAGE", "AndroidBetchShopeeMessagePage", 6},
+        {"DEZE_TIKTOK_CARD", "AndroidBetchTikTokCardPage", 5},
+        {"DEZE_TIKTOK_POST", "AndroidBetchPostPage", 5, "1880", "2320", 600, 1500, "3"},
+        {"DEZE_INSTAGRAM_POST", "AndroidBetchPostPage", 3, "1880", "2320", 600, 1500, "3"},
+        {"DEZE_FACEBOOK_POST", "AndroidBetchPostPage", 2, "1880", "2320", 600, 1500, "3"},
+        {"DEZE_FACEBOOK_POST_REEL", "AndroidBetchPostPage", 2, "1880", "2320", 600, 1500, "3"},
+        {"DEZE_LINKEDIN_POST", "AndroidBetchPostPage", 4, "1880", "2320", 600, 1500, "3", false},
     };
     int served = 0;
     for (const Row &row : rows) {
@@ -112,14 +137,14 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         EXPECT_EQ(BatchRules::platformOf(*spec, command), row.platform);
         EXPECT_EQ(spec->minGap, QString::fromLatin1(row.minGap));
         EXPECT_EQ(spec->maxGap, QString::fromLatin1(row.maxGap));
-        EXPECT_EQ(spec->daily, QStringLiteral("30"));
+        EXPECT_EQ(spec->daily, QString::fromLatin1(row.daily));
         EXPECT_EQ(spec->minFallback, row.minFallback);
         EXPECT_EQ(spec->maxFallback, row.maxFallback);
         EXPECT_EQ(spec->dailyFallback, 20);
         EXPECT_TRUE(spec->expand);
         // The phone comment screen of TikTok is opened from the phone's dashboard, and the lead-fed
         // screen from the collection lists, not from a batch-job list.
-        if (command != QLatin1String("DEZE_TIKTOK_COMMENT") && !spec->leadFed) {
+        if (command != QLatin1String("DEZE_TIKTOK_COMMENT") && !spec->leadFed && row.fromList) {
             EXPECT_TRUE(dispatched(command, QString::fromLatin1(row.screen)));
         }
         ++served;
