@@ -179,7 +179,11 @@ TEST(BatchAndroidDeal, ChecksOfTheOwnRows)
         const std::optional<BatchRules::Refusal> r = BatchRules::firstRefusal(*specOf(QString::fromLatin1(screen)), draft);
         return r ? r->text : QString();
     };
-    BatchRules::Draft post{.dayStart = 82800, .dayEnd = 32400, .ticked = 1, .kindLoaded = true};
+    BatchRules::Draft post;
+    post.dayStart = 82800;
+    post.dayEnd = 32400;
+    post.ticked = 1;
+    post.kindLoaded = true;
     post.content = QStringLiteral("Hi");
     post.form = {{QStringLiteral("content"), QStringLiteral("Hi")}, {QStringLiteral("files"), QJsonArray()}};
     EXPECT_EQ(refusal("AndroidBetchPostPage", post), QString()) << "no name, an inverted window: both accepted";
@@ -190,18 +194,29 @@ TEST(BatchAndroidDeal, ChecksOfTheOwnRows)
     post.form.insert(QStringLiteral("content"), post.content);
     EXPECT_EQ(refusal("AndroidBetchPostPage", post), S::pifm()) << "blanks alone post nothing";
 
-    BatchRules::Draft group{.targets = 0, .dayStart = 82800, .dayEnd = 32400, .jobName = QStringLiteral("G"), .ticked = 2,
-                            .kindLoaded = true, .content = QStringLiteral("Hi")};
+    BatchRules::Draft group;
+    group.dayStart = 82800;
+    group.dayEnd = 32400;
+    group.jobName = QStringLiteral("G");
+    group.ticked = 2;
+    group.kindLoaded = true;
+    group.content = QStringLiteral("Hi");
     EXPECT_EQ(refusal("AndroidBetchGroupPostPositionPage", group), S::pifm()) << "no group to post into";
     group.targets = 200000;
     EXPECT_EQ(refusal("AndroidBetchGroupPostPositionPage", group), QString()) << "no limit, no window check";
 
-    BatchRules::Draft info{.jobName = QStringLiteral("P"), .ticked = 1, .kindLoaded = true};
+    BatchRules::Draft info;
+    info.jobName = QStringLiteral("P");
+    info.ticked = 1;
+    info.kindLoaded = true;
     EXPECT_EQ(refusal("AndroidBetchHostInfoPage", info), S::pifm());
     info.form = {{QStringLiteral("sign"), QStringLiteral("  ")}};
     EXPECT_EQ(refusal("AndroidBetchHostInfoPage", info), QString()) << "a signature of blanks passes";
 
-    BatchRules::Draft card{.targets = 100001, .dayStart = 32400, .dayEnd = 32400};
+    BatchRules::Draft card;
+    card.targets = 100001;
+    card.dayStart = 32400;
+    card.dayEnd = 32400;
     EXPECT_EQ(refusal("AndroidBetchTikTokCardPage", card), S::singleBetchMax(100000));
     card.targets = 3;
     EXPECT_EQ(refusal("AndroidBetchTikTokCardPage", card), S::dayStartEnd());
