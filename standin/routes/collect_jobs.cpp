@@ -98,7 +98,7 @@ QJsonObject collectedRowOf(const QString &kind, qint64 device, qint64 n, qint64 
         row.insert(QStringLiteral("website"), QStringLiteral("https://chat.whatsapp.com/DemoInvite%1").arg(n));
         row.insert(QStringLiteral("name"), QStringLiteral("KL Home Bakers %1").arg(n));
     }
-    if (kind == QLatin1String("shopee_store_link")) {
+    if (kind.endsWith(QLatin1String("shopee_store_link"))) {
         row.insert(QStringLiteral("search"), QStringLiteral("motorcycle helmet"));
         row.insert(QStringLiteral("website"), QStringLiteral("https://shopee.com.my/demo_store_%1").arg(n));
     }

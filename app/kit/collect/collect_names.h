@@ -74,6 +74,7 @@ MV_COLLECT_NAMES(PinterestThumbUser, "pinterest_thumb_user")
 
 MV_COLLECT_NAMES(WhatsappGroupInvalid, "whatsapp_group_valid")
 MV_COLLECT_NAMES(ShopeeStoreLink, "shopee_store_link")
+MV_COLLECT_NAMES(AndroidShopeeStoreLink, "android_shopee_store_link")
 MV_COLLECT_NAMES(YoutubeVideoLink, "youtube_video_link")
 MV_COLLECT_NAMES(YoutubeVideoPosts, "youtube_video_posts")
 MV_COLLECT_NAMES(YoutubeCommentUser, "youtube_comment_user")

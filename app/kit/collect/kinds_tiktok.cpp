@@ -229,18 +229,20 @@ QList<CollectKind> tiktokKinds()
                                .label = &S::followsCollect}},
     };
 
-    // The users a phone found who take private messages: the phone's own page. The batch screens
-    // take their source from the browser devices, so a phone's rows are not handed to them.
+    // The users a phone found who take private messages: the phone's own page, titled by the
+    // phone. The batch screens take their source from the browser devices, so a phone's rows are
+    // not handed to them (a phone's id would name an unrelated browser device there).
     out << CollectKind{
         .code = QStringLiteral("tiktok_sendable_user"),
         .stem = QStringLiteral("TiktokSendableUser"),
         .title = &S::tkFilterSend,
         .schema = TtUserSchema,
-        .columns = {C::copy(&S::socialHome, "search", 300), C::text(&S::account, "account"),
-                    C::text(&S::canSend, "website"), C::time()},
-        .exportColumns = {Ex::text(&S::socialHome, "search"), Ex::text(&S::account, "account"),
+        .columns = {C::link(&S::account, "account", ttHome), C::text(&S::canSend, "website", 200),
+                    C::time()},
+        .exportColumns = {Ex::text(&S::account, "account"), Ex::link(&S::targetHome, "search", TiktokOrigin),
                           Ex::text(&S::canSend, "website"), Ex::time()},
         .isAndroid = true,
+        .deviceShell = true,
         .shellName = QStringLiteral("AndroidTiktokSendableUserPage"),
     };
     // The search's export form offers the download icon alone.

@@ -37,6 +37,16 @@ QList<CollectKind> webKinds()
         .columns = {Cells::text(&S::keyword, "search", 180), Cells::copy(&S::shareLink, "website"), Cells::time()},
         .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::shareLink, "website"), Ex::time()},
     };
+    // The same store links found by a phone (or the company queue, id 0); its job and list screens
+    // are named apart from the browser kind's.
+    CollectKind phone = out.last();
+    phone.code = QStringLiteral("android_shopee_store_link");
+    phone.stem = QStringLiteral("AndroidShopeeStoreLink");
+    phone.isAndroid = true;
+    phone.shellName = QStringLiteral("AndroidShopeeStoreLinkPage");
+    phone.jobName = QStringLiteral("AndroidShopeeStoreLinkJobPage");
+    phone.listName = QStringLiteral("AndroidShopeeStoreLinkListPage");
+    out << phone;
     return out;
 }
 

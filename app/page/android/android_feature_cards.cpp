@@ -10,6 +10,7 @@ QString AndroidFeatureCard::location(qint64 phoneId) const
     case Robot:
         return QStringLiteral("/robot/") + QLatin1String(screen);
     case Leads:
+    case Upkeep:
         return QStringLiteral("/android/%1/%2").arg(phoneId).arg(QLatin1String(screen));
     case Batch:
         break;
@@ -23,6 +24,11 @@ namespace {
 Card batch(const char *title, const char *desc, const char *screen, const char *command)
 {
     return {title, desc, Card::Robots, Card::Batch, screen, command};
+}
+
+Card upkeep(const char *title, const char *desc, const char *page)
+{
+    return {title, desc, Card::Robots, Card::Upkeep, page, nullptr};
 }
 
 Card robot(const char *platform)
@@ -50,6 +56,7 @@ QList<Card> cards(const QString &platform)
             batch("tiktokAutoMarket", "tiktokAutoMarketDesc", "AndroidBetchMessageSinglePage", "DEZE_TIKTOK_MESSAGE"),
             batch("tiktokCard", "tiktokCardDesc", "AndroidBetchTikTokCardPage", "DEZE_TIKTOK_CARD"),
             robot("tiktok"),
+            upkeep("tiktokMain", "tiktokMainDesc", "tk_maintain"),
             batch("tiktokPublish", "tiktokPublishBetch", "AndroidBetchPostPage", "DEZE_TIKTOK_POST"),
             batch("tiktokFollow", "tiktokFollowBetch", "AndroidBetchFollowPage", "DEZE_TIKTOK_AUTO_FOLLOW"),
             batch("tiktokCollect", "tiktokCollectBetch", "AndroidBetchFollowPage", "DEZE_TIKTOK_COLLECT"),
@@ -64,6 +71,7 @@ QList<Card> cards(const QString &platform)
             batch("tiktokAutoMarket", "tiktokAutoMarketDesc", "AndroidBetchCommentSinglePage",
                   "DEZE_INSTAGRAM_HOME_COMMENT"),
             robot("instagram"),
+            upkeep("instagramMain", "instagramMainDesc", "ins_maintain"),
             batch("betchChangeInfo", "betchChangeInfoDesc", "AndroidBetchHostInfoPage", "DEZE_INSTAGRAM_INFO"),
             batch("tiktokFollow", "tiktokFollowBetch", "AndroidBetchFollowPage", "DEZE_INSTAGRAM_FOLLOW"),
             batch("tiktokThumb", "tiktokThumbBetch", "AndroidBetchFollowPage", "DEZE_INSTAGRAM_THUMB"),
@@ -72,6 +80,8 @@ QList<Card> cards(const QString &platform)
     if (platform == QLatin1String("facebook"))
         return {
             robot("facebook"),
+            upkeep("facebookMain", "facebookMainDesc", "fb_maintain"),
+            upkeep("facebookLiteMain", "facebookLiteMainDesc", "fb_lite_maintain"),
             batch("tiktokPublish", "tiktokPublishBetch", "AndroidBetchPostPage", "DEZE_FACEBOOK_POST"),
             batch("facebookReel", "reelPostDescBetch", "AndroidBetchPostPage", "DEZE_FACEBOOK_POST_REEL"),
             batch("feedPostBetchGroup", "feedPostDescBetchGroup", "AndroidBetchGroupPostPositionPage",

@@ -12,7 +12,8 @@ struct AndroidFeatureCard
     enum Kind {
         Batch, // a plain page over the dashboard, made with the command alone
         Robot, // the router goes to /robot/<platform>
-        Leads  // the router goes to /android/<id>/<list>
+        Leads, // the router goes to /android/<id>/<list>
+        Upkeep // the router goes to /android/<id>/<page>: an account upkeep page of the phone
     };
     enum Chip {
         Robots,
@@ -23,7 +24,7 @@ struct AndroidFeatureCard
     const char *desc;
     Chip chip;
     Kind kind;
-    const char *screen;  // Batch: the screen; Robot: the platform; Leads: the list's path segment
+    const char *screen;  // Batch: the screen; Robot: the platform; Leads, Upkeep: the path segment
     const char *command; // Batch only
 
     // Where the card goes: the router location (Robot, Leads) or the screen name (Batch).

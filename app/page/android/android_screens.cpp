@@ -6,6 +6,7 @@
 #include "android_dir_page.h"
 #include "android_google_map_page.h"
 #include "android_info_page.h"
+#include "android_maintain_page.h"
 #include "android_proxy_page.h"
 #include "android_setting_page.h"
 
@@ -28,4 +29,5 @@ void registerAndroidScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("AndroidGoogleMapPage"),
                  [phoneId](const RouteState &s) { return new AndroidGoogleMapPage(phoneId(s)); });
     registry.add(QStringLiteral("AndroidProxyBetchSet"), [](const RouteState &) { return new AndroidProxyBetchSet; });
+    registerAndroidMaintainScreens(registry);
 }

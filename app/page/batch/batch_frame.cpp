@@ -297,7 +297,7 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     : QWidget(parent)
     , m_spec(spec)
     , m_opening(std::move(opening))
-    , m_command(m_opening.command)
+    , m_command(spec.kindCommand.isEmpty() ? m_opening.command : spec.kindCommand)
     , m_platform(BatchRules::platformOf(spec, m_opening))
     , m_selectAll(spec.selectAll)
 {
@@ -423,7 +423,11 @@ QWidget *BatchFrame::buildLeft()
     cardText->addWidget(m_countNote);
     cardRow->addLayout(cardText, 1);
     column->addWidget(card);
+<<<<<<< HEAD
     card->setVisible(m_spec.targetEditor || m_spec.targetsOf);
+=======
+    card->setVisible(m_spec.targetEditor && m_spec.countCard);
+>>>>>>> android
 
     // The targets; a lead-fed screen has none to type.
     auto *targetBox = new QWidget(left);
@@ -512,7 +516,8 @@ FormSpec BatchFrame::formSpec() const
     if (!m_spec.runMode.isEmpty())
         first.rows << FieldSpec{.id = QStringLiteral("runMode"),
                                 .kind = FieldKind::SingleChoice,
-                                .options = {{QStringLiteral("once"), &S::execOnce}, {QStringLiteral("all"), &S::execAll}},
+                                .options = {{QStringLiteral("once"), m_spec.runOnceLabel ? m_spec.runOnceLabel : &S::execOnce},
+                                             {QStringLiteral("all"), m_spec.runAllLabel ? m_spec.runAllLabel : &S::execAll}},
                                 .def = m_spec.runMode,
                                 .span = true};
     if (m_spec.frequencyScope)
@@ -569,6 +574,7 @@ FormSpec BatchFrame::formSpec() const
                                             .kind = FieldKind::Custom,
                                             .def = m_spec.daily,
                                             .span = true,
+<<<<<<< HEAD
                                             .make = batchNumberRow(QStringLiteral("dailyField"),
                                                                    m_spec.dailyCaption ? m_spec.dailyCaption
                                                                                        : &S::daySendNum)}}};
@@ -586,6 +592,20 @@ FormSpec BatchFrame::formSpec() const
                                .make = batchStartDayEditor};
     if (!last.rows.isEmpty())
         spec.sections << last;
+=======
+                                            .make = batchNumberRow(QStringLiteral("dailyField"), m_spec.dailyLabel ? m_spec.dailyLabel : &S::daySendNum)}}};
+    spec.sections << FormSection{&S::dayActivityDuring,
+                                 {FieldSpec{.id = QStringLiteral("window"),
+                                            .kind = FieldKind::TimeRange,
+                                            .def = QJsonArray{batchTimeText(32400), batchTimeText(82800)},
+                                            .span = true},
+                                  FieldSpec{.id = QStringLiteral("startDay"),
+                                            .labelKey = &S::startDay,
+                                            .kind = FieldKind::Custom,
+                                            .def = Tools::timestampToStr(QDateTime::currentSecsSinceEpoch(),
+                                                                         {.onlyDate = true}),
+                                            .make = batchStartDayEditor}}};
+>>>>>>> android
     return spec;
 }
 
@@ -639,6 +659,7 @@ QWidget *BatchFrame::buildRight()
     }
     header->addStretch();
     m_selectAllCaption = new QLabel(right);
+    m_selectAllCaption->setVisible(m_spec.selectAllCaption);
     header->addWidget(m_selectAllCaption);
     m_selectAllBox = new QCheckBox(right);
     m_selectAllBox->setObjectName(QStringLiteral("selectAll"));
@@ -805,6 +826,11 @@ QWidget *BatchFrame::deviceRow(qint64 id, QWidget *parent)
                                            it->isOnline ? Theme::Online : Theme::Disabled));
         line->addWidget(wifi);
         title = it->name.toHtmlEscaped();
+        if (m_spec.phoneBadge && it->mnum != 0)
+            title = QStringLiteral("<span style='background:%1;color:white;'>&nbsp;%2&nbsp;</span> %3")
+                        .arg(Theme::Primary.name())
+                        .arg(it->mnum)
+                        .arg(title);
         subtitle = it->uuid;
         label = it->label;
     }
@@ -892,7 +918,7 @@ void BatchFrame::retranslate()
         m_copyLastPost->setText(S::copyLastPost());
     m_submit->setText(S::submit());
     m_targetCaption->setText(S::targetHost());
-    m_targetEdit->setPlaceholderText(S::hostMult());
+    m_targetEdit->setPlaceholderText(m_spec.targetHint ? m_spec.targetHint() : S::hostMult());
     m_nameCaption->setText(S::betchTaskName());
     if (m_groupCaption)
         m_groupCaption->setText(S::groupMemberNum());

@@ -141,7 +141,7 @@ std::optional<Refusal> firstRefusal(const Batch::Spec &spec, const Draft &draft)
             const bool contentOk = !spec.contentRequired || !draft.content.isEmpty() || !draft.files.isEmpty();
             const bool windowOk = check != Batch::Check::Complete || draft.dayStart < draft.dayEnd;
             const bool ownOk = !spec.complete || spec.complete(draft.form);
-            if (draft.jobName.isEmpty() || draft.ticked == 0 || !draft.kindLoaded || !contentOk || !windowOk || !ownOk)
+            if ((spec.nameRequired && draft.jobName.isEmpty()) || draft.ticked == 0 || !draft.kindLoaded || !contentOk || !windowOk || !ownOk)
                 return Refusal{Refusal::Warn, S::pifm()};
             break;
         }

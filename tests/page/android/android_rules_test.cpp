@@ -141,7 +141,7 @@ TEST(AndroidDashboard, WhatTheRecordShowsAndHides)
 
 TEST(AndroidFeatureCards, EachPlatformHasItsCardsAndUnknownGivesShopee)
 {
-    const QList<QPair<const char *, int>> counts{{"tiktok", 10}, {"instagram", 7}, {"facebook", 8}, {"linkedin", 2},
+    const QList<QPair<const char *, int>> counts{{"tiktok", 11}, {"instagram", 8}, {"facebook", 10}, {"linkedin", 2},
                                                 {"youtube", 1},  {"twitter", 1},   {"reddit", 1},   {"threads", 1},
                                                 {"vk", 1},       {"shopee", 2},    {"nonsense", 2}};
     for (const auto &[platform, count] : counts) {

@@ -111,9 +111,9 @@ TEST_F(AndroidScreens, TheDashboardShowsThePhoneAndItsCards)
     EXPECT_EQ(Settings::managerDeviceSaveSel.get(), 403);
     EXPECT_FALSE(page->view().placeholder);
     EXPECT_TRUE(page->view().cameraMenu);
-    EXPECT_EQ(page->features()->cards()->count(), 10);
+    EXPECT_EQ(page->features()->cards()->count(), 11);
     AndroidKeys::funSel.set(QStringLiteral("facebook"));
-    ASSERT_TRUE(waitUntil([&] { return page->features()->cards()->count() == 8; }));
+    ASSERT_TRUE(waitUntil([&] { return page->features()->cards()->count() == 10; }));
 
     router->go(QStringLiteral("/android/x"));
     ASSERT_TRUE(waitUntil([&] {

@@ -29,6 +29,7 @@ struct Row
     qint64 minFallback = 600;
     qint64 maxFallback = 1500;
     const char *daily = "30";
+    bool fromList = true; // a batch-job list opens it (else the phone dashboard only)
 };
 
 // How a command reaches its screen: the create control, or an extra control of its batch-job list.
@@ -105,6 +106,29 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         {"DEZE_OUTLOOK_SEND", "BrowserBetchOutlookSendPage", 6, "300", "600", 600, 1500, "50"},
         {"WS_SEND_MESSAGE", "BrowserBetchWsContactPostPage", 1, "600", "1800", 600, 1500, "5"},
         {"WS_SEND_MESSAGE", "BrowserBetchWsGroupPostPage", 1, "600", "1800", 600, 1500, "5"},
+        // The further phone screens.
+        {"DEZE_FACEBOOK_HOME_COMMENT", "AndroidBetchCommentSinglePage", 2, "600", "1800", 600, 1500, "30", false},
+        {"DEZE_INSTAGRAM_HOME_COMMENT", "AndroidBetchCommentSinglePage", 3},
+        {"DEZE_TIKTOK_COLLECT", "AndroidBetchFollowPage", 5},
+        {"DEZE_TIKTOK_HEART", "AndroidBetchFollowPage", 5},
+        {"DEZE_INSTAGRAM_THUMB", "AndroidBetchFollowPage", 3},
+        {"DEZE_TIKTOK_AUTO_FOLLOW", "AndroidBetchFollowPage", 5},
+        {"DEZE_TIKTOK_FOLLOW", "AndroidBetchFollowPage", 5},
+        {"DEZE_INSTAGRAM_FOLLOW", "AndroidBetchFollowPage", 3},
+        {"DEZE_FACEBOOK_ADD_FRIENDS", "AndroidBetchHostPage", 2},
+        {"DEZE_FACEBOOK_GROUP_ADD", "AndroidBetchHostPage", 2},
+        {"DEZE_TIKTOK_INFO", "AndroidBetchHostInfoPage", 5},
+        {"DEZE_INSTAGRAM_INFO", "AndroidBetchHostInfoPage", 3},
+        {"DEZE_FACEBOOK_GROUP_POST", "AndroidBetchGroupPostPositionPage", 2, "1880", "2320", 600, 1500, "3"},
+        {"DEZE_FACEBOOK_MESSENGER", "AndroidBetchMessagePage", 2},
+        {"DEZE_TIKTOK_MESSAGE", "AndroidBetchMessageSinglePage", 5},
+        {"DEZE_SHOPEE_MESSAGE", "AndroidBetchShopeeMessagePage", 6},
+        {"DEZE_TIKTOK_CARD", "AndroidBetchTikTokCardPage", 5},
+        {"DEZE_TIKTOK_POST", "AndroidBetchPostPage", 5, "1880", "2320", 600, 1500, "3"},
+        {"DEZE_INSTAGRAM_POST", "AndroidBetchPostPage", 3, "1880", "2320", 600, 1500, "3"},
+        {"DEZE_FACEBOOK_POST", "AndroidBetchPostPage", 2, "1880", "2320", 600, 1500, "3"},
+        {"DEZE_FACEBOOK_POST_REEL", "AndroidBetchPostPage", 2, "1880", "2320", 600, 1500, "3"},
+        {"DEZE_LINKEDIN_POST", "AndroidBetchPostPage", 4, "1880", "2320", 600, 1500, "3", false},
     };
     int served = 0;
     for (const Row &row : rows) {
@@ -123,7 +147,7 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         EXPECT_TRUE(spec->expand);
         // The phone comment screen of TikTok is opened from the phone's dashboard, and the lead-fed
         // screen from the collection lists, not from a batch-job list.
-        if (command != QLatin1String("DEZE_TIKTOK_COMMENT") && !spec->leadFed) {
+        if (command != QLatin1String("DEZE_TIKTOK_COMMENT") && !spec->leadFed && row.fromList) {
             EXPECT_TRUE(dispatched(command, QString::fromLatin1(row.screen)));
         }
         ++served;

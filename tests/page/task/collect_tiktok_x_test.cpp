@@ -9,6 +9,7 @@
 #include "page/task/collect/collect_pages.h"
 #include "page/task/task_editor_page.h"
 #include "generated/l10n.h"
+#include "model/android_model.h"
 #include "model/browser_model.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
@@ -103,8 +104,8 @@ TEST(CollectTiktokX, EveryKindReadsAsItsTable)
          {S::keyword(), S::account(), S::follows(), S::content(), S::phone(), S::targetHome(), S::email(), S::time()},
          {tm, tc}, "SEARCH_TIKTOK_ACCOUNT", true},
         {"tiktok_sendable_user", "AndroidTiktokSendableUserPage", "TiktokSendableUserPage",
-         "TiktokSendableUserListPage", S::tkFilterSend(), {S::socialHome(), S::account(), S::canSend(), S::time()},
-         {S::socialHome(), S::account(), S::canSend(), S::time()}, {}, {}, false},
+         "TiktokSendableUserListPage", S::tkFilterSend(), {S::account(), S::canSend(), S::time()},
+         {S::account(), S::targetHome(), S::canSend(), S::time()}, {}, {}, false},
         {"twitter_user_detect", "BrowserTwitterUserDetectPage", "TwitterUserDetectPage", "TwitterUserDetectListPage",
          S::sexUser(), detectColumns, detectBook, {xm, xc}, "TWITTER_USER_DETECT", true},
         {"twitter_comment_user", "BrowserTwitterCommentUserPage", "TwitterCommentUserPage",
@@ -413,9 +414,10 @@ TEST_F(CollectTtxScreens, ExportTabsHandTheirRangeToTheirBatchScreens)
     }
 }
 
-// The phone's page of the users who take private messages: its id is a phone's, so even a browser
-// device of the same id gives it no "Task[RPA]", and its rows are handed to no batch screen.
-TEST_F(CollectTtxScreens, APhonesPageOffersNoBrowserTaskList)
+// The phone's page of the users who take private messages: its id is a phone's, so a browser
+// device of the same id gives it nothing; it follows the phone's record (its name in the title, the
+// phone's task list and settings), and its rows are handed to no batch screen.
+TEST_F(CollectTtxScreens, APhonesPageFollowsThePhone)
 {
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("tiktok_sendable_user"));
     constexpr qint64 phone = 57;
@@ -427,14 +429,25 @@ TEST_F(CollectTtxScreens, APhonesPageOffersNoBrowserTaskList)
     CollectShellPage shell(*kind, phone);
     shell.resize(1000, 700);
     shell.show();
-    ASSERT_TRUE(waitUntil([&] { return shell.job()->loaded(); }));
-    EXPECT_EQ(shell.titleLabel()->text(), S::tkFilterSend());
-    EXPECT_TRUE(shell.taskButton()->isHidden());
+    EXPECT_TRUE(shell.emptyState()->isVisible()) << "no phone of that id: please select one";
+    EXPECT_EQ(shell.job(), nullptr);
+
+    AndroidModel record;
+    record.id = phone;
+    record.name = QStringLiteral("Phone A");
+    Boxes::phones().put(phone, record);
+    ASSERT_TRUE(waitUntil([&] { return shell.job() && shell.job()->loaded(); }));
+    EXPECT_EQ(shell.titleLabel()->text(), QStringLiteral("Phone A-") + S::tkFilterSend());
+    EXPECT_TRUE(shell.taskButton()->isVisible());
+    EXPECT_TRUE(shell.settingsButton()->isVisible());
     EXPECT_TRUE(shell.clearButton()->isVisible());
     ASSERT_TRUE(waitUntil([&] { return shell.job()->list() && shell.job()->list()->model()->rowCount() == 1; }));
     shell.job()->selectTab(3);
     for (QPushButton *button : shell.job()->findChildren<QPushButton *>())
         EXPECT_EQ(button->objectName(), QStringLiteral("collectExport"));
+
+    Boxes::phones().remove(phone);
+    ASSERT_TRUE(waitUntil([&] { return shell.emptyState()->isVisible(); })) << "the phone was removed";
     Boxes::browsers().remove(phone);
 }
 

@@ -21,6 +21,7 @@
 #include "generated/l10n.h"
 #include "util/net/web_links.h"
 #include "model/browser_model.h"
+#include "model/android_model.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
 
@@ -831,14 +832,20 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
     bar->addStretch(1);
     m_task = new QToolButton(m_bar);
     m_task->setText(S::task());
-    connect(m_task, &QToolButton::clicked, this,
-            [deviceId] { Navigation::go(QStringLiteral("/browser/%1/browser_deze_tasks").arg(deviceId)); });
+    // A phone's task list and settings live under the phone's route.
+    const bool phone = kind.isAndroid;
+    connect(m_task, &QToolButton::clicked, this, [deviceId, phone] {
+        Navigation::go(phone ? QStringLiteral("/android/%1/deze_tasks").arg(deviceId)
+                             : QStringLiteral("/browser/%1/browser_deze_tasks").arg(deviceId));
+    });
     bar->addWidget(m_task);
     if (kind.deviceShell) {
         m_settings = new QToolButton(m_bar);
         m_settings->setText(S::setting());
-        connect(m_settings, &QToolButton::clicked, this,
-                [deviceId] { Navigation::go(QStringLiteral("/browser/%1/config").arg(deviceId)); });
+        connect(m_settings, &QToolButton::clicked, this, [deviceId, phone] {
+            Navigation::go(phone ? QStringLiteral("/android/%1/setting").arg(deviceId)
+                                 : QStringLiteral("/browser/%1/config").arg(deviceId));
+        });
         bar->addWidget(m_settings);
     }
     m_clear = new QToolButton(m_bar);
@@ -881,7 +888,9 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
         root->addWidget(m_job, 1);
     }
     followDevice();
-    if (deviceId != 0)
+    if (deviceId != 0 && kind.isAndroid)
+        Boxes::phones().listen({deviceId}, this, [this] { followDevice(); });
+    else if (deviceId != 0)
         Boxes::browsers().listen({deviceId}, this, [this] { followDevice(); });
 }
 
@@ -889,21 +898,25 @@ void CollectShellPage::followDevice()
 {
     const std::optional<BrowserModel> device = m_id != 0 && !m_kind.isAndroid ? Boxes::browsers().find(m_id)
                                                                                : std::nullopt;
-    // A phone's id names no browser device, whose task list "Task[RPA]" opens.
+    // A phone's kind looks its id up among the phones, a browser kind among the browser devices.
     m_device = device;
-    m_task->setVisible(device.has_value());
+    const std::optional<AndroidModel> phone = m_id != 0 && m_kind.isAndroid ? Boxes::phones().find(m_id) : std::nullopt;
+    const bool held = device.has_value() || phone.has_value();
+    m_task->setVisible(held);
     if (!m_kind.deviceShell)
         return;
-    m_bar->setVisible(device.has_value());
-    m_empty->setVisible(!device.has_value());
+    m_bar->setVisible(held);
+    m_empty->setVisible(!held);
     if (device)
         m_title->setText(device->name);
-    if (device && !m_job) {
+    if (phone) // the phone's name and the page's title, "-" between them
+        m_title->setText(phone->name + QLatin1Char('-') + (m_kind.title ? m_kind.title() : m_kind.code));
+    if (held && !m_job) {
         m_job = new CollectJobPage(m_kind, m_id, m_clock, this);
         static_cast<QVBoxLayout *>(layout())->addWidget(m_job, 1);
     }
     if (m_job)
-        m_job->setVisible(device.has_value());
+        m_job->setVisible(held);
 }
 
 QCoro::Task<> CollectShellPage::deleteDevice()

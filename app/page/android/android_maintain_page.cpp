@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "android_maintain_page.h"
+
+#include "api/android_api.h"
+#include "generated/l10n.h"
+#include "kit/pick/picker_kinds.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
+#include "page/routes/screen_registry.h"
+#include <generated/language_notifier.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr char32_t MaintainCheckGlyph = 0xF00C; // "check"
+constexpr int MaintainColumnWidth = 350;
+
+} // namespace
+
+const QList<AndroidMaintainRow> &androidMaintainRows()
+{
+    static const QList<AndroidMaintainRow> rows{
+        {"FBMainTain", &S::facebookMain, "DEZE_FACEBOOK_ANDROID_MAINTAIN", ""},
+        {"FBLiteMainTain", &S::facebookLiteMain, "DEZE_FACEBOOK_LITE_ANDROID_MAINTAIN", ""},
+        {"InsMainTain", &S::instagramMain, "DEZE_INSTAGRAM_ANDROID_MAINTAIN", ""},
+        {"TiktokMainTain", &S::tiktokMain, "DEZE_TIKTOK_ANDROID_MAINTAIN", "15"},
+    };
+    return rows;
+}
+
+AndroidMaintainPage::AndroidMaintainPage(const AndroidMaintainRow &row, qint64 phoneId, QWidget *parent)
+    : QWidget(parent)
+    , m_row(row)
+    , m_phoneId(phoneId)
+{
+    setObjectName(QString::fromLatin1(row.screen));
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new QWidget(this);
+    auto *barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(16, 8, 16, 8);
+    m_title = new QLabel(bar);
+    m_title->setObjectName(QStringLiteral("PageTitle"));
+    barRow->addWidget(m_title);
+    barRow->addStretch();
+    m_submit = ToolButtons::titleBar(QString(), MaintainCheckGlyph, bar);
+    m_submit->setObjectName(QStringLiteral("submitButton"));
+    connect(m_submit, &QToolButton::clicked, this, [this] { submit(); });
+    barRow->addWidget(m_submit);
+    root->addWidget(bar);
+
+    auto *column = new QWidget(this);
+    column->setFixedWidth(MaintainColumnWidth);
+    auto *fields = new QVBoxLayout(column);
+    fields->setContentsMargins(0, 10, 0, 0);
+    fields->setSpacing(10);
+
+    auto *daysRow = new QHBoxLayout;
+    m_daysCaption = new QLabel(column);
+    QFont bold = m_daysCaption->font();
+    bold.setBold(true);
+    m_daysCaption->setFont(bold);
+    daysRow->addWidget(m_daysCaption);
+    m_days = new QLineEdit(QString::fromLatin1(row.days), column);
+    m_days->setObjectName(QStringLiteral("daysField"));
+    m_days->setAlignment(Qt::AlignCenter);
+    m_days->setInputMethodHints(Qt::ImhDigitsOnly);
+    daysRow->addWidget(m_days, 1);
+    fields->addLayout(daysRow);
+
+    auto *countryRow = new QHBoxLayout;
+    m_countryCaption = new QLabel(column);
+    m_countryCaption->setFont(bold);
+    countryRow->addWidget(m_countryCaption);
+    m_countryButton = new QToolButton(column);
+    m_countryButton->setObjectName(QStringLiteral("countryButton"));
+    m_countryButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(m_countryButton, &QToolButton::clicked, this, [this] { chooseCountry(); });
+    countryRow->addWidget(m_countryButton, 1);
+    fields->addLayout(countryRow);
+
+    auto *centre = new QHBoxLayout;
+    centre->addStretch();
+    centre->addWidget(column);
+    centre->addStretch();
+    root->addLayout(centre);
+    root->addStretch();
+
+    retranslate();
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &AndroidMaintainPage::retranslate);
+}
+
+void AndroidMaintainPage::retranslate()
+{
+    m_title->setText(m_row.title());
+    m_submit->setText(S::submit());
+    m_daysCaption->setText(S::dayNum());
+    m_countryCaption->setText(S::country());
+    m_countryButton->setText(m_country ? m_country->nameEn + QLatin1Char('/') + m_country->nameCn : S::country());
+}
+
+void AndroidMaintainPage::setCountry(const std::optional<CountryModel> &country)
+{
+    m_country = country;
+    retranslate();
+}
+
+QCoro::Task<> AndroidMaintainPage::chooseCountry()
+{
+    const QPointer<AndroidMaintainPage> self(this);
+    const QList<qint64> held = m_country ? QList<qint64>{m_country->id} : QList<qint64>{};
+    PickerSpec<CountryModel> spec = PickerKinds::get().countries(Selectors::CountryKind::Country, held, true);
+    const std::optional<QList<CountryModel>> picked = co_await pick(this, std::move(spec));
+    if (!self || !picked || picked->isEmpty())
+        co_return; // a dismissed picker keeps the country
+    setCountry(picked->first());
+}
+
+QCoro::Task<bool> AndroidMaintainPage::submit()
+{
+    const QPointer<AndroidMaintainPage> self(this);
+    bool ok = false;
+    const qint64 days = m_days->text().trimmed().toLongLong(&ok);
+    const ApiResult answer = co_await DeviceApi::apiAutoMaintain(QString::fromLatin1(m_row.command),
+                                                                 m_country ? m_country->id : 0, ok ? days : 0, m_phoneId);
+    if (!self)
+        co_return answer.ok; // closed meanwhile: nothing is told
+    if (answer.ok)
+        Tools::showOkToast(answer.msg.isEmpty() ? S::success() : answer.msg, {.context = this});
+    else
+        Tools::showFailToast(answer.msg, {.context = this});
+    co_return answer.ok;
+}
+
+void registerAndroidMaintainScreens(ScreenRegistry &registry)
+{
+    for (const AndroidMaintainRow &row : androidMaintainRows()) {
+        const AndroidMaintainRow *one = &row;
+        registry.add(QString::fromLatin1(row.screen), [one](const RouteState &s) {
+            return new AndroidMaintainPage(*one, s.arguments.value(QStringLiteral("deviceId")).toLongLong());
+        });
+    }
+}

@@ -1,0 +1,439 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The further batch screens of the phones: comments on home pages, follows and likes, friend
+// requests and group joins, profiles, group posts, private messages (Facebook, TikTok, Shopee),
+// business cards and posts.
+#include "batch_android_deal.h"
+#include "batch_frame.h"
+#include "batch_rules.h"
+#include "batch_spec.h"
+
+#include <generated/l10n.h>
+
+#include <QJsonArray>
+
+#include <algorithm>
+#include <limits>
+
+namespace Batch {
+
+qsizetype postTaskCount(qsizetype pieces, qsizetype files, qint64 perPost)
+{
+    const qint64 per = std::max<qint64>(1, perPost);
+    const qint64 byFiles = (qint64(files) + per - 1) / per;
+    return std::max<qsizetype>(pieces, qsizetype(byFiles));
+}
+
+QList<qint64> dealPosts(const QList<qint64> &phones, qsizetype count, bool all)
+{
+    if (phones.isEmpty())
+        return {};
+    if (all)
+        return phones;
+    QList<qint64> out;
+    out.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        out << phones.at(i % phones.size());
+    return out;
+}
+
+qsizetype rawPieces(const QString &content)
+{
+    return content.split(QLatin1String("==sep==")).size();
+}
+
+namespace {
+
+namespace E = TBetchExpand;
+
+const QString AmSep = QStringLiteral("==sep==");
+
+QList<Betch::Device> amPhones(const Job &job)
+{
+    QList<Betch::Device> out;
+    out.reserve(job.phones.size());
+    for (const AndroidModel &p : job.phones)
+        out.append({p.id, p.name});
+    return out;
+}
+
+QList<qint64> amPhoneIds(const Job &job)
+{
+    QList<qint64> out;
+    for (const AndroidModel &p : job.phones)
+        out << p.id;
+    return out;
+}
+
+bool amOnce(const Job &job)
+{
+    return job.runMode != QLatin1String("all");
+}
+
+QString amText(const QJsonObject &form, const char *id)
+{
+    return form.value(QLatin1String(id)).toString();
+}
+
+// The files per post: 1 when the field is not a whole number or below 1.
+int amPerPost(const QJsonObject &form)
+{
+    const qint64 n = BatchRules::wholeNumber(amText(form, "attachNum"), 1);
+    return int(std::clamp<qint64>(n, 1, std::numeric_limits<int>::max()));
+}
+
+bool amBlankOnly(const QString &content)
+{
+    const QStringList variants = content.split(AmSep);
+    return std::all_of(variants.cbegin(), variants.cend(), [](const QString &v) { return v.trimmed().isEmpty(); });
+}
+
+FieldSpec amSwitch(const char *id, MessageText label, bool on)
+{
+    return FieldSpec{.id = QLatin1String(id), .labelKey = label, .kind = FieldKind::Switch, .def = on};
+}
+
+FieldSpec amLine(const char *id, MessageText label, MessageText hint, const QString &def)
+{
+    return FieldSpec{.id = QLatin1String(id), .labelKey = label, .kind = FieldKind::Text, .def = def, .placeholder = hint};
+}
+
+FieldSpec amLines(const char *id, MessageText label, MessageText hint, int lines)
+{
+    return FieldSpec{.id = QLatin1String(id), .labelKey = label, .kind = FieldKind::MultilineText, .placeholder = hint,
+                     .lines = lines};
+}
+
+QString amAppLabel()
+{
+    return QStringLiteral("App"); // the package field's caption, in every language
+}
+
+// The defaults every phone row shares: the company's phones with the label menu.
+Spec amRow(const char *screen, QStringList commands)
+{
+    Spec s;
+    s.screen = screen;
+    s.commands = std::move(commands);
+    s.devices = Devices::Phone;
+    s.multiLabel = false;
+    s.refreshTicks = RefreshTicks::None;
+    s.pacingTitle = &S::sameCommentDuring;
+    s.dailyTitle = &S::dayCommentSendMax;
+    s.checks = {Check::TargetMax, Check::Window, Check::Required};
+    return s;
+}
+
+// Home-page comments: one record per link with the comment, the like and follow (or friend)
+// switches and the private message.
+Expand amHomeComments()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        QList<Betch::CommentTarget> records;
+        const bool thumb = job.form.value(QStringLiteral("thumb")).toBool(true);
+        const bool friendOn = job.form.value(QStringLiteral("friend")).toBool(false);
+        const QString msgText = amText(job.form, "msgText");
+        const QString msgFiles = BatchRows::digests(job.form.value(QStringLiteral("msgFiles")));
+        for (const QString &target : job.targets)
+            records.append({target, job.content, job.files, thumb, friendOn, msgText, msgFiles});
+        return amOnce(job) ? E::importAndroidCommentMessageFromData(job.kind, job.jobId, records, amPhones(job), job.pacing, env)
+                         : E::importAndroidCommonAllCommentMessageFromData(job.kind, job.jobId, records, amPhones(job),
+                                                                           job.pacing, env);
+    };
+}
+
+// Target links only: "once" cuts them into blocks, one per phone; "all" gives every phone every link.
+Expand amHostLinks()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        return amOnce(job) ? E::importCommonHostSplitFromAndroidData(job.kind, job.jobId, job.targets, amPhones(job),
+                                                                   job.pacing, env)
+                         : E::importCommonHostFromAndroidData(job.kind, job.jobId, job.targets, amPhones(job), job.pacing, env);
+    };
+}
+
+Expand amProfiles()
+{
+    return [](const Job &job, const BetchEnv &) {
+        return E::importAndroidCommonHostInfoFromData(job.kind, job.jobId, amPhones(job), QString(),
+                                                      BatchRows::digests(job.form.value(QStringLiteral("avatars"))),
+                                                      amText(job.form, "sign"));
+    };
+}
+
+// Group posts: the distinct group lines as variants; the posts dealt in turn over the phones.
+Expand amGroupPosts()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        const int perPost = amPerPost(job.form);
+        const qsizetype files = job.files.split(QLatin1Char(','), Qt::SkipEmptyParts).size();
+        const qsizetype count = postTaskCount(job.targets.size(), files, perPost);
+        QList<Betch::AndroidGroupPost> records;
+        for (const qint64 phone : dealPosts(amPhoneIds(job), count, !amOnce(job)))
+            records.append({phone, job.targets.join(AmSep), job.files, perPost, amText(job.form, "position"), job.content});
+        return E::importCommonGroupPostPositionAndroidFromData(job.kind, job.jobId, records, job.pacing,
+                                                               job.form.value(QStringLiteral("anonymous")).toBool(), env);
+    };
+}
+
+Expand amPosts()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        const int perPost = amPerPost(job.form);
+        const qsizetype files = job.files.split(QLatin1Char(','), Qt::SkipEmptyParts).size();
+        const qsizetype count = postTaskCount(rawPieces(job.content), files, perPost);
+        QList<Betch::AndroidPost> records;
+        for (const qint64 phone : dealPosts(amPhoneIds(job), count, !amOnce(job)))
+            records.append({phone, job.content, job.files, perPost, amText(job.form, "position")});
+        return E::importPostMessageFromAndroidData(job.kind, job.jobId, records, job.pacing, env);
+    };
+}
+
+// TikTok messages: the message, the comment, the follow and like switches and the failure rule.
+Expand amTiktokMessages()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        QList<Betch::TikTokMessageTarget> records;
+        const QString message = amText(job.form, "message");
+        const QString comment = amText(job.form, "comment");
+        const bool follow = job.form.value(QStringLiteral("follow")).toBool();
+        const bool thumb = job.form.value(QStringLiteral("thumb")).toBool();
+        const bool mjust = job.form.value(QStringLiteral("mjust")).toBool();
+        for (const QString &target : job.targets)
+            records.append({target, message, QString(), follow, thumb, comment, mjust});
+        return E::importAndroidSplitMessageFromData(job.kind, job.jobId, records, amPhones(job), job.pacing, env);
+    };
+}
+
+Expand amShopeeMessages()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        QList<Betch::ShopeeTarget> records;
+        const QString package = amText(job.form, "package");
+        for (const QString &target : job.targets)
+            records.append({target, job.content, job.files, package});
+        return amOnce(job) ? E::importShopeeAndroidSplit2MessageFromData(job.kind, job.jobId, records, amPhones(job),
+                                                                       job.pacing, env)
+                         : E::importShopeeAndroidEveryMessageFromData(job.kind, job.jobId, records, amPhones(job),
+                                                                      job.pacing, env);
+    };
+}
+
+// Follows, likes and collections, and the Facebook friend requests and group joins: the same
+// screen but for the commands and the editor's hint.
+Spec amLinkRow(const char *screen, QStringList commands)
+{
+    Spec s = amRow(screen, std::move(commands));
+    s.runMode = QStringLiteral("all");
+    s.cardSubtitleOnce = &S::taskAllOne;
+    s.cardSubtitleAll = &S::taskAllOne;
+    s.selectAll = false;
+    s.firstTicks = FirstTicks::None;
+    s.phoneBadge = true;
+    s.builderOnce = "importDezeTaskHostSplitFromAndroidData";
+    s.builderAll = "importDezeTaskHostFromAndroidData";
+    s.expand = amHostLinks();
+    return s;
+}
+
+} // namespace
+
+const QList<Spec> &phoneMoreSpecs()
+{
+    static const QList<Spec> rows = [] {
+        QList<Spec> out;
+        const QString imagesAndVideos = QStringLiteral("mp4,mov,png,jpg,jpeg");
+        const QString pictures = QStringLiteral("jpg,png,gif,jpeg");
+
+        // Comments on home pages, with a like, a follow or friend request and a private message.
+        Spec home = amRow("AndroidBetchCommentSinglePage", {"DEZE_FACEBOOK_HOME_COMMENT", "DEZE_INSTAGRAM_HOME_COMMENT"});
+        home.runMode = QStringLiteral("once");
+        home.sectionTitle = &S::taskSetting;
+        home.content = true;
+        home.countOnContent = true;
+        home.attachment = [](qint64, const QString &command) -> std::optional<Attachment> {
+            if (command != QLatin1String("DEZE_FACEBOOK_HOME_COMMENT"))
+                return std::nullopt;
+            return Attachment{&S::fileOption, QStringLiteral("all"), &S::msgFileMult};
+        };
+        home.ownSections = [](qint64, const QString &command) {
+            const bool facebook = command == QLatin1String("DEZE_FACEBOOK_HOME_COMMENT");
+            FormSection switches{nullptr,
+                                 {amSwitch("thumb", &S::thumb, true),
+                                  amSwitch("friend", facebook ? &S::addFriend : &S::follow, false)}};
+            FormSection message{&S::msgSetting,
+                                {BatchRows::pasteText(QStringLiteral("msgText"), &S::msgTextContent, &S::contentMut, 3)}};
+            if (facebook)
+                message.rows << BatchRows::files(QStringLiteral("msgFiles"), {&S::msgImgOption, QStringLiteral("all"),
+                                                                              &S::msgFileMult});
+            return QList<FormSection>{switches, message};
+        };
+        home.pacingTitle = &S::sameDuring;
+        home.dailyTitle = &S::daySendMax;
+        home.overlaySec = 3600;
+        home.builderOnce = "importDezeTaskAndroidCommentFromData";
+        home.builderAll = "importDezeTaskAllAndroidCommentFromData";
+        home.expand = amHomeComments();
+        out << home;
+
+        out << amLinkRow("AndroidBetchFollowPage", {"DEZE_TIKTOK_COLLECT", "DEZE_TIKTOK_HEART", "DEZE_INSTAGRAM_THUMB",
+                                                  "DEZE_TIKTOK_AUTO_FOLLOW", "DEZE_TIKTOK_FOLLOW", "DEZE_INSTAGRAM_FOLLOW"});
+        // Only links count as targets, so the editor asks for links rather than keywords.
+        out << amLinkRow("AndroidBetchHostPage", {"DEZE_FACEBOOK_ADD_FRIENDS", "DEZE_FACEBOOK_GROUP_ADD"});
+
+        // A new avatar and signature on each ticked phone, one task each at once.
+        Spec info = amRow("AndroidBetchHostInfoPage", {"DEZE_TIKTOK_INFO", "DEZE_INSTAGRAM_INFO"});
+        info.targetEditor = false;
+        info.gaps = false;
+        info.dailyAndWindow = false;
+        info.selectAll = false;
+        info.firstTicks = FirstTicks::None;
+        info.ownSections = [](qint64, const QString &) {
+            return QList<FormSection>{FormSection{
+                nullptr,
+                {BatchRows::files(QStringLiteral("avatars"), {&S::avatarImg, QStringLiteral("png,jpg,jpeg"), &S::mutFile}),
+                 BatchRows::pasteText(QStringLiteral("sign"), &S::singnPerson, &S::contentMut, 6)}}};
+        };
+        info.complete = [](const QJsonObject &form) {
+            return !form.value(QStringLiteral("avatars")).toArray().isEmpty() || !amText(form, "sign").isEmpty();
+        };
+        info.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &) { return ticked == 0; };
+        info.checks = {Check::Required};
+        info.builderOnce = "importDezeTaskAndroidHostInfoFromData";
+        info.expand = amProfiles();
+        out << info;
+
+        // Posts into Facebook groups given by their links, dealt in turn over the phones.
+        Spec group = amRow("AndroidBetchGroupPostPositionPage", {"DEZE_FACEBOOK_GROUP_POST"});
+        group.kindCommand = QStringLiteral("DEZE_FACEBOOK_GROUP_POST");
+        group.minGap = QStringLiteral("1880");
+        group.maxGap = QStringLiteral("2320");
+        group.daily = QStringLiteral("3");
+        group.countCard = false;
+        group.targetHint = &S::dkeyMut;
+        group.count = {true, true, false}; // every distinct line is a group
+        group.runMode = QStringLiteral("once");
+        group.runOnceLabel = &S::postOneAndroid;
+        group.runAllLabel = &S::postAllAndroid;
+        group.content = true;
+        group.attachment = [imagesAndVideos](qint64, const QString &) {
+            return std::optional<Attachment>(Attachment{&S::fileOption, imagesAndVideos, &S::msgFileMult});
+        };
+        group.ownSections = [](qint64, const QString &) {
+            return QList<FormSection>{FormSection{nullptr,
+                                                  {amLines("position", &S::position, &S::contentMut, 3),
+                                                   amLine("attachNum", &S::attachNum, &S::attachNumDesc, QStringLiteral("1")),
+                                                   amSwitch("anonymous", &S::anny, false)}}};
+        };
+        group.pacingTitle = &S::sameDuring2;
+        group.dailyLabel = &S::daySendNum2;
+        group.selectAllCaption = false;
+        group.checks = {Check::Required};
+        // A post goes into a group: without a group link no post has a place.
+        group.emptyJob = [](qsizetype targets, qsizetype ticked, const QJsonObject &) { return targets == 0 || ticked == 0; };
+        group.overlaySec = 3600;
+        group.builderOnce = "importDezeTaskGroupPostPositionAndroidFromData";
+        group.expand = amGroupPosts();
+        out << group;
+
+        // Facebook private messages: the comment screen with its attachment row shown.
+        Spec message = phoneSpecs().front();
+        message.screen = "AndroidBetchMessagePage";
+        message.commands = {"DEZE_FACEBOOK_MESSENGER"};
+        message.attachment = [pictures](qint64, const QString &) {
+            return std::optional<Attachment>(Attachment{&S::fileOption, pictures, &S::msgFileMult});
+        };
+        out << message;
+
+        // TikTok private messages with a comment, a follow and a like, each target by one phone.
+        Spec tiktok = amRow("AndroidBetchMessageSinglePage", {"DEZE_TIKTOK_MESSAGE"});
+        tiktok.kindCommand = QStringLiteral("DEZE_TIKTOK_MESSAGE");
+        tiktok.fixedTitle = &S::tiktokAutoMarket;
+        tiktok.count = {true, false, true};
+        tiktok.phoneBadge = true;
+        tiktok.ownSections = [](qint64, const QString &) {
+            return QList<FormSection>{FormSection{
+                nullptr,
+                {BatchRows::pasteText(QStringLiteral("message"), &S::messageContent, &S::contentMut, 4),
+                 BatchRows::pasteText(QStringLiteral("comment"), &S::commentContent, &S::contentMut, 4),
+                 amSwitch("follow", &S::follow, false), amSwitch("thumb", &S::thumb, false),
+                 amSwitch("mjust", &S::succMessage, false)}}};
+        };
+        tiktok.overlaySec = 3600;
+        tiktok.builderOnce = "importSplitAndroidDezeTaskFromData";
+        tiktok.expand = amTiktokMessages();
+        out << tiktok;
+
+        // Shopee private messages through the named app, to store names or links.
+        Spec shopee = amRow("AndroidBetchShopeeMessagePage", {"DEZE_SHOPEE_MESSAGE"});
+        shopee.count = {true, false, false}; // store names count as they are; an empty line is no store
+        shopee.runMode = QStringLiteral("once");
+        shopee.ownSections = [pictures](qint64, const QString &) {
+            FieldSpec package = BatchRows::pasteLine(QStringLiteral("package"), &amAppLabel, nullptr);
+            package.def = QStringLiteral("com.shopee.ph");
+            return QList<FormSection>{
+                FormSection{nullptr, {package}},
+                FormSection{&S::messageContent,
+                            {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 4),
+                             BatchRows::files(QStringLiteral("files"), {&S::imgOption, pictures, &S::msgFileMult})}}};
+        };
+        shopee.contentRequired = true;
+        shopee.overlaySec = 3600;
+        shopee.builderOnce = "importShopeeSplitMessageAndroidDezeTaskFromData";
+        shopee.builderAll = "importShopeeEveryAndroidDezeTaskFromData";
+        shopee.expand = amShopeeMessages();
+        out << shopee;
+
+        // Business cards forwarded to each target, each target by one phone.
+        Spec card = amRow("AndroidBetchTikTokCardPage", {"DEZE_TIKTOK_CARD"});
+        card.cardSubtitleOnce = &S::taskPerOne;
+        card.selectAll = false;
+        card.firstTicks = FirstTicks::None;
+        card.phoneBadge = true;
+        card.builderOnce = "importDezeTaskHostSplitFromAndroidData";
+        card.expand = [](const Job &job, const BetchEnv &env) {
+            return E::importCommonHostSplitFromAndroidData(job.kind, job.jobId, job.targets, amPhones(job), job.pacing, env);
+        };
+        out << card;
+
+        // Posts from the phones: as many as the content's variants or the files make, dealt in turn.
+        Spec post = amRow("AndroidBetchPostPage", {"DEZE_TIKTOK_POST", "DEZE_INSTAGRAM_POST", "DEZE_FACEBOOK_POST",
+                                                       "DEZE_FACEBOOK_POST_REEL", "DEZE_LINKEDIN_POST"});
+        post.targetEditor = false;
+        post.nameRequired = false;
+        post.minGap = QStringLiteral("1880");
+        post.maxGap = QStringLiteral("2320");
+        post.daily = QStringLiteral("3");
+        post.runMode = QStringLiteral("once");
+        post.runOnceLabel = &S::postOneAndroid;
+        post.runAllLabel = &S::postAllAndroid;
+        post.content = true;
+        post.attachment = [imagesAndVideos](qint64, const QString &) {
+            return std::optional<Attachment>(Attachment{&S::fileOption, imagesAndVideos, &S::msgFileMult});
+        };
+        post.ownSections = [](qint64, const QString &command) {
+            FormSection section;
+            if (command != QLatin1String("DEZE_LINKEDIN_POST"))
+                section.rows << amLines("position", &S::position, &S::contentMut, 3);
+            if (command != QLatin1String("DEZE_FACEBOOK_POST_REEL"))
+                section.rows << amLine("attachNum", &S::attachNum, &S::attachNumDesc, QStringLiteral("1"));
+            return section.rows.isEmpty() ? QList<FormSection>{} : QList<FormSection>{section};
+        };
+        post.pacingTitle = &S::sameDuring2;
+        post.dailyLabel = &S::daySendNum2;
+        post.checks = {Check::Required};
+        post.contentRequired = true;
+        post.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
+            return ticked == 0
+                   || (form.value(QStringLiteral("files")).toArray().isEmpty() && amBlankOnly(amText(form, "content")));
+        };
+        post.overlaySec = 3600;
+        post.builderOnce = "importDezeTaskPostFromAndroidData";
+        post.expand = amPosts();
+        out << post;
+        return out;
+    }();
+    return rows;
+}
+
+} // namespace Batch

@@ -1,0 +1,467 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The further phone screens through the real start-up against the stand-in: opened by the phone
+// dashboard's cards and the batch-job lists, filled, submitted, and what reached
+// /common/betch_task checked; the upkeep pages' request bodies; the lead lists' polling.
+#include "app_fixture.h"
+#include "toast_log.h"
+
+#include "kit/collect/collect_kind.h"
+#include "api/android_sync.h"
+#include "model/android_model.h"
+#include "page/android/android_feature_cards.h"
+#include "page/android/android_feature_pane.h"
+#include "page/android/android_info_page.h"
+#include "page/android/android_maintain_page.h"
+#include "page/batch/batch_pages.h"
+#include "page/routes/navigation.h"
+#include "page/routes/page_route.h"
+#include "page/routes/placeholder_page.h"
+#include "page/task/collect/collect_pages.h"
+#include "page/timer/timer_task_list_page.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PhoneScreens : public AppTest::AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::AppFixture::SetUp();
+        QList<QJsonObject> &androids = server.state().tables[QStringLiteral("androids")];
+        for (qint64 id : {401, 402, 403}) {
+            androids.removeIf([id](const QJsonObject &a) { return a.value(QStringLiteral("id")).toInteger() == id; });
+            androids << QJsonObject{{QStringLiteral("id"), id},
+                                    {QStringLiteral("uid"), 1001},
+                                    {QStringLiteral("uuid"), QStringLiteral("a-%1").arg(id)},
+                                    {QStringLiteral("name"), QStringLiteral("Phone %1").arg(id)}};
+        }
+        signIn();
+        QList<qint64> ids;
+        for (qint64 id : {401, 402, 403}) {
+            AndroidModel p;
+            p.id = id;
+            p.uuid = QStringLiteral("a-%1").arg(id);
+            p.name = QStringLiteral("Phone %1").arg(id);
+            p.mnum = id == 402 ? 7 : 0;
+            MvTest::store().android->putRecord(QString::number(id), p);
+            ids << id;
+        }
+        AndroidKeys::androidIds.set(ids);
+        qApp->installEventFilter(&toasts);
+    }
+
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        AppTest::AppFixture::TearDown();
+    }
+
+    BatchFrame *shownFrame(BatchFrame *other = nullptr)
+    {
+        BatchFrame *frame = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (BatchFrame *f : view->findChildren<BatchFrame *>())
+                if (f != other && f->isVisible() && f->kindLoaded())
+                    frame = f;
+            return frame != nullptr;
+        })) << "a batch screen opened and loaded its task kind";
+        return frame;
+    }
+
+    BatchFrame *fromJobList(const QString &command, const QString &control)
+    {
+        Navigation::go(QStringLiteral("/timerTask/") + command);
+        TimerTaskListPage *list = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
+        if (!list)
+            return nullptr;
+        bool pressed = false;
+        for (QToolButton *button : list->findChildren<QToolButton *>())
+            if (!pressed && button->text() == control && button->isVisible()) {
+                button->click();
+                pressed = true;
+            }
+        EXPECT_TRUE(pressed) << control.toStdString();
+        return shownFrame();
+    }
+
+    AndroidInfoPage *dashboard()
+    {
+        Navigation::go(QStringLiteral("/android/401"));
+        AndroidInfoPage *page = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (page = view->findChild<AndroidInfoPage *>()) && page->isVisible(); }));
+        return page;
+    }
+
+    static void fill(BatchFrame *frame, const QString &targets, const QString &name)
+    {
+        if (!targets.isNull())
+            frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->setPlainText(targets);
+        frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(name);
+    }
+
+    static void tickOnly(BatchFrame *frame, const QList<qint64> &ids)
+    {
+        frame->setSelectAll(false);
+        for (const qint64 id : ids)
+            frame->setTicked(id, true);
+    }
+
+    QList<QJsonObject> submitted(BatchFrame *frame)
+    {
+        server.clearRequests();
+        const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+        EXPECT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+        QList<QJsonObject> tasks;
+        for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/common/betch_task")))
+            for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
+                tasks << task.toObject();
+        return tasks;
+    }
+
+    void expectRefused(BatchFrame *frame, const QString &text)
+    {
+        server.clearRequests();
+        EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+        EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+        ASSERT_FALSE(toasts.texts.isEmpty());
+        EXPECT_EQ(toasts.texts.last(), text);
+    }
+
+    static QJsonObject configOf(const QJsonObject &task)
+    {
+        return QJsonDocument::fromJson(task.value(QStringLiteral("config")).toString().toUtf8()).object();
+    }
+
+    // "device key=value" of each task, in order.
+    static QStringList pairs(const QList<QJsonObject> &tasks, const char *key)
+    {
+        QStringList out;
+        for (const QJsonObject &task : tasks) {
+            const QJsonValue v = configOf(task).value(QLatin1String(key));
+            out << QStringLiteral("%1 %2").arg(task.value(QStringLiteral("device_id")).toInteger())
+                       .arg(v.isBool() ? QString::fromLatin1(v.toBool() ? "true" : "false") : v.toString());
+        }
+        return out;
+    }
+
+    ToastLog toasts;
+};
+
+// Every card of the phone dashboard opens its screen with its command (a batch screen over the
+// dashboard, an upkeep page or a lead list on the phone's route); none opens the placeholder.
+TEST_F(PhoneScreens, DashboardCardsOpenTheirScreens)
+{
+    int batch = 0, upkeep = 0, leads = 0;
+    for (const AndroidFeatureCards::Platform &platform : AndroidFeatureCards::platforms()) {
+        for (const AndroidFeatureCard &card : AndroidFeatureCards::cards(QLatin1String(platform.value))) {
+            SCOPED_TRACE(card.title);
+            if (card.kind == AndroidFeatureCard::Robot)
+                continue;
+            AndroidInfoPage *page = dashboard();
+            ASSERT_NE(page, nullptr);
+            page->features()->run(card);
+            if (card.kind == AndroidFeatureCard::Batch) {
+                BatchFrame *frame = shownFrame();
+                ASSERT_NE(frame, nullptr);
+                EXPECT_EQ(frame->objectName(), QLatin1String(card.screen));
+                EXPECT_TRUE(frame->spec().serves(QLatin1String(card.command))) << card.command;
+                EXPECT_EQ(frame->listedIds(), (QList<qint64>{401, 402, 403})) << "every phone of the company";
+                const QPointer<BatchFrame> closing(frame);
+                Tools::closePageRoute(frame);
+                EXPECT_TRUE(waitUntil([&] { return closing.isNull(); }));
+                ++batch;
+            } else if (card.kind == AndroidFeatureCard::Upkeep) {
+                AndroidMaintainPage *upkeepPage = nullptr;
+                EXPECT_TRUE(waitUntil([&] {
+                    return (upkeepPage = view->findChild<AndroidMaintainPage *>()) && upkeepPage->isVisible();
+                }));
+                ASSERT_NE(upkeepPage, nullptr);
+                EXPECT_EQ(upkeepPage->phoneId(), 401);
+                EXPECT_EQ(upkeepPage->row().screen, std::string_view(upkeepPage->objectName().toLatin1().constData()));
+                ++upkeep;
+            } else {
+                CollectShellPage *shell = nullptr;
+                EXPECT_TRUE(waitUntil([&] { return (shell = view->findChild<CollectShellPage *>()) && shell->isVisible(); }));
+                ASSERT_NE(shell, nullptr);
+                EXPECT_TRUE(shell->taskButton()->isVisible()) << "phone 401 is held";
+                ++leads;
+            }
+            EXPECT_EQ(view->findChild<PlaceholderPage *>(), nullptr);
+        }
+    }
+    EXPECT_EQ(batch, 23);
+    EXPECT_EQ(upkeep, 4);
+    EXPECT_EQ(leads, 2);
+}
+
+// Group posts from the "Create a task [Phone]" control of its list: the defaults, the groups and
+// files dealt in turn over the phones, then one post per phone in "all"; no group, no job.
+TEST_F(PhoneScreens, GroupPostsDealGroupsAndFiles)
+{
+    BatchFrame *frame = fromJobList(QStringLiteral("DEZE_FACEBOOK_GROUP_POST"), S::betchTaskAddPhone());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->objectName(), QStringLiteral("AndroidBetchGroupPostPositionPage"));
+    const QJsonObject opening = frame->form().value();
+    EXPECT_EQ(opening.value(QStringLiteral("minGap")).toString(), QStringLiteral("1880"));
+    EXPECT_EQ(opening.value(QStringLiteral("maxGap")).toString(), QStringLiteral("2320"));
+    EXPECT_EQ(opening.value(QStringLiteral("daily")).toString(), QStringLiteral("3"));
+    EXPECT_EQ(opening.value(QStringLiteral("attachNum")).toString(), QStringLiteral("1"));
+    EXPECT_FALSE(opening.value(QStringLiteral("anonymous")).toBool());
+    EXPECT_EQ(frame->ticked(), (QSet<qint64>{401, 402, 403}));
+
+    fill(frame, QString(), QStringLiteral("Groups"));
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Fresh bread"));
+    tickOnly(frame, {401, 402});
+    expectRefused(frame, S::pifm());
+
+    fill(frame, QStringLiteral("https://fb.example/g1\r\nhttps://fb.example/g2\n\nhttps://fb.example/g2\nhttps://fb.example/g3"),
+         QStringLiteral("Groups"));
+    frame->form().state->setValue(QStringLiteral("files"), QJsonArray{QStringLiteral("f1"), QStringLiteral("f2"),
+                                                                       QStringLiteral("f3"), QStringLiteral("f4")});
+    frame->form().state->setValue(QStringLiteral("anonymous"), true);
+    // The window is not checked on this screen.
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("23:00"), QStringLiteral("09:00")});
+    const QList<QJsonObject> once = submitted(frame);
+    EXPECT_EQ(pairs(once, "host"), (QStringList{QStringLiteral("401 https://fb.example/g1"), QStringLiteral("401 https://fb.example/g3"),
+                                                QStringLiteral("402 https://fb.example/g2"), QStringLiteral("402 https://fb.example/g1")}));
+    EXPECT_EQ(pairs(once, "url"), (QStringList{QStringLiteral("401 f1"), QStringLiteral("401 f3"), QStringLiteral("402 f2"),
+                                               QStringLiteral("402 f4")}));
+    EXPECT_EQ(pairs(once, "annoy").first(), QStringLiteral("401 true"));
+
+    frame->form().state->setValue(QStringLiteral("runMode"), QStringLiteral("all"));
+    EXPECT_EQ(pairs(submitted(frame), "host"),
+              (QStringList{QStringLiteral("401 https://fb.example/g1"), QStringLiteral("402 https://fb.example/g2")}));
+}
+
+// Business cards from the list's create control: nothing ticked at opening, the machine position
+// on its phone's row, each link once, seven links over three phones as three, two and two.
+TEST_F(PhoneScreens, TikTokCardsShareTheLinksOut)
+{
+    BatchFrame *frame = fromJobList(QStringLiteral("DEZE_TIKTOK_CARD"), S::betchTaskAdd());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->objectName(), QStringLiteral("AndroidBetchTikTokCardPage"));
+    EXPECT_TRUE(frame->ticked().isEmpty());
+    EXPECT_FALSE(frame->selectAll());
+    QWidget *row = frame->findChild<QWidget *>(QStringLiteral("device_402"));
+    ASSERT_NE(row, nullptr);
+    bool badge = false;
+    for (QLabel *label : row->findChildren<QLabel *>())
+        badge = badge || label->text().contains(QStringLiteral("&nbsp;7&nbsp;"));
+    EXPECT_TRUE(badge) << "machine position 7 before the name";
+
+    QStringList links;
+    for (int i = 1; i <= 7; ++i)
+        links << QStringLiteral("https://tt.example/@u%1").arg(i);
+    fill(frame, links.join(QLatin1Char('\n')) + QStringLiteral("\nhttps://tt.example/@u1"), QStringLiteral("Cards"));
+    EXPECT_EQ(frame->targets().size(), 7);
+    expectRefused(frame, S::pifm());
+    frame->setSelectAll(true);
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 7);
+    QList<qint64> devices;
+    for (const QJsonObject &task : tasks) {
+        devices << task.value(QStringLiteral("device_id")).toInteger();
+        EXPECT_EQ(configOf(task).keys(), QStringList{QStringLiteral("host")});
+    }
+    EXPECT_EQ(devices, (QList<qint64>{401, 401, 401, 402, 402, 403, 403}));
+}
+
+// Private messages: Facebook's with a file and no text (the file in turn over every task), and
+// TikTok's with its comment, switches and variants, each target by one phone.
+TEST_F(PhoneScreens, MessagesCarryTheirFilesAndSwitches)
+{
+    BatchFrame *facebook = fromJobList(QStringLiteral("DEZE_FACEBOOK_MESSENGER"), S::betchTaskAddPhone());
+    ASSERT_NE(facebook, nullptr);
+    EXPECT_EQ(facebook->objectName(), QStringLiteral("AndroidBetchMessagePage"));
+    ASSERT_TRUE(facebook->attachment());
+    EXPECT_EQ(facebook->attachment()->label, &S::fileOption);
+    fill(facebook, QStringLiteral("https://fb.example/u1\nhttps://fb.example/u2\nhttps://fb.example/u3"), QStringLiteral("DMs"));
+    expectRefused(facebook, S::pifm());
+    facebook->form().state->setValue(QStringLiteral("files"), QJsonArray{QStringLiteral("m1"), QStringLiteral("m2")});
+    facebook->form().state->setValue(QStringLiteral("runMode"), QStringLiteral("all"));
+    tickOnly(facebook, {401, 402});
+    const QList<QJsonObject> sent = submitted(facebook);
+    ASSERT_EQ(sent.size(), 6);
+    QStringList urls;
+    for (const QJsonObject &task : sent) {
+        urls << configOf(task).value(QStringLiteral("url")).toString();
+        EXPECT_EQ(configOf(task).value(QStringLiteral("text")).toString(), QString());
+    }
+    EXPECT_EQ(urls, (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m1"), QStringLiteral("m2"),
+                                 QStringLiteral("m1"), QStringLiteral("m2")}));
+
+    BatchFrame *tiktok = fromJobList(QStringLiteral("DEZE_TIKTOK_MESSAGE"), S::betchTaskAdd());
+    ASSERT_NE(tiktok, nullptr);
+    EXPECT_EQ(tiktok->objectName(), QStringLiteral("AndroidBetchMessageSinglePage"));
+    EXPECT_TRUE(tiktok->titleText().startsWith(S::tiktokAutoMarket()));
+    fill(tiktok, QStringLiteral("https://tt.example/@a\nhttps://tt.example/@b\nhttps://tt.example/@c\nhttps://tt.example/@d\n"
+                                "https://tt.example/@e"),
+         QStringLiteral("TikTok DMs"));
+    tiktok->form().state->setValue(QStringLiteral("message"), QStringLiteral("A==sep==B"));
+    tiktok->form().state->setValue(QStringLiteral("follow"), true);
+    tiktok->form().state->setValue(QStringLiteral("mjust"), true);
+    tickOnly(tiktok, {401, 402});
+    const QList<QJsonObject> tasks = submitted(tiktok);
+    EXPECT_EQ(pairs(tasks, "text"), (QStringList{QStringLiteral("401 A"), QStringLiteral("401 B"), QStringLiteral("401 A"),
+                                                 QStringLiteral("402 B"), QStringLiteral("402 A")}));
+    ASSERT_FALSE(tasks.isEmpty());
+    const QJsonObject config = configOf(tasks.first());
+    EXPECT_EQ(config.keys(), (QStringList{QStringLiteral("comment"), QStringLiteral("follow"), QStringLiteral("host"),
+                                          QStringLiteral("mjust"), QStringLiteral("text"), QStringLiteral("thumb"),
+                                          QStringLiteral("url")}));
+    EXPECT_TRUE(config.value(QStringLiteral("follow")).toBool());
+    EXPECT_FALSE(config.value(QStringLiteral("thumb")).toBool());
+    EXPECT_TRUE(config.value(QStringLiteral("mjust")).toBool());
+}
+
+// Shopee messages: store names as typed (no link needed), the package copied into every task,
+// every phone on every store in "all"; a text or a picture is required.
+TEST_F(PhoneScreens, ShopeeMessagesNameTheApp)
+{
+    BatchFrame *frame = fromJobList(QStringLiteral("DEZE_SHOPEE_MESSAGE"), S::betchTaskAddPhone());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->objectName(), QStringLiteral("AndroidBetchShopeeMessagePage"));
+    EXPECT_EQ(frame->form().value().value(QStringLiteral("package")).toString(), QStringLiteral("com.shopee.ph"));
+    EXPECT_TRUE(frame->targets().isEmpty());
+    fill(frame, QStringLiteral("store.one\nstore.two\nstore.three"), QStringLiteral("Shops"));
+    tickOnly(frame, {401, 403});
+    expectRefused(frame, S::pifm());
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello shop"));
+    frame->form().state->setValue(QStringLiteral("package"), QStringLiteral("com.shopee.my"));
+    frame->form().state->setValue(QStringLiteral("runMode"), QStringLiteral("all"));
+    const QList<QJsonObject> tasks = submitted(frame);
+    EXPECT_EQ(pairs(tasks, "host"), (QStringList{QStringLiteral("401 store.one"), QStringLiteral("401 store.two"),
+                                                 QStringLiteral("401 store.three"), QStringLiteral("403 store.one"),
+                                                 QStringLiteral("403 store.two"), QStringLiteral("403 store.three")}));
+    for (const QString &p : pairs(tasks, "package"))
+        EXPECT_TRUE(p.endsWith(QStringLiteral(" com.shopee.my")));
+}
+
+// Phone posts: no name needed, three variants over two phones as phone one, two, one.
+TEST_F(PhoneScreens, PostsDealTheVariants)
+{
+    BatchFrame *frame = fromJobList(QStringLiteral("DEZE_FACEBOOK_POST"), S::betchTaskAddPhone());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->objectName(), QStringLiteral("AndroidBetchPostPage"));
+    EXPECT_EQ(frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->isVisible(), false);
+    tickOnly(frame, {401, 402});
+    expectRefused(frame, S::pifm());
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("One==sep==Two==sep==Three"));
+    fill(frame, QString(), QStringLiteral("Posts"));
+    EXPECT_EQ(pairs(submitted(frame), "text"),
+              (QStringList{QStringLiteral("401 One"), QStringLiteral("401 Three"), QStringLiteral("402 Two")}));
+}
+
+// The upkeep pages: what each sends, the days a TikTok page opens with, two presses two requests.
+TEST_F(PhoneScreens, UpkeepPagesPostTheirBodies)
+{
+    struct Case
+    {
+        const char *path;
+        const char *command;
+        const char *days;
+    };
+    for (const Case &c : {Case{"fb_maintain", "DEZE_FACEBOOK_ANDROID_MAINTAIN", ""},
+                          Case{"fb_lite_maintain", "DEZE_FACEBOOK_LITE_ANDROID_MAINTAIN", ""},
+                          Case{"ins_maintain", "DEZE_INSTAGRAM_ANDROID_MAINTAIN", ""},
+                          Case{"tk_maintain", "DEZE_TIKTOK_ANDROID_MAINTAIN", "15"}}) {
+        SCOPED_TRACE(c.path);
+        Navigation::go(QStringLiteral("/android/401/") + QLatin1String(c.path));
+        AndroidMaintainPage *page = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (AndroidMaintainPage *p : view->findChildren<AndroidMaintainPage *>())
+                if (p->isVisible() && p->row().command == std::string_view(c.command))
+                    page = p;
+            return page != nullptr;
+        }));
+        auto *days = page->findChild<QLineEdit *>(QStringLiteral("daysField"));
+        EXPECT_EQ(days->text(), QLatin1String(c.days));
+        server.clearRequests();
+        EXPECT_TRUE(MvTest::waitTask(page->submit()));
+        CountryModel country;
+        country.id = 45;
+        country.nameEn = QStringLiteral("Malaysia");
+        page->setCountry(country);
+        days->setText(QStringLiteral("3"));
+        EXPECT_TRUE(MvTest::waitTask(page->submit()));
+        const QList<Standin::LoggedRequest> sent = server.requestsTo(QStringLiteral("/b/robot_android_op/maintain"));
+        ASSERT_EQ(sent.size(), 2) << "two presses, two requests";
+        const QJsonObject first = QJsonDocument::fromJson(sent.at(0).body).object();
+        EXPECT_EQ(first, (QJsonObject{{QStringLiteral("device_id"), 401},
+                                      {QStringLiteral("cmd"), QLatin1String(c.command)},
+                                      {QStringLiteral("country_id"), 0},
+                                      {QStringLiteral("day"), QString::fromLatin1(c.days).toInt()}}));
+        const QJsonObject second = QJsonDocument::fromJson(sent.at(1).body).object();
+        EXPECT_EQ(second.value(QStringLiteral("country_id")).toInteger(), 45);
+        EXPECT_EQ(second.value(QStringLiteral("day")).toInteger(), 3);
+    }
+    // A route id that is not a number opens the page for phone 0.
+    Navigation::go(QStringLiteral("/android/x/tk_maintain"));
+    AndroidMaintainPage *zero = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (zero = view->findChild<AndroidMaintainPage *>()) && zero->isVisible() && zero->phoneId() == 0; }));
+    EXPECT_EQ(zero->findChild<QLineEdit *>(QStringLiteral("daysField"))->text(), QStringLiteral("15"));
+}
+
+// The phone's store-link job polls every 5 s on one periodic poller, without the cache, and the
+// poller ends with the screen; "Task[RPA]" is there only while the phone is held.
+TEST_F(PhoneScreens, LeadListPollsUntilClosed)
+{
+    struct Tick
+    {
+        int ms;
+        QPointer<QObject> owner;
+        std::function<void()> what;
+    };
+    auto ticks = std::make_shared<QList<Tick>>();
+    JobClock clock;
+    clock.once = [](int, QObject *owner, std::function<void()> what) {
+        QPointer<QObject> guard(owner);
+        QTimer::singleShot(0, owner, [guard, what] {
+            if (guard)
+                what();
+        });
+    };
+    clock.every = [ticks](int ms, QObject *owner, std::function<void()> what) { ticks->append({ms, owner, what}); };
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("android_shopee_store_link"));
+    ASSERT_NE(kind, nullptr);
+    const QString preset = QStringLiteral("/b/task/preset/query/android_shopee_store_link/401");
+    auto *shell = new CollectShellPage(*kind, 401, clock);
+    shell->resize(1000, 700);
+    shell->show();
+    ASSERT_TRUE(waitUntil([&] { return shell->job() && shell->job()->loaded(); }));
+    EXPECT_TRUE(shell->taskButton()->isVisible());
+    EXPECT_EQ(shell->titleLabel()->text(), S::shopeeStoreFind());
+    ASSERT_EQ(ticks->size(), 1) << "one poller";
+    EXPECT_EQ(ticks->first().ms, 5000);
+    server.clearRequests();
+    for (int i = 0; i < 3; ++i)
+        ticks->first().what();
+    ASSERT_TRUE(waitUntil([&] { return server.requestsTo(preset).size() == 3; }));
+    delete shell;
+    EXPECT_TRUE(ticks->first().owner.isNull()) << "the poller's owner went with the screen";
+
+    // Phone 0 is the company queue: no "Task[RPA]".
+    CollectShellPage company(*kind, 0, clock);
+    EXPECT_TRUE(company.taskButton()->isHidden());
+}
+
+} // namespace
