@@ -326,7 +326,7 @@ const QList<Spec> &phoneMoreSpecs()
                                                    amSwitch("anonymous", &S::anny, false)}}};
         };
         group.pacingTitle = &S::sameDuring2;
-        group.dailyLabel = &S::daySendNum2;
+        group.dailyCaption = &S::daySendNum2;
         group.selectAllCaption = false;
         group.checks = {Check::Required};
         // A post goes into a group: without a group link no post has a place.
@@ -420,7 +420,7 @@ const QList<Spec> &phoneMoreSpecs()
             return section.rows.isEmpty() ? QList<FormSection>{} : QList<FormSection>{section};
         };
         post.pacingTitle = &S::sameDuring2;
-        post.dailyLabel = &S::daySendNum2;
+        post.dailyCaption = &S::daySendNum2;
         post.checks = {Check::Required};
         post.contentRequired = true;
         post.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {

@@ -423,11 +423,7 @@ QWidget *BatchFrame::buildLeft()
     cardText->addWidget(m_countNote);
     cardRow->addLayout(cardText, 1);
     column->addWidget(card);
-<<<<<<< HEAD
-    card->setVisible(m_spec.targetEditor || m_spec.targetsOf);
-=======
-    card->setVisible(m_spec.targetEditor && m_spec.countCard);
->>>>>>> android
+    card->setVisible((m_spec.targetEditor || m_spec.targetsOf) && m_spec.countCard);
 
     // The targets; a lead-fed screen has none to type.
     auto *targetBox = new QWidget(left);
@@ -574,7 +570,6 @@ FormSpec BatchFrame::formSpec() const
                                             .kind = FieldKind::Custom,
                                             .def = m_spec.daily,
                                             .span = true,
-<<<<<<< HEAD
                                             .make = batchNumberRow(QStringLiteral("dailyField"),
                                                                    m_spec.dailyCaption ? m_spec.dailyCaption
                                                                                        : &S::daySendNum)}}};
@@ -592,20 +587,6 @@ FormSpec BatchFrame::formSpec() const
                                .make = batchStartDayEditor};
     if (!last.rows.isEmpty())
         spec.sections << last;
-=======
-                                            .make = batchNumberRow(QStringLiteral("dailyField"), m_spec.dailyLabel ? m_spec.dailyLabel : &S::daySendNum)}}};
-    spec.sections << FormSection{&S::dayActivityDuring,
-                                 {FieldSpec{.id = QStringLiteral("window"),
-                                            .kind = FieldKind::TimeRange,
-                                            .def = QJsonArray{batchTimeText(32400), batchTimeText(82800)},
-                                            .span = true},
-                                  FieldSpec{.id = QStringLiteral("startDay"),
-                                            .labelKey = &S::startDay,
-                                            .kind = FieldKind::Custom,
-                                            .def = Tools::timestampToStr(QDateTime::currentSecsSinceEpoch(),
-                                                                         {.onlyDate = true}),
-                                            .make = batchStartDayEditor}}};
->>>>>>> android
     return spec;
 }
 

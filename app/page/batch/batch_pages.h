@@ -23,11 +23,9 @@ using BrowserBetchHostEmptyPage = BatchFrame;
 using BrowserBetchAddFriendPage = BatchFrame;
 using BrowserBetchAccountChartPage = BatchFrame;
 using BrowserBetchSeoPage = BatchFrame;
-<<<<<<< HEAD
 using BrowserBetchOutlookSendPage = BatchFrame;
 using BrowserBetchWsContactPostPage = BatchFrame;
 using BrowserBetchWsGroupPostPage = BatchFrame;
-=======
 using AndroidBetchCommentSinglePage = BatchFrame;
 using AndroidBetchFollowPage = BatchFrame;
 using AndroidBetchHostPage = BatchFrame;
@@ -38,7 +36,6 @@ using AndroidBetchMessageSinglePage = BatchFrame;
 using AndroidBetchShopeeMessagePage = BatchFrame;
 using AndroidBetchTikTokCardPage = BatchFrame;
 using AndroidBetchPostPage = BatchFrame;
->>>>>>> android
 
 // Registers every row of the tables under its screen name; the screen is built with the
 // command of its arguments ("cmd").

@@ -25,13 +25,11 @@ QList<const Spec *> allSpecs()
         out << &spec;
     for (const Spec &spec : browserSeoSpecs())
         out << &spec;
-<<<<<<< HEAD
     for (const Spec &spec : browserMailSpecs())
         out << &spec;
     for (const Spec &spec : browserWsListSpecs())
-=======
+        out << &spec;
     for (const Spec &spec : phoneMoreSpecs())
->>>>>>> android
         out << &spec;
     return out;
 }

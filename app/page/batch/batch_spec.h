@@ -242,7 +242,6 @@ struct Spec
     MessageText targetHint = nullptr;   // the target editor's hint; none: "Multiple target addresses ..."
     MessageText runOnceLabel = nullptr; // the run-mode segments' titles; none: execOnce and execAll
     MessageText runAllLabel = nullptr;
-    MessageText dailyLabel = nullptr; // the daily field's caption; none: daySendNum
     bool countCard = true;            // the count card above the target editor
     bool phoneBadge = false;          // phone rows show the machine position before the name
     bool selectAllCaption = true;     // "Select all" written before the chooser's box
@@ -265,12 +264,9 @@ const QList<Spec> &phoneSpecs();
 const QList<Spec> &browserLinkSpecs();   // batch_browser_links.cpp
 const QList<Spec> &browserUpkeepSpecs(); // batch_browser_upkeep.cpp
 const QList<Spec> &browserSeoSpecs();    // batch_browser_seo.cpp
-<<<<<<< HEAD
 const QList<Spec> &browserMailSpecs();   // batch_browser_mail.cpp
 const QList<Spec> &browserWsListSpecs(); // batch_browser_ws_lists.cpp
-=======
 const QList<Spec> &phoneMoreSpecs();     // batch_android_more.cpp
->>>>>>> android
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.
 Expand browserMessageRecords();
