@@ -877,3 +877,85 @@ TEST_F(CollectKinds, CellCopyButtonsPutTheirMemberOnTheClipboard)
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied.isEmpty() ? QStringLiteral("before") : c.copied);
     }
 }
+
+namespace {
+
+// The heading row of every kind's workbook, as the kinds' own texts give it in English (the
+// fixed texts are the same in every language).
+TEST(CollectWorkbook, EveryKindHeadsItsWorkbookAsItsOwnTable)
+{
+    const QStringList member{QStringLiteral("Share link"), QStringLiteral("Account"),
+                             QStringLiteral("Target user homepage"), QStringLiteral("Time")};
+    const QStringList linkText{QStringLiteral("Keyword"), QStringLiteral("Share link"), QStringLiteral("Time")};
+    const QStringList detect{QStringLiteral("Target user homepage"), QStringLiteral("gender"), QStringLiteral("age"),
+                             QStringLiteral("avatar type"), QStringLiteral("Time")};
+    QStringList sixLinks;
+    for (int n = 1; n <= 6; ++n)
+        sixLinks << QStringLiteral("link%1 name").arg(n) << QStringLiteral("link%1").arg(n);
+    const QList<std::pair<const char *, QStringList>> cases = {
+        {"facebook_user_info", {"Target user homepage", "Location", "Activity", "Number of posts", "Time"}},
+        {"facebook_user_post", {"Target user homepage", "Release time", "Share link", "Like", "Comment", "Share", "Time"}},
+        {"facebook_user_active", {"Target user homepage", "Activity", "Number of posts", "Time"}},
+        {"facebook_user_geo", {"Home page", "Location", "Target user homepage", "Time"}},
+        {"facebook_user_detect", detect},
+        {"facebook_user_id_url", {"nicknameLink", "idLink", "Time"}},
+        {"facebook_friend_member", {"Share link", "Account", "Home page", "Time"}},
+        {"facebook_comment_member", member},
+        {"facebook_like_member", member},
+        {"facebook_share_member", {"Share link", "Group Link", "Time"}},
+        {"facebook_group_member",
+         {"Home page", "Home Page Link", "Account", "Target user homepage", "Join Group", "Time"}},
+        {"facebook_group_search", {"Keyword", "Name", "Website", "Info", "Info", "Info", "Description", "Time"}},
+        {"facebook_page_search", {"Keyword", "Name", "Website", "Info", "Description", "Time"}},
+        {"facebook_comment_content",
+         {"Share link", "Account", "Target user homepage", "Comment content", "Comment image ID", "Comment image",
+          "Phone", "WhatsApp Link", "Email", "Time"}},
+        {"facebook_page_contact",
+         {"Target user homepage", "Info", "Website", "WhatsApp", "Email", "TikTok", "Instagram", "Phone", "Time"}},
+        {"facebook_post_contact", {"Keyword", "Release time", "Share link", "Like", "Comment", "Share", "Time"}},
+        {"instagram_comment_user", member},
+        {"instagram_thumb_user", member},
+        {"instagram_follow_user", member},
+        {"instagram_following_user", member},
+        {"instagram_user_active", {"Target user homepage", "Activity", "Time"}},
+        {"instagram_user_posts", {"Target user homepage", "Share link", "Time"}},
+        {"instagram_user_detect", detect},
+        {"instagram_user_private", {"Target user homepage", "Private", "Posts", "Follows", "Following", "Time"}},
+        {"instagram_video_link", linkText},
+        {"instagram_account",
+         {"Keyword", "Account", "Target user homepage", "number of posts", "fan", "Private letter", "Phone", "Email",
+          "Time"}},
+        {"linkedin_comment_user", {"URL", "Name", "Website", "Time"}},
+        {"linkedin_thumb_user", {"URL", "Name", "Website", "Time"}},
+        {"linkedin_last", {"Keyword", "Account", "Phone", "Target user homepage", "Email", "Time"}},
+        {"pinterest_comment_user", member},
+        {"pinterest_follow_user", member},
+        {"pinterest_thumb_user", member},
+        {"google",
+         {"Keyword", "Title", "Phone", "Home page", "Email", "WhatsApp link", "facebook", "Instagram", "Twitter", "Time"}},
+        {"yandex",
+         {"Keyword", "Title", "Phone", "Home page", "Email", "WhatsApp link", "facebook", "Instagram", "Twitter", "Time"}},
+        {"gmap", {"Keyword", "Title", "Location", "Phone", "Home page", "Time"}},
+        {"ymap", {"Keyword", "Title", "Location", "Phone", "Home page", "Time"}},
+        {"whatsapp_group_valid", {"WhatsApp link", "Name", "Time"}},
+        {"shopee_store_link", linkText},
+        {"youtube_video_link", linkText},
+        {"youtube_video_posts", linkText},
+        {"youtube_comment_user", member},
+        {"youtube_user_link", QStringList{"Keyword", "Phone", "Email"} + sixLinks + QStringList{"Time"}},
+        {"youtube_account",
+         QStringList{"Keyword", "Account", "fan", "Phone", "Target user homepage", "Email"} + sixLinks
+             + QStringList{"Time"}},
+        {"whatsapp_user_detect", {"Phone", "gender", "age", "avatar type", "Time"}},
+        {"whatsapp_user_reg", {"Phone", "register", "avatar", "Time"}},
+    };
+    for (const auto &[code, heading] : cases) {
+        SCOPED_TRACE(code);
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(code));
+        ASSERT_TRUE(kind);
+        EXPECT_EQ(CollectExport::header(*kind), heading);
+        EXPECT_EQ(kind->exportColumns.size(), heading.size());
+    }
+}
+
+} // namespace
