@@ -5,6 +5,8 @@
 #include "kit/collect/collect_export.h"
 #include "kit/collect/collect_names.h"
 #include "kit/collect/embed_to_link.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "page/task/task_editor_page.h"
 #include "util/tables/xlsx_stream.h"
 #include "page/routes/placeholder_page.h"
 #include "util/text/time_format.h"
@@ -841,6 +843,44 @@ TEST_F(CollectKinds, CellCopyButtonsPutTheirMemberOnTheClipboard)
          S::copyUrl(),
          QStringLiteral("https://www.linkedin.com/in/two/"),
          {S::copySuccess()}},
+        // Facebook: a lead's account copies its profile address; a post's time the post's link;
+        // the country its own text; a search result's "Copy Url" the link as stored.
+        {"facebook_friend_member",
+         {{"account", "Friend"}, {"website", "/some.user"}},
+         2,
+         {},
+         QStringLiteral("https://www.facebook.com/some.user"),
+         {S::copySuccess(), S::success()}},
+        {"facebook_comment_member",
+         {{"account", "Commenter"}, {"website", "https://www.facebook.com/c.1"}},
+         2,
+         {},
+         QStringLiteral("https://www.facebook.com/c.1"),
+         {S::copySuccess(), S::success()}},
+        {"facebook_user_id_url",
+         {{"website", "/profile.php?id=42"}},
+         2,
+         {},
+         QStringLiteral("https://www.facebook.com/profile.php?id=42"),
+         {S::copySuccess(), S::success()}},
+        {"facebook_user_post",
+         {{"date", "May 1"}, {"website", "/p/1"}, {"thumb", "1"}, {"comment", "2"}, {"share", "3"}},
+         2,
+         {},
+         QStringLiteral("https://www.facebook.com/p/1"),
+         {S::copySuccess(), S::success()}},
+        {"facebook_user_geo",
+         {{"location", "Lisbon"}, {"website", "/some.user"}},
+         2,
+         {},
+         QStringLiteral("Lisbon"),
+         {S::copySuccess(), S::success()}},
+        {"facebook_group_search",
+         {{"group", "Bakers"}, {"website", "/groups/bakers"}, {"config", "1K members"}, {"desc", "d"}},
+         2,
+         S::copyUrl(),
+         QStringLiteral("/groups/bakers"),
+         {S::copySuccess()}},
     };
     QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
     int id = 8300;
@@ -959,3 +999,44 @@ TEST(CollectWorkbook, EveryKindHeadsItsWorkbookAsItsOwnTable)
 }
 
 } // namespace
+
+// The message icon right behind a Facebook lead's link prepares a private message to the lead's
+// profile address on the list's device, the address completed and written by a JSON writer.
+TEST_F(CollectKinds, FacebookLeadsTakeAMessageRightBehindTheirLink)
+{
+    QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
+    int id = 8600;
+    qint64 device = 70;
+    for (const char *code : {"facebook_user_id_url", "facebook_friend_member", "facebook_group_member"}) {
+        SCOPED_TRACE(code);
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(code));
+        ASSERT_TRUE(kind && kind->rowMessage);
+        ++device;
+        rows << QJsonObject{{"id", ++id},       {"uid", 1001},        {"kind", kind->code}, {"device_id", device},
+                            {"at", 1000},       {"create_at", 1000},  {"search", "s"},      {"account", "Lead"},
+                            {"website", R"(/say"hi\there)"}, {"desc", ""}, {"join", ""}};
+        CollectListPage list(*kind, device);
+        list.resize(1400, 500);
+        list.show();
+        ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 1; }));
+        const int first = list.model()->showCheckbox() ? 1 : 0;
+        // ID, the first column, the link, then the message.
+        const QModelIndex index = list.model()->index(0, first + 3);
+        EXPECT_EQ(index.data(Qt::DisplayRole).toString(), QStringLiteral("✉"));
+        list.table()->pressCell(index);
+        const auto editorOpen = [] {
+            for (QWidget *widget : QApplication::allWidgets())
+                if (auto *editor = qobject_cast<TaskEditorPage *>(widget))
+                    return editor;
+            return static_cast<TaskEditorPage *>(nullptr);
+        };
+        ASSERT_TRUE(waitUntil([&] { return editorOpen() != nullptr; }));
+        QPointer<TaskEditorPage> editor = editorOpen();
+        EXPECT_EQ(editor->workingCopy().taskCmd, QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
+        EXPECT_EQ(editor->workingCopy().deviceId, device);
+        EXPECT_EQ(editor->workingCopy().config, QStringLiteral(R"({"host":"https://www.facebook.com/say\"hi\\there"})"));
+        ASSERT_TRUE(PopupDialog::of(editor));
+        PopupDialog::of(editor)->closeDialog();
+        ASSERT_TRUE(waitUntil([&] { return editorOpen() == nullptr; }));
+    }
+}
