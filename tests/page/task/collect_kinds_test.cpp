@@ -8,7 +8,9 @@
 #include "kit/dialogs/popup_dialog.h"
 #include "page/task/task_editor_page.h"
 #include "util/tables/xlsx_stream.h"
+#include "page/routes/collection_jobs.h"
 #include "page/routes/placeholder_page.h"
+#include "page/routes/screen_registry.h"
 #include "util/text/time_format.h"
 #include "page/task/collect/collect_pages.h"
 #include "generated/l10n.h"
@@ -1038,5 +1040,24 @@ TEST_F(CollectKinds, FacebookLeadsTakeAMessageRightBehindTheirLink)
         ASSERT_TRUE(PopupDialog::of(editor));
         PopupDialog::of(editor)->closeDialog();
         ASSERT_TRUE(waitUntil([&] { return editorOpen() == nullptr; }));
+    }
+}
+
+// Every collection row of the router (below a device and below its hub) names the route page of a
+// kind of the table, so no collection tile or hub card lands on the placeholder.
+TEST_F(CollectKinds, EveryRouteRowOpensAKindsPage)
+{
+    ScreenRegistry registry;
+    registerCollectScreens(registry);
+    for (const CollectionJob &job : collectionJobs()) {
+        SCOPED_TRACE(job.segment);
+        // The phones' store-link list is a screen of the phones' lead lists, not of this table.
+        if (QByteArray(job.screen) == "AndroidShopeeStoreLinkPage")
+            continue;
+        EXPECT_TRUE(registry.contains(QString::fromLatin1(job.screen)));
+        RouteState state;
+        state.arguments = {{QStringLiteral("deviceId"), qint64(0)}};
+        std::unique_ptr<QWidget> page(registry.build(QString::fromLatin1(job.screen), state));
+        EXPECT_NE(qobject_cast<CollectShellPage *>(page.get()), nullptr);
     }
 }
