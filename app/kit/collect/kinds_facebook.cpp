@@ -45,9 +45,20 @@ CollectSource fbSource(const char *cmd)
     return {QString::fromLatin1(cmd), fbProfile};
 }
 
-RowMessage fbMessage()
+// The message icon of a lead's row, placed right behind the cell of `column` (among the kind's own).
+RowMessage fbMessage(int column)
 {
-    return {QStringLiteral("DEZE_FACEBOOK_MESSENGER"), fbProfile};
+    return {.command = QStringLiteral("DEZE_FACEBOOK_MESSENGER"), .address = fbProfile, .column = column + 1};
+}
+
+// A value followed by a copy icon: "copy success" at once, "Success" once the clipboard holds it.
+Column<CollectRow> withCopyOf(Column<CollectRow> column, std::function<QString(const CollectRow &)> copied)
+{
+    return C::withCopy(std::move(column), std::move(copied), nullptr, CopyToasts::AtOnceThenDone);
+}
+Column<CollectRow> withCopyOf(Column<CollectRow> column, const char *key)
+{
+    return C::withCopy(std::move(column), key, nullptr, CopyToasts::AtOnceThenDone);
 }
 
 // The member a row's looked-up picture address is kept under until it is written; no back-end
@@ -68,8 +79,8 @@ QList<CollectKind> facebookUserKinds()
         .stem = QStringLiteral("FacebookUserInfo"),
         .title = &S::geoActive,
         .schema = fbSchema({{"location"}}, {{"active"}, {"num", FbInt, false}}),
-        .columns = {C::copy(&S::targetHome, "search", 250), C::copy(&S::location, "location"),
-                    C::copy(&S::activity, "active"), C::number(&S::artnum, "num", ColumnWidth::fixedAt(120)), C::time()},
+        .columns = {C::copy(&S::socialHome, "search", 200), withCopyOf(C::text(&S::location, "location"), "location"),
+                    withCopyOf(C::text(&S::activity, "active"), "active"), C::number(&S::artnum, "num"), C::time()},
         .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::location, "location"),
                           Ex::text(&S::activity, "active"), Ex::number(&S::artnum, "num"), Ex::time()},
     };
@@ -78,8 +89,8 @@ QList<CollectKind> facebookUserKinds()
         .stem = QStringLiteral("FacebookUserPost"),
         .title = &S::allPost,
         .schema = fbSchema({{"date"}}, {{"website"}, {"thumb"}, {"comment"}, {"share"}}),
-        .columns = {C::copy(&S::targetHome, "search", 250),
-                    C::completedLink(&S::postDate, "date", FacebookOrigin, ColumnWidth::fixedAt(200)),
+        .columns = {C::copy(&S::socialHome, "search", 200),
+                    C::completedLink(&S::postDate, "date", FacebookOrigin, ColumnWidth::fixedAt(150)),
                     C::text(&S::thumb, "thumb"), C::text(&S::comment, "comment"), C::text(&S::share, "share"),
                     C::time()},
         .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::postDate, "date"),
@@ -87,15 +98,14 @@ QList<CollectKind> facebookUserKinds()
                           Ex::text(&S::comment, "comment"), Ex::text(&S::share, "share"), Ex::time()},
     };
     // The post kind's "Release time" opens the post: its link is `website`, not `date`.
-    out.last().columns[1] = C::link(&S::postDate, "date", [](const CollectRow &row) { return fbProfile(row); },
-                                    ColumnWidth::fixedAt(200));
+    out.last().columns[1] = withCopyOf(C::link(&S::postDate, "date", fbProfile, ColumnWidth::fixedAt(150)), fbProfile);
     out << CollectKind{
         .code = QStringLiteral("facebook_user_active"),
         .stem = QStringLiteral("FacebookUserActive"),
         .title = &S::avtiveFilter,
         .schema = fbSchema({{"location"}}, FbWebsite),
-        .columns = {C::copy(&S::targetHome, "search", 250), C::text(&S::activity, "location"),
-                    C::text(&S::artnum, "website", 160), C::time()},
+        .columns = {C::copy(&S::socialHome, "search", 200), withCopyOf(C::text(&S::activity, "location"), "location"),
+                    C::text(&S::artnum, "website"), C::time()},
         .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::activity, "location"),
                           Ex::text(&S::artnum, "website"), Ex::time()},
         .batch = FbBatch,
@@ -107,7 +117,8 @@ QList<CollectKind> facebookUserKinds()
         .stem = QStringLiteral("FacebookUserGeo"),
         .title = &S::fbCountry,
         .schema = fbSchema({{"location"}}, FbWebsite),
-        .columns = {C::copy(&S::socialHome, "search", 250), C::link(&S::location, "location", fbProfile), C::time()},
+        .columns = {C::copy(&S::socialHome, "search", 200),
+                    withCopyOf(C::link(&S::location, "location", fbProfile), "location"), C::time()},
         .exportColumns = {Ex::text(&S::socialHome, "search"), Ex::text(&S::location, "location"),
                           Ex::link(&S::targetHome, "website", FacebookOrigin), Ex::time()},
         .batch = FbBatch,
@@ -119,9 +130,8 @@ QList<CollectKind> facebookUserKinds()
         .stem = QStringLiteral("FacebookUserDetect"),
         .title = &S::sexUser,
         .schema = fbSchema({{"gender"}}, {{"ctype"}, {"age", FbInt}}),
-        .columns = {C::copy(&S::targetHome, "search"), C::text(&S::gender, "gender", 120),
-                    C::number(&S::age, "age", ColumnWidth::fixedAt(100)), C::text(&S::avatarType, "ctype", 140),
-                    C::time()},
+        .columns = {C::copy(&S::socialHome, "search", 200), C::text(&S::gender, "gender"), C::number(&S::age, "age"),
+                    C::text(&S::avatarType, "ctype"), C::time()},
         .exportColumns = {Ex::text(&S::targetHome, "search"), Ex::text(&S::gender, "gender"),
                           Ex::decimal(&S::age, "age"), Ex::text(&S::avatarType, "ctype"), Ex::time()},
         .batch = FbBatch,
@@ -134,12 +144,15 @@ QList<CollectKind> facebookUserKinds()
         .stem = QStringLiteral("FacebookUserIdUrl"),
         .title = &S::userIdUrl,
         .schema = fbSchema({}, FbWebsite),
-        .columns = {C::copy([] { return QStringLiteral("nicknameLink"); }, "search"),
-                    C::completedLink([] { return QStringLiteral("idLink"); }, "website", FacebookOrigin), C::time()},
+        .columns = {C::copy([] { return QStringLiteral("nicknameLink"); }, "search", 200),
+                    withCopyOf(C::completedLink([] { return QStringLiteral("idLink"); }, "website", FacebookOrigin),
+                               fbProfile),
+                    C::time()},
         .exportColumns = {Ex::fixed("nicknameLink", "search"), Ex::link(nullptr, "website", FacebookOrigin), Ex::time()},
         .batch = {FbBatch.first()},
         .source = fbSource("FACEBOOK_USER_ID_URL"),
         .exportTakesNum = true,
+        .rowMessage = fbMessage(1),
     };
     out.last().exportColumns[1].fixedHeader = QStringLiteral("idLink");
     out << CollectKind{
@@ -147,13 +160,14 @@ QList<CollectKind> facebookUserKinds()
         .stem = QStringLiteral("FacebookFriendMember"),
         .title = &S::findFriendMember,
         .schema = fbSchema(FbAccount, FbWebsite),
-        .columns = {C::copy(&S::shareLink, "search", 200), C::link(&S::account, "account", fbProfile), C::time()},
+        .columns = {C::copy(&S::shareLink, "search", 200), withCopyOf(C::link(&S::account, "account", fbProfile), fbProfile),
+                    C::time()},
         .exportColumns = {Ex::text(&S::shareLink, "search"), Ex::text(&S::account, "account"),
                           Ex::link(&S::socialHome, "website", FacebookOrigin), Ex::time()},
         .batch = FbBatch,
         .source = fbSource("FACEBOOK_FRIEND_MEMBER"),
         .exportTakesNum = true,
-        .rowMessage = fbMessage(),
+        .rowMessage = fbMessage(1),
     };
     return out;
 }
@@ -166,13 +180,14 @@ QList<CollectKind> facebookGroupKinds()
         .stem = QStringLiteral("FacebookCommentMember"),
         .title = &S::findAllPostMember,
         .schema = fbSchema(FbAccount, FbWebsite),
-        .columns = {C::copy(&S::shareLink, "search", 200), C::link(&S::account, "account", fbProfile), C::time()},
+        .columns = {C::copy(&S::shareLink, "search", 200), withCopyOf(C::link(&S::account, "account", fbProfile), fbProfile),
+                    C::time()},
         .exportColumns = {Ex::text(&S::shareLink, "search"), Ex::text(&S::account, "account"),
                           Ex::link(&S::targetHome, "website", FacebookOrigin), Ex::time()},
         .batch = FbBatch,
         .source = fbSource("FACEBOOK_COMMENT_MEMBER"),
         .exportTakesNum = true,
-        .rowMessage = fbMessage(),
+        .rowMessage = fbMessage(1),
     };
     out << CollectKind{
         .code = QStringLiteral("facebook_like_member"),
@@ -186,7 +201,7 @@ QList<CollectKind> facebookGroupKinds()
         .batch = FbBatch,
         .source = fbSource("FACEBOOK_LIKE_MEMBER"),
         .exportTakesNum = true,
-        .rowMessage = fbMessage(),
+        .rowMessage = fbMessage(1),
         // The likes are of a post; its link often comes as an embed code.
         .extraTab = [](qint64) -> QWidget * { return new FacebookEmbedToLinkBox; },
         .extraTabLabel = &S::embedCodeToLink,
@@ -215,7 +230,7 @@ QList<CollectKind> facebookGroupKinds()
         .title = &S::postCommentContent,
         .schema = fbSchema({{"account"}, {"img"}, {"wa_group_link"}, {"phone"}, {"website"}},
                            {{"email"}, {"content"}, {"row_id"}}),
-        .columns = {C::copy(&S::shareLink, "search", 200), C::link(&S::account, "account", fbProfile, ColumnWidth::fixedAt(200)),
+        .columns = {C::copy(&S::shareLink, "search", 200), withCopyOf(C::link(&S::account, "account", fbProfile, ColumnWidth::fixedAt(200)), fbProfile),
                     wrapped(&S::commentContent, "content", 300), C::image(&S::commentImg, "img", 130),
                     wrapped(&S::phone, "phone", 150),
                     wrapped([] { return QStringLiteral("WhatsApp Link"); }, "wa_group_link", 150),
@@ -249,7 +264,8 @@ QList<CollectKind> facebookGroupKinds()
         .stem = QStringLiteral("FacebookShareMember"),
         .title = &S::postShareMember,
         .schema = fbSchema(FbAccount, FbWebsite),
-        .columns = {C::copy(&S::shareLink, "search", 300), C::link(&S::groupLink, "website", groupAddress), C::time()},
+        .columns = {C::copy(&S::shareLink, "search", 300), withCopyOf(C::link(&S::groupLink, "website", groupAddress), groupAddress),
+                    C::time()},
         .exportColumns = {Ex::text(&S::shareLink, "search"),
                           {&S::groupLink, [groupAddress](const CollectRow &row) { return QVariant(groupAddress(row)); }},
                           Ex::time()},
@@ -270,7 +286,7 @@ QList<CollectKind> facebookGroupKinds()
         .batch = FbBatch,
         .source = fbSource("FACEBOOK_GROUP_MEMBER"),
         .exportTakesNum = true,
-        .rowMessage = fbMessage(),
+        .rowMessage = fbMessage(1),
     };
     // Group and page search: one row per search result, the same members for both kinds.
     const CollectApi::Schema searchSchema = {{"id", FbInt}, {"uid", FbInt},     {"search"}, {"device_id", FbInt},
@@ -279,8 +295,8 @@ QList<CollectKind> facebookGroupKinds()
     const auto searchColumns = [] {
         return QList<Column<CollectRow>>{
             C::copy(&S::keyword, "search", 120),
-            C::link(&S::name, "group", fbProfile, ColumnWidth::fixedAt(350)),
-            C::copy(&S::copyUrl, "website", 160),
+            // "Copy Url" behind the name copies the link as stored.
+            C::withCopy(C::link(&S::name, "group", fbProfile, ColumnWidth::fixedAt(350)), "website", &S::copyUrl),
             C::copy(&S::info, "config", 350),
             C::copy(&S::description, "desc", 400),
             C::time(),
@@ -328,6 +344,7 @@ QList<CollectKind> facebookGroupKinds()
                           Ex::fixed("Email", "email"), Ex::fixed("TikTok", "tiktok"),
                           Ex::fixed("Instagram", "instagram"), Ex::fixed("Phone", "phone"), Ex::time()},
     };
+    const auto postLink = [](const CollectRow &row) { return completed(FacebookBareOrigin, row.text("website")); };
     out << CollectKind{
         .code = QStringLiteral("facebook_post_contact"),
         .stem = QStringLiteral("FacebookPostContact"),
@@ -335,9 +352,7 @@ QList<CollectKind> facebookGroupKinds()
         .schema = fbSchema({{"title"}, {"desc"}, {"wa_group_link"}, {"phone"}, {"website"}},
                            {{"email"}, {"is_group", FbBool}}),
         .columns = {C::text(&S::keyword, "search", 130),
-                    C::link(&S::postDate, "desc",
-                            [](const CollectRow &row) { return completed(FacebookBareOrigin, row.text("website")); },
-                            ColumnWidth::fixedAt(210)),
+                    withCopyOf(C::link(&S::postDate, "desc", postLink, ColumnWidth::fixedAt(210)), postLink),
                     C::text(&S::thumb, "title"), C::text(&S::comment, "phone"), C::text(&S::share, "email"), C::time()},
         .exportColumns = {Ex::text(&S::keyword, "search"), Ex::text(&S::postDate, "desc"),
                           Ex::text(&S::shareLink, "website"), Ex::text(&S::thumb, "title"),

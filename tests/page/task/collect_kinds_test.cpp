@@ -5,8 +5,12 @@
 #include "kit/collect/collect_export.h"
 #include "kit/collect/collect_names.h"
 #include "kit/collect/embed_to_link.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "page/task/task_editor_page.h"
 #include "util/tables/xlsx_stream.h"
+#include "page/routes/collection_jobs.h"
 #include "page/routes/placeholder_page.h"
+#include "page/routes/screen_registry.h"
 #include "util/text/time_format.h"
 #include "page/task/collect/collect_pages.h"
 #include "generated/l10n.h"
@@ -841,6 +845,44 @@ TEST_F(CollectKinds, CellCopyButtonsPutTheirMemberOnTheClipboard)
          S::copyUrl(),
          QStringLiteral("https://www.linkedin.com/in/two/"),
          {S::copySuccess()}},
+        // Facebook: a lead's account copies its profile address; a post's time the post's link;
+        // the country its own text; a search result's "Copy Url" the link as stored.
+        {"facebook_friend_member",
+         {{"account", "Friend"}, {"website", "/some.user"}},
+         2,
+         {},
+         QStringLiteral("https://www.facebook.com/some.user"),
+         {S::copySuccess(), S::success()}},
+        {"facebook_comment_member",
+         {{"account", "Commenter"}, {"website", "https://www.facebook.com/c.1"}},
+         2,
+         {},
+         QStringLiteral("https://www.facebook.com/c.1"),
+         {S::copySuccess(), S::success()}},
+        {"facebook_user_id_url",
+         {{"website", "/profile.php?id=42"}},
+         2,
+         {},
+         QStringLiteral("https://www.facebook.com/profile.php?id=42"),
+         {S::copySuccess(), S::success()}},
+        {"facebook_user_post",
+         {{"date", "May 1"}, {"website", "/p/1"}, {"thumb", "1"}, {"comment", "2"}, {"share", "3"}},
+         2,
+         {},
+         QStringLiteral("https://www.facebook.com/p/1"),
+         {S::copySuccess(), S::success()}},
+        {"facebook_user_geo",
+         {{"location", "Lisbon"}, {"website", "/some.user"}},
+         2,
+         {},
+         QStringLiteral("Lisbon"),
+         {S::copySuccess(), S::success()}},
+        {"facebook_group_search",
+         {{"group", "Bakers"}, {"website", "/groups/bakers"}, {"config", "1K members"}, {"desc", "d"}},
+         2,
+         S::copyUrl(),
+         QStringLiteral("/groups/bakers"),
+         {S::copySuccess()}},
     };
     QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
     int id = 8300;
@@ -875,5 +917,147 @@ TEST_F(CollectKinds, CellCopyButtonsPutTheirMemberOnTheClipboard)
         QCoreApplication::processEvents();
         EXPECT_EQ(toasts.texts, c.toasts);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied.isEmpty() ? QStringLiteral("before") : c.copied);
+    }
+}
+
+namespace {
+
+// The heading row of every kind's workbook, as the kinds' own texts give it in English (the
+// fixed texts are the same in every language).
+TEST(CollectWorkbook, EveryKindHeadsItsWorkbookAsItsOwnTable)
+{
+    const QStringList member{QStringLiteral("Share link"), QStringLiteral("Account"),
+                             QStringLiteral("Target user homepage"), QStringLiteral("Time")};
+    const QStringList linkText{QStringLiteral("Keyword"), QStringLiteral("Share link"), QStringLiteral("Time")};
+    const QStringList detect{QStringLiteral("Target user homepage"), QStringLiteral("gender"), QStringLiteral("age"),
+                             QStringLiteral("avatar type"), QStringLiteral("Time")};
+    QStringList sixLinks;
+    for (int n = 1; n <= 6; ++n)
+        sixLinks << QStringLiteral("link%1 name").arg(n) << QStringLiteral("link%1").arg(n);
+    const QList<std::pair<const char *, QStringList>> cases = {
+        {"facebook_user_info", {"Target user homepage", "Location", "Activity", "Number of posts", "Time"}},
+        {"facebook_user_post", {"Target user homepage", "Release time", "Share link", "Like", "Comment", "Share", "Time"}},
+        {"facebook_user_active", {"Target user homepage", "Activity", "Number of posts", "Time"}},
+        {"facebook_user_geo", {"Home page", "Location", "Target user homepage", "Time"}},
+        {"facebook_user_detect", detect},
+        {"facebook_user_id_url", {"nicknameLink", "idLink", "Time"}},
+        {"facebook_friend_member", {"Share link", "Account", "Home page", "Time"}},
+        {"facebook_comment_member", member},
+        {"facebook_like_member", member},
+        {"facebook_share_member", {"Share link", "Group Link", "Time"}},
+        {"facebook_group_member",
+         {"Home page", "Home Page Link", "Account", "Target user homepage", "Join Group", "Time"}},
+        {"facebook_group_search", {"Keyword", "Name", "Website", "Info", "Info", "Info", "Description", "Time"}},
+        {"facebook_page_search", {"Keyword", "Name", "Website", "Info", "Description", "Time"}},
+        {"facebook_comment_content",
+         {"Share link", "Account", "Target user homepage", "Comment content", "Comment image ID", "Comment image",
+          "Phone", "WhatsApp Link", "Email", "Time"}},
+        {"facebook_page_contact",
+         {"Target user homepage", "Info", "Website", "WhatsApp", "Email", "TikTok", "Instagram", "Phone", "Time"}},
+        {"facebook_post_contact", {"Keyword", "Release time", "Share link", "Like", "Comment", "Share", "Time"}},
+        {"instagram_comment_user", member},
+        {"instagram_thumb_user", member},
+        {"instagram_follow_user", member},
+        {"instagram_following_user", member},
+        {"instagram_user_active", {"Target user homepage", "Activity", "Time"}},
+        {"instagram_user_posts", {"Target user homepage", "Share link", "Time"}},
+        {"instagram_user_detect", detect},
+        {"instagram_user_private", {"Target user homepage", "Private", "Posts", "Follows", "Following", "Time"}},
+        {"instagram_video_link", linkText},
+        {"instagram_account",
+         {"Keyword", "Account", "Target user homepage", "number of posts", "fan", "Private letter", "Phone", "Email",
+          "Time"}},
+        {"linkedin_comment_user", {"URL", "Name", "Website", "Time"}},
+        {"linkedin_thumb_user", {"URL", "Name", "Website", "Time"}},
+        {"linkedin_last", {"Keyword", "Account", "Phone", "Target user homepage", "Email", "Time"}},
+        {"pinterest_comment_user", member},
+        {"pinterest_follow_user", member},
+        {"pinterest_thumb_user", member},
+        {"google",
+         {"Keyword", "Title", "Phone", "Home page", "Email", "WhatsApp link", "facebook", "Instagram", "Twitter", "Time"}},
+        {"yandex",
+         {"Keyword", "Title", "Phone", "Home page", "Email", "WhatsApp link", "facebook", "Instagram", "Twitter", "Time"}},
+        {"gmap", {"Keyword", "Title", "Location", "Phone", "Home page", "Time"}},
+        {"ymap", {"Keyword", "Title", "Location", "Phone", "Home page", "Time"}},
+        {"whatsapp_group_valid", {"WhatsApp link", "Name", "Time"}},
+        {"shopee_store_link", linkText},
+        {"youtube_video_link", linkText},
+        {"youtube_video_posts", linkText},
+        {"youtube_comment_user", member},
+        {"youtube_user_link", QStringList{"Keyword", "Phone", "Email"} + sixLinks + QStringList{"Time"}},
+        {"youtube_account",
+         QStringList{"Keyword", "Account", "fan", "Phone", "Target user homepage", "Email"} + sixLinks
+             + QStringList{"Time"}},
+        {"whatsapp_user_detect", {"Phone", "gender", "age", "avatar type", "Time"}},
+        {"whatsapp_user_reg", {"Phone", "register", "avatar", "Time"}},
+    };
+    for (const auto &[code, heading] : cases) {
+        SCOPED_TRACE(code);
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(code));
+        ASSERT_TRUE(kind);
+        EXPECT_EQ(CollectExport::header(*kind), heading);
+        EXPECT_EQ(kind->exportColumns.size(), heading.size());
+    }
+}
+
+} // namespace
+
+// The message icon right behind a Facebook lead's link prepares a private message to the lead's
+// profile address on the list's device, the address completed and written by a JSON writer.
+TEST_F(CollectKinds, FacebookLeadsTakeAMessageRightBehindTheirLink)
+{
+    QList<QJsonObject> &rows = server->state().tables[QStringLiteral("collected_rows")];
+    int id = 8600;
+    qint64 device = 70;
+    for (const char *code : {"facebook_user_id_url", "facebook_friend_member", "facebook_group_member"}) {
+        SCOPED_TRACE(code);
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(code));
+        ASSERT_TRUE(kind && kind->rowMessage);
+        ++device;
+        rows << QJsonObject{{"id", ++id},       {"uid", 1001},        {"kind", kind->code}, {"device_id", device},
+                            {"at", 1000},       {"create_at", 1000},  {"search", "s"},      {"account", "Lead"},
+                            {"website", R"(/say"hi\there)"}, {"desc", ""}, {"join", ""}};
+        CollectListPage list(*kind, device);
+        list.resize(1400, 500);
+        list.show();
+        ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == 1; }));
+        const int first = list.model()->showCheckbox() ? 1 : 0;
+        // ID, the first column, the link, then the message.
+        const QModelIndex index = list.model()->index(0, first + 3);
+        EXPECT_EQ(index.data(Qt::DisplayRole).toString(), QStringLiteral("✉"));
+        list.table()->pressCell(index);
+        const auto editorOpen = [] {
+            for (QWidget *widget : QApplication::allWidgets())
+                if (auto *editor = qobject_cast<TaskEditorPage *>(widget))
+                    return editor;
+            return static_cast<TaskEditorPage *>(nullptr);
+        };
+        ASSERT_TRUE(waitUntil([&] { return editorOpen() != nullptr; }));
+        QPointer<TaskEditorPage> editor = editorOpen();
+        EXPECT_EQ(editor->workingCopy().taskCmd, QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
+        EXPECT_EQ(editor->workingCopy().deviceId, device);
+        EXPECT_EQ(editor->workingCopy().config, QStringLiteral(R"({"host":"https://www.facebook.com/say\"hi\\there"})"));
+        ASSERT_TRUE(PopupDialog::of(editor));
+        PopupDialog::of(editor)->closeDialog();
+        ASSERT_TRUE(waitUntil([&] { return editorOpen() == nullptr; }));
+    }
+}
+
+// Every collection row of the router (below a device and below its hub) names the route page of a
+// kind of the table, so no collection tile or hub card lands on the placeholder.
+TEST_F(CollectKinds, EveryRouteRowOpensAKindsPage)
+{
+    ScreenRegistry registry;
+    registerCollectScreens(registry);
+    for (const CollectionJob &job : collectionJobs()) {
+        SCOPED_TRACE(job.segment);
+        // The phones' store-link list is a screen of the phones' lead lists, not of this table.
+        if (QByteArray(job.screen) == "AndroidShopeeStoreLinkPage")
+            continue;
+        EXPECT_TRUE(registry.contains(QString::fromLatin1(job.screen)));
+        RouteState state;
+        state.arguments = {{QStringLiteral("deviceId"), qint64(0)}};
+        std::unique_ptr<QWidget> page(registry.build(QString::fromLatin1(job.screen), state));
+        EXPECT_NE(qobject_cast<CollectShellPage *>(page.get()), nullptr);
     }
 }
