@@ -23,6 +23,12 @@ using BrowserBetchHostEmptyPage = BatchFrame;
 using BrowserBetchAddFriendPage = BatchFrame;
 using BrowserBetchAccountChartPage = BatchFrame;
 using BrowserBetchSeoPage = BatchFrame;
+using BrowserBetchCommentSinglePage = BatchFrame;
+using BrowserBetchCommentSimpleSinglePage = BatchFrame;
+using BrowserBetchCommentPage = BatchFrame;
+using BrowserBetchCommentListenPage = BatchFrame;
+using BrowserBetchLiveCommentPage = BatchFrame;
+using BrowserBetchSyncLiveCommentPage = BatchFrame;
 
 // Registers every row of the tables under its screen name; the screen is built with the
 // command of its arguments ("cmd").

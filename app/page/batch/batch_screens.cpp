@@ -25,6 +25,8 @@ QList<const Spec *> allSpecs()
         out << &spec;
     for (const Spec &spec : browserSeoSpecs())
         out << &spec;
+    for (const Spec &spec : browserCommentSpecs())
+        out << &spec;
     return out;
 }
 
