@@ -373,7 +373,7 @@ const QList<Spec> &browserCommentSpecs()
         copy.ownSections = [](qint64, const QString &) {
             FieldSpec duration = BatchRows::number({QStringLiteral("time"), QStringLiteral("1800"), &S::syncLiveTime});
             return QList<FormSection>{
-                {{}, {BatchRows::pasteText(QStringLiteral("syncText"), &S::syncHostText, &S::syncHostMult, 3)}},
+                {{}, {BatchRows::pasteText(QStringLiteral("syncText"), &S::syncHostText, &S::syncHostMult, 5)}},
                 {&S::multipleSyncLIveContent, {liveCommentGaps(), duration}}};
         };
         // Each target room needs its synchronisation room: the two lists must be as long.

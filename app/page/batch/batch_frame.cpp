@@ -601,7 +601,7 @@ QWidget *BatchFrame::buildRight()
     m_badge->setObjectName(QStringLiteral("tickedBadge"));
     m_badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;")
                                .arg(Theme::Online.name()));
-    header->addWidget(m_badge);
+    header->addWidget(m_badge, 0, Qt::AlignVCenter); // its own height, whatever the row's
     if (m_spec.personalButton && m_platform == 2) {
         m_personal = new QToolButton(right);
         m_personal->setObjectName(QStringLiteral("Link"));
