@@ -8,12 +8,15 @@
 
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
+#include "kit/collect/collect_kind.h"
 #include "page/batch/facebook_last_post_page.h"
+#include "page/task/collect/collect_pages.h"
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
 #include "page/timer/timer_task_list_page.h"
 #include "util/store/settings.h"
+#include "util/text/time_format.h"
 
 #include <generated/l10n.h>
 
@@ -406,6 +409,32 @@ TEST_F(CommentScreens, HomeCommentsOnCollectedLeads)
     }
     EXPECT_EQ(hosts, (QStringList{"https://www.facebook.com/lead.one", "https://www.facebook.com/lead.two",
                                   "https://www.facebook.com/profile.php?id=3"}));
+}
+
+// The collection job page's "Full process customer acquisition tracking" hands its range to the
+// comment screen itself, as the started application registers it.
+TEST_F(CommentScreens, CollectionTrackingOpensTheLeadComments)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    ASSERT_NE(kind, nullptr);
+    const auto tracking = std::find_if(kind->batch.cbegin(), kind->batch.cend(), [](const Collect::BatchButton &b) {
+        return b.screen == Collect::BatchButton::Comment;
+    });
+    ASSERT_NE(tracking, kind->batch.cend());
+    CollectJobPage page(*kind, 301);
+    page.resize(1000, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    page.selectTab(3);
+    page.startField()->setText(Tools::timestampToStr(900));
+    page.endField()->setText(Tools::timestampToStr(2000));
+    MvTest::waitTask(page.handOff(*tracking));
+    BatchFrame *frame = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (frame = page.findChild<BatchFrame *>()) && frame->leadCountLoaded(); }));
+    EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchCommentPage"));
+    EXPECT_EQ(frame->command(), QStringLiteral("DEZE_FACEBOOK_HOME_COMMENT"));
+    EXPECT_EQ(frame->opening().sourceCmd, QStringLiteral("FACEBOOK_USER_GEO"));
+    EXPECT_EQ(frame->leadCount(), 3);
 }
 
 // Comment listening from the Facebook page's tile: its own fields in place of the pacing; public
