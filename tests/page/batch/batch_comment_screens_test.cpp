@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
@@ -458,7 +459,11 @@ TEST_F(CommentScreens, CommentListening)
     fill(frame, QStringLiteral("https://fb.example/shop\nhttps://fb.example/shop\nhttps://fb.example/news"),
          QStringLiteral("Listen"));
     EXPECT_EQ(frame->targets().size(), 2);
-    set(frame, "during", QStringLiteral("599"));
+    // Typed into the field as the operator would.
+    auto *during = frame->findChild<QLineEdit *>(QStringLiteral("duringField"));
+    during->selectAll();
+    QTest::keyClicks(during, QStringLiteral("599"));
+    EXPECT_EQ(frame->form().value().value(QStringLiteral("during")).toString(), QStringLiteral("599"));
     expectRefused(frame, S::minSec(600));
 
     set(frame, "during", QStringLiteral("3600"));
