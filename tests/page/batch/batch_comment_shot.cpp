@@ -12,6 +12,7 @@
 #include "page/batch/batch_pages.h"
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"
+#include "page/routes/screen_registry.h"
 #include "util/store/settings.h"
 #include "kit/theme/theme.h"
 
@@ -23,6 +24,8 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <memory>
 
 namespace {
 
@@ -140,6 +143,44 @@ TEST_F(BatchCommentShot, Save)
                                  QStringLiteral("https://www.tiktok.com/@brand/live\nhttps://www.tiktok.com/@brand2/live"));
     Q_EMIT copy->form().state->reloaded();
     save("batch_comment_sync");
+
+    BatchFrame *post = fromTile(921, "BrowserBetchCommentSimpleSinglePage", "DEZE_FACEBOOK_POST_COMMENT");
+    ASSERT_NE(post, nullptr);
+    fill(post, QStringLiteral("https://www.facebook.com/shop/posts/1001\nhttps://www.facebook.com/shop/posts/1002"),
+         QStringLiteral("Comment the launch posts"));
+    post->form().state->setValue(QStringLiteral("content"), QStringLiteral("Can't wait!==sep==So pretty 😍"));
+    Q_EMIT post->form().state->reloaded();
+    save("batch_comment_post");
+
+    BatchFrame *live = fromTile(941, "BrowserBetchLiveCommentPage", "DEZE_TIKTOK_LIVE_COMMENT");
+    ASSERT_NE(live, nullptr);
+    fill(live, QStringLiteral("https://www.tiktok.com/@brand/live"), QStringLiteral("Launch live"));
+    live->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello!\nWhere do you ship?==sep==Love it"));
+    Q_EMIT live->form().state->reloaded();
+    save("batch_comment_live");
+
+    // The lead-fed screen as the collection list hands it over.
+    server.state().tables[QStringLiteral("collected_rows")] << QJsonObject{
+        {QStringLiteral("id"), 1},         {QStringLiteral("uid"), 1001},
+        {QStringLiteral("kind"), QStringLiteral("facebook_user_geo")}, {QStringLiteral("device_id"), 921},
+        {QStringLiteral("at"), 1000},      {QStringLiteral("create_at"), 1000},
+        {QStringLiteral("search"), "s"},   {QStringLiteral("location"), QStringLiteral("Lyon")},
+        {QStringLiteral("website"), QStringLiteral("https://www.facebook.com/lead")}};
+    RouteState state;
+    state.arguments = {{QStringLiteral("start"), 900},
+                       {QStringLiteral("end"), 2000},
+                       {QStringLiteral("deviceId"), 921},
+                       {QStringLiteral("sourceCmd"), QStringLiteral("FACEBOOK_USER_GEO")},
+                       {QStringLiteral("taskCmd"), QStringLiteral("DEZE_FACEBOOK_HOME_COMMENT")}};
+    std::unique_ptr<QWidget> leads(ScreenRegistry::instance().build(QStringLiteral("BrowserBetchCommentPage"), state));
+    auto *frame = qobject_cast<BatchFrame *>(leads.get());
+    ASSERT_NE(frame, nullptr);
+    leads->resize(1100, 720);
+    leads->show();
+    ASSERT_TRUE(waitUntil([&] { return frame->kindLoaded() && frame->leadCountLoaded(); }));
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Geo leads"));
+    MvTest::spin(std::chrono::milliseconds(600));
+    ASSERT_TRUE(leads->grab().save(dir.filePath(QStringLiteral("batch_comment_leads_%1.png").arg(suffix))));
 }
 
 } // namespace
