@@ -225,6 +225,13 @@ std::function<FormEditor(const FormEdit &, QWidget *)> batchAttachmentRow(const 
     };
 }
 
+// The leads a lead-fed screen reads: none of a kind its row leaves out.
+BatchLeads::Source batchLeadSource(const Batch::Spec &spec, const Batch::Opening &opening)
+{
+    const bool leftOut = spec.leadKindsLeftOut.contains(opening.sourceCmd);
+    return {opening.sourceDeviceId, opening.start, opening.end, leftOut ? QString() : opening.sourceCmd};
+}
+
 QString batchDigests(const QJsonValue &files)
 {
     QStringList out;
@@ -284,6 +291,42 @@ FieldSpec files(const QString &id, const Batch::Attachment &attachment)
 QString digests(const QJsonValue &files)
 {
     return batchDigests(files);
+}
+
+FieldSpec number(const NumberField &field)
+{
+    return FieldSpec{.id = field.id,
+                     .kind = FieldKind::Custom,
+                     .def = field.def,
+                     .span = true,
+                     .make = batchNumberRow(field.id + QStringLiteral("Field"), field.caption)};
+}
+
+FieldSpec numberPair(const NumberField &first, const NumberField &second)
+{
+    FieldSpec row = number(first);
+    row.decorate = [second](const FormRow &row) {
+        const BatchLabelledLine other = batchLabelledLine(row.editor, second.id + QStringLiteral("Field"));
+        row.line->addWidget(other.box, 1);
+        FormState *state = row.state;
+        QLineEdit *field = other.field;
+        QLabel *caption = other.caption;
+        const QString id = second.id;
+        if (state->value(id).isUndefined())
+            state->setValue(id, second.def);
+        field->setText(state->value(id).toString());
+        const MessageText text = second.caption;
+        caption->setText(text());
+        QObject::connect(field, &QLineEdit::textEdited, field,
+                         [state, id](const QString &typed) { state->setValue(id, typed); });
+        QObject::connect(state, &FormState::fieldChanged, field, [state, field, id](const QString &changed) {
+            if (changed == id && field->text() != state->value(id).toString())
+                field->setText(state->value(id).toString());
+        });
+        QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, caption,
+                         [caption, text] { caption->setText(text()); });
+    };
+    return row;
 }
 
 } // namespace BatchRows
@@ -516,14 +559,15 @@ FormSpec BatchFrame::formSpec() const
                                              {QStringLiteral("all"), m_spec.runAllLabel ? m_spec.runAllLabel : &S::execAll}},
                                 .def = m_spec.runMode,
                                 .span = true};
-    if (m_spec.frequencyScope)
+    if (m_spec.frequencyScope && !m_spec.scopeAtGaps)
         first.rows << FieldSpec{.id = QStringLiteral("scope"),
                                 .labelKey = &S::execDuringLimit,
                                 .kind = FieldKind::SingleChoice,
                                 .options = {{QStringLiteral("one"), &S::edOne}, {QStringLiteral("all"), &S::edAll}},
                                 .def = QStringLiteral("one")};
     if (m_spec.content)
-        first.rows << BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 4);
+        first.rows << BatchRows::pasteText(QStringLiteral("content"), &S::textContent,
+                                           m_spec.contentHint ? m_spec.contentHint : &S::contentMut, 4);
     if (m_attachment)
         first.rows << FieldSpec{.id = QStringLiteral("files"),
                                 .kind = FieldKind::Custom,
@@ -534,45 +578,31 @@ FormSpec BatchFrame::formSpec() const
         spec.sections << first;
     if (m_spec.ownSections)
         spec.sections << m_spec.ownSections(m_platform, m_command);
+    FieldSpec scope{.id = QStringLiteral("scope"),
+                    .labelKey = &S::execDuringLimit,
+                    .kind = FieldKind::SingleChoice,
+                    .options = {{QStringLiteral("one"), &S::edOne}, {QStringLiteral("all"), &S::edAll}},
+                    .def = QStringLiteral("one")};
     // The two gaps side by side: the minimum's row carries the maximum's field beside it.
     if (m_spec.gaps) {
-        spec.sections << FormSection{
-            m_spec.pacingTitle,
-            {FieldSpec{.id = QStringLiteral("minGap"),
-                       .kind = FieldKind::Custom,
-                       .def = m_spec.minGap,
-                       .span = true,
-                       .make = batchNumberRow(QStringLiteral("minGapField"), &S::minDuring),
-                       .decorate = [](const FormRow &row) {
-                           const BatchLabelledLine max = batchLabelledLine(row.editor, QStringLiteral("maxGapField"));
-                           row.line->addWidget(max.box, 1);
-                           FormState *state = row.state;
-                           QLineEdit *field = max.field;
-                           QLabel *caption = max.caption;
-                           field->setText(state->value(QStringLiteral("maxGap")).toString());
-                           caption->setText(S::maxDuring());
-                           QObject::connect(field, &QLineEdit::textEdited, field, [state](const QString &text) {
-                               state->setValue(QStringLiteral("maxGap"), text);
-                           });
-                           QObject::connect(state, &FormState::fieldChanged, field, [state, field](const QString &id) {
-                               if (id == QLatin1String("maxGap")
-                                   && field->text() != state->value(QStringLiteral("maxGap")).toString())
-                                   field->setText(state->value(QStringLiteral("maxGap")).toString());
-                           });
-                           QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, caption,
-                                            [caption] { caption->setText(S::maxDuring()); });
-                       }}}};
+        FormSection gaps{m_spec.pacingTitle,
+                         {BatchRows::numberPair({QStringLiteral("minGap"), m_spec.minGap, &S::minDuring},
+                                                {QStringLiteral("maxGap"), m_spec.maxGap, &S::maxDuring})}};
+        if (m_spec.frequencyScope && m_spec.scopeAtGaps)
+            gaps.rows.prepend(scope);
+        spec.sections << gaps;
     }
     if (!m_spec.dailyAndWindow)
         return spec;
-    spec.sections << FormSection{m_spec.dailyTitle,
-                                 {FieldSpec{.id = QStringLiteral("daily"),
-                                            .kind = FieldKind::Custom,
-                                            .def = m_spec.daily,
-                                            .span = true,
-                                            .make = batchNumberRow(QStringLiteral("dailyField"),
-                                                                   m_spec.dailyCaption ? m_spec.dailyCaption
-                                                                                       : &S::daySendNum)}}};
+    if (m_spec.dailyField)
+        spec.sections << FormSection{m_spec.dailyTitle,
+                                     {FieldSpec{.id = QStringLiteral("daily"),
+                                                .kind = FieldKind::Custom,
+                                                .def = m_spec.daily,
+                                                .span = true,
+                                                .make = batchNumberRow(QStringLiteral("dailyField"),
+                                                                       m_spec.dailyCaption ? m_spec.dailyCaption
+                                                                                           : &S::daySendNum)}}};
     FormSection last{m_spec.window ? &S::dayActivityDuring : nullptr, {}};
     if (m_spec.window)
         last.rows << FieldSpec{.id = QStringLiteral("window"),
@@ -602,7 +632,7 @@ QWidget *BatchFrame::buildRight()
     m_badge->setObjectName(QStringLiteral("tickedBadge"));
     m_badge->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;")
                                .arg(Theme::Online.name()));
-    header->addWidget(m_badge);
+    header->addWidget(m_badge, 0, Qt::AlignVCenter); // its own height, whatever the row's
     if (m_spec.personalButton && m_platform == 2) {
         m_personal = new QToolButton(right);
         m_personal->setObjectName(QStringLiteral("Link"));
@@ -867,7 +897,7 @@ void BatchFrame::redrawCounts()
         ticked += m_ticked.contains(id) ? 1 : 0;
     m_badge->setText(QString::number(ticked));
     if (m_spec.leadFed) {
-        m_count->setText(S::countTask(m_leadCount));
+        m_count->setText(m_spec.leadCard ? m_spec.leadCard(m_leadCount) : S::countTask(m_leadCount));
         m_countNote->setVisible(true);
         m_countNote->setText(Tools::timestampToStr(m_opening.start) + QStringLiteral(" ~ ")
                              + Tools::timestampToStr(m_opening.end));
@@ -927,7 +957,7 @@ QCoro::Task<> BatchFrame::loadKind()
 QCoro::Task<> BatchFrame::loadLeadCount()
 {
     const QPointer<BatchFrame> self(this);
-    const BatchLeads::Source source{m_opening.sourceDeviceId, m_opening.start, m_opening.end, m_opening.sourceCmd};
+    const BatchLeads::Source source = batchLeadSource(m_spec, m_opening);
     const qint64 count = co_await BatchLeads::count(source);
     if (!self || count < 0)
         co_return; // a failed count leaves 0 on the card
@@ -965,8 +995,7 @@ BatchSubmit::Input BatchFrame::input() const
     if (m_spec.leadFed) {
         in.targets.clear();
         in.leadCount = m_leadCount;
-        const BatchLeads::Source source{m_opening.sourceDeviceId, m_opening.start, m_opening.end,
-                                        m_opening.sourceCmd};
+        const BatchLeads::Source source = batchLeadSource(m_spec, m_opening);
         in.fetchTargets = [source] { return BatchLeads::fetch(source, BatchRules::TargetMax); };
     }
     const QJsonArray window = value.value(QStringLiteral("window")).toArray();

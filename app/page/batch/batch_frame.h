@@ -30,6 +30,17 @@ FieldSpec pasteLine(const QString &id, MessageText label, MessageText hint);
 FieldSpec files(const QString &id, const Batch::Attachment &attachment);
 // The digests of such a row's value, joined by ",".
 QString digests(const QJsonValue &files);
+// A one-line number field with its caption above it, as the pacing fields are drawn; its editor
+// is named "<id>Field" and its value is the text as typed.
+struct NumberField
+{
+    QString id;
+    QString def;
+    MessageText caption = nullptr;
+};
+FieldSpec number(const NumberField &field);
+// Two such fields side by side in one row (a smallest and a largest value).
+FieldSpec numberPair(const NumberField &first, const NumberField &second);
 } // namespace BatchRows
 
 // The batch screen of one row of the tables (Batch::Spec) for one task command: the title bar,

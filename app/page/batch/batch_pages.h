@@ -36,6 +36,12 @@ using AndroidBetchMessageSinglePage = BatchFrame;
 using AndroidBetchShopeeMessagePage = BatchFrame;
 using AndroidBetchTikTokCardPage = BatchFrame;
 using AndroidBetchPostPage = BatchFrame;
+using BrowserBetchCommentSinglePage = BatchFrame;
+using BrowserBetchCommentSimpleSinglePage = BatchFrame;
+using BrowserBetchCommentPage = BatchFrame;
+using BrowserBetchCommentListenPage = BatchFrame;
+using BrowserBetchLiveCommentPage = BatchFrame;
+using BrowserBetchSyncLiveCommentPage = BatchFrame;
 
 // Registers every row of the tables under its screen name; the screen is built with the
 // command of its arguments ("cmd").

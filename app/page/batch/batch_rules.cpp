@@ -128,6 +128,11 @@ std::optional<Refusal> firstRefusal(const Batch::Spec &spec, const Draft &draft)
             if (draft.dayStart >= draft.dayEnd)
                 return Refusal{Refusal::Warn, S::dayStartEnd()};
             break;
+        case Batch::Check::Own:
+            if (spec.ownCheck)
+                if (const QString text = spec.ownCheck(draft.targets, draft.form); !text.isEmpty())
+                    return Refusal{Refusal::Fail, text};
+            break;
         case Batch::Check::TargetMax:
             if (draft.targets > TargetMax)
                 return Refusal{Refusal::Fail, S::singleBetchMax(TargetMax)};

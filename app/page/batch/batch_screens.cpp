@@ -31,6 +31,8 @@ QList<const Spec *> allSpecs()
         out << &spec;
     for (const Spec &spec : phoneMoreSpecs())
         out << &spec;
+    for (const Spec &spec : browserCommentSpecs())
+        out << &spec;
     return out;
 }
 

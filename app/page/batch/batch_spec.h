@@ -55,6 +55,7 @@ enum class Check {
     Required,  // name, a ticked device, the task kind, the content condition ("pifm")
     Complete,  // Required, and the day's window must start before it ends, told as "pifm" too
     Kind,      // the task kind is loaded ("pifm"), for screens that check nothing else of Required
+    Own,       // the row's own check (Spec::ownCheck), told as a failure
 };
 
 // A target of a screen's own list (a contact, a group) with the account that works it.
@@ -159,12 +160,14 @@ struct Spec
     qint64 dailyFallback = 20;
     QString runMode;          // the starting run mode; empty: the screen has no run-mode control
     bool frequencyScope = false; // the "Frequency limit" control
+    bool scopeAtGaps = false;    // ... drawn just above the two gaps instead of under the run mode
 
     // Rows and texts.
     MessageText cardSubtitleOnce = nullptr; // the count card's second line for run mode "once"
     MessageText cardSubtitleAll = nullptr;  // ... and for "all"
     MessageText sectionTitle = nullptr;     // heading of the scrolling part, none for none
     bool content = false;                   // the content editor ("==sep==" variants)
+    MessageText contentHint = nullptr;      // its grey hint where it is not the "==sep==" note
     MessageText pacingTitle = nullptr;      // heading over the two gaps
     MessageText dailyTitle = nullptr;       // heading over the daily field
     CountRule count;
@@ -192,6 +195,11 @@ struct Spec
     // the source device's platform, the card shows the lead count and the time range, and the
     // leads are fetched at Submit once the batch job exists.
     bool leadFed = false;
+    // Collection kinds (their task commands) whose leads this row does not take: such a source
+    // counts 0 and gives no target.
+    QStringList leadKindsLeftOut;
+    // The count card's line for the lead count; none: the private messages' line.
+    std::function<QString(qint64 leads)> leadCard;
 
     // The records become whole chat messages: the chosen files are looked up in the resource
     // library before the expansion (Job::library), and a target whose file is not found there
@@ -214,7 +222,8 @@ struct Spec
     bool targetEditor = true;  // the count card and the target editor
     bool gaps = true;          // the two gaps
     bool dailyAndWindow = true; // the daily number, the activity window and the start day
-    bool window = true;         // ... of which the activity window
+    bool dailyField = true;     // ... of which the daily number (false: the window and start day only)
+    bool window = true;         // ... and the activity window
     bool startDay = true;       // ... and the start day
     MessageText dailyCaption = nullptr; // the daily field's caption ("daySendNum" when none)
     bool titleAlone = false;    // the fixed title without " - Create batch task"
@@ -229,6 +238,8 @@ struct Spec
     std::function<bool(const QJsonObject &form)> complete;
     // A refusal of the screen's own once the frame's checks passed: its text, or empty.
     std::function<QString(const QJsonObject &form, const QList<BrowserModel> &ticked)> refusal;
+    // The row's own check at the place of Check::Own among the checks: its failure text, or empty.
+    std::function<QString(qsizetype targets, const QJsonObject &form)> ownCheck;
     // Whether the job would make no task (refused as "pifm" before it is created); none: no
     // target, or content of blanks only where content counts.
     std::function<bool(qsizetype targets, qsizetype ticked, const QJsonObject &form)> emptyJob;
@@ -267,6 +278,7 @@ const QList<Spec> &browserSeoSpecs();    // batch_browser_seo.cpp
 const QList<Spec> &browserMailSpecs();   // batch_browser_mail.cpp
 const QList<Spec> &browserWsListSpecs(); // batch_browser_ws_lists.cpp
 const QList<Spec> &phoneMoreSpecs();     // batch_android_more.cpp
+const QList<Spec> &browserCommentSpecs(); // batch_browser_comment.cpp
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.
 Expand browserMessageRecords();

@@ -129,6 +129,41 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         {"DEZE_FACEBOOK_POST", "AndroidBetchPostPage", 2, "1880", "2320", 600, 1500, "3"},
         {"DEZE_FACEBOOK_POST_REEL", "AndroidBetchPostPage", 2, "1880", "2320", 600, 1500, "3"},
         {"DEZE_LINKEDIN_POST", "AndroidBetchPostPage", 4, "1880", "2320", 600, 1500, "3", false},
+        // Comments; the lead-fed home comments are opened by the collection lists.
+        {"DEZE_FACEBOOK_HOME_COMMENT", "BrowserBetchCommentSinglePage", 2},
+        {"DEZE_INSTAGRAM_HOME_COMMENT", "BrowserBetchCommentSinglePage", 3},
+        {"DEZE_PINTEREST_HOME_COMMENT", "BrowserBetchCommentSinglePage", 15},
+        {"DEZE_TIKTOK_HOME_COMMENT", "BrowserBetchCommentSinglePage", 5},
+        {"DEZE_TWITTER_HOME_COMMENT", "BrowserBetchCommentSinglePage", 9},
+        {"DEZE_VK_HOME_COMMENT", "BrowserBetchCommentSinglePage", 12},
+        {"DEZE_FACEBOOK_POST_COMMENT", "BrowserBetchCommentSimpleSinglePage", 2},
+        {"DEZE_FACEBOOK_POST_REVIEW", "BrowserBetchCommentSimpleSinglePage", 2},
+        {"DEZE_INSTAGRAM_COMMENT", "BrowserBetchCommentSimpleSinglePage", 3},
+        {"DEZE_LINKEDIN_COMMENT", "BrowserBetchCommentSimpleSinglePage", 4},
+        {"DEZE_TIKTOK_COMMENT", "BrowserBetchCommentSimpleSinglePage", 5},
+        {"DEZE_TIKTOK_USER_VIDEO_COMMENT", "BrowserBetchCommentSimpleSinglePage", 5},
+        {"DEZE_YOUTUBE_COMMENT", "BrowserBetchCommentSimpleSinglePage", 7},
+        {"DEZE_REDDIT_COMMENT", "BrowserBetchCommentSimpleSinglePage", 8},
+        {"DEZE_REDDIT_COMMENT_COMMENT", "BrowserBetchCommentSimpleSinglePage", 8},
+        {"DEZE_TWITTER_COMMENT", "BrowserBetchCommentSimpleSinglePage", 9},
+        {"DEZE_THREADS_COMMENT", "BrowserBetchCommentSimpleSinglePage", 11},
+        {"DEZE_VK_COMMENT", "BrowserBetchCommentSimpleSinglePage", 12},
+        {"DEZE_PINTEREST_COMMENT", "BrowserBetchCommentSimpleSinglePage", 15},
+        {"DEZE_FACEBOOK_HOME_COMMENT", "BrowserBetchCommentPage", 2},
+        {"DEZE_INSTAGRAM_HOME_COMMENT", "BrowserBetchCommentPage", 3},
+        {"DEZE_TIKTOK_HOME_COMMENT", "BrowserBetchCommentPage", 5},
+        {"DEZE_PINTEREST_HOME_COMMENT", "BrowserBetchCommentPage", 15},
+        {"DEZE_TWITTER_HOME_COMMENT", "BrowserBetchCommentPage", 9},
+        {"DEZE_VK_HOME_COMMENT", "BrowserBetchCommentPage", 12},
+        {"DEZE_REDDIT_HOME_COMMENT", "BrowserBetchCommentPage", 8},
+        {"DEZE_YOUTUBE_HOME_COMMENT", "BrowserBetchCommentPage", 7},
+        {"DEZE_FACEBOOK_COMMENT_LISTEN", "BrowserBetchCommentListenPage", 2},
+        {"DEZE_INSTAGRAM_COMMENT_LISTEN", "BrowserBetchCommentListenPage", 3},
+        {"DEZE_TIKTOK_COMMENT_LISTEN", "BrowserBetchCommentListenPage", 5},
+        {"DEZE_YOUTUBE_COMMENT_LISTEN", "BrowserBetchCommentListenPage", 7},
+        {"DEZE_TIKTOK_LIVE_COMMENT", "BrowserBetchLiveCommentPage", 5},
+        {"DEZE_YOUTUBE_LIVE_COMMENT", "BrowserBetchLiveCommentPage", 7},
+        {"DEZE_TIKTOK_SYNC_LIVE_COMMENT", "BrowserBetchSyncLiveCommentPage", 5},
     };
     int served = 0;
     for (const Row &row : rows) {
@@ -147,7 +182,11 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         EXPECT_TRUE(spec->expand);
         // The phone comment screen of TikTok is opened from the phone's dashboard, and the lead-fed
         // screen from the collection lists, not from a batch-job list.
-        if (command != QLatin1String("DEZE_TIKTOK_COMMENT") && !spec->leadFed && row.fromList) {
+        // TikTok's user-video comments and live rooms are opened from its device page only.
+        const bool tilesOnly = command == QLatin1String("DEZE_TIKTOK_USER_VIDEO_COMMENT")
+                               || command == QLatin1String("DEZE_TIKTOK_LIVE_COMMENT")
+                               || command == QLatin1String("DEZE_TIKTOK_SYNC_LIVE_COMMENT");
+        if (command != QLatin1String("DEZE_TIKTOK_COMMENT") && !spec->leadFed && !tilesOnly && row.fromList) {
             EXPECT_TRUE(dispatched(command, QString::fromLatin1(row.screen)));
         }
         ++served;

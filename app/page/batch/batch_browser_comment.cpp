@@ -1,0 +1,396 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The commenting screens of the browser devices: comments on pasted profile homes, on pasted post
+// links and on collected leads' homes, comment listening, live-room comments and live comments
+// copied from one room into another.
+#include "batch_frame.h"
+#include "batch_rules.h"
+#include "batch_spec.h"
+
+#include <generated/l10n.h>
+
+namespace Batch {
+namespace {
+
+namespace E = TBetchExpand;
+
+const QString CommentPictures = QStringLiteral("jpg,png,gif,jpeg");
+
+QList<Betch::Device> commentDevicesOf(const Job &job)
+{
+    QList<Betch::Device> out;
+    out.reserve(job.browsers.size());
+    for (const BrowserModel &d : job.browsers)
+        out.append({d.id, d.name});
+    return out;
+}
+
+bool commentPicturePlatform(qint64 platform)
+{
+    return platform == 3 || platform == 9 || platform == 11 || platform == 12;
+}
+
+// The home comments' own rows: like, follow or befriend, and the optional private message (none
+// on TikTok), whose picker follows the platform.
+QList<FormSection> homeCommentSections(qint64 platform, const QString &command)
+{
+    const bool follows = command == QLatin1String("DEZE_INSTAGRAM_HOME_COMMENT")
+                         || command == QLatin1String("DEZE_VK_HOME_COMMENT")
+                         || command == QLatin1String("DEZE_TIKTOK_HOME_COMMENT");
+    QList<FormSection> out{
+        {{},
+         {FieldSpec{.id = QStringLiteral("thumb"), .labelKey = &S::thumb, .kind = FieldKind::Switch, .def = true},
+          FieldSpec{.id = QStringLiteral("friend"),
+                    .labelKey = follows ? FieldText(&S::follow) : FieldText(&S::addFriend),
+                    .kind = FieldKind::Switch,
+                    .def = false}}}};
+    if (command == QLatin1String("DEZE_TIKTOK_HOME_COMMENT"))
+        return out;
+    FormSection message{&S::msgSetting,
+                        {BatchRows::pasteText(QStringLiteral("msgText"), &S::msgTextContent, &S::contentMut, 3)}};
+    if (platform == 2)
+        message.rows << BatchRows::files(QStringLiteral("msgFiles"), {&S::msgImgOption, QStringLiteral("all")});
+    else if (commentPicturePlatform(platform))
+        message.rows << BatchRows::files(QStringLiteral("msgFiles"), {&S::msgImgOption, CommentPictures});
+    out << message;
+    return out;
+}
+
+// One record per home: the comment, its files, like, follow or befriend and the private message,
+// the same in each; each home worked by one account, or by every account.
+Expand homeComments()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        const bool thumb = job.form.value(QStringLiteral("thumb")).toBool(true);
+        const bool befriend = job.form.value(QStringLiteral("friend")).toBool(false);
+        const QString msgText = job.form.value(QStringLiteral("msgText")).toString();
+        const QString msgFiles = BatchRows::digests(job.form.value(QStringLiteral("msgFiles")));
+        QList<Betch::CommentTarget> records;
+        records.reserve(job.targets.size());
+        for (const QString &target : job.targets)
+            records.append({target, job.content, job.files, thumb, befriend, msgText, msgFiles});
+        return job.runMode == QLatin1String("all")
+                   ? E::importCommonAllCommentMessageFromData(job.kind, job.jobId, records, commentDevicesOf(job),
+                                                              job.pacing, env)
+                   : E::importCommonCommentMessageFromData(job.kind, job.jobId, records, commentDevicesOf(job),
+                                                           job.pacing, env);
+    };
+}
+
+// One record per post link (the comment and its files); the frequency scope is `ed`.
+Expand postComments()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        QList<Betch::MessageTarget> records;
+        records.reserve(job.targets.size());
+        for (const QString &target : job.targets)
+            records.append({target, job.content, job.files});
+        return job.runMode == QLatin1String("all")
+                   ? E::importEveryMessageFromData(job.kind, job.jobId, records, commentDevicesOf(job), job.pacing,
+                                                   job.scope, env)
+                   : E::importCommonMessageFromData(job.kind, job.jobId, records, commentDevicesOf(job), job.pacing,
+                                                    job.scope, env);
+    };
+}
+
+// The listening fields as Submit reads them: a text that is not a whole number takes its fall-back.
+qint64 listenInterval(const QJsonObject &form)
+{
+    return BatchRules::wholeNumber(form.value(QStringLiteral("during")).toString(), 1500);
+}
+
+qint64 listenDays(const QJsonObject &form)
+{
+    return BatchRules::wholeNumber(form.value(QStringLiteral("days")).toString(), 20);
+}
+
+qint64 listenPosts(const QJsonObject &form)
+{
+    return BatchRules::wholeNumber(form.value(QStringLiteral("num")).toString(), 5);
+}
+
+// The links shared out over the accounts, each account passing over its links every interval
+// inside the day's window, on each of the days.
+Expand listenPasses()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        return E::importCommonHostSplitListenFromData(job.kind, job.jobId, job.targets, commentDevicesOf(job),
+                                                      listenInterval(job.form), listenDays(job.form),
+                                                      job.pacing.dayStart, job.pacing.dayEnd, listenPosts(job.form),
+                                                      job.pacing.startDay, env);
+    };
+}
+
+// The time between two comments in one live room, as typed (they are not put in order).
+qint64 liveMinSec(const QJsonObject &form)
+{
+    return BatchRules::wholeNumber(form.value(QStringLiteral("minSec")).toString(), 20);
+}
+
+qint64 liveMaxSec(const QJsonObject &form)
+{
+    return BatchRules::wholeNumber(form.value(QStringLiteral("maxSec")).toString(), 60);
+}
+
+FieldSpec liveCommentGaps()
+{
+    return BatchRows::numberPair({QStringLiteral("minSec"), QStringLiteral("20"), &S::minDuring},
+                                 {QStringLiteral("maxSec"), QStringLiteral("60"), &S::maxDuring});
+}
+
+// One record per live room; where the screen has no like switch the account likes.
+Expand liveComments()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        const qint64 minSec = liveMinSec(job.form);
+        const qint64 maxSec = liveMaxSec(job.form);
+        const bool like = job.form.value(QStringLiteral("like")).toBool(true);
+        QList<Betch::LiveTarget> records;
+        records.reserve(job.targets.size());
+        for (const QString &target : job.targets)
+            records.append({target, job.content, job.files, minSec, maxSec, like});
+        return job.runMode == QLatin1String("all")
+                   ? E::importEveryLiveCommentMessageFromData(job.kind, job.jobId, records, commentDevicesOf(job),
+                                                              job.pacing, job.scope, env)
+                   : E::importLiveCommentDezeTaskFromData(job.kind, job.jobId, records, commentDevicesOf(job),
+                                                          job.pacing, job.scope, env);
+    };
+}
+
+// The live rooms whose comments are copied: links only, in order, repeats kept.
+constexpr CountRule LiveRooms{.dropEmpty = true, .dedupe = false, .httpOnly = true};
+
+QStringList syncRooms(const QJsonObject &form)
+{
+    return BatchRules::countTargets(form.value(QStringLiteral("syncText")).toString(), LiveRooms);
+}
+
+// How long one task copies comments: an emptied field keeps the field's own default.
+qint64 syncDuration(const QJsonObject &form)
+{
+    return BatchRules::wholeNumber(form.value(QStringLiteral("time")).toString(), 1800);
+}
+
+// Target room i takes the comments of synchronisation room i; lists of two lengths pair nothing.
+Expand liveCopies()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        const QStringList rooms = syncRooms(job.form);
+        QList<Betch::LiveCopy> records;
+        if (rooms.size() == job.targets.size()) {
+            const qint64 time = syncDuration(job.form);
+            const qint64 minSec = liveMinSec(job.form);
+            const qint64 maxSec = liveMaxSec(job.form);
+            records.reserve(rooms.size());
+            for (qsizetype i = 0; i < rooms.size(); ++i)
+                records.append({job.targets.at(i), rooms.at(i), time, minSec, maxSec});
+        }
+        return job.runMode == QLatin1String("all")
+                   ? E::importEverySyncLiveCommentMessageFromData(job.kind, job.jobId, records, commentDevicesOf(job),
+                                                                  job.pacing, job.scope, env)
+                   : E::importSyncLiveCommentDezeTaskFromData(job.kind, job.jobId, records, commentDevicesOf(job),
+                                                              job.pacing, job.scope, env);
+    };
+}
+
+} // namespace
+
+const QList<Spec> &browserCommentSpecs()
+{
+    static const QList<Spec> rows = [] {
+        // Comments on the homes of pasted profile links, with a like, a follow or a friend request
+        // and an optional private message.
+        Spec home;
+        home.screen = "BrowserBetchCommentSinglePage";
+        home.commands = {"DEZE_FACEBOOK_HOME_COMMENT", "DEZE_INSTAGRAM_HOME_COMMENT", "DEZE_PINTEREST_HOME_COMMENT",
+                         "DEZE_TIKTOK_HOME_COMMENT",   "DEZE_TWITTER_HOME_COMMENT",   "DEZE_VK_HOME_COMMENT"};
+        home.runMode = QStringLiteral("once");
+        home.sectionTitle = &S::taskSetting;
+        home.content = true;
+        home.pacingTitle = &S::sameDuring;
+        home.dailyTitle = &S::daySendMax;
+        home.count = {.dropEmpty = true, .dedupe = true, .httpOnly = true};
+        home.countOnContent = true;
+        home.dropPubPage = true;
+        home.selectAll = true;
+        home.firstTicks = FirstTicks::All;
+        home.refreshTicks = RefreshTicks::None;
+        home.checks = {Check::TargetMax, Check::Window, Check::Required};
+        home.contentRequired = true;
+        home.overlaySec = 3600;
+        home.builderOnce = "importDezeTaskCommentFromData";
+        home.builderAll = "importDezeTaskAllCommentFromData";
+        home.expand = homeComments();
+        home.attachment = [](qint64 platform, const QString &command) -> std::optional<Attachment> {
+            if (platform == 2)
+                return Attachment{&S::fileOption, QStringLiteral("all")};
+            if (commentPicturePlatform(platform) && command != QLatin1String("DEZE_INSTAGRAM_HOME_COMMENT"))
+                return Attachment{&S::commentImgOption, CommentPictures};
+            return std::nullopt;
+        };
+        home.ownSections = homeCommentSections;
+
+        // Comments on pasted post (video, pin, comment) links; the pacing per account or over all
+        // accounts on one clock.
+        Spec post;
+        post.screen = "BrowserBetchCommentSimpleSinglePage";
+        post.commands = {"DEZE_FACEBOOK_POST_COMMENT", "DEZE_FACEBOOK_POST_REVIEW",      "DEZE_INSTAGRAM_COMMENT",
+                         "DEZE_LINKEDIN_COMMENT",      "DEZE_TIKTOK_COMMENT",            "DEZE_TIKTOK_USER_VIDEO_COMMENT",
+                         "DEZE_YOUTUBE_COMMENT",       "DEZE_REDDIT_COMMENT",            "DEZE_REDDIT_COMMENT_COMMENT",
+                         "DEZE_TWITTER_COMMENT",       "DEZE_THREADS_COMMENT",           "DEZE_VK_COMMENT",
+                         "DEZE_PINTEREST_COMMENT"};
+        post.runMode = QStringLiteral("once");
+        post.frequencyScope = true;
+        post.scopeAtGaps = true;
+        post.sectionTitle = &S::messageContent;
+        post.content = true;
+        post.dailyTitle = &S::dayCommentSendMax;
+        // Links only; a link pasted twice is commented twice.
+        post.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
+        post.countOnContent = true;
+        post.selectAll = false;
+        post.firstTicks = FirstTicks::NotPubPage;
+        post.refreshTicks = RefreshTicks::None;
+        post.personalButton = true;
+        post.iconTargets = {4, 7, 8};
+        post.copyLastPost = true;
+        post.noCopyLastPost = {"DEZE_FACEBOOK_POST_REVIEW"};
+        post.checks = {Check::TargetMax, Check::Window, Check::Required};
+        post.contentRequired = true;
+        post.overlaySec = 3600;
+        post.builderOnce = "importDezeTaskFromData";
+        post.builderAll = "importEveryDezeTaskFromData";
+        post.expand = postComments();
+        post.attachment = [](qint64 platform, const QString &command) -> std::optional<Attachment> {
+            if (platform == 9 || platform == 11 || platform == 12)
+                return Attachment{&S::imgOption, CommentPictures};
+            if (command == QLatin1String("DEZE_FACEBOOK_POST_REVIEW"))
+                return std::nullopt;
+            if (platform == 2)
+                return Attachment{&S::fileOption, QStringLiteral("all")};
+            if (platform == 3)
+                return Attachment{&S::fileOption, QStringLiteral("mp3,mp4,mov,png,jpg,jpeg")};
+            return std::nullopt;
+        };
+
+        // Comments on the homes of the leads one device collected in a time range: opened by the
+        // collection lists' "Full process customer acquisition tracking".
+        Spec leads = home;
+        leads.screen = "BrowserBetchCommentPage";
+        leads.commands = {"DEZE_FACEBOOK_HOME_COMMENT", "DEZE_INSTAGRAM_HOME_COMMENT", "DEZE_TIKTOK_HOME_COMMENT",
+                          "DEZE_PINTEREST_HOME_COMMENT", "DEZE_TWITTER_HOME_COMMENT",  "DEZE_VK_HOME_COMMENT",
+                          "DEZE_REDDIT_HOME_COMMENT",   "DEZE_YOUTUBE_HOME_COMMENT"};
+        leads.leadFed = true;
+        leads.leadCard = [](qint64 count) { return S::countCommentTask(count); };
+        // The id links are for messages; their owners' homes are not commented on.
+        leads.leadKindsLeftOut = {QStringLiteral("FACEBOOK_USER_ID_URL")};
+        // The picker follows the source device's platform.
+        leads.attachment = [](qint64 platform, const QString &command) -> std::optional<Attachment> {
+            if (platform == 2)
+                return Attachment{&S::commentImgOption, QStringLiteral("all")};
+            if (commentPicturePlatform(platform) && command != QLatin1String("DEZE_INSTAGRAM_HOME_COMMENT"))
+                return Attachment{&S::commentImgOption, CommentPictures};
+            return std::nullopt;
+        };
+
+        // Comment listening: the links shared out, each account passing over its own every
+        // "During" seconds in the day's window for the days asked.
+        Spec listen;
+        listen.screen = "BrowserBetchCommentListenPage";
+        listen.commands = {"DEZE_FACEBOOK_COMMENT_LISTEN", "DEZE_INSTAGRAM_COMMENT_LISTEN",
+                           "DEZE_TIKTOK_COMMENT_LISTEN", "DEZE_YOUTUBE_COMMENT_LISTEN"};
+        listen.cardSubtitleOnce = &S::taskPerOne;
+        listen.count = {.dropEmpty = true, .dedupe = true, .httpOnly = true};
+        listen.gaps = false;
+        listen.dailyField = false;
+        listen.ownSections = [](qint64, const QString &) {
+            return QList<FormSection>{
+                {&S::sameCommentDuring, {BatchRows::number({QStringLiteral("during"), QStringLiteral("3600"), &S::during})}},
+                {&S::lastPre, {BatchRows::number({QStringLiteral("num"), QStringLiteral("5"), &S::num})}},
+                {&S::listenDay, {BatchRows::number({QStringLiteral("days"), QStringLiteral("30"), &S::dayNum})}}};
+        };
+        listen.selectAll = false;
+        listen.firstTicks = FirstTicks::NotPubPage;
+        listen.refreshTicks = RefreshTicks::None;
+        listen.personalButton = true;
+        listen.iconTargets = {7, 8};
+        listen.ownCheck = [](qsizetype, const QJsonObject &form) {
+            return listenInterval(form) < 600 ? S::minSec(600) : QString();
+        };
+        listen.checks = {Check::TargetMax, Check::Own, Check::Window, Check::Required};
+        // No link, or no day to listen on, would make a job without a task.
+        listen.emptyJob = [](qsizetype targets, qsizetype, const QJsonObject &form) {
+            return targets == 0 || listenDays(form) <= 0;
+        };
+        listen.builderOnce = "importDezeTaskHostSplitListenFromData";
+        listen.expand = listenPasses();
+
+        // Comments in live rooms, several per room at the typed intervals; YouTube rooms are
+        // liked too where the switch says so.
+        Spec live;
+        live.screen = "BrowserBetchLiveCommentPage";
+        live.commands = {"DEZE_TIKTOK_LIVE_COMMENT", "DEZE_YOUTUBE_LIVE_COMMENT"};
+        live.runMode = QStringLiteral("once");
+        live.frequencyScope = true;
+        live.scopeAtGaps = true;
+        live.sectionTitle = &S::messageContent;
+        live.content = true;
+        live.contentHint = &S::liveContentMut;
+        live.dailyTitle = &S::dayCommentSendMax;
+        live.count = LiveRooms;
+        live.countOnContent = true;
+        live.selectAll = false;
+        live.firstTicks = FirstTicks::NotPubPage;
+        live.refreshTicks = RefreshTicks::None;
+        live.iconTargets = {4, 5, 7, 8};
+        live.ownSections = [](qint64, const QString &command) {
+            FormSection gaps{&S::multipleLIveContent, {liveCommentGaps()}};
+            if (command == QLatin1String("DEZE_YOUTUBE_LIVE_COMMENT"))
+                gaps.rows << FieldSpec{.id = QStringLiteral("like"), .labelKey = &S::thumb, .kind = FieldKind::Switch, .def = true};
+            return QList<FormSection>{gaps};
+        };
+        live.checks = {Check::TargetMax, Check::Window, Check::Required};
+        live.contentRequired = true;
+        live.overlaySec = 3600;
+        live.builderOnce = "importLiveCommonDezeTaskFromData";
+        live.builderAll = "importEveryLiveCommonDezeTaskFromData";
+        live.expand = liveComments();
+
+        // The comments of one live room copied into another, line for line.
+        Spec copy;
+        copy.screen = "BrowserBetchSyncLiveCommentPage";
+        copy.commands = {"DEZE_TIKTOK_SYNC_LIVE_COMMENT"};
+        copy.runMode = QStringLiteral("once");
+        copy.frequencyScope = true;
+        copy.scopeAtGaps = true;
+        copy.sectionTitle = &S::messageContent;
+        copy.dailyTitle = &S::dayCommentSendMax;
+        copy.count = LiveRooms;
+        copy.selectAll = false;
+        copy.firstTicks = FirstTicks::NotPubPage;
+        copy.refreshTicks = RefreshTicks::None;
+        copy.iconTargets = {4, 5, 7, 8};
+        copy.ownSections = [](qint64, const QString &) {
+            FieldSpec duration = BatchRows::number({QStringLiteral("time"), QStringLiteral("1800"), &S::syncLiveTime});
+            return QList<FormSection>{
+                {{}, {BatchRows::pasteText(QStringLiteral("syncText"), &S::syncHostText, &S::syncHostMult, 5)}},
+                {&S::multipleSyncLIveContent, {liveCommentGaps(), duration}}};
+        };
+        // Each target room needs its synchronisation room: the two lists must be as long.
+        copy.ownCheck = [](qsizetype targets, const QJsonObject &form) {
+            return syncRooms(form).size() != targets ? S::syncHostNotMatch() : QString();
+        };
+        copy.complete = [](const QJsonObject &form) {
+            return !form.value(QStringLiteral("syncText")).toString().isEmpty();
+        };
+        copy.checks = {Check::TargetMax, Check::Own, Check::Window, Check::Required};
+        copy.overlaySec = 3600;
+        copy.builderOnce = "importSyncLiveCommonDezeTaskFromData";
+        copy.builderAll = "importEverySyncLiveCommonDezeTaskFromData";
+        copy.expand = liveCopies();
+        return QList<Spec>{home, post, leads, listen, live, copy};
+    }();
+    return rows;
+}
+
+} // namespace Batch

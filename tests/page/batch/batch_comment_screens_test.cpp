@@ -1,0 +1,557 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The commenting batch screens through the real start-up against the stand-in: opened as the
+// product opens them (platform tiles, the batch-job list's create control, the collection lists'
+// hand-over), filled, submitted, and what reached /common/betch_task checked, with one refusal each.
+#include "app_fixture.h"
+#include "toast_log.h"
+
+#include "model/browser_model.h"
+#include "page/batch/batch_pages.h"
+#include "kit/collect/collect_kind.h"
+#include "page/batch/facebook_last_post_page.h"
+#include "page/task/collect/collect_pages.h"
+#include "page/platform/platform_page.h"
+#include "page/routes/navigation.h"
+#include "page/routes/screen_registry.h"
+#include "page/timer/timer_task_list_page.h"
+#include "util/store/settings.h"
+#include "util/text/time_format.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CommentAccount
+{
+    qint64 id;
+    qint64 target;
+    const char *name;
+    bool pubPage = false;
+};
+
+// Facebook accounts (one a public homepage), TikTok and YouTube accounts.
+const CommentAccount CommentAccounts[] = {
+    {301, 2, "Facebook one"},   {305, 2, "Facebook page", true}, {306, 2, "Facebook six"},
+    {307, 2, "Facebook seven"}, {304, 5, "TikTok one"},          {381, 5, "TikTok two"},
+    {382, 5, "TikTok page", true}, {371, 7, "YouTube one"},
+};
+
+class CommentScreens : public AppTest::AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::AppFixture::SetUp();
+        QList<QJsonObject> &browsers = server.state().tables[QStringLiteral("browsers")];
+        for (const CommentAccount &a : CommentAccounts) {
+            browsers.removeIf([&](const QJsonObject &b) { return b.value(QStringLiteral("id")).toInteger() == a.id; });
+            browsers << QJsonObject{{QStringLiteral("id"), a.id},
+                                    {QStringLiteral("uid"), 1001},
+                                    {QStringLiteral("uuid"), QStringLiteral("c-%1").arg(a.id)},
+                                    {QStringLiteral("target"), a.target},
+                                    {QStringLiteral("name"), QString::fromLatin1(a.name)},
+                                    {QStringLiteral("nick"), QStringLiteral("Nick %1").arg(a.id)},
+                                    {QStringLiteral("pub_page"), a.pubPage}};
+        }
+        // Leads one Facebook device collected, of two kinds.
+        QList<QJsonObject> &rows = server.state().tables[QStringLiteral("collected_rows")];
+        const QStringList websites = {QStringLiteral("https://www.facebook.com/lead.one"), QStringLiteral("lead.two"),
+                                      QStringLiteral("/profile.php?id=3")};
+        for (int i = 0; i < websites.size(); ++i)
+            for (const char *kind : {"facebook_user_geo", "facebook_user_id_url"})
+                rows << QJsonObject{{QStringLiteral("id"), 700 + i},          {QStringLiteral("uid"), 1001},
+                                    {QStringLiteral("kind"), QString::fromLatin1(kind)},
+                                    {QStringLiteral("device_id"), 301},      {QStringLiteral("at"), 1000 + i},
+                                    {QStringLiteral("create_at"), 1000 + i}, {QStringLiteral("search"), QStringLiteral("s")},
+                                    {QStringLiteral("location"), QStringLiteral("Paris")},
+                                    {QStringLiteral("website"), websites.at(i)}};
+        signIn();
+        QList<qint64> ids;
+        for (const CommentAccount &a : CommentAccounts) {
+            BrowserModel b;
+            b.id = a.id;
+            b.uuid = QStringLiteral("c-%1").arg(a.id);
+            b.target = a.target;
+            b.name = QString::fromLatin1(a.name);
+            b.nick = QStringLiteral("Nick %1").arg(a.id);
+            b.pubPage = a.pubPage;
+            MvTest::store().browser->putRecord(QString::number(a.id), b);
+            ids << a.id;
+        }
+        Settings::browserIds.set(ids);
+        qApp->installEventFilter(&toasts);
+    }
+
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        AppTest::AppFixture::TearDown();
+    }
+
+    BatchFrame *shownFrame()
+    {
+        BatchFrame *frame = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (BatchFrame *f : view->findChildren<BatchFrame *>())
+                if (f->isVisible() && f->kindLoaded())
+                    frame = f;
+            return frame != nullptr;
+        })) << "a batch screen opened and loaded its task kind";
+        return frame;
+    }
+
+    // Opened by the create control of the command's batch-job list.
+    BatchFrame *fromJobList(const QString &command)
+    {
+        Navigation::go(QStringLiteral("/timerTask/") + command);
+        TimerTaskListPage *list = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
+        if (!list)
+            return nullptr;
+        QToolButton *create = nullptr;
+        for (QToolButton *button : list->findChildren<QToolButton *>())
+            if (!create && button->text() == S::betchTaskAdd() && button->isVisible())
+                create = button;
+        EXPECT_NE(create, nullptr) << command.toStdString();
+        if (!create)
+            return nullptr;
+        create->click();
+        return shownFrame();
+    }
+
+    // Opened by the tile of a device's page that opens the screen with the command.
+    BatchFrame *fromTile(qint64 device, const char *screen, const char *command)
+    {
+        Navigation::go(QStringLiteral("/browser/%1").arg(device));
+        PlatformPage *page = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (PlatformPage *p : view->findChildren<PlatformPage *>())
+                if (p->isVisible())
+                    page = p;
+            return page != nullptr;
+        }));
+        if (!page)
+            return nullptr;
+        const QList<PlatformTile> &tiles = *page->spec().tiles;
+        for (qsizetype i = 0; i < tiles.size(); ++i)
+            if (tiles.at(i).tap.kind == TileTap::Open && QLatin1String(tiles.at(i).tap.target) == QLatin1String(screen)
+                && QLatin1String(tiles.at(i).tap.command) == QLatin1String(command)) {
+                page->tileButtons().at(i)->click();
+                return shownFrame();
+            }
+        ADD_FAILURE() << "no tile for " << screen << " " << command;
+        return nullptr;
+    }
+
+    static void fill(BatchFrame *frame, const QString &targets, const QString &name)
+    {
+        if (!targets.isNull())
+            frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->setPlainText(targets);
+        frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(name);
+    }
+
+    static void set(BatchFrame *frame, const char *id, const QJsonValue &value)
+    {
+        frame->form().state->setValue(QString::fromLatin1(id), value);
+    }
+
+    static void tickOnly(BatchFrame *frame, const QList<qint64> &ids)
+    {
+        frame->setSelectAll(false);
+        for (const qint64 id : ids)
+            frame->setTicked(id, true);
+    }
+
+    static void press(QWidget *within, const QString &text)
+    {
+        for (QToolButton *button : within->findChildren<QToolButton *>())
+            if (button->text() == text && button->isVisible()) {
+                button->click();
+                return;
+            }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    }
+
+    QList<QJsonObject> postedTasks() const
+    {
+        QList<QJsonObject> tasks;
+        for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/common/betch_task")))
+            for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
+                tasks << task.toObject();
+        return tasks;
+    }
+
+    void expectRefused(BatchFrame *frame, const QString &text)
+    {
+        server.clearRequests();
+        EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+        EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
+        ASSERT_FALSE(toasts.texts.isEmpty());
+        EXPECT_EQ(toasts.texts.last(), text);
+    }
+
+    QList<QJsonObject> submitted(BatchFrame *frame)
+    {
+        server.clearRequests();
+        const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+        EXPECT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+        return postedTasks();
+    }
+
+    static QJsonObject configOf(const QJsonObject &task)
+    {
+        return QJsonDocument::fromJson(task.value(QStringLiteral("config")).toString().toUtf8()).object();
+    }
+
+    static qint64 deviceOf(const QJsonObject &task) { return task.value(QStringLiteral("device_id")).toInteger(); }
+    static qint64 startOf(const QJsonObject &task) { return task.value(QStringLiteral("next_start_at")).toInteger(); }
+
+    static QString pairOf(const QJsonObject &task)
+    {
+        return QStringLiteral("%1 %2").arg(deviceOf(task)).arg(configOf(task).value(QStringLiteral("host")).toString());
+    }
+
+    ToastLog toasts;
+};
+
+// Home comments on pasted profile links, from the Facebook page's tile: personal accounts only,
+// all ticked; like on and befriending off; the links cleaned; a comment without text or file is
+// refused; each record carries the like, the friend request and the private message.
+TEST_F(CommentScreens, HomeCommentsOnPastedProfiles)
+{
+    BatchFrame *frame = fromTile(301, "BrowserBetchCommentSinglePage", "DEZE_FACEBOOK_HOME_COMMENT");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->listedIds().contains(305)) << "public homepages are never offered";
+    EXPECT_EQ(frame->ticked(), (QSet<qint64>{301, 306, 307}));
+    EXPECT_TRUE(frame->selectAll());
+    EXPECT_TRUE(frame->form().value().value(QStringLiteral("thumb")).toBool());
+    EXPECT_FALSE(frame->form().value().value(QStringLiteral("friend")).toBool());
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("friend_caption"))->text(), S::addFriend());
+    EXPECT_NE(frame->findChild<QWidget *>(QStringLiteral("attachments")), nullptr);
+    EXPECT_NE(frame->findChild<QWidget *>(QStringLiteral("msgFiles")), nullptr);
+    EXPECT_EQ(frame->findChild<QToolButton *>(QStringLiteral("copyLastPostButton")), nullptr);
+
+    fill(frame, QStringLiteral("https://fb.example/a\n\nhttps://fb.example/a\nfb.example/x\nhttps://fb.example/b||https://fb.example/c"),
+         QStringLiteral("Home comments"));
+    EXPECT_EQ(frame->targets(), (QStringList{"https://fb.example/a", "https://fb.example/b", "https://fb.example/c"}));
+    expectRefused(frame, S::pifm());
+
+    set(frame, "content", QStringLiteral("Lovely==sep==Great shop"));
+    set(frame, "thumb", false);
+    set(frame, "friend", true);
+    set(frame, "msgText", QStringLiteral("Hello!"));
+    tickOnly(frame, {306, 307});
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 3) << "each home by one account";
+    QList<qint64> order = frame->listedIds();
+    order.removeIf([](qint64 id) { return id != 306 && id != 307; });
+    EXPECT_EQ(pairOf(tasks.at(0)), QStringLiteral("%1 https://fb.example/a").arg(order.at(0)));
+    EXPECT_EQ(pairOf(tasks.at(1)), QStringLiteral("%1 https://fb.example/b").arg(order.at(0)));
+    EXPECT_EQ(pairOf(tasks.at(2)), QStringLiteral("%1 https://fb.example/c").arg(order.at(1)));
+    EXPECT_EQ(configOf(tasks.at(0)), (QJsonObject{{"host", "https://fb.example/a"}, {"text", "Lovely"}, {"url", ""},
+                                                  {"thumb", false}, {"friend", true}, {"msg_text", "Hello!"}, {"msg_url", ""}}));
+    EXPECT_EQ(tasks.at(0).value(QStringLiteral("task_cmd")).toString(), QStringLiteral("DEZE_FACEBOOK_HOME_COMMENT"));
+}
+
+// The TikTok home comments, from the batch-job list: "Follow", no private message at all, and
+// with "all" every account comments on every home.
+TEST_F(CommentScreens, TikTokHomeCommentsForEveryAccount)
+{
+    BatchFrame *frame = fromJobList(QStringLiteral("DEZE_TIKTOK_HOME_COMMENT"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchCommentSinglePage"));
+    EXPECT_EQ(frame->listedIds(), (QList<qint64>{304, 381})) << "TikTok's personal accounts";
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("friend_caption"))->text(), S::follow());
+    EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("msgText")), nullptr);
+    EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("attachments")), nullptr);
+    fill(frame, QStringLiteral("https://tiktok.example/@a\nhttps://tiktok.example/@b"), QStringLiteral("TikTok homes"));
+    set(frame, "content", QStringLiteral("Nice videos"));
+    set(frame, "runMode", QStringLiteral("all"));
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 4);
+    QSet<QString> pairs;
+    for (const QJsonObject &task : tasks) {
+        pairs.insert(pairOf(task));
+        EXPECT_EQ(configOf(task).value(QStringLiteral("msg_text")).toString(QStringLiteral("?")), QString());
+        EXPECT_TRUE(configOf(task).value(QStringLiteral("thumb")).toBool());
+    }
+    EXPECT_EQ(pairs, (QSet<QString>{"304 https://tiktok.example/@a", "304 https://tiktok.example/@b",
+                                    "381 https://tiktok.example/@a", "381 https://tiktok.example/@b"}));
+}
+
+// Comments on pasted post links, from the batch-job list: public homepages listed but unticked,
+// "Select personal account" brings that back; repeats kept; a window that does not open is
+// refused; "All accounts" puts the accounts on one clock.
+TEST_F(CommentScreens, PostCommentsOnOneClock)
+{
+    BatchFrame *frame = fromJobList(QStringLiteral("DEZE_FACEBOOK_POST_COMMENT"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchCommentSimpleSinglePage"));
+    EXPECT_TRUE(frame->listedIds().contains(305));
+    EXPECT_EQ(frame->ticked(), (QSet<qint64>{301, 306, 307}));
+    EXPECT_FALSE(frame->selectAll());
+    EXPECT_NE(frame->findChild<QToolButton *>(QStringLiteral("copyLastPostButton")), nullptr);
+    frame->setSelectAll(true);
+    EXPECT_TRUE(frame->ticked().contains(305));
+    press(frame, S::selPerson());
+    EXPECT_EQ(frame->ticked(), (QSet<qint64>{301, 306, 307}));
+    EXPECT_FALSE(frame->selectAll());
+
+    fill(frame, QStringLiteral("https://fb.example/p/1\nhttps://fb.example/p/1\n https://fb.example/p/2\nhttps://fb.example/p/3"),
+         QStringLiteral("Post comments"));
+    EXPECT_EQ(frame->targets().size(), 3) << "the same link twice counts twice; a leading blank is no link";
+    set(frame, "content", QStringLiteral("So good"));
+    set(frame, "window", QJsonArray{QStringLiteral("10:00"), QStringLiteral("10:00")});
+    expectRefused(frame, S::dayStartEnd());
+
+    set(frame, "window", QJsonArray{QStringLiteral("00:00"), QStringLiteral("23:59")});
+    set(frame, "scope", QStringLiteral("all"));
+    set(frame, "minGap", QStringLiteral("60"));
+    set(frame, "maxGap", QStringLiteral("60"));
+    tickOnly(frame, {306, 307});
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 3);
+    QList<qint64> starts;
+    for (const QJsonObject &task : tasks)
+        starts << startOf(task);
+    std::sort(starts.begin(), starts.end());
+    for (qsizetype i = 1; i < starts.size(); ++i)
+        EXPECT_GE(starts.at(i) - starts.at(i - 1), 60) << "one clock over both accounts";
+    EXPECT_EQ(configOf(tasks.at(0)).keys(), (QStringList{"host", "text", "url"}));
+
+    // Reviews take no attachment and no recent posts.
+    const BatchFrame review(frame->spec(), QStringLiteral("DEZE_FACEBOOK_POST_REVIEW"));
+    EXPECT_EQ(review.findChild<QToolButton *>(QStringLiteral("copyLastPostButton")), nullptr);
+    EXPECT_EQ(review.findChild<QWidget *>(QStringLiteral("attachments")), nullptr);
+}
+
+// "Copy recent post address" replaces the links with the posts picked.
+TEST_F(CommentScreens, PostCommentsCopyRecentPosts)
+{
+    BatchFrame *frame = fromTile(301, "BrowserBetchCommentSimpleSinglePage", "DEZE_FACEBOOK_POST_COMMENT");
+    ASSERT_NE(frame, nullptr);
+    fill(frame, QStringLiteral("https://old.example/1"), QStringLiteral("Recent posts"));
+    frame->findChild<QToolButton *>(QStringLiteral("copyLastPostButton"))->click();
+    BrowserFacebookLastPostPage *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = view->window()->findChild<BrowserFacebookLastPostPage *>()) && page->loaded(); }));
+    ASSERT_FALSE(page->posts().isEmpty());
+    const QString picked = page->posts().at(0).resource;
+    page->setTicked(0, true);
+    page->findChild<QToolButton *>(QStringLiteral("copyPosts"))->click();
+    ASSERT_TRUE(waitUntil([&] { return frame->targets() != QStringList{QStringLiteral("https://old.example/1")}; }));
+    EXPECT_EQ(frame->targets(), QStringList{picked});
+    EXPECT_FALSE(frame->targets().contains(QStringLiteral("https://old.example/1")));
+}
+
+// Home comments on collected leads, as the collection list hands them over: the card counts the
+// leads, the source's personal accounts are offered, Submit fetches and completes the links; the
+// id-link kind gives this screen no lead, so nothing is created for it.
+TEST_F(CommentScreens, HomeCommentsOnCollectedLeads)
+{
+    auto open = [&](const char *sourceCmd) -> std::unique_ptr<QWidget> {
+        RouteState state;
+        state.arguments = {{QStringLiteral("start"), 900},
+                           {QStringLiteral("end"), 2000},
+                           {QStringLiteral("deviceId"), 301},
+                           {QStringLiteral("sourceCmd"), QString::fromLatin1(sourceCmd)},
+                           {QStringLiteral("taskCmd"), QStringLiteral("DEZE_FACEBOOK_HOME_COMMENT")}};
+        std::unique_ptr<QWidget> screen(ScreenRegistry::instance().build(QStringLiteral("BrowserBetchCommentPage"), state));
+        screen->show();
+        return screen;
+    };
+    {
+        const std::unique_ptr<QWidget> screen = open("FACEBOOK_USER_ID_URL");
+        auto *frame = qobject_cast<BatchFrame *>(screen.get());
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return frame->kindLoaded(); }));
+        MvTest::spin(std::chrono::milliseconds(50));
+        EXPECT_EQ(frame->leadCount(), 0);
+        fill(frame, QString(), QStringLiteral("Id links"));
+        set(frame, "content", QStringLiteral("Hi"));
+        expectRefused(frame, S::pifm());
+        EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/export/query/facebook_user_id_url/301/900/2000/1/5000")).isEmpty());
+    }
+    const std::unique_ptr<QWidget> screen = open("FACEBOOK_USER_GEO");
+    auto *frame = qobject_cast<BatchFrame *>(screen.get());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return frame->kindLoaded() && frame->leadCountLoaded(); }))
+        << frame->kindLoaded() << " " << frame->leadCount();
+    EXPECT_EQ(frame->findChild<QLabel *>(QStringLiteral("targetCount"))->text(), S::countCommentTask(3));
+    EXPECT_EQ(frame->listedIds(), (QList<qint64>{301, 306, 307}));
+    EXPECT_EQ(frame->ticked(), (QSet<qint64>{301, 306, 307}));
+    ASSERT_TRUE(frame->attachment().has_value());
+    EXPECT_EQ(frame->attachment()->label, &S::commentImgOption);
+    fill(frame, QString(), QStringLiteral("Geo leads"));
+    set(frame, "content", QStringLiteral("Welcome"));
+    tickOnly(frame, {306});
+    const QList<QJsonObject> tasks = submitted(frame);
+    QStringList hosts;
+    for (const QJsonObject &task : tasks) {
+        EXPECT_EQ(deviceOf(task), 306);
+        EXPECT_EQ(configOf(task).value(QStringLiteral("friend")), QJsonValue(false));
+        hosts << configOf(task).value(QStringLiteral("host")).toString();
+    }
+    EXPECT_EQ(hosts, (QStringList{"https://www.facebook.com/lead.one", "https://www.facebook.com/lead.two",
+                                  "https://www.facebook.com/profile.php?id=3"}));
+}
+
+// The collection job page's "Full process customer acquisition tracking" hands its range to the
+// comment screen itself, as the started application registers it.
+TEST_F(CommentScreens, CollectionTrackingOpensTheLeadComments)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    ASSERT_NE(kind, nullptr);
+    const auto tracking = std::find_if(kind->batch.cbegin(), kind->batch.cend(), [](const Collect::BatchButton &b) {
+        return b.screen == Collect::BatchButton::Comment;
+    });
+    ASSERT_NE(tracking, kind->batch.cend());
+    CollectJobPage page(*kind, 301);
+    page.resize(1000, 700);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
+    page.selectTab(3);
+    page.startField()->setText(Tools::timestampToStr(900));
+    page.endField()->setText(Tools::timestampToStr(2000));
+    MvTest::waitTask(page.handOff(*tracking));
+    BatchFrame *frame = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (frame = page.findChild<BatchFrame *>()) && frame->leadCountLoaded(); }));
+    EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchCommentPage"));
+    EXPECT_EQ(frame->command(), QStringLiteral("DEZE_FACEBOOK_HOME_COMMENT"));
+    EXPECT_EQ(frame->opening().sourceCmd, QStringLiteral("FACEBOOK_USER_GEO"));
+    EXPECT_EQ(frame->leadCount(), 3);
+}
+
+// Comment listening from the Facebook page's tile: its own fields in place of the pacing; public
+// homepages listed, unticked; an interval under 600 s is refused; every link in every pass, 15
+// passes a day from 09:00 to 23:00 hourly.
+TEST_F(CommentScreens, CommentListening)
+{
+    BatchFrame *frame = fromTile(301, "BrowserBetchCommentListenPage", "DEZE_FACEBOOK_COMMENT_LISTEN");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->listedIds().contains(305));
+    EXPECT_EQ(frame->ticked(), (QSet<qint64>{301, 306, 307}));
+    const QJsonObject value = frame->form().value();
+    EXPECT_EQ(value.value(QStringLiteral("during")).toString(), QStringLiteral("3600"));
+    EXPECT_EQ(value.value(QStringLiteral("num")).toString(), QStringLiteral("5"));
+    EXPECT_EQ(value.value(QStringLiteral("days")).toString(), QStringLiteral("30"));
+    EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("minGapField")), nullptr);
+    EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("dailyField")), nullptr);
+    EXPECT_NE(frame->findChild<QWidget *>(QStringLiteral("startDayField")), nullptr);
+    EXPECT_NE(frame->findChild<QLineEdit *>(QStringLiteral("duringField")), nullptr);
+
+    fill(frame, QStringLiteral("https://fb.example/shop\nhttps://fb.example/shop\nhttps://fb.example/news"),
+         QStringLiteral("Listen"));
+    EXPECT_EQ(frame->targets().size(), 2);
+    // Typed into the field as the operator would.
+    auto *during = frame->findChild<QLineEdit *>(QStringLiteral("duringField"));
+    during->selectAll();
+    QTest::keyClicks(during, QStringLiteral("599"));
+    EXPECT_EQ(frame->form().value().value(QStringLiteral("during")).toString(), QStringLiteral("599"));
+    expectRefused(frame, S::minSec(600));
+
+    set(frame, "during", QStringLiteral("3600"));
+    set(frame, "days", QStringLiteral("2"));
+    set(frame, "num", QStringLiteral("8"));
+    const QDate first = QDate::currentDate().addDays(3);
+    set(frame, "startDay", first.toString(Qt::ISODate));
+    tickOnly(frame, {306});
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 2 * 15 * 2);
+    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(startOf(tasks.first())), QDateTime(first, QTime(9, 0)));
+    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(startOf(tasks.last())), QDateTime(first.addDays(1), QTime(23, 0)));
+    EXPECT_EQ(configOf(tasks.first()), (QJsonObject{{"host", "https://fb.example/shop"}, {"num", 8}}));
+    EXPECT_EQ(configOf(tasks.at(1)).value(QStringLiteral("host")).toString(), QStringLiteral("https://fb.example/news"));
+
+    // Instagram listening offers no "Select personal account".
+    const BatchFrame instagram(frame->spec(), QStringLiteral("DEZE_INSTAGRAM_COMMENT_LISTEN"));
+    for (const QToolButton *button : instagram.findChildren<QToolButton *>())
+        EXPECT_NE(button->text(), S::selPerson());
+}
+
+// Live-room comments from TikTok's page: icon rows, no like switch (every task likes); the comment
+// gaps as typed; without a comment Submit is refused. On YouTube the like switch turned off.
+TEST_F(CommentScreens, LiveRoomComments)
+{
+    BatchFrame *frame = fromTile(304, "BrowserBetchLiveCommentPage", "DEZE_TIKTOK_LIVE_COMMENT");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->ticked(), (QSet<qint64>{304, 381}));
+    EXPECT_TRUE(frame->listedIds().contains(382));
+    EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("like")), nullptr);
+    fill(frame, QStringLiteral("https://tiktok.example/live/1\nhttps://tiktok.example/live/1\nHTTPS://tiktok.example/live/2"),
+         QStringLiteral("Live"));
+    EXPECT_EQ(frame->targets().size(), 2);
+    expectRefused(frame, S::pifm());
+
+    set(frame, "content", QStringLiteral("Hi\nWow==sep==Great"));
+    set(frame, "minSec", QStringLiteral("45"));
+    set(frame, "maxSec", QString());
+    tickOnly(frame, {304});
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 2);
+    EXPECT_EQ(tasks.at(0).value(QStringLiteral("config")).toString(),
+              QStringLiteral(R"({"host":"https://tiktok.example/live/1","text":"Hi\nWow","url":"","min_sec":45,"max_sec":60,"like":true})"));
+    EXPECT_EQ(configOf(tasks.at(1)).value(QStringLiteral("text")).toString(), QStringLiteral("Great"));
+
+    BatchFrame *youtube = fromJobList(QStringLiteral("DEZE_YOUTUBE_LIVE_COMMENT"));
+    ASSERT_NE(youtube, nullptr);
+    EXPECT_EQ(youtube->spec().screen, std::string("BrowserBetchLiveCommentPage"));
+    ASSERT_NE(youtube->findChild<QWidget *>(QStringLiteral("like")), nullptr);
+    fill(youtube, QStringLiteral("https://youtube.example/live/9"), QStringLiteral("YouTube live"));
+    set(youtube, "content", QStringLiteral("Hello"));
+    set(youtube, "like", false);
+    const QList<QJsonObject> liked = submitted(youtube);
+    ASSERT_EQ(liked.size(), 1);
+    EXPECT_EQ(deviceOf(liked.first()), 371);
+    EXPECT_FALSE(configOf(liked.first()).value(QStringLiteral("like")).toBool(true));
+}
+
+// Live comments copied from TikTok's page: the rooms must pair up line for line (a line without
+// the scheme does not count), else nothing is sent; each target room takes its own sync room, and
+// an emptied duration keeps its 1800 s.
+TEST_F(CommentScreens, LiveCommentCopying)
+{
+    BatchFrame *frame = fromTile(304, "BrowserBetchSyncLiveCommentPage", "DEZE_TIKTOK_SYNC_LIVE_COMMENT");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->form().value().value(QStringLiteral("time")).toString(), QStringLiteral("1800"));
+    EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("content")), nullptr);
+    fill(frame, QStringLiteral("https://tiktok.example/live/a\nhttps://tiktok.example/live/b\nhttps://tiktok.example/live/c"),
+         QStringLiteral("Copy"));
+    set(frame, "syncText", QStringLiteral("https://tiktok.example/live/x\ntiktok.example/live/y\nhttps://tiktok.example/live/z"));
+    expectRefused(frame, S::syncHostNotMatch());
+
+    set(frame, "syncText", QStringLiteral("https://tiktok.example/live/x\nhttps://tiktok.example/live/y\nhttps://tiktok.example/live/z"));
+    set(frame, "time", QString());
+    set(frame, "runMode", QStringLiteral("all"));
+    tickOnly(frame, {304, 381});
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 6) << "every pair for each of two accounts";
+    QSet<QString> pairs;
+    for (const QJsonObject &task : tasks) {
+        const QJsonObject config = configOf(task);
+        EXPECT_EQ(config.keys(), (QStringList{"host", "max_sec", "min_sec", "sync_host", "time"}));
+        EXPECT_EQ(config.value(QStringLiteral("time")).toInteger(), 1800);
+        pairs.insert(QStringLiteral("%1 %2>%3").arg(deviceOf(task))
+                         .arg(config.value(QStringLiteral("host")).toString().right(1),
+                              config.value(QStringLiteral("sync_host")).toString().right(1)));
+    }
+    EXPECT_EQ(pairs, (QSet<QString>{"304 a>x", "304 b>y", "304 c>z", "381 a>x", "381 b>y", "381 c>z"}));
+}
+
+} // namespace

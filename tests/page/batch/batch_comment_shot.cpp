@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Not a test: opens the profile-link comment, comment-listening and live-comment copying batch
+// screens through the real start-up against the stand-in, from the device pages' tiles, fills
+// them as an operator would and saves a picture of each into the folder in MV_SHOT_DIR (default:
+// the working folder), in the language of MV_SHOT_LANG. Run it on a display.
+#include "app_fixture.h"
+
+#include "main/app_root.h"
+#include "model/browser_model.h"
+#include "model/label_model.h"
+#include "page/batch/batch_pages.h"
+#include "page/platform/platform_page.h"
+#include "page/routes/navigation.h"
+#include "page/routes/screen_registry.h"
+#include "util/store/settings.h"
+#include "kit/theme/theme.h"
+
+#include <generated/l10n.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <memory>
+
+namespace {
+
+class BatchCommentShot : public AppTest::AppFixture
+{
+};
+
+TEST_F(BatchCommentShot, Save)
+{
+    Theme::apply(*qApp);
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
+    struct Account
+    {
+        qint64 id;
+        qint64 target;
+        const char *name;
+        const char *nick;
+        bool pubPage;
+    };
+    const Account accounts[] = {
+        {921, 2, "FB-1", "Lina Moreau", false}, {922, 2, "FB-2", "Tom's Garden", false},
+        {923, 2, "FB-3", "Bike Corner", true},  {924, 2, "FB-4", "", false},
+        {941, 5, "TikTok shop", "shop.daily", false}, {942, 5, "TikTok flowers", "flowers.lyon", false},
+        {943, 5, "TikTok brand page", "", true},
+    };
+    for (const Account &a : accounts)
+        server.state().tables[QStringLiteral("browsers")] << QJsonObject{
+            {QStringLiteral("id"), a.id},          {QStringLiteral("uid"), 1001},
+            {QStringLiteral("target"), a.target},  {QStringLiteral("uuid"), QStringLiteral("s-%1").arg(a.id)},
+            {QStringLiteral("name"), a.name},      {QStringLiteral("nick"), QString::fromUtf8(a.nick)},
+            {QStringLiteral("pub_page"), a.pubPage}, {QStringLiteral("label"), a.id % 2 ? 7001 : 0}};
+    signIn();
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    auto save = [&](const char *name) {
+        MvTest::spin(std::chrono::milliseconds(600));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name), suffix))));
+    };
+    LabelModel spring;
+    spring.id = 7001;
+    spring.name = QStringLiteral("Spring sale");
+    MvTest::store().label->replaceAll({{QStringLiteral("7001"), QVariant::fromValue(spring)}});
+    QList<qint64> ids;
+    for (const Account &a : accounts) {
+        BrowserModel b;
+        b.id = a.id;
+        b.uuid = QStringLiteral("s-%1").arg(a.id);
+        b.target = a.target;
+        b.name = QString::fromLatin1(a.name);
+        b.nick = QString::fromUtf8(a.nick);
+        b.pubPage = a.pubPage;
+        b.label = a.id % 2 ? 7001 : 0;
+        MvTest::store().browser->putRecord(QString::number(b.id), b);
+        ids << b.id;
+    }
+    Settings::browserIds.set(ids);
+
+    // The screen a device page's tile opens.
+    auto fromTile = [&](qint64 device, const char *screen, const char *command) -> BatchFrame * {
+        Navigation::go(QStringLiteral("/browser/%1").arg(device));
+        PlatformPage *page = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (PlatformPage *p : view->findChildren<PlatformPage *>())
+                if (p->isVisible())
+                    page = p;
+            return page != nullptr;
+        }));
+        if (!page)
+            return nullptr;
+        const QList<PlatformTile> &tiles = *page->spec().tiles;
+        for (qsizetype i = 0; i < tiles.size(); ++i)
+            if (tiles.at(i).tap.kind == TileTap::Open && QLatin1String(tiles.at(i).tap.target) == QLatin1String(screen)
+                && QLatin1String(tiles.at(i).tap.command) == QLatin1String(command))
+                page->tileButtons().at(i)->click();
+        BatchFrame *frame = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (BatchFrame *f : view->findChildren<BatchFrame *>())
+                if (f->isVisible() && f->kindLoaded())
+                    frame = f;
+            return frame != nullptr;
+        }));
+        return frame;
+    };
+    auto fill = [](BatchFrame *frame, const QString &targets, const QString &name) {
+        frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->setPlainText(targets);
+        frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(name);
+    };
+
+    BatchFrame *home = fromTile(921, "BrowserBetchCommentSinglePage", "DEZE_FACEBOOK_HOME_COMMENT");
+    ASSERT_NE(home, nullptr);
+    fill(home, QStringLiteral("https://www.facebook.com/anna.becker\nhttps://www.facebook.com/marco.rossi\n"
+                              "https://www.facebook.com/julie.martin"),
+         QStringLiteral("Spring home comments"));
+    home->form().state->setValue(QStringLiteral("content"),
+                                 QStringLiteral("Love your garden photos!==sep==Beautiful flowers 🌷"));
+    home->form().state->setValue(QStringLiteral("friend"), true);
+    home->form().state->setValue(QStringLiteral("msgText"), QStringLiteral("Hi! We have a spring sale this week."));
+    Q_EMIT home->form().state->reloaded();
+    save("batch_comment_home");
+
+    BatchFrame *listen = fromTile(921, "BrowserBetchCommentListenPage", "DEZE_FACEBOOK_COMMENT_LISTEN");
+    ASSERT_NE(listen, nullptr);
+    fill(listen, QStringLiteral("https://www.facebook.com/tomsgarden\nhttps://www.facebook.com/bikecorner"),
+         QStringLiteral("Watch our pages"));
+    save("batch_comment_listen");
+
+    BatchFrame *copy = fromTile(941, "BrowserBetchSyncLiveCommentPage", "DEZE_TIKTOK_SYNC_LIVE_COMMENT");
+    ASSERT_NE(copy, nullptr);
+    fill(copy, QStringLiteral("https://www.tiktok.com/@shop.daily/live\nhttps://www.tiktok.com/@flowers.lyon/live"),
+         QStringLiteral("Copy the launch live"));
+    copy->form().state->setValue(QStringLiteral("syncText"),
+                                 QStringLiteral("https://www.tiktok.com/@brand/live\nhttps://www.tiktok.com/@brand2/live"));
+    Q_EMIT copy->form().state->reloaded();
+    save("batch_comment_sync");
+
+    BatchFrame *post = fromTile(921, "BrowserBetchCommentSimpleSinglePage", "DEZE_FACEBOOK_POST_COMMENT");
+    ASSERT_NE(post, nullptr);
+    fill(post, QStringLiteral("https://www.facebook.com/shop/posts/1001\nhttps://www.facebook.com/shop/posts/1002"),
+         QStringLiteral("Comment the launch posts"));
+    post->form().state->setValue(QStringLiteral("content"), QStringLiteral("Can't wait!==sep==So pretty 😍"));
+    Q_EMIT post->form().state->reloaded();
+    save("batch_comment_post");
+
+    BatchFrame *live = fromTile(941, "BrowserBetchLiveCommentPage", "DEZE_TIKTOK_LIVE_COMMENT");
+    ASSERT_NE(live, nullptr);
+    fill(live, QStringLiteral("https://www.tiktok.com/@brand/live"), QStringLiteral("Launch live"));
+    live->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello!\nWhere do you ship?==sep==Love it"));
+    Q_EMIT live->form().state->reloaded();
+    save("batch_comment_live");
+
+    // The lead-fed screen as the collection list hands it over.
+    server.state().tables[QStringLiteral("collected_rows")] << QJsonObject{
+        {QStringLiteral("id"), 1},         {QStringLiteral("uid"), 1001},
+        {QStringLiteral("kind"), QStringLiteral("facebook_user_geo")}, {QStringLiteral("device_id"), 921},
+        {QStringLiteral("at"), 1000},      {QStringLiteral("create_at"), 1000},
+        {QStringLiteral("search"), "s"},   {QStringLiteral("location"), QStringLiteral("Lyon")},
+        {QStringLiteral("website"), QStringLiteral("https://www.facebook.com/lead")}};
+    RouteState state;
+    state.arguments = {{QStringLiteral("start"), 900},
+                       {QStringLiteral("end"), 2000},
+                       {QStringLiteral("deviceId"), 921},
+                       {QStringLiteral("sourceCmd"), QStringLiteral("FACEBOOK_USER_GEO")},
+                       {QStringLiteral("taskCmd"), QStringLiteral("DEZE_FACEBOOK_HOME_COMMENT")}};
+    std::unique_ptr<QWidget> leads(ScreenRegistry::instance().build(QStringLiteral("BrowserBetchCommentPage"), state));
+    auto *frame = qobject_cast<BatchFrame *>(leads.get());
+    ASSERT_NE(frame, nullptr);
+    leads->resize(1100, 720);
+    leads->show();
+    ASSERT_TRUE(waitUntil([&] { return frame->kindLoaded() && frame->leadCountLoaded(); }));
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Geo leads"));
+    MvTest::spin(std::chrono::milliseconds(600));
+    ASSERT_TRUE(leads->grab().save(dir.filePath(QStringLiteral("batch_comment_leads_%1.png").arg(suffix))));
+}
+
+} // namespace
