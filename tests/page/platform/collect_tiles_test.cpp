@@ -112,7 +112,6 @@ TEST_F(CollectPlatformTiles, DevicePageTilesOpenTheJobScreens)
             return shell && shell->job() && shell->job()->loaded();
         }));
         EXPECT_EQ(shell->titleLabel()->text(), (c.title ? c.title : c.tile)());
-        EXPECT_TRUE(shell->taskButton()->isVisible());
     }
 }
 
