@@ -105,8 +105,8 @@ TEST(CollectTiktokX, EveryKindReadsAsItsTable)
          {S::keyword(), S::account(), S::follows(), S::content(), S::phone(), S::targetHome(), S::email(), S::time()},
          {tm, tc}, "SEARCH_TIKTOK_ACCOUNT", true},
         {"tiktok_sendable_user", "AndroidTiktokSendableUserPage", "TiktokSendableUserPage",
-         "TiktokSendableUserListPage", S::tkFilterSend(), {S::socialHome(), S::account(), S::canSend(), S::time()},
-         {S::socialHome(), S::account(), S::canSend(), S::time()}, {}, {}, false},
+         "TiktokSendableUserListPage", S::tkFilterSend(), {S::account(), S::canSend(), S::time()},
+         {S::account(), S::targetHome(), S::canSend(), S::time()}, {}, {}, false},
         {"twitter_user_detect", "BrowserTwitterUserDetectPage", "TwitterUserDetectPage", "TwitterUserDetectListPage",
          S::sexUser(), detectColumns, detectBook, {xm, xc}, "TWITTER_USER_DETECT", true},
         {"twitter_comment_user", "BrowserTwitterCommentUserPage", "TwitterCommentUserPage",
@@ -244,6 +244,12 @@ TEST(CollectTiktokX, EachUseOfARowGivesItsAddress)
     kind("tiktok_video_link")->columns[1].open(row);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://www.tiktok.com/@lead.1"));
     EXPECT_EQ(kind("tiktok_user_posts")->columns[1].value(row).toString(), QStringLiteral("https://www.tiktok.com/@lead.1"));
+    // The phone's users who take messages: the account opens the user's home page, which the
+    // workbook gives completed beside the account.
+    EXPECT_EQ(kind("tiktok_sendable_user")->columns[0].look(row, Qt::ToolTipRole).toString(),
+              QStringLiteral("https://www.tiktok.com/@blogger"));
+    EXPECT_EQ(CollectExport::cells(*kind("tiktok_sendable_user"), row)[1].toString(),
+              QStringLiteral("https://www.tiktok.com/@blogger"));
 
     // X: the users' profiles on the X origin; the recognition's home page is never completed.
     EXPECT_EQ(kind("twitter_group_user")->cellTasks.first().address(row), QStringLiteral("https://x.com/@lead.1"));
