@@ -423,3 +423,58 @@ TEST_F(CollectVkRedditScreens, BatchButtonsStandOnlyWhereTheBatchScreensCanTakeT
 }
 
 } // namespace
+
+namespace {
+
+// A name cell opens its row's address on the platform's own site, whatever the row holds: a path
+// or a bare name is completed behind one "/" (so "@evil.example/x" stays a path of the site), an
+// address of its own opens as it is (its scheme in any case), and what is no web address opens
+// nothing. The Threads and the
+// community search open their links as stored, so only web addresses.
+TEST_F(CollectVkRedditScreens, NameCellsOpenOnlyWebAddresses)
+{
+    struct Case
+    {
+        const char *code;
+        const char *key; // the member the name cell opens
+        const char *label;
+        QStringList stored;
+        QStringList opened;
+    };
+    const QList<Case> cases{
+        {"tiktok_follow_user", "website", "Account", {"@evil.example/x", "HTTPS://www.tiktok.com/@a", "file:///etc/passwd"},
+         {"https://www.tiktok.com/@evil.example/x", "https://www.tiktok.com/@a", "https://www.tiktok.com/file:///etc/passwd"}},
+        {"vk_comment_user", "website", "Account", {"durov", "/id1"}, {"https://vk.com/durov", "https://vk.com/id1"}},
+        {"twitter_last", "website", "Account", {"/@lead"}, {"https://x.com/@lead"}},
+        {"thread_last", "website", "Account", {"https://www.threads.net/@a", "/@b", "file:///etc/passwd"},
+         {"https://www.threads.net/@a"}},
+        {"reddit_account", "user_home", "Account", {"javascript:alert(1)", "https://www.reddit.com/r/a/"},
+         {"https://www.reddit.com/r/a/"}},
+    };
+    qint64 device = 40;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(c.code));
+        ASSERT_TRUE(kind);
+        ++device;
+        QList<QJsonObject> rows;
+        // Oldest first: the list shows the last row at the top.
+        for (auto it = c.stored.crbegin(); it != c.stored.crend(); ++it) {
+            QJsonObject row{{"search", "s"}, {"account", "A"}, {"name", "N"}, {"desc", ""}, {"phone", ""},
+                            {"email", ""},   {"website", ""},  {"user_home", ""}, {"post_home", ""}};
+            row.insert(QLatin1String(c.key), *it);
+            rows << row;
+        }
+        collected(*kind, device, rows);
+        CollectListPage list(*kind, device);
+        list.resize(1600, 500);
+        list.show();
+        ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == int(c.stored.size()); }));
+        links->opened.clear();
+        for (int row = 0; row < c.stored.size(); ++row)
+            list.table()->pressCell(cellOf(list, row, c.label));
+        EXPECT_EQ(links->opened, c.opened);
+    }
+}
+
+} // namespace
