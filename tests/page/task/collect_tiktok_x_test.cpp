@@ -309,7 +309,7 @@ protected:
 };
 
 // The row buttons prepare one task for the row's user on the list's device: a private message with
-// {"host": link} (TikTok and X user lists, the X post search) and, on the influencer search, a fans
+// {"host": link} (TikTok, X, VK and Reddit user lists, the X post search) and, on the influencer search, a fans
 // collection with {"keyword": link}; the link completed and written as JSON text whatever it holds.
 TEST_F(CollectTtxScreens, CellButtonsOpenTheTaskEditorWithTheRowsLink)
 {
@@ -335,6 +335,12 @@ TEST_F(CollectTtxScreens, CellButtonsOpenTheTaskEditorWithTheRowsLink)
         {"tiktok_video_comment_user", 2, tm, host, tiktok, QString()},
         {"twitter_follow_user", 2, xm, host, x, QString()},
         {"twitter_last", 2, xm, host, x, QString()},
+        {"vk_comment_user", 2, QStringLiteral("DEZE_VK_MESSAGE"), host, QStringLiteral(R"(https://vk.com/@say\"hi\\there)"),
+         QString()},
+        {"vk_follows", 2, QStringLiteral("DEZE_VK_MESSAGE"), host, QStringLiteral(R"(https://vk.com/@say\"hi\\there)"),
+         QString()},
+        {"reddit_comment_user", 2, QStringLiteral("DEZE_REDDIT_MESSAGE"), host,
+         QStringLiteral(R"(https://www.reddit.com/@say\"hi\\there)"), QString()},
     };
     qint64 device = 60;
     for (const Case &c : cases) {

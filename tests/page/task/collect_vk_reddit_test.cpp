@@ -122,7 +122,14 @@ TEST(CollectVkReddit, EveryKindHasItsNamesCommandsAndButtons)
             EXPECT_EQ(kind.batch.first().screen, Collect::BatchButton::Message);
             EXPECT_FALSE(kind.batch.first().detail);
         }
-        EXPECT_EQ(kind.rowMessage ? kind.rowMessage->command : QString(), QLatin1String(c.rowMessage));
+        // The message icon stands behind the account, in its cell.
+        EXPECT_FALSE(kind.rowMessage);
+        EXPECT_EQ(kind.cellTasks.isEmpty() ? QString() : kind.cellTasks.first().command, QLatin1String(c.rowMessage));
+        if (!kind.cellTasks.isEmpty()) {
+            EXPECT_EQ(kind.columns.at(kind.cellTasks.first().column).label(), S::account());
+            EXPECT_EQ(kind.cellTasks.first().configKey, QStringLiteral("host"));
+            EXPECT_FALSE(kind.cellTasks.first().label);
+        }
         EXPECT_EQ(kind.exportTakesNum, c.takesNum);
         EXPECT_EQ(CollectExport::header(kind), c.header);
         // Every column but the time has a heading; the time is the last.
@@ -208,7 +215,7 @@ TEST(CollectVkReddit, LinksAreCompletedOntoTheirOwnSite)
         const Collect::CollectKind &kind = vkRedditKind(c.code);
         const CollectRow row = vkRedditRow(c.json);
         EXPECT_EQ(kind.source ? kind.source->target(row) : QString(), c.target);
-        EXPECT_EQ(kind.rowMessage ? kind.rowMessage->address(row) : QString(), c.message);
+        EXPECT_EQ(kind.cellTasks.isEmpty() ? QString() : kind.cellTasks.first().address(row), c.message);
         EXPECT_EQ(vkRedditTexts(CollectExport::cells(kind, row)), c.cells);
         if (!c.target.isEmpty()) {
             EXPECT_TRUE(QUrl(c.target).host().endsWith(QLatin1String(kind.code.startsWith("vk") ? "vk.com" : "reddit.com")));
@@ -313,9 +320,6 @@ TEST_F(CollectVkRedditScreens, RedditCellsCopyOpenAndMessageTheirRow)
     }
 
     const Collect::CollectKind &communities = vkRedditKind("reddit_account");
-    server->state().tables[QStringLiteral("task_kinds")]
-        << QJsonObject{{"id", 9901}, {"cmd", "DEZE_REDDIT_MESSAGE"}, {"name", "Reddit message"}, {"desc", ""},
-                       {"target", 8}, {"statue", 1}, {"robot", false}, {"extra", "[]"}};
     collected(communities, 32,
               {{{"search", "k"}, {"name", "r/a"}, {"desc", "d"}, {"user_home", "https://www.reddit.com/r/a/"},
                 {"post_home", ""}, {"email", ""}, {"phone", ""}, {"website", "/r/a/"}},
@@ -341,14 +345,12 @@ TEST_F(CollectVkRedditScreens, RedditCellsCopyOpenAndMessageTheirRow)
               (QStringList{"https://www.reddit.com/r/c/comments/1/", "https://www.reddit.com/r/a/"}));
 
     // The message of the row whose page holds quotes and a backslash: the task's settings are JSON.
-    const int first = list.model()->showCheckbox() ? 1 : 0;
-    const QList<Column<CollectRow>> &columns = list.model()->typedColumns();
-    int mail = -1;
-    for (int c = 0; c < columns.size(); ++c)
-        if (columns.at(c).label && columns.at(c).label() == QStringLiteral("✉"))
-            mail = c;
-    ASSERT_EQ(mail, 3) << "the message stands right behind the account";
-    list.table()->pressCell(list.model()->index(0, first + mail));
+    const QModelIndex account = cellOf(list, 0, "Account");
+    QWidget *cell = list.table()->view()->indexWidget(account);
+    ASSERT_TRUE(cell) << "the message icon stands in the account's cell";
+    auto *message = cell->findChild<QToolButton *>(QStringLiteral("collectCellTask"));
+    ASSERT_TRUE(message);
+    message->click();
     TaskEditorPage *editor = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (editor = list.findChild<TaskEditorPage *>()) != nullptr; }))
         << "the task's form opens over the list";
