@@ -121,6 +121,7 @@ QJsonObject collectedRowOf(const QString &kind, qint64 device, qint64 n, qint64 
     }
     if (kind.startsWith(QLatin1String("reddit_"))) {
         row.insert(QStringLiteral("search"), kind == QLatin1String("reddit_post_link") || kind == QLatin1String("reddit_account")
+                                                         || kind == QLatin1String("reddit_post_search")
                                                  ? QStringLiteral("home espresso")
                                                  : QStringLiteral("https://www.reddit.com/r/espresso/comments/demo%1/").arg(n % 5));
         row.insert(QStringLiteral("website"), kind == QLatin1String("reddit_post_search")

@@ -40,6 +40,12 @@ QString redditTarget(const CollectRow &row)
 
 const BatchButton RdMessageButton{BatchButton::Message, QStringLiteral("DEZE_REDDIT_MESSAGE")};
 
+// A private message to the row's user: the message icon behind the account, in its cell.
+CellTask redditMessage(std::function<QString(const CollectRow &)> address)
+{
+    return CellTask{.column = 1, .command = QStringLiteral("DEZE_REDDIT_MESSAGE"), .address = std::move(address)};
+}
+
 } // namespace
 
 QList<CollectKind> redditKinds()
@@ -72,7 +78,7 @@ QList<CollectKind> redditKinds()
         .batch = {RdMessageButton},
         .source = CollectSource{QStringLiteral("REDDIT_COMMENT_USER"), redditTarget},
         .exportTakesNum = true,
-        .rowMessage = RowMessage{.command = QStringLiteral("DEZE_REDDIT_MESSAGE"), .address = redditProfile, .column = 2},
+        .cellTasks = {redditMessage(redditProfile)},
     };
     out << CollectKind{
         .code = QStringLiteral("reddit_comment_content"),
@@ -163,11 +169,9 @@ QList<CollectKind> redditKinds()
         .batch = {RdMessageButton},
         .source = CollectSource{QStringLiteral("SEARCH_REDDIT_ACCOUNT"), redditTarget},
         .exportTakesNum = true,
-        .rowMessage = RowMessage{.command = QStringLiteral("DEZE_REDDIT_MESSAGE"),
-                                 .address = [](const CollectRow &row) { return row.text("user_home"); },
-                                 .column = 2},
         .jobName = QStringLiteral("SearchRedditAccountPage"),
         .listName = QStringLiteral("RedditAccountListPage"),
+        .cellTasks = {redditMessage([](const CollectRow &row) { return row.text("user_home"); })},
     };
     return out;
 }

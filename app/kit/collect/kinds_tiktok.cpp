@@ -237,8 +237,8 @@ QList<CollectKind> tiktokKinds()
         .stem = QStringLiteral("TiktokSendableUser"),
         .title = &S::tkFilterSend,
         .schema = TtUserSchema,
-        .columns = {C::link(&S::account, "account", ttHome), C::text(&S::canSend, "website", 200),
-                    C::time()},
+        // The account opens the user's home page; "website" says whether the user takes messages.
+        .columns = {C::link(&S::account, "account", ttHome), C::text(&S::canSend, "website", 200), C::time()},
         .exportColumns = {Ex::text(&S::account, "account"), Ex::link(&S::targetHome, "search", TiktokOrigin),
                           Ex::text(&S::canSend, "website"), Ex::time()},
         .isAndroid = true,

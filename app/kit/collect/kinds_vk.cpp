@@ -51,10 +51,10 @@ QList<BatchButton> vkBatch(const char *messageCmd)
             {BatchButton::Comment, QStringLiteral("DEZE_VK_HOME_COMMENT")}};
 }
 
-// A private message to the row's user; its button stands right behind the account.
-RowMessage vkMessage()
+// A private message to the row's user: the message icon behind the account, in its cell.
+QList<CellTask> vkMessage()
 {
-    return RowMessage{.command = QStringLiteral("DEZE_VK_MESSAGE"), .address = vkProfile, .column = 2};
+    return {CellTask{.column = 1, .command = QStringLiteral("DEZE_VK_MESSAGE"), .address = vkProfile}};
 }
 
 // The commenters and the likers of posts: they differ only in names and title.
@@ -71,7 +71,7 @@ CollectKind vkPostUserKind(const char *code, const char *stem, MessageText title
         .batch = vkBatch("DEZE_VK_MESSAGE"),
         .source = CollectSource{QString::fromLatin1(originCmd), vkProfile},
         .exportTakesNum = true,
-        .rowMessage = vkMessage(),
+        .cellTasks = vkMessage(),
     };
 }
 
@@ -140,9 +140,9 @@ QList<CollectKind> vkKinds()
         .batch = vkBatch("DEZE_VK_MESSAGE"),
         .source = CollectSource{QStringLiteral("SEARCH_VK_FOLLOWS"), vkProfile},
         .exportTakesNum = true,
-        .rowMessage = vkMessage(),
         .jobName = QStringLiteral("SearchVkFollowsPage"),
         .listName = QStringLiteral("VkFollowsListPage"),
+        .cellTasks = vkMessage(),
     };
     return out;
 }

@@ -416,25 +416,34 @@ TEST_F(UpkeepScreens, MutualBefriending)
     EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/common/betch_task")).isEmpty());
     kinds = allKinds;
 
+    // The draws are the system's, so an account may draw the same link on every try and end with
+    // one (the drawing itself is tested on fixed draws with the table): one or two links each.
     const QList<QJsonObject> tasks = submitted(frame);
-    ASSERT_EQ(tasks.size(), 3 * 2 + 2);
+    ASSERT_GE(tasks.size(), 3 + 2);
+    ASSERT_LE(tasks.size(), 3 * 2 + 2);
+    const qsizetype requests = tasks.size() - 2;
     const qint64 at = startOf(tasks.first());
-    QHash<qint64, QSet<QString>> drawn;
-    for (qsizetype i = 0; i < 6; ++i) {
+    QHash<qint64, QStringList> drawn;
+    for (qsizetype i = 0; i < requests; ++i) {
         const QJsonObject &task = tasks.at(i);
         EXPECT_EQ(task.value(QStringLiteral("task_cmd")).toString(), QStringLiteral("DEZE_FACEBOOK_ADD_FRIENDS"));
         EXPECT_EQ(startOf(task), at);
-        drawn[deviceOf(task)].insert(configOf(task).value(QStringLiteral("host")).toString());
+        drawn[deviceOf(task)] << configOf(task).value(QStringLiteral("host")).toString();
     }
     const QSet<QString> links{QStringLiteral("https://fb.example/p306"), QStringLiteral("https://fb.example/p307")};
-    for (const qint64 id : {301, 306, 307})
-        EXPECT_EQ(drawn.value(id), links) << id << ": both links, each once";
-    for (qsizetype i = 6; i < 8; ++i) {
+    for (const qint64 id : {301, 306, 307}) {
+        const QStringList own = drawn.value(id);
+        const QSet<QString> distinct(own.cbegin(), own.cend());
+        EXPECT_FALSE(own.isEmpty()) << id;
+        EXPECT_EQ(distinct.size(), own.size()) << id << ": each link once";
+        EXPECT_TRUE(links.contains(distinct)) << id << ": links of the ticked accounts";
+    }
+    for (qsizetype i = requests; i < tasks.size(); ++i) {
         EXPECT_EQ(tasks.at(i).value(QStringLiteral("task_cmd")).toString(), QStringLiteral("DEZE_FACEBOOK_AGREE_FRIEND"));
         EXPECT_EQ(tasks.at(i).value(QStringLiteral("config")).toString(), QStringLiteral("{}"));
         EXPECT_EQ(startOf(tasks.at(i)), at + 600);
     }
-    EXPECT_EQ((QSet<qint64>{deviceOf(tasks.at(6)), deviceOf(tasks.at(7))}), (QSet<qint64>{306, 307}))
+    EXPECT_EQ((QSet<qint64>{deviceOf(tasks.at(requests)), deviceOf(tasks.at(requests + 1))}), (QSet<qint64>{306, 307}))
         << "the accounts with a profile link";
 }
 

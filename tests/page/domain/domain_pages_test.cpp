@@ -97,6 +97,44 @@ TEST_F(DomainScreen, RunsASearchFromItsRouteAndExportsTheResults)
     qApp->removeEventFilter(&toasts);
 }
 
+// Stop in the middle of a run: the button is Start again at once, the job ends (the entries in the
+// hands of the workers finish, nothing after them is fetched), and the progress line keeps the
+// position up to which every entry was dealt with.
+TEST_F(DomainScreen, StopEndsARunMidwayAndKeepsItsPosition)
+{
+    Tools::DomainJobTimings slow;
+    slow.feederWait = 5ms;
+    slow.drainWait = 5ms;
+    slow.idleWait = 5ms;
+    slow.takePause = 20ms;
+    slow.progressEvery = 5ms;
+    Tools::setDomainJobTimings(slow);
+    DomainBoxPage *page = openDomainSearch();
+    ASSERT_NE(page, nullptr);
+    page->findChild<QLineEdit *>(QStringLiteral("domainPaller"))->setText(QStringLiteral("2"));
+    QStringList sites;
+    for (int i = 1; i <= 400; ++i)
+        sites << QStringLiteral("shop%1.com").arg(i);
+    page->findChild<QPlainTextEdit *>(QStringLiteral("domainOwnList"))->setPlainText(sites.join(QLatin1Char('\n')));
+    auto *progress = page->findChild<QToolButton *>(QStringLiteral("domainProgress"));
+
+    QPushButton *start = page->workBox()->startButton();
+    start->click();
+    ASSERT_TRUE(waitUntil([] { return DomainResults::count(Tools::database()) >= 2 && DomainKeys::process.get() > 0; }));
+    const qint64 atStop = DomainResults::count(Tools::database());
+    start->click();
+    EXPECT_EQ(start->text(), S::start());
+    ASSERT_TRUE(waitUntil([] { return !Tools::domainJobRunning(); }));
+    // At most the entries the two workers held are stored after the Stop; nothing after them.
+    MvTest::spin(500ms);
+    EXPECT_LE(DomainResults::count(Tools::database()), atStop + 2);
+    const qint64 position = DomainKeys::process.get();
+    EXPECT_GT(position, 0);
+    EXPECT_LT(position, 400);
+    settle();
+    EXPECT_EQ(progress->text(), S::processNo() + QStringLiteral(":%1").arg(position));
+}
+
 TEST_F(DomainScreen, ProgressLineWaitsForTheStartNumber)
 {
     DomainBoxPage *page = openDomainSearch();

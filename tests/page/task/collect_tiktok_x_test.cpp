@@ -5,6 +5,7 @@
 #include "kit/collect/collect_export.h"
 #include "kit/collect/collect_names.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "page/batch/batch_leads.h"
 #include "page/routes/placeholder_page.h"
 #include "page/task/collect/collect_pages.h"
 #include "page/task/task_editor_page.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
@@ -243,6 +245,12 @@ TEST(CollectTiktokX, EachUseOfARowGivesItsAddress)
     kind("tiktok_video_link")->columns[1].open(row);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://www.tiktok.com/@lead.1"));
     EXPECT_EQ(kind("tiktok_user_posts")->columns[1].value(row).toString(), QStringLiteral("https://www.tiktok.com/@lead.1"));
+    // The phone's users who take messages: the account opens the user's home page, which the
+    // workbook gives completed beside the account.
+    EXPECT_EQ(kind("tiktok_sendable_user")->columns[0].look(row, Qt::ToolTipRole).toString(),
+              QStringLiteral("https://www.tiktok.com/@blogger"));
+    EXPECT_EQ(CollectExport::cells(*kind("tiktok_sendable_user"), row)[1].toString(),
+              QStringLiteral("https://www.tiktok.com/@blogger"));
 
     // X: the users' profiles on the X origin; the recognition's home page is never completed.
     EXPECT_EQ(kind("twitter_group_user")->cellTasks.first().address(row), QStringLiteral("https://x.com/@lead.1"));
@@ -302,7 +310,7 @@ protected:
 };
 
 // The row buttons prepare one task for the row's user on the list's device: a private message with
-// {"host": link} (TikTok and X user lists, the X post search) and, on the influencer search, a fans
+// {"host": link} (TikTok, X, VK and Reddit user lists, the X post search) and, on the influencer search, a fans
 // collection with {"keyword": link}; the link completed and written as JSON text whatever it holds.
 TEST_F(CollectTtxScreens, CellButtonsOpenTheTaskEditorWithTheRowsLink)
 {
@@ -328,6 +336,12 @@ TEST_F(CollectTtxScreens, CellButtonsOpenTheTaskEditorWithTheRowsLink)
         {"tiktok_video_comment_user", 2, tm, host, tiktok, QString()},
         {"twitter_follow_user", 2, xm, host, x, QString()},
         {"twitter_last", 2, xm, host, x, QString()},
+        {"vk_comment_user", 2, QStringLiteral("DEZE_VK_MESSAGE"), host, QStringLiteral(R"(https://vk.com/@say\"hi\\there)"),
+         QString()},
+        {"vk_follows", 2, QStringLiteral("DEZE_VK_MESSAGE"), host, QStringLiteral(R"(https://vk.com/@say\"hi\\there)"),
+         QString()},
+        {"reddit_comment_user", 2, QStringLiteral("DEZE_REDDIT_MESSAGE"), host,
+         QStringLiteral(R"(https://www.reddit.com/@say\"hi\\there)"), QString()},
     };
     qint64 device = 60;
     for (const Case &c : cases) {
@@ -480,6 +494,85 @@ TEST_F(CollectTtxScreens, CopyButtonsGiveTheLinkAsItOpens)
         ASSERT_TRUE(waitUntil([&] { return toasts.texts.size() >= 2; }));
         EXPECT_EQ(toasts.texts, (QStringList{S::copySuccess(), S::success()}));
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What the batch screens read from a job's range: the source command the stand-in's job hands on
+// (its origin's cmd) names the kind, whose export query gives the leads, each row one target
+// completed onto its own site (the home page the job was given, or the found profile). A kind no
+// batch screen reads counts no lead.
+TEST_F(CollectTtxScreens, BatchScreensReadEachKindsLeadsByItsJobsCommand)
+{
+    struct Case
+    {
+        const char *code;
+        QString target; // of a row whose website is "lead.1" and whose search is "/home.1"
+    };
+    const QList<Case> cases{
+        {"tiktok_follow_user", QStringLiteral("https://www.tiktok.com/lead.1")},
+        {"tiktok_live_comment_user", QStringLiteral("https://www.tiktok.com/lead.1")},
+        {"tiktok_user_detect", QStringLiteral("https://www.tiktok.com/home.1")},
+        {"tiktok_user_active", QStringLiteral("https://www.tiktok.com/home.1")},
+        {"tiktok_video_comment_content", QStringLiteral("https://www.tiktok.com/lead.1")},
+        {"tiktok_account", QStringLiteral("https://www.tiktok.com/lead.1")},
+        {"twitter_user_detect", QStringLiteral("https://x.com/home.1")},
+        {"twitter_group_user", QStringLiteral("https://x.com/lead.1")},
+        {"twitter_last", QStringLiteral("https://x.com/lead.1")},
+        {"vk_user_search", QStringLiteral("https://vk.com/lead.1")},
+        {"vk_user_active", QStringLiteral("https://vk.com/home.1")},
+        {"vk_user_detect", QStringLiteral("https://vk.com/home.1")},
+        {"vk_follows", QStringLiteral("https://vk.com/lead.1")},
+        {"reddit_comment_user", QStringLiteral("https://reddit.com/lead.1")},
+        {"reddit_user_active", QStringLiteral("https://reddit.com/home.1")},
+        {"reddit_account", QStringLiteral("https://reddit.com/lead.1")},
+        {"tiktok_user_posts", QString()},
+        {"tiktok_sendable_user", QString()},
+        {"thread_last", QString()},
+        {"reddit_post_search", QString()},
+    };
+    qint64 device = 90;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(c.code));
+        ASSERT_TRUE(kind);
+        ++device;
+        // The members of every row shape besides the fixture's.
+        const QJsonObject shapes{{"gender", "f"}, {"ctype", "photo"}, {"age", 30},       {"title", "t"},
+                                 {"content", "c"}, {"wa_group_link", ""}, {"row_id", "r"}, {"user_home", ""},
+                                 {"post_home", ""}};
+        const auto with = [&shapes](QJsonObject own) {
+            for (auto it = shapes.begin(); it != shapes.end(); ++it)
+                own.insert(it.key(), it.value());
+            return own;
+        };
+        seedRows(kind->code, device,
+                 {with({{"website", "lead.1"}, {"search", "/home.1"}, {"at", 1700000100}}),
+                  with({{"website", "https://elsewhere.example/lead.2"},
+                       {"search", "https://elsewhere.example/home.2"},
+                       {"at", 1700000200}})});
+        const CollectApi::Preset preset = run(CollectApi::preset(kind->code, device, 0, Collect::deviceType(*kind, false)));
+        ASSERT_TRUE(preset.ok && preset.origin) << preset.msg.toStdString();
+        const BatchLeads::Source source{device, 1700000000, 1700000300, preset.origin->cmd};
+        const qint64 count = run(BatchLeads::count(source));
+        const BatchLeads::Fetched leads = run(BatchLeads::fetch(source, 100));
+        ASSERT_TRUE(leads.ok) << leads.msg.toStdString();
+        if (c.target.isEmpty()) {
+            EXPECT_EQ(count, 0);
+            EXPECT_TRUE(leads.targets.isEmpty());
+            EXPECT_TRUE(kind->batch.isEmpty()) << "a batch button over leads no batch screen reads";
+            continue;
+        }
+        EXPECT_EQ(count, 2);
+        ASSERT_EQ(leads.targets.size(), 2);
+        // An address of its own is taken as it is.
+        const QString own = c.target.endsWith(QLatin1String("home.1")) ? QStringLiteral("https://elsewhere.example/home.2")
+                                                                       : QStringLiteral("https://elsewhere.example/lead.2");
+        EXPECT_EQ(QSet<QString>(leads.targets.begin(), leads.targets.end()), (QSet<QString>{c.target, own}));
+        EXPECT_FALSE(kind->batch.isEmpty());
     }
 }
 

@@ -122,7 +122,14 @@ TEST(CollectVkReddit, EveryKindHasItsNamesCommandsAndButtons)
             EXPECT_EQ(kind.batch.first().screen, Collect::BatchButton::Message);
             EXPECT_FALSE(kind.batch.first().detail);
         }
-        EXPECT_EQ(kind.rowMessage ? kind.rowMessage->command : QString(), QLatin1String(c.rowMessage));
+        // The message icon stands behind the account, in its cell.
+        EXPECT_FALSE(kind.rowMessage);
+        EXPECT_EQ(kind.cellTasks.isEmpty() ? QString() : kind.cellTasks.first().command, QLatin1String(c.rowMessage));
+        if (!kind.cellTasks.isEmpty()) {
+            EXPECT_EQ(kind.columns.at(kind.cellTasks.first().column).label(), S::account());
+            EXPECT_EQ(kind.cellTasks.first().configKey, QStringLiteral("host"));
+            EXPECT_FALSE(kind.cellTasks.first().label);
+        }
         EXPECT_EQ(kind.exportTakesNum, c.takesNum);
         EXPECT_EQ(CollectExport::header(kind), c.header);
         // Every column but the time has a heading; the time is the last.
@@ -208,7 +215,7 @@ TEST(CollectVkReddit, LinksAreCompletedOntoTheirOwnSite)
         const Collect::CollectKind &kind = vkRedditKind(c.code);
         const CollectRow row = vkRedditRow(c.json);
         EXPECT_EQ(kind.source ? kind.source->target(row) : QString(), c.target);
-        EXPECT_EQ(kind.rowMessage ? kind.rowMessage->address(row) : QString(), c.message);
+        EXPECT_EQ(kind.cellTasks.isEmpty() ? QString() : kind.cellTasks.first().address(row), c.message);
         EXPECT_EQ(vkRedditTexts(CollectExport::cells(kind, row)), c.cells);
         if (!c.target.isEmpty()) {
             EXPECT_TRUE(QUrl(c.target).host().endsWith(QLatin1String(kind.code.startsWith("vk") ? "vk.com" : "reddit.com")));
@@ -313,9 +320,6 @@ TEST_F(CollectVkRedditScreens, RedditCellsCopyOpenAndMessageTheirRow)
     }
 
     const Collect::CollectKind &communities = vkRedditKind("reddit_account");
-    server->state().tables[QStringLiteral("task_kinds")]
-        << QJsonObject{{"id", 9901}, {"cmd", "DEZE_REDDIT_MESSAGE"}, {"name", "Reddit message"}, {"desc", ""},
-                       {"target", 8}, {"statue", 1}, {"robot", false}, {"extra", "[]"}};
     collected(communities, 32,
               {{{"search", "k"}, {"name", "r/a"}, {"desc", "d"}, {"user_home", "https://www.reddit.com/r/a/"},
                 {"post_home", ""}, {"email", ""}, {"phone", ""}, {"website", "/r/a/"}},
@@ -341,14 +345,12 @@ TEST_F(CollectVkRedditScreens, RedditCellsCopyOpenAndMessageTheirRow)
               (QStringList{"https://www.reddit.com/r/c/comments/1/", "https://www.reddit.com/r/a/"}));
 
     // The message of the row whose page holds quotes and a backslash: the task's settings are JSON.
-    const int first = list.model()->showCheckbox() ? 1 : 0;
-    const QList<Column<CollectRow>> &columns = list.model()->typedColumns();
-    int mail = -1;
-    for (int c = 0; c < columns.size(); ++c)
-        if (columns.at(c).label && columns.at(c).label() == QStringLiteral("✉"))
-            mail = c;
-    ASSERT_EQ(mail, 3) << "the message stands right behind the account";
-    list.table()->pressCell(list.model()->index(0, first + mail));
+    const QModelIndex account = cellOf(list, 0, "Account");
+    QWidget *cell = list.table()->view()->indexWidget(account);
+    ASSERT_TRUE(cell) << "the message icon stands in the account's cell";
+    auto *message = cell->findChild<QToolButton *>(QStringLiteral("collectCellTask"));
+    ASSERT_TRUE(message);
+    message->click();
     TaskEditorPage *editor = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (editor = list.findChild<TaskEditorPage *>()) != nullptr; }))
         << "the task's form opens over the list";
@@ -419,6 +421,61 @@ TEST_F(CollectVkRedditScreens, BatchButtonsStandOnlyWhereTheBatchScreensCanTakeT
         QStringList expected = c.texts;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(texts, expected);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A name cell opens its row's address on the platform's own site, whatever the row holds: a path
+// or a bare name is completed behind one "/" (so "@evil.example/x" stays a path of the site), an
+// address of its own opens as it is (its scheme in any case), and what is no web address opens
+// nothing. The Threads and the
+// community search open their links as stored, so only web addresses.
+TEST_F(CollectVkRedditScreens, NameCellsOpenOnlyWebAddresses)
+{
+    struct Case
+    {
+        const char *code;
+        const char *key; // the member the name cell opens
+        const char *label;
+        QStringList stored;
+        QStringList opened;
+    };
+    const QList<Case> cases{
+        {"tiktok_follow_user", "website", "Account", {"@evil.example/x", "HTTPS://www.tiktok.com/@a", "file:///etc/passwd"},
+         {"https://www.tiktok.com/@evil.example/x", "https://www.tiktok.com/@a", "https://www.tiktok.com/file:///etc/passwd"}},
+        {"vk_comment_user", "website", "Account", {"durov", "/id1"}, {"https://vk.com/durov", "https://vk.com/id1"}},
+        {"twitter_last", "website", "Account", {"/@lead"}, {"https://x.com/@lead"}},
+        {"thread_last", "website", "Account", {"https://www.threads.net/@a", "/@b", "file:///etc/passwd"},
+         {"https://www.threads.net/@a"}},
+        {"reddit_account", "user_home", "Account", {"javascript:alert(1)", "https://www.reddit.com/r/a/"},
+         {"https://www.reddit.com/r/a/"}},
+    };
+    qint64 device = 40;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(c.code));
+        ASSERT_TRUE(kind);
+        ++device;
+        QList<QJsonObject> rows;
+        // Oldest first: the list shows the last row at the top.
+        for (auto it = c.stored.crbegin(); it != c.stored.crend(); ++it) {
+            QJsonObject row{{"search", "s"}, {"account", "A"}, {"name", "N"}, {"desc", ""}, {"phone", ""},
+                            {"email", ""},   {"website", ""},  {"user_home", ""}, {"post_home", ""}};
+            row.insert(QLatin1String(c.key), *it);
+            rows << row;
+        }
+        collected(*kind, device, rows);
+        CollectListPage list(*kind, device);
+        list.resize(1600, 500);
+        list.show();
+        ASSERT_TRUE(waitUntil([&] { return list.model()->rowCount() == int(c.stored.size()); }));
+        links->opened.clear();
+        for (int row = 0; row < c.stored.size(); ++row)
+            list.table()->pressCell(cellOf(list, row, c.label));
+        EXPECT_EQ(links->opened, c.opened);
     }
 }
 

@@ -17,7 +17,7 @@ using namespace HallTest;
 
 namespace {
 
-class VkRedditCollectTiles : public HallFixture
+class CollectPlatformTiles : public HallFixture
 {
 protected:
     void TearDown() override
@@ -28,8 +28,9 @@ protected:
     }
 };
 
-// The product reaches the kinds: a VK and a Reddit device page's tiles open the kinds' job screens.
-TEST_F(VkRedditCollectTiles, DevicePageTilesOpenTheJobScreens)
+// The product reaches the kinds: a device page's tiles open the kinds' job screens, titled by the
+// kind (the influencer search is titled "Post search" under its "Influencer search" tile).
+TEST_F(CollectPlatformTiles, DevicePageTilesOpenTheJobScreens)
 {
     // Every screen as the start-up registers it.
     Wiring::registerScreens(ScreenRegistry::instance());
@@ -40,12 +41,37 @@ TEST_F(VkRedditCollectTiles, DevicePageTilesOpenTheJobScreens)
         qint64 target;
         MessageText tile;
         const char *location;
+        MessageText title = nullptr; // none: the tile's text
     };
     const QList<Case> cases = {{12, &S::findVkAccount, "/browser/%1/vk_user_search"},
                                {12, &S::followsCollect, "/browser/%1/vk_follows_search"},
                                {12, &S::sexUser, "/browser/%1/vk_user_detect"},
+                               {12, &S::findAllPostMember, "/browser/%1/vk_comment_user"},
+                               {12, &S::findSuggMember, "/browser/%1/vk_thumb_user"},
+                               {12, &S::avtiveFilter, "/browser/%1/vk_user_active"},
                                {8, &S::findRedditAccount, "/browser/%1/reddit_account_search"},
-                               {8, &S::postFind, "/browser/%1/reddit_post_search"}};
+                               {8, &S::postFind, "/browser/%1/reddit_post_search"},
+                               {8, &S::findPostMember, "/browser/%1/reddit_comment_user"},
+                               {8, &S::postFindLink, "/browser/%1/reddit_post_link"},
+                               {8, &S::postCommentContent, "/browser/%1/reddit_comment_content"},
+                               {8, &S::avtiveFilter, "/browser/%1/reddit_user_active"},
+                               {5, &S::followsCollect, "/browser/%1/tiktok_follow_user"},
+                               {5, &S::watchCollect, "/browser/%1/tiktok_watch_user"},
+                               {5, &S::findCommentMember, "/browser/%1/tiktok_video_comment_user"},
+                               {5, &S::findLiveMember, "/browser/%1/tiktok_live_comment_user"},
+                               {5, &S::sexUser, "/browser/%1/tiktok_user_detect"},
+                               {5, &S::avtiveFilter, "/browser/%1/tiktok_user_active"},
+                               {5, &S::tkCountry, "/browser/%1/tiktok_user_geo"},
+                               {5, &S::userPosts, "/browser/%1/tiktok_user_posts"},
+                               {5, &S::keyLink, "/browser/%1/tiktok_video_link"},
+                               {5, &S::videoCommentContent, "/browser/%1/tiktok_video_comment_content"},
+                               {5, &S::findTiktokAccount, "/browser/%1/tiktok_account_search", &S::findPostPostContact},
+                               {9, &S::sexUser, "/browser/%1/twitter_user_detect"},
+                               {9, &S::findPostMember, "/browser/%1/twitter_comment_user"},
+                               {9, &S::followsCollect, "/browser/%1/twitter_follow_user"},
+                               {9, &S::findSocialGroup, "/browser/%1/twitter_group_user"},
+                               {9, &S::findPostPostContact, "/browser/%1/twitter_last_search"},
+                               {11, &S::findPostPostContact, "/browser/%1/thread_last_search"}};
     qint64 id = 950;
     for (const Case &c : cases) {
         ++id;
@@ -64,9 +90,10 @@ TEST_F(VkRedditCollectTiles, DevicePageTilesOpenTheJobScreens)
                     page = p;
             return page != nullptr;
         }));
+        // The tile whose heading is the text, not one whose description holds it.
         QAbstractButton *tile = nullptr;
         for (QAbstractButton *b : page->tileButtons())
-            if (b->text().contains(c.tile()) || b->accessibleName().contains(c.tile()))
+            if (b->text() == c.tile() || b->accessibleName() == c.tile())
                 tile = b;
         if (!tile)
             for (QAbstractButton *b : page->tileButtons())
@@ -84,7 +111,7 @@ TEST_F(VkRedditCollectTiles, DevicePageTilesOpenTheJobScreens)
                     shell = s;
             return shell && shell->job() && shell->job()->loaded();
         }));
-        EXPECT_EQ(shell->titleLabel()->text(), c.tile());
+        EXPECT_EQ(shell->titleLabel()->text(), (c.title ? c.title : c.tile)());
     }
 }
 
