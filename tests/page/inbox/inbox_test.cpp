@@ -10,6 +10,7 @@
 #include "kit/inbox/inbox_shell.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/region_capture.h"
+#include "kit/pick/sys_language_pickers.h"
 #include "kit/inbox/transcript.h"
 #include "kit/list/card_list.h"
 #include "model/topic.h"
@@ -28,6 +29,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -40,9 +44,23 @@
 #include <QTest>
 #include <QUrl>
 
+#include <plugins.h>
+
 #include <memory>
 
 namespace {
+
+// Records the links handed to the system.
+class InboxLinks : public Mv::Platform::LinkOpener
+{
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        opened << url.toString();
+        return true;
+    }
+    QStringList opened;
+};
 
 // The platform table: everything in which the five inboxes differ.
 TEST(InboxPlatforms, OneRowPerPlatform)
@@ -706,6 +724,134 @@ TEST_F(InboxStartUp, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
     EXPECT_TRUE(TranscriptPictures::instance().picture(lost.folder, lost.text).isNull());
     MvTest::spin(std::chrono::milliseconds(100));
     EXPECT_EQ(asks(), asked) << "a missing picture is not asked for again";
+}
+
+// The chat header's tools on the chosen conversation: copy and home take the partner's profile
+// link, refresh asks for the messages again, force sync queues the platform's task, locate chooses
+// the conversation's device, and the language picker stores the language and asks for the
+// translations over the channel. Only VK's transcript asks for the history when it is made.
+TEST_F(InboxStartUp, HeaderToolsAndTheHistoryOnOpen)
+{
+    signIn();
+    addPlatformDevices();
+    loadDevices();
+    ASSERT_TRUE(waitUntil([&] { return server.channels().clients() > 0; }, std::chrono::seconds(10)));
+    auto *links = new InboxLinks;
+    registry.add(QString::fromLatin1(Mv::Platform::LinkOpener::Key), links);
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    const auto records = [&](qint64 conversation) {
+        const QString path = QStringLiteral("/robot_browser_op/im_talk_record/%1").arg(conversation);
+        const QList<Standin::LoggedRequest> requests = server.requests();
+        return std::count_if(requests.cbegin(), requests.cend(),
+                             [&](const Standin::LoggedRequest &r) { return r.path.endsWith(path) && r.status != 0; });
+    };
+    const qsizetype fetched = records(81);
+    auto pane = openPane(facebook);
+    ASSERT_TRUE(pane);
+    MvTest::spin(std::chrono::milliseconds(100));
+    EXPECT_EQ(records(81), fetched) << "opening a Facebook conversation fetches nothing";
+    const QList<QPushButton *> buttons = pane->headerButtons();
+    ASSERT_EQ(buttons.size(), 5);
+    const auto button = [&](const QString &tip) -> QPushButton * {
+        for (QPushButton *b : buttons)
+            if (b->toolTip() == tip)
+                return b;
+        return nullptr;
+    };
+    const QString link = facebook.profileLink(QStringLiteral("fiona.k"));
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+
+    QPushButton *copy = button(link);
+    ASSERT_NE(copy, nullptr);
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), link);
+    EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::copySuccess()); }));
+
+    ASSERT_NE(button(S::socialHome()), nullptr);
+    QTest::mouseClick(button(S::socialHome()), Qt::LeftButton);
+    EXPECT_EQ(links->opened, QStringList{link});
+
+    QTest::qWait(3100); // past the refresh's three seconds of answer cache
+    QTest::mouseClick(button(S::settingFresh()), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return records(81) == fetched + 1 && toasts.texts.contains(S::success()); }));
+
+    QTest::mouseClick(button(S::d19()), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::syncLate()); }));
+    const QList<Standin::LoggedRequest> requests = server.requests();
+    EXPECT_TRUE(std::any_of(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
+        return r.path.endsWith(QStringLiteral("/task/deze/browser_add")) && r.body.contains("DEZE_FACEBOOK_SYNC_TALK_CONTENT")
+               && r.body.contains("fiona.k");
+    }));
+
+    Settings::Key<qint64>(facebook.deviceKey(), 0).set(0);
+    QTest::mouseClick(button(S::location()), Qt::LeftButton);
+    EXPECT_EQ(Settings::Key<qint64>(facebook.deviceKey(), 0).get(), 301);
+    qApp->removeEventFilter(&toasts);
+
+    // The language of the partner's texts: stored, then asked for over the channel.
+    auto *language = pane->headerContent()->findChild<LanguagePicker *>();
+    ASSERT_NE(language, nullptr);
+    const int german = language->findData(QStringLiteral("de"));
+    ASSERT_GE(german, 0);
+    language->setCurrentIndex(german);
+    Q_EMIT language->activated(german);
+    EXPECT_EQ(Settings::box().get(Topic::imLang(81)).toString(), QStringLiteral("de"));
+    ASSERT_TRUE(waitUntil([&] {
+        for (const QJsonObject &frame : server.channels().clientFrames())
+            if (frame.value(QStringLiteral("cmd")).toInteger() == 500) {
+                const QJsonObject data =
+                    QJsonDocument::fromJson(frame.value(QStringLiteral("data")).toString().toUtf8()).object();
+                if (data.value(QStringLiteral("target")).toString() == QStringLiteral("de")
+                    && data.value(QStringLiteral("chat_id")).toString() == QStringLiteral("imLang:81"))
+                    return true;
+            }
+        return false;
+    })) << "the translations were asked for in the new language";
+
+    // VK: the transcript asks for the conversation's history once when it is made; a second one
+    // within five minutes takes the stored answer.
+    const DmPlatform &vk = *DmPlatforms::byPlatform(QStringLiteral("vk"));
+    ASSERT_TRUE(MvTest::waitTask(BrowserApi::apiBrowserIMUsers(307, 0)).ok);
+    Settings::Key<qint64>(vk.deviceKey(), 0).set(307);
+    for (const ImUserModel &user : ImLists::users(307))
+        if (user.id == 3070)
+            Settings::RecordKey<ImUserModel>(vk.conversationKey()).set(user);
+    ASSERT_EQ(records(3070), 0);
+    ASSERT_FALSE(Settings::box().contains(Topic::imRecord(3070)));
+    auto vkPane = openPane(vk);
+    ASSERT_TRUE(vkPane);
+    ASSERT_TRUE(waitUntil([&] { return Settings::box().contains(Topic::imRecord(3070)); })) << "the answer was stored";
+    EXPECT_EQ(records(3070), 1);
+    vkPane.reset();
+    auto again = openPane(vk);
+    ASSERT_TRUE(again && again->transcript());
+    MvTest::spin(std::chrono::milliseconds(200));
+    EXPECT_EQ(records(3070), 1) << "answered from the answer cache";
+}
+
+// A picture over the upload's 20 MB is refused with the limit's message, and nothing is posted.
+TEST_F(InboxStartUp, APictureOverTheLimitIsRefused)
+{
+    signIn();
+    loadDevices();
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    auto pane = openPane(facebook);
+    ASSERT_TRUE(pane && pane->composer());
+    const QString path = documents.path() + QStringLiteral("/big.jpg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(20 * 1024 * 1024 + 1));
+    file.close();
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    const qsizetype before = sent().size();
+    MvTest::waitTask(pane->composer()->sendPicture(path, QStringLiteral("big")));
+    qApp->removeEventFilter(&toasts);
+    EXPECT_EQ(sent().size(), before);
+    EXPECT_TRUE(toasts.texts.contains(S::uploadLimit(20))) << toasts.texts.join(u'|').toStdString();
 }
 
 // The line under a conversation's name: its newest stored message, as the lists show it.
