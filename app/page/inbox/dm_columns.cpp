@@ -13,6 +13,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/prompt_dialog.h"
+#include "kit/chat/toggle_switch.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -458,7 +459,7 @@ DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
     , m_title(new QLabel(m_header))
     , m_subtitle(new QLabel(m_header))
     , m_interval(new QLabel(m_header))
-    , m_read(new QCheckBox(m_header))
+    , m_read(new ToggleSwitch(m_header))
     , m_tabs(new QTabBar(this))
     , m_pages(new QStackedWidget(this))
     , m_body(new QWidget(this))

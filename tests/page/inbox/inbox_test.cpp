@@ -727,9 +727,10 @@ TEST_F(InboxStartUp, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
 }
 
 // The chat header's tools on the chosen conversation: copy and home take the partner's profile
-// link, refresh asks for the messages again, force sync queues the platform's task, locate chooses
-// the conversation's device, and the language picker stores the language and asks for the
-// translations over the channel. Only VK's transcript asks for the history when it is made.
+// link, refresh asks for the messages again, force sync queues the platform's task, locate and the
+// device's avatar choose the conversation's device, and the language picker stores the language
+// and asks for the translations over the channel. Only VK's transcript asks for the history when
+// it is made.
 TEST_F(InboxStartUp, HeaderToolsAndTheHistoryOnOpen)
 {
     signIn();
@@ -787,6 +788,10 @@ TEST_F(InboxStartUp, HeaderToolsAndTheHistoryOnOpen)
 
     Settings::Key<qint64>(facebook.deviceKey(), 0).set(0);
     QTest::mouseClick(button(S::location()), Qt::LeftButton);
+    EXPECT_EQ(Settings::Key<qint64>(facebook.deviceKey(), 0).get(), 301);
+    Settings::Key<qint64>(facebook.deviceKey(), 0).set(0);
+    ASSERT_NE(pane->deviceButton(), nullptr) << "the device leads the header";
+    QTest::mouseClick(pane->deviceButton(), Qt::LeftButton);
     EXPECT_EQ(Settings::Key<qint64>(facebook.deviceKey(), 0).get(), 301);
     qApp->removeEventFilter(&toasts);
 
