@@ -563,6 +563,11 @@ TEST_F(InboxStartUp, ConversationColumnTabsReadingAndTuneMenu)
     ASSERT_NE(home, nullptr);
     home->show();
     EXPECT_EQ(home->tabs()->currentIndex(), 1) << "values above 1 are the all-accounts tab";
+    for (const DmPlatform &row : DmPlatforms::all()) {
+        SCOPED_TRACE(row.platform.toStdString());
+        DmContactHome other(row);
+        EXPECT_FALSE(other.platformMark()->pixmap().isNull()) << "the platform's mark over the header";
+    }
     ASSERT_TRUE(waitUntil([&] { return home->all()->shownKeys() == QStringList{QStringLiteral("im:81")}; }));
     EXPECT_TRUE(home->all()->isVisibleTo(home));
     Settings::box().put(DmContactHome::tabKey(), 0);
