@@ -19,6 +19,8 @@
 #include "page/inbox/dm_screens.h"
 #include "page/routes/screen_registry.h"
 #include "page/workspace/workspace_frame.h"
+#include "frame/head/chat_watting.h"
+#include "frame/head/waiting_item.h"
 #include "service/launcher/browser_device_sync.h"
 #include "util/box/box.h"
 #include "util/store/boxes.h"
@@ -367,6 +369,46 @@ TEST_F(InboxStartUp, PushedMessagesReachTheRightInbox)
         return tiktok && tiktok->shownKeys().value(0) == QStringLiteral("im:85");
     })) << "the TikTok inbox lists the new conversation first";
     EXPECT_EQ(tiktok->shownKeys().size(), 3);
+}
+
+// A new message of a TikTok conversation (340) puts the conversation at the front of the waiting
+// queue; choosing it in the head bar opens the TikTok inbox on that conversation and device, on
+// the current-account tab, and takes it off the queue.
+TEST_F(InboxStartUp, AWaitingConversationOpensItsInbox)
+{
+    signIn();
+    loadDevices();
+    ASSERT_TRUE(waitUntil([&] { return server.channels().clients() > 0; }, std::chrono::seconds(10)));
+    Settings::imPlatform.set(QStringLiteral("facebook"));
+    Settings::box().put(DmContactHome::tabKey(), 1);
+    Navigation::go(QStringLiteral("/workspace"));
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<ChatWatting *>() != nullptr; }));
+    ASSERT_EQ(server.channels().push(340, QStringLiteral("304,83")), 1);
+    ASSERT_TRUE(waitUntil([] { return Settings::wattingChat.get().value(0) == QStringLiteral("im,304,83"); }))
+        << "the conversation waits first in the queue (its device's list was fetched for it)";
+
+    auto *strip = view->findChild<ChatWatting *>();
+    WaitingItem *item = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget *w : strip->items())
+            if (auto *i = qobject_cast<WaitingItem *>(w))
+                item = i;
+        return item != nullptr;
+    }));
+    QTest::mouseClick(item, Qt::LeftButton);
+    const DmPlatform &tiktok = *DmPlatforms::byPlatform(QStringLiteral("tiktok"));
+    ASSERT_TRUE(waitUntil([] { return Settings::imPlatform.get() == QStringLiteral("tiktok"); }));
+    EXPECT_EQ(Settings::Key<qint64>(tiktok.deviceKey(), 0).get(), 304);
+    EXPECT_EQ(Settings::box().get(DmContactHome::tabKey()).toInt(), 0);
+    EXPECT_FALSE(Settings::wattingChat.get().contains(QStringLiteral("im,304,83")));
+    InboxShell *pane = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        pane = nullptr;
+        for (auto *p : view->findChildren<InboxShell *>())
+            if (p->isVisibleTo(view.get()) && p->adapter()->platform() == QStringLiteral("tiktok"))
+                pane = p;
+        return pane && pane->shown() && pane->shown()->key.text() == QStringLiteral("im:83");
+    })) << "the TikTok pane shows the waiting conversation";
 }
 
 // A send of each platform posts the platform's body through its path; Enter sends, and only once
