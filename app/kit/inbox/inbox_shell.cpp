@@ -50,6 +50,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char32_t InboxHomeGlyph = 0xF015;
@@ -373,6 +375,7 @@ void InboxComposer::takeScreenshot()
 // ---- InboxShell ------------------------------------------------------------------------------
 
 constexpr qint64 InboxReloadEvery = 100; // milliseconds
+constexpr qint64 InboxReloadShare = 4;   // the pause after a reading, in readings' lengths
 
 InboxShell::InboxShell(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, QWidget *parent)
     : QWidget(parent)
@@ -487,18 +490,21 @@ void InboxShell::rebuild()
         m_spec.opened(*chosen);
 }
 
-// A burst of messages reads the chat again at most every InboxReloadEvery: each reading costs the
-// whole chat, so reading it once per message would cost the square of the burst.
+// A burst of messages reads the chat again at most every InboxReloadEvery, and never sooner than
+// InboxReloadShare times what the last reading took: each reading costs the whole chat, so reading
+// it once per message would cost the square of the burst, and a long chat read every 100 ms would
+// leave little time for anything else.
 void InboxShell::reloadMessagesSoon()
 {
     if (m_reloadSoon->isActive())
         return;
-    const qint64 since = m_lastReload.isValid() ? m_lastReload.elapsed() : InboxReloadEvery;
-    if (since >= InboxReloadEvery) {
+    const qint64 every = std::max(InboxReloadEvery, InboxReloadShare * m_lastReloadCost);
+    const qint64 since = m_lastReload.isValid() ? m_lastReload.elapsed() : every;
+    if (since >= every) {
         reloadMessages();
         return;
     }
-    m_reloadSoon->start(int(InboxReloadEvery - since));
+    m_reloadSoon->start(int(every - since));
 }
 
 void InboxShell::reloadMessages()
@@ -506,6 +512,7 @@ void InboxShell::reloadMessages()
     m_lastReload.start();
     if (m_transcript && m_shown)
         m_transcript->setMessages(m_adapter->messages(m_shown->key));
+    m_lastReloadCost = m_lastReload.elapsed();
 }
 
 void InboxShell::refreshEmoji()

@@ -192,6 +192,7 @@ private:
     std::optional<InboxConversation> m_shown;
     QString m_shownStamp;
     QElapsedTimer m_lastReload;
+    qint64 m_lastReloadCost = 0; // milliseconds the last reading of the chat took
     class QTimer *m_reloadSoon = nullptr;
     QStackedLayout *m_stack;
     QWidget *m_empty;
