@@ -22,7 +22,10 @@ void countWebsite(qint64 siteId)
         else if (visitor->statue == 0)
             ++count.watting;
     }
-    Settings::box().putRecord(Topic::websiteVistorCount(siteId), count);
+    // Unchanged counts are not written again: every screen that shows them would redraw.
+    const QString key = Topic::websiteVistorCount(siteId);
+    if (Settings::box().record<WebsiteCountModel>(key) != std::optional<WebsiteCountModel>(count))
+        Settings::box().putRecord(key, count);
 }
 
 } // namespace Sync

@@ -29,19 +29,19 @@ struct ImUserModel : SelectModel
     bool hasSend = false;
 
     MV_RECORD(ImUserModel, 93,
-              MV_FIELD(id, "id", 0, Record::Required),
-              MV_FIELD(uid, "uid", 1, Record::Required),
-              MV_FIELD(deviceId, "device_id", 2, Record::Required),
-              MV_FIELD(isAndroid, "is_android", 3, Record::Required),
-              MV_FIELD(name, "name", 4, Record::Required),
-              MV_FIELD(platform, "platform", 5, Record::Required),
-              MV_FIELD(user, "user", 6, Record::Required),
-              MV_FIELD(avatar, "avatar", 7, Record::Required),
-              MV_FIELD(extra, "extra", 8, Record::Required),
-              MV_FIELD(createAt, "create_at", 9, Record::Required),
-              MV_FIELD(last, "last", 10),
-              MV_FIELD(open, "open", 11),
-              MV_FIELD(hasSend, "has_send", 12))
+              MV_FIELD(id, "id", 0, Record::Required | Record::Strict),
+              MV_FIELD(uid, "uid", 1, Record::Required | Record::Strict),
+              MV_FIELD(deviceId, "device_id", 2, Record::Required | Record::Strict),
+              MV_FIELD(isAndroid, "is_android", 3, Record::Required | Record::Strict),
+              MV_FIELD(name, "name", 4, Record::Required | Record::Strict),
+              MV_FIELD(platform, "platform", 5, Record::Required | Record::Strict),
+              MV_FIELD(user, "user", 6, Record::Required | Record::Strict),
+              MV_FIELD(avatar, "avatar", 7, Record::Required | Record::Strict),
+              MV_FIELD(extra, "extra", 8, Record::Required | Record::Strict),
+              MV_FIELD(createAt, "create_at", 9, Record::Required | Record::Strict),
+              MV_FIELD(last, "last", 10, Record::JsonRequired | Record::Strict),
+              MV_FIELD(open, "open", 11, Record::JsonRequired | Record::Strict),
+              MV_FIELD(hasSend, "has_send", 12, Record::Strict))
 };
 
 // One message of a conversation; `content` is the JSON text of an ImContentModel.
@@ -59,16 +59,16 @@ struct ImMessageModel : SelectModel
     qint64 createAt = 0;
 
     MV_RECORD(ImMessageModel, 94,
-              MV_FIELD(id, "id", 0, Record::Required),
-              MV_FIELD(uid, "uid", 1, Record::Required),
-              MV_FIELD(userId, "user_id", 2, Record::Required),
-              MV_FIELD(isIn, "is_in", 3, Record::Required),
-              MV_FIELD(content, "content", 4, Record::Required),
-              MV_FIELD(sid, "sid", 5, Record::Required),
-              MV_FIELD(statue, "statue", 6, Record::Required),
-              MV_FIELD(reson, "reson", 7, Record::Required),
-              MV_FIELD(extra, "extra", 8, Record::Required),
-              MV_FIELD(createAt, "create_at", 9, Record::Required))
+              MV_FIELD(id, "id", 0, Record::Required | Record::Strict),
+              MV_FIELD(uid, "uid", 1, Record::Required | Record::Strict),
+              MV_FIELD(userId, "user_id", 2, Record::Required | Record::Strict),
+              MV_FIELD(isIn, "is_in", 3, Record::Required | Record::Strict),
+              MV_FIELD(content, "content", 4, Record::Required | Record::Strict),
+              MV_FIELD(sid, "sid", 5, Record::Required | Record::Strict),
+              MV_FIELD(statue, "statue", 6, Record::Required | Record::Strict),
+              MV_FIELD(reson, "reson", 7, Record::Required | Record::Strict),
+              MV_FIELD(extra, "extra", 8, Record::Required | Record::Strict),
+              MV_FIELD(createAt, "create_at", 9, Record::Required | Record::Strict))
 };
 
 // The body of a direct message (never stored on its own): 0 text, 1 image (`content` its address).

@@ -279,7 +279,7 @@ std::optional<ContactKey> getContactKey(const WsMessage &message, const QList<De
 QString chatJid(const QString &chatKey)
 {
     QString tail = chatKey.section(QLatin1Char(':'), -1);
-    if (chatKey.contains(QStringLiteral("g_")))
+    if (ChatKey::parse(chatKey).isGroup())
         return tail.remove(QStringLiteral("g_")) + GroupSuffix;
     return tail + PersonSuffix;
 }

@@ -4,6 +4,7 @@
 
 #include "api/browser_im.h"
 #include "api/wa_contact_api.h"
+#include "model/chat_key.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -114,7 +115,7 @@ std::optional<Entry> parse(const QString &text)
     }
     entry.kind = Kind::WhatsApp;
     entry.device = numberOf(text.section(QLatin1Char(':'), 0, 0));
-    entry.group = text.section(QLatin1Char(':'), -1).startsWith(QLatin1String("g_"));
+    entry.group = ChatKey::parse(text).isGroup();
     return entry;
 }
 

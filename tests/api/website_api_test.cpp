@@ -124,6 +124,15 @@ TEST_F(WebsiteApiTest, VisitorsAreStoredAndCounted)
     EXPECT_EQ(Settings::websiteVisitor(21).get(), QList<qint64>({31, 32, 33}));
     // 31 is served, 32 waits, 33 has left. (The sign-in's own website sync may have counted first.)
     ASSERT_TRUE(waitUntil([&] { return countOf(21) == std::optional<WebsiteCountModel>(WebsiteCountModel{2, 1, 1}); }));
+    // Counting again without a change writes nothing (the screens showing the counts keep still).
+    int writes = 0;
+    const auto watch = QObject::connect(&Settings::box(), &Box::changed, [&](const QStringList &keys) {
+        writes += int(keys.count(Topic::websiteVistorCount(21)));
+    });
+    Sync::countWebsite(21);
+    MvTest::spin(std::chrono::milliseconds(50));
+    QObject::disconnect(watch);
+    EXPECT_EQ(writes, 0);
 
     // Within 300 s the list comes from the cache.
     nowMs += 200'000;

@@ -9,6 +9,7 @@
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/emoji_box.h"
 #include "kit/chat/region_capture.h"
+#include "kit/chat/toggle_switch.h"
 #include "kit/list/card_list.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/theme/theme.h"
@@ -40,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,6 +49,8 @@
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +60,27 @@ constexpr char32_t InboxTuneGlyph = 0xF1DE; // sliders
 constexpr int InboxHeaderHeight = 57;
 constexpr int InboxToolsMinWidth = 360;
 constexpr int InboxEmojiHeight = 300;
+constexpr int InboxHeaderAvatar = 32;
+
+// A round mark with the initial of a name, in the name's colour (as the conversation cards draw it).
+QPixmap inboxDisc(const QString &name, int side, qreal ratio)
+{
+    QPixmap disc(QSize(side, side) * ratio);
+    disc.setDevicePixelRatio(ratio);
+    disc.fill(Qt::transparent);
+    QPainter p(&disc);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
+    p.drawEllipse(QRectF(0, 0, side, side));
+    QFont font = QApplication::font();
+    font.setPixelSize(side / 2);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, name.left(1).toUpper());
+    return disc;
+}
 
 std::function<QString()> &inboxFilePicker()
 {
@@ -152,7 +177,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     , m_shot(ChatIcons::button(ChatIcons::Scissors, m_toolItems))
     , m_picture(ChatIcons::button(ChatIcons::Image, m_toolItems))
     , m_language(new QComboBox(m_toolItems))
-    , m_translate(new QCheckBox(m_toolItems))
+    , m_translate(new ToggleSwitch(m_toolItems))
     , m_send(new QPushButton(m_toolItems))
     , m_field(new QPlainTextEdit(this))
 {
@@ -225,7 +250,6 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
 void InboxComposer::retranslate()
 {
     m_send->setText(S::send());
-    m_translate->setText(S::translate());
     m_translate->setToolTip(S::d8());
     m_picture->setToolTip(S::selectImg());
     m_shot->setToolTip(S::screenshot());
@@ -351,6 +375,7 @@ void InboxComposer::takeScreenshot()
 // ---- InboxShell ------------------------------------------------------------------------------
 
 constexpr qint64 InboxReloadEvery = 100; // milliseconds
+constexpr qint64 InboxReloadShare = 4;   // the pause after a reading, in readings' lengths
 
 InboxShell::InboxShell(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spec, QWidget *parent)
     : QWidget(parent)
@@ -410,6 +435,7 @@ void InboxShell::rebuild()
         m_composer = nullptr;
         m_blocked = nullptr;
         m_header = m_headerContent = nullptr;
+        m_deviceButton = nullptr;
         m_emojiBox = nullptr;
         m_buttons.clear();
     }
@@ -464,18 +490,21 @@ void InboxShell::rebuild()
         m_spec.opened(*chosen);
 }
 
-// A burst of messages reads the chat again at most every InboxReloadEvery: each reading costs the
-// whole chat, so reading it once per message would cost the square of the burst.
+// A burst of messages reads the chat again at most every InboxReloadEvery, and never sooner than
+// InboxReloadShare times what the last reading took: each reading costs the whole chat, so reading
+// it once per message would cost the square of the burst, and a long chat read every 100 ms would
+// leave little time for anything else.
 void InboxShell::reloadMessagesSoon()
 {
     if (m_reloadSoon->isActive())
         return;
-    const qint64 since = m_lastReload.isValid() ? m_lastReload.elapsed() : InboxReloadEvery;
-    if (since >= InboxReloadEvery) {
+    const qint64 every = std::max(InboxReloadEvery, InboxReloadShare * m_lastReloadCost);
+    const qint64 since = m_lastReload.isValid() ? m_lastReload.elapsed() : every;
+    if (since >= every) {
         reloadMessages();
         return;
     }
-    m_reloadSoon->start(int(InboxReloadEvery - since));
+    m_reloadSoon->start(int(every - since));
 }
 
 void InboxShell::reloadMessages()
@@ -483,6 +512,7 @@ void InboxShell::reloadMessages()
     m_lastReload.start();
     if (m_transcript && m_shown)
         m_transcript->setMessages(m_adapter->messages(m_shown->key));
+    m_lastReloadCost = m_lastReload.elapsed();
 }
 
 void InboxShell::refreshEmoji()
@@ -511,6 +541,34 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     outer->addWidget(m_headerContent);
     auto *row = new QHBoxLayout(m_headerContent);
     row->setContentsMargins(12, 4, 12, 4);
+    m_deviceButton = nullptr;
+    if (!m_spec.headerTools) {
+        // The conversation's device (a click chooses it), a link, and the partner.
+        const std::optional<BrowserModel> device = Boxes::browsers().find(conversation.deviceId);
+        if (device) {
+            const QString deviceName = device->nick.isEmpty() ? device->name : device->nick;
+            m_deviceButton = new QPushButton(m_headerContent);
+            m_deviceButton->setObjectName(QStringLiteral("InboxDeviceAvatar"));
+            m_deviceButton->setFlat(true);
+            m_deviceButton->setCursor(Qt::PointingHandCursor);
+            m_deviceButton->setFixedSize(InboxHeaderAvatar + 4, InboxHeaderAvatar + 4);
+            m_deviceButton->setIconSize(QSize(InboxHeaderAvatar, InboxHeaderAvatar));
+            m_deviceButton->setIcon(inboxDisc(deviceName, InboxHeaderAvatar, devicePixelRatioF()));
+            m_deviceButton->setToolTip(deviceName);
+            const qint64 id = device->id;
+            connect(m_deviceButton, &QPushButton::clicked, this, [this, id] {
+                if (m_spec.selectDevice)
+                    m_spec.selectDevice(id);
+            });
+            row->addWidget(m_deviceButton);
+        }
+        row->addWidget(ChatIcons::label(ChatIcons::Link, 12, ChatPalette::Time, m_headerContent));
+        auto *partner = new QLabel(m_headerContent);
+        partner->setPixmap(inboxDisc(conversation.name, InboxHeaderAvatar, devicePixelRatioF()));
+        partner->setFixedSize(InboxHeaderAvatar, InboxHeaderAvatar);
+        row->addWidget(partner);
+        row->addSpacing(4);
+    }
     auto *names = new QVBoxLayout;
     auto *name = new QLabel(conversation.name, m_headerContent);
     QFont bold = name->font();

@@ -170,6 +170,8 @@ public:
     QWidget *header() const { return m_header; }
     QWidget *headerContent() const { return m_headerContent; }
     QList<QPushButton *> headerButtons() const { return m_buttons; }
+    // The conversation's device at the head of the header (none without its record).
+    QPushButton *deviceButton() const { return m_deviceButton; }
     EmojiBox *emojiPanel() const { return m_emojiBox; }
 
 protected:
@@ -190,6 +192,7 @@ private:
     std::optional<InboxConversation> m_shown;
     QString m_shownStamp;
     QElapsedTimer m_lastReload;
+    qint64 m_lastReloadCost = 0; // milliseconds the last reading of the chat took
     class QTimer *m_reloadSoon = nullptr;
     QStackedLayout *m_stack;
     QWidget *m_empty;
@@ -198,6 +201,7 @@ private:
     QWidget *m_header = nullptr;
     QWidget *m_headerContent = nullptr;
     QList<QPushButton *> m_buttons;
+    QPushButton *m_deviceButton = nullptr;
     TranscriptView *m_transcript = nullptr;
     InboxComposer *m_composer = nullptr;
     QLabel *m_blocked = nullptr;

@@ -5,6 +5,7 @@
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/region_capture.h"
+#include "kit/chat/toggle_switch.h"
 
 #include "api/file_api.h"
 #include "api/im_api.h"
@@ -62,36 +63,6 @@ QString dots(int phase)
         out << (i <= phase % 3 ? QStringLiteral("\u2022") : QStringLiteral("\u2007"));
     return out.join(QLatin1Char(' '));
 }
-
-// The automatic-translation switch: a track with a knob, the knob right and coloured when on.
-class ToggleSwitch : public QCheckBox
-{
-public:
-    explicit ToggleSwitch(QWidget *parent)
-        : QCheckBox(parent)
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-    QSize sizeHint() const override { return {40, 24}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF track(2, height() / 2.0 - 7, width() - 4, 14);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(isChecked() ? Theme::Primary.lighter(160) : Theme::Line);
-        painter.drawRoundedRect(track, 7, 7);
-        const qreal knob = 20;
-        const qreal x = isChecked() ? width() - knob : 0;
-        painter.setBrush(isChecked() ? Theme::Primary : QColor(Qt::white));
-        painter.setPen(QPen(Theme::Line, isChecked() ? 0 : 1));
-        painter.drawEllipse(QRectF(x + 0.5, height() / 2.0 - knob / 2 + 0.5, knob - 1, knob - 1));
-    }
-};
 
 } // namespace
 

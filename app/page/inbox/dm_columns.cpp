@@ -13,6 +13,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/prompt_dialog.h"
+#include "kit/chat/toggle_switch.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -32,6 +33,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +45,13 @@
 #include <QTabBar>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+// The platforms' marks live in the resources of the head bar and of the phone screens.
+static void dmInitPlatformMarks()
+{
+    Q_INIT_RESOURCE(platform_icons);
+    Q_INIT_RESOURCE(android_platform_icons);
+}
 
 namespace {
 
@@ -455,10 +464,11 @@ DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
     , m_row(std::move(row))
     , m_header(new QWidget(this))
     , m_avatar(new QLabel(m_header))
+    , m_platform(new QLabel(m_header))
     , m_title(new QLabel(m_header))
     , m_subtitle(new QLabel(m_header))
     , m_interval(new QLabel(m_header))
-    , m_read(new QCheckBox(m_header))
+    , m_read(new ToggleSwitch(m_header))
     , m_tabs(new QTabBar(this))
     , m_pages(new QStackedWidget(this))
     , m_body(new QWidget(this))
@@ -497,6 +507,12 @@ DmContactHome::DmContactHome(DmPlatform row, QWidget *parent)
     names->addLayout(subRow);
     headerRow->addLayout(names, 1);
     headerRow->addWidget(m_read);
+    // The platform's mark sits over the header's corner, outside its layout.
+    dmInitPlatformMarks();
+    m_platform->setFixedSize(18, 18);
+    m_platform->setPixmap(QIcon(m_row.icon).pixmap(18, 18));
+    m_platform->move(0, 0);
+    m_platform->raise();
     column->addWidget(m_header);
     m_tabs->setExpanding(true);
     m_tabs->setFixedHeight(30);

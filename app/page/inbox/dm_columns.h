@@ -111,6 +111,8 @@ public:
     QCheckBox *readSwitch() const { return m_read; }
     QLabel *deviceTitle() const { return m_title; }
     QWidget *deviceHeader() const { return m_header; }
+    // The platform's mark over the header's top-left corner.
+    QLabel *platformMark() const { return m_platform; }
 
     // Switches the device's automatic reading; the shown value follows only a success.
     QCoro::Task<> toggleReading(bool on);
@@ -130,6 +132,7 @@ private:
     DmPlatform m_row;
     QWidget *m_header;
     QLabel *m_avatar;
+    QLabel *m_platform;
     QLabel *m_title;
     QLabel *m_subtitle;
     QLabel *m_interval;

@@ -44,19 +44,20 @@ const QList<DmPlatform> &all()
     static const QList<DmPlatform> rows = {
         {QStringLiteral("facebook"), 2, QStringLiteral("fb"), QStringLiteral("Fb"), QStringLiteral("FBChatBox"),
          QStringLiteral("https://www.facebook.com"), QStringLiteral("/profile.php?id="), QStringLiteral("FACEBOOK"),
-         [] { return S::noMessenGer(); }, false, true, false},
+         [] { return S::noMessenGer(); }, false, true, false, QStringLiteral(":/head/img/facebook.svg")},
         {QStringLiteral("instagram"), 3, QStringLiteral("ins"), QStringLiteral("Ins"), QStringLiteral("InsChatBox"),
          QStringLiteral("https://www.instagram.com"), QStringLiteral("/"), QStringLiteral("INSTAGRAM"),
-         [] { return S::noMessenGer2(); }, true, false, false},
+         [] { return S::noMessenGer2(); }, true, false, false, QStringLiteral(":/head/img/instagram.svg")},
         {QStringLiteral("tiktok"), 5, QStringLiteral("tk"), QStringLiteral("Tk"), QStringLiteral("TkChatBox"),
          QStringLiteral("https://www.tiktok.com"), QStringLiteral("/@"), QStringLiteral("TIKTOK"),
-         [] { return S::noMessenGer3(); }, false, false, false},
+         [] { return S::noMessenGer3(); }, false, false, false, QStringLiteral(":/android/img/tiktok.svg")},
         {QStringLiteral("twitter"), 9, QStringLiteral("twitter"), QStringLiteral("Twitter"),
          QStringLiteral("TwitterChatBox"), QStringLiteral("https://x.com"), QStringLiteral("/"),
-         QStringLiteral("TWITTER"), [] { return S::noMessenGer3(); }, false, false, false},
+         QStringLiteral("TWITTER"), [] { return S::noMessenGer3(); }, false, false, false,
+         QStringLiteral(":/head/img/x.svg")},
         {QStringLiteral("vk"), 12, QStringLiteral("vk"), QStringLiteral("Vk"), QStringLiteral("VkChatBox"),
          QStringLiteral("https://vk.com"), QStringLiteral("/id"), QStringLiteral("VK"),
-         [] { return S::noMessenGer3(); }, false, false, true},
+         [] { return S::noMessenGer3(); }, false, false, true, QStringLiteral(":/head/img/vk.svg")},
     };
     return rows;
 }

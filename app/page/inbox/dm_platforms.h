@@ -29,6 +29,7 @@ struct DmPlatform
     bool sendsName = false;     // the send record carries the partner's name (six keys)
     bool facebookRules = false; // header over 390, send languages 130 wide with a blank
     bool historyOnOpen = false; // a transcript asks for the conversation's history when made
+    QString icon;               // the platform's mark (a resource path)
 
     QString deviceKey() const { return QStringLiteral("browser_device_%1_save_sel").arg(infix); }
     QString conversationKey() const { return QStringLiteral("browser_%1_contact_sel").arg(infix); }

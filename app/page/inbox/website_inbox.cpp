@@ -115,9 +115,15 @@ CsMsgModel sendFrame(const WebsiteVisitorModel &visitor, const QString &content,
 
 QString preview(qint64 visitorId)
 {
-    const QList<qint64> ids = Settings::websiteVisitorMessage(visitorId).get();
+    // Only the first id is wanted: the list is not read whole (a long chat repaints this often).
+    std::optional<qint64> first;
+    const QVariant stored = Settings::box().get(Topic::websiteVisitorMessage(visitorId));
+    if (stored.typeId() == QMetaType::QVariantList)
+        for (const QVariant &item : stored.toList())
+            if ((first = Settings::Stored<qint64>::from(item)))
+                break;
     const std::optional<WebsiteVisitorMessageModel> newest =
-        ids.isEmpty() ? std::nullopt : Boxes::websiteVisitorMessages().find(ids.first());
+        first ? Boxes::websiteVisitorMessages().find(*first) : std::nullopt;
     if (!newest)
         return S::noMsg();
     const Content content = splitContent(newest->message);

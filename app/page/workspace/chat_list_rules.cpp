@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "chat_list_rules.h"
 
+#include "model/chat_key.h"
 #include "util/text/time_format.h"
 
 #include <QSet>
@@ -66,14 +67,12 @@ QStringList groupChats(const QStringList &keys, const QString &search, const Gro
 
 qint64 deviceOf(const QString &chatKey)
 {
-    bool ok = false;
-    const qint64 id = chatKey.section(QLatin1Char(':'), 0, 0).toLongLong(&ok);
-    return ok ? id : 0;
+    return ChatKey::parse(chatKey).deviceId();
 }
 
 bool isGroup(const QString &chatKey)
 {
-    return chatKey.contains(QLatin1String(":g_"));
+    return ChatKey::parse(chatKey).isGroup();
 }
 
 QStringList pushedFront(const QStringList &keys, const QString &chatKey)

@@ -3,6 +3,7 @@
 #include "chat_avatar.h"
 
 #include "model/browser_model.h"
+#include "model/chat_key.h"
 #include "model/contact_model.h"
 #include "model/whatsapp_model.h"
 #include "util/log/logger.h"
@@ -16,7 +17,7 @@ QString wsAvatarUrl(const QString &chatKey)
     if (chatKey.isEmpty())
         return {};
     try {
-        if (chatKey.contains(QLatin1String("g_"))) {
+        if (ChatKey::parse(chatKey).isGroup()) {
             const auto group = Boxes::chatGroups().find(chatKey);
             return group ? wsNumberAvatarUrl(QString::number(group->id)) : QString();
         }

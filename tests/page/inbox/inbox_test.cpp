@@ -10,6 +10,7 @@
 #include "kit/inbox/inbox_shell.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/region_capture.h"
+#include "kit/pick/sys_language_pickers.h"
 #include "kit/inbox/transcript.h"
 #include "kit/list/card_list.h"
 #include "model/topic.h"
@@ -18,6 +19,8 @@
 #include "page/inbox/dm_screens.h"
 #include "page/routes/screen_registry.h"
 #include "page/workspace/workspace_frame.h"
+#include "frame/head/chat_watting.h"
+#include "frame/head/waiting_item.h"
 #include "service/launcher/browser_device_sync.h"
 #include "util/box/box.h"
 #include "util/store/boxes.h"
@@ -28,6 +31,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -40,9 +46,23 @@
 #include <QTest>
 #include <QUrl>
 
+#include <plugins.h>
+
 #include <memory>
 
 namespace {
+
+// Records the links handed to the system.
+class InboxLinks : public Mv::Platform::LinkOpener
+{
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        opened << url.toString();
+        return true;
+    }
+    QStringList opened;
+};
 
 // The platform table: everything in which the five inboxes differ.
 TEST(InboxPlatforms, OneRowPerPlatform)
@@ -351,6 +371,46 @@ TEST_F(InboxStartUp, PushedMessagesReachTheRightInbox)
     EXPECT_EQ(tiktok->shownKeys().size(), 3);
 }
 
+// A new message of a TikTok conversation (340) puts the conversation at the front of the waiting
+// queue; choosing it in the head bar opens the TikTok inbox on that conversation and device, on
+// the current-account tab, and takes it off the queue.
+TEST_F(InboxStartUp, AWaitingConversationOpensItsInbox)
+{
+    signIn();
+    loadDevices();
+    ASSERT_TRUE(waitUntil([&] { return server.channels().clients() > 0; }, std::chrono::seconds(10)));
+    Settings::imPlatform.set(QStringLiteral("facebook"));
+    Settings::box().put(DmContactHome::tabKey(), 1);
+    Navigation::go(QStringLiteral("/workspace"));
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<ChatWatting *>() != nullptr; }));
+    ASSERT_EQ(server.channels().push(340, QStringLiteral("304,83")), 1);
+    ASSERT_TRUE(waitUntil([] { return Settings::wattingChat.get().value(0) == QStringLiteral("im,304,83"); }))
+        << "the conversation waits first in the queue (its device's list was fetched for it)";
+
+    auto *strip = view->findChild<ChatWatting *>();
+    WaitingItem *item = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget *w : strip->items())
+            if (auto *i = qobject_cast<WaitingItem *>(w))
+                item = i;
+        return item != nullptr;
+    }));
+    QTest::mouseClick(item, Qt::LeftButton);
+    const DmPlatform &tiktok = *DmPlatforms::byPlatform(QStringLiteral("tiktok"));
+    ASSERT_TRUE(waitUntil([] { return Settings::imPlatform.get() == QStringLiteral("tiktok"); }));
+    EXPECT_EQ(Settings::Key<qint64>(tiktok.deviceKey(), 0).get(), 304);
+    EXPECT_EQ(Settings::box().get(DmContactHome::tabKey()).toInt(), 0);
+    EXPECT_FALSE(Settings::wattingChat.get().contains(QStringLiteral("im,304,83")));
+    InboxShell *pane = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        pane = nullptr;
+        for (auto *p : view->findChildren<InboxShell *>())
+            if (p->isVisibleTo(view.get()) && p->adapter()->platform() == QStringLiteral("tiktok"))
+                pane = p;
+        return pane && pane->shown() && pane->shown()->key.text() == QStringLiteral("im:83");
+    })) << "the TikTok pane shows the waiting conversation";
+}
+
 // A send of each platform posts the platform's body through its path; Enter sends, and only once
 // while a send is on its way; the field empties once the message was taken, and the sent message
 // comes back through the channel waiting for the device.
@@ -545,6 +605,11 @@ TEST_F(InboxStartUp, ConversationColumnTabsReadingAndTuneMenu)
     ASSERT_NE(home, nullptr);
     home->show();
     EXPECT_EQ(home->tabs()->currentIndex(), 1) << "values above 1 are the all-accounts tab";
+    for (const DmPlatform &row : DmPlatforms::all()) {
+        SCOPED_TRACE(row.platform.toStdString());
+        DmContactHome other(row);
+        EXPECT_FALSE(other.platformMark()->pixmap().isNull()) << "the platform's mark over the header";
+    }
     ASSERT_TRUE(waitUntil([&] { return home->all()->shownKeys() == QStringList{QStringLiteral("im:81")}; }));
     EXPECT_TRUE(home->all()->isVisibleTo(home));
     Settings::box().put(DmContactHome::tabKey(), 0);
@@ -706,6 +771,139 @@ TEST_F(InboxStartUp, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
     EXPECT_TRUE(TranscriptPictures::instance().picture(lost.folder, lost.text).isNull());
     MvTest::spin(std::chrono::milliseconds(100));
     EXPECT_EQ(asks(), asked) << "a missing picture is not asked for again";
+}
+
+// The chat header's tools on the chosen conversation: copy and home take the partner's profile
+// link, refresh asks for the messages again, force sync queues the platform's task, locate and the
+// device's avatar choose the conversation's device, and the language picker stores the language
+// and asks for the translations over the channel. Only VK's transcript asks for the history when
+// it is made.
+TEST_F(InboxStartUp, HeaderToolsAndTheHistoryOnOpen)
+{
+    signIn();
+    addPlatformDevices();
+    loadDevices();
+    ASSERT_TRUE(waitUntil([&] { return server.channels().clients() > 0; }, std::chrono::seconds(10)));
+    auto *links = new InboxLinks;
+    registry.add(QString::fromLatin1(Mv::Platform::LinkOpener::Key), links);
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    const auto records = [&](qint64 conversation) {
+        const QString path = QStringLiteral("/robot_browser_op/im_talk_record/%1").arg(conversation);
+        const QList<Standin::LoggedRequest> requests = server.requests();
+        return std::count_if(requests.cbegin(), requests.cend(),
+                             [&](const Standin::LoggedRequest &r) { return r.path.endsWith(path) && r.status != 0; });
+    };
+    const qsizetype fetched = records(81);
+    auto pane = openPane(facebook);
+    ASSERT_TRUE(pane);
+    MvTest::spin(std::chrono::milliseconds(100));
+    EXPECT_EQ(records(81), fetched) << "opening a Facebook conversation fetches nothing";
+    const QList<QPushButton *> buttons = pane->headerButtons();
+    ASSERT_EQ(buttons.size(), 5);
+    const auto button = [&](const QString &tip) -> QPushButton * {
+        for (QPushButton *b : buttons)
+            if (b->toolTip() == tip)
+                return b;
+        return nullptr;
+    };
+    const QString link = facebook.profileLink(QStringLiteral("fiona.k"));
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+
+    QPushButton *copy = button(link);
+    ASSERT_NE(copy, nullptr);
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), link);
+    EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::copySuccess()); }));
+
+    ASSERT_NE(button(S::socialHome()), nullptr);
+    QTest::mouseClick(button(S::socialHome()), Qt::LeftButton);
+    EXPECT_EQ(links->opened, QStringList{link});
+
+    QTest::qWait(3100); // past the refresh's three seconds of answer cache
+    QTest::mouseClick(button(S::settingFresh()), Qt::LeftButton);
+    EXPECT_TRUE(waitUntil([&] { return records(81) == fetched + 1 && toasts.texts.contains(S::success()); }));
+
+    QTest::mouseClick(button(S::d19()), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::syncLate()); }));
+    const QList<Standin::LoggedRequest> requests = server.requests();
+    EXPECT_TRUE(std::any_of(requests.cbegin(), requests.cend(), [](const Standin::LoggedRequest &r) {
+        return r.path.endsWith(QStringLiteral("/task/deze/browser_add")) && r.body.contains("DEZE_FACEBOOK_SYNC_TALK_CONTENT")
+               && r.body.contains("fiona.k");
+    }));
+
+    Settings::Key<qint64>(facebook.deviceKey(), 0).set(0);
+    QTest::mouseClick(button(S::location()), Qt::LeftButton);
+    EXPECT_EQ(Settings::Key<qint64>(facebook.deviceKey(), 0).get(), 301);
+    Settings::Key<qint64>(facebook.deviceKey(), 0).set(0);
+    ASSERT_NE(pane->deviceButton(), nullptr) << "the device leads the header";
+    QTest::mouseClick(pane->deviceButton(), Qt::LeftButton);
+    EXPECT_EQ(Settings::Key<qint64>(facebook.deviceKey(), 0).get(), 301);
+    qApp->removeEventFilter(&toasts);
+
+    // The language of the partner's texts: stored, then asked for over the channel.
+    auto *language = pane->headerContent()->findChild<LanguagePicker *>();
+    ASSERT_NE(language, nullptr);
+    const int german = language->findData(QStringLiteral("de"));
+    ASSERT_GE(german, 0);
+    language->setCurrentIndex(german);
+    Q_EMIT language->activated(german);
+    EXPECT_EQ(Settings::box().get(Topic::imLang(81)).toString(), QStringLiteral("de"));
+    ASSERT_TRUE(waitUntil([&] {
+        for (const QJsonObject &frame : server.channels().clientFrames())
+            if (frame.value(QStringLiteral("cmd")).toInteger() == 500) {
+                const QJsonObject data =
+                    QJsonDocument::fromJson(frame.value(QStringLiteral("data")).toString().toUtf8()).object();
+                if (data.value(QStringLiteral("target")).toString() == QStringLiteral("de")
+                    && data.value(QStringLiteral("chat_id")).toString() == QStringLiteral("imLang:81"))
+                    return true;
+            }
+        return false;
+    })) << "the translations were asked for in the new language";
+
+    // VK: the transcript asks for the conversation's history once when it is made; a second one
+    // within five minutes takes the stored answer.
+    const DmPlatform &vk = *DmPlatforms::byPlatform(QStringLiteral("vk"));
+    ASSERT_TRUE(MvTest::waitTask(BrowserApi::apiBrowserIMUsers(307, 0)).ok);
+    Settings::Key<qint64>(vk.deviceKey(), 0).set(307);
+    for (const ImUserModel &user : ImLists::users(307))
+        if (user.id == 3070)
+            Settings::RecordKey<ImUserModel>(vk.conversationKey()).set(user);
+    ASSERT_EQ(records(3070), 0);
+    ASSERT_FALSE(Settings::box().contains(Topic::imRecord(3070)));
+    auto vkPane = openPane(vk);
+    ASSERT_TRUE(vkPane);
+    ASSERT_TRUE(waitUntil([&] { return Settings::box().contains(Topic::imRecord(3070)); })) << "the answer was stored";
+    EXPECT_EQ(records(3070), 1);
+    vkPane.reset();
+    auto again = openPane(vk);
+    ASSERT_TRUE(again && again->transcript());
+    MvTest::spin(std::chrono::milliseconds(200));
+    EXPECT_EQ(records(3070), 1) << "answered from the answer cache";
+}
+
+// A picture over the upload's 20 MB is refused with the limit's message, and nothing is posted.
+TEST_F(InboxStartUp, APictureOverTheLimitIsRefused)
+{
+    signIn();
+    loadDevices();
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    auto pane = openPane(facebook);
+    ASSERT_TRUE(pane && pane->composer());
+    const QString path = documents.path() + QStringLiteral("/big.jpg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(20 * 1024 * 1024 + 1));
+    file.close();
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    const qsizetype before = sent().size();
+    MvTest::waitTask(pane->composer()->sendPicture(path, QStringLiteral("big")));
+    qApp->removeEventFilter(&toasts);
+    EXPECT_EQ(sent().size(), before);
+    EXPECT_TRUE(toasts.texts.contains(S::uploadLimit(20))) << toasts.texts.join(u'|').toStdString();
 }
 
 // The line under a conversation's name: its newest stored message, as the lists show it.

@@ -245,6 +245,84 @@ TEST_F(WebchatAdmin, SeatsAddAndDelete)
     qApp->removeEventFilter(&toasts);
 }
 
+// Changing a seat: the form opens with the seat's texts and finds its stored avatar by its key; an
+// emptied nickname is refused, a new one saved by the seat's own id, and the list reloads. On a
+// site someone else administers, every seat action is refused where it is called, with nothing sent.
+TEST_F(WebchatAdmin, SeatChangeAndTheAdministratorRule)
+{
+    const QString avatar = QStringLiteral("5d41402abc4b2a76b9719d911017c592");
+    for (QJsonObject &seat : server.state().tables[QStringLiteral("website_users")])
+        if (seat.value(QStringLiteral("id")).toInteger() == 2)
+            seat.insert(QStringLiteral("avatar"), avatar);
+    server.state().store.files.append(QJsonObject{{"id", 77}, {"uid", 1001}, {"md5", avatar}, {"ext", "png"},
+                                                  {"name", "bob.png"}, {"path", QStringLiteral("1001/%1/bob.png").arg(avatar)},
+                                                  {"size", 68}, {"create_at", 1767225600}, {"update_at", 1767225600},
+                                                  {"did", 0}, {"dtype", 0}, {"ftype", 1}, {"public", false}});
+    for (QJsonObject &site : server.state().tables[QStringLiteral("websites")])
+        if (site.value(QStringLiteral("id")).toInteger() == 22)
+            site.insert(QStringLiteral("admin_id"), 9);
+    signIn();
+    ASSERT_TRUE(MvTest::waitTask(BusApi::apiWebsiteList(0)).ok);
+    RouteState route;
+    route.arguments.insert(QStringLiteral("websiteId"), 21);
+    auto page = open(qobject_cast<WebsiteUserManagerPage *>(
+        ScreenRegistry::instance().build(QStringLiteral("WebsiteUserManagerPage"), route)));
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(loaded(page->list(), 2));
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+
+    int bob = -1;
+    for (int i = 0; i < page->list()->state().items.size(); ++i)
+        if (page->list()->state().items.at(i).id == 2)
+            bob = i;
+    ASSERT_GE(bob, 0);
+    tick(page->list(), bob);
+    page->change();
+    WebchatFormPage *form = topForm(page.get());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->form().state->value(QStringLiteral("nick")).toString(), QStringLiteral("Bob"));
+    EXPECT_EQ(form->form().state->value(QStringLiteral("bio")).toString(), QStringLiteral("Support"));
+    ASSERT_TRUE(waitUntil([&] {
+        return form->form().state->value(QStringLiteral("avatar")).toObject().value(QStringLiteral("md5")).toString()
+               == avatar;
+    })) << "the stored avatar was found by its key";
+    setText(form, QStringLiteral("nick"), QString());
+    MvTest::waitTask(form->save());
+    EXPECT_EQ(toasts.texts, QStringList{S::pifm()});
+    EXPECT_TRUE(posts(QStringLiteral("/website/user/change")).isEmpty());
+    setText(form, QStringLiteral("nick"), QStringLiteral("Robert"));
+    MvTest::waitTask(form->save());
+    ASSERT_EQ(posts(QStringLiteral("/website/user/change")).size(), 1);
+    const QJsonObject body =
+        QJsonDocument::fromJson(posts(QStringLiteral("/website/user/change")).first().body).object();
+    EXPECT_EQ(body.value(QStringLiteral("id")).toInteger(), 2);
+    EXPECT_EQ(body.value(QStringLiteral("web_id")).toInteger(), 21);
+    EXPECT_EQ(body.value(QStringLiteral("avatar")).toString(), avatar);
+    ASSERT_TRUE(waitUntil([&] {
+        return page->depth() == 0 && page->list()->state().items.size() == 2
+               && std::any_of(page->list()->state().items.cbegin(), page->list()->state().items.cend(),
+                              [](const WebsiteUserModel &s) { return s.nick == QStringLiteral("Robert"); });
+    })) << "the form went and the list reloaded";
+
+    // Someone else's site, reached by its address: the seats show, no action goes through.
+    RouteState other;
+    other.arguments.insert(QStringLiteral("websiteId"), 22);
+    auto foreign = open(qobject_cast<WebsiteUserManagerPage *>(
+        ScreenRegistry::instance().build(QStringLiteral("WebsiteUserManagerPage"), other)));
+    ASSERT_TRUE(foreign);
+    ASSERT_TRUE(loaded(foreign->list(), 1));
+    tick(foreign->list(), 0);
+    toasts.texts.clear();
+    foreign->add();
+    foreign->change();
+    MvTest::waitTask(foreign->remove());
+    EXPECT_EQ(toasts.texts.count(S::websiteNoManager()), 3);
+    EXPECT_EQ(foreign->depth(), 0);
+    EXPECT_TRUE(posts(QStringLiteral("/website/user/del/")).isEmpty());
+    qApp->removeEventFilter(&toasts);
+}
+
 // Replies: a text reply added and listed, then deleted with a fresh reload.
 TEST_F(WebchatAdmin, RepliesAddAndDelete)
 {

@@ -165,7 +165,9 @@ TEST_F(DomainJobTest, ContentKeywordsAndTechnologiesChooseTheRows)
         EXPECT_EQ(row.word, row.domain.contains(QLatin1String("shop2")) ? QStringLiteral("price,buy")
                                                                         : QStringLiteral("contact"));
     }
-    EXPECT_EQ(domainJob().requestCount, 4) << "the unreachable site is counted too";
+    // The unreachable site's failed fetch may be counted after the rows are in.
+    EXPECT_TRUE(MvTest::waitUntil([] { return domainJob().requestCount == 4; }))
+        << "the unreachable site is counted too; counted " << domainJob().requestCount;
 
     // With a technology chosen only sites using it are kept, with every technology they use.
     DomainResults::clear(Tools::database());
