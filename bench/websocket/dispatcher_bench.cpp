@@ -32,6 +32,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr int Frames = 10'000;
@@ -156,7 +159,7 @@ BENCHMARK(BM_VisitorMessages)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg
 // The frames of one chat, whose message list grows by one a frame, beside a bare loop doing the
 // least the same frames need (both JSON layers read, the store key made, the message encoded into
 // a hash and its key put in front of a list), in the same run: the ratio of the two must not grow
-// with the chat's length (4,000 and 40,000 frames).
+// with the chat's length (4,000 and 40,000 frames). Five runs of each; the figures are of the fastest.
 void BM_OneChatMessages(benchmark::State &state)
 {
     const int count = int(state.range(0));
@@ -169,8 +172,9 @@ void BM_OneChatMessages(benchmark::State &state)
         m.conversation = WsMessageConversation{QStringLiteral("Chat message number %1").arg(i)};
         frames << frame300(WsMessageExt::toJsonText(m), i);
     }
-    double bareSeconds = 0;
-    double productTotal = 0;
+    // Each figure is the fastest of the runs: on a busy machine interference only ever adds time.
+    double bareSeconds = std::numeric_limits<double>::infinity();
+    double productSeconds = std::numeric_limits<double>::infinity();
     for (auto _ : state) {
         state.PauseTiming();
         Boxes boxes;
@@ -182,7 +186,7 @@ void BM_OneChatMessages(benchmark::State &state)
         for (const QString &text : std::as_const(frames))
             SocketCommands::dispatchText(text);
         BoxWriteGroup::instance().flush();
-        const double productSeconds = double(clock.nsecsElapsed()) / 1e9;
+        const double productRun = double(clock.nsecsElapsed()) / 1e9;
         state.PauseTiming();
         QCoreApplication::processEvents();
         const qsizetype listed = Settings::box().get(Topic::conversation(QStringLiteral("302:15555550200"))).toList().size();
@@ -202,16 +206,16 @@ void BM_OneChatMessages(benchmark::State &state)
             list.prepend(key);
         }
         benchmark::DoNotOptimize(list.size());
-        bareSeconds += double(clock.nsecsElapsed()) / 1e9;
-        state.SetIterationTime(productSeconds);
-        productTotal += productSeconds;
+        bareSeconds = std::min(bareSeconds, double(clock.nsecsElapsed()) / 1e9);
+        state.SetIterationTime(productRun);
+        productSeconds = std::min(productSeconds, productRun);
         state.ResumeTiming();
     }
-    state.counters["frames/s"] = double(count) * double(state.iterations()) / productTotal;
-    state.counters["bare frames/s"] = double(count) * double(state.iterations()) / bareSeconds;
-    state.counters["x bare"] = productTotal / bareSeconds;
+    state.counters["frames/s"] = double(count) / productSeconds;
+    state.counters["bare frames/s"] = double(count) / bareSeconds;
+    state.counters["x bare"] = productSeconds / bareSeconds;
 }
-BENCHMARK(BM_OneChatMessages)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime()->Arg(4'000)->Arg(40'000);
+BENCHMARK(BM_OneChatMessages)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime()->Arg(4'000)->Arg(40'000);
 
 void BM_TranslationAnswers(benchmark::State &state)
 {

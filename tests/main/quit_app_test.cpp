@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <csignal>
 
@@ -180,6 +181,40 @@ TEST_F(QuitApp, QuittingEndsEveryProcessItStartedAndOnlyThose)
     EXPECT_EQ(foreign.state(), QProcess::Running) << "a program it did not start is left alone";
     foreign.kill();
     foreign.waitForFinished();
+}
+
+// The start-up stops the robot at its port and starts it again. Under the tests that port is one
+// of the test's own: a test never stops the robot of a demo run on this computer (whose live-room
+// preview would go blank) nor reads that robot's answers.
+class StartUpRobot : public AppTest::AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(robot.listen(QHostAddress::LocalHost, 0));
+        QObject::connect(&robot, &QTcpServer::newConnection, &robot, [this] {
+            while (QTcpSocket *socket = robot.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray head = socket->readAll();
+                    asked << QString::fromLatin1(head.left(head.indexOf('\r')));
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+        robotPort = robot.serverPort();
+        AppFixture::SetUp();
+    }
+
+    QTcpServer robot;
+    QStringList asked;
+};
+
+TEST_F(StartUpRobot, TheRobotTheStartUpRestartsIsTheTestsOwn)
+{
+    EXPECT_NE(Tools::lanOptions().robotPort, Tools::LanOptions().robotPort) << "the machine's robot port";
+    ASSERT_TRUE(waitUntil([&] { return asked.contains(QStringLiteral("GET /stop HTTP/1.1")); }, 10s))
+        << asked.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "service/session.h"
+#include "util/net/local_ip.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
@@ -22,6 +23,7 @@
 #include <plugin_registry.h>
 
 #include <QCryptographicHash>
+#include <QTcpServer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,12 @@ protected:
         for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
             qputenv(host, server.baseUrl().toUtf8());
         DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
+        // The start-up stops and starts the robot at its port: a port of the test's own, so that a
+        // test never stops the robot of a demo running on this computer, nor asks it anything.
+        savedLan = Tools::lanOptions();
+        Tools::LanOptions lan = savedLan;
+        lan.robotPort = robotPort ? robotPort : unusedPort();
+        Tools::setLanOptions(lan);
         MvTest::fillRegistry(registry, documents.path());
         view = std::make_unique<QWidget>();
         view->resize(1400, 800);
@@ -57,6 +65,14 @@ protected:
         ToastSlot::instance().resetForTest();
         view.reset();
         MvTest::closeStore();
+        Tools::setLanOptions(savedLan);
+    }
+
+    static quint16 unusedPort()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return probe.serverPort();
     }
 
     // Signs in with the demo account as the sign-in form would, once the start-up's component
@@ -93,6 +109,9 @@ protected:
         return true;
     }
 
+    // The robot's port for the start-up; 0 picks one nobody listens on.
+    quint16 robotPort = 0;
+    Tools::LanOptions savedLan;
     Standin::Server server;
     MvTest::TempFolder documents;
     Mv::Platform::PluginRegistry registry;

@@ -154,7 +154,10 @@ TEST_F(AccountInfo, CacheCleaningEmptiesTheCachesAndKeepsTheSession)
 {
     Settings::box().put(QStringLiteral("msg_447700900201"), QStringLiteral("[1,2]"));
     Settings::box().put(QStringLiteral("kept_setting"), 5);
-    Boxes::responseCache().put(QStringLiteral("/common/company_info"), QStringLiteral("{}"));
+    // An answer no request of the page asks for again: the answers that arrive after the click are
+    // cached anew, as they should be.
+    const QString cached = QStringLiteral("/common/cached_before_the_clean");
+    Boxes::responseCache().put(cached, QStringLiteral("{}"));
     AccountInfoPage *page = open();
     ASSERT_TRUE(page);
     toasts.texts.clear();
@@ -162,7 +165,7 @@ TEST_F(AccountInfo, CacheCleaningEmptiesTheCachesAndKeepsTheSession)
     ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::success()); }));
     EXPECT_FALSE(Settings::box().get(QStringLiteral("msg_447700900201")).isValid());
     EXPECT_EQ(Settings::box().get(QStringLiteral("kept_setting")).toInt(), 5);
-    EXPECT_TRUE(Boxes::responseCache().keys().isEmpty());
+    EXPECT_FALSE(Boxes::responseCache().keys().contains(cached));
     EXPECT_TRUE(Settings::user.find()) << "still signed in";
 }
 

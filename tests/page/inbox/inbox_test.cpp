@@ -36,6 +36,7 @@
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QWindow>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QJsonDocument>
@@ -973,6 +974,15 @@ protected:
                             .arg(QString::fromLatin1(widget->metaObject()->className()))
                             .arg(widget->width())
                             .arg(widget->height());
+        }
+        // Windows without a widget of their own (a web view's or a video surface's) count too.
+        if (event->type() == QEvent::Show && watched->isWindowType()) {
+            auto *window = static_cast<QWindow *>(watched);
+            if (window != m_main->windowHandle() && window->type() != Qt::ToolTip)
+                seen << QStringLiteral("%1 %2x%3")
+                            .arg(QString::fromLatin1(window->metaObject()->className()))
+                            .arg(window->width())
+                            .arg(window->height());
         }
         return QObject::eventFilter(watched, event);
     }

@@ -12,6 +12,7 @@
 #include "kit/theme/theme.h"
 #include "kit/list/sub_screen_stack.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/robot_process.h"
 #include "model/task_ext.h"
 #include "page/routes/navigation.h"
 #include "page/routes/screen_registry.h"
@@ -387,11 +388,7 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     QFont big = m_status->font();
     big.setPointSize(20);
     m_status->setFont(big);
-    m_progress = new QProgressBar(head);
-    m_progress->setObjectName(QStringLiteral("robotProcess"));
-    m_progress->setFixedSize(80, 18);
-    m_progress->setRange(0, 1000);
-    m_progress->setTextVisible(false);
+    m_progress = CompanyQueueTaskExt::getRobotProcess(CompanyQueueTaskModel(), head);
     statusCol->addWidget(m_status);
     statusCol->addWidget(m_progress);
     headRow->addLayout(statusCol);
@@ -502,7 +499,7 @@ void CollectJobPage::redraw()
                                .arg(run ? QStringLiteral("#e53935") : QStringLiteral("#43a047")));
     m_status->setText(CompanyQueueTaskExt::getStatue(*m_task));
     // An empty bar until the robot reports a total.
-    m_progress->setValue(qRound(CompanyQueueTaskExt::robotProcess(*m_task) * m_progress->maximum()));
+    CompanyQueueTaskExt::setRobotProcess(m_progress, *m_task);
     const Tools::TimeText head{.showTodayYear = false};
     m_times->setText(QStringLiteral("%1 : %2\n%3 : %4")
                          .arg(S::sat(), Tools::timestampToStr(m_task->startAt, head), S::eat(),
