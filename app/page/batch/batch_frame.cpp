@@ -320,8 +320,10 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     if (m_spec.ownTargets) {
         // The targets carry their accounts: their list stands where the devices would.
         chooser->hide();
-        m_ownList = new BatchTargetList(*m_spec.ownTargets, m_spec.selectAll, this);
+        m_ownList = new BatchTargetList(*m_spec.ownTargets, m_spec.selectAll, m_platform, this);
         body->addWidget(m_ownList, 1);
+        if (m_spec.ownTargets->deviceSet)
+            connect(m_ownList, &BatchTargetList::filterChosen, this, &BatchFrame::chooseLabels);
     } else {
         body->addWidget(chooser, 1);
     }
@@ -372,7 +374,7 @@ QWidget *BatchFrame::buildTitleBar()
         connect(m_copyLastPost, &QToolButton::clicked, this, [this] { copyLastPost(); });
         row->addWidget(m_copyLastPost);
     }
-    if (m_spec.ownTargets && m_spec.ownTargets->refresh) {
+    if (m_spec.ownTargets && m_spec.ownTargets->refresh && !m_spec.ownTargets->refreshInHeader) {
         m_refresh = ToolButtons::titleBar(QString(), BatchRefreshGlyph, bar);
         m_refresh->setObjectName(QStringLiteral("refreshButton"));
         connect(m_refresh, &QToolButton::clicked, this, [this] {
@@ -512,7 +514,8 @@ FormSpec BatchFrame::formSpec() const
     if (!m_spec.runMode.isEmpty())
         first.rows << FieldSpec{.id = QStringLiteral("runMode"),
                                 .kind = FieldKind::SingleChoice,
-                                .options = {{QStringLiteral("once"), &S::execOnce}, {QStringLiteral("all"), &S::execAll}},
+                                .options = {{QStringLiteral("once"), m_spec.runOnceText ? m_spec.runOnceText : &S::execOnce},
+                                            {QStringLiteral("all"), m_spec.runAllText ? m_spec.runAllText : &S::execAll}},
                                 .def = m_spec.runMode,
                                 .span = true};
     if (m_spec.frequencyScope)
@@ -979,6 +982,10 @@ BatchSubmit::Input BatchFrame::input() const
         // The ticked targets, and the accounts they name as the local box holds them (a target
         // whose account is gone gets no task).
         in.picked = m_ownList->picked();
+        // The completeness check counts the platform's device set where the row keeps one, else
+        // the ticked targets.
+        in.ticked = m_spec.ownTargets->deviceSet ? m_browsers.size() : in.picked.size();
+        in.profileBase = m_opening.profileBase;
         in.targets.clear();
         in.browsers.clear();
         QSet<qint64> seen;

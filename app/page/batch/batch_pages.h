@@ -26,6 +26,9 @@ using BrowserBetchSeoPage = BatchFrame;
 using BrowserBetchOutlookSendPage = BatchFrame;
 using BrowserBetchWsContactPostPage = BatchFrame;
 using BrowserBetchWsGroupPostPage = BatchFrame;
+using BrowserBetchGroupChatMessagePage = BatchFrame;
+using BrowserBetchContactMessagePage = BatchFrame;
+using BrowserBetchFbFriendMessagePage = BatchFrame;
 
 // Registers every row of the tables under its screen name; the screen is built with the
 // command of its arguments ("cmd").
