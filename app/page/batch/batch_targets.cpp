@@ -86,7 +86,10 @@ protected:
         const int right = r.right() - 28;
 
         QFont chipFont = option.font;
-        chipFont.setPointSizeF(chipFont.pointSizeF() * 0.85);
+        if (chipFont.pointSizeF() > 0)
+            chipFont.setPointSizeF(chipFont.pointSizeF() * 0.85);
+        else
+            chipFont.setPixelSize(std::max(8, int(chipFont.pixelSize() * 0.85)));
         const QFontMetrics cm(chipFont);
         // A chip at x on the line whose base is at y; answers where the next thing starts.
         auto chip = [&](int at, int y, const QString &text, const QColor &fill, const QColor &ink, int most = 160) {

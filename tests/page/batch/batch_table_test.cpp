@@ -105,6 +105,9 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         {"DEZE_OUTLOOK_SEND", "BrowserBetchOutlookSendPage", 6, "300", "600", 600, 1500, "50"},
         {"WS_SEND_MESSAGE", "BrowserBetchWsContactPostPage", 1, "600", "1800", 600, 1500, "5"},
         {"WS_SEND_MESSAGE", "BrowserBetchWsGroupPostPage", 1, "600", "1800", 600, 1500, "5"},
+        {"DEZE_FACEBOOK_GROUP_MESSENGER", "BrowserBetchGroupChatMessagePage", 2, "600", "1800", 600, 1500, "5"},
+        {"DEZE_INSTAGRAM_MESSAGE", "BrowserBetchContactMessagePage", 3},
+        {"DEZE_FACEBOOK_MESSENGER", "BrowserBetchFbFriendMessagePage", 2},
     };
     int served = 0;
     for (const Row &row : rows) {
