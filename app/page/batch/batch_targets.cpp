@@ -130,8 +130,8 @@ protected:
             end = right - w - 10;
         }
         if (m_list.doneChip && m_list.undoneChip)
-            sx = t.done ? chip(sx, subY, m_list.doneChip(), Theme::Online, Qt::white)
-                        : chip(sx, subY, m_list.undoneChip(), Theme::Row, Theme::Primary);
+            sx = t.done ? chip(sx, subY, m_list.doneChip(), Theme::Online, Qt::white, 320)
+                        : chip(sx, subY, m_list.undoneChip(), Theme::Row, Theme::Primary, 320);
         if (t.mark != 0) {
             const QPixmap mark = Icons::glyphPixmap(Icons::fontAwesome(10), TargetsSendGlyph, 14,
                                                     t.mark == 1 ? Theme::Online : Theme::Disabled);
@@ -188,6 +188,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
         button->setObjectName(QLatin1String(name));
         button->setAutoRaise(true);
         button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral("QToolButton{color:%1;}").arg(Theme::Primary.name()));
         header->addWidget(button);
         return button;
     };
