@@ -38,11 +38,13 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -175,6 +177,79 @@ FormEditor batchStartDayEditor(const FormEdit &edit, QWidget *parent)
     });
     return {box, [field](const QJsonValue &v) { field->setText(v.toString()); },
             [field] { field->setPlaceholderText(S::start()); }};
+}
+
+// The time the picker of a window button opens on: the whole hour at or after the value (an hour
+// past 23 stays at 23:00, the last whole hour of the day).
+QTime batchPickerStart(qint64 seconds)
+{
+    return QTime(int(std::min<qint64>(23, (seconds + 3599) / 3600)), 0);
+}
+
+// The activity window: two buttons showing the start and the end as HH:mm with "-" between them;
+// each opens a time picker on the whole hour at or after its value. Enter or the check button takes
+// the picked time; Escape or a click elsewhere keeps the value. The value is the two times as
+// "HH:mm" texts.
+FormEditor batchWindowEditor(const FormEdit &edit, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("windowField"));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto value = std::make_shared<QJsonArray>(QJsonArray{batchTimeText(32400), batchTimeText(82800)});
+    QToolButton *buttons[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto *button = new QToolButton(box);
+        button->setObjectName(i == 0 ? QStringLiteral("windowStart") : QStringLiteral("windowEnd"));
+        button->setMinimumWidth(72);
+        button->setCursor(Qt::PointingHandCursor);
+        buttons[i] = button;
+        if (i == 1)
+            row->addWidget(new QLabel(QStringLiteral("-"), box));
+        row->addWidget(button);
+    }
+    row->addStretch();
+    auto show = [value, b0 = buttons[0], b1 = buttons[1]](const QJsonValue &v) {
+        const QJsonArray times = v.toArray();
+        if (times.size() == 2)
+            *value = times;
+        b0->setText(value->at(0).toString());
+        b1->setText(value->at(1).toString());
+    };
+    show(*value);
+    for (int i = 0; i < 2; ++i) {
+        QToolButton *button = buttons[i];
+        QObject::connect(button, &QToolButton::clicked, box, [box, button, value, edit, show, i] {
+            auto *popup = new QFrame(box, Qt::Popup);
+            popup->setObjectName(QStringLiteral("windowPicker"));
+            popup->setAttribute(Qt::WA_DeleteOnClose);
+            popup->setFrameShape(QFrame::StyledPanel);
+            auto *line = new QHBoxLayout(popup);
+            auto *time = new QTimeEdit(batchPickerStart(batchSecondsOf(value->at(i))), popup);
+            time->setDisplayFormat(BatchTimeFormat);
+            auto *take = new QToolButton(popup);
+            take->setObjectName(QStringLiteral("windowPickerTake"));
+            take->setIcon(Icons::faIcon(BatchCheckGlyph, 12, Theme::Primary));
+            line->addWidget(time);
+            line->addWidget(take);
+            auto apply = [popup, time, value, edit, show, i] {
+                QJsonArray times = *value;
+                times[i] = time->time().toString(BatchTimeFormat);
+                show(times);
+                edit(times);
+                popup->close();
+            };
+            QObject::connect(take, &QToolButton::clicked, popup, apply);
+            QObject::connect(time, &QAbstractSpinBox::editingFinished, popup, [popup, time, apply] {
+                if (time->hasFocus() && popup->isVisible())
+                    apply(); // Enter in the field
+            });
+            popup->move(button->mapToGlobal(QPoint(0, button->height())));
+            popup->show();
+            time->setFocus();
+        });
+    }
+    return {box, show, {}};
 }
 
 // The attachment picker: the chosen files of the resource library as chips ("id-name"), "+"
@@ -578,9 +653,10 @@ FormSpec BatchFrame::formSpec() const
     FormSection last{m_spec.window ? &S::dayActivityDuring : nullptr, {}};
     if (m_spec.window)
         last.rows << FieldSpec{.id = QStringLiteral("window"),
-                               .kind = FieldKind::TimeRange,
+                               .kind = FieldKind::Custom,
                                .def = QJsonArray{batchTimeText(32400), batchTimeText(82800)},
-                               .span = true};
+                               .span = true,
+                               .make = batchWindowEditor};
     if (m_spec.startDay)
         last.rows << FieldSpec{.id = QStringLiteral("startDay"),
                                .labelKey = &S::startDay,
@@ -808,6 +884,11 @@ QWidget *BatchFrame::deviceRow(qint64 id, QWidget *parent)
                                            it->isOnline ? Theme::Online : Theme::Disabled));
         line->addWidget(wifi);
         title = it->name.toHtmlEscaped();
+        if (it->mnum != 0) // the phone's seat in its box, before its name
+            title = QStringLiteral("<span style='background:%1;color:white'>&nbsp;%2&nbsp;</span> %3")
+                        .arg(Theme::Primary.name())
+                        .arg(it->mnum)
+                        .arg(title);
         subtitle = it->uuid;
         label = it->label;
     }

@@ -7,6 +7,7 @@
 #include "app_fixture.h"
 #include "toast_log.h"
 
+#include "model/android_model.h"
 #include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_targets.h"
@@ -15,6 +16,8 @@
 #include "page/timer/timer_task_list_page.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "util/store/settings_key.h"
+#include "api/android_sync.h"
 
 #include <generated/l10n.h>
 
@@ -23,8 +26,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimeEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -465,6 +470,69 @@ TEST_F(OwnTargetScreens, ChatPartnerMessages)
     list->findChild<QToolButton *>(QStringLiteral("selectAllButton"))->click();
     EXPECT_EQ(list->picked().size(), 3);
 
+}
+
+// The activity window's buttons show their times; each opens its picker on the whole hour at or
+// after its value, a taken time replaces the value and a closed picker keeps it. Phones with a
+// seat in their box show it before their name.
+TEST_F(OwnTargetScreens, WindowButtonsAndPhoneSeats)
+{
+    pressOnJobList(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"), S::betchTaskAdd());
+    BatchFrame *frame = shownFrame("BrowserBetchGroupChatMessagePage");
+    ASSERT_NE(frame, nullptr);
+    auto *start = frame->findChild<QToolButton *>(QStringLiteral("windowStart"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->text(), QStringLiteral("09:00"));
+    EXPECT_EQ(frame->findChild<QToolButton *>(QStringLiteral("windowEnd"))->text(), QStringLiteral("23:00"));
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:30"), QStringLiteral("23:00")});
+    EXPECT_EQ(start->text(), QStringLiteral("09:30"));
+
+    const auto openPicker = [&]() -> QFrame * {
+        start->click();
+        QFrame *picker = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (QFrame *f : frame->findChildren<QFrame *>(QStringLiteral("windowPicker")))
+                if (f->isVisible())
+                    picker = f;
+            return picker != nullptr;
+        }));
+        return picker;
+    };
+    QFrame *picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->findChild<QTimeEdit *>()->time(), QTime(10, 0)) << "the next whole hour";
+    picker->findChild<QTimeEdit *>()->setTime(QTime(8, 30));
+    picker->findChild<QToolButton *>(QStringLiteral("windowPickerTake"))->click();
+    EXPECT_EQ(frame->form().value().value(QStringLiteral("window")).toArray(),
+              (QJsonArray{QStringLiteral("08:30"), QStringLiteral("23:00")}));
+    EXPECT_EQ(start->text(), QStringLiteral("08:30"));
+    EXPECT_FALSE(picker->isVisible()) << "taking a time closes the picker";
+
+    picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->findChild<QTimeEdit *>()->time(), QTime(9, 0));
+    picker->findChild<QTimeEdit *>()->setTime(QTime(7, 0));
+    picker->close(); // Escape or a click elsewhere
+    EXPECT_EQ(start->text(), QStringLiteral("08:30"));
+
+    // A phone with a seat, on the phone comment screen of the Instagram batch-job list.
+    AndroidModel seated;
+    seated.id = 481;
+    seated.uuid = QStringLiteral("a-481");
+    seated.name = QStringLiteral("Seated phone");
+    seated.mnum = 7;
+    MvTest::store().android->putRecord(QStringLiteral("481"), seated);
+    AndroidKeys::androidIds.set({481});
+    pressOnJobList(QStringLiteral("DEZE_INSTAGRAM_COMMENT"), S::betchTaskAddPhone());
+    BatchFrame *phones = shownFrame("AndroidBetchCommentPage");
+    ASSERT_NE(phones, nullptr);
+    QWidget *row = phones->findChild<QWidget *>(QStringLiteral("device_481"));
+    ASSERT_NE(row, nullptr);
+    QStringList titles;
+    for (QLabel *label : row->findChildren<QLabel *>())
+        titles << label->text();
+    EXPECT_TRUE(titles.join(QLatin1Char('|')).contains(QStringLiteral("&nbsp;7&nbsp;</span> Seated phone")))
+        << titles.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace
