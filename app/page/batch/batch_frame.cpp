@@ -56,6 +56,8 @@ constexpr char32_t BatchTagGlyph = 0xF02B;      // "tag"
 constexpr char32_t BatchChatGlyph = 0xF075;     // "comment"
 constexpr char32_t BatchCopyGlyph = 0xF0C5;     // "copy"
 constexpr char32_t BatchRefreshGlyph = 0xF021;  // "arrows-rotate"
+constexpr char32_t BatchTimerGlyph = 0xF017;    // "clock"
+constexpr char32_t BatchNumberGlyph = 0xF292;   // "hashtag"
 constexpr int BatchLeftWidth = 420;
 const QString BatchTimeFormat = QStringLiteral("HH:mm");
 
@@ -123,6 +125,10 @@ BatchLabelledLine batchLabelledLine(QWidget *parent, const QString &name)
     out.field = new QLineEdit(out.box);
     out.field->setObjectName(name);
     out.field->setInputMethodHints(Qt::ImhDigitsOnly);
+    // A timer on the gaps, a number sign on the daily count.
+    const bool daily = name == QLatin1String("dailyField");
+    out.field->addAction(Icons::faIcon(daily ? BatchNumberGlyph : BatchTimerGlyph, 12, Theme::FieldGlyph),
+                         QLineEdit::LeadingPosition);
     column->addWidget(out.caption);
     column->addWidget(out.field);
     return out;
