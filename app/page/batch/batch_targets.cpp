@@ -176,6 +176,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
     column->setContentsMargins(12, 8, 12, 8);
     auto *header = new QHBoxLayout;
     m_header = targetsHeading(this);
+    m_header->setMinimumWidth(40); // a narrow window cuts the heading rather than the controls
     header->addWidget(m_header);
     m_badge = new QLabel(this);
     m_badge->setObjectName(QStringLiteral("tickedBadge"));
@@ -458,6 +459,7 @@ void BatchTargetList::redraw()
 void BatchTargetList::retranslate()
 {
     m_header->setText(m_list.header ? m_list.header() : QString());
+    m_header->setToolTip(m_header->text());
     for (qsizetype i = 0; i < m_segments.size(); ++i)
         m_segments.at(i)->setText(m_list.modes.at(i).second());
     if (auto *empty = m_cards->findChild<QLabel *>(QStringLiteral("EmptyText")))
