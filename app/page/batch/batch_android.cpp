@@ -49,6 +49,7 @@ const QList<Spec> &phoneSpecs()
         comment.firstTicks = FirstTicks::All;
         comment.refreshTicks = RefreshTicks::None;
         comment.multiLabel = false;
+        comment.phoneBadge = true; // the frame's seat badge before a phone's name
         comment.checks = {Check::TargetMax, Check::Window, Check::Required};
         comment.contentRequired = true;
         comment.overlaySec = 3600;

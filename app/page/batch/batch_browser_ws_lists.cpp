@@ -43,9 +43,11 @@ QString categoryName(qint64 id)
 
 // The contacts of every WhatsApp device once synced: registered numbers first (the stored key
 // order), narrowed to the chosen categories and, in mode "1", to the address books.
-QCoro::Task<QList<OwnTarget>> wsContacts(qint64 cacheAge, QString mode, QList<qint64> categories)
+QCoro::Task<OwnLoaded> wsContacts(OwnLoad ask)
 {
-    co_await Sync::syncAllWsContact(cacheAge); // a device that fails keeps what is stored
+    const QString mode = ask.mode;
+    const QList<qint64> categories = ask.filter;
+    co_await Sync::syncAllWsContact(ask.cacheAge); // a device that fails keeps what is stored
     QList<OwnTarget> out;
     const RecordBox<ContactModel, QString> contacts = Boxes::contacts();
     for (const BrowserModel &device : wsDevices()) {
@@ -69,13 +71,16 @@ QCoro::Task<QList<OwnTarget>> wsContacts(qint64 cacheAge, QString mode, QList<qi
             out << t;
         }
     }
-    co_return out;
+    OwnLoaded loaded;
+    loaded.targets = std::move(out);
+    co_return loaded;
 }
 
 // The groups of every WhatsApp device once synced; in mode "1" only those it may send to.
-QCoro::Task<QList<OwnTarget>> wsGroups(qint64 cacheAge, QString mode, QList<qint64>)
+QCoro::Task<OwnLoaded> wsGroups(OwnLoad ask)
 {
-    co_await Sync::syncAllWsChatGroup(cacheAge);
+    const QString mode = ask.mode;
+    co_await Sync::syncAllWsChatGroup(ask.cacheAge);
     QList<OwnTarget> out;
     const RecordBox<ChatGroupModel, QString> groups = Boxes::chatGroups();
     for (const BrowserModel &device : wsDevices()) {
@@ -95,7 +100,9 @@ QCoro::Task<QList<OwnTarget>> wsGroups(qint64 cacheAge, QString mode, QList<qint
             out << t;
         }
     }
-    co_return out;
+    OwnLoaded loaded;
+    loaded.targets = std::move(out);
+    co_return loaded;
 }
 
 // One whole chat message per ticked target on its own device, the variants and files in turn;

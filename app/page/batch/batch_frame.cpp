@@ -38,11 +38,13 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -54,6 +56,8 @@ constexpr char32_t BatchTagGlyph = 0xF02B;      // "tag"
 constexpr char32_t BatchChatGlyph = 0xF075;     // "comment"
 constexpr char32_t BatchCopyGlyph = 0xF0C5;     // "copy"
 constexpr char32_t BatchRefreshGlyph = 0xF021;  // "arrows-rotate"
+constexpr char32_t BatchTimerGlyph = 0xF017;    // "clock"
+constexpr char32_t BatchNumberGlyph = 0xF292;   // "hashtag"
 constexpr int BatchLeftWidth = 420;
 const QString BatchTimeFormat = QStringLiteral("HH:mm");
 
@@ -121,6 +125,10 @@ BatchLabelledLine batchLabelledLine(QWidget *parent, const QString &name)
     out.field = new QLineEdit(out.box);
     out.field->setObjectName(name);
     out.field->setInputMethodHints(Qt::ImhDigitsOnly);
+    // A timer on the gaps, a number sign on the daily count.
+    const bool daily = name == QLatin1String("dailyField");
+    out.field->addAction(Icons::faIcon(daily ? BatchNumberGlyph : BatchTimerGlyph, 12, Theme::FieldGlyph),
+                         QLineEdit::LeadingPosition);
     column->addWidget(out.caption);
     column->addWidget(out.field);
     return out;
@@ -175,6 +183,79 @@ FormEditor batchStartDayEditor(const FormEdit &edit, QWidget *parent)
     });
     return {box, [field](const QJsonValue &v) { field->setText(v.toString()); },
             [field] { field->setPlaceholderText(S::start()); }};
+}
+
+// The time the picker of a window button opens on: the whole hour at or after the value (an hour
+// past 23 stays at 23:00, the last whole hour of the day).
+QTime batchPickerStart(qint64 seconds)
+{
+    return QTime(int(std::min<qint64>(23, (seconds + 3599) / 3600)), 0);
+}
+
+// The activity window: two buttons showing the start and the end as HH:mm with "-" between them;
+// each opens a time picker on the whole hour at or after its value. Enter or the check button takes
+// the picked time; Escape or a click elsewhere keeps the value. The value is the two times as
+// "HH:mm" texts.
+FormEditor batchWindowEditor(const FormEdit &edit, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("windowField"));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto value = std::make_shared<QJsonArray>(QJsonArray{batchTimeText(32400), batchTimeText(82800)});
+    QToolButton *buttons[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto *button = new QToolButton(box);
+        button->setObjectName(i == 0 ? QStringLiteral("windowStart") : QStringLiteral("windowEnd"));
+        button->setMinimumWidth(72);
+        button->setCursor(Qt::PointingHandCursor);
+        buttons[i] = button;
+        if (i == 1)
+            row->addWidget(new QLabel(QStringLiteral("-"), box));
+        row->addWidget(button);
+    }
+    row->addStretch();
+    auto show = [value, b0 = buttons[0], b1 = buttons[1]](const QJsonValue &v) {
+        const QJsonArray times = v.toArray();
+        if (times.size() == 2)
+            *value = times;
+        b0->setText(value->at(0).toString());
+        b1->setText(value->at(1).toString());
+    };
+    show(*value);
+    for (int i = 0; i < 2; ++i) {
+        QToolButton *button = buttons[i];
+        QObject::connect(button, &QToolButton::clicked, box, [box, button, value, edit, show, i] {
+            auto *popup = new QFrame(box, Qt::Popup);
+            popup->setObjectName(QStringLiteral("windowPicker"));
+            popup->setAttribute(Qt::WA_DeleteOnClose);
+            popup->setFrameShape(QFrame::StyledPanel);
+            auto *line = new QHBoxLayout(popup);
+            auto *time = new QTimeEdit(batchPickerStart(batchSecondsOf(value->at(i))), popup);
+            time->setDisplayFormat(BatchTimeFormat);
+            auto *take = new QToolButton(popup);
+            take->setObjectName(QStringLiteral("windowPickerTake"));
+            take->setIcon(Icons::faIcon(BatchCheckGlyph, 12, Theme::Primary));
+            line->addWidget(time);
+            line->addWidget(take);
+            auto apply = [popup, time, value, edit, show, i] {
+                QJsonArray times = *value;
+                times[i] = time->time().toString(BatchTimeFormat);
+                show(times);
+                edit(times);
+                popup->close();
+            };
+            QObject::connect(take, &QToolButton::clicked, popup, apply);
+            QObject::connect(time, &QAbstractSpinBox::editingFinished, popup, [popup, time, apply] {
+                if (time->hasFocus() && popup->isVisible())
+                    apply(); // Enter in the field
+            });
+            popup->move(button->mapToGlobal(QPoint(0, button->height())));
+            popup->show();
+            time->setFocus();
+        });
+    }
+    return {box, show, {}};
 }
 
 // The attachment picker: the chosen files of the resource library as chips ("id-name"), "+"
@@ -363,8 +444,10 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
     if (m_spec.ownTargets) {
         // The targets carry their accounts: their list stands where the devices would.
         chooser->hide();
-        m_ownList = new BatchTargetList(*m_spec.ownTargets, m_spec.selectAll, this);
+        m_ownList = new BatchTargetList(*m_spec.ownTargets, m_spec.selectAll, m_platform, this);
         body->addWidget(m_ownList, 1);
+        if (m_spec.ownTargets->deviceSet)
+            connect(m_ownList, &BatchTargetList::filterChosen, this, &BatchFrame::chooseLabels);
     } else {
         body->addWidget(chooser, 1);
     }
@@ -415,7 +498,7 @@ QWidget *BatchFrame::buildTitleBar()
         connect(m_copyLastPost, &QToolButton::clicked, this, [this] { copyLastPost(); });
         row->addWidget(m_copyLastPost);
     }
-    if (m_spec.ownTargets && m_spec.ownTargets->refresh) {
+    if (m_spec.ownTargets && m_spec.ownTargets->refresh && !m_spec.ownTargets->refreshInHeader) {
         m_refresh = ToolButtons::titleBar(QString(), BatchRefreshGlyph, bar);
         m_refresh->setObjectName(QStringLiteral("refreshButton"));
         connect(m_refresh, &QToolButton::clicked, this, [this] {
@@ -606,9 +689,10 @@ FormSpec BatchFrame::formSpec() const
     FormSection last{m_spec.window ? &S::dayActivityDuring : nullptr, {}};
     if (m_spec.window)
         last.rows << FieldSpec{.id = QStringLiteral("window"),
-                               .kind = FieldKind::TimeRange,
+                               .kind = FieldKind::Custom,
                                .def = QJsonArray{batchTimeText(32400), batchTimeText(82800)},
-                               .span = true};
+                               .span = true,
+                               .make = batchWindowEditor};
     if (m_spec.startDay)
         last.rows << FieldSpec{.id = QStringLiteral("startDay"),
                                .labelKey = &S::startDay,
@@ -1015,6 +1099,10 @@ BatchSubmit::Input BatchFrame::input() const
         // The ticked targets, and the accounts they name as the local box holds them (a target
         // whose account is gone gets no task).
         in.picked = m_ownList->picked();
+        // The completeness check counts the platform's device set where the row keeps one, else
+        // the ticked targets.
+        in.ticked = m_spec.ownTargets->deviceSet ? m_browsers.size() : in.picked.size();
+        in.profileBase = m_opening.profileBase;
         in.targets.clear();
         in.browsers.clear();
         QSet<qint64> seen;

@@ -42,6 +42,9 @@ using BrowserBetchCommentPage = BatchFrame;
 using BrowserBetchCommentListenPage = BatchFrame;
 using BrowserBetchLiveCommentPage = BatchFrame;
 using BrowserBetchSyncLiveCommentPage = BatchFrame;
+using BrowserBetchGroupChatMessagePage = BatchFrame;
+using BrowserBetchContactMessagePage = BatchFrame;
+using BrowserBetchFbFriendMessagePage = BatchFrame;
 
 // Registers every row of the tables under its screen name; the screen is built with the
 // command of its arguments ("cmd").

@@ -33,6 +33,8 @@ QList<const Spec *> allSpecs()
         out << &spec;
     for (const Spec &spec : browserCommentSpecs())
         out << &spec;
+    for (const Spec &spec : browserOwnSpecs())
+        out << &spec;
     return out;
 }
 
@@ -55,6 +57,10 @@ Opening openingOf(const QVariantMap &arguments)
     out.end = arguments.value(QStringLiteral("end")).toLongLong();
     out.sourceDeviceId = arguments.value(QStringLiteral("deviceId")).toLongLong();
     out.sourceCmd = arguments.value(QStringLiteral("sourceCmd")).toString();
+    // The batch-job list hands the profile base as "hostPrefix", the platform pages' tiles as "link".
+    out.profileBase = arguments.value(QStringLiteral("hostPrefix")).toString();
+    if (out.profileBase.isEmpty())
+        out.profileBase = arguments.value(QStringLiteral("link")).toString();
     return out;
 }
 

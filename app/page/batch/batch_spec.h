@@ -68,7 +68,29 @@ struct OwnTarget
     QString chip;          // a category or tag chip; empty: none
     QString accountName;   // the account's name, whose initial stands for it at the row's side
     int mark = 0;          // a small icon before the subtitle: 0 none, 1 green (tip markOn), 2 grey (tip markOff)
+    bool done = false;     // already worked (a message was sent): the list's done chip, its "undone" button
+    QString labelChip;     // the account's label after the subtitle; empty: none
+    QString trailing;      // at the far end of the second line (a time); empty: none
+    bool firstTick = false; // ticked in a fresh list, where the list ticks by the targets' own rule
     QJsonObject data;      // what the expansion reads of it
+};
+
+// What a load of the list is asked with.
+struct OwnLoad
+{
+    qint64 cacheAge = 3600;
+    QString mode;        // the segment's value
+    QList<qint64> filter; // the chosen filter ids (the filter of the list, not a device set's)
+    qint64 platform = 0; // the screen's platform code
+    bool fresh = false;  // the refresh action asked for it
+};
+
+// What a load answers: the targets, or none to keep the list as it is; a failure to tell where the
+// refresh action tells its outcome.
+struct OwnLoaded
+{
+    std::optional<QList<OwnTarget>> targets;
+    QString failure;
 };
 
 // The right column of a screen whose targets carry their accounts: the list of targets instead
@@ -80,14 +102,29 @@ struct OwnTargetList
     QList<QPair<QString, MessageText>> modes; // the segments, values first; none: no control
     QString mode;                             // the segment at opening
     bool tickAllOnLoad = false;               // a fresh list starts fully ticked (else nothing ticked)
+    bool tickByTarget = false;                // ... ticked by each target's `firstTick` instead
+    bool pairAvatars = true;                  // the account's and the target's initials (else the account's only)
     MessageText markOn = nullptr;
     MessageText markOff = nullptr;
+    MessageText doneChip = nullptr;   // the chip of a done target; with undoneChip, drawn before the subtitle
+    MessageText undoneChip = nullptr; // ... of a target not done yet
     MessageText filterTitle = nullptr; // the filter under the list; none: no filter
     std::function<QList<QPair<qint64, QString>>()> filterItems;
-    MessageText refresh = nullptr; // the title-bar action, with the loading overlay
+    // The filter chooses the labels of the screen's device set (the platform's devices, which the
+    // completeness check counts) instead of narrowing the list; the list is not loaded again.
+    bool deviceSet = false;
+    // A tag menu in the header ("Label:" and the chosen tag, this text while none): the distinct
+    // chips of the list and "Cancel"; a choice ticks exactly the targets of that chip.
+    MessageText tagMenu = nullptr;
+    MessageText clearButton = nullptr;  // a header button that unticks every target
+    MessageText undoneButton = nullptr; // a header button that ticks exactly the targets not done
+    bool selectAllButton = false;       // "Select all" is a button that ticks every target, not a box
+    MessageText refresh = nullptr; // the action that loads the list afresh
     qint64 refreshAge = 5;
-    // The list for a response-cache age, the segment's value and the chosen filter ids.
-    std::function<QCoro::Task<QList<OwnTarget>>(qint64 cacheAge, QString mode, QList<qint64> filter)> load;
+    bool refreshInHeader = false; // in the list's header instead of the title bar
+    bool refreshOverlay = true;   // under the loading overlay
+    bool refreshToast = false;    // its outcome told ("Success", or the failure)
+    std::function<QCoro::Task<OwnLoaded>(OwnLoad ask)> load;
 };
 
 // An attachment picker of the form: its heading and the extensions it offers ("all": every kind).
@@ -107,6 +144,7 @@ struct Opening
     qint64 end = 0;
     qint64 sourceDeviceId = 0;
     QString sourceCmd{};
+    QString profileBase{}; // put before a target's user name to make its profile link, where the opener gives one
 };
 
 // Turning the editor's text into targets: split at line ends and "||", then these filters.
@@ -138,6 +176,7 @@ struct Job
     QJsonObject form;  // the whole form's value: the screen's own rows (Spec::ownSections) by id
     TaskModel secondKind; // the task kind read once the job exists (Spec::secondKind)
     QList<OwnTarget> picked; // the ticked targets of the screen's own list, in list order
+    QString profileBase;     // Opening::profileBase
 };
 
 // The expansion of a job into queue tasks: pure, so that it runs off the event loop.
@@ -279,6 +318,7 @@ const QList<Spec> &browserMailSpecs();   // batch_browser_mail.cpp
 const QList<Spec> &browserWsListSpecs(); // batch_browser_ws_lists.cpp
 const QList<Spec> &phoneMoreSpecs();     // batch_android_more.cpp
 const QList<Spec> &browserCommentSpecs(); // batch_browser_comment.cpp
+const QList<Spec> &browserOwnSpecs();    // batch_browser_own.cpp
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.
 Expand browserMessageRecords();

@@ -23,7 +23,7 @@ BatchRules::Draft draftOf(const Input &input)
     draft.dayStart = input.fields.dayStart;
     draft.dayEnd = input.fields.dayEnd;
     draft.jobName = input.jobName;
-    draft.ticked = input.browsers.size() + input.phones.size();
+    draft.ticked = input.ticked ? *input.ticked : input.browsers.size() + input.phones.size();
     draft.kindLoaded = input.kind.has_value();
     draft.content = input.content;
     draft.files = input.files;
@@ -51,6 +51,7 @@ Batch::Job jobOf(const Batch::Spec &spec, const Input &input, qint64 jobId)
     job.form = input.form;
     job.secondKind = input.secondKind;
     job.picked = input.picked;
+    job.profileBase = input.profileBase;
     return job;
 }
 

@@ -41,6 +41,8 @@ struct Input
     QJsonObject form;  // the whole form's value
     TaskModel secondKind; // read once the job exists, where the row names one
     QList<Batch::OwnTarget> picked; // the ticked targets of the screen's own list
+    std::optional<qsizetype> ticked; // what the checks count as ticked, where not the ticked devices
+    QString profileBase;            // Batch::Opening::profileBase
 };
 
 enum class Outcome {

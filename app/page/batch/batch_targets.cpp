@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QSet>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,15 +28,19 @@ namespace {
 constexpr char32_t TargetsLinkGlyph = 0xF0C1;   // "link"
 constexpr char32_t TargetsSendGlyph = 0xF1D8;   // "paper-plane"
 constexpr char32_t TargetsFilterGlyph = 0xF0B0; // "filter"
+constexpr char32_t TargetsTagGlyph = 0xF02B;    // "tag"
+constexpr char32_t TargetsRefreshGlyph = 0xF021; // "arrows-rotate"
 constexpr int TargetsRowHeight = 58;
 
-// Paints a target: the account's and the target's initials joined by a link mark, the chip and the
-// title, the mark and the subtitle, and the tick at the far end.
+// Paints a target: the account's initial (joined by a link mark to the target's, where the row
+// pairs them), the chip and the title; the done chip, the mark, the subtitle and the label chip;
+// the trailing text at the far end and the tick.
 class TargetCardDelegate : public CardDelegate<Batch::OwnTargetRow>
 {
 public:
-    TargetCardDelegate()
+    explicit TargetCardDelegate(const Batch::OwnTargetList &list)
         : CardDelegate<Batch::OwnTargetRow>(TargetsRowHeight)
+        , m_list(list)
     {
     }
 
@@ -64,10 +69,12 @@ protected:
             x += 36;
         };
         initials(t.accountName.isEmpty() ? QStringLiteral("?") : t.accountName, Theme::WhatsApp);
-        const QPixmap link = Icons::glyphPixmap(Icons::fontAwesome(11), TargetsLinkGlyph, 20, Theme::Muted);
-        p->drawPixmap(x + 2, cy - 10, link);
-        x += 24;
-        initials(t.title, Theme::Primary);
+        if (m_list.pairAvatars) {
+            const QPixmap link = Icons::glyphPixmap(Icons::fontAwesome(11), TargetsLinkGlyph, 20, Theme::Muted);
+            p->drawPixmap(x + 2, cy - 10, link);
+            x += 24;
+            initials(t.title, Theme::Primary);
+        }
         x += 10;
 
         // The tick.
@@ -78,44 +85,72 @@ protected:
         style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, p, option.widget);
         const int right = r.right() - 28;
 
+        QFont chipFont = option.font;
+        if (chipFont.pointSizeF() > 0)
+            chipFont.setPointSizeF(chipFont.pointSizeF() * 0.85);
+        else
+            chipFont.setPixelSize(std::max(8, int(chipFont.pixelSize() * 0.85)));
+        const QFontMetrics cm(chipFont);
+        // A chip at x on the line whose base is at y; answers where the next thing starts.
+        auto chip = [&](int at, int y, const QString &text, const QColor &fill, const QColor &ink, int most = 160) {
+            const QString shown = cm.elidedText(text, Qt::ElideRight, most);
+            const QRect chipRect(at, y - cm.ascent() - 2, cm.horizontalAdvance(shown) + 12, cm.height() + 2);
+            QPainterPath path;
+            path.addRoundedRect(chipRect, 4, 4);
+            p->fillPath(path, fill);
+            p->setPen(ink);
+            p->setFont(chipFont);
+            p->drawText(chipRect, Qt::AlignCenter, shown);
+            return chipRect.right() + 6;
+        };
+
         // First line: the chip, then the title.
         QFont titleFont = option.font;
         titleFont.setBold(true);
         const QFontMetrics tm(titleFont);
         int tx = x;
         const int titleY = cy - 4;
-        if (!t.chip.isEmpty()) {
-            QFont chipFont = option.font;
-            chipFont.setPointSizeF(chipFont.pointSizeF() * 0.85);
-            const QFontMetrics cm(chipFont);
-            const QString chip = cm.elidedText(t.chip, Qt::ElideRight, 120);
-            const QRect chipRect(tx, titleY - cm.ascent() - 2, cm.horizontalAdvance(chip) + 12, cm.height() + 2);
-            QPainterPath path;
-            path.addRoundedRect(chipRect, 4, 4);
-            p->fillPath(path, Theme::Online);
-            p->setPen(Qt::white);
-            p->setFont(chipFont);
-            p->drawText(chipRect, Qt::AlignCenter, chip);
-            tx = chipRect.right() + 6;
-        }
+        if (!t.chip.isEmpty())
+            tx = chip(tx, titleY, t.chip, Theme::Online, Qt::white);
         p->setPen(Theme::Ink);
         p->setFont(titleFont);
         p->drawText(tx, titleY, tm.elidedText(t.title, Qt::ElideRight, std::max(0, right - tx)));
 
-        // Second line: the mark, then the subtitle.
+        // Second line: the done chip, the mark, the subtitle and the label chip; the trailing
+        // text at the far end.
         int sx = x;
         const int subY = cy + 16;
+        const QFontMetrics sm(option.font);
+        int end = right;
+        if (!t.trailing.isEmpty()) {
+            const int w = sm.horizontalAdvance(t.trailing);
+            p->setPen(Theme::FieldGlyph);
+            p->setFont(option.font);
+            p->drawText(right - w, subY, t.trailing);
+            end = right - w - 10;
+        }
+        if (m_list.doneChip && m_list.undoneChip)
+            sx = t.done ? chip(sx, subY, m_list.doneChip(), Theme::Online, Qt::white, 320)
+                        : chip(sx, subY, m_list.undoneChip(), Theme::Row, Theme::Primary, 320);
         if (t.mark != 0) {
             const QPixmap mark = Icons::glyphPixmap(Icons::fontAwesome(10), TargetsSendGlyph, 14,
                                                     t.mark == 1 ? Theme::Online : Theme::Disabled);
             p->drawPixmap(sx, subY - 11, mark);
             sx += 18;
         }
-        const QFontMetrics sm(option.font);
         p->setPen(Theme::FieldGlyph);
         p->setFont(option.font);
-        p->drawText(sx, subY, sm.elidedText(t.subtitle, Qt::ElideRight, std::max(0, right - sx)));
+        const int labelRoom = t.labelChip.isEmpty() ? 0 : std::min(cm.horizontalAdvance(t.labelChip) + 18, 120);
+        const QString subtitle = sm.elidedText(t.subtitle, Qt::ElideRight, std::max(0, end - sx - labelRoom));
+        p->drawText(sx, subY, subtitle);
+        if (!t.labelChip.isEmpty() && end - sx > labelRoom) {
+            const int at = sx + (subtitle.isEmpty() ? 0 : sm.horizontalAdvance(subtitle) + 6);
+            chip(at, subY, t.labelChip, Theme::Row, Theme::Primary, labelRoom - 12);
+        }
     }
+
+private:
+    const Batch::OwnTargetList &m_list;
 };
 
 QLabel *targetsHeading(QWidget *parent)
@@ -129,9 +164,10 @@ QLabel *targetsHeading(QWidget *parent)
 
 } // namespace
 
-BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAll, QWidget *parent)
+BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAll, qint64 platform, QWidget *parent)
     : QWidget(parent)
     , m_list(list)
+    , m_platform(platform)
     , m_selectAll(selectAll)
     , m_mode(list.mode)
 {
@@ -140,6 +176,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
     column->setContentsMargins(12, 8, 12, 8);
     auto *header = new QHBoxLayout;
     m_header = targetsHeading(this);
+    m_header->setMinimumWidth(40); // a narrow window cuts the heading rather than the controls
     header->addWidget(m_header);
     m_badge = new QLabel(this);
     m_badge->setObjectName(QStringLiteral("tickedBadge"));
@@ -147,6 +184,43 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
                                .arg(Theme::Online.name()));
     header->addWidget(m_badge);
     header->addSpacing(8);
+    auto linkButton = [this, header](const char *name) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoRaise(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral("QToolButton{color:%1;}").arg(Theme::Primary.name()));
+        header->addWidget(button);
+        return button;
+    };
+    if (list.refresh && list.refreshInHeader) {
+        m_refresh = linkButton("refreshListButton");
+        m_refresh->setIcon(Icons::faIcon(TargetsRefreshGlyph, 12, Theme::Icon));
+        m_refresh->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        connect(m_refresh, &QToolButton::clicked, this, [this] { refresh(); });
+    }
+    if (list.clearButton) {
+        m_clear = linkButton("clearButton");
+        connect(m_clear, &QToolButton::clicked, this, &BatchTargetList::clearTicks);
+    }
+    if (list.undoneButton) {
+        m_undone = linkButton("undoneButton");
+        connect(m_undone, &QToolButton::clicked, this, &BatchTargetList::tickUndone);
+    }
+    if (list.tagMenu) {
+        m_tagCaption = new QLabel(this);
+        header->addWidget(m_tagCaption);
+        m_tagMenu = new QMenu(this);
+        m_tagButton = new QToolButton(this);
+        m_tagButton->setObjectName(QStringLiteral("tagButton"));
+        m_tagButton->setIcon(Icons::faIcon(TargetsTagGlyph, 12, Theme::Icon));
+        m_tagButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        m_tagButton->setPopupMode(QToolButton::InstantPopup);
+        m_tagButton->setMenu(m_tagMenu);
+        connect(m_tagMenu, &QMenu::aboutToShow, this, &BatchTargetList::fillTagMenu);
+        header->addWidget(m_tagButton);
+        header->addSpacing(8);
+    }
     for (const auto &[value, text] : list.modes) {
         auto *segment = new QToolButton(this);
         segment->setObjectName(QStringLiteral("mode_") + value);
@@ -158,15 +232,21 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
         m_segments << segment;
     }
     header->addStretch();
-    m_selectAllBox = new QCheckBox(this);
-    m_selectAllBox->setObjectName(QStringLiteral("selectAll"));
-    m_selectAllBox->setChecked(m_selectAll);
-    connect(m_selectAllBox, &QCheckBox::clicked, this, &BatchTargetList::setSelectAll);
-    header->addWidget(m_selectAllBox);
+    if (list.selectAllButton) {
+        m_selectAllButton = linkButton("selectAllButton");
+        connect(m_selectAllButton, &QToolButton::clicked, this, [this] { setSelectAll(true); });
+    } else {
+        m_selectAllBox = new QCheckBox(this);
+        m_selectAllBox->setObjectName(QStringLiteral("selectAll"));
+        m_selectAllBox->setLayoutDirection(Qt::RightToLeft); // the caption before the box
+        m_selectAllBox->setChecked(m_selectAll);
+        connect(m_selectAllBox, &QCheckBox::clicked, this, &BatchTargetList::setSelectAll);
+        header->addWidget(m_selectAllBox);
+    }
     column->addLayout(header);
 
     m_cards = new CardList<Batch::OwnTargetRow>([](const Batch::OwnTargetRow &r) { return r.target.key; },
-                                                new TargetCardDelegate, this);
+                                                new TargetCardDelegate(m_list), this);
     m_cards->setObjectName(QStringLiteral("targetList"));
     auto *empty = new QLabel(this);
     empty->setObjectName(QStringLiteral("EmptyText"));
@@ -222,6 +302,29 @@ QList<Batch::OwnTarget> BatchTargetList::picked() const
     return out;
 }
 
+QStringList BatchTargetList::tags() const
+{
+    QStringList out;
+    QSet<QString> seen;
+    for (const Batch::OwnTarget &t : m_targets)
+        if (!t.chip.isEmpty() && !seen.contains(t.chip)) {
+            seen.insert(t.chip);
+            out << t.chip;
+        }
+    return out;
+}
+
+void BatchTargetList::fillTagMenu()
+{
+    m_tagMenu->clear();
+    QStringList entries = tags();
+    entries << QString(); // "Cancel": no tag
+    for (const QString &tag : std::as_const(entries)) {
+        QAction *action = m_tagMenu->addAction(tag.isEmpty() ? S::cancel() : tag);
+        connect(action, &QAction::triggered, this, [this, tag] { chooseTag(tag); });
+    }
+}
+
 void BatchTargetList::setTicked(const QString &key, bool on)
 {
     if (on)
@@ -241,6 +344,33 @@ void BatchTargetList::setSelectAll(bool on)
     redraw();
 }
 
+void BatchTargetList::chooseTag(const QString &tag)
+{
+    m_tag = tag;
+    m_ticked.clear();
+    if (!tag.isEmpty())
+        for (const Batch::OwnTarget &t : std::as_const(m_targets))
+            if (t.chip == tag)
+                m_ticked.insert(t.key);
+    retranslate();
+    redraw();
+}
+
+void BatchTargetList::clearTicks()
+{
+    m_ticked.clear();
+    redraw();
+}
+
+void BatchTargetList::tickUndone()
+{
+    m_ticked.clear();
+    for (const Batch::OwnTarget &t : std::as_const(m_targets))
+        if (!t.done)
+            m_ticked.insert(t.key);
+    redraw();
+}
+
 QCoro::Task<> BatchTargetList::chooseMode(QString mode)
 {
     m_mode = mode;
@@ -253,35 +383,60 @@ QCoro::Task<> BatchTargetList::chooseFilter(QList<qint64> ids)
 {
     m_filter = std::move(ids);
     retranslate();
+    if (m_list.deviceSet) {
+        Q_EMIT filterChosen(m_filter); // the screen's devices, not the list
+        co_return;
+    }
     co_await load(3600);
 }
 
-QCoro::Task<> BatchTargetList::load(qint64 cacheAge)
+QCoro::Task<> BatchTargetList::load(qint64 cacheAge, bool fresh)
 {
     if (!m_list.load)
         co_return;
     const QPointer<BatchTargetList> self(this);
     const quint64 asked = ++m_asked;
-    QCoro::Task<QList<Batch::OwnTarget>> loading = m_list.load(cacheAge, m_mode, m_filter);
-    QList<Batch::OwnTarget> loaded = co_await std::move(loading);
+    Batch::OwnLoad ask;
+    ask.cacheAge = cacheAge;
+    ask.mode = m_mode;
+    if (!m_list.deviceSet)
+        ask.filter = m_filter;
+    ask.platform = m_platform;
+    ask.fresh = fresh;
+    QCoro::Task<Batch::OwnLoaded> loading = m_list.load(std::move(ask));
+    Batch::OwnLoaded loaded = co_await std::move(loading);
     if (!self || asked != m_asked)
         co_return; // closed, or a later load was asked for meanwhile
-    m_targets = std::move(loaded);
-    m_ticked.clear();
-    if (m_list.tickAllOnLoad)
-        for (const Batch::OwnTarget &t : std::as_const(m_targets))
-            m_ticked.insert(t.key);
+    m_lastFailure = loaded.failure;
     ++m_loads;
+    if (!loaded.targets) {
+        redraw(); // a failed load keeps the list as it was
+        co_return;
+    }
+    m_targets = std::move(*loaded.targets);
+    m_ticked.clear();
+    for (const Batch::OwnTarget &t : std::as_const(m_targets))
+        if (m_list.tickAllOnLoad || (m_list.tickByTarget && t.firstTick))
+            m_ticked.insert(t.key);
     redraw();
 }
 
 QCoro::Task<> BatchTargetList::refresh()
 {
     const QPointer<BatchTargetList> self(this);
-    Tools::showLoading({.context = this});
-    co_await load(m_list.refreshAge);
-    if (self)
+    if (m_list.refreshOverlay)
+        Tools::showLoading({.context = this});
+    co_await load(m_list.refreshAge, true);
+    if (!self)
+        co_return;
+    if (m_list.refreshOverlay)
         Tools::dismissLoading();
+    if (m_list.refreshToast) {
+        if (m_lastFailure.isEmpty())
+            Tools::showOkToast(S::success(), {.context = this});
+        else
+            Tools::showWarnToast(m_lastFailure, {.context = this});
+    }
 }
 
 void BatchTargetList::redraw()
@@ -296,17 +451,33 @@ void BatchTargetList::redraw()
     }
     m_cards->setRows(std::move(rows));
     m_badge->setText(QString::number(ticked));
-    m_selectAllBox->setChecked(m_selectAll);
+    if (m_selectAllBox)
+        m_selectAllBox->setChecked(m_selectAll);
     Q_EMIT changed();
 }
 
 void BatchTargetList::retranslate()
 {
     m_header->setText(m_list.header ? m_list.header() : QString());
+    m_header->setToolTip(m_header->text());
     for (qsizetype i = 0; i < m_segments.size(); ++i)
         m_segments.at(i)->setText(m_list.modes.at(i).second());
     if (auto *empty = m_cards->findChild<QLabel *>(QStringLiteral("EmptyText")))
         empty->setText(S::dataNoData());
+    if (m_selectAllBox)
+        m_selectAllBox->setText(S::selAll());
+    if (m_selectAllButton)
+        m_selectAllButton->setText(S::selAll());
+    if (m_clear)
+        m_clear->setText(m_list.clearButton());
+    if (m_undone)
+        m_undone->setText(m_list.undoneButton());
+    if (m_refresh)
+        m_refresh->setText(m_list.refresh());
+    if (m_tagCaption)
+        m_tagCaption->setText(S::label() + QStringLiteral(":"));
+    if (m_tagButton)
+        m_tagButton->setText(m_tag.isEmpty() ? m_list.tagMenu() : m_tag);
     if (m_filterButton)
         m_filterButton->setText(m_filter.isEmpty() ? m_list.filterTitle()
                                                    : QStringLiteral("%1 (%2)").arg(m_list.filterTitle()).arg(m_filter.size()));

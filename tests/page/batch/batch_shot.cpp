@@ -258,6 +258,56 @@ TEST_F(BatchShot, Save)
     Q_EMIT group->form().state->reloaded();
     save("batch_ig_group");
 
+    // The targets the accounts know: their group chats, their friends and their chat partners.
+    QList<QJsonObject> &chats = server.state().tables[QStringLiteral("fb_group_chats")];
+    const char *chatGroups[][3] = {{"100", "Lyon bikers", "hot"}, {"100", "Lyon bikers", ""}, {"200", "Garden lovers", ""},
+                                   {"300", "Second-hand Lyon", "news"}, {"400", "Cycling Europe", "hot"}};
+    for (int i = 0; i < 5; ++i)
+        chats << QJsonObject{{QStringLiteral("id"), 71 + i}, {QStringLiteral("uid"), 1001}, {QStringLiteral("device_id"), 901 + i % 3},
+                             {QStringLiteral("name"), QStringLiteral("Chat %1").arg(i + 1)},
+                             {QStringLiteral("group_id"), QString::fromUtf8(chatGroups[i][0])},
+                             {QStringLiteral("group_name"), QString::fromUtf8(chatGroups[i][1])},
+                             {QStringLiteral("url"), QStringLiteral("/messages/t/%1").arg(71 + i)},
+                             {QStringLiteral("at"), 1767225600 + i * 4000}, {QStringLiteral("tag"), QString::fromUtf8(chatGroups[i][2])}};
+    BatchFrame *groupChats = openFrom(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"), S::betchTaskAdd());
+    ASSERT_NE(groupChats, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return groupChats->ownList()->loaded(); }));
+    groupChats->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Spring chats"));
+    groupChats->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello all! Our spring sale starts today."));
+    Q_EMIT groupChats->form().state->reloaded();
+    save("batch_group_chats");
+
+    QList<QJsonObject> &friends = server.state().tables[QStringLiteral("fb_friends")];
+    const char *friendNames[][2] = {{"Ana Lima", "vip"}, {"Tom Berg", ""}, {"Chloé Martin", "vip"}, {"Yusuf Demir", ""}};
+    for (int i = 0; i < 4; ++i)
+        friends << QJsonObject{{QStringLiteral("id"), 81 + i}, {QStringLiteral("uid"), 1001}, {QStringLiteral("device_id"), 901 + i % 2},
+                               {QStringLiteral("name"), QString::fromUtf8(friendNames[i][0])}, {QStringLiteral("avatar"), QString()},
+                               {QStringLiteral("home"), QStringLiteral("https://www.facebook.com/friend.%1").arg(i)},
+                               {QStringLiteral("at"), 1767225600 + i * 5000}, {QStringLiteral("tag"), QString::fromUtf8(friendNames[i][1])}};
+    BatchFrame *friendScreen = openFrom(QStringLiteral("DEZE_FACEBOOK_MESSENGER"), S::friendMessage());
+    ASSERT_NE(friendScreen, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return friendScreen->ownList()->loaded(); }));
+    friendScreen->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Friends"));
+    friendScreen->ownList()->chooseTag(QStringLiteral("vip"));
+    save("batch_friends");
+
+    const char *partners[][2] = {{"Lina", "0"}, {"Marc Dupont", "1"}, {"Yuki", "0"}};
+    for (int i = 0; i < 3; ++i)
+        server.state().tables[QStringLiteral("im_users")] << QJsonObject{
+            {QStringLiteral("id"), 6001 + i}, {QStringLiteral("uid"), 1001}, {QStringLiteral("device_id"), 911},
+            {QStringLiteral("is_android"), false}, {QStringLiteral("name"), QString::fromUtf8(partners[i][0])},
+            {QStringLiteral("platform"), 3}, {QStringLiteral("user"), QStringLiteral("user.%1").arg(i)},
+            {QStringLiteral("avatar"), QString()}, {QStringLiteral("extra"), QString()},
+            {QStringLiteral("create_at"), 1767225600}, {QStringLiteral("last"), 1767226000 - i},
+            {QStringLiteral("open"), true}, {QStringLiteral("has_send"), partners[i][1][0] == '1'}};
+    BatchFrame *partnerScreen = openFrom(QStringLiteral("DEZE_INSTAGRAM_MESSAGE"), S::friendMessage());
+    ASSERT_NE(partnerScreen, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return partnerScreen->ownList()->loaded(); }));
+    MvTest::waitTask(partnerScreen->ownList()->refresh());
+    partnerScreen->ownList()->tickUndone();
+    partnerScreen->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Partners"));
+    save("batch_partners");
+
     // The private messages to collected leads, as a collection list opens them.
     QList<QJsonObject> &rows = server.state().tables[QStringLiteral("collected_rows")];
     for (int i = 0; i < 42; ++i)

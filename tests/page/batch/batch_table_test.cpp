@@ -164,6 +164,9 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         {"DEZE_TIKTOK_LIVE_COMMENT", "BrowserBetchLiveCommentPage", 5},
         {"DEZE_YOUTUBE_LIVE_COMMENT", "BrowserBetchLiveCommentPage", 7},
         {"DEZE_TIKTOK_SYNC_LIVE_COMMENT", "BrowserBetchSyncLiveCommentPage", 5},
+        {"DEZE_FACEBOOK_GROUP_MESSENGER", "BrowserBetchGroupChatMessagePage", 2, "600", "1800", 600, 1500, "5"},
+        {"DEZE_INSTAGRAM_MESSAGE", "BrowserBetchContactMessagePage", 3},
+        {"DEZE_FACEBOOK_MESSENGER", "BrowserBetchFbFriendMessagePage", 2},
     };
     int served = 0;
     for (const Row &row : rows) {

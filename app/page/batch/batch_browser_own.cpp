@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The private-message screens whose targets the accounts already know: their chat partners,
+// their Facebook friends and their Facebook group chats.
+#include "batch_rules.h"
+#include "batch_spec.h"
+
+#include "api/browser_im.h"
+#include "api/bus_api_facebook.h"
+#include "model/browser_message_data.h"
+#include "model/facebook_asset_model.h"
+#include "model/im_model.h"
+#include "model/label_model.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/text/time_format.h"
+
+#include <generated/l10n.h>
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace Batch {
+namespace {
+
+const QString FacebookOrigin = QStringLiteral("https://www.facebook.com");
+
+QString ownAccountName(const std::optional<BrowserModel> &device)
+{
+    if (!device)
+        return {};
+    return device->nick.isEmpty() ? device->name : device->nick;
+}
+
+QString ownLabelName(qint64 id)
+{
+    if (id == 0)
+        return {};
+    const std::optional<LabelModel> label = Boxes::labels().find(id);
+    return label ? label->name : QString();
+}
+
+QList<QPair<qint64, QString>> ownLabels()
+{
+    QList<QPair<qint64, QString>> out;
+    for (const LabelModel &label : Boxes::labels().all())
+        out.append({label.id, label.name});
+    return out;
+}
+
+// The pictures-per-message field: a text that is not a whole number means 1, and so does anything
+// below 1 (the message count divides by it).
+qint64 picturesPerMessage(const QJsonObject &form)
+{
+    return std::max<qint64>(1, BatchRules::wholeNumber(form.value(QStringLiteral("perMsg")).toString(), 1));
+}
+
+// --- Group chats.
+
+// Every group chat of the company's accounts: narrowed to the accounts of the chosen labels, in
+// mode "1" one chat per group name (the first received stays), sorted by group id as text; of
+// adjacent chats with one group name only the first starts ticked.
+QCoro::Task<OwnLoaded> groupChats(OwnLoad ask)
+{
+    const ApiValue<QList<FacebookGroupChatModel>> answer = co_await BusApi::apiFacebookAllGroupChat(ask.cacheAge);
+    OwnLoaded loaded;
+    if (!answer.ok) {
+        loaded.failure = answer.msg;
+        co_return loaded; // the list stays as it was
+    }
+    const RecordBox<BrowserModel> browsers = Boxes::browsers();
+    QList<FacebookGroupChatModel> chats;
+    for (const FacebookGroupChatModel &chat : answer.value) {
+        if (!ask.filter.isEmpty()) {
+            const std::optional<BrowserModel> device = browsers.find(chat.deviceId);
+            if (!device || !ask.filter.contains(device->label))
+                continue;
+        }
+        chats << chat;
+    }
+    if (ask.mode == QLatin1String("1")) {
+        QList<FacebookGroupChatModel> kept;
+        for (const FacebookGroupChatModel &chat : std::as_const(chats)) {
+            const bool repeat = std::any_of(kept.cbegin(), kept.cend(), [&](const FacebookGroupChatModel &k) {
+                return k.groupName == chat.groupName && k.id != chat.id;
+            });
+            if (!repeat)
+                kept << chat;
+        }
+        chats = std::move(kept);
+    }
+    std::stable_sort(chats.begin(), chats.end(),
+                     [](const FacebookGroupChatModel &a, const FacebookGroupChatModel &b) { return a.groupId < b.groupId; });
+    QList<OwnTarget> out;
+    out.reserve(chats.size());
+    for (qsizetype i = 0; i < chats.size(); ++i) {
+        const FacebookGroupChatModel &chat = chats.at(i);
+        const std::optional<BrowserModel> device = browsers.find(chat.deviceId);
+        OwnTarget t;
+        t.deviceId = chat.deviceId;
+        t.key = QString::number(chat.id);
+        t.title = chat.groupName + QStringLiteral(" - ") + chat.name;
+        t.chip = chat.tag;
+        t.subtitle = device ? device->name : QString();
+        t.accountName = ownAccountName(device);
+        t.trailing = Tools::timestampToStr(chat.at);
+        t.firstTick = i == 0 || chats.at(i - 1).groupName != chat.groupName;
+        t.data = QJsonObject{{QStringLiteral("host"), FacebookOrigin + chat.url}};
+        out << t;
+    }
+    loaded.targets = std::move(out);
+    co_return loaded;
+}
+
+// Run mode "once": as many messages as there are text variants, or file groups of the pictures
+// per message when more, dealt over the ticked chats in turn; "all": one message a ticked chat.
+Expand groupChatMessages()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        const qint64 perMessage = picturesPerMessage(job.form);
+        const qint64 files = job.files.split(QLatin1Char(','), Qt::SkipEmptyParts).size();
+        const qint64 variants = job.content.split(QLatin1String("==sep==")).size();
+        const qint64 count = std::max(variants, (files + perMessage - 1) / perMessage);
+        QList<Betch::ChatPair> pairs;
+        const qsizetype chats = job.picked.size();
+        const qsizetype n = job.runMode == QLatin1String("all") ? chats : qsizetype(count);
+        pairs.reserve(n);
+        for (qsizetype i = 0; chats > 0 && i < n; ++i) {
+            const OwnTarget &chat = job.picked.at(i % chats);
+            pairs.append({chat.deviceId, chat.data.value(QStringLiteral("host")).toString(), job.content, job.files,
+                          int(perMessage)});
+        }
+        return TBetchExpand::importCommonGroupChatMessageFromData(job.kind, job.jobId, pairs, job.pacing, env);
+    };
+}
+
+Spec groupChatSpec()
+{
+    Spec s;
+    s.screen = "BrowserBetchGroupChatMessagePage";
+    s.commands = {"DEZE_FACEBOOK_GROUP_MESSENGER"};
+    s.targetEditor = false;
+    s.runMode = QStringLiteral("once");
+    s.runOnceLabel = &S::messageOneGroup;
+    s.runAllLabel = &S::messageAllGroup;
+    s.content = true;
+    s.attachment = [](qint64, const QString &) -> std::optional<Attachment> { return Attachment{&S::fileOption}; };
+    s.ownSections = [](qint64, const QString &) {
+        return QList<FormSection>{FormSection{nullptr,
+                                              {FieldSpec{.id = QStringLiteral("perMsg"),
+                                                         .labelKey = &S::attachNum,
+                                                         .kind = FieldKind::Text,
+                                                         .def = QStringLiteral("1"),
+                                                         .placeholder = &S::attachNumDesc}}}};
+    };
+    s.pacingTitle = &S::sameDuring2;
+    s.dailyTitle = &S::dayCommentSendMax;
+    s.dailyCaption = &S::daySendNum2;
+    s.daily = QStringLiteral("5");
+    // The window first; the kind loaded at opening goes into every task, so it must be there.
+    s.checks = {Check::Window, Check::Kind};
+    s.contentRequired = true;
+    s.builderOnce = "importDezeTaskGroupChatMessageFromData";
+    s.expand = groupChatMessages();
+    s.selectAll = true;
+    OwnTargetList list;
+    list.header = &S::targetFbSelect;
+    list.pairAvatars = false;
+    list.tagMenu = &S::selGroupLabel;
+    list.modes = {{QStringLiteral("0"), &S::all}, {QStringLiteral("1"), &S::removeRepeat}};
+    list.mode = QStringLiteral("0");
+    list.tickByTarget = true;
+    list.filterTitle = &S::accountTagFilter;
+    list.filterItems = ownLabels;
+    list.refresh = &S::refreshFB;
+    list.refreshAge = 10;
+    list.load = groupChats;
+    s.ownTargets = list;
+    return s;
+}
+
+// --- Chat partners and friends: one private message a ticked target, from its own account.
+
+// The attachment picker of the partner and friend screens, by platform.
+std::optional<Attachment> ownAttachment(qint64 platform, const QString &command)
+{
+    if (platform == 2)
+        return Attachment{&S::fileOption, QStringLiteral("all")};
+    if ((platform == 3 || platform == 9 || platform == 11 || platform == 12)
+        && command != QLatin1String("DEZE_INSTAGRAM_COMMENT"))
+        return Attachment{&S::imgOption, QStringLiteral("jpg,png,gif,jpeg")};
+    return std::nullopt;
+}
+
+// Per account, in the order of its first ticked target, its ticked targets' profile links with
+// the whole content and files; the remark names the account as the local box holds it.
+Expand userMessages()
+{
+    return [](const Job &job, const BetchEnv &env) {
+        QList<QPair<qint64, QList<Betch::MessageTarget>>> byDevice;
+        QHash<qint64, qsizetype> at;
+        for (const OwnTarget &t : job.picked) {
+            QString host = t.data.value(QStringLiteral("host")).toString();
+            if (t.data.contains(QStringLiteral("user"))) {
+                // A partner: its user name after the profile base the screen was opened with.
+                const QString base = job.profileBase.isEmpty() ? BrowserMessageHost::instagram(QString())
+                                                               : job.profileBase;
+                host = base + t.data.value(QStringLiteral("user")).toString();
+            }
+            qsizetype slot = at.value(t.deviceId, -1);
+            if (slot < 0) {
+                slot = byDevice.size();
+                at.insert(t.deviceId, slot);
+                byDevice.append(QPair<qint64, QList<Betch::MessageTarget>>(t.deviceId, {}));
+            }
+            byDevice[slot].second.append(Betch::MessageTarget{host, job.content, job.files});
+        }
+        const QList<BrowserModel> &devices = job.browsers;
+        const TBetchExpand::DeviceLookup device = [&devices](qint64 id) -> std::optional<BrowserModel> {
+            for (const BrowserModel &d : devices)
+                if (d.id == id)
+                    return d;
+            return std::nullopt;
+        };
+        return TBetchExpand::importCommonMessageFromUserData(job.kind, job.jobId, byDevice, job.pacing, device, env);
+    };
+}
+
+// The partners of the platform's accounts, most recent conversation first: at opening the lists
+// the accounts already hold, merged here; the refresh reads every account's list from the back-end
+// first (a 30-s cache), and names the first account whose list could not be read.
+QCoro::Task<OwnLoaded> chatPartners(OwnLoad ask)
+{
+    OwnLoaded loaded;
+    if (ask.fresh) {
+        for (const qint64 id : Settings::browserIds.get()) {
+            const std::optional<BrowserModel> device = Boxes::browsers().find(id);
+            if (!device || device->target != ask.platform)
+                continue;
+            const ApiValue<QList<ImUserModel>> users = co_await BrowserApi::apiBrowserIMUsers(id, ask.cacheAge, false);
+            if (!users.ok && loaded.failure.isEmpty())
+                loaded.failure = users.msg.isEmpty() ? S::dataNoData() : users.msg;
+        }
+    }
+    Sync::syncAllImHistory(ask.platform);
+    const RecordBox<BrowserModel> browsers = Boxes::browsers();
+    QList<OwnTarget> out;
+    for (const ImUserModel &user : ImLists::merged(ask.platform)) {
+        const std::optional<BrowserModel> device = browsers.find(user.deviceId);
+        OwnTarget t;
+        t.deviceId = user.deviceId;
+        t.key = QString::number(user.id);
+        t.title = user.name;
+        t.subtitle = device ? device->name : QString();
+        t.labelChip = device ? ownLabelName(device->label) : QString();
+        t.accountName = ownAccountName(device);
+        t.done = user.hasSend;
+        t.data = QJsonObject{{QStringLiteral("user"), user.user}};
+        out << t;
+    }
+    loaded.targets = std::move(out);
+    co_return loaded;
+}
+
+// The Facebook friends of the company's accounts, sorted by account.
+QCoro::Task<OwnLoaded> facebookFriends(OwnLoad ask)
+{
+    const ApiValue<QList<FacebookFriendModel>> answer = co_await BusApi::apiFacebookAllFriend(ask.cacheAge);
+    OwnLoaded loaded;
+    if (!answer.ok) {
+        loaded.failure = answer.msg;
+        co_return loaded; // the list stays as it was
+    }
+    QList<FacebookFriendModel> friends = answer.value;
+    std::stable_sort(friends.begin(), friends.end(),
+                     [](const FacebookFriendModel &a, const FacebookFriendModel &b) { return a.deviceId < b.deviceId; });
+    const RecordBox<BrowserModel> browsers = Boxes::browsers();
+    QList<OwnTarget> out;
+    out.reserve(friends.size());
+    for (const FacebookFriendModel &f : std::as_const(friends)) {
+        const std::optional<BrowserModel> device = browsers.find(f.deviceId);
+        OwnTarget t;
+        t.deviceId = f.deviceId;
+        t.key = QString::number(f.id);
+        t.title = f.name;
+        t.chip = f.tag;
+        t.subtitle = device ? device->name : QString();
+        t.accountName = ownAccountName(device);
+        t.trailing = Tools::timestampToStr(f.at);
+        t.data = QJsonObject{{QStringLiteral("host"), f.home}};
+        out << t;
+    }
+    loaded.targets = std::move(out);
+    co_return loaded;
+}
+
+// What the partner and friend screens share: the message content and its picker, the pacing
+// with its 600 / 1800 / 30 and the 3600-s overlay.
+Spec userMessageSpec(const char *screen, const QString &command)
+{
+    Spec s;
+    s.screen = screen;
+    s.commands = {command};
+    s.targetEditor = false;
+    s.sectionTitle = &S::messageContent;
+    s.content = true;
+    s.attachment = ownAttachment;
+    s.pacingTitle = &S::sameCommentDuring;
+    s.dailyTitle = &S::dayCommentSendMax;
+    s.contentRequired = true;
+    s.overlaySec = 3600;
+    s.builderOnce = "importDezeTaskFromUserData";
+    s.expand = userMessages();
+    return s;
+}
+
+Spec contactSpec()
+{
+    Spec s = userMessageSpec("BrowserBetchContactMessagePage", QStringLiteral("DEZE_INSTAGRAM_MESSAGE"));
+    // The window is told first; then the name, the platform's devices (of the chosen labels), the
+    // kind and the content; no partner ticked is refused as well.
+    s.checks = {Check::Window, Check::Complete};
+    s.selectAll = true;
+    OwnTargetList list;
+    list.header = &S::subSel;
+    list.refresh = &S::syncUserMsg;
+    list.refreshAge = 30;
+    list.refreshInHeader = true;
+    list.refreshToast = true;
+    list.clearButton = &S::cancel;
+    list.undoneButton = &S::selNoMessage;
+    list.selectAllButton = true;
+    list.doneChip = &S::sendMessage;
+    list.undoneChip = &S::noSendMessage;
+    list.filterTitle = &S::label;
+    list.filterItems = ownLabels;
+    list.deviceSet = true;
+    list.load = chatPartners;
+    s.ownTargets = list;
+    return s;
+}
+
+Spec friendSpec()
+{
+    Spec s = userMessageSpec("BrowserBetchFbFriendMessagePage", QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
+    // One check: name, a ticked friend, the kind, the content and the window, all told as "pifm".
+    s.checks = {Check::Complete};
+    s.selectAll = false;
+    OwnTargetList list;
+    list.header = &S::facebookFriend;
+    list.pairAvatars = false;
+    list.tagMenu = &S::tagSel;
+    list.refresh = &S::refreshFriend;
+    list.refreshAge = 5;
+    list.refreshOverlay = false;
+    list.load = facebookFriends;
+    s.ownTargets = list;
+    return s;
+}
+
+} // namespace
+
+const QList<Spec> &browserOwnSpecs()
+{
+    static const QList<Spec> rows = {groupChatSpec(), contactSpec(), friendSpec()};
+    return rows;
+}
+
+} // namespace Batch

@@ -1,0 +1,538 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The batch screens whose targets the accounts already know (group chats, friends, chat partners),
+// through the real start-up against the stand-in: opened as the product opens them, their lists
+// loaded from the stand-in, ticked through the list's controls, submitted, and what reached
+// /common/betch_task checked.
+#include "app_fixture.h"
+#include "toast_log.h"
+
+#include "model/android_model.h"
+#include "model/browser_model.h"
+#include "page/batch/batch_pages.h"
+#include "page/batch/batch_targets.h"
+#include "page/platform/platform_page.h"
+#include "page/routes/navigation.h"
+#include "page/timer/timer_task_list_page.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/store/settings_key.h"
+#include "api/android_sync.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+class OwnTargetScreens : public AppTest::AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::AppFixture::SetUp();
+        QList<QJsonObject> &browsers = server.state().tables[QStringLiteral("browsers")];
+        for (QJsonObject &b : browsers)
+            if (b.value(QStringLiteral("id")).toInteger() == 301)
+                b.insert(QStringLiteral("label"), 7001); // the synchronisations keep it
+        const auto device = [](qint64 id, qint64 target, const char *name, const char *nick, qint64 label) {
+            return QJsonObject{{"id", id},     {"uid", 1001}, {"uuid", QStringLiteral("o-%1").arg(id)},
+                               {"target", target}, {"name", name}, {"nick", nick}, {"label", label}};
+        };
+        browsers << device(305, 2, "Facebook 305", "Account 305", 0) << device(371, 3, "Instagram 371", "shop.gram", 7001)
+                 << device(372, 3, "Instagram 372", "bike.gram", 0);
+        signIn();
+        // The accounts of this computer: two Facebook and two Instagram accounts.
+        const struct
+        {
+            qint64 id, target, label;
+            const char *name;
+        } own[] = {{301, 2, 7001, "Facebook 301"}, {305, 2, 0, "Facebook 305"}, {371, 3, 7001, "Instagram 371"},
+                   {372, 3, 0, "Instagram 372"}};
+        QList<qint64> ids;
+        for (const auto &d : own) {
+            BrowserModel b;
+            b.id = d.id;
+            b.uuid = QStringLiteral("o-%1").arg(d.id);
+            b.name = QString::fromLatin1(d.name);
+            b.nick = QStringLiteral("Account %1").arg(d.id);
+            b.target = d.target;
+            b.label = d.label;
+            MvTest::store().browser->putRecord(QString::number(d.id), b);
+            ids << d.id;
+        }
+        Settings::browserIds.set(ids);
+        qApp->installEventFilter(&toasts);
+    }
+
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        AppTest::AppFixture::TearDown();
+    }
+
+    BatchFrame *shownFrame(const char *screen)
+    {
+        BatchFrame *frame = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (BatchFrame *f : view->findChildren<BatchFrame *>())
+                if (f->isVisible() && f->kindLoaded() && QLatin1String(f->spec().screen) == QLatin1String(screen))
+                    frame = f;
+            return frame != nullptr;
+        })) << "the screen opened and loaded its task kind";
+        return frame;
+    }
+
+    // The batch-job list of a command, and the control of that text pressed.
+    void pressOnJobList(const QString &command, const QString &control)
+    {
+        Navigation::go(QStringLiteral("/timerTask/") + command);
+        TimerTaskListPage *list = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
+        for (QToolButton *button : list->findChildren<QToolButton *>())
+            if (button->text() == control && button->isVisible()) {
+                button->click();
+                return;
+            }
+        ADD_FAILURE() << "no control " << control.toStdString();
+    }
+
+    // A device's platform page, and the tile that opens the screen pressed.
+    void pressTile(qint64 deviceId, const char *screen)
+    {
+        Navigation::go(QStringLiteral("/browser/%1").arg(deviceId));
+        PlatformPage *page = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            for (PlatformPage *p : view->findChildren<PlatformPage *>())
+                if (p->isVisible())
+                    page = p;
+            return page != nullptr;
+        }));
+        const QList<PlatformTile> &tiles = *page->spec().tiles;
+        for (qsizetype i = 0; i < tiles.size(); ++i)
+            if (QLatin1String(tiles.at(i).tap.target) == QLatin1String(screen)) {
+                page->tileButtons().at(i)->click();
+                return;
+            }
+        ADD_FAILURE() << "no tile for " << screen;
+    }
+
+    static BatchTargetList *loadedList(BatchFrame *frame)
+    {
+        BatchTargetList *list = frame->ownList();
+        EXPECT_NE(list, nullptr);
+        EXPECT_TRUE(waitUntil([&] { return list && list->loaded(); }));
+        return list;
+    }
+
+    static QStringList keys(const BatchTargetList *list)
+    {
+        QStringList out;
+        for (const Batch::OwnTarget &t : list->targets())
+            out << t.key;
+        return out;
+    }
+
+    static QStringList tickedKeys(const BatchTargetList *list)
+    {
+        QStringList out;
+        for (const Batch::OwnTarget &t : list->picked())
+            out << t.key;
+        return out;
+    }
+
+    // Opens the tag menu and takes the entry of that text, as the operator does.
+    static void chooseInTagMenu(BatchTargetList *list, const QString &entry)
+    {
+        auto *button = list->findChild<QToolButton *>(QStringLiteral("tagButton"));
+        ASSERT_NE(button, nullptr);
+        QMenu *menu = button->menu();
+        Q_EMIT menu->aboutToShow();
+        for (QAction *action : menu->actions())
+            if (action->text() == entry) {
+                action->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no tag entry " << entry.toStdString();
+    }
+
+    QList<QJsonObject> postedTasks() const
+    {
+        QList<QJsonObject> tasks;
+        for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/common/betch_task")))
+            for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
+                tasks << task.toObject();
+        return tasks;
+    }
+
+    static QJsonObject configOf(const QJsonObject &task)
+    {
+        return QJsonDocument::fromJson(task.value(QStringLiteral("config")).toString().toUtf8()).object();
+    }
+
+    // "device host text url" of each task, in order.
+    static QStringList summary(const QList<QJsonObject> &tasks)
+    {
+        QStringList out;
+        for (const QJsonObject &task : tasks) {
+            const QJsonObject c = configOf(task);
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(task.value(QStringLiteral("device_id")).toInteger())
+                       .arg(c.value(QStringLiteral("host")).toString(), c.value(QStringLiteral("text")).toString(),
+                            c.value(QStringLiteral("url")).toString());
+        }
+        return out;
+    }
+
+    bool jobAdded() const { return !server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty(); }
+
+    // Every start lies inside the window, and no device has more than `cap` on one local date.
+    static void expectPaced(const QList<QJsonObject> &tasks, qint64 dayStart, qint64 dayEnd, int cap)
+    {
+        QHash<QString, int> perDay;
+        for (const QJsonObject &task : tasks) {
+            const QDateTime at = QDateTime::fromSecsSinceEpoch(task.value(QStringLiteral("next_start_at")).toInteger());
+            const qint64 second = at.time().msecsSinceStartOfDay() / 1000;
+            EXPECT_GE(second, dayStart) << at.toString().toStdString();
+            EXPECT_LE(second, dayEnd) << at.toString().toStdString();
+            ++perDay[QStringLiteral("%1/%2").arg(task.value(QStringLiteral("device_id")).toInteger()).arg(at.date().toString())];
+        }
+        for (auto it = perDay.cbegin(); it != perDay.cend(); ++it)
+            EXPECT_LE(it.value(), cap) << it.key().toStdString();
+    }
+
+    ToastLog toasts;
+};
+
+const QString Origin = QStringLiteral("https://www.facebook.com");
+
+// The group chats of the company's accounts, from the create control of their batch-job list:
+// sorted by group, the first chat of each group name ticked; the tag menu ticks by tag and
+// "Cancel" unticks all; "once" deals the messages (as many as the variants, or as the file groups
+// when more) over the ticked chats in turn, "all" sends one to each; "Remove duplicates" and the
+// account label narrow the list.
+TEST_F(OwnTargetScreens, GroupChatMessages)
+{
+    QList<QJsonObject> &chats = server.state().tables[QStringLiteral("fb_group_chats")];
+    chats.clear();
+    const auto chat = [](qint64 id, qint64 device, const char *groupId, const char *group, const char *tag) {
+        return QJsonObject{{"id", id},           {"uid", 1001},      {"device_id", device},
+                           {"name", QStringLiteral("Chat %1").arg(id)}, {"group_id", groupId},
+                           {"group_name", group}, {"url", QStringLiteral("/messages/t/%1").arg(id)},
+                           {"at", id == 13 ? 0 : 1767225600 + id}, {"tag", tag}};
+    };
+    chats << chat(11, 301, "200", "Bikes", "hot") << chat(12, 305, "200", "Bikes", "") << chat(13, 301, "100", "Garden", "hot")
+          << chat(14, 305, "300", "Shop", "news") << chat(15, 399, "400", "Of a removed device", "");
+
+    pressOnJobList(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"), S::betchTaskAdd());
+    BatchFrame *frame = shownFrame("BrowserBetchGroupChatMessagePage");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->titleText(), QStringLiteral("Facebook group chat messages - ") + S::genBetchTask());
+    BatchTargetList *list = loadedList(frame);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(keys(list), (QStringList{"13", "11", "12", "14"})) << "by group id; the removed device's chat is not offered";
+    EXPECT_EQ(tickedKeys(list), (QStringList{"13", "11", "14"})) << "one chat of each group name";
+    EXPECT_EQ(list->targets().at(0).title, QStringLiteral("Garden - Chat 13"));
+    EXPECT_EQ(list->targets().at(0).trailing, QStringLiteral("--")) << "no collection time";
+    EXPECT_EQ(list->tags(), (QStringList{"hot", "news"}));
+
+    chooseInTagMenu(list, QStringLiteral("hot"));
+    EXPECT_EQ(tickedKeys(list), (QStringList{"13", "11"}));
+    EXPECT_EQ(list->findChild<QToolButton *>(QStringLiteral("tagButton"))->text(), QStringLiteral("hot"));
+    chooseInTagMenu(list, S::cancel());
+    EXPECT_TRUE(list->picked().isEmpty());
+    EXPECT_EQ(list->findChild<QToolButton *>(QStringLiteral("tagButton"))->text(), S::selGroupLabel());
+
+    // Nothing ticked is refused before anything is created; so is a window that ends first, told
+    // before anything else.
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("A==sep==B==sep==C"));
+    server.clearRequests();
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+    EXPECT_EQ(toasts.texts.last(), S::pifm());
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("23:00"), QStringLiteral("09:00")});
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+    EXPECT_EQ(toasts.texts.last(), S::dayStartEnd());
+    EXPECT_FALSE(jobAdded());
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("08:00"), QStringLiteral("22:00")});
+
+    // "once", three variants, all four ticked: three messages to the first three chats.
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Chats"));
+    list->findChild<QCheckBox *>(QStringLiteral("selectAll"))->click();
+    list->findChild<QCheckBox *>(QStringLiteral("selectAll"))->click();
+    ASSERT_EQ(list->picked().size(), 4);
+    BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+    QList<QJsonObject> tasks = postedTasks();
+    QStringList got = summary(tasks);
+    got.sort();
+    EXPECT_EQ(got, (QStringList{"301 " + Origin + "/messages/t/11 B ", "301 " + Origin + "/messages/t/13 A ",
+                                "305 " + Origin + "/messages/t/12 C "}));
+    expectPaced(tasks, 8 * 3600, 22 * 3600, 5);
+    for (const QJsonObject &task : tasks)
+        EXPECT_EQ(task.value(QStringLiteral("time_id")).toInteger(), result.jobId);
+
+    // "all" with three files two at a time: one message a ticked chat, whatever the variants.
+    frame->form().state->setValue(QStringLiteral("runMode"), QStringLiteral("all"));
+    frame->form().state->setValue(QStringLiteral("files"), QJsonArray{"d1", "d2", "d3"});
+    frame->form().state->setValue(QStringLiteral("perMsg"), QStringLiteral("2"));
+    server.clearRequests();
+    ASSERT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Done);
+    tasks = postedTasks();
+    ASSERT_EQ(tasks.size(), 4);
+    QStringList urls;
+    for (const QJsonObject &task : tasks)
+        urls << configOf(task).value(QStringLiteral("url")).toString();
+    EXPECT_EQ(urls, (QStringList{"d1,d2", "d3", "d1,d2", "d3"})) << "no file again before every file went once";
+
+    // "once" with one variant, three files and 0 pictures a message (taken as 1): three messages.
+    frame->form().state->setValue(QStringLiteral("runMode"), QStringLiteral("once"));
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello"));
+    frame->form().state->setValue(QStringLiteral("perMsg"), QStringLiteral("0"));
+    list->setSelectAll(false);
+    list->setTicked(QStringLiteral("11"), true);
+    list->setTicked(QStringLiteral("14"), true);
+    server.clearRequests();
+    ASSERT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Done);
+    tasks = postedTasks();
+    ASSERT_EQ(tasks.size(), 3);
+    QStringList hosts;
+    for (const QJsonObject &task : tasks)
+        hosts << configOf(task).value(QStringLiteral("host")).toString();
+    hosts.sort();
+    EXPECT_EQ(hosts, (QStringList{Origin + "/messages/t/11", Origin + "/messages/t/11", Origin + "/messages/t/14"}));
+
+    // One chat per group name: the later "Bikes" chat goes; the account label keeps 301's chats.
+    list->findChild<QToolButton *>(QStringLiteral("mode_1"))->click();
+    ASSERT_TRUE(waitUntil([&] { return keys(list) == QStringList{"13", "11", "14"}; }));
+    MvTest::waitTask(list->chooseFilter({7001}));
+    EXPECT_EQ(keys(list), (QStringList{"13", "11"}));
+}
+
+// The Facebook friends, from the batch-job list's "Create a task [Friend]": sorted by account,
+// nothing marked; the tag menu marks the friends of a tag over both accounts; each account
+// messages its own friends at their profile links. Nothing marked, and a window that ends first,
+// are both refused as incomplete; a refresh clears the marks.
+TEST_F(OwnTargetScreens, FriendMessages)
+{
+    QList<QJsonObject> &friends = server.state().tables[QStringLiteral("fb_friends")];
+    friends.clear();
+    const auto person = [](qint64 id, qint64 device, const char *name, const char *tag) {
+        return QJsonObject{{"id", id},     {"uid", 1001},
+                           {"device_id", device}, {"name", name},
+                           {"avatar", ""}, {"home", QStringLiteral("https://www.facebook.com/%1").arg(QString::fromLatin1(name).toLower())},
+                           {"at", 1767225600 + id}, {"tag", tag}};
+    };
+    friends << person(21, 305, "Zoe", "vip") << person(22, 301, "Ana", "vip") << person(23, 301, "Tom", "")
+            << person(24, 305, "Max", "");
+
+    pressOnJobList(QStringLiteral("DEZE_FACEBOOK_MESSENGER"), S::friendMessage());
+    BatchFrame *frame = shownFrame("BrowserBetchFbFriendMessagePage");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->command(), QStringLiteral("DEZE_FACEBOOK_MESSENGER"));
+    EXPECT_EQ(frame->platform(), 2);
+    ASSERT_TRUE(frame->attachment().has_value());
+    EXPECT_EQ(frame->attachment()->exts, QStringLiteral("all"));
+    BatchTargetList *list = loadedList(frame);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(keys(list), (QStringList{"22", "23", "21", "24"}));
+    EXPECT_TRUE(list->picked().isEmpty());
+    EXPECT_FALSE(list->selectAll());
+
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Friends"));
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hi==sep==Hello"));
+    server.clearRequests();
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "nobody marked";
+    EXPECT_EQ(toasts.texts.last(), S::pifm());
+
+    chooseInTagMenu(list, QStringLiteral("vip"));
+    EXPECT_EQ(tickedKeys(list), (QStringList{"22", "21"}));
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("10:00"), QStringLiteral("10:00")});
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+    EXPECT_EQ(toasts.texts.last(), S::pifm()) << "no window message of its own";
+    EXPECT_FALSE(jobAdded());
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("23:00")});
+
+    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+    const QList<QJsonObject> tasks = postedTasks();
+    EXPECT_EQ(summary(tasks), (QStringList{"301 https://www.facebook.com/ana Hi ", "305 https://www.facebook.com/zoe Hello "}));
+    ASSERT_EQ(tasks.size(), 2);
+    EXPECT_EQ(tasks.at(0).value(QStringLiteral("next_start_at")), tasks.at(1).value(QStringLiteral("next_start_at")))
+        << "every account starts at the same first moment";
+    EXPECT_EQ(tasks.at(1).value(QStringLiteral("remark")).toString(), QStringLiteral("Facebook private messages:Facebook 305"));
+    expectPaced(tasks, 9 * 3600, 23 * 3600, 30);
+
+    // "Cancel" after "Select all": nobody marked, the box still ticked; a refresh clears marks.
+    list->findChild<QCheckBox *>(QStringLiteral("selectAll"))->click();
+    EXPECT_EQ(list->picked().size(), 4);
+    chooseInTagMenu(list, S::cancel());
+    EXPECT_TRUE(list->picked().isEmpty());
+    EXPECT_TRUE(list->findChild<QCheckBox *>(QStringLiteral("selectAll"))->isChecked());
+    list->setTicked(QStringLiteral("23"), true);
+    frame->findChild<QToolButton *>(QStringLiteral("refreshButton"))->click();
+    ASSERT_TRUE(waitUntil([&] { return list->picked().isEmpty(); })) << "the refresh clears every mark";
+}
+
+// The chat partners of the Instagram accounts, from the Instagram page's tile: nothing until the
+// header's refresh reads every account's partners; "Choose no private message" marks the ones not
+// yet written to; each account messages its own partners at the profile base the tile gives.
+// A refresh that fails says so instead of "Success"; nothing marked, a label no account carries
+// and a window that ends first are refused.
+TEST_F(OwnTargetScreens, ChatPartnerMessages)
+{
+    QList<QJsonObject> &users = server.state().tables[QStringLiteral("im_users")];
+    const auto partner = [](qint64 id, qint64 device, const char *name, bool sent, qint64 last) {
+        return QJsonObject{{"id", id},       {"uid", 1001},    {"device_id", device}, {"is_android", false},
+                           {"name", name},   {"platform", 3},  {"user", QString::fromLatin1(name).toLower()},
+                           {"avatar", ""},   {"extra", ""},    {"create_at", 1767225600}, {"last", last},
+                           {"open", true},   {"has_send", sent}};
+    };
+    users << partner(5001, 371, "Lina", false, 300) << partner(5002, 372, "Marc", true, 200)
+          << partner(5003, 371, "Yuki", false, 100);
+
+    pressTile(371, "BrowserBetchContactMessagePage");
+    BatchFrame *frame = shownFrame("BrowserBetchContactMessagePage");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->platform(), 3);
+    ASSERT_TRUE(frame->attachment().has_value());
+    EXPECT_EQ(frame->attachment()->exts, QStringLiteral("jpg,png,gif,jpeg"));
+    EXPECT_EQ(frame->findChild<QToolButton *>(QStringLiteral("refreshButton")), nullptr) << "the refresh sits in the list";
+    BatchTargetList *list = loadedList(frame);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->targets().isEmpty()) << "the opening reads what this computer holds";
+
+    // A refresh that cannot read an account's partners keeps what is held and says so.
+    server.setFault(QStringLiteral("GET /robot_browser_op/im_talk_user/<id>"),
+                    Standin::Fault::envelope(500, QStringLiteral("inbox is down")));
+    list->findChild<QToolButton *>(QStringLiteral("refreshListButton"))->click();
+    ASSERT_TRUE(waitUntil([&] { return !toasts.texts.isEmpty() && toasts.texts.last() == QStringLiteral("inbox is down"); }));
+    EXPECT_TRUE(list->targets().isEmpty());
+    server.clearFaults();
+    list->findChild<QToolButton *>(QStringLiteral("refreshListButton"))->click();
+    ASSERT_TRUE(waitUntil([&] { return list->targets().size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return !toasts.texts.isEmpty() && toasts.texts.last() == S::success(); }));
+    EXPECT_EQ(keys(list), (QStringList{"5001", "5002", "5003"})) << "the latest conversation first";
+    EXPECT_TRUE(list->targets().at(1).done);
+    EXPECT_EQ(list->targets().at(0).labelChip, QStringLiteral("Spring campaign"));
+
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Partners"));
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("See our new shop"));
+    server.clearRequests();
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused) << "nobody marked";
+    EXPECT_EQ(toasts.texts.last(), S::pifm());
+
+    list->findChild<QToolButton *>(QStringLiteral("undoneButton"))->click();
+    EXPECT_EQ(tickedKeys(list), (QStringList{"5001", "5003"}));
+    // A label that no Instagram account carries leaves no account to work with.
+    MvTest::waitTask(list->chooseFilter({7003}));
+    EXPECT_TRUE(frame->listedIds().isEmpty());
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+    EXPECT_EQ(toasts.texts.last(), S::pifm());
+    MvTest::waitTask(list->chooseFilter({}));
+    EXPECT_EQ(tickedKeys(list), (QStringList{"5001", "5003"})) << "the device filter leaves the marks";
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("12:00"), QStringLiteral("12:00")});
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+    EXPECT_EQ(toasts.texts.last(), S::dayStartEnd());
+    EXPECT_FALSE(jobAdded());
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("23:00")});
+
+    BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
+    QList<QJsonObject> tasks = postedTasks();
+    EXPECT_EQ(summary(tasks), (QStringList{"371 https://www.instagram.com/lina See our new shop ",
+                                           "371 https://www.instagram.com/yuki See our new shop "}));
+    ASSERT_EQ(tasks.size(), 2);
+    const qint64 gap = tasks.at(1).value(QStringLiteral("next_start_at")).toInteger()
+                       - tasks.at(0).value(QStringLiteral("next_start_at")).toInteger();
+    EXPECT_TRUE((gap >= 600 && gap < 1800) || gap > 3600) << "paced by the gaps, or on a later day: " << gap;
+
+    // "Cancel" unmarks all, "Select all" marks all.
+    list->findChild<QToolButton *>(QStringLiteral("clearButton"))->click();
+    EXPECT_TRUE(list->picked().isEmpty());
+    list->findChild<QToolButton *>(QStringLiteral("selectAllButton"))->click();
+    EXPECT_EQ(list->picked().size(), 3);
+
+}
+
+// The activity window's buttons show their times; each opens its picker on the whole hour at or
+// after its value, a taken time replaces the value and a closed picker keeps it. Phones with a
+// seat in their box show it before their name.
+TEST_F(OwnTargetScreens, WindowButtonsAndPhoneSeats)
+{
+    pressOnJobList(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"), S::betchTaskAdd());
+    BatchFrame *frame = shownFrame("BrowserBetchGroupChatMessagePage");
+    ASSERT_NE(frame, nullptr);
+    auto *start = frame->findChild<QToolButton *>(QStringLiteral("windowStart"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->text(), QStringLiteral("09:00"));
+    EXPECT_EQ(frame->findChild<QToolButton *>(QStringLiteral("windowEnd"))->text(), QStringLiteral("23:00"));
+    frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:30"), QStringLiteral("23:00")});
+    EXPECT_EQ(start->text(), QStringLiteral("09:30"));
+
+    const auto openPicker = [&]() -> QFrame * {
+        start->click();
+        QFrame *picker = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (QFrame *f : frame->findChildren<QFrame *>(QStringLiteral("windowPicker")))
+                if (f->isVisible())
+                    picker = f;
+            return picker != nullptr;
+        }));
+        return picker;
+    };
+    QFrame *picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->findChild<QTimeEdit *>()->time(), QTime(10, 0)) << "the next whole hour";
+    picker->findChild<QTimeEdit *>()->setTime(QTime(8, 30));
+    picker->findChild<QToolButton *>(QStringLiteral("windowPickerTake"))->click();
+    EXPECT_EQ(frame->form().value().value(QStringLiteral("window")).toArray(),
+              (QJsonArray{QStringLiteral("08:30"), QStringLiteral("23:00")}));
+    EXPECT_EQ(start->text(), QStringLiteral("08:30"));
+    EXPECT_FALSE(picker->isVisible()) << "taking a time closes the picker";
+
+    picker = openPicker();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->findChild<QTimeEdit *>()->time(), QTime(9, 0));
+    picker->findChild<QTimeEdit *>()->setTime(QTime(7, 0));
+    picker->close(); // Escape or a click elsewhere
+    EXPECT_EQ(start->text(), QStringLiteral("08:30"));
+
+    // A phone with a seat, on the phone comment screen of the Instagram batch-job list.
+    AndroidModel seated;
+    seated.id = 481;
+    seated.uuid = QStringLiteral("a-481");
+    seated.name = QStringLiteral("Seated phone");
+    seated.mnum = 7;
+    MvTest::store().android->putRecord(QStringLiteral("481"), seated);
+    AndroidKeys::androidIds.set({481});
+    pressOnJobList(QStringLiteral("DEZE_INSTAGRAM_COMMENT"), S::betchTaskAddPhone());
+    BatchFrame *phones = shownFrame("AndroidBetchCommentPage");
+    ASSERT_NE(phones, nullptr);
+    QWidget *row = phones->findChild<QWidget *>(QStringLiteral("device_481"));
+    ASSERT_NE(row, nullptr);
+    QStringList titles;
+    for (QLabel *label : row->findChildren<QLabel *>())
+        titles << label->text();
+    EXPECT_TRUE(titles.join(QLatin1Char('|')).contains(QStringLiteral("&nbsp;7&nbsp;</span> Seated phone")))
+        << titles.join(QLatin1Char('|')).toStdString();
+}
+
+} // namespace
