@@ -933,6 +933,11 @@ QCoro::Task<> CollectShellPage::deleteDevice()
 
 QCoro::Task<> CollectShellPage::clearAll()
 {
+    // Every row the job collected goes at once, for good: asked first.
+    QPointer<CollectShellPage> self(this);
+    const bool yes = co_await ConfirmDialog::ask(this, S::cleanData(), S::delnorep(), S::delete_());
+    if (!yes || !self)
+        co_return;
     Tools::showLoading({.context = this});
     const ApiResult result = co_await CollectApi::exportDelAll(m_kind.code, m_id);
     Tools::dismissLoading();
