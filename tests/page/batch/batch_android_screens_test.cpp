@@ -366,9 +366,13 @@ TEST_F(PhoneScreens, PostsDealTheVariants)
     tickOnly(frame, {401, 402});
     expectRefused(frame, S::pifm());
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("One==sep==Two==sep==Three"));
-    fill(frame, QString(), QStringLiteral("Posts"));
+    fill(frame, QString(), QString());
     EXPECT_EQ(pairs(submitted(frame), "text"),
               (QStringList{QStringLiteral("401 One"), QStringLiteral("401 Three"), QStringLiteral("402 Two")}));
+    const QList<Standin::LoggedRequest> added = server.requestsTo(QStringLiteral("/b/task/time_task/add"));
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(QJsonDocument::fromJson(added.first().body).object().value(QStringLiteral("name")), QJsonValue(QString()))
+        << "the job is saved without a name";
 }
 
 // The upkeep pages: what each sends, the days a TikTok page opens with, two presses two requests.
