@@ -894,7 +894,8 @@ QCoro::Task<> BatchFrame::loadKind()
 QCoro::Task<> BatchFrame::loadLeadCount()
 {
     const QPointer<BatchFrame> self(this);
-    const BatchLeads::Source source{m_opening.sourceDeviceId, m_opening.start, m_opening.end, m_opening.sourceCmd};
+    const BatchLeads::Source source{m_opening.sourceDeviceId, m_opening.start, m_opening.end, m_opening.sourceCmd,
+                                    m_opening.sourceKind};
     const qint64 count = co_await BatchLeads::count(source);
     if (!self || count < 0)
         co_return; // a failed count leaves 0 on the card
@@ -933,7 +934,7 @@ BatchSubmit::Input BatchFrame::input() const
         in.targets.clear();
         in.leadCount = m_leadCount;
         const BatchLeads::Source source{m_opening.sourceDeviceId, m_opening.start, m_opening.end,
-                                        m_opening.sourceCmd};
+                                        m_opening.sourceCmd, m_opening.sourceKind};
         in.fetchTargets = [source] { return BatchLeads::fetch(source, BatchRules::TargetMax); };
     }
     const QJsonArray window = value.value(QStringLiteral("window")).toArray();

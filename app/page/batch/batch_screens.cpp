@@ -49,6 +49,8 @@ Opening openingOf(const QVariantMap &arguments)
     out.end = arguments.value(QStringLiteral("end")).toLongLong();
     out.sourceDeviceId = arguments.value(QStringLiteral("deviceId")).toLongLong();
     out.sourceCmd = arguments.value(QStringLiteral("sourceCmd")).toString();
+    out.sourcePhone = arguments.value(QStringLiteral("sourcePhone")).toBool();
+    out.sourceKind = arguments.value(QStringLiteral("sourceKind")).toString();
     return out;
 }
 

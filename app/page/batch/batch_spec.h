@@ -63,7 +63,8 @@ struct Attachment
 };
 
 // What a screen is opened with: the task command, and for a screen fed by a collection job the
-// job's device, the command of its task kind and the time range of the leads.
+// job's device, the command of its task kind and the time range of the leads. A phone's job names
+// its collection kind and says that its device is a phone, not one of the browser devices.
 struct Opening
 {
     QString command{};
@@ -71,6 +72,8 @@ struct Opening
     qint64 end = 0;
     qint64 sourceDeviceId = 0;
     QString sourceCmd{};
+    bool sourcePhone = false;
+    QString sourceKind{}; // the collection kind's code; empty: the kind that feeds sourceCmd
 };
 
 // Turning the editor's text into targets: split at line ends and "||", then these filters.

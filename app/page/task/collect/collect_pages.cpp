@@ -807,6 +807,12 @@ QCoro::Task<> CollectJobPage::handOff(Collect::BatchButton button)
                        {QStringLiteral("deviceId"), m_id},
                        {QStringLiteral("sourceCmd"), m_origin ? m_origin->cmd : QString()},
                        {QStringLiteral("taskCmd"), button.taskCmd}};
+    if (m_kind.isAndroid) {
+        // A phone's leads: the batch screen reads them from this kind and does not look the phone's
+        // id up among the browser devices.
+        state.arguments.insert(QStringLiteral("sourcePhone"), true);
+        state.arguments.insert(QStringLiteral("sourceKind"), m_kind.code);
+    }
     const QString screen = button.screen == Collect::BatchButton::Message ? QStringLiteral("BrowserBetchMessagePage")
                                                                          : QStringLiteral("BrowserBetchCommentPage");
     state.location = QStringLiteral("/browser/%1/%2").arg(m_id).arg(screen);
