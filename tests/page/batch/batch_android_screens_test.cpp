@@ -7,6 +7,7 @@
 #include "toast_log.h"
 
 #include "kit/collect/collect_kind.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "api/android_sync.h"
 #include "model/android_model.h"
 #include "page/android/android_feature_cards.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
@@ -466,6 +468,144 @@ TEST_F(PhoneScreens, LeadListPollsUntilClosed)
     // Phone 0 is the company queue: no "Task[RPA]".
     CollectShellPage company(*kind, 0, clock);
     EXPECT_TRUE(company.taskButton()->isHidden());
+}
+
+// The phone's lead jobs on their own clock: start and stop switch the phone's task running on
+// before the change of state (the company queue, id 0, sends only the change), the reload comes
+// 800 ms after a start and at once after a stop; an outage of several polls is told once, the
+// next outage again; "Data clear" asks first and deletes nothing when cancelled.
+TEST_F(PhoneScreens, LeadJobsStartStopAndTellAnOutageOnce)
+{
+    struct FakeClock
+    {
+        struct Call
+        {
+            int ms;
+            QPointer<QObject> owner;
+            std::function<void()> what;
+        };
+        QList<Call> once;
+        QList<Call> every;
+        JobClock clock()
+        {
+            return {[this](int ms, QObject *owner, std::function<void()> what) { once.append({ms, owner, std::move(what)}); },
+                    [this](int ms, QObject *owner, std::function<void()> what) { every.append({ms, owner, std::move(what)}); }};
+        }
+        void runOnce()
+        {
+            for (const Call &call : std::exchange(once, {}))
+                if (call.owner)
+                    call.what();
+        }
+        void tick()
+        {
+            for (const Call &call : every)
+                if (call.owner)
+                    call.what();
+        }
+    };
+    const auto answered = [this] {
+        const QList<Standin::LoggedRequest> all = server.requests();
+        return std::all_of(all.cbegin(), all.cend(), [](const Standin::LoggedRequest &r) { return r.status != 0; });
+    };
+    // The paths of the start or stop, in the order they were sent.
+    const auto sentPaths = [this] {
+        QStringList out;
+        for (const Standin::LoggedRequest &r : server.requests())
+            if (r.path.startsWith(QLatin1String("/b/common/android/run")) || r.path == QLatin1String("/b/task/cq/change_statue"))
+                out << r.path;
+        return out;
+    };
+    const auto statueSent = [this] {
+        const QList<Standin::LoggedRequest> changes = server.requestsTo(QStringLiteral("/b/task/cq/change_statue"));
+        return changes.isEmpty() ? -1 : QJsonDocument::fromJson(changes.last().body).object().value(QStringLiteral("statue")).toInt();
+    };
+
+    for (const char *code : {"android_shopee_store_link", "tiktok_sendable_user"}) {
+        SCOPED_TRACE(code);
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(code));
+        ASSERT_NE(kind, nullptr);
+        FakeClock clock;
+        auto shell = std::make_unique<CollectShellPage>(*kind, 401, clock.clock());
+        shell->resize(1000, 700);
+        shell->show();
+        ASSERT_TRUE(waitUntil([&] { return shell->job() && shell->job()->loaded(); }));
+        CollectJobPage *job = shell->job();
+        clock.runOnce(); // the refresh 300 ms after opening
+        ASSERT_TRUE(waitUntil(answered));
+        ASSERT_FALSE(job->running());
+
+        server.clearRequests();
+        MvTest::waitTask(job->startStop());
+        EXPECT_EQ(sentPaths(), (QStringList{QStringLiteral("/b/common/android/run/401/true"),
+                                            QStringLiteral("/b/task/cq/change_statue")}));
+        EXPECT_EQ(statueSent(), 1);
+        ASSERT_EQ(clock.once.size(), 1);
+        EXPECT_EQ(clock.once.first().ms, 800);
+        EXPECT_FALSE(job->running()) << "not before the reload";
+        clock.runOnce();
+        ASSERT_TRUE(waitUntil([&] { return job->running(); }));
+
+        server.clearRequests();
+        MvTest::waitTask(job->startStop());
+        EXPECT_EQ(sentPaths(), (QStringList{QStringLiteral("/b/common/android/run/401/true"),
+                                            QStringLiteral("/b/task/cq/change_statue")}));
+        EXPECT_EQ(statueSent(), 0);
+        EXPECT_TRUE(clock.once.isEmpty()) << "a stop reloads at once";
+        ASSERT_TRUE(waitUntil([&] { return !job->running(); }));
+
+        // Three failed polls, one toast; the state shown stays; a good poll, then a new outage.
+        const auto failures = [this] {
+            return std::count_if(toasts.texts.cbegin(), toasts.texts.cend(),
+                                 [](const QString &t) { return t.contains(QLatin1String("busy")); });
+        };
+        QList<QJsonObject> &faults = server.state().tables[QStringLiteral("collect_faults")];
+        faults.removeIf([code](const QJsonObject &f) { return f.value(QStringLiteral("kind")).toString() == QLatin1String(code); });
+        faults.append(QJsonObject{{QStringLiteral("id"), faults.size() + 1}, {QStringLiteral("kind"), QLatin1String(code)},
+                                  {QStringLiteral("preset_fails"), 3}});
+        const qsizetype before = failures();
+        // The poller's tick is the load without the cache; each is awaited to its end here.
+        ASSERT_EQ(clock.every.size(), 1);
+        EXPECT_EQ(clock.every.first().ms, 5000);
+        server.clearRequests();
+        clock.tick();
+        ASSERT_TRUE(waitUntil([&] { return failures() - before == 1; })) << "the first failed poll is told";
+        for (int poll = 0; poll < 2; ++poll)
+            MvTest::waitTask(job->loadQueueData(0));
+        EXPECT_EQ(failures() - before, 1) << "one toast for the outage";
+        EXPECT_TRUE(job->loaded()) << "the last good state stays shown";
+        MvTest::waitTask(job->loadQueueData(0));
+        faults.last().insert(QStringLiteral("preset_fails"), 2);
+        for (int poll = 0; poll < 2; ++poll)
+            MvTest::waitTask(job->loadQueueData(0));
+        EXPECT_EQ(failures() - before, 2) << "the next outage is told again";
+
+        // "Data clear": cancelled, nothing goes; confirmed, the phone's rows go.
+        const QString delall = QStringLiteral("/b/task/export/delall/%1/401").arg(QLatin1String(code));
+        server.clearRequests();
+        QCoro::Task<> cancelled = shell->clearAll();
+        ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(shell.get()) != nullptr; }));
+        ConfirmDialog::current(shell.get())->cancelButton()->click();
+        MvTest::waitTask(std::move(cancelled));
+        EXPECT_TRUE(server.requestsTo(delall).isEmpty());
+        shell->clearButton()->click(); // the title bar's action asks the same question
+        ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(shell.get()) != nullptr; }));
+        EXPECT_EQ(ConfirmDialog::current(shell.get())->text(), S::delnorep());
+        ConfirmDialog::current(shell.get())->yesButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return server.requestsTo(delall).size() == 1 && answered(); }));
+        ASSERT_TRUE(waitUntil([&] { return !toasts.texts.isEmpty() && toasts.texts.last() == S::success(); }));
+    }
+
+    // The company's store-link queue: only the change of state.
+    FakeClock clock;
+    CollectShellPage company(*Collect::kind(QStringLiteral("android_shopee_store_link")), 0, clock.clock());
+    company.resize(1000, 700);
+    company.show();
+    ASSERT_TRUE(waitUntil([&] { return company.job() && company.job()->loaded(); }));
+    ASSERT_TRUE(waitUntil(answered));
+    server.clearRequests();
+    MvTest::waitTask(company.job()->startStop());
+    EXPECT_EQ(sentPaths(), QStringList{QStringLiteral("/b/task/cq/change_statue")});
 }
 
 } // namespace
