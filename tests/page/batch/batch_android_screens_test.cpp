@@ -10,6 +10,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "api/android_sync.h"
 #include "model/android_model.h"
+#include "model/browser_model.h"
 #include "page/android/android_feature_cards.h"
 #include "page/android/android_feature_pane.h"
 #include "page/android/android_info_page.h"
@@ -55,6 +56,13 @@ protected:
                                     {QStringLiteral("uuid"), QStringLiteral("a-%1").arg(id)},
                                     {QStringLiteral("name"), QStringLiteral("Phone %1").arg(id)}};
         }
+        // A Facebook browser device that carries a phone's id, and a TikTok one: the sign-in's
+        // synchronisation stores them.
+        for (const auto &[id, target] : {std::pair<qint64, qint64>{401, 2}, {501, 5}})
+            server.state().tables[QStringLiteral("browsers")] << QJsonObject{
+                {QStringLiteral("id"), id},         {QStringLiteral("uid"), 1001},
+                {QStringLiteral("uuid"), QStringLiteral("b-%1").arg(id)},
+                {QStringLiteral("target"), target}, {QStringLiteral("name"), QStringLiteral("Browser %1").arg(id)}};
         signIn();
         QList<qint64> ids;
         for (qint64 id : {401, 402, 403}) {
@@ -606,6 +614,69 @@ TEST_F(PhoneScreens, LeadJobsStartStopAndTellAnOutageOnce)
     server.clearRequests();
     MvTest::waitTask(company.job()->startStop());
     EXPECT_EQ(sentPaths(), QStringList{QStringLiteral("/b/task/cq/change_statue")});
+}
+
+// The users a phone found who take private messages, handed to the browser message screen: it
+// reads them from the phone's job, offers the TikTok accounts (not a browser device that happens
+// to carry the phone's id) and sends each user's home page.
+TEST_F(PhoneScreens, SendableUsersGoToTheBrowserMessageScreen)
+{
+    QList<QJsonObject> &rows = server.state().tables[QStringLiteral("collected_rows")];
+    const QStringList homes = {QStringLiteral("/@lead.one"), QStringLiteral("https://www.tiktok.com/@lead.two")};
+    for (int i = 0; i < homes.size(); ++i)
+        rows << QJsonObject{{QStringLiteral("id"), 800 + i},
+                            {QStringLiteral("uid"), 1001},
+                            {QStringLiteral("kind"), QStringLiteral("tiktok_sendable_user")},
+                            {QStringLiteral("device_id"), 401},
+                            {QStringLiteral("at"), 1700000000 + i},
+                            {QStringLiteral("create_at"), 1700000000 + i},
+                            {QStringLiteral("account"), QStringLiteral("lead %1").arg(i)},
+                            {QStringLiteral("search"), homes.at(i)},
+                            {QStringLiteral("website"), QStringLiteral("yes")}};
+
+    Navigation::go(QStringLiteral("/android/401/tiktok_sendable_user"));
+    CollectShellPage *shell = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        return (shell = view->findChild<CollectShellPage *>()) && shell->isVisible() && shell->job() && shell->job()->loaded();
+    }));
+    shell->job()->selectTab(3);
+    shell->job()->startField()->setText(QStringLiteral("2000-01-01 00:00:00"));
+    shell->job()->endField()->setText(QStringLiteral("2999-01-01 00:00:00"));
+    QPushButton *message = nullptr;
+    for (QPushButton *button : shell->job()->findChildren<QPushButton *>())
+        if (button->isVisible() && button->text() == QStringLiteral("✉ ") + S::betchMessage())
+            message = button;
+    ASSERT_NE(message, nullptr);
+    message->click();
+    BatchFrame *frame = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (BatchFrame *f : view->findChildren<BatchFrame *>())
+            if (f->isVisible() && f->kindLoaded() && f->leadCountLoaded())
+                frame = f;
+        return frame != nullptr;
+    }));
+    EXPECT_EQ(frame->objectName(), QStringLiteral("BrowserBetchMessagePage"));
+    EXPECT_EQ(frame->command(), QStringLiteral("DEZE_TIKTOK_MESSAGE"));
+    EXPECT_EQ(frame->leadCount(), 2);
+    EXPECT_EQ(frame->platform(), 5) << "TikTok, from the command";
+    const QList<qint64> listed = frame->listedIds();
+    EXPECT_TRUE(listed.contains(501));
+    EXPECT_FALSE(listed.contains(401)) << "the Facebook device of the phone's id is not the source";
+    for (const qint64 id : listed)
+        EXPECT_EQ(Boxes::browsers().find(id)->target, 5) << id;
+
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Sendable"));
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello"));
+    QStringList hosts;
+    frame->setSelectAll(false);
+    frame->setTicked(501, true);
+    for (const QJsonObject &task : submitted(frame)) {
+        EXPECT_EQ(task.value(QStringLiteral("device_id")).toInteger(), 501);
+        hosts << configOf(task).value(QStringLiteral("host")).toString();
+    }
+    hosts.sort();
+    EXPECT_EQ(hosts, (QStringList{QStringLiteral("https://www.tiktok.com/@lead.one"),
+                                  QStringLiteral("https://www.tiktok.com/@lead.two")}));
 }
 
 } // namespace

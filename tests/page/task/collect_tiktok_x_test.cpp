@@ -416,7 +416,7 @@ TEST_F(CollectTtxScreens, ExportTabsHandTheirRangeToTheirBatchScreens)
 
 // The phone's page of the users who take private messages: its id is a phone's, so a browser
 // device of the same id gives it nothing; it follows the phone's record (its name in the title, the
-// phone's task list and settings), and its rows are handed to no batch screen.
+// phone's task list and settings), and its export tab offers the two batch buttons.
 TEST_F(CollectTtxScreens, APhonesPageFollowsThePhone)
 {
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("tiktok_sendable_user"));
@@ -443,8 +443,12 @@ TEST_F(CollectTtxScreens, APhonesPageFollowsThePhone)
     EXPECT_TRUE(shell.clearButton()->isVisible());
     ASSERT_TRUE(waitUntil([&] { return shell.job()->list() && shell.job()->list()->model()->rowCount() == 1; }));
     shell.job()->selectTab(3);
+    QStringList buttons;
     for (QPushButton *button : shell.job()->findChildren<QPushButton *>())
-        EXPECT_EQ(button->objectName(), QStringLiteral("collectExport"));
+        if (button->isVisible() && button->objectName() != QLatin1String("collectExport"))
+            buttons << button->text();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("✉ ") + S::betchMessage(),
+                                    S::userTrace() + QLatin1Char('\n') + S::userTraceDesc2()}));
 
     Boxes::phones().remove(phone);
     ASSERT_TRUE(waitUntil([&] { return shell.emptyState()->isVisible(); })) << "the phone was removed";
