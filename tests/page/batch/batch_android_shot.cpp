@@ -210,7 +210,20 @@ TEST_F(BatchAndroidShot, Save)
     MvTest::spin(std::chrono::milliseconds(700));
     save("batch_android_sendable_users");
     users->selectTab(3);
+    users->startField()->setText(QStringLiteral("2025-12-01 00:00:00"));
+    users->endField()->setText(QStringLiteral("2025-12-31 00:00:00"));
     save("batch_android_sendable_users_export");
+    // The users handed to the browser message screen.
+    for (QPushButton *button : users->findChildren<QPushButton *>())
+        if (button->isVisible() && button->text() == QStringLiteral("✉ ") + S::betchMessage())
+            button->click();
+    EXPECT_TRUE(waitUntil([&] {
+        for (BatchFrame *f : view->findChildren<BatchFrame *>())
+            if (f->isVisible() && f->kindLoaded() && f->leadCountLoaded())
+                return true;
+        return false;
+    }));
+    save("batch_android_sendable_users_message");
 
     Navigation::go(QStringLiteral("/android/951/shopee_store_link"));
     CollectJobPage *stores = jobOf();
