@@ -105,7 +105,7 @@ TEST(CollectTiktokX, EveryKindReadsAsItsTable)
          {tm, tc}, "SEARCH_TIKTOK_ACCOUNT", true},
         {"tiktok_sendable_user", "AndroidTiktokSendableUserPage", "TiktokSendableUserPage",
          "TiktokSendableUserListPage", S::tkFilterSend(), {S::account(), S::canSend(), S::time()},
-         {S::account(), S::targetHome(), S::canSend(), S::time()}, {}, {}, false},
+         {S::account(), S::targetHome(), S::canSend(), S::time()}, {tm, tc}, {}, false},
         {"twitter_user_detect", "BrowserTwitterUserDetectPage", "TwitterUserDetectPage", "TwitterUserDetectListPage",
          S::sexUser(), detectColumns, detectBook, {xm, xc}, "TWITTER_USER_DETECT", true},
         {"twitter_comment_user", "BrowserTwitterCommentUserPage", "TwitterCommentUserPage",
@@ -136,7 +136,8 @@ TEST(CollectTiktokX, EveryKindReadsAsItsTable)
         EXPECT_EQ(ttxCommands(*kind), c.batch);
         EXPECT_EQ(kind->exportTakesNum, c.takesNum);
         if (c.source.isEmpty()) {
-            EXPECT_FALSE(kind->source);
+            // A phone's kind is read by name: its target rule without a command to match.
+            EXPECT_TRUE(!kind->source || (kind->isAndroid && kind->source->originCmd.isEmpty()));
         } else {
             ASSERT_TRUE(kind->source);
             EXPECT_EQ(Collect::sourceKind(c.source), kind);
@@ -150,6 +151,7 @@ TEST(CollectTiktokX, EveryKindReadsAsItsTable)
     }
     EXPECT_EQ(Collect::kind(QStringLiteral("thread_last"))->exportTabLabel, &S::export_);
     EXPECT_TRUE(Collect::kind(QStringLiteral("tiktok_sendable_user"))->isAndroid);
+    EXPECT_EQ(Collect::sourceKind(QString()), nullptr) << "an empty command names no kind";
     // The two searches' export forms offer the download icon alone.
     EXPECT_TRUE(Collect::kind(QStringLiteral("tiktok_account"))->exportIconOnly);
     EXPECT_TRUE(Collect::kind(QStringLiteral("thread_last"))->exportIconOnly);
