@@ -157,12 +157,22 @@ TEST_F(AccountInfo, CacheCleaningEmptiesTheCachesAndKeepsTheSession)
     Boxes::responseCache().put(QStringLiteral("/common/company_info"), QStringLiteral("{}"));
     AccountInfoPage *page = open();
     ASSERT_TRUE(page);
+    // The window's own start fetches the country list into the cache; it lands before the
+    // cleaning, or it would be written back after it.
+    const auto countryCached = [this] {
+        const QStringList keys = Boxes::responseCache().keys();
+        const bool cached = std::any_of(keys.cbegin(), keys.cend(),
+                                        [](const QString &key) { return key.endsWith(QLatin1String("/country")); });
+        const QList<Standin::LoggedRequest> asked = server.requestsTo(QStringLiteral("/b/country"));
+        return cached && std::all_of(asked.cbegin(), asked.cend(), [](const Standin::LoggedRequest &r) { return r.status != 0; });
+    };
+    ASSERT_TRUE(waitUntil(countryCached));
     toasts.texts.clear();
     page->findChild<QPushButton *>(QStringLiteral("cleanCache"))->click();
     ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::success()); }));
     EXPECT_FALSE(Settings::box().get(QStringLiteral("msg_447700900201")).isValid());
     EXPECT_EQ(Settings::box().get(QStringLiteral("kept_setting")).toInt(), 5);
-    EXPECT_TRUE(Boxes::responseCache().keys().isEmpty());
+    EXPECT_TRUE(Boxes::responseCache().keys().isEmpty()) << Boxes::responseCache().keys().join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(Settings::user.find()) << "still signed in";
 }
 
