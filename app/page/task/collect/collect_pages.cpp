@@ -815,7 +815,10 @@ QCoro::Task<> CollectJobPage::handOff(Collect::BatchButton button)
     }
     const QString screen = button.screen == Collect::BatchButton::Message ? QStringLiteral("BrowserBetchMessagePage")
                                                                          : QStringLiteral("BrowserBetchCommentPage");
-    state.location = QStringLiteral("/browser/%1/%2").arg(m_id).arg(screen);
+    state.location = QStringLiteral("/%1/%2/%3")
+                         .arg(m_kind.isAndroid ? QStringLiteral("android") : QStringLiteral("browser"))
+                         .arg(m_id)
+                         .arg(screen);
     m_stack->push(ScreenRegistry::instance().build(screen, state));
 }
 
