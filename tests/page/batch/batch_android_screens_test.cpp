@@ -6,6 +6,7 @@
 #include "app_fixture.h"
 #include "toast_log.h"
 
+#include "kit/collect/collect_export.h"
 #include "kit/collect/collect_kind.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "api/android_sync.h"
@@ -457,6 +458,14 @@ TEST_F(PhoneScreens, LeadListPollsUntilClosed)
     clock.every = [ticks](int ms, QObject *owner, std::function<void()> what) { ticks->append({ms, owner, what}); };
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("android_shopee_store_link"));
     ASSERT_NE(kind, nullptr);
+    // The store links' workbook: Keyword, Share link, Time; the link cell gives the link as stored.
+    EXPECT_EQ(CollectExport::header(*kind), (QStringList{S::keyword(), S::shareLink(), S::time()}));
+    CollectRow store;
+    store.json = {{"search", "soy wax"}, {"website", "https://shopee.example/shop/7?a=1"}, {"at", 0}};
+    ASSERT_EQ(kind->columns.size(), 3);
+    EXPECT_EQ(kind->columns[1].kind, CellKind::CopyText);
+    EXPECT_EQ(kind->columns[1].value(store).toString(), QStringLiteral("https://shopee.example/shop/7?a=1"))
+        << "copied as stored";
     const QString preset = QStringLiteral("/b/task/preset/query/android_shopee_store_link/401");
     auto *shell = new CollectShellPage(*kind, 401, clock);
     shell->resize(1000, 700);
