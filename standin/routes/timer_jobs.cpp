@@ -34,8 +34,8 @@ void addTimerJobRoutes(Router &r)
         const QJsonObject *kind = kindBy(c, QStringLiteral("id"), c.intMember(job, QStringLiteral("task_id")));
         if (!kind)
             return Reply::fail(404, QStringLiteral("no such task"));
-        if (c.textMember(job, QStringLiteral("name")).isEmpty())
-            throw BadRequest(QStringLiteral("the name must not be empty"));
+        // The name must be a text, but may be empty (a phone's posts need none).
+        c.textMember(job, QStringLiteral("name"));
         job.insert(QStringLiteral("cmd"), kind->value(QStringLiteral("cmd")));
         for (const char *counter : {"min_start", "end_start", "total", "succ", "fail", "jump", "last_stop"})
             job.insert(QLatin1String(counter), 0);

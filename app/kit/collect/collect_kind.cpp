@@ -82,7 +82,7 @@ const CollectKind *kind(const QString &code)
 const CollectKind *sourceKind(const QString &originCmd)
 {
     for (const CollectKind &one : kinds())
-        if (one.source && one.source->originCmd == originCmd)
+        if (one.source && !one.source->originCmd.isEmpty() && one.source->originCmd == originCmd)
             return &one;
     return nullptr;
 }

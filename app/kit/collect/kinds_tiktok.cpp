@@ -230,8 +230,8 @@ QList<CollectKind> tiktokKinds()
     };
 
     // The users a phone found who take private messages: the phone's own page, titled by the
-    // phone. The batch screens take their source from the browser devices, so a phone's rows are
-    // not handed to them (a phone's id would name an unrelated browser device there).
+    // phone. Its batch buttons hand the users' home pages to the browser batch screens, which read
+    // them from this kind by name (its task command feeds no other kind).
     out << CollectKind{
         .code = QStringLiteral("tiktok_sendable_user"),
         .stem = QStringLiteral("TiktokSendableUser"),
@@ -241,6 +241,8 @@ QList<CollectKind> tiktokKinds()
         .columns = {C::link(&S::account, "account", ttHome), C::text(&S::canSend, "website", 200), C::time()},
         .exportColumns = {Ex::text(&S::account, "account"), Ex::link(&S::targetHome, "search", TiktokOrigin),
                           Ex::text(&S::canSend, "website"), Ex::time()},
+        .batch = TtBatch,
+        .source = CollectSource{QString(), ttHome},
         .isAndroid = true,
         .deviceShell = true,
         .shellName = QStringLiteral("AndroidTiktokSendableUserPage"),

@@ -10,6 +10,7 @@
 #include "page/routes/screen_registry.h"
 #include <generated/language_notifier.h>
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,29 +63,31 @@ AndroidMaintainPage::AndroidMaintainPage(const AndroidMaintainRow &row, qint64 p
     fields->setContentsMargins(0, 10, 0, 0);
     fields->setSpacing(10);
 
-    auto *daysRow = new QHBoxLayout;
+    // The captions share one column, so both fields start at the same place in every language.
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(10);
+    grid->setColumnStretch(1, 1);
     m_daysCaption = new QLabel(column);
     QFont bold = m_daysCaption->font();
     bold.setBold(true);
     m_daysCaption->setFont(bold);
-    daysRow->addWidget(m_daysCaption);
+    grid->addWidget(m_daysCaption, 0, 0);
     m_days = new QLineEdit(QString::fromLatin1(row.days), column);
     m_days->setObjectName(QStringLiteral("daysField"));
     m_days->setAlignment(Qt::AlignCenter);
     m_days->setInputMethodHints(Qt::ImhDigitsOnly);
-    daysRow->addWidget(m_days, 1);
-    fields->addLayout(daysRow);
+    grid->addWidget(m_days, 0, 1);
 
-    auto *countryRow = new QHBoxLayout;
     m_countryCaption = new QLabel(column);
     m_countryCaption->setFont(bold);
-    countryRow->addWidget(m_countryCaption);
+    grid->addWidget(m_countryCaption, 1, 0);
     m_countryButton = new QToolButton(column);
     m_countryButton->setObjectName(QStringLiteral("countryButton"));
     m_countryButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_countryButton, &QToolButton::clicked, this, [this] { chooseCountry(); });
-    countryRow->addWidget(m_countryButton, 1);
-    fields->addLayout(countryRow);
+    grid->addWidget(m_countryButton, 1, 1);
+    fields->addLayout(grid);
 
     auto *centre = new QHBoxLayout;
     centre->addStretch();
@@ -103,7 +106,8 @@ void AndroidMaintainPage::retranslate()
     m_submit->setText(S::submit());
     m_daysCaption->setText(S::dayNum());
     m_countryCaption->setText(S::country());
-    m_countryButton->setText(m_country ? m_country->nameEn + QLatin1Char('/') + m_country->nameCn : S::country());
+    // Until one is chosen the button asks for a country rather than repeating its caption.
+    m_countryButton->setText(m_country ? m_country->nameEn + QLatin1Char('/') + m_country->nameCn : S::selectCountry());
 }
 
 void AndroidMaintainPage::setCountry(const std::optional<CountryModel> &country)

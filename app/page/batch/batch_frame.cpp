@@ -310,7 +310,8 @@ std::function<FormEditor(const FormEdit &, QWidget *)> batchAttachmentRow(const 
 BatchLeads::Source batchLeadSource(const Batch::Spec &spec, const Batch::Opening &opening)
 {
     const bool leftOut = spec.leadKindsLeftOut.contains(opening.sourceCmd);
-    return {opening.sourceDeviceId, opening.start, opening.end, leftOut ? QString() : opening.sourceCmd};
+    return {opening.sourceDeviceId, opening.start, opening.end, leftOut ? QString() : opening.sourceCmd,
+            opening.sourceKind};
 }
 
 QString batchDigests(const QJsonValue &files)

@@ -6,12 +6,24 @@
 #include "util/log/logger.h"
 
 namespace BatchLeads {
+namespace {
+
+// The kind the leads are read from, and that it gives each row's target.
+const Collect::CollectKind *leadKind(const Source &source)
+{
+    const Collect::CollectKind *kind = source.kindCode.isEmpty()
+                                           ? (source.sourceCmd.isEmpty() ? nullptr : Collect::sourceKind(source.sourceCmd))
+                                           : Collect::kind(source.kindCode);
+    return kind && kind->source ? kind : nullptr;
+}
+
+} // namespace
 
 QCoro::Task<qint64> count(Source source)
 {
     logger().info(QStringLiteral("batch leads: %1").arg(source.sourceCmd));
-    const Collect::CollectKind *kind = Collect::sourceKind(source.sourceCmd);
-    if (!kind || source.sourceCmd.isEmpty())
+    const Collect::CollectKind *kind = leadKind(source);
+    if (!kind)
         co_return 0;
     const ApiPage<CollectRow> page =
         co_await CollectApi::exportQuery(kind->code, kind->schema, source.deviceId, source.start, source.end, 1, 10);
@@ -22,8 +34,8 @@ QCoro::Task<Fetched> fetch(Source source, qsizetype limit)
 {
     logger().info(QStringLiteral("batch leads fetched: %1").arg(source.sourceCmd));
     Fetched out;
-    const Collect::CollectKind *kind = Collect::sourceKind(source.sourceCmd);
-    if (!kind || source.sourceCmd.isEmpty())
+    const Collect::CollectKind *kind = leadKind(source);
+    if (!kind)
         co_return out;
     for (qint64 page = 1; page <= CollectApi::LastExportPage; ++page) {
         const ApiPage<CollectRow> rows = co_await CollectApi::exportQuery(kind->code, kind->schema, source.deviceId,

@@ -18,6 +18,7 @@ struct Source
     qint64 start = 0;
     qint64 end = 0;
     QString sourceCmd; // the collection job's task command, "FACEBOOK_USER_GEO"
+    QString kindCode{}; // a kind named outright (a phone's job); empty: the kind that feeds sourceCmd
 };
 
 // The number of leads the back-end reports for the range: 0 for a command no kind feeds, -1 when

@@ -171,7 +171,9 @@ qint64 platformOf(const Batch::Spec &, const QString &command)
 
 qint64 platformOf(const Batch::Spec &spec, const Batch::Opening &opening)
 {
-    if (!spec.leadFed)
+    // A phone's leads are messaged from the browser devices of the command's platform; the phone's
+    // id names no browser device.
+    if (!spec.leadFed || opening.sourcePhone)
         return platformOf(spec, opening.command);
     const std::optional<BrowserModel> source = Boxes::browsers().find(opening.sourceDeviceId);
     return source ? source->target : 0;

@@ -61,6 +61,8 @@ Opening openingOf(const QVariantMap &arguments)
     out.profileBase = arguments.value(QStringLiteral("hostPrefix")).toString();
     if (out.profileBase.isEmpty())
         out.profileBase = arguments.value(QStringLiteral("link")).toString();
+    out.sourcePhone = arguments.value(QStringLiteral("sourcePhone")).toBool();
+    out.sourceKind = arguments.value(QStringLiteral("sourceKind")).toString();
     return out;
 }
 

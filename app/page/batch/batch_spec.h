@@ -136,7 +136,8 @@ struct Attachment
 };
 
 // What a screen is opened with: the task command, and for a screen fed by a collection job the
-// job's device, the command of its task kind and the time range of the leads.
+// job's device, the command of its task kind and the time range of the leads. A phone's job names
+// its collection kind and says that its device is a phone, not one of the browser devices.
 struct Opening
 {
     QString command{};
@@ -145,6 +146,8 @@ struct Opening
     qint64 sourceDeviceId = 0;
     QString sourceCmd{};
     QString profileBase{}; // put before a target's user name to make its profile link, where the opener gives one
+    bool sourcePhone = false;
+    QString sourceKind{}; // the collection kind's code; empty: the kind that feeds sourceCmd
 };
 
 // Turning the editor's text into targets: split at line ends and "||", then these filters.

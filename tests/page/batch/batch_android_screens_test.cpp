@@ -6,9 +6,12 @@
 #include "app_fixture.h"
 #include "toast_log.h"
 
+#include "kit/collect/collect_export.h"
 #include "kit/collect/collect_kind.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "api/android_sync.h"
 #include "model/android_model.h"
+#include "model/browser_model.h"
 #include "page/android/android_feature_cards.h"
 #include "page/android/android_feature_pane.h"
 #include "page/android/android_info_page.h"
@@ -31,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
@@ -53,6 +57,13 @@ protected:
                                     {QStringLiteral("uuid"), QStringLiteral("a-%1").arg(id)},
                                     {QStringLiteral("name"), QStringLiteral("Phone %1").arg(id)}};
         }
+        // A Facebook browser device that carries a phone's id, and a TikTok one: the sign-in's
+        // synchronisation stores them.
+        for (const auto &[id, target] : {std::pair<qint64, qint64>{401, 2}, {501, 5}})
+            server.state().tables[QStringLiteral("browsers")] << QJsonObject{
+                {QStringLiteral("id"), id},         {QStringLiteral("uid"), 1001},
+                {QStringLiteral("uuid"), QStringLiteral("b-%1").arg(id)},
+                {QStringLiteral("target"), target}, {QStringLiteral("name"), QStringLiteral("Browser %1").arg(id)}};
         signIn();
         QList<qint64> ids;
         for (qint64 id : {401, 402, 403}) {
@@ -366,9 +377,13 @@ TEST_F(PhoneScreens, PostsDealTheVariants)
     tickOnly(frame, {401, 402});
     expectRefused(frame, S::pifm());
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("One==sep==Two==sep==Three"));
-    fill(frame, QString(), QStringLiteral("Posts"));
+    fill(frame, QString(), QString());
     EXPECT_EQ(pairs(submitted(frame), "text"),
               (QStringList{QStringLiteral("401 One"), QStringLiteral("401 Three"), QStringLiteral("402 Two")}));
+    const QList<Standin::LoggedRequest> added = server.requestsTo(QStringLiteral("/b/task/time_task/add"));
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(QJsonDocument::fromJson(added.first().body).object().value(QStringLiteral("name")), QJsonValue(QString()))
+        << "the job is saved without a name";
 }
 
 // The upkeep pages: what each sends, the days a TikTok page opens with, two presses two requests.
@@ -443,6 +458,14 @@ TEST_F(PhoneScreens, LeadListPollsUntilClosed)
     clock.every = [ticks](int ms, QObject *owner, std::function<void()> what) { ticks->append({ms, owner, what}); };
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("android_shopee_store_link"));
     ASSERT_NE(kind, nullptr);
+    // The store links' workbook: Keyword, Share link, Time; the link cell gives the link as stored.
+    EXPECT_EQ(CollectExport::header(*kind), (QStringList{S::keyword(), S::shareLink(), S::time()}));
+    CollectRow store;
+    store.json = {{"search", "soy wax"}, {"website", "https://shopee.example/shop/7?a=1"}, {"at", 0}};
+    ASSERT_EQ(kind->columns.size(), 3);
+    EXPECT_EQ(kind->columns[1].kind, CellKind::CopyText);
+    EXPECT_EQ(kind->columns[1].value(store).toString(), QStringLiteral("https://shopee.example/shop/7?a=1"))
+        << "copied as stored";
     const QString preset = QStringLiteral("/b/task/preset/query/android_shopee_store_link/401");
     auto *shell = new CollectShellPage(*kind, 401, clock);
     shell->resize(1000, 700);
@@ -462,6 +485,207 @@ TEST_F(PhoneScreens, LeadListPollsUntilClosed)
     // Phone 0 is the company queue: no "Task[RPA]".
     CollectShellPage company(*kind, 0, clock);
     EXPECT_TRUE(company.taskButton()->isHidden());
+}
+
+// The phone's lead jobs on their own clock: start and stop switch the phone's task running on
+// before the change of state (the company queue, id 0, sends only the change), the reload comes
+// 800 ms after a start and at once after a stop; an outage of several polls is told once, the
+// next outage again; "Data clear" asks first and deletes nothing when cancelled.
+TEST_F(PhoneScreens, LeadJobsStartStopAndTellAnOutageOnce)
+{
+    struct FakeClock
+    {
+        struct Call
+        {
+            int ms;
+            QPointer<QObject> owner;
+            std::function<void()> what;
+        };
+        QList<Call> once;
+        QList<Call> every;
+        JobClock clock()
+        {
+            return {[this](int ms, QObject *owner, std::function<void()> what) { once.append({ms, owner, std::move(what)}); },
+                    [this](int ms, QObject *owner, std::function<void()> what) { every.append({ms, owner, std::move(what)}); }};
+        }
+        void runOnce()
+        {
+            for (const Call &call : std::exchange(once, {}))
+                if (call.owner)
+                    call.what();
+        }
+        void tick()
+        {
+            for (const Call &call : every)
+                if (call.owner)
+                    call.what();
+        }
+    };
+    const auto answered = [this] {
+        const QList<Standin::LoggedRequest> all = server.requests();
+        return std::all_of(all.cbegin(), all.cend(), [](const Standin::LoggedRequest &r) { return r.status != 0; });
+    };
+    // The paths of the start or stop, in the order they were sent.
+    const auto sentPaths = [this] {
+        QStringList out;
+        for (const Standin::LoggedRequest &r : server.requests())
+            if (r.path.startsWith(QLatin1String("/b/common/android/run")) || r.path == QLatin1String("/b/task/cq/change_statue"))
+                out << r.path;
+        return out;
+    };
+    const auto statueSent = [this] {
+        const QList<Standin::LoggedRequest> changes = server.requestsTo(QStringLiteral("/b/task/cq/change_statue"));
+        return changes.isEmpty() ? -1 : QJsonDocument::fromJson(changes.last().body).object().value(QStringLiteral("statue")).toInt();
+    };
+
+    for (const char *code : {"android_shopee_store_link", "tiktok_sendable_user"}) {
+        SCOPED_TRACE(code);
+        const Collect::CollectKind *kind = Collect::kind(QLatin1String(code));
+        ASSERT_NE(kind, nullptr);
+        FakeClock clock;
+        auto shell = std::make_unique<CollectShellPage>(*kind, 401, clock.clock());
+        shell->resize(1000, 700);
+        shell->show();
+        ASSERT_TRUE(waitUntil([&] { return shell->job() && shell->job()->loaded(); }));
+        CollectJobPage *job = shell->job();
+        clock.runOnce(); // the refresh 300 ms after opening
+        ASSERT_TRUE(waitUntil(answered));
+        ASSERT_FALSE(job->running());
+
+        server.clearRequests();
+        MvTest::waitTask(job->startStop());
+        EXPECT_EQ(sentPaths(), (QStringList{QStringLiteral("/b/common/android/run/401/true"),
+                                            QStringLiteral("/b/task/cq/change_statue")}));
+        EXPECT_EQ(statueSent(), 1);
+        ASSERT_EQ(clock.once.size(), 1);
+        EXPECT_EQ(clock.once.first().ms, 800);
+        EXPECT_FALSE(job->running()) << "not before the reload";
+        clock.runOnce();
+        ASSERT_TRUE(waitUntil([&] { return job->running(); }));
+
+        server.clearRequests();
+        MvTest::waitTask(job->startStop());
+        EXPECT_EQ(sentPaths(), (QStringList{QStringLiteral("/b/common/android/run/401/true"),
+                                            QStringLiteral("/b/task/cq/change_statue")}));
+        EXPECT_EQ(statueSent(), 0);
+        EXPECT_TRUE(clock.once.isEmpty()) << "a stop reloads at once";
+        ASSERT_TRUE(waitUntil([&] { return !job->running(); }));
+
+        // Three failed polls, one toast; the state shown stays; a good poll, then a new outage.
+        const auto failures = [this] {
+            return std::count_if(toasts.texts.cbegin(), toasts.texts.cend(),
+                                 [](const QString &t) { return t.contains(QLatin1String("busy")); });
+        };
+        QList<QJsonObject> &faults = server.state().tables[QStringLiteral("collect_faults")];
+        faults.removeIf([code](const QJsonObject &f) { return f.value(QStringLiteral("kind")).toString() == QLatin1String(code); });
+        faults.append(QJsonObject{{QStringLiteral("id"), faults.size() + 1}, {QStringLiteral("kind"), QLatin1String(code)},
+                                  {QStringLiteral("preset_fails"), 3}});
+        const qsizetype before = failures();
+        // The poller's tick is the load without the cache; each is awaited to its end here.
+        ASSERT_EQ(clock.every.size(), 1);
+        EXPECT_EQ(clock.every.first().ms, 5000);
+        server.clearRequests();
+        clock.tick();
+        ASSERT_TRUE(waitUntil([&] { return failures() - before == 1; })) << "the first failed poll is told";
+        for (int poll = 0; poll < 2; ++poll)
+            MvTest::waitTask(job->loadQueueData(0));
+        EXPECT_EQ(failures() - before, 1) << "one toast for the outage";
+        EXPECT_TRUE(job->loaded()) << "the last good state stays shown";
+        MvTest::waitTask(job->loadQueueData(0));
+        faults.last().insert(QStringLiteral("preset_fails"), 2);
+        for (int poll = 0; poll < 2; ++poll)
+            MvTest::waitTask(job->loadQueueData(0));
+        EXPECT_EQ(failures() - before, 2) << "the next outage is told again";
+
+        // "Data clear": cancelled, nothing goes; confirmed, the phone's rows go.
+        const QString delall = QStringLiteral("/b/task/export/delall/%1/401").arg(QLatin1String(code));
+        server.clearRequests();
+        QCoro::Task<> cancelled = shell->clearAll();
+        ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(shell.get()) != nullptr; }));
+        ConfirmDialog::current(shell.get())->cancelButton()->click();
+        MvTest::waitTask(std::move(cancelled));
+        EXPECT_TRUE(server.requestsTo(delall).isEmpty());
+        shell->clearButton()->click(); // the title bar's action asks the same question
+        ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(shell.get()) != nullptr; }));
+        EXPECT_EQ(ConfirmDialog::current(shell.get())->text(), S::delnorep());
+        ConfirmDialog::current(shell.get())->yesButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return server.requestsTo(delall).size() == 1 && answered(); }));
+        ASSERT_TRUE(waitUntil([&] { return !toasts.texts.isEmpty() && toasts.texts.last() == S::success(); }));
+    }
+
+    // The company's store-link queue: only the change of state.
+    FakeClock clock;
+    CollectShellPage company(*Collect::kind(QStringLiteral("android_shopee_store_link")), 0, clock.clock());
+    company.resize(1000, 700);
+    company.show();
+    ASSERT_TRUE(waitUntil([&] { return company.job() && company.job()->loaded(); }));
+    ASSERT_TRUE(waitUntil(answered));
+    server.clearRequests();
+    MvTest::waitTask(company.job()->startStop());
+    EXPECT_EQ(sentPaths(), QStringList{QStringLiteral("/b/task/cq/change_statue")});
+}
+
+// The users a phone found who take private messages, handed to the browser message screen: it
+// reads them from the phone's job, offers the TikTok accounts (not a browser device that happens
+// to carry the phone's id) and sends each user's home page.
+TEST_F(PhoneScreens, SendableUsersGoToTheBrowserMessageScreen)
+{
+    QList<QJsonObject> &rows = server.state().tables[QStringLiteral("collected_rows")];
+    const QStringList homes = {QStringLiteral("/@lead.one"), QStringLiteral("https://www.tiktok.com/@lead.two")};
+    for (int i = 0; i < homes.size(); ++i)
+        rows << QJsonObject{{QStringLiteral("id"), 800 + i},
+                            {QStringLiteral("uid"), 1001},
+                            {QStringLiteral("kind"), QStringLiteral("tiktok_sendable_user")},
+                            {QStringLiteral("device_id"), 401},
+                            {QStringLiteral("at"), 1700000000 + i},
+                            {QStringLiteral("create_at"), 1700000000 + i},
+                            {QStringLiteral("account"), QStringLiteral("lead %1").arg(i)},
+                            {QStringLiteral("search"), homes.at(i)},
+                            {QStringLiteral("website"), QStringLiteral("yes")}};
+
+    Navigation::go(QStringLiteral("/android/401/tiktok_sendable_user"));
+    CollectShellPage *shell = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        return (shell = view->findChild<CollectShellPage *>()) && shell->isVisible() && shell->job() && shell->job()->loaded();
+    }));
+    shell->job()->selectTab(3);
+    shell->job()->startField()->setText(QStringLiteral("2000-01-01 00:00:00"));
+    shell->job()->endField()->setText(QStringLiteral("2999-01-01 00:00:00"));
+    QPushButton *message = nullptr;
+    for (QPushButton *button : shell->job()->findChildren<QPushButton *>())
+        if (button->isVisible() && button->text() == QStringLiteral("✉ ") + S::betchMessage())
+            message = button;
+    ASSERT_NE(message, nullptr);
+    message->click();
+    BatchFrame *frame = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (BatchFrame *f : view->findChildren<BatchFrame *>())
+            if (f->isVisible() && f->kindLoaded() && f->leadCountLoaded())
+                frame = f;
+        return frame != nullptr;
+    }));
+    EXPECT_EQ(frame->objectName(), QStringLiteral("BrowserBetchMessagePage"));
+    EXPECT_EQ(frame->command(), QStringLiteral("DEZE_TIKTOK_MESSAGE"));
+    EXPECT_EQ(frame->leadCount(), 2);
+    EXPECT_EQ(frame->platform(), 5) << "TikTok, from the command";
+    const QList<qint64> listed = frame->listedIds();
+    EXPECT_TRUE(listed.contains(501));
+    EXPECT_FALSE(listed.contains(401)) << "the Facebook device of the phone's id is not the source";
+    for (const qint64 id : listed)
+        EXPECT_EQ(Boxes::browsers().find(id)->target, 5) << id;
+
+    frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Sendable"));
+    frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello"));
+    QStringList hosts;
+    frame->setSelectAll(false);
+    frame->setTicked(501, true);
+    for (const QJsonObject &task : submitted(frame)) {
+        EXPECT_EQ(task.value(QStringLiteral("device_id")).toInteger(), 501);
+        hosts << configOf(task).value(QStringLiteral("host")).toString();
+    }
+    hosts.sort();
+    EXPECT_EQ(hosts, (QStringList{QStringLiteral("https://www.tiktok.com/@lead.one"),
+                                  QStringLiteral("https://www.tiktok.com/@lead.two")}));
 }
 
 } // namespace

@@ -11,7 +11,13 @@
 #include "api/android_sync.h"
 #include "model/android_model.h"
 #include "model/label_model.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "page/android/android_feature_cards.h"
+#include "page/android/android_feature_pane.h"
+#include "page/android/android_info_page.h"
 #include "page/batch/batch_pages.h"
+#include "page/routes/page_route.h"
+#include "page/task/collect/collect_pages.h"
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
 #include "util/store/settings.h"
@@ -24,6 +30,8 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
 #include <QToolButton>
 
 namespace {
@@ -138,12 +146,100 @@ TEST_F(BatchAndroidShot, Save)
     card->setTicked(951, true);
     save("batch_android_card");
 
+    // The other screens once each, as the phone dashboard's first card of each opens them.
+    QSet<QString> taken{QStringLiteral("AndroidBetchMessagePage"), QStringLiteral("AndroidBetchMessageSinglePage"),
+                        QStringLiteral("AndroidBetchGroupPostPositionPage"), QStringLiteral("AndroidBetchTikTokCardPage")};
+    for (const AndroidFeatureCards::Platform &platform : AndroidFeatureCards::platforms())
+        for (const AndroidFeatureCard &one : AndroidFeatureCards::cards(QLatin1String(platform.value))) {
+            const QString screen = QLatin1String(one.screen);
+            if (one.kind != AndroidFeatureCard::Batch || taken.contains(screen) || !screen.startsWith(QLatin1String("AndroidBetch")))
+                continue;
+            taken << screen;
+            Navigation::go(QStringLiteral("/android/951"));
+            AndroidInfoPage *dashboard = nullptr;
+            ASSERT_TRUE(waitUntil([&] { return (dashboard = view->findChild<AndroidInfoPage *>()) && dashboard->isVisible(); }));
+            dashboard->features()->run(one);
+            BatchFrame *frame = shown();
+            ASSERT_NE(frame, nullptr);
+            if (auto *editor = frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor")); editor && editor->isVisible())
+                editor->setPlainText(QStringLiteral("https://www.instagram.com/candle.studio\nhttps://www.instagram.com/soap.lab"));
+            frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Spring campaign"));
+            if (frame->form().value().contains(QStringLiteral("content")))
+                frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("New spring candles are in==sep==Come and see us"));
+            Q_EMIT frame->form().state->reloaded();
+            const QByteArray name = QStringLiteral("batch_android_%1").arg(screen.mid(12)).toLatin1();
+            save(name.constData());
+            Tools::closePageRoute(frame);
+            MvTest::spin(std::chrono::milliseconds(200));
+        }
+
+    // The lead lists: the users a phone found (data, export with its batch buttons) and the
+    // store links of a phone, with the question of "Data clear".
+    QList<QJsonObject> &rows = server.state().tables[QStringLiteral("collected_rows")];
+    const char *accounts[] = {"candle.studio", "soap.lab", "tea.corner"};
+    for (int i = 0; i < 3; ++i)
+        rows << QJsonObject{{QStringLiteral("id"), 9100 + i},
+                            {QStringLiteral("uid"), 1001},
+                            {QStringLiteral("kind"), QStringLiteral("tiktok_sendable_user")},
+                            {QStringLiteral("device_id"), 951},
+                            {QStringLiteral("at"), 1766100000 + i * 600},
+                            {QStringLiteral("create_at"), 1766100000 + i * 600},
+                            {QStringLiteral("account"), QLatin1String(accounts[i])},
+                            {QStringLiteral("search"), QStringLiteral("/@") + QLatin1String(accounts[i])},
+                            {QStringLiteral("website"), i == 1 ? QStringLiteral("no") : QStringLiteral("yes")}};
+    const char *keywords[] = {"scented candle", "soy wax", "gift box"};
+    for (int i = 0; i < 3; ++i)
+        rows << QJsonObject{{QStringLiteral("id"), 9200 + i},
+                            {QStringLiteral("uid"), 1001},
+                            {QStringLiteral("kind"), QStringLiteral("android_shopee_store_link")},
+                            {QStringLiteral("device_id"), 951},
+                            {QStringLiteral("at"), 1766100000 + i * 600},
+                            {QStringLiteral("create_at"), 1766100000 + i * 600},
+                            {QStringLiteral("search"), QLatin1String(keywords[i])},
+                            {QStringLiteral("website"), QStringLiteral("https://shopee.com.my/shop/%1").arg(88001 + i)}};
+    const auto jobOf = [&]() -> CollectJobPage * {
+        CollectShellPage *shell = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            return (shell = view->findChild<CollectShellPage *>()) && shell->isVisible() && shell->job() && shell->job()->loaded();
+        }));
+        return shell ? shell->job() : nullptr;
+    };
     Navigation::go(QStringLiteral("/android/951/tiktok_sendable_user"));
-    MvTest::spin(std::chrono::milliseconds(1500));
+    CollectJobPage *users = jobOf();
+    ASSERT_NE(users, nullptr);
+    MvTest::spin(std::chrono::milliseconds(700));
     save("batch_android_sendable_users");
+    users->selectTab(3);
+    users->startField()->setText(QStringLiteral("2025-12-01 00:00:00"));
+    users->endField()->setText(QStringLiteral("2025-12-31 00:00:00"));
+    save("batch_android_sendable_users_export");
+    // The users handed to the browser message screen.
+    for (QPushButton *button : users->findChildren<QPushButton *>())
+        if (button->isVisible() && button->text() == QStringLiteral("✉ ") + S::betchMessage())
+            button->click();
+    EXPECT_TRUE(waitUntil([&] {
+        for (BatchFrame *f : view->findChildren<BatchFrame *>())
+            if (f->isVisible() && f->kindLoaded() && f->leadCountLoaded())
+                return true;
+        return false;
+    }));
+    save("batch_android_sendable_users_message");
+
+    Navigation::go(QStringLiteral("/android/951/shopee_store_link"));
+    CollectJobPage *stores = jobOf();
+    ASSERT_NE(stores, nullptr);
+    MvTest::spin(std::chrono::milliseconds(700));
+    save("batch_android_store_links");
+    auto *shell = view->findChild<CollectShellPage *>();
+    shell->clearButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(shell) != nullptr; }));
+    save("batch_android_store_links_clear");
+    ConfirmDialog::current(shell)->cancelButton()->click();
 
     Navigation::go(QStringLiteral("/android/951/tk_maintain"));
     save("batch_android_maintain");
+    Navigation::go(QStringLiteral("/android/951/fb_lite_maintain"));
+    save("batch_android_maintain_fb_lite");
 }
 
 } // namespace

@@ -160,6 +160,16 @@ TEST_F(AccountInfo, CacheCleaningEmptiesTheCachesAndKeepsTheSession)
     Boxes::responseCache().put(cached, QStringLiteral("{}"));
     AccountInfoPage *page = open();
     ASSERT_TRUE(page);
+    // The window's own start fetches the country list into the cache; it lands before the
+    // cleaning, or it would be written back after it.
+    const auto countryCached = [this] {
+        const QStringList keys = Boxes::responseCache().keys();
+        const bool cached = std::any_of(keys.cbegin(), keys.cend(),
+                                        [](const QString &key) { return key.endsWith(QLatin1String("/country")); });
+        const QList<Standin::LoggedRequest> asked = server.requestsTo(QStringLiteral("/b/country"));
+        return cached && std::all_of(asked.cbegin(), asked.cend(), [](const Standin::LoggedRequest &r) { return r.status != 0; });
+    };
+    ASSERT_TRUE(waitUntil(countryCached));
     toasts.texts.clear();
     page->findChild<QPushButton *>(QStringLiteral("cleanCache"))->click();
     ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::success()); }));

@@ -107,7 +107,7 @@ TEST(CollectTiktokX, EveryKindReadsAsItsTable)
          {tm, tc}, "SEARCH_TIKTOK_ACCOUNT", true},
         {"tiktok_sendable_user", "AndroidTiktokSendableUserPage", "TiktokSendableUserPage",
          "TiktokSendableUserListPage", S::tkFilterSend(), {S::account(), S::canSend(), S::time()},
-         {S::account(), S::targetHome(), S::canSend(), S::time()}, {}, {}, false},
+         {S::account(), S::targetHome(), S::canSend(), S::time()}, {tm, tc}, {}, false},
         {"twitter_user_detect", "BrowserTwitterUserDetectPage", "TwitterUserDetectPage", "TwitterUserDetectListPage",
          S::sexUser(), detectColumns, detectBook, {xm, xc}, "TWITTER_USER_DETECT", true},
         {"twitter_comment_user", "BrowserTwitterCommentUserPage", "TwitterCommentUserPage",
@@ -138,7 +138,8 @@ TEST(CollectTiktokX, EveryKindReadsAsItsTable)
         EXPECT_EQ(ttxCommands(*kind), c.batch);
         EXPECT_EQ(kind->exportTakesNum, c.takesNum);
         if (c.source.isEmpty()) {
-            EXPECT_FALSE(kind->source);
+            // A phone's kind is read by name: its target rule without a command to match.
+            EXPECT_TRUE(!kind->source || (kind->isAndroid && kind->source->originCmd.isEmpty()));
         } else {
             ASSERT_TRUE(kind->source);
             EXPECT_EQ(Collect::sourceKind(c.source), kind);
@@ -152,6 +153,7 @@ TEST(CollectTiktokX, EveryKindReadsAsItsTable)
     }
     EXPECT_EQ(Collect::kind(QStringLiteral("thread_last"))->exportTabLabel, &S::export_);
     EXPECT_TRUE(Collect::kind(QStringLiteral("tiktok_sendable_user"))->isAndroid);
+    EXPECT_EQ(Collect::sourceKind(QString()), nullptr) << "an empty command names no kind";
     // The two searches' export forms offer the download icon alone.
     EXPECT_TRUE(Collect::kind(QStringLiteral("tiktok_account"))->exportIconOnly);
     EXPECT_TRUE(Collect::kind(QStringLiteral("thread_last"))->exportIconOnly);
@@ -430,7 +432,7 @@ TEST_F(CollectTtxScreens, ExportTabsHandTheirRangeToTheirBatchScreens)
 
 // The phone's page of the users who take private messages: its id is a phone's, so a browser
 // device of the same id gives it nothing; it follows the phone's record (its name in the title, the
-// phone's task list and settings), and its rows are handed to no batch screen.
+// phone's task list and settings), and its export tab offers the two batch buttons.
 TEST_F(CollectTtxScreens, APhonesPageFollowsThePhone)
 {
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("tiktok_sendable_user"));
@@ -457,8 +459,12 @@ TEST_F(CollectTtxScreens, APhonesPageFollowsThePhone)
     EXPECT_TRUE(shell.clearButton()->isVisible());
     ASSERT_TRUE(waitUntil([&] { return shell.job()->list() && shell.job()->list()->model()->rowCount() == 1; }));
     shell.job()->selectTab(3);
+    QStringList buttons;
     for (QPushButton *button : shell.job()->findChildren<QPushButton *>())
-        EXPECT_EQ(button->objectName(), QStringLiteral("collectExport"));
+        if (button->isVisible() && button->objectName() != QLatin1String("collectExport"))
+            buttons << button->text();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("✉ ") + S::betchMessage(),
+                                    S::userTrace() + QLatin1Char('\n') + S::userTraceDesc2()}));
 
     Boxes::phones().remove(phone);
     ASSERT_TRUE(waitUntil([&] { return shell.emptyState()->isVisible(); })) << "the phone was removed";
@@ -504,7 +510,8 @@ namespace {
 // What the batch screens read from a job's range: the source command the stand-in's job hands on
 // (its origin's cmd) names the kind, whose export query gives the leads, each row one target
 // completed onto its own site (the home page the job was given, or the found profile). A kind no
-// batch screen reads counts no lead.
+// batch screen reads counts no lead. A phone's sendable users are read by their kind's name, not
+// by a job command (the phone screens' own test).
 TEST_F(CollectTtxScreens, BatchScreensReadEachKindsLeadsByItsJobsCommand)
 {
     struct Case
@@ -530,7 +537,6 @@ TEST_F(CollectTtxScreens, BatchScreensReadEachKindsLeadsByItsJobsCommand)
         {"reddit_user_active", QStringLiteral("https://reddit.com/home.1")},
         {"reddit_account", QStringLiteral("https://reddit.com/lead.1")},
         {"tiktok_user_posts", QString()},
-        {"tiktok_sendable_user", QString()},
         {"thread_last", QString()},
         {"reddit_post_search", QString()},
     };

@@ -804,9 +804,18 @@ QCoro::Task<> CollectJobPage::handOff(Collect::BatchButton button)
                        {QStringLiteral("deviceId"), m_id},
                        {QStringLiteral("sourceCmd"), m_origin ? m_origin->cmd : QString()},
                        {QStringLiteral("taskCmd"), button.taskCmd}};
+    if (m_kind.isAndroid) {
+        // A phone's leads: the batch screen reads them from this kind and does not look the phone's
+        // id up among the browser devices.
+        state.arguments.insert(QStringLiteral("sourcePhone"), true);
+        state.arguments.insert(QStringLiteral("sourceKind"), m_kind.code);
+    }
     const QString screen = button.screen == Collect::BatchButton::Message ? QStringLiteral("BrowserBetchMessagePage")
                                                                          : QStringLiteral("BrowserBetchCommentPage");
-    state.location = QStringLiteral("/browser/%1/%2").arg(m_id).arg(screen);
+    state.location = QStringLiteral("/%1/%2/%3")
+                         .arg(m_kind.isAndroid ? QStringLiteral("android") : QStringLiteral("browser"))
+                         .arg(m_id)
+                         .arg(screen);
     m_stack->push(ScreenRegistry::instance().build(screen, state));
 }
 
@@ -930,6 +939,11 @@ QCoro::Task<> CollectShellPage::deleteDevice()
 
 QCoro::Task<> CollectShellPage::clearAll()
 {
+    // Every row the job collected goes at once, for good: asked first.
+    QPointer<CollectShellPage> self(this);
+    const bool yes = co_await ConfirmDialog::ask(this, S::cleanData(), S::delnorep(), S::delete_());
+    if (!yes || !self)
+        co_return;
     Tools::showLoading({.context = this});
     const ApiResult result = co_await CollectApi::exportDelAll(m_kind.code, m_id);
     Tools::dismissLoading();

@@ -160,6 +160,7 @@ public:
     CollectJobPage *job() const { return m_job; }
     QToolButton *taskButton() const { return m_task; }
     QToolButton *clearButton() const { return m_clear; }
+    // "Data clear": asks first, then deletes every row the job collected.
     QCoro::Task<> clearAll();
 
     QToolButton *settingsButton() const { return m_settings; }
