@@ -8,6 +8,7 @@
 #include "center_box_page.h"
 #include "company/company_forms.h"
 #include "company/sub_company_pages.h"
+#include "facebook/fb_collected_page.h"
 #include "label/name_list_page.h"
 #include "risk/risk_pages.h"
 
@@ -31,6 +32,21 @@ void registerCenterScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("LabelListPage"), [](const RouteState &) { return new NameListPage(NameListKind::labels()); });
     registry.add(QStringLiteral("ProxyGroupListPage"),
                  [](const RouteState &) { return new NameListPage(NameListKind::proxyGroups()); });
+    // What the Facebook accounts collected: the company's lists and those of one device.
+    const auto companyWide = [&registry](FbCollectedKind (*make)()) {
+        registry.add(make().screen, [make](const RouteState &) { return new FbCollectedPage(make(), 0); });
+    };
+    for (auto *make : {&FbCollectedKind::allGroups, &FbCollectedKind::allGroupChats, &FbCollectedKind::allPages,
+                       &FbCollectedKind::allFriends})
+        companyWide(make);
+    const auto ofDevice = [&registry, device](FbCollectedKind (*make)()) {
+        registry.add(make().screen, [make, device](const RouteState &s) {
+            return new FbCollectedPage(make(), s.arguments.value(device).toLongLong());
+        });
+    };
+    for (auto *make : {&FbCollectedKind::groups, &FbCollectedKind::groupChats, &FbCollectedKind::pages,
+                       &FbCollectedKind::friends, &FbCollectedKind::posts, &FbCollectedKind::marketplace})
+        ofDevice(make);
     using CompanyForms::Kind;
     for (const Kind kind : {Kind::Ai, Kind::Email, Kind::Password, Kind::Tran})
         registry.add(CompanyForms::table(kind).screen, [kind](const RouteState &) { return new CompanyModPage(kind); });
