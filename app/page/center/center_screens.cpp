@@ -5,12 +5,14 @@
 #include "account_info_page.h"
 #include "balance/balance_list_page.h"
 #include "balance/charge_box.h"
+#include "card/ws_card_pages.h"
 #include "center_box_page.h"
 #include "company/company_forms.h"
 #include "company/sub_company_pages.h"
 #include "facebook/fb_collected_page.h"
 #include "label/name_list_page.h"
 #include "risk/risk_pages.h"
+#include "shunt/wa_link_pages.h"
 
 #include "page/routes/screen_registry.h"
 
@@ -47,6 +49,9 @@ void registerCenterScreens(ScreenRegistry &registry)
     for (auto *make : {&FbCollectedKind::groups, &FbCollectedKind::groupChats, &FbCollectedKind::pages,
                        &FbCollectedKind::friends, &FbCollectedKind::posts, &FbCollectedKind::marketplace})
         ofDevice(make);
+    registry.add(QStringLiteral("WsCardListPage"), [](const RouteState &) { return new WsCardListPage; });
+    registry.add(QStringLiteral("WaLikePage"), [](const RouteState &) { return new WaLikePage; });
+    registry.add(QStringLiteral("WaLikeCreatePage"), [](const RouteState &) { return new WaLikeCreatePage; });
     using CompanyForms::Kind;
     for (const Kind kind : {Kind::Ai, Kind::Email, Kind::Password, Kind::Tran})
         registry.add(CompanyForms::table(kind).screen, [kind](const RouteState &) { return new CompanyModPage(kind); });
