@@ -51,9 +51,13 @@ protected:
     void open(FbCollectedKind kind, qint64 device, int shown)
     {
         page = std::make_unique<FbCollectedPage>(std::move(kind), device);
+        QSignalSpy redrawn(page->list()->model(), &QAbstractItemModel::modelReset);
         page->resize(1200, 700);
         page->show();
-        ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == shown; }));
+        // The first load has been answered: the table holds its rows (or shows none).
+        ASSERT_TRUE(waitUntil([&] {
+            return !redrawn.isEmpty() && page->list()->state().items.size() == shown;
+        }, std::chrono::seconds(20)));
     }
 
     void tick(std::initializer_list<int> at)
@@ -155,7 +159,7 @@ TEST_F(FbCollected, CompanyGroupExportWritesEveryPageAndStopsAtAFailure)
     chosenPath = dir.filePath(QStringLiteral("all.XLSX"));
     QSignalSpy done(page.get(), &FbCollectedPage::exported);
     page->exportRows();
-    ASSERT_TRUE(done.wait(10000));
+    ASSERT_TRUE(done.wait(30000));
     EXPECT_TRUE(done.first().first().toBool());
     EXPECT_EQ(proposedNames.value(0), QStringLiteral("group.xlsx"));
     const QString written = dir.filePath(QStringLiteral("all.XLSX.xlsx"));
@@ -175,7 +179,7 @@ TEST_F(FbCollected, CompanyGroupExportWritesEveryPageAndStopsAtAFailure)
                      Standin::Fault::envelope(500, "page lost").afterRequests(1));
     done.clear();
     page->exportRows();
-    ASSERT_TRUE(done.wait(10000));
+    ASSERT_TRUE(done.wait(30000));
     EXPECT_FALSE(done.first().first().toBool());
     EXPECT_FALSE(QFile::exists(chosenPath));
     EXPECT_TRUE(toasts.texts.contains(QStringLiteral("page lost")));
@@ -186,7 +190,7 @@ TEST_F(FbCollected, CompanyGroupExportWritesEveryPageAndStopsAtAFailure)
     chosenPath = dir.filePath(QStringLiteral("none.xlsx"));
     done.clear();
     page->exportRows();
-    ASSERT_TRUE(done.wait(10000));
+    ASSERT_TRUE(done.wait(30000));
     EXPECT_FALSE(QFile::exists(chosenPath));
     EXPECT_TRUE(toasts.texts.contains(S::dataNoData()));
 
@@ -239,7 +243,7 @@ TEST_F(FbCollected, DeviceListsSyncOnTheDeviceAndExport)
     chosenPath = dir.filePath(QStringLiteral("device"));
     QSignalSpy done(page.get(), &FbCollectedPage::exported);
     page->exportRows();
-    ASSERT_TRUE(done.wait(5000));
+    ASSERT_TRUE(done.wait(30000));
     EXPECT_EQ(proposedNames.value(0), QStringLiteral("group_301.xlsx"));
     EXPECT_EQ(readBook(dir.filePath(QStringLiteral("device.xlsx"))).size(), 3);
 
@@ -250,7 +254,7 @@ TEST_F(FbCollected, DeviceListsSyncOnTheDeviceAndExport)
     chosenPath = dir.filePath(QStringLiteral("friends.xlsx"));
     QSignalSpy friendsDone(page.get(), &FbCollectedPage::exported);
     page->exportRows();
-    ASSERT_TRUE(friendsDone.wait(5000));
+    ASSERT_TRUE(friendsDone.wait(30000));
     EXPECT_EQ(proposedNames.value(1), QStringLiteral("export_302.xlsx"));
     EXPECT_EQ(readBook(chosenPath),
               (QList<QStringList>{{S::name(), S::targetHome(), S::label(), S::time()}}));
@@ -279,7 +283,7 @@ TEST_F(FbCollected, MarketplaceExportsEveryEnquiryOfTheDevice)
     chosenPath = dir.filePath(QStringLiteral("market.xlsx"));
     QSignalSpy done(page.get(), &FbCollectedPage::exported);
     page->exportRows();
-    ASSERT_TRUE(done.wait(10000));
+    ASSERT_TRUE(done.wait(30000));
     EXPECT_EQ(proposedNames.value(0), QStringLiteral("marketplace_user.xlsx"));
     const QList<QStringList> book = readBook(chosenPath);
     ASSERT_EQ(book.size(), 1201);

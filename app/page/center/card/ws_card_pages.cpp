@@ -170,11 +170,7 @@ QCoro::Task<> WsCardListPage::remove()
     for (const WhatsappCardModel &c : *ticked)
         ids << c.id;
     const QPointer<WsCardListPage> self(this);
-    const QString title = ListWarnings::deleteTitle();
-    const QString text = S::deleteSel();
-    const QString yesText = ListWarnings::deleteYes();
-    const bool yes = co_await ConfirmDialog::ask(this, title, text, yesText);
-    if (!yes || !self)
+    if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
         co_return;
     const auto call = [ids] { return WsCardApi::apiWsCardDel(ids); };
     if (!co_await CallToast::run(this, call))

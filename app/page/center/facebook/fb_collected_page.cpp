@@ -306,11 +306,7 @@ QCoro::Task<> FbCollectedPage::remove()
         co_return;
     const QList<qint64> ids = idsOf(*ticked);
     const QPointer<FbCollectedPage> self(this);
-    const QString title = ListWarnings::deleteTitle();
-    const QString text = S::deleteSel();
-    const QString yesText = ListWarnings::deleteYes();
-    const bool yes = co_await ConfirmDialog::ask(this, title, text, yesText);
-    if (!yes || !self)
+    if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
         co_return;
     const auto del = m_kind.remove;
     const auto call = [del, ids] { return del(ids); };

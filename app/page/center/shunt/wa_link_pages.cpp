@@ -347,11 +347,7 @@ QCoro::Task<> WaLikePage::remove()
     for (const WaLinkModel &w : *ticked)
         ids << w.id;
     const QPointer<WaLikePage> self(this);
-    const QString title = ListWarnings::deleteTitle();
-    const QString text = S::deleteSel();
-    const QString yesText = ListWarnings::deleteYes();
-    const bool yes = co_await ConfirmDialog::ask(this, title, text, yesText);
-    if (!yes || !self)
+    if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
         co_return;
     const auto call = [ids] { return WaLinkApi::apiWaLinkDel(ids); };
     if (!co_await CallToast::run(this, call))
