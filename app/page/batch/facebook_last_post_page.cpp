@@ -31,7 +31,7 @@ namespace {
 constexpr char32_t LastPostCopyGlyph = 0xF0C5;    // "copy"
 constexpr char32_t LastPostRefreshGlyph = 0xF021; // "arrows-rotate"
 constexpr char32_t LastPostPublicGlyph = 0xF0C0;  // "users"
-constexpr char32_t LastPostSyncGlyph = 0xF2F1;    // "arrows-rotate" in a circle
+constexpr char32_t LastPostSyncGlyph = 0xF0EC;    // "exchange"
 constexpr qint64 LastPostOpenCache = 600;
 constexpr qint64 LastPostRefreshCache = 8;
 

@@ -76,7 +76,7 @@ Column<Row> deviceColumn(const char *key = "device_id")
                            return QVariant(device ? device->name : QString());
                        },
                        .kind = CellKind::Link,
-                       .width = ColumnWidth::fixedAt(150)};
+                       .width = ColumnWidth::fixedAt(130)};
     column.open = [key](const Row &r) { Navigation::go(QStringLiteral("/browser/%1").arg(r.integer(key))); };
     return column;
 }
@@ -111,7 +111,7 @@ Column<Row> avatarColumn()
     return {.label = &S::avatar,
             .value = [](const Row &r) { return QVariant(r.text("avatar")); },
             .kind = CellKind::Icon,
-            .width = ColumnWidth::fixedAt(100)};
+            .width = ColumnWidth::fixedAt(70)};
 }
 
 Column<Row> timeColumn(const char *key = "at")

@@ -79,13 +79,13 @@ ActLook lookOf(Act act)
 {
     switch (act) {
     case Act::Export:
-        return {&S::export_, 0xF56E, "export"};
+        return {&S::export_, 0xF1C3, "export"};
     case Act::ManageAll:
         return {&S::manageAll, 0xF0CA, "manageAll"};
     case Act::Label:
         return {&S::labelChange, TagGlyph, "labelChange"};
     case Act::Sync:
-        return {&S::sync, 0xF2F1, "sync"};
+        return {&S::sync, 0xF0EC, "sync"};
     case Act::Refresh:
         return {&S::settingFresh, 0xF021, "refresh"};
     case Act::Delete:

@@ -258,7 +258,7 @@ WaLikePage::WaLikePage(QWidget *parent)
     spec.actions = {
         {&S::add, 0xF067, [this] { add(); }},
         {&S::change, 0xF044, [this] { change(); }},
-        {&S::resetCount, 0xF2EA, [this] { resetCount(); }},
+        {&S::resetCount, 0xF0E2, [this] { resetCount(); }},
         {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(3); }},
         {&S::delete_, 0xF1F8, [this] { remove(); }},
     };
