@@ -76,7 +76,7 @@ Column<Row> deviceColumn(const char *key = "device_id")
                            return QVariant(device ? device->name : QString());
                        },
                        .kind = CellKind::Link,
-                       .width = ColumnWidth::fixedAt(130)};
+                       .width = ColumnWidth::fixedAt(110)};
     column.open = [key](const Row &r) { Navigation::go(QStringLiteral("/browser/%1").arg(r.integer(key))); };
     return column;
 }
@@ -111,7 +111,7 @@ Column<Row> avatarColumn()
     return {.label = &S::avatar,
             .value = [](const Row &r) { return QVariant(r.text("avatar")); },
             .kind = CellKind::Icon,
-            .width = ColumnWidth::fixedAt(70)};
+            .width = ColumnWidth::fixedAt(60)};
 }
 
 Column<Row> timeColumn(const char *key = "at")
@@ -119,7 +119,7 @@ Column<Row> timeColumn(const char *key = "at")
     return {.label = &S::createAt,
             .value = [key](const Row &r) { return QVariant(r.integer(key)); },
             .kind = CellKind::Time,
-            .width = ColumnWidth::fixedAt(180)};
+            .width = ColumnWidth::fixedAt(170)};
 }
 
 QString groupLink(const Row &r)
@@ -141,7 +141,7 @@ QString homeLink(const Row &r)
 
 Column<Row> pageIdColumn()
 {
-    Column<Row> column = Collect::Cells::copy([] { return QStringLiteral("PAGE ID"); }, "page_id", 160);
+    Column<Row> column = Collect::Cells::copy([] { return QStringLiteral("PAGE ID"); }, "page_id", 130);
     return column;
 }
 
@@ -228,8 +228,8 @@ FbCollectedKind FbCollectedKind::allPages()
     FbCollectedKind kind = companyWide(
         QStringLiteral("BrowserFacebookAllPagePage"), &S::facebookPageManager,
         [](qint64, qint64 p, qint64, qint64 sec) { return page(BusApi::apiFacebookPage(p, sec)); },
-        {idColumn(), deviceColumn(), avatarColumn(), textColumn(&S::name, "name"), textColumn(&S::label, "tag", 80),
-         pageIdColumn(), linkMark(&S::pageLink, pageLink), timeColumn()});
+        {idColumn(), deviceColumn(), avatarColumn(), textColumn(&S::name, "name"), textColumn(&S::label, "tag"),
+         pageIdColumn(), linkMark(&S::pageLink, pageLink, 110), timeColumn()});
     kind.label = [](QList<qint64> ids, QString tag) { return BusApi::apiFacebookPageTagChange(ids, tag); };
     kind.remove = [](QList<qint64> ids) { return BusApi::apiFacebookPageDel(ids); };
     kind.syncAll = [] { return BrowserExt::syncAllFBPage(); };
