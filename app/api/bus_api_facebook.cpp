@@ -178,6 +178,11 @@ QCoro::Task<ApiResult> apiFacebookPageDel(QList<qint64> ids)
     return deleteIds("/robot_browser_op/facebook_page_del", std::move(ids));
 }
 
+QCoro::Task<ApiResult> apiFacebookFriendDel(QList<qint64> ids)
+{
+    return deleteIds("/robot_browser_op/facebook_friend_del", std::move(ids));
+}
+
 QCoro::Task<ApiResult> apiFacebookMarketplaceDel(QList<qint64> ids)
 {
     return deleteIds("/robot_browser_op/facebook_marketplace/del", std::move(ids));

@@ -37,6 +37,8 @@ QCoro::Task<ApiResult> apiFacebookFriendTagChange(QList<qint64> ids, QString tag
 QCoro::Task<ApiResult> apiFacebookGroupDel(QList<qint64> ids);
 QCoro::Task<ApiResult> apiFacebookGroupChatDel(QList<qint64> ids);
 QCoro::Task<ApiResult> apiFacebookPageDel(QList<qint64> ids);
+// Collected friends, like the groups: POST {"ids": [...]}.
+QCoro::Task<ApiResult> apiFacebookFriendDel(QList<qint64> ids);
 QCoro::Task<ApiResult> apiFacebookMarketplaceDel(QList<qint64> ids);
 // The Marketplace catalogue; also stored under `fbProducts` (an answer from the cache too).
 QCoro::Task<ApiValue<QList<FbSkuModel>>> apiFbProductAll(qint64 cTime);

@@ -25,7 +25,8 @@ const Asset Assets[] = {
     {"fb_group_chats", "facebook_group_chat", "facebook_group_chat_all_page", "facebook_group_chat_all_page2",
      "facebook_group_chat_del"},
     {"fb_pages", "facebook_page", "facebook_page_all_page", "facebook_page_all_page2", "facebook_page_del"},
-    {"fb_friends", "facebook_friend", "facebook_friend_all_page", "facebook_friend_all_page_total", nullptr},
+    {"fb_friends", "facebook_friend", "facebook_friend_all_page", "facebook_friend_all_page_total",
+     "facebook_friend_del"},
 };
 
 QString op(const char *word)

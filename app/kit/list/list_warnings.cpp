@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "list_warnings.h"
 
+#include "kit/dialogs/confirm_dialog.h"
 #include "kit/toast/toasts.h"
 
 #include "generated/l10n.h"
@@ -41,6 +42,15 @@ QString deleteTitle()
 QString deleteYes()
 {
     return S::delete_();
+}
+
+QCoro::Task<bool> confirmDeleteTicked(QWidget *context)
+{
+    // Locals: gcc 12 destroys temporaries of a co_await's operands twice.
+    const QString title = deleteTitle();
+    const QString text = S::deleteSel();
+    const QString yes = deleteYes();
+    co_return co_await ConfirmDialog::ask(context, title, text, yes);
 }
 
 } // namespace ListWarnings

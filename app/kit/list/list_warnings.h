@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <QCoro/QCoroTask>
+
 class QWidget;
 
 // The warnings and confirmation texts of the shared list and picker templates, kept out of their
@@ -17,5 +19,7 @@ void pickOne(QWidget *context);                 // a single picker submitted wit
 void ownerUnknown(QWidget *context);            // a picker of an owner's records with no owner chosen
 QString deleteTitle();
 QString deleteYes();
+// Asks before the ticked rows are deleted: true only when the operator pressed "Delete".
+QCoro::Task<bool> confirmDeleteTicked(QWidget *context);
 
 } // namespace ListWarnings

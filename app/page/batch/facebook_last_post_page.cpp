@@ -2,12 +2,15 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "facebook_last_post_page.h"
 
+#include "api/browser_ext_jobs.h"
 #include "api/bus_api_facebook.h"
 #include "kit/toast/toasts.h"
 #include "kit/widgets/tool_buttons.h"
 #include "model/browser_model.h"
 #include "page/routes/page_route.h"
+#include "service/launcher/browser_ext_device.h"
 #include "util/store/boxes.h"
+#include "util/store/settings.h"
 #include "util/text/time_format.h"
 
 #include <generated/l10n.h>
@@ -28,6 +31,7 @@ namespace {
 constexpr char32_t LastPostCopyGlyph = 0xF0C5;    // "copy"
 constexpr char32_t LastPostRefreshGlyph = 0xF021; // "arrows-rotate"
 constexpr char32_t LastPostPublicGlyph = 0xF0C0;  // "users"
+constexpr char32_t LastPostSyncGlyph = 0xF0EC;    // "exchange"
 constexpr qint64 LastPostOpenCache = 600;
 constexpr qint64 LastPostRefreshCache = 8;
 
@@ -62,11 +66,14 @@ BrowserFacebookLastPostPage::BrowserFacebookLastPostPage(QWidget *parent)
     bar->addStretch();
     m_publicPages = ToolButtons::titleBar(QString(), LastPostPublicGlyph, this);
     m_publicPages->setObjectName(QStringLiteral("selectPublicPages"));
+    m_sync = ToolButtons::titleBar(QString(), LastPostSyncGlyph, this);
+    m_sync->setObjectName(QStringLiteral("syncPosts"));
     m_refresh = ToolButtons::titleBar(QString(), LastPostRefreshGlyph, this);
     m_refresh->setObjectName(QStringLiteral("refreshPosts"));
     m_copy = ToolButtons::titleBar(QString(), LastPostCopyGlyph, this);
     m_copy->setObjectName(QStringLiteral("copyPosts"));
     bar->addWidget(m_publicPages);
+    bar->addWidget(m_sync);
     bar->addWidget(m_refresh);
     bar->addWidget(m_copy);
     column->addLayout(bar);
@@ -85,6 +92,7 @@ BrowserFacebookLastPostPage::BrowserFacebookLastPostPage(QWidget *parent)
     column->addWidget(m_table, 1);
 
     connect(m_publicPages, &QToolButton::clicked, this, &BrowserFacebookLastPostPage::selectPublicPages);
+    connect(m_sync, &QToolButton::clicked, this, [this] { sync(); });
     connect(m_refresh, &QToolButton::clicked, this, [this] { load(LastPostRefreshCache); });
     connect(m_copy, &QToolButton::clicked, this, &BrowserFacebookLastPostPage::confirm);
     retranslate();
@@ -121,6 +129,29 @@ QCoro::Task<> BrowserFacebookLastPostPage::load(qint64 cacheAge)
     Q_EMIT postsLoaded();
 }
 
+QCoro::Task<> BrowserFacebookLastPostPage::sync()
+{
+    const QPointer<BrowserFacebookLastPostPage> self(this);
+    Tools::showLoading({.context = this});
+    int queued = 0;
+    int refused = 0;
+    for (const qint64 id : Settings::browserIds.get()) {
+        const std::optional<BrowserModel> device = Boxes::browsers().find(id);
+        if (!device || device->target != BrowserExt::Facebook)
+            continue;
+        const ApiResult got = co_await BrowserExt::syncFBPost(*device);
+        ++(got.ok ? queued : refused);
+    }
+    Tools::dismissLoading();
+    if (!self)
+        co_return;
+    // A refused device is told, never folded into "Success".
+    if (refused == 0)
+        Tools::showOkToast(S::success(), {.context = self});
+    else
+        Tools::showWarnToast(S::batchResult(queued, refused), {.context = self});
+}
+
 void BrowserFacebookLastPostPage::redraw()
 {
     m_table->setRowCount(int(m_posts.size()));
@@ -142,6 +173,7 @@ void BrowserFacebookLastPostPage::retranslate()
 {
     m_title->setText(S::fbLastPost());
     m_publicPages->setText(S::selPubPage());
+    m_sync->setText(S::sync());
     m_refresh->setText(S::settingFresh());
     m_copy->setText(S::copy());
     m_table->setHorizontalHeaderLabels({QStringLiteral("ID"), S::nickname(), S::publicPage() + QStringLiteral(" / ")

@@ -32,6 +32,9 @@ public:
     void confirm();
     // Loads the posts; `cacheAge` is how old an answer may be (600 s at opening, 8 s on refresh).
     QCoro::Task<> load(qint64 cacheAge);
+    // Queues the recent-posts sync on every Facebook device of the company, one after another, and
+    // tells how many were queued and how many refused.
+    QCoro::Task<> sync();
 
 Q_SIGNALS:
     void postsLoaded();
@@ -44,6 +47,7 @@ private:
     bool m_loaded = false;
     QLabel *m_title = nullptr;
     QToolButton *m_publicPages = nullptr;
+    QToolButton *m_sync = nullptr;
     QToolButton *m_refresh = nullptr;
     QToolButton *m_copy = nullptr;
     QTableWidget *m_table = nullptr;

@@ -5,11 +5,14 @@
 #include "account_info_page.h"
 #include "balance/balance_list_page.h"
 #include "balance/charge_box.h"
+#include "card/ws_card_pages.h"
 #include "center_box_page.h"
 #include "company/company_forms.h"
 #include "company/sub_company_pages.h"
+#include "facebook/fb_collected_page.h"
 #include "label/name_list_page.h"
 #include "risk/risk_pages.h"
+#include "shunt/wa_link_pages.h"
 
 #include "page/routes/screen_registry.h"
 
@@ -31,6 +34,24 @@ void registerCenterScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("LabelListPage"), [](const RouteState &) { return new NameListPage(NameListKind::labels()); });
     registry.add(QStringLiteral("ProxyGroupListPage"),
                  [](const RouteState &) { return new NameListPage(NameListKind::proxyGroups()); });
+    // What the Facebook accounts collected: the company's lists and those of one device.
+    const auto companyWide = [&registry](FbCollectedKind (*make)()) {
+        registry.add(make().screen, [make](const RouteState &) { return new FbCollectedPage(make(), 0); });
+    };
+    for (auto *make : {&FbCollectedKind::allGroups, &FbCollectedKind::allGroupChats, &FbCollectedKind::allPages,
+                       &FbCollectedKind::allFriends})
+        companyWide(make);
+    const auto ofDevice = [&registry, device](FbCollectedKind (*make)()) {
+        registry.add(make().screen, [make, device](const RouteState &s) {
+            return new FbCollectedPage(make(), s.arguments.value(device).toLongLong());
+        });
+    };
+    for (auto *make : {&FbCollectedKind::groups, &FbCollectedKind::groupChats, &FbCollectedKind::pages,
+                       &FbCollectedKind::friends, &FbCollectedKind::posts, &FbCollectedKind::marketplace})
+        ofDevice(make);
+    registry.add(QStringLiteral("WsCardListPage"), [](const RouteState &) { return new WsCardListPage; });
+    registry.add(QStringLiteral("WaLikePage"), [](const RouteState &) { return new WaLikePage; });
+    registry.add(QStringLiteral("WaLikeCreatePage"), [](const RouteState &) { return new WaLikeCreatePage; });
     using CompanyForms::Kind;
     for (const Kind kind : {Kind::Ai, Kind::Email, Kind::Password, Kind::Tran})
         registry.add(CompanyForms::table(kind).screen, [kind](const RouteState &) { return new CompanyModPage(kind); });

@@ -17,6 +17,7 @@
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"
 #include "page/timer/timer_task_list_page.h"
+#include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
 
@@ -452,6 +453,21 @@ TEST_F(BatchScreens, CopyRecentPostAddress)
 
     copy->click();
     ASSERT_TRUE(waitUntil([&] { return (page = view->window()->findChild<BrowserFacebookLastPostPage *>()) && page->loaded(); }));
+    // Sync queues the recent-posts task on each Facebook device of the company.
+    Settings::browserIds.set({301, 302});
+    const auto queued = [&] {
+        int n = 0;
+        for (const Standin::LoggedRequest &r : server.requests())
+            if (r.path.endsWith(QLatin1String("/task/deze/browser_add")) && r.body.contains("DEZE_FACEBOOK_POST_SYNC"))
+                ++n;
+        return n;
+    };
+    int facebookDevices = 0;
+    for (const qint64 id : {301, 302})
+        if (const auto device = Boxes::browsers().find(id); device && device->target == 2)
+            ++facebookDevices;
+    page->findChild<QToolButton *>(QStringLiteral("syncPosts"))->click();
+    ASSERT_TRUE(waitUntil([&] { return queued() == facebookDevices; }));
     page->selectPublicPages();
     EXPECT_EQ(page->tickedAddresses(), QStringList{QStringLiteral("https://fb.example/posts/3")});
     page->setTicked(0, true);

@@ -5,6 +5,7 @@
 #include "api/api_keys.h"
 #include "page/center/center_box_page.h"
 #include "page/center/center_menu.h"
+#include "page/routes/placeholder_page.h"
 #include "util/config/deployment.h"
 #include "util/store/settings_records.h"
 
@@ -77,6 +78,69 @@ TEST_F(CenterBox, TheMenuHighlightFollowsTheRouteTable)
             entries(frame, &chosen);
             return chosen == QString::fromLatin1(step.highlighted);
         })) << chosen.toStdString();
+    }
+}
+
+// Every entry of the centre's menu, tapped, opens its own screen (never the placeholder) and is
+// the one highlighted; so do the nested pages and the device lists of what the accounts collected.
+TEST_F(CenterBox, EveryEntryOpensItsScreen)
+{
+    signIn();
+    CenterBoxPage *frame = openAt(QStringLiteral("/center/info"));
+    ASSERT_TRUE(frame);
+    const struct
+    {
+        const char *entry;
+        const char *location;
+        const char *screen;
+    } taps[] = {
+        {"proxy", "/center/proxy", "SubListPage"},
+        {"charge", "/center/charge", "ChargeBox"},
+        {"balance", "/center/balance", "BalanceListPage"},
+        {"resource", "/center/resource", "ResourceListPage"},
+        {"allproxy", "/center/allproxy", "ProxyListPage"},
+        {"website", "/center/website", "WebsiteManagerPage"},
+        {"fbgroup", "/center/fbgroup", "BrowserFacebookAllGroupPage"},
+        {"fbgroupchat", "/center/fbgroupchat", "BrowserFacebookAllGroupChatPage"},
+        {"fbfriend", "/center/fbfriend", "BrowserFacebookAllFriendPage"},
+        {"fbpage", "/center/fbpage", "BrowserFacebookAllPagePage"},
+        {"label", "/center/label", "LabelListPage"},
+        {"wa_link", "/center/wa_link", "WaLikePage"},
+    };
+    for (const auto &tap : taps) {
+        SCOPED_TRACE(tap.entry);
+        QWidget *entry = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            frame = view->findChild<CenterBoxPage *>();
+            entry = frame ? frame->findChild<QWidget *>(QStringLiteral("centerEntry_") + QLatin1String(tap.entry)) : nullptr;
+            return entry != nullptr;
+        }));
+        QTest::mouseClick(entry, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] {
+            return Navigation::router()->location() == QLatin1String(tap.location)
+                   && view->findChild<QWidget *>(QLatin1String(tap.screen)) != nullptr;
+        })) << Navigation::router()->location().toStdString();
+        EXPECT_EQ(view->findChild<PlaceholderPage *>(), nullptr);
+        EXPECT_EQ(Settings::centerTabSel.get(), QLatin1String(tap.entry));
+    }
+    const std::pair<const char *, const char *> elsewhere[] = {
+        {"/browser/301/facebook_group", "BrowserFacebookGroupPage"},
+        {"/browser/301/facebook_group_chat", "BrowserFacebookGroupChatPage"},
+        {"/browser/301/facebook_page", "BrowserFacebookPagePage"},
+        {"/browser/301/facebook_friends", "BrowserFacebookFriendsPage"},
+        {"/browser/301/facebook_marketplace", "BrowserFacebookMarketplacePage"},
+        {"/browser/301/facebook_post", "BrowserFacebookPostPage"},
+        {"/betch/whatsapp/card", "WsCardListPage"},
+    };
+    for (const auto &[location, screen] : elsewhere) {
+        SCOPED_TRACE(location);
+        Navigation::go(QString::fromLatin1(location));
+        ASSERT_TRUE(waitUntil([&] {
+            return Navigation::router()->location() == QLatin1String(location)
+                   && view->findChild<QWidget *>(QLatin1String(screen)) != nullptr;
+        }));
+        for (PlaceholderPage *p : view->findChildren<PlaceholderPage *>())
+            EXPECT_NE(p->screen(), QLatin1String(screen));
     }
 }
 

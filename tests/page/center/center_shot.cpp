@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-// Not a test: opens the risk interception rules and log of the demo's Facebook device (routes no
-// menu leads to) in the application's window against the stand-in and saves a picture of each
-// into the folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
+// Not a test: opens the company centre's pages (account, balance, recharge, the collected Facebook
+// lists, the shunt links) and the risk interception rules and log of the demo's Facebook device in
+// the application's window against the stand-in and saves a picture of each into the folder in
+// MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
 #include "hall_fixture.h"
 
 #include "main/app_root.h"
@@ -35,6 +36,29 @@ TEST_F(CenterShot, Save)
     run(Sync::browserChange(301, 0));
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
     const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    const struct
+    {
+        const char *location;
+        const char *screen;
+        const char *file;
+    } pages[] = {
+        {"/center/info", "AccountInfoPage", "account"},
+        {"/center/balance", "BalanceListPage", "balance"},
+        {"/center/charge", "ChargeBox", "recharge"},
+        {"/center/fbgroup", "BrowserFacebookAllGroupPage", "fb_groups"},
+        {"/center/fbpage", "BrowserFacebookAllPagePage", "fb_pages"},
+        {"/center/wa_link", "WaLikePage", "shunt_links"},
+        {"/browser/301/facebook_group", "BrowserFacebookGroupPage", "device_fb_groups"},
+        {"/browser/301/facebook_marketplace", "BrowserFacebookMarketplacePage", "device_marketplace"},
+        {"/betch/whatsapp/card", "WsCardListPage", "ws_cards"},
+    };
+    for (const auto &page : pages) {
+        router->go(QString::fromLatin1(page.location));
+        ASSERT_TRUE(waitUntil([&] { return view->findChild<QWidget *>(QLatin1String(page.screen)) != nullptr; }))
+            << page.location;
+        MvTest::spin(std::chrono::milliseconds(1200));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(page.file), suffix))));
+    }
     router->push(QStringLiteral("/browser/301/browser_risk_block_rule"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<BrowserRiskRulePage *>() != nullptr; }));
     MvTest::spin(std::chrono::milliseconds(400));

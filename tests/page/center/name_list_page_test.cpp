@@ -3,6 +3,7 @@
 #include "center_fixture.h"
 
 #include "api/label_api.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "api/proxy_api.h"
 #include "page/center/label/name_list_page.h"
 #include "util/store/boxes.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -74,7 +76,15 @@ TEST_F(NameLists, LabelsAddChangeAndDelete)
 
     for (NameRecord &n : page->list()->state().items)
         n.selected = n.id <= 2;
+    // Asked first: Cancel sends nothing, Delete sends the ticked ids.
     page->remove();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page.get()) != nullptr; }));
+    ConfirmDialog::current(page.get())->cancelButton()->click();
+    QTest::qWait(20);
+    EXPECT_TRUE(posts(QStringLiteral("/label/delete")).isEmpty());
+    page->remove();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page.get()) != nullptr; }));
+    ConfirmDialog::current(page.get())->yesButton()->click();
     ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 2; }));
     const QJsonArray ids = QJsonDocument::fromJson(posts(QStringLiteral("/label/delete")).value(0)).object().value(QLatin1String("ids")).toArray();
     EXPECT_EQ(ids, (QJsonArray{1, 2}));
@@ -86,6 +96,8 @@ TEST_F(NameLists, ProxyGroupsUseTheSameScreen)
     open(NameListKind::proxyGroups(), 2);
     page->list()->state().items.first().selected = true;
     page->remove();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page.get()) != nullptr; }));
+    ConfirmDialog::current(page.get())->yesButton()->click();
     ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 1; }));
     EXPECT_EQ(rows("proxy_groups").size(), 1);
 }

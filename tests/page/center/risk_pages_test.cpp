@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "center_fixture.h"
 
+#include "kit/dialogs/confirm_dialog.h"
+
 #include "kit/form/form_builder.h"
 #include "page/center/risk/risk_pages.h"
 #include "page/center/risk/risk_rules.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -137,6 +140,8 @@ TEST_F(RiskPages, TheLogDeletesTheTickedEntries)
     for (auto &entry : page.list()->state().items)
         entry.selected = true;
     page.remove();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&page) != nullptr; })) << "a delete is asked first";
+    ConfirmDialog::current(&page)->yesButton()->click();
     ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.isEmpty(); }));
     EXPECT_EQ(page.list()->state().total, 2) << "the pager keeps its count until the next load";
     EXPECT_TRUE(server->state().tables[QStringLiteral("risk_blocks")].isEmpty());

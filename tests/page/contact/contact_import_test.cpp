@@ -5,6 +5,8 @@
 #include "page/contact/contact_import.h"
 #include "util/tables/xlsx_stream.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,6 +130,27 @@ TEST(ContactImport, WorkbooksGiveTheirContactsAndReportBadRows)
         ContactImport::readWorkbook(folder.file(QStringLiteral("missing.xlsx")), Kind::Phone);
     EXPECT_FALSE(broken.ok);
     EXPECT_FALSE(broken.error.isEmpty());
+
+    // Damaged files: bytes that are no workbook, and a workbook cut short. Each is refused with a
+    // reason, never read as an empty list.
+    const auto damaged = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(folder.file(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        return ContactImport::readWorkbook(folder.file(name), Kind::Phone);
+    };
+    QFile whole(path);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray book = whole.readAll();
+    for (const auto &[name, bytes] : {std::pair{QStringLiteral("text.xlsx"), QByteArray("Name,Phone\nAna,4915\n")},
+                                      std::pair{QStringLiteral("cut.xlsx"), book.left(book.size() / 2)},
+                                      std::pair{QStringLiteral("empty.xlsx"), QByteArray()}}) {
+        SCOPED_TRACE(name.toStdString());
+        const ContactImport::Collected got = damaged(name, bytes);
+        EXPECT_FALSE(got.ok);
+        EXPECT_FALSE(got.error.isEmpty());
+    }
 }
 
 TEST(ContactImport, FiftyThousandRows)

@@ -5,6 +5,7 @@
 #include "page/task/task_common_config.h"
 #include "kit/pick/picker_view.h"
 #include "kit/list/sys_data_table.h"
+#include "page/routes/placeholder_page.h"
 
 #include <QAbstractItemModel>
 #include <QJsonArray>
@@ -48,6 +49,49 @@ TEST_F(SelectorStartUp, TheTaskFormOpensTheSelectorOfItsItem)
     QTest::mouseClick(picker->submitButton(), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return !form->config().value(QStringLiteral("groups")).toArray().isEmpty(); }));
     EXPECT_EQ(form->config().value(QStringLiteral("groups")).toArray(), (QJsonArray{7032}));
+}
+
+// The pickers' shortcuts open the real screens of the assembled application, over the picker.
+TEST_F(SelectorStartUp, ShortcutsOpenTheRealScreens)
+{
+    signIn();
+    const std::pair<const char *, const char *> cases[] = {
+        {"contact_group", "ContactCategoryPostPage"},
+        {"img", "ResourceUploadPage"},
+    };
+    for (const auto &[uiType, screen] : cases) {
+        SCOPED_TRACE(uiType);
+        const TaskForm item = Record::fromJson<TaskForm>(QJsonObject{{QStringLiteral("name"), QStringLiteral("pick")},
+                                                                     {QStringLiteral("index"), 0},
+                                                                     {QStringLiteral("ui_type"), QLatin1String(uiType)},
+                                                                     {QStringLiteral("def"), QJsonArray()},
+                                                                     {QStringLiteral("label"), QStringLiteral("Pick")},
+                                                                     {QStringLiteral("select_single"), false},
+                                                                     {QStringLiteral("show"), true}});
+        auto *form = new TaskCommonConfig({item}, 1001, std::nullopt, view.get());
+        form->resize(600, 400);
+        form->show();
+        QWidget *row = form->findChild<QWidget *>(QStringLiteral("selection_pick"));
+        ASSERT_NE(row, nullptr);
+        QTest::mouseClick(row->findChild<QPushButton *>(), Qt::LeftButton);
+        PickerView *picker = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            picker = nullptr;
+            for (PickerView *p : view->findChildren<PickerView *>())
+                if (p->isVisible())
+                    picker = p;
+            return picker && !picker->shortcutButtons().isEmpty();
+        })) << view->findChildren<PickerView *>().size();
+        QTest::mouseClick(picker->shortcutButtons().first(), Qt::LeftButton);
+        const auto shown = [&] {
+            for (QWidget *w : view->findChildren<QWidget *>())
+                if (QLatin1String(w->metaObject()->className()) == QLatin1String(screen))
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(waitUntil(shown)) << screen;
+        EXPECT_EQ(view->findChild<PlaceholderPage *>(), nullptr);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "api/label_api.h"
 #include "api/proxy_api.h"
 #include "kit/list/list_bar.h"
+#include "kit/list/list_warnings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -177,6 +179,9 @@ QCoro::Task<> NameListPage::remove()
     QList<qint64> ids;
     for (const N &n : *ticked)
         ids << n.id;
+    const QPointer<NameListPage> self(this);
+    if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
+        co_return;
     const auto del = m_kind.remove;
     const auto call = [del, ids] { return del(ids); };
     if (!co_await CallToast::run(this, call))

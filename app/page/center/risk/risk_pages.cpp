@@ -8,6 +8,7 @@
 #include "api/im_api.h"
 #include "kit/form/form_builder.h"
 #include "kit/list/list_bar.h"
+#include "kit/list/list_warnings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -19,6 +20,7 @@
 #include <generated/l10n.h>
 
 #include <QPalette>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -96,6 +98,9 @@ QCoro::Task<> BrowserRiskPage::remove()
     QList<qint64> ids;
     for (const Risk &r : *ticked)
         ids << r.id;
+    const QPointer<BrowserRiskPage> self(this);
+    if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
+        co_return;
     const auto del = [ids] { return BusApi::apiBrowserRiskDel(ids); };
     if (!co_await CallToast::run(this, del, {.overlay = false}))
         co_return;

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ws_card_pages.h"
+
+#include "api/wa_link_api.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/form/form_builder.h"
+#include "kit/list/list_bar.h"
+#include "kit/list/list_warnings.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+
+#include <generated/l10n.h>
+
+#include <QLineEdit>
+#include <QPalette>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int CardPageRows = 50;
+
+// The mobile number as digits with the calling code; a leading "+" is dropped. Anything else
+// (blanks, dashes, letters) is refused rather than stored as 0.
+std::optional<qint64> cardNumber(QString text)
+{
+    text = text.trimmed();
+    if (text.startsWith(QLatin1Char('+')))
+        text.remove(0, 1);
+    if (text.isEmpty() || text.size() > 18)
+        return std::nullopt;
+    for (const QChar c : std::as_const(text))
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return std::nullopt;
+    return text.toLongLong();
+}
+
+} // namespace
+
+WsCardChangePage::WsCardChangePage(std::optional<WhatsappCardModel> card, QWidget *parent)
+    : QWidget(parent)
+    , m_card(std::move(card))
+{
+    setObjectName(QStringLiteral("WsCardChangePage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new ListBar(this);
+    bar->setContentsMargins(24, 12, 24, 0);
+    bar->setTitle(&S::a43);
+    bar->setActions({{&S::submit, 0xF00C, [this] { submit(); }}});
+    if (!bar->actionButtons().isEmpty())
+        bar->actionButtons().first()->setObjectName(QStringLiteral("submit"));
+    column->addWidget(bar);
+    const QList<FieldSpec> fields = {
+        {.id = QStringLiteral("org"), .labelKey = &S::company},
+        {.id = QStringLiteral("nickname"), .labelKey = &S::nickname},
+        {.id = QStringLiteral("number"), .labelKey = &S::mNumber, .placeholder = &S::a44},
+    };
+    QJsonObject applied;
+    if (m_card)
+        applied = {{QStringLiteral("org"), m_card->org},
+                   {QStringLiteral("nickname"), m_card->nickname},
+                   {QStringLiteral("number"), QString::number(m_card->number)}};
+    m_form = std::make_unique<Form>(FormBuilder::build(fields, applied, this));
+    m_form->widget->setMaximumWidth(400);
+    column->addSpacing(24);
+    column->addWidget(m_form->widget, 0, Qt::AlignHCenter);
+    column->addStretch();
+}
+
+WsCardChangePage::~WsCardChangePage() = default;
+
+QLineEdit *WsCardChangePage::field(const QString &id) const
+{
+    return m_form->widget->findChild<QLineEdit *>(id);
+}
+
+QCoro::Task<> WsCardChangePage::submit()
+{
+    const QString org = field(QStringLiteral("org"))->text();
+    const QString nickname = field(QStringLiteral("nickname"))->text();
+    const QString numberText = field(QStringLiteral("number"))->text();
+    if (org.isEmpty() || nickname.isEmpty() || numberText.isEmpty()) {
+        Tools::showWarnToast(S::pifm(), {.context = this});
+        co_return;
+    }
+    const std::optional<qint64> number = cardNumber(numberText);
+    if (!number) {
+        Tools::showWarnToast(S::phoneFormat(), {.context = this});
+        co_return;
+    }
+    // A copy: the list keeps the stored values until it reads the cards again.
+    WhatsappCardModel card = m_card.value_or(WhatsappCardModel{});
+    card.org = org;
+    card.nickname = nickname;
+    card.number = *number;
+    const bool adding = !m_card;
+    const auto call = [adding, card] { return adding ? WsCardApi::apiWsCardAdd(card) : WsCardApi::apiWsCardMod(card); };
+    if (!co_await CallToast::run(this, call))
+        co_return;
+    if (adding)
+        Q_EMIT added();
+}
+
+WsCardListPage::WsCardListPage(QWidget *parent)
+    : SubScreenStack(parent)
+{
+    setObjectName(QStringLiteral("WsCardListPage"));
+    using C = WhatsappCardModel;
+    ListPage<C>::Spec spec;
+    spec.title = &S::card;
+    spec.columns = {Cols::id(&C::id), Cols::text(&S::company, &C::org), Cols::text(&S::nickname, &C::nickname),
+                    Cols::text<C>(&S::mNumber, [](const C &c) { return QString::number(c.number); }),
+                    Cols::time(&S::createAt, &C::createAt)};
+    spec.fetch = [this](int page, int rows, int) -> QCoro::Task<PageAnswer<C>> {
+        Tools::showLoading({.context = this});
+        const ApiPage<C> got = co_await WsCardApi::apiWsCardList(page, rows);
+        Tools::dismissLoading();
+        co_return PageAnswer<C>{got.ok, got.msg, got.list, int(got.total)};
+    };
+    spec.actions = {
+        {&S::add, 0xF067, [this] { add(); }},
+        {&S::change, 0xF044, [this] { change(); }},
+        {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(); }},
+        {&S::delete_, 0xF1F8, [this] { remove(); }},
+    };
+    m_list = new ListPage<C>(std::move(spec), this);
+    m_list->state().pageSize = CardPageRows;
+    m_list->pager()->setOnRefresh({});
+    const QStringList names = {QStringLiteral("add"), QStringLiteral("change"), QStringLiteral("refresh"),
+                               QStringLiteral("danger")};
+    for (int i = 0; i < names.size(); ++i)
+        if (QToolButton *button = m_list->actionButtons().value(i))
+            button->setObjectName(names.at(i));
+    if (QToolButton *danger = m_list->actionButtons().value(3)) {
+        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+        QPalette palette = danger->palette();
+        palette.setColor(QPalette::ButtonText, Theme::Danger);
+        danger->setPalette(palette);
+    }
+    addWidget(m_list);
+    m_list->state().openLater();
+}
+
+void WsCardListPage::add()
+{
+    auto *form = new WsCardChangePage(std::nullopt);
+    push(form);
+    connect(form, &WsCardChangePage::added, this, [this, form] { close(form, false); });
+}
+
+void WsCardListPage::change()
+{
+    const std::optional<WhatsappCardModel> one = m_list->state().getOneItem(this);
+    if (!one)
+        return;
+    push(new WsCardChangePage(*one));
+}
+
+QCoro::Task<> WsCardListPage::remove()
+{
+    const std::optional<QList<WhatsappCardModel>> ticked = m_list->state().getMutItem(this);
+    if (!ticked)
+        co_return;
+    QList<qint64> ids;
+    for (const WhatsappCardModel &c : *ticked)
+        ids << c.id;
+    const QPointer<WsCardListPage> self(this);
+    if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
+        co_return;
+    const auto call = [ids] { return WsCardApi::apiWsCardDel(ids); };
+    if (!co_await CallToast::run(this, call))
+        co_return;
+    m_list->state().items.removeIf([&ids](const WhatsappCardModel &c) { return ids.contains(c.id); });
+    m_list->state().redraw();
+}

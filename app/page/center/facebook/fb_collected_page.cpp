@@ -1,0 +1,401 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "fb_collected_page.h"
+
+#include "api/task_api.h"
+#include "kit/chat/prompt_dialog.h"
+#include "kit/chat/ws_avatar.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/list/list_warnings.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "page/routes/navigation.h"
+#include "page/routes/page_route.h"
+#include "util/tables/xlsx_stream.h"
+
+#include <generated/l10n.h>
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPalette>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+
+namespace {
+
+using Act = FbCollectedKind::Act;
+
+constexpr char32_t TagGlyph = 0xF02B;
+constexpr int ExportPageRows = 1000;
+constexpr qint64 ExportLastPage = 4999;
+
+FbCollectedPage::SavePath &savePath()
+{
+    static FbCollectedPage::SavePath choose = [](QWidget *context, const QString &proposed) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QFileDialog::getSaveFileName(context, S::export_(), QDir(folder).filePath(proposed));
+    };
+    return choose;
+}
+
+FbCollectedPage::OpenFile &openFile()
+{
+    static FbCollectedPage::OpenFile open = [](const QString &path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
+    return open;
+}
+
+FbCollectedPage::AskLabel &askLabel()
+{
+    static FbCollectedPage::AskLabel ask = [](QWidget *context) {
+        return PromptDialog::ask(context, Prompts::rpaTextInput(S::label(), TagGlyph, false));
+    };
+    return ask;
+}
+
+struct ActLook
+{
+    MessageText text;
+    char32_t glyph;
+    const char *name;
+};
+
+ActLook lookOf(Act act)
+{
+    switch (act) {
+    case Act::Export:
+        return {&S::export_, 0xF1C3, "export"};
+    case Act::ManageAll:
+        return {&S::manageAll, 0xF0CA, "manageAll"};
+    case Act::Label:
+        return {&S::labelChange, TagGlyph, "labelChange"};
+    case Act::Sync:
+        return {&S::sync, 0xF0EC, "sync"};
+    case Act::Refresh:
+        return {&S::settingFresh, 0xF021, "refresh"};
+    case Act::Delete:
+        break;
+    }
+    return {&S::delete_, 0xF1F8, "danger"};
+}
+
+QList<qint64> idsOf(const QList<CollectRow> &rows)
+{
+    QList<qint64> ids;
+    for (const CollectRow &row : rows)
+        ids << row.id();
+    return ids;
+}
+
+// Writes the rows into the workbook off the window's thread; the error text, empty on success.
+QString writeBook(const QString &path, const QStringList &header, const QList<Collect::ExportColumn> &columns,
+                  const QList<CollectRow> &rows)
+{
+    XlsxStream book;
+    bool ok = book.open(path, header, 28);
+    for (int i = 0; ok && i < rows.size(); ++i) {
+        QVariantList cells;
+        for (const Collect::ExportColumn &column : columns)
+            cells << column.value(rows.at(i));
+        ok = book.addRow(cells);
+    }
+    ok = ok && book.close();
+    if (ok)
+        return {};
+    const QString error = book.error().isEmpty() ? S::fail() : book.error();
+    book.discard();
+    return error;
+}
+
+} // namespace
+
+void FbCollectedPage::setSavePath(SavePath choose)
+{
+    savePath() = std::move(choose);
+}
+
+void FbCollectedPage::setOpenFile(OpenFile open)
+{
+    openFile() = std::move(open);
+}
+
+void FbCollectedPage::setAskLabel(AskLabel ask)
+{
+    askLabel() = std::move(ask);
+}
+
+QString FbCollectedPage::withXlsx(const QString &path)
+{
+    return path.endsWith(QLatin1String(".xlsx")) ? path : path + QStringLiteral(".xlsx");
+}
+
+FbCollectedPage::FbCollectedPage(FbCollectedKind kind, qint64 device, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(std::move(kind))
+    , m_device(device)
+{
+    setObjectName(m_kind.screen);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    ListPage<CollectRow>::Spec spec;
+    spec.title = m_kind.title;
+    spec.columns = m_kind.columns;
+    const FbCollectedKind::Fetch fetch = m_kind.fetch;
+    spec.fetch = [fetch, device](int page, int rows, int sec) -> QCoro::Task<PageAnswer<CollectRow>> {
+        const ApiPage<CollectRow> got = co_await fetch(device, page, rows, sec);
+        co_return PageAnswer<CollectRow>{got.ok, got.msg, got.list, int(got.total)};
+    };
+    for (const Act act : m_kind.actions) {
+        const ActLook look = lookOf(act);
+        std::function<void()> run;
+        switch (act) {
+        case Act::Export:
+            run = [this] { exportRows(); };
+            break;
+        case Act::ManageAll:
+            run = [this] { Navigation::go(m_kind.manageAll); };
+            break;
+        case Act::Label:
+            run = [this] { changeLabel(); };
+            break;
+        case Act::Sync:
+            run = [this] { sync(); };
+            break;
+        case Act::Refresh:
+            run = [this] { m_list->state().loadData(m_kind.refreshSec); };
+            break;
+        case Act::Delete:
+            run = [this] { remove(); };
+            break;
+        }
+        spec.actions << ListAction{look.text, look.glyph, run};
+        m_acts << act;
+    }
+    m_list = new ListPage<CollectRow>(std::move(spec), this);
+    column->addWidget(m_list);
+    for (int i = 0; i < m_acts.size(); ++i) {
+        QToolButton *button = m_list->actionButtons().value(i);
+        if (!button)
+            continue;
+        button->setObjectName(QLatin1String(lookOf(m_acts.at(i)).name));
+        if (m_acts.at(i) == Act::Delete) {
+            button->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::ButtonText, Theme::Danger);
+            button->setPalette(palette);
+        }
+    }
+
+    PageInterface<CollectRow> &state = m_list->state();
+    state.pageSize = m_kind.pageSize;
+    state.setRedraw([this] { redraw(); });
+    m_list->pager()->setOnRefresh({});
+    m_list->pager()->setOnPage([this](int page) {
+        m_list->state().page = page;
+        m_list->state().loadData(m_kind.pageSec);
+    });
+    const QPointer<FbCollectedPage> self(this);
+    QTimer::singleShot(300, this, [self] {
+        if (self)
+            self->m_list->state().loadData(self->m_kind.openSec);
+    });
+}
+
+QToolButton *FbCollectedPage::actionButton(Act act) const
+{
+    const qsizetype at = m_acts.indexOf(act);
+    return at < 0 ? nullptr : m_list->actionButtons().value(at);
+}
+
+void FbCollectedPage::redraw()
+{
+    PageInterface<CollectRow> &state = m_list->state();
+    m_list->model()->reload();
+    m_list->pager()->setPaging(state.page, state.pageCount, state.total);
+    placeAvatars();
+}
+
+// The round pictures of the rows and the copy buttons of link cells, over their cells.
+void FbCollectedPage::placeAvatars()
+{
+    QTableView *view = m_list->table()->view();
+    const int first = 1; // the tick column
+    const QList<CollectRow> &rows = m_list->state().items;
+    for (int c = 0; c < m_kind.columns.size(); ++c) {
+        const Column<CollectRow> &column = m_kind.columns.at(c);
+        if (column.kind != CellKind::Icon && !column.copy)
+            continue;
+        for (int r = 0; r < rows.size(); ++r) {
+            const QModelIndex index = m_list->model()->index(r, first + c);
+            auto *cell = new QWidget;
+            auto *line = new QHBoxLayout(cell);
+            if (column.kind == CellKind::Icon) {
+                line->setContentsMargins(0, 2, 0, 2);
+                WsAvatar::Options options;
+                options.width = 32;
+                options.group = true;
+                line->addWidget(new WsAvatar(column.value(rows.at(r)).toString(), options, cell), 0, Qt::AlignCenter);
+            } else {
+                // The link and, beside it, the copy of its address.
+                line->setContentsMargins(4, 0, 4, 0);
+                auto *open = new QToolButton(cell);
+                open->setObjectName(QStringLiteral("cellLink"));
+                open->setAutoRaise(true);
+                open->setIcon(index.data(Qt::DecorationRole).value<QIcon>());
+                open->setToolTip(index.data(Qt::ToolTipRole).toString());
+                connect(open, &QToolButton::clicked, this, [this, index] { m_list->table()->pressCell(index); });
+                auto *copy = new QToolButton(cell);
+                copy->setObjectName(QStringLiteral("cellCopy"));
+                copy->setAutoRaise(true);
+                copy->setIcon(Icons::faIcon(0xF0C5, 14, Theme::Primary));
+                const QString text = column.copy->text(rows.at(r));
+                connect(copy, &QToolButton::clicked, this, [this, text] {
+                    if (text.isEmpty())
+                        return;
+                    QGuiApplication::clipboard()->setText(text);
+                    Tools::showOkToast(S::copySuccess(), {.context = this});
+                });
+                line->addWidget(open);
+                line->addWidget(copy);
+                line->addStretch(1);
+            }
+            view->setIndexWidget(index, cell);
+        }
+    }
+}
+
+QCoro::Task<> FbCollectedPage::changeLabel()
+{
+    const std::optional<QList<CollectRow>> ticked = m_list->state().getMutItem(this);
+    if (!ticked)
+        co_return;
+    const QList<qint64> ids = idsOf(*ticked);
+    const QPointer<FbCollectedPage> self(this);
+    const AskLabel ask = askLabel();
+    const std::optional<QString> typed = co_await ask(this);
+    if (!self || !typed || typed->isEmpty())
+        co_return;
+    const auto label = m_kind.label;
+    const QString tag = *typed; // as typed: blanks too
+    const auto call = [label, ids, tag] { return label(ids, tag); };
+    if (!co_await CallToast::run(this, call, {.okText = &S::success, .overlay = false}))
+        co_return;
+    m_list->state().loadData(CacheAge::OwnChange);
+}
+
+QCoro::Task<> FbCollectedPage::remove()
+{
+    const std::optional<QList<CollectRow>> ticked = m_list->state().getMutItem(this);
+    if (!ticked)
+        co_return;
+    const QList<qint64> ids = idsOf(*ticked);
+    const QPointer<FbCollectedPage> self(this);
+    if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
+        co_return;
+    const auto del = m_kind.remove;
+    const auto call = [del, ids] { return del(ids); };
+    if (!co_await CallToast::run(this, call))
+        co_return;
+    // The rows go at once; the total keeps its value until the next load.
+    m_list->state().items.removeIf([&ids](const CollectRow &row) { return ids.contains(row.id()); });
+    m_list->state().redraw();
+}
+
+QCoro::Task<> FbCollectedPage::sync()
+{
+    if (m_kind.syncAll) {
+        const auto all = m_kind.syncAll;
+        co_await CallToast::run(this, all, {.okText = &S::success});
+        co_return;
+    }
+    const qint64 device = m_device;
+    const QString command = m_kind.syncCommand;
+    const QString title = m_kind.syncTitle;
+    const auto queue = [device, command, title]() -> QCoro::Task<ApiResult> {
+        const ApiValue<qint64> got = co_await TaskApi::apiDezeTaskQuickAddBrowser(device, QStringLiteral("{}"), command, title);
+        co_return ApiResult{got.ok, got.msg};
+    };
+    co_await CallToast::run(this, queue, {.okText = &S::c11, .overlay = false});
+}
+
+QCoro::Task<> FbCollectedPage::exportRows()
+{
+    if (!m_kind.exportSpec)
+        co_return;
+    const FbCollectedKind::Export spec = *m_kind.exportSpec;
+    const QString chosen = savePath()(this, spec.proposed.contains(QLatin1String("%1"))
+                                                ? spec.proposed.arg(m_device)
+                                                : spec.proposed);
+    if (chosen.isEmpty())
+        co_return;
+    const QString path = withXlsx(chosen);
+    const QPointer<FbCollectedPage> self(this);
+    const qint64 device = m_device;
+    const FbCollectedKind::Fetch fetch = spec.pages ? spec.pages : m_kind.fetch;
+
+    QList<CollectRow> rows;
+    if (spec.source == FbCollectedKind::Export::Shown) {
+        rows = m_list->state().items;
+    } else if (spec.source == FbCollectedKind::Export::Reload) {
+        const ApiPage<CollectRow> got = co_await fetch(device, 1, m_kind.pageSize, spec.sec);
+        if (got.ok)
+            rows = got.list;
+    } else {
+        // Page after page until an empty one. A failed page ends the export with its message:
+        // a workbook that lacks rows is never written.
+        for (qint64 page = 1; page <= ExportLastPage; ++page) {
+            const ApiPage<CollectRow> got = co_await fetch(device, page, ExportPageRows, spec.sec);
+            if (!got.ok) {
+                if (self) {
+                    Tools::showFailToast(got.msg, {.context = self});
+                    Q_EMIT exported(false);
+                }
+                co_return;
+            }
+            if (got.list.isEmpty())
+                break;
+            rows += got.list;
+        }
+    }
+    if (rows.isEmpty() && spec.source != FbCollectedKind::Export::Shown) {
+        if (self) {
+            Tools::showWarnToast(S::dataNoData(), {.context = self});
+            Q_EMIT exported(false);
+        }
+        co_return;
+    }
+    QStringList header;
+    for (const Collect::ExportColumn &column : spec.columns)
+        header << column.heading();
+    const QList<Collect::ExportColumn> columns = spec.columns;
+    QFuture<QString> writing = QtConcurrent::run([path, header, columns, rows] { return writeBook(path, header, columns, rows); });
+    const QString error = co_await writing;
+    if (!error.isEmpty()) {
+        if (self) {
+            Tools::showFailToast(error, {.context = self});
+            Q_EMIT exported(false);
+        }
+        co_return;
+    }
+    openFile()(path);
+    if (self) {
+        Tools::showOkToast(S::success(), {.context = self});
+        Q_EMIT exported(true);
+    }
+}

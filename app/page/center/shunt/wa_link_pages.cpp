@@ -1,0 +1,357 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "wa_link_pages.h"
+
+#include "api/wa_link_api.h"
+#include "frame/login/country_code_picker.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/form/form_builder.h"
+#include "kit/list/list_bar.h"
+#include "kit/list/list_warnings.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/country_icon.h"
+#include "model/country_model.h"
+#include "util/config/deployment.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+
+#include <generated/l10n.h>
+
+#include <QClipboard>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int LinkPageRows = 50;
+constexpr int FormWidth = 320;
+
+// Whole numbers as typed: digits only (a leading "+" of a number is dropped first). An empty
+// text is 0 where `emptyIsZero`; anything else is refused.
+std::optional<qint64> digitsOf(QString text, bool emptyIsZero)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return emptyIsZero ? std::optional<qint64>(0) : std::nullopt;
+    if (text.size() > 18)
+        return std::nullopt;
+    for (const QChar c : std::as_const(text))
+        if (!c.isDigit() || c.unicode() > 0x7F)
+            return std::nullopt;
+    return text.toLongLong();
+}
+
+DialCountry countryOfCode(qint64 code)
+{
+    const QString dial = QStringLiteral("+") + QString::number(code);
+    for (const DialCountry &c : DialCodes::all())
+        if (c.dialCode == dial)
+            return c;
+    return {};
+}
+
+// Where a new entry's country starts: the country chosen at sign-in, else this computer's region,
+// else the first of the picker's list.
+DialCountry startCountry()
+{
+    DialCountry c = DialCodes::find(Settings::countryCode.get());
+    if (!c.isValid()) {
+        const QString locale = QLocale::system().name();
+        c = DialCodes::find(locale.mid(locale.lastIndexOf(QLatin1Char('_')) + 1));
+    }
+    return c.isValid() ? c : DialCodes::all().value(0);
+}
+
+} // namespace
+
+namespace WaLinks {
+
+QString address()
+{
+    return Deployment::current().webHost + QStringLiteral("/wa/") + QString::number(Settings::phone.get());
+}
+
+QString numberText(const WaLinkModel &entry)
+{
+    return QStringLiteral("+") + QString::number(entry.countryCode) + QString::number(entry.number);
+}
+
+QString flagCountry(const WaLinkModel &entry)
+{
+    QList<CountryModel> countries = Boxes::countries().all();
+    std::stable_sort(countries.begin(), countries.end(),
+                     [](const CountryModel &a, const CountryModel &b) { return a.code > b.code; });
+    const QString code = QString::number(entry.countryCode);
+    for (const CountryModel &c : std::as_const(countries))
+        if (c.code > 0 && code.startsWith(QString::number(c.code)))
+            return c.codeEn;
+    return {};
+}
+
+} // namespace WaLinks
+
+ShuntChangePage::ShuntChangePage(std::optional<WaLinkModel> entry, QWidget *parent)
+    : QWidget(parent)
+    , m_entry(std::move(entry))
+{
+    const bool adding = !m_entry;
+    setObjectName(adding ? QStringLiteral("WaLikeCreatePage") : QStringLiteral("ShuntChangePage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new ListBar(this);
+    bar->setContentsMargins(24, 12, 24, 0);
+    bar->setTitle(adding ? &S::websiteCreate : &S::change);
+    bar->setActions({{&S::save, 0xF0C7, [this] { save(); }}});
+    if (!bar->actionButtons().isEmpty())
+        bar->actionButtons().first()->setObjectName(QStringLiteral("save"));
+    column->addWidget(bar);
+
+    // The number row: the calling code's picker before the number.
+    FieldSpec number{.id = QStringLiteral("number"), .labelKey = &S::whatsappNumber, .kind = FieldKind::Custom};
+    number.make = [this](const FormEdit &edit, QWidget *parent) {
+        auto *row = new QWidget(parent);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(4);
+        m_picker = new CountryCodePicker(row);
+        m_picker->setObjectName(QStringLiteral("country"));
+        m_number = new QLineEdit(row);
+        m_number->setObjectName(QStringLiteral("numberText"));
+        m_number->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+        m_number->setPlaceholderText(S::a44());
+        connect(m_number, &QLineEdit::textEdited, row, [edit](const QString &text) { edit(text); });
+        line->addWidget(m_picker);
+        line->addWidget(m_number, 1);
+        return FormEditor{row, [this](const QJsonValue &v) { m_number->setText(v.toString()); }};
+    };
+    FieldSpec greet{.id = QStringLiteral("greet"), .labelKey = &S::greetings};
+    // One line: breaks typed or pasted become blanks.
+    greet.decorate = [](const FormRow &row) {
+        if (auto *edit = qobject_cast<QLineEdit *>(row.editor))
+            QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &text) {
+                if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
+                    QString one = text;
+                    one.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QString());
+                    edit->setText(one);
+                }
+            });
+    };
+    QList<FieldSpec> fields = {number, greet};
+    if (!adding)
+        fields << FieldSpec{.id = QStringLiteral("count"), .labelKey = &S::whatsappCount};
+    QJsonObject applied;
+    if (m_entry)
+        applied = {{QStringLiteral("number"), QString::number(m_entry->number)},
+                   {QStringLiteral("greet"), m_entry->greet},
+                   {QStringLiteral("count"), QString::number(m_entry->count)}};
+    m_form = std::make_unique<Form>(FormBuilder::build(fields, applied, this));
+    m_form->widget->setFixedWidth(FormWidth);
+    if (m_entry) {
+        m_number->setText(QString::number(m_entry->number));
+        // The country whose calling code is the entry's; an unknown code starts at the default.
+        const DialCountry own = countryOfCode(m_entry->countryCode);
+        m_picker->setCountry(own.isValid() ? own : startCountry());
+    } else {
+        m_picker->setCountry(startCountry());
+    }
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *body = new QWidget(scroll);
+    auto *bodyColumn = new QVBoxLayout(body);
+    bodyColumn->setContentsMargins(24, 24, 24, 24);
+    bodyColumn->addWidget(m_form->widget, 0, Qt::AlignHCenter | Qt::AlignTop);
+    bodyColumn->addStretch();
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+}
+
+ShuntChangePage::~ShuntChangePage() = default;
+
+QLineEdit *ShuntChangePage::greetField() const
+{
+    return m_form->widget->findChild<QLineEdit *>(QStringLiteral("greet"));
+}
+
+QLineEdit *ShuntChangePage::countField() const
+{
+    return m_form->widget->findChild<QLineEdit *>(QStringLiteral("count"));
+}
+
+QCoro::Task<> ShuntChangePage::save()
+{
+    const QString numberText = m_number->text();
+    const QString greet = greetField()->text();
+    if (numberText.trimmed().isEmpty() || greet.isEmpty()) {
+        Tools::showWarnToast(S::pifm(), {.context = this});
+        co_return;
+    }
+    // A number with letters, dashes or blanks inside is refused, never sent as 0.
+    const std::optional<qint64> number = digitsOf(numberText, false);
+    if (!number || *number == 0) {
+        Tools::showWarnToast(S::phoneFormat(), {.context = this});
+        co_return;
+    }
+    std::optional<qint64> count = 0;
+    if (QLineEdit *field = countField()) {
+        count = digitsOf(field->text(), true);
+        if (!count) {
+            Tools::showWarnToast(S::countInvalid(), {.context = this});
+            co_return;
+        }
+    }
+    WaLinkModel entry;
+    entry.id = m_entry ? m_entry->id : 0;
+    entry.count = *count;
+    entry.number = *number;
+    entry.countryCode = m_picker->country().dialCode.mid(1).toLongLong();
+    entry.greet = greet;
+    const bool adding = !m_entry;
+    const auto call = [adding, entry] { return adding ? WaLinkApi::apiWaLinkAdd(entry) : WaLinkApi::apiWaLinkMod(entry); };
+    if (!co_await CallToast::run(this, call))
+        co_return;
+    Q_EMIT saved();
+}
+
+WaLikePage::WaLikePage(QWidget *parent)
+    : SubScreenStack(parent)
+{
+    setObjectName(QStringLiteral("WaLikePage"));
+    using W = WaLinkModel;
+    ListPage<W>::Spec spec;
+    spec.title = &S::whatsAppShunt;
+    Column<W> number{.label = &S::whatsappNumber,
+                     .value = [](const W &w) { return QVariant(WaLinks::numberText(w)); },
+                     .width = ColumnWidth::stretch()};
+    number.look = [](const W &w, int role) -> QVariant {
+        if (role != Qt::DecorationRole)
+            return {};
+        const QString code = WaLinks::flagCountry(w);
+        return code.isEmpty() ? QVariant() : QVariant(Tools::countryFlag(code, 12));
+    };
+    Column<W> greet = Cols::longText(&S::greetings, &W::greet, 0);
+    greet.width = ColumnWidth::stretch(SysColumn::Size::Large);
+    spec.columns = {Cols::id(&W::id), number, greet, Cols::text(&S::whatsappCount, &W::count, 120),
+                    Cols::time(&S::createAt, &W::at)};
+    spec.fetch = [this](int page, int, int sec) -> QCoro::Task<PageAnswer<W>> {
+        Tools::showLoading({.context = this});
+        const ApiPage<W> got = co_await WaLinkApi::apiWaLinkList(page, sec);
+        Tools::dismissLoading();
+        co_return PageAnswer<W>{got.ok, got.msg, got.list, int(got.total)};
+    };
+    spec.actions = {
+        {&S::add, 0xF067, [this] { add(); }},
+        {&S::change, 0xF044, [this] { change(); }},
+        {&S::resetCount, 0xF0E2, [this] { resetCount(); }},
+        {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(3); }},
+        {&S::delete_, 0xF1F8, [this] { remove(); }},
+    };
+    m_list = new ListPage<W>(std::move(spec), this);
+    m_list->state().pageSize = LinkPageRows;
+    m_list->pager()->setOnRefresh({});
+    m_list->pager()->setOnPage([this](int page) {
+        m_list->state().page = page;
+        m_list->state().loadData(5);
+    });
+    const QStringList names = {QStringLiteral("add"), QStringLiteral("change"), QStringLiteral("resetCount"),
+                               QStringLiteral("refresh"), QStringLiteral("danger")};
+    for (int i = 0; i < names.size(); ++i)
+        if (QToolButton *button = m_list->actionButtons().value(i))
+            button->setObjectName(names.at(i));
+    if (QToolButton *danger = m_list->actionButtons().value(4)) {
+        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+        QPalette palette = danger->palette();
+        palette.setColor(QPalette::ButtonText, Theme::Danger);
+        danger->setPalette(palette);
+    }
+
+    // The address card between the bar and the table.
+    auto *card = new QFrame(m_list);
+    card->setObjectName(QStringLiteral("shuntAddress"));
+    card->setFrameShape(QFrame::StyledPanel);
+    auto *line = new QHBoxLayout(card);
+    line->setContentsMargins(12, 8, 12, 8);
+    auto *mark = new QLabel(card);
+    mark->setPixmap(Icons::faIcon(0xF0C1, 16, Theme::Primary).pixmap(16, 16));
+    m_address = new QLabel(QStringLiteral("分流链接: ") + WaLinks::address(), card);
+    m_address->setObjectName(QStringLiteral("address"));
+    m_address->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *copy = new QPushButton(S::copy(), card);
+    copy->setObjectName(QStringLiteral("copyAddress"));
+    copy->setIcon(Icons::faIcon(0xF0C5, 14, Theme::Primary));
+    connect(copy, &QPushButton::clicked, this, &WaLikePage::copyAddress);
+    line->addWidget(mark);
+    line->addWidget(m_address, 1);
+    line->addWidget(copy);
+    if (auto *layout = qobject_cast<QVBoxLayout *>(m_list->layout()))
+        layout->insertWidget(1, card);
+
+    addWidget(m_list);
+    m_list->state().openLater();
+}
+
+void WaLikePage::copyAddress()
+{
+    QGuiApplication::clipboard()->setText(WaLinks::address());
+    Tools::showOkToast(S::copySuccess(), {.context = this});
+}
+
+void WaLikePage::add()
+{
+    auto *form = new WaLikeCreatePage;
+    // A saved entry closes the form (a second Save would add it again); the list reads afresh.
+    push(form, [this] { m_list->state().loadData(CacheAge::OwnChange); });
+    connect(form, &ShuntChangePage::saved, this, [this, form] { close(form, false); });
+}
+
+void WaLikePage::change()
+{
+    const std::optional<WaLinkModel> one = m_list->state().getOneItem(this);
+    if (!one)
+        return;
+    auto *form = new ShuntChangePage(*one);
+    push(form, [this] { m_list->state().loadData(CacheAge::OwnChange); });
+    connect(form, &ShuntChangePage::saved, this, [this, form] { close(form, false); });
+}
+
+QCoro::Task<> WaLikePage::resetCount()
+{
+    const auto call = [] { return WaLinkApi::apiWaLinkResetCount(); };
+    if (!co_await CallToast::run(this, call))
+        co_return;
+    m_list->state().loadData(CacheAge::OwnChange);
+}
+
+QCoro::Task<> WaLikePage::remove()
+{
+    const std::optional<QList<WaLinkModel>> ticked = m_list->state().getMutItem(this);
+    if (!ticked)
+        co_return;
+    QList<qint64> ids;
+    for (const WaLinkModel &w : *ticked)
+        ids << w.id;
+    const QPointer<WaLikePage> self(this);
+    if (!co_await ListWarnings::confirmDeleteTicked(this) || !self)
+        co_return;
+    const auto call = [ids] { return WaLinkApi::apiWaLinkDel(ids); };
+    if (!co_await CallToast::run(this, call))
+        co_return;
+    m_list->state().items.removeIf([&ids](const WaLinkModel &w) { return ids.contains(w.id); });
+    m_list->state().redraw();
+}

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "kit/list/list_page.h"
+#include "kit/list/sub_screen_stack.h"
+#include "model/wa_link_model.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class CountryCodePicker;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+struct Form;
+
+// The entries of the account's shunt link: the numbers visitors of one public address are handed
+// to. The list shows the address to copy; an entry is added or changed on a form over the list.
+namespace WaLinks {
+
+// The shunt-link address: the web host, "/wa/" and the signed-in account's phone number.
+QString address();
+// The number of an entry as shown: "+", calling code and number, no blanks.
+QString numberText(const WaLinkModel &entry);
+// The two-letter code of the first country (largest calling code first) whose calling code begins
+// the entry's; empty when none does.
+QString flagCountry(const WaLinkModel &entry);
+
+} // namespace WaLinks
+
+// Adds an entry (no entry given) or changes one. A saved form closes; the list then reloads.
+class ShuntChangePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ShuntChangePage(std::optional<WaLinkModel> entry, QWidget *parent = nullptr);
+    ~ShuntChangePage() override;
+
+    CountryCodePicker *picker() const { return m_picker; }
+    QLineEdit *numberField() const { return m_number; }
+    QLineEdit *greetField() const;
+    QLineEdit *countField() const;
+    QCoro::Task<> save();
+
+Q_SIGNALS:
+    void saved();
+
+private:
+    std::optional<WaLinkModel> m_entry;
+    CountryCodePicker *m_picker = nullptr;
+    QLineEdit *m_number = nullptr;
+    std::unique_ptr<Form> m_form;
+};
+
+// The creation form of the route: the change form without an entry.
+class WaLikeCreatePage : public ShuntChangePage
+{
+    Q_OBJECT
+public:
+    explicit WaLikeCreatePage(QWidget *parent = nullptr)
+        : ShuntChangePage(std::nullopt, parent)
+    {
+    }
+};
+
+class WaLikePage : public SubScreenStack
+{
+    Q_OBJECT
+public:
+    WaLikePage(QWidget *parent = nullptr);
+
+    ListPage<WaLinkModel> *list() const { return m_list; }
+    QLabel *addressLabel() const { return m_address; }
+    void add();
+    void change();
+    QCoro::Task<> resetCount();
+    QCoro::Task<> remove();
+    void copyAddress();
+
+private:
+    ListPage<WaLinkModel> *m_list = nullptr;
+    QLabel *m_address = nullptr;
+};

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "center_fixture.h"
+
+#include "frame/login/country_code_picker.h"
+#include "kit/dialogs/confirm_dialog.h"
+#include "page/center/card/ws_card_pages.h"
+#include "page/center/shunt/wa_link_pages.h"
+#include "util/config/deployment.h"
+#include "util/store/settings.h"
+
+#include <generated/l10n.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+
+class ShuntLinks : public CenterScreenTest<WaLikePage>
+{
+protected:
+    QList<QJsonObject> &rows() { return server->state().tables[QStringLiteral("wa_links")]; }
+
+    void seed(int count)
+    {
+        rows().clear();
+        for (int i = 1; i <= count; ++i)
+            rows() << QJsonObject{{"id", i},          {"uid", 1001}, {"count", 5 * i}, {"number", qint64(13800000000 + i)},
+                                  {"country_code", i == 1 ? 999 : 86}, {"greet", QStringLiteral("hello %1").arg(i)},
+                                  {"at", 1767225600}};
+    }
+
+    void open(int shown)
+    {
+        page = std::make_unique<WaLikePage>();
+        page->resize(1200, 700);
+        page->show();
+        ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == shown; }));
+    }
+
+    QJsonObject lastPost(const char *path)
+    {
+        return QJsonDocument::fromJson(posts(QString::fromLatin1(path)).value(posts(QString::fromLatin1(path)).size() - 1)).object();
+    }
+};
+
+TEST_F(ShuntLinks, ListShowsTheAddressAndTheNumbers)
+{
+    Settings::phone.set(8613800001111);
+    seed(120);
+    open(50);
+    EXPECT_EQ(page->list()->state().pageCount, 3) << "120 entries are pages of 50, 50 and 20";
+    const QString address = Deployment::current().webHost + QStringLiteral("/wa/8613800001111");
+    EXPECT_EQ(page->addressLabel()->text(), QStringLiteral("分流链接: ") + address);
+    page->findChild<QPushButton *>(QStringLiteral("copyAddress"))->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), address);
+    EXPECT_TRUE(toasts.texts.contains(S::copySuccess()));
+
+    WaLinkModel entry;
+    entry.countryCode = 86;
+    entry.number = 13800000002;
+    EXPECT_EQ(WaLinks::numberText(entry), QStringLiteral("+8613800000002"));
+    entry.countryCode = 999;
+    EXPECT_TRUE(WaLinks::flagCountry(entry).isEmpty()) << "no country's code begins 999: the text alone";
+
+    // Change: exactly one tick.
+    page->change();
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::selectOneItem()); }));
+    page->list()->state().items[0].selected = true;
+    page->list()->state().items[1].selected = true;
+    page->change();
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::c53()); }));
+    EXPECT_EQ(page->findChild<ShuntChangePage *>(), nullptr);
+
+    // Reset needs no tick; Delete asks first and sends the ticked ids in list order.
+    page->resetCount();
+    ASSERT_TRUE(waitUntil([&] { return posts(QStringLiteral("/wa_link/reset_count")).size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.value(0).count == 0; }));
+    for (int i : {0, 1, 2})
+        page->list()->state().items[i].selected = true;
+    page->remove();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page.get()) != nullptr; }));
+    ConfirmDialog::current(page.get())->yesButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 47; }));
+    EXPECT_EQ(lastPost("/wa_link/delete").value("ids").toArray(), (QJsonArray{1, 2, 3}));
+    EXPECT_EQ(page->list()->state().total, 120) << "the old total until the next load";
+}
+
+TEST_F(ShuntLinks, FormsAddAndChangeAndRefuseBadNumbers)
+{
+    seed(2);
+    open(2);
+    page->add();
+    auto *form = page->findChild<WaLikeCreatePage *>();
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(form->countField()) << "the creation form has no counter";
+    form->picker()->setCountry(DialCodes::find(QStringLiteral("GB")));
+
+    // Empty fields, then a number with a dash: warnings, nothing sent.
+    form->save();
+    EXPECT_TRUE(toasts.texts.contains(S::pifm()));
+    form->numberField()->setText(QStringLiteral("7700-900"));
+    form->greetField()->setText(QStringLiteral("Hi"));
+    form->save();
+    EXPECT_TRUE(toasts.texts.contains(S::phoneFormat()));
+    EXPECT_TRUE(posts(QStringLiteral("/wa_link/add")).isEmpty());
+
+    // Leading zeros are not kept; a saved entry closes the form and the list reads afresh.
+    form->numberField()->setText(QStringLiteral("07700900"));
+    form->save();
+    ASSERT_TRUE(waitUntil([&] { return page->findChild<WaLikeCreatePage *>() == nullptr; }));
+    const QJsonObject added = lastPost("/wa_link/add");
+    EXPECT_EQ(added.value("number").toInteger(), 7700900);
+    EXPECT_EQ(added.value("country_code").toInteger(), 44);
+    EXPECT_EQ(added.value("greet").toString(), QStringLiteral("Hi"));
+    EXPECT_EQ(added.keys().size(), 7);
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 3; }));
+
+    // Change: the entry's values; an emptied counter saves 0, a counter with letters is refused.
+    page->list()->state().items[1].selected = true;
+    page->change();
+    auto *change = page->findChild<ShuntChangePage *>();
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->numberField()->text(), QStringLiteral("13800000002"));
+    EXPECT_EQ(change->picker()->country().dialCode, QStringLiteral("+86"));
+    EXPECT_EQ(change->countField()->text(), QStringLiteral("10"));
+    change->countField()->setText(QStringLiteral("1x"));
+    change->save();
+    EXPECT_TRUE(toasts.texts.contains(S::countInvalid()));
+    change->countField()->clear();
+    change->save();
+    ASSERT_TRUE(waitUntil([&] { return page->findChild<ShuntChangePage *>() == nullptr; }));
+    const QJsonObject changed = lastPost("/wa_link/mod");
+    EXPECT_EQ(changed.value("id").toInteger(), 2);
+    EXPECT_EQ(changed.value("count").toInteger(), 0);
+    EXPECT_EQ(rows().at(1).value("count").toInteger(), 0);
+}
+
+class Cards : public CenterScreenTest<WsCardListPage>
+{
+protected:
+    QList<QJsonObject> &rows() { return server->state().tables[QStringLiteral("ws_cards")]; }
+};
+
+TEST_F(Cards, AddChangeAndDelete)
+{
+    rows().clear();
+    for (int i = 1; i <= 120; ++i)
+        rows() << QJsonObject{{"id", i}, {"uid", 1001}, {"org", "Shop"}, {"nickname", QStringLiteral("n%1").arg(i)},
+                              {"number", qint64(4915100000000 + i)}, {"create_at", 0}};
+    page = std::make_unique<WsCardListPage>();
+    page->show();
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 50; }));
+    EXPECT_EQ(page->list()->state().pageCount, 3);
+    EXPECT_EQ(page->list()->model()->index(0, 5).data().toString(), QStringLiteral("--"));
+
+    page->add();
+    auto *form = page->findChild<WsCardChangePage *>();
+    ASSERT_TRUE(form);
+    form->field(QStringLiteral("org"))->setText(QStringLiteral("Velo"));
+    form->field(QStringLiteral("nickname"))->setText(QStringLiteral("  "));
+    form->field(QStringLiteral("number"))->setText(QStringLiteral("49 151"));
+    form->submit();
+    EXPECT_TRUE(toasts.texts.contains(S::phoneFormat()));
+    form->field(QStringLiteral("number"))->setText(QStringLiteral("+4915199"));
+    form->submit();
+    ASSERT_TRUE(waitUntil([&] { return page->findChild<WsCardChangePage *>() == nullptr; }))
+        << "an added card closes the form";
+    const QJsonObject added = QJsonDocument::fromJson(posts(QStringLiteral("/bus/ws_card/add")).value(0)).object();
+    EXPECT_EQ(added.value("number").toInteger(), 4915199) << "the plus sign is dropped";
+    EXPECT_EQ(added.value("nickname").toString(), QStringLiteral("  "));
+
+    // A failed change leaves the list's row as stored.
+    page->list()->state().items[0].selected = true;
+    page->change();
+    form = page->findChild<WsCardChangePage *>();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->field(QStringLiteral("nickname"))->text(), QStringLiteral("n1"));
+    server->setFault(QStringLiteral("POST /bus/ws_card/mod"), Standin::Fault::envelope(500, "refused"));
+    form->field(QStringLiteral("nickname"))->setText(QStringLiteral("changed"));
+    form->submit();
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(QStringLiteral("refused")); }));
+    EXPECT_EQ(page->list()->state().items.value(0).nickname, QStringLiteral("n1"));
+    server->clearFaults();
+    form->submit();
+    ASSERT_TRUE(waitUntil([&] { return rows().first().value("nickname").toString() == QStringLiteral("changed"); }));
+    page->pop();
+
+    for (int i : {0, 1})
+        page->list()->state().items[i].selected = true;
+    page->remove();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page.get()) != nullptr; }));
+    ConfirmDialog::current(page.get())->yesButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 48; }));
+    EXPECT_EQ(page->list()->state().total, 120) << "an add shows after Refresh; a delete keeps the total";
+}
+
+} // namespace
