@@ -479,11 +479,13 @@ const QList<Spec> &browserCommentSpecs()
         copy.firstTicks = FirstTicks::NotPubPage;
         copy.refreshTicks = RefreshTicks::None;
         copy.iconTargets = {4, 5, 7, 8};
+        // The rooms' editor is as high as the targets' above it, which holds the two-sentence
+        // hint in the narrow column.
         copy.ownSections = [](qint64, const QString &) {
             FieldSpec duration = BatchRows::number(
                 {QStringLiteral("time"), QStringLiteral("1800"), &S::syncLiveTime, BatchRows::FieldIcon::Timer});
             return QList<FormSection>{
-                {{}, {pasteLinks(QStringLiteral("syncText"), &S::syncHostText, &S::syncHostMult, 90)}},
+                {{}, {pasteLinks(QStringLiteral("syncText"), &S::syncHostText, &S::syncHostMult, 120)}},
                 {&S::multipleSyncLIveContent, {liveCommentGaps(), duration}}};
         };
         // Each target room needs its synchronisation room: the two lists must be as long.
