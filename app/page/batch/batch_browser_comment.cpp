@@ -69,18 +69,24 @@ CommentSwitch commentSwitch(const QString &id, QWidget *parent)
     return out;
 }
 
-// Two switches side by side in one row; each value is the switch's truth value.
-FieldSpec switchPair(const QString &first, MessageText firstCaption, bool firstOn, const QString &second,
-                     MessageText secondCaption, bool secondOn)
+// Two switches side by side in one row, listed as the row's options (each switch's id and
+// caption); each value is the switch's truth value.
+FieldSpec switchPair(const FieldOption &first, bool firstOn, const FieldOption &second, bool secondOn)
 {
+    const QString firstId = first.value.toString();
+    const QString secondId = second.value.toString();
+    const FieldText firstCaption = first.label;
+    const FieldText secondCaption = second.label;
     return FieldSpec{
-        .id = first,
+        .id = firstId,
+        .labelKey = firstCaption,
         .kind = FieldKind::Custom,
+        .options = {first, second},
         .def = firstOn,
         .span = true,
         .make =
-            [first, firstCaption](const FormEdit &edit, QWidget *parent) {
-                const CommentSwitch one = commentSwitch(first, parent);
+            [firstId, firstCaption](const FormEdit &edit, QWidget *parent) {
+                const CommentSwitch one = commentSwitch(firstId, parent);
                 QObject::connect(one.box, &QCheckBox::clicked, one.box, [edit](bool on) { edit(on); });
                 QCheckBox *box = one.box;
                 QLabel *caption = one.caption;
@@ -88,23 +94,24 @@ FieldSpec switchPair(const QString &first, MessageText firstCaption, bool firstO
                                   [caption, firstCaption] { caption->setText(firstCaption()); }};
             },
         .decorate =
-            [second, secondCaption, secondOn](const FormRow &row) {
-                const CommentSwitch other = commentSwitch(second, row.editor);
+            [secondId, secondCaption, secondOn](const FormRow &row) {
+                const CommentSwitch other = commentSwitch(secondId, row.editor);
                 row.line->addWidget(other.half, 1);
                 FormState *state = row.state;
-                if (state->value(second).isUndefined())
-                    state->setValue(second, secondOn);
+                if (state->value(secondId).isUndefined())
+                    state->setValue(secondId, secondOn);
                 QCheckBox *box = other.box;
                 QLabel *caption = other.caption;
-                box->setChecked(state->value(second).toBool());
+                box->setChecked(state->value(secondId).toBool());
                 caption->setText(secondCaption());
-                QObject::connect(box, &QCheckBox::clicked, box, [state, second](bool on) { state->setValue(second, on); });
-                QObject::connect(state, &FormState::fieldChanged, box, [state, box, second](const QString &changed) {
-                    if (changed == second)
-                        box->setChecked(state->value(second).toBool());
+                QObject::connect(box, &QCheckBox::clicked, box,
+                                 [state, secondId](bool on) { state->setValue(secondId, on); });
+                QObject::connect(state, &FormState::fieldChanged, box, [state, box, secondId](const QString &changed) {
+                    if (changed == secondId)
+                        box->setChecked(state->value(secondId).toBool());
                 });
                 QObject::connect(state, &FormState::reloaded, box,
-                                 [state, box, second] { box->setChecked(state->value(second).toBool()); });
+                                 [state, box, secondId] { box->setChecked(state->value(secondId).toBool()); });
                 QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, caption,
                                  [caption, secondCaption] { caption->setText(secondCaption()); });
             }};
@@ -148,8 +155,8 @@ QList<FormSection> homeCommentSections(qint64 platform, const QString &command)
                          || command == QLatin1String("DEZE_VK_HOME_COMMENT")
                          || command == QLatin1String("DEZE_TIKTOK_HOME_COMMENT");
     QList<FormSection> out{{{},
-                            {switchPair(QStringLiteral("thumb"), &S::thumb, true, QStringLiteral("friend"),
-                                        follows ? &S::follow : &S::addFriend, false)}}};
+                            {switchPair({QStringLiteral("thumb"), &S::thumb}, true,
+                                        {QStringLiteral("friend"), follows ? &S::follow : &S::addFriend}, false)}}};
     if (command == QLatin1String("DEZE_TIKTOK_HOME_COMMENT"))
         return out;
     FormSection message{&S::msgSetting,
