@@ -7,7 +7,16 @@
 #include "batch_rules.h"
 #include "batch_spec.h"
 
+#include "kit/widgets/line_number_edit.h"
+
 #include <generated/l10n.h>
+#include <generated/language_notifier.h>
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <memory>
 
 namespace Batch {
 namespace {
@@ -30,6 +39,114 @@ bool commentPicturePlatform(qint64 platform)
     return platform == 3 || platform == 9 || platform == 11 || platform == 12;
 }
 
+// One switch with its bold caption before it, taking half of its row: the box is named after the
+// field, the caption "<id>_caption", as the form names its own.
+struct CommentSwitch
+{
+    QWidget *half = nullptr;
+    QLabel *caption = nullptr;
+    QCheckBox *box = nullptr;
+};
+
+CommentSwitch commentSwitch(const QString &id, QWidget *parent)
+{
+    CommentSwitch out;
+    out.half = new QWidget(parent);
+    auto *line = new QHBoxLayout(out.half);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    out.caption = new QLabel(out.half);
+    out.caption->setObjectName(id + QStringLiteral("_caption"));
+    QFont bold = out.caption->font();
+    bold.setBold(true);
+    out.caption->setFont(bold);
+    out.box = new QCheckBox(out.half);
+    out.box->setObjectName(id);
+    out.caption->setBuddy(out.box);
+    line->addWidget(out.caption);
+    line->addWidget(out.box);
+    line->addStretch(1);
+    return out;
+}
+
+// Two switches side by side in one row, listed as the row's options (each switch's id and
+// caption); each value is the switch's truth value.
+FieldSpec switchPair(const FieldOption &first, bool firstOn, const FieldOption &second, bool secondOn)
+{
+    const QString firstId = first.value.toString();
+    const QString secondId = second.value.toString();
+    const FieldText firstCaption = first.label;
+    const FieldText secondCaption = second.label;
+    return FieldSpec{
+        .id = firstId,
+        .labelKey = firstCaption,
+        .kind = FieldKind::Custom,
+        .options = {first, second},
+        .def = firstOn,
+        .span = true,
+        .make =
+            [firstId, firstCaption](const FormEdit &edit, QWidget *parent) {
+                const CommentSwitch one = commentSwitch(firstId, parent);
+                QObject::connect(one.box, &QCheckBox::clicked, one.box, [edit](bool on) { edit(on); });
+                QCheckBox *box = one.box;
+                QLabel *caption = one.caption;
+                return FormEditor{one.half, [box](const QJsonValue &v) { box->setChecked(v.toBool()); },
+                                  [caption, firstCaption] { caption->setText(firstCaption()); }};
+            },
+        .decorate =
+            [secondId, secondCaption, secondOn](const FormRow &row) {
+                const CommentSwitch other = commentSwitch(secondId, row.editor);
+                row.line->addWidget(other.half, 1);
+                FormState *state = row.state;
+                if (state->value(secondId).isUndefined())
+                    state->setValue(secondId, secondOn);
+                QCheckBox *box = other.box;
+                QLabel *caption = other.caption;
+                box->setChecked(state->value(secondId).toBool());
+                caption->setText(secondCaption());
+                QObject::connect(box, &QCheckBox::clicked, box,
+                                 [state, secondId](bool on) { state->setValue(secondId, on); });
+                QObject::connect(state, &FormState::fieldChanged, box, [state, box, secondId](const QString &changed) {
+                    if (changed == secondId)
+                        box->setChecked(state->value(secondId).toBool());
+                });
+                QObject::connect(state, &FormState::reloaded, box,
+                                 [state, box, secondId] { box->setChecked(state->value(secondId).toBool()); });
+                QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, caption,
+                                 [caption, secondCaption] { caption->setText(secondCaption()); });
+            }};
+}
+
+// A list of links typed as the targets are, in the code editor with line numbers, under its
+// caption and a paste button that replaces the whole text.
+FieldSpec pasteLinks(const QString &id, MessageText label, MessageText hint, int height)
+{
+    FieldSpec row = BatchRows::pasteText(id, label, hint, 0);
+    row.kind = FieldKind::Custom;
+    row.def = QString();
+    row.make = [id, hint, height](const FormEdit &edit, QWidget *parent) {
+        auto *editor = new LineNumberEdit(parent);
+        editor->setObjectName(id);
+        editor->setTabChangesFocus(true);
+        editor->setFixedHeight(height);
+        auto showing = std::make_shared<bool>(false);
+        QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor, showing, edit] {
+            if (!*showing)
+                edit(editor->toPlainText());
+        });
+        return FormEditor{editor,
+                          [editor, showing](const QJsonValue &v) {
+                              if (editor->toPlainText() == v.toString())
+                                  return;
+                              *showing = true;
+                              editor->setPlainText(v.toString());
+                              *showing = false;
+                          },
+                          [editor, hint] { editor->setPlaceholderText(hint()); }};
+    };
+    return row;
+}
+
 // The home comments' own rows: like, follow or befriend, and the optional private message (none
 // on TikTok), whose picker follows the platform.
 QList<FormSection> homeCommentSections(qint64 platform, const QString &command)
@@ -37,13 +154,9 @@ QList<FormSection> homeCommentSections(qint64 platform, const QString &command)
     const bool follows = command == QLatin1String("DEZE_INSTAGRAM_HOME_COMMENT")
                          || command == QLatin1String("DEZE_VK_HOME_COMMENT")
                          || command == QLatin1String("DEZE_TIKTOK_HOME_COMMENT");
-    QList<FormSection> out{
-        {{},
-         {FieldSpec{.id = QStringLiteral("thumb"), .labelKey = &S::thumb, .kind = FieldKind::Switch, .def = true},
-          FieldSpec{.id = QStringLiteral("friend"),
-                    .labelKey = follows ? FieldText(&S::follow) : FieldText(&S::addFriend),
-                    .kind = FieldKind::Switch,
-                    .def = false}}}};
+    QList<FormSection> out{{{},
+                            {switchPair({QStringLiteral("thumb"), &S::thumb}, true,
+                                        {QStringLiteral("friend"), follows ? &S::follow : &S::addFriend}, false)}}};
     if (command == QLatin1String("DEZE_TIKTOK_HOME_COMMENT"))
         return out;
     FormSection message{&S::msgSetting,
@@ -134,8 +247,8 @@ qint64 liveMaxSec(const QJsonObject &form)
 
 FieldSpec liveCommentGaps()
 {
-    return BatchRows::numberPair({QStringLiteral("minSec"), QStringLiteral("20"), &S::minDuring},
-                                 {QStringLiteral("maxSec"), QStringLiteral("60"), &S::maxDuring});
+    return BatchRows::numberPair({QStringLiteral("minSec"), QStringLiteral("20"), &S::minDuring, BatchRows::FieldIcon::Timer},
+                                 {QStringLiteral("maxSec"), QStringLiteral("60"), &S::maxDuring, BatchRows::FieldIcon::Timer});
 }
 
 // One record per live room; where the screen has no like switch the account likes.
@@ -305,9 +418,12 @@ const QList<Spec> &browserCommentSpecs()
         listen.dailyField = false;
         listen.ownSections = [](qint64, const QString &) {
             return QList<FormSection>{
-                {&S::sameCommentDuring, {BatchRows::number({QStringLiteral("during"), QStringLiteral("3600"), &S::during})}},
-                {&S::lastPre, {BatchRows::number({QStringLiteral("num"), QStringLiteral("5"), &S::num})}},
-                {&S::listenDay, {BatchRows::number({QStringLiteral("days"), QStringLiteral("30"), &S::dayNum})}}};
+                {&S::sameCommentDuring,
+                 {BatchRows::number({QStringLiteral("during"), QStringLiteral("3600"), &S::during, BatchRows::FieldIcon::Timer})}},
+                {&S::lastPre,
+                 {BatchRows::number({QStringLiteral("num"), QStringLiteral("5"), &S::num, BatchRows::FieldIcon::Numbers})}},
+                {&S::listenDay,
+                 {BatchRows::number({QStringLiteral("days"), QStringLiteral("30"), &S::dayNum, BatchRows::FieldIcon::Numbers})}}};
         };
         listen.selectAll = false;
         listen.firstTicks = FirstTicks::NotPubPage;
@@ -370,10 +486,13 @@ const QList<Spec> &browserCommentSpecs()
         copy.firstTicks = FirstTicks::NotPubPage;
         copy.refreshTicks = RefreshTicks::None;
         copy.iconTargets = {4, 5, 7, 8};
+        // The rooms' editor is as high as the targets' above it, which holds the two-sentence
+        // hint in the narrow column.
         copy.ownSections = [](qint64, const QString &) {
-            FieldSpec duration = BatchRows::number({QStringLiteral("time"), QStringLiteral("1800"), &S::syncLiveTime});
+            FieldSpec duration = BatchRows::number(
+                {QStringLiteral("time"), QStringLiteral("1800"), &S::syncLiveTime, BatchRows::FieldIcon::Timer});
             return QList<FormSection>{
-                {{}, {BatchRows::pasteText(QStringLiteral("syncText"), &S::syncHostText, &S::syncHostMult, 5)}},
+                {{}, {pasteLinks(QStringLiteral("syncText"), &S::syncHostText, &S::syncHostMult, 120)}},
                 {&S::multipleSyncLIveContent, {liveCommentGaps(), duration}}};
         };
         // Each target room needs its synchronisation room: the two lists must be as long.

@@ -56,8 +56,8 @@ constexpr char32_t BatchTagGlyph = 0xF02B;      // "tag"
 constexpr char32_t BatchChatGlyph = 0xF075;     // "comment"
 constexpr char32_t BatchCopyGlyph = 0xF0C5;     // "copy"
 constexpr char32_t BatchRefreshGlyph = 0xF021;  // "arrows-rotate"
-constexpr char32_t BatchTimerGlyph = 0xF017;    // "clock"
-constexpr char32_t BatchNumberGlyph = 0xF292;   // "hashtag"
+constexpr char32_t BatchTimerGlyph = 0xE425;    // Material "timer"
+constexpr char32_t BatchNumbersGlyph = 0xEAC7;  // Material "numbers"
 constexpr int BatchLeftWidth = 420;
 const QString BatchTimeFormat = QStringLiteral("HH:mm");
 
@@ -112,7 +112,8 @@ struct BatchLabelledLine
     QLineEdit *field = nullptr;
 };
 
-BatchLabelledLine batchLabelledLine(QWidget *parent, const QString &name)
+BatchLabelledLine batchLabelledLine(QWidget *parent, const QString &name,
+                                    BatchRows::FieldIcon icon = BatchRows::FieldIcon::None)
 {
     BatchLabelledLine out;
     out.box = new QWidget(parent);
@@ -125,20 +126,21 @@ BatchLabelledLine batchLabelledLine(QWidget *parent, const QString &name)
     out.field = new QLineEdit(out.box);
     out.field->setObjectName(name);
     out.field->setInputMethodHints(Qt::ImhDigitsOnly);
-    // A timer on the gaps, a number sign on the daily count.
-    const bool daily = name == QLatin1String("dailyField");
-    out.field->addAction(Icons::faIcon(daily ? BatchNumberGlyph : BatchTimerGlyph, 12, Theme::FieldGlyph),
-                         QLineEdit::LeadingPosition);
+    if (icon != BatchRows::FieldIcon::None)
+        out.field->addAction(Icons::materialIcon(icon == BatchRows::FieldIcon::Timer ? BatchTimerGlyph : BatchNumbersGlyph,
+                                                 16, Theme::FieldGlyph),
+                             QLineEdit::LeadingPosition);
     column->addWidget(out.caption);
     column->addWidget(out.field);
     return out;
 }
 
 // A pacing field: the caption above the field; its value is the text as typed.
-std::function<FormEditor(const FormEdit &, QWidget *)> batchNumberRow(const QString &name, MessageText caption)
+std::function<FormEditor(const FormEdit &, QWidget *)> batchNumberRow(const QString &name, MessageText caption,
+                                                                     BatchRows::FieldIcon icon = BatchRows::FieldIcon::None)
 {
-    return [name, caption](const FormEdit &edit, QWidget *parent) {
-        const BatchLabelledLine line = batchLabelledLine(parent, name);
+    return [name, caption, icon](const FormEdit &edit, QWidget *parent) {
+        const BatchLabelledLine line = batchLabelledLine(parent, name, icon);
         QObject::connect(line.field, &QLineEdit::textEdited, line.box, [edit](const QString &text) { edit(text); });
         QLineEdit *field = line.field;
         QLabel *label = line.caption;
@@ -381,14 +383,14 @@ FieldSpec number(const NumberField &field)
                      .kind = FieldKind::Custom,
                      .def = field.def,
                      .span = true,
-                     .make = batchNumberRow(field.id + QStringLiteral("Field"), field.caption)};
+                     .make = batchNumberRow(field.id + QStringLiteral("Field"), field.caption, field.icon)};
 }
 
 FieldSpec numberPair(const NumberField &first, const NumberField &second)
 {
     FieldSpec row = number(first);
     row.decorate = [second](const FormRow &row) {
-        const BatchLabelledLine other = batchLabelledLine(row.editor, second.id + QStringLiteral("Field"));
+        const BatchLabelledLine other = batchLabelledLine(row.editor, second.id + QStringLiteral("Field"), second.icon);
         row.line->addWidget(other.box, 1);
         FormState *state = row.state;
         QLineEdit *field = other.field;
@@ -670,8 +672,9 @@ FormSpec BatchFrame::formSpec() const
     // The two gaps side by side: the minimum's row carries the maximum's field beside it.
     if (m_spec.gaps) {
         FormSection gaps{m_spec.pacingTitle,
-                         {BatchRows::numberPair({QStringLiteral("minGap"), m_spec.minGap, &S::minDuring},
-                                                {QStringLiteral("maxGap"), m_spec.maxGap, &S::maxDuring})}};
+                         {BatchRows::numberPair(
+                             {QStringLiteral("minGap"), m_spec.minGap, &S::minDuring, BatchRows::FieldIcon::Timer},
+                             {QStringLiteral("maxGap"), m_spec.maxGap, &S::maxDuring, BatchRows::FieldIcon::Timer})}};
         if (m_spec.frequencyScope && m_spec.scopeAtGaps)
             gaps.rows.prepend(scope);
         spec.sections << gaps;
@@ -686,7 +689,8 @@ FormSpec BatchFrame::formSpec() const
                                                 .span = true,
                                                 .make = batchNumberRow(QStringLiteral("dailyField"),
                                                                        m_spec.dailyCaption ? m_spec.dailyCaption
-                                                                                           : &S::daySendNum)}}};
+                                                                                           : &S::daySendNum,
+                                                                       BatchRows::FieldIcon::Numbers)}}};
     FormSection last{m_spec.window ? &S::dayActivityDuring : nullptr, {}};
     if (m_spec.window)
         last.rows << FieldSpec{.id = QStringLiteral("window"),

@@ -31,12 +31,19 @@ FieldSpec files(const QString &id, const Batch::Attachment &attachment);
 // The digests of such a row's value, joined by ",".
 QString digests(const QJsonValue &files);
 // A one-line number field with its caption above it, as the pacing fields are drawn; its editor
-// is named "<id>Field" and its value is the text as typed.
+// is named "<id>Field" and its value is the text as typed. A time in seconds shows a timer before
+// the text, a count the numbers sign.
+enum class FieldIcon {
+    None,
+    Timer,
+    Numbers
+};
 struct NumberField
 {
     QString id;
     QString def;
     MessageText caption = nullptr;
+    FieldIcon icon = FieldIcon::None;
 };
 FieldSpec number(const NumberField &field);
 // Two such fields side by side in one row (a smallest and a largest value).

@@ -10,6 +10,7 @@
 #include "page/batch/batch_pages.h"
 #include "kit/collect/collect_kind.h"
 #include "page/batch/facebook_last_post_page.h"
+#include "kit/widgets/line_number_edit.h"
 #include "page/task/collect/collect_pages.h"
 #include "page/platform/platform_page.h"
 #include "page/routes/navigation.h"
@@ -21,6 +22,8 @@
 #include <generated/l10n.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,6 +31,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -254,8 +259,18 @@ TEST_F(CommentScreens, HomeCommentsOnPastedProfiles)
     expectRefused(frame, S::pifm());
 
     set(frame, "content", QStringLiteral("Lovely==sep==Great shop"));
-    set(frame, "thumb", false);
-    set(frame, "friend", true);
+    // The two switches share one row, "Like" first.
+    auto *like = frame->findChild<QCheckBox *>(QStringLiteral("thumb"));
+    auto *befriend = frame->findChild<QCheckBox *>(QStringLiteral("friend"));
+    ASSERT_TRUE(like && befriend);
+    EXPECT_TRUE(like->isChecked());
+    EXPECT_FALSE(befriend->isChecked());
+    const QPoint likeAt = like->mapTo(frame, QPoint(0, like->height() / 2));
+    const QPoint befriendAt = befriend->mapTo(frame, QPoint(0, befriend->height() / 2));
+    EXPECT_EQ(likeAt.y(), befriendAt.y());
+    EXPECT_LT(likeAt.x(), befriendAt.x());
+    like->click();
+    befriend->click();
     set(frame, "msgText", QStringLiteral("Hello!"));
     tickOnly(frame, {306, 307});
     const QList<QJsonObject> tasks = submitted(frame);
@@ -412,30 +427,54 @@ TEST_F(CommentScreens, HomeCommentsOnCollectedLeads)
                                   "https://www.facebook.com/profile.php?id=3"}));
 }
 
-// The collection job page's "Full process customer acquisition tracking" hands its range to the
-// comment screen itself, as the started application registers it.
+// The collection job page, reached through the router below the device, hands its range to the
+// comment screen when "Full process customer acquisition tracking" is pressed; that screen counts
+// the leads and its Submit comments on each of their homes.
 TEST_F(CommentScreens, CollectionTrackingOpensTheLeadComments)
 {
-    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
-    ASSERT_NE(kind, nullptr);
-    const auto tracking = std::find_if(kind->batch.cbegin(), kind->batch.cend(), [](const Collect::BatchButton &b) {
-        return b.screen == Collect::BatchButton::Comment;
-    });
-    ASSERT_NE(tracking, kind->batch.cend());
-    CollectJobPage page(*kind, 301);
-    page.resize(1000, 700);
-    page.show();
-    ASSERT_TRUE(waitUntil([&] { return page.loaded(); }));
-    page.selectTab(3);
-    page.startField()->setText(Tools::timestampToStr(900));
-    page.endField()->setText(Tools::timestampToStr(2000));
-    MvTest::waitTask(page.handOff(*tracking));
+    Navigation::go(QStringLiteral("/browser/301/facebook_user_geo"));
+    CollectJobPage *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (CollectJobPage *p : view->findChildren<CollectJobPage *>())
+            if (p->isVisible() && p->loaded())
+                page = p;
+        return page != nullptr;
+    }));
+    page->tabs()->setCurrentIndex(3);
+    page->startField()->setText(Tools::timestampToStr(900));
+    page->endField()->setText(Tools::timestampToStr(2000));
+    QPushButton *tracking = nullptr;
+    for (QPushButton *button : page->findChildren<QPushButton *>())
+        if (button->isVisible() && button->text().startsWith(S::userTrace() + QLatin1Char('\n')))
+            tracking = button;
+    ASSERT_NE(tracking, nullptr);
+    tracking->click();
     BatchFrame *frame = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (frame = page.findChild<BatchFrame *>()) && frame->leadCountLoaded(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        for (BatchFrame *f : view->findChildren<BatchFrame *>())
+            if (f->isVisible() && f->kindLoaded() && f->leadCountLoaded())
+                frame = f;
+        return frame != nullptr;
+    }));
     EXPECT_EQ(frame->spec().screen, std::string("BrowserBetchCommentPage"));
     EXPECT_EQ(frame->command(), QStringLiteral("DEZE_FACEBOOK_HOME_COMMENT"));
     EXPECT_EQ(frame->opening().sourceCmd, QStringLiteral("FACEBOOK_USER_GEO"));
     EXPECT_EQ(frame->leadCount(), 3);
+
+    fill(frame, QString(), QStringLiteral("Tracked leads"));
+    expectRefused(frame, S::pifm());
+    frame->findChild<QPlainTextEdit *>(QStringLiteral("content"))->setPlainText(QStringLiteral("Hello from Lyon"));
+    frame->findChild<QCheckBox *>(QStringLiteral("friend"))->click();
+    tickOnly(frame, {301});
+    const QList<QJsonObject> tasks = submitted(frame);
+    ASSERT_EQ(tasks.size(), 3);
+    for (const QJsonObject &task : tasks) {
+        EXPECT_EQ(deviceOf(task), 301);
+        EXPECT_EQ(task.value(QStringLiteral("task_cmd")).toString(), QStringLiteral("DEZE_FACEBOOK_HOME_COMMENT"));
+    }
+    EXPECT_EQ(configOf(tasks.at(2)), (QJsonObject{{"host", "https://www.facebook.com/profile.php?id=3"},
+                                                  {"text", "Hello from Lyon"}, {"url", ""}, {"thumb", true},
+                                                  {"friend", true}, {"msg_text", ""}, {"msg_url", ""}}));
 }
 
 // Comment listening from the Facebook page's tile: its own fields in place of the pacing; public
@@ -454,7 +493,11 @@ TEST_F(CommentScreens, CommentListening)
     EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("minGapField")), nullptr);
     EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("dailyField")), nullptr);
     EXPECT_NE(frame->findChild<QWidget *>(QStringLiteral("startDayField")), nullptr);
-    EXPECT_NE(frame->findChild<QLineEdit *>(QStringLiteral("duringField")), nullptr);
+    for (const char *field : {"duringField", "numField", "daysField"}) {
+        const auto *line = frame->findChild<QLineEdit *>(QLatin1String(field));
+        ASSERT_NE(line, nullptr) << field;
+        EXPECT_EQ(line->actions().size(), 1) << field << " shows its icon";
+    }
 
     fill(frame, QStringLiteral("https://fb.example/shop\nhttps://fb.example/shop\nhttps://fb.example/news"),
          QStringLiteral("Listen"));
@@ -533,10 +576,19 @@ TEST_F(CommentScreens, LiveCommentCopying)
     EXPECT_EQ(frame->findChild<QWidget *>(QStringLiteral("content")), nullptr);
     fill(frame, QStringLiteral("https://tiktok.example/live/a\nhttps://tiktok.example/live/b\nhttps://tiktok.example/live/c"),
          QStringLiteral("Copy"));
-    set(frame, "syncText", QStringLiteral("https://tiktok.example/live/x\ntiktok.example/live/y\nhttps://tiktok.example/live/z"));
+    // (The editor class has no meta-object of its own, so it is told by its C++ type.)
+    auto *rooms = dynamic_cast<LineNumberEdit *>(frame->findChild<QPlainTextEdit *>(QStringLiteral("syncText")));
+    ASSERT_NE(rooms, nullptr) << "the synchronisation rooms are typed with their line numbers";
+    rooms->setPlainText(QStringLiteral("https://tiktok.example/live/x\ntiktok.example/live/y\nhttps://tiktok.example/live/z"));
     expectRefused(frame, S::syncHostNotMatch());
 
-    set(frame, "syncText", QStringLiteral("https://tiktok.example/live/x\nhttps://tiktok.example/live/y\nhttps://tiktok.example/live/z"));
+    // The paste button replaces the rooms with the clipboard's text.
+    QApplication::clipboard()->setText(
+        QStringLiteral("https://tiktok.example/live/x\nhttps://tiktok.example/live/y\nhttps://tiktok.example/live/z"));
+    auto *paste = frame->findChild<QWidget *>(QStringLiteral("syncText_caption"))->parentWidget()->findChild<QToolButton *>();
+    ASSERT_NE(paste, nullptr);
+    paste->click();
+    EXPECT_EQ(rooms->blockCount(), 3);
     set(frame, "time", QString());
     set(frame, "runMode", QStringLiteral("all"));
     tickOnly(frame, {304, 381});

@@ -137,6 +137,7 @@ TEST_F(BatchCommentShot, Save)
 
     BatchFrame *copy = fromTile(941, "BrowserBetchSyncLiveCommentPage", "DEZE_TIKTOK_SYNC_LIVE_COMMENT");
     ASSERT_NE(copy, nullptr);
+    save("batch_comment_sync_empty");
     fill(copy, QStringLiteral("https://www.tiktok.com/@shop.daily/live\nhttps://www.tiktok.com/@flowers.lyon/live"),
          QStringLiteral("Copy the launch live"));
     copy->form().state->setValue(QStringLiteral("syncText"),

@@ -328,6 +328,12 @@ TEST(CommentTable, PickersAndSwitchesByPlatform)
                 ids << row.id;
                 if (row.id == QLatin1String("friend"))
                     friendLabel = row.labelKey();
+                // A row of switches lists them as its options.
+                for (const FieldOption &option : row.options)
+                    if (option.value == QJsonValue(QStringLiteral("friend"))) {
+                        ids << option.value.toString();
+                        friendLabel = option.label();
+                    }
             }
         EXPECT_EQ(friendLabel, c.friendSwitch ? c.friendSwitch() : QString());
         EXPECT_EQ(ids.contains(QStringLiteral("msgText")), c.message);

@@ -203,8 +203,18 @@ TEST_F(BrowserList, StatusChipsKeepTheirWholeTexts)
     for (const char *lang : {"en", "vi", "ms", "ko", "zh"}) {
         SCOPED_TRACE(lang);
         S::load(S::localeForLang(QString::fromLatin1(lang)));
-        MvTest::spin(50ms); // the bar is laid out again for the new texts
         QWidget *bar = page->statusChips().first()->parentWidget();
+        // The bar is laid out again for the new texts once the event loop has run; a busy machine
+        // may take longer than a fixed pause, so the test waits for the chips to settle.
+        const auto settled = [&] {
+            for (const QPushButton *chip : page->statusChips())
+                if (chip->width() < chip->sizeHint().width() || chip->height() < chip->sizeHint().height()
+                    || !bar->rect().contains(chip->geometry()))
+                    return false;
+            return true;
+        };
+        MvTest::spin(50ms);
+        waitUntil(settled);
         for (QPushButton *chip : page->statusChips()) {
             SCOPED_TRACE(chip->text().toStdString());
             EXPECT_TRUE(chip->isVisibleTo(page.get()));

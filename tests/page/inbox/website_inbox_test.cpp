@@ -165,7 +165,10 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
     ASSERT_NE(take, nullptr);
     QTest::mouseClick(take, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return pane->composer() != nullptr; })) << "the back-end's 342 brought the composer";
-    EXPECT_FALSE(Settings::wattingChat.get().contains(QStringLiteral("website,32")));
+    // The queue lets the visitor go once the connect call has answered, which may come after the
+    // channel's update that brought the composer.
+    EXPECT_TRUE(waitUntil([] { return !Settings::wattingChat.get().contains(QStringLiteral("website,32")); }))
+        << "no longer waiting";
     EXPECT_NE(pane->findChild<QPushButton *>(QStringLiteral("WebsiteEnd")), nullptr);
     ASSERT_TRUE(waitUntil([&] { return column->shownKeys().contains(QStringLiteral("website:32")); }))
         << "the visitor is now listed as the operator's";
