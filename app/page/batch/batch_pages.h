@@ -42,6 +42,13 @@ using BrowserBetchCommentPage = BatchFrame;
 using BrowserBetchCommentListenPage = BatchFrame;
 using BrowserBetchLiveCommentPage = BatchFrame;
 using BrowserBetchSyncLiveCommentPage = BatchFrame;
+using BrowserBetchPostPage = BatchFrame;
+using BrowserBetchPinterestPostPage = BatchFrame;
+using BrowserBetchPostPositionPage = BatchFrame;
+using BrowserBetchRedditPostPage = BatchFrame;
+using BrowserBetchPageCreatePage = BatchFrame;
+using BrowserBetchGroupPostPositionPage = BatchFrame;
+using BrowserBetchShareGroupPage = BatchFrame;
 
 // Registers every row of the tables under its screen name; the screen is built with the
 // command of its arguments ("cmd").

@@ -33,6 +33,10 @@ QList<const Spec *> allSpecs()
         out << &spec;
     for (const Spec &spec : browserCommentSpecs())
         out << &spec;
+    for (const Spec &spec : browserPublishSpecs())
+        out << &spec;
+    for (const Spec &spec : browserFbGroupSpecs())
+        out << &spec;
     return out;
 }
 

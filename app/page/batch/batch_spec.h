@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -69,6 +70,7 @@ struct OwnTarget
     QString accountName;   // the account's name, whose initial stands for it at the row's side
     int mark = 0;          // a small icon before the subtitle: 0 none, 1 green (tip markOn), 2 grey (tip markOff)
     QJsonObject data;      // what the expansion reads of it
+    QString trailing;      // a text at the far end of the second line (a date); empty: none
 };
 
 // The right column of a screen whose targets carry their accounts: the list of targets instead
@@ -88,6 +90,15 @@ struct OwnTargetList
     qint64 refreshAge = 5;
     // The list for a response-cache age, the segment's value and the chosen filter ids.
     std::function<QCoro::Task<QList<OwnTarget>>(qint64 cacheAge, QString mode, QList<qint64> filter)> load;
+    // ... or, where a failed load keeps the list as it was, none for a failure.
+    std::function<QCoro::Task<std::optional<QList<OwnTarget>>>(qint64 cacheAge, QString mode, QList<qint64> filter)>
+        loadOrKeep;
+    // The targets a fresh list starts ticked (instead of all or none).
+    std::function<QSet<QString>(const QList<OwnTarget> &targets)> loadTicks;
+    // A menu of the targets' distinct chips (in list order) and "Cancel" in the header, captioned
+    // "Label:": choosing a chip ticks exactly the targets that carry it, "Cancel" none.
+    bool chipMenu = false;
+    MessageText chipNone = nullptr; // the menu's text while no chip is chosen
 };
 
 // An attachment picker of the form: its heading and the extensions it offers ("all": every kind).
@@ -182,6 +193,8 @@ struct Spec
     bool multiLabel = true;       // a multi-select label field under the list (browser), else a menu (phone)
     bool labelFilter = true;      // false: no label field, and the rows show no label chip
     bool personalButton = false;  // "Select personal account" while the platform is Facebook
+    bool pubPageButton = false;   // ... and "Select public homepage" beside it
+    MessageText chooserTitle = nullptr; // the chooser's heading; none: "Select the trumpet ..."
     QList<qint64> iconTargets;    // platforms whose rows show the platform's icon and the device name
     bool hostLine = false;        // icon rows show the hosting computer under the device name
     bool copyLastPost = false;    // "Copy recent post address" for Facebook commands but two
@@ -279,6 +292,8 @@ const QList<Spec> &browserMailSpecs();   // batch_browser_mail.cpp
 const QList<Spec> &browserWsListSpecs(); // batch_browser_ws_lists.cpp
 const QList<Spec> &phoneMoreSpecs();     // batch_android_more.cpp
 const QList<Spec> &browserCommentSpecs(); // batch_browser_comment.cpp
+const QList<Spec> &browserPublishSpecs(); // batch_browser_publish.cpp
+const QList<Spec> &browserFbGroupSpecs(); // batch_browser_fb_groups.cpp
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.
 Expand browserMessageRecords();

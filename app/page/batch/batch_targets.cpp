@@ -114,7 +114,13 @@ protected:
         const QFontMetrics sm(option.font);
         p->setPen(Theme::FieldGlyph);
         p->setFont(option.font);
-        p->drawText(sx, subY, sm.elidedText(t.subtitle, Qt::ElideRight, std::max(0, right - sx)));
+        int subRight = right;
+        if (!t.trailing.isEmpty()) {
+            const int w = sm.horizontalAdvance(t.trailing);
+            p->drawText(right - w, subY, t.trailing);
+            subRight = right - w - 8;
+        }
+        p->drawText(sx, subY, sm.elidedText(t.subtitle, Qt::ElideRight, std::max(0, subRight - sx)));
     }
 };
 
@@ -147,6 +153,23 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
                                .arg(Theme::Online.name()));
     header->addWidget(m_badge);
     header->addSpacing(8);
+    if (list.chipMenu) {
+        m_chipCaption = new QLabel(this);
+        header->addWidget(m_chipCaption);
+        m_chipMenu = new QMenu(this);
+        m_chipButton = new QToolButton(this);
+        m_chipButton->setObjectName(QStringLiteral("chipButton"));
+        m_chipButton->setPopupMode(QToolButton::InstantPopup);
+        m_chipButton->setMenu(m_chipMenu);
+        connect(m_chipMenu, &QMenu::aboutToShow, this, [this] {
+            m_chipMenu->clear();
+            for (const QString &chip : chips())
+                connect(m_chipMenu->addAction(chip), &QAction::triggered, this, [this, chip] { chooseChip(chip); });
+            connect(m_chipMenu->addAction(S::cancel()), &QAction::triggered, this, [this] { chooseChip(QString()); });
+        });
+        header->addWidget(m_chipButton);
+        header->addSpacing(8);
+    }
     for (const auto &[value, text] : list.modes) {
         auto *segment = new QToolButton(this);
         segment->setObjectName(QStringLiteral("mode_") + value);
@@ -213,6 +236,30 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
     redraw();
 }
 
+QStringList BatchTargetList::chips() const
+{
+    QStringList out;
+    QSet<QString> seen;
+    for (const Batch::OwnTarget &t : m_targets)
+        if (!t.chip.isEmpty() && !seen.contains(t.chip)) {
+            seen.insert(t.chip);
+            out << t.chip;
+        }
+    return out;
+}
+
+void BatchTargetList::chooseChip(const QString &chip)
+{
+    m_chip = chip;
+    m_ticked.clear();
+    if (!chip.isEmpty())
+        for (const Batch::OwnTarget &t : std::as_const(m_targets))
+            if (t.chip == chip)
+                m_ticked.insert(t.key);
+    retranslate();
+    redraw();
+}
+
 QList<Batch::OwnTarget> BatchTargetList::picked() const
 {
     QList<Batch::OwnTarget> out;
@@ -258,17 +305,30 @@ QCoro::Task<> BatchTargetList::chooseFilter(QList<qint64> ids)
 
 QCoro::Task<> BatchTargetList::load(qint64 cacheAge)
 {
-    if (!m_list.load)
+    if (!m_list.load && !m_list.loadOrKeep)
         co_return;
     const QPointer<BatchTargetList> self(this);
     const quint64 asked = ++m_asked;
-    QCoro::Task<QList<Batch::OwnTarget>> loading = m_list.load(cacheAge, m_mode, m_filter);
-    QList<Batch::OwnTarget> loaded = co_await std::move(loading);
+    std::optional<QList<Batch::OwnTarget>> loaded;
+    if (m_list.loadOrKeep) {
+        QCoro::Task<std::optional<QList<Batch::OwnTarget>>> loading = m_list.loadOrKeep(cacheAge, m_mode, m_filter);
+        loaded = co_await std::move(loading);
+    } else {
+        QCoro::Task<QList<Batch::OwnTarget>> loading = m_list.load(cacheAge, m_mode, m_filter);
+        loaded = co_await std::move(loading);
+    }
     if (!self || asked != m_asked)
         co_return; // closed, or a later load was asked for meanwhile
-    m_targets = std::move(loaded);
+    if (!loaded) {
+        ++m_loads; // failed: the list stays as it was
+        Q_EMIT changed();
+        co_return;
+    }
+    m_targets = std::move(*loaded);
     m_ticked.clear();
-    if (m_list.tickAllOnLoad)
+    if (m_list.loadTicks)
+        m_ticked = m_list.loadTicks(m_targets);
+    else if (m_list.tickAllOnLoad)
         for (const Batch::OwnTarget &t : std::as_const(m_targets))
             m_ticked.insert(t.key);
     ++m_loads;
@@ -303,6 +363,10 @@ void BatchTargetList::redraw()
 void BatchTargetList::retranslate()
 {
     m_header->setText(m_list.header ? m_list.header() : QString());
+    if (m_chipButton) {
+        m_chipCaption->setText(S::label() + QStringLiteral(":"));
+        m_chipButton->setText(m_chip.isEmpty() && m_list.chipNone ? m_list.chipNone() : m_chip);
+    }
     for (qsizetype i = 0; i < m_segments.size(); ++i)
         m_segments.at(i)->setText(m_list.modes.at(i).second());
     if (auto *empty = m_cards->findChild<QLabel *>(QStringLiteral("EmptyText")))

@@ -49,6 +49,11 @@ public:
     const QList<qint64> &filter() const { return m_filter; }
     bool loaded() const { return m_loads > 0; }
 
+    // The distinct chips of the list, in list order, and the chip chosen in the header's menu.
+    QStringList chips() const;
+    const QString &chip() const { return m_chip; }
+    void chooseChip(const QString &chip); // empty: "Cancel"
+
     void setTicked(const QString &key, bool on);
     void setSelectAll(bool on);
     QCoro::Task<> chooseMode(QString mode);
@@ -79,6 +84,10 @@ private:
     QList<QToolButton *> m_segments;
     QCheckBox *m_selectAllBox = nullptr;
     CardList<Batch::OwnTargetRow> *m_cards = nullptr;
+    QString m_chip;
+    QLabel *m_chipCaption = nullptr;
+    QToolButton *m_chipButton = nullptr;
+    QMenu *m_chipMenu = nullptr;
     QToolButton *m_filterButton = nullptr;
     QMenu *m_filterMenu = nullptr;
 };
