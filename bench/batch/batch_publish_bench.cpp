@@ -8,6 +8,8 @@
 #include "page/batch/batch_media_scan.h"
 #include "page/batch/batch_targets.h"
 
+#include <generated/l10n.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -48,7 +50,7 @@ std::optional<BrowserModel> benchDevice(qint64 id)
 Batch::OwnTargetList benchChooser(const QList<FacebookGroupModel> &groups)
 {
     Batch::OwnTargetList list;
-    list.modes = {{QStringLiteral("0"), nullptr}, {QStringLiteral("1"), nullptr}};
+    list.modes = {{QStringLiteral("0"), &S::all}, {QStringLiteral("1"), &S::removeRepeat}};
     list.mode = QStringLiteral("0");
     list.chipMenu = true;
     list.loadTicks = Batch::FbGroups::firstOfRuns;
