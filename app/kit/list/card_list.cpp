@@ -101,7 +101,10 @@ int CardDelegateBase::rowHeight(const QModelIndex &, int) const
 
 QSize CardDelegateBase::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const int width = option.rect.width();
+    // A card spans the viewport as it stands (with or without its vertical scroll bar): the rect
+    // a view asks with may still be the width before the bar appeared.
+    const auto *view = qobject_cast<const QAbstractItemView *>(parent());
+    const int width = view ? view->viewport()->width() : option.rect.width();
     if (m_fixed > 0)
         return {width, m_fixed};
     // Views ask at the laid-out width and at none: both stay known.
@@ -142,6 +145,10 @@ CardListBase::CardListBase(CardListModelBase *model, CardDelegateBase *delegate,
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setFrameShape(QFrame::NoFrame);
+    // Cards follow the viewport's width, so that a scroll bar coming or going lays them out again
+    // and none runs under it.
+    m_view->setResizeMode(QListView::Adjust);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setMouseTracking(true);
     addWidget(m_view);
 

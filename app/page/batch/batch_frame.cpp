@@ -727,6 +727,12 @@ QWidget *BatchFrame::buildRight()
         m_personal->setObjectName(QStringLiteral("Link"));
         connect(m_personal, &QToolButton::clicked, this, &BatchFrame::selectPersonal);
         header->addWidget(m_personal);
+        if (m_spec.pubPageButton) {
+            m_pubPages = new QToolButton(right);
+            m_pubPages->setObjectName(QStringLiteral("Link"));
+            connect(m_pubPages, &QToolButton::clicked, this, &BatchFrame::selectPubPages);
+            header->addWidget(m_pubPages);
+        }
     }
     m_labelMenu = new QMenu(this);
     m_labelButton = new QToolButton(right);
@@ -855,6 +861,16 @@ void BatchFrame::selectPersonal()
     m_ticked.clear();
     for (const BrowserModel &d : std::as_const(m_browsers))
         if (!d.pubPage)
+            m_ticked.insert(d.id);
+    redrawDevices();
+}
+
+void BatchFrame::selectPubPages()
+{
+    m_selectAll = false;
+    m_ticked.clear();
+    for (const BrowserModel &d : std::as_const(m_browsers))
+        if (d.pubPage)
             m_ticked.insert(d.id);
     redrawDevices();
 }
@@ -1022,9 +1038,11 @@ void BatchFrame::retranslate()
     m_nameCaption->setText(S::betchTaskName());
     if (m_groupCaption)
         m_groupCaption->setText(S::groupMemberNum());
-    m_chooserTitle->setText(S::subSel());
+    m_chooserTitle->setText(m_spec.chooserTitle ? m_spec.chooserTitle() : S::subSel());
     if (m_personal)
         m_personal->setText(S::selPerson());
+    if (m_pubPages)
+        m_pubPages->setText(S::selPubPage());
     m_selectAllCaption->setText(S::selAll());
     m_noDevice->setText(S::noDevice());
     m_labelButton->setText(m_spec.multiLabel ? S::label() : batchLabelName(m_phoneLabel));
@@ -1108,12 +1126,16 @@ BatchSubmit::Input BatchFrame::input() const
         // the ticked targets.
         in.ticked = m_spec.ownTargets->deviceSet ? m_browsers.size() : in.picked.size();
         in.profileBase = m_opening.profileBase;
-        in.targets.clear();
+        // A screen with a target editor too keeps its targets; else the ticked targets are they.
+        const bool keys = !m_spec.targetEditor;
+        if (keys)
+            in.targets.clear();
         in.browsers.clear();
         QSet<qint64> seen;
         const RecordBox<BrowserModel> box = Boxes::browsers();
         for (const Batch::OwnTarget &t : std::as_const(in.picked)) {
-            in.targets << t.key;
+            if (keys)
+                in.targets << t.key;
             if (seen.contains(t.deviceId))
                 continue;
             seen.insert(t.deviceId);

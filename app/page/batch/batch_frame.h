@@ -88,6 +88,7 @@ public:
     void setTicked(qint64 id, bool on);
     void setSelectAll(bool on);
     void selectPersonal();
+    void selectPubPages(); // exactly the public homepages
     // A confirmed label choice: the ids (browser devices) or the one id, 0 for all (phones).
     void chooseLabels(const QList<qint64> &labelIds);
     void choosePhoneLabel(qint64 labelId);
@@ -153,6 +154,7 @@ private:
     QLabel *m_chooserTitle = nullptr;
     QLabel *m_badge = nullptr;
     QToolButton *m_personal = nullptr;
+    QToolButton *m_pubPages = nullptr;
     QToolButton *m_labelButton = nullptr;
     QMenu *m_labelMenu = nullptr;
     QLabel *m_selectAllCaption = nullptr;

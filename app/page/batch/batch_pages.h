@@ -45,6 +45,13 @@ using BrowserBetchSyncLiveCommentPage = BatchFrame;
 using BrowserBetchGroupChatMessagePage = BatchFrame;
 using BrowserBetchContactMessagePage = BatchFrame;
 using BrowserBetchFbFriendMessagePage = BatchFrame;
+using BrowserBetchPostPage = BatchFrame;
+using BrowserBetchPinterestPostPage = BatchFrame;
+using BrowserBetchPostPositionPage = BatchFrame;
+using BrowserBetchRedditPostPage = BatchFrame;
+using BrowserBetchPageCreatePage = BatchFrame;
+using BrowserBetchGroupPostPositionPage = BatchFrame;
+using BrowserBetchShareGroupPage = BatchFrame;
 
 // Registers every row of the tables under its screen name; the screen is built with the
 // command of its arguments ("cmd").

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_pages.h"
+#include "batch_page_post.h"
 
 #include "page/routes/screen_registry.h"
 
@@ -34,6 +35,10 @@ QList<const Spec *> allSpecs()
     for (const Spec &spec : browserCommentSpecs())
         out << &spec;
     for (const Spec &spec : browserOwnSpecs())
+        out << &spec;
+    for (const Spec &spec : browserPublishSpecs())
+        out << &spec;
+    for (const Spec &spec : browserFbGroupSpecs())
         out << &spec;
     return out;
 }
@@ -74,4 +79,8 @@ void registerBatchScreens(ScreenRegistry &registry)
         registry.add(QString::fromLatin1(spec->screen), [spec](const RouteState &s) -> QWidget * {
             return new BatchFrame(*spec, Batch::openingOf(s.arguments));
         });
+    // The public-page posts: the pages with a folder each, no device chooser and no pacing rows.
+    registry.add(QStringLiteral("BrowserBetchPagePostPage"), [](const RouteState &s) -> QWidget * {
+        return new BrowserBetchPagePostPage(Batch::openingOf(s.arguments).command);
+    });
 }

@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -224,6 +225,8 @@ struct Spec
     bool multiLabel = true;       // a multi-select label field under the list (browser), else a menu (phone)
     bool labelFilter = true;      // false: no label field, and the rows show no label chip
     bool personalButton = false;  // "Select personal account" while the platform is Facebook
+    bool pubPageButton = false;   // ... and "Select public homepage" beside it
+    MessageText chooserTitle = nullptr; // the chooser's heading; none: "Select the trumpet ..."
     QList<qint64> iconTargets;    // platforms whose rows show the platform's icon and the device name
     bool hostLine = false;        // icon rows show the hosting computer under the device name
     bool copyLastPost = false;    // "Copy recent post address" for Facebook commands but two
@@ -322,6 +325,8 @@ const QList<Spec> &browserWsListSpecs(); // batch_browser_ws_lists.cpp
 const QList<Spec> &phoneMoreSpecs();     // batch_android_more.cpp
 const QList<Spec> &browserCommentSpecs(); // batch_browser_comment.cpp
 const QList<Spec> &browserOwnSpecs();    // batch_browser_own.cpp
+const QList<Spec> &browserPublishSpecs(); // batch_browser_publish.cpp
+const QList<Spec> &browserFbGroupSpecs(); // batch_browser_fb_groups.cpp
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.
 Expand browserMessageRecords();

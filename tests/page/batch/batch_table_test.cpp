@@ -30,6 +30,7 @@ struct Row
     qint64 maxFallback = 1500;
     const char *daily = "30";
     bool fromList = true; // a batch-job list opens it (else the phone dashboard only)
+    qint64 dailyFallback = 20;
 };
 
 // How a command reaches its screen: the create control, or an extra control of its batch-job list.
@@ -167,6 +168,21 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         {"DEZE_FACEBOOK_GROUP_MESSENGER", "BrowserBetchGroupChatMessagePage", 2, "600", "1800", 600, 1500, "5"},
         {"DEZE_INSTAGRAM_MESSAGE", "BrowserBetchContactMessagePage", 3},
         {"DEZE_FACEBOOK_MESSENGER", "BrowserBetchFbFriendMessagePage", 2},
+        // Publishing; the YouTube posts are opened from the device page only.
+        {"DEZE_TWITTER_POST", "BrowserBetchPostPage", 9, "3600", "7200", 600, 1500, "3", true, 3},
+        {"DEZE_TIKTOK_POST", "BrowserBetchPostPage", 5, "3600", "7200", 600, 1500, "3", true, 3},
+        {"DEZE_VK_POST", "BrowserBetchPostPage", 12, "3600", "7200", 600, 1500, "3", true, 3},
+        {"DEZE_FACEBOOK_POST_REEL", "BrowserBetchPostPage", 2, "3600", "7200", 600, 1500, "3", true, 3},
+        {"DEZE_YOUTUBE_POST", "BrowserBetchPostPage", 7, "3600", "7200", 600, 1500, "3", false, 3},
+        {"DEZE_YOUTUBE_SHORTS", "BrowserBetchPostPage", 7, "3600", "7200", 600, 1500, "3", false, 3},
+        {"DEZE_YOUTUBE_VIDEO", "BrowserBetchPostPage", 7, "3600", "7200", 600, 1500, "3", false, 3},
+        {"DEZE_PINTEREST_POST", "BrowserBetchPinterestPostPage", 15, "3600", "7200", 600, 1500, "3", true, 3},
+        {"DEZE_FACEBOOK_POST", "BrowserBetchPostPositionPage", 2, "3600", "7200", 600, 1500, "3", true, 3},
+        {"DEZE_INSTAGRAM_POST", "BrowserBetchPostPositionPage", 3, "3600", "7200", 600, 1500, "3", true, 3},
+        {"DEZE_REDDIT_POST", "BrowserBetchRedditPostPage", 8, "3600", "7200", 600, 1500, "3", true, 3},
+        {"DEZE_FACEBOOK_PAGE_CREATE", "BrowserBetchPageCreatePage", 2, "600", "1800", 600, 1500, "2"},
+        {"DEZE_FACEBOOK_GROUP_POST", "BrowserBetchGroupPostPositionPage", 2, "600", "1800", 600, 1500, "5"},
+        {"DEZE_FACEBOOK_SHARE_GROUP", "BrowserBetchShareGroupPage", 2, "600", "1800", 600, 1500, "6"},
     };
     int served = 0;
     for (const Row &row : rows) {
@@ -181,7 +197,7 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         EXPECT_EQ(spec->daily, QString::fromLatin1(row.daily));
         EXPECT_EQ(spec->minFallback, row.minFallback);
         EXPECT_EQ(spec->maxFallback, row.maxFallback);
-        EXPECT_EQ(spec->dailyFallback, 20);
+        EXPECT_EQ(spec->dailyFallback, row.dailyFallback);
         EXPECT_TRUE(spec->expand);
         // The phone comment screen of TikTok is opened from the phone's dashboard, and the lead-fed
         // screen from the collection lists, not from a batch-job list.

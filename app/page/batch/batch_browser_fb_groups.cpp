@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The screens whose targets are the Facebook groups of the accounts: posts into the groups and
+// post links shared into them. Their chooser is the painted own-target list over every group.
+#include "batch_fb_groups.h"
+
+#include "batch_frame.h"
+#include "batch_publish.h"
+
+#include "api/bus_api_facebook.h"
+#include "model/label_model.h"
+#include "util/store/boxes.h"
+#include "util/text/time_format.h"
+
+#include <generated/l10n.h>
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace Batch {
+
+namespace FbGroups {
+
+QString groupAddress(const QString &groupId)
+{
+    return QStringLiteral("https://www.facebook.com/groups/") + groupId;
+}
+
+QList<OwnTarget> prepare(QList<FacebookGroupModel> groups, const QString &mode, const QList<qint64> &labelIds,
+                         const std::function<std::optional<BrowserModel>(qint64)> &device)
+{
+    QHash<qint64, std::optional<BrowserModel>> devices;
+    const auto deviceOf = [&](qint64 id) -> const std::optional<BrowserModel> & {
+        auto it = devices.find(id);
+        if (it == devices.end())
+            it = devices.insert(id, device(id));
+        return *it;
+    };
+    if (!labelIds.isEmpty())
+        groups.removeIf([&](const FacebookGroupModel &g) {
+            const std::optional<BrowserModel> &d = deviceOf(g.deviceId);
+            return !d || !labelIds.contains(d->label);
+        });
+    if (mode == QLatin1String("1")) {
+        QSet<QString> seen;
+        QList<FacebookGroupModel> kept;
+        kept.reserve(groups.size());
+        for (FacebookGroupModel &g : groups)
+            if (!seen.contains(g.groupId)) {
+                seen.insert(g.groupId);
+                kept << std::move(g);
+            }
+        groups = std::move(kept);
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const FacebookGroupModel &a, const FacebookGroupModel &b) { return a.groupId < b.groupId; });
+    QList<OwnTarget> out;
+    out.reserve(groups.size());
+    for (const FacebookGroupModel &g : std::as_const(groups)) {
+        const std::optional<BrowserModel> &d = deviceOf(g.deviceId);
+        OwnTarget t;
+        t.deviceId = g.deviceId;
+        t.key = QString::number(g.id);
+        t.title = g.name;
+        t.chip = g.tag;
+        t.subtitle = d ? d->name : QString();
+        t.accountName = d ? (d->nick.isEmpty() ? d->name : d->nick) : QString();
+        t.trailing = g.at ? Tools::timestampToStr(g.at) : QString();
+        t.data = QJsonObject{{QStringLiteral("group_id"), g.groupId}, {QStringLiteral("name"), g.name}};
+        out << std::move(t);
+    }
+    return out;
+}
+
+QSet<QString> firstOfRuns(const QList<OwnTarget> &targets)
+{
+    QSet<QString> out;
+    QString last;
+    bool first = true;
+    for (const OwnTarget &t : targets) {
+        const QString id = t.data.value(QStringLiteral("group_id")).toString();
+        if (first || id != last)
+            out.insert(t.key);
+        first = false;
+        last = id;
+    }
+    return out;
+}
+
+QList<Betch::GroupPostPair> groupPosts(const QList<OwnTarget> &picked, const QJsonObject &form,
+                                       const QString &content, const QString &files, const QString &runMode)
+{
+    QList<Betch::GroupPostPair> out;
+    if (picked.isEmpty())
+        return out;
+    // Files per post below 1 would divide by nothing: taken as 1.
+    const int n = Publish::perPost(form, "attachNum");
+    const qsizetype fileCount = form.value(QStringLiteral("files")).toArray().size();
+    const qsizetype posts = std::max<qsizetype>(Publish::rawPieces(content), (fileCount + n - 1) / n);
+    const QString position = form.value(QStringLiteral("position")).toString();
+    const QString comment = form.value(QStringLiteral("comment")).toString();
+    const auto record = [&](const OwnTarget &g) {
+        return Betch::GroupPostPair{g.deviceId,
+                                    groupAddress(g.data.value(QStringLiteral("group_id")).toString()),
+                                    content,
+                                    files,
+                                    n,
+                                    position,
+                                    comment,
+                                    g.data.value(QStringLiteral("name")).toString()};
+    };
+    if (runMode == QLatin1String("all")) {
+        for (const OwnTarget &g : picked)
+            out << record(g);
+        return out;
+    }
+    for (qsizetype i = 0; i < posts; ++i)
+        out << record(picked.at(i % picked.size()));
+    return out;
+}
+
+} // namespace FbGroups
+
+namespace {
+
+// The groups for the chooser, the first record of each group ticked; a failed load keeps the list.
+QCoro::Task<OwnLoaded> fbgLoad(OwnLoad ask)
+{
+    const ApiValue<QList<FacebookGroupModel>> groups = co_await BusApi::apiFacebookAllGroup(ask.cacheAge);
+    OwnLoaded out;
+    if (!groups.ok) {
+        out.failure = groups.msg; // nothing is shown; the list stays as it was
+        co_return out;
+    }
+    const RecordBox<BrowserModel> box = Boxes::browsers();
+    QList<OwnTarget> targets = FbGroups::prepare(groups.value, ask.mode, ask.filter, [&box](qint64 id) { return box.find(id); });
+    const QSet<QString> first = FbGroups::firstOfRuns(targets);
+    for (OwnTarget &t : targets)
+        t.firstTick = first.contains(t.key);
+    out.targets = std::move(targets);
+    co_return out;
+}
+
+OwnTargetList fbgChooser()
+{
+    OwnTargetList list;
+    list.header = &S::targetFbSelect;
+    list.modes = {{QStringLiteral("0"), &S::all}, {QStringLiteral("1"), &S::removeRepeat}};
+    list.mode = QStringLiteral("0");
+    list.tagMenu = &S::selGroupLabel;
+    list.tickByTarget = true;
+    list.filterTitle = &S::accountTagFilter;
+    list.filterItems = [] {
+        QList<QPair<qint64, QString>> out;
+        for (const LabelModel &label : Boxes::labels().all())
+            out.append({label.id, label.name});
+        return out;
+    };
+    list.refresh = &S::refreshFB;
+    list.refreshAge = 10;
+    list.load = fbgLoad;
+    return list;
+}
+
+FieldSpec fbgTextRows(const char *id, MessageText label, int lines)
+{
+    return FieldSpec{.id = QLatin1String(id),
+                     .labelKey = label,
+                     .kind = FieldKind::MultilineText,
+                     .placeholder = &S::contentMut,
+                     .lines = lines};
+}
+
+// Posts into the ticked groups, each by the account whose group record it is.
+Spec fbgPostRow()
+{
+    Spec s;
+    s.screen = "BrowserBetchGroupPostPositionPage";
+    s.commands = {"DEZE_FACEBOOK_GROUP_POST"};
+    s.targetEditor = false;
+    s.daily = QStringLiteral("5");
+    s.runMode = QStringLiteral("once");
+    s.runOnceLabel = &S::postOneGroup;
+    s.runAllLabel = &S::postAllGroup;
+    s.selectAll = true;
+    s.pacingTitle = &S::sameDuring2;
+    s.dailyTitle = &S::dayCommentSendMax;
+    s.dailyCaption = &S::daySendNum2;
+    s.nameRequired = false;
+    s.ownSections = [](qint64, const QString &command) {
+        FormSection post{nullptr,
+                         {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6),
+                          BatchRows::files(QStringLiteral("files"), Attachment{&S::fileOption, QStringLiteral("all"), &S::msgFileMult}),
+                          FieldSpec{.id = QStringLiteral("attachNum"),
+                                    .labelKey = &S::attachNum,
+                                    .kind = FieldKind::Text,
+                                    .def = QStringLiteral("1"),
+                                    .placeholder = &S::attachNumDesc},
+                          fbgTextRows("position", &S::position, 3)}};
+        if (command == QLatin1String("DEZE_FACEBOOK_GROUP_POST"))
+            post.rows << FieldSpec{.id = QStringLiteral("anny"), .labelKey = &S::anny, .kind = FieldKind::Switch, .def = false};
+        const FormSection comment{&S::commentContent,
+                                  {BatchRows::pasteText(QStringLiteral("comment"), &S::textContent, &S::contentMut, 6)}};
+        return QList<FormSection>{post, comment};
+    };
+    s.checks = {Check::Window, Check::Kind};
+    s.refusal = [](const QJsonObject &form, const QList<BrowserModel> &) {
+        const bool nothing = form.value(QStringLiteral("content")).toString().isEmpty()
+                             && form.value(QStringLiteral("files")).toArray().isEmpty();
+        return nothing ? S::pifm() : QString();
+    };
+    // No ticked group: no task.
+    s.emptyJob = [](qsizetype groups, qsizetype, const QJsonObject &) { return groups == 0; };
+    s.builderOnce = "importDezeTaskGroupPostPositionFromData";
+    s.expand = [](const Job &job, const BetchEnv &env) {
+        const QList<Betch::GroupPostPair> pairs =
+            FbGroups::groupPosts(job.picked, job.form, job.content, job.files, job.runMode);
+        return TBetchExpand::importCommonGroupPostPositionFromData(job.kind, job.jobId, pairs, job.pacing,
+                                                                  job.form.value(QStringLiteral("anny")).toBool(), env);
+    };
+    s.ownTargets = fbgChooser();
+    return s;
+}
+
+// Post links shared into the ticked groups: every group gets every link, by its account.
+Spec fbgShareRow()
+{
+    Spec s;
+    s.screen = "BrowserBetchShareGroupPage";
+    s.commands = {"DEZE_FACEBOOK_SHARE_GROUP"};
+    s.daily = QStringLiteral("6");
+    s.count = CountRule{.dropEmpty = true, .dedupe = false, .httpOnly = true};
+    s.selectAll = true;
+    s.pacingTitle = &S::sameDuring2;
+    s.dailyTitle = &S::dayCommentSendMax;
+    s.dailyCaption = &S::daySendNum2;
+    s.window = false; // the shares run around the clock
+    s.ownSections = [](qint64, const QString &) {
+        return QList<FormSection>{
+            {&S::content, {BatchRows::pasteText(QStringLiteral("content"), &S::textContent, &S::contentMut, 6)}}};
+    };
+    s.checks = {Check::Required};
+    s.emptyJob = [](qsizetype links, qsizetype groups, const QJsonObject &) { return links == 0 || groups == 0; };
+    s.builderOnce = "importDezeTaskGroupSharePostFromData";
+    s.expand = [](const Job &job, const BetchEnv &env) {
+        QList<Betch::ShareGroup> groups;
+        groups.reserve(job.picked.size());
+        for (const OwnTarget &g : job.picked)
+            groups.append({g.deviceId,
+                           g.data.value(QStringLiteral("name")).toString() + QLatin1Char('|')
+                               + g.data.value(QStringLiteral("group_id")).toString(),
+                           job.content});
+        const Pacing &p = job.pacing;
+        return TBetchExpand::importCommonGroupPostShareFromData(job.kind, job.jobId, job.targets, groups, p.min, p.max,
+                                                                p.dayMax, p.startDay, env);
+    };
+    s.ownTargets = fbgChooser();
+    return s;
+}
+
+} // namespace
+
+const QList<Spec> &browserFbGroupSpecs()
+{
+    static const QList<Spec> rows = {fbgPostRow(), fbgShareRow()};
+    return rows;
+}
+
+} // namespace Batch

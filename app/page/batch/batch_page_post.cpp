@@ -1,0 +1,646 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "batch_page_post.h"
+
+#include "api/bus_api_facebook.h"
+#include "api/file_api.h"
+#include "api/task_api.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/tool_buttons.h"
+#include "page/routes/navigation.h"
+#include "service/launcher/browser_ext_launch.h"
+#include "service/t_betch.h"
+#include "service/uploads.h"
+#include "util/net/web_links.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+
+#include <generated/l10n.h>
+#include <generated/language_notifier.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <QCoro/QCoroFuture>
+
+namespace Batch::PagePost {
+
+QString folderKey(qint64 recordId)
+{
+    return QStringLiteral("pubpage_dir_%1").arg(recordId);
+}
+
+void addTags(QStringList &tags, const QList<FacebookPageModel> &records)
+{
+    for (const FacebookPageModel &page : records)
+        if (!page.tag.isEmpty() && !tags.contains(page.tag))
+            tags << page.tag;
+}
+
+QList<FacebookPageModel> listed(const QList<FacebookPageModel> &records, const QString &tag,
+                                const std::function<bool(qint64 deviceId)> &hostedHere)
+{
+    QList<FacebookPageModel> out;
+    for (const FacebookPageModel &page : records)
+        if (hostedHere(page.deviceId) && (tag.isEmpty() || page.tag == tag))
+            out << page;
+    return out;
+}
+
+qint64 intervalOf(const QString &text)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        return 1440;
+    return std::max<qint64>(n, 0);
+}
+
+QString pageAddress(const QString &pageId)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9._-]{1,128}$"));
+    if (!plain.match(pageId).hasMatch())
+        return {};
+    return QStringLiteral("https://www.facebook.com/profile.php?id=") + pageId;
+}
+
+QList<Betch::PageMedia> publishMap(const QList<Registered> &files)
+{
+    QList<Betch::PageMedia> out;
+    QHash<QPair<QString, qint64>, qsizetype> at;
+    for (const Registered &f : files) {
+        if (f.md5.isEmpty())
+            continue; // a task without a digest would post nothing
+        const QPair<QString, qint64> key{f.pageId, f.deviceId};
+        auto it = at.find(key);
+        if (it == at.end()) {
+            it = at.insert(key, out.size());
+            out.append({f.pageId, f.deviceId, {}});
+        }
+        out[*it].files << f.md5;
+    }
+    return out;
+}
+
+} // namespace Batch::PagePost
+
+namespace {
+
+using namespace Batch::PagePost;
+
+constexpr char32_t PagePostLayersGlyph = 0xF0AE;  // "list-check"
+constexpr char32_t PagePostRefreshGlyph = 0xF021; // "arrows-rotate"
+constexpr char32_t PagePostCheckGlyph = 0xF00C;   // "check"
+constexpr char32_t PagePostPasteGlyph = 0xF0EA;   // "paste"
+constexpr char32_t PagePostTimerGlyph = 0xF017;   // "clock"
+constexpr char32_t PagePostTagGlyph = 0xF02B;     // "tag"
+constexpr char32_t PagePostFolderGlyph = 0xF07B;  // "folder"
+constexpr char32_t PagePostClearGlyph = 0xF057;   // "circle-xmark"
+constexpr char32_t PagePostLinkGlyph = 0xF0C1;    // "link"
+constexpr char32_t PagePostOpenGlyph = 0xF35D;    // "up-right-from-square"
+constexpr qint64 PagePostFileLimitMb = 1073741824;
+
+bool pagePostHostedHere(qint64 deviceId)
+{
+    const std::optional<BrowserModel> device = Boxes::browsers().find(deviceId);
+    return device && BrowserExt::isLocal(*device);
+}
+
+QLabel *pagePostInitial(const QString &name, const QColor &colour, QWidget *parent)
+{
+    auto *label = new QLabel(name.isEmpty() ? QStringLiteral("?") : name.left(1).toUpper(), parent);
+    label->setFixedSize(36, 36);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:18px;font-weight:bold;").arg(colour.name()));
+    return label;
+}
+
+QToolButton *pagePostFlatButton(char32_t glyph, const QColor &colour, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setIcon(Icons::faIcon(glyph, 13, colour));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QFrame *pagePostDivider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background:%1;").arg(Theme::Line.name()));
+    return line;
+}
+
+} // namespace
+
+BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *parent)
+    : QWidget(parent)
+    , m_command(std::move(command))
+    , m_folderPicker([](QWidget *over) { return QFileDialog::getExistingDirectory(over); })
+{
+    setObjectName(QStringLiteral("BrowserBetchPagePostPage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(16, 8, 16, 8);
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("PageTitle"));
+    bar->addWidget(m_title);
+    bar->addStretch();
+    m_jobs = ToolButtons::titleBar(QString(), PagePostLayersGlyph, this);
+    m_jobs->setObjectName(QStringLiteral("jobsButton"));
+    m_refresh = ToolButtons::titleBar(QString(), PagePostRefreshGlyph, this);
+    m_refresh->setObjectName(QStringLiteral("refreshButton"));
+    m_submit = ToolButtons::titleBar(QString(), PagePostCheckGlyph, this);
+    m_submit->setObjectName(QStringLiteral("submitButton"));
+    bar->addWidget(m_jobs);
+    bar->addWidget(m_refresh);
+    bar->addWidget(m_submit);
+    column->addLayout(bar);
+
+    // The job's name and the gap, centred.
+    auto *fields = new QHBoxLayout;
+    fields->setContentsMargins(16, 4, 16, 8);
+    fields->addStretch();
+    auto *nameBox = new QVBoxLayout;
+    m_nameCaption = new QLabel(this);
+    nameBox->addWidget(m_nameCaption);
+    auto *nameRow = new QHBoxLayout;
+    m_jobName = new QLineEdit(this);
+    m_jobName->setObjectName(QStringLiteral("jobName"));
+    nameRow->addWidget(m_jobName, 1);
+    auto *paste = new QToolButton(this);
+    paste->setAutoRaise(true);
+    paste->setIcon(Icons::faIcon(PagePostPasteGlyph, 14, Theme::Icon));
+    paste->setToolTip(QStringLiteral("Paste"));
+    paste->setCursor(Qt::PointingHandCursor);
+    connect(paste, &QToolButton::clicked, this, [this] { m_jobName->setText(QApplication::clipboard()->text()); });
+    nameRow->addWidget(paste);
+    nameBox->addLayout(nameRow);
+    auto *nameHolder = new QWidget(this);
+    nameHolder->setLayout(nameBox);
+    nameHolder->setFixedWidth(350);
+    fields->addWidget(nameHolder);
+    fields->addSpacing(24);
+    auto *intervalBox = new QVBoxLayout;
+    m_intervalCaption = new QLabel(this);
+    intervalBox->addWidget(m_intervalCaption);
+    m_interval = new QLineEdit(QStringLiteral("1440"), this);
+    m_interval->setObjectName(QStringLiteral("intervalMinutes"));
+    m_interval->addAction(Icons::faIcon(PagePostTimerGlyph, 14, Theme::FieldGlyph), QLineEdit::LeadingPosition);
+    intervalBox->addWidget(m_interval);
+    auto *intervalHolder = new QWidget(this);
+    intervalHolder->setLayout(intervalBox);
+    intervalHolder->setFixedWidth(350);
+    fields->addWidget(intervalHolder);
+    fields->addStretch();
+    column->addLayout(fields);
+
+    // The page panel.
+    auto *panel = new QWidget(this);
+    auto *panelColumn = new QVBoxLayout(panel);
+    panelColumn->setContentsMargins(16, 0, 16, 8);
+    auto *head = new QHBoxLayout;
+    m_panelTitle = new QLabel(panel);
+    m_panelTitle->setStyleSheet(QStringLiteral("font-weight:bold;"));
+    head->addWidget(m_panelTitle);
+    m_badge = new QLabel(panel);
+    m_badge->setObjectName(QStringLiteral("tickedBadge"));
+    m_badge->setStyleSheet(
+        QStringLiteral("background:%1;color:white;border-radius:8px;padding:0 6px;").arg(Theme::Online.name()));
+    head->addWidget(m_badge);
+    head->addSpacing(8);
+    m_tagButton = pagePostFlatButton(PagePostTagGlyph, Theme::Icon, panel);
+    m_tagButton->setObjectName(QStringLiteral("tagMenuButton"));
+    connect(m_tagButton, &QToolButton::clicked, this, [this] {
+        QMenu menu(this);
+        menu.addAction(S::selAll())->setData(QString());
+        for (const QString &tag : std::as_const(m_pageTags))
+            menu.addAction(tag)->setData(tag);
+        const QAction *chosen = menu.exec(m_tagButton->mapToGlobal(QPoint(0, m_tagButton->height())));
+        chooseTag(chosen ? chosen->data().toString() : QString()); // dismissed: every tag again
+    });
+    head->addWidget(m_tagButton);
+    head->addStretch();
+    m_selectAllCaption = new QLabel(panel);
+    head->addWidget(m_selectAllCaption);
+    m_selectAllBox = new QCheckBox(panel);
+    m_selectAllBox->setObjectName(QStringLiteral("selectAllBox"));
+    connect(m_selectAllBox, &QCheckBox::clicked, this, [this](bool on) { setSelectAll(on); });
+    head->addWidget(m_selectAllBox);
+    panelColumn->addLayout(head);
+    panelColumn->addWidget(pagePostDivider(panel));
+    auto *scroll = new QScrollArea(panel);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rows = new QWidget(scroll);
+    m_rowsLayout = new QVBoxLayout(m_rows);
+    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
+    m_rowsLayout->setSpacing(0);
+    m_rowsLayout->addStretch();
+    scroll->setWidget(m_rows);
+    panelColumn->addWidget(scroll, 1);
+    m_empty = new QLabel(panel);
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::Muted.name()));
+    panelColumn->addWidget(m_empty);
+    column->addWidget(panel, 1);
+
+    // The scan's overlay: up for as long as the folders are read and registered, with a cancel.
+    m_overlay = new QWidget(this);
+    m_overlay->setObjectName(QStringLiteral("scanOverlay"));
+    m_overlay->setAttribute(Qt::WA_StyledBackground);
+    m_overlay->setStyleSheet(QStringLiteral("#scanOverlay{background:rgba(0,0,0,90);}"));
+    auto *overlayColumn = new QVBoxLayout(m_overlay);
+    overlayColumn->addStretch();
+    auto *card = new QWidget(m_overlay);
+    card->setObjectName(QStringLiteral("scanCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#scanCard{background:white;border-radius:8px;}"));
+    card->setFixedWidth(280);
+    auto *cardColumn = new QVBoxLayout(card);
+    m_progress = new QLabel(card);
+    m_progress->setObjectName(QStringLiteral("scanProgress"));
+    m_progress->setAlignment(Qt::AlignCenter);
+    cardColumn->addWidget(m_progress);
+    m_cancelButton = new QPushButton(card);
+    m_cancelButton->setObjectName(QStringLiteral("scanCancel"));
+    connect(m_cancelButton, &QPushButton::clicked, this, &BrowserBetchPagePostPage::cancelScan);
+    cardColumn->addWidget(m_cancelButton);
+    overlayColumn->addWidget(card, 0, Qt::AlignHCenter);
+    overlayColumn->addStretch();
+    m_overlay->hide();
+
+    connect(m_jobs, &QToolButton::clicked, this, [this] { Navigation::go(QStringLiteral("/timerTask/") + m_command); });
+    connect(m_refresh, &QToolButton::clicked, this, [this] { loadPages(5); });
+    connect(m_submit, &QToolButton::clicked, this, [this] { submit(); });
+    retranslate();
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &BrowserBetchPagePostPage::retranslate);
+    redraw();
+
+    const QPointer<BrowserBetchPagePostPage> self(this);
+    QTimer::singleShot(300, this, [self] {
+        if (!self)
+            return;
+        self->loadPages(1200);
+        self->loadKind();
+    });
+}
+
+BrowserBetchPagePostPage::~BrowserBetchPagePostPage()
+{
+    if (m_cancel)
+        m_cancel->store(true); // a scan still running ends at its next file
+}
+
+QCoro::Task<> BrowserBetchPagePostPage::loadKind()
+{
+    const QPointer<BrowserBetchPagePostPage> self(this);
+    const QString command = m_command;
+    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(command, 3600);
+    if (!self || !kind.ok)
+        co_return;
+    m_kind = kind.value;
+    retranslate();
+}
+
+QCoro::Task<> BrowserBetchPagePostPage::loadPages(qint64 cacheAge)
+{
+    const QPointer<BrowserBetchPagePostPage> self(this);
+    const ApiValue<QList<FacebookPageModel>> answer = co_await BusApi::apiFacebookAllPage(cacheAge);
+    if (!self)
+        co_return;
+    if (!answer.ok) {
+        Tools::showFailToast(answer.msg, {.context = this});
+        co_return;
+    }
+    addTags(m_pageTags, answer.value);
+    m_pages = listed(answer.value, m_tagFilter, pagePostHostedHere);
+    m_selected.clear();
+    for (const FacebookPageModel &page : std::as_const(m_pages)) {
+        const QString folder = Settings::box().get(folderKey(page.id)).toString();
+        if (!folder.isEmpty())
+            m_pageFolders.insert(page.id, folder);
+    }
+    ++m_loads;
+    redraw();
+    Q_EMIT pagesChanged();
+}
+
+void BrowserBetchPagePostPage::setSelected(qint64 recordId, bool on)
+{
+    if (on)
+        m_selected.insert(recordId);
+    else
+        m_selected.remove(recordId);
+    redraw();
+}
+
+void BrowserBetchPagePostPage::setSelectAll(bool on)
+{
+    m_selectAll = on;
+    m_selected.clear();
+    if (on)
+        for (const FacebookPageModel &page : std::as_const(m_pages))
+            m_selected.insert(page.id);
+    redraw();
+}
+
+void BrowserBetchPagePostPage::chooseFolder(qint64 recordId)
+{
+    const QString folder = m_folderPicker ? m_folderPicker(this) : QString();
+    if (folder.isEmpty())
+        return;
+    m_pageFolders.insert(recordId, folder);
+    Settings::box().put(folderKey(recordId), folder);
+    redraw();
+}
+
+void BrowserBetchPagePostPage::clearFolder(qint64 recordId)
+{
+    m_pageFolders.remove(recordId);
+    Settings::box().remove(folderKey(recordId));
+    redraw();
+}
+
+void BrowserBetchPagePostPage::chooseTag(const QString &tag)
+{
+    m_tagFilter = tag;
+    loadPages(1200);
+}
+
+void BrowserBetchPagePostPage::openPage(const QString &pageId)
+{
+    const QString address = pageAddress(pageId);
+    const Tools::LaunchResult opened = address.isEmpty() ? Tools::LaunchResult{false, S::c62()}
+                                                         : Tools::launchWebURL(address);
+    if (!opened.ok)
+        Tools::showFailToast(opened.msg, {.context = this});
+}
+
+void BrowserBetchPagePostPage::cancelScan()
+{
+    if (m_cancel)
+        m_cancel->store(true);
+}
+
+void BrowserBetchPagePostPage::showScan(bool on)
+{
+    m_overlay->setGeometry(rect());
+    m_overlay->setVisible(on);
+    if (on)
+        m_overlay->raise();
+}
+
+QCoro::Task<bool> BrowserBetchPagePostPage::registerFolders(QList<Registered> &out)
+{
+    const QPointer<BrowserBetchPagePostPage> self(this);
+    const MediaScan::Cancel cancel = m_cancel;
+    QList<FacebookPageModel> ticked;
+    for (const FacebookPageModel &page : std::as_const(m_pages))
+        if (m_selected.contains(page.id) && !m_pageFolders.value(page.id).isEmpty())
+            ticked << page;
+    const QHash<qint64, QString> folders = m_pageFolders;
+    int done = 0;
+    for (const FacebookPageModel &page : std::as_const(ticked)) {
+        const QString folder = folders.value(page.id);
+        if (!QFileInfo(folder).isDir())
+            continue;
+        const QList<MediaScan::File> files = co_await MediaScan::scanLater(folder, cancel);
+        for (const MediaScan::File &file : files) {
+            if (cancel->load())
+                co_return false;
+            const UploadResult registered = co_await Tools::uploadFile(false, true, file.path, 2, PagePostFileLimitMb);
+            if (cancel->load())
+                co_return false;
+            if (!registered.ok)
+                continue;
+            const qint64 fileId = registered.file ? registered.file->id : 0;
+            co_await FileApi::apiFileTagSaveLocalChange(fileId, 0, file.path, false);
+            // The library's digest, else the content's own as the scan read it.
+            QString md5 = registered.file ? registered.file->md5 : QString();
+            if (md5.isEmpty())
+                md5 = file.md5;
+            if (!md5.isEmpty())
+                co_await FileApi::apiFileByMd5s(md5, 0);
+            out.append({page.pageId, page.deviceId, md5});
+            ++done;
+            if (self)
+                m_progress->setText(QStringLiteral("%1 … %2").arg(S::loading()).arg(done));
+        }
+        if (cancel->load())
+            co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<> BrowserBetchPagePostPage::submit()
+{
+    if (m_submitting)
+        co_return;
+    bool anyTicked = false;
+    for (const FacebookPageModel &page : std::as_const(m_pages))
+        anyTicked = anyTicked || (m_selected.contains(page.id) && !m_pageFolders.value(page.id).isEmpty());
+    const QString jobName = m_jobName->text();
+    if (jobName.isEmpty() || !anyTicked || !m_kind) {
+        Tools::showWarnToast(S::pifm(), {.context = this});
+        Q_EMIT submitEnded();
+        co_return;
+    }
+    const qint64 interval = intervalOf(m_interval->text());
+    const QPointer<BrowserBetchPagePostPage> self(this);
+    m_submitting = true;
+    m_submit->setEnabled(false);
+    m_cancel = MediaScan::cancelFlag();
+    m_progress->setText(S::loading());
+    showScan(true);
+    QList<Registered> files;
+    const bool whole = co_await registerFolders(files);
+    if (!self)
+        co_return;
+    showScan(false);
+    m_cancel.reset();
+    const auto end = [this] {
+        m_submitting = false;
+        m_submit->setEnabled(true);
+        Q_EMIT submitEnded();
+    };
+    if (!whole) { // cancelled: no job; what was registered stays in the library
+        end();
+        co_return;
+    }
+    const QList<Betch::PageMedia> map = publishMap(files);
+    if (map.isEmpty()) {
+        Tools::showWarnToast(S::noPubFile(), {.context = this});
+        end();
+        co_return;
+    }
+    const QString command = m_command;
+    const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(command, 3600);
+    if (!self)
+        co_return;
+    if (!kind.ok) {
+        Tools::showWarnToast(kind.msg, {.context = this});
+        end();
+        co_return;
+    }
+    TimerTaskModel record;
+    record.name = jobName;
+    record.taskId = kind.value.id;
+    const ApiValue<qint64> added = co_await TaskApi::apiTimerTaskAdd(record);
+    if (!self)
+        co_return;
+    if (!added.ok) {
+        Tools::showWarnToast(added.msg, {.context = this});
+        end();
+        co_return;
+    }
+    Tools::showLoading({.context = this});
+    const TaskModel taskKind = *m_kind;
+    const BetchResult sent = co_await TBetch::importDezeTaskPublicPagePostFromData(added.value, taskKind, map, interval);
+    Tools::dismissLoading();
+    if (!sent.ok)
+        co_await TaskApi::apiTimerTaskDel(added.value);
+    if (!self)
+        co_return;
+    if (sent.ok)
+        Tools::showOkToast(sent.msg.isEmpty() ? S::success() : sent.msg, {.context = this});
+    else
+        Tools::showFailToast(sent.msg, {.context = this});
+    end();
+}
+
+void BrowserBetchPagePostPage::redraw()
+{
+    while (m_rowsLayout->count() > 1) {
+        QLayoutItem *item = m_rowsLayout->takeAt(0);
+        if (QWidget *w = item->widget())
+            w->deleteLater();
+        delete item;
+    }
+    int ticked = 0;
+    int at = 0;
+    for (const FacebookPageModel &page : std::as_const(m_pages)) {
+        const bool on = m_selected.contains(page.id);
+        ticked += on ? 1 : 0;
+        const std::optional<BrowserModel> device = Boxes::browsers().find(page.deviceId);
+        auto *row = new QWidget(m_rows);
+        row->setObjectName(QStringLiteral("pageRow_%1").arg(page.id));
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(4, 6, 4, 6);
+        auto *box = new QCheckBox(row);
+        box->setObjectName(QStringLiteral("pageTick"));
+        box->setChecked(on);
+        const qint64 id = page.id;
+        connect(box, &QCheckBox::clicked, this, [this, id](bool v) { setSelected(id, v); });
+        line->addWidget(box);
+        QLabel *deviceAvatar = pagePostInitial(device ? (device->nick.isEmpty() ? device->name : device->nick) : QString(),
+                                               Theme::Offline, row);
+        deviceAvatar->setToolTip(device ? device->nick : QString());
+        line->addWidget(deviceAvatar);
+        auto *link = new QLabel(row);
+        link->setPixmap(Icons::faIcon(PagePostLinkGlyph, 12, Theme::Muted).pixmap(12, 12));
+        line->addWidget(link);
+        auto *pageAvatar = new QToolButton(row);
+        pageAvatar->setAutoRaise(true);
+        pageAvatar->setFixedSize(40, 40);
+        pageAvatar->setText(page.name.left(1).toUpper());
+        pageAvatar->setStyleSheet(QStringLiteral("QToolButton{background:%1;color:white;border-radius:18px;font-weight:bold;}")
+                                      .arg(Theme::Primary.name()));
+        pageAvatar->setToolTip(S::openPublicPage());
+        pageAvatar->setCursor(Qt::PointingHandCursor);
+        const QString pageId = page.pageId;
+        connect(pageAvatar, &QToolButton::clicked, this, [this, pageId] { openPage(pageId); });
+        line->addWidget(pageAvatar);
+        line->addSpacing(6);
+        auto *text = new QVBoxLayout;
+        text->setSpacing(2);
+        auto *titleRow = new QHBoxLayout;
+        if (!page.tag.isEmpty()) {
+            auto *chip = new QLabel(page.tag, row);
+            chip->setStyleSheet(QStringLiteral("background:black;color:white;border-radius:4px;padding:0 4px;font-size:11px;"));
+            titleRow->addWidget(chip);
+        }
+        auto *name = new QLabel(page.name, row);
+        name->setStyleSheet(QStringLiteral("font-weight:bold;"));
+        titleRow->addWidget(name);
+        titleRow->addStretch();
+        text->addLayout(titleRow);
+        auto *sub = new QHBoxLayout;
+        sub->setSpacing(4);
+        auto *deviceName = new QLabel((device ? device->name : QString()) + QStringLiteral(" ●"), row);
+        deviceName->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::Muted.name()));
+        sub->addWidget(deviceName);
+        QToolButton *idButton = pagePostFlatButton(PagePostOpenGlyph, Theme::Primary, row);
+        idButton->setObjectName(QStringLiteral("pageIdButton"));
+        idButton->setText(page.pageId);
+        connect(idButton, &QToolButton::clicked, this, [this, pageId] { openPage(pageId); });
+        sub->addWidget(idButton);
+        QToolButton *dir = pagePostFlatButton(PagePostFolderGlyph, Theme::Icon, row);
+        dir->setObjectName(QStringLiteral("selDirButton"));
+        dir->setText(S::selDir());
+        connect(dir, &QToolButton::clicked, this, [this, id] { chooseFolder(id); });
+        sub->addWidget(dir);
+        const QString folder = m_pageFolders.value(page.id);
+        auto *path = new QLabel(row);
+        path->setObjectName(QStringLiteral("folderPath"));
+        path->setText(path->fontMetrics().elidedText(folder, Qt::ElideMiddle, 360));
+        path->setToolTip(folder);
+        sub->addWidget(path);
+        if (!folder.isEmpty()) {
+            auto *clear = new QToolButton(row);
+            clear->setObjectName(QStringLiteral("clearDirButton"));
+            clear->setAutoRaise(true);
+            clear->setIcon(Icons::faIcon(PagePostClearGlyph, 12, Theme::Danger));
+            clear->setCursor(Qt::PointingHandCursor);
+            connect(clear, &QToolButton::clicked, this, [this, id] { clearFolder(id); });
+            sub->addWidget(clear);
+        }
+        sub->addStretch();
+        text->addLayout(sub);
+        line->addLayout(text, 1);
+        if (at++ > 0)
+            m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, pagePostDivider(m_rows));
+        m_rowsLayout->insertWidget(m_rowsLayout->count() - 1, row);
+    }
+    m_badge->setText(QString::number(ticked));
+    m_tagButton->setText(m_tagFilter);
+    m_selectAllBox->setChecked(m_selectAll);
+    m_empty->setVisible(m_pages.isEmpty());
+}
+
+void BrowserBetchPagePostPage::retranslate()
+{
+    m_title->setText((m_kind ? m_kind->name : QString()) + QStringLiteral(" - ") + S::genBetchTask());
+    m_jobs->setText(S::betchTaskList());
+    m_refresh->setText(S::settingFresh());
+    m_submit->setText(S::submit());
+    m_nameCaption->setText(S::betchTaskName());
+    m_intervalCaption->setText(S::perDuring());
+    m_panelTitle->setText(S::selPublicPage());
+    m_selectAllCaption->setText(S::selAll());
+    m_empty->setText(S::dataNoData());
+    m_cancelButton->setText(S::cancel());
+    redraw();
+}

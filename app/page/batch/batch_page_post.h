@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "batch_media_scan.h"
+
+#include "model/facebook_asset_model.h"
+#include "model/task_model.h"
+#include "util/tbetch/betch_records.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+// The widget-free rules of the public-page post screen.
+namespace Batch::PagePost {
+
+// The settings key of a page record's media folder.
+QString folderKey(qint64 recordId);
+// The distinct non-empty tags of the records appended to `tags`, in order of first appearance.
+void addTags(QStringList &tags, const QList<FacebookPageModel> &records);
+// The records listed: those whose device is hosted here and, with a tag, of that tag.
+QList<FacebookPageModel> listed(const QList<FacebookPageModel> &records, const QString &tag,
+                                const std::function<bool(qint64 deviceId)> &hostedHere);
+// The gap between two posts of a page: a whole number of minutes, else 1440; below 0 counts as 0.
+qint64 intervalOf(const QString &text);
+// The page's profile address, or empty when the page id is not a plain platform id (digits and
+// letters only), so that nothing else reaches the system browser.
+QString pageAddress(const QString &pageId);
+
+// A registered media file of a ticked page.
+struct Registered
+{
+    QString pageId;
+    qint64 deviceId = 0;
+    QString md5;
+};
+// The publish map: one entry per page and device, in the order the entries first received a file;
+// files without a digest are left out.
+QList<Betch::PageMedia> publishMap(const QList<Registered> &files);
+
+} // namespace Batch::PagePost
+
+// The batch screen of Facebook public-page posts from local media folders: the company's public
+// pages held by devices hosted here, a folder chosen per page (kept in the settings box), the job
+// name and the gap between two posts of a page. Submit scans the ticked pages' folders off the
+// window's thread, registers every media file in the resource library and makes one queue task
+// per page and file.
+class BrowserBetchPagePostPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BrowserBetchPagePostPage(QString command, QWidget *parent = nullptr);
+    ~BrowserBetchPagePostPage() override;
+
+    const QString &command() const { return m_command; }
+    bool kindLoaded() const { return m_kind.has_value(); }
+    bool pagesLoaded() const { return m_loads > 0; }
+    const QList<FacebookPageModel> &pages() const { return m_pages; }
+    const QStringList &pageTags() const { return m_pageTags; }
+    const QString &tagFilter() const { return m_tagFilter; }
+    const QHash<qint64, QString> &pageFolders() const { return m_pageFolders; }
+    bool isSelected(qint64 recordId) const { return m_selected.contains(recordId); }
+    bool scanning() const { return m_cancel != nullptr; }
+    bool submitting() const { return m_submitting; }
+
+    // The system folder picker; tests put their own.
+    using FolderPicker = std::function<QString(QWidget *)>;
+    void setFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
+
+    void setSelected(qint64 recordId, bool on);
+    void setSelectAll(bool on);
+    void chooseFolder(qint64 recordId);
+    void clearFolder(qint64 recordId);
+    void chooseTag(const QString &tag); // empty: every tag
+    void openPage(const QString &pageId);
+    QCoro::Task<> loadPages(qint64 cacheAge);
+    QCoro::Task<> submit();
+    void cancelScan();
+
+Q_SIGNALS:
+    void pagesChanged();
+    void submitEnded();
+
+private:
+    QCoro::Task<> loadKind();
+    QCoro::Task<bool> registerFolders(QList<Batch::PagePost::Registered> &out);
+    void redraw();
+    void retranslate();
+    void showScan(bool on);
+
+    QString m_command;
+    std::optional<TaskModel> m_kind;
+    QList<FacebookPageModel> m_pages;
+    QStringList m_pageTags;
+    QString m_tagFilter;
+    QHash<qint64, QString> m_pageFolders;
+    QSet<qint64> m_selected;
+    bool m_selectAll = false;
+    bool m_submitting = false;
+    int m_loads = 0;
+    MediaScan::Cancel m_cancel;
+    FolderPicker m_folderPicker;
+
+    QLabel *m_title = nullptr;
+    QToolButton *m_jobs = nullptr;
+    QToolButton *m_refresh = nullptr;
+    QToolButton *m_submit = nullptr;
+    QLabel *m_nameCaption = nullptr;
+    QLabel *m_intervalCaption = nullptr;
+    QLineEdit *m_jobName = nullptr;
+    QLineEdit *m_interval = nullptr;
+    QLabel *m_panelTitle = nullptr;
+    QLabel *m_badge = nullptr;
+    QToolButton *m_tagButton = nullptr;
+    QLabel *m_selectAllCaption = nullptr;
+    QCheckBox *m_selectAllBox = nullptr;
+    QWidget *m_rows = nullptr;
+    QVBoxLayout *m_rowsLayout = nullptr;
+    QLabel *m_empty = nullptr;
+    QWidget *m_overlay = nullptr;
+    QLabel *m_progress = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+};

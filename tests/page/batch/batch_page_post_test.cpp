@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The public-page post screen through the real start-up against the stand-in: opened by the
+// create control of its batch-job list, folders chosen per page, submitted, and what reached
+// /common/betch_task checked; and its pure rules.
+#include "app_fixture.h"
+#include "toast_log.h"
+
+#include "model/browser_model.h"
+#include "model/fbrowser_model.h"
+#include "page/batch/batch_page_post.h"
+#include "page/routes/navigation.h"
+#include "page/timer/timer_task_list_page.h"
+#include "service/launcher/fbrowser_model_ext.h"
+#include "util/store/settings.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PagePostRules, MapKeepsEachDeviceAndDropsEmptyDigests)
+{
+    using Batch::PagePost::Registered;
+    // The same page held by two devices: each device posts its own folder's files.
+    const QList<Betch::PageMedia> map = Batch::PagePost::publishMap(
+        {{"p1", 301, "a"}, {"p1", 302, "b"}, {"p2", 301, ""}, {"p1", 301, "c"}, {"p2", 301, "d"}});
+    ASSERT_EQ(map.size(), 3);
+    EXPECT_EQ(map.at(0).pageId, QStringLiteral("p1"));
+    EXPECT_EQ(map.at(0).deviceId, 301);
+    EXPECT_EQ(map.at(0).files, (QStringList{"a", "c"}));
+    EXPECT_EQ(map.at(1).deviceId, 302);
+    EXPECT_EQ(map.at(2).files, QStringList{"d"});
+    EXPECT_TRUE(Batch::PagePost::publishMap({{"p", 1, ""}}).isEmpty());
+}
+
+TEST(PagePostRules, IntervalsAndAddresses)
+{
+    const QList<std::pair<const char *, qint64>> intervals{{"", 1440}, {"abc", 1440}, {"60", 60}, {"0", 0}, {"-5", 0}};
+    for (const auto &[text, minutes] : intervals)
+        EXPECT_EQ(Batch::PagePost::intervalOf(QLatin1String(text)), minutes) << text;
+    EXPECT_EQ(Batch::PagePost::pageAddress(QStringLiteral("1000123")),
+              QStringLiteral("https://www.facebook.com/profile.php?id=1000123"));
+    for (const char *bad : {"", "1&next=evil", "../x", "1 2", "javascript:alert(1)"})
+        EXPECT_TRUE(Batch::PagePost::pageAddress(QLatin1String(bad)).isEmpty()) << bad;
+}
+
+class PagePostScreen : public AppTest::AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::AppFixture::SetUp();
+        signIn();
+        QList<qint64> ids;
+        for (qint64 id : {301, 302, 303}) {
+            BrowserModel b;
+            b.id = id;
+            b.uid = 1001;
+            b.uuid = QStringLiteral("b-%1").arg(id);
+            b.name = QStringLiteral("Device %1").arg(id);
+            b.nick = QStringLiteral("Account %1").arg(id);
+            b.target = 2;
+            MvTest::store().browser->putRecord(QString::number(id), b);
+            ids << id;
+        }
+        Settings::browserIds.set(ids);
+        // 301 and 302 are hosted here, 303 elsewhere.
+        for (const char *uuid : {"b-301", "b-302"}) {
+            FBrowserModel p;
+            p.uuid = QLatin1String(uuid);
+            FBrowserModelExt::save(p);
+        }
+        QList<QJsonObject> &pages = server.state().tables[QStringLiteral("fb_pages")];
+        pages.clear();
+        const auto page = [](qint64 id, qint64 device, const char *pid, const char *name, const char *tag) {
+            return QJsonObject{{"id", id},     {"uid", 1001}, {"device_id", device}, {"name", name},
+                               {"page_id", pid}, {"avatar", ""}, {"at", 1767225600},   {"tag", tag}};
+        };
+        pages << page(21, 301, "9001", "Bakery", "food") << page(22, 302, "9001", "Bakery", "food")
+              << page(23, 301, "9002", "Garage", "cars") << page(24, 303, "9003", "Remote", "food");
+        qApp->installEventFilter(&toasts);
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        AppTest::AppFixture::TearDown();
+    }
+
+    BrowserBetchPagePostPage *openFromList()
+    {
+        const QString command = QStringLiteral("DEZE_FACEBOOK_PAGE_POST");
+        Navigation::go(QStringLiteral("/timerTask/") + command);
+        TimerTaskListPage *list = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
+        if (!list)
+            return nullptr;
+        for (QToolButton *button : list->findChildren<QToolButton *>())
+            if (button->text() == S::betchTaskAdd() && button->isVisible()) {
+                button->click();
+                break;
+            }
+        BrowserBetchPagePostPage *page = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            page = view->findChild<BrowserBetchPagePostPage *>();
+            return page && page->isVisible() && page->kindLoaded() && page->pagesLoaded();
+        }));
+        return page;
+    }
+
+    QString folder(const char *name, const QStringList &files)
+    {
+        const QString path = dir.filePath(QLatin1String(name));
+        QDir().mkpath(path);
+        for (const QString &f : files) {
+            QFile file(path + QLatin1Char('/') + f);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(f.toUtf8()); // each file its own content, so its own digest
+        }
+        return path;
+    }
+
+    // Chooses the folder through the row's own button.
+    void choose(BrowserBetchPagePostPage *page, qint64 id, const QString &path)
+    {
+        page->setFolderPicker([path](QWidget *) { return path; });
+        QWidget *row = page->findChild<QWidget *>(QStringLiteral("pageRow_%1").arg(id));
+        ASSERT_TRUE(row);
+        row->findChild<QToolButton *>(QStringLiteral("selDirButton"))->click();
+    }
+
+    void submitAndWait(BrowserBetchPagePostPage *page)
+    {
+        bool ended = false;
+        QObject::connect(page, &BrowserBetchPagePostPage::submitEnded, page, [&ended] { ended = true; });
+        page->findChild<QToolButton *>(QStringLiteral("submitButton"))->click();
+        ASSERT_TRUE(waitUntil([&] { return ended; }));
+    }
+
+    QList<QJsonObject> postedTasks() const
+    {
+        QList<QJsonObject> tasks;
+        for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/common/betch_task")))
+            for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
+                tasks << task.toObject();
+        return tasks;
+    }
+
+    QTemporaryDir dir;
+    ToastLog toasts;
+};
+
+// The pages of devices hosted here, the tag menu's filter, the folders kept in the settings box,
+// the refusals, and a job of one task per page, device and media file.
+TEST_F(PagePostScreen, PostsEachFolderOnItsPage)
+{
+    BrowserBetchPagePostPage *page = openFromList();
+    ASSERT_TRUE(page);
+    QList<qint64> listed;
+    for (const FacebookPageModel &p : page->pages())
+        listed << p.id;
+    EXPECT_EQ(listed, (QList<qint64>{21, 22, 23})); // 24's device is not on this computer
+    EXPECT_EQ(page->pageTags(), (QStringList{"food", "cars"}));
+
+    page->chooseTag(QStringLiteral("cars"));
+    ASSERT_TRUE(waitUntil([&] { return page->pages().size() == 1; }));
+    page->chooseTag(QString());
+    ASSERT_TRUE(waitUntil([&] { return page->pages().size() == 3; }));
+
+    // A ticked page without a folder: incomplete.
+    page->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("pages"));
+    page->setSelected(21, true);
+    submitAndWait(page);
+    EXPECT_EQ(toasts.texts.value(toasts.texts.size() - 1), S::pifm());
+
+    // Only GIFs and texts: nothing to publish, no job.
+    choose(page, 21, folder("gifs", {"a.gif", "b.txt"}));
+    submitAndWait(page);
+    EXPECT_EQ(toasts.texts.value(toasts.texts.size() - 1), S::noPubFile());
+    EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/timer_task/add")).isEmpty()
+                || postedTasks().isEmpty());
+
+    const QString bakery = folder("bakery", {"one.JPG", "two.mp4", "three.png", "note.txt"});
+    folder("bakery/sub", {"deep.png"});
+    choose(page, 21, bakery);
+    EXPECT_EQ(Settings::box().get(QStringLiteral("pubpage_dir_21")).toString(), bakery);
+    choose(page, 22, folder("bakery2", {"other.mov"}));
+    page->setSelected(22, true);
+    page->findChild<QLineEdit *>(QStringLiteral("intervalMinutes"))->setText(QStringLiteral("60"));
+    toasts.texts.clear();
+    submitAndWait(page);
+    EXPECT_EQ(toasts.texts.value(0), S::success());
+
+    const QList<QJsonObject> tasks = postedTasks();
+    ASSERT_EQ(tasks.size(), 4);
+    QMap<qint64, QList<QJsonObject>> byDevice;
+    for (const QJsonObject &t : tasks)
+        byDevice[t.value(QStringLiteral("device_id")).toInteger()] << t;
+    ASSERT_EQ(byDevice.value(301).size(), 3);
+    ASSERT_EQ(byDevice.value(302).size(), 1); // the second device's record posts its own folder
+    for (const QJsonObject &t : tasks) {
+        const QJsonObject c = QJsonDocument::fromJson(t.value(QStringLiteral("config")).toString().toUtf8()).object();
+        EXPECT_EQ(c.value(QStringLiteral("pid")).toString(), QStringLiteral("9001"));
+        EXPECT_EQ(c.value(QStringLiteral("text")).toString(), QString());
+        EXPECT_EQ(c.value(QStringLiteral("url")).toString().size(), 32) << "a digest, never empty";
+    }
+    // Every media file registered with its local path; the sub-folder's and the text file are not.
+    QStringList saved;
+    for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/resource/update_ftag_save")))
+        saved << QFileInfo(QJsonDocument::fromJson(r.body).object().value(QStringLiteral("save")).toString()).fileName();
+    saved.sort();
+    EXPECT_EQ(saved, (QStringList{"one.JPG", "other.mov", "three.png", "two.mp4"}));
+
+    // The folder is shown again after a reload; the clear icon forgets it.
+    page->loadPages(5);
+    ASSERT_TRUE(waitUntil([&] { return page->pageFolders().value(21) == bakery; }));
+    page->clearFolder(21);
+    EXPECT_FALSE(Settings::box().contains(QStringLiteral("pubpage_dir_21")));
+}
+
+// A cancelled scan makes no job and takes the overlay down.
+TEST_F(PagePostScreen, CancelledScanMakesNoJob)
+{
+    BrowserBetchPagePostPage *page = openFromList();
+    ASSERT_TRUE(page);
+    page->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("pages"));
+    choose(page, 23, folder("garage", {"a.png", "b.png", "c.png"}));
+    page->setSelected(23, true);
+    bool ended = false;
+    QObject::connect(page, &BrowserBetchPagePostPage::submitEnded, page, [&ended] { ended = true; });
+    page->findChild<QToolButton *>(QStringLiteral("submitButton"))->click();
+    ASSERT_TRUE(page->scanning());
+    EXPECT_TRUE(page->findChild<QWidget *>(QStringLiteral("scanOverlay"))->isVisible());
+    page->cancelScan();
+    ASSERT_TRUE(waitUntil([&] { return ended; }));
+    EXPECT_FALSE(page->findChild<QWidget *>(QStringLiteral("scanOverlay"))->isVisible());
+    EXPECT_TRUE(postedTasks().isEmpty());
+}
+
+} // namespace

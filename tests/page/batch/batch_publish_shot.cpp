@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Not a test: opens the post, pin and group-share batch screens through the real start-up against
+// the stand-in, from their batch-job lists, fills them as an operator would and saves a picture of
+// each into the folder in MV_SHOT_DIR (default: the working folder), in the language of
+// MV_SHOT_LANG. Run it on a display.
+#include "app_fixture.h"
+
+#include "kit/form/form_state.h"
+#include "main/app_root.h"
+#include "model/browser_model.h"
+#include "page/batch/batch_pages.h"
+#include "page/batch/batch_targets.h"
+#include "page/routes/navigation.h"
+#include "page/timer/timer_task_list_page.h"
+#include "util/store/settings.h"
+#include "kit/theme/theme.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+
+class BatchPublishShot : public AppTest::AppFixture
+{
+};
+
+TEST_F(BatchPublishShot, Save)
+{
+    Theme::apply(*qApp);
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    auto save = [&](const char *name) {
+        MvTest::spin(std::chrono::milliseconds(600));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name), suffix))));
+    };
+    struct Account
+    {
+        qint64 id;
+        qint64 target;
+        const char *name;
+        const char *nick;
+        bool pubPage;
+    };
+    const Account accounts[] = {{921, 2, "FB-1", "Lina Moreau", false}, {922, 2, "FB-2", "Tom's Garden", false},
+                                {923, 2, "FB-3", "Bike Corner", true},  {951, 15, "Pin-1", "pins.daily", false},
+                                {952, 15, "Pin-2", "", false}};
+    for (const Account &a : accounts) // on the stand-in too, so that a synchronisation keeps them
+        server.state().tables[QStringLiteral("browsers")] << QJsonObject{
+            {QStringLiteral("id"), a.id},          {QStringLiteral("uid"), 1001},
+            {QStringLiteral("target"), a.target},  {QStringLiteral("uuid"), QStringLiteral("s-%1").arg(a.id)},
+            {QStringLiteral("name"), a.name},      {QStringLiteral("nick"), QString::fromUtf8(a.nick)},
+            {QStringLiteral("pub_page"), a.pubPage}};
+    signIn();
+    QList<qint64> ids;
+    for (const Account &a : accounts) {
+        BrowserModel b;
+        b.id = a.id;
+        b.uuid = QStringLiteral("s-%1").arg(a.id);
+        b.target = a.target;
+        b.name = QString::fromLatin1(a.name);
+        b.nick = QString::fromUtf8(a.nick);
+        b.pubPage = a.pubPage;
+        MvTest::store().browser->putRecord(QString::number(b.id), b);
+        ids << b.id;
+    }
+    Settings::browserIds.set(ids);
+    QList<QJsonObject> &groups = server.state().tables[QStringLiteral("fb_groups")];
+    groups.clear();
+    const char *names[] = {"Gardening Club Lyon", "Bike Sellers of the Rhône valley and beyond", "Book swap",
+                           "Vintage furniture", "Small shops together"};
+    for (int i = 0; i < 10; ++i)
+        groups << QJsonObject{{"id", 100 + i},
+                              {"uid", 1001},
+                              {"device_id", i % 2 ? 921 : 922},
+                              {"name", QString::fromUtf8(names[i % 5])},
+                              {"group_id", QString::number(5000 + i % 6)},
+                              {"avatar", ""},
+                              {"at", 1767225600 + i * 3600},
+                              {"tag", i % 3 ? "" : "vip"}};
+
+    auto open = [&](const char *command) -> BatchFrame * {
+        Navigation::go(QStringLiteral("/timerTask/") + QLatin1String(command));
+        TimerTaskListPage *list = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
+        for (QToolButton *button : list->findChildren<QToolButton *>())
+            if (button->text() == S::betchTaskAdd() && button->isVisible()) {
+                button->click();
+                break;
+            }
+        BatchFrame *frame = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            for (BatchFrame *f : view->findChildren<BatchFrame *>())
+                if (f->isVisible() && f->kindLoaded() && f->command() == QLatin1String(command))
+                    frame = f;
+            return frame != nullptr;
+        }));
+        return frame;
+    };
+
+    BatchFrame *post = open("DEZE_FACEBOOK_POST_REEL");
+    ASSERT_NE(post, nullptr);
+    post->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Spring reels"));
+    post->form().state->setValue(QStringLiteral("content"), QStringLiteral("New season, new colours!==sep==Our spring range is in."));
+    Q_EMIT post->form().state->reloaded();
+    save("batch_post");
+
+    BatchFrame *pin = open("DEZE_PINTEREST_POST");
+    ASSERT_NE(pin, nullptr);
+    pin->form().state->setValue(QStringLiteral("title"), QStringLiteral("Garden ideas==sep==Balcony plants"));
+    pin->form().state->setValue(QStringLiteral("link"), QStringLiteral("https://shop.example/garden"));
+    Q_EMIT pin->form().state->reloaded();
+    save("batch_pin");
+
+    BatchFrame *share = open("DEZE_FACEBOOK_SHARE_GROUP");
+    ASSERT_NE(share, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return share->ownList()->loaded(); }));
+    share->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))
+        ->setPlainText(QStringLiteral("https://www.facebook.com/shop/posts/1\nhttps://www.facebook.com/shop/posts/2"));
+    share->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Share the sale"));
+    save("batch_share_group");
+}
+
+} // namespace
