@@ -13,9 +13,9 @@
 namespace Standin {
 namespace {
 
-using Status = QHttpServerResponse::StatusCode;
+using AiStatus = QHttpServerResponse::StatusCode;
 
-QHttpServerResponse text(const QByteArray &body, Status status)
+QHttpServerResponse aiServiceText(const QByteArray &body, AiStatus status)
 {
     return QHttpServerResponse(QByteArrayLiteral("text/plain; charset=utf-8"), body, status);
 }
@@ -35,10 +35,10 @@ AiServiceServer::AiServiceServer(QObject *parent)
                 --m_failAfter;
             else if (m_failTimes > 0) {
                 --m_failTimes;
-                return text(QByteArrayLiteral("failed on purpose"), Status(m_failStatus));
+                return aiServiceText(QByteArrayLiteral("failed on purpose"), AiStatus(m_failStatus));
             }
             if (authorization != credential.toUtf8())
-                return text(QByteArrayLiteral("invalid credential"), Status::Unauthorized);
+                return aiServiceText(QByteArrayLiteral("invalid credential"), AiStatus::Unauthorized);
             return answer(m_requests.last().json);
         };
     };
@@ -48,24 +48,24 @@ AiServiceServer::AiServiceServer(QObject *parent)
                       const QString prompt = messages.last().toObject().value(QStringLiteral("content")).toString();
                       ++m_counter;
                       const QString answer = QStringLiteral("Copy %1: %2").arg(m_counter).arg(prompt.left(40).simplified());
-                      return text(answer.toUtf8(), Status::Ok);
+                      return aiServiceText(answer.toUtf8(), AiStatus::Ok);
                   }));
     for (const char *kind : {"generations", "edits", "variations"}) {
         const QString path = QStringLiteral("/images/") + QString::fromLatin1(kind);
         m_http->route(path, QHttpServerRequest::Method::Post, guarded(path, [this](const QJsonObject &) {
                           if (brokenImageAnswer)
-                              return QHttpServerResponse(QJsonObject{{"error", "no data"}}, Status::Ok);
+                              return QHttpServerResponse(QJsonObject{{"error", "no data"}}, AiStatus::Ok);
                           QJsonArray data;
                           for (int i = 0; i < imagesPerAnswer; ++i)
                               data.append(QJsonObject{
                                   {"url", QStringLiteral("%1/img/ai_%2.png?sig=abc&exp=1").arg(baseUrl()).arg(++m_counter)}});
-                          return QHttpServerResponse(QJsonObject{{"created", 1767300000}, {"data", data}}, Status::Ok);
+                          return QHttpServerResponse(QJsonObject{{"created", 1767300000}, {"data", data}}, AiStatus::Ok);
                       }));
     }
     m_http->route(QStringLiteral("/img/<arg>"), QHttpServerRequest::Method::Get, [](const QString &, const QHttpServerRequest &) {
         QFile file(QStringLiteral(":/standin/demo/library/helmet-red.png"));
         file.open(QIODevice::ReadOnly);
-        return QHttpServerResponse(QByteArrayLiteral("image/png"), file.readAll(), Status::Ok);
+        return QHttpServerResponse(QByteArrayLiteral("image/png"), file.readAll(), AiStatus::Ok);
     });
 }
 

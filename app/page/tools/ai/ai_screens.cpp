@@ -5,6 +5,7 @@
 #include "ai_box_page.h"
 #include "ai_img_pages.h"
 #include "ai_text_pages.h"
+#include "comfyui_work_page.h"
 #include "cut_box_page.h"
 
 #include "page/routes/screen_registry.h"
@@ -19,6 +20,9 @@ void registerAiToolScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("AiProductDescPage"), [](const RouteState &) { return new AiProductDescPage; });
     registry.add(QStringLiteral("AiProductSalePage"), [](const RouteState &) { return new AiProductSalePage; });
     registry.add(QStringLiteral("AiTextChangePage"), [](const RouteState &) { return new AiTextChangePage; });
+    registry.add(QStringLiteral("ComfyuiWorkPage"), [](const RouteState &s) {
+        return new ComfyuiWorkPage(s.arguments.value(QStringLiteral("workflowId")).toLongLong());
+    });
     registry.add(QStringLiteral("AiFont2ImgPage"), [](const RouteState &) { return new AiFont2ImgPage; });
     registry.add(QStringLiteral("AiImg2ImgPage"), [](const RouteState &) { return new AiImg2ImgPage; });
     registry.add(QStringLiteral("AiImgChangePage"), [](const RouteState &) { return new AiImgChangePage; });
