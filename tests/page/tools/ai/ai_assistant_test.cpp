@@ -113,7 +113,7 @@ TEST_F(AiAssistantTest, ToolBoxOpensFromTheMenuAtDeepSeekAndPushesTheAssistant)
             current << card->title();
     EXPECT_EQ(current, QStringList{"DeepSeek"});
 
-    AiBoxPage *assistant = openAssistant();
+    AiBoxPage *assistant = openAssistant(home);
     ASSERT_TRUE(assistant);
     EXPECT_EQ(Settings::aiTabSel.get(), "ai_chat");
     EXPECT_TRUE(view->findChild<AiWorkBox *>());

@@ -62,9 +62,10 @@ protected:
     }
 
     // The assistant, pushed over the home by its entry.
-    AiBoxPage *openAssistant()
+    AiBoxPage *openAssistant(CutBoxPage *home = nullptr)
     {
-        CutBoxPage *home = openToolBox();
+        if (!home)
+            home = openToolBox();
         if (!home)
             return nullptr;
         for (AiWidgets::EntryCard *card : home->entries())
