@@ -80,6 +80,11 @@ public:
         setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 8px 11px; %3 }")
                           .arg(outgoing ? QStringLiteral("#DCF8C6") : QStringLiteral("white"), Theme::css(Theme::Ink), corner));
         setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        // As wide as the longest line needs, up to the bubble's width.
+        int widest = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+        setMinimumWidth(std::min(380, widest + 24));
     }
 
 protected:
@@ -438,7 +443,7 @@ AiWorkBox::AiWorkBox(QWidget *parent)
     bold.setBold(true);
     m_title->setFont(bold);
     barRow->addWidget(m_title, 1);
-    m_clear = ToolButtons::titleBar(S::cleanTalk(), 0xF51A, bar);
+    m_clear = ToolButtons::titleBar(S::cleanTalk(), 0xF1F8, bar);
     m_clear->setObjectName(QStringLiteral("cleanTalk"));
     barRow->addWidget(m_clear);
     column->addWidget(bar);

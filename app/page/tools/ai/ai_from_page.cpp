@@ -62,7 +62,7 @@ AiFromPage::AiFromPage(QList<QList<TaskForm>> forms, QWidget *parent)
     bold.setBold(true);
     title->setFont(bold);
     barRow->addWidget(title, 1);
-    QToolButton *clear = ToolButtons::titleBar(S::cleanTalk(), 0xF51A, bar);
+    QToolButton *clear = ToolButtons::titleBar(S::cleanTalk(), 0xF1F8, bar);
     connect(clear, &QToolButton::clicked, this, [] { Settings::aiAssient.set({}); });
     barRow->addWidget(clear);
     column->addWidget(bar);

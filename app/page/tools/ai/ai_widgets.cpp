@@ -95,7 +95,7 @@ EntryCard::EntryCard(char32_t glyph, QWidget *parent)
     row->addLayout(texts, 1);
     m_tag = new QLabel(this);
     m_tag->hide();
-    row->addWidget(m_tag);
+    row->addWidget(m_tag, 0, Qt::AlignVCenter);
     m_trailing = new QLabel(this);
     m_trailing->hide();
     row->addWidget(m_trailing);

@@ -18,7 +18,7 @@ class QVBoxLayout;
 // The Font Awesome glyphs of the AI screens.
 namespace AiGlyphs {
 inline constexpr char32_t Chat = 0xF075;
-inline constexpr char32_t Robot = 0xF544;
+inline constexpr char32_t Robot = 0xF086;
 inline constexpr char32_t User = 0xF007;
 inline constexpr char32_t Tree = 0xF1BB;
 inline constexpr char32_t Server = 0xF233;

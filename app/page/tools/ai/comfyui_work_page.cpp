@@ -409,6 +409,7 @@ QWidget *ComfyuiWorkPage::textCard(const ComfyuiConfigModel &input)
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(QStringLiteral("QWidget#inputCard { background: white; border: 1px solid %1; border-radius: 6px; }")
                             .arg(Theme::css(Theme::Line)));
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(10, 6, 10, 8);
     auto *head = new QHBoxLayout;
@@ -456,6 +457,7 @@ QWidget *ComfyuiWorkPage::fileCard(const ComfyuiConfigModel &input)
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(QStringLiteral("QWidget#inputCard { background: white; border: 1px solid %1; border-radius: 6px; }")
                             .arg(Theme::css(Theme::Line)));
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(10, 6, 10, 8);
     auto *head = new QHBoxLayout;
@@ -800,7 +802,7 @@ void ComfyuiWorkPage::redrawOutput()
         auto *remove = new QToolButton(m_card);
         remove->setObjectName(QStringLiteral("deleteTask"));
         remove->setAutoRaise(true);
-        remove->setIcon(Icons::faIcon(0xF2ED, 14, Theme::Danger));
+        remove->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
         connect(remove, &QToolButton::clicked, this, [this] { deleteSelected(); });
         cardRow->addWidget(remove);
     }
@@ -841,7 +843,7 @@ void ComfyuiWorkPage::redrawOutput()
         m_resultsLayout->addStretch();
         auto *photos = new QLabel(m_results);
         photos->setAlignment(Qt::AlignCenter);
-        photos->setPixmap(Icons::faIcon(0xF302, 64, Theme::Muted).pixmap(64, 64));
+        photos->setPixmap(Icons::faIcon(0xF03E, 64, Theme::Muted).pixmap(64, 64));
         m_resultsLayout->addWidget(photos);
         auto *text = new QLabel(S::pleaseSelTask(), m_results);
         text->setObjectName(QStringLiteral("pleaseSelTask"));

@@ -68,7 +68,7 @@ const QList<HomeEntry> &toolEntries()
         {[] { return S::betchCutVideo(); }, 0, QStringLiteral("cutMut"), QStringLiteral("/ai/cutMut"), false, 0xF03D},
         {[] { return S::imgVideo(); }, 0, QStringLiteral("img_video"), QStringLiteral("/ai/img_video"), false, 0xF03E},
         {[] { return S::cookieChange(); }, 0, QStringLiteral("cookie_change"), QStringLiteral("/ai/cookie_change"), false,
-         0xF563},
+         0xF084},
         {[] { return S::cutExportAudio(); }, 0, QStringLiteral("audio_export"), QStringLiteral("/ai/audio_export"), false,
          0xF001},
     };
