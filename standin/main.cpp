@@ -3,6 +3,8 @@
 
 // morvane-standin: the stand-in back-end on loopback, for the demo run and for trying calls by hand.
 
+#include "ai_service.h"
+#include "comfy_server.h"
 #include "model_server.h"
 #include "server.h"
 #include "download/download_host.h"
@@ -74,7 +76,15 @@ int main(int argc, char **argv)
     const QCommandLineOption aiPortOption(
         QStringLiteral("ai-port"), QStringLiteral("Also serve the local model server on this port (0: any)."),
         QStringLiteral("N"));
+    const QCommandLineOption aiServicePortOption(
+        QStringLiteral("ai-service-port"),
+        QStringLiteral("Also serve the AI text and image service on this port (0: any)."), QStringLiteral("N"));
+    const QCommandLineOption comfyPortOption(
+        QStringLiteral("comfy-port"), QStringLiteral("Also serve the image-workflow server on this port (0: any)."),
+        QStringLiteral("N"));
     parser.addOption(aiPortOption);
+    parser.addOption(aiServicePortOption);
+    parser.addOption(comfyPortOption);
     parser.addOption(demoRunOption);
     parser.addOption(downloadPortOption);
     parser.addOption(programsOption);
@@ -135,6 +145,24 @@ int main(int argc, char **argv)
             models = std::make_unique<Standin::ModelServer>();
             models->listen(quint16(aiPort));
             std::printf("local model server on %s\n", qPrintable(models->baseUrl()));
+        }
+        const auto portOf = [&](const QCommandLineOption &option, const char *name) {
+            const uint port = parser.value(option).toUInt(&ok);
+            if (!ok || port > 65535)
+                throw std::runtime_error(std::string("--") + name + " needs a number from 0 to 65535");
+            return quint16(port);
+        };
+        std::unique_ptr<Standin::AiServiceServer> aiService;
+        if (parser.isSet(aiServicePortOption)) {
+            aiService = std::make_unique<Standin::AiServiceServer>();
+            aiService->listen(portOf(aiServicePortOption, "ai-service-port"));
+            std::printf("AI service on %s\n", qPrintable(aiService->baseUrl()));
+        }
+        std::unique_ptr<Standin::ComfyServer> comfy;
+        if (parser.isSet(comfyPortOption)) {
+            comfy = std::make_unique<Standin::ComfyServer>();
+            comfy->listen(portOf(comfyPortOption, "comfy-port"));
+            std::printf("image-workflow server on %s\n", qPrintable(comfy->baseUrl()));
         }
         std::printf("morvane-standin listening on %s (API base %s)\n", qPrintable(server.baseUrl()),
                     qPrintable(server.apiBase()));

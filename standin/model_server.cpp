@@ -6,6 +6,7 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
@@ -45,7 +46,7 @@ ModelServer::ModelServer(QObject *parent)
     const auto guarded = [this](QString method, QString path, auto answer) {
         return [this, method, path, answer](const QHttpServerRequest &request) {
             const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
-            m_requests.append({method, path, body});
+            m_requests.append({method, path, body, request.body()});
             if (m_failTimes > 0) {
                 --m_failTimes;
                 return error(m_failText, Status(m_failStatus));
@@ -82,10 +83,28 @@ ModelServer::ModelServer(QObject *parent)
                   }));
     m_http->route(
         QStringLiteral("/api/chat"), QHttpServerRequest::Method::Post,
-        guarded(QStringLiteral("POST"), QStringLiteral("/api/chat"), [](const QJsonObject &body) {
+        guarded(QStringLiteral("POST"), QStringLiteral("/api/chat"), [this](const QJsonObject &body) {
+            if (!m_chatScript.isEmpty())
+                return json(QJsonObject{{"model", body.value(QStringLiteral("model"))},
+                                        {"created_at", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+                                        {"message", m_chatScript.takeFirst()},
+                                        {"done", true}},
+                            Status::Ok);
             const QJsonArray messages = body.value(QStringLiteral("messages")).toArray();
             const QString last =
                 messages.isEmpty() ? QString() : messages.last().toObject().value(QStringLiteral("content")).toString();
+            // A request to set a proxy, with the browser's and the proxy's numbers, calls the tool.
+            static const QRegularExpression numbers(QStringLiteral("\\d+"));
+            QList<double> found;
+            for (auto it = numbers.globalMatch(last); it.hasNext();)
+                found.append(it.next().captured().toDouble());
+            if (last.contains(QStringLiteral("proxy"), Qt::CaseInsensitive) && found.size() >= 2 &&
+                !body.value(QStringLiteral("tools")).toArray().isEmpty())
+                return json(QJsonObject{{"model", body.value(QStringLiteral("model"))},
+                                        {"message", toolCalls({{QStringLiteral("set_browser_proxy"),
+                                                                QJsonObject{{"browserId", found.at(0)}, {"proxyId", found.at(1)}}}})},
+                                        {"done", true}},
+                            Status::Ok);
             return json(QJsonObject{{"model", body.value(QStringLiteral("model"))},
                                     {"created_at", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
                                     {"message", QJsonObject{{"role", "assistant"},
@@ -116,6 +135,14 @@ QJsonArray ModelServer::demoModels()
         modelEntry(QStringLiteral("qwen2.5:7b"), 4'683'087'332, QStringLiteral("2025-11-20T09:15:42.123456789+08:00")),
         modelEntry(QStringLiteral("llama3.2:3b"), 2'019'393'189, QStringLiteral("2025-10-02T18:03:10.5Z")),
         modelEntry(QStringLiteral("nomic-embed-text:latest"), 274'302'450, QStringLiteral("2025-09-14T07:00:00Z"))};
+}
+
+QJsonObject ModelServer::toolCalls(const QList<QPair<QString, QJsonObject>> &calls)
+{
+    QJsonArray list;
+    for (const auto &call : calls)
+        list.append(QJsonObject{{"function", QJsonObject{{"name", call.first}, {"arguments", call.second}}}});
+    return {{"role", "assistant"}, {"content", ""}, {"tool_calls", list}};
 }
 
 void ModelServer::failNext(int status, const QString &text, int times)

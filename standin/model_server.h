@@ -26,6 +26,7 @@ public:
         QString method; // "GET", "POST", "DELETE"
         QString path;
         QJsonObject body;
+        QByteArray raw; // the body as sent
     };
 
     explicit ModelServer(QObject *parent = nullptr);
@@ -47,12 +48,19 @@ public:
 
     const QList<Request> &requests() const { return m_requests; }
 
+    // The messages the next chat requests are answered with, one per request in order (each an
+    // answer's `message`: `role`, `content`, `tool_calls`); the echo answers when none is left.
+    void scriptChat(QList<QJsonObject> messages) { m_chatScript = std::move(messages); }
+    // A message that calls the named tools, in order, with these arguments.
+    static QJsonObject toolCalls(const QList<QPair<QString, QJsonObject>> &calls);
+
 private:
     QHttpServer *m_http = nullptr;
     quint16 m_port = 0;
     QJsonArray m_models;
     QList<Request> m_requests;
     std::optional<QJsonObject> m_tagsAnswer;
+    QList<QJsonObject> m_chatScript;
     int m_failStatus = 0;
     QString m_failText;
     int m_failTimes = 0;

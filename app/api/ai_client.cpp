@@ -100,8 +100,14 @@ QCoro::Task<Attempt> attempt(QByteArray method, QUrl url, QByteArray body, std::
 QCoro::Task<ApiValue<QJsonObject>> AiClient::send(QByteArray method, QString path, QJsonObject body,
                                                   std::chrono::milliseconds receiveLimit)
 {
-    const QUrl url(Deployment::current().aiHost + QStringLiteral("/api") + path);
     const QByteArray bytes = method == "GET" ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
+    return sendText(std::move(method), std::move(path), bytes, receiveLimit);
+}
+
+QCoro::Task<ApiValue<QJsonObject>> AiClient::sendText(QByteArray method, QString path, QByteArray bytes,
+                                                      std::chrono::milliseconds receiveLimit)
+{
+    const QUrl url(Deployment::current().aiHost + QStringLiteral("/api") + path);
     const Retries retries = m_retries;
     for (int tried = 1;; ++tried) {
         Attempt result = co_await attempt(method, url, bytes, receiveLimit, m_maxAnswerBytes);
@@ -155,6 +161,18 @@ QCoro::Task<ApiValue<QJsonObject>> AiClient::chat(QString model, QJsonArray mess
     const QByteArray method = "POST";
     const QString path = QStringLiteral("/chat");
     return send(method, path, body, ChatLimit);
+}
+
+QCoro::Task<ApiValue<QJsonObject>> AiClient::chat(QString model, QJsonArray messages, QByteArray toolsText)
+{
+    // Written by hand so that the definitions keep the order of their members.
+    QByteArray body = "{\"model\":";
+    body += QJsonDocument(QJsonArray{model}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    body += ",\"messages\":" + QJsonDocument(messages).toJson(QJsonDocument::Compact);
+    body += ",\"stream\":false,\"keep_alive\":5,\"tools\":" + toolsText + '}';
+    const QByteArray method = "POST";
+    const QString path = QStringLiteral("/chat");
+    return sendText(method, path, body, ChatLimit);
 }
 
 namespace Tools {

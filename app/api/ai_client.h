@@ -35,6 +35,9 @@ public:
     // POST /chat {model, messages, stream: false, keep_alive: 5, tools}: the answer object
     // (`message`: `role`, `content`, `tool_calls`).
     QCoro::Task<ApiValue<QJsonObject>> chat(QString model, QJsonArray messages, QJsonArray tools);
+    // The same with the tool definitions given as JSON text, sent as they stand (their members'
+    // order kept).
+    QCoro::Task<ApiValue<QJsonObject>> chat(QString model, QJsonArray messages, QByteArray toolsText);
 
     void setRetriesForTest(Retries retries) { m_retries = retries; }
     // The largest answer read, as for the back-end client; a larger one fails the call as soon as
@@ -45,6 +48,8 @@ public:
 private:
     QCoro::Task<ApiValue<QJsonObject>> send(QByteArray method, QString path, QJsonObject body,
                                             std::chrono::milliseconds receiveLimit);
+    QCoro::Task<ApiValue<QJsonObject>> sendText(QByteArray method, QString path, QByteArray bytes,
+                                                std::chrono::milliseconds receiveLimit);
 
     Retries m_retries;
     qint64 m_maxAnswerBytes = DefaultMaxAnswerBytes;

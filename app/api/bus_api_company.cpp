@@ -94,6 +94,7 @@ struct HeldCompanySecrets
     QString trSec;
     QString aiKey;
     QString aiSec;
+    QString gpt;
 };
 
 std::optional<HeldCompanySecrets> &heldCompanySecrets()
@@ -109,12 +110,13 @@ CompanyModel withoutSecrets(CompanyModel company)
     company.trSec.clear();
     company.aiKey.clear();
     company.aiSec.clear();
+    company.gpt.clear();
     return company;
 }
 
 void keep(const CompanyModel &company)
 {
-    heldCompanySecrets() = HeldCompanySecrets{company.id, company.trSec, company.aiKey, company.aiSec};
+    heldCompanySecrets() = HeldCompanySecrets{company.id, company.trSec, company.aiKey, company.aiSec, company.gpt};
 }
 
 CompanyModel withSecrets(CompanyModel company)
@@ -124,6 +126,7 @@ CompanyModel withSecrets(CompanyModel company)
         company.trSec = held->trSec;
         company.aiKey = held->aiKey;
         company.aiSec = held->aiSec;
+        company.gpt = held->gpt;
     }
     return company;
 }

@@ -14,8 +14,9 @@
 
 #include <optional>
 
-// The signed-in company's service secrets (translation secret, face-recognition key and secret)
-// stay in memory for this run: the company record stored in the settings box goes without them.
+// The signed-in company's service secrets (translation secret, face-recognition key and secret,
+// the AI service's credential) stay in memory for this run: the company record stored in the
+// settings box goes without them.
 namespace CompanySecrets {
 
 // The record without the secrets, as it may be stored.

@@ -28,6 +28,7 @@
 #include "page/proxy/proxy_screens.h"
 #include "page/store/store_pages.h"
 #include "page/task/task_screens.h"
+#include "page/tools/ai/ai_screens.h"
 #include "page/timer/timer_screens.h"
 #include "page/workspace/workspace_screens.h"
 #include "page/selector/device_statue_select.h"
@@ -121,6 +122,7 @@ const QList<Hook> &hooks()
         {"registerResourceScreens", [] { return registered("ResourceListPage"); }},
         {"registerDomainScreens", [] { return registered("DomainBoxPage"); }},
         {"registerCenterScreens", [] { return frameRegistered("CenterBoxPage"); }},
+        {"registerAiToolScreens", [] { return frameRegistered("CutBoxPage"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -170,6 +172,7 @@ void registerScreens(ScreenRegistry &registry)
     registerResourceScreens(registry);   // the resource library and its upload
     registerDomainScreens(registry);     // the domain search
     registerCenterScreens(registry);     // the company centre
+    registerAiToolScreens(registry);     // the tool box's AI screens
 }
 
 void install(Router *router)

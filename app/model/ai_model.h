@@ -21,3 +21,16 @@ struct AiModel
               MV_FIELD(size, "size", 2),
               MV_FIELD(last, "last", 3))
 };
+
+// One message of the assistant's conversation (settings key `aiAssient`, newest first).
+struct AiHistoryModel
+{
+    QString role; // "system", "user", "assistant" or "tool"
+    QString content;
+    // Set on the newest message of a run of messages of one role; not stored.
+    bool show = false;
+
+    MV_RECORD(AiHistoryModel, 116,
+              MV_FIELD(role, "role", 0),
+              MV_FIELD(content, "content", 1))
+};

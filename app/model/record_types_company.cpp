@@ -5,6 +5,7 @@
 #include "record_types.h"
 
 #include "ai_model.h"
+#include "ai_task_model.h"
 #include "bus_config_model.h"
 #include "company_config_model.h"
 #include "company_model.h"
@@ -27,7 +28,7 @@ void RecordTypes::registerCompanyRecordTypes(Record::Registry &r)
     r.ensure<HelpModel>();    // 33
     r.ensure<FacebookGroupModel>();         // 102
     r.ensure<AiModel>(); // 115
-    // 116 AiHistoryModel
+    r.ensure<AiHistoryModel>(); // 116
     r.ensure<CompanyConfigModel>(); // 31
     r.ensure<BusConfigModel>();     // 34
     r.ensure<RespData>();           // 23
@@ -38,5 +39,6 @@ void RecordTypes::registerCompanyRecordTypes(Record::Registry &r)
     r.ensure<CompanyQueueTaskModel>(); // 39
     r.ensure<FbSkuModel>();     // 82
     r.ensure<FbAccountSkuModel>(); // 84
-    // 90 AiImgModel, 91 AiVideoModel
+    r.ensure<AiImgModel>();   // 90
+    r.ensure<AiVideoModel>(); // 91
 }

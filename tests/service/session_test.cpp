@@ -42,7 +42,7 @@ TEST_F(SessionTest, SignInStoresTheSessionAndOpensTheChannel)
     EXPECT_EQ(Settings::password.get(), digest(DemoPassword));
     EXPECT_EQ(Settings::countryCode.get(), QStringLiteral("US"));
     EXPECT_EQ(ApiKeys::company.find()->balance, 250.5);
-    EXPECT_EQ(ApiKeys::comfyui().size(), 1);
+    EXPECT_EQ(ApiKeys::comfyui().size(), 2);
     EXPECT_EQ(Socket::instance().state(), Socket::State::Open);
     EXPECT_TRUE(waitUntil([&] { return ManagerSocket::instance().isOpen(); })) << "it reads the stored phone and digest";
     EXPECT_TRUE(waitUntil([&] { return server->openWebSockets() == 2; })) << "the client and the manager channel";

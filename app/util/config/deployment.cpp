@@ -25,6 +25,7 @@ const Entry entries[] = {
     {&Deployment::graphHost, "MV_GRAPH_HOST", "graph"},
     {&Deployment::storeHost, "MV_STORE_HOST", "store"},
     {&Deployment::aiHost, "MV_AI_HOST", "ai"},
+    {&Deployment::aiServiceHost, "MV_AI_SERVICE_HOST", "ai_service"},
 };
 
 QString trimmed(QString host)
@@ -49,7 +50,7 @@ Deployment Deployment::defaults()
         QStringLiteral("https://www.morvane.com"),    QStringLiteral("https://dl.morvane.com"),
         QStringLiteral("https://dlp.morvane.com"),    QStringLiteral("https://api.ipgeolocation.io"),
         QStringLiteral("https://graph.facebook.com"), QStringLiteral("https://up.morvane.com"),
-        QStringLiteral("http://127.0.0.1:11434"),
+        QStringLiteral("http://127.0.0.1:11434"),    QStringLiteral("https://ai.morvane.com"),
     };
 }
 

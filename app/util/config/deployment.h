@@ -19,6 +19,7 @@ struct Deployment
     QString graphHost;          // MV_GRAPH_HOST    / graph
     QString storeHost;          // MV_STORE_HOST    / store (the object store uploads go to)
     QString aiHost;             // MV_AI_HOST       / ai (the local model server, on this computer)
+    QString aiServiceHost;      // MV_AI_SERVICE_HOST / ai_service (the AI text and image service)
 
     static Deployment defaults();
     // Defaults, then the ini file in folder (when given and present), then the environment.

@@ -45,6 +45,10 @@ inline const Key<qint64> taskNum{QStringLiteral("task_num"), 1};
 inline const Key<qint64> taskOver{QStringLiteral("task_over"), 0};
 inline const Key<double> videoMixProcess{QStringLiteral("video_mix_process"), 0.0};
 inline const Key<QString> aiDonwload{QStringLiteral("aiDonwload"), QString()};
+inline const Key<bool> aiProcess{QStringLiteral("AI_PROCESS"), false}; // a chat request waits for its answer
+inline const Key<QString> aiModelSel{QStringLiteral("ai_model_sel"), QString()};
+// The image-workflow server the workflow runner speaks to.
+inline const Key<QString> comfyuiApi{QStringLiteral("comfyuiApi"), QStringLiteral("http://127.0.0.1:8000")};
 inline const Key<bool> quentaSync{QStringLiteral("quenta_sync"), false};
 
 // This computer.

@@ -14,5 +14,7 @@ namespace Settings {
 inline const RecordKey<LoginModel> user{QStringLiteral("user")}; // absent: signed out
 // The local model server's models as last listed (written only by Sync::syncModels).
 inline const Key<QList<AiModel>> aiModels{QStringLiteral("aiModels"), QList<AiModel>()};
+// The assistant's conversation, newest message first.
+inline const Key<QList<AiHistoryModel>> aiAssient{QStringLiteral("aiAssient"), QList<AiHistoryModel>()};
 
 } // namespace Settings

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ai_service.h"
+
+#include "api_keys.h"
+#include "bus_api_company.h"
+#include "derr_ext.h"
+#include "own_client.h"
+#include "timed_reply.h"
+
+#include "util/config/deployment.h"
+#include "util/log/logger.h"
+#include "util/net/answer_limit.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace AiService {
+namespace {
+
+constexpr qint64 MaxAnswerBytes = 16 * 1024 * 1024;
+
+struct Answer
+{
+    bool ok = false;
+    QString msg;
+    QByteArray body;
+};
+
+QCoro::Task<Answer> post(QString path, QByteArray body)
+{
+    // The record stored in the settings goes without the credential; this run keeps it in memory.
+    const std::optional<CompanyModel> stored = ApiKeys::company.find();
+    if (!stored)
+        co_return Answer{false, QStringLiteral("No company information: sign in again."), {}};
+    const QString credential = CompanySecrets::withSecrets(*stored).gpt;
+    auto client = Api::ownClient(QString());
+    Api::OwnClient network = std::move(std::get<Api::OwnClient>(client));
+    QNetworkRequest request(QUrl(Deployment::current().aiServiceHost + path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    request.setRawHeader(QByteArrayLiteral("Authorization"), credential.toUtf8());
+    QNetworkReply *reply = network->post(request, body);
+    const std::shared_ptr<const bool> tooLarge = Tools::limitAnswerSize(reply, MaxAnswerBytes);
+    const auto timedOut = co_await Api::finishWithin(reply, SendLimit, ReceiveLimit);
+    Answer answer;
+    if (*tooLarge) {
+        answer.msg = QStringLiteral("The answer is larger than %1 bytes and was given up.").arg(MaxAnswerBytes);
+    } else if (timedOut) {
+        answer.msg = Api::timeoutMessage(*timedOut, *timedOut == Api::FailureKind::ConnectionTimeout
+                                                        ? std::chrono::milliseconds(SendLimit)
+                                                        : std::chrono::milliseconds(ReceiveLimit));
+    } else if (const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute); !status.isValid()) {
+        answer.msg = DerrExt::errMessage(Api::transportFailure(reply));
+    } else if (status.toInt() < 200 || status.toInt() >= 300) {
+        answer.msg = QStringLiteral("The AI service answered with status %1.").arg(status.toInt());
+    } else {
+        answer.ok = true;
+        answer.body = reply->readAll();
+    }
+    if (!answer.ok)
+        logger().warning(QStringLiteral("AI service %1: %2").arg(path, answer.msg));
+    co_return answer;
+}
+
+} // namespace
+
+QByteArray orderedJson(const Members &members)
+{
+    QByteArray text = "{";
+    for (qsizetype i = 0; i < members.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        // A one-element array writes the key and the value with the toolkit's own escaping.
+        text += QJsonDocument(QJsonArray{members.at(i).first}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        text += ':';
+        text += QJsonDocument(QJsonArray{members.at(i).second}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    }
+    return text + '}';
+}
+
+QByteArray completionBody(const QString &systemText, const QString &prompt)
+{
+    const QJsonArray messages = {QJsonObject{{QStringLiteral("role"), QStringLiteral("system")}, {QStringLiteral("content"), systemText}},
+                                 QJsonObject{{QStringLiteral("role"), QStringLiteral("user")}, {QStringLiteral("content"), prompt}}};
+    return orderedJson({{QStringLiteral("messages"), messages},
+                        {QStringLiteral("max_tokens"), 1000},
+                        {QStringLiteral("model"), QStringLiteral("gpt-4-turbo")},
+                        {QStringLiteral("stream"), false},
+                        {QStringLiteral("temperature"), 1}});
+}
+
+QCoro::Task<ApiValue<QString>> completions(QByteArray body)
+{
+    const Answer answer = co_await post(QStringLiteral("/gpt/completions"), std::move(body));
+    if (!answer.ok)
+        co_return ApiValue<QString>{false, answer.msg, {}};
+    co_return ApiValue<QString>{true, QString(), QString::fromUtf8(answer.body)};
+}
+
+QCoro::Task<ApiValue<QStringList>> images(QString path, QByteArray body)
+{
+    const Answer answer = co_await post(path, std::move(body));
+    if (!answer.ok)
+        co_return ApiValue<QStringList>{false, answer.msg, {}};
+    const QJsonValue data = QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("data"));
+    const QString bad = QStringLiteral("The AI service's answer holds no image addresses.");
+    if (!data.isArray())
+        co_return ApiValue<QStringList>{false, bad, {}};
+    QStringList urls;
+    for (const QJsonValue &entry : data.toArray()) {
+        const QJsonValue url = entry.toObject().value(QStringLiteral("url"));
+        if (!url.isString())
+            co_return ApiValue<QStringList>{false, bad, {}};
+        urls.append(url.toString());
+    }
+    co_return ApiValue<QStringList>{true, QString(), urls};
+}
+
+} // namespace AiService

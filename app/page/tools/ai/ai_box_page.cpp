@@ -1,0 +1,457 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ai_box_page.h"
+
+#include "ai_chat.h"
+#include "ai_widgets.h"
+
+#include "generated/language_notifier.h"
+#include "kit/chat/prompt_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/spinners.h"
+#include "kit/widgets/tool_buttons.h"
+#include "page/routes/navigation.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
+#include "util/text/time_format.h"
+#include "websocket/model_sync.h"
+#include "websocket/ws_chat.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using AiWidgets::clearLayout;
+using AiWidgets::fieldLabel;
+using AiWidgets::primaryButton;
+
+namespace {
+
+
+QToolButton *iconButton(char32_t glyph, const QString &tip, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(Icons::faIcon(glyph, 16, Theme::Primary));
+    button->setToolTip(tip);
+    return button;
+}
+
+QLabel *avatar(char32_t glyph, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setFixedSize(34, 34);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("background: %1; border-radius: 17px;").arg(Theme::css(color)));
+    label->setPixmap(Icons::faIcon(glyph, 16, Qt::white).pixmap(16, 16));
+    return label;
+}
+
+// A bubble: a click copies its text.
+class Bubble : public QLabel
+{
+public:
+    Bubble(const QString &text, bool outgoing, bool nip, QWidget *parent)
+        : QLabel(text, parent)
+    {
+        setObjectName(outgoing ? QStringLiteral("bubbleOut") : QStringLiteral("bubbleIn"));
+        setWordWrap(true);
+        setTextInteractionFlags(Qt::NoTextInteraction);
+        setMaximumWidth(380);
+        setCursor(Qt::PointingHandCursor);
+        const QString corner = nip ? (outgoing ? QStringLiteral("border-bottom-right-radius: 2px;")
+                                               : QStringLiteral("border-bottom-left-radius: 2px;"))
+                                   : QString();
+        setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 8px 11px; %3 }")
+                          .arg(outgoing ? QStringLiteral("#DCF8C6") : QStringLiteral("white"), Theme::css(Theme::Ink), corner));
+        setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        // As wide as the longest line needs, up to the bubble's width.
+        int widest = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+        setMinimumWidth(std::min(380, widest + 24));
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return;
+        QApplication::clipboard()->setText(text());
+        Tools::showOkToast(S::copySuccess(), {this});
+    }
+};
+
+} // namespace
+
+AiBoxPage::AiBoxPage(QWidget *content, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AiBoxPage"));
+    AiChat::clearLeftOverFlags();
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("aiModelPanel"));
+    panel->setFixedWidth(280);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("QWidget#aiModelPanel { background: white; }"));
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *head = new QWidget(panel);
+    head->setFixedHeight(48);
+    auto *headRow = new QHBoxLayout(head);
+    headRow->setContentsMargins(4, 0, 6, 0);
+    headRow->setSpacing(0);
+    QToolButton *back = iconButton(0xF060, QString(), head);
+    back->setObjectName(QStringLiteral("back"));
+    connect(back, &QToolButton::clicked, this, [] { Navigation::pop(); });
+    auto *title = new QLabel(S::aiAssient(), head);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    m_install = iconButton(0xF0FE, S::installModel(), head);
+    m_install->setObjectName(QStringLiteral("installModel"));
+    m_uninstall = iconButton(0xF187, S::modelRemove(), head);
+    m_uninstall->setObjectName(QStringLiteral("uninstallModel"));
+    m_refresh = iconButton(0xF021, QString(), head);
+    m_refresh->setObjectName(QStringLiteral("refreshModels"));
+    headRow->addWidget(back);
+    headRow->addWidget(title, 1);
+    headRow->addWidget(m_install);
+    headRow->addWidget(m_uninstall);
+    headRow->addWidget(m_refresh);
+    column->addWidget(head);
+    auto *rule = new QFrame(panel);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    column->addWidget(rule);
+
+    auto *scroll = new QScrollArea(panel);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_listBox = new QWidget(scroll);
+    m_listBox->setObjectName(QStringLiteral("modelList"));
+    auto *outer = new QVBoxLayout(m_listBox);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_list = new QVBoxLayout;
+    m_list->setSpacing(0);
+    outer->addLayout(m_list);
+    outer->addStretch();
+    scroll->setWidget(m_listBox);
+    column->addWidget(scroll, 1);
+
+    m_download = new QWidget(panel);
+    m_download->setObjectName(QStringLiteral("downloadBar"));
+    auto *downloadRow = new QHBoxLayout(m_download);
+    downloadRow->setContentsMargins(12, 8, 12, 10);
+    downloadRow->addWidget(new InkDropSpinner(18, Theme::Primary, Theme::Line, m_download));
+    m_downloadText = new QLabel(m_download);
+    m_downloadText->setWordWrap(true);
+    downloadRow->addWidget(m_downloadText, 1);
+    column->addWidget(m_download);
+
+    row->addWidget(panel);
+    auto *vrule = new QFrame(this);
+    vrule->setFrameShape(QFrame::VLine);
+    vrule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    row->addWidget(vrule);
+    content->setParent(this);
+    row->addWidget(content, 1);
+
+    askModelName = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
+        co_return co_await PromptDialog::ask(context, Prompts::aiAddModel());
+    };
+    connect(m_install, &QToolButton::clicked, this, [this] { installModel(); });
+    connect(m_uninstall, &QToolButton::clicked, this, [this] { uninstallModel(); });
+    connect(m_refresh, &QToolButton::clicked, this, [this] { refresh(); });
+    Settings::aiModels.listen(this, [this] { redrawModels(); });
+    Settings::aiModelSel.listen(this, [this] { redrawModels(); });
+    Settings::aiDonwload.listen(this, [this] { redrawDownload(); });
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this, title] {
+        title->setText(S::aiAssient());
+        m_install->setToolTip(S::installModel());
+        m_uninstall->setToolTip(S::modelRemove());
+        redrawModels();
+        redrawDownload();
+    });
+    redrawModels();
+    redrawDownload();
+}
+
+void AiBoxPage::redrawModels()
+{
+    clearLayout(m_list);
+    const QString chosen = Settings::aiModelSel.get();
+    const QList<AiModel> models = Settings::aiModels.get();
+    for (qsizetype i = 0; i < models.size(); ++i) {
+        const AiModel &model = models.at(i);
+        if (i > 0) {
+            auto *divider = new QFrame(m_listBox);
+            divider->setFrameShape(QFrame::HLine);
+            divider->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+            m_list->addWidget(divider);
+        }
+        auto *entry = new QPushButton(m_listBox);
+        entry->setObjectName(QStringLiteral("model_") + model.name);
+        entry->setCheckable(true);
+        entry->setChecked(model.name == chosen);
+        entry->setCursor(Qt::PointingHandCursor);
+        entry->setMinimumHeight(58);
+        entry->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; background: white; }"
+                                            " QPushButton:checked { background: %1; border-left: 3px solid %2; }")
+                                 .arg(Theme::css(Theme::Row), Theme::css(Theme::Primary)));
+        auto *entryRow = new QHBoxLayout(entry);
+        entryRow->setContentsMargins(14, 6, 6, 6);
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(3);
+        auto *name = new QLabel(model.fullName, entry);
+        name->setStyleSheet(QStringLiteral("color: %1; font-weight: 600; background: transparent;")
+                                .arg(Theme::css(model.name == chosen ? Theme::Primary : Theme::Ink)));
+        auto *tag = new QLabel(model.size + QStringLiteral("  ") + Tools::timestampToStr(model.last), entry);
+        tag->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; background: transparent;").arg(Theme::css(Theme::Muted)));
+        texts->addWidget(name);
+        texts->addWidget(tag);
+        entryRow->addLayout(texts, 1);
+        QToolButton *updateButton = iconButton(0xF019, S::pullnewmodel(), entry);
+        updateButton->setObjectName(QStringLiteral("update_") + model.name);
+        entryRow->addWidget(updateButton);
+        const QString modelName = model.name;
+        connect(entry, &QPushButton::clicked, this, [modelName] { Settings::aiModelSel.set(modelName); });
+        connect(updateButton, &QToolButton::clicked, this, [this, modelName] { updateModel(modelName); });
+        m_list->addWidget(entry);
+    }
+}
+
+void AiBoxPage::redrawDownload()
+{
+    const QString name = Settings::aiDonwload.get();
+    m_download->setVisible(!name.isEmpty());
+    m_downloadText->setText(QStringLiteral("Downloading for ") + name);
+}
+
+QCoro::Task<> AiBoxPage::installModel()
+{
+    std::weak_ptr<int> alive = m_alive;
+    const std::optional<QString> typed = co_await askModelName(this);
+    if (alive.expired() || !typed || typed->trimmed().isEmpty())
+        co_return;
+    if (AiChat::installBusy()) {
+        Tools::showWarnToast(S::wattingAiDonwloadOvwe(), {this});
+        co_return;
+    }
+    Tools::showOkToast(S::modelInstallLater(), {this});
+    co_await AiChat::install(typed->trimmed());
+}
+
+QCoro::Task<> AiBoxPage::updateModel(QString name)
+{
+    Tools::showOkToast(S::nextupdatemodel(), {this});
+    co_await AiChat::update(name);
+}
+
+QCoro::Task<> AiBoxPage::uninstallModel()
+{
+    if (Settings::aiModelSel.get().isEmpty()) {
+        Tools::showInfoToast(S::pleaseSelModel(), {this});
+        co_return;
+    }
+    co_await AiChat::uninstall();
+}
+
+QCoro::Task<> AiBoxPage::refresh()
+{
+    std::weak_ptr<int> alive = m_alive;
+    const ApiResult result = co_await Sync::syncModels();
+    if (!result.ok && !alive.expired())
+        Tools::showFailToast(result.msg, {this});
+}
+
+AiMessageBox::AiMessageBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AiMessageBox"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *inner = new QWidget(m_scroll);
+    inner->setObjectName(QStringLiteral("aiMessages"));
+    inner->setAttribute(Qt::WA_StyledBackground);
+    inner->setStyleSheet(QStringLiteral("QWidget#aiMessages { background: #ECE5DD; }"));
+    auto *outer = new QVBoxLayout(inner);
+    outer->setContentsMargins(14, 14, 14, 14);
+    outer->addStretch();
+    m_rows = new QVBoxLayout;
+    m_rows->setSpacing(6);
+    outer->addLayout(m_rows);
+    m_waiting = new QLabel(QStringLiteral("• • •"), inner);
+    m_waiting->setObjectName(QStringLiteral("aiWaiting"));
+    m_waiting->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; padding-left: 44px;").arg(Theme::css(Theme::Muted)));
+    outer->addWidget(m_waiting);
+    m_scroll->setWidget(inner);
+    column->addWidget(m_scroll);
+    Settings::aiAssient.listen(this, [this] { redraw(); });
+    Settings::aiProcess.listen(this, [this] { m_waiting->setVisible(Settings::aiProcess.get()); });
+    m_waiting->setVisible(Settings::aiProcess.get());
+    redraw();
+}
+
+void AiMessageBox::redraw()
+{
+    clearLayout(m_rows);
+    m_bubbles.clear();
+    for (const AiHistoryModel &message : AiChat::shown(AiChat::getHistory())) {
+        const bool assistant = message.role == QLatin1String("assistant");
+        auto *line = new QHBoxLayout;
+        line->setSpacing(8);
+        auto *bubble = new Bubble(message.content, !assistant, message.show, this);
+        bubble->setProperty("role", message.role);
+        QWidget *face = nullptr;
+        if (message.show)
+            face = assistant ? avatar(AiGlyphs::Robot, Theme::Primary, this) : avatar(AiGlyphs::User, QColor(0x43, 0xA0, 0x47), this);
+        else {
+            face = new QWidget(this);
+            face->setFixedSize(34, 34);
+        }
+        if (assistant) {
+            line->addWidget(face, 0, Qt::AlignBottom);
+            line->addWidget(bubble);
+            line->addStretch();
+        } else {
+            line->addStretch();
+            line->addWidget(bubble);
+            line->addWidget(face, 0, Qt::AlignBottom);
+        }
+        m_rows->addLayout(line);
+        m_bubbles.append(bubble);
+    }
+    QTimer::singleShot(0, this, [this] { m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->maximum()); });
+}
+
+AiInputArea::AiInputArea(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AiInputArea"));
+    setFixedHeight(150);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("AiInputArea { background: white; border-top: 1px solid %1; }").arg(Theme::css(Theme::Line)));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 6, 10, 10);
+    auto *bar = new QHBoxLayout;
+    bar->addStretch();
+    m_send = new QPushButton(Icons::faIcon(0xF1D8, 14, Qt::white), S::send(), this);
+    m_send->setObjectName(QStringLiteral("send"));
+    m_send->setCursor(Qt::PointingHandCursor);
+    m_send->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 4px;"
+                                         " padding: 5px 14px; }")
+                              .arg(Theme::css(Theme::Primary)));
+    bar->addWidget(m_send);
+    column->addLayout(bar);
+    m_field = new QPlainTextEdit(this);
+    m_field->setObjectName(QStringLiteral("aiInput"));
+    m_field->setFrameShape(QFrame::NoFrame);
+    m_field->setPlainText(WsChat::input.get());
+    m_field->installEventFilter(this);
+    column->addWidget(m_field, 1);
+    connect(m_field, &QPlainTextEdit::textChanged, this, [this] {
+        if (WsChat::input.get() != m_field->toPlainText())
+            WsChat::input.set(m_field->toPlainText());
+    });
+    WsChat::input.listen(this, [this] {
+        const QString stored = WsChat::input.get();
+        if (stored != m_field->toPlainText())
+            m_field->setPlainText(stored);
+    });
+    connect(m_send, &QPushButton::clicked, this, [this] { send(); });
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { m_send->setText(S::send()); });
+}
+
+bool AiInputArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_field && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & Qt::ShiftModifier)) {
+            send();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AiInputArea::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_send->setVisible(width() > 360);
+}
+
+QCoro::Task<> AiInputArea::send()
+{
+    std::weak_ptr<int> alive = m_alive;
+    const QString text = m_field->toPlainText();
+    if (Settings::aiModelSel.get().isEmpty()) {
+        Tools::showInfoToast(S::pSelMode(), {this});
+        co_return;
+    }
+    if (text.trimmed().isEmpty() || Settings::aiProcess.get())
+        co_return;
+    // The field empties as the message goes; the shared key keeps the text.
+    {
+        const QSignalBlocker block(m_field);
+        m_field->clear();
+    }
+    const AiChat::SendResult result = co_await AiChat::send(this, text);
+    if (result.outcome == AiChat::SendOutcome::Failed && !alive.expired())
+        Tools::showFailToast(result.message, {this});
+}
+
+AiWorkBox::AiWorkBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AiWorkBox"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *bar = new QWidget(this);
+    bar->setFixedHeight(48);
+    auto *barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(16, 0, 10, 0);
+    m_title = new QLabel(Settings::aiModelSel.get(), bar);
+    m_title->setObjectName(QStringLiteral("aiChatTitle"));
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    barRow->addWidget(m_title, 1);
+    m_clear = ToolButtons::titleBar(S::cleanTalk(), 0xF1F8, bar);
+    m_clear->setObjectName(QStringLiteral("cleanTalk"));
+    barRow->addWidget(m_clear);
+    column->addWidget(bar);
+    m_messages = new AiMessageBox(this);
+    column->addWidget(m_messages, 1);
+    m_input = new AiInputArea(this);
+    column->addWidget(m_input);
+    connect(m_clear, &QToolButton::clicked, this, [] { Settings::aiAssient.set({}); });
+    Settings::aiModelSel.listen(this, [this] { m_title->setText(Settings::aiModelSel.get()); });
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { m_clear->setText(S::cleanTalk()); });
+}

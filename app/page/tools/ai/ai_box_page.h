@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+
+// The assistant's shell: the local models in a side panel 280 wide (install, uninstall, refresh,
+// update per row, the running download) beside the chat.
+class AiBoxPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AiBoxPage(QWidget *content, QWidget *parent = nullptr);
+
+    // Asks for a model's name (the model-name dialog by default; tests answer it).
+    std::function<QCoro::Task<std::optional<QString>>(QWidget *context)> askModelName;
+
+    QCoro::Task<> installModel();
+    QCoro::Task<> updateModel(QString name);
+    QCoro::Task<> uninstallModel();
+    QCoro::Task<> refresh();
+
+    QToolButton *installButton() const { return m_install; }
+    QToolButton *uninstallButton() const { return m_uninstall; }
+    QToolButton *refreshButton() const { return m_refresh; }
+    QWidget *modelList() const { return m_listBox; }
+    QWidget *downloadBar() const { return m_download; }
+
+private:
+    void redrawModels();
+    void redrawDownload();
+
+    QToolButton *m_install = nullptr;
+    QToolButton *m_uninstall = nullptr;
+    QToolButton *m_refresh = nullptr;
+    QWidget *m_listBox = nullptr;
+    QVBoxLayout *m_list = nullptr;
+    QWidget *m_download = nullptr;
+    QLabel *m_downloadText = nullptr;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+// The message list: the conversation oldest at the top, newest at the bottom, without the system
+// message; the waiting dots while a request is out.
+class AiMessageBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AiMessageBox(QWidget *parent = nullptr);
+    // The bubbles shown, oldest first.
+    QList<QLabel *> bubbles() const { return m_bubbles; }
+    QLabel *waiting() const { return m_waiting; }
+
+private:
+    void redraw();
+
+    QScrollArea *m_scroll = nullptr;
+    QVBoxLayout *m_rows = nullptr;
+    QLabel *m_waiting = nullptr;
+    QList<QLabel *> m_bubbles;
+};
+
+// The input area: a bar with "Send" (while wider than 360) over the text field that mirrors the
+// shared key `input`. Enter or "Send" sends.
+class AiInputArea : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AiInputArea(QWidget *parent = nullptr);
+    QPlainTextEdit *field() const { return m_field; }
+    QPushButton *sendButton() const { return m_send; }
+    QCoro::Task<> send();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QPlainTextEdit *m_field = nullptr;
+    QPushButton *m_send = nullptr;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+// The chat: a title bar with the chosen model and "Clear the conversation", the message list
+// over the input area.
+class AiWorkBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AiWorkBox(QWidget *parent = nullptr);
+    AiMessageBox *messages() const { return m_messages; }
+    AiInputArea *input() const { return m_input; }
+    QLabel *title() const { return m_title; }
+    QToolButton *clearButton() const { return m_clear; }
+
+private:
+    QLabel *m_title = nullptr;
+    QToolButton *m_clear = nullptr;
+    AiMessageBox *m_messages = nullptr;
+    AiInputArea *m_input = nullptr;
+};

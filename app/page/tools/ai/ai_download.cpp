@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ai_download.h"
+
+#include "util/log/logger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSaveFile>
+
+#include <QCoro/QCoroNetworkReply>
+
+namespace AiDownload {
+
+std::optional<QString> safeName(const QString &name)
+{
+    QString last = name;
+    last.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    last = last.section(QLatin1Char('/'), -1);
+    if (last.isEmpty() || last == QLatin1String(".") || last == QLatin1String(".."))
+        return std::nullopt;
+    return last;
+}
+
+QString nameOfAddress(const QString &address)
+{
+    return address.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('/'), -1);
+}
+
+QCoro::Task<std::optional<QString>> save(QString address, QString folder, QString name)
+{
+    const std::optional<QString> safe = safeName(name);
+    if (!safe)
+        co_return QStringLiteral("The server gave no usable file name for %1.").arg(address);
+    QNetworkAccessManager network;
+    QNetworkRequest request{QUrl(address)};
+    request.setTransferTimeout(60'000);
+    QNetworkReply *reply = network.get(request);
+    QSaveFile file(QDir(folder).filePath(*safe));
+    if (!file.open(QIODevice::WriteOnly)) {
+        reply->abort();
+        reply->deleteLater();
+        co_return file.errorString();
+    }
+    QObject::connect(reply, &QNetworkReply::readyRead, &file, [&file, reply] { file.write(reply->readAll()); });
+    co_await qCoro(reply).waitForFinished();
+    file.write(reply->readAll());
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    std::optional<QString> error;
+    if (reply->error() != QNetworkReply::NoError)
+        error = reply->errorString();
+    else if (status < 200 || status >= 300)
+        error = QStringLiteral("The server answered with status %1.").arg(status);
+    reply->deleteLater();
+    if (error) {
+        file.cancelWriting();
+        logger().warning(QStringLiteral("download of %1 failed: %2").arg(address, *error));
+        co_return error;
+    }
+    if (!file.commit())
+        co_return file.errorString();
+    co_return std::nullopt;
+}
+
+} // namespace AiDownload

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+// Saving the files the AI servers make into a folder the operator chose.
+namespace AiDownload {
+
+// A file name a server gave, safe to join to a folder: its last segment after any "/" or "\",
+// none when that is empty, "." or "..".
+std::optional<QString> safeName(const QString &name);
+// The name of an address's file: the text before the first "?", after the last "/".
+QString nameOfAddress(const QString &address);
+
+// Downloads the address (a plain GET, no headers) to the name in the folder, replacing a file of
+// that name; the bytes go to a temporary file first, so a failed transfer leaves no half file.
+// An error text, or none on success.
+QCoro::Task<std::optional<QString>> save(QString address, QString folder, QString name);
+
+} // namespace AiDownload

@@ -1,0 +1,463 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ai_img_pages.h"
+
+#include "ai_download.h"
+#include "ai_text_prompts.h"
+#include "ai_widgets.h"
+
+#include "api/ai_service.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "util/log/logger.h"
+
+#include <generated/l10n.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using AiWidgets::clearLayout;
+using AiWidgets::fieldLabel;
+using AiWidgets::primaryButton;
+
+namespace {
+
+QNetworkAccessManager &pictures()
+{
+    static QNetworkAccessManager network;
+    return network;
+}
+
+// A result's picture, loaded from its address with a progress bar in its place meanwhile; a click
+// downloads it.
+class ResultPicture : public QLabel
+{
+public:
+    ResultPicture(const QString &address, std::function<void()> onClick, QWidget *parent)
+        : QLabel(parent)
+        , m_onClick(std::move(onClick))
+    {
+        setObjectName(QStringLiteral("resultPicture"));
+        setFixedSize(220, 220);
+        setAlignment(Qt::AlignCenter);
+        setCursor(Qt::PointingHandCursor);
+        setStyleSheet(QStringLiteral("background: %1; border-radius: 6px;").arg(Theme::css(Theme::Row)));
+        auto *bar = new QProgressBar(this);
+        bar->setGeometry(40, 100, 140, 12);
+        bar->setTextVisible(false);
+        bar->setRange(0, 0);
+        QNetworkReply *reply = pictures().get(QNetworkRequest(QUrl(address)));
+        QPointer<QLabel> self = this;
+        QObject::connect(reply, &QNetworkReply::downloadProgress, bar, [bar](qint64 got, qint64 total) {
+            if (total > 0) {
+                bar->setRange(0, 100);
+                bar->setValue(int(got * 100 / total));
+            }
+        });
+        QObject::connect(reply, &QNetworkReply::finished, reply, [self, bar, reply] {
+            reply->deleteLater();
+            if (!self)
+                return;
+            QPixmap picture;
+            picture.loadFromData(reply->readAll());
+            delete bar;
+            if (!picture.isNull())
+                self->setPixmap(picture.scaled(self->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        });
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && m_onClick)
+            m_onClick();
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+} // namespace
+
+AiImageToolPage::AiImageToolPage(Kind kind, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_size(sizes(kind).first())
+{
+    setObjectName(kind == Kind::Font2Img  ? QStringLiteral("AiFont2ImgPage")
+                  : kind == Kind::Img2Img ? QStringLiteral("AiImg2ImgPage")
+                                          : QStringLiteral("AiImgChangePage"));
+    askPng = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
+        const QString file = QFileDialog::getOpenFileName(context, QString(), QString(), QStringLiteral("PNG (*.png)"));
+        co_return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
+    };
+    askFolder = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
+        const QString folder = QFileDialog::getExistingDirectory(context);
+        co_return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
+    };
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(formColumn());
+    auto *rule = new QFrame(this);
+    rule->setFrameShape(QFrame::VLine);
+    rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    row->addWidget(rule);
+
+    auto *output = new QWidget(this);
+    auto *column = new QVBoxLayout(output);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QHBoxLayout *barRow = nullptr;
+    column->addWidget(AiWidgets::headingBar(S::aiout(), output, &barRow));
+    auto *download = new QPushButton(Icons::faIcon(0xF019, 12, Theme::Primary), S::downloadFile(), output);
+    download->setObjectName(QStringLiteral("downloadFile"));
+    download->setFlat(true);
+    download->setCursor(Qt::PointingHandCursor);
+    m_all = new QCheckBox(output);
+    m_all->setObjectName(QStringLiteral("selectAll"));
+    m_all->setChecked(true);
+    barRow->addWidget(download);
+    barRow->addWidget(m_all);
+    auto *scroll = new QScrollArea(output);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *inner = new QWidget(scroll);
+    auto *outer = new QVBoxLayout(inner);
+    outer->setContentsMargins(14, 14, 14, 14);
+    m_list = new QVBoxLayout;
+    outer->addLayout(m_list);
+    outer->addStretch();
+    scroll->setWidget(inner);
+    column->addWidget(scroll, 1);
+    row->addWidget(output, 1);
+    connect(download, &QPushButton::clicked, this, [this] { downloadSelected(); });
+    connect(m_all, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
+}
+
+AiImageToolPage::~AiImageToolPage() = default;
+
+QString AiImageToolPage::path(Kind kind)
+{
+    switch (kind) {
+    case Kind::Font2Img:
+        return QStringLiteral("/images/generations");
+    case Kind::Img2Img:
+        return QStringLiteral("/images/edits");
+    case Kind::Change:
+        break;
+    }
+    return QStringLiteral("/images/variations");
+}
+
+QStringList AiImageToolPage::sizes(Kind kind)
+{
+    if (kind == Kind::Font2Img)
+        return {QStringLiteral("1024x1024"), QStringLiteral("1792x1024"), QStringLiteral("1024x1792")};
+    return {QStringLiteral("256x256"), QStringLiteral("512x512"), QStringLiteral("1024x1024")};
+}
+
+QByteArray AiImageToolPage::body(Kind kind, const QString &description, const QString &size, const QByteArray &image,
+                                 const QByteArray &mask)
+{
+    AiService::Members members;
+    if (kind != Kind::Change)
+        members.append({QStringLiteral("prompt"), description});
+    members.append({QStringLiteral("model"), kind == Kind::Font2Img ? QStringLiteral("dall-e-3") : QStringLiteral("dall-e-2")});
+    members.append({QStringLiteral("n"), 1});
+    members.append({QStringLiteral("response_format"), QStringLiteral("url")});
+    members.append({QStringLiteral("size"), size});
+    if (kind == Kind::Font2Img)
+        members.append({QStringLiteral("style"), QStringLiteral("natural")});
+    if (kind != Kind::Font2Img)
+        members.append({QStringLiteral("image"), QString::fromLatin1(image.toBase64())});
+    if (kind == Kind::Img2Img)
+        members.append({QStringLiteral("mask"), QString::fromLatin1(mask.toBase64())});
+    return AiService::orderedJson(members);
+}
+
+QWidget *AiImageToolPage::imageCard(int card, QWidget *parent)
+{
+    auto *button = new QPushButton(S::selectImg(), parent);
+    button->setObjectName(QStringLiteral("imageCard%1").arg(card));
+    button->setFixedSize(160, 160);
+    button->setIconSize(QSize(150, 150));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: 1px dashed %1; border-radius: 6px; background: white;"
+                                         " color: %2; }")
+                              .arg(Theme::css(Theme::Muted), Theme::css(Theme::Muted)));
+    connect(button, &QPushButton::clicked, this, [this, card] { chooseImage(card); });
+    m_imageCards.append(button);
+    return button;
+}
+
+QWidget *AiImageToolPage::formColumn()
+{
+    auto *box = new QWidget(this);
+    box->setFixedWidth(340);
+    auto *outer = new QVBoxLayout(box);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(AiWidgets::headingBar(S::startAi(), box));
+    auto *scroll = new QScrollArea(box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *inner = new QWidget(scroll);
+    auto *column = new QVBoxLayout(inner);
+    column->setContentsMargins(14, 8, 14, 8);
+    column->setSpacing(4);
+    if (m_kind == Kind::Img2Img) {
+        column->addWidget(fieldLabel(S::productImg(), inner));
+        column->addWidget(imageCard(0, inner));
+        column->addWidget(fieldLabel(S::maskImg(), inner));
+        column->addWidget(imageCard(1, inner));
+    } else if (m_kind == Kind::Change) {
+        column->addWidget(imageCard(0, inner));
+    }
+    if (m_kind != Kind::Change) {
+        column->addWidget(fieldLabel(S::imgDesc(), inner));
+        m_description = new QPlainTextEdit(inner);
+        m_description->setObjectName(QStringLiteral("imgDesc"));
+        m_description->setFixedHeight(4 * m_description->fontMetrics().lineSpacing() + 14);
+        column->addWidget(m_description);
+    }
+    auto *sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(fieldLabel(S::size(), inner), 1);
+    m_sizeButton = new QToolButton(inner);
+    m_sizeButton->setObjectName(QStringLiteral("size"));
+    m_sizeButton->setText(m_size);
+    m_sizeButton->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(m_sizeButton);
+    for (const QString &size : sizes(m_kind))
+        menu->addAction(size, this, [this, size] { setSize(size); });
+    m_sizeButton->setMenu(menu);
+    sizeRow->addWidget(m_sizeButton);
+    column->addLayout(sizeRow);
+    column->addWidget(fieldLabel(S::ainum(), inner));
+    m_count = new QLineEdit(inner);
+    m_count->setObjectName(QStringLiteral("ainum"));
+    m_count->setInputMethodHints(Qt::ImhDigitsOnly);
+    column->addWidget(m_count);
+    column->addStretch();
+    scroll->setWidget(inner);
+    outer->addWidget(scroll, 1);
+    auto *foot = new QWidget(box);
+    auto *footRow = new QHBoxLayout(foot);
+    footRow->setContentsMargins(14, 8, 14, 12);
+    m_start = new QPushButton(S::aigen(), foot);
+    m_start->setObjectName(QStringLiteral("aigen"));
+    m_start->setMinimumHeight(36);
+    m_start->setCursor(Qt::PointingHandCursor);
+    m_start->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 5px;"
+                                          " font-weight: 600; }")
+                               .arg(Theme::css(Theme::Primary)));
+    footRow->addWidget(m_start);
+    outer->addWidget(foot);
+    connect(m_start, &QPushButton::clicked, this, [this] { genWord(); });
+    return box;
+}
+
+void AiImageToolPage::setSize(const QString &size)
+{
+    m_size = size;
+    m_sizeButton->setText(size);
+}
+
+void AiImageToolPage::redrawImages()
+{
+    for (int i = 0; i < m_imageCards.size(); ++i) {
+        QPushButton *card = m_imageCards.at(i);
+        const QPixmap picture(m_images.value(i));
+        card->setText(picture.isNull() ? S::selectImg() : QString());
+        card->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+    }
+}
+
+QCoro::Task<> AiImageToolPage::chooseImage(int card)
+{
+    std::weak_ptr<int> alive = m_alive;
+    const std::optional<QString> file = co_await askPng(this);
+    if (alive.expired() || !file)
+        co_return;
+    QImageReader reader(*file);
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        Tools::showFailToast(reader.errorString(), {this});
+        co_return;
+    }
+    if (size.width() != size.height()) {
+        Tools::showFailToast(S::imgQuere(), {this});
+        co_return;
+    }
+    m_images[card] = *file;
+    redrawImages();
+}
+
+QCoro::Task<> AiImageToolPage::genWord()
+{
+    if (m_running)
+        co_return;
+    m_running = true;
+    std::weak_ptr<int> alive = m_alive;
+    Tools::showLoading({this});
+    const int count = AiTextPrompts::requestCount(m_count->text());
+    m_results.clear();
+    redrawResults();
+    const bool logged = m_kind != Kind::Font2Img;
+    for (int i = 0; i < count; ++i) {
+        QString failure;
+        const auto read = [&](int card) {
+            QFile file(m_images.value(card));
+            if (!file.open(QIODevice::ReadOnly)) {
+                failure = m_images.value(card).isEmpty() ? S::selectImg() + QStringLiteral(": ") + file.errorString()
+                                                         : file.errorString();
+                return QByteArray();
+            }
+            return file.readAll();
+        };
+        QByteArray image;
+        QByteArray mask;
+        if (m_kind != Kind::Font2Img)
+            image = read(0);
+        if (m_kind == Kind::Img2Img && failure.isEmpty())
+            mask = read(1);
+        ApiValue<QStringList> answer{false, failure, {}};
+        if (failure.isEmpty()) {
+            QString description;
+            if (m_description)
+                description = m_description->toPlainText();
+            QByteArray request = body(m_kind, description, m_size, image, mask);
+            answer = co_await AiService::images(path(m_kind), std::move(request));
+        }
+        if (alive.expired()) {
+            Tools::dismissLoading();
+            co_return;
+        }
+        if (!answer.ok) {
+            if (logged)
+                logger().info(QStringLiteral("AI image: ") + answer.msg);
+            Tools::dismissLoading();
+            Tools::showFailToast(answer.msg, {this});
+            m_running = false;
+            co_return;
+        }
+        if (logged)
+            logger().info(QStringLiteral("AI image answer: ") + answer.value.join(QStringLiteral(", ")));
+        for (const QString &address : answer.value)
+            m_results.append({address, true});
+        redrawResults();
+    }
+    Tools::dismissLoading();
+    m_running = false;
+}
+
+void AiImageToolPage::setSelected(int index, bool selected)
+{
+    if (index >= 0 && index < m_results.size())
+        m_results[index].selected = selected;
+}
+
+void AiImageToolPage::selectAll(bool selected)
+{
+    m_all->setChecked(selected);
+    for (Result &result : m_results)
+        result.selected = selected;
+    redrawResults();
+}
+
+void AiImageToolPage::redrawResults()
+{
+    clearLayout(m_list);
+    auto *grid = new QHBoxLayout;
+    int inRow = 0;
+    for (int i = 0; i < m_results.size(); ++i) {
+        auto *card = new QWidget(this);
+        auto *cardColumn = new QVBoxLayout(card);
+        cardColumn->setContentsMargins(0, 0, 0, 0);
+        const QString address = m_results.at(i).address;
+        cardColumn->addWidget(new ResultPicture(address, [this, address] { downloadOne(address); }, card));
+        auto *tick = new QCheckBox(card);
+        tick->setChecked(m_results.at(i).selected);
+        connect(tick, &QCheckBox::toggled, this, [this, i](bool on) { setSelected(i, on); });
+        cardColumn->addWidget(tick);
+        grid->addWidget(card);
+        if (++inRow == 3) {
+            grid->addStretch();
+            m_list->addLayout(grid);
+            grid = new QHBoxLayout;
+            inRow = 0;
+        }
+    }
+    grid->addStretch();
+    m_list->addLayout(grid);
+}
+
+QCoro::Task<> AiImageToolPage::downloadOne(QString address)
+{
+    std::weak_ptr<int> alive = m_alive;
+    const std::optional<QString> folder = co_await askFolder(this);
+    if (alive.expired() || !folder)
+        co_return;
+    Tools::showLoading({this});
+    const std::optional<QString> error = co_await AiDownload::save(address, *folder, AiDownload::nameOfAddress(address));
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    if (error)
+        Tools::showFailToast(*error, {this});
+    else
+        Tools::showOkToast(S::success(), {this});
+}
+
+QCoro::Task<> AiImageToolPage::downloadSelected()
+{
+    QStringList addresses;
+    for (const Result &result : m_results)
+        if (result.selected)
+            addresses.append(result.address);
+    if (addresses.isEmpty()) {
+        Tools::showOkToast(S::success(), {this});
+        co_return;
+    }
+    // One folder for all of them.
+    std::weak_ptr<int> alive = m_alive;
+    const std::optional<QString> folder = co_await askFolder(this);
+    if (alive.expired() || !folder)
+        co_return;
+    Tools::showLoading({this});
+    int failed = 0;
+    QString lastError;
+    for (const QString &address : addresses) {
+        const std::optional<QString> error = co_await AiDownload::save(address, *folder, AiDownload::nameOfAddress(address));
+        if (error) {
+            ++failed;
+            lastError = *error;
+        }
+        if (alive.expired())
+            break;
+    }
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    if (failed)
+        Tools::showFailToast(lastError, {this});
+    else
+        Tools::showOkToast(S::success(), {this});
+}

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+// The AI image tools: a new image from a description, an edit of a product image inside a mask,
+// and variations of one image, through the AI service's image calls. A run sends one request per
+// wanted image, each for exactly one image, one after the other; the results live in the screen
+// only and are saved when the operator downloads them.
+class AiImageToolPage : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Kind { Font2Img, Img2Img, Change };
+    struct Result
+    {
+        QString address;
+        bool selected = true;
+    };
+
+    explicit AiImageToolPage(Kind kind, QWidget *parent = nullptr);
+    ~AiImageToolPage() override;
+
+    static QString path(Kind kind);
+    static QStringList sizes(Kind kind);
+    // The request's JSON body, members in the service's order; image bytes in Base64.
+    static QByteArray body(Kind kind, const QString &description, const QString &size, const QByteArray &image,
+                           const QByteArray &mask);
+
+    QCoro::Task<> genWord();
+    // Chooses a picture for a card (0 the product or source image, 1 the mask): only a square PNG.
+    QCoro::Task<> chooseImage(int card);
+    // The selected results into one folder (asked once).
+    QCoro::Task<> downloadSelected();
+    QCoro::Task<> downloadOne(QString address);
+    void selectAll(bool selected);
+
+    // The file and folder pickers (the system's by default; tests answer them).
+    std::function<QCoro::Task<std::optional<QString>>(QWidget *context)> askPng;
+    std::function<QCoro::Task<std::optional<QString>>(QWidget *context)> askFolder;
+
+    QPlainTextEdit *descriptionField() const { return m_description; }
+    QLineEdit *countField() const { return m_count; }
+    void setSize(const QString &size);
+    QString size() const { return m_size; }
+    QString imagePath(int card) const { return m_images.value(card); }
+    const QList<Result> &results() const { return m_results; }
+    void setSelected(int index, bool selected);
+    QPushButton *startButton() const { return m_start; }
+
+private:
+    QWidget *formColumn();
+    QWidget *imageCard(int card, QWidget *parent);
+    void redrawImages();
+    void redrawResults();
+
+    Kind m_kind;
+    QPlainTextEdit *m_description = nullptr;
+    QLineEdit *m_count = nullptr;
+    QString m_size;
+    QToolButton *m_sizeButton = nullptr;
+    QList<QString> m_images = {QString(), QString()};
+    QList<QPushButton *> m_imageCards;
+    QList<Result> m_results;
+    QVBoxLayout *m_list = nullptr;
+    QCheckBox *m_all = nullptr;
+    QPushButton *m_start = nullptr;
+    bool m_running = false;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+class AiFont2ImgPage : public AiImageToolPage
+{
+    Q_OBJECT
+public:
+    explicit AiFont2ImgPage(QWidget *parent = nullptr)
+        : AiImageToolPage(Kind::Font2Img, parent)
+    {
+    }
+};
+
+class AiImg2ImgPage : public AiImageToolPage
+{
+    Q_OBJECT
+public:
+    explicit AiImg2ImgPage(QWidget *parent = nullptr)
+        : AiImageToolPage(Kind::Img2Img, parent)
+    {
+    }
+};
+
+class AiImgChangePage : public AiImageToolPage
+{
+    Q_OBJECT
+public:
+    explicit AiImgChangePage(QWidget *parent = nullptr)
+        : AiImageToolPage(Kind::Change, parent)
+    {
+    }
+};

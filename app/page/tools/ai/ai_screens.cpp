@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ai_screens.h"
+
+#include "ai_box_page.h"
+#include "ai_img_pages.h"
+#include "ai_text_pages.h"
+#include "comfyui_work_page.h"
+#include "cut_box_page.h"
+
+#include "page/routes/screen_registry.h"
+
+void registerAiToolScreens(ScreenRegistry &registry)
+{
+    registry.addFrame(QStringLiteral("CutBoxPage"), [](QWidget *content, const RouteState &) { return new CutBoxPage(content); });
+    registry.addFrame(QStringLiteral("AiImgBoxPage"), [](QWidget *content, const RouteState &) { return new AiImgBoxPage(content); });
+    registry.addFrame(QStringLiteral("AiTextBoxPage"), [](QWidget *content, const RouteState &) { return new AiTextBoxPage(content); });
+    registry.addFrame(QStringLiteral("AiBoxPage"), [](QWidget *content, const RouteState &) { return new AiBoxPage(content); });
+    registry.add(QStringLiteral("AiWorkBox"), [](const RouteState &) { return new AiWorkBox; });
+    registry.add(QStringLiteral("AiProductDescPage"), [](const RouteState &) { return new AiProductDescPage; });
+    registry.add(QStringLiteral("AiProductSalePage"), [](const RouteState &) { return new AiProductSalePage; });
+    registry.add(QStringLiteral("AiTextChangePage"), [](const RouteState &) { return new AiTextChangePage; });
+    registry.add(QStringLiteral("ComfyuiWorkPage"), [](const RouteState &s) {
+        return new ComfyuiWorkPage(s.arguments.value(QStringLiteral("workflowId")).toLongLong());
+    });
+    registry.add(QStringLiteral("AiFont2ImgPage"), [](const RouteState &) { return new AiFont2ImgPage; });
+    registry.add(QStringLiteral("AiImg2ImgPage"), [](const RouteState &) { return new AiImg2ImgPage; });
+    registry.add(QStringLiteral("AiImgChangePage"), [](const RouteState &) { return new AiImgChangePage; });
+}

@@ -1,0 +1,428 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ai_text_pages.h"
+
+#include "ai_text_prompts.h"
+#include "ai_widgets.h"
+
+#include "api/ai_service.h"
+#include "kit/dialogs/popup_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "util/log/logger.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using AiWidgets::clearLayout;
+using AiWidgets::fieldLabel;
+using AiWidgets::primaryButton;
+
+namespace {
+
+// A result's text: a click copies it.
+class CopyCard : public QLabel
+{
+public:
+    CopyCard(const QString &text, QWidget *parent)
+        : QLabel(text, parent)
+    {
+        setWordWrap(true);
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(S::copy());
+        setTextInteractionFlags(Qt::NoTextInteraction);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return;
+        QApplication::clipboard()->setText(text());
+        Tools::showOkToast(S::copySuccess(), {this});
+    }
+};
+
+} // namespace
+
+AiTextOutput::AiTextOutput(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QHBoxLayout *barRow = nullptr;
+    column->addWidget(AiWidgets::headingBar(S::aiout(), this, &barRow));
+    m_copy = new QPushButton(Icons::faIcon(0xF0C5, 12, Theme::Primary), S::copy(), this);
+    m_copy->setObjectName(QStringLiteral("copyTicked"));
+    m_copy->setFlat(true);
+    m_copy->setCursor(Qt::PointingHandCursor);
+    m_all = new QCheckBox(this);
+    m_all->setObjectName(QStringLiteral("tickAll"));
+    m_all->setChecked(true);
+    barRow->addWidget(m_copy);
+    barRow->addWidget(m_all);
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *inner = new QWidget(scroll);
+    auto *outer = new QVBoxLayout(inner);
+    outer->setContentsMargins(12, 12, 12, 12);
+    m_list = new QVBoxLayout;
+    m_list->setSpacing(10);
+    outer->addLayout(m_list);
+    outer->addStretch();
+    scroll->setWidget(inner);
+    column->addWidget(scroll, 1);
+    connect(m_copy, &QPushButton::clicked, this, [this] { copyTicked(); });
+    connect(m_all, &QCheckBox::clicked, this, [this](bool ticked) { tickAll(ticked); });
+}
+
+void AiTextOutput::clear()
+{
+    m_results.clear();
+    redraw();
+}
+
+void AiTextOutput::append(const QString &text)
+{
+    m_results.append({text, true});
+    redraw();
+}
+
+void AiTextOutput::setTicked(int index, bool ticked)
+{
+    if (index >= 0 && index < m_results.size())
+        m_results[index].ticked = ticked;
+}
+
+void AiTextOutput::tickAll(bool ticked)
+{
+    m_all->setChecked(ticked);
+    for (Result &result : m_results)
+        result.ticked = ticked;
+    redraw();
+}
+
+void AiTextOutput::copyTicked()
+{
+    QStringList texts;
+    for (const Result &result : m_results)
+        if (result.ticked)
+            texts.append(result.text);
+    QApplication::clipboard()->setText(texts.join(QStringLiteral("\n==sep==\n")));
+    Tools::showOkToast(S::copySuccess(), {this});
+}
+
+void AiTextOutput::redraw()
+{
+    clearLayout(m_list);
+    m_cards.clear();
+    for (int i = 0; i < m_results.size(); ++i) {
+        auto *card = new QWidget(this);
+        card->setObjectName(QStringLiteral("resultCard"));
+        card->setAttribute(Qt::WA_StyledBackground);
+        card->setStyleSheet(QStringLiteral("QWidget#resultCard { background: white; border: 1px solid %1; border-radius: 6px; }")
+                                .arg(Theme::css(Theme::Line)));
+        auto *row = new QHBoxLayout(card);
+        row->setContentsMargins(12, 10, 10, 10);
+        auto *text = new CopyCard(m_results.at(i).text, card);
+        auto *tick = new QCheckBox(card);
+        tick->setChecked(m_results.at(i).ticked);
+        connect(tick, &QCheckBox::toggled, this, [this, i](bool on) { setTicked(i, on); });
+        row->addWidget(text, 1);
+        row->addWidget(tick, 0, Qt::AlignTop);
+        m_list->addWidget(card);
+        m_cards.append(text);
+    }
+}
+
+AiTextToolPage::AiTextToolPage(Kind kind, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_style(AiTextPrompts::styles().first())
+{
+    setObjectName(kind == Kind::ProductDesc   ? QStringLiteral("AiProductDescPage")
+                  : kind == Kind::ProductSale ? QStringLiteral("AiProductSalePage")
+                                              : QStringLiteral("AiTextChangePage"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(formColumn());
+    auto *rule = new QFrame(this);
+    rule->setFrameShape(QFrame::VLine);
+    rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    row->addWidget(rule);
+    m_output = new AiTextOutput(this);
+    row->addWidget(m_output, 1);
+}
+
+AiTextToolPage::~AiTextToolPage() = default;
+
+QPlainTextEdit *AiTextToolPage::addText(QVBoxLayout *column, const QString &key, const QString &label, int lines)
+{
+    column->addWidget(fieldLabel(label, this));
+    auto *edit = new QPlainTextEdit(this);
+    edit->setObjectName(key);
+    edit->setFixedHeight(lines * edit->fontMetrics().lineSpacing() + 14);
+    column->addWidget(edit);
+    m_texts.insert(key, edit);
+    return edit;
+}
+
+QWidget *AiTextToolPage::formColumn()
+{
+    auto *box = new QWidget(this);
+    box->setFixedWidth(380);
+    auto *outer = new QVBoxLayout(box);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(AiWidgets::headingBar(S::startAi(), box));
+    auto *scroll = new QScrollArea(box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *inner = new QWidget(scroll);
+    auto *column = new QVBoxLayout(inner);
+    column->setContentsMargins(14, 8, 14, 8);
+    column->setSpacing(4);
+    if (m_kind == Kind::TextChange) {
+        m_mode = new AiWidgets::Segments({S::wagx(), S::wacz()}, 0, inner);
+        m_mode->setObjectName(QStringLiteral("mode"));
+        column->addWidget(m_mode);
+        addText(column, QStringLiteral("aiContent"), S::aiContent(), 4);
+        auto *styleRow = new QHBoxLayout;
+        styleRow->addWidget(fieldLabel(S::tstype(), inner), 1);
+        m_styleButton = new QToolButton(inner);
+        m_styleButton->setObjectName(QStringLiteral("style"));
+        m_styleButton->setText(m_style);
+        m_styleButton->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(m_styleButton);
+        for (const QString &style : AiTextPrompts::styles())
+            menu->addAction(style, this, [this, style] { setStyle(style); });
+        m_styleButton->setMenu(menu);
+        styleRow->addWidget(m_styleButton);
+        column->addLayout(styleRow);
+    } else {
+        if (m_kind == Kind::ProductDesc || m_kind == Kind::ProductSale) {
+            m_name = new QLineEdit(inner);
+            m_name->setObjectName(QStringLiteral("productName"));
+            m_name->setPlaceholderText(S::productName());
+            column->addWidget(m_name);
+        }
+        if (m_kind == Kind::ProductDesc) {
+            addText(column, QStringLiteral("productFun"), S::productFun(), 4);
+            addText(column, QStringLiteral("productGoodAt"), S::productGoodAt(), 4);
+            addText(column, QStringLiteral("customeFace"), S::customeFace(), 4);
+            addText(column, QStringLiteral("productProblem"), S::productProblem(), 4);
+            auto *pick = new QPushButton(S::productInclude() + QStringLiteral("  ▾"), inner);
+            pick->setObjectName(QStringLiteral("productInclude"));
+            pick->setCursor(Qt::PointingHandCursor);
+            pick->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px; border: 1px solid %1;"
+                                               " border-radius: 4px; background: white; }")
+                                    .arg(Theme::css(Theme::Line)));
+            connect(pick, &QPushButton::clicked, this, [this] { pickContents(); });
+            column->addWidget(pick);
+            m_chips = new QWidget(inner);
+            new QGridLayout(m_chips);
+            column->addWidget(m_chips);
+        } else {
+            addText(column, QStringLiteral("productIntroGood"), S::productIntroGood(), 4);
+        }
+    }
+    column->addWidget(fieldLabel(S::anum(), inner));
+    m_wordCount = new QLineEdit(inner);
+    m_wordCount->setObjectName(QStringLiteral("anum"));
+    m_wordCount->setInputMethodHints(Qt::ImhDigitsOnly);
+    column->addWidget(m_wordCount);
+    column->addWidget(fieldLabel(S::ainum(), inner));
+    m_count = new QLineEdit(QStringLiteral("1"), inner);
+    m_count->setObjectName(QStringLiteral("ainum"));
+    m_count->setInputMethodHints(Qt::ImhDigitsOnly);
+    column->addWidget(m_count);
+    m_requirement = addText(column, QStringLiteral("oneed"), S::oneed(), 3);
+    column->addStretch();
+    scroll->setWidget(inner);
+    outer->addWidget(scroll, 1);
+    auto *foot = new QWidget(box);
+    auto *footRow = new QHBoxLayout(foot);
+    footRow->setContentsMargins(14, 8, 14, 12);
+    m_start = primaryButton(S::aigen(), foot);
+    m_start->setObjectName(QStringLiteral("aigen"));
+    footRow->addWidget(m_start);
+    outer->addWidget(foot);
+    connect(m_start, &QPushButton::clicked, this, [this] { genWord(); });
+    return box;
+}
+
+QPlainTextEdit *AiTextToolPage::field(const QString &key) const
+{
+    return m_texts.value(key);
+}
+
+void AiTextToolPage::setContents(const QStringList &contents)
+{
+    m_contents = contents;
+    redrawContents();
+}
+
+void AiTextToolPage::setStyle(const QString &style)
+{
+    m_style = style;
+    if (m_styleButton)
+        m_styleButton->setText(style);
+}
+
+void AiTextToolPage::setMode(int mode)
+{
+    if (m_mode)
+        m_mode->choose(mode);
+}
+
+void AiTextToolPage::redrawContents()
+{
+    if (!m_chips)
+        return;
+    auto *grid = static_cast<QGridLayout *>(m_chips->layout());
+    clearLayout(grid);
+    grid->setContentsMargins(0, 4, 0, 4);
+    for (int i = 0; i < m_contents.size(); ++i) {
+        auto *chip = new QLabel(m_contents.at(i), m_chips);
+        chip->setAlignment(Qt::AlignCenter);
+        chip->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 2px 8px;")
+                                .arg(Theme::css(Theme::Row), Theme::css(Theme::Primary)));
+        grid->addWidget(chip, i / 4, i % 4);
+    }
+}
+
+QCoro::Task<> AiTextToolPage::pickContents()
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->addWidget(fieldLabel(S::productInclude(), content));
+    auto *grid = new QGridLayout;
+    QList<QPushButton *> chips;
+    const QStringList all = AiTextPrompts::contents();
+    auto order = std::make_shared<QStringList>(m_contents);
+    for (int i = 0; i < all.size(); ++i) {
+        auto *chip = new QPushButton(all.at(i), content);
+        chip->setCheckable(true);
+        chip->setChecked(m_contents.contains(all.at(i)));
+        chip->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 12px; padding: 3px 10px;"
+                                           " background: white; } QPushButton:checked { background: %2; color: white; }")
+                                .arg(Theme::css(Theme::Line), Theme::css(Theme::Primary)));
+        const QString name = all.at(i);
+        connect(chip, &QPushButton::toggled, content, [order, name](bool on) {
+            order->removeAll(name);
+            if (on)
+                order->append(name);
+        });
+        grid->addWidget(chip, i / 4, i % 4);
+        chips.append(chip);
+    }
+    column->addLayout(grid);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *cancel = new QPushButton(S::cancel(), content);
+    auto *confirm = primaryButton(S::submit(), content);
+    buttons->addWidget(cancel);
+    buttons->addWidget(confirm);
+    column->addLayout(buttons);
+    auto confirmed = std::make_shared<bool>(false);
+    QPointer<PopupDialog> dialog = PopupDialog::open(this, content, QSize(560, 420));
+    connect(cancel, &QPushButton::clicked, dialog.data(), &PopupDialog::closeDialog);
+    connect(confirm, &QPushButton::clicked, dialog.data(), [dialog, confirmed] {
+        *confirmed = true;
+        dialog->closeDialog();
+    });
+    std::weak_ptr<int> alive = m_alive;
+    co_await dialog->closed();
+    if (!alive.expired() && *confirmed)
+        setContents(*order);
+}
+
+QString AiTextToolPage::systemText() const
+{
+    switch (m_kind) {
+    case Kind::ProductDesc:
+        return AiTextPrompts::productDescSystem();
+    case Kind::ProductSale:
+        return AiTextPrompts::productSaleSystem();
+    case Kind::TextChange:
+        break;
+    }
+    return AiTextPrompts::textChangeSystem(m_mode->chosen());
+}
+
+QString AiTextToolPage::prompt() const
+{
+    const QString requirement = m_requirement->toPlainText();
+    switch (m_kind) {
+    case Kind::ProductDesc:
+        return AiTextPrompts::productDesc({m_name->text(), field(QStringLiteral("productFun"))->toPlainText(),
+                                           field(QStringLiteral("productGoodAt"))->toPlainText(),
+                                           field(QStringLiteral("customeFace"))->toPlainText(),
+                                           field(QStringLiteral("productProblem"))->toPlainText(), m_contents,
+                                           m_wordCount->text(), requirement});
+    case Kind::ProductSale:
+        return AiTextPrompts::productSale(field(QStringLiteral("productIntroGood"))->toPlainText(), m_wordCount->text(),
+                                          requirement);
+    case Kind::TextChange:
+        break;
+    }
+    return AiTextPrompts::textChange(m_mode->chosen(), field(QStringLiteral("aiContent"))->toPlainText(), m_style,
+                                     m_wordCount->text(), requirement);
+}
+
+QCoro::Task<> AiTextToolPage::genWord()
+{
+    if (m_kind == Kind::ProductDesc && (m_name->text().isEmpty() || m_contents.isEmpty())) {
+        Tools::showWarnToast(S::pifm(), {this});
+        co_return;
+    }
+    // One run at a time: a second press while answers are awaited starts nothing.
+    if (m_running)
+        co_return;
+    m_running = true;
+    std::weak_ptr<int> alive = m_alive;
+    Tools::showLoading({this});
+    m_output->clear();
+    const QString prompt = this->prompt();
+    if (m_kind != Kind::ProductDesc)
+        logger().info(QStringLiteral("AI text prompt: ") + prompt);
+    const QByteArray body = AiService::completionBody(systemText(), prompt);
+    const int count = AiTextPrompts::requestCount(m_count->text());
+    for (int i = 0; i < count; ++i) {
+        const ApiValue<QString> answer = co_await AiService::completions(body);
+        if (alive.expired()) {
+            Tools::dismissLoading();
+            co_return;
+        }
+        if (!answer.ok) {
+            Tools::dismissLoading();
+            Tools::showFailToast(answer.msg, {this});
+            m_running = false;
+            co_return;
+        }
+        m_output->append(answer.value);
+    }
+    Tools::dismissLoading();
+    m_running = false;
+}

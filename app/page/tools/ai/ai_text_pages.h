@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QCoro/QCoroTask>
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+namespace AiWidgets {
+class Segments;
+}
+
+// The output column of the AI tools that write texts: "Output" with "Copy" and the select-all
+// box over the result cards; a click on a card's text copies it.
+class AiTextOutput : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Result
+    {
+        QString text;
+        bool ticked = true;
+    };
+    explicit AiTextOutput(QWidget *parent = nullptr);
+    void clear();
+    void append(const QString &text);
+    const QList<Result> &results() const { return m_results; }
+    void setTicked(int index, bool ticked);
+    void tickAll(bool ticked);
+    // The ticked texts joined by the separator of alternative texts, onto the clipboard.
+    void copyTicked();
+    QPushButton *copyButton() const { return m_copy; }
+    QCheckBox *allBox() const { return m_all; }
+    QList<QLabel *> cards() const { return m_cards; }
+
+private:
+    void redraw();
+
+    QList<Result> m_results;
+    QVBoxLayout *m_list = nullptr;
+    QPushButton *m_copy = nullptr;
+    QCheckBox *m_all = nullptr;
+    QList<QLabel *> m_cards;
+};
+
+// One AI text tool: a form column headed "Start creating" and closed by "Generate immediately",
+// the output beside it. A run sends the form's prompt as many times as "Generate number" says,
+// one request after the other, and adds each answer as it arrives.
+class AiTextToolPage : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Kind { ProductDesc, ProductSale, TextChange };
+    explicit AiTextToolPage(Kind kind, QWidget *parent = nullptr);
+    ~AiTextToolPage() override;
+
+    Kind kind() const { return m_kind; }
+    QCoro::Task<> genWord();
+    // The system text and the prompt the form gives now.
+    QString systemText() const;
+    QString prompt() const;
+
+    // Form access (tests, and the screens' own controls).
+    QLineEdit *nameField() const { return m_name; }
+    QPlainTextEdit *field(const QString &key) const;
+    QLineEdit *wordCountField() const { return m_wordCount; }
+    QLineEdit *countField() const { return m_count; }
+    QPlainTextEdit *requirementField() const { return m_requirement; }
+    void setContents(const QStringList &contents);
+    void setStyle(const QString &style);
+    void setMode(int mode);
+    QPushButton *startButton() const { return m_start; }
+    AiTextOutput *output() const { return m_output; }
+
+private:
+    QWidget *formColumn();
+    QPlainTextEdit *addText(QVBoxLayout *column, const QString &key, const QString &label, int lines);
+    QCoro::Task<> pickContents();
+    void redrawContents();
+
+    Kind m_kind;
+    QLineEdit *m_name = nullptr;
+    QHash<QString, QPlainTextEdit *> m_texts;
+    QLineEdit *m_wordCount = nullptr;
+    QLineEdit *m_count = nullptr;
+    QPlainTextEdit *m_requirement = nullptr;
+    QStringList m_contents;
+    QWidget *m_chips = nullptr;
+    QString m_style;
+    QToolButton *m_styleButton = nullptr;
+    AiWidgets::Segments *m_mode = nullptr;
+    QPushButton *m_start = nullptr;
+    AiTextOutput *m_output = nullptr;
+    bool m_running = false;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+class AiProductDescPage : public AiTextToolPage
+{
+    Q_OBJECT
+public:
+    explicit AiProductDescPage(QWidget *parent = nullptr)
+        : AiTextToolPage(Kind::ProductDesc, parent)
+    {
+    }
+};
+
+class AiProductSalePage : public AiTextToolPage
+{
+    Q_OBJECT
+public:
+    explicit AiProductSalePage(QWidget *parent = nullptr)
+        : AiTextToolPage(Kind::ProductSale, parent)
+    {
+    }
+};
+
+class AiTextChangePage : public AiTextToolPage
+{
+    Q_OBJECT
+public:
+    explicit AiTextChangePage(QWidget *parent = nullptr)
+        : AiTextToolPage(Kind::TextChange, parent)
+    {
+    }
+};

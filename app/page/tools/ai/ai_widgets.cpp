@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ai_widgets.h"
+
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace AiWidgets {
+
+Segments::Segments(const QStringList &labels, int chosen, QWidget *parent)
+    : QWidget(parent)
+    , m_group(new QButtonGroup(this))
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (int i = 0; i < labels.size(); ++i) {
+        auto *button = new QPushButton(labels.at(i), this);
+        button->setObjectName(QStringLiteral("segment%1").arg(i));
+        button->setCheckable(true);
+        button->setCursor(Qt::PointingHandCursor);
+        const QString corner = i == 0 ? QStringLiteral("border-top-left-radius: 6px; border-bottom-left-radius: 6px;")
+                               : i == labels.size() - 1
+                                   ? QStringLiteral("border-top-right-radius: 6px; border-bottom-right-radius: 6px;")
+                                   : QString();
+        button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; padding: 5px 8px; background: white;"
+                                             " color: %2; %3 } QPushButton:checked { background: %1; color: white; }")
+                                  .arg(Theme::css(Theme::Primary), Theme::css(Theme::Ink), corner));
+        m_group->addButton(button, i);
+        row->addWidget(button, 1);
+    }
+    if (auto *button = m_group->button(chosen))
+        button->setChecked(true);
+    connect(m_group, &QButtonGroup::idClicked, this, &Segments::chosenChanged);
+}
+
+int Segments::chosen() const
+{
+    return m_group->checkedId();
+}
+
+void Segments::choose(int index)
+{
+    if (auto *button = m_group->button(index))
+        button->click();
+}
+
+void Segments::setLabels(const QStringList &labels)
+{
+    for (int i = 0; i < labels.size(); ++i)
+        if (auto *button = m_group->button(i))
+            button->setText(labels.at(i));
+}
+
+QWidget *Segments::segment(int index) const
+{
+    return m_group->button(index);
+}
+
+EntryCard::EntryCard(char32_t glyph, QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setCursor(Qt::PointingHandCursor);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 8, 12, 8);
+    row->setSpacing(10);
+    m_icon = new QLabel(this);
+    m_icon->setFixedSize(30, 30);
+    m_icon->setAlignment(Qt::AlignCenter);
+    m_icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 15px;").arg(Theme::css(Theme::Row)));
+    if (glyph)
+        m_icon->setPixmap(Icons::faIcon(glyph, 14, Theme::Primary).pixmap(14, 14));
+    else
+        m_icon->hide();
+    row->addWidget(m_icon);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("entryTitle"));
+    m_title->setWordWrap(true);
+    m_description = new QLabel(this);
+    m_description->setWordWrap(true);
+    m_description->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(Theme::css(Theme::Muted)));
+    m_description->hide();
+    texts->addWidget(m_title);
+    texts->addWidget(m_description);
+    row->addLayout(texts, 1);
+    m_tag = new QLabel(this);
+    m_tag->hide();
+    row->addWidget(m_tag, 0, Qt::AlignVCenter);
+    m_trailing = new QLabel(this);
+    m_trailing->hide();
+    row->addWidget(m_trailing);
+    setCurrent(false);
+}
+
+void EntryCard::setTexts(const QString &title, const QString &description)
+{
+    m_title->setText(title);
+    m_description->setText(description);
+    m_description->setVisible(!description.isEmpty());
+}
+
+void EntryCard::setTag(const QString &tag, const QColor &color)
+{
+    m_tag->setText(tag);
+    m_tag->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 3px; padding: 1px 5px;"
+                                        " font-size: 10px;")
+                             .arg(Theme::css(color)));
+    m_tag->setVisible(!tag.isEmpty());
+}
+
+void EntryCard::setTrailing(char32_t glyph)
+{
+    m_trailing->setPixmap(Icons::faIcon(glyph, 12, Theme::Muted).pixmap(12, 12));
+    m_trailing->show();
+}
+
+void EntryCard::setCurrent(bool current)
+{
+    m_current = current;
+    setProperty("current", current);
+    setStyleSheet(current ? QStringLiteral("AiWidgets--EntryCard { background: %1; border-radius: 6px; }")
+                                .arg(Theme::css(Theme::Row))
+                          : QStringLiteral("AiWidgets--EntryCard { background: transparent; }"));
+    m_title->setStyleSheet(QStringLiteral("color: %1; font-weight: %2;")
+                               .arg(Theme::css(current ? Theme::Primary : Theme::Ink), current ? "600" : "500"));
+}
+
+QString EntryCard::title() const
+{
+    return m_title->text();
+}
+
+void EntryCard::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onTap)
+        onTap();
+}
+
+void clearLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        else if (QLayout *inner = item->layout())
+            clearLayout(inner);
+        delete item;
+    }
+}
+
+QLabel *fieldLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: %1; font-weight: 600; padding-top: 6px;").arg(Theme::css(Theme::Ink)));
+    return label;
+}
+
+QPushButton *primaryButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setMinimumHeight(36);
+    button->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 5px;"
+                                         " padding: 6px 18px; font-weight: 600; }")
+                              .arg(Theme::css(Theme::Primary)));
+    return button;
+}
+
+QWidget *headingBar(const QString &text, QWidget *parent, QHBoxLayout **rowOut)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("aiHeading"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("QWidget#aiHeading { background: %1; }").arg(Theme::css(Theme::Row)));
+    bar->setFixedHeight(44);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(14, 0, 10, 0);
+    auto *label = new QLabel(text, bar);
+    label->setObjectName(QStringLiteral("headingText"));
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    row->addWidget(label, 1);
+    if (rowOut)
+        *rowOut = row;
+    return bar;
+}
+
+} // namespace AiWidgets

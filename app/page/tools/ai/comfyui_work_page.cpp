@@ -1,0 +1,896 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "comfyui_work_page.h"
+
+#include "ai_download.h"
+#include "ai_widgets.h"
+
+#include "api/bus_api_service.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/spinners.h"
+#include "model/topic.h"
+#include "util/log/logger.h"
+#include "util/net/web_links.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
+
+#include <generated/l10n.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+using AiWidgets::clearLayout;
+using AiWidgets::fieldLabel;
+using AiWidgets::primaryButton;
+
+namespace {
+
+constexpr int EditorCount = 16;
+
+QString lastSegment(QString path)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path.section(QLatin1Char('/'), -1);
+}
+
+QString promptIdOf(const QString &entry)
+{
+    return entry.section(QLatin1Char('|'), 0, 0);
+}
+
+QNetworkAccessManager &previews()
+{
+    static QNetworkAccessManager network;
+    return network;
+}
+
+// An output's preview: a play or voice mark for videos and sounds, else the picture from its view
+// address; a click opens the address in the browser.
+class OutputTile : public QLabel
+{
+public:
+    OutputTile(const QString &address, QWidget *parent)
+        : QLabel(parent)
+        , m_address(address)
+    {
+        setObjectName(QStringLiteral("outputTile"));
+        setMinimumSize(180, 180);
+        setAlignment(Qt::AlignCenter);
+        setCursor(Qt::PointingHandCursor);
+        setStyleSheet(QStringLiteral("background: black; border-radius: 6px;"));
+        const QString name = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("filename"), QUrl::FullyDecoded);
+        const QString type = name.section(QLatin1Char('.'), -1);
+        if (type == QLatin1String("mp4") || type == QLatin1String("flv")) {
+            setPixmap(Icons::faIcon(0xF144, 48, Qt::white).pixmap(48, 48));
+        } else if (type == QLatin1String("mp3")) {
+            setPixmap(Icons::faIcon(0xF028, 48, Qt::white).pixmap(48, 48));
+        } else {
+            QNetworkReply *reply = previews().get(QNetworkRequest(QUrl(address)));
+            QPointer<QLabel> self = this;
+            QObject::connect(reply, &QNetworkReply::finished, reply, [self, reply] {
+                reply->deleteLater();
+                QPixmap picture;
+                if (self && picture.loadFromData(reply->readAll()))
+                    self->setPixmap(picture.scaled(self->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            });
+        }
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            Tools::launchWebURL(m_address);
+    }
+
+private:
+    QString m_address;
+};
+
+} // namespace
+
+ComfyuiWorkPage::ComfyuiWorkPage(qint64 workflowId, QWidget *parent)
+    : QWidget(parent)
+    , m_wid(workflowId)
+{
+    setObjectName(QStringLiteral("ComfyuiWorkPage"));
+    for (int i = 0; i < EditorCount; ++i) {
+        auto *editor = new QPlainTextEdit(this);
+        editor->setObjectName(QStringLiteral("editor%1").arg(i));
+        editor->hide();
+        m_editors.append(editor);
+    }
+    askFile = [](QWidget *context, QString type) -> QCoro::Task<std::optional<QString>> {
+        const QString filter = type == QLatin1String("image")   ? QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.bmp)")
+                               : type == QLatin1String("video") ? QStringLiteral("Videos (*.mp4 *.mov *.avi *.mkv *.flv *.webm)")
+                                                                : QStringLiteral("Audio (*.mp3 *.wav *.flac *.m4a *.ogg)");
+        const QString file = QFileDialog::getOpenFileName(context, QString(), QString(), filter);
+        co_return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
+    };
+    askFolder = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
+        const QString folder = QFileDialog::getExistingDirectory(context);
+        co_return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
+    };
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_pages = new QStackedWidget(this);
+    column->addWidget(m_pages);
+    auto *loading = new QWidget(m_pages);
+    auto *loadColumn = new QVBoxLayout(loading);
+    auto *loadTitle = new QLabel(QStringLiteral("AI"), loading);
+    QFont bold = loadTitle->font();
+    bold.setBold(true);
+    loadTitle->setFont(bold);
+    loadColumn->addWidget(loadTitle);
+    loadColumn->addStretch();
+    loadColumn->addWidget(new InkDropSpinner(48, Theme::Primary, Theme::Line, loading), 0, Qt::AlignCenter);
+    m_loadText = new QLabel(loading);
+    m_loadText->setObjectName(QStringLiteral("loadError"));
+    m_loadText->setWordWrap(true);
+    m_loadText->setAlignment(Qt::AlignCenter);
+    m_loadText->hide();
+    loadColumn->addWidget(m_loadText);
+    m_retry = primaryButton(S::settingFresh(), loading);
+    m_retry->setObjectName(QStringLiteral("retry"));
+    m_retry->hide();
+    loadColumn->addWidget(m_retry, 0, Qt::AlignCenter);
+    loadColumn->addStretch();
+    m_pages->addWidget(loading);
+    connect(m_retry, &QPushButton::clicked, this, [this] { initData(3); });
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(PollSeconds * 1000);
+    connect(m_timer, &QTimer::timeout, this, [this] { updateQueueStatue(); });
+    m_timer->start();
+    QTimer::singleShot(200, this, [this] { initData(600); });
+    Settings::box().listen({Topic::prompt(m_wid), Topic::promptSel(m_wid)}, this, [this] { redrawOutput(); });
+}
+
+ComfyuiWorkPage::~ComfyuiWorkPage() = default;
+
+QStringList ComfyuiWorkPage::tasks() const
+{
+    return Settings::box().get(Topic::prompt(m_wid)).toStringList();
+}
+
+QString ComfyuiWorkPage::selection() const
+{
+    return Settings::box().get(Topic::promptSel(m_wid)).toString();
+}
+
+std::optional<QVariant> ComfyuiWorkPage::getConfigVal(const QString &node) const
+{
+    const QVariant value = Settings::box().get(Topic::comfyuiNode(m_wid, node));
+    if (!value.isValid())
+        return std::nullopt;
+    return value;
+}
+
+void ComfyuiWorkPage::setConfigVal(const QString &node, const QVariant &value)
+{
+    for (ComfyuiConfigModel &input : m_inputs)
+        if (input.node == node)
+            input.value = QJsonValue::fromVariant(value);
+    Settings::box().put(Topic::comfyuiNode(m_wid, node), value);
+}
+
+void ComfyuiWorkPage::showLoadFailure(const QString &message)
+{
+    m_loadText->setText(message);
+    m_loadText->show();
+    m_retry->show();
+}
+
+QCoro::Task<> ComfyuiWorkPage::initData(qint64 sec)
+{
+    std::weak_ptr<int> alive = m_alive;
+    const auto answer = co_await BusApi::apiSyncComfyUiItemDetail(m_wid, sec);
+    if (alive.expired())
+        co_return;
+    if (!answer.ok || !answer.value) {
+        // The loading look stays, with the reason and a way to try again.
+        showLoadFailure(answer.msg.isEmpty() ? S::serverErr() : answer.msg);
+        co_return;
+    }
+    const ComfyuiWorkflowModel workflow = *answer.value;
+    QList<ComfyuiConfigModel> inputs;
+    QList<ComfyuiRequireModel> models;
+    QList<ComfyuiRequireModel> exts;
+    bool readable = true;
+    for (const QJsonValue &v : QJsonDocument::fromJson(workflow.config.toUtf8()).array()) {
+        const auto input = ComfyuiConfigModel::fromJson(v.toObject());
+        readable = readable && input;
+        if (input)
+            inputs.append(*input);
+    }
+    const auto needs = [&readable](const QString &text, QList<ComfyuiRequireModel> &list) {
+        for (const QJsonValue &v : QJsonDocument::fromJson(text.toUtf8()).array()) {
+            const auto need = ComfyuiRequireModel::fromJson(v.toObject());
+            readable = readable && need;
+            if (need)
+                list.append(*need);
+        }
+    };
+    needs(workflow.models, models);
+    needs(workflow.exts, exts);
+    if (!readable) {
+        showLoadFailure(QStringLiteral("The workflow's settings could not be read."));
+        co_return;
+    }
+    m_workflow = workflow;
+    m_prompt = QJsonDocument::fromJson(workflow.workflow.toUtf8()).object();
+    m_inputs = inputs;
+    m_models = models;
+    m_exts = exts;
+    buildLoaded();
+    updateQueueStatue();
+}
+
+void ComfyuiWorkPage::buildLoaded()
+{
+    if (m_pages->count() > 1) {
+        buildForm();
+        m_title->setText(m_workflow->name);
+        m_guide->setMarkdown(m_workflow->guid);
+        redrawOutput();
+        return;
+    }
+    auto *page = new QWidget(m_pages);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QHBoxLayout *barRow = nullptr;
+    QWidget *bar = AiWidgets::headingBar(m_workflow->name, page, &barRow);
+    m_title = bar->findChild<QLabel *>(QStringLiteral("headingText"));
+    auto *check = new QPushButton(Icons::faIcon(0xF00C, 12, Theme::Primary), S::depCheck(), bar);
+    check->setObjectName(QStringLiteral("depCheck"));
+    check->setFlat(true);
+    auto *refreshButton = new QPushButton(Icons::faIcon(0xF021, 12, Theme::Primary), S::settingFresh(), bar);
+    refreshButton->setObjectName(QStringLiteral("settingFresh"));
+    refreshButton->setFlat(true);
+    barRow->addWidget(check);
+    barRow->addWidget(refreshButton);
+    column->addWidget(bar);
+    connect(check, &QPushButton::clicked, this, [this]() -> QCoro::Task<> {
+        std::weak_ptr<int> alive = m_alive;
+        const ApiResult result = co_await envCheck();
+        if (alive.expired())
+            co_return;
+        if (result.ok)
+            Tools::showOkToast(result.msg, {this});
+        else
+            Tools::showFailToast(result.msg, {this});
+    });
+    connect(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
+
+    auto *body = new QHBoxLayout;
+    body->setSpacing(0);
+    auto *left = new QWidget(page);
+    left->setFixedWidth(320);
+    auto *leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(left);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *formBox = new QWidget(scroll);
+    m_form = new QVBoxLayout(formBox);
+    m_form->setContentsMargins(12, 10, 12, 10);
+    m_form->setSpacing(10);
+    scroll->setWidget(formBox);
+    leftColumn->addWidget(scroll, 1);
+    auto *foot = new QWidget(left);
+    auto *footRow = new QHBoxLayout(foot);
+    footRow->setContentsMargins(12, 8, 12, 12);
+    m_submit = primaryButton(S::pushAiTask(), foot);
+    m_submit->setObjectName(QStringLiteral("pushAiTask"));
+    footRow->addWidget(m_submit);
+    leftColumn->addWidget(foot);
+    connect(m_submit, &QPushButton::clicked, this, [this] { submitTask(); });
+    body->addWidget(left);
+    auto *rule = new QFrame(page);
+    rule->setFrameShape(QFrame::VLine);
+    rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    body->addWidget(rule);
+
+    auto *right = new QWidget(page);
+    auto *rightColumn = new QVBoxLayout(right);
+    rightColumn->setContentsMargins(12, 10, 12, 10);
+    m_tabs = new AiWidgets::Segments({S::output(), S::guid()}, 0, right);
+    m_tabs->setObjectName(QStringLiteral("runnerTabs"));
+    m_tabs->setMaximumWidth(260);
+    rightColumn->addWidget(m_tabs);
+    m_tabPages = new QStackedWidget(right);
+    rightColumn->addWidget(m_tabPages, 1);
+    connect(m_tabs, &AiWidgets::Segments::chosenChanged, m_tabPages, &QStackedWidget::setCurrentIndex);
+
+    // The output tab: the tasks at the left, the selected task and its results beside them.
+    auto *output = new QWidget(m_tabPages);
+    auto *outputRow = new QHBoxLayout(output);
+    outputRow->setContentsMargins(0, 8, 0, 0);
+    auto *taskColumn = new QWidget(output);
+    taskColumn->setFixedWidth(138);
+    auto *taskLayout = new QVBoxLayout(taskColumn);
+    taskLayout->setContentsMargins(0, 0, 6, 0);
+    auto *chipScroll = new QScrollArea(taskColumn);
+    chipScroll->setFrameShape(QFrame::NoFrame);
+    chipScroll->setWidgetResizable(true);
+    auto *chipBox = new QWidget(chipScroll);
+    auto *chipOuter = new QVBoxLayout(chipBox);
+    chipOuter->setContentsMargins(0, 0, 0, 0);
+    m_chips = new QVBoxLayout;
+    m_chips->setSpacing(6);
+    chipOuter->addLayout(m_chips);
+    chipOuter->addStretch();
+    chipScroll->setWidget(chipBox);
+    taskLayout->addWidget(chipScroll, 1);
+    auto *clear = new QPushButton(S::clearAll(), taskColumn);
+    clear->setObjectName(QStringLiteral("clearAll"));
+    taskLayout->addWidget(clear);
+    connect(clear, &QPushButton::clicked, this, [this] { clearTasks(); });
+    outputRow->addWidget(taskColumn);
+    auto *resultColumn = new QVBoxLayout;
+    m_card = new QWidget(output);
+    m_card->setObjectName(QStringLiteral("taskCard"));
+    m_card->setAttribute(Qt::WA_StyledBackground);
+    m_card->setStyleSheet(QStringLiteral("QWidget#taskCard { background: white; border: 1px solid %1; border-radius: 6px; }")
+                              .arg(Theme::css(Theme::Line)));
+    new QHBoxLayout(m_card);
+    resultColumn->addWidget(m_card);
+    auto *resultScroll = new QScrollArea(output);
+    resultScroll->setFrameShape(QFrame::NoFrame);
+    resultScroll->setWidgetResizable(true);
+    m_results = new QWidget(resultScroll);
+    m_results->setObjectName(QStringLiteral("results"));
+    m_resultsLayout = new QVBoxLayout(m_results);
+    resultScroll->setWidget(m_results);
+    resultColumn->addWidget(resultScroll, 1);
+    auto *downloads = new QHBoxLayout;
+    downloads->addStretch();
+    auto *selected = new QPushButton(Icons::faIcon(0xF019, 12, Theme::Primary), S::downloadSel(), output);
+    selected->setObjectName(QStringLiteral("downloadSel"));
+    auto *all = new QPushButton(Icons::faIcon(0xF019, 12, Theme::Primary), S::downloadAll(), output);
+    all->setObjectName(QStringLiteral("downloadAll"));
+    downloads->addWidget(selected);
+    downloads->addWidget(all);
+    resultColumn->addLayout(downloads);
+    outputRow->addLayout(resultColumn, 1);
+    connect(selected, &QPushButton::clicked, this, [this] { downloadSelected(); });
+    connect(all, &QPushButton::clicked, this, [this] { downloadAll(); });
+    m_tabPages->addWidget(output);
+
+    m_guide = new QTextBrowser(m_tabPages);
+    m_guide->setObjectName(QStringLiteral("guide"));
+    m_guide->setOpenLinks(false);
+    m_guide->setMarkdown(m_workflow->guid);
+    // Only web and mail links leave the application; anything else in the guide is ignored.
+    connect(m_guide, &QTextBrowser::anchorClicked, this, [](const QUrl &url) {
+        const QString target = url.toString();
+        Tools::launchWebURL(target.isEmpty() ? QStringLiteral("https://www.morvane.com") : target);
+    });
+    m_tabPages->addWidget(m_guide);
+    body->addWidget(right, 1);
+    column->addLayout(body, 1);
+    m_pages->addWidget(page);
+    m_pages->setCurrentWidget(page);
+    buildForm();
+    redrawOutput();
+}
+
+QWidget *ComfyuiWorkPage::textCard(const ComfyuiConfigModel &input)
+{
+    auto *card = new QWidget(this);
+    card->setObjectName(QStringLiteral("inputCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("QWidget#inputCard { background: white; border: 1px solid %1; border-radius: 6px; }")
+                            .arg(Theme::css(Theme::Line)));
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(10, 6, 10, 8);
+    auto *head = new QHBoxLayout;
+    head->addWidget(fieldLabel(input.name, card), 1);
+    auto *paste = new QToolButton(card);
+    paste->setAutoRaise(true);
+    paste->setIcon(Icons::faIcon(0xF0EA, 12, Theme::Primary));
+    head->addWidget(paste);
+    column->addLayout(head);
+    QPlainTextEdit *editor = m_editors.value(int(input.index));
+    if (!editor) {
+        column->addWidget(new QLabel(QStringLiteral("-"), card));
+        return card;
+    }
+    const QSignalBlocker block(editor);
+    editor->setParent(card);
+    editor->show();
+    const std::optional<QVariant> stored = getConfigVal(input.node);
+    const QJsonValue value = stored ? QJsonValue::fromVariant(*stored) : input.value;
+    editor->setPlainText(value.isString() ? value.toString() : value.isDouble() ? QString::number(value.toInteger()) : QString());
+    editor->setPlaceholderText(input.desc);
+    const int lines = input.inputLine < 2 ? 1 : int(input.inputLine);
+    editor->setFixedHeight(lines * editor->fontMetrics().lineSpacing() + 16);
+    column->addWidget(editor);
+    const QString node = input.node;
+    disconnect(editor, &QPlainTextEdit::textChanged, this, nullptr);
+    connect(editor, &QPlainTextEdit::textChanged, this, [this, editor, node] {
+        bool integer = false;
+        for (const ComfyuiConfigModel &i : std::as_const(m_inputs))
+            if (i.node == node && i.value.isDouble() && i.value.toDouble() == double(i.value.toInteger()))
+                integer = true;
+        if (integer)
+            setConfigVal(node, editor->toPlainText().toLongLong());
+        else
+            setConfigVal(node, editor->toPlainText());
+    });
+    connect(paste, &QToolButton::clicked, editor, [editor] { editor->setPlainText(QApplication::clipboard()->text()); });
+    return card;
+}
+
+QWidget *ComfyuiWorkPage::fileCard(const ComfyuiConfigModel &input)
+{
+    auto *card = new QWidget(this);
+    card->setObjectName(QStringLiteral("inputCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("QWidget#inputCard { background: white; border: 1px solid %1; border-radius: 6px; }")
+                            .arg(Theme::css(Theme::Line)));
+    card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(10, 6, 10, 8);
+    auto *head = new QHBoxLayout;
+    head->addWidget(fieldLabel(input.name, card), 1);
+    auto *clear = new QToolButton(card);
+    clear->setObjectName(QStringLiteral("clear_") + input.node);
+    clear->setAutoRaise(true);
+    clear->setIcon(Icons::faIcon(0xF1F8, 12, Theme::Danger));
+    head->addWidget(clear);
+    column->addLayout(head);
+    auto *body = new QVBoxLayout;
+    column->addLayout(body);
+    m_fileBodies.append({input.node, body});
+    const QString node = input.node;
+    connect(clear, &QToolButton::clicked, this, [this, node] {
+        setConfigVal(node, QString());
+        redrawFileCards();
+    });
+    return card;
+}
+
+void ComfyuiWorkPage::redrawFileCards()
+{
+    for (const auto &[node, body] : std::as_const(m_fileBodies)) {
+        clearLayout(body);
+        QString type;
+        for (const ComfyuiConfigModel &input : std::as_const(m_inputs))
+            if (input.node == node)
+                type = input.type;
+        const QString chosen = getConfigVal(node).value_or(QVariant()).toString();
+        if (chosen.isEmpty()) {
+            auto *add = new QPushButton(Icons::faIcon(0xF067, 14, Theme::Primary), QString(), this);
+            add->setObjectName(QStringLiteral("add_") + node);
+            add->setFixedHeight(90);
+            add->setCursor(Qt::PointingHandCursor);
+            body->addWidget(add);
+            connect(add, &QPushButton::clicked, this, [this, node, type]() -> QCoro::Task<> {
+                std::weak_ptr<int> alive = m_alive;
+                const std::optional<QString> file = co_await askFile(this, type);
+                if (alive.expired() || !file)
+                    co_return;
+                setConfigVal(node, *file);
+                redrawFileCards();
+            });
+        } else if (type == QLatin1String("image")) {
+            auto *picture = new QLabel(this);
+            picture->setAlignment(Qt::AlignCenter);
+            picture->setPixmap(QPixmap(chosen).scaled(280, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            body->addWidget(picture);
+        } else {
+            auto *tile = new QPushButton(Icons::faIcon(type == QLatin1String("video") ? 0xF144 : 0xF028, 16, Qt::white),
+                                         lastSegment(chosen), this);
+            tile->setStyleSheet(QStringLiteral("QPushButton { background: black; color: white; padding: 14px; border-radius: 4px; }"));
+            connect(tile, &QPushButton::clicked, this, [chosen] { QDesktopServices::openUrl(QUrl::fromLocalFile(chosen)); });
+            body->addWidget(tile);
+        }
+    }
+}
+
+void ComfyuiWorkPage::buildForm()
+{
+    // The editors stay ours: they are taken back before the cards go.
+    for (QPlainTextEdit *editor : std::as_const(m_editors)) {
+        editor->hide();
+        editor->setParent(this);
+    }
+    clearLayout(m_form);
+    m_fileBodies.clear();
+    for (const ComfyuiConfigModel &input : std::as_const(m_inputs)) {
+        if (input.type == QLatin1String("input"))
+            m_form->addWidget(textCard(input));
+        else if (input.type == QLatin1String("image") || input.type == QLatin1String("video") ||
+                 input.type == QLatin1String("audio"))
+            m_form->addWidget(fileCard(input));
+    }
+    m_form->addStretch();
+    redrawFileCards();
+}
+
+QCoro::Task<ApiResult> ComfyuiWorkPage::envCheck()
+{
+    const auto online = co_await ComfyuiApi::apiComfUiEmbeddings();
+    if (!online.ok)
+        co_return ApiResult{false, S::serverDisonline()};
+    const QList<ComfyuiRequireModel> models = m_models;
+    const QList<ComfyuiRequireModel> exts = m_exts;
+    for (const ComfyuiRequireModel &model : models) {
+        const auto list = co_await ComfyuiApi::apiComfUiModels(model.path);
+        if (!list.ok)
+            co_return ApiResult{false, S::serverErr()};
+        if (!list.value.contains(model.name))
+            co_return ApiResult{false, S::needModel(model.name)};
+    }
+    const auto extensions = co_await ComfyuiApi::apiComfUiExtensions();
+    if (!extensions.ok)
+        co_return ApiResult{false, S::serverErr()};
+    for (const ComfyuiRequireModel &ext : exts)
+        if (!extensions.value.contains(ext.name))
+            co_return ApiResult{false, S::needModel(ext.name)};
+    co_return ApiResult{true, S::allOk()};
+}
+
+bool ComfyuiWorkPage::writeAt(QJsonObject &prompt, const QString &path, const QJsonValue &value)
+{
+    const QStringList pieces = path.split(QLatin1Char('.'));
+    if (pieces.isEmpty() || pieces.last().isEmpty())
+        return false;
+    // Down the members, then the changed objects written back up.
+    QList<QJsonObject> chain{prompt};
+    for (int i = 0; i + 1 < pieces.size(); ++i) {
+        const QJsonValue next = chain.last().value(pieces.at(i));
+        if (!next.isObject())
+            return false;
+        chain.append(next.toObject());
+    }
+    chain.last().insert(pieces.last(), value);
+    for (int i = int(chain.size()) - 1; i > 0; --i)
+        chain[i - 1].insert(pieces.at(i - 1), chain.at(i));
+    prompt = chain.first();
+    return true;
+}
+
+QCoro::Task<> ComfyuiWorkPage::submitTask()
+{
+    if (!m_workflow)
+        co_return;
+    std::weak_ptr<int> alive = m_alive;
+    const ApiResult check = co_await envCheck();
+    if (alive.expired())
+        co_return;
+    if (!check.ok) {
+        Tools::showFailToast(check.msg, {this});
+        co_return;
+    }
+    Tools::showLoading({this});
+    const QList<ComfyuiConfigModel> inputs = m_inputs;
+    for (const ComfyuiConfigModel &input : inputs) {
+        const std::optional<QVariant> stored = getConfigVal(input.node);
+        QJsonValue value;
+        if (input.type != QLatin1String("input")) {
+            // Only a file the operator picked is uploaded, never a path the workflow names itself.
+            const QString file = stored ? stored->toString() : QString();
+            const auto uploaded = co_await ComfyuiApi::apiComfUiUploadImage(file);
+            if (alive.expired()) {
+                Tools::dismissLoading();
+                co_return;
+            }
+            if (!uploaded.ok) {
+                Tools::dismissLoading();
+                Tools::showFailToast(uploaded.msg, {this});
+                co_return;
+            }
+            value = lastSegment(file);
+        } else {
+            value = stored ? QJsonValue::fromVariant(*stored) : input.value;
+        }
+        if (!writeAt(m_prompt, input.node, value))
+            logger().warning(QStringLiteral("workflow %1: the input path %2 leads nowhere").arg(m_wid).arg(input.node));
+    }
+    for (const QString &piece : m_workflow->seeds.split(QLatin1Char(','))) {
+        if (piece.trimmed().isEmpty())
+            continue; // an empty piece names no member
+        const qint64 seed = qint64(QRandomGenerator::global()->bounded(Q_UINT64_C(4294967296))) + 995'705'032'703LL;
+        writeAt(m_prompt, piece.trimmed(), seed);
+    }
+    const std::optional<LoginModel> user = Settings::user.find();
+    const QString clientId = user ? QString::number(user->id) : QStringLiteral("morvane");
+    const auto queued = co_await ComfyuiApi::apiComfUiQueuePrompt(clientId, m_prompt);
+    Tools::dismissLoading();
+    if (alive.expired())
+        co_return;
+    if (!queued.ok || !queued.value) {
+        Tools::showFailToast(queued.msg, {this});
+        co_return;
+    }
+    const QString entry = queued.value->promptId + QLatin1Char('|') + QString::number(queued.value->number);
+    QStringList list = tasks();
+    list.prepend(entry);
+    Settings::box().put(Topic::prompt(m_wid), list);
+    Settings::box().put(Topic::promptSel(m_wid), entry);
+    co_await updateQueueStatue();
+    if (!alive.expired())
+        Tools::showOkToast(S::genTaskPushSucc(), {this});
+}
+
+QCoro::Task<> ComfyuiWorkPage::updateQueueStatue()
+{
+    // One poll at a time: a server that hangs does not pile up requests.
+    if (m_polling)
+        co_return;
+    const QString selected = selection();
+    if (selected.isEmpty())
+        co_return;
+    m_polling = true;
+    std::weak_ptr<int> alive = m_alive;
+    const auto history = co_await ComfyuiApi::apiComfUiHistory(promptIdOf(selected));
+    if (alive.expired())
+        co_return;
+    if (!history.ok) {
+        logger().info(QStringLiteral("workflow %1 poll: %2").arg(m_wid).arg(history.msg));
+        m_polling = false;
+        co_return;
+    }
+    m_history = history.value;
+    const QString again = selection();
+    Settings::box().put(Topic::promptSel(m_wid), again);
+    redrawOutput();
+    if (!history.value) {
+        const auto queue = co_await ComfyuiApi::apiComfUiQueue();
+        if (alive.expired())
+            co_return;
+        if (queue.ok && queue.value) {
+            const QList<QueueItem> items = queue.value->pending + queue.value->running;
+            bool waiting = false;
+            for (const QueueItem &item : items)
+                waiting = waiting || (!item.prompt.isEmpty() && again.startsWith(item.prompt));
+            if (!waiting && !again.isEmpty()) {
+                QStringList list = tasks();
+                list.removeOne(again);
+                Settings::box().put(Topic::prompt(m_wid), list);
+                Settings::box().put(Topic::promptSel(m_wid), QString());
+            }
+        }
+    }
+    m_polling = false;
+}
+
+QCoro::Task<> ComfyuiWorkPage::chooseTask(QString entry)
+{
+    Settings::box().put(Topic::promptSel(m_wid), entry);
+    m_history.reset();
+    co_await updateQueueStatue();
+    m_ticked.clear();
+    redrawOutput();
+}
+
+QCoro::Task<> ComfyuiWorkPage::deleteSelected()
+{
+    const QString selected = selection();
+    std::weak_ptr<int> alive = m_alive;
+    const QStringList ids{promptIdOf(selected)};
+    const ApiResult result = co_await ComfyuiApi::apiComfUiHistoryDelete(ids);
+    if (alive.expired())
+        co_return;
+    if (!result.ok) {
+        Tools::showFailToast(result.msg, {this});
+        co_return;
+    }
+    QStringList list = tasks();
+    list.removeAll(selected);
+    Settings::box().put(Topic::prompt(m_wid), list);
+    Settings::box().put(Topic::promptSel(m_wid), QString());
+    m_history.reset();
+    redrawOutput();
+    Tools::showOkToast(S::success(), {this});
+}
+
+QCoro::Task<> ComfyuiWorkPage::clearTasks()
+{
+    QStringList ids;
+    for (const QString &entry : tasks())
+        ids.append(promptIdOf(entry));
+    std::weak_ptr<int> alive = m_alive;
+    const ApiResult result = co_await ComfyuiApi::apiComfUiHistoryDelete(ids);
+    if (alive.expired())
+        co_return;
+    if (!result.ok) {
+        Tools::showFailToast(result.msg, {this});
+        co_return;
+    }
+    Settings::box().put(Topic::prompt(m_wid), QStringList());
+    Settings::box().put(Topic::promptSel(m_wid), QString());
+    m_history.reset();
+    redrawOutput();
+    Tools::showOkToast(S::success(), {this});
+}
+
+QStringList ComfyuiWorkPage::outputs() const
+{
+    QStringList addresses;
+    if (!m_history)
+        return addresses;
+    for (const auto &[node, entry] : m_history->outputs)
+        for (const ImageInfo &image : entry.images.value_or(QList<ImageInfo>()))
+            addresses.append(ComfyuiApi::apiComfUiImageView(image, true));
+    return addresses;
+}
+
+void ComfyuiWorkPage::tick(const QString &address, bool ticked)
+{
+    m_ticked.removeAll(address);
+    if (ticked)
+        m_ticked.append(address);
+    redrawOutput();
+}
+
+void ComfyuiWorkPage::redrawOutput()
+{
+    if (!m_chips)
+        return;
+    const QString selected = selection();
+    const QStringList list = tasks();
+    clearLayout(m_chips);
+    if (list.isEmpty()) {
+        auto *leaf = new QLabel(this);
+        leaf->setAlignment(Qt::AlignCenter);
+        leaf->setPixmap(Icons::faIcon(0xF06C, 40, Theme::Muted).pixmap(40, 40));
+        m_chips->addWidget(leaf);
+    }
+    for (const QString &entry : list) {
+        auto *chip = new QPushButton(this);
+        chip->setObjectName(QStringLiteral("task_") + promptIdOf(entry));
+        chip->setCursor(Qt::PointingHandCursor);
+        chip->setText(entry.section(QLatin1Char('|'), 1) + QStringLiteral("  ") + entry.section(QLatin1Char('-'), 0, 0));
+        chip->setStyleSheet(QStringLiteral("QPushButton { background: white; border: %1px solid %2; border-radius: 12px;"
+                                           " padding: 4px 8px; text-align: left; }")
+                                .arg(entry == selected ? 2 : 1)
+                                .arg(Theme::css(entry == selected ? Theme::Primary : Theme::Line)));
+        connect(chip, &QPushButton::clicked, this, [this, entry] { chooseTask(entry); });
+        m_chips->addWidget(chip);
+    }
+
+    // The selected task's card.
+    QLayout *cardRow = m_card->layout();
+    clearLayout(cardRow);
+    const QStringList parts = selected.split(QLatin1Char('|'));
+    m_card->setVisible(parts.size() == 2);
+    const bool done = m_history && m_history->status.completed;
+    if (parts.size() == 2) {
+        if (done) {
+            auto *mark = new QLabel(m_card);
+            mark->setPixmap(Icons::faIcon(0xF058, 18, QColor(0x43, 0xA0, 0x47)).pixmap(18, 18));
+            cardRow->addWidget(mark);
+        } else {
+            cardRow->addWidget(new InkDropSpinner(18, Theme::Primary, Theme::Line, m_card));
+        }
+        bool ok = false;
+        const qint64 number = parts.at(1).toLongLong(&ok);
+        auto *title = new QLabel(parts.at(0) + QStringLiteral("  #") + QString::number(ok ? number : 0), m_card);
+        title->setObjectName(QStringLiteral("taskTitle"));
+        static_cast<QHBoxLayout *>(cardRow)->addWidget(title, 1);
+        auto *remove = new QToolButton(m_card);
+        remove->setObjectName(QStringLiteral("deleteTask"));
+        remove->setAutoRaise(true);
+        remove->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+        connect(remove, &QToolButton::clicked, this, [this] { deleteSelected(); });
+        cardRow->addWidget(remove);
+    }
+
+    clearLayout(m_resultsLayout);
+    if (done) {
+        const QStringList addresses = outputs();
+        auto *grid = new QGridLayout;
+        grid->setSpacing(20);
+        const int columns = addresses.size() <= 1 ? 1 : 2;
+        for (int i = 0; i < addresses.size(); ++i) {
+            auto *tile = new QWidget(m_results);
+            auto *tileColumn = new QVBoxLayout(tile);
+            tileColumn->setContentsMargins(0, 0, 0, 0);
+            tileColumn->addWidget(new OutputTile(addresses.at(i), tile), 1);
+            auto *foot = new QHBoxLayout;
+            auto *box = new QCheckBox(tile);
+            box->setChecked(m_ticked.contains(addresses.at(i)));
+            const QString address = addresses.at(i);
+            connect(box, &QCheckBox::clicked, this, [this, address](bool on) { tick(address, on); });
+            auto *save = new QToolButton(tile);
+            save->setAutoRaise(true);
+            save->setIcon(Icons::faIcon(0xF019, 14, Theme::Primary));
+            connect(save, &QToolButton::clicked, this, [this, address] { download({address}); });
+            foot->addWidget(box);
+            foot->addStretch();
+            foot->addWidget(save);
+            tileColumn->addLayout(foot);
+            grid->addWidget(tile, i / columns, i % columns);
+        }
+        m_resultsLayout->addLayout(grid);
+        m_resultsLayout->addStretch();
+    } else if (!selected.isEmpty()) {
+        m_resultsLayout->addStretch();
+        m_resultsLayout->addWidget(new InkDropSpinner(48, Theme::Primary, Theme::Line, m_results), 0, Qt::AlignCenter);
+        m_resultsLayout->addStretch();
+    } else {
+        m_resultsLayout->addStretch();
+        auto *photos = new QLabel(m_results);
+        photos->setAlignment(Qt::AlignCenter);
+        photos->setPixmap(Icons::faIcon(0xF03E, 64, Theme::Muted).pixmap(64, 64));
+        m_resultsLayout->addWidget(photos);
+        auto *text = new QLabel(S::pleaseSelTask(), m_results);
+        text->setObjectName(QStringLiteral("pleaseSelTask"));
+        text->setAlignment(Qt::AlignCenter);
+        m_resultsLayout->addWidget(text);
+        m_resultsLayout->addStretch();
+    }
+}
+
+QCoro::Task<> ComfyuiWorkPage::download(QStringList addresses)
+{
+    std::weak_ptr<int> alive = m_alive;
+    const std::optional<QString> folder = co_await askFolder(this);
+    if (alive.expired() || !folder)
+        co_return;
+    Tools::showLoading({this});
+    std::optional<QString> failure;
+    for (const QString &address : addresses) {
+        const QString name = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("filename"), QUrl::FullyDecoded);
+        const std::optional<QString> error = co_await AiDownload::save(address, *folder, name);
+        if (alive.expired())
+            break;
+        if (error)
+            failure = error;
+        else
+            Tools::showOkToast(S::success(), {this});
+    }
+    Tools::dismissLoading();
+    if (failure && !alive.expired())
+        Tools::showFailToast(*failure, {this});
+}
+
+QCoro::Task<> ComfyuiWorkPage::downloadSelected()
+{
+    return download(m_ticked);
+}
+
+QCoro::Task<> ComfyuiWorkPage::downloadAll()
+{
+    if (!m_history)
+        return []() -> QCoro::Task<> { co_return; }();
+    return download(outputs());
+}
+
+void ComfyuiWorkPage::refresh()
+{
+    for (const ComfyuiConfigModel &input : std::as_const(m_inputs))
+        Settings::box().remove(Topic::comfyuiNode(m_wid, input.node));
+    initData(3);
+}

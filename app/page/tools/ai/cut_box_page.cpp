@@ -1,0 +1,325 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "cut_box_page.h"
+
+#include "ai_widgets.h"
+
+#include "api/api_keys.h"
+#include "generated/language_notifier.h"
+#include "kit/chat/prompt_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "page/routes/navigation.h"
+#include "util/store/settings.h"
+
+#include <generated/l10n.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using AiWidgets::clearLayout;
+using AiWidgets::fieldLabel;
+using AiWidgets::primaryButton;
+
+namespace {
+
+
+struct HomeEntry
+{
+    QString (*title)();
+    int tag; // 0 none, 1 overseas, 2 domestic
+    QString key;
+    QString location;
+    bool push;
+    char32_t glyph;
+};
+
+QString literal(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+const QList<HomeEntry> &chatEntries()
+{
+    static const QList<HomeEntry> list = {
+        {[] { return literal("ChatGPT"); }, 1, QStringLiteral("chatgpt"), QStringLiteral("/ai/ChatGPT"), false, AiGlyphs::Chat},
+        {[] { return literal("DeepSeek"); }, 2, QStringLiteral("deepseek"), QStringLiteral("/ai/DeepSeek"), false, AiGlyphs::Chat},
+        {[] { return literal("Grok"); }, 1, QStringLiteral("grok"), QStringLiteral("/ai/grok"), false, AiGlyphs::Chat},
+        {[] { return literal("Gemini"); }, 1, QStringLiteral("gemini"), QStringLiteral("/ai/gemini"), false, AiGlyphs::Chat},
+        {[] { return literal("Kimi"); }, 2, QStringLiteral("kimi"), QStringLiteral("/ai/Kimi"), false, AiGlyphs::Chat},
+        {[] { return literal("Doubao"); }, 2, QStringLiteral("doubao"), QStringLiteral("/ai/doubao"), false, AiGlyphs::Chat},
+        {[] { return literal("WPS 灵犀"); }, 2, QStringLiteral("wps"), QStringLiteral("/ai/wps"), false, AiGlyphs::Chat},
+        {[] { return literal("Huawei"); }, 2, QStringLiteral("yuanbao"), QStringLiteral("/ai/yuanbao"), false, AiGlyphs::Chat},
+        {[] { return S::aiAssient(); }, 0, QStringLiteral("ai_chat"), QStringLiteral("/ai/ai_chat"), true, AiGlyphs::Robot},
+    };
+    return list;
+}
+
+const QList<HomeEntry> &toolEntries()
+{
+    static const QList<HomeEntry> list = {
+        {[] { return S::globalDomain(); }, 0, QString(), QStringLiteral("/global_search"), true, 0xF002},
+        {[] { return S::betchCutVideo(); }, 0, QStringLiteral("cutMut"), QStringLiteral("/ai/cutMut"), false, 0xF03D},
+        {[] { return S::imgVideo(); }, 0, QStringLiteral("img_video"), QStringLiteral("/ai/img_video"), false, 0xF03E},
+        {[] { return S::cookieChange(); }, 0, QStringLiteral("cookie_change"), QStringLiteral("/ai/cookie_change"), false,
+         0xF084},
+        {[] { return S::cutExportAudio(); }, 0, QStringLiteral("audio_export"), QStringLiteral("/ai/audio_export"), false,
+         0xF001},
+    };
+    return list;
+}
+
+QString withoutScheme(QString address)
+{
+    address.remove(QStringLiteral("https://"));
+    address.remove(QStringLiteral("http://"));
+    return address;
+}
+
+QWidget *sidePanel(QWidget *owner, int width, QVBoxLayout **column)
+{
+    auto *panel = new QWidget(owner);
+    panel->setObjectName(QStringLiteral("aiSidePanel"));
+    panel->setFixedWidth(width);
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(QStringLiteral("QWidget#aiSidePanel { background: white; }"));
+    *column = new QVBoxLayout(panel);
+    (*column)->setContentsMargins(0, 0, 0, 0);
+    (*column)->setSpacing(0);
+    return panel;
+}
+
+void besideContent(QWidget *owner, QWidget *panel, QWidget *content)
+{
+    auto *row = new QHBoxLayout(owner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(panel);
+    auto *rule = new QFrame(owner);
+    rule->setFrameShape(QFrame::VLine);
+    rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    row->addWidget(rule);
+    content->setParent(owner);
+    row->addWidget(content, 1);
+}
+
+} // namespace
+
+CutBoxPage::CutBoxPage(QWidget *content, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CutBoxPage"));
+    QVBoxLayout *column = nullptr;
+    QWidget *panel = sidePanel(this, 280, &column);
+    m_switch = new AiWidgets::Segments({S::chatai(), S::aiCreate(), S::toolBox()}, 0, panel);
+    m_switch->setObjectName(QStringLiteral("sectionSwitch"));
+    auto *switchBox = new QWidget(panel);
+    auto *switchRow = new QHBoxLayout(switchBox);
+    switchRow->setContentsMargins(12, 12, 12, 8);
+    switchRow->addWidget(m_switch);
+    column->addWidget(switchBox);
+    connect(m_switch, &AiWidgets::Segments::chosenChanged, this, [this](int index) { setSection(Section(index)); });
+
+    auto *scroll = new QScrollArea(panel);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *list = new QWidget(scroll);
+    list->setObjectName(QStringLiteral("aiHomeList"));
+    auto *outer = new QVBoxLayout(list);
+    outer->setContentsMargins(8, 4, 8, 8);
+    m_list = new QVBoxLayout;
+    m_list->setSpacing(2);
+    outer->addLayout(m_list);
+    outer->addStretch();
+    scroll->setWidget(list);
+    column->addWidget(scroll, 1);
+
+    m_serverBar = new QWidget(panel);
+    m_serverBar->setObjectName(QStringLiteral("serverBar"));
+    m_serverBar->setAttribute(Qt::WA_StyledBackground);
+    m_serverBar->setStyleSheet(QStringLiteral("QWidget#serverBar { border-top: 1px solid %1; }").arg(Theme::css(Theme::Line)));
+    auto *serverRow = new QHBoxLayout(m_serverBar);
+    serverRow->setContentsMargins(14, 8, 10, 8);
+    auto *serverIcon = new QLabel(m_serverBar);
+    serverIcon->setPixmap(Icons::faIcon(AiGlyphs::Server, 14, Theme::Primary).pixmap(14, 14));
+    m_serverLabel = new QLabel(QStringLiteral("AI Server"), m_serverBar);
+    m_server = new QToolButton(m_serverBar);
+    m_server->setObjectName(QStringLiteral("serverAddress"));
+    m_server->setAutoRaise(true);
+    m_server->setCursor(Qt::PointingHandCursor);
+    m_server->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Primary)));
+    serverRow->addWidget(serverIcon);
+    serverRow->addWidget(m_serverLabel);
+    serverRow->addStretch();
+    serverRow->addWidget(m_server);
+    column->addWidget(m_serverBar);
+    connect(m_server, &QToolButton::clicked, this, [this] { editServer(); });
+
+    besideContent(this, panel, content);
+
+    askAddress = [](QWidget *context, QString initial) -> QCoro::Task<std::optional<QString>> {
+        co_return co_await PromptDialog::ask(context, Prompts::rpaTextInput(QStringLiteral("AI Server"), AiGlyphs::Server,
+                                                                             false, initial));
+    };
+
+    Settings::exportAudio.listen(this, [this] { redraw(); });
+    Settings::comfyuiSel.listen(this, [this] { redraw(); });
+    Settings::box().listen({QStringLiteral("comfyui")}, this, [this] { redraw(); });
+    Settings::comfyuiApi.listen(this, [this] { redrawServer(); });
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] {
+        m_switch->setLabels({S::chatai(), S::aiCreate(), S::toolBox()});
+        redraw();
+    });
+    redraw();
+    redrawServer();
+}
+
+void CutBoxPage::setSection(Section section)
+{
+    m_section = section;
+    if (m_switch->chosen() != int(section))
+        m_switch->choose(int(section));
+    redraw();
+}
+
+void CutBoxPage::redraw()
+{
+    clearLayout(m_list);
+    m_cards.clear();
+    m_serverBar->setVisible(m_section == Section::Comfyui);
+    if (m_section == Section::Comfyui) {
+        const qint64 chosen = Settings::comfyuiSel.get();
+        for (const ComfyuiItemModel &item : ApiKeys::comfyui()) {
+            auto *card = new AiWidgets::EntryCard(0, this);
+            card->setObjectName(QStringLiteral("workflow_%1").arg(item.id));
+            card->setTexts(item.name, item.desc);
+            card->setTrailing(AiGlyphs::Tree);
+            card->setCurrent(item.id == chosen);
+            const QString location = QStringLiteral("/ai/comfyui/%1").arg(item.id);
+            card->onTap = [location] { Navigation::go(location); };
+            m_list->addWidget(card);
+            m_cards.append(card);
+        }
+        return;
+    }
+    const QString current = Settings::exportAudio.get();
+    for (const HomeEntry &entry : m_section == Section::Ai ? chatEntries() : toolEntries()) {
+        auto *card = new AiWidgets::EntryCard(entry.glyph, this);
+        card->setObjectName(QStringLiteral("entry_") + (entry.key.isEmpty() ? QStringLiteral("global_search") : entry.key));
+        card->setTexts(entry.title());
+        if (entry.tag == 1)
+            card->setTag(S::overseas(), QColor(0x1E, 0x88, 0xE5));
+        else if (entry.tag == 2)
+            card->setTag(S::domestic(), QColor(0x43, 0xA0, 0x47));
+        card->setCurrent(!entry.key.isEmpty() && entry.key == current);
+        const QString location = entry.location;
+        const bool push = entry.push;
+        card->onTap = [location, push] { push ? Navigation::push(location) : Navigation::go(location); };
+        m_list->addWidget(card);
+        m_cards.append(card);
+    }
+}
+
+void CutBoxPage::redrawServer()
+{
+    m_server->setText(withoutScheme(Settings::comfyuiApi.get()));
+}
+
+std::optional<QString> CutBoxPage::serverAddress(const QString &typed)
+{
+    QString text = typed.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    if (!text.startsWith(QLatin1String("http")))
+        text.prepend(QStringLiteral("http://"));
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        return std::nullopt;
+    return text;
+}
+
+QCoro::Task<> CutBoxPage::editServer()
+{
+    std::weak_ptr<int> alive = m_alive;
+    const std::optional<QString> typed = co_await askAddress(this, Settings::comfyuiApi.get());
+    if (alive.expired() || !typed || typed->trimmed().isEmpty())
+        co_return;
+    const std::optional<QString> address = serverAddress(*typed);
+    if (!address) {
+        Tools::showFailToast(S::pifm(), {this});
+        co_return;
+    }
+    Settings::comfyuiApi.set(*address);
+}
+
+AiToolShell::AiToolShell(Kind kind, QWidget *content, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+{
+    setObjectName(kind == Kind::Image ? QStringLiteral("AiImgBoxPage") : QStringLiteral("AiTextBoxPage"));
+    QVBoxLayout *column = nullptr;
+    QWidget *panel = sidePanel(this, 300, &column);
+    auto *heading = new QWidget(panel);
+    auto *headRow = new QHBoxLayout(heading);
+    headRow->setContentsMargins(16, 14, 12, 6);
+    m_heading = new QLabel(heading);
+    QFont bold = m_heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.15);
+    m_heading->setFont(bold);
+    headRow->addWidget(m_heading);
+    column->addWidget(heading);
+    m_list = new QVBoxLayout;
+    m_list->setContentsMargins(8, 0, 8, 8);
+    m_list->setSpacing(4);
+    column->addLayout(m_list);
+    column->addStretch();
+    besideContent(this, panel, content);
+    Settings::aiTabSel.listen(this, [this] { redraw(); });
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { redraw(); });
+    redraw();
+}
+
+void AiToolShell::redraw()
+{
+    struct Tab
+    {
+        QString title;
+        QString description;
+        QString key;
+    };
+    QList<Tab> tabs;
+    if (m_kind == Kind::Image) {
+        m_heading->setText(S::aiImg());
+        tabs = {{S::font2img(), {}, QStringLiteral("font2img")},
+                {S::img2img(), {}, QStringLiteral("img2img")},
+                {S::imgChange(), {}, QStringLiteral("imgchange")}};
+    } else {
+        m_heading->setText(S::aiTemplate());
+        tabs = {{S::textChange(), S::textChangeDesc(), QStringLiteral("textchange")},
+                {S::prointro(), S::prointrodesc(), QStringLiteral("prointro")},
+                {S::productSale(), S::productSaleDesc(), QStringLiteral("productSale")}};
+    }
+    clearLayout(m_list);
+    m_cards.clear();
+    const QString current = Settings::aiTabSel.get();
+    const QString base = m_kind == Kind::Image ? QStringLiteral("/ai/ai_img/") : QStringLiteral("/ai/ai_text/");
+    for (const Tab &tab : tabs) {
+        auto *card = new AiWidgets::EntryCard(0, this);
+        card->setObjectName(QStringLiteral("tab_") + tab.key);
+        card->setTexts(tab.title, tab.description);
+        card->setTrailing(AiGlyphs::Chevron);
+        card->setCurrent(tab.key == current);
+        const QString location = base + tab.key;
+        card->onTap = [location] { Navigation::go(location); };
+        m_list->addWidget(card);
+        m_cards.append(card);
+    }
+}

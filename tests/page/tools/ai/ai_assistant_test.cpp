@@ -1,0 +1,307 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ai_fixture.h"
+
+#include "page/tools/ai/ai_chat.h"
+#include "page/tools/ai/ai_widgets.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
+#include "websocket/ws_chat.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+using Msg = AiHistoryModel;
+
+QList<QPair<QString, QString>> rolesAndTexts(const QList<AiHistoryModel> &history)
+{
+    QList<QPair<QString, QString>> out;
+    for (const AiHistoryModel &m : history)
+        out.append({m.role, m.content});
+    return out;
+}
+
+TEST(AiFunc, DefinitionsKeepTheirOrderAndTheSchemaChecksArguments)
+{
+    const QByteArray text = AiFunc::getToolText();
+    // The names and the properties in the order they are sent.
+    QList<qsizetype> at;
+    for (const char *piece : {"\"fetch_post_comment\"", "\"platform\"", "\"host\"", "\"timerTaskName\"", "\"text\"",
+                              "\"devices\"", "\"set_browser_proxy\"", "\"browserId\"", "\"proxyId\""})
+        at.append(text.indexOf(piece));
+    EXPECT_TRUE(std::is_sorted(at.cbegin(), at.cend()) && at.first() >= 0) << text.toStdString();
+    EXPECT_TRUE(text.contains(R"({"type":null})"));
+    const QJsonArray tools = AiFunc::getTool();
+    ASSERT_EQ(tools.size(), 2);
+    const QJsonObject proxy = tools.at(1).toObject().value("function").toObject().value("parameters").toObject();
+
+    const struct
+    {
+        const char *args;
+        bool ok;
+    } cases[] = {
+        {R"({"browserId":12,"proxyId":3})", true},
+        {R"({"browserId":12,"proxyId":3,"extra":"dropped"})", true},
+        {R"({"browserId":12})", false},                 // required missing
+        {R"({"browserId":"12","proxyId":3})", false},   // wrong type
+        {R"({"browserId":null,"proxyId":3})", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args);
+        const AiFunc::Checked checked = AiFunc::checkArguments(proxy, QJsonDocument::fromJson(c.args).object());
+        EXPECT_EQ(checked.error.isEmpty(), c.ok) << checked.error.toStdString();
+        if (c.ok) {
+            EXPECT_FALSE(checked.arguments.contains("extra"));
+        }
+    }
+    const QJsonObject comment = tools.at(0).toObject().value("function").toObject().value("parameters").toObject();
+    const struct
+    {
+        const char *args;
+        bool ok;
+    } commentCases[] = {
+        {R"({"platform":"TK","host":null,"devices":[1,2]})", true},
+        {R"({"platform":"FaceBook","host":"https://x","text":"hi","devices":null})", true},
+        {R"({"platform":"Twitter"})", false},           // outside the enum
+        {R"({"platform":"TK","devices":["a"]})", false}, // element type
+        {R"({"platform":"TK","host":5})", false},        // neither alternative
+        {R"({"host":"x"})", false},
+    };
+    for (const auto &c : commentCases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_EQ(AiFunc::checkArguments(comment, QJsonDocument::fromJson(c.args).object()).error.isEmpty(), c.ok);
+    }
+}
+
+TEST(AiChatRecords, HistoryShownOldestFirstWithOneAvatarPerRun)
+{
+    const QList<Msg> newestFirst = {{"assistant", "c"}, {"assistant", "b"}, {"assistant", "a"},
+                                    {"user", "q"},      {"tool", "t"},      {"system", "s"}};
+    const QList<Msg> shown = AiChat::shown(newestFirst);
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(shown.at(0).content, "t");
+    EXPECT_EQ(shown.at(4).content, "c");
+    QList<bool> flags;
+    for (const Msg &m : shown)
+        flags.append(m.show);
+    EXPECT_EQ(flags, (QList<bool>{true, true, false, false, true}));
+    EXPECT_TRUE(AiChat::shown({{"system", "only"}}).isEmpty());
+    EXPECT_EQ(AiChat::toMessage({"tool", "r"}).value("role").toString(), "tool");
+    EXPECT_EQ(AiChat::toMessage({"odd", "r"}).value("role").toString(), "tool");
+    EXPECT_EQ(AiChat::toMessage({"system", "r"}).value("role").toString(), "system");
+}
+
+class AiAssistantTest : public AiToolsFixture
+{
+};
+
+TEST_F(AiAssistantTest, ToolBoxOpensFromTheMenuAtDeepSeekAndPushesTheAssistant)
+{
+    CutBoxPage *home = openToolBox();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(router->location(), "/ai/deepseek");
+    EXPECT_EQ(Settings::exportAudio.get(), "deepseek");
+    QStringList current;
+    for (AiWidgets::EntryCard *card : home->entries())
+        if (card->isCurrent())
+            current << card->title();
+    EXPECT_EQ(current, QStringList{"DeepSeek"});
+
+    AiBoxPage *assistant = openAssistant(home);
+    ASSERT_TRUE(assistant);
+    EXPECT_EQ(Settings::aiTabSel.get(), "ai_chat");
+    EXPECT_TRUE(view->findChild<AiWorkBox *>());
+}
+
+TEST_F(AiAssistantTest, InstallUpdateAndUninstallAModel)
+{
+    AiBoxPage *page = openAssistant();
+    ASSERT_TRUE(page);
+    // Opening lists nothing; the refresh button does.
+    EXPECT_TRUE(requestsTo("/api/tags").isEmpty());
+    page->refreshButton()->click();
+    ASSERT_TRUE(waitUntil([] { return Settings::aiModels.get().size() == 3; }));
+
+    // Install: the name asked, the flag set while the pull runs, the list refreshed after.
+    QString flagDuringPull;
+    page->askModelName = [&](QWidget *) -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral(" phi3 "); };
+    Settings::aiDonwload.listen(page, [&] {
+        if (flagDuringPull.isEmpty())
+            flagDuringPull = Settings::aiDonwload.get();
+    });
+    page->installButton()->click();
+    ASSERT_TRUE(waitUntil([] { return Settings::aiModels.get().size() == 4; }));
+    EXPECT_EQ(flagDuringPull, "phi3");
+    EXPECT_TRUE(Settings::aiDonwload.get().isEmpty());
+    const auto pulls = requestsTo("/api/pull");
+    ASSERT_EQ(pulls.size(), 1);
+    EXPECT_EQ(pulls.at(0).body, (QJsonObject{{"model", "phi3"}, {"insecure", false}, {"stream", false}}));
+    EXPECT_EQ(Settings::aiModels.get().first().name, "phi3:latest");
+
+    // An install while another runs is refused with the warning.
+    Settings::aiDonwload.set(QStringLiteral("big:70b"));
+    run(page->installModel());
+    EXPECT_EQ(toastText(), S::wattingAiDonwloadOvwe());
+    EXPECT_EQ(requestsTo("/api/pull").size(), 1);
+    Settings::aiDonwload.set(QString());
+
+    // Update: the row's button pulls that model again.
+    auto *update = page->findChild<QToolButton *>("update_llama3.2:3b");
+    ASSERT_TRUE(update);
+    update->click();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("/api/pull").size() == 2 && requestsTo("/api/tags").size() == 3; }));
+    EXPECT_EQ(requestsTo("/api/pull").at(1).body.value("model").toString(), "llama3.2:3b");
+
+    // Uninstall: none chosen says so; the chosen one is removed and the choice cleared.
+    page->uninstallButton()->click();
+    settle();
+    EXPECT_EQ(toastText(), S::pleaseSelModel());
+    auto *row = page->findChild<QPushButton *>("model_phi3:latest");
+    ASSERT_TRUE(row);
+    row->click();
+    EXPECT_EQ(Settings::aiModelSel.get(), "phi3:latest");
+    page->uninstallButton()->click();
+    ASSERT_TRUE(waitUntil([] { return Settings::aiModelSel.get().isEmpty(); }));
+    EXPECT_EQ(requestsTo("/api/delete").at(0).body, (QJsonObject{{"model", "phi3:latest"}}));
+    EXPECT_EQ(Settings::aiModels.get().size(), 3);
+    EXPECT_TRUE(view->findChild<AiWorkBox *>()->title()->text().isEmpty());
+}
+
+TEST_F(AiAssistantTest, ChatKeepsHistoryOrderAndRunsOnlyTheTableTools)
+{
+    AiBoxPage *page = openAssistant();
+    ASSERT_TRUE(page);
+    auto *work = view->findChild<AiWorkBox *>();
+    ASSERT_TRUE(work);
+
+    // No model chosen: the text stays.
+    work->input()->field()->setPlainText(QStringLiteral("hello"));
+    work->input()->sendButton()->click();
+    settle();
+    EXPECT_EQ(toastText(), S::pSelMode());
+    EXPECT_EQ(work->input()->field()->toPlainText(), "hello");
+    EXPECT_TRUE(requestsTo("/api/chat").isEmpty());
+
+    // The first send: system then user, stored newest first; the answer appended.
+    Settings::aiModelSel.set(QStringLiteral("qwen2.5:7b"));
+    work->input()->sendButton()->click();
+    ASSERT_TRUE(waitUntil([] { return Settings::aiAssient.get().size() == 3; }));
+    EXPECT_TRUE(work->input()->field()->toPlainText().isEmpty());
+    EXPECT_EQ(WsChat::input.get(), "hello");
+    const auto first = requestsTo("/api/chat");
+    ASSERT_EQ(first.size(), 1);
+    const QJsonArray sent = first.at(0).body.value("messages").toArray();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent.at(0).toObject().value("role").toString(), "system");
+    EXPECT_EQ(sent.at(1).toObject(), (QJsonObject{{"role", "user"}, {"content", "hello"}}));
+    EXPECT_EQ(first.at(0).body.value("model").toString(), "qwen2.5:7b");
+    EXPECT_EQ(first.at(0).body.value("keep_alive").toInt(), 5);
+    EXPECT_EQ(first.at(0).body.value("stream"), QJsonValue(false));
+    EXPECT_TRUE(first.at(0).raw.contains(AiFunc::getToolText())) << "the definitions as sent, in order";
+    EXPECT_EQ(rolesAndTexts(Settings::aiAssient.get()),
+              (QList<QPair<QString, QString>>{{"assistant", "You said: hello"}, {"user", "hello"}, {"system", AiChat::systemText()}}));
+
+    // Two calls in one answer: the table's tool runs and says it could not act; a tool outside
+    // the table is refused. Each result is stored, the second newest, and no request follows.
+    models.scriptChat({Standin::ModelServer::toolCalls(
+        {{"set_browser_proxy", QJsonObject{{"browserId", 12}, {"proxyId", 3}}},
+         {"delete_all_devices", QJsonObject{{"confirm", true}}}})});
+    work->input()->field()->setPlainText(QStringLiteral("  set browser 12 to proxy 3  "));
+    QTest::keyClick(work->input()->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([] { return Settings::aiAssient.get().size() == 6; }));
+    const QList<AiHistoryModel> history = Settings::aiAssient.get();
+    EXPECT_EQ(history.at(2), (AiHistoryModel{"user", "set browser 12 to proxy 3"}));
+    EXPECT_EQ(history.at(1), (AiHistoryModel{"tool", AiFunc::proxyNotChanged(12, 3)}));
+    EXPECT_EQ(history.at(0).role, "tool");
+    EXPECT_TRUE(history.at(0).content.startsWith("Refused:")) << history.at(0).content.toStdString();
+    EXPECT_TRUE(history.at(0).content.contains("delete_all_devices"));
+    EXPECT_EQ(requestsTo("/api/chat").size(), 2);
+    EXPECT_FALSE(Settings::aiProcess.get());
+    // The whole conversation goes with the next message, tool results included as "tool".
+    const QJsonArray second = requestsTo("/api/chat").at(1).body.value("messages").toArray();
+    EXPECT_EQ(second.size(), 4);
+
+    // Arguments that do not match the definition are refused, and the comment tool shows its form.
+    models.scriptChat({Standin::ModelServer::toolCalls({{"set_browser_proxy", QJsonObject{{"browserId", "twelve"}}},
+                                                        {"fetch_post_comment", QJsonObject{{"platform", "TK"}}}})});
+    run(AiChat::send(work, QStringLiteral("again")));
+    const QList<AiHistoryModel> after = Settings::aiAssient.get();
+    EXPECT_TRUE(after.at(1).content.startsWith("Refused:"));
+    EXPECT_EQ(after.at(0).content, AiFunc::commentFormShown());
+    EXPECT_EQ(formsShown, 1);
+    const QJsonArray third = requestsTo("/api/chat").at(2).body.value("messages").toArray();
+    EXPECT_EQ(third.at(4).toObject().value("role").toString(), "tool");
+
+    // Shown oldest first without the system message; an empty answer adds nothing.
+    settle();
+    EXPECT_EQ(work->messages()->bubbles().size(), int(after.size()) - 1);
+    EXPECT_EQ(work->messages()->bubbles().first()->text(), "hello");
+    models.scriptChat({QJsonObject{{"role", "assistant"}, {"content", ""}}});
+    run(AiChat::send(work, QStringLiteral("quiet")));
+    EXPECT_EQ(Settings::aiAssient.get().first(), (AiHistoryModel{"user", "quiet"}));
+
+    // A failed request keeps the user's message, clears the busy flag and says why.
+    models.failNext(500, QStringLiteral("model crashed"));
+    work->input()->field()->setPlainText(QStringLiteral("boom"));
+    work->input()->sendButton()->click();
+    ASSERT_TRUE(waitUntil([] { return toastText() == QStringLiteral("model crashed"); }));
+    EXPECT_FALSE(Settings::aiProcess.get());
+    EXPECT_EQ(Settings::aiAssient.get().first(), (AiHistoryModel{"user", "boom"}));
+
+    // A send while an earlier one waits is held back; spaces are neither sent nor cleared.
+    Settings::aiProcess.set(true);
+    EXPECT_EQ(run(AiChat::send(work, QStringLiteral("overlap"))).outcome, AiChat::SendOutcome::Busy);
+    Settings::aiProcess.set(false);
+    work->input()->field()->setPlainText(QStringLiteral("   "));
+    work->input()->sendButton()->click();
+    settle();
+    EXPECT_EQ(work->input()->field()->toPlainText(), "   ");
+
+    // Clearing empties the conversation.
+    work->clearButton()->click();
+    settle();
+    EXPECT_TRUE(Settings::aiAssient.get().isEmpty());
+    EXPECT_TRUE(work->messages()->bubbles().isEmpty());
+}
+
+TEST_F(AiAssistantTest, ServerAddressRule)
+{
+    const struct
+    {
+        const char *typed;
+        const char *stored; // nullptr: refused
+    } cases[] = {
+        {"192.168.1.5:8188", "http://192.168.1.5:8188"},
+        {"https://gpu.example.com", "https://gpu.example.com"},
+        {"http://127.0.0.1:8000/", "http://127.0.0.1:8000/"},
+        {"", nullptr},
+        {"http//broken", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto address = CutBoxPage::serverAddress(QString::fromLatin1(c.typed));
+        EXPECT_EQ(address.has_value(), c.stored != nullptr);
+        if (address && c.stored) {
+            EXPECT_EQ(*address, QString::fromLatin1(c.stored));
+        }
+    }
+    CutBoxPage *home = openToolBox();
+    ASSERT_TRUE(home);
+    home->setSection(CutBoxPage::Section::Comfyui);
+    home->askAddress = [](QWidget *, QString initial) -> QCoro::Task<std::optional<QString>> {
+        EXPECT_EQ(initial, "http://127.0.0.1:8000");
+        co_return QStringLiteral("10.0.0.2:8188");
+    };
+    run(home->editServer());
+    EXPECT_EQ(Settings::comfyuiApi.get(), "http://10.0.0.2:8188");
+    settle();
+    EXPECT_EQ(home->serverButton()->text(), "10.0.0.2:8188");
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ai_fixture.h"
+
+#include "ai_service.h"
+#include "api/bus_api_company.h"
+#include "page/tools/ai/ai_download.h"
+#include "page/tools/ai/ai_img_pages.h"
+
+#include <temp_folder.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+using Kind = AiImageToolPage::Kind;
+
+TEST(AiImageBodies, MembersInTheServiceOrder)
+{
+    EXPECT_EQ(AiImageToolPage::body(Kind::Font2Img, "a cat", "1792x1024", {}, {}),
+              QByteArray(R"({"prompt":"a cat","model":"dall-e-3","n":1,"response_format":"url","size":"1792x1024","style":"natural"})"));
+    EXPECT_EQ(AiImageToolPage::body(Kind::Img2Img, " ", "256x256", "ab", "cd"),
+              QByteArray(R"({"prompt":" ","model":"dall-e-2","n":1,"response_format":"url","size":"256x256","image":"YWI=","mask":"Y2Q="})"));
+    EXPECT_EQ(AiImageToolPage::body(Kind::Change, "ignored", "512x512", "xyz", {}),
+              QByteArray(R"({"model":"dall-e-2","n":1,"response_format":"url","size":"512x512","image":"eHl6"})"));
+}
+
+TEST(AiDownloadNames, ServerNamesAreCutToTheirLastSegment)
+{
+    EXPECT_EQ(AiDownload::nameOfAddress("http://h/img/ai_3.png?sig=a/b"), "ai_3.png");
+    EXPECT_EQ(AiDownload::safeName("../../etc/passwd"), std::optional<QString>("passwd"));
+    EXPECT_EQ(AiDownload::safeName("..\\..\\evil.png"), std::optional<QString>("evil.png"));
+    EXPECT_FALSE(AiDownload::safeName(".."));
+    EXPECT_FALSE(AiDownload::safeName("dir/"));
+    EXPECT_FALSE(AiDownload::safeName(""));
+}
+
+class AiImageToolsTest : public AiToolsFixture
+{
+protected:
+    void SetUp() override
+    {
+        AiToolsFixture::SetUp();
+        service.listen();
+        Deployment deployment = Deployment::current();
+        deployment.aiServiceHost = service.baseUrl();
+        Deployment::setCurrent(deployment);
+    }
+
+    template<typename Page>
+    Page *openTool(const QString &location)
+    {
+        openHall();
+        server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
+        EXPECT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
+        router->go(location);
+        Page *page = nullptr;
+        waitUntil([&] { return (page = view->findChild<Page *>()) != nullptr && page->isVisible(); });
+        if (page) {
+            page->askPng = [this](QWidget *) -> QCoro::Task<std::optional<QString>> { co_return nextPng; };
+            page->askFolder = [this](QWidget *) -> QCoro::Task<std::optional<QString>> {
+                ++foldersAsked;
+                co_return folder.path();
+            };
+        }
+        return page;
+    }
+
+    QString png(const QString &name, int w, int h)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString path = folder.file(name);
+        image.save(path, "PNG");
+        return path;
+    }
+
+    Standin::AiServiceServer service;
+    MvTest::TempFolder folder;
+    std::optional<QString> nextPng;
+    int foldersAsked = 0;
+};
+
+TEST_F(AiImageToolsTest, EditSendsBothImagesAndDownloadsIntoOneFolder)
+{
+    auto *page = openTool<AiImg2ImgPage>(QStringLiteral("/ai/ai_img/img2img"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(Settings::aiTabSel.get(), "img2img");
+
+    // Without both pictures nothing is sent.
+    nextPng = png("product.png", 64, 64);
+    run(page->chooseImage(0));
+    page->countField()->setText(QStringLiteral("2"));
+    run(page->genWord());
+    EXPECT_TRUE(service.requests().isEmpty());
+    EXPECT_FALSE(toastText().isEmpty());
+
+    // A mask that is not square is refused and the earlier choice stays.
+    nextPng = png("mask.png", 64, 64);
+    run(page->chooseImage(1));
+    const QString mask = page->imagePath(1);
+    nextPng = png("wide.png", 64, 63);
+    run(page->chooseImage(1));
+    EXPECT_EQ(toastText(), S::imgQuere());
+    EXPECT_EQ(page->imagePath(1), mask);
+
+    page->descriptionField()->setPlainText(QStringLiteral("on a beach"));
+    page->setSize(QStringLiteral("512x512"));
+    run(page->genWord());
+    ASSERT_EQ(service.requests().size(), 2);
+    QFile product(page->imagePath(0));
+    ASSERT_TRUE(product.open(QIODevice::ReadOnly));
+    QFile maskFile(mask);
+    ASSERT_TRUE(maskFile.open(QIODevice::ReadOnly));
+    const QByteArray expected = AiImageToolPage::body(Kind::Img2Img, "on a beach", "512x512", product.readAll(), maskFile.readAll());
+    for (const auto &request : service.requests()) {
+        EXPECT_EQ(request.path, "/images/edits");
+        EXPECT_EQ(request.body, expected);
+        EXPECT_EQ(request.authorization, service.credential.toUtf8());
+    }
+    ASSERT_EQ(page->results().size(), 2);
+
+    // "DownloadFile" asks for one folder and saves each under its own name, without the query.
+    page->setSelected(0, false);
+    run(page->downloadSelected());
+    EXPECT_EQ(foldersAsked, 1);
+    const QString name = AiDownload::nameOfAddress(page->results().at(1).address);
+    EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(name))) << name.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(AiDownload::nameOfAddress(page->results().at(0).address))));
+    EXPECT_EQ(toastText(), S::success());
+}
+
+TEST_F(AiImageToolsTest, GenerationCountsAndFailures)
+{
+    auto *page = openTool<AiFont2ImgPage>(QStringLiteral("/ai/ai_img/font2img"));
+    ASSERT_TRUE(page);
+    page->descriptionField()->setPlainText(QStringLiteral("a red helmet"));
+    service.imagesPerAnswer = 2;
+    page->countField()->setText(QStringLiteral("x"));
+    run(page->genWord());
+    ASSERT_EQ(service.requests().size(), 1);
+    EXPECT_EQ(service.requests().at(0).path, "/images/generations");
+    EXPECT_EQ(page->results().size(), 2);
+
+    page->countField()->setText(QStringLiteral("-1"));
+    run(page->genWord());
+    EXPECT_EQ(service.requests().size(), 1);
+    EXPECT_TRUE(page->results().isEmpty());
+
+    // An answer without the list fails the run; earlier results of the run stay.
+    service.imagesPerAnswer = 1;
+    page->countField()->setText(QStringLiteral("3"));
+    service.brokenImageAnswer = false;
+    service.failNext(500, 1, 1);
+    run(page->genWord());
+    EXPECT_EQ(service.requests().size(), 3);
+    EXPECT_EQ(page->results().size(), 1);
+    EXPECT_TRUE(toastText().contains("500"));
+    service.brokenImageAnswer = true;
+    run(page->genWord());
+    EXPECT_TRUE(page->results().isEmpty());
+    EXPECT_FALSE(toastText().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Not a test: opens the tool box in the application's window against the stand-ins and saves
+// pictures of its home (ai_home.png), the assistant in a conversation (ai_assistant.png), a text
+// tool with results (ai_text.png) and a workflow's results (ai_workflow.png) into the folder in
+// MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
+#include "ai_fixture.h"
+
+#include "ai_service.h"
+#include "api/bus_api_company.h"
+#include "comfy_server.h"
+#include "main/app_root.h"
+#include "kit/theme/theme.h"
+#include "page/tools/ai/ai_chat.h"
+#include "page/tools/ai/ai_text_pages.h"
+#include "page/tools/ai/comfyui_work_page.h"
+#include "util/store/settings_records.h"
+#include "websocket/model_sync.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class AiShot : public AiToolsFixture
+{
+};
+
+TEST_F(AiShot, Save)
+{
+    Theme::apply(*qApp);
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    Standin::AiServiceServer service;
+    service.listen();
+    Standin::ComfyServer comfy;
+    comfy.listen();
+    Deployment deployment = Deployment::current();
+    deployment.aiServiceHost = service.baseUrl();
+    Deployment::setCurrent(deployment);
+    Settings::comfyuiApi.set(comfy.baseUrl());
+    view->resize(1440, 860);
+
+    CutBoxPage *home = openToolBox();
+    ASSERT_TRUE(home);
+    MvTest::spin(std::chrono::milliseconds(400));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_home.png"))));
+    home->setSection(CutBoxPage::Section::Comfyui);
+    MvTest::spin(std::chrono::milliseconds(200));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_home_workflows.png"))));
+
+    // The assistant: the models listed, one chosen, a short conversation with a tool call.
+    home->setSection(CutBoxPage::Section::Ai);
+    AiBoxPage *assistant = openAssistant(home);
+    ASSERT_TRUE(assistant);
+    run(Sync::syncModels());
+    Settings::aiModelSel.set(QStringLiteral("qwen2.5:7b"));
+    auto *work = view->findChild<AiWorkBox *>();
+    models.scriptChat({QJsonObject{{"role", "assistant"},
+                                   {"content", QStringLiteral("Hello! I can help you create collection tasks, batch tasks, or "
+                                                              "check why a device is offline. What would you like to do?")}}});
+    run(AiChat::send(work, QStringLiteral("Hi, what can you do?")));
+    run(AiChat::send(work, QStringLiteral("Set browser 12 to proxy 3")));
+    Settings::aiDonwload.set(QStringLiteral("deepseek-r1:7b"));
+    work->input()->field()->setPlainText(QStringLiteral("Which devices are offline?"));
+    MvTest::spin(std::chrono::milliseconds(400));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_assistant.png"))));
+    Settings::aiDonwload.set(QString());
+    router->pop();
+    MvTest::spin(std::chrono::milliseconds(200));
+
+    // A text tool with two results.
+    server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
+    run(BusApi::apiCompanyInfo(0));
+    router->go(QStringLiteral("/ai/ai_text/productSale"));
+    AiTextToolPage *text = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (text = view->findChild<AiProductSalePage *>()) != nullptr; }));
+    text->nameField()->setText(QStringLiteral("Trail helmet"));
+    text->field(QStringLiteral("productIntroGood"))->setPlainText(QStringLiteral("Light, vented, certified for mountain bikes"));
+    text->countField()->setText(QStringLiteral("2"));
+    run(text->genWord());
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_text.png"))));
+
+    // A workflow submitted and finished.
+    router->go(QStringLiteral("/ai/comfyui/12"));
+    ComfyuiWorkPage *runner = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (runner = view->findChild<ComfyuiWorkPage *>()) != nullptr && runner->loaded(); }));
+    run(runner->submitTask());
+    ASSERT_TRUE(waitUntil([&] { return runner->history().has_value(); }));
+    MvTest::spin(std::chrono::milliseconds(800));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_workflow.png"))));
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ai_fixture.h"
+
+#include "ai_service.h"
+#include "api/ai_service.h"
+#include "api/api_keys.h"
+#include "api/bus_api_company.h"
+#include "page/tools/ai/ai_text_pages.h"
+#include "page/tools/ai/ai_text_prompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+TEST(AiTextPrompts, ExactTexts)
+{
+    using AiTextPrompts::ProductSheet;
+    const struct
+    {
+        const char *name;
+        QString prompt;
+        QString expected;
+    } cases[] = {
+        {"introduction, name and one content only",
+         AiTextPrompts::productDesc(ProductSheet{"Lamp", "", "", "", "", {"简介"}, "", ""}),
+         "麻烦您根据以下产品各项说明以及编写要求编写出包含产品 简介 相关内容的产品介绍。\n\n产品各项说明:\n1.产品名称:Lamp"
+         "\n\n编写要求如下:\n请直接给出结果。"},
+        {"introduction, numbering skips empty fields, two kinds of commas",
+         AiTextPrompts::productDesc(ProductSheet{"Lamp", "", "bright\r\nwarm\nsafe", "", "a\nb", {"功能", "优势"}, "200",
+                                                 "English"}),
+         "麻烦您根据以下产品各项说明以及编写要求编写出200字以内,包含产品 功能，优势 相关内容的产品介绍。\n\n产品各项说明:"
+         "\n1.产品名称:Lamp\n2.产品优势:bright，warm，safe\n3.产品解决的问题:a，b"
+         "\n\n编写要求如下:\n1.English\n2.请直接给出结果。"},
+        {"introduction, the function joins with an ASCII comma",
+         AiTextPrompts::productDesc(ProductSheet{"L", "x\r\ny", "", "p", "", {"简介"}, "", ""}),
+         "麻烦您根据以下产品各项说明以及编写要求编写出包含产品 简介 相关内容的产品介绍。\n\n产品各项说明:\n1.产品名称:L"
+         "\n2.产品功能:x,y\n3.客户画像:p\n\n编写要求如下:\n请直接给出结果。"},
+        {"selling points", AiTextPrompts::productSale("good\nlight", "50", ""),
+         "您好，麻烦您根据以下产品介绍和要求创作出50字以内的商品卖点文案\n产品介绍如下:\ngood，light\n要求如下:\n请直接给出结果。"},
+        {"selling points with a requirement", AiTextPrompts::productSale("x", "", "short"),
+         "您好，麻烦您根据以下产品介绍和要求创作出商品卖点文案\n产品介绍如下:\nx\n要求如下:\n1.short\n2.请直接给出结果。"},
+        {"rewrite keeps line breaks", AiTextPrompts::textChange(0, "a\nb", "正常", "", ""),
+         "您好，麻烦您根据以下内容和要求改写出正常风格的文案\n内容如下:\na\nb\n要求如下:\n请直接给出结果。"},
+        {"create", AiTextPrompts::textChange(1, "c", "幽默", "80", "emoji"),
+         "您好，麻烦您根据以下内容和要求创作出80字以内,幽默风格的文案\n内容如下:\nc\n要求如下:\n1.emoji\n2.请直接给出结果。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.prompt, c.expected);
+    }
+    EXPECT_EQ(AiTextPrompts::requestCount(""), 1);
+    EXPECT_EQ(AiTextPrompts::requestCount("abc"), 1);
+    EXPECT_EQ(AiTextPrompts::requestCount("2.5"), 1);
+    EXPECT_EQ(AiTextPrompts::requestCount("3"), 3);
+    EXPECT_EQ(AiTextPrompts::requestCount("-2"), -2);
+    EXPECT_EQ(AiService::completionBody("sys", "p"),
+              QByteArray(R"({"messages":[{"content":"sys","role":"system"},{"content":"p","role":"user"}],)"
+                         R"("max_tokens":1000,"model":"gpt-4-turbo","stream":false,"temperature":1})"));
+}
+
+class AiTextToolsTest : public AiToolsFixture
+{
+protected:
+    void SetUp() override
+    {
+        AiToolsFixture::SetUp();
+        service.listen();
+        Deployment deployment = Deployment::current();
+        deployment.aiServiceHost = service.baseUrl();
+        Deployment::setCurrent(deployment);
+    }
+
+    // The hall signed in, the company's AI credential fetched, and the tool's route opened.
+    template<typename Page>
+    Page *openTool(const QString &location)
+    {
+        openHall();
+        server->state().company(1001)->insert(QStringLiteral("gpt"), service.credential);
+        EXPECT_TRUE(run(BusApi::apiCompanyInfo(0)).ok);
+        router->go(location);
+        Page *page = nullptr;
+        waitUntil([&] { return (page = view->findChild<Page *>()) != nullptr && page->isVisible(); });
+        return page;
+    }
+
+    Standin::AiServiceServer service;
+};
+
+TEST_F(AiTextToolsTest, RewriteRunsTheCountInSequenceWithTheCredentialKeptOutOfTheSettings)
+{
+    auto *page = openTool<AiTextChangePage>(QStringLiteral("/ai/ai_text/textchange"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(Settings::aiTabSel.get(), "textchange");
+    EXPECT_EQ(Settings::exportAudio.get(), "ai_text");
+    EXPECT_TRUE(ApiKeys::company.find()->gpt.isEmpty()) << "the credential is not stored";
+
+    page->field("aiContent")->setPlainText(QStringLiteral("Spring sale\non all lamps"));
+    page->countField()->setText(QStringLiteral("3"));
+    page->output()->tickAll(false);
+    page->startButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->output()->results().size() == 3; }));
+    ASSERT_EQ(service.requests().size(), 3);
+    const QByteArray expected = AiService::completionBody(
+        QStringLiteral("你是一个文案改写助手"),
+        QStringLiteral("您好，麻烦您根据以下内容和要求改写出正常风格的文案\n内容如下:\nSpring sale\non all lamps\n要求如下:\n请直接给出结果。"));
+    for (const auto &request : service.requests()) {
+        EXPECT_EQ(request.path, "/gpt/completions");
+        EXPECT_EQ(request.body, expected);
+        EXPECT_EQ(request.authorization, service.credential.toUtf8());
+    }
+    // New results enter ticked whatever the header box says; Copy joins the ticked ones.
+    page->output()->setTicked(1, false);
+    page->output()->copyButton()->click();
+    const QString first = page->output()->results().at(0).text;
+    const QString third = page->output()->results().at(2).text;
+    EXPECT_EQ(QApplication::clipboard()->text(), first + "\n==sep==\n" + third);
+
+    // A failure at the second of three: one card stays, the third is never sent.
+    service.failNext(500, 1, 1);
+    page->setMode(1);
+    page->setStyle(QStringLiteral("幽默"));
+    page->startButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return service.requests().size() == 5 && !toastText().isEmpty(); }));
+    settle();
+    EXPECT_EQ(page->output()->results().size(), 1);
+    EXPECT_TRUE(toastText().contains("500")) << toastText().toStdString();
+    EXPECT_TRUE(service.requests().at(3).body.contains("你是一个文案创作助手"));
+    EXPECT_TRUE(QString::fromUtf8(service.requests().at(3).body).contains("幽默风格"));
+
+    // A count of 0 sends nothing and leaves the output empty.
+    page->countField()->setText(QStringLiteral("0"));
+    run(page->genWord());
+    EXPECT_EQ(service.requests().size(), 5);
+    EXPECT_TRUE(page->output()->results().isEmpty());
+}
+
+TEST_F(AiTextToolsTest, IntroductionNeedsNameAndContents)
+{
+    auto *page = openTool<AiProductDescPage>(QStringLiteral("/ai/ai_text/prointro"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(Settings::aiTabSel.get(), "prointro");
+    page->nameField()->setText(QStringLiteral("Desk lamp"));
+    run(page->genWord());
+    EXPECT_EQ(toastText(), S::pifm());
+    EXPECT_TRUE(service.requests().isEmpty());
+    page->setContents({QStringLiteral("优势"), QStringLiteral("简介")});
+    page->field("productGoodAt")->setPlainText(QStringLiteral("bright\nwarm"));
+    run(page->genWord());
+    ASSERT_EQ(service.requests().size(), 1);
+    EXPECT_EQ(service.requests().at(0).json.value("messages").toArray().at(1).toObject().value("content").toString(),
+              AiTextPrompts::productDesc({"Desk lamp", "", "bright\nwarm", "", "", {"优势", "简介"}, "", ""}));
+    EXPECT_EQ(page->output()->results().size(), 1);
+
+    // A refused credential fails the run with the client's text.
+    service.credential = QStringLiteral("another");
+    run(page->genWord());
+    EXPECT_TRUE(toastText().contains("401")) << toastText().toStdString();
+    EXPECT_TRUE(page->output()->results().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ai_fixture.h"
+
+#include "api/api_keys.h"
+#include "api/comfyui_api.h"
+#include "comfy_server.h"
+#include "page/tools/ai/comfyui_work_page.h"
+#include "util/store/settings.h"
+
+#include <temp_folder.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QUrlQuery>
+
+namespace {
+
+QJsonObject object(const char *text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+
+TEST(ComfyuiRecords, ReadersFollowTheirTypes)
+{
+    const auto image = ImageInfo::fromJson(object(R"({"name":"a.png","subfolder":"","type":"output"})"));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->filename, "a.png");
+    EXPECT_FALSE(ImageInfo::fromJson(object(R"({"subfolder":"","type":"output"})")));
+    const auto bare = OutputEntry::fromJson(object(R"({})"));
+    ASSERT_TRUE(bare);
+    EXPECT_FALSE(bare->images);
+    EXPECT_TRUE(QueueItem::fromJson(QJsonDocument::fromJson("[12,\"p\"]").array()));
+    EXPECT_FALSE(QueueItem::fromJson(QJsonDocument::fromJson("[1.5,\"p\"]").array()));
+    EXPECT_FALSE(QueueItem::fromJson(QJsonDocument::fromJson("[\"12\",\"p\"]").array()));
+    const auto queue = QueueResponse::fromJson(object(R"({"queue_running":[[3,"x",{},{}]],"queue_pending":[]})"));
+    ASSERT_TRUE(queue);
+    EXPECT_EQ(queue->toJson(), object(R"({"queue_running":[{"number":3,"prompt":"x"}],"queue_pending":[]})"));
+    EXPECT_FALSE(QueueResponse::fromJson(object(R"({"queue_running":[]})")));
+    EXPECT_FALSE(QueuePromptResponse::fromJson(object(R"({"prompt_id":"p","number":1})")));
+    const auto config = ComfyuiConfigModel::fromJson(
+        object(R"({"name":"n","node":"6.inputs.text","type":"input","value":20,"desc":"","index":2.0,"inputLine":3})"));
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->index, 2);
+
+    QJsonObject prompt = object(R"({"3":{"inputs":{"seed":0}},"5":"text"})");
+    EXPECT_TRUE(ComfyuiWorkPage::writeAt(prompt, "3.inputs.seed", 42));
+    EXPECT_EQ(prompt.value("3").toObject().value("inputs").toObject().value("seed").toInt(), 42);
+    EXPECT_FALSE(ComfyuiWorkPage::writeAt(prompt, "5.inputs.seed", 1)) << "not an object on the way";
+    EXPECT_FALSE(ComfyuiWorkPage::writeAt(prompt, "", 1));
+}
+
+class ComfyuiTest : public AiToolsFixture
+{
+protected:
+    void SetUp() override
+    {
+        AiToolsFixture::SetUp();
+        comfy.listen();
+        Settings::comfyuiApi.set(comfy.baseUrl());
+    }
+    void TearDown() override
+    {
+        ComfyuiApi::setTimeoutsForTest(std::chrono::seconds(10), std::chrono::seconds(30));
+        AiToolsFixture::TearDown();
+    }
+
+    ComfyuiWorkPage *openRunner(qint64 id)
+    {
+        CutBoxPage *home = openToolBox();
+        if (!home)
+            return nullptr;
+        home->setSection(CutBoxPage::Section::Comfyui);
+        for (AiWidgets::EntryCard *card : home->entries())
+            if (card->objectName() == QStringLiteral("workflow_%1").arg(id))
+                QTest::mouseClick(card, Qt::LeftButton);
+        ComfyuiWorkPage *page = nullptr;
+        waitUntil([&] { return (page = view->findChild<ComfyuiWorkPage *>()) != nullptr && page->loaded(); });
+        if (page) {
+            page->askFolder = [this](QWidget *) -> QCoro::Task<std::optional<QString>> { co_return folder.path(); };
+            page->askFile = [this](QWidget *, QString) -> QCoro::Task<std::optional<QString>> { co_return nextFile; };
+        }
+        return page;
+    }
+
+    int count(const QString &prefix) const
+    {
+        int n = 0;
+        for (const auto &r : comfy.requests())
+            n += r.path.startsWith(prefix) ? 1 : 0;
+        return n;
+    }
+
+    Standin::ComfyServer comfy;
+    MvTest::TempFolder folder;
+    std::optional<QString> nextFile;
+};
+
+TEST_F(ComfyuiTest, ClientOperations)
+{
+    EXPECT_EQ(run(ComfyuiApi::apiComfUiEmbeddings()).value, comfy.embeddings);
+    EXPECT_EQ(run(ComfyuiApi::apiComfUiExtensions()).value, comfy.extensions);
+    EXPECT_EQ(run(ComfyuiApi::apiComfUiModels("checkpoints")).value, comfy.models.value("checkpoints"));
+    const auto empty = run(ComfyuiApi::apiComfUiModels("loras"));
+    EXPECT_TRUE(empty.ok && empty.value.isEmpty());
+
+    // The upload's form: subfolder, overwrite, then the file by its base name.
+    const QString file = folder.file("cat & dog.png");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("PNGBYTES");
+    out.close();
+    const auto uploaded = run(ComfyuiApi::apiComfUiUploadImage(file));
+    ASSERT_TRUE(uploaded.ok) << uploaded.msg.toStdString();
+    ASSERT_EQ(comfy.uploads().size(), 1);
+    const auto &form = comfy.uploads().at(0);
+    EXPECT_EQ(form.fieldOrder, (QStringList{"subfolder", "overwrite", "image"}));
+    EXPECT_EQ(form.fields.value("subfolder"), "");
+    EXPECT_EQ(form.fields.value("overwrite"), "true");
+    EXPECT_EQ(form.fileName, "cat & dog.png");
+    EXPECT_EQ(form.contentType, "application/octet-stream");
+    EXPECT_EQ(form.bytes, "PNGBYTES");
+    EXPECT_EQ(uploaded.value->filename, "cat & dog.png");
+    const auto missing = run(ComfyuiApi::apiComfUiUploadImage(folder.file("none.png")));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(comfy.uploads().size(), 1) << "nothing sent for an unreadable file";
+
+    // Queue, history, deletion.
+    const auto queued = run(ComfyuiApi::apiComfUiQueuePrompt("1001", object(R"({"3":{"inputs":{"seed":1}}})")));
+    ASSERT_TRUE(queued.ok && queued.value);
+    EXPECT_EQ(comfy.prompts().at(0).clientId, "1001");
+    EXPECT_EQ(QJsonDocument::fromJson(comfy.requests().last().body).object().keys(), (QStringList{"client_id", "prompt"}));
+    const auto entry = run(ComfyuiApi::apiComfUiHistory(queued.value->promptId));
+    ASSERT_TRUE(entry.ok && entry.value);
+    EXPECT_TRUE(entry.value->status.completed);
+    EXPECT_EQ(entry.value->outputs.at(0).second.images->size(), 2);
+    const auto none = run(ComfyuiApi::apiComfUiHistory("unknown"));
+    EXPECT_TRUE(none.ok && !none.value);
+    EXPECT_TRUE(run(ComfyuiApi::apiComfUiQueue()).ok);
+    ASSERT_TRUE(run(ComfyuiApi::apiComfUiHistoryDelete({"a", "b"})).ok);
+    EXPECT_EQ(QJsonDocument::fromJson(comfy.requests().last().body).object(), object(R"({"delete":["a","b"]})"));
+
+    // The view address, values encoded.
+    EXPECT_EQ(ComfyuiApi::apiComfUiImageView({"a b&c.png", "sub", "output"}, true),
+              comfy.baseUrl() + "/view?filename=a%20b%26c.png&type=output&subfolder=sub&preview=true");
+
+    // A 500 and a server that is down fail.
+    comfy.failStatus = 500;
+    EXPECT_FALSE(run(ComfyuiApi::apiComfUiQueue()).ok);
+    comfy.failStatus = 0;
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    Settings::comfyuiApi.set(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    const auto down = run(ComfyuiApi::apiComfUiExtensions());
+    EXPECT_FALSE(down.ok);
+    EXPECT_FALSE(down.msg.isEmpty());
+}
+
+TEST_F(ComfyuiTest, SubmitPollAndDownloadResults)
+{
+    ComfyuiWorkPage *page = openRunner(12);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(Settings::comfyuiSel.get(), 12);
+    EXPECT_EQ(Settings::exportAudio.get(), "");
+
+    // An integer input keeps integers; letters give 0.
+    settle();
+    QPlainTextEdit *steps = page->editor(1);
+    ASSERT_TRUE(steps && steps->isVisible());
+    EXPECT_EQ(steps->toPlainText(), "25");
+    steps->setPlainText("letters");
+    EXPECT_EQ(page->getConfigVal("3.inputs.steps")->toLongLong(), 0);
+    steps->setPlainText("35");
+    EXPECT_EQ(page->getConfigVal("3.inputs.steps")->typeId(), QMetaType::LongLong);
+    page->editor(0)->setPlainText("Helmets 40% off");
+
+    // Submitted: the values and two fresh seeds written, the task listed and selected, polled.
+    page->submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->history().has_value(); }));
+    ASSERT_EQ(comfy.prompts().size(), 1);
+    const QJsonObject sent = comfy.prompts().at(0).prompt;
+    const QJsonObject sampler = sent.value("3").toObject().value("inputs").toObject();
+    EXPECT_EQ(sampler.value("steps").toInteger(), 35);
+    EXPECT_EQ(sent.value("6").toObject().value("inputs").toObject().value("text").toString(), "Helmets 40% off");
+    for (const char *seed : {"seed", "noise_seed"}) {
+        const qint64 value = sampler.value(seed).toInteger();
+        EXPECT_GE(value, 995'705'032'703LL);
+        EXPECT_LE(value, 999'999'999'998LL);
+    }
+    EXPECT_FALSE(sent.contains("")) << "no member with an empty name";
+    EXPECT_EQ(comfy.prompts().at(0).clientId, QString::number(Settings::user.find()->id));
+    const QString entry = comfy.prompts().at(0).id + "|1";
+    EXPECT_EQ(page->tasks(), QStringList{entry});
+    EXPECT_EQ(page->selection(), entry);
+    EXPECT_TRUE(waitUntil([&] { return toastText() == S::genTaskPushSucc(); }));
+
+    // Two outputs in a grid; "Download all" saves them under their own names.
+    ASSERT_EQ(page->outputs().size(), 2);
+    page->tick(page->outputs().at(1), true);
+    run(page->downloadAll());
+    for (const char *name : {"ComfyUI_1_1.png", "ComfyUI_1_2.png"})
+        EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QString::fromLatin1(name)))) << name;
+
+    // Polls never overlap.
+    const int before = count("/history/");
+    page->updateQueueStatue();
+    page->updateQueueStatue();
+    ASSERT_TRUE(waitUntil([&] { return count("/history/") == before + 1; }));
+    settle();
+    EXPECT_EQ(count("/history/"), before + 1);
+
+    // A second task never completes and keeps its place; once the server forgets it, it leaves.
+    comfy.neverComplete = true;
+    run(page->submitTask());
+    ASSERT_EQ(page->tasks().size(), 2);
+    EXPECT_FALSE(page->history());
+    const QString waiting = page->selection();
+    run(page->updateQueueStatue());
+    EXPECT_EQ(page->tasks().size(), 2);
+    comfy.forget(waiting.section('|', 0, 0));
+    run(page->updateQueueStatue());
+    EXPECT_EQ(page->tasks(), QStringList{entry});
+    EXPECT_TRUE(page->selection().isEmpty());
+
+    // Delete and clear ask the server to drop the histories.
+    comfy.neverComplete = false;
+    run(page->chooseTask(entry));
+    run(page->deleteSelected());
+    EXPECT_TRUE(page->tasks().isEmpty());
+    EXPECT_TRUE(comfy.deleted().contains(entry.section('|', 0, 0)));
+}
+
+TEST_F(ComfyuiTest, FileInputsUploadOnlyWhatTheOperatorPicked)
+{
+    ComfyuiWorkPage *page = openRunner(11);
+    ASSERT_TRUE(page);
+    // The workflow's own default names no file the operator chose: nothing is uploaded or queued.
+    run(page->submitTask());
+    EXPECT_TRUE(comfy.uploads().isEmpty());
+    EXPECT_TRUE(comfy.prompts().isEmpty());
+    EXPECT_FALSE(toastText().isEmpty());
+
+    // A missing model stops the check with its name.
+    comfy.models["checkpoints"] = QStringList{};
+    run(page->submitTask());
+    EXPECT_EQ(toastText(), S::needModel("sd_xl_base_1.0.safetensors"));
+    comfy.models["checkpoints"] = QStringList{"sd_xl_base_1.0.safetensors"};
+
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    nextFile = folder.file("helmet.png");
+    picture.save(*nextFile);
+    auto *add = page->findChild<QPushButton *>("add_10.inputs.image");
+    ASSERT_TRUE(add);
+    add->click();
+    ASSERT_TRUE(waitUntil([&] { return page->getConfigVal("10.inputs.image").has_value(); }));
+    run(page->submitTask());
+    ASSERT_EQ(comfy.uploads().size(), 1);
+    EXPECT_EQ(comfy.uploads().at(0).fileName, "helmet.png");
+    ASSERT_EQ(comfy.prompts().size(), 1);
+    EXPECT_EQ(comfy.prompts().at(0).prompt.value("10").toObject().value("inputs").toObject().value("image").toString(), "helmet.png");
+
+    // The server down: the check says so and nothing is sent.
+    comfy.failStatus = 500;
+    run(page->submitTask());
+    EXPECT_EQ(toastText(), S::serverDisonline());
+    EXPECT_EQ(comfy.uploads().size(), 1);
+}
+
+} // namespace
