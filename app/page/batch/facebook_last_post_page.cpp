@@ -4,24 +4,21 @@
 
 #include "api/browser_ext_jobs.h"
 #include "api/bus_api_facebook.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
-#include "kit/widgets/tool_buttons.h"
 #include "model/browser_model.h"
+#include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 #include "service/launcher/browser_ext_device.h"
+#include "util/net/web_links.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
-#include "util/text/time_format.h"
 
 #include <generated/l10n.h>
-#include <generated/language_notifier.h>
 
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QPointer>
 #include <QSet>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,23 +29,95 @@ constexpr char32_t LastPostCopyGlyph = 0xF0C5;    // "copy"
 constexpr char32_t LastPostRefreshGlyph = 0xF021; // "arrows-rotate"
 constexpr char32_t LastPostPublicGlyph = 0xF0C0;  // "users"
 constexpr char32_t LastPostSyncGlyph = 0xF0EC;    // "exchange"
-constexpr qint64 LastPostOpenCache = 600;
-constexpr qint64 LastPostRefreshCache = 8;
+constexpr char32_t LastPostLinkGlyph = 0xF0C1;    // "link"
+constexpr int LastPostOpenCache = 600;
+constexpr int LastPostRefreshCache = 8;
+constexpr int LastPostPageCache = 1200;
 
-enum LastPostColumn { LastPostId, LastPostNick, LastPostKind, LastPostCaption, LastPostLink, LastPostTime, LastPostColumns };
+using Row = LastPostRow;
 
-bool lastPostPublic(const PostsModel &post)
+std::optional<BrowserModel> deviceOf(const Row &row)
 {
-    const std::optional<BrowserModel> device = Boxes::browsers().find(post.browserId);
+    return Boxes::browsers().find(row.post.browserId);
+}
+
+bool lastPostPublic(const Row &row)
+{
+    const std::optional<BrowserModel> device = deviceOf(row);
     return device && device->pubPage;
 }
 
-QString lastPostNick(const PostsModel &post)
+// The device's nickname as a button to the device's page; a device that is not stored shows an
+// empty button that still leads there.
+Column<Row> accountColumn()
 {
-    const std::optional<BrowserModel> device = Boxes::browsers().find(post.browserId);
-    if (!device)
-        return QString::number(post.browserId);
-    return device->nick.isEmpty() ? device->name : device->nick;
+    Column<Row> column{.label = &S::account,
+                       .value = [](const Row &r) {
+                           const std::optional<BrowserModel> device = deviceOf(r);
+                           return QVariant(device ? device->nick : QString());
+                       },
+                       .kind = CellKind::Link,
+                       .width = ColumnWidth::fixedAt(150)};
+    column.open = [](const Row &r) { Navigation::go(QStringLiteral("/browser/%1").arg(r.post.browserId)); };
+    return column;
+}
+
+// A link mark that opens the post (only a web address opens).
+Column<Row> shareLinkColumn()
+{
+    Column<Row> column{.label = &S::shareLink,
+                       .value = [](const Row &) { return QVariant(QString()); },
+                       .kind = CellKind::Link,
+                       .width = ColumnWidth::fixedAt(100)};
+    column.look = [](const Row &r, int role) -> QVariant {
+        if (role == Qt::ToolTipRole)
+            return r.post.resource;
+        if (role == Qt::DecorationRole)
+            return Icons::faIcon(LastPostLinkGlyph, 14, Theme::Primary);
+        return {};
+    };
+    column.open = [](const Row &r) { Tools::launchWebURL(r.post.resource); };
+    return column;
+}
+
+// The post's text on the free width; the whole text is its tool tip.
+Column<Row> captionColumn()
+{
+    Column<Row> column = Cols::text<Row>(&S::lastPostTime, [](const Row &r) { return r.post.caption; });
+    column.look = [](const Row &r, int role) { return role == Qt::ToolTipRole ? QVariant(r.post.caption) : QVariant(); };
+    return column;
+}
+
+QList<Column<Row>> lastPostColumns()
+{
+    return {Cols::id<Row>([](const Row &r) { return r.post.id; }),
+            accountColumn(),
+            Cols::text<Row>(&S::type, [](const Row &r) { return lastPostPublic(r) ? S::publicPage() : S::personPage(); }),
+            captionColumn(),
+            shareLinkColumn(),
+            Cols::time<Row>(&S::createAt, [](const Row &r) { return r.post.createAt; }, 180)};
+}
+
+// One post per device, the first the back-end lists for it, cut to the page asked for.
+QCoro::Task<PageAnswer<Row>> fetchLastPosts(int page, int pageSize, int sec)
+{
+    const ApiValue<QList<PostsModel>> answer = co_await BusApi::apiFacebookPosts(sec);
+    PageAnswer<Row> out{answer.ok, answer.msg, {}, 0};
+    if (!answer.ok)
+        co_return out;
+    QSet<qint64> seen;
+    QList<Row> kept;
+    for (const PostsModel &post : answer.value)
+        if (!seen.contains(post.browserId)) {
+            seen.insert(post.browserId);
+            Row row;
+            row.post = post;
+            kept << row;
+        }
+    out.total = int(kept.size());
+    const qsizetype first = qsizetype(qMax(page, 1) - 1) * pageSize;
+    out.rows = first < kept.size() ? kept.mid(first, pageSize) : QList<Row>{};
+    co_return out;
 }
 
 } // namespace
@@ -58,49 +127,35 @@ BrowserFacebookLastPostPage::BrowserFacebookLastPostPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("BrowserFacebookLastPostPage"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 8, 16, 8);
-    auto *bar = new QHBoxLayout;
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("PageTitle"));
-    bar->addWidget(m_title);
-    bar->addStretch();
-    m_publicPages = ToolButtons::titleBar(QString(), LastPostPublicGlyph, this);
-    m_publicPages->setObjectName(QStringLiteral("selectPublicPages"));
-    m_sync = ToolButtons::titleBar(QString(), LastPostSyncGlyph, this);
-    m_sync->setObjectName(QStringLiteral("syncPosts"));
-    m_refresh = ToolButtons::titleBar(QString(), LastPostRefreshGlyph, this);
-    m_refresh->setObjectName(QStringLiteral("refreshPosts"));
-    m_copy = ToolButtons::titleBar(QString(), LastPostCopyGlyph, this);
-    m_copy->setObjectName(QStringLiteral("copyPosts"));
-    bar->addWidget(m_publicPages);
-    bar->addWidget(m_sync);
-    bar->addWidget(m_refresh);
-    bar->addWidget(m_copy);
-    column->addLayout(bar);
+    column->setContentsMargins(0, 0, 0, 0);
 
-    m_table = new QTableWidget(0, LastPostColumns, this);
-    m_table->setObjectName(QStringLiteral("postTable"));
-    m_table->verticalHeader()->hide();
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->horizontalHeader()->setSectionResizeMode(LastPostCaption, QHeaderView::Stretch);
-    m_table->horizontalHeader()->setSectionResizeMode(LastPostLink, QHeaderView::Stretch);
-    m_table->setColumnWidth(LastPostId, 90);
-    m_table->setColumnWidth(LastPostNick, 150);
-    m_table->horizontalHeader()->setSectionResizeMode(LastPostKind, QHeaderView::ResizeToContents);
-    m_table->setColumnWidth(LastPostTime, 160);
-    column->addWidget(m_table, 1);
+    ListPage<Row>::Spec spec;
+    spec.title = &S::fbLastPost;
+    spec.fetch = fetchLastPosts;
+    spec.columns = lastPostColumns();
+    spec.actions = {ListAction{&S::selPubPage, LastPostPublicGlyph, [this] { selectPublicPages(); }},
+                    ListAction{&S::sync, LastPostSyncGlyph, [this] { sync(); }},
+                    ListAction{&S::settingFresh, LastPostRefreshGlyph, [this] { load(LastPostRefreshCache); }},
+                    ListAction{&S::copy, LastPostCopyGlyph, [this] { confirm(); }}};
+    m_list = new ListPage<Row>(std::move(spec), this);
+    column->addWidget(m_list);
+    const char *names[] = {"selectPublicPages", "syncPosts", "refreshPosts", "copyPosts"};
+    for (int i = 0; i < 4; ++i)
+        if (QToolButton *button = m_list->actionButtons().value(i))
+            button->setObjectName(QLatin1String(names[i]));
+    m_list->table()->setObjectName(QStringLiteral("postTable"));
 
-    connect(m_publicPages, &QToolButton::clicked, this, &BrowserFacebookLastPostPage::selectPublicPages);
-    connect(m_sync, &QToolButton::clicked, this, [this] { sync(); });
-    connect(m_refresh, &QToolButton::clicked, this, [this] { load(LastPostRefreshCache); });
-    connect(m_copy, &QToolButton::clicked, this, &BrowserFacebookLastPostPage::confirm);
-    retranslate();
-    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this,
-            &BrowserFacebookLastPostPage::retranslate);
+    PageInterface<Row> &state = m_list->state();
+    state.pageSize = PageRows;
+    state.setRedraw([this] { redraw(); });
+    m_list->pager()->setOnRefresh({});
+    m_list->pager()->setOnPage([this](int page) {
+        m_list->state().page = page;
+        load(LastPostPageCache);
+    });
 
     const QPointer<BrowserFacebookLastPostPage> self(this);
-    QTimer::singleShot(0, this, [self] {
+    QTimer::singleShot(300, this, [self] {
         if (self)
             self->load(LastPostOpenCache);
     });
@@ -108,25 +163,24 @@ BrowserFacebookLastPostPage::BrowserFacebookLastPostPage(QWidget *parent)
 
 QCoro::Task<> BrowserFacebookLastPostPage::load(qint64 cacheAge)
 {
-    const QPointer<BrowserFacebookLastPostPage> self(this);
-    const ApiValue<QList<PostsModel>> answer = co_await BusApi::apiFacebookPosts(cacheAge);
-    if (!self)
-        co_return;
-    if (!answer.ok) {
-        Tools::showFailToast(answer.msg, {.context = this});
-        co_return;
-    }
-    // One post per account: the first the back-end lists for it.
-    QSet<qint64> seen;
-    m_posts.clear();
-    for (const PostsModel &post : answer.value)
-        if (!seen.contains(post.browserId)) {
-            seen.insert(post.browserId);
-            m_posts << post;
-        }
+    co_await m_list->state().loadData(int(cacheAge));
+}
+
+void BrowserFacebookLastPostPage::redraw()
+{
+    PageInterface<Row> &state = m_list->state();
+    m_list->model()->reload();
+    m_list->pager()->setPaging(state.page, state.pageCount, state.total);
     m_loaded = true;
-    redraw();
     Q_EMIT postsLoaded();
+}
+
+QList<PostsModel> BrowserFacebookLastPostPage::posts() const
+{
+    QList<PostsModel> out;
+    for (const Row &row : std::as_const(m_list->state().items))
+        out << row.post;
+    return out;
 }
 
 QCoro::Task<> BrowserFacebookLastPostPage::sync()
@@ -152,55 +206,26 @@ QCoro::Task<> BrowserFacebookLastPostPage::sync()
         Tools::showWarnToast(S::batchResult(queued, refused), {.context = self});
 }
 
-void BrowserFacebookLastPostPage::redraw()
-{
-    m_table->setRowCount(int(m_posts.size()));
-    for (int row = 0; row < m_posts.size(); ++row) {
-        const PostsModel &post = m_posts.at(row);
-        auto *id = new QTableWidgetItem(QString::number(post.id));
-        id->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        id->setCheckState(Qt::Unchecked);
-        m_table->setItem(row, LastPostId, id);
-        m_table->setItem(row, LastPostNick, new QTableWidgetItem(lastPostNick(post)));
-        m_table->setItem(row, LastPostKind, new QTableWidgetItem(lastPostPublic(post) ? S::publicPage() : S::personPage()));
-        m_table->setItem(row, LastPostCaption, new QTableWidgetItem(post.caption));
-        m_table->setItem(row, LastPostLink, new QTableWidgetItem(post.resource));
-        m_table->setItem(row, LastPostTime, new QTableWidgetItem(Tools::timestampToStr(post.createAt)));
-    }
-}
-
-void BrowserFacebookLastPostPage::retranslate()
-{
-    m_title->setText(S::fbLastPost());
-    m_publicPages->setText(S::selPubPage());
-    m_sync->setText(S::sync());
-    m_refresh->setText(S::settingFresh());
-    m_copy->setText(S::copy());
-    m_table->setHorizontalHeaderLabels({QStringLiteral("ID"), S::nickname(), S::publicPage() + QStringLiteral(" / ")
-                                            + S::personPage(), S::caption(), S::url(), S::time()});
-    for (int row = 0; row < m_posts.size(); ++row)
-        if (QTableWidgetItem *kind = m_table->item(row, LastPostKind))
-            kind->setText(lastPostPublic(m_posts.at(row)) ? S::publicPage() : S::personPage());
-}
-
 void BrowserFacebookLastPostPage::setTicked(int row, bool on)
 {
-    if (QTableWidgetItem *item = m_table->item(row, LastPostId))
-        item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    if (row >= 0 && row < m_list->state().items.size())
+        m_list->model()->setRowSelected(row, on);
 }
 
 void BrowserFacebookLastPostPage::selectPublicPages()
 {
-    for (int row = 0; row < m_posts.size(); ++row)
-        setTicked(row, lastPostPublic(m_posts.at(row)));
+    const QList<Row> &rows = m_list->state().items;
+    for (int row = 0; row < rows.size(); ++row)
+        if (lastPostPublic(rows.at(row)))
+            m_list->model()->setRowSelected(row, true);
 }
 
 QStringList BrowserFacebookLastPostPage::tickedAddresses() const
 {
     QStringList out;
-    for (int row = 0; row < m_posts.size(); ++row)
-        if (const QTableWidgetItem *item = m_table->item(row, LastPostId); item && item->checkState() == Qt::Checked)
-            out << m_posts.at(row).resource;
+    for (const Row &row : std::as_const(m_list->state().items))
+        if (row.selected)
+            out << row.post.resource;
     return out;
 }
 

@@ -51,7 +51,7 @@ void registerCenterScreens(ScreenRegistry &registry)
         ofDevice(make);
     registry.add(QStringLiteral("WsCardListPage"), [](const RouteState &) { return new WsCardListPage; });
     registry.add(QStringLiteral("WaLikePage"), [](const RouteState &) { return new WaLikePage; });
-    registry.add(QStringLiteral("WaLikeCreatePage"), [](const RouteState &) { return new WaLikeCreatePage; });
+    registry.add(QStringLiteral("WaLikeCreatePage"), [](const RouteState &) { return WaLikeCreatePage::routeScreen(); });
     using CompanyForms::Kind;
     for (const Kind kind : {Kind::Ai, Kind::Email, Kind::Password, Kind::Tran})
         registry.add(CompanyForms::table(kind).screen, [kind](const RouteState &) { return new CompanyModPage(kind); });

@@ -113,13 +113,22 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
     m_list->state().pageSize = int(ContactApi::ContactPageSize);
     m_list->pager()->setOnRefresh({});
     paintDanger(m_list->actionButtons().value(7));
-    const std::optional<AndroidModel> phone = Boxes::phones().find(phoneId);
-    const QString phoneName = phone ? phone->name : QStringLiteral("#%1").arg(phoneId);
-    m_list->title()->setText(phoneName + QLatin1Char(' ') + S::contact());
+    // The phone's name before "Contact", set again after the bar's own change of language.
+    const auto title = [this] {
+        const std::optional<AndroidModel> phone = Boxes::phones().find(m_phoneId);
+        const QString phoneName = phone ? phone->name : QStringLiteral("#%1").arg(m_phoneId);
+        m_list->title()->setText(phoneName + QLatin1Char(' ') + S::contact());
+    };
+    title();
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, title);
 
+    // The filters on a bar of their own under the title bar, right-aligned: beside eight actions
+    // they would squeeze the title away.
     auto *filters = new QWidget(m_list);
+    filters->setObjectName(QStringLiteral("filterBar"));
     auto *row = new QHBoxLayout(filters);
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(0, 0, 0, 4);
+    row->addStretch();
     m_categoryButton = new QToolButton(filters);
     m_categoryButton->setObjectName(QStringLiteral("categoryFilter"));
     m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -142,7 +151,10 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
     row->addWidget(m_stateBox);
     row->addWidget(m_sourceBox);
     row->addWidget(m_whatsappBox);
-    m_list->addTrailing(filters);
+    if (auto *column = qobject_cast<QVBoxLayout *>(m_list->layout()))
+        column->insertWidget(1, filters);
+    else
+        m_list->addTrailing(filters);
     redrawFilters();
 
     addWidget(m_list);

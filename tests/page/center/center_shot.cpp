@@ -8,6 +8,7 @@
 
 #include "main/app_root.h"
 
+#include "page/center/shunt/wa_link_pages.h"
 #include "page/center/center_screens.h"
 #include "page/center/risk/risk_pages.h"
 #include "page/routes/screen_registry.h"
@@ -59,6 +60,13 @@ TEST_F(CenterShot, Save)
         MvTest::spin(std::chrono::milliseconds(1200));
         ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(page.file), suffix))));
     }
+    // "Add" of the shunt links: the creation route over the list.
+    router->go(QStringLiteral("/center/wa_link"));
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<WaLikePage *>() != nullptr; }));
+    view->findChild<WaLikePage *>()->add();
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<WaLikeCreatePage *>() != nullptr; }));
+    MvTest::spin(std::chrono::milliseconds(400));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("shunt_create_%1.png").arg(suffix))));
     router->push(QStringLiteral("/browser/301/browser_risk_block_rule"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<BrowserRiskRulePage *>() != nullptr; }));
     MvTest::spin(std::chrono::milliseconds(400));

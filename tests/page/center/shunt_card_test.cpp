@@ -93,37 +93,12 @@ TEST_F(ShuntLinks, ListShowsTheAddressAndTheNumbers)
     EXPECT_EQ(page->list()->state().total, 120) << "the old total until the next load";
 }
 
-TEST_F(ShuntLinks, FormsAddAndChangeAndRefuseBadNumbers)
+// The change form: the entry's values; an emptied counter saves 0, a counter with letters is
+// refused. (The creation route is driven through the router in shunt_create_route_test.cpp.)
+TEST_F(ShuntLinks, ChangeFormRefusesABadCounter)
 {
-    seed(2);
-    open(2);
-    page->add();
-    auto *form = page->findChild<WaLikeCreatePage *>();
-    ASSERT_TRUE(form);
-    EXPECT_FALSE(form->countField()) << "the creation form has no counter";
-    form->picker()->setCountry(DialCodes::find(QStringLiteral("GB")));
-
-    // Empty fields, then a number with a dash: warnings, nothing sent.
-    form->save();
-    EXPECT_TRUE(toasts.texts.contains(S::pifm()));
-    form->numberField()->setText(QStringLiteral("7700-900"));
-    form->greetField()->setText(QStringLiteral("Hi"));
-    form->save();
-    EXPECT_TRUE(toasts.texts.contains(S::phoneFormat()));
-    EXPECT_TRUE(posts(QStringLiteral("/wa_link/add")).isEmpty());
-
-    // Leading zeros are not kept; a saved entry closes the form and the list reads afresh.
-    form->numberField()->setText(QStringLiteral("07700900"));
-    form->save();
-    ASSERT_TRUE(waitUntil([&] { return page->findChild<WaLikeCreatePage *>() == nullptr; }));
-    const QJsonObject added = lastPost("/wa_link/add");
-    EXPECT_EQ(added.value("number").toInteger(), 7700900);
-    EXPECT_EQ(added.value("country_code").toInteger(), 44);
-    EXPECT_EQ(added.value("greet").toString(), QStringLiteral("Hi"));
-    EXPECT_EQ(added.keys().size(), 7);
-    ASSERT_TRUE(waitUntil([&] { return page->list()->state().items.size() == 3; }));
-
-    // Change: the entry's values; an emptied counter saves 0, a counter with letters is refused.
+    seed(3);
+    open(3);
     page->list()->state().items[1].selected = true;
     page->change();
     auto *change = page->findChild<ShuntChangePage *>();

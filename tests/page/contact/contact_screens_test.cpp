@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -73,6 +74,20 @@ TEST_F(ContactScreens, PhoneListFiltersWarnsAndDeletesWithoutReloading)
     EXPECT_EQ(page.list()->state().total, 3);
     EXPECT_EQ(pathsTo(QStringLiteral("/robot_android_op/contact/list/")).last(),
               QStringLiteral("/robot_android_op/contact/list/401/-1/-1/-1/-1/1/30"));
+
+    // The title is drawn whole beside the eight actions, in English and Chinese: the filters sit
+    // on their own bar under it; a change of language keeps the phone's name in it.
+    for (const char *lang : {"en", "zh"}) {
+        SCOPED_TRACE(lang);
+        S::load(S::localeForLang(QString::fromLatin1(lang)));
+        QApplication::processEvents();
+        const QLabel *title = page.list()->title();
+        EXPECT_TRUE(title->text().endsWith(QLatin1Char(' ') + S::contact()));
+        EXPECT_NE(title->text(), S::contact()) << "the phone's name stays before it";
+        EXPECT_GE(title->contentsRect().width(), title->fontMetrics().horizontalAdvance(title->text()));
+        EXPECT_GT(page.stateBox()->mapTo(&page, QPoint()).y(), title->mapTo(&page, QPoint(0, title->height())).y() - 1);
+    }
+    S::load(S::localeForLang(QStringLiteral("en")));
 
     // "pending deleted" is the fourth entry of the state menu; "any state" sets -1 again.
     page.stateBox()->setCurrentIndex(3);

@@ -14,6 +14,9 @@
 #include "kit/toast/toasts.h"
 #include "kit/widgets/country_icon.h"
 #include "model/country_model.h"
+#include "page/routes/navigation.h"
+#include "page/routes/route_back.h"
+#include "page/routes/router.h"
 #include "util/config/deployment.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -304,6 +307,15 @@ WaLikePage::WaLikePage(QWidget *parent)
 
     addWidget(m_list);
     m_list->state().openLater();
+
+    // Back from the creation route (saved or left): the list reads afresh.
+    if (Router *router = Navigation::router())
+        connect(router, &Router::changed, this, [this, router] {
+            if (m_creating && router->location() == QLatin1String("/center/wa_link")) {
+                m_creating = false;
+                m_list->state().loadData(CacheAge::OwnChange);
+            }
+        });
 }
 
 void WaLikePage::copyAddress()
@@ -312,12 +324,29 @@ void WaLikePage::copyAddress()
     Tools::showOkToast(S::copySuccess(), {.context = this});
 }
 
-void WaLikePage::add()
+QWidget *WaLikeCreatePage::routeScreen()
 {
     auto *form = new WaLikeCreatePage;
-    // A saved entry closes the form (a second Save would add it again); the list reads afresh.
-    push(form, [this] { m_list->state().loadData(CacheAge::OwnChange); });
-    connect(form, &ShuntChangePage::saved, this, [this, form] { close(form, false); });
+    const auto back = [] {
+        Router *router = Navigation::router();
+        if (!router)
+            return;
+        if (router->canPop())
+            router->pop();
+        else
+            router->go(QStringLiteral("/center/wa_link"));
+    };
+    // A saved entry closes the form (a second Save would add it again), once its save has ended.
+    QObject::connect(form, &ShuntChangePage::saved, form, back, Qt::QueuedConnection);
+    return new RouteBack(form, back);
+}
+
+void WaLikePage::add()
+{
+    if (!Navigation::router())
+        return;
+    m_creating = true;
+    Navigation::push(QLatin1String(WaLikeCreatePage::Location));
 }
 
 void WaLikePage::change()

@@ -18,7 +18,8 @@ class QToolButton;
 struct Form;
 
 // The entries of the account's shunt link: the numbers visitors of one public address are handed
-// to. The list shows the address to copy; an entry is added or changed on a form over the list.
+// to. The list shows the address to copy; an entry is added on the creation route pushed over the
+// list and changed on a form over the list.
 namespace WaLinks {
 
 // The shunt-link address: the web host, "/wa/" and the signed-in account's phone number.
@@ -60,10 +61,15 @@ class WaLikeCreatePage : public ShuntChangePage
 {
     Q_OBJECT
 public:
+    static constexpr const char *Location = "/center/wa_link/wa_link_create_page";
+
     explicit WaLikeCreatePage(QWidget *parent = nullptr)
         : ShuntChangePage(std::nullopt, parent)
     {
     }
+
+    // The form as its route shows it: under a back arrow to the list, closing once saved.
+    static QWidget *routeScreen();
 };
 
 class WaLikePage : public SubScreenStack
@@ -83,4 +89,6 @@ public:
 private:
     ListPage<WaLinkModel> *m_list = nullptr;
     QLabel *m_address = nullptr;
+    // The creation form was pushed: the list reads afresh once it is shown again.
+    bool m_creating = false;
 };
