@@ -68,6 +68,7 @@ void addAllRoutes(Router &router)
     addMapTileRoutes(router);
     addWsAvatarRoutes(router);
     addSelectorListRoutes(router);
+    addWsCardRoutes(router);
 }
 
 Server::Server(const QJsonObject &data, QObject *parent)

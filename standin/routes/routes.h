@@ -43,6 +43,7 @@ void addMapTileRoutes(Router &router); // the demo's map tiles
 void addWsAvatarRoutes(Router &router); // the WhatsApp pictures of the demo's accounts, contacts and groups
 void addChannelControlRoutes(Router &router);
 // Selector lists: labels, ad-material labels, file tags, contact categories, cards, library files
+void addWsCardRoutes(Router &router);
 void addSelectorListRoutes(Router &router); // tests and the demo: push frames, drop channels, order
 
 void addTimerJobRoutes(Router &router);     // batch jobs: create, delete, the robot's job, robot task kinds
