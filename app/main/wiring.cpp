@@ -17,6 +17,7 @@
 #include "page/box/box_screens.h"
 #include "page/browser/browser_screens.h"
 #include "page/center/center_screens.h"
+#include "page/hub/hub_pages.h"
 #include "page/chat/chat_screens.h"
 #include "page/contact/contact_screens.h"
 #include "page/inbox/dm_columns.h"
@@ -121,6 +122,7 @@ const QList<Hook> &hooks()
         {"registerResourceScreens", [] { return registered("ResourceListPage"); }},
         {"registerDomainScreens", [] { return registered("DomainBoxPage"); }},
         {"registerCenterScreens", [] { return frameRegistered("CenterBoxPage"); }},
+        {"registerHubScreens", [] { return frameRegistered("BetchBoxPage"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -170,6 +172,7 @@ void registerScreens(ScreenRegistry &registry)
     registerResourceScreens(registry);   // the resource library and its upload
     registerDomainScreens(registry);     // the domain search
     registerCenterScreens(registry);     // the company centre
+    registerHubScreens(registry);        // the batch area: the platform rail and hubs
 }
 
 void install(Router *router)
