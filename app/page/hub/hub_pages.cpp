@@ -40,10 +40,9 @@ QWidget *heading(QLabel *&count, QWidget *parent)
                             .arg(Theme::Line.name()));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(16, 10, 16, 10);
+    // Sizes by style sheet: the application's sheet sets the labels' font.
     auto *caption = new QLabel(S::deviceCount(), card);
-    QFont big = caption->font();
-    big.setPixelSize(16);
-    caption->setFont(big);
+    caption->setStyleSheet(QStringLiteral("font-size: 16px;"));
     column->addWidget(caption, 0, Qt::AlignRight);
     auto *line = new QHBoxLayout;
     auto *logo = new QLabel(card);
@@ -54,10 +53,7 @@ QWidget *heading(QLabel *&count, QWidget *parent)
     line->addStretch(1);
     count = new QLabel(QStringLiteral("0"), card);
     count->setObjectName(QStringLiteral("deviceCount"));
-    QFont digits = count->font();
-    digits.setPixelSize(28);
-    digits.setBold(true);
-    count->setFont(digits);
+    count->setStyleSheet(QStringLiteral("font-size: 28px; font-weight: bold;"));
     line->addWidget(count);
     column->addLayout(line);
     return card;

@@ -10,11 +10,13 @@
 
 #include "kit/theme/theme.h"
 #include "page/hub/hub_pages.h"
+#include "page/hub/ws_tools.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/settings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QJsonObject>
 
 namespace {
 
@@ -58,6 +60,38 @@ TEST_F(HubShot, Save)
     save(QStringLiteral("hub_whatsapp_filter"));
     hub()->choose(HubPage::Batch);
     save(QStringLiteral("hub_whatsapp"));
+
+    // Direct sending with a few messages sent, then the template list over it.
+    QList<QJsonObject> &sent = server->state().tables[QStringLiteral("message_out")];
+    for (qint64 i = 1; i <= 3; ++i)
+        sent << QJsonObject{{QStringLiteral("id"), i},
+                            {QStringLiteral("uid"), 1001},
+                            {QStringLiteral("host_number"), 15555550177LL},
+                            {QStringLiteral("target"), 15555550187LL + i},
+                            {QStringLiteral("is_group"), false},
+                            {QStringLiteral("content"), QStringLiteral("{}")},
+                            {QStringLiteral("at"), 1767312000 + i * 300},
+                            {QStringLiteral("md5"), QString()},
+                            {QStringLiteral("inout"), false},
+                            {QStringLiteral("mtype"), i == 2 ? 5 : 0},
+                            {QStringLiteral("create_at"), 1767312000 + i * 300}};
+    router->go(QStringLiteral("/betch/whatsapp/direct"));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *page = view->findChild<AdvDirectPage *>();
+        return page && page->job()->loaded();
+    }));
+    save(QStringLiteral("direct"));
+    view->findChild<AdvDirectPage *>()->job()->selectTab(0);
+    save(QStringLiteral("direct_setting"));
+    router->push(QStringLiteral("/betch/whatsapp/template"));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *page = view->findChild<AdvTemplatePage *>();
+        return page && page->model()->rowCount() > 0;
+    }));
+    save(QStringLiteral("templates"));
+    router->go(QStringLiteral("/betch/whatsapp/call_config"));
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<CallSettingPage *>() != nullptr; }));
+    save(QStringLiteral("call_settings"));
 }
 
 } // namespace
