@@ -199,8 +199,9 @@ TEST_F(WsTools, CallSettingsRefuseWhatTheyCannotSave)
         EXPECT_EQ(marked, c.refused);
         // The field keeps what was typed.
         EXPECT_EQ(page.field(c.field)->text(), QString::fromLatin1(c.text));
-        if (c.refused)
+        if (c.refused) {
             EXPECT_TRUE(toasts.texts.contains(S::gtSencond(c.field % 2 ? 10 : 5)));
+        }
         // Mended again for the next case.
         if (c.refused) {
             page.field(c.field)->clear();
