@@ -17,7 +17,7 @@
 #include "page/box/box_screens.h"
 #include "page/browser/browser_screens.h"
 #include "page/center/center_screens.h"
-#include "page/hub/hub_pages.h"
+#include "page/timer/hub/hub_pages.h"
 #include "page/chat/chat_screens.h"
 #include "page/contact/contact_screens.h"
 #include "page/inbox/dm_columns.h"

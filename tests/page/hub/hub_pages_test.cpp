@@ -6,7 +6,7 @@
 #include "kit/widgets/empty_state.h"
 #include "main/wiring.h"
 #include "model/browser_model.h"
-#include "page/hub/hub_pages.h"
+#include "page/timer/hub/hub_pages.h"
 #include "page/routes/page_route.h"
 #include "page/routes/placeholder_page.h"
 #include "page/routes/route_tree.h"

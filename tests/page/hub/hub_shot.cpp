@@ -9,8 +9,8 @@
 #include "main/wiring.h"
 
 #include "kit/theme/theme.h"
-#include "page/hub/hub_pages.h"
-#include "page/hub/ws_tools.h"
+#include "page/timer/hub/hub_pages.h"
+#include "page/timer/hub/ws_tools.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/settings.h"
 

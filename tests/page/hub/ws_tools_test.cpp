@@ -8,7 +8,7 @@
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "api/whatsapp_api.h"
-#include "page/hub/ws_tools.h"
+#include "page/timer/hub/ws_tools.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 
