@@ -180,7 +180,8 @@ const QList<PlatformTile> &whatsappBoxPage()
 {
     static const QList<PlatformTile> cards = {
         {T::Batch, "betchMessage", "wsCgroupDesc", push("/timerTask/WS_SEND_MESSAGE")},
-        {T::Batch, "contactCategory", "contactCategoryDesc", go("/betch/whatsapp/category")},
+        // The category list is no batch job: no chip.
+        {T::None, "contactCategory", "contactCategoryDesc", go("/betch/whatsapp/category")},
         {T::Batch, "addGroupBetch", "addGroupBetchDesc2", push("/timerTask/WS_JOIN_GROUP")},
     };
     return cards;
