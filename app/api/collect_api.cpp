@@ -122,9 +122,8 @@ QByteArray writeRow(const Schema &schema, const QJsonObject &row)
     return out + '}';
 }
 
-QCoro::Task<Preset> preset(QString kind, qint64 deviceId, qint64 cacheAge, std::optional<bool> deviceType)
+QCoro::Task<Preset> presetAt(QString where, qint64 cacheAge)
 {
-    const QString where = collectDevicePath("/task/preset/query", kind, deviceId, deviceType);
     const Api::Reply reply = co_await ApiBox::instance().get(where, cacheAge);
     if (!reply.ok())
         co_return Preset{false, DerrExt::errMessage(reply.failure()), {}, {}, {}, {}};
@@ -141,6 +140,11 @@ QCoro::Task<Preset> preset(QString kind, qint64 deviceId, qint64 cacheAge, std::
     } catch (const std::exception &e) {
         co_return Preset{false, Api::unreadable(e), {}, {}, {}, {}};
     }
+}
+
+QCoro::Task<Preset> preset(QString kind, qint64 deviceId, qint64 cacheAge, std::optional<bool> deviceType)
+{
+    co_return co_await presetAt(collectDevicePath("/task/preset/query", kind, deviceId, deviceType), cacheAge);
 }
 
 QCoro::Task<ApiPage<CollectRow>> query(QString kind, Schema schema, qint64 deviceId, qint64 page, qint64 cacheAge,
@@ -188,6 +192,11 @@ QCoro::Task<ApiResult> apiQueueStaueChange(qint64 groupId, qint64 statue, qint64
     }
     const QJsonObject body{{QStringLiteral("statue"), statue}, {QStringLiteral("id"), groupId}};
     co_return Api::plain(co_await ApiBox::instance().post(QStringLiteral("/task/cq/change_statue"), QJsonValue(body)));
+}
+
+QCoro::Task<CollectApi::Preset> apiPresetSendMessage(qint64 cacheAge)
+{
+    co_return co_await CollectApi::presetAt(QStringLiteral("/task/preset/send/message"), cacheAge);
 }
 
 } // namespace TaskApi

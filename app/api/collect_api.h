@@ -73,6 +73,8 @@ struct Preset
     QList<TaskLogModel> logs;
 };
 
+// The preset answer of a path (a job that is no collection kind has its own).
+QCoro::Task<Preset> presetAt(QString where, qint64 cacheAge);
 // A kind whose preset, list and export paths say after the device id whether the device is a
 // phone ("true") or a browser device ("false") passes `deviceType`; the other kinds pass none.
 // GET /task/preset/query/<kind>/<device id>[/<device type>].
@@ -99,5 +101,8 @@ namespace TaskApi {
 // Starts (1) or stops (0) a collection queue group. For a device other than 0 the device's task
 // running is switched on first (a phone's when `isAndroid`); a failure of that step is only logged.
 QCoro::Task<ApiResult> apiQueueStaueChange(qint64 groupId, qint64 statue, qint64 deviceId, bool isAndroid);
+// The company's standing direct-sending job of WhatsApp messages, in the preset's shape:
+// GET /task/preset/send/message.
+QCoro::Task<CollectApi::Preset> apiPresetSendMessage(qint64 cacheAge);
 
 } // namespace TaskApi

@@ -17,6 +17,7 @@
 #include "page/box/box_screens.h"
 #include "page/browser/browser_screens.h"
 #include "page/center/center_screens.h"
+#include "page/timer/hub/hub_pages.h"
 #include "page/chat/chat_screens.h"
 #include "page/contact/contact_screens.h"
 #include "page/inbox/dm_columns.h"
@@ -123,6 +124,7 @@ const QList<Hook> &hooks()
         {"registerDomainScreens", [] { return registered("DomainBoxPage"); }},
         {"registerCenterScreens", [] { return frameRegistered("CenterBoxPage"); }},
         {"registerAiToolScreens", [] { return frameRegistered("CutBoxPage"); }},
+        {"registerHubScreens", [] { return frameRegistered("BetchBoxPage"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -173,6 +175,7 @@ void registerScreens(ScreenRegistry &registry)
     registerDomainScreens(registry);     // the domain search
     registerCenterScreens(registry);     // the company centre
     registerAiToolScreens(registry);     // the tool box's AI screens
+    registerHubScreens(registry);        // the batch area: the platform rail and hubs
 }
 
 void install(Router *router)

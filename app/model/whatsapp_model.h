@@ -157,7 +157,7 @@ struct WsConfig
 };
 
 // A message template of the WhatsApp devices; `content` is the JSON text of a WsMessage.
-struct WsMessageTemplateModel
+struct WsMessageTemplateModel : SelectModel
 {
     qint64 id = 0;
     qint64 uid = 0;

@@ -242,9 +242,8 @@ QJsonObject *group(RouteContext &c, const QString &kind, qint64 device)
 
 void addCollectJobRoutes(Router &r)
 {
-    const auto presetRoute = [](RouteContext &c) {
-        const QString kind = c.args.at(0);
-        const qint64 device = c.intArg(1);
+    static constexpr const char *DirectSendKind = "send_message";
+    const auto presetOf = [](RouteContext &c, const QString &kind, qint64 device) {
         if (QJsonObject *fault = collectFault(c, kind)) {
             const qint64 fails = fault->value(QStringLiteral("preset_fails")).toInteger();
             if (fails > 0) {
@@ -263,6 +262,19 @@ void addCollectJobRoutes(Router &r)
             QString line;
             if (look % 5 == 0) {
                 line = QStringLiteral("failed: the link did not load, skipped");
+            } else if (kind == QLatin1String(DirectSendKind)) {
+                // The direct sending sent one more message from the demo's WhatsApp account.
+                insert(c, QStringLiteral("message_out"),
+                       {{QStringLiteral("host_number"), 15555550177LL},
+                        {QStringLiteral("target"), 15555550188LL + look % 3},
+                        {QStringLiteral("is_group"), false},
+                        {QStringLiteral("content"), QStringLiteral(R"({"mtype":0,"conversation":{"text":"Hello"}})")},
+                        {QStringLiteral("at"), now},
+                        {QStringLiteral("md5"), QString()},
+                        {QStringLiteral("inout"), false},
+                        {QStringLiteral("mtype"), look % 4 == 0 ? 1 : 0},
+                        {QStringLiteral("create_at"), now}});
+                line = QStringLiteral("sent message %1").arg(look);
             } else {
                 const qint64 n = collected(c, kind, device).size() + 1;
                 QJsonObject row = collectedRowOf(kind, device, n, now);
@@ -297,16 +309,24 @@ void addCollectJobRoutes(Router &r)
                                {QStringLiteral("device_id"), device},
                                {QStringLiteral("result_data"),
                                 QStringLiteral(R"({"process":%1,"total":%2})").arg(rows).arg(qMax<qint64>(rows, 100))}};
-        const QJsonObject origin{{QStringLiteral("cmd"), collectOriginCmd(kind)},
-                                 {QStringLiteral("desc"), QStringLiteral("Collects leads from the links you give.")},
-                                 {QStringLiteral("extra"),
-                                  QStringLiteral(R"([{"type":"input","name":"links","title":"Links","post":true}])")}};
+        const bool direct = kind == QLatin1String(DirectSendKind);
+        const QJsonObject origin{
+            {QStringLiteral("cmd"), direct ? QStringLiteral("WS_DIRECT_SEND") : collectOriginCmd(kind)},
+            {QStringLiteral("desc"), direct ? QStringLiteral("Sends the chosen templates to the numbers you give.")
+                                            : QStringLiteral("Collects leads from the links you give.")},
+            {QStringLiteral("extra"),
+             direct ? QStringLiteral(R"([{"name":"template","index":0,"ui_type":"ws_ad","def":[],"label":"Message template","select_single":false,"show":true,"post":true},{"name":"numbers","index":1,"ui_type":"input","def":"","label":"Numbers","tip":"One number per line","show":true,"post":true,"input_line":4}])")
+                    : QStringLiteral(R"([{"type":"input","name":"links","title":"Links","post":true}])")}};
         return Reply::ok(QJsonObject{{QStringLiteral("queue"), queue},
                                      {QStringLiteral("task"), task},
                                      {QStringLiteral("origin"), origin},
                                      {QStringLiteral("logs"), logs}});
     };
+    const auto presetRoute = [presetOf](RouteContext &c) { return presetOf(c, c.args.at(0), c.intArg(1)); };
     r.api(QStringLiteral("GET"), QStringLiteral("/task/preset/query/<kind>/<device>"), Access::Token, presetRoute);
+    // The company's one direct-sending job, kept as a job of its own kind without a device.
+    r.api(QStringLiteral("GET"), QStringLiteral("/task/preset/send/message"), Access::Token,
+          [presetOf](RouteContext &c) { return presetOf(c, QString::fromLatin1(DirectSendKind), 0); });
     // The map kinds say after the device whether it is a phone ("true") or a browser device.
     r.api(QStringLiteral("GET"), QStringLiteral("/task/preset/query/<kind>/<device>/<phone>"), Access::Token, presetRoute);
     r.api(QStringLiteral("GET"), QStringLiteral("/task/query/<kind>/<device>/<phone>/<page>/<size>"), Access::Token,

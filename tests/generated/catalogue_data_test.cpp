@@ -148,9 +148,8 @@ TEST(CatalogueData, TranslationsLackExactlyTheNamedKeys)
         keys.sort();
         return keys.join(QLatin1Char(' ')).toStdString();
     };
-    // funMain has an English text only so far.
     EXPECT_EQ(lacking(QStringLiteral("zh_CN")),
-              set("androidNameFormat betchWebBlock betchWindow block loadass winInModel winModel funMain"));
+              set("androidNameFormat betchWebBlock betchWindow block loadass winInModel winModel"));
     EXPECT_EQ(lacking(QStringLiteral("vi_VN")),
               set("age allContact androidNameFormat avatar betchWebBlock betchWindow block body box "
                   "check click copy currentContact filetername follow follows font gender image "
@@ -158,7 +157,7 @@ TEST(CatalogueData, TranslationsLackExactlyTheNamedKeys)
                   "messageToContact messageToContactDesc none pageContactExtra pageContactExtraDesc "
                   "postContact posts price product random robots select siteContact "
                   "siteContactDesc store syncContact syncing talking thumb tiktokliveCommentDesc "
-                  "uncompare unlimit websiteType winInModel winModel wsContact wsContactAll funMain"));
+                  "uncompare unlimit websiteType winInModel winModel wsContact wsContactAll"));
 }
 
 } // namespace

@@ -165,6 +165,13 @@ struct CollectKind
     bool exportIconOnly = false;
     QList<CellWidget> cellWidgets{};
     int idWidth = 120; // the "ID" column's width
+    // A standing job that is not a collection queue (the direct sending of WhatsApp messages): its
+    // own preset call, its refresh period (0: the job page's own), the screen of its Data tab in
+    // place of the collected rows (made anew on each visit), and no export tab.
+    std::function<QCoro::Task<CollectApi::Preset>(qint64 cacheAge)> presetCall{};
+    int pollMs = 0;
+    std::function<QWidget *()> dataTab{};
+    bool exportTab = true;
 
     QString shellScreen() const
     {

@@ -5,6 +5,7 @@
 #include "header_layout.h"
 #include "platform_page.h"
 #include "platform_page_state.h"
+#include "tile_button.h"
 #include "kit/widgets/platform_widgets.h"
 
 #include "generated/l10n.h"
@@ -89,58 +90,6 @@ QWidget *glyphLabel(char32_t glyph, const QColor &color, const QString &tip, QWi
     label->setToolTip(tip);
     return label;
 }
-
-// A tile: its badge, its title and description, its kind's chip; a button as a whole.
-class TileButton : public QPushButton
-{
-public:
-    TileButton(const PlatformTile &tile, QWidget *parent)
-        : QPushButton(parent)
-    {
-        setFlat(true);
-        setCursor(Qt::PointingHandCursor);
-        setMinimumHeight(64);
-        setAccessibleName(S::text(QString::fromLatin1(tile.title)));
-        auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(10, 6, 10, 6);
-        const char32_t glyph = tile.chip == PlatformTile::Batch        ? Glyph::Robot
-                               : tile.chip == PlatformTile::Collection ? Glyph::Search
-                               : tile.chip == PlatformTile::Filter     ? Glyph::Filter
-                                                                       : Glyph::Book;
-        row->addWidget(new Badge(glyph, QString(), Theme::Primary, 36, this));
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        // Titles wrap (two tiles may differ only at their end); descriptions keep one line.
-        auto *title = new QLabel(S::text(QString::fromLatin1(tile.title)), this);
-        enlarge(title, 14, true);
-        title->setWordWrap(true);
-        texts->addWidget(title);
-        auto *description = elided(S::text(QString::fromLatin1(tile.description)), 330, this);
-        description->setObjectName(QStringLiteral("Muted"));
-        texts->addWidget(description);
-        row->addLayout(texts, 1);
-        if (tile.chip == PlatformTile::Batch)
-            row->addWidget(new Chip(S::robots(), Qt::white, Qt::black, this));
-        else if (tile.chip == PlatformTile::Collection)
-            row->addWidget(new Chip(S::fetch(), Theme::Primary, Theme::Row, this));
-        else if (tile.chip == PlatformTile::Filter)
-            row->addWidget(new Chip(S::filter(), Green, Theme::Row, this));
-        for (QWidget *child : findChildren<QWidget *>())
-            child->setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_Hover);
-    }
-
-protected:
-    // A card: white, with a thin border, the row colour under the pointer.
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Theme::Line);
-        painter.setBrush(underMouse() ? Theme::Row : QColor(Qt::white));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    }
-};
 
 } // namespace
 

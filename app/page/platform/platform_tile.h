@@ -35,6 +35,7 @@ struct PlatformTile
     const char *title = nullptr;       // message key
     const char *description = nullptr; // message key
     TileTap tap;
+    const char *titlePrefix = nullptr; // a fixed text shown right before the title, in every language
 };
 
 namespace Tiles {

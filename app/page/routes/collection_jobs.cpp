@@ -76,7 +76,7 @@ const QList<CollectionJob> &collectionJobs()
         {"youtube_video_posts", "BrowserYoutubeVideoPostsPage", "youtube"},
         {"youtube_video_link", "BrowserYoutubeVideoLinkPage", "youtube"},
         {"youtube_account_search", "BrowserYoutubeAccountSearchPage", "youtube"},
-        {"youtube_comment_user", "BrowserYoutubeCommentUserPage", nullptr, true, true},
+        {"youtube_comment_user", "BrowserYoutubeCommentUserPage", "youtube", true, true},
         {"youtube_user_link", "BrowserYoutubeUserLinkPage", "youtube", true, true},
         {"whatsapp_user_reg", "BrowserWhatsAppUserRegPage", "whatsapp"},
         {"whatsapp_user_detect", "BrowserWhatsAppUserDetectPage", "whatsapp"},

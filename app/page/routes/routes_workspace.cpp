@@ -125,16 +125,18 @@ RouteList accountUpkeep()
 
 QString commandPlatform(const QString &command)
 {
-    // The first word the command contains decides; "ws" comes first for the WhatsApp commands.
+    // The first platform word among the command's "_"-separated words decides ("WS_SEND_MESSAGE",
+    // "DEZE_TIKTOK_HEART"); a word is matched whole, so "SEARCH_VK_FOLLOWS" is a VK command, not a
+    // WhatsApp one for the "ws" at the end of "FOLLOWS".
     static const std::pair<const char *, const char *> rules[] = {
         {"ws", "whatsapp"},   {"tiktok", "tiktok"},       {"douyin", "douyin"},   {"facebook", "facebook"},
         {"instagram", "instagram"}, {"reddit", "reddit"}, {"vk", "vk"},           {"twitter", "twitter"},
         {"youtube", "youtube"}, {"linkedin", "linkedin"}, {"threads", "threads"}, {"google", "browser"},
         {"outlook", "browser"},
     };
-    const QString lower = command.toLower();
+    const QStringList words = command.toLower().split(QLatin1Char('_'), Qt::SkipEmptyParts);
     for (const auto &[word, platform] : rules)
-        if (lower.contains(QLatin1String(word)))
+        if (words.contains(QLatin1String(word)))
             return text(platform);
     return {};
 }

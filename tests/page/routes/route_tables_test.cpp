@@ -152,6 +152,7 @@ TEST(RouteTables, EveryRouteResolvesToItsScreenArgumentsAndKey)
         {"/betch/youtube/youtube_account_search", "/betch/youtube/youtube_account_search", "BrowserYoutubeAccountSearchPage", "deviceId=0", ""},
         {"/betch/youtube/youtube_video_link", "/betch/youtube/youtube_video_link", "BrowserYoutubeVideoLinkPage", "deviceId=0", ""},
         {"/betch/youtube/youtube_user_link", "/betch/youtube/youtube_user_link", "BrowserYoutubeUserLinkPage", "deviceId=0", ""},
+        {"/betch/youtube/youtube_comment_user", "/betch/youtube/youtube_comment_user", "BrowserYoutubeCommentUserPage", "deviceId=0", ""},
         {"/betch/reddit/reddit_user_active", "/betch/reddit/reddit_user_active", "BrowserRedditUserActivePage", "deviceId=0", ""},
         {"/betch/reddit/reddit_comment_content", "/betch/reddit/reddit_comment_content", "BrowserRedditCommentContentPage", "deviceId=0", ""},
         {"/betch/reddit/reddit_post_search", "/betch/reddit/reddit_post_search", "BrowserRedditPostSearchPage", "deviceId=0", ""},
@@ -498,6 +499,10 @@ TEST(RouteTables, FramesAndRoutesWriteTheirSelections)
         {"/betch/douyin", "betch_tab_sel", "douyin"},
         {"/timerTask/WS_SEND_MESSAGE", "betch_tab_sel", "whatsapp"},
         {"/timerTask/ws_tiktok_follow", "betch_tab_sel", "whatsapp"},
+        // Platform words count whole: the "ws" ending "FOLLOWS", "VIEWS" or "NEWS" is no WhatsApp.
+        {"/timerTask/SEARCH_VK_FOLLOWS", "betch_tab_sel", "vk"},
+        {"/timerTask/DEZE_YOUTUBE_VIEWS", "betch_tab_sel", "youtube"},
+        {"/timerTask/DEZE_PINTEREST_NEWS", "betch_tab_sel", nullptr},
         {"/timerTask/DEZE_GOOGLE_SEO", "betch_tab_sel", "browser"},
         {"/timerTask/DEZE_OUTLOOK_SEND/add", "betch_tab_sel", "browser"},
         {"/timerTask/DEZE_SHOPEE_MESSAGE", "betch_tab_sel", nullptr},

@@ -408,7 +408,8 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     m_tabs->addTab(S::setting());
     m_tabs->addTab(S::data());
     m_tabs->addTab(S::log());
-    m_tabs->addTab(kind.exportTabLabel ? kind.exportTabLabel() : S::betchDeal());
+    if (kind.exportTab)
+        m_tabs->addTab(kind.exportTabLabel ? kind.exportTabLabel() : S::betchDeal());
     if (kind.extraTab || kind.freshTab)
         m_tabs->addTab(kind.extraTabLabel ? kind.extraTabLabel() : QString());
     m_tabs->setCurrentIndex(m_tab);
@@ -428,7 +429,8 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     m_log->setSpacing(3);
     m_log->setAlternatingRowColors(true);
     m_pages->addWidget(m_log);
-    m_pages->addWidget(exportForm());
+    if (kind.exportTab)
+        m_pages->addWidget(exportForm());
     if (kind.extraTab)
         m_pages->addWidget(kind.extraTab(deviceId));
     if (kind.freshTab) {
@@ -444,7 +446,7 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     if (kind.prepare)
         kind.prepare();
     m_clock.once(300, this, [this] { loadQueueData(5); });
-    m_clock.every(PollMs, this, [this] { loadQueueData(0); });
+    m_clock.every(kind.pollMs ? kind.pollMs : PollMs, this, [this] { loadQueueData(0); });
 }
 
 bool CollectJobPage::running() const
@@ -458,7 +460,11 @@ QCoro::Task<> CollectJobPage::loadQueueData(qint64 cacheAge)
     const qint64 sequence = ++m_sequence;
     const QString code = m_kind.code;
     const std::optional<bool> type = Collect::deviceType(m_kind, m_forPhone);
-    const CollectApi::Preset answer = co_await CollectApi::preset(code, m_id, cacheAge, type);
+    CollectApi::Preset answer;
+    if (m_kind.presetCall)
+        answer = co_await m_kind.presetCall(cacheAge);
+    else
+        answer = co_await CollectApi::preset(code, m_id, cacheAge, type);
     if (alive.expired())
         co_return;
     if (!answer.ok) {
@@ -478,9 +484,9 @@ QCoro::Task<> CollectJobPage::loadQueueData(qint64 cacheAge)
     m_origin = answer.origin;
     m_logs = answer.logs;
     std::reverse(m_logs.begin(), m_logs.end());
-    if (m_startField->text().isEmpty())
+    if (m_startField && m_startField->text().isEmpty())
         m_startField->setText(collectTimeField(m_task->startAt));
-    if (m_endField->text().isEmpty())
+    if (m_endField && m_endField->text().isEmpty())
         m_endField->setText(m_task->stopAt ? collectTimeField(m_task->stopAt + 1) : QStringLiteral("--"));
     redraw();
 }
@@ -546,7 +552,15 @@ void CollectJobPage::showTab()
     }
     // The list is made on each entry into the Data tab, and goes when another tab is chosen.
     QWidget *dataPage = m_pages->widget(1);
-    if (m_tab == 1 && !m_list) {
+    if (m_kind.dataTab) {
+        if (m_tab == 1 && !m_data) {
+            m_data = m_kind.dataTab();
+            dataPage->layout()->addWidget(m_data);
+        } else if (m_tab != 1 && m_data) {
+            m_data->deleteLater();
+            m_data = nullptr;
+        }
+    } else if (m_tab == 1 && !m_list) {
         m_list = new CollectListPage(m_kind, m_id, m_forPhone);
         dataPage->layout()->addWidget(m_list);
     } else if (m_tab != 1 && m_list) {

@@ -95,6 +95,8 @@ public:
     QLineEdit *startField() const { return m_startField; }
     QLineEdit *endField() const { return m_endField; }
     CollectListPage *list() const { return m_list; }
+    // The Data tab's screen of a kind that gives its own, while that tab is shown.
+    QWidget *dataScreen() const { return m_data; }
     QListWidget *logList() const { return m_log; }
     QTabBar *tabs() const { return m_tabs; }
     bool forPhone() const { return m_forPhone; }
@@ -141,6 +143,7 @@ private:
     QWidget *m_settingPage = nullptr;
     QPointer<TaskCommonConfig> m_form;
     CollectListPage *m_list = nullptr;
+    QPointer<QWidget> m_data;
     QPointer<QWidget> m_fresh;
     QListWidget *m_log = nullptr;
     QLineEdit *m_startField = nullptr;

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Not a test: opens the batch area's hubs and the WhatsApp tools in the application's window
+// against the stand-in and saves a picture of each into the folder in MV_SHOT_DIR (default: the
+// working folder). MV_SHOT_LANG picks the language.
+#include "hall_fixture.h"
+
+#include "main/app_root.h"
+#include "main/wiring.h"
+
+#include "kit/theme/theme.h"
+#include "page/timer/hub/hub_pages.h"
+#include "page/timer/hub/ws_tools.h"
+#include "page/routes/screen_registry.h"
+#include "util/store/settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonObject>
+
+namespace {
+
+class HubShot : public HallTest::HallFixture
+{
+};
+
+TEST_F(HubShot, Save)
+{
+    Theme::apply(*qApp);
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
+    Wiring::registerScreens(ScreenRegistry::instance());
+    openHall();
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    auto save = [&](const QString &name) {
+        MvTest::spin(std::chrono::milliseconds(500));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(name, suffix))));
+    };
+    auto hub = [&]() -> HubPage * {
+        HubPage *found = nullptr;
+        waitUntil([&] {
+            for (HubPage *p : view->findChildren<HubPage *>())
+                if (p->isVisible())
+                    found = p;
+            return found != nullptr;
+        });
+        return found;
+    };
+    router->go(QStringLiteral("/betch/facebook"));
+    ASSERT_NE(hub(), nullptr);
+    save(QStringLiteral("hub_facebook"));
+    router->go(QStringLiteral("/betch/browser"));
+    hub()->choose(HubPage::Fetch);
+    save(QStringLiteral("hub_browser_fetch"));
+    router->go(QStringLiteral("/betch/whatsapp"));
+    hub()->choose(HubPage::Filter);
+    save(QStringLiteral("hub_whatsapp_filter"));
+    hub()->choose(HubPage::Batch);
+    save(QStringLiteral("hub_whatsapp"));
+
+    // Direct sending with a few messages sent, then the template list over it.
+    QList<QJsonObject> &sent = server->state().tables[QStringLiteral("message_out")];
+    for (qint64 i = 1; i <= 3; ++i)
+        sent << QJsonObject{{QStringLiteral("id"), i},
+                            {QStringLiteral("uid"), 1001},
+                            {QStringLiteral("host_number"), 15555550177LL},
+                            {QStringLiteral("target"), 15555550187LL + i},
+                            {QStringLiteral("is_group"), false},
+                            {QStringLiteral("content"), QStringLiteral("{}")},
+                            {QStringLiteral("at"), 1767312000 + i * 300},
+                            {QStringLiteral("md5"), QString()},
+                            {QStringLiteral("inout"), false},
+                            {QStringLiteral("mtype"), i == 2 ? 5 : 0},
+                            {QStringLiteral("create_at"), 1767312000 + i * 300}};
+    router->go(QStringLiteral("/betch/whatsapp/direct"));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *page = view->findChild<AdvDirectPage *>();
+        return page && page->job()->loaded();
+    }));
+    save(QStringLiteral("direct"));
+    view->findChild<AdvDirectPage *>()->job()->selectTab(0);
+    save(QStringLiteral("direct_setting"));
+    router->push(QStringLiteral("/betch/whatsapp/template"));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *page = view->findChild<AdvTemplatePage *>();
+        return page && page->model()->rowCount() > 0;
+    }));
+    save(QStringLiteral("templates"));
+    router->go(QStringLiteral("/betch/whatsapp/call_config"));
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<CallSettingPage *>() != nullptr; }));
+    save(QStringLiteral("call_settings"));
+}
+
+} // namespace

@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include <api_fixture.h>
+#include <toast_log.h>
+
+#include "api/api_keys.h"
+#include "generated/l10n.h"
+#include "model/browser_model.h"
+#include "model/contact_model.h"
+#include "api/whatsapp_api.h"
+#include "page/timer/hub/ws_tools.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace ApiTest;
+
+namespace {
+
+// A clock whose callbacks the test runs itself.
+struct FakeClock
+{
+    struct Call
+    {
+        int ms;
+        QPointer<QObject> owner;
+        std::function<void()> what;
+    };
+    QList<Call> once;
+    QList<Call> every;
+
+    JobClock clock()
+    {
+        return {[this](int ms, QObject *owner, std::function<void()> what) { once.append({ms, owner, std::move(what)}); },
+                [this](int ms, QObject *owner, std::function<void()> what) { every.append({ms, owner, std::move(what)}); }};
+    }
+    void runOnce()
+    {
+        const QList<Call> due = std::exchange(once, {});
+        for (const Call &call : due)
+            if (call.owner)
+                call.what();
+    }
+    void tick()
+    {
+        for (const Call &call : every)
+            if (call.owner)
+                call.what();
+    }
+};
+
+class WsTools : public ApiFixture
+{
+protected:
+    void SetUp() override
+    {
+        ApiFixture::SetUp();
+        signIn();
+        qApp->installEventFilter(&toasts);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        ApiFixture::TearDown();
+    }
+    ToastLog toasts;
+};
+
+TEST_F(WsTools, DirectSendingStartsPollsAndStopsOnItsClock)
+{
+    FakeClock clock;
+    auto page = std::make_unique<AdvDirectPage>(clock.clock());
+    page->resize(1000, 700);
+    page->show();
+    CollectJobPage *job = page->job();
+    ASSERT_TRUE(waitUntil([&] { return job->loaded(); }));
+    EXPECT_TRUE(answered(QStringLiteral("/task/preset/send/message")));
+    // It opens on the Data tab, the sent messages, and refreshes every 8 s; no export tab.
+    EXPECT_EQ(job->tab(), 1);
+    EXPECT_EQ(job->tabs()->count(), 3);
+    ASSERT_NE(dynamic_cast<MessageListPage *>(job->dataScreen()), nullptr);
+    ASSERT_EQ(clock.every.size(), 1);
+    EXPECT_EQ(clock.every[0].ms, AdvDirectPage::PollMs);
+    ASSERT_EQ(clock.once.size(), 1);
+    EXPECT_EQ(clock.once[0].ms, 300);
+    EXPECT_FALSE(job->running());
+    EXPECT_EQ(job->startButton()->toolTip(), S::ctst());
+
+    // Start posts the group's state without a device, then reloads 800 ms later.
+    run(job->startStop());
+    const auto posts = server->requestsTo(apiPath(QStringLiteral("/task/cq/change_statue")));
+    ASSERT_FALSE(posts.isEmpty());
+    EXPECT_EQ(bodyOf(posts.last()).toObject().value(QStringLiteral("statue")).toInteger(), 1);
+    ASSERT_EQ(clock.once.size(), 2);
+    EXPECT_EQ(clock.once[1].ms, 800);
+    clock.runOnce();
+    ASSERT_TRUE(waitUntil([&] { return job->running(); }));
+    EXPECT_EQ(job->startButton()->toolTip(), S::ctsp());
+
+    // Each poll while it runs sends one more message and writes a log line, newest first.
+    const int before = job->logList()->count();
+    clock.tick();
+    ASSERT_TRUE(waitUntil([&] { return job->logList()->count() > before; }));
+    EXPECT_TRUE(job->logList()->item(0)->text().startsWith(QStringLiteral("sent message")));
+    auto *list = dynamic_cast<MessageListPage *>(job->dataScreen());
+    run(list->state().loadData(0));
+    EXPECT_GT(list->model()->rowCount(), 0);
+
+    // Stop reloads at once.
+    run(job->startStop());
+    ASSERT_TRUE(waitUntil([&] { return !job->running(); }));
+
+    // "AD Template" and closing: a poll after the page went asks nothing.
+    page.reset();
+    const int requests = requestCount();
+    clock.tick();
+    clock.runOnce();
+    EXPECT_TRUE(settleRequests());
+    EXPECT_EQ(requestCount(), requests);
+}
+
+TEST_F(WsTools, SentMessageCellsResolveTheSenderAndTheTarget)
+{
+    BrowserModel ws;
+    ws.id = 5;
+    ws.uuid = QStringLiteral("ws-5");
+    ws.target = 1;
+    ws.account = QStringLiteral("15555550177");
+    ws.nick = QStringLiteral("Shop phone");
+    BrowserModel fb = ws; // the same account on a Facebook device does not count
+    fb.id = 4;
+    fb.target = 2;
+    fb.nick = QStringLiteral("Facebook");
+    BrowserModel second = ws; // listed later: not used
+    second.id = 6;
+    second.nick = QStringLiteral("Second");
+    Boxes::browsers().put(4, fb);
+    Boxes::browsers().put(5, ws);
+    Boxes::browsers().put(6, second);
+    ContactModel contact;
+    contact.name = QStringLiteral("Ana");
+    contact.number = 15555550188;
+    Boxes::contacts().put(QStringLiteral("5:15555550188"), contact);
+
+    MessageHistoryModel m;
+    m.hostNumber = 15555550177;
+    m.target = 15555550188;
+    m.mtype = 5;
+    Settings::browserIds.set({4});
+    EXPECT_EQ(MessageHistoryExt::getHost(m), QStringLiteral("15555550177"));
+    EXPECT_EQ(MessageHistoryExt::getTarget(m), QStringLiteral("15555550188"));
+    Settings::browserIds.set({4, 5, 6});
+    EXPECT_EQ(MessageHistoryExt::getHost(m), QStringLiteral("Shop phone\n+15555550177"));
+    EXPECT_EQ(MessageHistoryExt::getTarget(m), QStringLiteral("Ana\n+15555550188"));
+    EXPECT_EQ(MessageHistoryExt::getMessageType(m), QStringLiteral("FILE"));
+    m.mtype = 3;
+    EXPECT_EQ(MessageHistoryExt::getMessageType(m), S::c61());
+}
+
+TEST_F(WsTools, CallSettingsRefuseWhatTheyCannotSave)
+{
+    ApiKeys::companyConfig.remove();
+    CallSettingPage page;
+    page.show();
+    // Without a stored configuration: the defaults of a new record.
+    const QStringList shown = {page.field(0)->text(), page.field(1)->text(), page.field(2)->text(),
+                               page.field(3)->text()};
+    EXPECT_EQ(shown, QStringList({QStringLiteral("15"), QStringLiteral("30"), QStringLiteral("15"), QStringLiteral("30")}));
+
+    struct Case
+    {
+        int field;
+        const char *text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {2, "3", true},   // below 5
+        {2, "5", false},  // the bound itself
+        {1, "", true},    // no number
+        {1, "abc", true}, // no number
+        {1, "10", false},
+        {0, "40", false}, // above the voice maximum (10): refused as a pair
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("field ") + std::to_string(c.field) + " '" + c.text + "'");
+        toasts.texts.clear();
+        page.field(c.field)->clear();
+        QTest::keyClicks(page.field(c.field), QString::fromLatin1(c.text));
+        if (QByteArray(c.text).isEmpty())
+            Q_EMIT page.field(c.field)->textEdited(QString());
+        const bool marked = !page.field(c.field)->styleSheet().isEmpty();
+        EXPECT_EQ(marked, c.refused);
+        // The field keeps what was typed.
+        EXPECT_EQ(page.field(c.field)->text(), QString::fromLatin1(c.text));
+        if (c.refused) {
+            EXPECT_TRUE(toasts.texts.contains(S::gtSencond(c.field % 2 ? 10 : 5)));
+        }
+        // Mended again for the next case.
+        if (c.refused) {
+            page.field(c.field)->clear();
+            QTest::keyClicks(page.field(c.field), QStringLiteral("30"));
+        }
+    }
+    // Voice minimum 40 over a maximum of 10: Save refuses and sends nothing.
+    const int before = int(server->requestsTo(apiPath(QStringLiteral("/common/config/update"))).size());
+    toasts.texts.clear();
+    run(page.save());
+    EXPECT_TRUE(toasts.texts.contains(S::callMinOverMax()));
+    EXPECT_EQ(server->requestsTo(apiPath(QStringLiteral("/common/config/update"))).size(), before);
+
+    page.field(0)->clear();
+    QTest::keyClicks(page.field(0), QStringLiteral("8"));
+    run(page.save());
+    const auto sent = server->requestsTo(apiPath(QStringLiteral("/common/config/update")));
+    ASSERT_EQ(sent.size(), before + 1);
+    const QJsonObject body = bodyOf(sent.last()).toObject();
+    EXPECT_EQ(body.value(QStringLiteral("call_voice_min")).toInteger(), 8);
+    EXPECT_EQ(body.value(QStringLiteral("call_voice_max")).toInteger(), 10);
+    EXPECT_EQ(body.value(QStringLiteral("call_video_min")).toInteger(), 5);
+    EXPECT_EQ(body.value(QStringLiteral("call_video_max")).toInteger(), 30);
+    EXPECT_TRUE(body.contains(QStringLiteral("maintenance")));
+    // The stored configuration is not changed by the screen.
+    EXPECT_FALSE(ApiKeys::companyConfig.find().has_value());
+}
+
+} // namespace
+
+namespace {
+
+TEST(WsTemplates, TheTypeComesFromTheContentsMessage)
+{
+    struct Case
+    {
+        const char *content;
+        const char *label;
+    };
+    const Case cases[] = {
+        {R"({"mtype":0,"conversation":{"text":"Hi"}})", "TEXT"},
+        {R"({"mtype":1,"image":{"image":{"url":"u"},"caption":"c"}})", "IMG"},
+        {R"({"mtype":2,"contact":{"contacts":{"displayName":"A","contacts":[]}}})", "CONTACTS"},
+        {R"({"mtype":5,"document":{"document":{"url":"u"},"mimetype":"application/pdf","fileName":"f.pdf"}})", "FILE"},
+        {R"({"mtype":5,"document":{"document":{"url":"u"}}})", "CONBINE"}, // a part without its required text
+        {R"({"mtype":3})", "CONBINE"},
+        {R"({"mtype":100})", "CONBINE"},
+        {R"({})", "TEXT"}, // an absent type is a text
+        {"[1]", "CONBINE"},
+        {"not json", "CONBINE"},
+        {R"({"mtype":"x"})", "CONBINE"},
+    };
+    for (const Case &c : cases) {
+        WsMessageTemplateModel t;
+        t.content = QString::fromLatin1(c.content);
+        EXPECT_EQ(WsMessageTemplateExt::typeLabel(t), QString::fromLatin1(c.label)) << c.content;
+    }
+}
+
+TEST_F(WsTools, TheTemplateListPagesChangesOneAndDeletesTheTicked)
+{
+    S::load(S::localeForLang(QStringLiteral("en")));
+    AdvTemplatePage page;
+    page.resize(900, 600);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.model()->rowCount() == 3; }));
+    EXPECT_EQ(page.model()->index(0, 3).data().toString(), QStringLiteral("TEXT"));
+
+    // "Change" with two ticked: one warning, no editor.
+    page.state().items[0].selected = true;
+    page.state().items[1].selected = true;
+    toasts.texts.clear();
+    page.actionButtons().at(1)->click();
+    EXPECT_EQ(toasts.texts.size(), 1);
+    EXPECT_EQ(page.findChildren<QWidget *>(QStringLiteral("AdvChangePage")).size(), 0);
+
+    // Delete sends the ticked ids of the page.
+    page.state().items[1].selected = false;
+    run(page.state().deleteSelected(
+        [](QList<WsMessageTemplateModel> rows) -> QCoro::Task<ChangeAnswer> {
+            QList<qint64> ids;
+            for (const auto &r : rows)
+                ids << r.id;
+            const ApiResult result = co_await WhatsappApi::apiWsMessageTemplateDel(ids);
+            co_return ChangeAnswer{result.ok, result.msg};
+        },
+        &page));
+    const auto sent = server->requestsTo(apiPath(QStringLiteral("/whatsapp/message_template/delete")));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(bodyOf(sent.last()).toObject().value(QStringLiteral("ids")).toArray(), QJsonArray({1}));
+    ASSERT_TRUE(waitUntil([&] { return page.model()->rowCount() == 2; }));
+}
+
+} // namespace
