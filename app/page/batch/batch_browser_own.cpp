@@ -18,6 +18,7 @@
 #include <generated/l10n.h>
 
 #include <QSet>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -203,10 +204,12 @@ Expand userMessages()
         for (const OwnTarget &t : job.picked) {
             QString host = t.data.value(QStringLiteral("host")).toString();
             if (t.data.contains(QStringLiteral("user"))) {
-                // A partner: its user name after the profile base the screen was opened with.
+                // A partner: its user name after the profile base the screen was opened with, as
+                // one path segment (a "/", "?" or "#" in a name cannot change the address).
                 const QString base = job.profileBase.isEmpty() ? BrowserMessageHost::instagram(QString())
                                                                : job.profileBase;
-                host = base + t.data.value(QStringLiteral("user")).toString();
+                const QString user = t.data.value(QStringLiteral("user")).toString();
+                host = base + QString::fromLatin1(QUrl::toPercentEncoding(user));
             }
             qsizetype slot = at.value(t.deviceId, -1);
             if (slot < 0) {

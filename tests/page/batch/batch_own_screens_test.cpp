@@ -399,14 +399,15 @@ TEST_F(OwnTargetScreens, FriendMessages)
 TEST_F(OwnTargetScreens, ChatPartnerMessages)
 {
     QList<QJsonObject> &users = server.state().tables[QStringLiteral("im_users")];
-    const auto partner = [](qint64 id, qint64 device, const char *name, bool sent, qint64 last) {
+    const auto partner = [](qint64 id, qint64 device, const char *name, bool sent, qint64 last, const char *user = nullptr) {
         return QJsonObject{{"id", id},       {"uid", 1001},    {"device_id", device}, {"is_android", false},
-                           {"name", name},   {"platform", 3},  {"user", QString::fromLatin1(name).toLower()},
+                           {"name", name},   {"platform", 3},
+                           {"user", user ? QString::fromUtf8(user) : QString::fromLatin1(name).toLower()},
                            {"avatar", ""},   {"extra", ""},    {"create_at", 1767225600}, {"last", last},
                            {"open", true},   {"has_send", sent}};
     };
     users << partner(5001, 371, "Lina", false, 300) << partner(5002, 372, "Marc", true, 200)
-          << partner(5003, 371, "Yuki", false, 100);
+          << partner(5003, 371, "Yuki", false, 100, "yu/ki?x=1#top me");
 
     pressTile(371, "BrowserBetchContactMessagePage");
     BatchFrame *frame = shownFrame("BrowserBetchContactMessagePage");
@@ -458,7 +459,8 @@ TEST_F(OwnTargetScreens, ChatPartnerMessages)
     ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
     QList<QJsonObject> tasks = postedTasks();
     EXPECT_EQ(summary(tasks), (QStringList{"371 https://www.instagram.com/lina See our new shop ",
-                                           "371 https://www.instagram.com/yuki See our new shop "}));
+                                           "371 https://www.instagram.com/yu%2Fki%3Fx%3D1%23top%20me See our new shop "}))
+        << "the user name is one encoded path segment";
     ASSERT_EQ(tasks.size(), 2);
     const qint64 gap = tasks.at(1).value(QStringLiteral("next_start_at")).toInteger()
                        - tasks.at(0).value(QStringLiteral("next_start_at")).toInteger();
