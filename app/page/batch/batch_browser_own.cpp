@@ -146,6 +146,7 @@ Spec groupChatSpec()
     s.runOnceLabel = &S::messageOneGroup;
     s.runAllLabel = &S::messageAllGroup;
     s.content = true;
+    s.contentLines = 6;
     s.attachment = [](qint64, const QString &) -> std::optional<Attachment> { return Attachment{&S::fileOption}; };
     s.ownSections = [](qint64, const QString &) {
         return QList<FormSection>{FormSection{nullptr,
@@ -308,6 +309,7 @@ Spec userMessageSpec(const char *screen, const QString &command)
     s.targetEditor = false;
     s.sectionTitle = &S::messageContent;
     s.content = true;
+    s.contentCodeHeight = 90;
     s.attachment = ownAttachment;
     s.pacingTitle = &S::sameCommentDuring;
     s.dailyTitle = &S::dayCommentSendMax;

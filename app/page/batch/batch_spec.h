@@ -210,6 +210,8 @@ struct Spec
     MessageText sectionTitle = nullptr;     // heading of the scrolling part, none for none
     bool content = false;                   // the content editor ("==sep==" variants)
     MessageText contentHint = nullptr;      // its grey hint where it is not the "==sep==" note
+    int contentLines = 4;                   // its height in lines
+    int contentCodeHeight = 0;              // > 0: the code editor with line numbers, this high instead
     MessageText pacingTitle = nullptr;      // heading over the two gaps
     MessageText dailyTitle = nullptr;       // heading over the daily field
     CountRule count;
