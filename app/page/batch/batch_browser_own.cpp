@@ -105,6 +105,7 @@ QCoro::Task<OwnLoaded> groupChats(OwnLoad ask)
         t.chip = chat.tag;
         t.subtitle = device ? device->name : QString();
         t.accountName = ownAccountName(device);
+        t.accountAvatar = device ? device->avatar : QString();
         t.trailing = Tools::timestampToStr(chat.at);
         t.firstTick = i == 0 || chats.at(i - 1).groupName != chat.groupName;
         t.data = QJsonObject{{QStringLiteral("host"), FacebookOrigin + chat.url}};
@@ -259,7 +260,9 @@ QCoro::Task<OwnLoaded> chatPartners(OwnLoad ask)
         t.subtitle = device ? device->name : QString();
         t.labelChip = device ? ownLabelName(device->label) : QString();
         t.accountName = ownAccountName(device);
+        t.accountAvatar = device ? device->avatar : QString();
         t.done = user.hasSend;
+        t.avatar = user.avatar;
         t.data = QJsonObject{{QStringLiteral("user"), user.user}};
         out << t;
     }
@@ -291,6 +294,7 @@ QCoro::Task<OwnLoaded> facebookFriends(OwnLoad ask)
         t.chip = f.tag;
         t.subtitle = device ? device->name : QString();
         t.accountName = ownAccountName(device);
+        t.accountAvatar = device ? device->avatar : QString();
         t.trailing = Tools::timestampToStr(f.at);
         t.data = QJsonObject{{QStringLiteral("host"), f.home}};
         out << t;

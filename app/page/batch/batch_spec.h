@@ -67,6 +67,8 @@ struct OwnTarget
     QString subtitle;
     QString chip;          // a category or tag chip; empty: none
     QString accountName;   // the account's name, whose initial stands for it at the row's side
+    QString accountAvatar; // the account's picture address, drawn instead where it has arrived
+    QString avatar;        // the target's own picture address, where the row pairs the two
     int mark = 0;          // a small icon before the subtitle: 0 none, 1 green (tip markOn), 2 grey (tip markOff)
     bool done = false;     // already worked (a message was sent): the list's done chip, its "undone" button
     QString labelChip;     // the account's label after the subtitle; empty: none

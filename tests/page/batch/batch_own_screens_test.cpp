@@ -18,6 +18,12 @@
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
 #include "api/android_sync.h"
+#include "kit/list/card_list.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/pick/picker_field.h"
+#include "kit/theme/theme.h"
+#include "kit/widgets/line_number_edit.h"
+#include "page/workspace/avatar_pictures.h"
 
 #include <generated/l10n.h>
 
@@ -28,7 +34,9 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -202,6 +210,14 @@ protected:
         return out;
     }
 
+    // The form's content editor (the target editor stands outside the form).
+    static QPlainTextEdit *contentEditor(BatchFrame *frame)
+    {
+        const QList<QPlainTextEdit *> editors = frame->form().widget->findChildren<QPlainTextEdit *>();
+        EXPECT_EQ(editors.size(), 1);
+        return editors.isEmpty() ? nullptr : editors.first();
+    }
+
     bool jobAdded() const { return !server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty(); }
 
     // Every start lies inside the window, and no device has more than `cap` on one local date.
@@ -241,6 +257,16 @@ TEST_F(OwnTargetScreens, GroupChatMessages)
     };
     chats << chat(11, 301, "200", "Bikes", "hot") << chat(12, 305, "200", "Bikes", "") << chat(13, 301, "100", "Garden", "hot")
           << chat(14, 305, "300", "Shop", "news") << chat(15, 399, "400", "Of a removed device", "");
+    // Account 301 has a picture at the back-end; 305 has none.
+    for (QJsonObject &b : server.state().tables[QStringLiteral("browsers")])
+        if (b.value(QStringLiteral("id")).toInteger() == 301) {
+            b.insert(QStringLiteral("account"), QStringLiteral("15550000301"));
+            b.insert(QStringLiteral("avatar"), QStringLiteral("15550000301"));
+        }
+    const QString picture = server.baseUrl() + QStringLiteral("/static/avatar/15550000301.png");
+    BrowserModel pictured = *Boxes::browsers().find(301);
+    pictured.avatar = picture;
+    MvTest::store().browser->putRecord(QStringLiteral("301"), pictured);
 
     pressOnJobList(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"), S::betchTaskAdd());
     BatchFrame *frame = shownFrame("BrowserBetchGroupChatMessagePage");
@@ -253,6 +279,26 @@ TEST_F(OwnTargetScreens, GroupChatMessages)
     EXPECT_EQ(list->targets().at(0).title, QStringLiteral("Garden - Chat 13"));
     EXPECT_EQ(list->targets().at(0).trailing, QStringLiteral("--")) << "no collection time";
     EXPECT_EQ(list->tags(), (QStringList{"hot", "news"}));
+
+    // A plain six-line text field for the content, not the code editor.
+    QPlainTextEdit *content = contentEditor(frame);
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(dynamic_cast<LineNumberEdit *>(content), nullptr);
+    EXPECT_EQ(content->height(), content->fontMetrics().lineSpacing() * 6 + 2 * content->frameWidth() + 8);
+
+    // The account's picture once it has arrived; its initial where the account has none.
+    EXPECT_EQ(list->targets().at(1).accountAvatar, picture);
+    EXPECT_TRUE(list->targets().at(2).accountAvatar.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !AvatarPictures::instance().picture(picture).isNull(); }));
+    QListView *cards = list->findChild<CardListBase *>(QStringLiteral("targetList"))->view();
+    cards->resize(400, 300);
+    const QImage drawn = cards->viewport()->grab().toImage();
+    const auto avatarEdge = [&](int row) {
+        const QRect r = cards->visualRect(cards->model()->index(row, 0));
+        return drawn.pixel(r.left() + 4 + 6, r.center().y()); // inside the circle, beside the letter
+    };
+    EXPECT_NE(avatarEdge(1), Theme::WhatsApp.rgb()) << "chat 11 of account 301 shows the picture";
+    EXPECT_EQ(avatarEdge(2), Theme::WhatsApp.rgb()) << "chat 12 of account 305 shows the initial";
 
     chooseInTagMenu(list, QStringLiteral("hot"));
     EXPECT_EQ(tickedKeys(list), (QStringList{"13", "11"}));
@@ -355,6 +401,10 @@ TEST_F(OwnTargetScreens, FriendMessages)
     EXPECT_EQ(keys(list), (QStringList{"22", "23", "21", "24"}));
     EXPECT_TRUE(list->picked().isEmpty());
     EXPECT_FALSE(list->selectAll());
+    QPlainTextEdit *content = contentEditor(frame);
+    ASSERT_NE(content, nullptr);
+    EXPECT_NE(dynamic_cast<LineNumberEdit *>(content), nullptr) << "the code editor with line numbers";
+    EXPECT_EQ(content->height(), 90);
 
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Friends"));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hi==sep==Hello"));
@@ -416,6 +466,10 @@ TEST_F(OwnTargetScreens, ChatPartnerMessages)
     ASSERT_TRUE(frame->attachment().has_value());
     EXPECT_EQ(frame->attachment()->exts, QStringLiteral("jpg,png,gif,jpeg"));
     EXPECT_EQ(frame->findChild<QToolButton *>(QStringLiteral("refreshButton")), nullptr) << "the refresh sits in the list";
+    QPlainTextEdit *content = contentEditor(frame);
+    ASSERT_NE(content, nullptr);
+    EXPECT_NE(dynamic_cast<LineNumberEdit *>(content), nullptr) << "the code editor with line numbers";
+    EXPECT_EQ(content->height(), 90);
     BatchTargetList *list = loadedList(frame);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->targets().isEmpty()) << "the opening reads what this computer holds";
