@@ -43,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <tuple>
 
 inline void PrintTo(const QString &text, std::ostream *os)
 {
@@ -94,6 +95,7 @@ protected:
     void TearDown() override
     {
         qApp->removeEventFilter(&toasts);
+        PickSeams::answerForTest<FileModel> = {};
         AppTest::AppFixture::TearDown();
     }
 
@@ -420,10 +422,31 @@ TEST_F(OwnTargetScreens, FriendMessages)
     EXPECT_FALSE(jobAdded());
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("23:00")});
 
+    // Two files chosen in the attachment field's picker.
+    PickSeams::answerForTest<FileModel> = [](PickerSpec<FileModel>) -> QCoro::Task<std::optional<QList<FileModel>>> {
+        QList<FileModel> chosen;
+        for (const auto &[id, name, md5] : {std::tuple{41, "flyer.png", "m41"}, std::tuple{42, "menu.pdf", "m42"}}) {
+            FileModel f;
+            f.id = id;
+            f.name = QString::fromLatin1(name);
+            f.md5 = QString::fromLatin1(md5);
+            chosen << f;
+        }
+        co_return chosen;
+    };
+    auto *picker = dynamic_cast<PickerField *>(frame->findChild<QWidget *>(QStringLiteral("attachments")));
+    ASSERT_NE(picker, nullptr);
+    picker->addButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return picker->chips().size() == 2; }));
+    EXPECT_EQ(picker->chips(), (QStringList{"41-flyer.png", "42-menu.pdf"}));
+    EXPECT_EQ(frame->form().value().value(QStringLiteral("files")).toArray(), (QJsonArray{"m41", "m42"}));
+
     const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
     ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
     const QList<QJsonObject> tasks = postedTasks();
-    EXPECT_EQ(summary(tasks), (QStringList{"301 https://www.facebook.com/ana Hi ", "305 https://www.facebook.com/zoe Hello "}));
+    EXPECT_EQ(summary(tasks),
+              (QStringList{"301 https://www.facebook.com/ana Hi m41", "305 https://www.facebook.com/zoe Hello m42"}))
+        << "the picked files in turn";
     ASSERT_EQ(tasks.size(), 2);
     EXPECT_EQ(tasks.at(0).value(QStringLiteral("next_start_at")), tasks.at(1).value(QStringLiteral("next_start_at")))
         << "every account starts at the same first moment";
