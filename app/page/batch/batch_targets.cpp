@@ -3,7 +3,7 @@
 #include "batch_targets.h"
 
 #include "kit/list/card_list.h"
-#include "page/workspace/avatar_pictures.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"

@@ -23,7 +23,7 @@
 #include "kit/pick/picker_field.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/line_number_edit.h"
-#include "page/workspace/avatar_pictures.h"
+#include "kit/chat/avatar_pictures.h"
 
 #include <generated/l10n.h>
 
