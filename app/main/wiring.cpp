@@ -9,7 +9,7 @@
 #include "api/host_avatar.h"
 #include "frame/head/update_check.h"
 #include "page/routes/navigation.h"
-#include "page/workspace/avatar_pictures.h"
+#include "kit/chat/avatar_pictures.h"
 #include "page/routes/router.h"
 #include "page/routes/screen_registry.h"
 #include "page/android/android_screens.h"

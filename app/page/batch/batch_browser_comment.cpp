@@ -7,7 +7,6 @@
 #include "batch_rules.h"
 #include "batch_spec.h"
 
-#include "kit/widgets/line_number_edit.h"
 
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
@@ -121,30 +120,7 @@ FieldSpec switchPair(const FieldOption &first, bool firstOn, const FieldOption &
 // caption and a paste button that replaces the whole text.
 FieldSpec pasteLinks(const QString &id, MessageText label, MessageText hint, int height)
 {
-    FieldSpec row = BatchRows::pasteText(id, label, hint, 0);
-    row.kind = FieldKind::Custom;
-    row.def = QString();
-    row.make = [id, hint, height](const FormEdit &edit, QWidget *parent) {
-        auto *editor = new LineNumberEdit(parent);
-        editor->setObjectName(id);
-        editor->setTabChangesFocus(true);
-        editor->setFixedHeight(height);
-        auto showing = std::make_shared<bool>(false);
-        QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor, showing, edit] {
-            if (!*showing)
-                edit(editor->toPlainText());
-        });
-        return FormEditor{editor,
-                          [editor, showing](const QJsonValue &v) {
-                              if (editor->toPlainText() == v.toString())
-                                  return;
-                              *showing = true;
-                              editor->setPlainText(v.toString());
-                              *showing = false;
-                          },
-                          [editor, hint] { editor->setPlaceholderText(hint()); }};
-    };
-    return row;
+    return BatchRows::pasteCode(id, label, hint, height);
 }
 
 // The home comments' own rows: like, follow or befriend, and the optional private message (none

@@ -18,6 +18,7 @@
 #include <generated/l10n.h>
 
 #include <QSet>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -104,6 +105,7 @@ QCoro::Task<OwnLoaded> groupChats(OwnLoad ask)
         t.chip = chat.tag;
         t.subtitle = device ? device->name : QString();
         t.accountName = ownAccountName(device);
+        t.accountAvatar = device ? device->avatar : QString();
         t.trailing = Tools::timestampToStr(chat.at);
         t.firstTick = i == 0 || chats.at(i - 1).groupName != chat.groupName;
         t.data = QJsonObject{{QStringLiteral("host"), FacebookOrigin + chat.url}};
@@ -145,6 +147,7 @@ Spec groupChatSpec()
     s.runOnceLabel = &S::messageOneGroup;
     s.runAllLabel = &S::messageAllGroup;
     s.content = true;
+    s.contentLines = 6;
     s.attachment = [](qint64, const QString &) -> std::optional<Attachment> { return Attachment{&S::fileOption}; };
     s.ownSections = [](qint64, const QString &) {
         return QList<FormSection>{FormSection{nullptr,
@@ -203,10 +206,12 @@ Expand userMessages()
         for (const OwnTarget &t : job.picked) {
             QString host = t.data.value(QStringLiteral("host")).toString();
             if (t.data.contains(QStringLiteral("user"))) {
-                // A partner: its user name after the profile base the screen was opened with.
+                // A partner: its user name after the profile base the screen was opened with, as
+                // one path segment (a "/", "?" or "#" in a name cannot change the address).
                 const QString base = job.profileBase.isEmpty() ? BrowserMessageHost::instagram(QString())
                                                                : job.profileBase;
-                host = base + t.data.value(QStringLiteral("user")).toString();
+                const QString user = t.data.value(QStringLiteral("user")).toString();
+                host = base + QString::fromLatin1(QUrl::toPercentEncoding(user));
             }
             qsizetype slot = at.value(t.deviceId, -1);
             if (slot < 0) {
@@ -255,7 +260,9 @@ QCoro::Task<OwnLoaded> chatPartners(OwnLoad ask)
         t.subtitle = device ? device->name : QString();
         t.labelChip = device ? ownLabelName(device->label) : QString();
         t.accountName = ownAccountName(device);
+        t.accountAvatar = device ? device->avatar : QString();
         t.done = user.hasSend;
+        t.avatar = user.avatar;
         t.data = QJsonObject{{QStringLiteral("user"), user.user}};
         out << t;
     }
@@ -287,6 +294,7 @@ QCoro::Task<OwnLoaded> facebookFriends(OwnLoad ask)
         t.chip = f.tag;
         t.subtitle = device ? device->name : QString();
         t.accountName = ownAccountName(device);
+        t.accountAvatar = device ? device->avatar : QString();
         t.trailing = Tools::timestampToStr(f.at);
         t.data = QJsonObject{{QStringLiteral("host"), f.home}};
         out << t;
@@ -305,6 +313,7 @@ Spec userMessageSpec(const char *screen, const QString &command)
     s.targetEditor = false;
     s.sectionTitle = &S::messageContent;
     s.content = true;
+    s.contentCodeHeight = 90;
     s.attachment = ownAttachment;
     s.pacingTitle = &S::sameCommentDuring;
     s.dailyTitle = &S::dayCommentSendMax;

@@ -346,6 +346,34 @@ FieldSpec pasteText(const QString &id, MessageText label, MessageText hint, int 
                      }};
 }
 
+FieldSpec pasteCode(const QString &id, MessageText label, MessageText hint, int height)
+{
+    FieldSpec row = pasteText(id, label, hint, 0);
+    row.kind = FieldKind::Custom;
+    row.def = QString();
+    row.make = [id, hint, height](const FormEdit &edit, QWidget *parent) {
+        auto *editor = new LineNumberEdit(parent);
+        editor->setObjectName(id);
+        editor->setTabChangesFocus(true);
+        editor->setFixedHeight(height);
+        auto showing = std::make_shared<bool>(false);
+        QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [editor, showing, edit] {
+            if (!*showing)
+                edit(editor->toPlainText());
+        });
+        return FormEditor{editor,
+                          [editor, showing](const QJsonValue &v) {
+                              if (editor->toPlainText() == v.toString())
+                                  return;
+                              *showing = true;
+                              editor->setPlainText(v.toString());
+                              *showing = false;
+                          },
+                          [editor, hint] { editor->setPlaceholderText(hint()); }};
+    };
+    return row;
+}
+
 FieldSpec pasteLine(const QString &id, MessageText label, MessageText hint)
 {
     return FieldSpec{.id = id,
@@ -651,9 +679,12 @@ FormSpec BatchFrame::formSpec() const
                                 .kind = FieldKind::SingleChoice,
                                 .options = {{QStringLiteral("one"), &S::edOne}, {QStringLiteral("all"), &S::edAll}},
                                 .def = QStringLiteral("one")};
-    if (m_spec.content)
-        first.rows << BatchRows::pasteText(QStringLiteral("content"), &S::textContent,
-                                           m_spec.contentHint ? m_spec.contentHint : &S::contentMut, 4);
+    if (m_spec.content) {
+        const MessageText hint = m_spec.contentHint ? m_spec.contentHint : &S::contentMut;
+        first.rows << (m_spec.contentCodeHeight > 0
+                           ? BatchRows::pasteCode(QStringLiteral("content"), &S::textContent, hint, m_spec.contentCodeHeight)
+                           : BatchRows::pasteText(QStringLiteral("content"), &S::textContent, hint, m_spec.contentLines));
+    }
     if (m_attachment)
         first.rows << FieldSpec{.id = QStringLiteral("files"),
                                 .kind = FieldKind::Custom,

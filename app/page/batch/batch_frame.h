@@ -24,6 +24,8 @@ class QVBoxLayout;
 namespace BatchRows {
 // A multi-line text with a paste button under its caption that replaces the whole text.
 FieldSpec pasteText(const QString &id, MessageText label, MessageText hint, int lines);
+// The same in the code editor with line numbers, of a fixed height.
+FieldSpec pasteCode(const QString &id, MessageText label, MessageText hint, int height);
 // A one-line text with a paste button beside it that replaces the whole text.
 FieldSpec pasteLine(const QString &id, MessageText label, MessageText hint);
 // Files of the resource library with the attachment's extensions; the form holds their digests.

@@ -68,6 +68,8 @@ struct OwnTarget
     QString subtitle;
     QString chip;          // a category or tag chip; empty: none
     QString accountName;   // the account's name, whose initial stands for it at the row's side
+    QString accountAvatar; // the account's picture address, drawn instead where it has arrived
+    QString avatar;        // the target's own picture address, where the row pairs the two
     int mark = 0;          // a small icon before the subtitle: 0 none, 1 green (tip markOn), 2 grey (tip markOff)
     bool done = false;     // already worked (a message was sent): the list's done chip, its "undone" button
     QString labelChip;     // the account's label after the subtitle; empty: none
@@ -211,6 +213,8 @@ struct Spec
     MessageText sectionTitle = nullptr;     // heading of the scrolling part, none for none
     bool content = false;                   // the content editor ("==sep==" variants)
     MessageText contentHint = nullptr;      // its grey hint where it is not the "==sep==" note
+    int contentLines = 4;                   // its height in lines
+    int contentCodeHeight = 0;              // > 0: the code editor with line numbers, this high instead
     MessageText pacingTitle = nullptr;      // heading over the two gaps
     MessageText dailyTitle = nullptr;       // heading over the daily field
     CountRule count;

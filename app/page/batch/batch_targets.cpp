@@ -3,6 +3,7 @@
 #include "batch_targets.h"
 
 #include "kit/list/card_list.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -32,9 +33,9 @@ constexpr char32_t TargetsTagGlyph = 0xF02B;    // "tag"
 constexpr char32_t TargetsRefreshGlyph = 0xF021; // "arrows-rotate"
 constexpr int TargetsRowHeight = 58;
 
-// Paints a target: the account's initial (joined by a link mark to the target's, where the row
-// pairs them), the chip and the title; the done chip, the mark, the subtitle and the label chip;
-// the trailing text at the far end and the tick.
+// Paints a target: the account's picture, or its initial while there is none (joined by a link
+// mark to the target's, where the row pairs them), the chip and the title; the done chip, the
+// mark, the subtitle and the label chip; the trailing text at the far end and the tick.
 class TargetCardDelegate : public CardDelegate<Batch::OwnTargetRow>
 {
 public:
@@ -56,8 +57,11 @@ protected:
 
         int x = r.left();
         const int cy = r.center().y();
-        auto initials = [&](const QString &text, const QColor &colour) {
+        auto initials = [&](const QString &address, const QString &text, const QColor &colour) {
             const QRect circle(x, cy - 18, 36, 36);
+            x += 36;
+            if (AvatarPictures::instance().paint(p, circle, address))
+                return;
             p->setPen(Qt::NoPen);
             p->setBrush(colour);
             p->drawEllipse(circle);
@@ -66,14 +70,13 @@ protected:
             f.setBold(true);
             p->setFont(f);
             p->drawText(circle, Qt::AlignCenter, text.left(1).toUpper());
-            x += 36;
         };
-        initials(t.accountName.isEmpty() ? QStringLiteral("?") : t.accountName, Theme::WhatsApp);
+        initials(t.accountAvatar, t.accountName.isEmpty() ? QStringLiteral("?") : t.accountName, Theme::WhatsApp);
         if (m_list.pairAvatars) {
             const QPixmap link = Icons::glyphPixmap(Icons::fontAwesome(11), TargetsLinkGlyph, 20, Theme::Muted);
             p->drawPixmap(x + 2, cy - 10, link);
             x += 24;
-            initials(t.title, Theme::Primary);
+            initials(t.avatar, t.title, Theme::Primary);
         }
         x += 10;
 
@@ -248,6 +251,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
     m_cards = new CardList<Batch::OwnTargetRow>([](const Batch::OwnTargetRow &r) { return r.target.key; },
                                                 new TargetCardDelegate(m_list), this);
     m_cards->setObjectName(QStringLiteral("targetList"));
+    m_cards->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived); // a picture came
     auto *empty = new QLabel(this);
     empty->setObjectName(QStringLiteral("EmptyText"));
     empty->setAlignment(Qt::AlignCenter);

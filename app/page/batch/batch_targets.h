@@ -27,7 +27,8 @@ struct OwnTargetRow
         return ticked == o.ticked && target.key == o.target.key && target.title == o.target.title
                && target.subtitle == o.target.subtitle && target.chip == o.target.chip && target.mark == o.target.mark
                && target.done == o.target.done && target.labelChip == o.target.labelChip
-               && target.trailing == o.target.trailing && target.accountName == o.target.accountName;
+               && target.trailing == o.target.trailing && target.accountName == o.target.accountName
+               && target.accountAvatar == o.target.accountAvatar && target.avatar == o.target.avatar;
     }
 };
 } // namespace Batch

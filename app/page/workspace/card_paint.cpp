@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "card_paint.h"
 
-#include "avatar_pictures.h"
+#include "kit/chat/avatar_pictures.h"
 
 #include "model/country_model.h"
 #include "util/store/boxes.h"

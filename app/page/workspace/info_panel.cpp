@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "info_panel.h"
 
-#include "avatar_pictures.h"
+#include "kit/chat/avatar_pictures.h"
 #include "card_paint.h"
 
 #include "api/browser_api.h"

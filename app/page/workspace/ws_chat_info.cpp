@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_chat_info.h"
 
-#include "avatar_pictures.h"
+#include "kit/chat/avatar_pictures.h"
 #include "chat_list_ops.h"
 #include "chat_list_rules.h"
 #include "workspace_keys.h"

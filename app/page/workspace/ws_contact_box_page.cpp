@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_contact_box_page.h"
 
-#include "avatar_pictures.h"
+#include "kit/chat/avatar_pictures.h"
 #include "card_paint.h"
 #include "chat_card_delegate.h"
 #include "chat_list_ops.h"

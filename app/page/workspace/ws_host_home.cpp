@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_host_home.h"
 
-#include "avatar_pictures.h"
+#include "kit/chat/avatar_pictures.h"
 #include "card_paint.h"
 
 #include "workspace_keys.h"

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_hosts_box.h"
 
-#include "avatar_pictures.h"
+#include "kit/chat/avatar_pictures.h"
 #include "chat_list_rules.h"
 #include "host_card_delegate.h"
 #include "workspace_keys.h"

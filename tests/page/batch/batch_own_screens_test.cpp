@@ -18,6 +18,12 @@
 #include "util/store/settings.h"
 #include "util/store/settings_key.h"
 #include "api/android_sync.h"
+#include "kit/list/card_list.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/pick/picker_field.h"
+#include "kit/theme/theme.h"
+#include "kit/widgets/line_number_edit.h"
+#include "kit/chat/avatar_pictures.h"
 
 #include <generated/l10n.h>
 
@@ -28,13 +34,16 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTimeEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <tuple>
 
 inline void PrintTo(const QString &text, std::ostream *os)
 {
@@ -51,8 +60,12 @@ protected:
         AppTest::AppFixture::SetUp();
         QList<QJsonObject> &browsers = server.state().tables[QStringLiteral("browsers")];
         for (QJsonObject &b : browsers)
-            if (b.value(QStringLiteral("id")).toInteger() == 301)
+            if (b.value(QStringLiteral("id")).toInteger() == 301) {
                 b.insert(QStringLiteral("label"), 7001); // the synchronisations keep it
+                // Account 301 has a picture at the back-end; the others have none.
+                b.insert(QStringLiteral("account"), QStringLiteral("15550000301"));
+                b.insert(QStringLiteral("avatar"), pictureOf301());
+            }
         const auto device = [](qint64 id, qint64 target, const char *name, const char *nick, qint64 label) {
             return QJsonObject{{"id", id},     {"uid", 1001}, {"uuid", QStringLiteral("o-%1").arg(id)},
                                {"target", target}, {"name", name}, {"nick", nick}, {"label", label}};
@@ -76,6 +89,7 @@ protected:
             b.nick = QStringLiteral("Account %1").arg(d.id);
             b.target = d.target;
             b.label = d.label;
+            b.avatar = d.id == 301 ? pictureOf301() : QString();
             MvTest::store().browser->putRecord(QString::number(d.id), b);
             ids << d.id;
         }
@@ -86,8 +100,11 @@ protected:
     void TearDown() override
     {
         qApp->removeEventFilter(&toasts);
+        PickSeams::answerForTest<FileModel> = {};
         AppTest::AppFixture::TearDown();
     }
+
+    QString pictureOf301() const { return server.baseUrl() + QStringLiteral("/static/avatar/15550000301.png"); }
 
     BatchFrame *shownFrame(const char *screen)
     {
@@ -202,6 +219,14 @@ protected:
         return out;
     }
 
+    // The form's content editor (the target editor stands outside the form).
+    static QPlainTextEdit *contentEditor(BatchFrame *frame)
+    {
+        const QList<QPlainTextEdit *> editors = frame->form().widget->findChildren<QPlainTextEdit *>();
+        EXPECT_EQ(editors.size(), 1);
+        return editors.isEmpty() ? nullptr : editors.first();
+    }
+
     bool jobAdded() const { return !server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty(); }
 
     // Every start lies inside the window, and no device has more than `cap` on one local date.
@@ -241,6 +266,7 @@ TEST_F(OwnTargetScreens, GroupChatMessages)
     };
     chats << chat(11, 301, "200", "Bikes", "hot") << chat(12, 305, "200", "Bikes", "") << chat(13, 301, "100", "Garden", "hot")
           << chat(14, 305, "300", "Shop", "news") << chat(15, 399, "400", "Of a removed device", "");
+    const QString picture = pictureOf301();
 
     pressOnJobList(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"), S::betchTaskAdd());
     BatchFrame *frame = shownFrame("BrowserBetchGroupChatMessagePage");
@@ -253,6 +279,26 @@ TEST_F(OwnTargetScreens, GroupChatMessages)
     EXPECT_EQ(list->targets().at(0).title, QStringLiteral("Garden - Chat 13"));
     EXPECT_EQ(list->targets().at(0).trailing, QStringLiteral("--")) << "no collection time";
     EXPECT_EQ(list->tags(), (QStringList{"hot", "news"}));
+
+    // A plain six-line text field for the content, not the code editor.
+    QPlainTextEdit *content = contentEditor(frame);
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(dynamic_cast<LineNumberEdit *>(content), nullptr);
+    EXPECT_GT(content->height(), content->fontMetrics().lineSpacing() * 5) << "room for six lines";
+
+    // The account's picture once it has arrived; its initial where the account has none.
+    EXPECT_EQ(list->targets().at(1).accountAvatar, picture);
+    EXPECT_TRUE(list->targets().at(2).accountAvatar.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !AvatarPictures::instance().picture(picture).isNull(); }));
+    QListView *cards = list->findChild<CardListBase *>(QStringLiteral("targetList"))->view();
+    cards->resize(400, 300);
+    const QImage drawn = cards->viewport()->grab().toImage();
+    const auto avatarEdge = [&](int row) {
+        const QRect r = cards->visualRect(cards->model()->index(row, 0));
+        return drawn.pixel(r.left() + 4 + 6, r.center().y()); // inside the circle, beside the letter
+    };
+    EXPECT_NE(avatarEdge(1), Theme::WhatsApp.rgb()) << "chat 11 of account 301 shows the picture";
+    EXPECT_EQ(avatarEdge(2), Theme::WhatsApp.rgb()) << "chat 12 of account 305 shows the initial";
 
     chooseInTagMenu(list, QStringLiteral("hot"));
     EXPECT_EQ(tickedKeys(list), (QStringList{"13", "11"}));
@@ -355,6 +401,10 @@ TEST_F(OwnTargetScreens, FriendMessages)
     EXPECT_EQ(keys(list), (QStringList{"22", "23", "21", "24"}));
     EXPECT_TRUE(list->picked().isEmpty());
     EXPECT_FALSE(list->selectAll());
+    QPlainTextEdit *content = contentEditor(frame);
+    ASSERT_NE(content, nullptr);
+    EXPECT_NE(dynamic_cast<LineNumberEdit *>(content), nullptr) << "the code editor with line numbers";
+    EXPECT_EQ(content->height(), 90);
 
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Friends"));
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hi==sep==Hello"));
@@ -370,10 +420,31 @@ TEST_F(OwnTargetScreens, FriendMessages)
     EXPECT_FALSE(jobAdded());
     frame->form().state->setValue(QStringLiteral("window"), QJsonArray{QStringLiteral("09:00"), QStringLiteral("23:00")});
 
+    // Two files chosen in the attachment field's picker.
+    PickSeams::answerForTest<FileModel> = [](PickerSpec<FileModel>) -> QCoro::Task<std::optional<QList<FileModel>>> {
+        QList<FileModel> chosen;
+        for (const auto &[id, name, md5] : {std::tuple{41, "flyer.png", "m41"}, std::tuple{42, "menu.pdf", "m42"}}) {
+            FileModel f;
+            f.id = id;
+            f.name = QString::fromLatin1(name);
+            f.md5 = QString::fromLatin1(md5);
+            chosen << f;
+        }
+        co_return chosen;
+    };
+    auto *picker = dynamic_cast<PickerField *>(frame->findChild<QWidget *>(QStringLiteral("attachments")));
+    ASSERT_NE(picker, nullptr);
+    picker->addButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return picker->chips().size() == 2; }));
+    EXPECT_EQ(picker->chips(), (QStringList{"41-flyer.png", "42-menu.pdf"}));
+    EXPECT_EQ(frame->form().value().value(QStringLiteral("files")).toArray(), (QJsonArray{"m41", "m42"}));
+
     const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
     ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
     const QList<QJsonObject> tasks = postedTasks();
-    EXPECT_EQ(summary(tasks), (QStringList{"301 https://www.facebook.com/ana Hi ", "305 https://www.facebook.com/zoe Hello "}));
+    EXPECT_EQ(summary(tasks),
+              (QStringList{"301 https://www.facebook.com/ana Hi m41", "305 https://www.facebook.com/zoe Hello m42"}))
+        << "the picked files in turn";
     ASSERT_EQ(tasks.size(), 2);
     EXPECT_EQ(tasks.at(0).value(QStringLiteral("next_start_at")), tasks.at(1).value(QStringLiteral("next_start_at")))
         << "every account starts at the same first moment";
@@ -399,14 +470,15 @@ TEST_F(OwnTargetScreens, FriendMessages)
 TEST_F(OwnTargetScreens, ChatPartnerMessages)
 {
     QList<QJsonObject> &users = server.state().tables[QStringLiteral("im_users")];
-    const auto partner = [](qint64 id, qint64 device, const char *name, bool sent, qint64 last) {
+    const auto partner = [](qint64 id, qint64 device, const char *name, bool sent, qint64 last, const char *user = nullptr) {
         return QJsonObject{{"id", id},       {"uid", 1001},    {"device_id", device}, {"is_android", false},
-                           {"name", name},   {"platform", 3},  {"user", QString::fromLatin1(name).toLower()},
+                           {"name", name},   {"platform", 3},
+                           {"user", user ? QString::fromUtf8(user) : QString::fromLatin1(name).toLower()},
                            {"avatar", ""},   {"extra", ""},    {"create_at", 1767225600}, {"last", last},
                            {"open", true},   {"has_send", sent}};
     };
     users << partner(5001, 371, "Lina", false, 300) << partner(5002, 372, "Marc", true, 200)
-          << partner(5003, 371, "Yuki", false, 100);
+          << partner(5003, 371, "Yuki", false, 100, "yu/ki?x=1#top me");
 
     pressTile(371, "BrowserBetchContactMessagePage");
     BatchFrame *frame = shownFrame("BrowserBetchContactMessagePage");
@@ -415,6 +487,10 @@ TEST_F(OwnTargetScreens, ChatPartnerMessages)
     ASSERT_TRUE(frame->attachment().has_value());
     EXPECT_EQ(frame->attachment()->exts, QStringLiteral("jpg,png,gif,jpeg"));
     EXPECT_EQ(frame->findChild<QToolButton *>(QStringLiteral("refreshButton")), nullptr) << "the refresh sits in the list";
+    QPlainTextEdit *content = contentEditor(frame);
+    ASSERT_NE(content, nullptr);
+    EXPECT_NE(dynamic_cast<LineNumberEdit *>(content), nullptr) << "the code editor with line numbers";
+    EXPECT_EQ(content->height(), 90);
     BatchTargetList *list = loadedList(frame);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->targets().isEmpty()) << "the opening reads what this computer holds";
@@ -458,7 +534,8 @@ TEST_F(OwnTargetScreens, ChatPartnerMessages)
     ASSERT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
     QList<QJsonObject> tasks = postedTasks();
     EXPECT_EQ(summary(tasks), (QStringList{"371 https://www.instagram.com/lina See our new shop ",
-                                           "371 https://www.instagram.com/yuki See our new shop "}));
+                                           "371 https://www.instagram.com/yu%2Fki%3Fx%3D1%23top%20me See our new shop "}))
+        << "the user name is one encoded path segment";
     ASSERT_EQ(tasks.size(), 2);
     const qint64 gap = tasks.at(1).value(QStringLiteral("next_start_at")).toInteger()
                        - tasks.at(0).value(QStringLiteral("next_start_at")).toInteger();

@@ -11,7 +11,7 @@
 #include "model/topic.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/ws_avatar.h"
-#include "page/workspace/avatar_pictures.h"
+#include "kit/chat/avatar_pictures.h"
 #include "page/workspace/group_create_page.h"
 #include "page/workspace/local_picture.h"
 #include "kit/list/pull_refresh.h"

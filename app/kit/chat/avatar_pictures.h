@@ -11,9 +11,10 @@
 
 class QPainter;
 
-// The avatars the inbox's painted lists and panels show, from the same download cache as the chat's
-// avatar view. A picture not cached yet is fetched once per address; `arrived` then asks the views
-// to paint again. A new address (a changed avatar) is a new picture.
+// The avatars that painted lists and panels show (the inbox's, the batch target lists), from the
+// same download cache as the chat's avatar view. A picture not cached yet is fetched once per
+// address; `arrived` then asks the views to paint again. A new address (a changed avatar) is a
+// new picture.
 class AvatarPictures : public QObject
 {
     Q_OBJECT
