@@ -18,9 +18,9 @@ struct ContactGroupModel : SelectModel
     QString color; // "#RRGGBB" or "AARRGGBB" (an optional "#" first); empty: indigo
 
     MV_RECORD(ContactGroupModel, 35,
-              MV_FIELD(id, "id", 0, Record::BoxRequired),
-              MV_FIELD(uid, "uid", 1, Record::BoxRequired),
-              MV_FIELD(name, "name", 3, Record::BoxRequired),
-              MV_FIELD(createAt, "create_at", 8, Record::BoxRequired),
-              MV_FIELD(color, "color", 9))
+              MV_FIELD(id, "id", 0, Record::Strict | Record::BoxRequired),
+              MV_FIELD(uid, "uid", 1, Record::Strict | Record::BoxRequired),
+              MV_FIELD(name, "name", 3, Record::Strict | Record::BoxRequired),
+              MV_FIELD(createAt, "create_at", 8, Record::Strict | Record::BoxRequired),
+              MV_FIELD(color, "color", 9, Record::Strict))
 };

@@ -8,7 +8,8 @@
 #include <QString>
 
 // One contact of a device (a phone's address book, or a browser device's WhatsApp account); kept
-// in the box `contact` under "<device id>:<number>".
+// in the box `contact` under "<device id>:<number>". A JSON value of the wrong kind fails the read
+// (a missing or null one is the default); the stored form must hold its first ten fields.
 struct ContactModel : SelectModel
 {
     qint64 id = 0;
@@ -27,18 +28,18 @@ struct ContactModel : SelectModel
     bool wa = false; // in the address book of the device's WhatsApp account
 
     MV_RECORD(ContactModel, 202,
-              MV_FIELD(id, "id", 0),
-              MV_FIELD(uid, "uid", 1),
-              MV_FIELD(androidId, "android_id", 2),
-              MV_FIELD(name, "name", 3),
-              MV_FIELD(number, "number", 4),
-              MV_FIELD(wsReg, "ws_reg", 5),
-              MV_FIELD(source, "source", 7),
-              MV_FIELD(createAt, "create_at", 8),
-              MV_FIELD(statue, "statue", 9),
-              MV_FIELD(groupId, "group_id", 10),
-              MV_FIELD(avatar, "avatar", 11),
-              MV_FIELD(avatarAt, "avatar_at", 12),
-              MV_FIELD(browserId, "browser_id", 13),
-              MV_FIELD(wa, "wa", 14))
+              MV_FIELD(id, "id", 0, Record::Strict | Record::BoxRequired),
+              MV_FIELD(uid, "uid", 1, Record::Strict | Record::BoxRequired),
+              MV_FIELD(androidId, "android_id", 2, Record::Strict | Record::BoxRequired),
+              MV_FIELD(name, "name", 3, Record::Strict | Record::BoxRequired),
+              MV_FIELD(number, "number", 4, Record::Strict | Record::BoxRequired),
+              MV_FIELD(wsReg, "ws_reg", 5, Record::Strict | Record::BoxRequired),
+              MV_FIELD(source, "source", 7, Record::Strict | Record::BoxRequired),
+              MV_FIELD(createAt, "create_at", 8, Record::Strict | Record::BoxRequired),
+              MV_FIELD(statue, "statue", 9, Record::Strict | Record::BoxRequired),
+              MV_FIELD(groupId, "group_id", 10, Record::Strict),
+              MV_FIELD(avatar, "avatar", 11, Record::Strict),
+              MV_FIELD(avatarAt, "avatar_at", 12, Record::Strict),
+              MV_FIELD(browserId, "browser_id", 13, Record::Strict),
+              MV_FIELD(wa, "wa", 14, Record::Strict))
 };

@@ -15,7 +15,7 @@ namespace {
 constexpr int Side = 96;
 
 // Whether a WhatsApp picture of the name (a number, or a group id) exists: a device account,
-// a device contact whose `avatar` names it, or a group whose `avatar` flag is on.
+// a device contact of that number whose `avatar` flag is on, or a group whose `avatar` flag is on.
 bool hasPicture(State &state, const QString &name, bool *group)
 {
     for (const QJsonObject &row : Rows::table(state, QStringLiteral("browsers")))
@@ -23,7 +23,8 @@ bool hasPicture(State &state, const QString &name, bool *group)
             && !row.value(QStringLiteral("avatar")).toString().isEmpty())
             return true;
     for (const QJsonObject &row : Rows::table(state, QStringLiteral("device_contacts")))
-        if (row.value(QStringLiteral("avatar")).toString() == name && !name.isEmpty())
+        if (!name.isEmpty() && QString::number(row.value(QStringLiteral("number")).toInteger()) == name
+            && row.value(QStringLiteral("avatar")).toBool())
             return true;
     for (const QJsonObject &row : Rows::table(state, QStringLiteral("chat_groups")))
         if (QString::number(row.value(QStringLiteral("id")).toInteger()) == name

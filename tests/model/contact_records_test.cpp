@@ -160,6 +160,42 @@ TEST(ContactRecords, RequiredKeysRefuseTheRecord)
                  Record::RecordError);
 }
 
+// A value of the wrong kind fails the read of a contact or a category, and so does a stored
+// contact or category without one of its first fields.
+TEST(ContactRecords, WrongKindsAndMissingStoredFieldsRefuseTheRecord)
+{
+    const struct
+    {
+        const char *why;
+        const char *json;
+    } contacts[] = {
+        {"a text for a number", R"({"number": "4915"})"},
+        {"a number for the name", R"({"name": 7})"},
+        {"a number for a truth value", R"({"ws_reg": 1})"},
+        {"a text for a truth value", R"({"wa": "true"})"},
+        {"a map for a number", R"({"group_id": {}})"},
+    };
+    for (const auto &c : contacts) {
+        SCOPED_TRACE(c.why);
+        EXPECT_THROW(Record::fromJson<ContactModel>(object(c.json)), Record::RecordError);
+    }
+    EXPECT_THROW(Record::fromJson<ContactGroupModel>(object(R"({"color": 5})")), Record::RecordError);
+    EXPECT_NO_THROW(Record::fromJson<ContactModel>(object(R"({"name": null, "ws_reg": null, "statue": 2.9})")));
+
+    ContactModel contact;
+    contact.name = QStringLiteral("Ana");
+    const QCborMap fields = Record::toCbor(contact).taggedValue().toArray().at(1).toMap();
+    for (qint64 required : {0, 1, 2, 3, 4, 5, 7, 8, 9}) {
+        SCOPED_TRACE(required);
+        QCborMap without = fields;
+        without.remove(required);
+        EXPECT_THROW(Record::fromCborFields<ContactModel>(without), Record::RecordError);
+    }
+    QCborMap category = Record::toCbor(ContactGroupModel{}).taggedValue().toArray().at(1).toMap();
+    category.remove(qint64(3));
+    EXPECT_THROW(Record::fromCborFields<ContactGroupModel>(category), Record::RecordError);
+}
+
 TEST(ContactRecords, OlderStoredContactsReadTheirLaterFieldsAsDefaults)
 {
     ContactModel contact;

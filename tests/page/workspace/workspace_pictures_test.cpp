@@ -81,8 +81,7 @@ protected:
 // "Refresh" downloads the picture again.
 TEST_F(WorkspacePictures, TheContactPanelShowsPictureAndCountry)
 {
-    server.state().tables[QStringLiteral("device_contacts")][0].insert(QStringLiteral("avatar"),
-                                                                      QStringLiteral("15555550188"));
+    server.state().tables[QStringLiteral("device_contacts")][0].insert(QStringLiteral("avatar"), true);
     const std::unique_ptr<WsChatInfo> shown = openContactPanel();
     WsChatInfo &panel = *shown;
     const QString key = contactKey;

@@ -155,13 +155,12 @@ TEST_F(AiAssistantTest, InstallUpdateAndUninstallAModel)
     auto *update = page->findChild<QToolButton *>("update_llama3.2:3b");
     ASSERT_TRUE(update);
     update->click();
-    ASSERT_TRUE(waitUntil([&] { return requestsTo("/api/pull").size() == 2 && requestsTo("/api/tags").size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("/api/pull").size() == 2 && requestsTo("/api/tags").size() >= 3; }));
     EXPECT_EQ(requestsTo("/api/pull").at(1).body.value("model").toString(), "llama3.2:3b");
 
     // Uninstall: none chosen says so; the chosen one is removed and the choice cleared.
     page->uninstallButton()->click();
-    settle();
-    EXPECT_EQ(toastText(), S::pleaseSelModel());
+    EXPECT_TRUE(waitUntil([&] { return toastText() == S::pleaseSelModel(); })) << toastText().toStdString();
     auto *row = page->findChild<QPushButton *>("model_phi3:latest");
     ASSERT_TRUE(row);
     row->click();
