@@ -3,7 +3,7 @@
 // The further phone screens through the real start-up against the stand-in: opened by the phone
 // dashboard's cards and the batch-job lists, filled, submitted, and what reached
 // /common/betch_task checked; the upkeep pages' request bodies; the lead lists' polling.
-#include "app_fixture.h"
+#include "batch_screen_fixture.h"
 #include "toast_log.h"
 
 #include "kit/collect/collect_export.h"
@@ -43,12 +43,12 @@
 
 namespace {
 
-class PhoneScreens : public AppTest::AppFixture
+class PhoneScreens : public BatchTest::ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        AppTest::AppFixture::SetUp();
+        BatchTest::ScreenFixture::SetUp();
         QList<QJsonObject> &androids = server.state().tables[QStringLiteral("androids")];
         for (qint64 id : {401, 402, 403}) {
             androids.removeIf([id](const QJsonObject &a) { return a.value(QStringLiteral("id")).toInteger() == id; });
@@ -76,42 +76,7 @@ protected:
             ids << id;
         }
         AndroidKeys::androidIds.set(ids);
-        qApp->installEventFilter(&toasts);
-    }
-
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        AppTest::AppFixture::TearDown();
-    }
-
-    BatchFrame *shownFrame(BatchFrame *other = nullptr)
-    {
-        BatchFrame *frame = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (BatchFrame *f : view->findChildren<BatchFrame *>())
-                if (f != other && f->isVisible() && f->kindLoaded())
-                    frame = f;
-            return frame != nullptr;
-        })) << "a batch screen opened and loaded its task kind";
-        return frame;
-    }
-
-    BatchFrame *fromJobList(const QString &command, const QString &control)
-    {
-        Navigation::go(QStringLiteral("/timerTask/") + command);
-        TimerTaskListPage *list = nullptr;
-        EXPECT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
-        if (!list)
-            return nullptr;
-        bool pressed = false;
-        for (QToolButton *button : list->findChildren<QToolButton *>())
-            if (!pressed && button->text() == control && button->isVisible()) {
-                button->click();
-                pressed = true;
-            }
-        EXPECT_TRUE(pressed) << control.toStdString();
-        return shownFrame();
+        watchToasts();
     }
 
     AndroidInfoPage *dashboard()
@@ -120,46 +85,6 @@ protected:
         AndroidInfoPage *page = nullptr;
         EXPECT_TRUE(waitUntil([&] { return (page = view->findChild<AndroidInfoPage *>()) && page->isVisible(); }));
         return page;
-    }
-
-    static void fill(BatchFrame *frame, const QString &targets, const QString &name)
-    {
-        if (!targets.isNull())
-            frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->setPlainText(targets);
-        frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(name);
-    }
-
-    static void tickOnly(BatchFrame *frame, const QList<qint64> &ids)
-    {
-        frame->setSelectAll(false);
-        for (const qint64 id : ids)
-            frame->setTicked(id, true);
-    }
-
-    QList<QJsonObject> submitted(BatchFrame *frame)
-    {
-        server.clearRequests();
-        const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
-        EXPECT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
-        QList<QJsonObject> tasks;
-        for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/common/betch_task")))
-            for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
-                tasks << task.toObject();
-        return tasks;
-    }
-
-    void expectRefused(BatchFrame *frame, const QString &text)
-    {
-        server.clearRequests();
-        EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
-        EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
-        ASSERT_FALSE(toasts.texts.isEmpty());
-        EXPECT_EQ(toasts.texts.last(), text);
-    }
-
-    static QJsonObject configOf(const QJsonObject &task)
-    {
-        return QJsonDocument::fromJson(task.value(QStringLiteral("config")).toString().toUtf8()).object();
     }
 
     // "device key=value" of each task, in order.
@@ -173,8 +98,6 @@ protected:
         }
         return out;
     }
-
-    ToastLog toasts;
 };
 
 // Every card of the phone dashboard opens its screen with its command (a batch screen over the

@@ -4,7 +4,7 @@
 // lead list through the real start-up against the stand-in, fills them as an operator would and
 // saves a picture of each into the folder in MV_SHOT_DIR (default: the working folder), in the
 // language of MV_SHOT_LANG. Run it on a display.
-#include "app_fixture.h"
+#include "batch_screen_fixture.h"
 
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
@@ -36,17 +36,12 @@
 
 namespace {
 
-class BatchAndroidShot : public AppTest::AppFixture
+class BatchAndroidShot : public BatchTest::ShotFixture
 {
 };
 
 TEST_F(BatchAndroidShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
     struct Phone
     {
         qint64 id;
@@ -62,12 +57,6 @@ TEST_F(BatchAndroidShot, Save)
                                 {QStringLiteral("uuid"), QStringLiteral("R58N%1X").arg(p.id)},
                                 {QStringLiteral("name"), QString::fromLatin1(p.name)}};
     signIn();
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
-    auto save = [&](const char *name) {
-        MvTest::spin(std::chrono::milliseconds(800));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name), suffix))));
-    };
     LabelModel label;
     label.id = 7101;
     label.name = QStringLiteral("Kuala Lumpur");
@@ -86,34 +75,8 @@ TEST_F(BatchAndroidShot, Save)
     }
     AndroidKeys::androidIds.set(ids);
 
-    auto shown = [&]() -> BatchFrame * {
-        BatchFrame *frame = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (BatchFrame *f : view->findChildren<BatchFrame *>())
-                if (f->isVisible() && f->kindLoaded())
-                    frame = f;
-            return frame != nullptr;
-        }));
-        return frame;
-    };
-    auto openFrom = [&](const QString &command, const QString &control) -> BatchFrame * {
-        Navigation::go(QStringLiteral("/timerTask/") + command);
-        TimerTaskListPage *list = nullptr;
-        EXPECT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
-        for (QToolButton *button : list->findChildren<QToolButton *>())
-            if (button->text() == control) {
-                button->click();
-                break;
-            }
-        return shown();
-    };
-    auto fill = [](BatchFrame *frame, const QString &targets, const QString &name) {
-        if (!targets.isEmpty())
-            frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->setPlainText(targets);
-        frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(name);
-    };
 
-    BatchFrame *message = openFrom(QStringLiteral("DEZE_FACEBOOK_MESSENGER"), S::betchTaskAddPhone());
+    BatchFrame *message = fromJobList(QStringLiteral("DEZE_FACEBOOK_MESSENGER"), S::betchTaskAddPhone());
     ASSERT_NE(message, nullptr);
     fill(message, QStringLiteral("https://www.facebook.com/lina.moreau\nhttps://www.facebook.com/toms.garden"),
          QStringLiteral("Spring offers"));
@@ -121,7 +84,7 @@ TEST_F(BatchAndroidShot, Save)
     Q_EMIT message->form().state->reloaded();
     save("batch_android_message");
 
-    BatchFrame *tiktok = openFrom(QStringLiteral("DEZE_TIKTOK_MESSAGE"), S::betchTaskAdd());
+    BatchFrame *tiktok = fromJobList(QStringLiteral("DEZE_TIKTOK_MESSAGE"), S::betchTaskAdd());
     ASSERT_NE(tiktok, nullptr);
     fill(tiktok, QStringLiteral("https://www.tiktok.com/@candle.studio\nhttps://www.tiktok.com/@soap.lab"), QStringLiteral("TikTok DMs"));
     tiktok->form().state->setValue(QStringLiteral("message"), QStringLiteral("Love your candles! Can we collaborate?"));
@@ -130,7 +93,7 @@ TEST_F(BatchAndroidShot, Save)
     Q_EMIT tiktok->form().state->reloaded();
     save("batch_android_message_single");
 
-    BatchFrame *group = openFrom(QStringLiteral("DEZE_FACEBOOK_GROUP_POST"), S::betchTaskAddPhone());
+    BatchFrame *group = fromJobList(QStringLiteral("DEZE_FACEBOOK_GROUP_POST"), S::betchTaskAddPhone());
     ASSERT_NE(group, nullptr);
     fill(group, QStringLiteral("https://www.facebook.com/groups/klbakers\nhttps://www.facebook.com/groups/klfoodies"),
          QStringLiteral("Weekend bread"));
@@ -139,7 +102,7 @@ TEST_F(BatchAndroidShot, Save)
     Q_EMIT group->form().state->reloaded();
     save("batch_android_group_post");
 
-    BatchFrame *card = openFrom(QStringLiteral("DEZE_TIKTOK_CARD"), S::betchTaskAdd());
+    BatchFrame *card = fromJobList(QStringLiteral("DEZE_TIKTOK_CARD"), S::betchTaskAdd());
     ASSERT_NE(card, nullptr);
     fill(card, QStringLiteral("https://www.tiktok.com/@candle.studio\nhttps://www.tiktok.com/@soap.lab\nhttps://www.tiktok.com/@tea.corner"),
          QStringLiteral("Cards to new fans"));
@@ -159,7 +122,7 @@ TEST_F(BatchAndroidShot, Save)
             AndroidInfoPage *dashboard = nullptr;
             ASSERT_TRUE(waitUntil([&] { return (dashboard = view->findChild<AndroidInfoPage *>()) && dashboard->isVisible(); }));
             dashboard->features()->run(one);
-            BatchFrame *frame = shown();
+            BatchFrame *frame = shownFrame();
             ASSERT_NE(frame, nullptr);
             if (auto *editor = frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor")); editor && editor->isVisible())
                 editor->setPlainText(QStringLiteral("https://www.instagram.com/candle.studio\nhttps://www.instagram.com/soap.lab"));

@@ -3,7 +3,7 @@
 // The commenting batch screens through the real start-up against the stand-in: opened as the
 // product opens them (platform tiles, the batch-job list's create control, the collection lists'
 // hand-over), filled, submitted, and what reached /common/betch_task checked, with one refusal each.
-#include "app_fixture.h"
+#include "batch_screen_fixture.h"
 #include "toast_log.h"
 
 #include "model/browser_model.h"
@@ -58,12 +58,12 @@ const CommentAccount CommentAccounts[] = {
     {382, 5, "TikTok page", true}, {371, 7, "YouTube one"},
 };
 
-class CommentScreens : public AppTest::AppFixture
+class CommentScreens : public BatchTest::ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        AppTest::AppFixture::SetUp();
+        BatchTest::ScreenFixture::SetUp();
         QList<QJsonObject> &browsers = server.state().tables[QStringLiteral("browsers")];
         for (const CommentAccount &a : CommentAccounts) {
             browsers.removeIf([&](const QJsonObject &b) { return b.value(QStringLiteral("id")).toInteger() == a.id; });
@@ -101,128 +101,12 @@ protected:
             ids << a.id;
         }
         Settings::browserIds.set(ids);
-        qApp->installEventFilter(&toasts);
-    }
-
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        AppTest::AppFixture::TearDown();
-    }
-
-    BatchFrame *shownFrame()
-    {
-        BatchFrame *frame = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (BatchFrame *f : view->findChildren<BatchFrame *>())
-                if (f->isVisible() && f->kindLoaded())
-                    frame = f;
-            return frame != nullptr;
-        })) << "a batch screen opened and loaded its task kind";
-        return frame;
-    }
-
-    // Opened by the create control of the command's batch-job list.
-    BatchFrame *fromJobList(const QString &command)
-    {
-        Navigation::go(QStringLiteral("/timerTask/") + command);
-        TimerTaskListPage *list = nullptr;
-        EXPECT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
-        if (!list)
-            return nullptr;
-        QToolButton *create = nullptr;
-        for (QToolButton *button : list->findChildren<QToolButton *>())
-            if (!create && button->text() == S::betchTaskAdd() && button->isVisible())
-                create = button;
-        EXPECT_NE(create, nullptr) << command.toStdString();
-        if (!create)
-            return nullptr;
-        create->click();
-        return shownFrame();
-    }
-
-    // Opened by the tile of a device's page that opens the screen with the command.
-    BatchFrame *fromTile(qint64 device, const char *screen, const char *command)
-    {
-        Navigation::go(QStringLiteral("/browser/%1").arg(device));
-        PlatformPage *page = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (PlatformPage *p : view->findChildren<PlatformPage *>())
-                if (p->isVisible())
-                    page = p;
-            return page != nullptr;
-        }));
-        if (!page)
-            return nullptr;
-        const QList<PlatformTile> &tiles = *page->spec().tiles;
-        for (qsizetype i = 0; i < tiles.size(); ++i)
-            if (tiles.at(i).tap.kind == TileTap::Open && QLatin1String(tiles.at(i).tap.target) == QLatin1String(screen)
-                && QLatin1String(tiles.at(i).tap.command) == QLatin1String(command)) {
-                page->tileButtons().at(i)->click();
-                return shownFrame();
-            }
-        ADD_FAILURE() << "no tile for " << screen << " " << command;
-        return nullptr;
-    }
-
-    static void fill(BatchFrame *frame, const QString &targets, const QString &name)
-    {
-        if (!targets.isNull())
-            frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->setPlainText(targets);
-        frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(name);
+        watchToasts();
     }
 
     static void set(BatchFrame *frame, const char *id, const QJsonValue &value)
     {
         frame->form().state->setValue(QString::fromLatin1(id), value);
-    }
-
-    static void tickOnly(BatchFrame *frame, const QList<qint64> &ids)
-    {
-        frame->setSelectAll(false);
-        for (const qint64 id : ids)
-            frame->setTicked(id, true);
-    }
-
-    static void press(QWidget *within, const QString &text)
-    {
-        for (QToolButton *button : within->findChildren<QToolButton *>())
-            if (button->text() == text && button->isVisible()) {
-                button->click();
-                return;
-            }
-        ADD_FAILURE() << "no button " << text.toStdString();
-    }
-
-    QList<QJsonObject> postedTasks() const
-    {
-        QList<QJsonObject> tasks;
-        for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/common/betch_task")))
-            for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
-                tasks << task.toObject();
-        return tasks;
-    }
-
-    void expectRefused(BatchFrame *frame, const QString &text)
-    {
-        server.clearRequests();
-        EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
-        EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
-        ASSERT_FALSE(toasts.texts.isEmpty());
-        EXPECT_EQ(toasts.texts.last(), text);
-    }
-
-    QList<QJsonObject> submitted(BatchFrame *frame)
-    {
-        server.clearRequests();
-        const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
-        EXPECT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
-        return postedTasks();
-    }
-
-    static QJsonObject configOf(const QJsonObject &task)
-    {
-        return QJsonDocument::fromJson(task.value(QStringLiteral("config")).toString().toUtf8()).object();
     }
 
     static qint64 deviceOf(const QJsonObject &task) { return task.value(QStringLiteral("device_id")).toInteger(); }
@@ -232,8 +116,6 @@ protected:
     {
         return QStringLiteral("%1 %2").arg(deviceOf(task)).arg(configOf(task).value(QStringLiteral("host")).toString());
     }
-
-    ToastLog toasts;
 };
 
 // Home comments on pasted profile links, from the Facebook page's tile: personal accounts only,

@@ -4,7 +4,7 @@
 // screens through the real start-up against the stand-in, from the device pages' tiles, fills
 // them as an operator would and saves a picture of each into the folder in MV_SHOT_DIR (default:
 // the working folder), in the language of MV_SHOT_LANG. Run it on a display.
-#include "app_fixture.h"
+#include "batch_screen_fixture.h"
 
 #include "main/app_root.h"
 #include "model/browser_model.h"
@@ -29,17 +29,12 @@
 
 namespace {
 
-class BatchCommentShot : public AppTest::AppFixture
+class BatchCommentShot : public BatchTest::ShotFixture
 {
 };
 
 TEST_F(BatchCommentShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
     struct Account
     {
         qint64 id;
@@ -61,12 +56,6 @@ TEST_F(BatchCommentShot, Save)
             {QStringLiteral("name"), a.name},      {QStringLiteral("nick"), QString::fromUtf8(a.nick)},
             {QStringLiteral("pub_page"), a.pubPage}, {QStringLiteral("label"), a.id % 2 ? 7001 : 0}};
     signIn();
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
-    auto save = [&](const char *name) {
-        MvTest::spin(std::chrono::milliseconds(600));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name), suffix))));
-    };
     LabelModel spring;
     spring.id = 7001;
     spring.name = QStringLiteral("Spring sale");
@@ -86,36 +75,6 @@ TEST_F(BatchCommentShot, Save)
     }
     Settings::browserIds.set(ids);
 
-    // The screen a device page's tile opens.
-    auto fromTile = [&](qint64 device, const char *screen, const char *command) -> BatchFrame * {
-        Navigation::go(QStringLiteral("/browser/%1").arg(device));
-        PlatformPage *page = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (PlatformPage *p : view->findChildren<PlatformPage *>())
-                if (p->isVisible())
-                    page = p;
-            return page != nullptr;
-        }));
-        if (!page)
-            return nullptr;
-        const QList<PlatformTile> &tiles = *page->spec().tiles;
-        for (qsizetype i = 0; i < tiles.size(); ++i)
-            if (tiles.at(i).tap.kind == TileTap::Open && QLatin1String(tiles.at(i).tap.target) == QLatin1String(screen)
-                && QLatin1String(tiles.at(i).tap.command) == QLatin1String(command))
-                page->tileButtons().at(i)->click();
-        BatchFrame *frame = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (BatchFrame *f : view->findChildren<BatchFrame *>())
-                if (f->isVisible() && f->kindLoaded())
-                    frame = f;
-            return frame != nullptr;
-        }));
-        return frame;
-    };
-    auto fill = [](BatchFrame *frame, const QString &targets, const QString &name) {
-        frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->setPlainText(targets);
-        frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(name);
-    };
 
     BatchFrame *home = fromTile(921, "BrowserBetchCommentSinglePage", "DEZE_FACEBOOK_HOME_COMMENT");
     ASSERT_NE(home, nullptr);
@@ -180,8 +139,7 @@ TEST_F(BatchCommentShot, Save)
     leads->show();
     ASSERT_TRUE(waitUntil([&] { return frame->kindLoaded() && frame->leadCountLoaded(); }));
     frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Geo leads"));
-    MvTest::spin(std::chrono::milliseconds(600));
-    ASSERT_TRUE(leads->grab().save(dir.filePath(QStringLiteral("batch_comment_leads_%1.png").arg(suffix))));
+    ASSERT_TRUE(MvShot::save(leads.get(), QStringLiteral("batch_comment_leads")));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // through the real start-up against the stand-in: opened as the product opens them, their lists
 // loaded from the stand-in, ticked through the list's controls, submitted, and what reached
 // /common/betch_task checked.
-#include "app_fixture.h"
+#include "batch_screen_fixture.h"
 #include "toast_log.h"
 
 #include "model/android_model.h"
@@ -52,12 +52,12 @@ inline void PrintTo(const QString &text, std::ostream *os)
 
 namespace {
 
-class OwnTargetScreens : public AppTest::AppFixture
+class OwnTargetScreens : public BatchTest::ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        AppTest::AppFixture::SetUp();
+        BatchTest::ScreenFixture::SetUp();
         QList<QJsonObject> &browsers = server.state().tables[QStringLiteral("browsers")];
         for (QJsonObject &b : browsers)
             if (b.value(QStringLiteral("id")).toInteger() == 301) {
@@ -94,29 +94,16 @@ protected:
             ids << d.id;
         }
         Settings::browserIds.set(ids);
-        qApp->installEventFilter(&toasts);
+        watchToasts();
     }
 
     void TearDown() override
     {
-        qApp->removeEventFilter(&toasts);
         PickSeams::answerForTest<FileModel> = {};
-        AppTest::AppFixture::TearDown();
+        BatchTest::ScreenFixture::TearDown();
     }
 
     QString pictureOf301() const { return server.baseUrl() + QStringLiteral("/static/avatar/15550000301.png"); }
-
-    BatchFrame *shownFrame(const char *screen)
-    {
-        BatchFrame *frame = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (BatchFrame *f : view->findChildren<BatchFrame *>())
-                if (f->isVisible() && f->kindLoaded() && QLatin1String(f->spec().screen) == QLatin1String(screen))
-                    frame = f;
-            return frame != nullptr;
-        })) << "the screen opened and loaded its task kind";
-        return frame;
-    }
 
     // The batch-job list of a command, and the control of that text pressed.
     void pressOnJobList(const QString &command, const QString &control)
@@ -191,20 +178,6 @@ protected:
         ADD_FAILURE() << "no tag entry " << entry.toStdString();
     }
 
-    QList<QJsonObject> postedTasks() const
-    {
-        QList<QJsonObject> tasks;
-        for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/common/betch_task")))
-            for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
-                tasks << task.toObject();
-        return tasks;
-    }
-
-    static QJsonObject configOf(const QJsonObject &task)
-    {
-        return QJsonDocument::fromJson(task.value(QStringLiteral("config")).toString().toUtf8()).object();
-    }
-
     // "device host text url" of each task, in order.
     static QStringList summary(const QList<QJsonObject> &tasks)
     {
@@ -226,25 +199,6 @@ protected:
         EXPECT_EQ(editors.size(), 1);
         return editors.isEmpty() ? nullptr : editors.first();
     }
-
-    bool jobAdded() const { return !server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty(); }
-
-    // Every start lies inside the window, and no device has more than `cap` on one local date.
-    static void expectPaced(const QList<QJsonObject> &tasks, qint64 dayStart, qint64 dayEnd, int cap)
-    {
-        QHash<QString, int> perDay;
-        for (const QJsonObject &task : tasks) {
-            const QDateTime at = QDateTime::fromSecsSinceEpoch(task.value(QStringLiteral("next_start_at")).toInteger());
-            const qint64 second = at.time().msecsSinceStartOfDay() / 1000;
-            EXPECT_GE(second, dayStart) << at.toString().toStdString();
-            EXPECT_LE(second, dayEnd) << at.toString().toStdString();
-            ++perDay[QStringLiteral("%1/%2").arg(task.value(QStringLiteral("device_id")).toInteger()).arg(at.date().toString())];
-        }
-        for (auto it = perDay.cbegin(); it != perDay.cend(); ++it)
-            EXPECT_LE(it.value(), cap) << it.key().toStdString();
-    }
-
-    ToastLog toasts;
 };
 
 const QString Origin = QStringLiteral("https://www.facebook.com");

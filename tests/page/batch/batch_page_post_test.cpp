@@ -3,7 +3,7 @@
 // The public-page post screen through the real start-up against the stand-in: opened by the
 // create control of its batch-job list, folders chosen per page, submitted, and what reached
 // /common/betch_task checked; and its pure rules.
-#include "app_fixture.h"
+#include "batch_screen_fixture.h"
 #include "toast_log.h"
 
 #include "model/browser_model.h"
@@ -55,12 +55,12 @@ TEST(PagePostRules, IntervalsAndAddresses)
         EXPECT_TRUE(Batch::PagePost::pageAddress(QLatin1String(bad)).isEmpty()) << bad;
 }
 
-class PagePostScreen : public AppTest::AppFixture
+class PagePostScreen : public BatchTest::ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        AppTest::AppFixture::SetUp();
+        BatchTest::ScreenFixture::SetUp();
         signIn();
         QList<qint64> ids;
         for (qint64 id : {301, 302, 303}) {
@@ -89,14 +89,8 @@ protected:
         };
         pages << page(21, 301, "9001", "Bakery", "food") << page(22, 302, "9001", "Bakery", "food")
               << page(23, 301, "9002", "Garage", "cars") << page(24, 303, "9003", "Remote", "food");
-        qApp->installEventFilter(&toasts);
+        watchToasts();
         ASSERT_TRUE(dir.isValid());
-    }
-
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        AppTest::AppFixture::TearDown();
     }
 
     BrowserBetchPagePostPage *openFromList()
@@ -149,17 +143,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return ended; }));
     }
 
-    QList<QJsonObject> postedTasks() const
-    {
-        QList<QJsonObject> tasks;
-        for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/common/betch_task")))
-            for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
-                tasks << task.toObject();
-        return tasks;
-    }
-
     QTemporaryDir dir;
-    ToastLog toasts;
 };
 
 // The pages of devices hosted here, the tag menu's filter, the folders kept in the settings box,

@@ -3,7 +3,7 @@
 // The publishing screens through the real start-up against the stand-in: opened by the create
 // control of their batch-job lists, filled through their controls, submitted, and what reached
 // /common/betch_task checked.
-#include "app_fixture.h"
+#include "batch_screen_fixture.h"
 #include "toast_log.h"
 
 #include "model/browser_model.h"
@@ -32,12 +32,12 @@
 
 namespace {
 
-class PublishScreens : public AppTest::AppFixture
+class PublishScreens : public BatchTest::ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        AppTest::AppFixture::SetUp();
+        BatchTest::ScreenFixture::SetUp();
         // Two Facebook accounts (one a public homepage), two Pinterest accounts, a VK and a Reddit
         // account, on the stand-in too so that a synchronisation keeps them.
         for (const auto &[id, target, pub] : {std::tuple<qint64, qint64, bool>{305, 2, true}, {501, 15, false},
@@ -67,14 +67,13 @@ protected:
         put(601, 12, false);
         put(701, 8, false);
         Settings::browserIds.set(ids);
-        qApp->installEventFilter(&toasts);
+        watchToasts();
     }
 
     void TearDown() override
     {
-        qApp->removeEventFilter(&toasts);
         answers.reset();
-        AppTest::AppFixture::TearDown();
+        BatchTest::ScreenFixture::TearDown();
     }
 
     // The screen the create control of a command's batch-job list opens, once its kind is loaded.
@@ -100,20 +99,6 @@ protected:
         if (frame) // the stand-in, as the back-end, takes no batch job without a name
             frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(command.toLower());
         return frame;
-    }
-
-    QList<QJsonObject> postedTasks() const
-    {
-        QList<QJsonObject> tasks;
-        for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/common/betch_task")))
-            for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
-                tasks << task.toObject();
-        return tasks;
-    }
-
-    static QJsonObject configOf(const QJsonObject &task)
-    {
-        return QJsonDocument::fromJson(task.value(QStringLiteral("config")).toString().toUtf8()).object();
     }
 
     static FileModel file(qint64 id, const char *md5)
@@ -149,10 +134,7 @@ protected:
         return MvTest::waitTask(frame->submit());
     }
 
-    bool jobAdded() const { return !server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty(); }
-
     std::unique_ptr<MvTest::PickerAnswers<FileModel>> answers;
-    ToastLog toasts;
 };
 
 // Posts of a Facebook reel command: every account ticked at opening, public homepages too, the

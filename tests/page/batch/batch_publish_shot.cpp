@@ -4,7 +4,7 @@
 // the stand-in, from their batch-job lists, fills them as an operator would and saves a picture of
 // each into the folder in MV_SHOT_DIR (default: the working folder), in the language of
 // MV_SHOT_LANG. Run it on a display.
-#include "app_fixture.h"
+#include "batch_screen_fixture.h"
 
 #include "kit/form/form_state.h"
 #include "main/app_root.h"
@@ -27,23 +27,12 @@
 
 namespace {
 
-class BatchPublishShot : public AppTest::AppFixture
+class BatchPublishShot : public BatchTest::ShotFixture
 {
 };
 
 TEST_F(BatchPublishShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
-    auto save = [&](const char *name) {
-        MvTest::spin(std::chrono::milliseconds(600));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name), suffix))));
-    };
     struct Account
     {
         qint64 id;

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The batch screens through the real start-up against the stand-in: opened as the product opens
 // them, filled, submitted, and what reached /common/betch_task checked.
-#include "app_fixture.h"
+#include "batch_screen_fixture.h"
 #include "toast_log.h"
 
 #include "api/android_sync.h"
@@ -39,12 +39,12 @@
 
 namespace {
 
-class BatchScreens : public AppTest::AppFixture
+class BatchScreens : public BatchTest::ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        AppTest::AppFixture::SetUp();
+        BatchTest::ScreenFixture::SetUp();
         // The stand-in holds the same second account, so a synchronisation keeps it.
         server.state().tables[QStringLiteral("browsers")] << QJsonObject{
             {QStringLiteral("id"), 305},      {QStringLiteral("uid"), 1001},          {QStringLiteral("uuid"), QStringLiteral("b-305")},
@@ -90,60 +90,7 @@ protected:
             phoneIds << id;
         }
         AndroidKeys::androidIds.set(phoneIds);
-        qApp->installEventFilter(&toasts);
-    }
-
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        AppTest::AppFixture::TearDown();
-    }
-
-    // The batch screen shown now, once its task kind has loaded.
-    BatchFrame *shownFrame()
-    {
-        BatchFrame *frame = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (BatchFrame *f : view->findChildren<BatchFrame *>())
-                if (f->isVisible() && f->kindLoaded())
-                    frame = f;
-            return frame != nullptr;
-        })) << "a batch screen opened and loaded its task kind";
-        return frame;
-    }
-
-    TimerTaskListPage *jobList(const QString &command)
-    {
-        Navigation::go(QStringLiteral("/timerTask/") + command);
-        TimerTaskListPage *list = nullptr;
-        EXPECT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
-        return list;
-    }
-
-    static void press(QWidget *within, const QString &text)
-    {
-        for (QToolButton *button : within->findChildren<QToolButton *>())
-            if (button->text() == text && button->isVisible()) {
-                button->click();
-                return;
-            }
-        ADD_FAILURE() << "no button " << text.toStdString();
-    }
-
-    static void fill(BatchFrame *frame, const QString &targets, const QString &name)
-    {
-        frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->setPlainText(targets);
-        frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(name);
-    }
-
-    // The tasks every /common/betch_task body carried, in order.
-    QList<QJsonObject> postedTasks() const
-    {
-        QList<QJsonObject> tasks;
-        for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/common/betch_task")))
-            for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
-                tasks << task.toObject();
-        return tasks;
+        watchToasts();
     }
 
     qsizetype jobsNamed(const QString &name)
@@ -152,28 +99,6 @@ protected:
         return std::count_if(jobs.cbegin(), jobs.cend(),
                              [&](const QJsonObject &j) { return j.value(QStringLiteral("name")).toString() == name; });
     }
-
-    static QJsonObject configOf(const QJsonObject &task)
-    {
-        return QJsonDocument::fromJson(task.value(QStringLiteral("config")).toString().toUtf8()).object();
-    }
-
-    // Every start lies inside the window, and no device has more than `cap` on one local date.
-    static void expectPaced(const QList<QJsonObject> &tasks, qint64 dayStart, qint64 dayEnd, int cap)
-    {
-        QHash<QString, int> perDay;
-        for (const QJsonObject &task : tasks) {
-            const QDateTime at = QDateTime::fromSecsSinceEpoch(task.value(QStringLiteral("next_start_at")).toInteger());
-            const qint64 second = at.time().msecsSinceStartOfDay() / 1000;
-            EXPECT_GE(second, dayStart) << at.toString().toStdString();
-            EXPECT_LE(second, dayEnd) << at.toString().toStdString();
-            ++perDay[QStringLiteral("%1/%2").arg(task.value(QStringLiteral("device_id")).toInteger()).arg(at.date().toString())];
-        }
-        for (auto it = perDay.cbegin(); it != perDay.cend(); ++it)
-            EXPECT_LE(it.value(), cap) << it.key().toStdString();
-    }
-
-    ToastLog toasts;
 };
 
 // The target-link screen of a Facebook command, opened by the create control of its batch-job

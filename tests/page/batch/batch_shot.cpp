@@ -3,7 +3,7 @@
 // Not a test: opens the three batch screens through the real start-up against the stand-in, fills
 // them as an operator would and saves a picture of each into the folder in MV_SHOT_DIR (default:
 // the working folder), in the language of MV_SHOT_LANG. Run it on a display.
-#include "app_fixture.h"
+#include "batch_screen_fixture.h"
 
 #include "api/android_sync.h"
 #include "main/app_root.h"
@@ -35,17 +35,12 @@
 
 namespace {
 
-class BatchShot : public AppTest::AppFixture
+class BatchShot : public BatchTest::ShotFixture
 {
 };
 
 TEST_F(BatchShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
     // The accounts live in the stand-in too, so a synchronisation keeps them.
     const char *nicks[] = {"Lina Moreau", "Tom's Garden", "Bike Corner", ""};
     for (int i = 0; i < 4; ++i)
@@ -76,12 +71,6 @@ TEST_F(BatchShot, Save)
             {QStringLiteral("oid"), QString::number(120101 + i)}, {QStringLiteral("link"), QString()},
             {QStringLiteral("create_at"), 0}, {QStringLiteral("browser_id"), 302}, {QStringLiteral("only_read"), i == 1}};
     signIn();
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
-    auto save = [&](const char *name) {
-        MvTest::spin(std::chrono::milliseconds(600));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name), suffix))));
-    };
 
     LabelModel spring;
     spring.id = 7001;
@@ -132,28 +121,8 @@ TEST_F(BatchShot, Save)
     }
     AndroidKeys::androidIds.set(phones);
 
-    auto openFrom = [&](const QString &command, const QString &control) -> BatchFrame * {
-        Navigation::go(QStringLiteral("/timerTask/") + command);
-        TimerTaskListPage *list = nullptr;
-        EXPECT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
-        for (QToolButton *button : list->findChildren<QToolButton *>())
-            if (button->text() == control)
-                button->click();
-        BatchFrame *frame = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (BatchFrame *f : view->findChildren<BatchFrame *>())
-                if (f->isVisible() && f->kindLoaded())
-                    frame = f;
-            return frame != nullptr;
-        }));
-        return frame;
-    };
-    auto fill = [](BatchFrame *frame, const QString &targets, const QString &name) {
-        frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->setPlainText(targets);
-        frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(name);
-    };
 
-    BatchFrame *host = openFrom(QStringLiteral("DEZE_FACEBOOK_THUMB"), S::betchTaskAdd());
+    BatchFrame *host = fromJobList(QStringLiteral("DEZE_FACEBOOK_THUMB"), S::betchTaskAdd());
     ASSERT_NE(host, nullptr);
     fill(host, QStringLiteral("https://www.facebook.com/shop/posts/1001\nhttps://www.facebook.com/shop/posts/1002\n"
                               "https://www.facebook.com/shop/posts/1003"),
@@ -178,7 +147,7 @@ TEST_F(BatchShot, Save)
     save("batch_host_copied");
 
     MvTest::PickerAnswers<FileModel> files;
-    BatchFrame *message = openFrom(QStringLiteral("DEZE_FACEBOOK_MESSENGER"), S::betchTaskAdd());
+    BatchFrame *message = fromJobList(QStringLiteral("DEZE_FACEBOOK_MESSENGER"), S::betchTaskAdd());
     ASSERT_NE(message, nullptr);
     fill(message, QStringLiteral("https://www.facebook.com/profile.php?id=1001\nhttps://www.facebook.com/anna.k"),
          QStringLiteral("Spring offer"));
@@ -198,7 +167,7 @@ TEST_F(BatchShot, Save)
     static_cast<PickerField *>(message->findChild<QWidget *>(QStringLiteral("attachments")))->addButton()->click();
     save("batch_message");
 
-    BatchFrame *comment = openFrom(QStringLiteral("DEZE_INSTAGRAM_COMMENT"), S::betchTaskAddPhone());
+    BatchFrame *comment = fromJobList(QStringLiteral("DEZE_INSTAGRAM_COMMENT"), S::betchTaskAddPhone());
     ASSERT_NE(comment, nullptr);
     fill(comment, QStringLiteral("https://www.instagram.com/p/C1\nhttps://www.instagram.com/p/C2"),
          QStringLiteral("Comments"));
@@ -207,15 +176,16 @@ TEST_F(BatchShot, Save)
     save("batch_comment");
 
     // WhatsApp messages to pasted numbers, from the demo's WhatsApp device.
-    BatchFrame *numbers = openFrom(QStringLiteral("WS_SEND_MESSAGE"), S::betchTaskAddPerson());
+    BatchFrame *numbers = fromJobList(QStringLiteral("WS_SEND_MESSAGE"), S::betchTaskAddPerson());
     ASSERT_NE(numbers, nullptr);
     fill(numbers, QStringLiteral("+44 (7700) 900-201\n+44 7700 900202\n+33 6 12 34 56 78"), QStringLiteral("Spring numbers"));
     numbers->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello! Our spring sale starts today."));
     Q_EMIT numbers->form().state->reloaded();
     save("batch_ws_numbers");
 
-    // The synced WhatsApp contacts and groups.
-    BatchFrame *contacts = openFrom(QStringLiteral("WS_SEND_MESSAGE"), S::betchWsTask());
+    // The synced WhatsApp contacts and groups, from the job list shown anew.
+    jobList(QStringLiteral("DEZE_FACEBOOK_THUMB"));
+    BatchFrame *contacts = fromJobList(QStringLiteral("WS_SEND_MESSAGE"), S::betchWsTask());
     ASSERT_NE(contacts, nullptr);
     ASSERT_TRUE(waitUntil([&] { return contacts->ownList()->loaded(); }));
     MvTest::waitTask(contacts->ownList()->chooseMode(QStringLiteral("0")));
@@ -226,7 +196,8 @@ TEST_F(BatchShot, Save)
         if (t.key.endsWith(QLatin1String("601")) || t.key.endsWith(QLatin1String("603")))
             contacts->ownList()->setTicked(t.key, true);
     save("batch_ws_contacts");
-    BatchFrame *wsGroups = openFrom(QStringLiteral("WS_SEND_MESSAGE"), S::betchTaskAddGroup());
+    jobList(QStringLiteral("DEZE_FACEBOOK_THUMB"));
+    BatchFrame *wsGroups = fromJobList(QStringLiteral("WS_SEND_MESSAGE"), S::betchTaskAddGroup());
     ASSERT_NE(wsGroups, nullptr);
     ASSERT_TRUE(waitUntil([&] { return wsGroups->ownList()->loaded(); }));
     wsGroups->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Spring groups"));
@@ -249,7 +220,7 @@ TEST_F(BatchShot, Save)
     save("batch_mail");
 
     // Instagram group messages: the links cut into groups of the field's size.
-    BatchFrame *group = openFrom(QStringLiteral("DEZE_INSTAGRAM_MESSAGE_GROUP"), S::betchTaskAdd());
+    BatchFrame *group = fromJobList(QStringLiteral("DEZE_INSTAGRAM_MESSAGE_GROUP"), S::betchTaskAdd());
     ASSERT_NE(group, nullptr);
     fill(group, QStringLiteral("https://www.instagram.com/lina.m\nhttps://www.instagram.com/tom.garden\n"
                                "https://www.instagram.com/bike.corner\nhttps://www.instagram.com/anna.k"),
@@ -269,7 +240,7 @@ TEST_F(BatchShot, Save)
                              {QStringLiteral("group_name"), QString::fromUtf8(chatGroups[i][1])},
                              {QStringLiteral("url"), QStringLiteral("/messages/t/%1").arg(71 + i)},
                              {QStringLiteral("at"), 1767225600 + i * 4000}, {QStringLiteral("tag"), QString::fromUtf8(chatGroups[i][2])}};
-    BatchFrame *groupChats = openFrom(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"), S::betchTaskAdd());
+    BatchFrame *groupChats = fromJobList(QStringLiteral("DEZE_FACEBOOK_GROUP_MESSENGER"), S::betchTaskAdd());
     ASSERT_NE(groupChats, nullptr);
     ASSERT_TRUE(waitUntil([&] { return groupChats->ownList()->loaded(); }));
     groupChats->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Spring chats"));
@@ -284,7 +255,7 @@ TEST_F(BatchShot, Save)
                                {QStringLiteral("name"), QString::fromUtf8(friendNames[i][0])}, {QStringLiteral("avatar"), QString()},
                                {QStringLiteral("home"), QStringLiteral("https://www.facebook.com/friend.%1").arg(i)},
                                {QStringLiteral("at"), 1767225600 + i * 5000}, {QStringLiteral("tag"), QString::fromUtf8(friendNames[i][1])}};
-    BatchFrame *friendScreen = openFrom(QStringLiteral("DEZE_FACEBOOK_MESSENGER"), S::friendMessage());
+    BatchFrame *friendScreen = fromJobList(QStringLiteral("DEZE_FACEBOOK_MESSENGER"), S::friendMessage());
     ASSERT_NE(friendScreen, nullptr);
     ASSERT_TRUE(waitUntil([&] { return friendScreen->ownList()->loaded(); }));
     friendScreen->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Friends"));
@@ -300,7 +271,7 @@ TEST_F(BatchShot, Save)
             {QStringLiteral("avatar"), QString()}, {QStringLiteral("extra"), QString()},
             {QStringLiteral("create_at"), 1767225600}, {QStringLiteral("last"), 1767226000 - i},
             {QStringLiteral("open"), true}, {QStringLiteral("has_send"), partners[i][1][0] == '1'}};
-    BatchFrame *partnerScreen = openFrom(QStringLiteral("DEZE_INSTAGRAM_MESSAGE"), S::friendMessage());
+    BatchFrame *partnerScreen = fromJobList(QStringLiteral("DEZE_INSTAGRAM_MESSAGE"), S::friendMessage());
     ASSERT_NE(partnerScreen, nullptr);
     ASSERT_TRUE(waitUntil([&] { return partnerScreen->ownList()->loaded(); }));
     MvTest::waitTask(partnerScreen->ownList()->refresh());
@@ -329,8 +300,7 @@ TEST_F(BatchShot, Save)
     leads->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(QStringLiteral("Lyon leads"));
     leads->form().state->setValue(QStringLiteral("content"), QStringLiteral("Hello from our shop!==sep==Hi, a gift awaits you."));
     Q_EMIT leads->form().state->reloaded();
-    MvTest::spin(std::chrono::milliseconds(600));
-    ASSERT_TRUE(leads->grab().save(dir.filePath(QStringLiteral("batch_leads_%1.png").arg(suffix))));
+    ASSERT_TRUE(MvShot::save(leads, QStringLiteral("batch_leads")));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // The link, upkeep, chart and search-visit batch screens through the real start-up against the
 // stand-in: opened as the product opens them, filled, submitted, and what reached
 // /common/betch_task checked, with one refusal each.
-#include "app_fixture.h"
+#include "batch_screen_fixture.h"
 #include "toast_log.h"
 
 #include "kit/chat/prompt_dialog.h"
@@ -57,12 +57,12 @@ const UpkeepAccount UpkeepAccounts[] = {
     {391, 6, "Search desk"},
 };
 
-class UpkeepScreens : public AppTest::AppFixture
+class UpkeepScreens : public BatchTest::ScreenFixture
 {
 protected:
     void SetUp() override
     {
-        AppTest::AppFixture::SetUp();
+        BatchTest::ScreenFixture::SetUp();
         QList<QJsonObject> &browsers = server.state().tables[QStringLiteral("browsers")];
         for (const UpkeepAccount &a : UpkeepAccounts) {
             browsers.removeIf([&](const QJsonObject &b) { return b.value(QStringLiteral("id")).toInteger() == a.id; });
@@ -92,119 +92,11 @@ protected:
             ids << a.id;
         }
         Settings::browserIds.set(ids);
-        qApp->installEventFilter(&toasts);
-    }
-
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        AppTest::AppFixture::TearDown();
-    }
-
-    BatchFrame *shownFrame()
-    {
-        BatchFrame *frame = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (BatchFrame *f : view->findChildren<BatchFrame *>())
-                if (f->isVisible() && f->kindLoaded())
-                    frame = f;
-            return frame != nullptr;
-        })) << "a batch screen opened and loaded its task kind";
-        return frame;
-    }
-
-    // Opened by the batch-job list of the command, through the control of that text.
-    BatchFrame *fromJobList(const QString &command, const QString &control)
-    {
-        Navigation::go(QStringLiteral("/timerTask/") + command);
-        TimerTaskListPage *list = nullptr;
-        EXPECT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
-        if (!list)
-            return nullptr;
-        bool pressed = false;
-        for (QToolButton *button : list->findChildren<QToolButton *>())
-            if (!pressed && button->text() == control && button->isVisible()) {
-                button->click();
-                pressed = true;
-            }
-        EXPECT_TRUE(pressed) << control.toStdString();
-        return shownFrame();
-    }
-
-    // Opened by the tile of a device page that opens the screen with the command.
-    BatchFrame *fromTile(qint64 device, const char *screen, const char *command)
-    {
-        Navigation::go(QStringLiteral("/browser/%1").arg(device));
-        PlatformPage *page = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (PlatformPage *p : view->findChildren<PlatformPage *>())
-                if (p->isVisible())
-                    page = p;
-            return page != nullptr;
-        }));
-        if (!page)
-            return nullptr;
-        const QList<PlatformTile> &tiles = *page->spec().tiles;
-        for (qsizetype i = 0; i < tiles.size(); ++i)
-            if (tiles.at(i).tap.kind == TileTap::Open && QLatin1String(tiles.at(i).tap.target) == QLatin1String(screen)
-                && QLatin1String(tiles.at(i).tap.command) == QLatin1String(command)) {
-                page->tileButtons().at(i)->click();
-                return shownFrame();
-            }
-        ADD_FAILURE() << "no tile for " << screen << " " << command;
-        return nullptr;
-    }
-
-    static void fill(BatchFrame *frame, const QString &targets, const QString &name)
-    {
-        if (!targets.isNull())
-            frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->setPlainText(targets);
-        frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(name);
-    }
-
-    static void tickOnly(BatchFrame *frame, const QList<qint64> &ids)
-    {
-        frame->setSelectAll(false);
-        for (const qint64 id : ids)
-            frame->setTicked(id, true);
-    }
-
-    QList<QJsonObject> postedTasks() const
-    {
-        QList<QJsonObject> tasks;
-        for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/common/betch_task")))
-            for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
-                tasks << task.toObject();
-        return tasks;
-    }
-
-    // A refusal: told by the toast, and nothing was created.
-    void expectRefused(BatchFrame *frame, const QString &text)
-    {
-        server.clearRequests();
-        EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
-        EXPECT_TRUE(server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty());
-        ASSERT_FALSE(toasts.texts.isEmpty());
-        EXPECT_EQ(toasts.texts.last(), text);
-    }
-
-    QList<QJsonObject> submitted(BatchFrame *frame)
-    {
-        server.clearRequests();
-        const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
-        EXPECT_EQ(result.outcome, BatchSubmit::Outcome::Done) << result.message.toStdString();
-        return postedTasks();
-    }
-
-    static QJsonObject configOf(const QJsonObject &task)
-    {
-        return QJsonDocument::fromJson(task.value(QStringLiteral("config")).toString().toUtf8()).object();
+        watchToasts();
     }
 
     static qint64 deviceOf(const QJsonObject &task) { return task.value(QStringLiteral("device_id")).toInteger(); }
     static qint64 startOf(const QJsonObject &task) { return task.value(QStringLiteral("next_start_at")).toInteger(); }
-
-    ToastLog toasts;
 };
 
 // WhatsApp groups joined by invite link: WhatsApp and WhatsApp Business accounts offered, each

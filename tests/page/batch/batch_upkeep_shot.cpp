@@ -4,7 +4,7 @@
 // screens through the real start-up against the stand-in, fills them as an operator would and
 // saves a picture of each into the folder in MV_SHOT_DIR (default: the working folder), in the
 // language of MV_SHOT_LANG. Run it on a display.
-#include "app_fixture.h"
+#include "batch_screen_fixture.h"
 
 #include "main/app_root.h"
 #include "model/browser_model.h"
@@ -27,17 +27,12 @@
 
 namespace {
 
-class BatchUpkeepShot : public AppTest::AppFixture
+class BatchUpkeepShot : public BatchTest::ShotFixture
 {
 };
 
 TEST_F(BatchUpkeepShot, Save)
 {
-    Theme::apply(*qApp);
-    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
-        Settings::lang.set(lang);
-        AppRoot::applyLanguage();
-    }
     struct Account
     {
         qint64 id;
@@ -64,12 +59,6 @@ TEST_F(BatchUpkeepShot, Save)
             {QStringLiteral("pub_page"), a.pubPage}, {QStringLiteral("home"), a.home},
             {QStringLiteral("host"), QStringLiteral("desk-2")}, {QStringLiteral("label"), a.id % 2 ? 7001 : 0}};
     signIn();
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    const QString suffix = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
-    auto save = [&](const char *name) {
-        MvTest::spin(std::chrono::milliseconds(600));
-        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("%1_%2.png").arg(QLatin1String(name), suffix))));
-    };
     LabelModel spring;
     spring.id = 7001;
     spring.name = QStringLiteral("Spring sale");
@@ -91,32 +80,11 @@ TEST_F(BatchUpkeepShot, Save)
     }
     Settings::browserIds.set(ids);
 
-    auto shown = [&]() -> BatchFrame * {
-        BatchFrame *frame = nullptr;
-        EXPECT_TRUE(waitUntil([&] {
-            for (BatchFrame *f : view->findChildren<BatchFrame *>())
-                if (f->isVisible() && f->kindLoaded())
-                    frame = f;
-            return frame != nullptr;
-        }));
-        return frame;
-    };
-    auto openFrom = [&](const QString &command, const QString &control) -> BatchFrame * {
-        Navigation::go(QStringLiteral("/timerTask/") + command);
-        TimerTaskListPage *list = nullptr;
-        EXPECT_TRUE(waitUntil([&] { return (list = view->findChild<TimerTaskListPage *>()) && list->isVisible(); }));
-        for (QToolButton *button : list->findChildren<QToolButton *>())
-            if (button->text() == control) {
-                button->click();
-                break;
-            }
-        return shown();
-    };
     auto name = [](BatchFrame *frame, const QString &text) {
         frame->findChild<QLineEdit *>(QStringLiteral("jobName"))->setText(text);
     };
 
-    BatchFrame *info = openFrom(QStringLiteral("DEZE_FACEBOOK_INFO"), S::betchTaskAdd());
+    BatchFrame *info = fromJobList(QStringLiteral("DEZE_FACEBOOK_INFO"), S::betchTaskAdd());
     ASSERT_NE(info, nullptr);
     name(info, QStringLiteral("Spring profiles"));
     info->form().state->setValue(QStringLiteral("sign"),
@@ -127,14 +95,14 @@ TEST_F(BatchUpkeepShot, Save)
     info->setTicked(922, true);
     save("batch_upkeep_info");
 
-    BatchFrame *befriend = openFrom(QStringLiteral("DEZE_FACEBOOK_ADD_FRIENDS"), S::addFriendEach());
+    BatchFrame *befriend = fromJobList(QStringLiteral("DEZE_FACEBOOK_ADD_FRIENDS"), S::addFriendEach());
     ASSERT_NE(befriend, nullptr);
     name(befriend, QStringLiteral("Warm up the new accounts"));
     befriend->setSelectAll(true);
     save("batch_upkeep_befriend");
 
     Navigation::go(QStringLiteral("/browser/931/browser_google_seo"));
-    BatchFrame *seo = shown();
+    BatchFrame *seo = shownFrame();
     ASSERT_NE(seo, nullptr);
     name(seo, QStringLiteral("Spring visits"));
     seo->form().state->setValue(QStringLiteral("keyword"), QStringLiteral("flower shop lyon"));
@@ -146,7 +114,7 @@ TEST_F(BatchUpkeepShot, Save)
     Q_EMIT seo->form().state->reloaded();
     save("batch_upkeep_seo");
 
-    BatchFrame *live = openFrom(QStringLiteral("DEZE_FACEBOOK_LIVE_VIEW"), S::betchTaskAdd());
+    BatchFrame *live = fromJobList(QStringLiteral("DEZE_FACEBOOK_LIVE_VIEW"), S::betchTaskAdd());
     ASSERT_NE(live, nullptr);
     live->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))
         ->setPlainText(QStringLiteral("https://www.facebook.com/shop/videos/1001\nhttps://www.facebook.com/shop/videos/1002"));
@@ -155,7 +123,7 @@ TEST_F(BatchUpkeepShot, Save)
     Q_EMIT live->form().state->reloaded();
     save("batch_upkeep_live");
 
-    BatchFrame *chart = openFrom(QStringLiteral("DEZE_TIKTOK_CHART_ACCOUNT"), S::betchTaskAdd());
+    BatchFrame *chart = fromJobList(QStringLiteral("DEZE_TIKTOK_CHART_ACCOUNT"), S::betchTaskAdd());
     ASSERT_NE(chart, nullptr);
     chart->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))
         ->setPlainText(QStringLiteral("https://www.tiktok.com/@shop.daily\nhttps://www.tiktok.com/@flowers"));

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The picture programs: screens in the theme and in the language of MV_SHOT_LANG, saved as
+// <name>_<language>.png under MV_SHOT_DIR (default: the working folder).
+#pragma once
+
+#include "wait.h"
+
+#include "kit/theme/theme.h"
+#include "main/app_root.h"
+#include "util/store/settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QWidget>
+
+#include <chrono>
+
+namespace MvShot {
+
+// The theme and the language of the pictures, before anything is shown.
+inline void applyLook()
+{
+    Theme::apply(*qApp);
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
+}
+
+inline QString path(const QString &name)
+{
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    return dir.filePath(QStringLiteral("%1_%2.png").arg(name, qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"))));
+}
+
+// The widget as it stands once the window has settled, saved; false when the file was not written.
+inline bool save(QWidget *widget, const QString &name, std::chrono::milliseconds settle = std::chrono::milliseconds(600))
+{
+    MvTest::spin(settle);
+    return widget->grab().save(path(name));
+}
+
+} // namespace MvShot
