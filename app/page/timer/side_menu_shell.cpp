@@ -23,9 +23,10 @@ namespace {
 class EntryRow : public QWidget
 {
 public:
-    EntryRow(std::function<void()> press, QWidget *parent)
+    EntryRow(std::function<void()> press, QColor chosenGround, QWidget *parent)
         : QWidget(parent)
         , m_press(std::move(press))
+        , m_chosenGround(chosenGround)
     {
         setCursor(Qt::PointingHandCursor);
     }
@@ -35,7 +36,7 @@ protected:
     {
         // The chosen entry on a tinted ground (the theme's sheet would cover a palette colour).
         QPainter painter(this);
-        painter.fillRect(rect(), property("chosen").toBool() ? Theme::Row : QColor(Qt::white));
+        painter.fillRect(rect(), property("chosen").toBool() ? m_chosenGround : QColor(Qt::white));
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
@@ -45,6 +46,7 @@ protected:
 
 private:
     std::function<void()> m_press;
+    QColor m_chosenGround;
 };
 
 } // namespace
@@ -87,7 +89,8 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
     entries->setSpacing(0);
     for (int i = 0; i < m_spec.entries.size(); ++i) {
         const Entry &entry = m_spec.entries.at(i);
-        auto *entryRow = new EntryRow([this, i] { open(i); }, list);
+        auto *entryRow = new EntryRow([this, i] { open(i); },
+                                      m_spec.chosenGround.isValid() ? m_spec.chosenGround : Theme::Row, list);
         entryRow->setObjectName(QStringLiteral("entry_") + entry.key);
         auto *line = new QHBoxLayout(entryRow);
         line->setContentsMargins(16, 10, 16, 10);
