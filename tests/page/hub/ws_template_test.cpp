@@ -176,7 +176,7 @@ TEST(WsTemplateContent, FilesNameTheirTypeAndAddress)
     EXPECT_EQ(digestOf(QString(), true), QString());
 }
 
-class WsTemplates : public HallTest::HallFixture
+class WsTemplateEditors : public HallTest::HallFixture
 {
 protected:
     void SetUp() override
@@ -228,7 +228,7 @@ protected:
     ToastLog toasts;
 };
 
-TEST_F(WsTemplates, CreateFromTheListSendsTheTypedMessageAndReloads)
+TEST_F(WsTemplateEditors, CreateFromTheListSendsTheTypedMessageAndReloads)
 {
     AdvTemplatePage *list = templateList();
     ASSERT_NE(list, nullptr);
@@ -269,7 +269,7 @@ TEST_F(WsTemplates, CreateFromTheListSendsTheTypedMessageAndReloads)
     EXPECT_EQ(list->model()->index(3, 3).data().toString(), QStringLiteral("TEXT"));
 }
 
-TEST_F(WsTemplates, ChangeKeepsEveryPartAndAFailedSaveKeepsTheInput)
+TEST_F(WsTemplateEditors, ChangeKeepsEveryPartAndAFailedSaveKeepsTheInput)
 {
     AdvTemplatePage *list = templateList();
     ASSERT_NE(list, nullptr);
@@ -320,7 +320,7 @@ TEST_F(WsTemplates, ChangeKeepsEveryPartAndAFailedSaveKeepsTheInput)
     ASSERT_TRUE(waitUntil([&] { return list->model()->index(0, 3).data().toString() == QStringLiteral("CONTACTS"); }));
 }
 
-TEST_F(WsTemplates, BusinessCardsImportAndTheShortOnesAreNamed)
+TEST_F(WsTemplateEditors, BusinessCardsImportAndTheShortOnesAreNamed)
 {
     MvTest::PickerAnswers<WhatsappCardModel> cards;
     const auto card = [](qint64 id, const char *nick, const char *org, qint64 number) {
@@ -363,7 +363,7 @@ TEST_F(WsTemplates, BusinessCardsImportAndTheShortOnesAreNamed)
     EXPECT_EQ(editor.message().contact->contacts.contacts.first().displayName, QStringLiteral("Bo"));
 }
 
-TEST_F(WsTemplates, TheFileEditorsTakeAChosenFile)
+TEST_F(WsTemplateEditors, TheFileEditorsTakeAChosenFile)
 {
     MvTest::PickerAnswers<FileModel> files;
     FileModel pdf;
@@ -402,7 +402,7 @@ TEST_F(WsTemplates, TheFileEditorsTakeAChosenFile)
     EXPECT_TRUE(editor.message().document.has_value()); // the document written before stays
 }
 
-TEST_F(WsTemplates, StoredKindsOpenTheirEditor)
+TEST_F(WsTemplateEditors, StoredKindsOpenTheirEditor)
 {
     const auto stored = [](const char *content) {
         WsMessageTemplateModel t;

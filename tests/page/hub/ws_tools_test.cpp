@@ -162,6 +162,8 @@ TEST_F(WsTools, SentMessageCellsResolveTheSenderAndTheTarget)
     Boxes::contacts().put(QStringLiteral("5:15555550188"), contact);
 
     MessageHistoryModel m;
+    m.id = 1;
+    m.uid = 1001;
     m.hostNumber = 15555550177;
     m.target = 15555550188;
     m.mtype = 5;
@@ -191,6 +193,7 @@ TEST_F(WsTools, SentMessageCellsResolveTheSenderAndTheTarget)
     EXPECT_EQ(target.avatar, base + QStringLiteral("/avatar/15555550188.png"));
 
     // The list paints the cells: the model hands them to the person columns.
+    server->state().tables[QStringLiteral("message_out")] << Record::toJson(m);
     MessageListPage page;
     page.resize(900, 500);
     page.show();

@@ -465,8 +465,12 @@ QCoro::Task<> WsTemplateEditor::submit()
     record.content = contentText(m_message);
     const QPointer<WsTemplateEditor> self(this);
     Tools::showLoading({.context = this});
-    const ApiResult result = co_await (m_template ? WhatsappApi::apiWsMessageTemplateMod(record)
-                                                  : WhatsappApi::apiWsMessageTemplateAdd(record));
+    const bool changing = m_template.has_value();
+    ApiResult result;
+    if (changing)
+        result = co_await WhatsappApi::apiWsMessageTemplateMod(record);
+    else
+        result = co_await WhatsappApi::apiWsMessageTemplateAdd(record);
     Tools::dismissLoading();
     if (!self)
         co_return;
