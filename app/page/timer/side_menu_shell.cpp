@@ -10,7 +10,9 @@
 #include "generated/language_notifier.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,6 +51,18 @@ private:
     QColor m_chosenGround;
 };
 
+// A one-pixel rule in the theme's line colour (a bare frame line is drawn in the text colour).
+QFrame *thinRule(QWidget *parent, QFrame::Shape shape = QFrame::HLine)
+{
+    auto *rule = new QFrame(parent);
+    rule->setFrameShape(shape);
+    rule->setFrameShadow(QFrame::Plain);
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::WindowText, Theme::Line);
+    rule->setPalette(palette);
+    return rule;
+}
+
 } // namespace
 
 SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
@@ -75,9 +89,7 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
     m_title->setFont(bold);
     m_title->setContentsMargins(16, 14, 16, 14);
     column->addWidget(m_title);
-    auto *rule = new QFrame(menu);
-    rule->setFrameShape(QFrame::HLine);
-    column->addWidget(rule);
+    column->addWidget(thinRule(menu));
 
     auto *scroll = new QScrollArea(menu);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -121,18 +133,14 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
         m_subtitles << sub;
         line->addLayout(texts, 1);
         entries->addWidget(entryRow);
-        auto *divider = new QFrame(list);
-        divider->setFrameShape(QFrame::HLine);
-        entries->addWidget(divider);
+        entries->addWidget(thinRule(list));
         m_rows << entryRow;
     }
     entries->addStretch();
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
     row->addWidget(menu);
-    auto *edge = new QFrame(this);
-    edge->setFrameShape(QFrame::VLine);
-    row->addWidget(edge);
+    row->addWidget(thinRule(this, QFrame::VLine));
     if (content)
         row->addWidget(content, 1);
     else

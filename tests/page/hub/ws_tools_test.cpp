@@ -8,6 +8,7 @@
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "api/whatsapp_api.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "page/timer/hub/ws_tools.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
 
@@ -319,17 +321,14 @@ TEST_F(WsTools, TheTemplateListPagesChangesOneAndDeletesTheTicked)
     EXPECT_EQ(toasts.texts.size(), 1);
     EXPECT_EQ(page.findChildren<QWidget *>(QStringLiteral("AdvChangePage")).size(), 0);
 
-    // Delete sends the ticked ids of the page.
+    // Delete, in the title bar, sends the ticked ids of the page once confirmed.
     page.state().items[1].selected = false;
-    run(page.state().deleteSelected(
-        [](QList<WsMessageTemplateModel> rows) -> QCoro::Task<ChangeAnswer> {
-            QList<qint64> ids;
-            for (const auto &r : rows)
-                ids << r.id;
-            const ApiResult result = co_await WhatsappApi::apiWsMessageTemplateDel(ids);
-            co_return ChangeAnswer{result.ok, result.msg};
-        },
-        &page));
+    ASSERT_EQ(page.actionButtons().size(), 4);
+    page.actionButtons().at(3)->click();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&page) != nullptr; }));
+    ConfirmDialog::current(&page)->yesButton()->click();
+    ASSERT_TRUE(waitUntil(
+        [&] { return !server->requestsTo(apiPath(QStringLiteral("/whatsapp/message_template/delete"))).isEmpty(); }));
     const auto sent = server->requestsTo(apiPath(QStringLiteral("/whatsapp/message_template/delete")));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(bodyOf(sent.last()).toObject().value(QStringLiteral("ids")).toArray(), QJsonArray({1}));

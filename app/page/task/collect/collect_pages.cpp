@@ -66,10 +66,9 @@ public:
         , m_full(std::move(text))
     {
         setToolTip(m_full);
-        setMinimumWidth(40);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
     QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(m_full) + 4, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {40, QLabel::sizeHint().height()}; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override
@@ -593,8 +592,10 @@ void CollectJobPage::showTab()
         m_form->setMaximumWidth(650);
         connect(m_form, &TaskCommonConfig::changed, this, [this](const QString &config) { settingsChanged(config); });
         m_settingPage->layout()->addWidget(m_form);
+        auto *formColumn = static_cast<QVBoxLayout *>(m_form->layout());
         if (!m_origin->desc.isEmpty())
-            m_form->layout()->addWidget(descriptionRow(m_origin->desc, m_form));
+            formColumn->addWidget(descriptionRow(m_origin->desc, m_form));
+        formColumn->addStretch(1); // the form and its description stay at the top
     }
     // The list is made on each entry into the Data tab, and goes when another tab is chosen.
     QWidget *dataPage = m_pages->widget(1);

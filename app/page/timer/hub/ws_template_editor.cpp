@@ -17,6 +17,7 @@
 
 #include <QHBoxLayout>
 #include <QJsonObject>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -86,6 +87,17 @@ FieldSpec fileRow(const QString &digest, std::function<void(const FileModel &)> 
     return row;
 }
 
+// The editor's forms stand one under another: their captions take one width, so that every
+// editor starts at one place.
+constexpr int CaptionWidth = 120;
+
+void alignCaptions(const Form &form)
+{
+    for (QLabel *caption : form.widget->findChildren<QLabel *>())
+        if (caption->objectName().endsWith(QLatin1String("_caption")))
+            caption->setMinimumWidth(CaptionWidth);
+}
+
 FieldSpec multiline(const char *id, FieldText caption, int lines, FieldText hint = {})
 {
     FieldSpec row;
@@ -122,6 +134,7 @@ WsMessagePartPage::~WsMessagePartPage() = default;
 void WsMessagePartPage::place(Form form)
 {
     m_form = std::make_unique<Form>(form);
+    alignCaptions(form);
     layout()->addWidget(form.widget);
 }
 
@@ -253,7 +266,11 @@ WsMessageContactsPage::WsMessageContactsPage(WsMessage message, MessageChanged c
     m_rows->setObjectName(QStringLiteral("contactRows"));
     m_rows->setFrameShape(QFrame::NoFrame);
     m_rows->setIconSize({16, 16});
-    m_rows->setMinimumHeight(160);
+    m_rows->setSpacing(3);
+    m_rows->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rows->setWordWrap(true);
+    m_rows->setTextElideMode(Qt::ElideRight);
     connect(m_rows, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { removeRow(m_rows->row(item)); });
     layout()->addWidget(m_rows);
     redrawRows();
@@ -312,6 +329,7 @@ void WsMessageContactsPage::redrawRows()
     const QIcon remove = Icons::faIcon(0xF1F8, 14, Theme::Danger);
     for (const WsMessageContactDetail &entry : std::as_const(m_part.contacts)) {
         auto *item = new QListWidgetItem(m_rows);
+        item->setSizeHint({0, 2 * m_rows->fontMetrics().lineSpacing() + 8});
         // A card without a phone shows as an empty row, removed by a tap like the others.
         if (const std::optional<ContactRow> row = contactRow(entry)) {
             item->setText(row->title + QLatin1Char('\n') + row->subtitle);
@@ -319,6 +337,12 @@ void WsMessageContactsPage::redrawRows()
         }
         item->setToolTip(entry.vcard);
     }
+    // As tall as its cards: the editor's column scrolls, not the list.
+    m_rows->setVisible(m_rows->count() > 0);
+    int height = 2 * m_rows->frameWidth();
+    const int row = 2 * m_rows->fontMetrics().lineSpacing() + 8 + 2 * m_rows->spacing();
+    height += m_rows->count() * row;
+    m_rows->setFixedHeight(height);
 }
 
 namespace {
@@ -379,7 +403,7 @@ void WsTemplateEditor::build(const QString &title)
     auto *page = new QWidget(scroll);
     auto *centre = new QHBoxLayout(page);
     auto *content = new QWidget(page);
-    content->setMaximumWidth(EditorWidth);
+    content->setFixedWidth(EditorWidth);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 16, 0, 16);
     column->setSpacing(12);
@@ -387,6 +411,7 @@ void WsTemplateEditor::build(const QString &title)
 
     m_title = std::make_unique<Form>(
         FormBuilder::build({line("title", &S::title, &S::a14)}, {{QStringLiteral("title"), title}}, content));
+    alignCaptions(*m_title);
     column->addWidget(m_title->widget);
 
     auto *toggles = new QHBoxLayout;
@@ -395,7 +420,8 @@ void WsTemplateEditor::build(const QString &title)
         if (!kind.label)
             continue;
         auto *button = new QPushButton(kind.label(), content);
-        button->setObjectName(QStringLiteral("kind%1").arg(kind.code));
+        button->setObjectName(QStringLiteral("Chip")); // the theme's toggle chip
+        button->setAccessibleName(QStringLiteral("kind%1").arg(kind.code));
         button->setCheckable(true);
         const qint64 code = kind.code;
         connect(button, &QPushButton::clicked, this, [this, code] { chooseKind(code); });

@@ -17,6 +17,8 @@
 #include "kit/chat/avatar_pictures.h"
 #include "kit/list/sys_row_delegate.h"
 #include "kit/theme/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/list/sys_page.h"
 #include "service/launcher/browser_ext_device.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/browser_model.h"
@@ -30,6 +32,8 @@
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QPalette>
+#include <QToolButton>
 #include <QPainter>
 #include <QTableView>
 #include <QJsonDocument>
@@ -124,8 +128,11 @@ public:
             painter->setPen(Qt::NoPen);
             painter->setBrush(Theme::Line);
             painter->drawEllipse(avatar);
-            painter->setPen(Qt::white);
-            painter->drawText(avatar, Qt::AlignCenter, cell.title.left(1).toUpper());
+            // A known person's initial; a bare number gets the plain placeholder.
+            if (!cell.subtitle.isEmpty()) {
+                painter->setPen(Qt::white);
+                painter->drawText(avatar, Qt::AlignCenter, cell.title.left(1).toUpper());
+            }
         }
         painter->setPen(QPen(Qt::white, 2));
         painter->setBrush(Qt::NoBrush);
@@ -287,7 +294,18 @@ AdvTemplatePage::AdvTemplatePage(QWidget *parent)
                  openEditor(QStringLiteral("AdvChangePage"), QVariant::fromValue(Record::toJson(*one)));
          }},
         {&S::settingFresh, 0xF021, [this] { state().refresh(); }},
+        {&S::delete_, 0xF1F8, [this] { deleteTicked(); }},
     });
+    // Delete stands with the other actions, in red; the pager keeps no second one.
+    if (QToolButton *danger = actionButtons().value(3)) {
+        danger->setObjectName(QStringLiteral("danger"));
+        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+        QPalette palette = danger->palette();
+        palette.setColor(QPalette::ButtonText, Theme::Danger);
+        danger->setPalette(palette);
+    }
+    if (pager()->deleteButton())
+        pager()->deleteButton()->hide();
     state().loadData(0);
     state().openLater();
 }
