@@ -60,6 +60,10 @@ QFrame *thinRule(QWidget *parent, QFrame::Shape shape = QFrame::HLine)
     QPalette palette = rule->palette();
     palette.setColor(QPalette::WindowText, Theme::Line);
     rule->setPalette(palette);
+    if (shape == QFrame::HLine)
+        rule->setFixedHeight(1);
+    else
+        rule->setFixedWidth(1);
     return rule;
 }
 

@@ -32,7 +32,6 @@
 
 #include <QAbstractButton>
 #include <QFrame>
-#include <QPalette>
 #include <QToolButton>
 #include <QPainter>
 #include <QTableView>
@@ -300,9 +299,8 @@ AdvTemplatePage::AdvTemplatePage(QWidget *parent)
     if (QToolButton *danger = actionButtons().value(3)) {
         danger->setObjectName(QStringLiteral("danger"));
         danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
-        QPalette palette = danger->palette();
-        palette.setColor(QPalette::ButtonText, Theme::Danger);
-        danger->setPalette(palette);
+        // The application's sheet sets the bar's text colour: only a sheet of its own turns it red.
+        danger->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(Theme::css(Theme::Danger)));
     }
     if (pager()->deleteButton())
         pager()->deleteButton()->hide();
