@@ -15,6 +15,7 @@
 #include "model/select_model.h"
 #include "model/task_model.h"
 #include "model/whatsapp_model.h"
+#include "model/whatsapp_card_model.h"
 
 #include <QList>
 #include <QString>
@@ -87,6 +88,8 @@ struct PickerKinds
     PickerSpec<Pickable<FbSkuModel>> (*products)(const QList<qint64> &preselected, bool single) = nullptr;
     PickerSpec<Pickable<WsMessageTemplateModel>> (*templates)(const QList<qint64> &preselected,
                                                               bool single) = nullptr;
+    // The company's business cards, several at a time.
+    PickerSpec<WhatsappCardModel> (*cards)() = nullptr;
 
     // The installed table. Opening a picker before the start-up installed it is a fault of the
     // program, which ends with a message saying so.

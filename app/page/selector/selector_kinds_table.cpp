@@ -19,6 +19,7 @@ const PickerKinds &kinds()
         t.documents = &documents;
         t.products = &products;
         t.templates = &templates;
+        t.cards = &cards;
         return t;
     }();
     return table;

@@ -10,7 +10,9 @@
 #include "generated/language_notifier.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,9 +25,10 @@ namespace {
 class EntryRow : public QWidget
 {
 public:
-    EntryRow(std::function<void()> press, QWidget *parent)
+    EntryRow(std::function<void()> press, QColor chosenGround, QWidget *parent)
         : QWidget(parent)
         , m_press(std::move(press))
+        , m_chosenGround(chosenGround)
     {
         setCursor(Qt::PointingHandCursor);
     }
@@ -35,7 +38,7 @@ protected:
     {
         // The chosen entry on a tinted ground (the theme's sheet would cover a palette colour).
         QPainter painter(this);
-        painter.fillRect(rect(), property("chosen").toBool() ? Theme::Row : QColor(Qt::white));
+        painter.fillRect(rect(), property("chosen").toBool() ? m_chosenGround : QColor(Qt::white));
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
@@ -45,7 +48,24 @@ protected:
 
 private:
     std::function<void()> m_press;
+    QColor m_chosenGround;
 };
+
+// A one-pixel rule in the theme's line colour (a bare frame line is drawn in the text colour).
+QFrame *thinRule(QWidget *parent, QFrame::Shape shape = QFrame::HLine)
+{
+    auto *rule = new QFrame(parent);
+    rule->setFrameShape(shape);
+    rule->setFrameShadow(QFrame::Plain);
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::WindowText, Theme::Line);
+    rule->setPalette(palette);
+    if (shape == QFrame::HLine)
+        rule->setFixedHeight(1);
+    else
+        rule->setFixedWidth(1);
+    return rule;
+}
 
 } // namespace
 
@@ -73,9 +93,7 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
     m_title->setFont(bold);
     m_title->setContentsMargins(16, 14, 16, 14);
     column->addWidget(m_title);
-    auto *rule = new QFrame(menu);
-    rule->setFrameShape(QFrame::HLine);
-    column->addWidget(rule);
+    column->addWidget(thinRule(menu));
 
     auto *scroll = new QScrollArea(menu);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -87,7 +105,8 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
     entries->setSpacing(0);
     for (int i = 0; i < m_spec.entries.size(); ++i) {
         const Entry &entry = m_spec.entries.at(i);
-        auto *entryRow = new EntryRow([this, i] { open(i); }, list);
+        auto *entryRow = new EntryRow([this, i] { open(i); },
+                                      m_spec.chosenGround.isValid() ? m_spec.chosenGround : Theme::Row, list);
         entryRow->setObjectName(QStringLiteral("entry_") + entry.key);
         auto *line = new QHBoxLayout(entryRow);
         line->setContentsMargins(16, 10, 16, 10);
@@ -118,18 +137,14 @@ SideMenuShell::SideMenuShell(Spec spec, QWidget *content, QWidget *parent)
         m_subtitles << sub;
         line->addLayout(texts, 1);
         entries->addWidget(entryRow);
-        auto *divider = new QFrame(list);
-        divider->setFrameShape(QFrame::HLine);
-        entries->addWidget(divider);
+        entries->addWidget(thinRule(list));
         m_rows << entryRow;
     }
     entries->addStretch();
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
     row->addWidget(menu);
-    auto *edge = new QFrame(this);
-    edge->setFrameShape(QFrame::VLine);
-    row->addWidget(edge);
+    row->addWidget(thinRule(this, QFrame::VLine));
     if (content)
         row->addWidget(content, 1);
     else

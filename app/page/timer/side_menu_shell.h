@@ -4,6 +4,7 @@
 
 #include "util/store/settings_key.h"
 
+#include <QColor>
 #include <QList>
 #include <QWidget>
 
@@ -33,6 +34,7 @@ public:
         MessageText title = nullptr;
         const Settings::Key<QString> *selection = nullptr;
         QList<Entry> entries;
+        QColor chosenGround{}; // the chosen entry's background; none: the theme's row tint
     };
 
     SideMenuShell(Spec spec, QWidget *content, QWidget *parent = nullptr);

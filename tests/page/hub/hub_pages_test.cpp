@@ -213,6 +213,11 @@ TEST_F(HubPages, TheRailMarksThePlatformTheRouterWrote)
     EXPECT_EQ(shell->rows().size(), 12);
     EXPECT_EQ(shell->selected(), QStringLiteral("facebook"));
     EXPECT_EQ(page->segment(), HubPage::Batch);
+    // The marked row on the rail's own tint, the others on white.
+    settle();
+    const auto ground = [shell](int row) { return shell->rows().at(row)->grab().toImage().pixelColor(2, 2); };
+    EXPECT_EQ(ground(0), QColor(0xEB, 0xEE, 0xF1));
+    EXPECT_EQ(ground(1), QColor(Qt::white));
 
     // A rail row goes to its hub; a hub left this way starts again on "Batch control".
     page->choose(HubPage::Filter);

@@ -10,13 +10,19 @@
 
 #include "kit/theme/theme.h"
 #include "page/timer/hub/hub_pages.h"
+#include "page/timer/hub/ws_template_editor.h"
 #include "page/timer/hub/ws_tools.h"
 #include "page/routes/screen_registry.h"
 #include "util/store/settings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QAbstractButton>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -89,6 +95,22 @@ TEST_F(HubShot, Save)
         return page && page->model()->rowCount() > 0;
     }));
     save(QStringLiteral("templates"));
+    // The editor of a new template: a text, then a contact card.
+    view->findChild<AdvTemplatePage *>()->actionButtons().at(0)->click();
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<AdvAddPage *>() != nullptr; }));
+    auto *editor = view->findChild<AdvAddPage *>();
+    QTest::keyClicks(editor->findChild<QLineEdit *>(QStringLiteral("title")), QStringLiteral("Spring offer"));
+    QTest::keyClicks(editor->partEditor()->findChild<QPlainTextEdit *>(QStringLiteral("text")),
+                     QStringLiteral("Hello! Our spring prices are in."));
+    save(QStringLiteral("template_add"));
+    editor->toggle(2)->click();
+    auto *contacts = qobject_cast<WsMessageContactsPage *>(editor->partEditor());
+    const QList<std::pair<const char *, const char *>> typed = {
+        {"nickname", "Ana"}, {"lname", "Silva"}, {"fname", "Ana"}, {"cname", "Morvane Shop"}, {"number", "15555550188"}};
+    for (const auto &[field, text] : typed)
+        QTest::keyClicks(contacts->findChild<QLineEdit *>(QString::fromLatin1(field)), QString::fromLatin1(text));
+    contacts->findChild<QAbstractButton *>(QStringLiteral("addContact"))->click();
+    save(QStringLiteral("template_contacts"));
     router->go(QStringLiteral("/betch/whatsapp/call_config"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<CallSettingPage *>() != nullptr; }));
     save(QStringLiteral("call_settings"));

@@ -8,9 +8,13 @@
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "api/whatsapp_api.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "page/timer/hub/ws_tools.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
+#include "model/login_model.h"
+#include "kit/list/sys_data_table.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -18,6 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 
 using namespace ApiTest;
@@ -117,6 +123,14 @@ TEST_F(WsTools, DirectSendingStartsPollsAndStopsOnItsClock)
     run(job->startStop());
     ASSERT_TRUE(waitUntil([&] { return !job->running(); }));
 
+    // The Setting tab: the task kind's description behind an information button.
+    job->selectTab(0);
+    auto *info = job->findChild<QToolButton *>(QStringLiteral("descInfo"));
+    ASSERT_NE(info, nullptr);
+    toasts.texts.clear();
+    info->click();
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("Sends the chosen templates to the numbers you give.")));
+
     // "AD Template" and closing: a poll after the page went asks nothing.
     page.reset();
     const int requests = requestCount();
@@ -150,15 +164,44 @@ TEST_F(WsTools, SentMessageCellsResolveTheSenderAndTheTarget)
     Boxes::contacts().put(QStringLiteral("5:15555550188"), contact);
 
     MessageHistoryModel m;
+    m.id = 1;
+    m.uid = 1001;
     m.hostNumber = 15555550177;
     m.target = 15555550188;
     m.mtype = 5;
+    // Only a Facebook device with the account: the bare numbers on the placeholder.
     Settings::browserIds.set({4});
-    EXPECT_EQ(MessageHistoryExt::getHost(m), QStringLiteral("15555550177"));
-    EXPECT_EQ(MessageHistoryExt::getTarget(m), QStringLiteral("15555550188"));
+    const MessageHistoryExt::PersonCell bareHost = MessageHistoryExt::getHost(m);
+    EXPECT_EQ(bareHost.title, QStringLiteral("15555550177"));
+    EXPECT_TRUE(bareHost.subtitle.isEmpty());
+    EXPECT_TRUE(bareHost.avatar.isEmpty());
+    EXPECT_EQ(MessageHistoryExt::getTarget(m).text(), QStringLiteral("15555550188"));
+
+    // The first WhatsApp device of the list: its name, the number under the flag, its avatar.
     Settings::browserIds.set({4, 5, 6});
-    EXPECT_EQ(MessageHistoryExt::getHost(m), QStringLiteral("Shop phone\n+15555550177"));
-    EXPECT_EQ(MessageHistoryExt::getTarget(m), QStringLiteral("Ana\n+15555550188"));
+    const QString base = Settings::user.find()->staticUrl;
+    const MessageHistoryExt::PersonCell host = MessageHistoryExt::getHost(m);
+    EXPECT_EQ(host.title, QStringLiteral("Shop phone"));
+    EXPECT_EQ(host.subtitle, QStringLiteral("+15555550177"));
+    EXPECT_EQ(host.flagNumber, 15555550177);
+    EXPECT_TRUE(host.avatar.isEmpty()); // the device has no avatar yet
+    ws.avatar = QStringLiteral("a1");
+    Boxes::browsers().put(5, ws);
+    const MessageHistoryExt::PersonCell withAvatar = MessageHistoryExt::getHost(m);
+    EXPECT_EQ(withAvatar.avatar, base + QStringLiteral("/avatar/15555550177.png"));
+    EXPECT_EQ(withAvatar.pictureKey, QStringLiteral("15555550177_a1"));
+    const MessageHistoryExt::PersonCell target = MessageHistoryExt::getTarget(m);
+    EXPECT_EQ(target.text(), QStringLiteral("Ana\n+15555550188"));
+    EXPECT_EQ(target.avatar, base + QStringLiteral("/avatar/15555550188.png"));
+
+    // The list paints the cells: the model hands them to the person columns.
+    server->state().tables[QStringLiteral("message_out")] << Record::toJson(m);
+    MessageListPage page;
+    page.resize(900, 500);
+    page.show();
+    ASSERT_TRUE(waitUntil([&] { return page.model()->rowCount() > 0; }));
+    EXPECT_TRUE(page.model()->index(0, 1).data(Qt::UserRole + 40).isValid());
+    EXPECT_NE(page.table()->view()->itemDelegateForColumn(1), nullptr);
     EXPECT_EQ(MessageHistoryExt::getMessageType(m), QStringLiteral("FILE"));
     m.mtype = 3;
     EXPECT_EQ(MessageHistoryExt::getMessageType(m), S::c61());
@@ -278,17 +321,14 @@ TEST_F(WsTools, TheTemplateListPagesChangesOneAndDeletesTheTicked)
     EXPECT_EQ(toasts.texts.size(), 1);
     EXPECT_EQ(page.findChildren<QWidget *>(QStringLiteral("AdvChangePage")).size(), 0);
 
-    // Delete sends the ticked ids of the page.
+    // Delete, in the title bar, sends the ticked ids of the page once confirmed.
     page.state().items[1].selected = false;
-    run(page.state().deleteSelected(
-        [](QList<WsMessageTemplateModel> rows) -> QCoro::Task<ChangeAnswer> {
-            QList<qint64> ids;
-            for (const auto &r : rows)
-                ids << r.id;
-            const ApiResult result = co_await WhatsappApi::apiWsMessageTemplateDel(ids);
-            co_return ChangeAnswer{result.ok, result.msg};
-        },
-        &page));
+    ASSERT_EQ(page.actionButtons().size(), 4);
+    page.actionButtons().at(3)->click();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(&page) != nullptr; }));
+    ConfirmDialog::current(&page)->yesButton()->click();
+    ASSERT_TRUE(waitUntil(
+        [&] { return !server->requestsTo(apiPath(QStringLiteral("/whatsapp/message_template/delete"))).isEmpty(); }));
     const auto sent = server->requestsTo(apiPath(QStringLiteral("/whatsapp/message_template/delete")));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(bodyOf(sent.last()).toObject().value(QStringLiteral("ids")).toArray(), QJsonArray({1}));

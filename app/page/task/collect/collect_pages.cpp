@@ -56,6 +56,54 @@
 
 namespace {
 
+// The task kind's description under its settings: an information button, which shows the whole
+// text for 6 s, and the text on one line, cut with an ellipsis where the row is too narrow.
+class ElidedLabel : public QLabel
+{
+public:
+    ElidedLabel(QString text, QWidget *parent)
+        : QLabel(parent)
+        , m_full(std::move(text))
+    {
+        setToolTip(m_full);
+    }
+    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(m_full) + 4, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {40, QLabel::sizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        setText(fontMetrics().elidedText(m_full, Qt::ElideRight, width()));
+    }
+
+private:
+    QString m_full;
+};
+
+QWidget *descriptionRow(const QString &desc, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("kindDescription"));
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 10, 0, 0);
+    line->addStretch(1);
+    auto *info = new QToolButton(row);
+    info->setObjectName(QStringLiteral("descInfo"));
+    info->setIcon(Icons::faIcon(0xF05A, 14, Theme::Primary));
+    info->setAutoRaise(true);
+    info->setCursor(Qt::PointingHandCursor);
+    QObject::connect(info, &QToolButton::clicked, row, [row, desc] {
+        Tools::showInfoToast(desc, {.context = row, .toastDuration = std::chrono::seconds(6)});
+    });
+    line->addWidget(info);
+    auto *text = new ElidedLabel(desc, row);
+    text->setObjectName(QStringLiteral("Muted"));
+    line->addWidget(text, 0);
+    return row;
+}
+
+
 QList<Column<CollectRow>> collectColumnsOf(const CollectKind &kind, qint64 deviceId, CollectListPage *host)
 {
     Column<CollectRow> id = Cols::id<CollectRow>([](const CollectRow &row) { return row.id(); }, kind.idWidth);
@@ -544,11 +592,10 @@ void CollectJobPage::showTab()
         m_form->setMaximumWidth(650);
         connect(m_form, &TaskCommonConfig::changed, this, [this](const QString &config) { settingsChanged(config); });
         m_settingPage->layout()->addWidget(m_form);
-        if (!m_origin->desc.isEmpty()) {
-            auto *desc = new QLabel(QStringLiteral("ⓘ ") + m_origin->desc, m_form);
-            desc->setAlignment(Qt::AlignRight);
-            m_form->layout()->addWidget(desc);
-        }
+        auto *formColumn = static_cast<QVBoxLayout *>(m_form->layout());
+        if (!m_origin->desc.isEmpty())
+            formColumn->addWidget(descriptionRow(m_origin->desc, m_form));
+        formColumn->addStretch(1); // the form and its description stay at the top
     }
     // The list is made on each entry into the Data tab, and goes when another tab is chosen.
     QWidget *dataPage = m_pages->widget(1);

@@ -30,6 +30,8 @@ using namespace PlatformWidgets;
 namespace {
 
 constexpr char32_t ChromeGlyph = 0xF268;
+// The chosen platform's ground in the rail.
+const QColor RailChosen(0xEB, 0xEE, 0xF1);
 
 // The heading card: "Device Statistics", then the browser line with the count at its right end.
 QWidget *heading(QLabel *&count, QWidget *parent)
@@ -198,6 +200,7 @@ SideMenuShell::Spec rail()
     const char *titles[HubCards::RailRows] = {"Facebook", "Instagram", "TikTok",   "Youtube", "Reddit", "Twitter",
                                               "WhatsApp", "LinkedIn",  "Pinterest", "Threads", "VK",     "Browser"};
     SideMenuShell::Spec spec{&S::robots, &Settings::betchTabSel, {}};
+    spec.chosenGround = RailChosen;
     for (int i = 0; i < HubCards::RailRows; ++i) {
         const QString key = QString::fromLatin1(HubCards::hubs().at(i).platform);
         spec.entries << SideMenuShell::Entry{key, QString::fromLatin1(titles[i]), nullptr, nullptr, glyphs[i],

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_tools.h"
+#include "ws_template_editor.h"
 
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
@@ -12,6 +13,13 @@
 #include "page/routes/page_route.h"
 #include "generated/l10n.h"
 #include "kit/toast/toasts.h"
+#include "kit/chat/android_contact_ext.h"
+#include "kit/chat/avatar_pictures.h"
+#include "kit/list/sys_row_delegate.h"
+#include "kit/theme/theme.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/list/sys_page.h"
+#include "service/launcher/browser_ext_device.h"
 #include "kit/widgets/platform_widgets.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
@@ -22,7 +30,11 @@
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
 
+#include <QAbstractButton>
 #include <QFrame>
+#include <QToolButton>
+#include <QPainter>
+#include <QTableView>
 #include <QJsonDocument>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,22 +60,36 @@ std::optional<BrowserModel> senderDevice(qint64 hostNumber)
 
 } // namespace
 
-QString getHost(const MessageHistoryModel &record)
+PersonCell getHost(const MessageHistoryModel &record)
 {
     const std::optional<BrowserModel> device = senderDevice(record.hostNumber);
+    PersonCell cell;
+    cell.title = QString::number(record.hostNumber);
     if (!device)
-        return QString::number(record.hostNumber);
-    return QStringLiteral("%1\n+%2").arg(device->nick).arg(record.hostNumber);
+        return cell;
+    cell.avatar = BrowserExt::wsAvatarUrl(*device);
+    cell.pictureKey = QStringLiteral("%1_%2").arg(record.hostNumber).arg(device->avatar);
+    cell.title = device->nick;
+    cell.subtitle = QStringLiteral("+%1").arg(record.hostNumber);
+    cell.flagNumber = record.hostNumber;
+    return cell;
 }
 
-QString getTarget(const MessageHistoryModel &record)
+PersonCell getTarget(const MessageHistoryModel &record)
 {
     const std::optional<BrowserModel> device = senderDevice(record.hostNumber);
     const std::optional<ContactModel> contact =
         device ? Boxes::contacts().find(QStringLiteral("%1:%2").arg(device->id).arg(record.target)) : std::nullopt;
+    PersonCell cell;
+    cell.title = QString::number(record.target);
     if (!contact)
-        return QString::number(record.target);
-    return QStringLiteral("%1\n+%2").arg(contact->name).arg(contact->number);
+        return cell;
+    cell.avatar = AndroidContactExt::wsAvatarUrl(*contact);
+    cell.pictureKey = QStringLiteral("%1_%2").arg(contact->number).arg(contact->avatar);
+    cell.title = contact->name;
+    cell.subtitle = QStringLiteral("+%1").arg(contact->number);
+    cell.flagNumber = record.target;
+    return cell;
 }
 
 QString getMessageType(const MessageHistoryModel &record)
@@ -78,6 +104,89 @@ QString getMessageType(const MessageHistoryModel &record)
 
 namespace {
 
+constexpr int AvatarSize = 38;
+constexpr int PersonRole = Qt::UserRole + 40;
+
+// A person cell: the round avatar (with a white ring; the placeholder while there is none), the
+// title and under it the country's flag and the number.
+class PersonCellDelegate : public SysRowDelegate
+{
+public:
+    using SysRowDelegate::SysRowDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        SysRowDelegate::paint(painter, option, index); // the row's ground and lines; no text
+        const auto cell = index.data(PersonRole).value<MessageHistoryExt::PersonCell>();
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRect r = option.rect.adjusted(SysTableStyle::CellPadding, 0, -SysTableStyle::CellPadding, 0);
+        const QRect avatar(r.left(), r.center().y() - AvatarSize / 2, AvatarSize, AvatarSize);
+        const QString address = cell.avatar.isEmpty() ? QString() : cell.avatar + QStringLiteral("?v=") + cell.pictureKey;
+        if (address.isEmpty() || !AvatarPictures::instance().paint(painter, avatar.adjusted(1, 1, -1, -1), address)) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(Theme::Line);
+            painter->drawEllipse(avatar);
+            // A known person's initial; a bare number gets the plain placeholder.
+            if (!cell.subtitle.isEmpty()) {
+                painter->setPen(Qt::white);
+                painter->drawText(avatar, Qt::AlignCenter, cell.title.left(1).toUpper());
+            }
+        }
+        painter->setPen(QPen(Qt::white, 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(avatar.adjusted(1, 1, -1, -1));
+        const int left = avatar.right() + 10;
+        const QFontMetrics metrics(option.font);
+        painter->setPen(Theme::Text);
+        if (cell.subtitle.isEmpty()) {
+            const QRect line(left, r.top(), r.right() - left, r.height());
+            painter->drawText(line, Qt::AlignVCenter | Qt::AlignLeft,
+                              metrics.elidedText(cell.title, Qt::ElideRight, line.width()));
+        } else {
+            const int top = r.center().y() - metrics.height();
+            const QRect title(left, top, r.right() - left, metrics.height());
+            painter->drawText(title, Qt::AlignVCenter | Qt::AlignLeft,
+                              metrics.elidedText(cell.title, Qt::ElideRight, title.width()));
+            QRect sub(left, top + metrics.height() + 2, r.right() - left, metrics.height());
+            ContactModel flagOf;
+            flagOf.number = cell.flagNumber;
+            const QPixmap flag = AndroidContactExt::countryFlag(flagOf, 11, painter->device()->devicePixelRatioF());
+            if (!flag.isNull()) {
+                const QSize size = flag.deviceIndependentSize().toSize();
+                painter->drawPixmap(QPoint(sub.left(), sub.center().y() - size.height() / 2), flag);
+                sub.setLeft(sub.left() + size.width() + 5);
+            }
+            painter->setPen(Theme::Muted);
+            painter->drawText(sub, Qt::AlignVCenter | Qt::AlignLeft,
+                              metrics.elidedText(cell.subtitle, Qt::ElideRight, sub.width()));
+        }
+        painter->restore();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        SysRowDelegate::initStyleOption(option, index);
+        option->text.clear(); // painted above
+    }
+};
+
+// A column of person cells: its text for sorting and export, the cell itself for the delegate.
+Column<MessageHistoryModel> personColumn(MessageText label, MessageHistoryExt::PersonCell (*cell)(const MessageHistoryModel &))
+{
+    Column<MessageHistoryModel> column = Cols::text<MessageHistoryModel>(
+        label, [cell](const MessageHistoryModel &m) { return cell(m).text(); }, 220);
+    column.look = [cell](const MessageHistoryModel &m, int role) -> QVariant {
+        if (role == PersonRole)
+            return QVariant::fromValue(cell(m));
+        if (role == Qt::ToolTipRole)
+            return cell(m).text();
+        return {};
+    };
+    return column;
+}
+
 ListPage<MessageHistoryModel>::Spec messageListSpec()
 {
     using M = MessageHistoryModel;
@@ -89,8 +198,8 @@ ListPage<MessageHistoryModel>::Spec messageListSpec()
     const Tools::TimeText time{.showSec = false, .showTodayYear = false};
     spec.columns = {
         Cols::id(&M::id, 60),
-        Cols::text<M>(&S::wsAccount, &MessageHistoryExt::getHost, 220),
-        Cols::text<M>(&S::target, &MessageHistoryExt::getTarget, 220),
+        personColumn(&S::wsAccount, &MessageHistoryExt::getHost),
+        personColumn(&S::target, &MessageHistoryExt::getTarget),
         Cols::text<M>(&S::type, &MessageHistoryExt::getMessageType),
         Cols::text<M>(&S::time, [time](const M &m) { return Tools::timestampToStr(m.at, time); }),
     };
@@ -105,6 +214,11 @@ MessageListPage::MessageListPage(QWidget *parent)
 {
     setObjectName(QStringLiteral("MessageListPage"));
     table()->setRowHeight(60);
+    // The two person columns paint avatars, and paint again when a picture arrives.
+    auto *people = new PersonCellDelegate(&table()->tableStyle(), this);
+    table()->view()->setItemDelegateForColumn(1, people);
+    table()->view()->setItemDelegateForColumn(2, people);
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, this, [this] { table()->view()->viewport()->update(); });
     // What the client stored within a week at once, then the back-end's page within 15 s.
     state().loadData(604800);
     state().openLater();
@@ -179,7 +293,17 @@ AdvTemplatePage::AdvTemplatePage(QWidget *parent)
                  openEditor(QStringLiteral("AdvChangePage"), QVariant::fromValue(Record::toJson(*one)));
          }},
         {&S::settingFresh, 0xF021, [this] { state().refresh(); }},
+        {&S::delete_, 0xF1F8, [this] { deleteTicked(); }},
     });
+    // Delete stands with the other actions, in red; the pager keeps no second one.
+    if (QToolButton *danger = actionButtons().value(3)) {
+        danger->setObjectName(QStringLiteral("danger"));
+        danger->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+        // The application's sheet sets the bar's text colour: only a sheet of its own turns it red.
+        danger->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(Theme::css(Theme::Danger)));
+    }
+    if (pager()->deleteButton())
+        pager()->deleteButton()->hide();
     state().loadData(0);
     state().openLater();
 }
@@ -357,4 +481,5 @@ void registerWsToolScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("AdvDirectPage"), [](const RouteState &) { return new AdvDirectPage; });
     registry.add(QStringLiteral("CallSettingPage"), [](const RouteState &) { return new CallSettingPage; });
     registry.add(QStringLiteral("AdvTemplatePage"), [](const RouteState &) { return new AdvTemplatePage; });
+    registerWsTemplateEditors(registry);
 }

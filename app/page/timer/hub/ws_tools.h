@@ -18,8 +18,21 @@ class ScreenRegistry;
 // Business device of "BrowserIds" whose account is the number), the target (the contact stored
 // under that device), and the type's label ("unknown" for a code without one).
 namespace MessageHistoryExt {
-QString getHost(const MessageHistoryModel &record);
-QString getTarget(const MessageHistoryModel &record);
+// A person as a cell shows them: an avatar, a title and, when known, a subtitle led by the flag of
+// `flagNumber`'s country. Without a known person the cell is the bare number on the placeholder.
+struct PersonCell
+{
+    QString avatar;     // the picture's address; empty: the placeholder
+    QString pictureKey; // what identifies the picture: a changed avatar is fetched again
+    QString title;
+    QString subtitle;   // empty: a compact cell of the title alone
+    qint64 flagNumber = 0;
+
+    // The cell as text (the title, and the subtitle on a second line).
+    QString text() const { return subtitle.isEmpty() ? title : title + QLatin1Char('\n') + subtitle; }
+};
+PersonCell getHost(const MessageHistoryModel &record);
+PersonCell getTarget(const MessageHistoryModel &record);
 QString getMessageType(const MessageHistoryModel &record);
 } // namespace MessageHistoryExt
 
