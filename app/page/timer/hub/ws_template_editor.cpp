@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -28,6 +29,20 @@
 using namespace WsTemplateContent;
 
 namespace {
+
+// Contact rows end with their delete sign.
+class TrailingIconDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->decorationPosition = QStyleOptionViewItem::Right;
+    }
+};
 
 constexpr int EditorWidth = 400;
 
@@ -271,6 +286,7 @@ WsMessageContactsPage::WsMessageContactsPage(WsMessage message, MessageChanged c
     m_rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_rows->setWordWrap(true);
     m_rows->setTextElideMode(Qt::ElideRight);
+    m_rows->setItemDelegate(new TrailingIconDelegate(m_rows));
     connect(m_rows, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { removeRow(m_rows->row(item)); });
     layout()->addWidget(m_rows);
     redrawRows();
