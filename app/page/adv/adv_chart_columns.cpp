@@ -46,7 +46,7 @@ QList<Column<TaskRank>> ranking()
     return {
         fixed<TaskRank>([] { return QStringLiteral("排名"); }, [](const TaskRank &r) { return QString::number(r.rank); }, 40,
                         true),
-        fixed<TaskRank>([] { return QStringLiteral("推广任务"); }, &TaskRank::name, 120),
+        fixed<TaskRank>([] { return QStringLiteral("推广任务"); }, &TaskRank::name, 100), // fits the 440 of the band
         fixed<TaskRank>([] { return QStringLiteral("广告花费($)"); },
                         [](const TaskRank &r) { return AdvStats::money(r.cost, true); }, 110),
         fixed<TaskRank>([] { return QStringLiteral("转化数(次)"); },

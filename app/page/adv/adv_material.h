@@ -81,8 +81,12 @@ public:
         const QString prefix = m_kind.prefix;
         const qint64 sub = m_sub;
         spec.fetch = [prefix, sub](int page, int, int cacheAge) -> QCoro::Task<PageAnswer<T>> {
-            const ApiPage<T> got = sub ? co_await AdvCalls::listProxy<T>(prefix, sub, page, cacheAge)
-                                       : co_await AdvCalls::list<T>(prefix, page, cacheAge);
+            // One co_await a statement: gcc 12 mishandles awaits inside a conditional expression.
+            ApiPage<T> got;
+            if (sub)
+                got = co_await AdvCalls::listProxy<T>(prefix, sub, page, cacheAge);
+            else
+                got = co_await AdvCalls::list<T>(prefix, page, cacheAge);
             co_return PageAnswer<T>{got.ok, got.msg, got.list, int(got.total)};
         };
         spec.columns = {Cols::id(&T::id)};
@@ -139,8 +143,11 @@ public:
     QCoro::Task<> loadLabels()
     {
         const std::weak_ptr<int> alive = m_alive;
-        const ApiPage<AdvLabelModel> got = m_sub ? co_await AdvLabelApi::apiAdvLabelListProxy(m_sub)
-                                                 : co_await AdvLabelApi::apiAdvLabelList(1000, 1, 180);
+        ApiPage<AdvLabelModel> got;
+        if (m_sub)
+            got = co_await AdvLabelApi::apiAdvLabelListProxy(m_sub);
+        else
+            got = co_await AdvLabelApi::apiAdvLabelList(1000, 1, 180);
         if (alive.expired())
             co_return;
         ++m_labelLoads;
@@ -176,7 +183,9 @@ public:
         const QString prefix = m_kind.prefix;
         spec.send = [prefix](QJsonObject json, bool adding) -> QCoro::Task<ApiResult> {
             const T out = Record::fromJson<T>(json);
-            co_return adding ? co_await AdvCalls::add<T>(prefix, out) : co_await AdvCalls::mod<T>(prefix, out);
+            if (adding)
+                co_return co_await AdvCalls::add<T>(prefix, out);
+            co_return co_await AdvCalls::mod<T>(prefix, out);
         };
         auto *editor = new AdvMaterialEditor(std::move(spec));
         m_stack->push(editor);

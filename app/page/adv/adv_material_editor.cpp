@@ -75,10 +75,8 @@ AdvMaterialEditor::AdvMaterialEditor(Spec spec, QWidget *parent)
         };
         rows << file;
     }
-    for (FieldSpec &row : rows)
-        if (row.kind == FieldKind::Text || row.kind == FieldKind::MultilineText || row.kind == FieldKind::Custom)
-            row.decorate = [](const FormRow &r) { r.editor->setFixedWidth(400); };
     m_form = FormBuilder::build(rows, m_spec.copy, this);
+    m_form.widget->setMaximumWidth(560); // the inputs about 400 wide beside their captions
     column->addWidget(m_form.widget);
     column->addStretch(1);
     connect(m_form.state, &FormState::fieldChanged, this, [this](const QString &id) {

@@ -152,7 +152,7 @@ AdvAdminPage::AdvAdminPage(QWidget *parent)
     column->setContentsMargins(12, 8, 12, 8);
     auto *bar = new ListBar(this);
     bar->setTitle([] { return QStringLiteral("代理中心"); });
-    bar->setActions({{&S::advIns, 0xF5FD, [] { Navigation::go(QStringLiteral("/adv/admin/ins")); }},
+    bar->setActions({{&S::advIns, 0xF0B1, [] { Navigation::go(QStringLiteral("/adv/admin/ins")); }},
                      {&S::settingFresh, 0xF021, [this] { syncSubs(10); }}});
     column->addWidget(bar);
 

@@ -53,11 +53,17 @@ AdvPandPage::AdvPandPage(Now now, QWidget *parent)
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(8);
 
+    // The title on the left, the two dates after it, "Refresh" on the right.
     m_bar = new ListBar(this);
-    m_bar->setTitle(&S::dataPand);
     auto *dates = new QWidget(m_bar);
     auto *dateRow = new QHBoxLayout(dates);
-    dateRow->setContentsMargins(0, 0, 16, 0);
+    dateRow->setContentsMargins(0, 0, 0, 0);
+    dateRow->setSpacing(6);
+    auto *title = new QLabel(S::dataPand(), dates);
+    title->setObjectName(QStringLiteral("advPandTitle"));
+    title->setStyleSheet(QStringLiteral("font-size:17px;font-weight:bold;"));
+    dateRow->addWidget(title);
+    dateRow->addSpacing(24);
     m_startEdit = datePicker(dates, QStringLiteral("advStart"));
     m_endEdit = datePicker(dates, QStringLiteral("advEnd"));
     m_startEdit->setDate(QDate::fromString(m_start, DateFormat));
@@ -127,6 +133,8 @@ AdvPandPage::AdvPandPage(Now now, QWidget *parent)
 
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] {
         m_bar->retranslate();
+        if (auto *title = m_bar->findChild<QLabel *>(QStringLiteral("advPandTitle")))
+            title->setText(S::dataPand());
         m_rowModel->retranslate();
         m_rankModel->retranslate();
     });
@@ -248,10 +256,9 @@ void AdvPandPage::drawChart()
     x->setGridLineVisible(false);
     auto *y = new QValueAxis;
     y->setLabelsFont(small);
-    y->setRange(0, top > 0 ? top * 1.15 : 1);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    if (top > 0 && top < 10)
-        y->setLabelFormat(QStringLiteral("%.2f"));
+    y->setRange(0, top > 0 ? top * 1.1 : 1);
+    y->applyNiceNumbers();
+    y->setLabelFormat(top > 0 && top < 10 ? QStringLiteral("%.2f") : QStringLiteral("%.0f"));
     m_chart->addAxis(x, Qt::AlignBottom);
     m_chart->addAxis(y, Qt::AlignLeft);
     m_series->attachAxis(x);

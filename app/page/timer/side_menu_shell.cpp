@@ -217,7 +217,7 @@ SideMenuShell::Spec advertising()
                              &Settings::exportAdvSel,
                              {{QStringLiteral("pand"), {}, &S::dataPand, nullptr, 0xF201, QStringLiteral("/adv/pand"), false},
                               {QStringLiteral("resource"), {}, &S::advResource, nullptr, 0xF03E, QStringLiteral("/adv/resource"), false},
-                              {QStringLiteral("ins"), {}, &S::advIns, nullptr, 0xF5FD, QStringLiteral("/adv/ins"), false}}};
+                              {QStringLiteral("ins"), {}, &S::advIns, nullptr, 0xF0B1, QStringLiteral("/adv/ins"), false}}};
     // The agent centre is offered only to an account that may manage sub-accounts.
     const std::optional<LoginModel> user = Settings::user.find();
     if (user && user->isProxy)
