@@ -95,11 +95,11 @@ void addAdvRoutes(Router &r)
     // adds and deletes for its sub-accounts.
     r.api(Get, QStringLiteral("/adv_chart/list/<start>/<end>/<page>/<num>"), Access::Token, [](RouteContext &c) {
         const qint64 start = c.intArg(0);
-        const qint64 end = c.intArg(1) + 86400; // the end day is part of the range
+        const qint64 end = c.intArg(1); // the last second of the range
         QList<QJsonObject> rows = owned(c, Chart);
         rows.removeIf([&](const QJsonObject &row) {
             const qint64 day = row.value(QStringLiteral("day")).toInteger();
-            return day < start || day >= end;
+            return day < start || day > end;
         });
         return Reply::ok(page(rows, c.intArg(2), c.intArg(3)));
     });

@@ -133,7 +133,11 @@ QCoro::Task<> AdvMaterialEditor::submit()
     const QJsonObject body = record();
     const bool add = m_spec.add;
     const auto call = [send, body, add] { return send(body, add); };
-    co_await CallToast::run(this, call);
+    const bool stored = co_await CallToast::run(this, call);
+    // A new record has no id of its own until the list is read again: a second Submit would
+    // store it twice, so the editor of an added record goes back to the list.
+    if (stored && add)
+        deleteLater();
 }
 
 QCoro::Task<> AdvMaterialEditor::lookUpLabel(qint64 id)

@@ -12,6 +12,8 @@
 #include "kit/list/list_bar.h"
 #include "kit/theme/theme.h"
 #include "page/routes/navigation.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -183,6 +185,10 @@ AdvAdminPage::AdvAdminPage(QWidget *parent)
 
 QCoro::Task<> AdvAdminPage::syncSubs(qint64 sec)
 {
+    // Only an agent reviews sub-accounts (the back-end checks every request as well).
+    const std::optional<LoginModel> me = Settings::user.find();
+    if (!me || !me->isProxy)
+        co_return;
     const std::weak_ptr<int> alive = m_alive;
     const ApiPage<CompanyModel> got = co_await BusApi::apiSubList(2000, 1, sec);
     if (alive.expired() || !got.ok)

@@ -149,8 +149,12 @@ QCoro::Task<> AdvPandPage::loadData(qint64 sec)
     const std::weak_ptr<int> alive = m_alive;
     const int ticket = ++m_ticket;
     const Tools::Clock clock = m_now();
+    // The range runs to the end of its last day, so that the rows of today count.
     const qint64 start = Tools::dateToTimestamp(m_start, clock);
-    const qint64 end = Tools::dateToTimestamp(m_end, clock);
+    const qint64 endDay = Tools::dateToTimestamp(m_end, clock);
+    const qint64 end = endDay == 0 ? 0
+                                   : Tools::firstMomentOf(QDateTime::fromSecsSinceEpoch(endDay, clock.zone).date().addDays(1),
+                                                          clock.zone) - 1;
     const ApiPage<AdvChartModel> answer = co_await AdvChartApi::apiAdvChartListDate(start, end, sec);
     // Only the latest load applies: a slow answer for an older range must not replace a newer one.
     if (alive.expired() || ticket != m_ticket || !answer.ok)

@@ -14,6 +14,7 @@ namespace AdvDemo {
 inline void seed(Standin::State &state)
 {
     auto &chart = state.tables[QStringLiteral("adv_chart")];
+    chart.clear();
     const QDate today = QDate::currentDate();
     const struct
     {

@@ -22,6 +22,8 @@ protected:
     {
         ApiFixture::SetUp();
         signIn();
+        // The statistics start empty: each test puts in the rows it needs.
+        table("adv_chart").clear();
         qApp->installEventFilter(&toasts);
         AdvFiles::setDesktop({[this](QWidget *) { return picked; }, [this](const QString &p) { opened << p; },
                               [this](const QString &p) { shown << p; }});

@@ -65,11 +65,11 @@ TEST_F(AdvMaterialLists, OwnTextsNameTheirLabelsAndAddChangeDelete)
     EXPECT_EQ(requestsTo("/adv_text/add")[0]->body,
               QByteArray(R"({"id":0,"name":"New copy","create_at":0,"uid":1001,"label":0,"title":"","content":""})"));
     EXPECT_TRUE(toasted(QStringLiteral("success")));
-    editor->submitButton()->click(); // the copy keeps id 0: a second add
-    ASSERT_TRUE(waitUntil([&] { return requestsTo("/adv_text/add").size() == 2; }));
+    // The added record's editor goes back to the list: no second Submit can store it twice.
+    ASSERT_TRUE(waitUntil([&] { return texts->stack()->depth() == 0; }));
+    EXPECT_EQ(requestsTo("/adv_text/add").size(), 1);
 
     // Delete: the ticked rows go at once, without a question or a reload; the total stays.
-    texts->stack()->pop();
     texts->remove();
     ASSERT_TRUE(waitUntil([&] { return model->rowCount() == 1; }));
     EXPECT_EQ(bodyOf(lastRequest()), QJsonObject({{"ids", QJsonArray{1, 2}}}));

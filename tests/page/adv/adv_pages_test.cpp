@@ -84,7 +84,7 @@ TEST_F(AdvDashboard, LoadsTheWeekAndDrawsTotalsChartRankingAndRows)
     EXPECT_EQ(page->endText(), "2025-01-03");
     ASSERT_TRUE(waitUntil([&] { return page->loads() == 1; }));
     EXPECT_EQ(lastRequest().path,
-              apiPath(QStringLiteral("/adv_chart/list/%1/%2/1/1000").arg(midnight(QDate(2024, 12, 27))).arg(midnight(QDate(2025, 1, 3)))));
+              apiPath(QStringLiteral("/adv_chart/list/%1/%2/1/1000").arg(midnight(QDate(2024, 12, 27))).arg(midnight(QDate(2025, 1, 4)) - 1)));
 
     const QList<QPair<QString, QString>> totals = page->totalsLine();
     ASSERT_EQ(totals.size(), 7);

@@ -103,6 +103,13 @@ TEST_F(AdvShell, AnAccountThatIsNoAgentSeesThreeEntries)
     router->go(QStringLiteral("/adv/ins"));
     ASSERT_TRUE(waitUntil([&] { return menu() != nullptr; }));
     EXPECT_EQ(menu()->rows().size(), 3);
+    // The agent centre, reached by its address all the same, lists no sub-accounts.
+    server->clearRequests();
+    router->go(QStringLiteral("/adv/admin"));
+    ASSERT_TRUE(waitUntil([&] { return visible<AdvAdminPage>() != nullptr; }));
+    MvTest::spin(std::chrono::milliseconds(200));
+    EXPECT_TRUE(visible<AdvAdminPage>()->subs().isEmpty());
+    EXPECT_FALSE(answered(QStringLiteral("/common/sub/list/1/2000")));
 }
 
 } // namespace
