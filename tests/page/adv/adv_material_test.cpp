@@ -140,6 +140,37 @@ TEST_F(AdvMaterialLists, MediaEditorSwitchesKindAndKeepsTheFile)
     EXPECT_FALSE(editor->record().value("is_png").toBool());
 }
 
+TEST_F(AdvMaterialLists, AudiencesWhatsAppMaterialAndLabelsAreRowsOfThePattern)
+{
+    table("adv_targets") = {{{"id", 1}, {"uid", 1001}, {"name", "Riders"}, {"label", 7012}, {"sex", 2}, {"age_min", 20}, {"age_max", 40}}};
+    auto *targets = openList(AdvKinds::target());
+    QAbstractItemModel *model = targets->list()->model();
+    EXPECT_EQ(cell(model, 0, 3), "Helmets");
+    EXPECT_EQ(cell(model, 0, 7), S::woman());
+    EXPECT_EQ(cell(model, 0, 8), "20 - 40");
+
+    // A record without is_png is an image; phone numbers keep their line breaks.
+    table("adv_ws") = {{{"id", 1}, {"uid", 1001}, {"name", "Blast"}, {"numbers", "1\n2"}}};
+    auto *ws = openList(AdvKinds::ws());
+    EXPECT_EQ(cell(ws->list()->model(), 0, 4), S::image());
+    AdvMaterialEditor *editor = ws->openEditor(std::nullopt, true, false);
+    EXPECT_TRUE(editor->image());
+    editor->submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo("/adv_ws/add").isEmpty(); }));
+    EXPECT_EQ(requestsTo("/adv_ws/add")[0]->body,
+              QByteArray(R"({"id":0,"name":"","create_at":0,"uid":1001,"label":0,"is_png":true,"md5":"","link":"","numbers":"","text":""})"));
+
+    // Labels: the four-key form, and the editor's own title.
+    auto *labels = show(new AdvLabelListPage(AdvKinds::label()));
+    ASSERT_TRUE(waitUntil([&] { return labels->list()->model()->rowCount() == 2; }));
+    AdvMaterialEditor *labelEditor = labels->openEditor(std::nullopt, true, false);
+    EXPECT_EQ(labelEditor->titleText(), S::addLabel());
+    QTest::keyClicks(labelEditor->findChild<QLineEdit *>(QStringLiteral("name")), QStringLiteral("Tyres"));
+    labelEditor->submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo("/adv_label/add").isEmpty(); }));
+    EXPECT_EQ(requestsTo("/adv_label/add")[0]->body, QByteArray(R"({"id":0,"name":"Tyres","create_at":0,"uid":1001})"));
+}
+
 class AdvOpenFlows : public AdvPages
 {
 protected:
