@@ -3,7 +3,11 @@
 #include "adv_kinds.h"
 
 #include "adv_media_open.h"
+#include "kit/chat/media_views.h"
 #include "util/config/tools_paths.h"
+
+#include <QHBoxLayout>
+#include <QTableView>
 
 #include <QDir>
 
@@ -174,6 +178,27 @@ AdvKind<AdvInsModel> ins()
     kind.labelled = false;
     kind.files = Files::ImageOnly;
     kind.open = opener<R>(QStringLiteral("wlog"));
+    // The File cell shows the image itself, at most 180 wide; a click on it opens the cached copy.
+    kind.afterRows = [](ListPage<R> *list) {
+        list->table()->setRowHeight(80);
+        const QAbstractItemModel *model = list->model();
+        const int fileColumn = model->columnCount() - 2; // before "Time"
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString md5 = list->state().items.value(row).md5;
+            if (md5.isEmpty())
+                continue;
+            ChatMedia::Source source;
+            source.folder = QStringLiteral("static");
+            source.key = md5;
+            auto *cell = new QWidget;
+            auto *line = new QHBoxLayout(cell);
+            line->setContentsMargins(0, 4, 0, 4);
+            line->addStretch(1);
+            line->addWidget(new ImageView(source, 180, cell));
+            line->addStretch(1);
+            list->table()->view()->setIndexWidget(model->index(row, fileColumn), cell);
+        }
+    };
     return kind;
 }
 

@@ -41,6 +41,8 @@ struct AdvKind
     // Open for a row that names a file (none: the kind has no file column).
     std::function<void(QWidget *screen, const T &row)> open{};
     MessageText editorTitle = nullptr; // the editor's title when adding, where it is not the list's
+    // Runs whenever the rows are drawn anew (widgets placed over cells, row heights).
+    std::function<void(ListPage<T> *list)> afterRows{};
 };
 
 namespace AdvMaterial {
@@ -109,6 +111,11 @@ public:
                 QStringLiteral("QToolButton{color:%1;}").arg(Theme::css(Theme::Danger)));
         }
         m_stack->addWidget(m_list);
+        if (m_kind.afterRows) {
+            m_kind.afterRows(m_list);
+            QObject::connect(m_list->model(), &QAbstractItemModel::modelReset, m_list,
+                             [this] { m_kind.afterRows(m_list); });
+        }
 
         // Both loads start together; neither waits for the other.
         const std::weak_ptr<int> alive = m_alive;

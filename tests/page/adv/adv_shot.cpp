@@ -5,6 +5,9 @@
 // MV_SHOT_LANG picks the language.
 #include "adv_demo_rows.h"
 #include "hall_fixture.h"
+#include "routes/png_bytes.h"
+
+#include <QCryptographicHash>
 
 #include "kit/theme/theme.h"
 #include "main/app_root.h"
@@ -85,6 +88,28 @@ TEST_F(AdvShot, Save)
         return list && list->model()->rowCount() > 0;
     }));
     save(QStringLiteral("adv_statistics_list"));
+
+    // Two case images of the agent: pictures in the library's store.
+    QList<QJsonObject> &cases = server->state().tables[QStringLiteral("adv_ins")];
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray png = Standin::rgbPng(160, 100, [i](int x, int y) {
+            return Standin::Rgb{quint8(i ? 40 : 230), quint8(x + y), quint8(i ? 200 : 90)};
+        });
+        const QString md5 = QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex());
+        const QString path = QStringLiteral("1001/%1/case%2.png").arg(md5).arg(i + 1);
+        server->state().store.objects.insert(path, png);
+        server->state().store.files << QJsonObject{{"id", 980 + i}, {"uid", 1001}, {"md5", md5}, {"name", QStringLiteral("case%1.png").arg(i + 1)},
+                                                   {"path", path}, {"local", false}, {"create_at", 0}, {"did", 0}, {"dtype", 0},
+                                                   {"ext", "png"}, {"ftype", 0}, {"size", png.size()}, {"update_at", 0}, {"public", false}};
+        cases << QJsonObject{{"id", i + 1}, {"md5", md5}, {"create_at", 1767225600}, {"uid", 1001}};
+    }
+    router->go(QStringLiteral("/adv/admin/ins"));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *list = visible<AdvInsListPage>(view.get());
+        return list && list->list()->model()->rowCount() > 0;
+    }));
+    MvTest::spin(std::chrono::milliseconds(1500));
+    save(QStringLiteral("adv_cases_list"));
 }
 
 } // namespace
