@@ -5,6 +5,7 @@
 #include "api_calls.h"
 #include "api_path.h"
 
+#include "model/four_key_record.h"
 #include "model/record_json_text.h"
 #include "util/store/boxes.h"
 
@@ -29,12 +30,12 @@ QCoro::Task<ApiPage<FtagModel>> apiFtagList(qint64 page, qint64 num, qint64 sec)
 
 QCoro::Task<ApiResult> apiFtagAdd(FtagModel item)
 {
-    co_return co_await Api::postPlain(QStringLiteral("/ftag/add"), Record::toJsonText(item));
+    co_return co_await Api::postPlain(QStringLiteral("/ftag/add"), FourKey::toJsonText(item));
 }
 
 QCoro::Task<ApiResult> apiFtagMod(FtagModel item)
 {
-    co_return co_await Api::postPlain(QStringLiteral("/ftag/mod"), Record::toJsonText(item));
+    co_return co_await Api::postPlain(QStringLiteral("/ftag/mod"), FourKey::toJsonText(item));
 }
 
 QCoro::Task<ApiResult> apiFtagDel(QList<qint64> ids)

@@ -5,6 +5,7 @@
 #include "api_calls.h"
 #include "api_path.h"
 
+#include "model/four_key_record.h"
 #include "model/record_json_text.h"
 #include "util/store/boxes.h"
 
@@ -32,12 +33,12 @@ QCoro::Task<ApiPage<LabelModel>> apiLabelList(qint64 page, qint64 rows, qint64 s
 
 QCoro::Task<ApiResult> apiLabelAdd(LabelModel item)
 {
-    co_return co_await Api::postPlain(QStringLiteral("/label/add"), Record::toJsonText(item));
+    co_return co_await Api::postPlain(QStringLiteral("/label/add"), FourKey::toJsonText(item));
 }
 
 QCoro::Task<ApiResult> apiLabelMod(LabelModel item)
 {
-    co_return co_await Api::postPlain(QStringLiteral("/label/mod"), Record::toJsonText(item));
+    co_return co_await Api::postPlain(QStringLiteral("/label/mod"), FourKey::toJsonText(item));
 }
 
 QCoro::Task<ApiResult> apiLabelDel(QList<qint64> ids)
@@ -55,12 +56,12 @@ namespace AdvLabelApi {
 
 QCoro::Task<ApiResult> apiAdvLabelAdd(LabelModel label)
 {
-    co_return co_await Api::postPlain(QStringLiteral("/adv_label/add"), Record::toJsonText(label));
+    co_return co_await Api::postPlain(QStringLiteral("/adv_label/add"), FourKey::toJsonText(label));
 }
 
 QCoro::Task<ApiResult> apiAdvLabelMod(LabelModel label)
 {
-    co_return co_await Api::postPlain(QStringLiteral("/adv_label/mod"), Record::toJsonText(label));
+    co_return co_await Api::postPlain(QStringLiteral("/adv_label/mod"), FourKey::toJsonText(label));
 }
 
 } // namespace AdvLabelApi

@@ -3,6 +3,7 @@
 #include "proxy_api.h"
 
 #include "api_calls.h"
+#include "model/four_key_record.h"
 #include "model/record_json_text.h"
 #include "api_path.h"
 
@@ -73,13 +74,13 @@ QCoro::Task<ApiPage<ProxyGroupModel>> apiProxyGroupList(qint64 num, qint64 page,
 
 QCoro::Task<ApiResult> apiProxyGroupAdd(ProxyGroupModel group)
 {
-    const QByteArray body = Record::toJsonText(group);
+    const QByteArray body = FourKey::toJsonText(group);
     co_return co_await Api::postPlain(QStringLiteral("/proxy_group/add"), body);
 }
 
 QCoro::Task<ApiResult> apiProxyGroupMod(ProxyGroupModel group)
 {
-    const QByteArray body = Record::toJsonText(group);
+    const QByteArray body = FourKey::toJsonText(group);
     co_return co_await Api::postPlain(QStringLiteral("/proxy_group/mod"), body);
 }
 

@@ -48,5 +48,6 @@ void addSelectorListRoutes(Router &router); // tests and the demo: push frames, 
 
 void addTimerJobRoutes(Router &router);     // batch jobs: create, delete, the robot's job, robot task kinds
 void addStoreProductRoutes(Router &router); // Marketplace publish tasks of an account
+void addAdvRoutes(Router &router); // the ad module: material kinds, labels, campaign statistics
 
 } // namespace Standin

@@ -154,4 +154,28 @@ PickerField *proxyGroup(const std::optional<ProxyGroupModel> &initial, const QSt
         parent);
 }
 
+PickerField *adLabel(const std::optional<LabelModel> &initial, const QString &hint, const QString &label,
+                     qint64 ownerId, std::function<void(const std::optional<LabelModel> &)> changed, QWidget *parent)
+{
+    return oneOf<LabelModel>(
+        initial, hint, label,
+        [ownerId] { return PickerKinds::get().labels(Selectors::LabelKind::AdMaterial, true, ownerId); },
+        std::move(changed), parent);
+}
+
+PickerField *document(const std::optional<FileModel> &initial, const QString &hint, const QString &label,
+                      const QString &exts, std::function<void(const std::optional<FileModel> &)> changed,
+                      QWidget *parent)
+{
+    return oneOf<FileModel>(
+        initial, hint, label,
+        [exts] {
+            Selectors::DocumentArgs args;
+            args.single = true;
+            args.exts = exts;
+            return PickerKinds::get().documents(args);
+        },
+        std::move(changed), parent);
+}
+
 } // namespace PickerFields

@@ -42,5 +42,13 @@ PickerField *label(const std::optional<LabelModel> &initial, const QString &hint
 PickerField *proxyGroup(const std::optional<ProxyGroupModel> &initial, const QString &hint, const QString &label,
                         qint64 ownerId, std::function<void(const std::optional<ProxyGroupModel> &)> changed,
                         QWidget *parent = nullptr);
+// One ad-material label; a label added from the dialog belongs to ownerId.
+PickerField *adLabel(const std::optional<LabelModel> &initial, const QString &hint, const QString &label,
+                     qint64 ownerId, std::function<void(const std::optional<LabelModel> &)> changed,
+                     QWidget *parent = nullptr);
+// One file of the resource library whose extension is listed ("png,jpg,jpeg").
+PickerField *document(const std::optional<FileModel> &initial, const QString &hint, const QString &label,
+                      const QString &exts, std::function<void(const std::optional<FileModel> &)> changed,
+                      QWidget *parent = nullptr);
 
 } // namespace PickerFields

@@ -4,6 +4,7 @@
 
 #include "page/routes/navigation.h"
 #include "util/store/settings.h"
+#include "util/store/settings_records.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "generated/l10n.h"
@@ -223,6 +224,21 @@ SideMenuShell::Spec charts()
             &Settings::exportChartSel,
             {{QStringLiteral("tiktok_account_info"), {}, &S::tkaccountChat, &S::baseChart, 0xF001,
               QStringLiteral("/chart/tiktok_account_info"), false}}};
+}
+
+SideMenuShell::Spec advertising()
+{
+    SideMenuShell::Spec spec{&S::advManager,
+                             &Settings::exportAdvSel,
+                             {{QStringLiteral("pand"), {}, &S::dataPand, nullptr, 0xF201, QStringLiteral("/adv/pand"), false},
+                              {QStringLiteral("resource"), {}, &S::advResource, nullptr, 0xF03E, QStringLiteral("/adv/resource"), false},
+                              {QStringLiteral("ins"), {}, &S::advIns, nullptr, 0xF0B1, QStringLiteral("/adv/ins"), false}}};
+    // The agent centre is offered only to an account that may manage sub-accounts.
+    const std::optional<LoginModel> user = Settings::user.find();
+    if (user && user->isProxy)
+        spec.entries << SideMenuShell::Entry{QStringLiteral("admin"), QStringLiteral("代理中心"), nullptr, nullptr, 0xF0C0,
+                                             QStringLiteral("/adv/admin"), false};
+    return spec;
 }
 
 } // namespace TimerShells

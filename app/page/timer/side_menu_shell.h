@@ -62,5 +62,7 @@ namespace TimerShells {
 // The robot branch's frame and the statistics branch's frame.
 SideMenuShell::Spec robots();
 SideMenuShell::Spec charts();
+// The ad module's frame: the agent centre only for an agent account.
+SideMenuShell::Spec advertising();
 
 } // namespace TimerShells

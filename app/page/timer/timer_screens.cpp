@@ -29,6 +29,9 @@ void registerTimerScreens(ScreenRegistry &registry)
     registry.addFrame(QStringLiteral("ChartBoxPage"), [](QWidget *content, const RouteState &) {
         return new SideMenuShell(TimerShells::charts(), content);
     });
+    registry.addFrame(QStringLiteral("AdvBoxPage"), [](QWidget *content, const RouteState &) {
+        return new SideMenuShell(TimerShells::advertising(), content);
+    });
     registry.add(QStringLiteral("TikTokAccountChart"), [](const RouteState &) { return new TikTokAccountChart; });
     registry.add(QStringLiteral("TimerTaskAddPage"), [cmd](const RouteState &s) {
         auto *page = new TimerTaskAddPage(s.arguments.value(cmd).toString());

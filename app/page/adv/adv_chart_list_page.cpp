@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "adv_chart_list_page.h"
+
+#include "adv_chart_columns.h"
+#include "adv_chart_import.h"
+#include "adv_files.h"
+#include "adv_list_rules.h"
+#include "api/adv_api.h"
+#include "generated/l10n.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+
+#include <QFuture>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+
+namespace {
+
+ListPage<AdvChartModel>::Spec specFor(qint64 owner)
+{
+    ListPage<AdvChartModel>::Spec spec;
+    spec.title = [] { return QStringLiteral("投放数据"); };
+    spec.fetch = [owner](int page, int, int cacheAge) -> QCoro::Task<PageAnswer<AdvChartModel>> {
+        const ApiPage<AdvChartModel> got = co_await AdvChartApi::apiAdvChartListProxy(owner, page, cacheAge);
+        co_return PageAnswer<AdvChartModel>{got.ok, got.msg, got.list, int(got.total)};
+    };
+    spec.columns = AdvChartColumns::rows();
+    return spec;
+}
+
+} // namespace
+
+AdvChartListProxyPage::AdvChartListProxyPage(qint64 owner, QWidget *parent)
+    : ListPage<AdvChartModel>(specFor(owner), parent)
+    , m_owner(owner)
+{
+    setObjectName(QStringLiteral("AdvChartListProxyPage"));
+    state().pageSize = int(AdvChartApi::ProxyPageSize);
+    setActions({
+        {&S::excelTaskTemplate, 0xF019, [this] { download(); }},
+        {&S::execlImport, 0xF093, [this] { importWorkbook(); }},
+        {&S::settingFresh, 0xF021, [this] { state().loadData(3); }},
+        {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
+    });
+    if (!actionButtons().isEmpty())
+        actionButtons().last()->setStyleSheet(QStringLiteral("QToolButton{color:%1;}").arg(Theme::css(Theme::Danger)));
+    const std::weak_ptr<int> alive = m_alive;
+    QTimer::singleShot(300, this, [this, alive] {
+        if (!alive.expired())
+            state().loadData(600);
+    });
+}
+
+QCoro::Task<> AdvChartListProxyPage::removeTicked()
+{
+    co_await AdvLists::deleteTicked<AdvChartModel>(state(), this, [](QList<qint64> ids) { return AdvChartApi::apiAdvChartDel(ids); });
+}
+
+QCoro::Task<> AdvChartListProxyPage::importWorkbook()
+{
+    const QPointer<QWidget> self(this);
+    const std::weak_ptr<int> alive = m_alive;
+    const QString path = AdvFiles::desktop().pickWorkbook(this);
+    if (!self)
+        co_return;
+    if (path.isEmpty()) {
+        Tools::showInfoToast(S::b12(), {.context = this});
+        co_return;
+    }
+    const qint64 owner = m_owner;
+    // Reading a workbook may take a while: off the event loop.
+    QFuture<AdvChartImport::Read> reading = QtConcurrent::run([path, owner] { return AdvChartImport::readWorkbook(path, owner); });
+    const AdvChartImport::Read read = co_await reading;
+    if (!read.ok) {
+        if (self)
+            Tools::showFailToast(read.error.isEmpty() ? S::fail() : read.error, {.context = self.data()});
+        co_return;
+    }
+    // The rows go one after the other; a row the back-end refuses is not counted and the next
+    // goes on. The rows carry their owner, so an import runs to its end even when the screen closes.
+    Tools::showLoading({.context = self.data()});
+    int added = 0;
+    for (const AdvChartModel &row : read.rows) {
+        const ApiResult got = co_await AdvChartApi::apiAdvChartAdd(row);
+        if (got.ok)
+            ++added;
+    }
+    Tools::dismissLoading();
+    if (!self || alive.expired())
+        co_return;
+    m_imported = added;
+    QString text = QStringLiteral("成功添加：%1 条").arg(added);
+    if (!read.unreadable.isEmpty())
+        text += QLatin1Char('\n') + AdvChartImport::unreadableText(read.unreadable, S::batchSkipped(read.unreadable.size()));
+    Tools::showInfoToast(text, {.context = this});
+}
+
+void AdvChartListProxyPage::download()
+{
+    const QString path = AdvChartImport::templatePath();
+    QString error;
+    if (!AdvChartImport::writeTemplate(path, &error)) {
+        Tools::showFailToast(error.isEmpty() ? S::fail() : error, {.context = this});
+        return;
+    }
+    AdvFiles::desktop().openFile(path);
+    Tools::showOkToast(S::success(), {.context = this});
+}

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "adv_files.h"
+
+#include "generated/l10n.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace AdvFiles {
+namespace {
+
+Desktop &current()
+{
+    static Desktop d = systemDesktop();
+    return d;
+}
+
+} // namespace
+
+Desktop systemDesktop()
+{
+    return {
+        [](QWidget *parent) {
+            return QFileDialog::getOpenFileName(parent, S::b13(), QString(), QStringLiteral("Excel (*.xlsx *.xls)"));
+        },
+        [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
+        // The desktop's file browser opens on the folder; a portable way to select one file in it
+        // does not exist.
+        [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath())); },
+    };
+}
+
+const Desktop &desktop()
+{
+    return current();
+}
+
+void setDesktop(Desktop desktop)
+{
+    const Desktop system = systemDesktop();
+    current() = {desktop.pickWorkbook ? desktop.pickWorkbook : system.pickWorkbook,
+                 desktop.openFile ? desktop.openFile : system.openFile,
+                 desktop.showInFolder ? desktop.showInFolder : system.showInFolder};
+}
+
+QString safeName(const QString &stored)
+{
+    QString name = stored;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    name = name.section(QLatin1Char('/'), -1);
+    QString out;
+    for (const QChar c : std::as_const(name))
+        out += (c.unicode() < 32 || QStringLiteral("<>:\"|?*").contains(c)) ? QLatin1Char('_') : c;
+    out = out.trimmed();
+    while (out.endsWith(QLatin1Char('.')))
+        out.chop(1);
+    if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
+        return {};
+    return out;
+}
+
+} // namespace AdvFiles

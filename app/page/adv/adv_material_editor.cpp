@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "adv_material_editor.h"
+
+#include "api/file_api.h"
+#include "generated/l10n.h"
+#include "kit/pick/picker_fields.h"
+#include "kit/toast/call_then_toast.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString LabelKey = QStringLiteral("label");
+const QString KindKey = QStringLiteral("is_png");
+const QString FileKey = QStringLiteral("md5");
+
+void clear(QWidget *box)
+{
+    for (QWidget *child : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->deleteLater();
+}
+
+} // namespace
+
+AdvMaterialEditor::AdvMaterialEditor(Spec spec, QWidget *parent)
+    : QWidget(parent)
+    , m_spec(std::move(spec))
+{
+    setObjectName(QStringLiteral("AdvMaterialEditor"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(12);
+    auto *head = new QHBoxLayout;
+    m_title = new QLabel(titleText(), this);
+    m_title->setObjectName(QStringLiteral("PageTitle"));
+    head->addWidget(m_title);
+    head->addStretch(1);
+    m_submit = new QPushButton(S::submit(), this);
+    m_submit->setObjectName(QStringLiteral("submit"));
+    m_submit->setVisible(!m_spec.viewOnly);
+    connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
+    head->addWidget(m_submit);
+    column->addLayout(head);
+
+    QList<FieldSpec> rows = m_spec.inputs;
+    if (m_spec.labelled) {
+        FieldSpec label{.id = LabelKey, .labelKey = &S::label, .kind = FieldKind::Custom};
+        label.make = [this](const FormEdit &edit, QWidget *parent) {
+            m_labelBox = new QWidget(parent);
+            auto *box = new QVBoxLayout(m_labelBox);
+            box->setContentsMargins(0, 0, 0, 0);
+            m_labelEdit = edit;
+            return FormEditor{m_labelBox, {}, {}};
+        };
+        rows << label;
+    }
+    if (m_spec.files == Spec::Files::ImageOrVideo)
+        rows << FieldSpec{.id = KindKey,
+                          .labelKey = &S::type,
+                          .kind = FieldKind::SingleChoice,
+                          .options = {{true, &S::image}, {false, &S::video}},
+                          .def = true};
+    if (m_spec.files != Spec::Files::None) {
+        FieldSpec file{.id = FileKey, .labelKey = &S::file, .kind = FieldKind::Custom};
+        file.make = [this](const FormEdit &edit, QWidget *parent) {
+            m_fileBox = new QWidget(parent);
+            auto *box = new QVBoxLayout(m_fileBox);
+            box->setContentsMargins(0, 0, 0, 0);
+            m_fileEdit = edit;
+            return FormEditor{m_fileBox, {}, {}};
+        };
+        rows << file;
+    }
+    m_form = FormBuilder::build(rows, m_spec.copy, this);
+    m_form.widget->setMaximumWidth(560); // the inputs about 400 wide beside their captions
+    column->addWidget(m_form.widget);
+    column->addStretch(1);
+    connect(m_form.state, &FormState::fieldChanged, this, [this](const QString &id) {
+        if (id == KindKey)
+            rebuildFile();
+    });
+
+    if (m_labelBox)
+        rebuildLabel();
+    if (m_fileBox)
+        rebuildFile();
+    const qint64 label = m_spec.copy.value(LabelKey).toInteger();
+    if (m_spec.labelled && label != 0)
+        lookUpLabel(label);
+    const QString md5 = m_spec.copy.value(FileKey).toString();
+    if (m_spec.files != Spec::Files::None && !md5.isEmpty())
+        lookUpFile(md5);
+}
+
+AdvMaterialEditor::~AdvMaterialEditor() = default;
+
+QString AdvMaterialEditor::titleText() const
+{
+    return m_spec.add && m_spec.addTitle ? m_spec.addTitle() : S::setting();
+}
+
+bool AdvMaterialEditor::image() const
+{
+    if (m_spec.files == Spec::Files::ImageOnly)
+        return true;
+    const QJsonValue kind = m_form.state ? m_form.state->value(KindKey) : QJsonValue();
+    return kind.isBool() ? kind.toBool() : true;
+}
+
+QString AdvMaterialEditor::fileTypes() const
+{
+    return image() ? QStringLiteral("png,jpg,jpeg") : QStringLiteral("mp4,avi,mov");
+}
+
+QJsonObject AdvMaterialEditor::record() const
+{
+    QJsonObject out = m_spec.copy;
+    const QJsonObject typed = m_form.value();
+    for (auto it = typed.begin(); it != typed.end(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}
+
+QCoro::Task<> AdvMaterialEditor::submit()
+{
+    if (m_spec.viewOnly || !m_spec.send)
+        co_return;
+    const auto send = m_spec.send;
+    const QJsonObject body = record();
+    const bool add = m_spec.add;
+    const auto call = [send, body, add] { return send(body, add); };
+    const bool stored = co_await CallToast::run(this, call);
+    // A new record has no id of its own until the list is read again: a second Submit would
+    // store it twice, so the editor of an added record goes back to the list.
+    if (stored && add)
+        deleteLater();
+}
+
+QCoro::Task<> AdvMaterialEditor::lookUpLabel(qint64 id)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const ApiPage<AdvLabelModel> labels = co_await AdvLabelApi::apiAdvLabelList(1000, 1, 600);
+    if (alive.expired())
+        co_return;
+    ++m_lookups;
+    if (!labels.ok)
+        co_return;
+    for (const AdvLabelModel &l : labels.list)
+        if (l.id == id) {
+            m_label = l;
+            rebuildLabel();
+            break;
+        }
+}
+
+QCoro::Task<> AdvMaterialEditor::lookUpFile(QString md5)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const ApiValue<QList<FileModel>> files = co_await FileApi::apiFileByMd5s(md5, 0);
+    if (alive.expired())
+        co_return;
+    ++m_lookups;
+    if (!files.ok || files.value.isEmpty())
+        co_return;
+    m_file = files.value.first();
+    rebuildFile();
+}
+
+// The pickers show what they were made with: a value found or chosen elsewhere makes them anew.
+// What the record holds changes only when the operator picks or clears: a label or file that a
+// look-up has not found keeps the record's own.
+void AdvMaterialEditor::rebuildLabel()
+{
+    clear(m_labelBox);
+    PickerField *field = PickerFields::adLabel(
+        m_label, QString(), QString(), m_spec.ownerId,
+        [this](const std::optional<AdvLabelModel> &chosen) {
+            m_label = chosen;
+            m_labelEdit(QJsonValue(chosen ? chosen->id : 0));
+        },
+        m_labelBox);
+    field->setObjectName(QStringLiteral("labelField"));
+    m_labelBox->layout()->addWidget(field);
+}
+
+void AdvMaterialEditor::rebuildFile()
+{
+    clear(m_fileBox);
+    PickerField *field = PickerFields::document(
+        m_file, QString(), image() ? S::image() : S::video(), fileTypes(),
+        [this](const std::optional<FileModel> &chosen) {
+            m_file = chosen;
+            m_fileEdit(QJsonValue(chosen ? chosen->md5 : QString()));
+        },
+        m_fileBox);
+    field->setObjectName(QStringLiteral("fileField"));
+    m_fileBox->layout()->addWidget(field);
+}

@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "adv_pages.h"
+
+#include "adv_chart_list_page.h"
+#include "adv_kinds.h"
+#include "adv_segments.h"
+#include "api/bus_api_balance.h"
+#include "api/bus_api_service.h"
+#include "generated/l10n.h"
+#include "kit/chat/media_views.h"
+#include "kit/list/list_bar.h"
+#include "kit/theme/theme.h"
+#include "page/routes/navigation.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QList<AdvSegments::Segment> materialTabs()
+{
+    return {{QStringLiteral("text"), &S::advText},
+            {QStringLiteral("media"), &S::advFile},
+            {QStringLiteral("people"), &S::advPeople},
+            {QStringLiteral("ws"), &S::wsPlatformMessage}};
+}
+
+// One kind's list by its tab key; a sub-account's, read only, when one is given.
+QWidget *materialList(const QString &tab, qint64 sub)
+{
+    if (tab == QLatin1String("text"))
+        return new AdvTextListPage(AdvKinds::text(), sub);
+    if (tab == QLatin1String("media"))
+        return new AdvMediaListPage(AdvKinds::media(), sub);
+    if (tab == QLatin1String("people"))
+        return new AdvTargetListPage(AdvKinds::target(), sub);
+    return new AdvWsListPage(AdvKinds::ws(), sub);
+}
+
+void replace(QVBoxLayout *column, QWidget *&current, QWidget *next)
+{
+    if (current) {
+        column->removeWidget(current);
+        current->deleteLater();
+    }
+    current = next;
+    column->addWidget(next, 1);
+}
+
+} // namespace
+
+AdvResourcePage::AdvResourcePage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AdvResourcePage"));
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    m_bar = new ListBar(this);
+    m_tabs = new AdvSegments(materialTabs(), m_tab, m_bar);
+    m_bar->addLeading(m_tabs);
+    m_bar->setActions({{&S::tagManager, 0xF02B, [] { Navigation::go(QStringLiteral("/adv/resource/tags")); }}});
+    connect(m_tabs, &AdvSegments::changed, this, [this](const QString &key) { chooseTab(key); });
+    auto *head = new QWidget(this);
+    auto *headRow = new QVBoxLayout(head);
+    headRow->setContentsMargins(12, 8, 12, 0);
+    headRow->addWidget(m_bar);
+    m_column->addWidget(head);
+    showTab();
+}
+
+void AdvResourcePage::chooseTab(const QString &key)
+{
+    m_tab = key.isEmpty() ? QStringLiteral("text") : key;
+    if (m_tabs->chosen() != m_tab)
+        m_tabs->choose(m_tab);
+    showTab();
+}
+
+void AdvResourcePage::showTab()
+{
+    replace(m_column, m_body, materialList(m_tab, 0));
+}
+
+AdvInsPage::AdvInsPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AdvInsPage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 8, 12, 8);
+    auto *bar = new ListBar(this);
+    bar->setTitle(&S::advIns);
+    bar->setActions({{&S::settingFresh, 0xF021, [this] { initAdv(10); }}});
+    column->addWidget(bar);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_wall = new QWidget(scroll);
+    m_grid = new QGridLayout(m_wall);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setSpacing(4);
+    m_grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    scroll->setWidget(m_wall);
+    column->addWidget(scroll, 1);
+    initAdv(3600);
+}
+
+QCoro::Task<> AdvInsPage::initAdv(qint64 sec)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const ApiValue<QStringList> got = co_await BusApi::apiAdvInsList(sec);
+    if (alive.expired() || !got.ok)
+        co_return;
+    m_keys = got.value;
+    redraw();
+}
+
+void AdvInsPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (std::abs(width() - m_drawnWidth) > 40)
+        redraw();
+}
+
+void AdvInsPage::redraw()
+{
+    m_drawnWidth = width();
+    while (QLayoutItem *item = m_grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const int tile = std::max(120, (m_wall->width() > 0 ? m_wall->width() : width() - 24) / 2 - 4);
+    for (int i = 0; i < m_keys.size(); ++i) {
+        ChatMedia::Source source;
+        source.folder = QStringLiteral("static");
+        source.key = m_keys.at(i);
+        m_grid->addWidget(new ImageView(source, tile, m_wall), i / 2, i % 2, Qt::AlignTop | Qt::AlignLeft);
+    }
+}
+
+AdvAdminPage::AdvAdminPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("AdvAdminPage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 8, 12, 8);
+    auto *bar = new ListBar(this);
+    bar->setTitle([] { return QStringLiteral("代理中心"); });
+    bar->setActions({{&S::advIns, 0xF0B1, [] { Navigation::go(QStringLiteral("/adv/admin/ins")); }},
+                     {&S::settingFresh, 0xF021, [this] { syncSubs(10); }}});
+    column->addWidget(bar);
+
+    auto *body = new QHBoxLayout;
+    auto *scroll = new QScrollArea(this);
+    scroll->setFixedWidth(180);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *subs = new QWidget(scroll);
+    m_subColumn = new QVBoxLayout(subs);
+    m_subColumn->setAlignment(Qt::AlignTop);
+    scroll->setWidget(subs);
+    body->addWidget(scroll);
+
+    auto *right = new QWidget(this);
+    m_right = new QVBoxLayout(right);
+    m_right->setContentsMargins(0, 0, 0, 0);
+    QList<AdvSegments::Segment> tabs = {{QStringLiteral("chart"), [] { return QStringLiteral("投放数据"); }}};
+    tabs += materialTabs();
+    m_tabs = new AdvSegments(tabs, m_tab, right);
+    connect(m_tabs, &AdvSegments::changed, this, [this](const QString &key) { chooseTab(key); });
+    m_right->addWidget(m_tabs);
+    body->addWidget(right, 1);
+    column->addLayout(body, 1);
+    freshData();
+    syncSubs(3600);
+}
+
+QCoro::Task<> AdvAdminPage::syncSubs(qint64 sec)
+{
+    // Only an agent reviews sub-accounts (the back-end checks every request as well).
+    const std::optional<LoginModel> me = Settings::user.find();
+    if (!me || !me->isProxy)
+        co_return;
+    const std::weak_ptr<int> alive = m_alive;
+    const ApiPage<CompanyModel> got = co_await BusApi::apiSubList(2000, 1, sec);
+    if (alive.expired() || !got.ok)
+        co_return;
+    m_subs = got.list;
+    std::stable_sort(m_subs.begin(), m_subs.end(), [](const CompanyModel &a, const CompanyModel &b) { return a.phone < b.phone; });
+    drawSubs();
+}
+
+void AdvAdminPage::drawSubs()
+{
+    for (QPushButton *b : std::as_const(m_buttons))
+        b->deleteLater();
+    m_buttons.clear();
+    const QString filled = QStringLiteral("QPushButton{background:%1;color:white;border:1px solid %1;border-radius:4px;padding:6px;}")
+                               .arg(Theme::css(Theme::Primary));
+    const QString outlined = QStringLiteral("QPushButton{background:white;color:%1;border:1px solid %1;border-radius:4px;padding:6px;}")
+                                 .arg(Theme::css(Theme::Primary));
+    for (const CompanyModel &sub : std::as_const(m_subs)) {
+        auto *b = new QPushButton(QStringLiteral("+%1").arg(sub.phone));
+        b->setObjectName(QStringLiteral("sub_%1").arg(sub.id));
+        b->setStyleSheet(sub.id == m_chosen ? filled : outlined);
+        const qint64 id = sub.id;
+        connect(b, &QPushButton::clicked, this, [this, id] { choose(id); });
+        m_subColumn->addWidget(b);
+        m_buttons << b;
+    }
+}
+
+void AdvAdminPage::choose(qint64 subId)
+{
+    if (subId == m_chosen)
+        return;
+    m_chosen = subId;
+    drawSubs();
+    freshData();
+}
+
+void AdvAdminPage::chooseTab(const QString &key)
+{
+    m_tab = key.isEmpty() ? QStringLiteral("chart") : key;
+    if (m_tabs->chosen() != m_tab)
+        m_tabs->choose(m_tab);
+    freshData();
+}
+
+void AdvAdminPage::freshData()
+{
+    QWidget *next = nullptr;
+    if (m_chosen == 0) {
+        next = new QWidget;
+        auto *row = new QHBoxLayout(next);
+        row->addStretch(1);
+        auto *leaf = new QLabel(next);
+        leaf->setPixmap(QPixmap(QStringLiteral(":/assets/img/leaf.png")).scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        row->addWidget(leaf);
+        row->addWidget(new QLabel(S::psaccount(), next));
+        row->addStretch(1);
+    } else if (m_tab == QLatin1String("chart")) {
+        next = new AdvChartListProxyPage(m_chosen);
+    } else {
+        next = materialList(m_tab, m_chosen);
+    }
+    replace(m_right, m_main, next);
+}

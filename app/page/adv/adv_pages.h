@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/company_model.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+class AdvSegments;
+class ListBar;
+class QGridLayout;
+class QVBoxLayout;
+class QPushButton;
+
+// The material libraries: the lists of texts, media, audiences and WhatsApp material as tabs, and
+// the way to the ad labels.
+class AdvResourcePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AdvResourcePage(QWidget *parent = nullptr);
+    QString tab() const { return m_tab; }
+    void chooseTab(const QString &key);
+    QWidget *body() const { return m_body; }
+    AdvSegments *tabs() const { return m_tabs; }
+
+private:
+    void showTab();
+
+    QString m_tab = QStringLiteral("text");
+    AdvSegments *m_tabs = nullptr;
+    ListBar *m_bar = nullptr;
+    QVBoxLayout *m_column = nullptr;
+    QWidget *m_body = nullptr;
+};
+
+// The ad cases: a wall of the case images, two a row.
+class AdvInsPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AdvInsPage(QWidget *parent = nullptr);
+    QCoro::Task<> initAdv(qint64 sec = 3600);
+    const QStringList &keys() const { return m_keys; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void redraw();
+
+    QStringList m_keys;
+    QWidget *m_wall = nullptr;
+    QGridLayout *m_grid = nullptr;
+    int m_drawnWidth = 0;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+// The agent centre: the sub-accounts on the left; on the right, for the chosen one, its
+// statistics (with the import) or one kind of its material, read only.
+class AdvAdminPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AdvAdminPage(QWidget *parent = nullptr);
+    QCoro::Task<> syncSubs(qint64 sec = 3600);
+    const QList<CompanyModel> &subs() const { return m_subs; }
+    qint64 chosen() const { return m_chosen; }
+    void choose(qint64 subId);
+    void chooseTab(const QString &key);
+    QWidget *main() const { return m_main; }
+    const QList<QPushButton *> &subButtons() const { return m_buttons; }
+
+private:
+    void drawSubs();
+    void freshData();
+
+    QList<CompanyModel> m_subs;
+    qint64 m_chosen = 0;
+    QString m_tab = QStringLiteral("chart");
+    AdvSegments *m_tabs = nullptr;
+    QVBoxLayout *m_subColumn = nullptr;
+    QVBoxLayout *m_right = nullptr;
+    QWidget *m_main = nullptr;
+    QList<QPushButton *> m_buttons;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

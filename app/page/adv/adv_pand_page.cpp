@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "adv_pand_page.h"
+
+#include "adv_segments.h"
+#include "api/adv_api.h"
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "kit/list/list_bar.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/theme/theme.h"
+#include "util/text/time_format.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+constexpr qint64 WeekMs = 604'800'000;
+
+QDateEdit *datePicker(QWidget *parent, const QString &name)
+{
+    auto *edit = new QDateEdit(parent);
+    edit->setObjectName(name);
+    edit->setCalendarPopup(true);
+    edit->setDisplayFormat(DateFormat);
+    edit->setDateRange(QDate(2023, 1, 1), QDate(3030, 1, 1));
+    edit->setMinimumWidth(120);
+    return edit;
+}
+
+} // namespace
+
+AdvPandPage::AdvPandPage(Now now, QWidget *parent)
+    : QWidget(parent)
+    , m_now(now ? std::move(now) : Now([] { return Tools::Clock::system(); }))
+{
+    setObjectName(QStringLiteral("AdvPandPage"));
+    const Tools::Clock clock = m_now();
+    const QDateTime local = clock.localNow();
+    m_end = local.date().toString(DateFormat);
+    m_start = local.addMSecs(-WeekMs).date().toString(DateFormat);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 8, 12, 8);
+    column->setSpacing(8);
+
+    // The title on the left, the two dates after it, "Refresh" on the right.
+    m_bar = new ListBar(this);
+    auto *dates = new QWidget(m_bar);
+    auto *dateRow = new QHBoxLayout(dates);
+    dateRow->setContentsMargins(0, 0, 0, 0);
+    dateRow->setSpacing(6);
+    auto *title = new QLabel(S::dataPand(), dates);
+    title->setObjectName(QStringLiteral("advPandTitle"));
+    title->setStyleSheet(QStringLiteral("font-size:17px;font-weight:bold;"));
+    dateRow->addWidget(title);
+    dateRow->addSpacing(24);
+    m_startEdit = datePicker(dates, QStringLiteral("advStart"));
+    m_endEdit = datePicker(dates, QStringLiteral("advEnd"));
+    m_startEdit->setDate(QDate::fromString(m_start, DateFormat));
+    m_endEdit->setDate(QDate::fromString(m_end, DateFormat));
+    dateRow->addWidget(m_startEdit);
+    dateRow->addWidget(new QLabel(QStringLiteral("-"), dates));
+    dateRow->addWidget(m_endEdit);
+    m_bar->addLeading(dates);
+    m_bar->setActions({{&S::settingFresh, 0xF021, [this] { loadData(10); }}});
+    connect(m_startEdit, &QDateEdit::userDateChanged, this, [this](QDate d) { pickStart(d); });
+    connect(m_endEdit, &QDateEdit::userDateChanged, this, [this](QDate d) { pickEnd(d); });
+    column->addWidget(m_bar);
+
+    m_totals = new QLabel(this);
+    m_totals->setObjectName(QStringLiteral("advTotals"));
+    m_totals->setTextFormat(Qt::RichText);
+    m_totals->setStyleSheet(QStringLiteral("QLabel{background:white;padding:10px 12px;}"));
+    column->addWidget(m_totals);
+
+    auto *band = new QWidget(this);
+    band->setFixedHeight(280);
+    auto *bandRow = new QHBoxLayout(band);
+    bandRow->setContentsMargins(0, 0, 0, 0);
+    bandRow->setSpacing(8);
+    auto *chartSide = new QWidget(band);
+    chartSide->setStyleSheet(QStringLiteral("background:white;"));
+    auto *chartColumn = new QVBoxLayout(chartSide);
+    chartColumn->setContentsMargins(8, 8, 8, 0);
+    QList<AdvSegments::Segment> segments;
+    for (const AdvStats::Figure &f : AdvStats::figures())
+        segments.append({f.key, [text = f.text] { return text; }});
+    m_figures = new AdvSegments(segments, m_figure, chartSide);
+    connect(m_figures, &AdvSegments::changed, this, [this](const QString &key) { chooseFigure(key); });
+    chartColumn->addWidget(m_figures);
+    m_chart = new QChart;
+    m_chart->legend()->hide();
+    m_chart->setMargins(QMargins(0, 4, 8, 0));
+    m_chart->setBackgroundRoundness(0);
+    m_series = new QLineSeries(m_chart);
+    m_series->setColor(Theme::Primary);
+    m_series->setPointsVisible(true);
+    m_chart->addSeries(m_series);
+    auto *view = new QChartView(m_chart, chartSide);
+    view->setObjectName(QStringLiteral("advChart"));
+    view->setRenderHint(QPainter::Antialiasing);
+    chartColumn->addWidget(view, 1);
+    bandRow->addWidget(chartSide, 1);
+
+    m_rankTable = new SysDataTable(band);
+    m_rankTable->setObjectName(QStringLiteral("advRanking"));
+    m_rankTable->setFixedWidth(440);
+    m_rankModel = new SysRowsModel<AdvChartColumns::TaskRank>(&m_ranking, AdvChartColumns::ranking(), false, this);
+    m_rankTable->setModel(m_rankModel);
+    bandRow->addWidget(m_rankTable);
+    column->addWidget(band);
+
+    m_rowTable = new SysDataTable(this);
+    m_rowTable->setObjectName(QStringLiteral("advRows"));
+    m_rowTable->setRowColor(Theme::Row);
+    m_rowModel = new SysRowsModel<AdvChartModel>(&m_rows, AdvChartColumns::rows(), false, this);
+    m_rowModel->setOnSelect([this](int row, bool on) {
+        m_rows[row].selected = on;
+        m_rowModel->reload();
+    });
+    m_rowTable->setModel(m_rowModel);
+    column->addWidget(m_rowTable, 1);
+
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] {
+        m_bar->retranslate();
+        if (auto *title = m_bar->findChild<QLabel *>(QStringLiteral("advPandTitle")))
+            title->setText(S::dataPand());
+        m_rowModel->retranslate();
+        m_rankModel->retranslate();
+    });
+    redraw();
+    loadData(86400);
+}
+
+AdvPandPage::~AdvPandPage() = default;
+
+QCoro::Task<> AdvPandPage::loadData(qint64 sec)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const int ticket = ++m_ticket;
+    const Tools::Clock clock = m_now();
+    // The range runs to the end of its last day, so that the rows of today count.
+    const qint64 start = Tools::dateToTimestamp(m_start, clock);
+    const qint64 endDay = Tools::dateToTimestamp(m_end, clock);
+    const qint64 end = endDay == 0 ? 0
+                                   : Tools::firstMomentOf(QDateTime::fromSecsSinceEpoch(endDay, clock.zone).date().addDays(1),
+                                                          clock.zone) - 1;
+    const ApiPage<AdvChartModel> answer = co_await AdvChartApi::apiAdvChartListDate(start, end, sec);
+    // Only the latest load applies: a slow answer for an older range must not replace a newer one.
+    if (alive.expired() || ticket != m_ticket || !answer.ok)
+        co_return;
+    m_rows = answer.list;
+    m_total = AdvStats::countTotal(m_rows);
+    m_byDay = AdvStats::countTotalByDay(m_rows, clock);
+    m_byName = AdvStats::countTotalByName(m_rows);
+    ++m_loaded;
+    redraw();
+}
+
+void AdvPandPage::pickStart(QDate date)
+{
+    m_start = date.toString(DateFormat);
+    picked();
+}
+
+void AdvPandPage::pickEnd(QDate date)
+{
+    m_end = date.toString(DateFormat);
+    picked();
+}
+
+void AdvPandPage::picked()
+{
+    const QSignalBlocker a(m_startEdit);
+    const QSignalBlocker b(m_endEdit);
+    m_startEdit->setDate(QDate::fromString(m_start, DateFormat));
+    m_endEdit->setDate(QDate::fromString(m_end, DateFormat));
+    loadData(1);
+}
+
+void AdvPandPage::chooseFigure(const QString &key)
+{
+    m_figure = AdvStats::figure(key).key;
+    if (m_figures->chosen() != m_figure)
+        m_figures->choose(m_figure);
+    drawChart();
+}
+
+QList<QPair<QString, QString>> AdvPandPage::totalsLine() const
+{
+    return {
+        {QStringLiteral("广告花费："), AdvStats::money(m_total.cost, true)},
+        {QStringLiteral("展示数："), QString::number(m_total.show)},
+        {QStringLiteral("点击数："), QString::number(m_total.click)},
+        {QStringLiteral("点击均价："), m_rows.isEmpty() ? AdvStats::money(0, true) : AdvStats::money(m_total.clickCostPer, true)},
+        {QStringLiteral("转化数："), QString::number(m_total.change)},
+        {QStringLiteral("转化率："), m_rows.isEmpty() ? AdvStats::percent(0) : AdvStats::percent(m_total.changeRate)},
+        {QStringLiteral("平均转化成本："),
+         m_rows.isEmpty() ? AdvStats::money(0, true) : AdvStats::money(m_total.changeCostPer, true)},
+    };
+}
+
+void AdvPandPage::redraw()
+{
+    QString pairs;
+    for (const auto &[label, value] : totalsLine())
+        pairs += QStringLiteral("&nbsp;&nbsp;&nbsp;%1<b>%2</b>").arg(label.toHtmlEscaped(), value.toHtmlEscaped());
+    m_totals->setText(QStringLiteral("<table width='100%'><tr><td><b>总览：</b></td><td align='right'>%1</td></tr></table>")
+                          .arg(pairs));
+
+    m_ranking.clear();
+    for (int i = 0; i < m_byName.ranking.size(); ++i) {
+        const AdvChartModel &task = m_byName.tasks.value(m_byName.ranking.at(i));
+        AdvChartColumns::TaskRank line;
+        line.rank = i + 1;
+        line.name = task.name;
+        line.cost = task.cost;
+        line.change = task.change;
+        m_ranking << line;
+    }
+    m_rankModel->reload();
+    m_rowModel->reload();
+    drawChart();
+}
+
+void AdvPandPage::drawChart()
+{
+    const Tools::Clock clock = m_now();
+    m_points = AdvStats::chartPoints(m_byDay, m_figure, clock);
+    for (QAbstractAxis *axis : m_chart->axes())
+        m_chart->removeAxis(axis), delete axis;
+    QList<QPointF> line;
+    double top = 0;
+    for (const AdvStats::Point &p : std::as_const(m_points)) {
+        if (!p.defined)
+            continue;
+        line << QPointF(p.x, p.y);
+        top = std::max(top, p.y);
+    }
+    m_series->replace(line);
+
+    QFont small = font();
+    small.setPixelSize(10);
+    auto *x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setLabelsFont(small);
+    for (const AdvStats::Point &p : std::as_const(m_points))
+        x->append(p.label, p.x);
+    x->setRange(-0.3, std::max<qsizetype>(1, m_points.size()) - 0.7);
+    x->setGridLineVisible(false);
+    auto *y = new QValueAxis;
+    y->setLabelsFont(small);
+    y->setRange(0, top > 0 ? top * 1.1 : 1);
+    y->applyNiceNumbers();
+    y->setLabelFormat(top > 0 && top < 10 ? QStringLiteral("%.2f") : QStringLiteral("%.0f"));
+    m_chart->addAxis(x, Qt::AlignBottom);
+    m_chart->addAxis(y, Qt::AlignLeft);
+    m_series->attachAxis(x);
+    m_series->attachAxis(y);
+}

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "adv_chart_columns.h"
+#include "adv_chart_stats.h"
+#include "api/api_result.h"
+#include "kit/list/sys_table_model.h"
+
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+
+class AdvSegments;
+class ListBar;
+class QChart;
+class QDateEdit;
+class QLabel;
+class QLineSeries;
+class SysDataTable;
+
+// The "Putting Board": the signed-in account's statistics rows over a date range, as a totals
+// line, a chart of one figure per day, a ranking of the promotion tasks and the table of rows.
+class AdvPandPage : public QWidget
+{
+    Q_OBJECT
+public:
+    using Now = std::function<Tools::Clock()>;
+    explicit AdvPandPage(Now now = {}, QWidget *parent = nullptr);
+    ~AdvPandPage() override;
+
+    // Loads the range with that cache age; a failed load changes nothing and says nothing.
+    QCoro::Task<> loadData(qint64 sec = 86400);
+    // Sets a date as its picker does (yyyy-MM-dd) and loads with a cache age of 1 s.
+    void pickStart(QDate date);
+    void pickEnd(QDate date);
+    void chooseFigure(const QString &key);
+
+    QString startText() const { return m_start; }
+    QString endText() const { return m_end; }
+    int loads() const { return m_loaded; } // successful loads so far
+    const QList<AdvChartModel> &rows() const { return m_rows; }
+    const AdvChartModel &total() const { return m_total; }
+    const QList<AdvChartColumns::TaskRank> &ranking() const { return m_ranking; }
+    const QList<AdvStats::Point> &points() const { return m_points; }
+    QLineSeries *series() const { return m_series; }
+    QChart *chart() const { return m_chart; }
+    // The label and value pairs of the totals line, in order ("广告花费：", "$ 1258.50").
+    QList<QPair<QString, QString>> totalsLine() const;
+    SysDataTable *rowTable() const { return m_rowTable; }
+    SysDataTable *rankTable() const { return m_rankTable; }
+    AdvSegments *figureSegments() const { return m_figures; }
+
+private:
+    void redraw();
+    void drawChart();
+    void picked();
+
+    Now m_now;
+    QString m_start;
+    QString m_end;
+    QList<AdvChartModel> m_rows;
+    AdvChartModel m_total;
+    AdvStats::ByDay m_byDay;
+    AdvStats::ByName m_byName;
+    QList<AdvChartColumns::TaskRank> m_ranking;
+    QList<AdvStats::Point> m_points;
+    QString m_figure = QStringLiteral("cost");
+    int m_ticket = 0;
+    int m_loaded = 0;
+
+    ListBar *m_bar = nullptr;
+    QDateEdit *m_startEdit = nullptr;
+    QDateEdit *m_endEdit = nullptr;
+    QLabel *m_totals = nullptr;
+    AdvSegments *m_figures = nullptr;
+    QChart *m_chart = nullptr;
+    QLineSeries *m_series = nullptr;
+    SysDataTable *m_rankTable = nullptr;
+    SysDataTable *m_rowTable = nullptr;
+    SysRowsModel<AdvChartColumns::TaskRank> *m_rankModel = nullptr;
+    SysRowsModel<AdvChartModel> *m_rowModel = nullptr;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "adv_segments.h"
+
+#include "kit/theme/theme.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+AdvSegments::AdvSegments(QList<Segment> segments, const QString &chosen, QWidget *parent)
+    : QWidget(parent)
+    , m_segments(std::move(segments))
+    , m_chosen(chosen)
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (const Segment &s : std::as_const(m_segments)) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("segment_") + s.key);
+        b->setCheckable(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setMinimumHeight(28);
+        const QString key = s.key;
+        connect(b, &QToolButton::clicked, this, [this, key] { choose(key); });
+        row->addWidget(b);
+        m_buttons << b;
+    }
+    row->addStretch(1);
+    retranslate();
+    mark();
+}
+
+void AdvSegments::choose(const QString &key)
+{
+    const QString next = key.isEmpty() && !m_segments.isEmpty() ? m_segments.first().key : key;
+    if (next == m_chosen) {
+        mark();
+        return;
+    }
+    m_chosen = next;
+    mark();
+    Q_EMIT changed(m_chosen);
+}
+
+QToolButton *AdvSegments::button(const QString &key) const
+{
+    for (int i = 0; i < m_segments.size(); ++i)
+        if (m_segments.at(i).key == key)
+            return m_buttons.at(i);
+    return nullptr;
+}
+
+void AdvSegments::retranslate()
+{
+    for (int i = 0; i < m_segments.size(); ++i)
+        m_buttons.at(i)->setText(m_segments.at(i).text());
+}
+
+void AdvSegments::mark()
+{
+    const QString on = QStringLiteral("QToolButton{background:%1;color:white;border:1px solid %1;padding:4px 14px;}")
+                           .arg(Theme::css(Theme::Primary));
+    const QString off = QStringLiteral("QToolButton{background:white;color:%1;border:1px solid %2;padding:4px 14px;}")
+                            .arg(Theme::css(Theme::Text), Theme::css(Theme::Line));
+    for (int i = 0; i < m_segments.size(); ++i) {
+        const bool chosen = m_segments.at(i).key == m_chosen;
+        m_buttons.at(i)->setChecked(chosen);
+        m_buttons.at(i)->setStyleSheet(chosen ? on : off);
+    }
+}

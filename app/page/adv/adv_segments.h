@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QButtonGroup;
+class QToolButton;
+
+// A row of segments of which one is chosen: the figure of the chart, the tabs of the material
+// libraries and of the agent centre, the kind of a media file.
+class AdvSegments : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Segment
+    {
+        QString key;
+        std::function<QString()> text;
+    };
+
+    explicit AdvSegments(QList<Segment> segments, const QString &chosen, QWidget *parent = nullptr);
+
+    QString chosen() const { return m_chosen; }
+    // Chooses as a tap does: emits chosen() when the key changes.
+    void choose(const QString &key);
+    QToolButton *button(const QString &key) const;
+    void retranslate();
+
+Q_SIGNALS:
+    void changed(const QString &key);
+
+private:
+    void mark();
+
+    QList<Segment> m_segments;
+    QList<QToolButton *> m_buttons;
+    QString m_chosen;
+};

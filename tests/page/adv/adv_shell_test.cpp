@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "adv_demo_rows.h"
+#include "hall_fixture.h"
+
+#include "frame/left_side.h"
+#include "frame/menu_item.h"
+#include "generated/l10n.h"
+#include "main/wiring.h"
+#include "page/adv/adv_chart_list_page.h"
+#include "page/adv/adv_kinds.h"
+#include "page/adv/adv_pages.h"
+#include "page/adv/adv_pand_page.h"
+#include "page/routes/screen_registry.h"
+#include "page/timer/side_menu_shell.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class AdvShell : public HallTest::HallFixture
+{
+protected:
+    template<typename W>
+    W *visible() const
+    {
+        for (QWidget *w : view->findChildren<QWidget *>())
+            if (auto *typed = dynamic_cast<W *>(w); typed && w->isVisible())
+                return typed;
+        return nullptr;
+    }
+    SideMenuShell *menu() const { return visible<SideMenuShell>(); }
+};
+
+TEST_F(AdvShell, TheHallsEntryOpensTheBoardAndTheMenuFollowsTheLocation)
+{
+    Wiring::registerScreens(ScreenRegistry::instance());
+    AdvDemo::seed(server->state());
+    openHall();
+    Settings::exportAdvSel.remove();
+    auto *left = view->findChild<LeftSide *>();
+    ASSERT_NE(left, nullptr);
+    MenuItem *entry = nullptr;
+    for (MenuItem *item : left->items())
+        if (item->index() == 7)
+            entry = item;
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return visible<AdvPandPage>() != nullptr; }));
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_EQ(menu()->selected(), "pand");
+    EXPECT_EQ(menu()->rows().size(), 4); // the demo company is an agent
+
+    const struct
+    {
+        const char *location;
+        const char *selected;
+    } places[] = {{"/adv/admin/ins", "admin"}, {"/adv/resource/tags", "resource"}, {"/adv/ins", "ins"}, {"/adv/resource", "resource"}};
+    for (const auto &p : places) {
+        router->go(QString::fromLatin1(p.location));
+        ASSERT_TRUE(waitUntil([&] { return menu() && menu()->selected() == QLatin1String(p.selected); })) << p.location;
+    }
+    ASSERT_TRUE(waitUntil([&] { return visible<AdvTextListPage>() != nullptr; }));
+
+    // The case wall shows the demo's case images, two a row.
+    router->go(QStringLiteral("/adv/ins"));
+    ASSERT_TRUE(waitUntil([&] { return visible<AdvInsPage>() && visible<AdvInsPage>()->keys().size() == 2; }));
+}
+
+TEST_F(AdvShell, AgentCentreListsSubAccountsAndOpensTheirTabs)
+{
+    Wiring::registerScreens(ScreenRegistry::instance());
+    AdvDemo::seed(server->state());
+    openHall();
+    router->go(QStringLiteral("/adv/admin"));
+    AdvAdminPage *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (page = visible<AdvAdminPage>()) && page->subs().size() == 1; }));
+    EXPECT_EQ(page->subButtons().value(0)->text(), "+15555550101");
+    EXPECT_EQ(page->chosen(), 0);
+    page->subButtons()[0]->click();
+    ASSERT_TRUE(waitUntil([&] {
+        auto *list = dynamic_cast<AdvChartListProxyPage *>(page->main());
+        return list && list->owner() == 1002 && list->model()->rowCount() == 9;
+    }));
+    page->chooseTab(QStringLiteral("text"));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *list = dynamic_cast<AdvTextListPage *>(page->main());
+        return list && list->list()->model()->rowCount() == 1;
+    }));
+    EXPECT_EQ(dynamic_cast<AdvTextListPage *>(page->main())->list()->actionButtons().size(), 2);
+}
+
+TEST_F(AdvShell, AnAccountThatIsNoAgentSeesThreeEntries)
+{
+    Wiring::registerScreens(ScreenRegistry::instance());
+    openHall();
+    LoginModel me = *Settings::user.find();
+    me.isProxy = false;
+    Settings::user.set(me);
+    router->go(QStringLiteral("/adv/ins"));
+    ASSERT_TRUE(waitUntil([&] { return menu() != nullptr; }));
+    EXPECT_EQ(menu()->rows().size(), 3);
+    // The agent centre, reached by its address all the same, lists no sub-accounts.
+    server->clearRequests();
+    router->go(QStringLiteral("/adv/admin"));
+    ASSERT_TRUE(waitUntil([&] { return visible<AdvAdminPage>() != nullptr; }));
+    MvTest::spin(std::chrono::milliseconds(200));
+    EXPECT_TRUE(visible<AdvAdminPage>()->subs().isEmpty());
+    EXPECT_FALSE(answered(QStringLiteral("/common/sub/list/1/2000")));
+}
+
+} // namespace
