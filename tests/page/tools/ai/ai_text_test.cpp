@@ -6,6 +6,7 @@
 #include "api/ai_service.h"
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
+#include "kit/toast/sys_tip.h"
 #include "page/tools/ai/ai_text_pages.h"
 #include "page/tools/ai/ai_text_prompts.h"
 
@@ -120,6 +121,16 @@ TEST_F(AiTextToolsTest, RewriteRunsTheCountInSequenceWithTheCredentialKeptOutOfT
     const QString first = page->output()->results().at(0).text;
     const QString third = page->output()->results().at(2).text;
     EXPECT_EQ(QApplication::clipboard()->text(), first + "\n==sep==\n" + third);
+    // Each card's text wears the shared tip "Copy".
+    const QList<SysTip *> tips = page->output()->findChildren<SysTip *>("copyTip");
+    ASSERT_EQ(tips.size(), 3);
+    EXPECT_EQ(tips.at(0)->findChild<QLabel *>(), page->output()->cards().at(0));
+    QEvent enter(QEvent::HoverEnter);
+    QApplication::sendEvent(tips.at(0), &enter);
+    ASSERT_TRUE(waitUntil([&] { return tips.at(0)->tip() != nullptr; }));
+    EXPECT_EQ(tips.at(0)->tip()->findChild<QLabel *>()->text(), S::copy());
+    QEvent leave(QEvent::HoverLeave);
+    QApplication::sendEvent(tips.at(0), &leave);
 
     // A failure at the second of three: one card stays, the third is never sent.
     service.failNext(500, 1, 1);
