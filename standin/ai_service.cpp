@@ -3,6 +3,7 @@
 #include "ai_service.h"
 
 #include <QFile>
+#include <QHash>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -45,9 +46,9 @@ input { flex: 1; padding: 10px; border: 1px solid #c9cfdb; border-radius: 8px; }
 <div class="msg bot">Ride safe in style: a light red helmet with twelve vents, a soft padded lining and a dial
 fit that keeps it steady on every road.</div>
 <form onsubmit="return false"><input placeholder="Message %1"><button>Send</button></form>
-<p class="links"><a id="next" href="/web/%1/next">Next page</a><a id="mail" href="mailto:someone@example.com">Mail</a>
+<p class="links"><a id="next" href="%4">Next page</a><a id="mail" href="mailto:someone@example.com">Mail</a>
 <a id="custom" href="weixin://dl/chat">App link</a><a id="file" href="file:///etc/hostname">File</a>
-<a id="download" href="/web/%1/file">Download</a>
+<a id="download" href="%3">Download</a>
 <button id="camera" onclick="askDevices()">Camera</button></p>
 <p id="devices"></p>
 </main>
@@ -58,7 +59,13 @@ function askDevices() {
     .catch(function (e) { document.getElementById('devices').textContent = e.name; });
 }
 </script></body></html>)html");
-    return html.arg(service.toHtmlEscaped(), path.toHtmlEscaped()).toUtf8();
+    static const QHash<QString, QString> titles = {
+        {"chatgpt", "ChatGPT"}, {"deepseek", "DeepSeek"}, {"doubao", "Doubao"}, {"gemini", "Gemini"},
+        {"grok", "Grok"},       {"kimi", "Kimi"},         {"wps", "WPS"},       {"yuanbao", "Xiaoyi"}};
+    const QString base = QStringLiteral("/web/") + QString::fromLatin1(QUrl::toPercentEncoding(service));
+    return html.arg(titles.value(service, service).toHtmlEscaped(), path.toHtmlEscaped(), base + QStringLiteral("/file"),
+                    base + QStringLiteral("/next"))
+        .toUtf8();
 }
 
 } // namespace

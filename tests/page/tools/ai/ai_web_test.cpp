@@ -205,9 +205,11 @@ TEST_F(AiWebTest, ToolBoxShowsDeepSeekFirstAndItsCardsOpenTheOtherPages)
     EXPECT_EQ(page->objectName(), "ChatGPTPage");
     EXPECT_EQ(Settings::exportAudio.get(), "chatgpt");
     ASSERT_TRUE(loaded(page, "/web/chatgpt/"));
-    for (AiWidgets::EntryCard *card : home->entries())
-        if (card->isCurrent())
+    for (AiWidgets::EntryCard *card : home->entries()) {
+        if (card->isCurrent()) {
             EXPECT_EQ(card->title(), "ChatGPT");
+        }
+    }
 }
 
 TEST_F(AiWebTest, BarButtonsFollowTheHistoryAndOtherSchemesAreRefused)
