@@ -123,9 +123,12 @@ TEST_F(AiTextToolsTest, RewriteRunsTheCountInSequenceWithTheCredentialKeptOutOfT
     const QString third = page->output()->results().at(2).text;
     EXPECT_EQ(QApplication::clipboard()->text(), first + "\n==sep==\n" + third);
     // Each card's text wears the shared tip "Copy".
-    const QList<SysTip *> tips = page->output()->findChildren<SysTip *>("copyTip");
+    QList<SysTip *> tips;
+    for (QLabel *card : page->output()->cards())
+        tips.append(qobject_cast<SysTip *>(card->parentWidget()));
     ASSERT_EQ(tips.size(), 3);
-    EXPECT_EQ(tips.at(0)->findChild<QLabel *>(), page->output()->cards().at(0));
+    for (SysTip *tip : tips)
+        ASSERT_TRUE(tip && tip->objectName() == "copyTip");
     QEvent enter(QEvent::HoverEnter);
     QApplication::sendEvent(tips.at(0), &enter);
     ASSERT_TRUE(waitUntil([&] { return tips.at(0)->tip() != nullptr; }));
