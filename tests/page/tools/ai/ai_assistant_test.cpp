@@ -175,7 +175,8 @@ TEST_F(AiAssistantTest, InstallUpdateAndUninstallAModel)
     ASSERT_TRUE(waitUntil([] { return Settings::aiModelSel.get().isEmpty(); }));
     EXPECT_EQ(requestsTo("/api/delete").at(0).body, (QJsonObject{{"model", "phi3:latest"}}));
     EXPECT_EQ(Settings::aiModels.get().size(), 3);
-    EXPECT_TRUE(view->findChild<AiWorkBox *>()->title()->text().isEmpty());
+    // The title follows the cleared choice through its listener.
+    EXPECT_TRUE(waitUntil([&] { return view->findChild<AiWorkBox *>()->title()->text().isEmpty(); }));
 }
 
 TEST_F(AiAssistantTest, ChatKeepsHistoryOrderAndRunsOnlyTheTableTools)
