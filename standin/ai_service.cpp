@@ -3,8 +3,11 @@
 #include "ai_service.h"
 
 #include <QFile>
+#include <QHash>
 #include <QHttpServer>
+#include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QUrl>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -18,6 +21,51 @@ using AiStatus = QHttpServerResponse::StatusCode;
 QHttpServerResponse aiServiceText(const QByteArray &body, AiStatus status)
 {
     return QHttpServerResponse(QByteArrayLiteral("text/plain; charset=utf-8"), body, status);
+}
+
+// A web chat of the named service: a few messages, an input, and the links and buttons the tests
+// of the web pages use.
+QByteArray webChatPage(const QString &service, const QString &path)
+{
+    QString html = QString::fromUtf8(R"html(<!doctype html><html><head><meta charset="utf-8"><title>%1</title>
+<style>
+body { margin: 0; font-family: sans-serif; background: #f4f6fb; color: #1f2430; }
+header { background: #1f2430; color: white; padding: 14px 24px; font-size: 18px; }
+main { max-width: 760px; margin: 24px auto; padding: 0 16px; }
+.msg { padding: 12px 16px; border-radius: 12px; margin: 10px 0; max-width: 70%; line-height: 1.4; }
+.me { background: #d7f5dd; margin-left: auto; }
+.bot { background: white; box-shadow: 0 1px 3px rgba(0,0,0,.12); }
+.links a, .links button { margin-right: 14px; font-size: 13px; }
+form { display: flex; gap: 8px; margin-top: 20px; }
+input { flex: 1; padding: 10px; border: 1px solid #c9cfdb; border-radius: 8px; }
+</style></head><body>
+<header>%1 &middot; <span id="path">%2</span></header>
+<main>
+<div class="msg bot">Hello! I am the %1 chat. How can I help you today?</div>
+<div class="msg me">Write a short product description for a red bicycle helmet.</div>
+<div class="msg bot">Ride safe in style: a light red helmet with twelve vents, a soft padded lining and a dial
+fit that keeps it steady on every road.</div>
+<form onsubmit="return false"><input placeholder="Message %1"><button>Send</button></form>
+<p class="links"><a id="next" href="%4">Next page</a><a id="mail" href="mailto:someone@example.com">Mail</a>
+<a id="custom" href="weixin://dl/chat">App link</a><a id="file" href="file:///etc/hostname">File</a>
+<a id="download" href="%3">Download</a>
+<button id="camera" onclick="askDevices()">Camera</button></p>
+<p id="devices"></p>
+</main>
+<script>
+function askDevices() {
+  navigator.mediaDevices.getUserMedia({video: true, audio: true})
+    .then(function () { document.getElementById('devices').textContent = 'granted'; })
+    .catch(function (e) { document.getElementById('devices').textContent = e.name; });
+}
+</script></body></html>)html");
+    static const QHash<QString, QString> titles = {
+        {"chatgpt", "ChatGPT"}, {"deepseek", "DeepSeek"}, {"doubao", "Doubao"}, {"gemini", "Gemini"},
+        {"grok", "Grok"},       {"kimi", "Kimi"},         {"wps", "WPS"},       {"yuanbao", "Xiaoyi"}};
+    const QString base = QStringLiteral("/web/") + QString::fromLatin1(QUrl::toPercentEncoding(service));
+    return html.arg(titles.value(service, service).toHtmlEscaped(), path.toHtmlEscaped(), base + QStringLiteral("/file"),
+                    base + QStringLiteral("/next"))
+        .toUtf8();
 }
 
 } // namespace
@@ -62,6 +110,19 @@ AiServiceServer::AiServiceServer(QObject *parent)
                           return QHttpServerResponse(QJsonObject{{"created", 1767300000}, {"data", data}}, AiStatus::Ok);
                       }));
     }
+    for (const char *tail : {"/", "/chat/", "/app", "/next"}) {
+        const QString pattern = QStringLiteral("/web/<arg>") + QString::fromLatin1(tail);
+        m_http->route(pattern, QHttpServerRequest::Method::Get, [this](const QString &service, const QHttpServerRequest &request) {
+            m_pages.append(request.url().path());
+            return QHttpServerResponse(QByteArrayLiteral("text/html; charset=utf-8"), webChatPage(service, request.url().path()),
+                                       AiStatus::Ok);
+        });
+    }
+    m_http->route(QStringLiteral("/web/<arg>/file"), QHttpServerRequest::Method::Get, [](const QString &, const QHttpServerRequest &) {
+        QHttpServerResponse response(QByteArrayLiteral("text/plain"), QByteArrayLiteral("chat export\n"), AiStatus::Ok);
+        response.setHeader(QByteArrayLiteral("Content-Disposition"), QByteArrayLiteral("attachment; filename=\"../../chat export.txt\""));
+        return response;
+    });
     m_http->route(QStringLiteral("/img/<arg>"), QHttpServerRequest::Method::Get, [](const QString &, const QHttpServerRequest &) {
         QFile file(QStringLiteral(":/standin/demo/library/helmet-red.png"));
         file.open(QIODevice::ReadOnly);

@@ -15,6 +15,9 @@ namespace Standin {
 // a plain text; POST /images/generations, /images/edits and /images/variations answer
 // {"data": [{"url": ...}]} with addresses of pictures it serves itself under /img/. A request
 // whose Authorization is not the expected credential gets 401. Every request is recorded.
+// GET /web/<service>/ (and /chat/, /app, /next) is a small web chat page of the named service for
+// the AI web pages, with links of other schemes, a download (/web/<service>/file, whose suggested
+// name tries to leave the folder) and a button that asks for the camera and the microphone.
 class AiServiceServer : public QObject
 {
     Q_OBJECT
@@ -47,11 +50,14 @@ public:
     bool brokenImageAnswer = false;
 
     const QList<Request> &requests() const { return m_requests; }
+    // The web chat pages asked for, by path.
+    const QStringList &pagesShown() const { return m_pages; }
 
 private:
     QHttpServer *m_http = nullptr;
     quint16 m_port = 0;
     QList<Request> m_requests;
+    QStringList m_pages;
     int m_failStatus = 0;
     int m_failTimes = 0;
     int m_failAfter = 0;

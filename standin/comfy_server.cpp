@@ -115,11 +115,11 @@ ComfyServer::ComfyServer(QObject *parent)
         }
         if (method == "GET" && path.startsWith(QLatin1String("/history/"))) {
             const QString id = path.mid(9);
-            QJsonObject answer;
             for (const Prompt &p : std::as_const(m_prompts))
                 if (p.id == id && !neverComplete && !m_forgotten.contains(id) && !m_deleted.contains(id))
-                    answer.insert(id, historyOf(p));
-            return comfyJson(answer);
+                    return ComfyOut{"{" + QJsonDocument(QJsonArray{id}).toJson(QJsonDocument::Compact).mid(1).chopped(1) + ':' +
+                                    historyOf(p) + '}'};
+            return comfyJson(QJsonObject());
         }
         if (method == "POST" && path == QLatin1String("/history")) {
             for (const QJsonValue &id : QJsonDocument::fromJson(request.body()).object().value(QStringLiteral("delete")).toArray())
@@ -159,20 +159,30 @@ void ComfyServer::forget(const QString &promptId)
     m_forgotten.append(promptId);
 }
 
-QJsonObject ComfyServer::historyOf(const Prompt &prompt) const
+QByteArray ComfyServer::historyOf(const Prompt &prompt) const
 {
-    QJsonObject output;
-    if (!missingOutputs) {
-        QJsonArray images;
-        for (int i = 1; i <= outputsPerPrompt; ++i)
-            images.append(QJsonObject{{nameNotFilename ? "name" : "filename", QStringLiteral("ComfyUI_%1_%2.png").arg(prompt.number).arg(i)},
-                                      {"subfolder", ""},
-                                      {"type", "output"}});
-        output.insert(QStringLiteral("images"), images);
+    const auto compact = [](const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); };
+    QByteArray outputs = "{";
+    for (qsizetype n = 0; n < outputNodes.size(); ++n) {
+        QJsonObject output;
+        if (!missingOutputs) {
+            QJsonArray images;
+            for (int i = 1; i <= outputsPerPrompt; ++i) {
+                const QString name = n == 0 ? QStringLiteral("ComfyUI_%1_%2.png").arg(prompt.number).arg(i)
+                                            : QStringLiteral("ComfyUI_%1_%2_%3.png").arg(prompt.number).arg(outputNodes.at(n)).arg(i);
+                images.append(QJsonObject{{nameNotFilename ? "name" : "filename", name}, {"subfolder", ""}, {"type", "output"}});
+            }
+            output.insert(QStringLiteral("images"), images);
+        }
+        if (n > 0)
+            outputs += ',';
+        outputs += QJsonDocument(QJsonArray{outputNodes.at(n)}).toJson(QJsonDocument::Compact).mid(1).chopped(1) + ':' + compact(output);
     }
-    return {{"prompt", QJsonArray{prompt.number, prompt.id, prompt.prompt, QJsonObject{{"client_id", prompt.clientId}}, QJsonArray()}},
-            {"outputs", QJsonObject{{"9", output}}},
-            {"status", QJsonObject{{"status_str", "success"}, {"completed", true}, {"messages", QJsonArray()}}}};
+    outputs += '}';
+    const QJsonArray head{prompt.number, prompt.id, prompt.prompt, QJsonObject{{"client_id", prompt.clientId}}, QJsonArray()};
+    const QJsonObject status{{"status_str", "success"}, {"completed", true}, {"messages", QJsonArray()}};
+    return "{\"prompt\":" + QJsonDocument(head).toJson(QJsonDocument::Compact) + ",\"outputs\":" + outputs +
+           ",\"status\":" + compact(status) + '}';
 }
 
 } // namespace Standin

@@ -59,6 +59,8 @@ public:
     bool missingOutputs = false;  // finished entries without `images`
     bool nameNotFilename = false; // images named under `name`
     int outputsPerPrompt = 2;
+    // The output nodes of a finished entry, written in this order (each with its own images).
+    QStringList outputNodes = {QStringLiteral("9")};
 
     // A prompt the server no longer knows (as after a restart without its history).
     void forget(const QString &promptId);
@@ -69,7 +71,8 @@ public:
     const QStringList &deleted() const { return m_deleted; }
 
 private:
-    QJsonObject historyOf(const Prompt &prompt) const;
+    // The entry's JSON text: its outputs in the order of outputNodes.
+    QByteArray historyOf(const Prompt &prompt) const;
 
     QHttpServer *m_http = nullptr;
     quint16 m_port = 0;

@@ -9,6 +9,7 @@
 #include "util/log/logger.h"
 #include "util/net/answer_limit.h"
 #include "util/store/settings.h"
+#include "util/text/json_order.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -290,7 +293,7 @@ std::optional<HistoryEntry> HistoryEntry::fromJson(const QJsonObject &json)
         return std::nullopt;
     HistoryEntry entry;
     entry.prompt = p;
-    // The object's members in the order of the answer's text.
+    // Sorted by node id here; the answer's own order is put back by the caller, who has its text.
     const QJsonObject outputObject = outputs.toObject();
     for (auto it = outputObject.constBegin(); it != outputObject.constEnd(); ++it) {
         const auto output = OutputEntry::fromJson(it.value().toObject());
@@ -334,6 +337,13 @@ QCoro::Task<ApiValue<std::optional<HistoryEntry>>> apiComfUiHistory(QString prom
             co_return ApiValue<std::optional<HistoryEntry>>{false, unreadable(), std::nullopt};
         if (it.key() == promptId)
             found = entry;
+    }
+    if (found) {
+        // The outputs in the order the server wrote them, which the object read above has lost.
+        const QStringList order = JsonOrder::memberNames(answer.body, {promptId, QStringLiteral("outputs")});
+        std::stable_sort(found->outputs.begin(), found->outputs.end(), [&order](const auto &a, const auto &b) {
+            return order.indexOf(a.first) < order.indexOf(b.first);
+        });
     }
     co_return ApiValue<std::optional<HistoryEntry>>{true, QString(), found};
 }

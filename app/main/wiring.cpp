@@ -30,6 +30,8 @@
 #include "page/store/store_pages.h"
 #include "page/task/task_screens.h"
 #include "page/tools/ai/ai_screens.h"
+#include "page/tools/ai/ai_from_page.h"
+#include "page/task/task_common_config.h"
 #include "page/timer/timer_screens.h"
 #include "page/workspace/workspace_screens.h"
 #include "page/selector/device_statue_select.h"
@@ -150,6 +152,7 @@ const QList<Hook> &hooks()
         {"BoxSetAside::setAsk", [] { return BoxSetAside::askInstalled(); }},
         {"MissingKey::setAsk", [] { return MissingKey::askInstalled(); }},
         {"UpdateCheck::install", [] { return UpdateCheck::installed(); }},
+        {"AiFromPage::setStepForm", [] { return AiFromPage::stepFormInstalled(); }},
     };
     return list;
 }
@@ -244,6 +247,11 @@ void install(Router *router)
     // Update check: the library checks the auto-updater's feed itself, at its interval and when
     // the operator asks, as the platform's updater does not check on every platform.
     UpdateCheck::install();
+    // The assistant's comment form shows the task settings form for each of its steps; its
+    // reports are not kept.
+    AiFromPage::setStepForm([](const QList<TaskForm> &fields, qint64 id, QWidget *parent) -> QWidget * {
+        return new TaskCommonConfig(fields, id, std::nullopt, parent);
+    });
 }
 
 QStringList missing()

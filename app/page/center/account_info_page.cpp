@@ -3,11 +3,11 @@
 #include "account_info_page.h"
 
 #include "cache_clean.h"
-#include "seed_avatar.h"
 
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
 #include "generated/language_notifier.h"
+#include "kit/chat/seed_avatar.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/list_bar.h"
 #include "kit/list/list_warnings.h"

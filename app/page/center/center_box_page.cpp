@@ -3,11 +3,11 @@
 #include "center_box_page.h"
 
 #include "center_menu.h"
-#include "seed_avatar.h"
 
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
 #include "generated/language_notifier.h"
+#include "kit/chat/seed_avatar.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"

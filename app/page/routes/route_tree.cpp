@@ -44,7 +44,7 @@ struct Matcher
         for (int i = 0; i < pattern.size(); ++i) {
             if (pattern.at(i).startsWith(QLatin1Char(':')))
                 params.insert(pattern.at(i).mid(1), location.at(i));
-            else if (pattern.at(i) != location.at(i))
+            else if (pattern.at(i).compare(location.at(i), Qt::CaseInsensitive) != 0) // "/ai/ChatGPT" is /ai/chatgpt
                 return false;
         }
         return true;

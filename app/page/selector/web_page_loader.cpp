@@ -2,86 +2,16 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "web_page_loader.h"
 
-#include "util/log/logger.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
-#include <QOpenGLContext>
-
-#include <dlfcn.h>
-
-// Qt Gui's setter of the context every OpenGL context of the process shares with (exported, not in
-// its public headers); the browser engine sets it the same way when it is loaded before the
-// application object exists.
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+#include "kit/web/web_module.h"
 
 namespace WebPageLoader {
 
 namespace {
 
-QOpenGLContext *&shareContext()
-{
-    static QOpenGLContext *one = nullptr;
-    return one;
-}
-
-void dropShareContext()
-{
-    if (QOpenGLContext::globalShareContext() == shareContext())
-        qt_gl_set_global_share_context(nullptr);
-    delete shareContext();
-    shareContext() = nullptr;
-}
-
-// The browser engine draws through OpenGL contexts shared with one global context. Qt makes that
-// context while the application object is built only when asked to before, which would load the
-// OpenGL driver at every start (about 100 ms under a software renderer); it is made here instead,
-// once, before the engine is first loaded. Without it the engine draws nothing.
-void shareOpenGLContexts()
-{
-    if (QOpenGLContext::globalShareContext())
-        return;
-    auto *context = new QOpenGLContext;
-    context->setFormat(QSurfaceFormat::defaultFormat());
-    if (!context->create()) {
-        logger().error(QStringLiteral("web pages may show nothing: no OpenGL context could be made"));
-        delete context;
-        return;
-    }
-    shareContext() = context;
-    qt_gl_set_global_share_context(context);
-    qAddPostRoutine(dropShareContext);
-}
-
 Maker &maker()
 {
     static Maker one = nullptr;
     return one;
-}
-
-// Loads the module once; it registers its maker while loading. It is loaded only beside the
-// application library it was built against, already in this process: loading it anywhere else
-// would bring a second copy of that library along.
-void loadModule()
-{
-    static bool tried = false;
-    if (tried)
-        return;
-    tried = true;
-    const QDir folder(QCoreApplication::applicationDirPath());
-    const QByteArray application = QFile::encodeName(folder.filePath(QStringLiteral("libmorvane_app.so")));
-    void *loaded = dlopen(application.constData(), RTLD_LAZY | RTLD_NOLOAD);
-    if (!loaded) {
-        logger().error(QStringLiteral("web pages are not available: the application library is not loaded from %1")
-                           .arg(folder.path()));
-        return;
-    }
-    dlclose(loaded); // only a look: the runner holds it
-    shareOpenGLContexts();
-    QLibrary module(folder.filePath(QStringLiteral("libmorvane_webpage.so")));
-    if (!module.load())
-        logger().error(QStringLiteral("web pages are not available: %1").arg(module.errorString()));
 }
 
 } // namespace
@@ -94,7 +24,7 @@ void setMaker(Maker m)
 Made create(const QString &address, QWidget *parent)
 {
     if (!maker())
-        loadModule();
+        WebModule::ensureLoaded();
     return maker() ? maker()(address, parent) : Made{};
 }
 

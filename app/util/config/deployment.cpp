@@ -26,6 +26,7 @@ const Entry entries[] = {
     {&Deployment::storeHost, "MV_STORE_HOST", "store"},
     {&Deployment::aiHost, "MV_AI_HOST", "ai"},
     {&Deployment::aiServiceHost, "MV_AI_SERVICE_HOST", "ai_service"},
+    {&Deployment::aiWebHost, "MV_AI_WEB_HOST", "ai_web"},
 };
 
 QString trimmed(QString host)
@@ -51,6 +52,7 @@ Deployment Deployment::defaults()
         QStringLiteral("https://dlp.morvane.com"),    QStringLiteral("https://api.ipgeolocation.io"),
         QStringLiteral("https://graph.facebook.com"), QStringLiteral("https://up.morvane.com"),
         QStringLiteral("http://127.0.0.1:11434"),    QStringLiteral("https://ai.morvane.com"),
+        QString(),
     };
 }
 

@@ -381,6 +381,10 @@ TEST(RouteTables, EveryRouteResolvesToItsScreenArgumentsAndKey)
         {"/timerTask/WS_SEND_MESSAGE/deze/q", "/timerTask/:cmd/deze/:tid", "TimerDezeTaskListPage", "jobId=0", ""},
         {"/center/website/website_user_manager/-", "/center/website/website_user_manager/:wid", "WebsiteUserManagerPage",
          "websiteId=0", ""},
+        // Paths match whatever their letter case; parameters keep theirs.
+        {"/ai/ChatGPT", "/ai/chatgpt", "ChatGPTPage", "", ""},
+        {"/AI/Kimi", "/ai/kimi", "KimiPage", "", ""},
+        {"/ai/Quenta_Data/auto_puiblish/Deze_Post", "/ai/quenta_data/auto_puiblish/:cmd", "QuentaAutoPublishPage", "cmd=Deze_Post", ""},
     };
     const RouteTree tree(appTree());
     QSet<QString> covered;

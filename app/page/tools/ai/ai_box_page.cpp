@@ -7,6 +7,7 @@
 
 #include "generated/language_notifier.h"
 #include "kit/chat/prompt_dialog.h"
+#include "kit/chat/seed_avatar.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -59,6 +60,19 @@ QLabel *avatar(char32_t glyph, const QColor &color, QWidget *parent)
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("background: %1; border-radius: 17px;").arg(Theme::css(color)));
     label->setPixmap(Icons::faIcon(glyph, 16, Qt::white).pixmap(16, 16));
+    return label;
+}
+
+// The operator's face: drawn from the signed-in user's phone number (the empty text when no user
+// is stored), so it is the same picture everywhere the user is shown.
+QLabel *userAvatar(QWidget *parent)
+{
+    const std::optional<LoginModel> user = Settings::user.find();
+    auto *label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("userAvatar"));
+    label->setFixedSize(34, 34);
+    label->setPixmap(SeedAvatar::draw(user ? QString::number(user->phone) : QString(), 34,
+                                      qApp ? qApp->devicePixelRatio() : 1.0));
     return label;
 }
 
@@ -330,7 +344,7 @@ void AiMessageBox::redraw()
         bubble->setProperty("role", message.role);
         QWidget *face = nullptr;
         if (message.show)
-            face = assistant ? avatar(AiGlyphs::Robot, Theme::Primary, this) : avatar(AiGlyphs::User, QColor(0x43, 0xA0, 0x47), this);
+            face = assistant ? avatar(AiGlyphs::Robot, Theme::Primary, this) : userAvatar(this);
         else {
             face = new QWidget(this);
             face->setFixedSize(34, 34);

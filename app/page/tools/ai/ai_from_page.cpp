@@ -11,6 +11,7 @@
 #include <generated/l10n.h>
 
 #include <QHBoxLayout>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
@@ -46,6 +47,26 @@ StepsPage::StepsPage(int count, std::function<void(int)> onTap, QWidget *parent)
     row->addStretch();
 }
 
+namespace {
+
+AiFromPage::StepForm &stepFormMaker()
+{
+    static AiFromPage::StepForm maker;
+    return maker;
+}
+
+} // namespace
+
+void AiFromPage::setStepForm(StepForm maker)
+{
+    stepFormMaker() = std::move(maker);
+}
+
+bool AiFromPage::stepFormInstalled()
+{
+    return bool(stepFormMaker());
+}
+
 AiFromPage::AiFromPage(QList<QList<TaskForm>> forms, QWidget *parent)
     : QWidget(parent)
     , m_forms(std::move(forms))
@@ -58,20 +79,57 @@ AiFromPage::AiFromPage(QList<QList<TaskForm>> forms, QWidget *parent)
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(16, 10, 10, 10);
     auto *title = new QLabel(QStringLiteral("modelName"), bar);
+    title->setObjectName(QStringLiteral("formTitle"));
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     barRow->addWidget(title, 1);
     QToolButton *clear = ToolButtons::titleBar(S::cleanTalk(), 0xF1F8, bar);
+    clear->setObjectName(QStringLiteral("cleanTalk"));
     connect(clear, &QToolButton::clicked, this, [] { Settings::aiAssient.set({}); });
     barRow->addWidget(clear);
     column->addWidget(bar);
-    column->addWidget(new StepsPage(0, [this](int index) {
+    m_steps = new StepsPage(int(m_forms.size()), [this](int index) {
         logger().info(QStringLiteral("step %1").arg(index));
-        m_current = index;
-    }, this));
-    column->addStretch();
+        setCurrentStep(index);
+    }, this);
+    column->addWidget(m_steps);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("stepForms"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setMaximumWidth(400);
+    auto *inner = new QWidget(scroll);
+    auto *formColumn = new QVBoxLayout(inner);
+    formColumn->setContentsMargins(12, 0, 12, 0);
+    for (const QList<TaskForm> &fields : std::as_const(m_forms)) {
+        // The forms report their values, which nothing here keeps.
+        QWidget *form = stepFormMaker() ? stepFormMaker()(fields, 1, inner) : new QWidget(inner);
+        formColumn->addWidget(form);
+        m_stepForms.append(form);
+    }
+    formColumn->addStretch();
+    scroll->setWidget(inner);
+    column->addWidget(scroll, 1, Qt::AlignHCenter);
+    setCurrentStep(0);
+
     logger().info(QStringLiteral("getForm============="));
-    if (!m_forms.isEmpty())
-        logger().info(QStringLiteral("first step: %1 fields").arg(m_forms.first().size()));
+    if (!m_forms.isEmpty()) {
+        QJsonArray first;
+        for (const TaskForm &field : std::as_const(m_forms.first()))
+            first.append(Record::toJson(field));
+        logger().info(QString::fromUtf8(QJsonDocument(first).toJson(QJsonDocument::Compact)));
+    }
+}
+
+void AiFromPage::setCurrentStep(int index)
+{
+    m_current = index;
+    for (int i = 0; i < m_stepForms.size(); ++i)
+        m_stepForms.at(i)->setVisible(i == index);
+    const QList<QPushButton *> buttons = m_steps->steps();
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons.at(i)->setStyleSheet(QStringLiteral("QPushButton { border-radius: 16px; color: white; background: %1; }")
+                                         .arg(Theme::css(i == index ? Theme::Primary : Theme::Muted)));
 }

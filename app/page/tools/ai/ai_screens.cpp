@@ -5,6 +5,7 @@
 #include "ai_box_page.h"
 #include "ai_img_pages.h"
 #include "ai_text_pages.h"
+#include "ai_web_page.h"
 #include "comfyui_work_page.h"
 #include "cut_box_page.h"
 
@@ -26,4 +27,12 @@ void registerAiToolScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("AiFont2ImgPage"), [](const RouteState &) { return new AiFont2ImgPage; });
     registry.add(QStringLiteral("AiImg2ImgPage"), [](const RouteState &) { return new AiImg2ImgPage; });
     registry.add(QStringLiteral("AiImgChangePage"), [](const RouteState &) { return new AiImgChangePage; });
+    registry.add(QStringLiteral("ChatGPTPage"), [](const RouteState &) { return new ChatGPTPage; });
+    registry.add(QStringLiteral("DeepSeekPage"), [](const RouteState &) { return new DeepSeekPage; });
+    registry.add(QStringLiteral("DoubaoPage"), [](const RouteState &) { return new DoubaoPage; });
+    registry.add(QStringLiteral("GeminiPage"), [](const RouteState &) { return new GeminiPage; });
+    registry.add(QStringLiteral("GrokPage"), [](const RouteState &) { return new GrokPage; });
+    registry.add(QStringLiteral("KimiPage"), [](const RouteState &) { return new KimiPage; });
+    registry.add(QStringLiteral("WpsPage"), [](const RouteState &) { return new WpsPage; });
+    registry.add(QStringLiteral("YuanbaoPage"), [](const RouteState &) { return new YuanbaoPage; });
 }

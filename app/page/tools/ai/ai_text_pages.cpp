@@ -9,6 +9,7 @@
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/sys_tip.h"
 #include "kit/toast/toasts.h"
 #include "util/log/logger.h"
 
@@ -46,7 +47,6 @@ public:
     {
         setWordWrap(true);
         setCursor(Qt::PointingHandCursor);
-        setToolTip(S::copy());
         setTextInteractionFlags(Qt::NoTextInteraction);
     }
 
@@ -147,7 +147,10 @@ void AiTextOutput::redraw()
         auto *tick = new QCheckBox(card);
         tick->setChecked(m_results.at(i).ticked);
         connect(tick, &QCheckBox::toggled, this, [this, i](bool on) { setTicked(i, on); });
-        row->addWidget(text, 1);
+        // The shared tip says what a click does.
+        auto *tip = new SysTip(text, S::copy(), card);
+        tip->setObjectName(QStringLiteral("copyTip"));
+        row->addWidget(tip, 1);
         row->addWidget(tick, 0, Qt::AlignTop);
         m_list->addWidget(card);
         m_cards.append(text);

@@ -2,17 +2,23 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ai_fixture.h"
 
+#include "kit/chat/seed_avatar.h"
+#include "page/task/task_common_config.h"
 #include "page/tools/ai/ai_chat.h"
+#include "page/tools/ai/ai_from_page.h"
 #include "page/tools/ai/ai_widgets.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "websocket/ws_chat.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace {
@@ -169,7 +175,8 @@ TEST_F(AiAssistantTest, InstallUpdateAndUninstallAModel)
     ASSERT_TRUE(waitUntil([] { return Settings::aiModelSel.get().isEmpty(); }));
     EXPECT_EQ(requestsTo("/api/delete").at(0).body, (QJsonObject{{"model", "phi3:latest"}}));
     EXPECT_EQ(Settings::aiModels.get().size(), 3);
-    EXPECT_TRUE(view->findChild<AiWorkBox *>()->title()->text().isEmpty());
+    // The title follows the cleared choice through its listener.
+    EXPECT_TRUE(waitUntil([&] { return view->findChild<AiWorkBox *>()->title()->text().isEmpty(); }));
 }
 
 TEST_F(AiAssistantTest, ChatKeepsHistoryOrderAndRunsOnlyTheTableTools)
@@ -241,6 +248,15 @@ TEST_F(AiAssistantTest, ChatKeepsHistoryOrderAndRunsOnlyTheTableTools)
     settle();
     EXPECT_EQ(work->messages()->bubbles().size(), int(after.size()) - 1);
     EXPECT_EQ(work->messages()->bubbles().first()->text(), "hello");
+    // The operator's messages carry the picture drawn from the signed-in user's phone number.
+    const std::optional<LoginModel> user = Settings::user.find();
+    ASSERT_TRUE(user);
+    const QImage face = SeedAvatar::draw(QString::number(user->phone), 34, qApp->devicePixelRatio()).toImage();
+    ASSERT_NE(face, SeedAvatar::draw(QString::number(user->phone + 1), 34, qApp->devicePixelRatio()).toImage());
+    const QList<QLabel *> faces = work->findChildren<QLabel *>("userAvatar");
+    ASSERT_FALSE(faces.isEmpty());
+    for (QLabel *label : faces)
+        EXPECT_EQ(label->pixmap().toImage(), face);
     models.scriptChat({QJsonObject{{"role", "assistant"}, {"content", ""}}});
     run(AiChat::send(work, QStringLiteral("quiet")));
     EXPECT_EQ(Settings::aiAssient.get().first(), (AiHistoryModel{"user", "quiet"}));
@@ -267,6 +283,38 @@ TEST_F(AiAssistantTest, ChatKeepsHistoryOrderAndRunsOnlyTheTableTools)
     settle();
     EXPECT_TRUE(Settings::aiAssient.get().isEmpty());
     EXPECT_TRUE(work->messages()->bubbles().isEmpty());
+}
+
+// The comment tool's form: one task settings form per step, only the current one shown.
+TEST_F(AiAssistantTest, CommentFormShowsOneTaskFormPerStep)
+{
+    const auto field = [](const char *json) { return Record::fromJson<TaskForm>(QJsonDocument::fromJson(json).object()); };
+    const QList<QList<TaskForm>> steps = {
+        {field(R"({"name":"text","ui_type":"input","def":"","show":true,"label":"Text"})")},
+        {field(R"({"name":"count","ui_type":"input","def":1,"show":true,"label":"Count"})")}};
+    Settings::aiAssient.set({{"user", "kept until cleared"}});
+    AiFromPage page(steps);
+    page.resize(900, 480);
+    page.show();
+    EXPECT_EQ(page.findChild<QLabel *>("formTitle")->text(), "modelName");
+    ASSERT_EQ(page.stepForms().size(), 2);
+    for (QWidget *form : page.stepForms())
+        EXPECT_TRUE(qobject_cast<TaskCommonConfig *>(form)) << "the task settings form, installed by the start-up";
+    EXPECT_LE(page.findChild<QScrollArea *>("stepForms")->maximumWidth(), 400);
+    EXPECT_TRUE(page.stepForms().at(0)->isVisible());
+    EXPECT_FALSE(page.stepForms().at(1)->isVisible());
+    ASSERT_EQ(page.steps()->steps().size(), 2);
+    QTest::mouseClick(page.steps()->steps().at(1), Qt::LeftButton);
+    EXPECT_EQ(page.currentStep(), 1);
+    EXPECT_FALSE(page.stepForms().at(0)->isVisible());
+    EXPECT_TRUE(page.stepForms().at(1)->isVisible());
+    page.findChild<QToolButton *>("cleanTalk")->click();
+    EXPECT_TRUE(Settings::aiAssient.get().isEmpty());
+
+    // As the comment tool opens it: no steps, nothing to show.
+    AiFromPage empty({});
+    EXPECT_TRUE(empty.stepForms().isEmpty());
+    EXPECT_TRUE(empty.steps()->steps().isEmpty());
 }
 
 TEST_F(AiAssistantTest, ServerAddressRule)

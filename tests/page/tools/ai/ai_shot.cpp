@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 // Not a test: opens the tool box in the application's window against the stand-ins and saves
 // pictures of its home (ai_home.png), the assistant in a conversation (ai_assistant.png), a text
-// tool with results (ai_text.png) and a workflow's results (ai_workflow.png) into the folder in
+// tool with results (ai_text.png), a workflow's results (ai_workflow.png) and an AI web page
+// showing the AI service stand-in's chat (ai_web.png) into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
 #include "ai_fixture.h"
 
@@ -13,6 +14,7 @@
 #include "kit/theme/theme.h"
 #include "page/tools/ai/ai_chat.h"
 #include "page/tools/ai/ai_text_pages.h"
+#include "page/tools/ai/ai_web_page.h"
 #include "page/tools/ai/comfyui_work_page.h"
 #include "util/store/settings_records.h"
 #include "websocket/model_sync.h"
@@ -43,13 +45,21 @@ TEST_F(AiShot, Save)
     comfy.listen();
     Deployment deployment = Deployment::current();
     deployment.aiServiceHost = service.baseUrl();
+    deployment.aiWebHost = service.baseUrl();
     Deployment::setCurrent(deployment);
     Settings::comfyuiApi.set(comfy.baseUrl());
     view->resize(1440, 860);
 
     CutBoxPage *home = openToolBox();
     ASSERT_TRUE(home);
-    MvTest::spin(std::chrono::milliseconds(400));
+    const auto webPageLoaded = [&] {
+        for (AiWebPage *page : view->findChildren<AiWebPage *>())
+            if (page->isVisible() && page->progress() == 1.0)
+                return true;
+        return false;
+    };
+    waitUntil(webPageLoaded, std::chrono::seconds(30));
+    MvTest::spin(std::chrono::milliseconds(1500));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_home.png"))));
     home->setSection(CutBoxPage::Section::Comfyui);
     MvTest::spin(std::chrono::milliseconds(200));
@@ -96,6 +106,14 @@ TEST_F(AiShot, Save)
     ASSERT_TRUE(waitUntil([&] { return runner->history().has_value(); }));
     MvTest::spin(std::chrono::milliseconds(800));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_workflow.png"))));
+
+    // An AI web page: the AI Chat section, Kimi's page showing the stand-in's chat.
+    home->setSection(CutBoxPage::Section::Ai);
+    router->go(QStringLiteral("/ai/Kimi"));
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<AiWebPage *>(QStringLiteral("KimiPage")) != nullptr; }));
+    waitUntil(webPageLoaded, std::chrono::seconds(30));
+    MvTest::spin(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("ai_web.png"))));
 }
 
 } // namespace

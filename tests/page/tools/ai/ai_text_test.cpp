@@ -6,12 +6,14 @@
 #include "api/ai_service.h"
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
+#include "kit/toast/sys_tip.h"
 #include "page/tools/ai/ai_text_pages.h"
 #include "page/tools/ai/ai_text_prompts.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -120,6 +122,19 @@ TEST_F(AiTextToolsTest, RewriteRunsTheCountInSequenceWithTheCredentialKeptOutOfT
     const QString first = page->output()->results().at(0).text;
     const QString third = page->output()->results().at(2).text;
     EXPECT_EQ(QApplication::clipboard()->text(), first + "\n==sep==\n" + third);
+    // Each card's text wears the shared tip "Copy".
+    QList<SysTip *> tips;
+    for (QLabel *card : page->output()->cards())
+        tips.append(qobject_cast<SysTip *>(card->parentWidget()));
+    ASSERT_EQ(tips.size(), 3);
+    for (SysTip *tip : tips)
+        ASSERT_TRUE(tip && tip->objectName() == "copyTip");
+    QEvent enter(QEvent::HoverEnter);
+    QApplication::sendEvent(tips.at(0), &enter);
+    ASSERT_TRUE(waitUntil([&] { return tips.at(0)->tip() != nullptr; }));
+    EXPECT_EQ(tips.at(0)->tip()->findChild<QLabel *>()->text(), S::copy());
+    QEvent leave(QEvent::HoverLeave);
+    QApplication::sendEvent(tips.at(0), &leave);
 
     // A failure at the second of three: one card stays, the third is never sent.
     service.failNext(500, 1, 1);

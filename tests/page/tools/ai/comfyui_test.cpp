@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrlQuery>
 
 namespace {
@@ -102,6 +103,27 @@ protected:
     std::optional<QString> nextFile;
 };
 
+// A server that takes the connection and never answers: every call ends with an error once its
+// limit has passed, instead of waiting for good.
+TEST_F(ComfyuiTest, AServerThatNeverAnswersTimesOut)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QList<QTcpSocket *> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *socket = silent.nextPendingConnection())
+            held.append(socket);
+    });
+    Settings::comfyuiApi.set(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    ComfyuiApi::setTimeoutsForTest(std::chrono::seconds(5), std::chrono::milliseconds(300));
+    const auto queue = run(ComfyuiApi::apiComfUiQueue());
+    EXPECT_FALSE(queue.ok);
+    EXPECT_FALSE(queue.msg.isEmpty());
+    const auto history = run(ComfyuiApi::apiComfUiHistory(QStringLiteral("p1")));
+    EXPECT_FALSE(history.ok);
+    EXPECT_FALSE(held.isEmpty()) << "the requests reached the server";
+}
+
 TEST_F(ComfyuiTest, ClientOperations)
 {
     EXPECT_EQ(run(ComfyuiApi::apiComfUiEmbeddings()).value, comfy.embeddings);
@@ -140,6 +162,15 @@ TEST_F(ComfyuiTest, ClientOperations)
     ASSERT_TRUE(entry.ok && entry.value);
     EXPECT_TRUE(entry.value->status.completed);
     EXPECT_EQ(entry.value->outputs.at(0).second.images->size(), 2);
+    // Output nodes in the order the server wrote them, not sorted by id.
+    comfy.outputNodes = {"9", "10", "3"};
+    const auto ordered = run(ComfyuiApi::apiComfUiHistory(queued.value->promptId));
+    ASSERT_TRUE(ordered.ok && ordered.value);
+    QStringList nodes;
+    for (const auto &[node, output] : ordered.value->outputs)
+        nodes << node;
+    EXPECT_EQ(nodes, (QStringList{"9", "10", "3"}));
+    comfy.outputNodes = {"9"};
     const auto none = run(ComfyuiApi::apiComfUiHistory("unknown"));
     EXPECT_TRUE(none.ok && !none.value);
     EXPECT_TRUE(run(ComfyuiApi::apiComfUiQueue()).ok);

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The browser engine's side of WebSurface; built into the web module only.
+#include "web_surface.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMenu>
+#include <QPointer>
+#include <QWebEngineContextMenuRequest>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+
+// One profile per name and folder for the whole run: every view of that name shares its cookies.
+// It belongs to the application object, so it outlives the views.
+QWebEngineProfile *profileFor(const WebSurface::Options &options)
+{
+    if (options.profile.isEmpty())
+        return nullptr;
+    static QHash<QString, QPointer<QWebEngineProfile>> made;
+    QPointer<QWebEngineProfile> &profile = made[options.profile + QLatin1Char('\n') + options.storageFolder];
+    if (!profile) {
+        profile = new QWebEngineProfile(options.profile, QCoreApplication::instance());
+        if (!options.storageFolder.isEmpty()) {
+            const QDir folder(options.storageFolder);
+            profile->setPersistentStoragePath(folder.filePath(QStringLiteral("storage")));
+            profile->setCachePath(folder.filePath(QStringLiteral("cache")));
+        }
+        profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+    }
+    return profile;
+}
+
+WebSurface::Device deviceOf(QWebEnginePage::Feature feature)
+{
+    switch (feature) {
+    case QWebEnginePage::MediaVideoCapture: return WebSurface::Device::Camera;
+    case QWebEnginePage::MediaAudioCapture: return WebSurface::Device::Microphone;
+    case QWebEnginePage::MediaAudioVideoCapture: return WebSurface::Device::CameraAndMicrophone;
+    default: return WebSurface::Device::Other;
+    }
+}
+
+class HookPage : public QWebEnginePage
+{
+public:
+    HookPage(QWebEngineProfile *profile, WebSurface::Hooks *hooks, QObject *parent)
+        : QWebEnginePage(profile ? profile : QWebEngineProfile::defaultProfile(), parent)
+        , m_hooks(hooks)
+    {
+        connect(this, &QWebEnginePage::featurePermissionRequested, this, [this](const QUrl &origin, Feature feature) {
+            QPointer<HookPage> self = this;
+            auto answer = [self, origin, feature](bool granted) {
+                if (self)
+                    self->setFeaturePermission(origin, feature, granted ? PermissionGrantedByUser : PermissionDeniedByUser);
+            };
+            if (m_hooks->permission)
+                m_hooks->permission(origin, deviceOf(feature), answer);
+            else
+                answer(false);
+        });
+        connect(this, &QWebEnginePage::fullScreenRequested, this, [](QWebEngineFullScreenRequest request) { request.accept(); });
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
+    {
+        return m_hooks->navigation && m_hooks->navigation(url, isMainFrame);
+    }
+
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &message, int, const QString &) override
+    {
+        if (m_hooks->console)
+            m_hooks->console(message);
+    }
+
+private:
+    WebSurface::Hooks *m_hooks;
+};
+
+class EngineSurface : public QWebEngineView, public WebSurface
+{
+public:
+    EngineSurface(const WebSurface::Options &options, QWidget *parent)
+        : QWebEngineView(parent)
+    {
+        QWebEngineProfile *profile = profileFor(options);
+        auto *page = new HookPage(profile, &m_hooks, this);
+        setPage(page);
+        QWebEngineSettings *settings = page->settings();
+        settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, !options.autoplay);
+        settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+        // The engine would hand addresses of schemes it does not know (mail, apps) to the system
+        // after a click; nothing leaves the view that way.
+        settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+        connect(this, &QWebEngineView::loadProgress, this, [this](int percent) {
+            if (m_hooks.progress)
+                m_hooks.progress(percent);
+        });
+        connect(this, &QWebEngineView::loadStarted, this, [this] {
+            if (m_hooks.progress)
+                m_hooks.progress(0);
+        });
+        connect(page->profile(), &QWebEngineProfile::downloadRequested, this, [this](QWebEngineDownloadRequest *request) {
+            if (request->page() == QWebEngineView::page())
+                download(request);
+        });
+        setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) { showMenu(at); });
+    }
+
+    QWidget *widget() override { return this; }
+    void setHooks(Hooks hooks) override { m_hooks = std::move(hooks); }
+    void load(const QUrl &url) override { QWebEngineView::load(url); }
+    void back() override { QWebEngineView::back(); }
+    void forward() override { QWebEngineView::forward(); }
+    void reload() override { QWebEngineView::reload(); }
+    bool canGoBack() const override { return history()->canGoBack(); }
+    bool canGoForward() const override { return history()->canGoForward(); }
+    QUrl url() const override { return QWebEngineView::url(); }
+    QString selectedText() const override { return QWebEngineView::selectedText(); }
+    void clearFocus() override { QWidget::clearFocus(); }
+
+private:
+    void download(QWebEngineDownloadRequest *request)
+    {
+        const QString path = m_hooks.download ? m_hooks.download(request->suggestedFileName(), request->url()) : QString();
+        if (path.isEmpty()) {
+            request->cancel();
+            return;
+        }
+        const QFileInfo target(path);
+        request->setDownloadDirectory(target.absolutePath());
+        request->setDownloadFileName(target.fileName());
+        QPointer<EngineSurface> self = this;
+        // The end as the state tells it (the finished flag can change before the state does).
+        connect(request, &QWebEngineDownloadRequest::stateChanged, this, [self, path](QWebEngineDownloadRequest::DownloadState state) {
+            if (!self || !self->m_hooks.downloadEnded || state == QWebEngineDownloadRequest::DownloadRequested ||
+                state == QWebEngineDownloadRequest::DownloadInProgress)
+                return;
+            self->m_hooks.downloadEnded(path, state == QWebEngineDownloadRequest::DownloadCompleted);
+        });
+        request->accept();
+    }
+
+    void showMenu(const QPoint &at)
+    {
+        QWebEngineContextMenuRequest *hit = lastContextMenuRequest();
+        QMenu *menu = hit ? createStandardContextMenu() : new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const QString under = hit ? (hit->linkUrl().isEmpty() ? hit->mediaUrl() : hit->linkUrl()).toString() : QString();
+        if (m_hooks.menu)
+            m_hooks.menu(menu, under);
+        menu->popup(mapToGlobal(at));
+    }
+
+    Hooks m_hooks;
+};
+
+// The surface registers itself where it is loaded: in the web module, or in a program that links it.
+const bool Registered = [] {
+    WebSurfaces::setMaker([](const WebSurface::Options &options, QWidget *parent) -> WebSurface * {
+        return new EngineSurface(options, parent);
+    });
+    return true;
+}();
+
+} // namespace
