@@ -69,6 +69,7 @@ void addAllRoutes(Router &router)
     addWsAvatarRoutes(router);
     addSelectorListRoutes(router);
     addWaLinkRoutes(router);
+    addWaBusinessChatRoutes(router);
 }
 
 Server::Server(const QJsonObject &data, QObject *parent)
