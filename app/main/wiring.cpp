@@ -34,6 +34,7 @@
 #include "page/workspace/workspace_screens.h"
 #include "page/selector/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
+#include "page/bizapi/bizapi_screens.h"
 #include "service/launcher/manager_profiles.h"
 #include "util/box/box_set_aside.h"
 #include "service/box/box_containers.h"
@@ -125,6 +126,7 @@ const QList<Hook> &hooks()
         {"registerCenterScreens", [] { return frameRegistered("CenterBoxPage"); }},
         {"registerAiToolScreens", [] { return frameRegistered("CutBoxPage"); }},
         {"registerHubScreens", [] { return frameRegistered("BetchBoxPage"); }},
+        {"registerBizApiScreens", [] { return registered("WaapiChatBox"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -176,6 +178,7 @@ void registerScreens(ScreenRegistry &registry)
     registerCenterScreens(registry);     // the company centre
     registerAiToolScreens(registry);     // the tool box's AI screens
     registerHubScreens(registry);        // the batch area: the platform rail and hubs
+    registerBizApiScreens(registry);     // the Business API inbox and area
 }
 
 void install(Router *router)
