@@ -17,6 +17,7 @@
 #include "util/store/settings_records.h"
 #include "websocket/sync.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLabel>
@@ -24,9 +25,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
+
+// Goes to the location once the click that asked for it is over: the screen that holds the
+// clicked row may not outlive the navigation.
+void accountsGoSoon(const QString &location)
+{
+    QTimer::singleShot(0, qApp, [location] { Navigation::go(location); });
+}
 
 QLabel *boldLabel(const QString &text, int pixels, QWidget *parent)
 {
@@ -67,10 +76,10 @@ WaBoxPage::WaBoxPage(QWidget *content, QWidget *parent)
     auto *add = ChatIcons::button(0xF067, head);
     add->setObjectName(QStringLiteral("WaAccountRegister"));
     add->setToolTip(S::WaOriginReg());
-    connect(add, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/wa/account_reg")); });
+    connect(add, &QPushButton::clicked, this, [] { accountsGoSoon(QStringLiteral("/wa/account_reg")); });
     auto *info = ChatIcons::button(0xF05A, head);
     info->setObjectName(QStringLiteral("WaAccountInfo"));
-    connect(info, &QPushButton::clicked, this, [] { Navigation::go(QStringLiteral("/wa/info")); });
+    connect(info, &QPushButton::clicked, this, [] { accountsGoSoon(QStringLiteral("/wa/info")); });
     bar->addWidget(refresh);
     bar->addWidget(add);
     bar->addWidget(info);
@@ -141,7 +150,7 @@ void WaBoxPage::reload()
         const qint64 id = account.id;
         connect(card, &WaapiRow::clicked, this, [id] {
             Settings::waBusApiSel.set(id);
-            Navigation::go(QStringLiteral("/wa/account/%1").arg(id));
+            accountsGoSoon(QStringLiteral("/wa/account/%1").arg(id));
         });
         cards->addWidget(card);
     }
@@ -265,7 +274,11 @@ QCoro::Task<> WaAccountForm::submit()
     const WaAccount sent = account();
     const bool adding = !m_account;
     Tools::showLoading({.context = this});
-    const ApiResult answer = adding ? co_await BusApi::apiWaAccountAdd(sent) : co_await BusApi::apiWaAccountMod(sent);
+    ApiResult answer;
+    if (adding)
+        answer = co_await BusApi::apiWaAccountAdd(sent);
+    else
+        answer = co_await BusApi::apiWaAccountMod(sent);
     Tools::dismissLoading();
     if (!self)
         co_return;

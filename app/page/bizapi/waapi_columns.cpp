@@ -22,6 +22,7 @@
 #include "websocket/sync.h"
 #include "websocket/wa_chats.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -36,6 +37,13 @@
 using namespace WaapiInbox;
 
 namespace {
+
+// Goes to the location once the click that asked for it is over: the screen that holds the
+// clicked row may not outlive the navigation.
+void goSoon(const QString &location)
+{
+    QTimer::singleShot(0, qApp, [location] { Navigation::go(location); });
+}
 
 constexpr int ColumnWidth = 280;
 
@@ -322,7 +330,7 @@ void WaapiHostBox::reload()
         auto *tune = ChatIcons::button(0xF1DE, card);
         tune->setObjectName(QStringLiteral("WaapiAccountTune"));
         const qint64 accountId = account->id;
-        connect(tune, &QPushButton::clicked, this, [accountId] { Navigation::go(QStringLiteral("/wa/account/%1").arg(accountId)); });
+        connect(tune, &QPushButton::clicked, this, [accountId] { goSoon(QStringLiteral("/wa/account/%1").arg(accountId)); });
         row->addWidget(tune);
         const qint64 id = number.id;
         connect(card, &WaapiRow::clicked, this, [id] {
@@ -457,7 +465,7 @@ WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWid
     auto *manage = ChatIcons::button(0xF0C0, top);
     manage->setObjectName(QStringLiteral("WaapiContactManager"));
     connect(manage, &QPushButton::clicked, this, [this] {
-        Navigation::go(QStringLiteral("/wa/account/%1/phone_manager/contact_manager/%2").arg(m_account).arg(m_number));
+        goSoon(QStringLiteral("/wa/account/%1/phone_manager/contact_manager/%2").arg(m_account).arg(m_number));
     });
     row->addWidget(manage);
     column->addWidget(top);
@@ -534,7 +542,7 @@ void WaapiContactBoxPage::reload()
         connect(start, &QPushButton::clicked, this, [this, id] { startChat(id); });
         row->addWidget(start);
         const QString editor = QStringLiteral("/workspace/wa_contact/%1/%2/%3/change").arg(contact.waPhoneId).arg(contact.waId).arg(contact.id);
-        connect(card, &WaapiRow::clicked, this, [editor] { Navigation::go(editor); });
+        connect(card, &WaapiRow::clicked, this, [editor] { goSoon(editor); });
         cards->addWidget(card);
     }
     cards->addStretch();

@@ -261,7 +261,7 @@ QList<QWidget *> headerTools(const InboxConversation &conversation, QWidget *she
         mute->setObjectName(QStringLiteral("WaapiMuteMark"));
         tools << mute;
     }
-    auto *tag = ChatIcons::button(ChatIcons::Tag, parent);
+    auto *tag = ChatIcons::button(ChatIcons::Pen, parent);
     tag->setObjectName(QStringLiteral("WaapiTagEdit"));
     tag->setToolTip(S::visitorEdit());
     QObject::connect(tag, &QPushButton::clicked, parent, [guard, id] { WaChats::batchUpdateWaCategory({id}, guard); });

@@ -11,6 +11,7 @@
 #include "model/record_json_text.h"
 #include "model/topic.h"
 #include "model/wa_message_send.h"
+#include "page/bizapi/wa_accounts.h"
 #include "page/bizapi/waapi_columns.h"
 #include "page/bizapi/waapi_inbox.h"
 #include "page/routes/navigation.h"
@@ -90,6 +91,14 @@ TEST_F(BizApiShot, Save)
         return pane && pane->transcript() && pane->transcript()->model()->rowCount() == 5;
     }));
     save(QStringLiteral("inbox"));
+
+    Settings::menu.set(1);
+    Navigation::go(QStringLiteral("/wa/info"));
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<WaInfo *>() != nullptr; }));
+    save(QStringLiteral("accounts_info"));
+    Navigation::go(QStringLiteral("/wa/account_reg"));
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<WaAccountForm *>() != nullptr; }));
+    save(QStringLiteral("accounts_register"));
 }
 
 } // namespace

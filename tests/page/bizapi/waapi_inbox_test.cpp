@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
+#include "toast_log.h"
 
 #include "api/api_box.h"
 #include "kit/chat/attachment_dialog.h"
@@ -9,6 +10,7 @@
 #include "model/record_json_text.h"
 #include "model/topic.h"
 #include "model/wa_message_send.h"
+#include "page/bizapi/wa_accounts.h"
 #include "page/bizapi/waapi_columns.h"
 #include "page/bizapi/waapi_inbox.h"
 #include "page/routes/navigation.h"
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QJsonDocument>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -303,6 +306,65 @@ TEST_F(WaapiInboxStartUp, NoSenderNumberNoUpload)
     EXPECT_FALSE(sent.ok);
     EXPECT_EQ(sent.msg, QStringLiteral("Failed to find the sending number"));
     EXPECT_EQ(server.requests().size(), before) << "nothing was asked of the back-end";
+}
+
+} // namespace
+
+namespace {
+
+// The Business API area through the router: the accounts of the sign-in, registration posts the
+// four texts as typed, and the refresh tells a failure as a failure.
+TEST_F(WaapiInboxStartUp, AccountsAreaRegistersAndRefreshes)
+{
+    signIn();
+    Navigation::go(QStringLiteral("/wa/account_reg"));
+    WaBoxPage *frame = nullptr;
+    WaAccountForm *form = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        frame = view->findChild<WaBoxPage *>();
+        form = view->findChild<WaAccountForm *>();
+        return frame && form && frame->shownAccounts() == QList<qint64>{1, 2};
+    }));
+    EXPECT_EQ(Settings::waBusApiSel.get(), 0) << "the registration page chooses no account";
+    auto *password = form->findChild<QLineEdit *>(QStringLiteral("apipwd"));
+    ASSERT_NE(password, nullptr);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    for (const auto &[id, text] : {std::pair{"name", " New Shop "}, {"origin_id", "org-3"}, {"apikey", "k3"}, {"apipwd", "p3"}}) {
+        auto *field = form->findChild<QLineEdit *>(QString::fromLatin1(id));
+        ASSERT_NE(field, nullptr) << id;
+        QTest::keyClicks(field, QString::fromUtf8(text));
+    }
+    ApiBox::instance().clearCache(); // the sign-in's reading is older than the refresh's 2 s
+    MvTest::waitTask(form->submit());
+    QJsonObject posted;
+    for (const Standin::LoggedRequest &r : server.requests())
+        if (r.path.endsWith(QLatin1String("/bus/wa_api/account/add")))
+            posted = QJsonDocument::fromJson(r.body).object();
+    EXPECT_EQ(posted.value(QStringLiteral("name")).toString(), QStringLiteral(" New Shop ")) << "sent as typed";
+    EXPECT_EQ(posted.value(QStringLiteral("id")).toInteger(), 0);
+    EXPECT_EQ(posted.value(QStringLiteral("apipwd")).toString(), QStringLiteral("p3"));
+    ASSERT_TRUE(waitUntil([&] { return frame->shownAccounts().size() == 3; })) << "the refresh after it lists the new account";
+
+    // A card chooses its account before it goes to the account's screen.
+    QWidget *card = nullptr;
+    for (QWidget *w : frame->findChildren<QWidget *>(QStringLiteral("WaAccountCard")))
+        if (w->property("accountId").toLongLong() == 2)
+            card = w;
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(card, Qt::LeftButton);
+    EXPECT_EQ(Settings::waBusApiSel.get(), 2);
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<WaAccountForm *>() == nullptr; })) << "the account's screen is shown";
+
+    server.setFault(QStringLiteral("GET /bus/wa_api/account/list"), Standin::Fault::envelope(500, QStringLiteral("try later")));
+    ApiBox::instance().clearCache();
+    frame = view->findChild<WaBoxPage *>();
+    ASSERT_NE(frame, nullptr);
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    MvTest::waitTask(frame->refresh());
+    qApp->removeEventFilter(&toasts);
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("try later"))) << toasts.texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(toasts.texts.contains(QStringLiteral("Success"))) << "a failed refresh is not told as a success";
 }
 
 } // namespace
