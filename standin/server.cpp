@@ -70,6 +70,7 @@ void addAllRoutes(Router &router)
     addSelectorListRoutes(router);
     addWaLinkRoutes(router);
     addAdvRoutes(router);
+    addWaBusinessChatRoutes(router);
 }
 
 Server::Server(const QJsonObject &data, QObject *parent)

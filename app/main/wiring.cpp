@@ -37,6 +37,7 @@
 #include "page/selector/device_statue_select.h"
 #include "page/selector/selector_kinds.h"
 #include "page/adv/adv_screens.h"
+#include "page/bizapi/bizapi_screens.h"
 #include "service/launcher/manager_profiles.h"
 #include "util/box/box_set_aside.h"
 #include "service/box/box_containers.h"
@@ -129,6 +130,7 @@ const QList<Hook> &hooks()
         {"registerAiToolScreens", [] { return frameRegistered("CutBoxPage"); }},
         {"registerHubScreens", [] { return frameRegistered("BetchBoxPage"); }},
         {"registerAdvScreens", [] { return registered("AdvPandPage"); }},
+        {"registerBizApiScreens", [] { return registered("WaapiChatBox"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -182,6 +184,7 @@ void registerScreens(ScreenRegistry &registry)
     registerAiToolScreens(registry);     // the tool box's AI screens
     registerHubScreens(registry);        // the batch area: the platform rail and hubs
     registerAdvScreens(registry);        // the ad module: statistics, material, agent centre
+    registerBizApiScreens(registry);     // the Business API inbox and area
 }
 
 void install(Router *router)

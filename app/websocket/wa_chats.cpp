@@ -96,4 +96,12 @@ bool categoryPickerInstalled()
     return bool(picker());
 }
 
+QCoro::Task<std::optional<qint64>> askCategory(QWidget *context)
+{
+    if (!picker())
+        co_return std::nullopt;
+    const CategoryPicker ask = picker();
+    co_return co_await ask(context);
+}
+
 } // namespace WaChats

@@ -36,5 +36,7 @@ QCoro::Task<> batchUpdateWaCategory(QList<qint64> contactIds, QWidget *context);
 using CategoryPicker = std::function<QCoro::Task<std::optional<qint64>>(QWidget *context)>;
 void setCategoryPicker(CategoryPicker picker);
 bool categoryPickerInstalled();
+// Asks the installed picker for one category; none when dismissed or without a picker.
+QCoro::Task<std::optional<qint64>> askCategory(QWidget *context);
 
 } // namespace WaChats

@@ -10,6 +10,7 @@
 namespace Standin {
 
 class Router;
+struct RouteContext;
 
 void addBusSessionRoutes(Router &router); // sign-in, registration, password reset, SMS, sign-out
 void addBusCompanyRoutes(Router &router); // company record, configurations, company settings
@@ -49,5 +50,9 @@ void addSelectorListRoutes(Router &router); // tests and the demo: push frames, 
 void addTimerJobRoutes(Router &router);     // batch jobs: create, delete, the robot's job, robot task kinds
 void addStoreProductRoutes(Router &router); // Marketplace publish tasks of an account
 void addAdvRoutes(Router &router); // the ad module: material kinds, labels, campaign statistics
+void addWaBusinessChatRoutes(Router &router); // Business API contacts: add, change, delete
+// A Business API send lands in the conversation of each recipient who is a contact of the sender
+// number, and the channel says so (command 345).
+void deliverWaSend(RouteContext &c, qint64 accountId, const QJsonObject &send);
 
 } // namespace Standin

@@ -135,6 +135,7 @@ void addWaBusinessRoutes(Router &r)
         QJsonObject sent = body;
         sent.insert(QStringLiteral("wa_id"), c.intArg(0));
         insert(c, QStringLiteral("wa_sends"), sent);
+        deliverWaSend(c, c.intArg(0), body);
         return Reply::ok();
     });
 }

@@ -4,6 +4,7 @@
 
 #include "api/api_result.h"
 #include "model/chat_key.h"
+#include "service/uploads.h"
 
 #include <QList>
 #include <QString>
@@ -96,6 +97,14 @@ public:
     // Whether a message goes out through one of the company's devices (which must then be known and
     // have its task running switched on); false where the back-end itself delivers it.
     virtual bool sendsThroughDevice() const { return true; }
+
+    // Uploads a picture before it is sent; its value goes out as the picture's key. By default a
+    // chat attachment of the file store, named by its digest.
+    virtual QCoro::Task<Tools::ChatUpload> upload(ChatKey chat, QString path)
+    {
+        Q_UNUSED(chat);
+        return Tools::uploadChatMedia(std::move(path));
+    }
 
     // The address of the partner's picture; empty for none.
     virtual QString avatar(const ChatKey &chat) const = 0;

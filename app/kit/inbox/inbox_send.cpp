@@ -109,7 +109,7 @@ QCoro::Task<Outcome> sendPicture(InboxAdapter *adapter, ChatKey chat, qint64 dev
     if (busy(chat))
         co_return Outcome{};
     InboxSendingGuard guard(chat.text());
-    const Tools::ChatUpload upload = co_await Tools::uploadChatMedia(path);
+    const Tools::ChatUpload upload = co_await adapter->upload(chat, path);
     if (!upload.ok) {
         if (screen)
             Tools::showFailToast(upload.msg, {.context = screen});

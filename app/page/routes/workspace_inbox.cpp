@@ -49,7 +49,8 @@ const QList<InboxRow> &inboxRows()
          QStringLiteral("TwitterHostBox")},
         {QStringLiteral("website"), QStringLiteral("WebsiteChatBox"), QStringLiteral("WebsiteContactHomeBoxPage"),
          QStringLiteral("WebsiteHostBox")},
-        {QStringLiteral("waapi"), QStringLiteral("WaapiChatBox"), {}, {}},
+        {QStringLiteral("waapi"), QStringLiteral("WaapiChatBox"), QStringLiteral("WaapiHomeBoxPage"),
+         QStringLiteral("WaapiHostBox")},
     };
     return rows;
 }

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "bizapi_screens.h"
+
+#include "wa_accounts.h"
+#include "waapi_columns.h"
+#include "waapi_inbox.h"
+
+#include "page/routes/screen_registry.h"
+
+void registerBizApiInboxScreens(ScreenRegistry &registry)
+{
+    const auto adapter = std::make_shared<WaapiInboxAdapter>();
+    registry.add(QStringLiteral("WaapiChatBox"), [adapter](const RouteState &) {
+        auto *shell = new InboxShell(adapter, WaapiInbox::shellSpec());
+        shell->setObjectName(QStringLiteral("WaapiChatBox"));
+        return shell;
+    });
+    registry.add(QStringLiteral("WaapiHostBox"), [](const RouteState &) { return new WaapiHostBox; });
+    registry.add(QStringLiteral("WaapiHomeBoxPage"), [](const RouteState &) { return new WaapiHomeBoxPage; });
+}
+
+void registerBizApiScreens(ScreenRegistry &registry)
+{
+    registerBizApiInboxScreens(registry);
+    registry.addFrame(QStringLiteral("WaBoxPage"),
+                      [](QWidget *content, const RouteState &) { return new WaBoxPage(content); });
+    registry.add(QStringLiteral("WaInfo"), [](const RouteState &) { return new WaInfo; });
+    registry.add(QStringLiteral("WaAccountAdd"), [](const RouteState &) { return new WaAccountForm; });
+}

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "wa_accounts.h"
+
+#include "waapi_columns.h"
+#include "waapi_inbox.h"
+
+#include "api/bus_api_wa.h"
+#include "generated/l10n.h"
+#include "kit/chat/chat_icons.h"
+#include "kit/form/form_state.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "page/routes/navigation.h"
+#include "util/box/box.h"
+#include "util/store/settings.h"
+#include "util/store/settings_records.h"
+#include "websocket/sync.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// Goes to the location once the click that asked for it is over: the screen that holds the
+// clicked row may not outlive the navigation.
+void accountsGoSoon(const QString &location)
+{
+    QTimer::singleShot(0, qApp, [location] { Navigation::go(location); });
+}
+
+QLabel *boldLabel(const QString &text, int pixels, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    QFont f = label->font();
+    f.setBold(true);
+    if (pixels)
+        f.setPixelSize(pixels);
+    label->setFont(f);
+    return label;
+}
+
+} // namespace
+
+WaBoxPage::WaBoxPage(QWidget *content, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("WaBoxPage"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *left = new QFrame(this);
+    left->setObjectName(QStringLiteral("WaAccountColumn"));
+    left->setFixedWidth(260);
+    left->setStyleSheet(QStringLiteral("#WaAccountColumn{border-right:1px solid #e0e0e0;background:white;}"));
+    auto *column = new QVBoxLayout(left);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *head = new QWidget(left);
+    auto *bar = new QHBoxLayout(head);
+    bar->setContentsMargins(12, 6, 6, 6);
+    bar->addWidget(boldLabel(S::whatsappBusinessApi(), 0, head), 1);
+    auto *refresh = ChatIcons::button(ChatIcons::History, head);
+    refresh->setObjectName(QStringLiteral("WaAccountsRefresh"));
+    refresh->setToolTip(S::settingFresh());
+    connect(refresh, &QPushButton::clicked, this, [this] { this->refresh(); });
+    auto *add = ChatIcons::button(0xF067, head);
+    add->setObjectName(QStringLiteral("WaAccountRegister"));
+    add->setToolTip(S::WaOriginReg());
+    connect(add, &QPushButton::clicked, this, [] { accountsGoSoon(QStringLiteral("/wa/account_reg")); });
+    auto *info = ChatIcons::button(0xF05A, head);
+    info->setObjectName(QStringLiteral("WaAccountInfo"));
+    connect(info, &QPushButton::clicked, this, [] { accountsGoSoon(QStringLiteral("/wa/info")); });
+    bar->addWidget(refresh);
+    bar->addWidget(add);
+    bar->addWidget(info);
+    column->addWidget(head);
+    auto *line = new QFrame(left);
+    line->setFrameShape(QFrame::HLine);
+    column->addWidget(line);
+    m_scroll = new QScrollArea(left);
+    m_scroll->setObjectName(QStringLiteral("WaAccounts"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    column->addWidget(m_scroll, 1);
+    row->addWidget(left);
+    if (content)
+        row->addWidget(content, 1);
+    if (Settings::isOpen())
+        Settings::box().listen({Settings::waBusinessApi.name(), Settings::waBusApiSel.name()}, this, [this] { reload(); });
+    reload();
+}
+
+QCoro::Task<> WaBoxPage::refresh()
+{
+    const QPointer<WaBoxPage> self(this);
+    const auto answer = co_await Sync::syncWsBusinessApiData(2);
+    if (!self)
+        co_return;
+    // The refresh tells its own outcome, a failure too.
+    if (answer.ok)
+        Tools::showOkToast(S::success(), {.context = self.data()});
+    else
+        Tools::showFailToast(answer.msg, {.context = self.data()});
+}
+
+void WaBoxPage::reload()
+{
+    if (QWidget *old = m_scroll->takeWidget())
+        old->deleteLater();
+    m_cards = new QWidget(m_scroll);
+    auto *cards = new QVBoxLayout(m_cards);
+    cards->setContentsMargins(0, 0, 0, 0);
+    cards->setSpacing(0);
+    m_scroll->setWidget(m_cards);
+    m_shown.clear();
+    const qint64 chosen = Settings::isOpen() ? Settings::waBusApiSel.get() : 0;
+    for (const WaAccount &account : WaapiInbox::accounts()) {
+        m_shown << account.id;
+        auto *card = new WaapiRow(m_cards);
+        card->setObjectName(QStringLiteral("WaAccountCard"));
+        card->setProperty("accountId", account.id);
+        card->setStyleSheet(account.id == chosen
+                                ? QStringLiteral("WaapiRow{background:%1;}").arg(Theme::css(Theme::Row))
+                                : QStringLiteral("WaapiRow{background:white;} WaapiRow:hover{background:#f7f7f7;}"));
+        auto *row = new QHBoxLayout(card);
+        row->setContentsMargins(12, 8, 12, 8);
+        auto *avatar = ChatIcons::label(0xF1AD, 16, QColor(0x3F, 0x51, 0xB5), card);
+        avatar->setFixedSize(36, 36);
+        avatar->setAlignment(Qt::AlignCenter);
+        avatar->setStyleSheet(QStringLiteral("background:#e8eaf6;border-radius:18px;"));
+        row->addWidget(avatar);
+        auto *texts = new QVBoxLayout;
+        QLabel *name = boldLabel(account.name, 0, card);
+        texts->addWidget(name);
+        auto *origin = new QLabel(S::originId() + QStringLiteral(":") + account.originId, card);
+        origin->setTextFormat(Qt::PlainText);
+        origin->setObjectName(QStringLiteral("Muted"));
+        texts->addWidget(origin);
+        row->addLayout(texts, 1);
+        const qint64 id = account.id;
+        connect(card, &WaapiRow::clicked, this, [id] {
+            Settings::waBusApiSel.set(id);
+            accountsGoSoon(QStringLiteral("/wa/account/%1").arg(id));
+        });
+        cards->addWidget(card);
+    }
+    cards->addStretch();
+}
+
+WaInfo::WaInfo(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("WaInfo"));
+    auto *outer = new QHBoxLayout(this);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(18);
+    QLabel *title = boldLabel(S::waBusinessTitle(), 30, this);
+    title->setWordWrap(true);
+    column->addWidget(title);
+    struct Card
+    {
+        char32_t icon;
+        QString (*title)();
+        QString (*text)();
+    };
+    const Card cards[] = {
+        {0xF27A, &S::wat1, &S::wat1Desc},
+        {0xF1AD, &S::wat2, &S::wat2Desc},
+        {0xF0E7, &S::wat3, &S::wat3Desc},
+        {0xF155, &S::wat4, &S::wat4Desc},
+    };
+    for (const Card &c : cards) {
+        auto *row = new QHBoxLayout;
+        auto *icon = ChatIcons::label(c.icon, 18, Qt::white, this);
+        icon->setFixedSize(44, 44);
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setStyleSheet(QStringLiteral("background:%1;border-radius:22px;").arg(Theme::css(Theme::Primary)));
+        row->addWidget(icon, 0, Qt::AlignTop);
+        auto *texts = new QVBoxLayout;
+        texts->addWidget(boldLabel(c.title(), 16, this));
+        auto *text = new QLabel(c.text(), this);
+        text->setTextFormat(Qt::PlainText);
+        text->setWordWrap(true);
+        text->setObjectName(QStringLiteral("Muted"));
+        texts->addWidget(text);
+        row->addLayout(texts, 1);
+        column->addLayout(row);
+    }
+    column->addStretch();
+    auto *box = new QWidget(this);
+    box->setMaximumWidth(800);
+    box->setLayout(column);
+    outer->addStretch();
+    outer->addWidget(box, 4);
+    outer->addSpacing(40);
+}
+
+WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
+    : QWidget(parent)
+    , m_account(std::move(account))
+{
+    setObjectName(m_account ? QStringLiteral("WaAccountMod") : QStringLiteral("WaAccountAdd"));
+    auto *column = new QVBoxLayout(this);
+    auto *head = new QHBoxLayout;
+    head->addWidget(boldLabel(m_account ? S::waBusAccountSet() : S::WaOriginReg(), 18, this), 1);
+    m_submit = new QPushButton(QString::fromUcs4(U"\uF00C  ") + S::submit(), this);
+    m_submit->setObjectName(QStringLiteral("Primary"));
+    connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
+    head->addWidget(m_submit);
+    column->addLayout(head);
+    const auto password = [](const FormRow &row) {
+        if (auto *edit = qobject_cast<QLineEdit *>(row.editor))
+            edit->setEchoMode(QLineEdit::Password);
+    };
+    const QList<FieldSpec> rows = {
+        {.id = QStringLiteral("name"), .labelKey = &S::busName, .placeholder = &S::busName},
+        {.id = QStringLiteral("origin_id"), .labelKey = &S::originId, .placeholder = &S::originId},
+        {.id = QStringLiteral("apikey"), .labelKey = [] { return QStringLiteral("API Key"); },
+         .placeholder = [] { return QStringLiteral("API Key"); }},
+        {.id = QStringLiteral("apipwd"), .labelKey = [] { return QStringLiteral("API Secrt"); },
+         .placeholder = [] { return QStringLiteral("API Secrt"); }, .decorate = password},
+    };
+    QJsonObject applied;
+    if (m_account)
+        applied = {{QStringLiteral("name"), m_account->name}, {QStringLiteral("origin_id"), m_account->originId},
+                   {QStringLiteral("apikey"), m_account->apikey}, {QStringLiteral("apipwd"), m_account->apipwd}};
+    auto *body = new QWidget(this);
+    body->setMaximumWidth(400);
+    auto *inner = new QVBoxLayout(body);
+    if (!m_account) {
+        auto *note = new QLabel(S::waAccountNeed(), body);
+        note->setWordWrap(true);
+        note->setObjectName(QStringLiteral("Muted"));
+        inner->addWidget(note);
+    }
+    m_form = FormBuilder::build(rows, applied, body);
+    inner->addWidget(m_form.widget);
+    auto *centre = new QHBoxLayout;
+    centre->addStretch();
+    centre->addWidget(body, 1);
+    centre->addStretch();
+    column->addLayout(centre);
+    column->addStretch();
+}
+
+WaAccount WaAccountForm::account() const
+{
+    const QJsonObject value = m_form.value();
+    WaAccount account = m_account.value_or(WaAccount{});
+    if (!m_account) {
+        const std::optional<LoginModel> me = Settings::isOpen() ? Settings::user.find() : std::nullopt;
+        account.uid = me ? me->id : 0;
+    }
+    account.name = value.value(QStringLiteral("name")).toString();
+    account.originId = value.value(QStringLiteral("origin_id")).toString();
+    account.apikey = value.value(QStringLiteral("apikey")).toString();
+    account.apipwd = value.value(QStringLiteral("apipwd")).toString();
+    return account;
+}
+
+QCoro::Task<> WaAccountForm::submit()
+{
+    const QPointer<WaAccountForm> self(this);
+    const WaAccount sent = account();
+    const bool adding = !m_account;
+    Tools::showLoading({.context = this});
+    ApiResult answer;
+    if (adding)
+        answer = co_await BusApi::apiWaAccountAdd(sent);
+    else
+        answer = co_await BusApi::apiWaAccountMod(sent);
+    Tools::dismissLoading();
+    if (!self)
+        co_return;
+    if (!answer.ok) {
+        Tools::showFailToast(answer.msg, {.context = self.data()});
+        co_return;
+    }
+    Tools::showOkToast(answer.msg, {.context = self.data()});
+    if (adding)
+        Sync::syncWsBusinessApiData(2);
+    else
+        Q_EMIT closed();
+}

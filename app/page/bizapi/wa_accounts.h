@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "kit/form/form_builder.h"
+#include "model/wa_api_model.h"
+
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QPushButton;
+class QScrollArea;
+
+// The Business API area: the company's accounts in a column (refresh, register, the information
+// page) beside the area's current screen.
+class WaBoxPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WaBoxPage(QWidget *content, QWidget *parent = nullptr);
+
+    // The account ids of the cards, in order.
+    QList<qint64> shownAccounts() const { return m_shown; }
+    QCoro::Task<> refresh();
+
+private:
+    void reload();
+
+    QScrollArea *m_scroll;
+    QWidget *m_cards = nullptr;
+    QList<qint64> m_shown;
+};
+
+// What the Business API can do, on the area's first page.
+class WaInfo : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WaInfo(QWidget *parent = nullptr);
+};
+
+// The four texts of an account: registered anew (no account given) or changed. Its texts go as
+// typed; the password shows as dots.
+class WaAccountForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WaAccountForm(std::optional<WaAccount> account = std::nullopt, QWidget *parent = nullptr);
+
+    const Form &form() const { return m_form; }
+    QPushButton *submitButton() const { return m_submit; }
+    // The account the form would send.
+    WaAccount account() const;
+    QCoro::Task<> submit();
+
+Q_SIGNALS:
+    void closed();
+
+private:
+    std::optional<WaAccount> m_account;
+    Form m_form;
+    QPushButton *m_submit;
+};

@@ -1,0 +1,745 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "waapi_columns.h"
+
+#include "waapi_inbox.h"
+
+#include "generated/l10n.h"
+#include "kit/chat/chat_icons.h"
+#include "kit/list/pull_refresh.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/country_icon.h"
+#include "kit/widgets/simple_search.h"
+#include "model/topic.h"
+#include "page/routes/navigation.h"
+#include "util/box/box.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/text/time_format.h"
+#include "util/text/tools_text.h"
+#include "api/wa_contact_api.h"
+#include "websocket/sync.h"
+#include "websocket/wa_chats.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace WaapiInbox;
+
+namespace {
+
+// Goes to the location once the click that asked for it is over: the screen that holds the
+// clicked row may not outlive the navigation.
+void goSoon(const QString &location)
+{
+    QTimer::singleShot(0, qApp, [location] { Navigation::go(location); });
+}
+
+constexpr int ColumnWidth = 280;
+
+QLabel *plainLabel(const QString &text, QWidget *parent, bool bold = false, bool muted = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (bold) {
+        QFont f = label->font();
+        f.setBold(true);
+        label->setFont(f);
+    }
+    if (muted)
+        label->setObjectName(QStringLiteral("Muted"));
+    return label;
+}
+
+// A line of text cut with an ellipsis at the width it is given.
+class ElidedLabel : public QLabel
+{
+public:
+    ElidedLabel(const QString &text, QWidget *parent)
+        : QLabel(parent)
+        , m_text(text)
+    {
+        setTextFormat(Qt::PlainText);
+        setMinimumWidth(10);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        setToolTip(text);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        setText(fontMetrics().elidedText(QString(m_text).replace(QLatin1Char('\n'), QLatin1Char(' ')), Qt::ElideRight, width()));
+    }
+
+private:
+    QString m_text;
+};
+
+QWidget *categoryMark(const WaContact &contact, QWidget *parent, bool dot)
+{
+    const auto category = Boxes::contactCategories().find(contact.groupId);
+    if (!category)
+        return nullptr;
+    auto *mark = ChatIcons::label(dot ? char32_t(0xF111) : ChatIcons::Tag, dot ? 10 : 14,
+                                  QColor::fromRgba(Tools::hexStringToHexInt(category->color)), parent);
+    mark->setObjectName(QStringLiteral("WaapiCategoryMark"));
+    mark->setToolTip(category->name);
+    return mark;
+}
+
+// The chip of the category filter: its mark, its name and a close mark; hidden while the filter
+// names no stored category.
+void refreshChip(QLabel *chip)
+{
+    const qint64 id = Settings::isOpen() ? labelFilter.get() : 0;
+    const auto category = id ? Boxes::contactCategories().find(id) : std::nullopt;
+    chip->setVisible(bool(category));
+    if (category)
+        chip->setText(QStringLiteral("<span style='color:#%1'>&#9679;</span> %2 &nbsp;<a href='close'>✕</a>")
+                          .arg(QString::number(Tools::hexStringToHexInt(category->color) & 0xFFFFFF, 16).rightJustified(6, QLatin1Char('0')),
+                               category->name.toHtmlEscaped()));
+}
+
+QLabel *makeChip(QWidget *parent)
+{
+    auto *chip = new QLabel(parent);
+    chip->setObjectName(QStringLiteral("WaapiCategoryChip"));
+    chip->setTextFormat(Qt::RichText);
+    chip->setContentsMargins(10, 4, 10, 4);
+    QObject::connect(chip, &QLabel::linkActivated, chip, [](const QString &) { labelFilter.set(0); });
+    return chip;
+}
+
+QCoro::Task<> pickLabelFilter(QPointer<QWidget> context)
+{
+    const std::optional<qint64> picked = co_await WaChats::askCategory(context);
+    if (picked && context)
+        labelFilter.set(*picked);
+}
+
+SimpleSearch *searchFor(const Settings::Key<QString> &key, QWidget *parent, bool withLabel)
+{
+    SimpleSearch::Options options;
+    options.hint = S::searchFilter();
+    QPointer<QWidget> guard(parent);
+    SimpleSearch **self = new SimpleSearch *(nullptr);
+    const auto store = [key, self] {
+        if (*self && Settings::isOpen() && key.get() != (*self)->text())
+            key.set((*self)->text());
+    };
+    options.onSubmit = [store](const QString &) { store(); };
+    options.onTapOutside = [store, self] {
+        store();
+        if (*self)
+            (*self)->clearFocus();
+    };
+    if (withLabel) {
+        auto *label = ChatIcons::button(ChatIcons::Tag, nullptr, 26);
+        label->setObjectName(QStringLiteral("WaapiLabelFilter"));
+        label->setToolTip(S::addLabel());
+        QObject::connect(label, &QPushButton::clicked, label, [guard, self] {
+            if (*self)
+                (*self)->clearFocus();
+            pickLabelFilter(guard);
+        });
+        options.suffix = label;
+    }
+    auto *search = new SimpleSearch(options, parent);
+    *self = search;
+    QObject::connect(search, &QObject::destroyed, [self] { delete self; });
+    if (Settings::isOpen())
+        search->setText(key.get());
+    search->setFixedHeight(34);
+    return search;
+}
+
+// Empties the layout of a scroll area's content and gives it a fresh one.
+QVBoxLayout *freshCards(QScrollArea *scroll, QWidget *&cards)
+{
+    // The old rows may be running the click that brought this here: they go once it is over.
+    if (QWidget *old = scroll->takeWidget())
+        old->deleteLater();
+    cards = new QWidget(scroll);
+    auto *column = new QVBoxLayout(cards);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    scroll->setWidget(cards);
+    return column;
+}
+
+QScrollArea *makeScroll(QWidget *parent, const char *name)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setObjectName(QString::fromLatin1(name));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return scroll;
+}
+
+QString rowStyle(bool highlighted)
+{
+    return highlighted ? QStringLiteral("WaapiRow{background:%1;border-bottom:1px solid #eeeeee;}").arg(Theme::css(Theme::Row))
+                       : QStringLiteral("WaapiRow{background:white;border-bottom:1px solid #eeeeee;}"
+                                        "WaapiRow:hover{background:#f7f7f7;}");
+}
+
+} // namespace
+
+WaapiRow::WaapiRow(QWidget *parent)
+    : QFrame(parent)
+    , m_hold(new QTimer(this))
+{
+    setCursor(Qt::PointingHandCursor);
+    m_hold->setSingleShot(true);
+    m_hold->setInterval(500);
+    connect(m_hold, &QTimer::timeout, this, [this] {
+        m_heldFired = true;
+        Q_EMIT held();
+    });
+}
+
+void WaapiRow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_heldFired = false;
+        m_hold->start();
+    }
+    QFrame::mousePressEvent(event);
+}
+
+void WaapiRow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_hold->isActive()) {
+        m_hold->stop();
+        if (rect().contains(event->position().toPoint()))
+            Q_EMIT clicked();
+    }
+    QFrame::mouseReleaseEvent(event);
+}
+
+// --- the sender numbers ---
+
+WaapiHostBox::WaapiHostBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("WaapiHostBox"));
+    setFixedWidth(ColumnWidth);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *top = new QWidget(this);
+    auto *row = new QHBoxLayout(top);
+    row->setContentsMargins(8, 4, 8, 4);
+    m_counter = new QLabel(top);
+    m_counter->setObjectName(QStringLiteral("WaapiNumberCount"));
+    m_counter->setAlignment(Qt::AlignCenter);
+    m_counter->setMinimumWidth(24);
+    m_counter->setStyleSheet(QStringLiteral("background:%1;border-radius:9px;padding:1px 6px;font-weight:bold;").arg(Theme::css(Theme::Row)));
+    m_search = searchFor(searchHost, top, false);
+    m_search->setObjectName(QStringLiteral("WaapiNumberSearch"));
+    row->addWidget(m_counter);
+    row->addWidget(m_search, 1);
+    column->addWidget(top);
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    column->addWidget(line);
+
+    m_scroll = makeScroll(this, "WaapiNumbers");
+    column->addWidget(m_scroll, 1);
+    m_empty = new QWidget(this);
+    m_empty->setObjectName(QStringLiteral("WaapiNoNumber"));
+    auto *emptyColumn = new QVBoxLayout(m_empty);
+    auto *picture = new QLabel(m_empty);
+    picture->setPixmap(ChatIcons::linkedPhone(devicePixelRatioF()));
+    picture->setAlignment(Qt::AlignCenter);
+    auto *retry = new QPushButton(S::c40(), m_empty);
+    retry->setObjectName(QStringLiteral("Link"));
+    retry->setFlat(true);
+    retry->setCursor(Qt::PointingHandCursor);
+    connect(retry, &QPushButton::clicked, this, [] { Sync::syncWsBusinessApiData(2); });
+    emptyColumn->addStretch();
+    emptyColumn->addWidget(picture);
+    emptyColumn->addWidget(retry, 0, Qt::AlignCenter);
+    emptyColumn->addStretch();
+    column->addWidget(m_empty, 1);
+
+    auto *pull = new PullRefresh(m_scroll, [this]() -> QCoro::Task<ApiResult> {
+        const QPointer<WaapiHostBox> self(this);
+        const auto answer = co_await Sync::syncWsBusinessApiData(2);
+        if (!answer.ok && self)
+            Tools::showInfoToast(answer.msg, {.context = self.data()});
+        co_return ApiResult{true, {}};
+    });
+    Q_UNUSED(pull);
+    if (Settings::isOpen()) {
+        Settings::box().listen({Settings::waBusinessApiAllNumber.name(), Settings::waBusinessApi.name(), searchHost.name(),
+                                numberSel.name()},
+                               this, [this] { reload(); });
+    }
+    reload();
+}
+
+void WaapiHostBox::reload()
+{
+    const QList<WaNumber> all = numbers();
+    const QString typed = m_search->text();
+    int counted = 0;
+    for (const WaNumber &number : all)
+        counted += typed.isEmpty() || QString::number(number.from).contains(typed);
+    m_counter->setText(QString::number(counted));
+    const QString search = Settings::isOpen() ? searchHost.get() : QString();
+    const qint64 chosen = Settings::isOpen() ? numberSel.get() : 0;
+    QVBoxLayout *cards = freshCards(m_scroll, m_cards);
+    m_shown.clear();
+    for (const WaNumber &number : all) {
+        if (!search.isEmpty() && !QString::number(number.from).contains(search))
+            continue;
+        const std::optional<WaAccount> account = accountOf(number);
+        if (!account)
+            continue;
+        m_shown << number.id;
+        auto *card = new WaapiRow(m_cards);
+        card->setObjectName(QStringLiteral("WaapiHostCard"));
+        card->setProperty("numberId", number.id);
+        card->setStyleSheet(rowStyle(number.id == chosen));
+        auto *row = new QHBoxLayout(card);
+        row->setContentsMargins(12, 8, 6, 8);
+        auto *texts = new QVBoxLayout;
+        auto *title = new QHBoxLayout;
+        title->addWidget(Tools::getCountryIcon(QString::number(number.from), 16, card));
+        title->addWidget(plainLabel(plusNumber(number.from), card, true));
+        title->addStretch();
+        texts->addLayout(title);
+        auto *sub = new QHBoxLayout;
+        sub->addWidget(ChatIcons::label(0xF1AD, 11, QColor(0x75, 0x75, 0x75), card));
+        sub->addWidget(new ElidedLabel(account->name, card), 1);
+        texts->addLayout(sub);
+        row->addLayout(texts, 1);
+        auto *tune = ChatIcons::button(0xF1DE, card);
+        tune->setObjectName(QStringLiteral("WaapiAccountTune"));
+        const qint64 accountId = account->id;
+        connect(tune, &QPushButton::clicked, this, [accountId] { goSoon(QStringLiteral("/wa/account/%1").arg(accountId)); });
+        row->addWidget(tune);
+        const qint64 id = number.id;
+        connect(card, &WaapiRow::clicked, this, [id] {
+            if (numberSel.get() != id)
+                numberSel.set(id);
+        });
+        cards->addWidget(card);
+    }
+    cards->addStretch();
+    m_scroll->setVisible(!m_shown.isEmpty());
+    m_empty->setVisible(m_shown.isEmpty());
+}
+
+// --- the chosen number's column ---
+
+WaapiHomeBoxPage::WaapiHomeBoxPage(QWidget *parent)
+    : QWidget(parent)
+    , m_column(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("WaapiHomeBoxPage"));
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    if (Settings::isOpen()) {
+        Settings::box().listen({numberSel.name(), Settings::waBusinessApiAllNumber.name(), Settings::waBusinessApi.name()},
+                               this, [this] { rebuild(); });
+        hostHomeTab.listen(this, [this] { followTab(); });
+    }
+    rebuild();
+}
+
+void WaapiHomeBoxPage::rebuild()
+{
+    const qint64 id = Settings::isOpen() ? numberSel.get() : 0;
+    const std::optional<WaNumber> number = id ? numberById(id) : std::nullopt;
+    const std::optional<WaAccount> account = number ? accountOf(*number) : std::nullopt;
+    const qint64 shown = account ? id : 0;
+    if (shown == m_number && (m_body || shown == 0))
+        return;
+    m_number = shown;
+    delete m_body;
+    m_body = nullptr;
+    m_tabs = nullptr;
+    m_contacts = nullptr;
+    m_chats = nullptr;
+    if (!account) {
+        setFixedWidth(0);
+        hide();
+        return;
+    }
+    setFixedWidth(ColumnWidth);
+    show();
+    m_body = new QWidget(this);
+    auto *column = new QVBoxLayout(m_body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *head = new QWidget(m_body);
+    head->setObjectName(QStringLiteral("WaapiNumberHeader"));
+    auto *row = new QHBoxLayout(head);
+    row->setContentsMargins(10, 8, 10, 8);
+    auto *logo = ChatIcons::label(0xF232, 22, QColor(0x25, 0xD3, 0x66), head);
+    logo->setFixedSize(36, 36);
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setStyleSheet(QStringLiteral("background:white;border:1px solid #e0e0e0;border-radius:18px;"));
+    row->addWidget(logo);
+    auto *texts = new QVBoxLayout;
+    auto *title = new QHBoxLayout;
+    title->addWidget(Tools::getCountryIcon(QString::number(number->from), 16, head));
+    title->addWidget(plainLabel(plusNumber(number->from), head, true));
+    title->addStretch();
+    texts->addLayout(title);
+    auto *sub = new QHBoxLayout;
+    sub->addWidget(ChatIcons::label(0xF1AD, 11, QColor(0x75, 0x75, 0x75), head));
+    sub->addWidget(new ElidedLabel(account->name, head), 1);
+    texts->addLayout(sub);
+    row->addLayout(texts, 1);
+    column->addWidget(head);
+
+    m_tabs = new QTabBar(m_body);
+    m_tabs->setObjectName(QStringLiteral("WaapiHostHomeTabs"));
+    m_tabs->setExpanding(true);
+    m_tabs->setDrawBase(false);
+    m_tabs->addTab(QString::fromUcs4(U"\uF2B9"));
+    m_tabs->setTabToolTip(0, S::contact());
+    m_tabs->addTab(S::chats());
+    QFont iconFont = m_tabs->font();
+    m_tabs->setFont(iconFont);
+    column->addWidget(m_tabs);
+    auto *pages = new QWidget(m_body);
+    m_pages = new QStackedLayout(pages);
+    m_contacts = new WaapiContactBoxPage(number->id, number->waId, pages);
+    m_chats = new WaChatsBoxPage(number->id, pages);
+    m_pages->addWidget(m_contacts);
+    m_pages->addWidget(m_chats);
+    column->addWidget(pages, 1);
+    m_column->addWidget(m_body);
+    const int tab = hostHomeTab.get() >= 1 ? 1 : 0;
+    m_tabs->setCurrentIndex(tab);
+    m_pages->setCurrentIndex(tab);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
+        m_pages->setCurrentIndex(index);
+        if (index >= 0 && hostHomeTab.get() != index)
+            hostHomeTab.set(index);
+    });
+}
+
+void WaapiHomeBoxPage::followTab()
+{
+    if (!m_tabs)
+        return;
+    const int tab = hostHomeTab.get() >= 1 ? 1 : 0;
+    if (m_tabs->currentIndex() != tab)
+        m_tabs->setCurrentIndex(tab);
+}
+
+// --- the contacts ---
+
+WaapiContactBoxPage::WaapiContactBoxPage(qint64 numberId, qint64 accountId, QWidget *parent)
+    : QWidget(parent)
+    , m_number(numberId)
+    , m_account(accountId)
+{
+    setObjectName(QStringLiteral("WaapiContactBoxPage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *top = new QWidget(this);
+    auto *row = new QHBoxLayout(top);
+    row->setContentsMargins(8, 4, 4, 4);
+    m_search = searchFor(searchContact, top, true);
+    m_search->setObjectName(QStringLiteral("WaapiContactSearch"));
+    row->addWidget(m_search, 1);
+    auto *manage = ChatIcons::button(0xF0C0, top);
+    manage->setObjectName(QStringLiteral("WaapiContactManager"));
+    connect(manage, &QPushButton::clicked, this, [this] {
+        goSoon(QStringLiteral("/wa/account/%1/phone_manager/contact_manager/%2").arg(m_account).arg(m_number));
+    });
+    row->addWidget(manage);
+    column->addWidget(top);
+    m_chip = makeChip(this);
+    column->addWidget(m_chip);
+    m_scroll = makeScroll(this, "WaapiContacts");
+    column->addWidget(m_scroll, 1);
+    m_sync = new QPushButton(QString::fromUcs4(U"\uF021  ") + S::syncContact(), this);
+    m_sync->setObjectName(QStringLiteral("WaapiContactSync"));
+    m_sync->setFlat(true);
+    m_sync->setCursor(Qt::PointingHandCursor);
+    connect(m_sync, &QPushButton::clicked, this, [this] { Sync::syncAllWaContactByNumber(m_number, 5); });
+    column->addWidget(m_sync, 1, Qt::AlignCenter);
+    auto *pull = new PullRefresh(m_scroll, [this]() -> QCoro::Task<ApiResult> {
+        const QPointer<WaapiContactBoxPage> self(this);
+        const ApiResult answer = co_await Sync::syncAllWaContactByNumber(m_number, 5);
+        if (!answer.ok && self)
+            Tools::showFailToast(answer.msg, {.context = self.data()});
+        co_return ApiResult{true, {}};
+    });
+    Q_UNUSED(pull);
+    if (Settings::isOpen()) {
+        Settings::box().listen({Topic::waBusinessApiContacts(numberId), labelFilter.name(), searchContact.name()}, this,
+                               [this] { reload(); });
+        Boxes::waContacts().listen({}, this, [this] { reload(); });
+        Boxes::contactCategories().listen({}, this, [this] { reload(); });
+        QTimer::singleShot(300, this, [this] { Sync::syncAllWaContactByNumber(m_number, 3600); });
+    }
+    reload();
+}
+
+void WaapiContactBoxPage::startChat(qint64 contactId)
+{
+    currentChat.set(contactId);
+    hostHomeTab.set(1);
+    Sync::refreshWaChatHistory(contactId, true, 300);
+    WaChats::pushWaPersonChats(m_number, contactId);
+}
+
+void WaapiContactBoxPage::reload()
+{
+    refreshChip(m_chip);
+    const QList<WaContact> contacts = filtered(idList(Topic::waBusinessApiContacts(m_number)),
+                                               Settings::isOpen() ? labelFilter.get() : 0,
+                                               Settings::isOpen() ? searchContact.get() : QString());
+    QVBoxLayout *cards = freshCards(m_scroll, m_cards);
+    m_shown.clear();
+    for (const WaContact &contact : contacts) {
+        m_shown << contact.id;
+        auto *card = new WaapiRow(m_cards);
+        card->setObjectName(QStringLiteral("WaapiContactCard"));
+        card->setProperty("contactId", contact.id);
+        card->setStyleSheet(rowStyle(false));
+        auto *row = new QHBoxLayout(card);
+        row->setContentsMargins(12, 6, 6, 6);
+        auto *texts = new QVBoxLayout;
+        auto *title = new QHBoxLayout;
+        QLabel *name = plainLabel(displayName(contact), card, true);
+        name->setToolTip(plusNumber(contact.number));
+        title->addWidget(name);
+        if (QWidget *mark = categoryMark(contact, card, true))
+            title->addWidget(mark);
+        title->addStretch();
+        texts->addLayout(title);
+        auto *sub = new QHBoxLayout;
+        sub->addWidget(Tools::getCountryIcon(QString::number(contact.number), 12, card));
+        sub->addWidget(plainLabel(Tools::timestampToStr(contact.updateAt), card, false, true), 1);
+        texts->addLayout(sub);
+        row->addLayout(texts, 1);
+        auto *start = ChatIcons::button(0xF232, card);
+        start->setObjectName(QStringLiteral("WaapiStartChat"));
+        start->setStyleSheet(QStringLiteral("color:#009688;"));
+        const qint64 id = contact.id;
+        connect(start, &QPushButton::clicked, this, [this, id] { startChat(id); });
+        row->addWidget(start);
+        const QString editor = QStringLiteral("/workspace/wa_contact/%1/%2/%3/change").arg(contact.waPhoneId).arg(contact.waId).arg(contact.id);
+        connect(card, &WaapiRow::clicked, this, [editor] { goSoon(editor); });
+        cards->addWidget(card);
+    }
+    cards->addStretch();
+    m_scroll->setVisible(!m_shown.isEmpty());
+    m_sync->setVisible(m_shown.isEmpty());
+}
+
+// --- the chats ---
+
+WaChatsBoxPage::WaChatsBoxPage(qint64 numberId, QWidget *parent)
+    : QWidget(parent)
+    , m_number(numberId)
+{
+    setObjectName(QStringLiteral("WaChatsBoxPage"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_searchRow = new QWidget(this);
+    auto *row = new QHBoxLayout(m_searchRow);
+    row->setContentsMargins(8, 4, 8, 4);
+    m_search = searchFor(searchChat, m_searchRow, true);
+    m_search->setObjectName(QStringLiteral("WaapiChatSearch"));
+    row->addWidget(m_search);
+    column->addWidget(m_searchRow);
+
+    m_batch = new QWidget(this);
+    m_batch->setObjectName(QStringLiteral("WaapiBatchBar"));
+    m_batch->setAttribute(Qt::WA_StyledBackground);
+    m_batch->setStyleSheet(QStringLiteral("#WaapiBatchBar{background:%1;} QLabel,QPushButton{color:white;}").arg(Theme::css(Theme::Primary)));
+    auto *bar = new QHBoxLayout(m_batch);
+    bar->setContentsMargins(4, 4, 4, 4);
+    auto *close = ChatIcons::button(ChatIcons::Close, m_batch);
+    close->setObjectName(QStringLiteral("WaapiBatchClose"));
+    connect(close, &QPushButton::clicked, this, [this] { setSelection({}); });
+    m_count = new QLabel(m_batch);
+    m_count->setObjectName(QStringLiteral("WaapiBatchCount"));
+    auto *label = ChatIcons::button(ChatIcons::Tag, m_batch);
+    label->setObjectName(QStringLiteral("WaapiBatchLabel"));
+    label->setToolTip(S::addLabel());
+    connect(label, &QPushButton::clicked, this, [this] { batchCategory(); });
+    auto *mute = ChatIcons::button(0xF028, m_batch);
+    mute->setObjectName(QStringLiteral("WaapiBatchMute"));
+    mute->setToolTip(S::b100());
+    connect(mute, &QPushButton::clicked, this, [this] { batchMute(); });
+    auto *remove = ChatIcons::button(0xF1F8, m_batch);
+    remove->setObjectName(QStringLiteral("WaapiBatchDelete"));
+    remove->setToolTip(S::c1());
+    connect(remove, &QPushButton::clicked, this, [this] { batchDelete(); });
+    bar->addWidget(close);
+    bar->addWidget(m_count, 1);
+    bar->addWidget(label);
+    bar->addWidget(mute);
+    bar->addWidget(remove);
+    column->addWidget(m_batch);
+
+    m_chip = makeChip(this);
+    column->addWidget(m_chip);
+    m_scroll = makeScroll(this, "WaapiChats");
+    column->addWidget(m_scroll, 1);
+    if (Settings::isOpen()) {
+        // Opening the list empties its selection.
+        Settings::box().put(Topic::waChatsPersonOperate(numberId), QVariantList());
+        Settings::box().listen({Topic::hostWaChatContact(numberId), labelFilter.name(), searchChat.name(),
+                                Topic::waChatsPersonOperate(numberId), currentChat.name(), chatMute.name()},
+                               this, [this] { reload(); });
+        Boxes::waContacts().listen({}, this, [this] { reload(); });
+        Boxes::contactCategories().listen({}, this, [this] { reload(); });
+        // A new message changes the line under a chat's name, not the order.
+        connect(&Settings::box(), &Box::changed, this, [this](const QStringList &keys) {
+            for (const QString &key : keys)
+                if (key.startsWith(QStringLiteral("wa_msg_")) && m_shown.contains(key.mid(7).toLongLong())) {
+                    reload();
+                    return;
+                }
+        });
+    }
+    reload();
+}
+
+QList<qint64> WaChatsBoxPage::selection() const
+{
+    return idList(Topic::waChatsPersonOperate(m_number));
+}
+
+void WaChatsBoxPage::setSelection(const QList<qint64> &ids)
+{
+    QVariantList stored;
+    for (qint64 id : ids)
+        stored << id;
+    Settings::box().put(Topic::waChatsPersonOperate(m_number), stored);
+}
+
+void WaChatsBoxPage::toggle(qint64 contactId)
+{
+    QList<qint64> ids = selection();
+    if (!ids.removeAll(contactId))
+        ids << contactId;
+    setSelection(ids);
+}
+
+void WaChatsBoxPage::open(qint64 contactId)
+{
+    if (!selection().isEmpty()) {
+        toggle(contactId);
+        return;
+    }
+    if (currentChat.get() != contactId)
+        currentChat.set(contactId);
+}
+
+QCoro::Task<> WaChatsBoxPage::batchCategory()
+{
+    const QPointer<WaChatsBoxPage> self(this);
+    const QList<qint64> ids = selection();
+    const std::optional<qint64> category = co_await WaChats::askCategory(this);
+    if (category) {
+        const ApiResult moved = co_await WaChats::moveWaContactsToCategory(ids, *category);
+        // A failed move is told; the contacts keep their categories.
+        if (!moved.ok && self)
+            Tools::showFailToast(moved.msg, {.context = self.data()});
+    }
+    if (self)
+        setSelection({});
+}
+
+void WaChatsBoxPage::batchMute()
+{
+    WaChats::batchToggleWaMute(selection());
+    setSelection({});
+}
+
+void WaChatsBoxPage::batchDelete()
+{
+    WaChats::popWaPersonChats(m_number, selection());
+    setSelection({});
+}
+
+void WaChatsBoxPage::refreshBar()
+{
+    const QList<qint64> ids = selection();
+    m_batch->setVisible(!ids.isEmpty());
+    m_searchRow->setVisible(ids.isEmpty());
+    m_count->setText(QString::number(ids.size()));
+}
+
+void WaChatsBoxPage::reload()
+{
+    refreshBar();
+    refreshChip(m_chip);
+    const QList<qint64> selected = selection();
+    const qint64 open = Settings::isOpen() ? currentChat.get() : 0;
+    const QList<WaContact> chats = filtered(idList(Topic::hostWaChatContact(m_number)),
+                                            Settings::isOpen() ? labelFilter.get() : 0,
+                                            Settings::isOpen() ? searchChat.get() : QString());
+    QVBoxLayout *cards = freshCards(m_scroll, m_cards);
+    m_shown.clear();
+    for (const WaContact &contact : chats) {
+        m_shown << contact.id;
+        auto *card = new WaapiRow(m_cards);
+        card->setObjectName(QStringLiteral("WaapiChatCard"));
+        card->setProperty("contactId", contact.id);
+        card->setStyleSheet(rowStyle(contact.id == open)
+                            + (contact.id == open ? QStringLiteral("WaapiRow{border-right:4px solid %1;}").arg(Theme::css(Theme::Primary))
+                                                  : QString()));
+        auto *row = new QHBoxLayout(card);
+        row->setContentsMargins(8, 6, 8, 6);
+        if (selected.contains(contact.id)) {
+            QLabel *tick = ChatIcons::label(0xF00C, 11, QColor(0x00, 0x96, 0x88), card);
+            tick->setObjectName(QStringLiteral("WaapiChatTicked"));
+            row->addWidget(tick, 0, Qt::AlignTop);
+        }
+        auto *texts = new QVBoxLayout;
+        auto *title = new QHBoxLayout;
+        QLabel *name = plainLabel(displayName(contact), card, true);
+        name->setToolTip(plusNumber(contact.number));
+        title->addWidget(name);
+        if (QWidget *mark = categoryMark(contact, card, false))
+            title->addWidget(mark);
+        if (WaContactExt::isMuted(contact)) {
+            QLabel *mute = ChatIcons::label(0xF026, 12, QColor(0x9e, 0x9e, 0x9e), card);
+            mute->setObjectName(QStringLiteral("WaapiMuteMark"));
+            title->addWidget(mute);
+        }
+        title->addStretch();
+        title->addWidget(plainLabel(WaContactExt::lastMsgTime(contact), card, false, true));
+        texts->addLayout(title);
+        auto *sub = new QHBoxLayout;
+        sub->addWidget(Tools::getCountryIcon(QString::number(contact.number), 12, card));
+        auto *preview = new ElidedLabel(WaContactExt::lastMsgDesc(contact), card);
+        preview->setObjectName(QStringLiteral("WaapiChatPreview"));
+        sub->addWidget(preview, 1);
+        texts->addLayout(sub);
+        row->addLayout(texts, 1);
+        const qint64 id = contact.id;
+        connect(card, &WaapiRow::clicked, this, [this, id] { this->open(id); });
+        connect(card, &WaapiRow::held, this, [this, id] { toggle(id); });
+        cards->addWidget(card);
+    }
+    cards->addStretch();
+}

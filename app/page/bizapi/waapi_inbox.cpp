@@ -1,0 +1,509 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "waapi_inbox.h"
+
+#include "api/bus_api_wa.h"
+#include "generated/l10n.h"
+#include "kit/chat/attachment_dialog.h"
+#include "kit/chat/chat_icons.h"
+#include "kit/pick/sys_language_pickers.h"
+#include "kit/toast/toasts.h"
+#include "model/record_registry.h"
+#include "model/topic.h"
+#include "model/wa_template_model.h"
+#include "page/routes/screen_registry.h"
+#include "util/box/box.h"
+#include "util/log/logger.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/text/time_format.h"
+#include "util/text/tools_text.h"
+#include "websocket/sync.h"
+#include "websocket/translation_requests.h"
+#include "websocket/wa_chats.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace WaapiInbox {
+namespace {
+
+template<typename T>
+QList<T> recordsUnder(const Settings::Key<QVariantList> &key)
+{
+    QList<T> out;
+    if (!Settings::isOpen())
+        return out;
+    for (const QVariant &item : key.get())
+        if (item.canConvert<T>())
+            out << item.value<T>();
+    return out;
+}
+
+std::function<QString()> &filePicker()
+{
+    static std::function<QString()> picker;
+    return picker;
+}
+
+} // namespace
+
+QList<WaAccount> accounts()
+{
+    return recordsUnder<WaAccount>(Settings::waBusinessApi);
+}
+
+QList<WaNumber> numbers()
+{
+    return recordsUnder<WaNumber>(Settings::waBusinessApiAllNumber);
+}
+
+std::optional<WaAccount> accountOf(const WaNumber &number)
+{
+    for (const WaAccount &account : accounts())
+        if (account.id == number.waId)
+            return account;
+    return std::nullopt;
+}
+
+std::optional<WaNumber> numberById(qint64 numberId)
+{
+    for (const WaNumber &number : numbers())
+        if (number.id == numberId)
+            return number;
+    return std::nullopt;
+}
+
+QList<qint64> idList(const QString &key)
+{
+    QList<qint64> ids;
+    if (!Settings::isOpen())
+        return ids;
+    const QVariant stored = Settings::box().get(key);
+    if (stored.typeId() != QMetaType::QVariantList && stored.typeId() != QMetaType::QStringList)
+        return ids;
+    for (const QVariant &item : stored.toList())
+        if (const auto id = Settings::Stored<qint64>::from(item))
+            ids << *id;
+    return ids;
+}
+
+std::optional<WaMessage> newestMessage(qint64 contactId)
+{
+    const QList<qint64> ids = idList(Topic::waConversation(contactId));
+    if (ids.isEmpty())
+        return std::nullopt;
+    return Boxes::waMessages().find(ids.last());
+}
+
+QString plusNumber(qint64 number)
+{
+    return QStringLiteral("+") + QString::number(number);
+}
+
+QString displayName(const WaContact &contact)
+{
+    return contact.name.isEmpty() ? plusNumber(contact.number) : contact.name;
+}
+
+bool matches(const WaContact &contact, const QString &search)
+{
+    return search.isEmpty() || contact.name.contains(search) || QString::number(contact.number).contains(search);
+}
+
+QList<WaContact> filtered(const QList<qint64> &ids, qint64 category, const QString &search)
+{
+    QList<WaContact> out;
+    for (qint64 id : ids) {
+        const std::optional<WaContact> contact = Boxes::waContacts().find(id);
+        if (!contact || (category != 0 && contact->groupId != category) || !matches(*contact, search))
+            continue;
+        out << *contact;
+    }
+    return out;
+}
+
+QString bodyText(const WaMessage &message, const std::optional<WaMessageSend> &body)
+{
+    if (!body)
+        return S::unknowMsg();
+    if (body->templ) {
+        const QString name = body->templ->name;
+        const std::optional<WaTemplate> stored =
+            Boxes::waTemplates().find(QString::number(message.waId) + QLatin1Char('_') + name);
+        if (!stored)
+            return QStringLiteral("Template Message [") + name + QLatin1Char(']');
+        try {
+            const WaTemplateComponents parts = WaTemplateComponents::read(stored->components);
+            QStringList lines;
+            if (parts.header && WaMarktingHeadExt::isFormat(*parts.header, QStringLiteral("text")))
+                lines << WaMarktingHeadExt::getFontExampleContent(*parts.header);
+            lines << WaMarktingBodyExt::getExampleContent(parts.body);
+            if (parts.footer)
+                lines << parts.footer->text;
+            if (parts.buttons)
+                for (const WaMarktingButton &button : WaMarktingButtonsExt::shownButtons(*parts.buttons))
+                    lines << QStringLiteral("[ ") + button.text + QStringLiteral(" ]");
+            lines.removeAll(QString());
+            return lines.join(QLatin1Char('\n'));
+        } catch (const Record::RecordError &) {
+            return QStringLiteral("Template Message [") + name + QLatin1Char(']');
+        }
+    }
+    if (body->text)
+        return body->text->body;
+    if (body->video)
+        return S::videoMsg();
+    if (body->document) {
+        const QString name = body->document->filename.value_or(QString());
+        return name.isEmpty() ? S::unknowMsg() : name;
+    }
+    if (body->audio)
+        return S::audioMsg();
+    return S::unknowMsg();
+}
+
+void setFilePicker(std::function<QString()> picker)
+{
+    filePicker() = std::move(picker);
+}
+
+QCoro::Task<ApiResult> postBody(WaContact contact, WaMessageSend body)
+{
+    const std::optional<WaNumber> sender = WaContactExt::getHostNumber(contact);
+    if (!sender)
+        co_return ApiResult{false, S::nofindsend()};
+    const QJsonObject request =
+        waSendRequest(QString::number(sender->from), {QString::number(contact.number)}, body);
+    const ApiResult sent = co_await BusApi::apiWaTemplateSend(request, contact.waId);
+    if (sent.ok)
+        co_await Sync::refreshWaChatHistory(contact.id, false, 0);
+    co_return sent;
+}
+
+QCoro::Task<ApiResult> sendMedia(qint64 contactId, QString kind, QString path, QString caption)
+{
+    const std::optional<WaContact> contact = Boxes::waContacts().find(contactId);
+    // The sender is looked for before anything is uploaded.
+    if (!contact || !WaContactExt::getHostNumber(*contact))
+        co_return ApiResult{false, S::nofindsend()};
+    const Tools::ChatUpload upload = co_await Tools::uploadChatMediaUrl(path);
+    if (!upload.ok)
+        co_return ApiResult{false, upload.msg};
+    co_return co_await postBody(*contact, WaMessageSend::ofMedia(kind, upload.value, caption));
+}
+
+namespace {
+
+QCoro::Task<> runMedia(QPointer<QWidget> shell, qint64 contactId, QString kind, QString path)
+{
+    Tools::showLoading({.context = shell});
+    const ApiResult sent = co_await sendMedia(contactId, kind, path, QString());
+    Tools::dismissLoading();
+    if (!shell)
+        co_return;
+    if (sent.ok)
+        Tools::showOkToast(S::success(), {.context = shell});
+    else
+        Tools::showFailToast(sent.msg, {.context = shell});
+}
+
+// The composer's file button: a video or a document after its dialog, an audio file at once.
+void chooseFile(QPointer<QWidget> shell, qint64 contactId)
+{
+    const QString path = filePicker() ? filePicker()() : QFileDialog::getOpenFileName(shell);
+    if (path.isEmpty() || !shell) {
+        logger().info(QStringLiteral("取消文件选择"));
+        return;
+    }
+    if (path.endsWith(QLatin1String(".mp3")) || path.endsWith(QLatin1String(".opus"))) {
+        runMedia(shell, contactId, QStringLiteral("audio"), path);
+        return;
+    }
+    const QString kind = path.endsWith(QLatin1String(".mp4")) || path.endsWith(QLatin1String(".mov"))
+                             ? QStringLiteral("video")
+                             : QStringLiteral("document");
+    auto *dialog = new FileSend(path, [shell, contactId, kind, path](const QString &) {
+        runMedia(shell, contactId, kind, path);
+    });
+    dialog->setObjectName(QStringLiteral("WaapiFileSend"));
+    dialog->openOver(shell);
+}
+
+QCoro::Task<> syncChat(QPointer<QWidget> shell, qint64 contactId)
+{
+    Tools::showLoading({.context = shell});
+    co_await Sync::refreshWaChatHistory(contactId, false, 3);
+    Tools::dismissLoading();
+}
+
+QList<QWidget *> headerTools(const InboxConversation &conversation, QWidget *shell, QWidget *parent)
+{
+    QList<QWidget *> tools;
+    const std::optional<WaContact> contact = Boxes::waContacts().find(conversation.key.conversationId());
+    if (!contact)
+        return tools;
+    const qint64 id = contact->id;
+    QPointer<QWidget> guard(shell);
+    if (const auto category = Boxes::contactCategories().find(contact->groupId)) {
+        auto *mark = ChatIcons::label(ChatIcons::Tag, 16, QColor::fromRgba(Tools::hexStringToHexInt(category->color)), parent);
+        mark->setObjectName(QStringLiteral("WaapiCategoryMark"));
+        mark->setToolTip(category->name);
+        tools << mark;
+    }
+    if (WaContactExt::isMuted(*contact)) {
+        auto *mute = ChatIcons::label(ChatIcons::Microphone, 14, QColor(0x9e, 0x9e, 0x9e), parent);
+        mute->setObjectName(QStringLiteral("WaapiMuteMark"));
+        tools << mute;
+    }
+    auto *tag = ChatIcons::button(ChatIcons::Pen, parent);
+    tag->setObjectName(QStringLiteral("WaapiTagEdit"));
+    tag->setToolTip(S::visitorEdit());
+    QObject::connect(tag, &QPushButton::clicked, parent, [guard, id] { WaChats::batchUpdateWaCategory({id}, guard); });
+    tools << tag;
+    QWidget *language = SysLanguages::chatWaApiLangWidget(id, parent);
+    language->setObjectName(QStringLiteral("WaapiReceiveLanguage"));
+    tools << language;
+    auto *sync = ChatIcons::button(ChatIcons::History, parent);
+    sync->setObjectName(QStringLiteral("WaapiSync"));
+    sync->setToolTip(S::sync());
+    QObject::connect(sync, &QPushButton::clicked, parent, [guard, id] { syncChat(guard, id); });
+    tools << sync;
+    auto *locate = ChatIcons::button(ChatIcons::Position, parent);
+    locate->setObjectName(QStringLiteral("WaapiLocation"));
+    locate->setToolTip(S::location());
+    const qint64 number = contact->waPhoneId;
+    QObject::connect(locate, &QPushButton::clicked, parent, [number] { numberSel.set(number); });
+    tools << locate;
+    return tools;
+}
+
+} // namespace
+
+InboxShellSpec shellSpec()
+{
+    InboxShellSpec spec;
+    spec.selected = []() -> std::optional<InboxConversation> {
+        const qint64 id = Settings::isOpen() ? currentChat.get() : 0;
+        const auto contact = id ? Boxes::waContacts().find(id) : std::nullopt;
+        return contact ? std::optional<InboxConversation>(WaapiInboxAdapter::toConversation(*contact)) : std::nullopt;
+    };
+    spec.select = [](const InboxConversation &c) { currentChat.set(c.key.conversationId()); };
+    spec.selectionKeys = {currentChat.name()};
+    // The pane follows the contact's record (a new name or category, the record gone) and the mute list.
+    spec.follow = [](QObject *context, std::function<void()> changed) {
+        Boxes::waContacts().listen({}, context, changed);
+        Boxes::contactCategories().listen({}, context, changed);
+        chatMute.listen(context, changed);
+    };
+    spec.stamp = [](const InboxConversation &c) {
+        const auto contact = Boxes::waContacts().find(c.key.conversationId());
+        if (!contact)
+            return QString();
+        const auto category = Boxes::contactCategories().find(contact->groupId);
+        return QStringLiteral("%1|%2|%3|%4|%5")
+            .arg(contact->name)
+            .arg(contact->groupId)
+            .arg(category ? category->name + category->color : QString())
+            .arg(WaContactExt::isMuted(*contact))
+            .arg(contact->number);
+    };
+    spec.opened = [](const InboxConversation &c) { TranslationRequests::reqTranslateWaChat(c.key.conversationId()); };
+    spec.device = [] { return Settings::isOpen() ? numberSel.get() : 0; };
+    spec.selectDevice = [](qint64 id) { numberSel.set(id); };
+    spec.deviceKeys = {numberSel.name(), Settings::waBusinessApiAllNumber.name()};
+    spec.devices = [] {
+        QList<qint64> ids;
+        for (const WaNumber &number : numbers())
+            ids << number.id;
+        return ids;
+    };
+    spec.headerMinWidth = 320;
+    spec.headerTools = headerTools;
+    spec.composerTools = [](const InboxConversation &c, QWidget *parent) {
+        auto *file = ChatIcons::button(ChatIcons::File, parent);
+        file->setObjectName(QStringLiteral("WaapiSelectFile"));
+        file->setToolTip(S::selectFile());
+        const qint64 id = c.key.conversationId();
+        QPointer<QWidget> guard(parent);
+        QObject::connect(file, &QPushButton::clicked, parent, [guard, id] { chooseFile(guard, id); });
+        return QList<QWidget *>{file};
+    };
+    return spec;
+}
+
+} // namespace WaapiInbox
+
+namespace WaContactExt {
+
+std::optional<WaNumber> getHostNumber(const WaContact &contact)
+{
+    return WaapiInbox::numberById(contact.waPhoneId);
+}
+
+QString lastMsgTime(const WaContact &contact)
+{
+    const std::optional<WaMessage> newest = WaapiInbox::newestMessage(contact.id);
+    if (!newest || newest->updateAt == 0)
+        return {};
+    return Tools::timestampToStr(newest->updateAt, {.msgTime = true});
+}
+
+QString lastMsgDesc(const WaContact &contact)
+{
+    const std::optional<WaMessage> newest = WaapiInbox::newestMessage(contact.id);
+    if (!newest)
+        return S::lastNoMsg();
+    const QString prefix = newest->inout ? QString() : S::me() + QStringLiteral(" : ");
+    const std::optional<WaMessageSend> body = WaMessageSend::readContent(newest->content);
+    if (!body)
+        return prefix + S::unknowMsg();
+    if (body->text)
+        return prefix + body->text->body;
+    if (body->templ)
+        return prefix + S::tempalteMsg();
+    if (body->image)
+        return prefix + S::imageMsg();
+    if (body->video)
+        return prefix + S::videoMsg();
+    if (body->audio)
+        return prefix + S::audioMsg();
+    if (body->sticker)
+        return prefix + S::stickerMsg();
+    return prefix + S::unknowMsg();
+}
+
+bool isMuted(const WaContact &contact)
+{
+    return Settings::isOpen() && WaapiInbox::chatMute.get().contains(QString::number(contact.id));
+}
+
+} // namespace WaContactExt
+
+InboxConversation WaapiInboxAdapter::toConversation(const WaContact &contact)
+{
+    InboxConversation row;
+    row.key = ChatKey::direct(contact.id);
+    row.deviceId = contact.waPhoneId;
+    row.name = WaapiInbox::displayName(contact);
+    const std::optional<WaMessage> newest = WaapiInbox::newestMessage(contact.id);
+    row.last = newest ? newest->updateAt : contact.updateAt;
+    return row;
+}
+
+QList<InboxMessage> WaapiInboxAdapter::toMessages(const WaMessage &message)
+{
+    InboxMessage row;
+    row.key = QString::number(message.id);
+    row.incoming = message.inout;
+    row.folder = QString::number(message.uid);
+    const std::optional<WaMessageSend> body = WaMessageSend::readContent(message.content);
+    // A template or a text is drawn as text even when it also carries a medium.
+    const std::optional<WaMarktingParamResource> picture =
+        body && !body->templ && !body->text ? (body->image ? body->image : body->sticker) : std::nullopt;
+    if (!picture) {
+        row.text = WaapiInbox::bodyText(message, body);
+        return {row};
+    }
+    row.kind = InboxMessage::Kind::Image;
+    row.text = picture->link.value_or(QString());
+    QList<InboxMessage> rows{row};
+    const QString caption = picture->caption.value_or(QString());
+    if (!caption.isEmpty() && body->image) {
+        InboxMessage line = row;
+        line.key += QStringLiteral(":caption");
+        line.kind = InboxMessage::Kind::Text;
+        line.text = caption;
+        rows << line;
+    }
+    return rows;
+}
+
+QList<InboxConversation> WaapiInboxAdapter::conversations(qint64 numberId, InboxWindow window) const
+{
+    QList<InboxConversation> rows;
+    for (const WaContact &contact : WaapiInbox::filtered(WaapiInbox::idList(Topic::hostWaChatContact(numberId)), 0, {}))
+        rows << toConversation(contact);
+    return window.of(rows);
+}
+
+QStringList WaapiInboxAdapter::conversationKeys(qint64 numberId) const
+{
+    return {Topic::hostWaChatContact(numberId)};
+}
+
+std::optional<InboxConversation> WaapiInboxAdapter::conversation(const ChatKey &chat) const
+{
+    if (!chat.isDirect())
+        return std::nullopt;
+    const auto contact = Boxes::waContacts().find(chat.conversationId());
+    return contact ? std::optional<InboxConversation>(toConversation(*contact)) : std::nullopt;
+}
+
+QList<InboxMessage> WaapiInboxAdapter::messages(const ChatKey &chat, InboxWindow window) const
+{
+    if (!chat.isDirect())
+        return {};
+    QList<qint64> ids = WaapiInbox::idList(Topic::waConversation(chat.conversationId()));
+    std::reverse(ids.begin(), ids.end());
+    QList<InboxMessage> rows;
+    for (qint64 id : std::as_const(ids))
+        if (const auto message = Boxes::waMessages().find(id)) {
+            QList<InboxMessage> parts = toMessages(*message);
+            std::reverse(parts.begin(), parts.end());
+            rows << parts;
+        }
+    return window.of(rows);
+}
+
+QStringList WaapiInboxAdapter::messageKeys(const ChatKey &chat) const
+{
+    return {Topic::waConversation(chat.conversationId())};
+}
+
+QString WaapiInboxAdapter::languageKey(const ChatKey &chat) const
+{
+    return Topic::wslang(chat.conversationId());
+}
+
+void WaapiInboxAdapter::translate(const ChatKey &chat)
+{
+    if (chat.isDirect())
+        TranslationRequests::reqTranslateWaChat(chat.conversationId());
+}
+
+QCoro::Task<ApiResult> WaapiInboxAdapter::send(ChatKey chat, InboxOutgoing message)
+{
+    const auto contact = chat.isDirect() ? Boxes::waContacts().find(chat.conversationId()) : std::nullopt;
+    if (!contact)
+        co_return ApiResult{false, S::nofindsend()};
+    const WaMessageSend body = message.pictureKey.isEmpty()
+                                   ? WaMessageSend::ofText(message.text)
+                                   : WaMessageSend::ofMedia(QStringLiteral("image"), message.pictureKey, message.text);
+    co_return co_await WaapiInbox::postBody(*contact, body);
+}
+
+QCoro::Task<Tools::ChatUpload> WaapiInboxAdapter::upload(ChatKey chat, QString path)
+{
+    const auto contact = chat.isDirect() ? Boxes::waContacts().find(chat.conversationId()) : std::nullopt;
+    if (!contact || !WaContactExt::getHostNumber(*contact))
+        co_return Tools::ChatUpload{false, S::nofindsend(), {}};
+    co_return co_await Tools::uploadChatMediaUrl(path);
+}
+
+QString WaapiInboxAdapter::avatar(const ChatKey &chat) const
+{
+    Q_UNUSED(chat);
+    return {};
+}
+
+QString WaapiInboxAdapter::preview(const ChatKey &chat) const
+{
+    const auto contact = Boxes::waContacts().find(chat.conversationId());
+    return contact ? WaContactExt::lastMsgDesc(*contact) : QString();
+}

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "kit/inbox/inbox_adapter.h"
+#include "kit/inbox/inbox_shell.h"
+
+#include "model/wa_api_model.h"
+#include "model/wa_message_send.h"
+#include "util/store/settings_key.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ScreenRegistry;
+
+// The WhatsApp Business API inbox: the company's sender numbers, each number's contacts and chats,
+// and the open chat over the inbox shell. A chat is one contact of a sender number; its chat key is
+// "im:<contact id>" (the key its send language is kept under), its messages are listed under
+// "wa_msg_<contact id>" and translated into the language under "waapi:<contact id>".
+namespace WaapiInbox {
+
+inline const QString Platform = QStringLiteral("waapi");
+
+inline const Settings::Key<qint64> numberSel{QStringLiteral("waBusNumberSel"), 0};
+inline const Settings::Key<qint64> currentChat{QStringLiteral("waCurrentChat"), 0};
+inline const Settings::Key<qint64> hostHomeTab{QStringLiteral("hostHomeTab"), 0};
+inline const Settings::Key<qint64> labelFilter{QStringLiteral("label_filter"), 0};
+inline const Settings::Key<QString> searchHost{QStringLiteral("search_ws_host"), QString()};
+inline const Settings::Key<QString> searchChat{QStringLiteral("search_ws_chat"), QString()};
+inline const Settings::Key<QString> searchContact{QStringLiteral("search_ws_contact"), QString()};
+inline const Settings::Key<QStringList> chatMute{QStringLiteral("chat_mute"), QStringList()};
+
+// The stored accounts and sender numbers (`waBusinessApi`, `waBusinessApiAllNumber`).
+QList<WaAccount> accounts();
+QList<WaNumber> numbers();
+std::optional<WaAccount> accountOf(const WaNumber &number);
+std::optional<WaNumber> numberById(qint64 numberId);
+
+// The ids listed under a settings key that holds a list of whole numbers.
+QList<qint64> idList(const QString &key);
+
+// The message ids of a contact's chat, oldest first, and the newest stored message.
+std::optional<WaMessage> newestMessage(qint64 contactId);
+
+// "+" and the number.
+QString plusNumber(qint64 number);
+// The contact's name, or "+" and its number when it has none.
+QString displayName(const WaContact &contact);
+
+// Whether the text keeps the contact: its name holds the text (letter case counting) or its
+// number's digits do. An empty text keeps every contact.
+bool matches(const WaContact &contact, const QString &search);
+// The contacts of the ids whose records are stored, in list order, kept by the category filter
+// (0: none) and the search text.
+QList<WaContact> filtered(const QList<qint64> &ids, qint64 category, const QString &search);
+
+// The text a message row shows for a body of no picture: the text itself, what a template shows
+// (its stored definition with its own example values, or "Template Message [<name>]"), or what
+// kind of medium it is.
+QString bodyText(const WaMessage &message, const std::optional<WaMessageSend> &body);
+
+InboxShellSpec shellSpec();
+
+// Tests and the demo replace the system's file picker of the composer's file button.
+void setFilePicker(std::function<QString()> picker);
+
+// Sends a medium to the contact: checks the sender number first, uploads the file (a public
+// address), posts the body and reads the chat again. Kinds: image, video, document, audio.
+QCoro::Task<ApiResult> sendMedia(qint64 contactId, QString kind, QString path, QString caption);
+
+} // namespace WaapiInbox
+
+namespace WaContactExt {
+
+// The sender number the contact is reached from (the stored number of its `wa_phone_id`).
+std::optional<WaNumber> getHostNumber(const WaContact &contact);
+// The time of the chat's newest message in its message form; empty without one or at 0.
+QString lastMsgTime(const WaContact &contact);
+// One line for the chat's newest message: "Me : " before one sent, then its text or its kind.
+QString lastMsgDesc(const WaContact &contact);
+// Whether the chat is muted (its id in `chat_mute`).
+bool isMuted(const WaContact &contact);
+
+} // namespace WaContactExt
+
+class WaapiInboxAdapter : public InboxAdapter
+{
+public:
+    QString platform() const override { return WaapiInbox::Platform; }
+    // The chats of a sender number (`wachats:<number id>`).
+    QList<InboxConversation> conversations(qint64 numberId, InboxWindow window = {}) const override;
+    QStringList conversationKeys(qint64 numberId) const override;
+    std::optional<InboxConversation> conversation(const ChatKey &chat) const override;
+    QList<InboxMessage> messages(const ChatKey &chat, InboxWindow window = {}) const override;
+    QStringList messageKeys(const ChatKey &chat) const override;
+    QString languageKey(const ChatKey &chat) const override;
+    void translate(const ChatKey &chat) override;
+    // Posted to the contact's account from its sender number; the chat is read again after.
+    QCoro::Task<ApiResult> send(ChatKey chat, InboxOutgoing message) override;
+    bool sendsThroughDevice() const override { return false; }
+    // A picture goes as a public address, and only once the contact's sender number is known.
+    QCoro::Task<Tools::ChatUpload> upload(ChatKey chat, QString path) override;
+    QString avatar(const ChatKey &chat) const override;
+    QString preview(const ChatKey &chat) const override;
+
+    static InboxConversation toConversation(const WaContact &contact);
+    // A message's rows, oldest part first: a picture and its caption are two rows.
+    static QList<InboxMessage> toMessages(const WaMessage &message);
+};
+
+// WaapiChatBox (the chat pane), WaapiHostBox (the sender numbers) and WaapiHomeBoxPage (the chosen
+// number's contacts and chats).
+void registerBizApiInboxScreens(ScreenRegistry &registry);
