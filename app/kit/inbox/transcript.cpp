@@ -477,6 +477,10 @@ TranscriptView::TranscriptView(QString languageKey, QWidget *parent)
 void TranscriptView::setRows(std::shared_ptr<TranscriptRows> rows)
 {
     viewport()->installEventFilter(this);
+    // The rows' widgets draw their texts as on any other page (a Base background would give
+    // their labels the Text colour, over the WindowText their palettes and the style sheet set);
+    // the Window brush is the same wallpaper.
+    viewport()->setBackgroundRole(QPalette::Window);
     qDeleteAll(m_rowWidgets);
     m_rowWidgets.clear();
     m_delegate->setRows(std::move(rows));
