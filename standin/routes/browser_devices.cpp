@@ -182,7 +182,13 @@ void addBrowserDeviceRoutes(Router &r)
     r.api(Get, QStringLiteral("/robot_browser_op/im_talk_user/<id>"), Access::Token, [](RouteContext &c) {
         if (!browser(c, c.intArg(0)))
             return noSuchDevice();
-        return Reply::ok(array(owned(c, QStringLiteral("im_users"), QStringLiteral("device_id"), c.intArg(0))));
+        QList<QJsonObject> users = owned(c, QStringLiteral("im_users"), QStringLiteral("device_id"), c.intArg(0));
+        // A picture the stand-in serves itself is named by its path; the back-end answers with
+        // its whole address.
+        for (QJsonObject &user : users)
+            if (const QString avatar = user.value(QStringLiteral("avatar")).toString(); avatar.startsWith(QLatin1Char('/')))
+                user.insert(QStringLiteral("avatar"), c.state.baseUrl + avatar);
+        return Reply::ok(array(users));
     });
     r.api(Get, QStringLiteral("/robot_browser_op/im_talk_record/<id>"), Access::Token, [](RouteContext &c) {
         return Reply::ok(array(owned(c, QStringLiteral("im_records"), QStringLiteral("user_id"), c.intArg(0))));

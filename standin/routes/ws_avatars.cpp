@@ -15,7 +15,8 @@ namespace {
 constexpr int Side = 96;
 
 // Whether a WhatsApp picture of the name (a number, or a group id) exists: a device account,
-// a device contact of that number whose `avatar` flag is on, or a group whose `avatar` flag is on.
+// a device contact of that number whose `avatar` flag is on, a direct-message partner whose
+// `avatar` names the picture's path, or a group whose `avatar` flag is on.
 bool hasPicture(State &state, const QString &name, bool *group)
 {
     for (const QJsonObject &row : Rows::table(state, QStringLiteral("browsers")))
@@ -25,6 +26,9 @@ bool hasPicture(State &state, const QString &name, bool *group)
     for (const QJsonObject &row : Rows::table(state, QStringLiteral("device_contacts")))
         if (!name.isEmpty() && QString::number(row.value(QStringLiteral("number")).toInteger()) == name
             && row.value(QStringLiteral("avatar")).toBool())
+            return true;
+    for (const QJsonObject &row : Rows::table(state, QStringLiteral("im_users")))
+        if (!name.isEmpty() && row.value(QStringLiteral("avatar")).toString() == QStringLiteral("/static/avatar/%1.png").arg(name))
             return true;
     for (const QJsonObject &row : Rows::table(state, QStringLiteral("chat_groups")))
         if (QString::number(row.value(QStringLiteral("id")).toInteger()) == name

@@ -15,7 +15,9 @@
 // One message as the transcript shows it, whatever inbox it comes from.
 struct InboxMessage
 {
-    enum class Kind { Text, Image, Other };
+    // Own: a kind of the platform's own (a voice message, a map, …), drawn by the inbox's row hook
+    // (TranscriptRows) with its controls.
+    enum class Kind { Text, Image, Other, Own };
 
     QString key;           // unique in its chat: the row's identity
     bool incoming = false; // from the partner
@@ -24,6 +26,7 @@ struct InboxMessage
     QString folder;        // where a picture is kept in the download cache
     bool waiting = false;  // sent, not yet handled by the device ("Waiting for execution")
     bool runStart = false; // first of a run of messages in one direction (set by the transcript)
+    QString before{};      // an own kind's: the key of the message it follows, as its platform counts runs
 
     friend bool operator==(const InboxMessage &, const InboxMessage &) = default;
 };
@@ -57,11 +60,16 @@ struct InboxWindow
     }
 };
 
-// What the operator sends: a text, or a picture (its uploaded key) with a caption.
+// What the operator sends: a text, or an uploaded file (a picture with its caption, or a voice
+// message, a video or a document where the platform takes them).
 struct InboxOutgoing
 {
+    enum class Kind { Text, Picture, Voice, Video, Document };
+
     QString text;
-    QString pictureKey; // empty for a text message
+    QString pictureKey; // the uploaded file's key; empty for a text message
+    Kind kind = Kind::Text;
+    QString path{};     // the local file that was uploaded
 };
 
 // What an inbox needs of its platform: where its lists live, how a message is posted, how
@@ -97,6 +105,9 @@ public:
     // Whether a message goes out through one of the company's devices (which must then be known and
     // have its task running switched on); false where the back-end itself delivers it.
     virtual bool sendsThroughDevice() const { return true; }
+    // Whether `send` translates a text itself (with the chat's send language, when translation is
+    // on); the send flow then leaves the text as the operator wrote it.
+    virtual bool translatesOnSend() const { return false; }
 
     // Uploads a picture before it is sent; its value goes out as the picture's key. By default a
     // chat attachment of the file store, named by its digest.

@@ -69,6 +69,9 @@ QCoro::Task<Outcome> inboxPost(InboxAdapter *adapter, ChatKey chat, qint64 devic
     co_return Outcome{result.ok, result.msg};
 }
 
+QCoro::Task<Outcome> sendUpload(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString path,
+                                InboxOutgoing::Kind kind, QString caption, QPointer<QWidget> screen);
+
 } // namespace
 
 bool busy(const ChatKey &chat)
@@ -84,7 +87,7 @@ QCoro::Task<Outcome> sendText(InboxAdapter *adapter, ChatKey chat, qint64 device
         co_return Outcome{};
     InboxSendingGuard guard(chat.text());
     QString outgoing = text;
-    if (translate) {
+    if (translate && !adapter->translatesOnSend()) {
         Tools::showLoading({.context = screen});
         const ApiResult translated = co_await BusApi::apiTran(text, language);
         Tools::dismissLoading();
@@ -98,7 +101,7 @@ QCoro::Task<Outcome> sendText(InboxAdapter *adapter, ChatKey chat, qint64 device
         if (Settings::isOpen())
             Settings::box().put(Topic::sendTrOrigin(outgoing), text);
     }
-    const InboxOutgoing message{outgoing, {}};
+    const InboxOutgoing message{outgoing, {}, InboxOutgoing::Kind::Text, {}};
     const Outcome posted = co_await inboxPost(adapter, chat, deviceId, message, screen);
     co_return posted;
 }
@@ -106,20 +109,41 @@ QCoro::Task<Outcome> sendText(InboxAdapter *adapter, ChatKey chat, qint64 device
 QCoro::Task<Outcome> sendPicture(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString path, QString caption,
                                  QPointer<QWidget> screen)
 {
+    return sendUpload(adapter, std::move(chat), deviceId, std::move(path), InboxOutgoing::Kind::Picture,
+                      std::move(caption), std::move(screen));
+}
+
+QCoro::Task<Outcome> sendFile(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString path,
+                              InboxOutgoing::Kind kind, QPointer<QWidget> screen)
+{
+    return sendUpload(adapter, std::move(chat), deviceId, std::move(path), kind, QString(), std::move(screen));
+}
+
+namespace {
+
+QCoro::Task<Outcome> sendUpload(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString path,
+                                InboxOutgoing::Kind kind, QString caption, QPointer<QWidget> screen)
+{
     if (busy(chat))
         co_return Outcome{};
     InboxSendingGuard guard(chat.text());
     const Tools::ChatUpload upload = co_await adapter->upload(chat, path);
     if (!upload.ok) {
+        // A voice message's or a video's failure stays longer: they take long to pick again.
+        Tools::ToastOptions shown{.context = screen};
+        if (kind == InboxOutgoing::Kind::Voice || kind == InboxOutgoing::Kind::Video)
+            shown.toastDuration = InboxWarnFor;
         if (screen)
-            Tools::showFailToast(upload.msg, {.context = screen});
+            Tools::showFailToast(upload.msg, shown);
         co_return Outcome{false, upload.msg};
     }
     if (!screen)
         co_return Outcome{false, {}};
-    const InboxOutgoing message{caption, upload.value};
+    const InboxOutgoing message{caption, upload.value, kind, path};
     const Outcome posted = co_await inboxPost(adapter, chat, deviceId, message, screen);
     co_return posted;
 }
+
+} // namespace
 
 } // namespace InboxSend

@@ -33,4 +33,9 @@ QCoro::Task<Outcome> sendText(InboxAdapter *adapter, ChatKey chat, qint64 device
 QCoro::Task<Outcome> sendPicture(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString path, QString caption,
                                  QPointer<QWidget> screen);
 
+// A voice message, a video or a document (kind), uploaded and posted as the picture is, without
+// a caption.
+QCoro::Task<Outcome> sendFile(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString path,
+                              InboxOutgoing::Kind kind, QPointer<QWidget> screen);
+
 } // namespace InboxSend

@@ -5,6 +5,7 @@
 #include "inbox_send.h"
 #include "transcript.h"
 
+#include "kit/chat/avatar_pictures.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/emoji_box.h"
@@ -63,13 +64,15 @@ constexpr int InboxEmojiHeight = 300;
 constexpr int InboxHeaderAvatar = 32;
 
 // A round mark with the initial of a name, in the name's colour (as the conversation cards draw it).
-QPixmap inboxDisc(const QString &name, int side, qreal ratio)
+QPixmap inboxDisc(const QString &name, int side, qreal ratio, const QString &picture = {})
 {
     QPixmap disc(QSize(side, side) * ratio);
     disc.setDevicePixelRatio(ratio);
     disc.fill(Qt::transparent);
     QPainter p(&disc);
     p.setRenderHint(QPainter::Antialiasing);
+    if (AvatarPictures::instance().paint(&p, QRect(0, 0, side, side), picture))
+        return disc;
     p.setPen(Qt::NoPen);
     p.setBrush(ChatPalette::colorByMsg(name.isEmpty() ? QStringLiteral("?") : name));
     p.drawEllipse(QRectF(0, 0, side, side));
@@ -123,11 +126,14 @@ void InboxConversationCard::paintCard(QPainter *p, const QStyleOptionViewItem &o
     else if (option.state & QStyle::State_MouseOver)
         p->fillRect(option.rect, option.palette.color(QPalette::Midlight));
     const QRect mark(r.left(), r.center().y() - 20, 40, 40);
-    p->setPen(Qt::NoPen);
-    p->setBrush(ChatPalette::colorByMsg(c.name.isEmpty() ? QStringLiteral("?") : c.name));
-    p->drawEllipse(mark);
-    p->setPen(Qt::white);
-    p->drawText(mark, Qt::AlignCenter, c.name.left(1).toUpper());
+    // The partner's picture where the platform gives one, else the initial.
+    if (!AvatarPictures::instance().paint(p, mark, c.avatar)) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(ChatPalette::colorByMsg(c.name.isEmpty() ? QStringLiteral("?") : c.name));
+        p->drawEllipse(mark);
+        p->setPen(Qt::white);
+        p->drawText(mark, Qt::AlignCenter, c.name.left(1).toUpper());
+    }
     if (showDevice) {
         // The conversation's device, as a small disc over the partner's.
         const QRect device(mark.right() - 14, mark.bottom() - 14, 20, 20);
@@ -197,6 +203,13 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     row->addWidget(m_emoji);
     row->addWidget(m_shot);
     row->addWidget(m_picture);
+    if (spec.fileKind) {
+        m_fileKind = spec.fileKind;
+        m_file = ChatIcons::button(ChatIcons::Clip, m_toolItems);
+        m_file->setObjectName(QStringLiteral("InboxFileButton"));
+        connect(m_file, &QPushButton::clicked, this, &InboxComposer::selectFile);
+        row->addWidget(m_file);
+    }
     if (spec.composerTools)
         for (QWidget *tool : spec.composerTools(m_conversation, m_toolItems))
             row->addWidget(tool);
@@ -253,6 +266,8 @@ void InboxComposer::retranslate()
     m_translate->setToolTip(S::d8());
     m_picture->setToolTip(S::selectImg());
     m_shot->setToolTip(S::screenshot());
+    if (m_file)
+        m_file->setToolTip(S::selectFile());
     const QSignalBlocker block(m_language);
     m_language->clear();
     const QString chosen = inboxSendLanguage(m_conversation.key);
@@ -315,6 +330,36 @@ QCoro::Task<> InboxComposer::sendPicture(QString path, QString caption)
 {
     QPointer<InboxComposer> self(this);
     co_await InboxSend::sendPicture(m_adapter, m_conversation.key, m_conversation.deviceId, path, caption, self.get());
+}
+
+QCoro::Task<> InboxComposer::sendFile(QString path, InboxOutgoing::Kind kind)
+{
+    QPointer<InboxComposer> self(this);
+    co_await InboxSend::sendFile(m_adapter, m_conversation.key, m_conversation.deviceId, path, kind, self.get());
+}
+
+void InboxComposer::selectFile()
+{
+    if (!m_fileKind)
+        return;
+    const QString path = inboxFilePicker() ? inboxFilePicker()() : QFileDialog::getOpenFileName(this, S::selectFile());
+    if (path.isEmpty()) {
+        logger().info(QStringLiteral("取消文件选择"));
+        return;
+    }
+    const InboxOutgoing::Kind kind = m_fileKind(path);
+    if (kind == InboxOutgoing::Kind::Voice) {
+        sendFile(path, kind);
+        return;
+    }
+    // The dialog's caption does not go out with a video or a document.
+    QPointer<InboxComposer> self(this);
+    auto *dialog = new FileSend(path, [self, path, kind](const QString &) {
+        if (self)
+            self->sendFile(path, kind);
+    });
+    m_fileDialog = dialog;
+    dialog->openOver(this);
 }
 
 void InboxComposer::selectPicture()
@@ -447,14 +492,29 @@ void InboxShell::rebuild()
     auto *column = new QVBoxLayout(m_chat);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(buildHeader(*chosen));
+    if (m_spec.header) {
+        m_header = m_headerContent = m_spec.header(*chosen, m_chat);
+        column->addWidget(m_header);
+    } else {
+        column->addWidget(buildHeader(*chosen));
+    }
     m_transcript = new TranscriptView(m_adapter->languageKey(chosen->key), m_chat);
+    if (m_spec.rows)
+        m_transcript->setRows(m_spec.rows(*chosen));
+    connect(m_transcript, &TranscriptView::touched, this, [this] {
+        if (m_shown && m_spec.touched)
+            m_spec.touched(*m_shown);
+    });
     m_transcript->bubbles()->setPartnerName(chosen->name);
+    m_transcript->bubbles()->setPartnerPicture(chosen->avatar);
     connect(m_transcript, &TranscriptView::bubbleClicked, this, [this](const QString &text) {
         QGuiApplication::clipboard()->setText(text);
         Tools::showOkToast(S::copySuccess(), {.context = this});
     });
     column->addWidget(m_transcript, 1);
+    if (m_spec.aboveComposer)
+        if (QWidget *bar = m_spec.aboveComposer(*chosen, m_chat))
+            column->addWidget(bar);
     if (chosen->open) {
         m_composer = new InboxComposer(m_adapter.get(), *chosen, m_spec, m_chat);
         column->addWidget(m_composer);
@@ -564,7 +624,19 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         }
         row->addWidget(ChatIcons::label(ChatIcons::Link, 12, ChatPalette::Time, m_headerContent));
         auto *partner = new QLabel(m_headerContent);
-        partner->setPixmap(inboxDisc(conversation.name, InboxHeaderAvatar, devicePixelRatioF()));
+        partner->setObjectName(QStringLiteral("InboxPartnerAvatar"));
+        const QString picture = conversation.avatar;
+        const QString partnerName = conversation.name;
+        const auto paintPartner = [this, partner, partnerName, picture] {
+            partner->setPixmap(inboxDisc(partnerName, InboxHeaderAvatar, devicePixelRatioF(), picture));
+        };
+        paintPartner();
+        if (!picture.isEmpty())
+            connect(&AvatarPictures::instance(), &AvatarPictures::arrived, partner,
+                    [paintPartner, picture](const QString &address) {
+                        if (address == picture)
+                            paintPartner();
+                    });
         partner->setFixedSize(InboxHeaderAvatar, InboxHeaderAvatar);
         row->addWidget(partner);
         row->addSpacing(4);
@@ -644,7 +716,7 @@ QCoro::Task<> InboxShell::runAction(std::function<QCoro::Task<ApiResult>(InboxCo
 void InboxShell::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_headerContent)
+    if (m_headerContent && !m_spec.header)
         m_headerContent->setVisible(width() > m_spec.headerMinWidth);
 }
 
@@ -666,6 +738,7 @@ InboxContactColumn::InboxContactColumn(std::shared_ptr<InboxAdapter> adapter, In
     delegate->showDevice = scope == Scope::All;
     delegate->preview = [adapter = m_adapter](const InboxConversation &c) { return adapter->preview(c.key); };
     m_list = new CardList<InboxConversation>([](const InboxConversation &c) { return c.key.text(); }, delegate, this);
+    m_list->redrawOn(&AvatarPictures::instance(), &AvatarPictures::arrived); // a partner's picture came
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(4);

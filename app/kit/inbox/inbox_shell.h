@@ -28,6 +28,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScreen;
 class QStackedLayout;
+class TranscriptRows;
 class TranscriptView;
 
 // What an inbox's screens need beyond its adapter: the chosen conversation and device, the
@@ -84,6 +85,18 @@ struct InboxShellSpec
     std::function<QString()> notMessageable;
     // Called when a conversation's transcript is created (a history request of its own, say).
     std::function<void(const InboxConversation &)> opened;
+    // The rows of the platform's own message kinds with their controls (none: texts and pictures
+    // only, painted).
+    std::function<std::shared_ptr<TranscriptRows>(const InboxConversation &)> rows;
+    // The platform's own header in place of the template's.
+    std::function<QWidget *(const InboxConversation &, QWidget *parent)> header;
+    // A bar between the transcript and the composer (the message being answered, say).
+    std::function<QWidget *(const InboxConversation &, QWidget *parent)> aboveComposer;
+    // The files the composer sends besides pictures, by what a chosen file is sent as: a voice
+    // message goes at once, a video or a document after its dialog. None: no file button.
+    std::function<InboxOutgoing::Kind(const QString &path)> fileKind;
+    // The operator scrolled or clicked the transcript.
+    std::function<void(const InboxConversation &)> touched;
     // The language picker of outgoing texts: its largest width, and a blank before each entry.
     int sendLanguageWidth = 110;
     bool sendLanguageBlank = false;
@@ -108,6 +121,8 @@ public:
 
     QCoro::Task<> sendText();
     QCoro::Task<> sendPicture(QString path, QString caption);
+    // A voice message, a video or a document.
+    QCoro::Task<> sendFile(QString path, InboxOutgoing::Kind kind);
 
     // Tests and the demo replace the system's file picker.
     static void setFilePicker(std::function<QString()> picker);
@@ -116,6 +131,10 @@ public:
 
     QPushButton *screenshotButton() const { return m_shot; }
     QPushButton *pictureButton() const { return m_picture; }
+    // The button that sends a file (platforms that take files only).
+    QPushButton *fileButton() const { return m_file; }
+    // The file about to be sent, while its dialog is open.
+    AttachmentDialog *fileDialog() const { return m_fileDialog; }
     // The region picker of a screenshot, while it is open.
     RegionCapture *capture() const { return m_capture; }
     // The picture about to be sent with its caption, while its dialog is open.
@@ -130,6 +149,7 @@ protected:
 
 private:
     void selectPicture();
+    void selectFile();
     // Shows the picture with a caption field; its Send sends both.
     void confirmPicture(const QString &path);
     void retranslate();
@@ -144,12 +164,15 @@ private:
     QPushButton *m_emoji;
     QPushButton *m_shot;
     QPushButton *m_picture;
+    QPushButton *m_file = nullptr;
+    std::function<InboxOutgoing::Kind(const QString &)> m_fileKind;
     QComboBox *m_language;
     QCheckBox *m_translate;
     QPushButton *m_send;
     QPlainTextEdit *m_field;
     QPointer<RegionCapture> m_capture;
     QPointer<ImageSend> m_imageDialog;
+    QPointer<AttachmentDialog> m_fileDialog;
 };
 
 // The chat pane of an inbox: the chosen conversation's header, its transcript, its composer (or

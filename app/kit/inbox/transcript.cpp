@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "transcript.h"
 
+#include "kit/chat/avatar_pictures.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/media_fetch.h"
 #include "kit/theme/theme.h"
@@ -13,6 +14,7 @@
 #include "util/tables/sys_languages.h"
 
 #include <QAbstractScrollArea>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -35,6 +37,13 @@ constexpr int TrPadY = 6;
 constexpr int TrRule = 7;        // rule and its gaps between the text and the line under it
 constexpr int TrImageHeight = 120;
 constexpr int TrWaitingGap = 10;
+
+// The height a row's widget takes at the width, within its own bounds.
+int transcriptRowHeight(const QWidget &row, int width)
+{
+    const int wanted = row.hasHeightForWidth() ? row.heightForWidth(width) : row.sizeHint().height();
+    return std::clamp(wanted, row.minimumHeight(), std::max(row.minimumHeight(), row.maximumHeight()));
+}
 
 const InboxMessage *transcriptMessage(const QModelIndex &index)
 {
@@ -270,6 +279,15 @@ TranscriptDelegate::Measure TranscriptDelegate::measure(const InboxMessage &mess
     return m;
 }
 
+bool TranscriptDelegate::remeasured(const QString &key, int width, int height)
+{
+    const auto found = m_heights.find(key);
+    if (found == m_heights.end() || found->width != width || found->height == height)
+        return false;
+    found->height = height;
+    return true;
+}
+
 QSize TranscriptDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const InboxMessage *message = transcriptMessage(index);
@@ -279,6 +297,11 @@ QSize TranscriptDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
     const auto *area = qobject_cast<const QAbstractScrollArea *>(option.widget);
     const int width = area ? area->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 600);
     Cached &cached = m_heights[message->key];
+    if (message->kind == InboxMessage::Kind::Own) {
+        if (cached.width != width || cached.height == 0)
+            cached = {width, {}, 0, std::max(1, m_rows ? m_rows->estimate(*message, width) : TrBelow)};
+        return {width, cached.height};
+    }
     const int picture = message->kind == InboxMessage::Kind::Image ? knownPictureHeight(*message) : 0;
     if (cached.width != width || cached.second != second || cached.picture != picture || cached.height == 0) {
         const Measure m = measure(*message, second, width, option.font);
@@ -293,7 +316,7 @@ QSize TranscriptDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
 QRect TranscriptDelegate::bubbleRect(const QRect &row, const QModelIndex &index, const QFont &font) const
 {
     const InboxMessage *message = transcriptMessage(index);
-    if (!message || message->kind == InboxMessage::Kind::Other)
+    if (!message || message->kind == InboxMessage::Kind::Other || message->kind == InboxMessage::Kind::Own)
         return {};
     const Measure m = measure(*message, index.data(TranscriptModel::SecondLineRole).toString(), row.width(), font);
     const int w = std::max(m.text.width(), m.second.width()) + 2 * TrPadX;
@@ -306,7 +329,8 @@ QRect TranscriptDelegate::bubbleRect(const QRect &row, const QModelIndex &index,
 void TranscriptDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const InboxMessage *message = transcriptMessage(index);
-    if (!message || message->kind == InboxMessage::Kind::Other)
+    // An own row is its widget, placed over the row by the view.
+    if (!message || message->kind == InboxMessage::Kind::Other || message->kind == InboxMessage::Kind::Own)
         return;
     const QString second = index.data(TranscriptModel::SecondLineRole).toString();
     const QRect bubble = bubbleRect(option.rect, index, option.font);
@@ -317,13 +341,15 @@ void TranscriptDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
     // The partner's mark beside a received run (every received picture has one).
     if (message->incoming && (message->runStart || message->kind == InboxMessage::Kind::Image)) {
         const QRect mark(option.rect.left() + TrSide, bubble.top(), TrAvatar, TrAvatar);
-        p->setPen(Qt::NoPen);
-        // A partner keeps the colour the settings gave the name (a fixed one without the settings).
-        p->setBrush(Settings::isOpen() ? ChatPalette::colorByMsg(m_partner.isEmpty() ? QStringLiteral("?") : m_partner)
-                                       : ChatPalette::Media);
-        p->drawEllipse(mark);
-        p->setPen(Qt::white);
-        p->drawText(mark, Qt::AlignCenter, m_partner.left(1).toUpper());
+        if (!AvatarPictures::instance().paint(p, mark, m_partnerPicture)) {
+            p->setPen(Qt::NoPen);
+            // A partner keeps the colour the settings gave the name (a fixed one without the settings).
+            p->setBrush(Settings::isOpen() ? ChatPalette::colorByMsg(m_partner.isEmpty() ? QStringLiteral("?") : m_partner)
+                                           : ChatPalette::Media);
+            p->drawEllipse(mark);
+            p->setPen(Qt::white);
+            p->drawText(mark, Qt::AlignCenter, m_partner.left(1).toUpper());
+        }
     }
 
     // The bubble, with a tail at its top corner when it starts a run.
@@ -421,12 +447,141 @@ TranscriptView::TranscriptView(QString languageKey, QWidget *parent)
     viewport()->setAutoFillBackground(true);
 
     connect(&TranscriptPictures::instance(), &TranscriptPictures::arrived, this, &TranscriptView::pictureArrived);
+    // Rows read again from scratch: their widgets are made again as well.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        for (QWidget *gone : std::as_const(m_rowWidgets)) {
+            gone->hide();
+            gone->deleteLater();
+        }
+        m_rowWidgets.clear();
+        placeRowsSoon();
+    });
+    connect(&AvatarPictures::instance(), &AvatarPictures::arrived, this, [this](const QString &address) {
+        if (address == m_delegate->partnerPicture())
+            viewport()->update();
+    });
     QScrollBar *bar = verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { m_atBottom = value >= bar->maximum() - 4; });
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+        m_atBottom = value >= bar->maximum() - 4;
+        if (!m_following)
+            Q_EMIT touched();
+    });
     connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
+        m_following = true;
         if (m_atBottom)
             bar->setValue(max);
+        m_following = false;
     });
+}
+
+void TranscriptView::setRows(std::shared_ptr<TranscriptRows> rows)
+{
+    viewport()->installEventFilter(this);
+    // The rows' widgets draw their texts as on any other page (a Base background would give
+    // their labels the Text colour, over the WindowText their palettes and the style sheet set);
+    // the Window brush is the same wallpaper.
+    viewport()->setBackgroundRole(QPalette::Window);
+    qDeleteAll(m_rowWidgets);
+    m_rowWidgets.clear();
+    m_delegate->setRows(std::move(rows));
+    placeRowsSoon();
+}
+
+void TranscriptView::placeRowsSoon()
+{
+    if (m_placeQueued || !m_delegate->rows())
+        return;
+    m_placeQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_placeQueued = false;
+        placeRows();
+    });
+}
+
+void TranscriptView::placeRows()
+{
+    TranscriptRows *rows = m_delegate->rows();
+    if (!rows)
+        return;
+    QHash<QString, QWidget *> kept;
+    const QRect area = viewport()->rect();
+    QModelIndex index = indexAt(QPoint(area.left() + 1, area.top()));
+    int row = index.isValid() ? index.row() : 0;
+    for (; row < m_model->rowCount(); ++row) {
+        const QModelIndex at = m_model->index(row, 0);
+        const QRect rect = visualRect(at);
+        if (rect.top() > area.bottom())
+            break;
+        if (rect.bottom() < area.top())
+            continue;
+        const InboxMessage &message = m_model->at(row);
+        if (message.kind != InboxMessage::Kind::Own)
+            continue;
+        QWidget *widget = m_rowWidgets.take(message.key);
+        if (!widget) {
+            widget = rows->row(message, viewport());
+            if (!widget)
+                continue;
+            widget->setProperty("transcriptKey", message.key);
+            widget->installEventFilter(this);
+        }
+        widget->setGeometry(rect);
+        widget->show();
+        kept.insert(message.key, widget);
+        remeasure(message.key, widget, row);
+    }
+    // Rows out of view give their widgets back.
+    for (QWidget *gone : std::as_const(m_rowWidgets)) {
+        gone->hide();
+        gone->deleteLater();
+    }
+    m_rowWidgets = std::move(kept);
+}
+
+bool TranscriptView::eventFilter(QObject *watched, QEvent *event)
+{
+    // A row's widget whose content changed its size (a picture came, a text wrapped anew): the
+    // row takes the new height. The widget hears of its layout's change, the viewport of the
+    // widget's own.
+    if (event->type() == QEvent::LayoutRequest && !m_rowWidgets.isEmpty()) {
+        if (watched == viewport()) {
+            for (auto it = m_rowWidgets.cbegin(); it != m_rowWidgets.cend(); ++it)
+                remeasure(it.key(), it.value());
+        } else if (auto *widget = qobject_cast<QWidget *>(watched)) {
+            const QString key = widget->property("transcriptKey").toString();
+            if (m_rowWidgets.value(key) == widget)
+                remeasure(key, widget);
+        }
+    }
+    return QListView::eventFilter(watched, event);
+}
+
+void TranscriptView::remeasure(const QString &key, QWidget *widget, int at)
+{
+    const int width = viewport()->width();
+    if (!m_delegate->remeasured(key, width, std::max(1, transcriptRowHeight(*widget, width))))
+        return;
+    if (at >= 0 && at < m_model->rowCount() && m_model->at(at).key == key) {
+        Q_EMIT m_delegate->sizeHintChanged(m_model->index(at, 0));
+        return;
+    }
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (m_model->at(row).key == key) {
+            Q_EMIT m_delegate->sizeHintChanged(m_model->index(row, 0));
+            return;
+        }
+}
+
+void TranscriptView::scrollContentsBy(int dx, int dy)
+{
+    QListView::scrollContentsBy(dx, dy);
+    placeRows();
+}
+
+void TranscriptView::updateGeometries()
+{
+    QListView::updateGeometries();
+    placeRowsSoon();
 }
 
 void TranscriptView::anchorBottom()
@@ -462,10 +617,19 @@ void TranscriptView::resizeEvent(QResizeEvent *event)
 
 void TranscriptView::setMessages(const QList<InboxMessage> &newestFirst)
 {
+    m_following = true;
     m_model->setMessages(newestFirst);
     anchorBottom();
     if (m_atBottom)
         scrollToBottom();
+    m_following = false;
+    placeRowsSoon();
+}
+
+void TranscriptView::mousePressEvent(QMouseEvent *event)
+{
+    Q_EMIT touched();
+    QListView::mousePressEvent(event);
 }
 
 void TranscriptView::mouseReleaseEvent(QMouseEvent *event)

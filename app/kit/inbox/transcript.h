@@ -12,6 +12,27 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <memory>
+
+// The rows of an inbox's own message kinds (InboxMessage::Kind::Own): each is a widget with its
+// controls (a player, a map, open and copy buttons), made only while the row is in view and
+// released once it leaves it. A row not made yet has the height the hook estimates; once made it
+// takes its widget's height (making a widget only to measure it would fetch the media of rows
+// never shown).
+class TranscriptRows
+{
+public:
+    virtual ~TranscriptRows() = default;
+    // The row's widget, a transcript's width wide.
+    virtual QWidget *row(const InboxMessage &message, QWidget *parent) = 0;
+    // The row's likely height at the width, before its widget was made.
+    virtual int estimate(const InboxMessage &message, int width) const
+    {
+        Q_UNUSED(message);
+        Q_UNUSED(width);
+        return 60;
+    }
+};
 
 // The pictures of the transcripts, fetched through the chat media cache only when a row showing
 // one is painted, and kept in memory at the transcript's width. A picture that cannot be had is
@@ -84,7 +105,7 @@ private:
 };
 
 // Paints one message: its bubble (tail on the first of a run), the text and the line under it,
-// the waiting mark beside a sent message, the partner's initial beside a received run. Heights
+// the waiting mark beside a sent message, the partner's picture (or initial) beside a received run. Heights
 // are measured once per message, second line and width.
 class TranscriptDelegate : public QStyledItemDelegate
 {
@@ -96,7 +117,15 @@ public:
     static constexpr int ImageWidth = 180;
     static constexpr int ImageMaxHeight = 320; // taller pictures show their middle
 
+    // Who draws the rows of the inbox's own kinds (none: such rows stay empty).
+    void setRows(std::shared_ptr<TranscriptRows> rows) { m_rows = std::move(rows); }
+    TranscriptRows *rows() const { return m_rows.get(); }
+    // An own row's widget took another height at the width: the row follows it.
+    bool remeasured(const QString &key, int width, int height);
     void setPartnerName(const QString &name) { m_partner = name; }
+    // The address of the partner's picture, shown beside a received run in place of the initial.
+    void setPartnerPicture(const QString &address) { m_partnerPicture = address; }
+    const QString &partnerPicture() const { return m_partnerPicture; }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // The bubble's rectangle within the row's rectangle.
@@ -111,7 +140,10 @@ private:
     Measure measure(const InboxMessage &message, const QString &second, int width, const QFont &font) const;
     static int knownPictureHeight(const InboxMessage &message);
 
+
+    std::shared_ptr<TranscriptRows> m_rows;
     QString m_partner;
+    QString m_partnerPicture;
     struct Cached
     {
         int width = -1;
@@ -133,14 +165,26 @@ public:
     TranscriptModel *transcript() const { return m_model; }
     TranscriptDelegate *bubbles() const { return m_delegate; }
     void setMessages(const QList<InboxMessage> &newestFirst);
+    // Who draws the rows of the inbox's own kinds.
+    void setRows(std::shared_ptr<TranscriptRows> rows);
+    // The widget of an own row while it is in view, else null.
+    QWidget *rowWidget(const QString &key) const { return m_rowWidgets.value(key); }
+    // The keys of the own rows that have a widget now.
+    QStringList rowWidgetKeys() const { return m_rowWidgets.keys(); }
 
 Q_SIGNALS:
     // A bubble was clicked: its text (the picture's address for a picture).
     void bubbleClicked(const QString &text);
+    // The operator scrolled or clicked the transcript (not sent when it follows new rows itself).
+    void touched();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // A short conversation sits at the bottom, under free space, as the newest message does in a
@@ -149,7 +193,16 @@ private:
     // A picture came: its rows take their new height.
     void pictureArrived(const QString &address);
 
+    // Gives the own rows in view their widgets and releases the others'.
+    void placeRows();
+    void placeRowsSoon();
+    // The own row's widget may have another height now: the row follows it.
+    void remeasure(const QString &key, QWidget *widget, int row = -1);
+
     TranscriptModel *m_model;
     TranscriptDelegate *m_delegate;
     bool m_atBottom = true;
+    QHash<QString, QWidget *> m_rowWidgets;
+    bool m_placeQueued = false;
+    bool m_following = false; // the view moves itself to keep the newest in view
 };

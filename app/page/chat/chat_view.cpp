@@ -8,6 +8,7 @@
 #include "input_area.h"
 #include "message_list.h"
 #include "message_row.h"
+#include "quote_bar.h"
 
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
@@ -34,8 +35,8 @@ ChatView::ChatView(const QString &chatKey, QWidget *parent)
     , m_chatKey(chatKey)
     , m_header(new ChatHeader(chatKey, this))
     , m_messages(new MessageList(chatKey, this))
-    , m_quoteBar(new QWidget(this))
-    , m_quoteText(new QLabel(m_quoteBar))
+    , m_quoteBar(new QuoteBar(this))
+    , m_quoteText(m_quoteBar->text())
     , m_input(new InputArea(chatKey, this))
     , m_emoji(new EmojiBox([](const QString &e) { WsChat::input.set(WsChat::input.get() + e); }, this))
 {
@@ -44,26 +45,14 @@ ChatView::ChatView(const QString &chatKey, QWidget *parent)
     column->setSpacing(0);
     column->addWidget(m_header);
     column->addWidget(m_messages, 1);
-
-    auto *quoteRow = new QHBoxLayout(m_quoteBar);
-    quoteRow->setContentsMargins(12, 4, 12, 4);
-    auto *mark = ChatIcons::label(ChatIcons::Reply, 16, Theme::Primary, m_quoteBar);
-    auto *cancel = ChatIcons::button(ChatIcons::Close, m_quoteBar, 26);
-    m_quoteText->setTextFormat(Qt::PlainText);
-    quoteRow->addWidget(mark);
-    quoteRow->addWidget(m_quoteText, 1);
-    quoteRow->addWidget(cancel);
     column->addWidget(m_quoteBar);
     column->addWidget(m_input);
     m_emoji->setFixedHeight(300);
     column->addWidget(m_emoji);
 
-    connect(cancel, &QPushButton::clicked, this, [] { WsChat::quoteMessage.set(QString()); });
     connect(m_messages, &MessageList::touched, this, [this] { WaitingQueue::popWattingChat(m_chatKey); });
-    WsChat::quoteMessage.listen(this, [this] { refreshQuote(); });
     WsChat::emojiOpen.listen(this, [this] { m_emoji->setVisible(WsChat::emojiOpen.get()); });
     m_emoji->setVisible(WsChat::emojiOpen.get());
-    refreshQuote();
 }
 
 QPushButton *ChatView::historyButton() const
@@ -74,12 +63,4 @@ QPushButton *ChatView::historyButton() const
 QLabel *ChatView::title() const
 {
     return m_header->title();
-}
-
-void ChatView::refreshQuote()
-{
-    const auto quote = WsMessageExt::parse(WsChat::quoteMessage.get());
-    m_quoteBar->setVisible(quote.has_value());
-    if (quote)
-        m_quoteText->setText(MessageRow::quoteText(WsMessageExt::meta(*quote)));
 }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "quote_bar.h"
+
 #include <QWidget>
 
 class ChatHeader;
@@ -31,12 +33,10 @@ public:
     ChatHeader *header() const { return m_header; }
 
 private:
-    void refreshQuote();
-
     QString m_chatKey;
     ChatHeader *m_header;
     MessageList *m_messages;
-    QWidget *m_quoteBar;
+    QuoteBar *m_quoteBar;
     QLabel *m_quoteText;
     InputArea *m_input;
     EmojiBox *m_emoji;

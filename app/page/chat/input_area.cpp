@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "input_area.h"
 
+#include "wa_send.h"
+
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/region_capture.h"
@@ -248,42 +250,13 @@ QCoro::Task<> InputArea::sendMediaUnderFlag(QString path, qint64 mtype, QString 
     WsChat::toggleChatSend(key, false);
 }
 
-QCoro::Task<bool> InputArea::readyDevice()
+void InputArea::delivered(const WaSend::Result &sent)
 {
-    QPointer<InputArea> self(this);
-    if (!m_device)
-        co_return false;
-    bool ok = false;
-    const qint64 account = m_device->account.toLongLong(&ok);
-    if (!ok || account == 0)
-        co_return false;
-    if (!m_device->taskRun) {
-        // The device runs its tasks before it can send; the answer does not stop the send.
-        const qint64 id = m_device->id;
-        co_await ImApi::apiBrowserTaskRunToggle(id, true);
-    }
-    co_return bool(self);
-}
-
-WsMessage InputArea::build(qint64 mtype) const
-{
-    const qint64 account = m_device->account.toLongLong();
-    WsMessage m = WsMessageExt::make(mtype, QString(), QString::number(account) + WsMessageExt::PersonSuffix,
-                                     WsMessageExt::chatJid(m_chatKey), false,
-                                     WsMessageParticle{m_device->nick, account});
-    m.time = QDateTime::currentSecsSinceEpoch();
-    return m;
-}
-
-QCoro::Task<> InputArea::deliver(WsMessage message)
-{
-    QPointer<InputArea> self(this);
-    const ApiResult sent = co_await WsChat::sendMessage(m_chatKey, message);
-    if (!self)
-        co_return;
-    if (sent.ok) {
+    if (sent.step == WaSend::Result::Step::NotReady)
+        return;
+    if (sent.sent()) {
         m_field->clear();
-        co_return;
+        return;
     }
     // The text stays in the field for another try.
     Tools::showWarnToast(sent.msg, {.context = this, .toastDuration = LongToast});
@@ -304,12 +277,10 @@ QCoro::Task<> InputArea::sendTextMessage()
     QPointer<InputArea> self(this);
     const QString key = m_chatKey;
     WsChat::toggleChatSend(key, true);
-    const bool ready = co_await readyDevice();
-    if (ready && self) {
-        WsMessage message = build(WsKind::Text);
-        message.conversation = WsMessageConversation{text};
-        message.id = WsMessageExt::genId(message);
-        co_await deliver(message);
+    if (m_device) {
+        const WaSend::Result sent = co_await WaSend::text(key, *m_device, text);
+        if (self)
+            self->delivered(sent);
     }
     WsChat::toggleChatSend(key, false);
     if (self)
@@ -330,55 +301,16 @@ QCoro::Task<> InputArea::sendMedia(QString path, qint64 mtype, QString caption)
         Tools::showFailToast(upload.msg, shown);
         co_return;
     }
-    const QString digest = upload.value;
-    QString fileName;
-    QString mime;
-    if (mtype == WsKind::Document) {
-        logger().info(QStringLiteral("chat document uploaded: %1").arg(digest));
-        const auto files = co_await FileApi::apiFileByMd5s(digest);
-        if (!self)
-            co_return;
-        if (!files.ok) {
-            Tools::showFailToast(files.msg, {.context = this});
-            co_return;
-        }
-        // A store that knows the digest but lists no file: the document keeps its own name.
-        fileName = files.value.isEmpty() ? QFileInfo(path).fileName() : files.value.first().name;
-        mime = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension).name();
-        if (mime == QLatin1String("application/octet-stream"))
-            mime.clear();
-    }
-    if (!co_await readyDevice() || !self)
+    if (!m_device)
         co_return;
-    // The chat shows the file from the local copy, without downloading it. An image waits for its
-    // copy; the other kinds go out while theirs is made.
-    if (mtype == WsKind::Image) {
-        co_await Tools::autoSaveFile(digest, path);
-        if (!self)
-            co_return;
-    } else {
-        Tools::autoSaveFile(digest, path);
-    }
-    WsMessage message = build(mtype);
-    const WsMessageMedia media{digest, std::nullopt};
-    switch (mtype) {
-    case WsKind::Image:
-        message.image = WsMessageImage{media, caption};
-        break;
-    case WsKind::Document:
-        message.document = WsMessageDocument{media, mime, fileName, QString()};
-        break;
-    case WsKind::Audio:
-        message.audio = WsMessageAudio{media, std::nullopt};
-        break;
-    case WsKind::Video:
-        message.video = WsMessageVideo{media, std::nullopt, QString(), std::nullopt};
-        break;
-    default:
+    const WaSend::Result sent = co_await WaSend::media(m_chatKey, *m_device, mtype, upload.value, path, caption);
+    if (!self)
+        co_return;
+    if (sent.step == WaSend::Result::Step::LookupFailed) {
+        Tools::showFailToast(sent.msg, {.context = this});
         co_return;
     }
-    message.id = WsMessageExt::genId(message);
-    co_await deliver(message);
+    delivered(sent);
 }
 
 QCoro::Task<> InputArea::sendImgMessage(QString path, QString caption)

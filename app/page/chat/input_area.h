@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/chat/attachment_dialog.h"
+#include "wa_send.h"
 
 #include "model/browser_model.h"
 #include "model/wa_message.h"
@@ -63,9 +64,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QCoro::Task<bool> readyDevice();
-    WsMessage build(qint64 mtype) const;
-    QCoro::Task<> deliver(WsMessage message);
+    // The outcome of a send: the field empties once the message was taken, a failure says why.
+    void delivered(const WaSend::Result &sent);
     QCoro::Task<> sendMediaUnderFlag(QString path, qint64 mtype, QString caption);
     QCoro::Task<> sendMedia(QString path, qint64 mtype, QString caption);
     void selectImg();

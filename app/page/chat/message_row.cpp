@@ -112,7 +112,10 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
     grey.setColor(QPalette::WindowText, ChatPalette::Time);
     time->setPalette(grey);
     QFont small = time->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    if (small.pointSizeF() > 0)
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+    else if (small.pixelSize() > 0)
+        small.setPixelSize(std::max(1, int(small.pixelSize() * 0.85)));
     time->setFont(small);
 
     if (m_outgoing) {

@@ -9,14 +9,14 @@
 #include "ws_chat_info.h"
 #include "ws_group_info.h"
 
-#include "page/chat/chat_box.h"
+#include "page/chat/wa_inbox.h"
 #include "page/routes/screen_registry.h"
 
 void registerWorkspaceScreens(ScreenRegistry &registry)
 {
     registry.addFrame(QStringLiteral("Workspace"),
                       [](QWidget *content, const RouteState &) { return new WorkspaceFrame(content); });
-    registry.add(QStringLiteral("ChatBox"), [](const RouteState &) { return new ChatBox; });
+    registry.add(QStringLiteral("ChatBox"), [](const RouteState &) { return new WaInboxPane; });
     registry.add(QStringLiteral("WsChatInfo"), [](const RouteState &s) {
         return new WsChatInfo(s.arguments.value(QStringLiteral("contactKey")).toString());
     });

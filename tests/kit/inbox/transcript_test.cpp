@@ -10,6 +10,7 @@
 #include "util/store/settings.h"
 
 #include <QScrollBar>
+#include <QHash>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -128,6 +129,59 @@ TEST(Transcript, RowsAreAsTallAsTheirText)
     EXPECT_GT(height(1), 2 * height(0)) << "a long text wraps into several lines";
     EXPECT_EQ(view.transcript()->rowCount(), 2);
     EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum()) << "the newest is shown";
+}
+
+// Rows of a platform's own kind: plain blocks of a given height, counting the ones made.
+class BlockRows : public TranscriptRows
+{
+public:
+    QWidget *row(const InboxMessage &message, QWidget *parent) override
+    {
+        auto *block = new QWidget(parent);
+        block->setFixedHeight(heights.value(message.key, 40));
+        ++shown;
+        return block;
+    }
+    QHash<QString, int> heights;
+    int shown = 0;
+};
+
+// An own row is its widget, made only while the row is in view and released after; a widget
+// that grows gives its row the new height.
+TEST(Transcript, OwnRowsAreWidgetsOnlyWhileInView)
+{
+    TranscriptView view({});
+    auto rows = std::make_shared<BlockRows>();
+    view.setRows(rows);
+    view.resize(400, 300);
+    view.show();
+    QList<InboxMessage> messages;
+    for (int i = 200; i >= 1; --i) {
+        InboxMessage m = message(i, i % 2 == 0);
+        m.kind = InboxMessage::Kind::Own;
+        messages << m;
+    }
+    view.setMessages(messages);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.rowWidget(QStringLiteral("200")) != nullptr; })) << "the newest";
+    // Estimated until made, then as tall as its widget.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.visualRect(view.model()->index(199, 0)).height() == 40; }));
+    EXPECT_EQ(view.visualRect(view.model()->index(0, 0)).height(), 60) << "a row never shown keeps the estimate";
+    EXPECT_LE(view.rowWidgetKeys().size(), 300 / 40 + 2) << "only the rows in view";
+    EXPECT_EQ(view.rowWidget(QStringLiteral("1")), nullptr);
+
+    view.verticalScrollBar()->setValue(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.rowWidget(QStringLiteral("1")) != nullptr; }));
+    EXPECT_EQ(view.rowWidget(QStringLiteral("200")), nullptr) << "a row out of view gave its widget back";
+    EXPECT_LE(view.rowWidgetKeys().size(), 300 / 40 + 2);
+    EXPECT_LE(rows->shown, 2 * (300 / 40 + 2) + 2) << "no widget made for the rows scrolled past";
+
+    // The oldest row's content grows (a picture came): the row follows.
+    view.rowWidget(QStringLiteral("1"))->setFixedHeight(90);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.visualRect(view.model()->index(0, 0)).height() == 90; }));
+    EXPECT_EQ(view.rowWidget(QStringLiteral("1"))->geometry(), view.visualRect(view.model()->index(0, 0)));
+    // A row painted by the delegate never gets a widget.
+    view.setMessages({message(1, true)});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.rowWidgetKeys().isEmpty(); }));
 }
 
 } // namespace

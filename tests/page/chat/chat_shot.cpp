@@ -17,6 +17,8 @@
 #include "page/chat/input_area.h"
 #include "page/chat/message_list.h"
 #include "page/chat/message_row.h"
+#include "page/chat/wa_inbox.h"
+#include "kit/inbox/transcript.h"
 #include "kit/theme/theme.h"
 #include "websocket/ws_chat.h"
 
@@ -269,6 +271,22 @@ TEST_F(ChatShot, Save)
     layout->addWidget(pane);
     MvTest::spin(std::chrono::milliseconds(300));
     ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_none_%1.png").arg(lang))));
+
+    // The same conversation through the inbox template, as the workspace shows it.
+    delete pane;
+    WsChat::currentHostWsId.set(302);
+    WsChat::currentChat.set(chat);
+    auto *inbox = new WaInboxPane(&window);
+    layout->addWidget(inbox);
+    MvTest::spin(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("wa_inbox_%1.png").arg(lang))));
+    QScrollBar *inboxBar = inbox->transcript()->verticalScrollBar();
+    inboxBar->setValue(inboxBar->minimum());
+    MvTest::spin(std::chrono::milliseconds(1200));
+    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("wa_inbox_%1_older.png").arg(lang))));
+    WsChat::currentChat.set(groupKey);
+    MvTest::spin(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("wa_inbox_group_%1.png").arg(lang))));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "websocket/ws_chat.h"
 
 #include <QDir>
+#include <QJsonObject>
 
 namespace {
 
@@ -58,6 +59,11 @@ TEST_F(InboxShot, Save)
 {
     const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
     server.state().addDemoRunRows(Standin::State::demoData()); // as scripts/run shows them
+    // Partners with a picture on the back-end (Fiona, lily.dance); Kenji keeps his initial.
+    for (QJsonObject &user : server.state().tables[QStringLiteral("im_users")])
+        if (const QString name = user.value(QStringLiteral("user")).toString();
+            name == QLatin1String("fiona.k") || name == QLatin1String("lily.dance"))
+            user.insert(QStringLiteral("avatar"), QStringLiteral("/static/avatar/%1.png").arg(name));
     signIn();
     Settings::lang.set(lang);
     AppRoot::applyLanguage();

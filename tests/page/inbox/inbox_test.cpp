@@ -5,6 +5,7 @@
 
 #include "api/browser_im.h"
 #include "generated/l10n.h"
+#include "kit/chat/avatar_pictures.h"
 #include "kit/inbox/inbox_send.h"
 #include "kit/chat/attachment_dialog.h"
 #include "kit/inbox/inbox_shell.h"
@@ -41,6 +42,8 @@
 #include <QTabBar>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -949,6 +952,83 @@ TEST_F(InboxStartUp, ACardShowsTheNewestMessage)
         Settings::box().put(Topic::imRecord(90), stored);
         EXPECT_EQ(adapter.preview(ChatKey::direct(90)), c.shown);
     }
+}
+
+// The card painter, open to the test.
+struct PaintedCard : InboxConversationCard
+{
+    using InboxConversationCard::paintCard;
+};
+
+QImage paintedCard(const InboxConversation &c)
+{
+    PaintedCard card;
+    QImage image(300, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.font = QApplication::font();
+    card.paintCard(&p, option, c);
+    return image;
+}
+
+// A partner's picture shows on the card, in the header and beside the received run where the
+// platform gives one on the back-end's hosts; an address elsewhere is never fetched and the
+// initial stays.
+TEST_F(InboxStartUp, PartnersShowTheirPicturesFromTheBackEndOnly)
+{
+    signIn();
+    auto &users = server.state().tables[QStringLiteral("im_users")];
+    users[0].insert(QStringLiteral("avatar"), QStringLiteral("/static/avatar/fiona.k.png"));
+    const QString own = server.baseUrl() + QStringLiteral("/static/avatar/fiona.k.png");
+    loadDevices();
+    const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
+    choose(facebook, 301, 81);
+    const std::unique_ptr<InboxShell> pane = openPane(facebook);
+    ASSERT_TRUE(pane && pane->shown());
+    EXPECT_EQ(pane->shown()->avatar, own) << "the back-end's address of the picture";
+    EXPECT_EQ(pane->transcript()->bubbles()->partnerPicture(), own);
+    ASSERT_TRUE(waitUntil([&] { return !AvatarPictures::instance().picture(own).isNull(); }));
+
+    // The header's mark is the picture, painted as the cards paint it.
+    const auto *mark = pane->findChild<QLabel *>(QStringLiteral("InboxPartnerAvatar"));
+    ASSERT_NE(mark, nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        QPixmap expected(mark->pixmap().size());
+        expected.setDevicePixelRatio(mark->pixmap().devicePixelRatio());
+        expected.fill(Qt::transparent);
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing);
+        AvatarPictures::instance().paint(&p, QRect(0, 0, 32, 32), own);
+        p.end();
+        return mark->pixmap().toImage() == expected.toImage();
+    })) << "the header shows the picture once it came";
+
+    InboxConversation partner = *pane->shown();
+    const QString outside = QStringLiteral("https://cdn.example.com/fiona.jpg");
+    struct Case
+    {
+        const char *name;
+        QString avatar;
+        bool picture;
+    };
+    const Case cases[] = {
+        {"a picture on the back-end", own, true},
+        {"a picture elsewhere", outside, false},
+        {"no picture", QString(), false},
+    };
+    InboxConversation initialOnly = partner;
+    initialOnly.avatar.clear();
+    const QImage initial = paintedCard(initialOnly);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        partner.avatar = c.avatar;
+        AvatarPictures::instance().picture(c.avatar); // asks once; an outside address is refused
+        MvTest::spin(std::chrono::milliseconds(50));
+        EXPECT_EQ(paintedCard(partner) != initial, c.picture);
+    }
+    EXPECT_TRUE(AvatarPictures::instance().picture(outside).isNull());
 }
 
 // Records every window other than the main one that is shown, however briefly.

@@ -8,7 +8,7 @@
 #include "api/browser_im.h"
 #include "main/app_root.h"
 #include "model/website_model.h"
-#include "page/chat/chat_box.h"
+#include "page/chat/wa_inbox.h"
 #include "page/chat/chat_view.h"
 #include "page/routes/navigation.h"
 #include "page/workspace/workspace_keys.h"
@@ -72,8 +72,8 @@ TEST_F(WorkspaceShot, Save)
     }));
     save(QStringLiteral("contacts"));
     WsContactBoxPage::chatWith(chats.at(1));
-    ChatBox *box = view->findChild<ChatBox *>();
-    ASSERT_TRUE(waitUntil([&] { return box->chat() != nullptr; }));
+    WaInboxPane *box = view->findChild<WaInboxPane *>();
+    ASSERT_TRUE(waitUntil([&] { return box->transcript() != nullptr; }));
     WorkspaceKeys::personOperate(302).set({chats.at(0)});
     save(QStringLiteral("chats"));
     WorkspaceKeys::personOperate(302).set({});

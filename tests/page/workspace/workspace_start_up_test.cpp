@@ -5,8 +5,7 @@
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/topic.h"
-#include "page/chat/chat_box.h"
-#include "page/chat/chat_view.h"
+#include "page/chat/wa_inbox.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "page/workspace/chat_card_delegate.h"
@@ -95,7 +94,7 @@ TEST_F(WorkspaceStartUp, AnOperatorChoosesAnAccountAndOpensAChat)
     WorkspaceFrame *frame = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (frame = shown<WorkspaceFrame>()) != nullptr; }));
     EXPECT_FALSE(frame->columns().isEmpty()) << "the WhatsApp inbox is the default";
-    ASSERT_NE(shown<ChatBox>(), nullptr) << "the chat pane is the workspace's screen";
+    ASSERT_NE(shown<WaInboxPane>(), nullptr) << "the chat pane is the workspace's screen";
 
     // The company's devices are read on demand; the column lists the WhatsApp ones.
     WsHostsBox *hosts = shown<WsHostsBox>();
@@ -127,8 +126,8 @@ TEST_F(WorkspaceStartUp, AnOperatorChoosesAnAccountAndOpensAChat)
     EXPECT_EQ(WorkspaceKeys::hostHomeTab.get(), 1);
     ASSERT_TRUE(waitUntil([&] { return pane->home()->tabs()->currentIndex() == 1; })) << "the chats tab shows";
     ASSERT_TRUE(waitUntil([&] { return pane->home()->chats()->shown().value(0) == QStringLiteral("302:15555550189"); }));
-    ChatBox *box = shown<ChatBox>();
-    ASSERT_TRUE(waitUntil([&] { return box->chat() && box->chat()->chatKey() == QStringLiteral("302:15555550189"); }));
+    WaInboxPane *box = shown<WaInboxPane>();
+    ASSERT_TRUE(waitUntil([&] { return box->shown() && box->shown()->key.text() == QStringLiteral("302:15555550189"); }));
     ASSERT_TRUE(waitUntil([] {
         return !Settings::Key<QStringList>{Topic::conversation(QStringLiteral("302:15555550189")), QStringList()}.get().isEmpty();
     })) << "the chat's history was read";

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "kit/inbox/inbox_shell.h"
+
+#include <memory>
+
+// The WhatsApp chats of the browser devices as a member of the inbox template: the chat's
+// message keys ("msg_<chat key>", day entries among them) are the transcript's rows, each drawn
+// by WhatsApp's own row (its eight kinds with their players, maps and buttons, the reply button,
+// the sender of a group message) while it is in view; a send goes out through the chat channel
+// as the chat's device's account.
+class WaInboxAdapter : public InboxAdapter
+{
+public:
+    QString platform() const override { return QStringLiteral("whatsapp"); }
+
+    // The device's chats (its chat list), newest first.
+    QList<InboxConversation> conversations(qint64 deviceId, InboxWindow window = {}) const override;
+    QStringList conversationKeys(qint64 deviceId) const override;
+    // The chat of the key: its contact's or group's name (the key while the record is missing).
+    std::optional<InboxConversation> conversation(const ChatKey &chat) const override;
+
+    // The chat's message keys, newest first; none while its contact or group is not stored.
+    QList<InboxMessage> messages(const ChatKey &chat, InboxWindow window = {}) const override;
+    QStringList messageKeys(const ChatKey &chat) const override;
+
+    QString languageKey(const ChatKey &chat) const override;
+    void translate(const ChatKey &chat) override;
+
+    // Text, picture, voice message, video or document, from the device's account, under the
+    // chat's sending flag.
+    QCoro::Task<ApiResult> send(ChatKey chat, InboxOutgoing message) override;
+    // The device is readied by the send itself (it must also name its WhatsApp account).
+    bool sendsThroughDevice() const override { return false; }
+    // The chat channel translates a text when translation is on, into the chat's send language.
+    bool translatesOnSend() const override { return true; }
+
+    QString avatar(const ChatKey &chat) const override;
+
+    // The device whose rows the chat shows: its record's device, else the one the key names.
+    static qint64 rowDevice(const ChatKey &chat);
+    // What a chosen file is sent as, by its ending (".mp4"/".mov" a video, ".mp3"/".opus" a voice
+    // message, anything else a document).
+    static InboxOutgoing::Kind fileKind(const QString &path);
+};
+
+// The template's settings for the WhatsApp chat: the chosen chat of the chosen account
+// (`current_chat`, `current_host_ws_id`), WhatsApp's own header and rows, the quote bar over the
+// composer, and the file button; touching the transcript answers the waiting chat.
+namespace WaInbox {
+InboxShellSpec spec();
+}
+
+// The chat pane of the WhatsApp inbox through the template.
+class WaInboxPane : public InboxShell
+{
+    Q_OBJECT
+public:
+    explicit WaInboxPane(QWidget *parent = nullptr);
+};
