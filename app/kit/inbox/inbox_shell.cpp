@@ -177,6 +177,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     , m_conversation(std::move(conversation))
     , m_languageWidth(spec.sendLanguageWidth)
     , m_languageBlank(spec.sendLanguageBlank)
+    , m_sharedText(spec.sharedText)
     , m_tools(new QWidget(this))
     , m_toolItems(new QWidget(m_tools))
     , m_emoji(ChatIcons::button(ChatIcons::Smile, m_toolItems))
@@ -227,8 +228,20 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     m_field->installEventFilter(this);
 
     const ChatKey chat = m_conversation.key;
+    const Settings::Key<QString> text = m_sharedText ? m_sharedText(chat) : inboxDraft(chat);
     if (Settings::isOpen()) {
-        m_field->setPlainText(inboxDraft(chat).get());
+        if (m_sharedText) {
+            // Text written into the shared key elsewhere (the emoji picker, another screen) shows here.
+            text.listen(this, [this, text] {
+                const QString stored = text.get();
+                if (stored != m_field->toPlainText()) {
+                    m_field->setPlainText(stored);
+                    m_field->moveCursor(QTextCursor::End);
+                }
+            });
+        } else {
+            m_field->setPlainText(text.get());
+        }
         m_translate->setChecked(WsChat::trSend.get());
         WsChat::trSend.listen(this, [this] {
             const QSignalBlocker block(m_translate);
@@ -236,9 +249,9 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
             refreshTools();
         });
     }
-    connect(m_field, &QPlainTextEdit::textChanged, this, [this, chat] {
-        if (Settings::isOpen() && inboxDraft(chat).get() != m_field->toPlainText())
-            inboxDraft(chat).set(m_field->toPlainText());
+    connect(m_field, &QPlainTextEdit::textChanged, this, [this, text] {
+        if (Settings::isOpen() && text.get() != m_field->toPlainText())
+            text.set(m_field->toPlainText());
     });
     connect(m_translate, &QCheckBox::toggled, this, [this](bool on) {
         refreshTools();

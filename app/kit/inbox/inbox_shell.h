@@ -7,6 +7,7 @@
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/region_capture.h"
 #include "kit/list/card_list.h"
+#include "util/store/settings_key.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -100,6 +101,10 @@ struct InboxShellSpec
     // The language picker of outgoing texts: its largest width, and a blank before each entry.
     int sendLanguageWidth = 110;
     bool sendLanguageBlank = false;
+    // Where the composer keeps its text. By default a draft per conversation, loaded on opening. A
+    // platform whose composed text is shared with other screens names its key here: the composer
+    // then starts empty and mirrors that key both ways.
+    std::function<Settings::Key<QString>(const ChatKey &)> sharedText;
 };
 
 // The composer of one conversation: a tool row (emoji, picture, send language, automatic
@@ -159,6 +164,7 @@ private:
     InboxConversation m_conversation;
     int m_languageWidth;
     bool m_languageBlank;
+    std::function<Settings::Key<QString>(const ChatKey &)> m_sharedText;
     QWidget *m_tools;
     QWidget *m_toolItems;
     QPushButton *m_emoji;

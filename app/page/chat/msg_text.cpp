@@ -3,6 +3,7 @@
 #include "msg_text.h"
 
 #include "kit/chat/chat_palette.h"
+#include "kit/theme/theme.h"
 
 #include "generated/l10n.h"
 #include "model/topic.h"
@@ -62,6 +63,10 @@ MsgText::MsgText(const QString &text, bool outgoing, const QString &languageKey,
     m_rule->setObjectName(QStringLiteral("Muted"));
     m_second = textLabel(QString(), maxWidth, this);
     m_second->setObjectName(QStringLiteral("Muted"));
+    // Also in the palette: a row drawn inside a list takes the list's palette over the style sheet's.
+    QPalette muted = m_second->palette();
+    muted.setColor(QPalette::WindowText, Theme::Muted);
+    m_second->setPalette(muted);
     const Qt::Alignment side = outgoing ? Qt::AlignRight : Qt::AlignLeft;
     m_main->setAlignment(side);
     m_second->setAlignment(side);

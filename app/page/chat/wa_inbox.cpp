@@ -253,6 +253,8 @@ InboxShellSpec WaInbox::spec()
         return std::make_shared<WaTranscriptRows>(c.key);
     };
     spec.fileKind = &WaInboxAdapter::fileKind;
+    // WhatsApp's composed text is the one the assistant and the emoji picker share.
+    spec.sharedText = [](const ChatKey &) { return WsChat::input; };
     spec.touched = [](const InboxConversation &c) { WaitingQueue::popWattingChat(c.key.text()); };
     return spec;
 }

@@ -230,3 +230,30 @@ TEST_F(WaInboxTest, TheTemplateComposerSendsTextVoiceAndDocuments)
 }
 
 } // namespace
+
+namespace {
+
+// WhatsApp's composed text is the shared `input` key: what is typed is there for the assistant,
+// text written there elsewhere shows in the field, and a send empties both.
+TEST_F(WaInboxTest, TheComposedTextIsTheSharedInputKey)
+{
+    signIn();
+    storeChat();
+    WsChat::input.set(QString());
+    WaInboxPane *pane = openPane();
+    ASSERT_NE(pane, nullptr);
+    InboxComposer *composer = pane->composer();
+    ASSERT_NE(composer, nullptr);
+    composer->field()->setFocus();
+    QTest::keyClicks(composer->field(), QStringLiteral("Unsent"));
+    EXPECT_EQ(WsChat::input.get(), QStringLiteral("Unsent"));
+
+    WsChat::input.set(QStringLiteral("Unsent, and more"));
+    EXPECT_TRUE(waitUntil([&] { return composer->field()->toPlainText() == QStringLiteral("Unsent, and more"); }));
+
+    QTest::keyClick(composer->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return WsChat::input.get().isEmpty() && composer->field()->toPlainText().isEmpty(); }));
+}
+
+} // namespace
