@@ -30,6 +30,7 @@
 #include "page/store/store_pages.h"
 #include "page/task/task_screens.h"
 #include "page/tools/ai/ai_screens.h"
+#include "page/tools/media/media_screens.h"
 #include "page/timer/timer_screens.h"
 #include "page/workspace/workspace_screens.h"
 #include "page/selector/device_statue_select.h"
@@ -125,6 +126,7 @@ const QList<Hook> &hooks()
         {"registerCenterScreens", [] { return frameRegistered("CenterBoxPage"); }},
         {"registerAiToolScreens", [] { return frameRegistered("CutBoxPage"); }},
         {"registerHubScreens", [] { return frameRegistered("BetchBoxPage"); }},
+        {"registerMediaScreens", [] { return registered("CutVideoMixPage"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -176,6 +178,7 @@ void registerScreens(ScreenRegistry &registry)
     registerCenterScreens(registry);     // the company centre
     registerAiToolScreens(registry);     // the tool box's AI screens
     registerHubScreens(registry);        // the batch area: the platform rail and hubs
+    registerMediaScreens(registry);      // the tool box's media tools
 }
 
 void install(Router *router)

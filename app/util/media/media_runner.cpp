@@ -75,7 +75,9 @@ QCoro::Task<RunResult> ProcessRunner::run(QString program, QStringList arguments
         failedToStart = settled = true;
         Q_EMIT startSettled();
     });
-    QObject::connect(process, &QProcess::started, this, [this, &settled] {
+    bool ran = false;
+    QObject::connect(process, &QProcess::started, this, [this, &settled, &ran] {
+        ran = true;
         if (settled)
             return;
         settled = true;
@@ -84,13 +86,13 @@ QCoro::Task<RunResult> ProcessRunner::run(QString program, QStringList arguments
     process->start(QIODevice::ReadOnly);
     if (!settled && process->state() == QProcess::Starting)
         co_await qCoro(this, &ProcessRunner::startSettled);
-    if (failedToStart || process->state() == QProcess::NotRunning && process->exitStatus() == QProcess::NormalExit
-                             && process->error() == QProcess::FailedToStart) {
+    if (failedToStart || !ran) {
         logger().warning(QStringLiteral("cannot start %1: %2").arg(program, process->errorString()));
     } else {
         result.started = true;
         try {
-            ProcessRegistry::instance().record(process->processId(), program);
+            if (process->processId() > 0)
+                ProcessRegistry::instance().record(process->processId(), program);
         } catch (const std::exception &) {
             // No cache folder (a tool run without the start): the run goes on unrecorded.
         }

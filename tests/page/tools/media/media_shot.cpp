@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Not a test: opens the video mix in the application's window and saves its settings panel with
+// a job under way (video_mix.png) and its material panel (video_mix_material.png) into the folder
+// in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
+#include "media_fixture.h"
+
+#include "main/app_root.h"
+#include "kit/theme/theme.h"
+#include "util/media/media_keys.h"
+#include "util/store/settings.h"
+
+#include <QApplication>
+
+namespace {
+
+class MediaShot : public MediaFixture
+{
+};
+
+TEST_F(MediaShot, Save)
+{
+    Theme::apply(*qApp);
+    if (const QString lang = qEnvironmentVariable("MV_SHOT_LANG"); !lang.isEmpty()) {
+        Settings::lang.set(lang);
+        AppRoot::applyLanguage();
+    }
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    view->resize(1440, 860);
+    MediaKeys::mixVideo.set({{"beach walk.mp4", 42.3, "/v/beach walk.mp4", ""}, {"harbour.mp4", 18, "/v/harbour.mp4", ""},
+                             {"sunset.jpg", 0, "/v/sunset.jpg", "/v/sunset.jpg"}});
+    MediaKeys::mixStart.set({{"logo intro.mp4", 3, "/v/logo intro.mp4", ""}});
+    MediaKeys::mixMusicAudio.set({{"summer theme.mp3", 120, "/a/summer theme.mp3"}});
+    MediaKeys::mixAudio.set({{"voice over.mp3", 14, "/a/voice over.mp3"}});
+    MediaKeys::mixOverlay.set({{"brand.png", 0, "/i/brand.png"}});
+    Settings::videoMixProcess.set(42);
+    CutVideoMixPage *page = openVideoMix();
+    ASSERT_TRUE(page);
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("video_mix.png"))));
+    Settings::videoMixProcess.set(0);
+    auto *panels = page->findChild<AiWidgets::Segments *>("mixPanelSwitch");
+    ASSERT_TRUE(panels);
+    QTest::mouseClick(panels->segment(0), Qt::LeftButton);
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("video_mix_material.png"))));
+}
+
+} // namespace
