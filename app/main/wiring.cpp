@@ -31,6 +31,7 @@
 #include "page/task/task_screens.h"
 #include "page/tools/ai/ai_screens.h"
 #include "page/tools/media/media_screens.h"
+#include "page/tools/quenta/quenta_screens.h"
 #include "page/timer/timer_screens.h"
 #include "page/workspace/workspace_screens.h"
 #include "page/selector/device_statue_select.h"
@@ -127,6 +128,7 @@ const QList<Hook> &hooks()
         {"registerAiToolScreens", [] { return frameRegistered("CutBoxPage"); }},
         {"registerHubScreens", [] { return frameRegistered("BetchBoxPage"); }},
         {"registerMediaScreens", [] { return registered("CutVideoMixPage"); }},
+        {"registerQuentaScreens", [] { return registered("QuentaDataBoxPage"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -179,6 +181,7 @@ void registerScreens(ScreenRegistry &registry)
     registerAiToolScreens(registry);     // the tool box's AI screens
     registerHubScreens(registry);        // the batch area: the platform rail and hubs
     registerMediaScreens(registry);      // the tool box's media tools
+    registerQuentaScreens(registry);     // the listing box
 }
 
 void install(Router *router)

@@ -83,15 +83,15 @@ MixProgressRing::MixProgressRing(QWidget *parent)
     m_stop->setIconSize(QSize(22, 22));
     m_stop->setAutoRaise(true);
     m_stop->setCursor(Qt::PointingHandCursor);
-    auto *rule = new QFrame(this);
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFixedWidth(60);
-    rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    m_rule = new QFrame(this);
+    m_rule->setFrameShape(QFrame::HLine);
+    m_rule->setFixedWidth(60);
+    m_rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("mixProgressText"));
     m_text->setAlignment(Qt::AlignCenter);
     column->addWidget(m_stop, 0, Qt::AlignHCenter);
-    column->addWidget(rule, 0, Qt::AlignHCenter);
+    column->addWidget(m_rule, 0, Qt::AlignHCenter);
     column->addWidget(m_text, 0, Qt::AlignHCenter);
     setValue(0);
 }
@@ -100,6 +100,7 @@ void MixProgressRing::setValue(double value)
 {
     m_value = value;
     m_stop->setVisible(value != 0);
+    m_rule->setVisible(value != 0);
     m_text->setText(text());
     update();
 }

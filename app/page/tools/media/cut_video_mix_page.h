@@ -14,6 +14,7 @@
 #include <optional>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,6 +44,7 @@ protected:
 private:
     double m_value = 0;
     QToolButton *m_stop;
+    QFrame *m_rule;
     QLabel *m_text;
 };
 

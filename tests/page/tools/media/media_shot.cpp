@@ -7,7 +7,10 @@
 
 #include "main/app_root.h"
 #include "kit/theme/theme.h"
+#include "page/tools/quenta/quenta_data_box_page.h"
+#include "page/tools/quenta/quenta_screens.h"
 #include "util/media/media_keys.h"
+#include "util/store/quenta_boxes.h"
 #include "util/store/settings.h"
 
 #include <QApplication>
@@ -44,6 +47,32 @@ TEST_F(MediaShot, Save)
     QTest::mouseClick(panels->segment(0), Qt::LeftButton);
     MvTest::spin(std::chrono::milliseconds(300));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("video_mix_material.png"))));
+
+    // The listing box with three listings, two ticked.
+    registerQuentaScreens(ScreenRegistry::instance());
+    const QList<std::tuple<qint64, const char *, const char *>> rows = {
+        {41, "Sale", "Three-bedroom house with garden, 180 m², quiet street near the river.\nViewing on weekdays."},
+        {38, "Rent", "Bright studio in the old town, furnished, 900 a month."},
+        {35, "Rent and Sale", "Sea view flat on the fourth floor with a lift and a parking space."}};
+    for (const auto &[id, label, text] : rows) {
+        QuentaDataModel l;
+        l.id = id;
+        l.propertyId = QStringLiteral("PR-%1").arg(id * 97);
+        l.propertyLabel = QString::fromLatin1(label);
+        l.quentaInfo = QString::fromUtf8(text);
+        l.updateAt = 1767313100 - id * 3600;
+        l.videoListPath = {QStringLiteral("/l/tour.mp4")};
+        Boxes::quentaData().put(id, l);
+    }
+    router->go(QStringLiteral("/ai/quenta_data"));
+    QuentaDataBoxPage *box = nullptr;
+    waitUntil([&] { return (box = view->findChild<QuentaDataBoxPage *>()) != nullptr && box->isVisible(); });
+    ASSERT_TRUE(box);
+    box->setSelected(41, true);
+    box->setSelected(35, true);
+    box->initData();
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("listing_box.png"))));
 }
 
 } // namespace
