@@ -7,6 +7,8 @@
 
 #include "main/app_root.h"
 #include "kit/theme/theme.h"
+#include "model/browser_model.h"
+#include "page/tools/quenta/quenta_auto_publish_page.h"
 #include "page/tools/quenta/quenta_data_box_page.h"
 #include "page/tools/quenta/quenta_screens.h"
 #include "util/media/media_keys.h"
@@ -73,6 +75,35 @@ TEST_F(MediaShot, Save)
     box->initData();
     MvTest::spin(std::chrono::milliseconds(300));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("listing_box.png"))));
+
+    // An auto-publish list with two rules, one switched off.
+    QList<qint64> devices;
+    for (const BrowserModel &b : Boxes::browsers().all())
+        if (devices.size() < 3)
+            devices << b.id;
+    QuentaTaskModel morning;
+    morning.name = QStringLiteral("Morning sales");
+    morning.propertyLabel = QStringLiteral("Sale");
+    morning.min = 3600;
+    morning.max = 7200;
+    morning.devices = devices;
+    morning.cmd = QStringLiteral("DEZE_FACEBOOK_POST");
+    morning.position = QStringLiteral("Old Town");
+    QuentaTaskModel rentals = morning;
+    rentals.name = QStringLiteral("Weekend rentals");
+    rentals.propertyLabel = QStringLiteral("Rent");
+    rentals.run = false;
+    rentals.min = 7200;
+    rentals.max = 14400;
+    Boxes::quentaTasks().put(QStringLiteral("3f2a9c"), morning);
+    Boxes::quentaTasks().put(QStringLiteral("8d41e0"), rentals);
+    router->go(QStringLiteral("/ai/quenta_data/auto_puiblish/DEZE_FACEBOOK_POST"));
+    waitUntil([&] {
+        auto *list = view->findChild<QuentaAutoPublishPage *>();
+        return list && list->isVisible();
+    });
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("auto_publish_list.png"))));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_fixture.h"
 
+#include "page/tools/quenta/quenta_auto_publish_page.h"
 #include "page/tools/quenta/quenta_data_box_page.h"
 #include "page/tools/quenta/quenta_screens.h"
 #include "util/store/quenta_boxes.h"
@@ -119,6 +120,44 @@ TEST_F(QuentaBoxTest, EditAndDeleteWriteTheBox)
     QTest::mouseClick(card->findChild<QToolButton *>("delete"), Qt::LeftButton);
     EXPECT_FALSE(Boxes::quentaData().contains(7));
     waitUntil([&] { return page->listings().isEmpty(); });
+}
+
+} // namespace
+
+namespace {
+
+QuentaTaskModel rule(const char *name, const char *mode, bool run)
+{
+    QuentaTaskModel r;
+    r.name = QString::fromLatin1(name);
+    r.mode = QString::fromLatin1(mode);
+    r.run = run;
+    r.min = 3600;
+    r.max = 7200;
+    r.position = QStringLiteral("Harbour");
+    r.propertyLabel = QStringLiteral("Sale");
+    r.cmd = QStringLiteral("DEZE_TWITTER_POST");
+    return r;
+}
+
+TEST_F(QuentaBoxTest, AutoPublishListsShowTheirModeAndSwitchRules)
+{
+    Boxes::quentaTasks().put(QStringLiteral("a1"), rule("morning", "user", true));
+    Boxes::quentaTasks().put(QStringLiteral("b2"), rule("groups", "group", true));
+    Boxes::quentaTasks().put(QStringLiteral("c3"), rule("evening", "user", false));
+    QuentaDataBoxPage *box = openBox();
+    ASSERT_TRUE(box);
+    // the X rule is listed from "FB Auto" too: the account list shows every "user" rule
+    QTest::mouseClick(box->findChild<QPushButton *>("quenta_FBAuto"), Qt::LeftButton);
+    QuentaAutoPublishPage *list = nullptr;
+    waitUntil([&] { return (list = view->findChild<QuentaAutoPublishPage *>("QuentaAutoPublishPage")) && list->isVisible(); });
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->shownKeys(), (QStringList{"a1", "c3"}));
+    list->setRun("c3", true);
+    EXPECT_TRUE(Boxes::quentaTasks().find("c3")->run);
+    EXPECT_TRUE(Boxes::quentaTasks().contains("c3")) << "the key stays";
+    QTest::mouseClick(list->findChild<QPushButton *>("autoAdd"), Qt::LeftButton);
+    waitUntil([&] { return router->location() == "/ai/quenta_data/auto_puiblish/DEZE_FACEBOOK_POST/create"; });
 }
 
 } // namespace
