@@ -32,6 +32,8 @@
 #include "page/tools/ai/ai_screens.h"
 #include "page/tools/ai/ai_from_page.h"
 #include "page/task/task_common_config.h"
+#include "page/tools/media/media_screens.h"
+#include "page/tools/quenta/quenta_screens.h"
 #include "page/timer/timer_screens.h"
 #include "page/workspace/workspace_screens.h"
 #include "page/selector/device_statue_select.h"
@@ -131,6 +133,8 @@ const QList<Hook> &hooks()
         {"registerHubScreens", [] { return frameRegistered("BetchBoxPage"); }},
         {"registerAdvScreens", [] { return registered("AdvPandPage"); }},
         {"registerBizApiScreens", [] { return registered("WaapiChatBox"); }},
+        {"registerMediaScreens", [] { return registered("CutVideoMixPage"); }},
+        {"registerQuentaScreens", [] { return registered("QuentaDataBoxPage"); }},
         {"ApiBox::setScreens", [] { return ApiBox::screens() != nullptr; }},
         {"Tools::setComponentHooks", [] { return Tools::componentHooksInstalled(); }},
         {"Config::setRouteReader", [] { return Config::routeReaderInstalled(); }},
@@ -185,6 +189,8 @@ void registerScreens(ScreenRegistry &registry)
     registerHubScreens(registry);        // the batch area: the platform rail and hubs
     registerAdvScreens(registry);        // the ad module: statistics, material, agent centre
     registerBizApiScreens(registry);     // the Business API inbox and area
+    registerMediaScreens(registry);      // the tool box's media tools
+    registerQuentaScreens(registry);     // the listing box
 }
 
 void install(Router *router)

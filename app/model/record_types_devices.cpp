@@ -14,6 +14,8 @@
 #include "myt_sim_model.h"
 #include "proxy_model.h"
 #include "quenta_task_model.h"
+#include "media_models.h"
+#include "quenta_data_model.h"
 #include "record_registry.h"
 
 void RecordTypes::registerDeviceRecordTypes(Record::Registry &r)
@@ -23,12 +25,14 @@ void RecordTypes::registerDeviceRecordTypes(Record::Registry &r)
     r.ensure<BrowserModel>(); // 180
     r.ensure<NoxSimModel>(); // 122
     r.ensure<GenySimModel>(); // 141
-    // 156 QuentaDataModel
+    r.ensure<QuentaDataModel>(); // 156
     r.ensure<QuentaTaskModel>(); // 157
     r.ensure<SimLaunchModel>(); // 173
     r.ensure<FBrowserModel>(); // 59
     r.ensure<ManagerModel>(); // 64
-    // 106 AudioSel, 107 AudioFile, 108 VideoMaterial
+    r.ensure<AudioSel>();      // 106
+    r.ensure<AudioFile>();     // 107
+    r.ensure<VideoMaterial>(); // 108
     r.ensure<LabelModel>(); // 143
     r.ensure<ProxyGroupModel>(); // 159
     r.ensure<FtagModel>(); // 149

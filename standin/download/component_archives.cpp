@@ -27,6 +27,19 @@ ArchiveEntry script(const QString &name)
     return {name, {}, QStringLiteral("#!/bin/sh\necho '%1: stand-in, does nothing'\n").arg(base).toUtf8(), true};
 }
 
+// Hands its arguments to the system's program of the same name (Debian's ffmpeg package), or
+// does nothing where that is not installed.
+ArchiveEntry passOn(const QString &name)
+{
+    const QString base = QFileInfo(name).fileName();
+    return {name, {},
+            QStringLiteral("#!/bin/sh\nif [ -x /usr/bin/%1 ]; then exec /usr/bin/%1 \"$@\"; fi\n"
+                           "echo '%1: stand-in, does nothing'\nexit 1\n")
+                .arg(base)
+                .toUtf8(),
+            true};
+}
+
 ArchiveEntry data(const QString &name, const QByteArray &content)
 {
     return {name, {}, content, false};
@@ -67,7 +80,7 @@ const QList<ComponentArchive> &componentArchives()
          {program(QStringLiteral("nexaro"), QStringLiteral("browser"))}},
         {QStringLiteral("ffmpeg"),
          QStringLiteral("/app/linux/ffmpeg-6.1.1-linux.zip"),
-         {script(QStringLiteral("ffmpeg-6.1.1-linux/ffmpeg"))}},
+         {passOn(QStringLiteral("ffmpeg-6.1.1-linux/ffmpeg")), passOn(QStringLiteral("ffmpeg-6.1.1-linux/ffprobe"))}},
         {QStringLiteral("scrcpy"),
          QStringLiteral("/app/linux/scrcpy-linux-v3.0.zip"),
          {script(QStringLiteral("scrcpy-linux-v3.0/scrcpy")), {QStringLiteral("scrcpy-linux-v3.0/adb"), {}, adbScript, true}}},

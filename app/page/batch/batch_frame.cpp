@@ -1128,6 +1128,8 @@ BatchSubmit::Input BatchFrame::input() const
         in.groupSize = m_groupSize->text();
     const QJsonObject value = m_form.value();
     in.form = value;
+    if (m_spec.openingContent)
+        m_spec.openingContent(m_opening, in.form);
     in.content = value.value(QStringLiteral("content")).toString();
     in.files = batchDigests(value.value(QStringLiteral("files")));
     if (m_spec.leadFed) {

@@ -8,6 +8,7 @@
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
 
+#include <QSet>
 #include <generated/l10n.h>
 
 #include <algorithm>
@@ -183,7 +184,11 @@ QList<BrowserModel> listBrowsers(const Batch::Spec &spec, qint64 platform, const
 {
     QList<BrowserModel> out;
     const RecordBox<BrowserModel> box = Boxes::browsers();
+    QSet<qint64> seen; // an id listed twice is one device, not two lots of tasks
     for (const qint64 id : Settings::browserIds.get()) {
+        if (seen.contains(id))
+            continue;
+        seen.insert(id);
         const std::optional<BrowserModel> device = box.find(id);
         if (!device)
             continue;

@@ -38,6 +38,8 @@ QList<const Spec *> allSpecs()
         out << &spec;
     for (const Spec &spec : browserPublishSpecs())
         out << &spec;
+    for (const Spec &spec : browserQuentaSpecs())
+        out << &spec;
     for (const Spec &spec : browserFbGroupSpecs())
         out << &spec;
     return out;
@@ -68,6 +70,7 @@ Opening openingOf(const QVariantMap &arguments)
         out.profileBase = arguments.value(QStringLiteral("link")).toString();
     out.sourcePhone = arguments.value(QStringLiteral("sourcePhone")).toBool();
     out.sourceKind = arguments.value(QStringLiteral("sourceKind")).toString();
+    out.ids = arguments.value(QStringLiteral("ids")).toString();
     return out;
 }
 

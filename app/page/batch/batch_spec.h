@@ -151,6 +151,7 @@ struct Opening
     QString profileBase{}; // put before a target's user name to make its profile link, where the opener gives one
     bool sourcePhone = false;
     QString sourceKind{}; // the collection kind's code; empty: the kind that feeds sourceCmd
+    QString ids{};        // the listings a listing-publishing screen was opened with, joined by ","
 };
 
 // Turning the editor's text into targets: split at line ends and "||", then these filters.
@@ -307,6 +308,9 @@ struct Spec
     bool selectAllCaption = true;     // "Select all" written before the chooser's box
     bool nameRequired = true;         // Required asks for the job name
     QString kindCommand;              // the task kind read whatever command opened the screen
+    // At Submit, before the checks: adds what the screen was opened with to the form's value
+    // (read on the event loop, so that the expansion off it needs no store).
+    std::function<void(const Opening &opening, QJsonObject &form)> openingContent;
 
     bool serves(const QString &command) const { return commands.contains(command); }
     const char *builder(const QString &mode) const
@@ -330,6 +334,7 @@ const QList<Spec> &phoneMoreSpecs();     // batch_android_more.cpp
 const QList<Spec> &browserCommentSpecs(); // batch_browser_comment.cpp
 const QList<Spec> &browserOwnSpecs();    // batch_browser_own.cpp
 const QList<Spec> &browserPublishSpecs(); // batch_browser_publish.cpp
+const QList<Spec> &browserQuentaSpecs();  // batch_browser_quenta.cpp
 const QList<Spec> &browserFbGroupSpecs(); // batch_browser_fb_groups.cpp
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.

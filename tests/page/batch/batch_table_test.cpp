@@ -183,6 +183,10 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         {"DEZE_FACEBOOK_PAGE_CREATE", "BrowserBetchPageCreatePage", 2, "600", "1800", 600, 1500, "2"},
         {"DEZE_FACEBOOK_GROUP_POST", "BrowserBetchGroupPostPositionPage", 2, "600", "1800", 600, 1500, "5"},
         {"DEZE_FACEBOOK_SHARE_GROUP", "BrowserBetchShareGroupPage", 2, "600", "1800", 600, 1500, "6"},
+        // Opened from the listing box with the ticked listings.
+        {"DEZE_FACEBOOK_POST", "QuentaHandPublishPage", 2, "3600", "7200", 600, 1500, "30", false},
+        {"DEZE_TWITTER_POST", "QuentaHandPublishPage", 9, "3600", "7200", 600, 1500, "30", false},
+        {"DEZE_INSTAGRAM_POST", "QuentaHandPublishPage", 3, "3600", "7200", 600, 1500, "30", false},
     };
     int served = 0;
     for (const Row &row : rows) {

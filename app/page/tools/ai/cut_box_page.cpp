@@ -71,6 +71,8 @@ const QList<HomeEntry> &toolEntries()
          0xF084},
         {[] { return S::cutExportAudio(); }, 0, QStringLiteral("audio_export"), QStringLiteral("/ai/audio_export"), false,
          0xF001},
+        // The listing box and its publishing screens.
+        {[] { return literal("Quenta"); }, 0, QStringLiteral("quenta_data"), QStringLiteral("/ai/quenta_data"), false, 0xF1AD},
     };
     return list;
 }

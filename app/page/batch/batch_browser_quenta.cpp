@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// Hand publishing of the listing box's listings: every ticked account posts every chosen listing
+// once, with its position text.
+#include "batch_frame.h"
+
+#include "model/quenta_data_model.h"
+#include "util/store/quenta_boxes.h"
+
+#include <generated/l10n.h>
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace Batch {
+namespace {
+
+const QString Posts = QStringLiteral("listingPosts");
+
+// The chosen listings in the box's order (ascending Id), each once; ids that name no listing are
+// passed over.
+QJsonArray listingPosts(const QString &ids)
+{
+    QSet<qint64> wanted;
+    for (const QString &piece : ids.split(QLatin1Char(',')))
+        wanted.insert(piece.trimmed().toLongLong());
+    QList<QuentaDataModel> listings = Boxes::quentaData().all();
+    std::sort(listings.begin(), listings.end(), [](const QuentaDataModel &a, const QuentaDataModel &b) { return a.id < b.id; });
+    QJsonArray out;
+    for (const QuentaDataModel &listing : std::as_const(listings)) {
+        if (!wanted.contains(listing.id))
+            continue;
+        const QStringList media = listing.imageListMd5.isEmpty() ? listing.videoListMd5 : listing.imageListMd5;
+        out.append(QJsonObject{{QStringLiteral("text"), listing.quentaInfo}, {QStringLiteral("url"), media.join(QLatin1Char(','))}});
+    }
+    return out;
+}
+
+Spec handPublishRow()
+{
+    Spec s;
+    s.screen = "QuentaHandPublishPage";
+    s.commands = {"DEZE_FACEBOOK_POST", "DEZE_TWITTER_POST", "DEZE_INSTAGRAM_POST"};
+    s.targetEditor = false;
+    s.dailyAndWindow = false;
+    s.minGap = QStringLiteral("3600");
+    s.maxGap = QStringLiteral("7200");
+    s.minFallback = 600;
+    s.maxFallback = 1500;
+    s.selectAll = true;
+    s.firstTicks = FirstTicks::All;
+    s.refreshTicks = RefreshTicks::None;
+    s.nameRequired = false;
+    s.chooserTitle = &S::sel;
+    s.ownSections = [](qint64, const QString &command) {
+        if (command == QLatin1String("DEZE_TWITTER_POST"))
+            return QList<FormSection>{};
+        return QList<FormSection>{
+            {&S::position, {FieldSpec{.id = QStringLiteral("position"), .labelKey = &S::position, .kind = FieldKind::Text}}}};
+    };
+    s.checks = {Check::Required};
+    s.openingContent = [](const Opening &opening, QJsonObject &form) { form.insert(Posts, listingPosts(opening.ids)); };
+    // Ids that name no stored listing would make a job of no task.
+    s.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
+        return ticked == 0 || form.value(Posts).toArray().isEmpty();
+    };
+    s.builderOnce = "importDezeTaskQuentaPostPositionSplitFromData";
+    s.expand = [](const Job &job, const BetchEnv &env) {
+        const QString position = job.form.value(QStringLiteral("position")).toString();
+        QList<Betch::PositionedPost> posts;
+        for (const QJsonValue &post : job.form.value(Posts).toArray())
+            posts.append({post[QStringLiteral("text")].toString(), post[QStringLiteral("url")].toString(), position});
+        QList<Betch::Device> devices;
+        for (const BrowserModel &d : job.browsers)
+            devices.append({d.id, d.name});
+        return TBetchExpand::importQuentaPostPositionSplitFromData(job.kind, job.jobId, posts, devices,
+                                                                   std::min(job.pacing.min, job.pacing.max), job.pacing.max, env);
+    };
+    return s;
+}
+
+} // namespace
+
+const QList<Spec> &browserQuentaSpecs()
+{
+    static const QList<Spec> rows = {handPublishRow()};
+    return rows;
+}
+
+} // namespace Batch

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "cookie_change_page.h"
+
+#include "page/tools/ai/ai_widgets.h"
+
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "util/media/cookie_convert.h"
+
+#include <generated/l10n.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPlainTextEdit *field(const QString &label, const char *name, QToolButton **action, char32_t glyph, const QString &tip,
+                      QWidget *owner, QVBoxLayout *column)
+{
+    auto *head = new QHBoxLayout;
+    head->addWidget(AiWidgets::fieldLabel(label, owner));
+    head->addStretch();
+    *action = new QToolButton(owner);
+    (*action)->setObjectName(QLatin1String(name) + QStringLiteral("Action"));
+    (*action)->setIcon(Icons::faIcon(glyph, 14, Theme::Primary));
+    (*action)->setAutoRaise(true);
+    (*action)->setToolTip(tip);
+    head->addWidget(*action);
+    column->addLayout(head);
+    auto *edit = new QPlainTextEdit(owner);
+    edit->setObjectName(QLatin1String(name));
+    edit->setFixedWidth(500);
+    edit->setFixedHeight(edit->fontMetrics().lineSpacing() * 5 + 16);
+    column->addWidget(edit);
+    auto *hint = new QLabel(S::cookieHit(), owner);
+    hint->setWordWrap(true);
+    hint->setFixedWidth(500);
+    hint->setStyleSheet(QStringLiteral("color: grey; font-size: 11px;"));
+    column->addWidget(hint);
+    return edit;
+}
+
+} // namespace
+
+CookieChangePage::CookieChangePage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CookieChangePage"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(AiWidgets::headingBar(S::cookieChange(), this));
+    auto *body = new QWidget(this);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(24, 16, 24, 16);
+    column->setSpacing(8);
+    cookie = field(QStringLiteral("Cookie"), "cookie", &paste, 0xF0EA, QStringLiteral("Paste"), body, column);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(20);
+    buttons->addStretch();
+    tiktok = new QPushButton(QStringLiteral("TikTok Cookie"), body);
+    tiktok->setObjectName(QStringLiteral("tiktokCookie"));
+    facebook = new QPushButton(QStringLiteral("Facebook Cookie"), body);
+    facebook->setObjectName(QStringLiteral("facebookCookie"));
+    for (QPushButton *button : {tiktok, facebook}) {
+        button->setFlat(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(Theme::css(Theme::Primary)));
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    column->addLayout(buttons);
+    output = field(S::output(), "output", &copy, 0xF0C5, S::copy(), body, column);
+    column->addStretch();
+    auto *row = new QHBoxLayout;
+    row->addWidget(body);
+    row->addStretch();
+    outer->addLayout(row, 1);
+
+    connect(paste, &QToolButton::clicked, this, [this] { cookie->setPlainText(QGuiApplication::clipboard()->text()); });
+    connect(tiktok, &QPushButton::clicked, this, [this] {
+        output->setPlainText(QString::fromUtf8(CookieConvert::convert(cookie->toPlainText(), CookieConvert::Variant::TikTok)));
+    });
+    connect(facebook, &QPushButton::clicked, this, [this] {
+        output->setPlainText(QString::fromUtf8(CookieConvert::convert(cookie->toPlainText(), CookieConvert::Variant::Facebook)));
+    });
+    connect(copy, &QToolButton::clicked, this, [this] {
+        const QString text = output->toPlainText();
+        if (text.isEmpty())
+            return;
+        QGuiApplication::clipboard()->setText(text);
+        Tools::showOkToast(S::copySuccess(), {this});
+    });
+}

@@ -1,0 +1,498 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "cut_video_mix_page.h"
+
+#include "page/tools/ai/ai_widgets.h"
+
+#include "generated/language_notifier.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "util/config/tools_paths.h"
+#include "util/media/media_keys.h"
+#include "util/media/media_runner.h"
+#include "util/media/video_mix.h"
+#include "util/store/settings.h"
+#include "util/text/tools_text.h"
+
+#include <generated/l10n.h>
+
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using AiWidgets::clearLayout;
+
+namespace {
+
+const QString ProbeRunner = QStringLiteral("media_probe");
+
+int intOr(const QLineEdit *field, int fallback)
+{
+    bool ok = false;
+    const int value = field->text().trimmed().toInt(&ok);
+    return ok ? value : fallback;
+}
+
+double realOr(const QLineEdit *field, double fallback)
+{
+    bool ok = false;
+    const double value = field->text().trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? value : fallback;
+}
+
+QString percent(double value)
+{
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.')))
+        text += QStringLiteral(".0");
+    return text + QLatin1Char('%');
+}
+
+bool isPicture(const QString &path)
+{
+    const QString lower = path.toLower();
+    return lower.endsWith(QLatin1String(".png")) || lower.endsWith(QLatin1String(".jpg")) || lower.endsWith(QLatin1String(".jpeg"));
+}
+
+} // namespace
+
+MixProgressRing::MixProgressRing(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("mixProgress"));
+    setFixedSize(180, 180);
+    auto *column = new QVBoxLayout(this);
+    column->setAlignment(Qt::AlignCenter);
+    m_stop = new QToolButton(this);
+    m_stop->setObjectName(QStringLiteral("mixStop"));
+    m_stop->setIcon(Icons::faIcon(0xF04D, 22, Theme::Danger));
+    m_stop->setIconSize(QSize(22, 22));
+    m_stop->setAutoRaise(true);
+    m_stop->setCursor(Qt::PointingHandCursor);
+    m_rule = new QFrame(this);
+    m_rule->setFrameShape(QFrame::HLine);
+    m_rule->setFixedWidth(60);
+    m_rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("mixProgressText"));
+    m_text->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_stop, 0, Qt::AlignHCenter);
+    column->addWidget(m_rule, 0, Qt::AlignHCenter);
+    column->addWidget(m_text, 0, Qt::AlignHCenter);
+    setValue(0);
+}
+
+void MixProgressRing::setValue(double value)
+{
+    m_value = value;
+    m_stop->setVisible(value != 0);
+    m_rule->setVisible(value != 0);
+    m_text->setText(text());
+    update();
+}
+
+QString MixProgressRing::text() const
+{
+    return m_value == 0 ? S::stoped() : percent(m_value);
+}
+
+void MixProgressRing::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}
+
+void MixProgressRing::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(8, 8, -8, -8);
+    painter.setPen(QPen(Theme::Line, 10));
+    painter.drawEllipse(box);
+    if (m_value > 0) {
+        painter.setPen(QPen(Theme::Primary, 10, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(box, 90 * 16, -int(std::min(m_value, 100.0) / 100.0 * 360 * 16));
+    }
+}
+
+CutVideoMixPage::CutVideoMixPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CutVideoMixPage"));
+    pickFolder = [](QWidget *context) { return QFileDialog::getExistingDirectory(context); };
+    pickFiles = [](QWidget *context, const QString &filter) { return QFileDialog::getOpenFileNames(context, {}, {}, filter); };
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QHBoxLayout *bar = nullptr;
+    column->addWidget(AiWidgets::headingBar(S::betchCutVideo(), this, &bar));
+    auto *clear = new QPushButton(Icons::faIcon(0xF1F8, 14, Theme::Primary), QStringLiteral(" ") + S::clearAll(), this);
+    clear->setObjectName(QStringLiteral("mixClear"));
+    clear->setFlat(true);
+    auto *start = AiWidgets::primaryButton(QStringLiteral(" ") + S::startCutMix(), this);
+    start->setObjectName(QStringLiteral("mixStart"));
+    start->setIcon(Icons::faIcon(0xF0C4, 14, Qt::white));
+    bar->addWidget(clear);
+    bar->addWidget(start);
+    connect(clear, &QPushButton::clicked, this, [this] { clearAll(); });
+    connect(start, &QPushButton::clicked, this, [this] { startCutMix(); });
+
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(12, 12, 12, 12);
+    body->setSpacing(16);
+    column->addLayout(body, 1);
+
+    auto *left = new QWidget(this);
+    left->setFixedWidth(320);
+    auto *leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    m_panelSwitch = new AiWidgets::Segments({S::materialManager(), S::genSetting()}, 1, left);
+    m_panelSwitch->setObjectName(QStringLiteral("mixPanelSwitch"));
+    leftColumn->addWidget(m_panelSwitch);
+    auto *scroll = new QScrollArea(left);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_panel = new QWidget(scroll);
+    m_panelColumn = new QVBoxLayout(m_panel);
+    m_panelColumn->setContentsMargins(0, 8, 8, 8);
+    scroll->setWidget(m_panel);
+    leftColumn->addWidget(scroll, 1);
+    body->addWidget(left);
+    connect(m_panelSwitch, &AiWidgets::Segments::chosenChanged, this, [this](int index) {
+        MediaKeys::config.set(index == 0 ? QStringLiteral("material") : QStringLiteral("config"));
+        redraw();
+    });
+
+    auto *right = new QVBoxLayout;
+    right->setSpacing(16);
+    m_ring = new MixProgressRing(this);
+    right->addStretch();
+    right->addWidget(m_ring, 0, Qt::AlignHCenter);
+    auto *notice = new QFrame(this);
+    notice->setObjectName(QStringLiteral("mixNotice"));
+    notice->setStyleSheet(QStringLiteral("QFrame#mixNotice { background: #FFF8E1; border-radius: 6px; }"));
+    auto *noticeRow = new QHBoxLayout(notice);
+    auto *warn = new QLabel(notice);
+    warn->setPixmap(Icons::faIcon(0xF071, 18, QColor(0xF5, 0x7C, 0x00)).pixmap(18, 18));
+    auto *noticeText = new QLabel(S::mixNotice(), notice);
+    noticeText->setWordWrap(true);
+    noticeRow->addWidget(warn, 0, Qt::AlignTop);
+    noticeRow->addWidget(noticeText, 1);
+    right->addWidget(notice);
+    right->addStretch();
+    body->addLayout(right, 1);
+    connect(m_ring->stopButton(), &QToolButton::clicked, this, [this] { stop(); });
+
+    auto showProgress = [this] { m_ring->setValue(Settings::videoMixProcess.get()); };
+    Settings::videoMixProcess.listen(this, showProgress);
+    showProgress();
+
+    initState();
+    redraw();
+}
+
+void CutVideoMixPage::initState()
+{
+    cutField = new QLineEdit(QStringLiteral("5"), this);
+    splitField = new QLineEdit(QStringLiteral("3"), this);
+    widthField = new QLineEdit(QStringLiteral("1080"), this);
+    heightField = new QLineEdit(QStringLiteral("1920"), this);
+    countField = new QLineEdit(QStringLiteral("200"), this);
+    volumeField = new QLineEdit(QStringLiteral("0.1"), this);
+    const QList<QPair<QLineEdit *, const char *>> names = {{cutField, "mixCut"},     {splitField, "mixSplit"},
+                                                           {widthField, "mixWidth"}, {heightField, "mixHeight"},
+                                                           {countField, "mixCount"}, {volumeField, "mixVolume"}};
+    for (const auto &[field, name] : names) {
+        field->setObjectName(QLatin1String(name));
+        field->hide();
+    }
+    audios = MediaKeys::mixAudio.get();
+    musicAudios = MediaKeys::mixMusicAudio.get();
+    videos = MediaKeys::mixVideo.get();
+    starts = MediaKeys::mixStart.get();
+    ends = MediaKeys::mixEnd.get();
+    overlays = MediaKeys::mixOverlay.get();
+}
+
+void CutVideoMixPage::redraw()
+{
+    // The fields outlive a redraw: take them out of the panel first.
+    for (QLineEdit *field : {cutField, splitField, widthField, heightField, countField, volumeField}) {
+        field->setParent(this);
+        field->hide();
+    }
+    clearLayout(m_panelColumn);
+    const bool settings = MediaKeys::config.get() == QLatin1String("config");
+    if (m_panelSwitch->chosen() != (settings ? 1 : 0))
+        m_panelSwitch->choose(settings ? 1 : 0);
+    if (settings)
+        buildSettings(m_panelColumn);
+    else
+        buildMaterials(m_panelColumn);
+    m_panelColumn->addStretch();
+}
+
+void CutVideoMixPage::buildSettings(QVBoxLayout *column)
+{
+    const QList<QPair<QLineEdit *, QString>> fields = {{cutField, S::videoCutDuring()}, {splitField, S::oneVideoSplitNum()},
+                                                       {widthField, S::width()},        {heightField, S::height()},
+                                                       {countField, S::videoNum()},     {volumeField, S::bgVoiceLevel()}};
+    for (const auto &[field, label] : fields) {
+        column->addWidget(AiWidgets::fieldLabel(label, m_panel));
+        if (field == volumeField) {
+            auto *row = new QHBoxLayout;
+            row->addWidget(field, 1);
+            row->addWidget(new QLabel(QStringLiteral("0~1"), m_panel));
+            column->addLayout(row);
+        } else {
+            column->addWidget(field);
+        }
+        field->show();
+    }
+    const QList<std::tuple<bool *, QString, const char *>> switches = {
+        {&addStart, S::addStart(), "mixAddStart"}, {&addEnd, S::addEnd(), "mixAddEnd"}, {&addOverlay, S::addOverlay(), "mixAddOverlay"}};
+    for (const auto &[flag, label, name] : switches) {
+        auto *box = new QCheckBox(label, m_panel);
+        box->setObjectName(QLatin1String(name));
+        box->setChecked(*flag);
+        bool *target = flag;
+        connect(box, &QCheckBox::toggled, this, [target](bool on) { *target = on; });
+        column->addWidget(box);
+    }
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(S::xfade(), m_panel));
+    row->addStretch();
+    m_transitionButton = new QToolButton(m_panel);
+    m_transitionButton->setObjectName(QStringLiteral("mixTransition"));
+    m_transitionButton->setText(transition ? *transition : S::random());
+    m_transitionButton->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(m_transitionButton);
+    for (const QString &name : Media::transitions())
+        menu->addAction(name, this, [this, name] {
+            transition = name;
+            m_transitionButton->setText(name);
+        });
+    m_transitionButton->setMenu(menu);
+    row->addWidget(m_transitionButton);
+    column->addLayout(row);
+}
+
+void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
+{
+    struct Section
+    {
+        List list;
+        QString title;
+        QStringList names;
+        const char *key;
+    };
+    const auto namesOf = [](const auto &records) {
+        QStringList out;
+        for (const auto &record : records)
+            out.append(record.name);
+        return out;
+    };
+    const QList<Section> sections = {{List::Music, S::bgMusicAudio(), namesOf(musicAudios), "music"},
+                                     {List::Narration, S::introAudio(), namesOf(audios), "narration"},
+                                     {List::Material, S::bgVideo(), namesOf(videos), "material"},
+                                     {List::Title, S::bgStart(), namesOf(starts), "title"},
+                                     {List::Ending, S::bgEnd(), namesOf(ends), "ending"},
+                                     {List::Watermark, S::bgOverlay(), namesOf(overlays), "watermark"}};
+    for (const Section &section : sections) {
+        auto *head = new QHBoxLayout;
+        auto *title = new QLabel(QStringLiteral("%1 (%2)").arg(section.title).arg(section.names.size()), m_panel);
+        title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        head->addWidget(title, 1);
+        auto *add = new QToolButton(m_panel);
+        add->setObjectName(QStringLiteral("add_") + QLatin1String(section.key));
+        add->setIcon(Icons::faIcon(0xF067, 12, Theme::Primary));
+        add->setAutoRaise(true);
+        add->setToolTip(S::add());
+        auto *clear = new QToolButton(m_panel);
+        clear->setObjectName(QStringLiteral("clear_") + QLatin1String(section.key));
+        clear->setIcon(Icons::faIcon(0xF1F8, 12, Theme::Danger));
+        clear->setAutoRaise(true);
+        clear->setToolTip(S::clearAll());
+        head->addWidget(add);
+        head->addWidget(clear);
+        column->addLayout(head);
+        const List list = section.list;
+        connect(add, &QToolButton::clicked, this, [this, list] { addFiles(list); });
+        connect(clear, &QToolButton::clicked, this, [this, list] {
+            clearList(list);
+            redraw();
+        });
+        for (const QString &name : section.names) {
+            auto *item = new QLabel(name, m_panel);
+            item->setStyleSheet(QStringLiteral("color: #555; padding-left: 8px;"));
+            item->setToolTip(name);
+            column->addWidget(item);
+        }
+        auto *rule = new QFrame(m_panel);
+        rule->setFrameShape(QFrame::HLine);
+        rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+        column->addWidget(rule);
+    }
+}
+
+QCoro::Task<double> CutVideoMixPage::duration(QString path)
+{
+    const Media::Programs tools = Media::programs();
+    if (!tools.installed())
+        co_return 0.0;
+    const Media::RunResult result = co_await Media::runner(ProbeRunner).run(tools.ffprobe, Media::MixCommands::probe(path));
+    bool read = false;
+    const double value = result.output.join(QLatin1Char('\n')).trimmed().toDouble(&read);
+    co_return result.ok() && read ? value : 0.0;
+}
+
+QCoro::Task<VideoMaterial> CutVideoMixPage::videoMaterial(QString path)
+{
+    VideoMaterial material;
+    material.name = QFileInfo(path).fileName();
+    material.path = path;
+    if (isPicture(path)) {
+        material.thumb = path;
+        co_return material;
+    }
+    material.during = co_await duration(path);
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Md5).toHex());
+    const QString thumb = Tools::ensureFolder(Tools::cachePath() + QStringLiteral("/video")) + QLatin1Char('/') + digest + QStringLiteral(".jpg");
+    const Media::Programs tools = Media::programs();
+    if (tools.installed()) {
+        QStringList still;
+        still << QStringLiteral("-loglevel") << QStringLiteral("0") << QStringLiteral("-ss") << QStringLiteral("1")
+              << QStringLiteral("-i") << path << QStringLiteral("-frames:v") << QStringLiteral("1") << QStringLiteral("-y") << thumb;
+        const Media::RunResult made = co_await Media::runner(ProbeRunner).run(tools.ffmpeg, still);
+        if (made.ok())
+            material.thumb = thumb;
+    }
+    co_return material;
+}
+
+QCoro::Task<> CutVideoMixPage::addFiles(List list)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const bool sound = list == List::Music || list == List::Narration;
+    const bool pictures = list == List::Watermark;
+    const QString filter = sound      ? QStringLiteral("Audio (*.mp3 *.wav *.aac *.m4a *.flac *.ogg)")
+                           : pictures ? QStringLiteral("Images (*.png *.jpg *.jpeg)")
+                                      : QStringLiteral("Media (*.mp4 *.mkv *.avi *.mov *.flv *.wmv *.webm *.mpg *.mpeg *.m4v *.jpg *.png *.jpeg)");
+    const QStringList files = pickFiles(this, filter);
+    for (const QString &path : files) {
+        if (alive.expired())
+            co_return;
+        if (sound || pictures) {
+            QList<AudioFile> &target = list == List::Music ? musicAudios : list == List::Narration ? audios : overlays;
+            if (std::any_of(target.begin(), target.end(), [&](const AudioFile &f) { return f.path == path; }))
+                continue;
+            AudioFile file{QFileInfo(path).fileName(), 0, path};
+            if (sound)
+                file.during = co_await duration(path);
+            if (alive.expired())
+                co_return;
+            target.append(file);
+        } else {
+            QList<VideoMaterial> &target = list == List::Material ? videos : list == List::Title ? starts : ends;
+            if (std::any_of(target.begin(), target.end(), [&](const VideoMaterial &m) { return m.path == path; }))
+                continue;
+            const VideoMaterial material = co_await videoMaterial(path);
+            if (alive.expired())
+                co_return;
+            target.append(material);
+        }
+    }
+    if (alive.expired())
+        co_return;
+    store(list);
+    redraw();
+}
+
+void CutVideoMixPage::store(List list)
+{
+    switch (list) {
+    case List::Music: MediaKeys::mixMusicAudio.set(musicAudios); break;
+    case List::Narration: MediaKeys::mixAudio.set(audios); break;
+    case List::Material: MediaKeys::mixVideo.set(videos); break;
+    case List::Title: MediaKeys::mixStart.set(starts); break;
+    case List::Ending: MediaKeys::mixEnd.set(ends); break;
+    case List::Watermark: MediaKeys::mixOverlay.set(overlays); break;
+    }
+}
+
+void CutVideoMixPage::clearList(List list)
+{
+    switch (list) {
+    case List::Music: musicAudios.clear(); break;
+    case List::Narration: audios.clear(); break;
+    case List::Material: videos.clear(); break;
+    case List::Title: starts.clear(); break;
+    case List::Ending: ends.clear(); break;
+    case List::Watermark: overlays.clear(); break;
+    }
+    store(list);
+}
+
+void CutVideoMixPage::clearAll()
+{
+    for (List list : {List::Music, List::Narration, List::Material, List::Title, List::Ending, List::Watermark})
+        clearList(list);
+    redraw();
+}
+
+void CutVideoMixPage::stop()
+{
+    Media::stopVideoMix();
+}
+
+QCoro::Task<> CutVideoMixPage::startCutMix()
+{
+    if (Media::videoMixRunning()) {
+        Tools::showWarnToast(S::mixRunning(), {this});
+        co_return;
+    }
+    if (!Media::programs().installed()) {
+        Tools::showFailToast(S::ffmpegMissing(), {this});
+        co_return;
+    }
+    const QString folder = pickFolder(this);
+    if (folder.isEmpty())
+        co_return;
+    Media::VideoMixJob job;
+    job.videos = videos;
+    job.starts = starts;
+    job.ends = ends;
+    job.overlays = overlays;
+    job.audios = audios;
+    job.musicAudios = musicAudios;
+    job.addStart = addStart;
+    job.addEnd = addEnd;
+    job.addOverlay = addOverlay;
+    job.width = intOr(widthField, 1080);
+    job.height = intOr(heightField, 1920);
+    job.cutDuring = intOr(cutField, 5);
+    job.splitNum = intOr(splitField, 3);
+    job.videoNum = intOr(countField, 200);
+    job.volume = realOr(volumeField, 0.1);
+    job.transition = transition;
+    job.outDir = folder;
+    // The narration list is ordered by length as the job orders it.
+    std::stable_sort(audios.begin(), audios.end(), [](const AudioFile &a, const AudioFile &b) { return a.during < b.during; });
+    lastJob = job;
+    Media::videoMixCut(job);
+}

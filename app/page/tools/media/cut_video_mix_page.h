@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/media_models.h"
+#include "util/media/video_mix.h"
+
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+namespace AiWidgets {
+class Segments;
+}
+
+// The ring of the video mix's progress: filled to value / 100, the value under the stop button;
+// "Stoped" at 0.
+class MixProgressRing : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MixProgressRing(QWidget *parent = nullptr);
+    void setValue(double value);
+    double value() const { return m_value; }
+    QString text() const;
+    QToolButton *stopButton() const { return m_stop; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    double m_value = 0;
+    QToolButton *m_stop;
+    QFrame *m_rule;
+    QLabel *m_text;
+};
+
+// The video mix: the material lists and the settings on the left, the job's progress on the
+// right. The job runs in the background; whether it runs is only the progress key, so a screen
+// opened again shows a running job with its stop button.
+class CutVideoMixPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CutVideoMixPage(QWidget *parent = nullptr);
+
+    // The folder that receives the videos; empty when the operator cancels. Tests answer it.
+    std::function<QString(QWidget *)> pickFolder;
+    // The files to add to a list of the given kind; tests answer them.
+    std::function<QStringList(QWidget *, const QString &filter)> pickFiles;
+
+    QCoro::Task<> startCutMix();
+    void clearAll();
+    void stop();
+
+    // The screen's state, as the job will get it.
+    QList<VideoMaterial> videos, starts, ends;
+    QList<AudioFile> overlays, audios, musicAudios;
+    bool addOverlay = true, addStart = true, addEnd = true;
+    std::optional<QString> transition;
+    // The job the last start handed to the engine.
+    std::optional<Media::VideoMixJob> lastJob;
+
+    QLineEdit *cutField = nullptr;
+    QLineEdit *splitField = nullptr;
+    QLineEdit *widthField = nullptr;
+    QLineEdit *heightField = nullptr;
+    QLineEdit *countField = nullptr;
+    QLineEdit *volumeField = nullptr;
+
+private:
+    enum class List { Music, Narration, Material, Title, Ending, Watermark };
+    void initState();
+    void redraw();
+    void buildSettings(QVBoxLayout *column);
+    void buildMaterials(QVBoxLayout *column);
+    QCoro::Task<> addFiles(List list);
+    void clearList(List list);
+    void store(List list);
+    QCoro::Task<VideoMaterial> videoMaterial(QString path);
+    QCoro::Task<double> duration(QString path);
+
+    AiWidgets::Segments *m_panelSwitch = nullptr;
+    QWidget *m_panel = nullptr;
+    QVBoxLayout *m_panelColumn = nullptr;
+    MixProgressRing *m_ring = nullptr;
+    QToolButton *m_transitionButton = nullptr;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "quenta_data_box_page.h"
+
+#include "page/tools/ai/ai_widgets.h"
+
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "page/routes/navigation.h"
+#include "util/log/logger.h"
+#include "util/store/quenta_boxes.h"
+#include "util/store/settings.h"
+#include "util/text/time_format.h"
+
+#include <generated/l10n.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using AiWidgets::clearLayout;
+
+namespace QuentaDataModelExt {
+QCoro::Task<> syncData()
+{
+    co_return;
+}
+} // namespace QuentaDataModelExt
+
+namespace {
+
+const QString Base = QStringLiteral("/ai/quenta_data");
+
+QPushButton *action(const QString &text, char32_t glyph, QWidget *parent)
+{
+    auto *button = new QPushButton(Icons::faIcon(glyph, 12, Theme::Primary), QStringLiteral(" ") + text, parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QString thirtyLines(const QString &text)
+{
+    QStringList lines = text.trimmed().split(QLatin1Char('\n'));
+    if (lines.size() <= 30)
+        return lines.join(QLatin1Char('\n'));
+    lines = lines.mid(0, 30);
+    lines.last() += QStringLiteral("…");
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::optional<QString> editDialog(QWidget *context, const QString &text)
+{
+    QDialog dialog(context);
+    dialog.setWindowTitle(QStringLiteral("Edit"));
+    auto *column = new QVBoxLayout(&dialog);
+    column->addWidget(new QLabel(QStringLiteral("QuentaInfo"), &dialog));
+    auto *field = new QPlainTextEdit(text, &dialog);
+    field->setMinimumSize(520, 300);
+    column->addWidget(field);
+    auto *buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(S::cancel(), QDialogButtonBox::RejectRole);
+    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    column->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return field->toPlainText();
+}
+
+} // namespace
+
+QuentaDataBoxPage::QuentaDataBoxPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("QuentaDataBoxPage"));
+    editText = editDialog;
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QHBoxLayout *bar = nullptr;
+    column->addWidget(AiWidgets::headingBar(QStringLiteral("Quenta"), this, &bar));
+    struct Action
+    {
+        const char *text;
+        char32_t glyph;
+        std::function<void()> run;
+    };
+    const QList<Action> actions = {
+        {"Ins Auto", AiGlyphs::Robot, [] { Navigation::go(Base + QStringLiteral("/auto_puiblish/DEZE_INSTAGRAM_POST")); }},
+        {"X Auto", AiGlyphs::Robot, [] { Navigation::go(Base + QStringLiteral("/auto_puiblish/DEZE_TWITTER_POST")); }},
+        {"Ins Hand", 0xF1EA, [this] { handPublish(QStringLiteral("DEZE_INSTAGRAM_POST")); }},
+        {"X Hand", 0xF1EA, [this] { handPublish(QStringLiteral("DEZE_TWITTER_POST")); }},
+        {"FB Hand", 0xF1EA, [this] { handPublish(QStringLiteral("DEZE_FACEBOOK_POST")); }},
+        {"FB Auto", AiGlyphs::Robot, [] { Navigation::go(Base + QStringLiteral("/auto_puiblish/DEZE_FACEBOOK_POST")); }},
+        {"FB Group Hand", 0xF0C0, [this] { handPublishGroup(); }},
+        {"FB Group Auto", AiGlyphs::Robot, [] { Navigation::go(Base + QStringLiteral("/auto_puiblish_group")); }},
+    };
+    for (const Action &a : actions) {
+        QPushButton *button = action(QString::fromLatin1(a.text), a.glyph, this);
+        button->setObjectName(QStringLiteral("quenta_") + QString::fromLatin1(a.text).remove(QLatin1Char(' ')));
+        connect(button, &QPushButton::clicked, this, a.run);
+        bar->addWidget(button);
+    }
+    m_sync = action(S::sync(), 0xF021, this);
+    m_sync->setObjectName(QStringLiteral("quentaSync"));
+    bar->addWidget(m_sync);
+    auto showSync = [this] { m_sync->setText(QStringLiteral(" ") + (Settings::quentaSync.get() ? S::syncing() : S::sync())); };
+    Settings::quentaSync.listen(this, showSync);
+    showSync();
+    connect(m_sync, &QPushButton::clicked, this, [] {
+        if (!Settings::quentaSync.get())
+            QuentaDataModelExt::syncData();
+    });
+
+    m_keyword = new QLineEdit(this);
+    m_keyword->setObjectName(QStringLiteral("quentaKeyword"));
+    m_keyword->setFixedWidth(230);
+    m_keyword->setPlaceholderText(S::keyword());
+    m_keyword->hide();
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *inner = new QWidget(scroll);
+    m_body = new QVBoxLayout(inner);
+    m_body->setContentsMargins(12, 8, 12, 12);
+    m_body->setSpacing(8);
+    scroll->setWidget(inner);
+    column->addWidget(scroll, 1);
+
+    Boxes::quentaData().listen({}, this, [this] { initData(); });
+    initData();
+}
+
+void QuentaDataBoxPage::initData()
+{
+    QList<QuentaDataModel> all = Boxes::quentaData().all();
+    std::sort(all.begin(), all.end(), [](const QuentaDataModel &a, const QuentaDataModel &b) { return a.id > b.id; });
+    const QString keyword = m_keyword->text();
+    m_list.clear();
+    for (const QuentaDataModel &listing : std::as_const(all)) {
+        if (m_filter != QLatin1String("All") && listing.propertyLabel != m_filter)
+            continue;
+        if (!keyword.isEmpty() && !listing.quentaInfo.contains(keyword) && !listing.propertyLabel.contains(keyword))
+            continue;
+        m_list.append(listing);
+    }
+    m_boxEmpty = all.isEmpty();
+    redraw();
+}
+
+void QuentaDataBoxPage::setFilter(const QString &label)
+{
+    m_filter = label;
+    initData();
+}
+
+QString QuentaDataBoxPage::selectedIds() const
+{
+    QStringList ids;
+    for (const QuentaDataModel &listing : m_list)
+        if (m_selected.contains(listing.id))
+            ids.append(QString::number(listing.id));
+    return ids.join(QLatin1Char(','));
+}
+
+void QuentaDataBoxPage::setSelected(qint64 id, bool selected)
+{
+    if (selected)
+        m_selected.insert(id);
+    else
+        m_selected.remove(id);
+}
+
+void QuentaDataBoxPage::handPublish(const QString &cmd)
+{
+    const QString ids = selectedIds();
+    if (ids.isEmpty()) {
+        Tools::showInfoToast(S::pleaseSel(), {this});
+        return;
+    }
+    Navigation::go(Base + QStringLiteral("/hand_puiblish/") + ids + QLatin1Char('/') + cmd);
+}
+
+void QuentaDataBoxPage::handPublishGroup()
+{
+    const QString ids = selectedIds();
+    if (ids.isEmpty()) {
+        Tools::showInfoToast(S::pleaseSel(), {this});
+        return;
+    }
+    Navigation::go(Base + QStringLiteral("/hand_puiblish_group/") + ids);
+}
+
+void QuentaDataBoxPage::edit(qint64 id)
+{
+    std::optional<QuentaDataModel> listing = Boxes::quentaData().find(id);
+    if (!listing)
+        return;
+    const std::optional<QString> text = editText(this, listing->quentaInfo);
+    if (!text)
+        return;
+    listing->quentaInfo = *text;
+    Boxes::quentaData().put(id, *listing);
+}
+
+void QuentaDataBoxPage::redraw()
+{
+    m_keyword->setParent(this);
+    m_keyword->hide();
+    clearLayout(m_body);
+    if (!m_boxEmpty) {
+        // The filter stays reachable when it hides every listing.
+        auto *header = new QHBoxLayout;
+        auto *all = new QCheckBox(m_body->parentWidget());
+        all->setObjectName(QStringLiteral("quentaSelectAll"));
+        all->setChecked(!m_list.isEmpty() && std::all_of(m_list.begin(), m_list.end(), [this](const QuentaDataModel &l) {
+            return m_selected.contains(l.id);
+        }));
+        connect(all, &QCheckBox::toggled, this, [this](bool on) {
+            for (const QuentaDataModel &listing : std::as_const(m_list))
+                setSelected(listing.id, on);
+            redraw();
+        });
+        header->addWidget(all);
+        const QList<QPair<QString, QString>> labels = {{S::all(), QStringLiteral("All")},
+                                                       {QStringLiteral("Sale"), QStringLiteral("Sale")},
+                                                       {QStringLiteral("Rent"), QStringLiteral("Rent")},
+                                                       {QStringLiteral("Rent && Sale"), QStringLiteral("Rent and Sale")}};
+        QStringList texts;
+        int chosen = 0;
+        for (int i = 0; i < labels.size(); ++i) {
+            texts.append(labels.at(i).first);
+            if (labels.at(i).second == m_filter)
+                chosen = i;
+        }
+        auto *segments = new AiWidgets::Segments(texts, chosen, m_body->parentWidget());
+        segments->setObjectName(QStringLiteral("quentaLabels"));
+        connect(segments, &AiWidgets::Segments::chosenChanged, this,
+                [this, labels](int index) { setFilter(labels.at(index).second); });
+        header->addWidget(segments);
+        header->addSpacing(12);
+        header->addWidget(m_keyword);
+        m_keyword->show();
+        auto *search = new QToolButton(m_body->parentWidget());
+        search->setObjectName(QStringLiteral("quentaSearch"));
+        search->setIcon(Icons::faIcon(0xF002, 14, Theme::Primary));
+        search->setAutoRaise(true);
+        connect(search, &QToolButton::clicked, this, [this] { initData(); });
+        header->addWidget(search);
+        header->addStretch();
+        auto *total = new QLabel(QStringLiteral("Total : %1").arg(m_list.size()), m_body->parentWidget());
+        total->setObjectName(QStringLiteral("quentaTotal"));
+        header->addWidget(total);
+        m_body->addLayout(header);
+    }
+    if (m_list.isEmpty()) {
+        auto *row = new QHBoxLayout;
+        row->addStretch();
+        auto *leaf = new QLabel(m_body->parentWidget());
+        leaf->setPixmap(QPixmap(QStringLiteral(":/assets/img/leaf.png")).scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        auto *text = new QLabel(S::empty(), m_body->parentWidget());
+        text->setObjectName(QStringLiteral("quentaEmpty"));
+        row->addWidget(leaf);
+        row->addWidget(text);
+        row->addStretch();
+        m_body->addStretch();
+        m_body->addLayout(row);
+        m_body->addStretch();
+        return;
+    }
+    for (const QuentaDataModel &listing : std::as_const(m_list))
+        m_body->addWidget(card(listing));
+    m_body->addStretch();
+}
+
+QWidget *QuentaDataBoxPage::card(const QuentaDataModel &listing)
+{
+    auto *card = new QFrame(m_body->parentWidget());
+    card->setObjectName(QStringLiteral("listing_%1").arg(listing.id));
+    card->setFixedHeight(130);
+    card->setStyleSheet(QStringLiteral("QFrame#listing_%1 { background: white; border: 1px solid %2; border-radius: 6px; }")
+                            .arg(listing.id)
+                            .arg(Theme::css(Theme::Line)));
+    auto *row = new QHBoxLayout(card);
+    auto *left = new QWidget(card);
+    left->setFixedWidth(650);
+    auto *leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    auto *top = new QHBoxLayout;
+    auto *tick = new QCheckBox(left);
+    tick->setObjectName(QStringLiteral("tick"));
+    tick->setChecked(m_selected.contains(listing.id));
+    const qint64 id = listing.id;
+    connect(tick, &QCheckBox::toggled, this, [this, id](bool on) { setSelected(id, on); });
+    top->addWidget(tick);
+    top->addWidget(new QLabel(QStringLiteral("ID : <b>%1</b>").arg(listing.id), left));
+    top->addSpacing(10);
+    top->addWidget(new QLabel(QStringLiteral("PropertyId : <b>%1</b>").arg(listing.propertyId.toHtmlEscaped()), left));
+    top->addSpacing(10);
+    top->addWidget(new QLabel(QStringLiteral("Label : <b>%1</b>").arg(listing.propertyLabel.toHtmlEscaped()), left));
+    top->addStretch();
+    auto *time = new QLabel(Tools::timestampToStr(listing.updateAt), left);
+    time->setToolTip(S::updateTime());
+    time->setStyleSheet(QStringLiteral("color: grey;"));
+    top->addWidget(time);
+    auto *remove = new QToolButton(left);
+    remove->setObjectName(QStringLiteral("delete"));
+    remove->setIcon(Icons::faIcon(0xF1F8, 13, Theme::Danger));
+    remove->setAutoRaise(true);
+    connect(remove, &QToolButton::clicked, this, [id] { Boxes::quentaData().remove(id); });
+    top->addWidget(remove);
+    leftColumn->addLayout(top);
+    auto *rule = new QFrame(left);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    leftColumn->addWidget(rule);
+    auto *info = new QPushButton(thirtyLines(listing.quentaInfo), left);
+    info->setObjectName(QStringLiteral("info"));
+    info->setFlat(true);
+    info->setStyleSheet(QStringLiteral("text-align: left; color: #333;"));
+    info->setCursor(Qt::PointingHandCursor);
+    connect(info, &QPushButton::clicked, this, [this, id] { edit(id); });
+    leftColumn->addWidget(info, 1, Qt::AlignTop | Qt::AlignLeft);
+    row->addWidget(left);
+    auto *line = new QFrame(card);
+    line->setFrameShape(QFrame::VLine);
+    line->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
+    row->addWidget(line);
+    auto *media = new QHBoxLayout;
+    const auto open = [](const QString &path) {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            logger().warning(QStringLiteral("can not open ") + path);
+    };
+    for (const QString &path : listing.imageListPath) {
+        auto *thumb = new QToolButton(card);
+        thumb->setIcon(QIcon(QPixmap(path)));
+        thumb->setIconSize(QSize(100, 100));
+        thumb->setAutoRaise(true);
+        connect(thumb, &QToolButton::clicked, this, [open, path] { open(path); });
+        media->addWidget(thumb);
+    }
+    for (const QString &path : listing.videoListPath) {
+        auto *tile = new QToolButton(card);
+        tile->setIcon(Icons::faIcon(0xF008, 40, Theme::Primary));
+        tile->setIconSize(QSize(40, 40));
+        tile->setFixedWidth(100);
+        tile->setAutoRaise(true);
+        tile->setToolTip(path);
+        connect(tile, &QToolButton::clicked, this, [open, path] { open(path); });
+        media->addWidget(tile);
+    }
+    media->addStretch();
+    row->addLayout(media, 1);
+    return card;
+}

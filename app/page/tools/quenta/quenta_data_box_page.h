@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/quenta_data_model.h"
+
+#include <QSet>
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace QuentaDataModelExt {
+// The listing synchronisation. Nothing fills the listing box yet: it completes at once.
+QCoro::Task<> syncData();
+} // namespace QuentaDataModelExt
+
+// The listing box: the property listings of this computer, filtered by label and keyword, ticked
+// and sent to the publishing screens; a listing's text is edited in place, a listing deleted.
+class QuentaDataBoxPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QuentaDataBoxPage(QWidget *parent = nullptr);
+
+    // The listed listings, highest Id first, and the ticked ones among them in list order.
+    const QList<QuentaDataModel> &listings() const { return m_list; }
+    QString selectedIds() const;
+    void setSelected(qint64 id, bool selected);
+    void setFilter(const QString &label);
+    QLineEdit *keywordField() const { return m_keyword; }
+    void initData();
+    // The hand actions: none ticked tells so and goes nowhere.
+    void handPublish(const QString &cmd);
+    void handPublishGroup();
+    // The edit dialog's answer; tests answer it. Nothing: cancelled.
+    std::function<std::optional<QString>(QWidget *, const QString &)> editText;
+    void edit(qint64 id);
+
+private:
+    void redraw();
+    QWidget *card(const QuentaDataModel &listing);
+
+    QString m_filter = QStringLiteral("All");
+    QLineEdit *m_keyword = nullptr;
+    QVBoxLayout *m_body = nullptr;
+    QPushButton *m_sync = nullptr;
+    QList<QuentaDataModel> m_list;
+    QSet<qint64> m_selected;
+    bool m_boxEmpty = true;
+};

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "quenta_screens.h"
+
+#include "quenta_auto_publish_page.h"
+#include "quenta_data_box_page.h"
+
+#include "page/routes/screen_registry.h"
+
+void registerQuentaScreens(ScreenRegistry &registry)
+{
+    registry.add(QStringLiteral("QuentaDataBoxPage"), [](const RouteState &) { return new QuentaDataBoxPage; });
+    registry.add(QStringLiteral("QuentaAutoPublishPage"), [](const RouteState &s) {
+        return new QuentaAutoPublishPage(QStringLiteral("user"), s.arguments.value(QStringLiteral("cmd")).toString());
+    });
+    registry.add(QStringLiteral("QuentaAutoPublishGroupPage"), [](const RouteState &) { return new QuentaAutoPublishGroupPage; });
+}

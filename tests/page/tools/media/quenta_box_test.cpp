@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "media_fixture.h"
+
+#include "page/tools/quenta/quenta_auto_publish_page.h"
+#include "page/tools/quenta/quenta_data_box_page.h"
+#include "page/tools/quenta/quenta_screens.h"
+#include "util/store/quenta_boxes.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+class QuentaBoxTest : public MediaFixture
+{
+protected:
+    void SetUp() override
+    {
+        MediaFixture::SetUp();
+        registerQuentaScreens(ScreenRegistry::instance());
+    }
+    static void add(qint64 id, const QString &label, const QString &text)
+    {
+        QuentaDataModel l;
+        l.id = id;
+        l.propertyId = QStringLiteral("P%1").arg(id);
+        l.propertyLabel = label;
+        l.quentaInfo = text;
+        Boxes::quentaData().put(id, l);
+    }
+    QuentaDataBoxPage *openBox()
+    {
+        CutBoxPage *home = openToolBox();
+        if (!home)
+            return nullptr;
+        home->setSection(CutBoxPage::Section::Tool);
+        for (AiWidgets::EntryCard *card : home->entries())
+            if (card->objectName() == QLatin1String("entry_quenta_data"))
+                QTest::mouseClick(card, Qt::LeftButton);
+        QuentaDataBoxPage *page = nullptr;
+        waitUntil([&] { return (page = view->findChild<QuentaDataBoxPage *>()) != nullptr && page->isVisible(); });
+        return page;
+    }
+    static QList<qint64> ids(const QuentaDataBoxPage *page)
+    {
+        QList<qint64> out;
+        for (const QuentaDataModel &l : page->listings())
+            out.append(l.id);
+        return out;
+    }
+};
+
+TEST_F(QuentaBoxTest, EmptyBoxShowsTheNoticeOnly)
+{
+    QuentaDataBoxPage *page = openBox();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->findChild<QLabel *>("quentaEmpty"));
+    EXPECT_FALSE(page->findChild<QCheckBox *>("quentaSelectAll"));
+}
+
+TEST_F(QuentaBoxTest, FiltersTicksAndSendsTheTickedInListOrder)
+{
+    add(7, "Sale", "Garden house");
+    add(12, "Rent", "City flat");
+    add(30, "Rent and Sale", "Sea view");
+    QuentaDataBoxPage *page = openBox();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(ids(page), (QList<qint64>{30, 12, 7}));
+
+    // nothing ticked: told, and the screen stays
+    QTest::mouseClick(page->findChild<QPushButton *>("quenta_FBHand"), Qt::LeftButton);
+    EXPECT_EQ(router->location(), "/ai/quenta_data");
+
+    page->findChild<QCheckBox *>("quentaSelectAll")->setChecked(true);
+    EXPECT_EQ(page->selectedIds(), "30,12,7");
+    // a filter hides ticked listings from the hand actions; "All" shows them ticked again
+    page->setFilter("Rent");
+    EXPECT_EQ(ids(page), QList<qint64>{12});
+    EXPECT_EQ(page->selectedIds(), "12");
+    page->setFilter("All");
+    // the keyword matches the text or the label
+    page->keywordField()->setText("Rent");
+    QTest::mouseClick(page->findChild<QToolButton *>("quentaSearch"), Qt::LeftButton);
+    EXPECT_EQ(ids(page), (QList<qint64>{30, 12}));
+    page->keywordField()->clear();
+    page->initData();
+    QTest::mouseClick(page->findChild<QPushButton *>("quenta_FBHand"), Qt::LeftButton);
+    waitUntil([&] { return router->location() == "/ai/quenta_data/hand_puiblish/30,12,7/DEZE_FACEBOOK_POST"; });
+}
+
+TEST_F(QuentaBoxTest, FilterThatMatchesNothingKeepsItsControls)
+{
+    add(7, "Sale", "Garden house");
+    QuentaDataBoxPage *page = openBox();
+    ASSERT_TRUE(page);
+    page->setFilter("Rent");
+    EXPECT_TRUE(page->listings().isEmpty());
+    EXPECT_TRUE(page->findChild<QLabel *>("quentaEmpty"));
+    EXPECT_TRUE(page->findChild<AiWidgets::Segments *>("quentaLabels"));
+}
+
+TEST_F(QuentaBoxTest, EditAndDeleteWriteTheBox)
+{
+    add(7, "Sale", "Garden house");
+    QuentaDataBoxPage *page = openBox();
+    ASSERT_TRUE(page);
+    page->editText = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    page->edit(7);
+    EXPECT_EQ(Boxes::quentaData().find(7)->quentaInfo, "Garden house");
+    page->editText = [](QWidget *, const QString &text) { return std::optional<QString>(text + " with pool"); };
+    page->edit(7);
+    EXPECT_EQ(Boxes::quentaData().find(7)->quentaInfo, "Garden house with pool");
+    waitUntil([&] { return page->listings().value(0).quentaInfo == "Garden house with pool"; });
+    auto *card = page->findChild<QWidget *>("listing_7");
+    ASSERT_TRUE(card);
+    QTest::mouseClick(card->findChild<QToolButton *>("delete"), Qt::LeftButton);
+    EXPECT_FALSE(Boxes::quentaData().contains(7));
+    waitUntil([&] { return page->listings().isEmpty(); });
+}
+
+} // namespace
+
+namespace {
+
+QuentaTaskModel rule(const char *name, const char *mode, bool run)
+{
+    QuentaTaskModel r;
+    r.name = QString::fromLatin1(name);
+    r.mode = QString::fromLatin1(mode);
+    r.run = run;
+    r.min = 3600;
+    r.max = 7200;
+    r.position = QStringLiteral("Harbour");
+    r.propertyLabel = QStringLiteral("Sale");
+    r.cmd = QStringLiteral("DEZE_TWITTER_POST");
+    return r;
+}
+
+TEST_F(QuentaBoxTest, AutoPublishListsShowTheirModeAndSwitchRules)
+{
+    Boxes::quentaTasks().put(QStringLiteral("a1"), rule("morning", "user", true));
+    Boxes::quentaTasks().put(QStringLiteral("b2"), rule("groups", "group", true));
+    Boxes::quentaTasks().put(QStringLiteral("c3"), rule("evening", "user", false));
+    QuentaDataBoxPage *box = openBox();
+    ASSERT_TRUE(box);
+    // the X rule is listed from "FB Auto" too: the account list shows every "user" rule
+    QTest::mouseClick(box->findChild<QPushButton *>("quenta_FBAuto"), Qt::LeftButton);
+    QuentaAutoPublishPage *list = nullptr;
+    waitUntil([&] { return (list = view->findChild<QuentaAutoPublishPage *>("QuentaAutoPublishPage")) && list->isVisible(); });
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->shownKeys(), (QStringList{"a1", "c3"}));
+    list->setRun("c3", true);
+    EXPECT_TRUE(Boxes::quentaTasks().find("c3")->run);
+    EXPECT_TRUE(Boxes::quentaTasks().contains("c3")) << "the key stays";
+    QTest::mouseClick(list->findChild<QPushButton *>("autoAdd"), Qt::LeftButton);
+    waitUntil([&] { return router->location() == "/ai/quenta_data/auto_puiblish/DEZE_FACEBOOK_POST/create"; });
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "media_fixture.h"
+
+#include "util/media/media_keys.h"
+#include "util/store/settings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+class VideoMixPageTest : public MediaFixture
+{
+};
+
+TEST_F(VideoMixPageTest, OpensFromTheToolBoxWithItsStartingState)
+{
+    MediaKeys::mixVideo.set({{"a.mp4", 4, "/m/a.mp4", ""}});
+    CutVideoMixPage *page = openVideoMix();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->cutField->text(), "5");
+    EXPECT_EQ(page->splitField->text(), "3");
+    EXPECT_EQ(page->widthField->text(), "1080");
+    EXPECT_EQ(page->heightField->text(), "1920");
+    EXPECT_EQ(page->countField->text(), "200");
+    EXPECT_EQ(page->volumeField->text(), "0.1");
+    EXPECT_EQ(page->videos.size(), 1);
+    EXPECT_TRUE(page->addStart && page->addEnd && page->addOverlay);
+    auto *transition = page->findChild<QToolButton *>("mixTransition");
+    ASSERT_TRUE(transition);
+    EXPECT_EQ(transition->text(), S::random());
+    EXPECT_EQ(Settings::box().get("exportAudio").toString(), "cutMut");
+    // a transition chosen stays chosen
+    transition->menu()->actions().at(38)->trigger();
+    EXPECT_EQ(page->transition, std::optional<QString>("dissolve"));
+    EXPECT_EQ(transition->text(), "dissolve");
+}
+
+TEST_F(VideoMixPageTest, StartReadsTheFieldsAndRefusesWhileAJobRuns)
+{
+    CutVideoMixPage *page = openVideoMix();
+    ASSERT_TRUE(page);
+    int asked = 0;
+    QString answer;
+    page->pickFolder = [&](QWidget *) {
+        ++asked;
+        return answer;
+    };
+    // cancelled: nothing starts, nothing is written
+    run(page->startCutMix());
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(page->lastJob);
+    EXPECT_EQ(Settings::videoMixProcess.get(), 0.0);
+
+    MvTest::TempFolder out;
+    answer = out.path();
+    page->volumeField->setText("abc");
+    page->widthField->setText("wide");
+    page->countField->setText("0");
+    page->findChild<QCheckBox *>("mixAddEnd")->setChecked(false);
+    run(page->startCutMix());
+    ASSERT_TRUE(page->lastJob);
+    EXPECT_EQ(page->lastJob->volume, 0.1);
+    EXPECT_EQ(page->lastJob->width, 1080);
+    EXPECT_EQ(page->lastJob->videoNum, 0);
+    EXPECT_FALSE(page->lastJob->addEnd);
+    EXPECT_EQ(page->lastJob->outDir, out.path());
+    waitUntil([] { return Settings::videoMixProcess.get() == 100.0; });
+    waitUntil([&] { return page->findChild<QLabel *>("mixProgressText")->text() == "100.0%"; });
+
+    // a running job: the start is refused before the folder is asked for
+    page->volumeField->setText("1");
+    Settings::videoMixProcess.set(40);
+    run(page->startCutMix());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(page->lastJob->volume, 0.1);
+
+    // the stop writes 0 and ends only the shared runner's run
+    const int kills = fake.kills;
+    QTest::mouseClick(page->findChild<QToolButton *>("mixStop"), Qt::LeftButton);
+    EXPECT_EQ(Settings::videoMixProcess.get(), 0.0);
+    EXPECT_EQ(fake.kills, kills + 1);
+    waitUntil([&] { return page->findChild<QLabel *>("mixProgressText")->text() == S::stoped(); });
+    run(page->startCutMix());
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(page->lastJob->volume, 1.0);
+}
+
+TEST_F(VideoMixPageTest, MissingProgramsAreToldBeforeTheFolder)
+{
+    Media::setProgramsForTest(Media::Programs{tools.file("none/ffmpeg"), tools.file("none/ffprobe")});
+    CutVideoMixPage *page = openVideoMix();
+    ASSERT_TRUE(page);
+    int asked = 0;
+    page->pickFolder = [&](QWidget *) {
+        ++asked;
+        return tools.path();
+    };
+    run(page->startCutMix());
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(page->lastJob);
+}
+
+TEST_F(VideoMixPageTest, MaterialPanelAddsClearsAndIsRemembered)
+{
+    MediaKeys::config.set("material");
+    CutVideoMixPage *page = openVideoMix();
+    ASSERT_TRUE(page);
+    fake.durations.insert("/m/a.mp4", 12.5);
+    page->pickFiles = [](QWidget *, const QString &) { return QStringList{"/m/a.mp4", "/m/b.png", "/m/a.mp4"}; };
+    auto *add = page->findChild<QToolButton *>("add_material");
+    ASSERT_TRUE(add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    waitUntil([&] { return MediaKeys::mixVideo.get().size() == 2; });
+    const QList<VideoMaterial> stored = MediaKeys::mixVideo.get();
+    EXPECT_EQ(stored.at(0).during, 12.5);
+    EXPECT_TRUE(stored.at(0).thumb.endsWith(".jpg"));
+    EXPECT_EQ(stored.at(1).during, 0.0);
+    EXPECT_EQ(stored.at(1).thumb, "/m/b.png");
+    // adding the same files again adds nothing
+    QTest::mouseClick(page->findChild<QToolButton *>("add_material"), Qt::LeftButton);
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(MediaKeys::mixVideo.get().size(), 2);
+    MediaKeys::mixAudio.set({{"n", 3, "/m/n.mp3"}});
+    page->clearAll();
+    EXPECT_TRUE(MediaKeys::mixVideo.get().isEmpty());
+    EXPECT_TRUE(MediaKeys::mixAudio.get().isEmpty());
+    EXPECT_TRUE(page->videos.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "util/media/media_runner.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <functional>
+
+namespace MvTest {
+
+// A runner that starts nothing: it keeps every command (program first) and answers from a table.
+// An ffmpeg run succeeds and writes its last argument as a small file; a probe answers the
+// duration set for its file (5.4 by default). react runs before the answer and may fail it.
+class FakeRunner : public Media::Runner
+{
+public:
+    QList<QStringList> commands;
+    QHash<QString, double> durations;
+    int kills = 0;
+    // Called with the command; false fails the run.
+    std::function<bool(const QStringList &)> react;
+
+    QCoro::Task<Media::RunResult> run(QString program, QStringList arguments) override
+    {
+        QStringList command = arguments;
+        command.prepend(QFileInfo(program).fileName());
+        commands.append(command);
+        Media::RunResult result;
+        result.started = true;
+        result.exitCode = 0;
+        if (react && !react(command)) {
+            result.exitCode = 1;
+            co_return result;
+        }
+        if (command.first() == QLatin1String("ffprobe")) {
+            result.output = {QString::number(durations.value(arguments.value(1), 5.4))};
+        } else {
+            QFile out(arguments.last());
+            if (out.open(QIODevice::WriteOnly))
+                out.write("media");
+        }
+        co_return result;
+    }
+    void kill() override { ++kills; }
+};
+
+} // namespace MvTest
