@@ -8,6 +8,7 @@
 #include "kit/toast/call_then_toast.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -133,10 +134,11 @@ QCoro::Task<> AdvMaterialEditor::submit()
     const QJsonObject body = record();
     const bool add = m_spec.add;
     const auto call = [send, body, add] { return send(body, add); };
+    const QPointer<AdvMaterialEditor> self(this);
     const bool stored = co_await CallToast::run(this, call);
     // A new record has no id of its own until the list is read again: a second Submit would
     // store it twice, so the editor of an added record goes back to the list.
-    if (stored && add)
+    if (self && stored && add)
         deleteLater();
 }
 
