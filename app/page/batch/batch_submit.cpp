@@ -95,6 +95,8 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
             Tools::showWarnToast(kind.msg, {.context = screen});
         co_return submitResult(Outcome::CallFailed, kind.msg);
     }
+    if (!input.kind)
+        input.kind = kind.value; // the kind could not be read at opening: the one read now serves
     TimerTaskModel record;
     record.name = input.jobName;
     record.taskId = kind.value.id;
