@@ -268,3 +268,10 @@ const QList<Spec> &browserFbGroupSpecs()
 }
 
 } // namespace Batch
+
+namespace Batch::FbGroups {
+OwnTargetList chooser()
+{
+    return fbgChooser();
+}
+} // namespace Batch::FbGroups

@@ -3,6 +3,7 @@
 // Hand publishing of the listing box's listings: every ticked account posts every chosen listing
 // once, with its position text.
 #include "batch_frame.h"
+#include "batch_quenta.h"
 
 #include "model/quenta_data_model.h"
 #include "util/store/quenta_boxes.h"
@@ -89,3 +90,12 @@ const QList<Spec> &browserQuentaSpecs()
 }
 
 } // namespace Batch
+
+namespace Batch::Quenta {
+
+QJsonArray chosenListings(const QString &ids)
+{
+    return listingPosts(ids);
+}
+
+} // namespace Batch::Quenta

@@ -31,3 +31,10 @@ QList<Betch::GroupPostPair> groupPosts(const QList<OwnTarget> &picked, const QJs
                                        const QString &content, const QString &files, const QString &runMode);
 
 } // namespace Batch::FbGroups
+
+namespace Batch::FbGroups {
+// The chooser of the group-post screens: every group of the accounts, the first record of each
+// group ticked; the segments "All" and "Remove duplicates", the tag menu, the account label filter
+// and the refresh action.
+OwnTargetList chooser();
+} // namespace Batch::FbGroups

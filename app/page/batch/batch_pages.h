@@ -52,6 +52,7 @@ using BrowserBetchRedditPostPage = BatchFrame;
 using BrowserBetchPageCreatePage = BatchFrame;
 using BrowserBetchGroupPostPositionPage = BatchFrame;
 using BrowserBetchShareGroupPage = BatchFrame;
+using QuentaHandPublishGroupPage = BatchFrame;
 
 // Registers every row of the tables under its screen name; the screen is built with the
 // command of its arguments ("cmd").

@@ -42,6 +42,8 @@ QList<const Spec *> allSpecs()
         out << &spec;
     for (const Spec &spec : browserFbGroupSpecs())
         out << &spec;
+    for (const Spec &spec : browserQuentaGroupSpecs())
+        out << &spec;
     return out;
 }
 

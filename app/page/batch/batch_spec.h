@@ -336,6 +336,7 @@ const QList<Spec> &browserOwnSpecs();    // batch_browser_own.cpp
 const QList<Spec> &browserPublishSpecs(); // batch_browser_publish.cpp
 const QList<Spec> &browserQuentaSpecs();  // batch_browser_quenta.cpp
 const QList<Spec> &browserFbGroupSpecs(); // batch_browser_fb_groups.cpp
+const QList<Spec> &browserQuentaGroupSpecs(); // batch_browser_quenta_group.cpp
 // One record per target, the same content and files in each, dealt over the browser devices
 // (`importDezeTaskFromData`): the expansion of the private-message rows.
 Expand browserMessageRecords();

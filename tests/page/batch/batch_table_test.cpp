@@ -187,6 +187,7 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         {"DEZE_FACEBOOK_POST", "QuentaHandPublishPage", 2, "3600", "7200", 600, 1500, "30", false},
         {"DEZE_TWITTER_POST", "QuentaHandPublishPage", 9, "3600", "7200", 600, 1500, "30", false},
         {"DEZE_INSTAGRAM_POST", "QuentaHandPublishPage", 3, "3600", "7200", 600, 1500, "30", false},
+        {"DEZE_FACEBOOK_GROUP_POST", "QuentaHandPublishGroupPage", 2, "600", "1800", 600, 1500, "5", false},
     };
     int served = 0;
     for (const Row &row : rows) {

@@ -2,78 +2,30 @@
 // SPDX-FileCopyrightText: Morvane developers
 // Hand publishing of listings through the real start-up against the stand-in: opened from the
 // listing box with ticked listings, submitted, and what reached /common/betch_task checked.
-#include "app_fixture.h"
-#include "toast_log.h"
+#include "quenta_fixture.h"
 
 #include "kit/form/form_state.h"
-#include "model/browser_model.h"
 #include "page/batch/batch_pages.h"
+#include "page/batch/batch_targets.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "page/tools/quenta/quenta_data_box_page.h"
-#include "util/store/quenta_boxes.h"
-#include "util/store/settings.h"
 
 #include <generated/l10n.h>
 
-#include <QApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QLineEdit>
+#include <QDateTime>
+#include <QLabel>
+#include <QMap>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class HandPublish : public AppTest::AppFixture
+class HandPublish : public QuentaTest::QuentaFixture
 {
 protected:
-    void SetUp() override
-    {
-        AppTest::AppFixture::SetUp();
-        // The accounts on the stand-in too, so that the synchronisation at sign-in keeps them.
-        for (const auto &[id, target] : {std::pair<qint64, qint64>{301, 2}, {302, 2}, {501, 9}})
-            server.state().tables[QStringLiteral("browsers")] << QJsonObject{
-                {QStringLiteral("id"), id},
-                {QStringLiteral("uid"), 1001},
-                {QStringLiteral("uuid"), QStringLiteral("b-%1").arg(id)},
-                {QStringLiteral("target"), target},
-                {QStringLiteral("name"), QStringLiteral("Device %1").arg(id)},
-                {QStringLiteral("nick"), QStringLiteral("Account %1").arg(id)}};
-        signIn();
-        QList<qint64> ids;
-        for (const auto &[id, target] : {std::pair<qint64, qint64>{301, 2}, {302, 2}, {501, 9}}) {
-            BrowserModel b;
-            b.id = id;
-            b.uuid = QStringLiteral("b-%1").arg(id);
-            b.name = QStringLiteral("Device %1").arg(id);
-            b.nick = QStringLiteral("Account %1").arg(id);
-            b.target = target;
-            MvTest::store().browser->putRecord(QString::number(id), b);
-            ids << id;
-        }
-        Settings::browserIds.set(ids);
-        const auto listing = [](qint64 id, QStringList images, QStringList videos) {
-            QuentaDataModel l;
-            l.id = id;
-            l.propertyLabel = QStringLiteral("Sale");
-            l.quentaInfo = QStringLiteral("Listing %1").arg(id);
-            l.imageListMd5 = images;
-            l.videoListMd5 = videos;
-            Boxes::quentaData().put(id, l);
-        };
-        listing(7, {"i1", "i2"}, {"v1"});
-        listing(12, {}, {"v2", "v3"});
-        listing(30, {}, {});
-        qApp->installEventFilter(&toasts);
-    }
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        AppTest::AppFixture::TearDown();
-    }
-
     BatchFrame *openFromBox(const QString &action, const QList<qint64> &ticked)
     {
         Navigation::go(QStringLiteral("/ai/quenta_data"));
@@ -101,17 +53,7 @@ protected:
         server.clearRequests();
         return MvTest::waitTask(frame->submit());
     }
-    QList<QJsonObject> postedTasks() const
-    {
-        QList<QJsonObject> tasks;
-        for (const Standin::LoggedRequest &r : server.requestsTo(QStringLiteral("/b/common/betch_task")))
-            for (const QJsonValue &task : QJsonDocument::fromJson(r.body).array())
-                tasks << task.toObject();
-        return tasks;
-    }
-    bool jobAdded() const { return !server.requestsTo(QStringLiteral("/b/task/time_task/add")).isEmpty(); }
-
-    ToastLog toasts;
+    bool jobAdded() const { return jobsAdded() > 0; }
 };
 
 TEST_F(HandPublish, EveryTickedAccountPostsEveryListing)
@@ -159,6 +101,171 @@ TEST_F(HandPublish, XHasNoPositionAndUnknownListingsMakeNoJob)
     EXPECT_EQ(submitted(frame).outcome, BatchSubmit::Outcome::Refused) << "the listing is gone";
     EXPECT_FALSE(jobAdded());
     EXPECT_EQ(toasts.texts.last(), S::pifm());
+}
+
+// The ticked keys of the group list, in list order.
+QStringList tickedKeys(const BatchTargetList *list)
+{
+    QStringList out;
+    for (const Batch::OwnTarget &t : list->picked())
+        out << t.key;
+    return out;
+}
+
+QStringList listedKeys(const BatchTargetList *list)
+{
+    QStringList out;
+    for (const Batch::OwnTarget &t : list->targets())
+        out << t.key;
+    return out;
+}
+
+class HandPublishGroup : public HandPublish
+{
+protected:
+    BatchFrame *openGroups(const QList<qint64> &ticked)
+    {
+        BatchFrame *frame = openFromBox(QStringLiteral("quenta_FBGroupHand"), ticked);
+        if (frame) {
+            EXPECT_TRUE(waitUntil([&] { return frame->ownList() && frame->ownList()->loaded(); }));
+        }
+        return frame;
+    }
+    static QLineEdit *field(BatchFrame *frame, const char *name) { return frame->findChild<QLineEdit *>(QLatin1String(name)); }
+    static QJsonObject configOf(const QJsonObject &task)
+    {
+        return QJsonDocument::fromJson(task.value("config").toString().toUtf8()).object();
+    }
+};
+
+TEST_F(HandPublishGroup, EveryTickedGroupGetsEveryListingByItsAccount)
+{
+    BatchFrame *frame = openGroups({12, 7});
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(Navigation::router()->location(), "/ai/quenta_data/hand_puiblish_group/12,7");
+    EXPECT_EQ(frame->objectName(), "QuentaHandPublishGroupPage");
+    EXPECT_EQ(frame->titleText(), "Facebook group posts - " + S::genBetchTask());
+    BatchTargetList *list = frame->ownList();
+    // The groups of the company's accounts sorted by group id as texts; of the two records of
+    // group "a" only the first is ticked.
+    EXPECT_EQ(listedKeys(list), (QStringList{"5", "6", "2", "3", "1"}));
+    EXPECT_EQ(tickedKeys(list), (QStringList{"5", "6", "2", "1"}));
+    EXPECT_EQ(list->targets().last().subtitle, "Device 301");
+    EXPECT_EQ(list->tags(), (QStringList{"Sea", "Homes"}));
+    EXPECT_EQ(list->findChild<QLabel *>("tickedBadge")->text(), "4");
+    EXPECT_EQ(field(frame, "minGapField")->text(), "600");
+    EXPECT_EQ(field(frame, "maxGapField")->text(), "1800");
+    EXPECT_EQ(field(frame, "dailyField")->text(), "5");
+
+    type(field(frame, "jobName"), "groups");
+    type(field(frame, "position"), "Old Town");
+    // Texts that are no whole numbers fall back to 600, 1500 and 20; a daily count of 2 here.
+    type(field(frame, "minGapField"), "abc");
+    type(field(frame, "maxGapField"), "");
+    type(field(frame, "dailyField"), "2");
+    server.clearRequests();
+    QSignalSpy done(frame, &BatchFrame::submitted);
+    auto *submit = frame->findChild<QToolButton *>("submitButton");
+    QTest::mouseClick(submit, Qt::LeftButton);
+    EXPECT_FALSE(submit->isEnabled()) << "off while the first press runs";
+    QTest::mouseClick(submit, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return done.count() == 1; }));
+    EXPECT_TRUE(submit->isEnabled());
+    EXPECT_EQ(toasts.texts.last(), S::success());
+
+    ASSERT_EQ(jobsAdded(), 1) << "a double press makes one batch job";
+    const QJsonObject job = QJsonDocument::fromJson(server.requestsTo("/b/task/time_task/add").first().body).object();
+    EXPECT_EQ(job.value("name").toString(), "groups");
+    EXPECT_EQ(job.value("task_id").toInteger(), 4318);
+    const QList<QJsonObject> tasks = postedTasks();
+    ASSERT_EQ(tasks.size(), 8) << "four groups, two listings";
+    QMap<qint64, QStringList> byAccount; // each account's posts in the order they run
+    for (const QJsonObject &task : tasks) {
+        const QJsonObject config = configOf(task);
+        EXPECT_EQ(config.keys(), (QStringList{"host", "position", "text", "url"}));
+        EXPECT_EQ(config.value("position").toString(), "Old Town");
+        EXPECT_EQ(task.value("task_cmd").toString(), "DEZE_FACEBOOK_GROUP_POST");
+        EXPECT_EQ(task.value("remark").toString(), "Facebook group posts");
+        EXPECT_EQ(task.value("target").toInteger(), 2);
+        byAccount[task.value("device_id").toInteger()]
+            << QStringLiteral("%1 %2 %3")
+                   .arg(config.value("host").toString().remove("https://www.facebook.com/groups/"),
+                        config.value("text").toString(), config.value("url").toString());
+    }
+    EXPECT_EQ(byAccount.value(301), (QStringList{"a Listing 7 i1,i2", "a Listing 12 v2,v3", "b Listing 7 i1,i2",
+                                                 "b Listing 12 v2,v3"}));
+    EXPECT_EQ(byAccount.value(302), (QStringList{"10 Listing 7 i1,i2", "10 Listing 12 v2,v3", "9 Listing 7 i1,i2",
+                                                 "9 Listing 12 v2,v3"}));
+    EXPECT_EQ(configOf(tasks.first()).value("host").toString().left(32), "https://www.facebook.com/groups/");
+
+    // Account 302's four posts: 600 to 1499 s apart, two a day, the third at 00:00:01 of a later day.
+    QList<QDateTime> starts;
+    for (const QJsonObject &task : tasks)
+        if (task.value("device_id").toInteger() == 302)
+            starts << QDateTime::fromSecsSinceEpoch(task.value("next_start_at").toInteger());
+    ASSERT_EQ(starts.size(), 4);
+    const qint64 gap = starts.at(0).secsTo(starts.at(1));
+    EXPECT_TRUE((gap >= 600 && gap < 1500) || starts.at(1).time() == QTime(0, 0, 1)) << gap;
+    EXPECT_GT(starts.at(2).date(), starts.at(1).date());
+    EXPECT_EQ(starts.at(2).time(), QTime(0, 0, 1));
+    EXPECT_EQ(starts.at(3).date(), starts.at(2).date());
+}
+
+TEST_F(HandPublishGroup, FiltersTagsAndEmptyJobs)
+{
+    BatchFrame *frame = openGroups({7});
+    ASSERT_TRUE(frame);
+    BatchTargetList *list = frame->ownList();
+    // "Remove duplicates": the later record of group "a" goes; every group then ticked.
+    QTest::mouseClick(list->findChild<QToolButton *>("mode_1"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return listedKeys(list).size() == 4; }));
+    EXPECT_EQ(tickedKeys(list), (QStringList{"5", "6", "2", "1"}));
+
+    // A tag ticks exactly its groups; a load after it brings the first ticks back, the tag shown.
+    chooseInMenu(list, "tagButton", "Homes");
+    EXPECT_EQ(tickedKeys(list), QStringList{"1"});
+    // The account label: only the groups of the accounts with that label.
+    chooseFilter(list, {"Team 1"});
+    ASSERT_TRUE(waitUntil([&] { return listedKeys(list) == QStringList{"2", "1"}; }));
+    EXPECT_EQ(tickedKeys(list), (QStringList{"2", "1"}));
+    EXPECT_EQ(list->findChild<QToolButton *>("tagButton")->text(), "Homes");
+
+    // "Cancel" leaves no group: refused before anything is created.
+    chooseInMenu(list, "tagButton", S::cancel());
+    EXPECT_TRUE(list->picked().isEmpty());
+    server.clearRequests();
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+    EXPECT_EQ(toasts.texts.last(), S::pifm());
+
+    // Groups ticked again, but the chosen listing is gone: refused too.
+    list->setSelectAll(true);
+    Boxes::quentaData().remove(7);
+    EXPECT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Refused);
+    EXPECT_EQ(jobsAdded(), 0);
+    EXPECT_TRUE(postedTasks().isEmpty());
+}
+
+// The task kind could not be read at opening: the one Submit reads serves, so no task goes out
+// without it.
+TEST_F(HandPublishGroup, KindReadAtSubmitServesWhenOpeningFailed)
+{
+    server.setFault("GET /task/detail/<command>", Standin::Fault::envelope(500, "no kind"));
+    Navigation::go(QStringLiteral("/ai/quenta_data/hand_puiblish_group/12"));
+    BatchFrame *frame = shown<BatchFrame>([](BatchFrame *f) { return f->ownList()->loaded(); });
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<Standin::LoggedRequest> asked = server.requestsTo("/b/task/detail/DEZE_FACEBOOK_GROUP_POST");
+        return !asked.isEmpty() && asked.first().status != 0;
+    })) << "the opening's request was answered";
+    EXPECT_FALSE(frame->kindLoaded());
+    server.clearFaults();
+    ASSERT_EQ(MvTest::waitTask(frame->submit()).outcome, BatchSubmit::Outcome::Done);
+    const QList<QJsonObject> tasks = postedTasks();
+    ASSERT_EQ(tasks.size(), 4);
+    for (const QJsonObject &task : tasks) {
+        EXPECT_EQ(task.value("task_id").toInteger(), 4318);
+        EXPECT_EQ(task.value("remark").toString(), "Facebook group posts");
+    }
 }
 
 } // namespace
