@@ -9,6 +9,9 @@
 #include "kit/theme/theme.h"
 #include "model/browser_model.h"
 #include "page/tools/quenta/quenta_auto_publish_page.h"
+#include "page/tools/quenta/quenta_auto_publish_create_page.h"
+#include "page/batch/batch_pages.h"
+#include "page/batch/batch_targets.h"
 #include "page/tools/quenta/quenta_data_box_page.h"
 #include "page/tools/quenta/quenta_screens.h"
 #include "util/media/media_keys.h"
@@ -104,6 +107,55 @@ TEST_F(MediaShot, Save)
     });
     MvTest::spin(std::chrono::milliseconds(300));
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("auto_publish_list.png"))));
+
+    // The account form of the Facebook list, its accounts ticked.
+    router->go(QStringLiteral("/ai/quenta_data/auto_puiblish/DEZE_FACEBOOK_POST/create"));
+    waitUntil([&] {
+        auto *form = view->findChild<QuentaAutoPublishCreatePage *>();
+        return form && form->isVisible() && form->kindLoaded();
+    });
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("auto_publish_form.png"))));
+
+    // The group list with one rule, and its form with the collected groups.
+    QuentaTaskModel groups;
+    groups.name = QStringLiteral("Garden groups");
+    groups.propertyLabel = QStringLiteral("All");
+    groups.min = 43200;
+    groups.max = 86400;
+    groups.mode = QStringLiteral("group");
+    groups.cmd = QStringLiteral("DEZE_FACEBOOK_GROUP_POST");
+    groups.position = QStringLiteral("Harbour");
+    for (const BrowserModel &b : Boxes::browsers().all())
+        if (groups.deviceGroups.size() < 2)
+            groups.deviceGroups << QStringLiteral("%1|1002003%2").arg(b.id).arg(groups.deviceGroups.size());
+    Boxes::quentaTasks().put(QStringLiteral("51c7aa"), groups);
+    router->go(QStringLiteral("/ai/quenta_data/auto_puiblish_group"));
+    waitUntil([&] {
+        auto *list = view->findChild<QuentaAutoPublishGroupPage *>();
+        return list && list->isVisible();
+    });
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("auto_publish_group_list.png"))));
+    router->go(QStringLiteral("/ai/quenta_data/auto_puiblish_group/create"));
+    waitUntil([&] {
+        auto *form = view->findChild<QuentaAutoPublishGroupCreatePage *>();
+        return form && form->isVisible() && form->targetList()->loaded();
+    });
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("auto_publish_group_form.png"))));
+
+    // Hand publishing of two listings into the groups.
+    registerBatchScreens(ScreenRegistry::instance());
+    router->go(QStringLiteral("/ai/quenta_data/hand_puiblish_group/41,35"));
+    waitUntil([&] {
+        for (BatchFrame *f : view->findChildren<BatchFrame *>())
+            if (f->isVisible() && f->kindLoaded() && f->ownList() && f->ownList()->loaded())
+                return true;
+        return false;
+    });
+    MvTest::spin(std::chrono::milliseconds(300));
+    ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("hand_publish_group.png"))));
 }
 
 } // namespace
