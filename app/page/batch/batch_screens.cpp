@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_pages.h"
 #include "batch_page_post.h"
+#include "quenta_auto_publish_create_page.h"
 
 #include "page/routes/screen_registry.h"
 
@@ -88,4 +89,10 @@ void registerBatchScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("BrowserBetchPagePostPage"), [](const RouteState &s) -> QWidget * {
         return new BrowserBetchPagePostPage(Batch::openingOf(s.arguments).command);
     });
+    // The auto-publish forms of the listing box, on the group chooser and the rows of these screens.
+    registry.add(QStringLiteral("QuentaAutoPublishCreatePage"), [](const RouteState &s) -> QWidget * {
+        return new QuentaAutoPublishCreatePage(s.arguments.value(QStringLiteral("cmd")).toString());
+    });
+    registry.add(QStringLiteral("QuentaAutoPublishGroupCreatePage"),
+                 [](const RouteState &) -> QWidget * { return new QuentaAutoPublishGroupCreatePage; });
 }

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "quenta_screens.h"
 
-#include "quenta_auto_publish_create_page.h"
 #include "quenta_auto_publish_page.h"
 #include "quenta_data_box_page.h"
 
@@ -15,9 +14,4 @@ void registerQuentaScreens(ScreenRegistry &registry)
         return new QuentaAutoPublishPage(QStringLiteral("user"), s.arguments.value(QStringLiteral("cmd")).toString());
     });
     registry.add(QStringLiteral("QuentaAutoPublishGroupPage"), [](const RouteState &) { return new QuentaAutoPublishGroupPage; });
-    registry.add(QStringLiteral("QuentaAutoPublishCreatePage"), [](const RouteState &s) {
-        return new QuentaAutoPublishCreatePage(s.arguments.value(QStringLiteral("cmd")).toString());
-    });
-    registry.add(QStringLiteral("QuentaAutoPublishGroupCreatePage"),
-                 [](const RouteState &) { return new QuentaAutoPublishGroupCreatePage; });
 }

@@ -9,7 +9,7 @@
 #include "kit/theme/theme.h"
 #include "model/browser_model.h"
 #include "page/tools/quenta/quenta_auto_publish_page.h"
-#include "page/tools/quenta/quenta_auto_publish_create_page.h"
+#include "page/batch/quenta_auto_publish_create_page.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_targets.h"
 #include "page/tools/quenta/quenta_data_box_page.h"
@@ -55,6 +55,7 @@ TEST_F(MediaShot, Save)
 
     // The listing box with three listings, two ticked.
     registerQuentaScreens(ScreenRegistry::instance());
+    registerBatchScreens(ScreenRegistry::instance());
     const QList<std::tuple<qint64, const char *, const char *>> rows = {
         {41, "Sale", "Three-bedroom house with garden, 180 m², quiet street near the river.\nViewing on weekdays."},
         {38, "Rent", "Bright studio in the old town, furnished, 900 a month."},
@@ -146,7 +147,6 @@ TEST_F(MediaShot, Save)
     ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("auto_publish_group_form.png"))));
 
     // Hand publishing of two listings into the groups.
-    registerBatchScreens(ScreenRegistry::instance());
     router->go(QStringLiteral("/ai/quenta_data/hand_puiblish_group/41,35"));
     waitUntil([&] {
         for (BatchFrame *f : view->findChildren<BatchFrame *>())

@@ -9,8 +9,7 @@
 #include "page/batch/batch_targets.h"
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
-#include "page/tools/ai/ai_widgets.h"
-#include "page/tools/quenta/quenta_auto_publish_create_page.h"
+#include "page/batch/quenta_auto_publish_create_page.h"
 #include "page/tools/quenta/quenta_auto_publish_page.h"
 #include "util/text/tools_text.h"
 
@@ -103,7 +102,7 @@ TEST_F(AutoPublishForm, AccountRuleSavedUnderItsDigestAndListed)
     EXPECT_FALSE(server.requestsTo("/b/task/detail/DEZE_FACEBOOK_POST").isEmpty());
 
     type(form->findChild<QLineEdit *>("name"), "Morning");
-    QTest::mouseClick(form->findChild<AiWidgets::Segments *>("label")->segment(2), Qt::LeftButton); // "Rent"
+    QTest::mouseClick(form->findChild<QToolButton *>("label_Rent"), Qt::LeftButton);
     type(form->findChild<QLineEdit *>("position"), "Old Town");
     type(form->findChild<QLineEdit *>("minField"), " 0x10 ");
     type(form->findChild<QLineEdit *>("maxField"), "abc");
@@ -135,7 +134,7 @@ TEST_F(AutoPublishForm, AccountRuleSavedUnderItsDigestAndListed)
     form = addFrom<QuentaAutoPublishCreatePage>("/ai/quenta_data/auto_puiblish/DEZE_FACEBOOK_POST");
     ASSERT_TRUE(form);
     type(form->findChild<QLineEdit *>("name"), "Morning");
-    QTest::mouseClick(form->findChild<AiWidgets::Segments *>("label")->segment(2), Qt::LeftButton);
+    QTest::mouseClick(form->findChild<QToolButton *>("label_Rent"), Qt::LeftButton);
     type(form->findChild<QLineEdit *>("position"), "Old Town");
     type(form->findChild<QLineEdit *>("minField"), "16");
     type(form->findChild<QLineEdit *>("maxField"), "0");
@@ -205,7 +204,7 @@ TEST_F(AutoPublishForm, GroupRuleKeepsTheTickedGroupsWithTheirAccounts)
     EXPECT_FALSE(server.requestsTo("/b/task/detail/DEZE_FACEBOOK_GROUP_POST").isEmpty());
     EXPECT_EQ(form->findChild<QLineEdit *>("minField")->text(), "43200");
     EXPECT_EQ(form->findChild<QLineEdit *>("maxField")->text(), "86400");
-    EXPECT_EQ(form->findChild<AiWidgets::Segments *>("label"), nullptr) << "no listing label";
+    EXPECT_EQ(form->findChild<QToolButton *>("label_All"), nullptr) << "no listing label";
     type(form->findChild<QLineEdit *>("name"), "Groups");
     QuentaAutoPublishPage *list = saved(form);
     ASSERT_TRUE(list);

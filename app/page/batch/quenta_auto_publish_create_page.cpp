@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "quenta_auto_publish_create_page.h"
 
-#include "page/batch/batch_frame.h"
-#include "page/batch/batch_quenta.h"
-#include "page/batch/batch_targets.h"
-#include "page/tools/ai/ai_widgets.h"
+#include "batch_frame.h"
+#include "batch_quenta.h"
+#include "batch_targets.h"
 
 #include "api/task_api.h"
+#include "kit/theme/theme.h"
 #include "kit/widgets/tool_buttons.h"
 #include "model/label_model.h"
 #include "model/record_json_text.h"
@@ -21,6 +21,7 @@
 #include <generated/l10n.h>
 #include <generated/language_notifier.h>
 
+#include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -84,7 +85,7 @@ QStringList quentaLabelTexts()
     return out;
 }
 
-// The listing label as four segments, one always chosen.
+// The listing label as four segments, one always chosen; each is named "label_" and its value.
 FieldSpec quentaLabelRow()
 {
     return FieldSpec{.id = QStringLiteral("label"),
@@ -92,18 +93,45 @@ FieldSpec quentaLabelRow()
                      .def = QStringLiteral("All"),
                      .span = true,
                      .make = [](const FormEdit &edit, QWidget *parent) {
-                         auto *segments = new AiWidgets::Segments(quentaLabelTexts(), 0, parent);
-                         segments->setObjectName(QStringLiteral("label"));
-                         QObject::connect(segments, &AiWidgets::Segments::chosenChanged, segments, [edit](int index) {
+                         auto *box = new QWidget(parent);
+                         box->setObjectName(QStringLiteral("label"));
+                         auto *row = new QHBoxLayout(box);
+                         row->setContentsMargins(0, 0, 0, 0);
+                         row->setSpacing(4);
+                         // The chosen segment in the theme's colour, so that the choice shows at a glance.
+                         box->setStyleSheet(QStringLiteral("QToolButton:checked { background: %1; color: white;"
+                                                           " border: 1px solid %1; border-radius: 4px; }")
+                                                .arg(Theme::Primary.name()));
+                         auto *group = new QButtonGroup(box);
+                         QList<QToolButton *> segments;
+                         for (int i = 0; i < int(std::size(QuentaListingLabels)); ++i) {
+                             const QString value = QString::fromLatin1(QuentaListingLabels[i].value);
+                             auto *segment = new QToolButton(box);
+                             segment->setObjectName(QStringLiteral("label_") + value);
+                             segment->setCheckable(true);
+                             segment->setChecked(i == 0);
+                             segment->setCursor(Qt::PointingHandCursor);
+                             segment->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+                             group->addButton(segment, i);
+                             row->addWidget(segment);
+                             segments << segment;
+                         }
+                         QObject::connect(group, &QButtonGroup::idClicked, box, [edit](int index) {
                              edit(QString::fromLatin1(QuentaListingLabels[index].value));
                          });
-                         return FormEditor{segments,
-                                           [segments](const QJsonValue &v) {
+                         const auto retranslate = [segments] {
+                             const QStringList texts = quentaLabelTexts();
+                             for (qsizetype i = 0; i < segments.size(); ++i)
+                                 segments.at(i)->setText(texts.at(i));
+                         };
+                         retranslate();
+                         return FormEditor{box,
+                                           [group](const QJsonValue &v) {
                                                for (int i = 0; i < int(std::size(QuentaListingLabels)); ++i)
                                                    if (v.toString() == QLatin1String(QuentaListingLabels[i].value))
-                                                       segments->choose(i);
+                                                       group->button(i)->setChecked(true);
                                            },
-                                           [segments] { segments->setLabels(quentaLabelTexts()); }};
+                                           retranslate};
                      }};
 }
 
