@@ -149,8 +149,12 @@ QWidget *tbPrefixed(const QString &prefix, QLineEdit *edit, QWidget *parent)
 void tbClearLayout(QLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
+        if (QWidget *w = item->widget()) {
+            // Out of sight and out of the tree at once; deleted once the event that asked is over.
+            w->hide();
+            w->setParent(nullptr);
             w->deleteLater();
+        }
         delete item;
     }
 }

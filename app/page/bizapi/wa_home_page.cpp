@@ -380,8 +380,12 @@ void WaHomePage::updateTemplate()
 void WaHomePage::rebuildInputs()
 {
     while (QLayoutItem *item = m_inputs->takeAt(0)) {
-        if (QWidget *w = item->widget())
+        if (QWidget *w = item->widget()) {
+            // Out of sight and out of the tree at once; deleted once the event that asked is over.
+            w->hide();
+            w->setParent(nullptr);
             w->deleteLater();
+        }
         delete item;
     }
     m_fields.clear();
