@@ -306,7 +306,7 @@ QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
         {QStringLiteral("image"), {S::image(), 0xF03E}},
         {QStringLiteral("video"), {S::video(), 0xF03D}},
         {QStringLiteral("document"), {S::doc(), 0xF15B}},
-        {QStringLiteral("location"), {S::location(), 0xF3C5}},
+        {QStringLiteral("location"), {S::location(), 0xF041}},
     };
     for (const auto &[kind, look] : kinds) {
         auto *tile = new QToolButton(m_materialBox);

@@ -69,7 +69,7 @@ WaTemplateListPage::WaTemplateListPage(WaAccount account, QWidget *parent)
         co_return page;
     });
     setActions({
-        {&S::sync, 0xF2F1, [this] { sync(); }},
+        {&S::sync, 0xF0EC, [this] { sync(); }},
         {&S::marktingTemplate, 0xF0A1, [this] { create(QStringLiteral("MARKETING")); }},
         {&S::orderTemplate, 0xF07A, [this] { create(QStringLiteral("UTILITY")); }},
         {&S::settingFresh, 0xF021, [this] { state().loadData(0); }},

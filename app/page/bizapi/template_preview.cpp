@@ -32,7 +32,7 @@ char32_t pvMediaGlyph(const QString &kind)
         return 0xF03D;
     if (kind == QLatin1String("document"))
         return 0xF15B;
-    return 0xF3C5; // location
+    return 0xF041; // location
 }
 
 QLabel *pvTextLabel(QWidget *parent)
@@ -56,7 +56,7 @@ QWidget *pvButtonBox(const WaMarktingButton &button, QWidget *parent)
     row->addStretch();
     char32_t glyph = 0;
     if (button.type == QLatin1String("URL"))
-        glyph = 0xF35D; // open in a new window
+        glyph = 0xF08E; // open in a new window
     else if (button.type != QLatin1String("QUICK_REPLY"))
         glyph = 0xF095; // telephone
     if (glyph) {

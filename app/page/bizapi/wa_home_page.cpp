@@ -136,14 +136,18 @@ QWidget *WaHomePage::headBar()
     head->setObjectName(QStringLiteral("WaHomeHead"));
     head->setAttribute(Qt::WA_StyledBackground);
     head->setStyleSheet(QStringLiteral("#WaHomeHead{background:white;border-bottom:1px solid #E0E0E0;}"));
-    auto *bar = new QHBoxLayout(head);
-    bar->setContentsMargins(16, 6, 12, 6);
-    bar->setSpacing(4);
+    // The title on a line of its own: a long company name never pushes the actions out.
+    auto *lines = new QVBoxLayout(head);
+    lines->setContentsMargins(16, 8, 12, 4);
+    lines->setSpacing(2);
     auto *title = new QLabel(m_account->name + QStringLiteral(" - ") + S::sendTemplateMsg(), head);
     title->setObjectName(QStringLiteral("PageTitle"));
     title->setTextFormat(Qt::PlainText);
-    title->setMinimumWidth(120);
-    bar->addWidget(title, 1);
+    lines->addWidget(title);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(4);
+    lines->addLayout(bar);
     struct Action
     {
         const char *name;
@@ -178,6 +182,7 @@ QWidget *WaHomePage::headBar()
         connect(button, &QToolButton::clicked, this, a.run);
         bar->addWidget(button);
     }
+    bar->addStretch();
     return head;
 }
 

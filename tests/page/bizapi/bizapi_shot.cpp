@@ -134,6 +134,12 @@ TEST_F(BizApiShot, Save)
     QTest::keyClicks(home->valueFields().value(1), QStringLiteral("30%"));
     home->recipients()->setPlainText(QStringLiteral("+15555550180\n15555550181\n8613800138000"));
     save(QStringLiteral("send"));
+    // A batch under way: the screen stays free, a pill tells how many numbers it goes to.
+    server.setFault(QStringLiteral("POST /bus/wa_api/send/<account>"), Standin::Fault::delayed(std::chrono::seconds(3)));
+    home->sendButton()->click();
+    save(QStringLiteral("sending"));
+    ASSERT_TRUE(waitUntil([&] { return home->sending() == 0; }));
+    server.clearFaults();
 
     WaTemplateListPage *list = nullptr;
     QObject::connect(home, &WaHomePage::pushed, home, [&](QWidget *w) { list = qobject_cast<WaTemplateListPage *>(w); });
