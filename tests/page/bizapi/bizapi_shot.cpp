@@ -29,6 +29,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -189,6 +191,9 @@ TEST_F(BizApiShot, Save)
     QTest::keyClicks(field("WaTplUrlText"), QStringLiteral("Shop now"));
     QTest::keyClicks(field("WaTplUrlSite"), QStringLiteral("https://shop.example/"));
     save(QStringLiteral("builder"));
+    if (auto *form = builder->findChild<QScrollArea *>(QStringLiteral("WaTplForm")))
+        form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
+    save(QStringLiteral("builder_buttons"));
     press("WaTplHead_material");
     press("WaTplMedia_video");
     press("WaTplButtons_QUICK_REPLY");
