@@ -3,6 +3,7 @@
 #include "bizapi_screens.h"
 
 #include "wa_accounts.h"
+#include "wa_home_page.h"
 #include "waapi_columns.h"
 #include "waapi_inbox.h"
 
@@ -27,4 +28,7 @@ void registerBizApiScreens(ScreenRegistry &registry)
                       [](QWidget *content, const RouteState &) { return new WaBoxPage(content); });
     registry.add(QStringLiteral("WaInfo"), [](const RouteState &) { return new WaInfo; });
     registry.add(QStringLiteral("WaAccountAdd"), [](const RouteState &) { return new WaAccountForm; });
+    registry.add(QStringLiteral("WaHomePage"), [](const RouteState &state) {
+        return new WaHomePage(state.arguments.value(QStringLiteral("accountId")).toLongLong());
+    });
 }

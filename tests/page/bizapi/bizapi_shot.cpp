@@ -11,7 +11,10 @@
 #include "model/record_json_text.h"
 #include "model/topic.h"
 #include "model/wa_message_send.h"
+#include "page/bizapi/template_builder_page.h"
+#include "page/bizapi/template_list_page.h"
 #include "page/bizapi/wa_accounts.h"
+#include "page/bizapi/wa_home_page.h"
 #include "page/bizapi/waapi_columns.h"
 #include "page/bizapi/waapi_inbox.h"
 #include "page/routes/navigation.h"
@@ -22,6 +25,14 @@
 
 #include <QDir>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -99,6 +110,99 @@ TEST_F(BizApiShot, Save)
     Navigation::go(QStringLiteral("/wa/account_reg"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<WaAccountForm *>() != nullptr; }));
     save(QStringLiteral("accounts_register"));
+
+    // The account's screen with a template chosen, its list, and the builder with a filled template.
+    const char *states[] = {"PENDING", "REJECTED", "DISABLED"};
+    for (int i = 0; i < 3; ++i)
+        server.state().tables[QStringLiteral("wa_templates")].append(QJsonObject{
+            {QStringLiteral("id"), 20 + i}, {QStringLiteral("uid"), 1001}, {QStringLiteral("wa_id"), 1},
+            {QStringLiteral("name"), QStringLiteral("order_update_%1").arg(i + 1)}, {QStringLiteral("lang"), QStringLiteral("en_US")},
+            {QStringLiteral("status"), QString::fromLatin1(states[i])}, {QStringLiteral("category"), QStringLiteral("UTILITY")},
+            {QStringLiteral("components"), QStringLiteral("[]")}, {QStringLiteral("at"), 1767229000 + i * 3600},
+            {QStringLiteral("tid"), QStringLiteral("tpl-%1").arg(20 + i)}});
+    Navigation::go(QStringLiteral("/wa/account/1"));
+    WaHomePage *home = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (home = view->findChild<WaHomePage *>()) && !home->templates().isEmpty(); }));
+    save(QStringLiteral("send_empty"));
+    const auto choose = [&](QPushButton *button, QMenu *menu) {
+        button->click();
+        menu->actions().first()->trigger();
+        menu->hide();
+        MvTest::spin(std::chrono::milliseconds(20));
+    };
+    choose(home->numberButton(), home->numberMenu());
+    choose(home->templateButton(), home->templateMenu());
+    QTest::keyClicks(home->valueFields().value(0), QStringLiteral("Dana"));
+    QTest::keyClicks(home->valueFields().value(1), QStringLiteral("30%"));
+    home->recipients()->setPlainText(QStringLiteral("+15555550180\n15555550181\n8613800138000"));
+    save(QStringLiteral("send"));
+    // A batch under way: the screen stays free, a pill tells how many numbers it goes to.
+    server.setFault(QStringLiteral("POST /bus/wa_api/send/<account>"), Standin::Fault::delayed(std::chrono::seconds(3)));
+    home->sendButton()->click();
+    save(QStringLiteral("sending"));
+    ASSERT_TRUE(waitUntil([&] { return home->sending() == 0; }));
+    server.clearFaults();
+
+    WaTemplateListPage *list = nullptr;
+    QObject::connect(home, &WaHomePage::pushed, home, [&](QWidget *w) { list = qobject_cast<WaTemplateListPage *>(w); });
+    for (QToolButton *b : home->findChildren<QToolButton *>())
+        if (b->accessibleName() == QLatin1String("WaHomeTemplates"))
+            b->click();
+    ASSERT_TRUE(waitUntil([&] { return list && list->state().items.size() == 4; }));
+    save(QStringLiteral("templates"));
+
+    WaTemplateMarktingAdd *builder = nullptr;
+    QObject::connect(list, &WaTemplateListPage::builderOpened, list, [&](QWidget *b) { builder = qobject_cast<WaTemplateMarktingAdd *>(b); });
+    list->actionButtons().value(1)->click();
+    ASSERT_TRUE(waitUntil([&] { return builder && builder->isVisible(); }));
+    save(QStringLiteral("builder_new"));
+    const auto field = [&](const char *name, int index = 0) {
+        QCoreApplication::processEvents();
+        QList<QLineEdit *> found;
+        for (QLineEdit *e : builder->findChildren<QLineEdit *>(QLatin1String(name)))
+            if (e->isVisibleTo(builder))
+                found << e;
+        return found.value(index);
+    };
+    const auto press = [&](const char *name) {
+        for (QAbstractButton *b : builder->findChildren<QAbstractButton *>())
+            if (b->objectName() == QLatin1String(name) || b->accessibleName() == QLatin1String(name))
+                b->click();
+    };
+    QTest::keyClicks(field("WaTplName"), QStringLiteral("helmet_week"));
+    press("WaTplHead_font");
+    QTest::keyClicks(field("WaTplHeaderText"), QStringLiteral("Hello "));
+    press("WaTplHeaderAddVar");
+    QTest::keyClicks(field("WaTplHeaderExample"), QStringLiteral("Dana"));
+    auto *body = builder->findChild<QPlainTextEdit *>(QStringLiteral("WaTplBody"));
+    QTest::keyClicks(body, QStringLiteral("All helmets are "));
+    press("WaTplBodyAddVar");
+    body->moveCursor(QTextCursor::End);
+    QTest::keyClicks(body, QStringLiteral(" off until "));
+    press("WaTplBodyAddVar");
+    body->moveCursor(QTextCursor::End);
+    QTest::keyClicks(body, QStringLiteral(". Reply to reserve yours!"));
+    QTest::keyClicks(field("WaTplBodyExample", 0), QStringLiteral("20%"));
+    QTest::keyClicks(field("WaTplBodyExample", 1), QStringLiteral("Sunday"));
+    QTest::keyClicks(field("WaTplFooter"), QStringLiteral("Morvane Shop"));
+    press("WaTplButtons_ACTION");
+    QTest::keyClicks(field("WaTplPhoneText"), QStringLiteral("Call us"));
+    QTest::keyClicks(field("WaTplPhoneNumber"), QStringLiteral("+15555550100"));
+    QTest::keyClicks(field("WaTplUrlText"), QStringLiteral("Shop now"));
+    QTest::keyClicks(field("WaTplUrlSite"), QStringLiteral("https://shop.example/"));
+    save(QStringLiteral("builder"));
+    if (auto *form = builder->findChild<QScrollArea *>(QStringLiteral("WaTplForm")))
+        form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
+    save(QStringLiteral("builder_buttons"));
+    press("WaTplHead_material");
+    press("WaTplMedia_video");
+    press("WaTplButtons_QUICK_REPLY");
+    QTest::keyClicks(field("WaTplQuickText"), QStringLiteral("Reserve"));
+    press("WaTplAddQuick");
+    QTest::keyClicks(field("WaTplQuickText", 1), QStringLiteral("Not now"));
+    press("WaTplAddQuick");
+    QTest::keyClicks(field("WaTplQuickText", 2), QStringLiteral("Stop"));
+    save(QStringLiteral("builder_video"));
 }
 
 } // namespace

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "template_list_page.h"
+
+#include "template_builder_page.h"
+
+#include "api/bus_api_wa.h"
+#include "generated/l10n.h"
+#include "kit/theme/theme.h"
+#include "page/routes/page_route.h"
+
+#include <QPointer>
+#include <QToolButton>
+
+QColor WaTemplateExt::getStatueColor(const QString &status)
+{
+    if (status == QLatin1String("PENDING"))
+        return QColor(0x19, 0x76, 0xD2);
+    if (status == QLatin1String("APPROVED"))
+        return QColor(0x38, 0x8E, 0x3C);
+    if (status == QLatin1String("REJECTED"))
+        return QColor(0xD3, 0x2F, 0x2F);
+    if (status == QLatin1String("DISABLED"))
+        return QColor(0x9E, 0x9E, 0x9E);
+    return Qt::black;
+}
+
+namespace {
+
+ListPage<WaTemplateRow>::Spec tlSpecOf()
+{
+    using Row = WaTemplateRow;
+    ListPage<Row>::Spec spec;
+    spec.title = &S::waBusTempManager;
+    Column<Row> status = Cols::status<Row>(&S::statue, [](const Row &r) { return r.templ.status; });
+    status.look = [](const Row &r, int role) {
+        return role == Qt::ForegroundRole ? QVariant(WaTemplateExt::getStatueColor(r.templ.status)) : QVariant();
+    };
+    spec.columns = {
+        Cols::id<Row>([](const Row &r) { return r.templ.id; }),
+        Cols::text<Row>(&S::templateId, [](const Row &r) { return r.templ.tid; }),
+        Cols::text<Row>(&S::name, [](const Row &r) { return r.templ.name; }),
+        Cols::text<Row>(&S::language, [](const Row &r) { return r.templ.lang; }, 110),
+        status,
+        Cols::text<Row>(&S::cate, [](const Row &r) { return r.templ.category; }, 130),
+        Cols::time<Row>(&S::regAt, [](const Row &r) { return r.templ.at; }),
+    };
+    return spec;
+}
+
+} // namespace
+
+WaTemplateListPage::WaTemplateListPage(WaAccount account, QWidget *parent)
+    : ListPage<WaTemplateRow>(tlSpecOf(), parent)
+    , m_account(std::move(account))
+{
+    setObjectName(QStringLiteral("WaTemplateListPage"));
+    const QPointer<WaTemplateListPage> self(this);
+    const qint64 id = m_account.id;
+    // Always asked anew, under the loading overlay; every template is a row, the pager counts 50 a page.
+    state().setFetch([self, id](int, int, int) -> QCoro::Task<PageAnswer<WaTemplateRow>> {
+        Tools::showLoading({.context = self.data()});
+        const ApiPage<WaTemplate> answer = co_await BusApi::apiWaTemplateList(id, 0);
+        Tools::dismissLoading();
+        PageAnswer<WaTemplateRow> page{answer.ok, answer.msg, {}, 0};
+        for (const WaTemplate &t : answer.list)
+            page.rows << WaTemplateRow{{}, t};
+        page.total = int(page.rows.size());
+        co_return page;
+    });
+    setActions({
+        {&S::sync, 0xF0EC, [this] { sync(); }},
+        {&S::marktingTemplate, 0xF0A1, [this] { create(QStringLiteral("MARKETING")); }},
+        {&S::orderTemplate, 0xF07A, [this] { create(QStringLiteral("UTILITY")); }},
+        {&S::settingFresh, 0xF021, [this] { state().loadData(0); }},
+        {&S::delete_, 0xF1F8, [this] { remove(); }},
+    });
+    if (QToolButton *remove = actionButtons().value(4))
+        remove->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::css(Theme::Danger)));
+    state().openLater(std::chrono::milliseconds(200));
+}
+
+QCoro::Task<> WaTemplateListPage::sync()
+{
+    const QPointer<WaTemplateListPage> self(this);
+    const ApiResult answer = co_await BusApi::apiWaTemplateSync(m_account.id);
+    if (!self)
+        co_return;
+    if (!answer.ok) {
+        Tools::showFailToast(answer.msg, {.context = this});
+        co_return;
+    }
+    co_await state().loadData(0);
+    if (self)
+        Tools::showOkToast(S::success(), {.context = self.data()});
+}
+
+QCoro::Task<> WaTemplateListPage::remove()
+{
+    const std::optional<WaTemplateRow> one = state().getOneItem(this);
+    if (!one)
+        co_return;
+    const QPointer<WaTemplateListPage> self(this);
+    const qint64 account = m_account.id;
+    Tools::showLoading({.context = this});
+    const ApiResult answer = co_await BusApi::apiWaTemplateDel(one->templ.id);
+    Tools::dismissLoading();
+    if (!answer.ok) {
+        if (self)
+            Tools::showFailToast(answer.msg, {.context = self.data()});
+        co_return;
+    }
+    co_await BusApi::apiWaTemplateSync(account);
+    if (!self)
+        co_return;
+    Tools::showOkToast(answer.msg, {.context = this});
+    co_await state().loadData(0);
+}
+
+QCoro::Task<> WaTemplateListPage::create(QString category)
+{
+    const QPointer<WaTemplateListPage> self(this);
+    auto *builder = new WaTemplateMarktingAdd(m_account, category);
+    QCoro::Task<QVariant> route = Tools::defaultPageRoute(this, builder);
+    Q_EMIT builderOpened(builder);
+    co_await std::move(route);
+    // Closed with or without a new template: the list is read again.
+    if (self)
+        co_await state().loadData(0);
+}

@@ -1,0 +1,572 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "wa_home_page.h"
+
+#include "template_list_page.h"
+#include "template_preview.h"
+#include "wa_accounts.h"
+#include "waapi_inbox.h"
+
+#include "api/bus_api_wa.h"
+#include "generated/l10n.h"
+#include "kit/chat/simple_input_decoration.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/line_number_edit.h"
+#include "kit/widgets/spinners.h"
+#include "model/record_codec.h"
+#include "page/routes/navigation.h"
+#include "page/routes/page_route.h"
+#include "page/routes/screen_registry.h"
+#include "util/config/deployment.h"
+#include "util/net/web_links.h"
+#include "websocket/sync.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextCursor>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int HomeRecipientsWidth = 300;
+constexpr int HomeSendSize = 56;
+
+QString homePlus(qint64 number)
+{
+    return QStringLiteral("+") + QString::number(number);
+}
+
+QString homeTemplateLabel(const WaTemplate &t)
+{
+    return t.name + QStringLiteral(" / ") + t.lang;
+}
+
+QLabel *homeBoldLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+// A drop-down: the choice's text on the left, a caret on the right.
+QPushButton *homeDropDown(const QString &name, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton{text-align:left;background:white;border:1px solid #CFD8DC;"
+                                         "border-radius:4px;padding:7px 28px 7px 10px;}QPushButton:hover{border-color:#3F51B5;}"));
+    auto *row = new QHBoxLayout(button);
+    row->setContentsMargins(0, 0, 10, 0);
+    row->addStretch();
+    auto *caret = new QLabel(button);
+    caret->setPixmap(Icons::faIcon(0xF0D7, 12, QColor(0x78, 0x90, 0x9C)).pixmap(12, 12));
+    row->addWidget(caret);
+    return button;
+}
+
+// Goes once the click that asked for it is over: this screen does not outlive the navigation.
+void homeGoSoon(const QString &location)
+{
+    QTimer::singleShot(0, qApp, [location] { Navigation::go(location); });
+}
+
+} // namespace
+
+WaHomePage::WaHomePage(qint64 accountId, QWidget *parent)
+    : QWidget(parent)
+    , m_id(accountId)
+{
+    setObjectName(QStringLiteral("WaHomePage"));
+    for (const WaAccount &a : WaapiInbox::accounts())
+        if (a.id == m_id) {
+            m_account = a;
+            break;
+        }
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    // An account that is not stored: an empty screen, nothing loaded.
+    if (!m_account)
+        return;
+    column->addWidget(headBar());
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(12, 12, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(recipientsArea());
+    row->addWidget(settingsArea(), 1);
+    auto *pane = new QWidget(this);
+    pane->setObjectName(QStringLiteral("WaHomePreviewPane"));
+    pane->setAttribute(Qt::WA_StyledBackground);
+    pane->setStyleSheet(QStringLiteral("#WaHomePreviewPane{background:#DCE1E5;}"));
+    pane->setFixedWidth(WaTemplatePreview::PhoneWidth + 60);
+    auto *centre = new QVBoxLayout(pane);
+    m_preview = new WaTemplatePreview(pane);
+    centre->addStretch();
+    centre->addWidget(m_preview, 0, Qt::AlignCenter);
+    centre->addStretch();
+    row->addWidget(pane);
+    column->addLayout(row, 1);
+    updateTemplate();
+    QTimer::singleShot(300, this, [this] {
+        loadPhone(600);
+        loadTemplate(600);
+    });
+}
+
+QWidget *WaHomePage::headBar()
+{
+    auto *head = new QWidget(this);
+    head->setObjectName(QStringLiteral("WaHomeHead"));
+    head->setAttribute(Qt::WA_StyledBackground);
+    head->setStyleSheet(QStringLiteral("#WaHomeHead{background:white;border-bottom:1px solid #E0E0E0;}"));
+    // The title on a line of its own: a long company name never pushes the actions out.
+    auto *lines = new QVBoxLayout(head);
+    lines->setContentsMargins(16, 8, 12, 4);
+    lines->setSpacing(2);
+    auto *title = new QLabel(m_account->name + QStringLiteral(" - ") + S::sendTemplateMsg(), head);
+    title->setObjectName(QStringLiteral("PageTitle"));
+    title->setTextFormat(Qt::PlainText);
+    lines->addWidget(title);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(4);
+    lines->addLayout(bar);
+    struct Action
+    {
+        const char *name;
+        QString text;
+        char32_t glyph;
+        std::function<void()> run;
+    };
+    const Action actions[] = {
+        {"WaHomeGuide", S::settBook(), 0xF02D,
+         [this] {
+             const Tools::LaunchResult opened = Tools::launchWebURL(Deployment::current().webHost + QStringLiteral("/help/wa_business_api"));
+             if (!opened.ok)
+                 Tools::showFailToast(opened.msg, {.context = this});
+         }},
+        {"WaHomeNumbers", S::numberManager(), 0xF095, [this] { openNumbers(); }},
+        {"WaHomeTemplates", S::templateManager(), 0xF0C5, [this] { openTemplates(); }},
+        {"WaHomeSetting", S::setting(), 0xF013, [this] { change(); }},
+        {"WaHomeRefresh", S::settingFresh(), 0xF021, [this] { refresh(); }},
+        {"WaHomeDelete", S::delete_(), 0xF1F8, [this] { remove(); }},
+    };
+    for (const Action &a : actions) {
+        auto *button = new QToolButton(head);
+        button->setObjectName(QStringLiteral("Link"));
+        button->setAccessibleName(QString::fromLatin1(a.name));
+        button->setText(a.text);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        const bool danger = QLatin1String(a.name) == QLatin1String("WaHomeDelete");
+        button->setIcon(Icons::faIcon(a.glyph, 13, danger ? Theme::Danger : Theme::Primary));
+        if (danger)
+            button->setStyleSheet(QStringLiteral("color:%1;").arg(Theme::css(Theme::Danger)));
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QToolButton::clicked, this, a.run);
+        bar->addWidget(button);
+    }
+    bar->addStretch();
+    return head;
+}
+
+QWidget *WaHomePage::recipientsArea()
+{
+    auto *area = new QWidget(this);
+    area->setObjectName(QStringLiteral("WaHomeRecipients"));
+    area->setFixedWidth(HomeRecipientsWidth);
+    auto *column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 12);
+    auto *title = new QHBoxLayout;
+    title->addWidget(homeBoldLabel(S::recvPhone(), area), 1);
+    auto *paste = new QToolButton(area);
+    paste->setObjectName(QStringLiteral("WaHomePaste"));
+    paste->setIcon(Icons::faIcon(0xF0EA, 14, Theme::Primary));
+    paste->setToolTip(S::paste());
+    paste->setAutoRaise(true);
+    connect(paste, &QToolButton::clicked, this, [this] {
+        QTextCursor cursor(m_recipients->document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(QApplication::clipboard()->text());
+    });
+    title->addWidget(paste);
+    column->addLayout(title);
+    m_recipients = new LineNumberEdit(area);
+    m_recipients->setObjectName(QStringLiteral("WaHomeRecipientText"));
+    m_recipients->setPlaceholderText(QStringLiteral("8613800000000\n15555550180"));
+    column->addWidget(m_recipients, 1);
+    auto *hint = new QLabel(S::waRecvNUmber(), area);
+    hint->setObjectName(QStringLiteral("Muted"));
+    hint->setWordWrap(true);
+    column->addWidget(hint);
+    return area;
+}
+
+QWidget *WaHomePage::settingsArea()
+{
+    m_middle = new QWidget(this);
+    m_middle->setObjectName(QStringLiteral("WaHomeSettings"));
+    m_middle->setAttribute(Qt::WA_StyledBackground);
+    m_middle->setStyleSheet(QStringLiteral("#WaHomeSettings{background:white;border-top-left-radius:6px;border-top-right-radius:6px;}"));
+    auto *outer = new QVBoxLayout(m_middle);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(m_middle);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *body = new QWidget(scroll);
+    body->setObjectName(QStringLiteral("WaHomeSettingsBody"));
+    body->setStyleSheet(QStringLiteral("#WaHomeSettingsBody{background:white;}"));
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(20, 14, 20, HomeSendSize + 40);
+    column->setSpacing(10);
+    auto *title = homeBoldLabel(S::sendConfig(), body);
+    QFont big = title->font();
+    big.setPixelSize(15);
+    title->setFont(big);
+    column->addWidget(title);
+
+    column->addWidget(new QLabel(S::sendPhone(), body));
+    m_numberButton = homeDropDown(QStringLiteral("WaHomeNumber"), body);
+    m_numberMenu = new QMenu(this);
+    m_numberMenu->setObjectName(QStringLiteral("WaHomeNumbers"));
+    column->addWidget(m_numberButton);
+    column->addSpacing(4);
+    column->addWidget(new QLabel(S::msgTemplate(), body));
+    m_templateButton = homeDropDown(QStringLiteral("WaHomeTemplate"), body);
+    m_templateMenu = new QMenu(this);
+    m_templateMenu->setObjectName(QStringLiteral("WaHomeTemplates"));
+    column->addWidget(m_templateButton);
+
+    // The menus: choosing an item takes it; closing a menu without a choice clears the choice.
+    const auto openMenu = [this](QMenu *menu, QPushButton *button) {
+        m_menuChose = false;
+        menu->setMinimumWidth(button->width());
+        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    };
+    connect(m_numberButton, &QPushButton::clicked, this, [this, openMenu] {
+        m_numberMenu->clear();
+        for (const WaNumber &n : std::as_const(m_numbers)) {
+            QAction *item = m_numberMenu->addAction(homePlus(n.from));
+            connect(item, &QAction::triggered, this, [this, n] {
+                m_menuChose = true;
+                chooseNumber(n);
+            });
+        }
+        openMenu(m_numberMenu, m_numberButton);
+    });
+    connect(m_templateButton, &QPushButton::clicked, this, [this, openMenu] {
+        m_templateMenu->clear();
+        for (const WaTemplate &t : std::as_const(m_templates)) {
+            QAction *item = m_templateMenu->addAction(homeTemplateLabel(t));
+            connect(item, &QAction::triggered, this, [this, t] {
+                m_menuChose = true;
+                chooseTemplate(t);
+            });
+        }
+        openMenu(m_templateMenu, m_templateButton);
+    });
+    // A menu hides before the chosen item says so: the choice is looked at once both are done.
+    connect(m_numberMenu, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!m_menuChose)
+                chooseNumber(std::nullopt);
+        });
+    });
+    connect(m_templateMenu, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!m_menuChose)
+                chooseTemplate(std::nullopt);
+        });
+    });
+
+    m_inputs = new QVBoxLayout;
+    m_inputs->setSpacing(6);
+    column->addSpacing(6);
+    column->addLayout(m_inputs);
+    column->addStretch();
+    scroll->setWidget(body);
+    outer->addWidget(scroll);
+
+    m_send = new QPushButton(m_middle);
+    m_send->setObjectName(QStringLiteral("WaHomeSend"));
+    m_send->setToolTip(S::send());
+    m_send->setIcon(Icons::faIcon(0xF1D8, 20, Qt::white));
+    m_send->setIconSize(QSize(20, 20));
+    m_send->setFixedSize(HomeSendSize, HomeSendSize);
+    m_send->setCursor(Qt::PointingHandCursor);
+    m_send->setStyleSheet(QStringLiteral("QPushButton{background:%1;border:none;border-radius:%2px;}QPushButton:hover{background:#303F9F;}")
+                              .arg(Theme::css(Theme::Primary))
+                              .arg(HomeSendSize / 2));
+    connect(m_send, &QPushButton::clicked, this, [this] { send(); });
+
+    m_progress = new QWidget(m_middle);
+    m_progress->setObjectName(QStringLiteral("WaHomeSending"));
+    m_progress->setAttribute(Qt::WA_StyledBackground);
+    m_progress->setStyleSheet(QStringLiteral("#WaHomeSending{background:#E8EAF6;border-radius:14px;}"));
+    auto *pill = new QHBoxLayout(m_progress);
+    pill->setContentsMargins(10, 4, 12, 4);
+    pill->addWidget(new InkDropSpinner(16, Theme::Primary, QColor(0xC5, 0xCA, 0xE9), m_progress));
+    m_progressText = new QLabel(m_progress);
+    pill->addWidget(m_progressText);
+    m_progress->hide();
+    m_middle->installEventFilter(this);
+    return m_middle;
+}
+
+bool WaHomePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_middle && event->type() == QEvent::Resize)
+        placeSend();
+    return QWidget::eventFilter(watched, event);
+}
+
+void WaHomePage::placeSend()
+{
+    const QRect area = m_middle->rect();
+    m_send->move(area.right() - HomeSendSize - 20, area.bottom() - HomeSendSize - 20);
+    m_send->raise();
+    m_progress->adjustSize();
+    m_progress->move(m_send->x() - m_progress->width() - 12, m_send->y() + (HomeSendSize - m_progress->height()) / 2);
+    m_progress->raise();
+}
+
+QList<QLineEdit *> WaHomePage::valueFields() const
+{
+    return m_fields;
+}
+
+void WaHomePage::chooseNumber(const std::optional<WaNumber> &number)
+{
+    m_number = number;
+    m_numberButton->setText(m_number ? homePlus(m_number->from) : S::selSendPhone());
+}
+
+void WaHomePage::chooseTemplate(const std::optional<WaTemplate> &templ)
+{
+    m_template = templ;
+    updateTemplate();
+}
+
+void WaHomePage::updateTemplate()
+{
+    m_fill = WaTemplateFill{};
+    if (m_template) {
+        try {
+            m_fill = WaTemplateFill::of(*m_template);
+        } catch (const Record::RecordError &) {
+            // A definition that cannot be read is no choice: said, and nothing of it is kept.
+            Tools::showFailToast(S::waTemplateUnreadable(), {.context = this});
+            m_template.reset();
+            m_fill = WaTemplateFill{};
+        }
+    }
+    m_numberButton->setText(m_number ? homePlus(m_number->from) : S::selSendPhone());
+    m_templateButton->setText(m_template ? homeTemplateLabel(*m_template) : S::selmsgTemplate());
+    rebuildInputs();
+    m_preview->setComponents(m_template ? std::optional<WaTemplateComponents>(m_fill.components) : std::nullopt);
+}
+
+void WaHomePage::rebuildInputs()
+{
+    while (QLayoutItem *item = m_inputs->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            // Out of sight and out of the tree at once; deleted once the event that asked is over.
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+    m_fields.clear();
+    const auto add = [this](const QString &name, const QString &label, std::function<void(const QString &)> typed) {
+        auto *box = new QWidget(m_middle);
+        auto *column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 4, 0, 0);
+        column->setSpacing(2);
+        column->addWidget(new QLabel(label, box));
+        auto *row = new QHBoxLayout;
+        auto *prefix = new QLabel(S::font(), box);
+        prefix->setObjectName(QStringLiteral("Muted"));
+        row->addWidget(prefix);
+        auto *field = new QLineEdit(box);
+        field->setObjectName(name);
+        SimpleInputDecoration{S::inputContent()}.applyTo(field);
+        connect(field, &QLineEdit::textChanged, this, typed);
+        row->addWidget(field, 1);
+        column->addLayout(row);
+        m_inputs->addWidget(box);
+        m_fields << field;
+    };
+    if (m_fill.header) {
+        const bool medium = m_fill.headerIsMedium();
+        add(QStringLiteral("WaHomeHeader"), medium ? S::waymwjlj() : S::waymwzbl(), [this](const QString &t) { m_fill.setHeader(t); });
+        if (medium)
+            add(QStringLiteral("WaHomeCaption"), QStringLiteral("Caption"), [this](const QString &t) { m_fill.setCaption(t); });
+    }
+    for (int k = 0; k < m_fill.bodyVariables(); ++k)
+        add(QStringLiteral("WaHomeBody"), S::wabodyval() + QStringLiteral(" {{%1}}").arg(k + 1),
+            [this, k](const QString &t) { m_fill.setBodyVariable(k, t); });
+    if (m_fill.button)
+        add(QStringLiteral("WaHomeButton"), S::btnval(), [this](const QString &t) { m_fill.setButton(t); });
+}
+
+QCoro::Task<> WaHomePage::loadPhone(int cacheAge)
+{
+    const QPointer<WaHomePage> self(this);
+    const ApiPage<WaNumber> answer = co_await BusApi::apiWaNumberList(m_id, cacheAge);
+    if (self && answer.ok)
+        self->m_numbers = answer.list;
+}
+
+QCoro::Task<> WaHomePage::loadTemplate(int cacheAge)
+{
+    const QPointer<WaHomePage> self(this);
+    const ApiPage<WaTemplate> answer = co_await BusApi::apiWaTemplateList(m_id, cacheAge);
+    if (!self || !answer.ok)
+        co_return;
+    m_templates.clear();
+    for (const WaTemplate &t : answer.list)
+        if (t.status == QLatin1String("APPROVED"))
+            m_templates << t;
+}
+
+QCoro::Task<> WaHomePage::send()
+{
+    const QString typed = m_recipients->toPlainText();
+    const WaRecipients to = parseWaRecipients(typed);
+    if (!m_number || !m_template || (to.numbers.isEmpty() && to.refused.isEmpty())) {
+        Tools::showFailToast(S::pifm(), {.context = this});
+        co_return;
+    }
+    if (to.numbers.isEmpty()) {
+        Tools::showFailToast(S::waRecvRefused(to.refused.join(QStringLiteral(", "))), {.context = this});
+        co_return;
+    }
+    // The provider refuses a template whose variable is empty: it is said before anything goes.
+    const QList<int> empty = m_fill.emptyBodyVariables();
+    if (!empty.isEmpty()) {
+        QStringList marks;
+        for (int k : empty)
+            marks << QStringLiteral("{{%1}}").arg(k);
+        Tools::showWarnToast(S::waEmptyVars(marks.join(QStringLiteral(", "))), {.context = this});
+        co_return;
+    }
+    const QJsonObject request = waSendRequest(QString::number(m_number->from), to.numbers, m_fill.message(*m_template));
+    const QByteArray key = QJsonDocument(request).toJson(QJsonDocument::Compact);
+    // The same batch twice would reach every customer twice.
+    if (m_inflight.contains(key)) {
+        Tools::showWarnToast(S::waSendBusy(), {.context = this});
+        co_return;
+    }
+    const QPointer<WaHomePage> self(this);
+    const int count = int(to.numbers.size());
+    m_inflight << key;
+    m_inflightNumbers += count;
+    showProgress();
+    const ApiResult answer = co_await BusApi::apiWaTemplateSend(request, m_id);
+    if (!self)
+        co_return;
+    m_inflight.removeOne(key);
+    m_inflightNumbers -= count;
+    showProgress();
+    if (!answer.ok) {
+        Tools::showFailToast(answer.msg, {.context = this});
+        co_return;
+    }
+    // The numbers sent leave the editor (one edit, which can be undone); lines that were no number
+    // stay to be corrected. A text changed meanwhile is the operator's next list: it stays.
+    if (m_recipients->toPlainText() == typed) {
+        QTextCursor cursor(m_recipients->document());
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(to.refused.join(QLatin1Char('\n')));
+    }
+    if (to.refused.isEmpty())
+        Tools::showOkToast(S::waSendTaskSucc(), {.context = this});
+    else
+        Tools::showWarnToast(S::waSendTaskSucc() + QLatin1Char('\n') + S::waRecvRefused(to.refused.join(QStringLiteral(", "))),
+                             {.context = this});
+}
+
+void WaHomePage::showProgress()
+{
+    m_progress->setVisible(!m_inflight.isEmpty());
+    m_progressText->setText(S::waSendingTo(m_inflightNumbers));
+    placeSend();
+    Q_EMIT sendingChanged();
+}
+
+QCoro::Task<> WaHomePage::refresh()
+{
+    const QPointer<WaHomePage> self(this);
+    Tools::showLoading({.context = this});
+    co_await loadPhone(0);
+    if (self)
+        co_await self->loadTemplate(0);
+    Tools::dismissLoading();
+    if (self)
+        Tools::showOkToast(S::success(), {.context = self.data()});
+}
+
+QCoro::Task<> WaHomePage::change()
+{
+    auto *form = new WaAccountForm(*m_account);
+    connect(form, &WaAccountForm::closed, form, [form] { Tools::closePageRoute(form); });
+    QCoro::Task<QVariant> route = Tools::defaultPageRoute(this, form);
+    Q_EMIT pushed(form);
+    co_await std::move(route);
+    // Whatever became of the settings, the accounts are read again.
+    Sync::syncWsBusinessApiData(2);
+}
+
+QCoro::Task<> WaHomePage::remove()
+{
+    const QPointer<WaHomePage> self(this);
+    Tools::showLoading({.context = this});
+    const ApiResult answer = co_await BusApi::apiWaAccountDel(m_id);
+    Tools::dismissLoading();
+    if (!self)
+        co_return;
+    if (!answer.ok) {
+        Tools::showFailToast(answer.msg, {.context = this});
+        co_return;
+    }
+    Tools::showOkToast(answer.msg, {.context = this});
+    Sync::syncWsBusinessApiData(2);
+    homeGoSoon(QStringLiteral("/wa/info"));
+}
+
+QCoro::Task<> WaHomePage::openNumbers()
+{
+    RouteState state;
+    state.location = QStringLiteral("/wa/account/%1/phone_manager").arg(m_id);
+    state.params.insert(QStringLiteral("id"), QString::number(m_id));
+    state.arguments.insert(QStringLiteral("accountId"), m_id);
+    QWidget *screen = ScreenRegistry::instance().build(QStringLiteral("WaNumberListPage"), state);
+    QCoro::Task<QVariant> route = Tools::defaultPageRoute(this, screen);
+    Q_EMIT pushed(screen);
+    co_await std::move(route);
+}
+
+QCoro::Task<> WaHomePage::openTemplates()
+{
+    auto *list = new WaTemplateListPage(*m_account);
+    QCoro::Task<QVariant> route = Tools::defaultPageRoute(this, list);
+    Q_EMIT pushed(list);
+    co_await std::move(route);
+}

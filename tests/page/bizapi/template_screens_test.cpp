@@ -1,0 +1,428 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "app_fixture.h"
+#include "toast_log.h"
+
+#include "api/api_box.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/list/sys_table_model.h"
+#include "page/bizapi/template_builder_page.h"
+#include "page/bizapi/template_list_page.h"
+#include "page/bizapi/template_preview.h"
+#include "page/bizapi/wa_accounts.h"
+#include "page/bizapi/wa_home_page.h"
+#include "page/routes/navigation.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QJsonValue screenJson(const char *text)
+{
+    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().first();
+}
+
+class TemplateScreens : public AppTest::AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        qApp->installEventFilter(&toasts);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&toasts);
+        AppFixture::TearDown();
+    }
+
+    QList<QJsonObject> &templates() { return server.state().tables[QStringLiteral("wa_templates")]; }
+
+    void addTemplate(qint64 id, const QString &name, const QString &status, const QString &components = QStringLiteral("[]"))
+    {
+        templates().append(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("uid"), 1001}, {QStringLiteral("wa_id"), 1},
+                                       {QStringLiteral("name"), name}, {QStringLiteral("lang"), QStringLiteral("en")},
+                                       {QStringLiteral("status"), status}, {QStringLiteral("category"), QStringLiteral("MARKETING")},
+                                       {QStringLiteral("components"), components}, {QStringLiteral("at"), 1767225600 + id},
+                                       {QStringLiteral("tid"), QStringLiteral("tpl-%1").arg(id)}});
+    }
+
+    QList<Standin::LoggedRequest> posts(const QString &path) const
+    {
+        QList<Standin::LoggedRequest> out;
+        for (const Standin::LoggedRequest &r : server.requests())
+            if (r.method == QLatin1String("POST") && r.path.contains(path))
+                out << r;
+        return out;
+    }
+    int gets(const QString &path) const
+    {
+        int n = 0;
+        for (const Standin::LoggedRequest &r : server.requests())
+            n += r.method == QLatin1String("GET") && r.path.endsWith(path) && r.status != 0;
+        return n;
+    }
+
+    template<typename T>
+    T *shown()
+    {
+        for (T *w : view->findChildren<T *>())
+            if (w->isVisibleTo(view.get()))
+                return w;
+        return nullptr;
+    }
+
+    template<typename T = QAbstractButton>
+    T *named(QWidget *in, const QString &name)
+    {
+        for (T *w : in->findChildren<T *>())
+            if (w->objectName() == name || w->accessibleName() == name)
+                return w;
+        return nullptr;
+    }
+
+    // The account screen of the first account, through the router, with its lists loaded.
+    WaHomePage *openAccount()
+    {
+        signIn();
+        Navigation::go(QStringLiteral("/wa/account/1"));
+        WaHomePage *home = nullptr;
+        EXPECT_TRUE(waitUntil([&] { return (home = shown<WaHomePage>()) && !home->numbers().isEmpty(); }))
+            << "the account's screen and its sender numbers";
+        return home;
+    }
+
+    WaTemplateListPage *openList(WaHomePage *home)
+    {
+        QToolButton *action = named<QToolButton>(home, QStringLiteral("WaHomeTemplates"));
+        EXPECT_NE(action, nullptr);
+        if (!action)
+            return nullptr;
+        const int before = gets(QStringLiteral("/bus/wa_api/template/list/1"));
+        action->click();
+        WaTemplateListPage *list = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            return (list = shown<WaTemplateListPage>()) && gets(QStringLiteral("/bus/wa_api/template/list/1")) > before
+                   && !list->state().items.isEmpty();
+        }));
+        return list;
+    }
+
+    static void tick(WaTemplateListPage *list, int row)
+    {
+        list->table()->pressCell(list->model()->index(row, 2));
+    }
+
+    ToastLog toasts;
+};
+
+// The list shows every template of the account whatever its state, counts pages of 50 and
+// deletes exactly one ticked template, which the back-end then syncs.
+TEST_F(TemplateScreens, ListSyncsAndDeletesOne)
+{
+    const char *states[] = {"PENDING", "APPROVED", "REJECTED", "DISABLED", "PAUSED"};
+    for (int i = 0; i < 120; ++i)
+        addTemplate(100 + i, QStringLiteral("offer_%1").arg(i), QString::fromLatin1(states[i % 5]));
+    WaHomePage *home = openAccount();
+    ASSERT_NE(home, nullptr);
+    WaTemplateListPage *list = openList(home);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->state().items.size(), 121) << "the seeded one and the 120, in one table";
+    EXPECT_EQ(list->model()->rowCount(), 121);
+    EXPECT_EQ(list->state().pageCount, 3);
+    EXPECT_EQ(list->state().total, 121);
+    const QList<std::pair<QString, QColor>> colours = {
+        {QStringLiteral("PENDING"), QColor(0x19, 0x76, 0xD2)}, {QStringLiteral("APPROVED"), QColor(0x38, 0x8E, 0x3C)},
+        {QStringLiteral("REJECTED"), QColor(0xD3, 0x2F, 0x2F)}, {QStringLiteral("DISABLED"), QColor(0x9E, 0x9E, 0x9E)},
+        {QStringLiteral("PAUSED"), QColor(Qt::black)}};
+    for (const auto &[status, colour] : colours)
+        EXPECT_EQ(WaTemplateExt::getStatueColor(status), colour) << status.toStdString();
+
+    // Delete wants exactly one ticked row.
+    QToolButton *remove = list->actionButtons().value(4);
+    ASSERT_NE(remove, nullptr);
+    remove->click();
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("please select one")));
+    tick(list, 1);
+    tick(list, 2);
+    remove->click();
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("Batch operations are not supported, please select one!")));
+    EXPECT_TRUE(posts(QStringLiteral("/bus/wa_api/template/del/")).isEmpty());
+    tick(list, 2);
+    const qint64 gone = list->state().items.at(1).templ.id;
+    remove->click();
+    ASSERT_TRUE(waitUntil([&] { return list->state().items.size() == 120; })) << "read again without it";
+    ASSERT_EQ(posts(QStringLiteral("/bus/wa_api/template/del/")).size(), 1);
+    EXPECT_TRUE(posts(QStringLiteral("/bus/wa_api/template/del/")).first().path.endsWith(QStringLiteral("/%1").arg(gone)));
+    EXPECT_EQ(posts(QStringLiteral("/bus/wa_api/template/sync/1")).size(), 1) << "the deletion is synced";
+    for (const WaTemplateRow &r : list->state().items)
+        EXPECT_FALSE(r.selected) << "a reload drops the ticks";
+
+    // Sync: pending templates come back approved.
+    list->actionButtons().value(0)->click();
+    ASSERT_TRUE(waitUntil([&] {
+        return std::none_of(list->state().items.cbegin(), list->state().items.cend(),
+                            [](const WaTemplateRow &r) { return r.templ.status == QLatin1String("PENDING"); });
+    }));
+    EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(QStringLiteral("Success")); }));
+
+    // A failed reading keeps the rows and says why.
+    server.setFault(QStringLiteral("GET /bus/wa_api/template/list/<account>"), Standin::Fault::envelope(500, QStringLiteral("list down")));
+    list->actionButtons().value(3)->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(QStringLiteral("list down")); }));
+    EXPECT_EQ(list->state().items.size(), 120);
+}
+
+// The builder through the list: every section filled by its controls, the preview drawn from the
+// samples, and the submission posting the provider's JSON before the list is read again.
+TEST_F(TemplateScreens, BuilderSubmitsWhatItShows)
+{
+    WaHomePage *home = openAccount();
+    ASSERT_NE(home, nullptr);
+    WaTemplateListPage *list = openList(home);
+    ASSERT_NE(list, nullptr);
+    WaTemplateMarktingAdd *builder = nullptr;
+    QObject::connect(list, &WaTemplateListPage::builderOpened, list,
+            [&](QWidget *b) { builder = qobject_cast<WaTemplateMarktingAdd *>(b); });
+    list->actionButtons().value(1)->click(); // "Marketing Template"
+    ASSERT_NE(builder, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return builder->isVisible(); }));
+    const auto edit = [&](const QString &name, int index = 0) {
+        QCoreApplication::processEvents(); // rows added to a shown form show once their event is handled
+        QList<QLineEdit *> found;
+        for (QLineEdit *e : builder->findChildren<QLineEdit *>(name))
+            if (e->isVisibleTo(builder))
+                found << e;
+        return found.value(index);
+    };
+
+    // Nothing sent without a name and a body, nor with a name the provider refuses.
+    named(builder, QStringLiteral("WaTplSubmit"))->click();
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("Please enter complete information!")));
+    QTest::keyClicks(edit(QStringLiteral("WaTplName")), QStringLiteral("Spring Sale"));
+    QTest::keyClicks(builder->findChild<QPlainTextEdit *>(QStringLiteral("WaTplBody")), QStringLiteral("Hi "));
+    named(builder, QStringLiteral("WaTplSubmit"))->click();
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("Only numbers, lowercase letters, and underscores are supported!")));
+    EXPECT_TRUE(posts(QStringLiteral("/bus/wa_api/template/add/")).isEmpty());
+    edit(QStringLiteral("WaTplName"))->clear();
+    QTest::keyClicks(edit(QStringLiteral("WaTplName")), QStringLiteral("spring_sale_2"));
+
+    // Language: the menu's row of German.
+    builder->languageMenu()->actions().at(22)->trigger();
+
+    // A text header: a "{" typed without the variable goes; the variable comes by its button.
+    named(builder, QStringLiteral("WaTplHead_font"))->click();
+    QLineEdit *headerText = edit(QStringLiteral("WaTplHeaderText"));
+    ASSERT_NE(headerText, nullptr);
+    QTest::keyClicks(headerText, QStringLiteral("Hello {"));
+    EXPECT_EQ(headerText->text(), QStringLiteral("Hello "));
+    EXPECT_EQ(edit(QStringLiteral("WaTplHeaderExample")), nullptr) << "no sample field without the variable";
+    named(builder, QStringLiteral("WaTplHeaderAddVar"))->click();
+    EXPECT_EQ(headerText->text(), QStringLiteral("Hello {{1}}"));
+    EXPECT_FALSE(named(builder, QStringLiteral("WaTplHeaderAddVar"))->isVisibleTo(builder));
+    QTest::keyClicks(edit(QStringLiteral("WaTplHeaderExample")), QStringLiteral("Dana"));
+
+    // The body: two variables, then the middle one of three erased by its last brace.
+    auto *body = builder->findChild<QPlainTextEdit *>(QStringLiteral("WaTplBody"));
+    for (int i = 0; i < 3; ++i)
+        named(builder, QStringLiteral("WaTplBodyAddVar"))->click();
+    EXPECT_EQ(body->toPlainText(), QStringLiteral("Hi {{1}}{{2}}{{3}}"));
+    QTest::keyClicks(edit(QStringLiteral("WaTplBodyExample"), 0), QStringLiteral("Dana"));
+    QTest::keyClicks(edit(QStringLiteral("WaTplBodyExample"), 1), QStringLiteral("x"));
+    QTest::keyClicks(edit(QStringLiteral("WaTplBodyExample"), 2), QStringLiteral("20%"));
+    QTextCursor cursor = body->textCursor();
+    cursor.setPosition(int(QStringLiteral("Hi {{1}}{{2}}").size()));
+    body->setTextCursor(cursor);
+    QTest::keyClick(body, Qt::Key_Backspace);
+    EXPECT_EQ(body->toPlainText(), QStringLiteral("Hi {{1}}{{2}}")) << "the rest of it goes, the third becomes {{2}}";
+    EXPECT_EQ(edit(QStringLiteral("WaTplBodyExample"), 1)->text(), QStringLiteral("20%")) << "with its sample";
+    EXPECT_EQ(edit(QStringLiteral("WaTplBodyExample"), 2), nullptr);
+    body->moveCursor(QTextCursor::End);
+    QTest::keyClicks(body, QStringLiteral(" off"));
+
+    QTest::keyClicks(edit(QStringLiteral("WaTplFooter")), QString(61, QLatin1Char('f')));
+    EXPECT_EQ(edit(QStringLiteral("WaTplFooter"))->text().size(), 60);
+    edit(QStringLiteral("WaTplFooter"))->setText(QStringLiteral("Morvane Shop"));
+
+    // Call to action: one row of each kind, no add button; the website's variable by its button.
+    named(builder, QStringLiteral("WaTplButtons_ACTION"))->click();
+    EXPECT_FALSE(named(builder, QStringLiteral("WaTplAddPhone"))->isVisibleTo(builder));
+    QTest::keyClicks(edit(QStringLiteral("WaTplUrlText")), QStringLiteral("Shop"));
+    QTest::keyClicks(edit(QStringLiteral("WaTplUrlSite")), QStringLiteral("https://shop.example/o/"));
+    builder->findChild<QToolButton *>(QStringLiteral("WaTplUrlAddVar"))->click();
+    EXPECT_EQ(edit(QStringLiteral("WaTplUrlSite"))->text(), QStringLiteral("https://shop.example/o/{{1}}"));
+    QTest::keyClicks(edit(QStringLiteral("WaTplPhoneText")), QStringLiteral("Call us"));
+    QTest::keyClicks(edit(QStringLiteral("WaTplPhoneNumber")), QStringLiteral("+15555550100"));
+    // Quick-reply rows keep their texts while another kind is shown.
+    named(builder, QStringLiteral("WaTplButtons_QUICK_REPLY"))->click();
+    QTest::keyClicks(edit(QStringLiteral("WaTplQuickText")), QStringLiteral("Yes"));
+    for (int i = 0; i < 2; ++i)
+        named(builder, QStringLiteral("WaTplAddQuick"))->click();
+    EXPECT_FALSE(named(builder, QStringLiteral("WaTplAddQuick"))->isVisibleTo(builder)) << "three rows at most";
+    named(builder, QStringLiteral("WaTplButtons_ACTION"))->click();
+
+    const WaTemplatePreview *preview = builder->preview();
+    EXPECT_EQ(preview->headerText(), QStringLiteral("Hello Dana"));
+    EXPECT_EQ(preview->bodyText(), QStringLiteral("Hi Dana20% off"));
+    EXPECT_EQ(preview->footerText(), QStringLiteral("Morvane Shop"));
+    EXPECT_EQ(preview->buttonTexts(), (QStringList{QStringLiteral("Call us"), QStringLiteral("Shop")})) << "calls first";
+
+    // A refused submission keeps the form; the next one goes, is synced and closes the builder.
+    Standin::Fault taken = Standin::Fault::envelope(400, QStringLiteral("name taken"));
+    taken.times = 1;
+    server.setFault(QStringLiteral("POST /bus/wa_api/template/add/<account>"), taken);
+    MvTest::waitTask(builder->submit());
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("name taken")));
+    EXPECT_EQ(body->toPlainText(), QStringLiteral("Hi {{1}}{{2}} off"));
+    const QPointer<WaTemplateMarktingAdd> open(builder);
+    const int listed = gets(QStringLiteral("/bus/wa_api/template/list/1"));
+    named(builder, QStringLiteral("WaTplSubmit"))->click();
+    ASSERT_TRUE(waitUntil([&] { return !open; })) << "closed after the submission";
+    const QList<Standin::LoggedRequest> added = posts(QStringLiteral("/bus/wa_api/template/add/1"));
+    ASSERT_EQ(added.size(), 2);
+    EXPECT_EQ(QJsonValue(QJsonDocument::fromJson(added.last().body).object()),
+              screenJson(R"({"name":"spring_sale_2","language":"de","category":"MARKETING","components":[)"
+                   R"({"type":"HEADER","format":"text","text":"Hello {{1}}","example":{"header_handle":null,"header_text":["Dana"],"header_url":null}},)"
+                   R"({"type":"BODY","text":"Hi {{1}}{{2}} off","example":{"body_text":[["Dana","20%"]]}},)"
+                   R"({"type":"FOOTER","text":"Morvane Shop"},)"
+                   R"({"type":"BUTTONS","buttons":[)"
+                   R"({"type":"PHONE_NUMBER","text":"Call us","url":null,"phone_number":"+15555550100","example":null},)"
+                   R"({"type":"URL","text":"Shop","url":"https://shop.example/o/{{1}}","phone_number":null,"example":null}]}]})"));
+    EXPECT_EQ(posts(QStringLiteral("/bus/wa_api/template/sync/1")).size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return gets(QStringLiteral("/bus/wa_api/template/list/1")) > listed; })) << "the list is read again";
+    ASSERT_TRUE(waitUntil([&] {
+        return std::any_of(list->state().items.cbegin(), list->state().items.cend(),
+                           [](const WaTemplateRow &r) { return r.templ.name == QLatin1String("spring_sale_2"); });
+    }));
+}
+
+const char *const Promo =
+    R"([{"type":"HEADER","format":"TEXT","text":"Hi {{1}}","example":{"header_text":["Ana"]}},)"
+    R"({"type":"BODY","text":"Helmets {{1}} off until {{2}}","example":{"body_text":[["20%","Sunday"]]}},)"
+    R"({"type":"FOOTER","text":"Morvane Shop"},)"
+    R"({"type":"BUTTONS","buttons":[{"type":"URL","text":"Open","url":"https://shop.example/{{1}}"}]}])";
+
+// The account screen sends an approved template from a chosen number: the values as typed, each
+// recipient once, the lines that are no number named and kept in the editor; the window stays free
+// while the batch is under way, and the same batch cannot go twice at once.
+TEST_F(TemplateScreens, SendsTheTemplateToTheRecipients)
+{
+    addTemplate(7, QStringLiteral("promo"), QStringLiteral("APPROVED"), QString::fromUtf8(Promo));
+    addTemplate(8, QStringLiteral("draft"), QStringLiteral("PENDING"));
+    addTemplate(9, QStringLiteral("broken"), QStringLiteral("APPROVED"), QStringLiteral(R"([{"type":"BODY"}])"));
+    WaHomePage *home = openAccount();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return home->templates().size() == 3; })) << "the approved ones";
+
+    const auto choose = [&](QPushButton *button, QMenu *menu, const QString &text) {
+        button->click();
+        for (QAction *a : menu->actions())
+            if (a->text() == text)
+                a->trigger();
+        menu->hide();
+        MvTest::spin(std::chrono::milliseconds(20));
+    };
+    choose(home->numberButton(), home->numberMenu(), QStringLiteral("+15555550170"));
+    ASSERT_TRUE(home->chosenNumber());
+    EXPECT_EQ(home->numberButton()->text(), QStringLiteral("+15555550170"));
+
+    // A definition that cannot be read is refused and chosen not.
+    choose(home->templateButton(), home->templateMenu(), QStringLiteral("broken / en"));
+    EXPECT_FALSE(home->chosenTemplate());
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("The content of this template cannot be read")));
+
+    choose(home->templateButton(), home->templateMenu(), QStringLiteral("promo / en"));
+    ASSERT_TRUE(home->chosenTemplate());
+    EXPECT_EQ(home->preview()->headerText(), QStringLiteral("Hi Ana")) << "the preview shows the samples";
+    EXPECT_EQ(home->preview()->bodyText(), QStringLiteral("Helmets 20% off until Sunday"));
+    const QList<QLineEdit *> fields = home->valueFields();
+    QStringList names;
+    for (QLineEdit *f : fields)
+        names << f->objectName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("WaHomeHeader"), QStringLiteral("WaHomeBody"), QStringLiteral("WaHomeBody"),
+                                  QStringLiteral("WaHomeButton")}));
+    QTest::keyClicks(fields.at(0), QStringLiteral("Dana"));
+    QTest::keyClicks(fields.at(1), QStringLiteral("30%"));
+
+    home->recipients()->setPlainText(QStringLiteral("+15555550180\n\n15555550180\r\n   \n1555 abc\n 15555550181 "));
+    // An empty variable is named; nothing goes.
+    home->sendButton()->click();
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("Fill in the variables first: {{2}}")));
+    EXPECT_TRUE(posts(QStringLiteral("/bus/wa_api/send/1")).isEmpty());
+    QTest::keyClicks(fields.at(2), QStringLiteral("Monday"));
+    QTest::keyClicks(fields.at(3), QStringLiteral("o/42"));
+
+    home->sendButton()->click();
+    EXPECT_EQ(home->sending(), 1) << "the batch is under way";
+    EXPECT_TRUE(home->findChild<QWidget *>(QStringLiteral("WaHomeSending"))->isVisibleTo(home));
+    EXPECT_TRUE(home->recipients()->isEnabled() && home->sendButton()->isEnabled()) << "nothing is blocked";
+    home->sendButton()->click();
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("This template is already being sent to these numbers")));
+    ASSERT_TRUE(waitUntil([&] { return home->sending() == 0; }));
+    const QList<Standin::LoggedRequest> sent = posts(QStringLiteral("/bus/wa_api/send/1"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(QJsonValue(QJsonDocument::fromJson(sent.first().body).object()),
+              screenJson(R"({"from":"15555550170","to":["15555550180","15555550181"],"body":{"type":"template","template":)"
+                   R"({"name":"promo","language":"en","components":[)"
+                   R"({"type":"header","parameters":[{"type":"text","text":"Dana","image":null,"video":null,"document":null}]},)"
+                   R"({"type":"body","parameters":[{"type":"text","text":"30%","image":null,"video":null,"document":null},)"
+                   R"({"type":"text","text":"Monday","image":null,"video":null,"document":null}]},)"
+                   R"({"type":"button","parameters":[{"type":"text","text":"o/42","image":null,"video":null,"document":null}]}]},)"
+                   R"("text":null,"image":null,"video":null,"document":null,"audio":null,"sticker":null}})"))
+        << sent.first().body.toStdString();
+    EXPECT_EQ(home->recipients()->toPlainText(), QStringLiteral("1555 abc")) << "only what was not sent stays";
+    EXPECT_TRUE(waitUntil([&] {
+        return toasts.texts.contains(QStringLiteral("The message batch sending task is created successfully, and the system will "
+                                                    "automatically push messages later\nNot a phone number, not sent: 1555 abc"));
+    })) << toasts.texts.join(QLatin1Char('|')).toStdString();
+    home->recipients()->undo();
+    EXPECT_TRUE(home->recipients()->toPlainText().contains(QStringLiteral("15555550181"))) << "the emptying can be undone";
+
+    // A refused batch keeps everything; only lines that are no number give nothing to send.
+    server.setFault(QStringLiteral("POST /bus/wa_api/send/<account>"), Standin::Fault::envelope(402, QStringLiteral("balance too low")));
+    MvTest::waitTask(home->send());
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("balance too low")));
+    EXPECT_TRUE(home->recipients()->toPlainText().contains(QStringLiteral("15555550181")));
+    home->recipients()->setPlainText(QStringLiteral("call me\n \n"));
+    MvTest::waitTask(home->send());
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("Not a phone number, not sent: call me")));
+    home->recipients()->setPlainText(QStringLiteral(" \n"));
+    MvTest::waitTask(home->send());
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("Please enter complete information!")));
+
+    // A menu closed without a choice clears it, and the preview and the values with it.
+    home->templateButton()->click();
+    home->templateMenu()->hide();
+    ASSERT_TRUE(waitUntil([&] { return !home->chosenTemplate(); }));
+    EXPECT_TRUE(home->valueFields().isEmpty());
+    EXPECT_EQ(home->preview()->bodyText(), QString());
+}
+
+// Deleting the account goes back to the information page; the settings page is pushed over the screen.
+TEST_F(TemplateScreens, AccountSettingsAndDeletion)
+{
+    WaHomePage *home = openAccount();
+    ASSERT_NE(home, nullptr);
+    QWidget *pushed = nullptr;
+    QObject::connect(home, &WaHomePage::pushed, home, [&](QWidget *w) { pushed = w; });
+    named<QToolButton>(home, QStringLiteral("WaHomeSetting"))->click();
+    auto *form = qobject_cast<WaAccountForm *>(pushed);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), QStringLiteral("WaAccountMod"));
+    ASSERT_TRUE(waitUntil([&] { return form->isVisible(); }));
+
+    const QPointer<WaHomePage> still(home);
+    named<QToolButton>(home, QStringLiteral("WaHomeDelete"))->click();
+    ASSERT_TRUE(waitUntil([&] { return !still && view->findChild<WaInfo *>(); })) << "the information page";
+    EXPECT_EQ(posts(QStringLiteral("/bus/wa_api/account/del/1")).size(), 1);
+}
+
+} // namespace
