@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "adv_material_editor.h"
 
+#include "adv_segments.h"
+
 #include "api/file_api.h"
 #include "generated/l10n.h"
 #include "kit/pick/picker_fields.h"
@@ -60,11 +62,7 @@ AdvMaterialEditor::AdvMaterialEditor(Spec spec, QWidget *parent)
         rows << label;
     }
     if (m_spec.files == Spec::Files::ImageOrVideo)
-        rows << FieldSpec{.id = KindKey,
-                          .labelKey = &S::type,
-                          .kind = FieldKind::SingleChoice,
-                          .options = {{true, &S::image}, {false, &S::video}},
-                          .def = true};
+        rows << segmentedField(KindKey, &S::type, {{true, &S::image}, {false, &S::video}}, true, true);
     if (m_spec.files != Spec::Files::None) {
         FieldSpec file{.id = FileKey, .labelKey = &S::file, .kind = FieldKind::Custom};
         file.make = [this](const FormEdit &edit, QWidget *parent) {
