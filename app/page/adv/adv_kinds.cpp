@@ -194,6 +194,7 @@ AdvKind<AdvWsModel> ws()
                         return QList<FieldSpec>{line("name", &S::name), lines("text", &S::advtext, 3),
                                                 line("link", &S::website), lines("numbers", &S::phonenumber, 5)};
                     }};
+    kind.labelAt = 4; // after the four texts
     kind.files = Files::ImageOrVideo;
     kind.open = opener<R>();
     return kind;
@@ -226,13 +227,17 @@ AdvKind<AdvInsModel> ins()
     using R = AdvInsModel;
     AdvKind<R> kind{QStringLiteral("/adv_ins"), &S::advIns,
                     [](auto, auto open) {
-                        return QList<Column<R>>{openColumn<R>(open, ColumnWidth::stretch()), Cols::time(&S::time, &R::createAt)};
+                        // A row with a picture shows the picture alone; one without shows "Open".
+                        Column<R> file = openColumn<R>(open, ColumnWidth::stretch());
+                        file.value = [](const R &r) { return QVariant(r.md5.isEmpty() ? S::open() : QString()); };
+                        return QList<Column<R>>{file, Cols::time(&S::time, &R::createAt)};
                     },
                     {}};
     kind.labelled = false;
     kind.files = Files::ImageOnly;
     kind.open = opener<R>(QStringLiteral("wlog"));
-    // The File cell shows the image itself, at most 180 wide; a click on it opens the cached copy,
+    // The File cell shows the image itself, at most 180 wide and here 112, so that a picture of
+    // the usual landscape shape fits the 80-high row whole; a click on it opens the cached copy,
     // a tap anywhere else in the cell opens the file.
     kind.afterRows = [](ListPage<R> *list) {
         list->table()->setRowHeight(80);
@@ -248,7 +253,7 @@ AdvKind<AdvInsModel> ins()
             source.key = md5;
             SysDataTable *table = list->table();
             const QPersistentModelIndex at(index);
-            auto *cell = new AdvCells::PictureCell(new ImageView(source, 180), [table, at] {
+            auto *cell = new AdvCells::PictureCell(new ImageView(source, 112), [table, at] {
                 if (at.isValid())
                     table->pressCell(at);
             });

@@ -40,6 +40,7 @@ struct AdvKind
     std::function<QList<Column<T>>(std::shared_ptr<const AdvLabelMap> labels, std::function<void(const T &)> open)> columns;
     std::function<QList<FieldSpec>()> inputs; // the editor's rows before the label and file
     bool labelled = true;
+    int labelAt = 1; // the label's row in the editor: after this many of the kind's inputs
     AdvMaterialEditor::Spec::Files files = AdvMaterialEditor::Spec::Files::None;
     // Open for a row that names a file (none: the kind has no file column).
     std::function<void(QWidget *screen, const T &row)> open{};
@@ -210,6 +211,7 @@ public:
         spec.copy = QJsonDocument::fromJson(Record::toJsonText(copy)).object();
         spec.inputs = m_kind.inputs ? m_kind.inputs() : QList<FieldSpec>{};
         spec.labelled = m_kind.labelled;
+        spec.labelAt = m_kind.labelAt;
         spec.files = m_kind.files;
         spec.ownerId = me;
         const QString prefix = m_kind.prefix;

@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 
 namespace {
@@ -110,7 +112,13 @@ TEST_F(AdvShot, Save)
         auto *list = visible<AdvTargetListPage>(view.get());
         return list && list->list()->model()->rowCount() > 0 && list->labelLoads() > 0;
     }));
-    save(QStringLiteral("adv_people"));
+    {
+        // The interests and behaviours stand at the table's right.
+        QScrollBar *sideways = visible<AdvTargetListPage>(view.get())->list()->table()->view()->horizontalScrollBar();
+        sideways->setValue(sideways->maximum());
+        save(QStringLiteral("adv_people"));
+        sideways->setValue(0);
+    }
     {
         auto *people = visible<AdvTargetListPage>(view.get());
         AdvMaterialEditor *editor = people->openEditor(people->list()->state().items.first(), false, false);
