@@ -360,6 +360,39 @@ TEST_F(AdvOpenFlows, LocalMissingAndCloudFiles)
     EXPECT_EQ(run(AdvMediaOpen::open(&screenWidget, QStringLiteral("0000"), downloads)), AdvMediaOpen::Outcome::NoFile);
 }
 
+TEST(AdvCellLines, LongTextsEndInAnEllipsisOnTheirLastLine)
+{
+    const QFont font;
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(QStringLiteral("a fairly long line")); // about three words
+    const QString longText = QStringLiteral("one two three four five six seven eight nine ten eleven twelve");
+    const struct
+    {
+        QString text;
+        int lines;
+        int shownLines;
+        bool cut;
+    } cases[] = {
+        {QStringLiteral("short"), 2, 0, false},
+        {longText, 2, 2, true},
+        {longText, 1, 1, true},
+        {QStringLiteral("first\nsecond\nthird line that goes on and on and on"), 2, 2, true},
+        {QStringLiteral("first\nsecond"), 2, 0, false},
+    };
+    for (const auto &c : cases) {
+        const QString shown = AdvCells::fitLines(c.text, font, width, c.lines);
+        EXPECT_EQ(shown.endsWith(QChar(0x2026)), c.cut) << qPrintable(shown);
+        if (!c.cut) {
+            EXPECT_EQ(shown, c.text); // what fits is shown as it is
+            continue;
+        }
+        const QStringList lines = shown.split(QChar::LineSeparator);
+        EXPECT_EQ(lines.size(), c.shownLines) << qPrintable(shown);
+        for (const QString &line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), width) << qPrintable(line);
+    }
+}
+
 TEST(AdvDownloadNames, StayInsideTheFolder)
 {
     const struct
