@@ -6,7 +6,10 @@
 #include "generated/l10n.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/chat/media_views.h"
+#include "kit/dialogs/overlay_barrier.h"
 #include "kit/form/name_form.h"
+#include "kit/list/sys_page.h"
+#include "kit/toast/toast_slot.h"
 #include "kit/pick/picker_field.h"
 #include "main/wiring.h"
 #include "page/adv/adv_cells.h"
@@ -90,6 +93,17 @@ TEST_F(AdvMaterialLists, OwnTextsNameTheirLabelsAndAddChangeDelete)
     EXPECT_EQ(bodyOf(lastRequest()), QJsonObject({{"ids", QJsonArray{1, 2}}}));
     EXPECT_EQ(texts->list()->state().total, 3);
     EXPECT_EQ(texts->list()->state().items[0].name, "Newsletter");
+}
+
+TEST_F(AdvMaterialLists, LoadsUnderTheOverlayAndItsPagerHasNoRefresh)
+{
+    server->setFault(QStringLiteral("GET /adv_media/list/<page>/<num>"), Standin::Fault::delayed(300ms));
+    auto *media = show(new AdvMediaListPage(AdvKinds::media()));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<OverlayBarrier *>(ToastSlot::instance().current()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return media->list()->model()->rowCount() == 2; }));
+    EXPECT_EQ(ToastSlot::instance().current(), nullptr);
+    EXPECT_TRUE(media->list()->pager()->refreshButton()->isHidden());
+    EXPECT_TRUE(media->list()->pager()->deleteButton()->isHidden());
 }
 
 TEST_F(AdvMaterialLists, EditorKeepsTheRecordsLabelAndSendsItsChange)
