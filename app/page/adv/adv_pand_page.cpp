@@ -198,7 +198,8 @@ QCoro::Task<> AdvPandPage::loadData(qint64 sec)
         co_return;
     m_rows = answer.list;
     // One answer carries at most 1000 rows: say so when the range holds more.
-    const bool capped = answer.total > answer.list.size();
+    // (An answer without a total that comes full counts as cut too.)
+    const bool capped = answer.total > answer.list.size() || (answer.total == 0 && answer.list.size() >= 1000);
     if (capped && !m_capped)
         Tools::showWarnToast(AdvPandPage::cappedText(), {.context = this});
     m_capped = capped;
