@@ -5,6 +5,7 @@
 #include "adv_chart_columns.h"
 #include "adv_chart_import.h"
 #include "adv_files.h"
+#include "adv_import_progress.h"
 #include "adv_list_rules.h"
 #include "api/adv_api.h"
 #include "generated/l10n.h"
@@ -21,14 +22,10 @@
 
 namespace {
 
-ListPage<AdvChartModel>::Spec specFor(qint64 owner)
+ListPage<AdvChartModel>::Spec specFor()
 {
     ListPage<AdvChartModel>::Spec spec;
     spec.title = [] { return QStringLiteral("投放数据"); };
-    spec.fetch = [owner](int page, int, int cacheAge) -> QCoro::Task<PageAnswer<AdvChartModel>> {
-        const ApiPage<AdvChartModel> got = co_await AdvChartApi::apiAdvChartListProxy(owner, page, cacheAge);
-        co_return PageAnswer<AdvChartModel>{got.ok, got.msg, got.list, int(got.total)};
-    };
     spec.columns = AdvChartColumns::rows();
     return spec;
 }
@@ -36,11 +33,27 @@ ListPage<AdvChartModel>::Spec specFor(qint64 owner)
 } // namespace
 
 AdvChartListProxyPage::AdvChartListProxyPage(qint64 owner, QWidget *parent)
-    : ListPage<AdvChartModel>(specFor(owner), parent)
+    : ListPage<AdvChartModel>(specFor(), parent)
     , m_owner(owner)
 {
     setObjectName(QStringLiteral("AdvChartListProxyPage"));
+    // A page loads under the loading overlay, shown only while the screen is open.
+    const QPointer<QWidget> self(this);
+    state().setFetch([owner, self](int page, int, int cacheAge) -> QCoro::Task<PageAnswer<AdvChartModel>> {
+        if (!self)
+            co_return PageAnswer<AdvChartModel>{false, {}, {}, 0};
+        Tools::showLoading({.context = self.data()});
+        const ApiPage<AdvChartModel> got = co_await AdvChartApi::apiAdvChartListProxy(owner, page, cacheAge);
+        Tools::dismissLoading();
+        co_return PageAnswer<AdvChartModel>{got.ok, got.msg, got.list, int(got.total)};
+    });
     state().pageSize = int(AdvChartApi::ProxyPageSize);
+    // Refresh stands in the tool bar; the pager only pages, each page with a 5 s cache.
+    pager()->setOnRefresh({});
+    pager()->setOnPage([this](int page) {
+        state().page = page;
+        state().loadData(5);
+    });
     setActions({
         {&S::excelTaskTemplate, 0xF019, [this] { download(); }},
         {&S::execlImport, 0xF093, [this] { importWorkbook(); }},
@@ -83,18 +96,29 @@ QCoro::Task<> AdvChartListProxyPage::importWorkbook()
     }
     // The rows go one after the other; a row the back-end refuses is not counted and the next
     // goes on. The rows carry their owner, so an import runs to its end even when the screen closes.
-    Tools::showLoading({.context = self.data()});
+    // Cancel stops before the next row: the row on its way is answered and counted first.
+    const int total = int(read.rows.size());
+    const QPointer<AdvImportProgress> progress = AdvImportProgress::showOver(self.data(), total);
     int added = 0;
+    int sent = 0;
     for (const AdvChartModel &row : read.rows) {
+        if (progress && progress->stopAsked())
+            break;
         const ApiResult got = co_await AdvChartApi::apiAdvChartAdd(row);
+        ++sent;
         if (got.ok)
             ++added;
+        if (progress)
+            progress->setDone(sent);
     }
+    const bool stopped = sent < total;
     Tools::dismissLoading();
     if (!self || alive.expired())
         co_return;
     m_imported = added;
     QString text = QStringLiteral("成功添加：%1 条").arg(added);
+    if (stopped)
+        text += QStringLiteral("  %1 %2/%3").arg(S::stoped()).arg(sent).arg(total);
     if (!read.unreadable.isEmpty())
         text += QLatin1Char('\n') + AdvChartImport::unreadableText(read.unreadable, S::batchSkipped(read.unreadable.size()));
     Tools::showInfoToast(text, {.context = this});

@@ -2,11 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "adv_kinds.h"
 
+#include "adv_cells.h"
 #include "adv_media_open.h"
+#include "adv_segments.h"
+#include "page/routes/screen_registry.h"
 #include "kit/chat/media_views.h"
+#include "kit/list/sys_data_table.h"
 #include "util/config/tools_paths.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableView>
 
 #include <QDir>
@@ -55,6 +61,50 @@ std::function<void(QWidget *, const T &)> opener(QString subfolder = {})
     };
 }
 
+// A whole number as typed; anything else (letters, a fraction, nothing) is 0.
+qint64 wholeOrZero(const QString &text)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+// The age range: two short inputs side by side, the lowest age aligned right, a hyphen between
+// them. The row edits "age_min"; the highest age goes to the hidden row "age_max".
+std::pair<FieldSpec, FieldSpec> ageRange()
+{
+    const QString maxKey = QStringLiteral("age_max");
+    FieldSpec low{.id = QStringLiteral("age_min"), .labelKey = &S::age, .kind = FieldKind::Custom};
+    low.make = [](const FormEdit &edit, QWidget *parent) {
+        auto *box = new QWidget(parent);
+        auto *row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        auto *from = new QLineEdit(box);
+        from->setObjectName(QStringLiteral("age_min_input"));
+        from->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        from->setFixedWidth(120);
+        auto *to = new QLineEdit(box);
+        to->setObjectName(QStringLiteral("age_max_input"));
+        to->setFixedWidth(120);
+        row->addWidget(from);
+        row->addWidget(new QLabel(QStringLiteral("-"), box));
+        row->addWidget(to);
+        row->addStretch(1);
+        QObject::connect(from, &QLineEdit::textEdited, box, [edit](const QString &t) { edit(QJsonValue(wholeOrZero(t))); });
+        return FormEditor{box, [from](const QJsonValue &v) { from->setText(QString::number(v.toInteger())); }, {}};
+    };
+    low.decorate = [maxKey](const FormRow &row) {
+        auto *to = row.editor->findChild<QLineEdit *>(QStringLiteral("age_max_input"));
+        FormState *state = row.state;
+        to->setText(QString::number(state->value(maxKey).toInteger()));
+        QObject::connect(to, &QLineEdit::textEdited, to,
+                         [state, maxKey](const QString &t) { state->setValue(maxKey, QJsonValue(wholeOrZero(t))); });
+    };
+    FieldSpec high{.id = maxKey, .kind = FieldKind::Custom, .hidden = true};
+    return {low, high};
+}
+
 } // namespace
 
 AdvKind<AdvTextModel> text()
@@ -64,7 +114,8 @@ AdvKind<AdvTextModel> text()
             [](auto labels, auto) {
                 return QList<Column<R>>{Cols::text(&S::name, &R::name, 120), AdvMaterial::labelColumn<R>(labels),
                                         Cols::text(&S::title, &R::title, 180),
-                                        Cols::text(&S::content, &R::content, ColumnWidth::stretch()), Cols::time(&S::time, &R::createAt)};
+                                        AdvCells::held(Cols::text(&S::content, &R::content, ColumnWidth::stretch()), 2),
+                                        Cols::time(&S::time, &R::createAt)};
             },
             [] { return QList<FieldSpec>{line("name", &S::name), line("title", &S::title), lines("content", &S::content, 5)}; }};
 }
@@ -100,22 +151,17 @@ AdvKind<AdvTargetModel> target()
                                   120),
                     Cols::text<R>(&S::age, [](const R &r) { return QStringLiteral("%1 - %2").arg(r.ageMin).arg(r.ageMax); },
                                   150),
-                    Cols::longText(&S::like, &R::like, 200),
-                    Cols::longText(&S::nolike, &R::nolike, 200),
-                    Cols::longText(&S::actionx, &R::action, 200),
-                    Cols::longText(&S::peocount, &R::personCount, 200),
+                    AdvCells::held(Cols::text(&S::like, &R::like, 200), 2),
+                    AdvCells::held(Cols::text(&S::nolike, &R::nolike, 200), 2),
+                    AdvCells::held(Cols::text(&S::actionx, &R::action, 200), 2),
+                    AdvCells::held(Cols::text(&S::peocount, &R::personCount, 200), 2),
                     Cols::time(&S::time, &R::createAt),
                 };
             },
             [] {
-                FieldSpec sex{.id = QStringLiteral("sex"),
-                              .labelKey = &S::sex,
-                              .kind = FieldKind::SingleChoice,
-                              .options = {{0, &S::unlimit}, {1, &S::man}, {2, &S::woman}},
-                              .def = 0};
-                FieldSpec ageMin{.id = QStringLiteral("age_min"), .labelKey = &S::age, .kind = FieldKind::Number, .max = 200};
-                FieldSpec ageMax{.id = QStringLiteral("age_max"), .labelKey = [] { return QStringLiteral("-"); },
-                                 .kind = FieldKind::Number, .max = 200};
+                const FieldSpec sex = segmentedField(QStringLiteral("sex"), &S::sex,
+                                                     {{0, &S::unlimit}, {1, &S::man}, {2, &S::woman}}, 0);
+                const auto [ageMin, ageMax] = ageRange();
                 return QList<FieldSpec>{line("name", &S::name),
                                         line("country", &S::country, &S::mustInput),
                                         line("area", &S::area, &S::selectInput),
@@ -148,6 +194,7 @@ AdvKind<AdvWsModel> ws()
                         return QList<FieldSpec>{line("name", &S::name), lines("text", &S::advtext, 3),
                                                 line("link", &S::website), lines("numbers", &S::phonenumber, 5)};
                     }};
+    kind.labelAt = 4; // after the four texts
     kind.files = Files::ImageOrVideo;
     kind.open = opener<R>();
     return kind;
@@ -164,6 +211,14 @@ AdvKind<AdvLabelModel> label()
                     [] { return QList<FieldSpec>{line("name", &S::label)}; }};
     kind.labelled = false;
     kind.editorTitle = &S::addLabel;
+    // One label editor for the list and the label picker: the name with its tag mark.
+    kind.ownEditor = [](bool add, const std::optional<R> &record, qint64 owner) -> QWidget * {
+        RouteState state;
+        state.arguments = {{QStringLiteral("add"), add}, {QStringLiteral("uid"), owner}};
+        if (record)
+            state.arguments.insert(QStringLiteral("item"), QVariant::fromValue(*record));
+        return ScreenRegistry::instance().build(QStringLiteral("AdvLabelChangePage"), state);
+    };
     return kind;
 }
 
@@ -172,13 +227,18 @@ AdvKind<AdvInsModel> ins()
     using R = AdvInsModel;
     AdvKind<R> kind{QStringLiteral("/adv_ins"), &S::advIns,
                     [](auto, auto open) {
-                        return QList<Column<R>>{openColumn<R>(open, ColumnWidth::stretch()), Cols::time(&S::time, &R::createAt)};
+                        // A row with a picture shows the picture alone; one without shows "Open".
+                        Column<R> file = openColumn<R>(open, ColumnWidth::stretch());
+                        file.value = [](const R &r) { return QVariant(r.md5.isEmpty() ? S::open() : QString()); };
+                        return QList<Column<R>>{file, Cols::time(&S::time, &R::createAt)};
                     },
                     {}};
     kind.labelled = false;
     kind.files = Files::ImageOnly;
     kind.open = opener<R>(QStringLiteral("wlog"));
-    // The File cell shows the image itself, at most 180 wide; a click on it opens the cached copy.
+    // The File cell shows the image itself, at most 180 wide and here 112, so that a picture of
+    // the usual landscape shape fits the 80-high row whole; a click on it opens the cached copy,
+    // a tap anywhere else in the cell opens the file.
     kind.afterRows = [](ListPage<R> *list) {
         list->table()->setRowHeight(80);
         const QAbstractItemModel *model = list->model();
@@ -186,17 +246,18 @@ AdvKind<AdvInsModel> ins()
         for (int row = 0; row < model->rowCount(); ++row) {
             const QString md5 = list->state().items.value(row).md5;
             if (md5.isEmpty())
-                continue;
+                continue; // the "Open" of the cell alone
+            const QModelIndex index = model->index(row, fileColumn);
             ChatMedia::Source source;
             source.folder = QStringLiteral("static");
             source.key = md5;
-            auto *cell = new QWidget;
-            auto *line = new QHBoxLayout(cell);
-            line->setContentsMargins(0, 4, 0, 4);
-            line->addStretch(1);
-            line->addWidget(new ImageView(source, 180, cell));
-            line->addStretch(1);
-            list->table()->view()->setIndexWidget(model->index(row, fileColumn), cell);
+            SysDataTable *table = list->table();
+            const QPersistentModelIndex at(index);
+            auto *cell = new AdvCells::PictureCell(new ImageView(source, 112), [table, at] {
+                if (at.isValid())
+                    table->pressCell(at);
+            });
+            table->view()->setIndexWidget(index, cell);
         }
     };
     return kind;

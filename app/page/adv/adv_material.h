@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "adv_cells.h"
 #include "adv_list_rules.h"
 #include "adv_material_editor.h"
 #include "api/adv_api.h"
@@ -9,12 +10,14 @@
 #include "kit/list/list_page.h"
 #include "kit/list/sub_screen_stack.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "model/record_json_text.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 
 #include <QHash>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,12 +40,16 @@ struct AdvKind
     std::function<QList<Column<T>>(std::shared_ptr<const AdvLabelMap> labels, std::function<void(const T &)> open)> columns;
     std::function<QList<FieldSpec>()> inputs; // the editor's rows before the label and file
     bool labelled = true;
+    int labelAt = 1; // the label's row in the editor: after this many of the kind's inputs
     AdvMaterialEditor::Spec::Files files = AdvMaterialEditor::Spec::Files::None;
     // Open for a row that names a file (none: the kind has no file column).
     std::function<void(QWidget *screen, const T &row)> open{};
     MessageText editorTitle = nullptr; // the editor's title when adding, where it is not the list's
     // Runs whenever the rows are drawn anew (widgets placed over cells, row heights).
     std::function<void(ListPage<T> *list)> afterRows{};
+    // The kind's own editor screen, where it has one instead of the material editor: made for
+    // (add, the record or none, the owner of a new record).
+    std::function<QWidget *(bool add, const std::optional<T> &record, qint64 owner)> ownEditor{};
 };
 
 namespace AdvMaterial {
@@ -82,13 +89,19 @@ public:
         spec.title = m_kind.title;
         const QString prefix = m_kind.prefix;
         const qint64 sub = m_sub;
-        spec.fetch = [prefix, sub](int page, int, int cacheAge) -> QCoro::Task<PageAnswer<T>> {
+        // A page loads under the loading overlay, shown only while the screen is open.
+        const QPointer<QWidget> self(this);
+        spec.fetch = [prefix, sub, self](int page, int, int cacheAge) -> QCoro::Task<PageAnswer<T>> {
+            if (!self)
+                co_return PageAnswer<T>{false, {}, {}, 0};
+            Tools::showLoading({.context = self.data()});
             // One co_await a statement: gcc 12 mishandles awaits inside a conditional expression.
             ApiPage<T> got;
             if (sub)
                 got = co_await AdvCalls::listProxy<T>(prefix, sub, page, cacheAge);
             else
                 got = co_await AdvCalls::list<T>(prefix, page, cacheAge);
+            Tools::dismissLoading();
             co_return PageAnswer<T>{got.ok, got.msg, got.list, int(got.total)};
         };
         spec.columns = {Cols::id(&T::id)};
@@ -99,6 +112,13 @@ public:
         m_list = new ListPage<T>(std::move(spec), m_stack);
         m_list->table()->setRowColor(Theme::Row);
         m_list->state().pageSize = int(AdvCalls::PageSize);
+        // Refresh stands in the tool bar; the pager only pages, each page with a 5 s cache.
+        m_list->pager()->setOnRefresh({});
+        m_list->pager()->setOnPage([this](int page) {
+            m_list->state().page = page;
+            m_list->state().loadData(5);
+        });
+        AdvCells::limitLines(m_list->table());
         if (m_sub) {
             m_list->setActions({{&S::view, 0xF06E, [this] { change(true); }},
                                 {&S::settingFresh, 0xF021, [this] { m_list->state().loadData(3); }}});
@@ -168,9 +188,15 @@ public:
     }
 
     // Pushes the editor over the list; the list does not wait for it and does not reload after.
+    // Null for a kind with an editor screen of its own, which is then the stack's top.
     AdvMaterialEditor *openEditor(std::optional<T> record, bool add, bool viewOnly)
     {
         const qint64 me = AdvMaterial::signedInId();
+        if (m_kind.ownEditor) {
+            if (QWidget *own = m_kind.ownEditor(add, record, me))
+                m_stack->push(own);
+            return nullptr;
+        }
         T copy;
         if (record) {
             // A copy through JSON: nothing typed reaches the list's record.
@@ -185,6 +211,7 @@ public:
         spec.copy = QJsonDocument::fromJson(Record::toJsonText(copy)).object();
         spec.inputs = m_kind.inputs ? m_kind.inputs() : QList<FieldSpec>{};
         spec.labelled = m_kind.labelled;
+        spec.labelAt = m_kind.labelAt;
         spec.files = m_kind.files;
         spec.ownerId = me;
         const QString prefix = m_kind.prefix;

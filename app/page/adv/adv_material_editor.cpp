@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "adv_material_editor.h"
 
+#include "adv_segments.h"
+
 #include "api/file_api.h"
 #include "generated/l10n.h"
 #include "kit/pick/picker_fields.h"
@@ -10,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,6 +21,7 @@ namespace {
 const QString LabelKey = QStringLiteral("label");
 const QString KindKey = QStringLiteral("is_png");
 const QString FileKey = QStringLiteral("md5");
+constexpr int InputWidth = 400;
 
 void clear(QWidget *box)
 {
@@ -57,14 +61,10 @@ AdvMaterialEditor::AdvMaterialEditor(Spec spec, QWidget *parent)
             m_labelEdit = edit;
             return FormEditor{m_labelBox, {}, {}};
         };
-        rows << label;
+        rows.insert(qBound(0, m_spec.labelAt, int(rows.size())), label);
     }
     if (m_spec.files == Spec::Files::ImageOrVideo)
-        rows << FieldSpec{.id = KindKey,
-                          .labelKey = &S::type,
-                          .kind = FieldKind::SingleChoice,
-                          .options = {{true, &S::image}, {false, &S::video}},
-                          .def = true};
+        rows << segmentedField(KindKey, &S::type, {{true, &S::image}, {false, &S::video}}, true, true);
     if (m_spec.files != Spec::Files::None) {
         FieldSpec file{.id = FileKey, .labelKey = &S::file, .kind = FieldKind::Custom};
         file.make = [this](const FormEdit &edit, QWidget *parent) {
@@ -77,7 +77,18 @@ AdvMaterialEditor::AdvMaterialEditor(Spec spec, QWidget *parent)
         rows << file;
     }
     m_form = FormBuilder::build(rows, m_spec.copy, this);
-    m_form.widget->setMaximumWidth(560); // the inputs about 400 wide beside their captions
+    // The inputs and pickers are 400 wide beside their captions.
+    m_form.widget->setMaximumWidth(560);
+    for (const FieldSpec &input : std::as_const(m_spec.inputs))
+        if (input.kind == FieldKind::Text || input.kind == FieldKind::MultilineText)
+            if (auto *editor = m_form.widget->findChild<QWidget *>(input.id))
+                editor->setFixedWidth(InputWidth);
+    for (QWidget *box : {m_labelBox, m_fileBox})
+        if (box)
+            box->setFixedWidth(InputWidth);
+    // A long text shows from its start.
+    for (QLineEdit *line : m_form.widget->findChildren<QLineEdit *>())
+        line->setCursorPosition(0);
     column->addWidget(m_form.widget);
     column->addStretch(1);
     connect(m_form.state, &FormState::fieldChanged, this, [this](const QString &id) {

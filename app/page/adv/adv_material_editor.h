@@ -34,6 +34,7 @@ public:
         QJsonObject copy;               // the working copy, as the record's JSON
         QList<FieldSpec> inputs;        // the kind's own rows, keyed by the record's JSON keys
         bool labelled = true;           // a "label" row, looked up among the own labels
+        int labelAt = 1;                // where the label row stands among the inputs
         enum class Files { None, ImageOnly, ImageOrVideo } files = Files::None;
         qint64 ownerId = 0;             // who owns a label made from the picker
         // Sends the record (its JSON as the form left it) as an add or a change.

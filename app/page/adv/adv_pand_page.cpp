@@ -9,6 +9,7 @@
 #include "kit/list/list_bar.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
 #include "util/text/time_format.h"
 
 #include <QCategoryAxis>
@@ -25,6 +26,34 @@ namespace {
 
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 constexpr qint64 WeekMs = 604'800'000;
+
+// The chart's plot area, laid out by hand so that the left axis keeps the same width for every
+// figure: its labels stand in the reserved strip left of the plot.
+class PandChartView : public QChartView
+{
+public:
+    using QChartView::QChartView;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QChartView::resizeEvent(event);
+        placePlot();
+    }
+
+private:
+    void placePlot()
+    {
+        constexpr int top = 8;
+        constexpr int right = 12;
+        constexpr int bottom = 26; // the dates under the plot
+        const QSizeF size = chart()->size();
+        if (size.width() <= AdvPandPage::LeftAxisWidth + right || size.height() <= top + bottom)
+            return;
+        chart()->setPlotArea(QRectF(AdvPandPage::LeftAxisWidth, top, size.width() - AdvPandPage::LeftAxisWidth - right,
+                                    size.height() - top - bottom));
+    }
+};
 
 QDateEdit *datePicker(QWidget *parent, const QString &name)
 {
@@ -83,6 +112,14 @@ AdvPandPage::AdvPandPage(Now now, QWidget *parent)
     m_totals->setStyleSheet(QStringLiteral("QLabel{background:white;padding:10px 12px;}"));
     column->addWidget(m_totals);
 
+    m_cappedNote = new QLabel(AdvPandPage::cappedText(), this);
+    m_cappedNote->setObjectName(QStringLiteral("advCapped"));
+    m_cappedNote->setWordWrap(true);
+    m_cappedNote->setStyleSheet(QStringLiteral("QLabel{color:%1;background:white;padding:0 12px 8px 12px;}")
+                                    .arg(Theme::css(QColor::fromRgba(Material::Orange))));
+    m_cappedNote->hide();
+    column->addWidget(m_cappedNote);
+
     auto *band = new QWidget(this);
     band->setFixedHeight(280);
     auto *bandRow = new QHBoxLayout(band);
@@ -106,10 +143,10 @@ AdvPandPage::AdvPandPage(Now now, QWidget *parent)
     m_series->setColor(Theme::Primary);
     m_series->setPointsVisible(true);
     m_chart->addSeries(m_series);
-    auto *view = new QChartView(m_chart, chartSide);
-    view->setObjectName(QStringLiteral("advChart"));
-    view->setRenderHint(QPainter::Antialiasing);
-    chartColumn->addWidget(view, 1);
+    m_view = new PandChartView(m_chart, chartSide);
+    m_view->setObjectName(QStringLiteral("advChart"));
+    m_view->setRenderHint(QPainter::Antialiasing);
+    chartColumn->addWidget(m_view, 1);
     bandRow->addWidget(chartSide, 1);
 
     m_rankTable = new SysDataTable(band);
@@ -160,6 +197,13 @@ QCoro::Task<> AdvPandPage::loadData(qint64 sec)
     if (alive.expired() || ticket != m_ticket || !answer.ok)
         co_return;
     m_rows = answer.list;
+    // One answer carries at most 1000 rows: say so when the range holds more.
+    // (An answer without a total that comes full counts as cut too.)
+    const bool capped = answer.total > answer.list.size() || (answer.total == 0 && answer.list.size() >= 1000);
+    if (capped && !m_capped)
+        Tools::showWarnToast(AdvPandPage::cappedText(), {.context = this});
+    m_capped = capped;
+    m_cappedNote->setVisible(m_capped);
     m_total = AdvStats::countTotal(m_rows);
     m_byDay = AdvStats::countTotalByDay(m_rows, clock);
     m_byName = AdvStats::countTotalByName(m_rows);

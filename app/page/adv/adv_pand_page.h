@@ -17,6 +17,7 @@
 class AdvSegments;
 class ListBar;
 class QChart;
+class QChartView;
 class QDateEdit;
 class QLabel;
 class QLineSeries;
@@ -53,6 +54,16 @@ public:
     SysDataTable *rowTable() const { return m_rowTable; }
     SysDataTable *rankTable() const { return m_rankTable; }
     AdvSegments *figureSegments() const { return m_figures; }
+    // The range holds more rows than one answer carries: the figures count only those received.
+    bool capped() const { return m_capped; }
+    QLabel *cappedNote() const { return m_cappedNote; }
+    QChartView *chartView() const { return m_view; }
+
+    // Said when the range holds more rows than one answer carries (a fixed text, as the screen's
+    // other labels).
+    static QString cappedText() { return QStringLiteral("该时间段超过 1000 条数据，仅显示并统计前 1000 条"); }
+    // The width kept for the left axis's labels, whatever their length.
+    static constexpr int LeftAxisWidth = 44;
 
 private:
     void redraw();
@@ -71,11 +82,14 @@ private:
     QString m_figure = QStringLiteral("cost");
     int m_ticket = 0;
     int m_loaded = 0;
+    bool m_capped = false;
 
     ListBar *m_bar = nullptr;
     QDateEdit *m_startEdit = nullptr;
     QDateEdit *m_endEdit = nullptr;
     QLabel *m_totals = nullptr;
+    QLabel *m_cappedNote = nullptr;
+    QChartView *m_view = nullptr;
     AdvSegments *m_figures = nullptr;
     QChart *m_chart = nullptr;
     QLineSeries *m_series = nullptr;

@@ -69,3 +69,38 @@ void AdvSegments::mark()
         m_buttons.at(i)->setStyleSheet(chosen ? on : off);
     }
 }
+
+FieldSpec segmentedField(const QString &id, FieldText caption, QList<FieldOption> options, QJsonValue def, bool centred)
+{
+    FieldSpec field{.id = id, .labelKey = std::move(caption), .kind = FieldKind::Custom, .options = options, .def = def};
+    field.make = [options, centred](const FormEdit &edit, QWidget *parent) {
+        QList<AdvSegments::Segment> segments;
+        for (qsizetype i = 0; i < options.size(); ++i)
+            segments.append({QString::number(i), options.at(i).label});
+        auto *box = new QWidget(parent);
+        auto *row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *control = new AdvSegments(segments, QString(), box);
+        control->setObjectName(QStringLiteral("segments"));
+        control->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        if (centred)
+            row->addStretch(1);
+        row->addWidget(control);
+        row->addStretch(1);
+        auto showing = std::make_shared<bool>(false);
+        QObject::connect(control, &AdvSegments::changed, control, [options, edit, showing](const QString &key) {
+            const int at = key.toInt();
+            if (!*showing && at >= 0 && at < options.size())
+                edit(options.at(at).value);
+        });
+        auto show = [control, options, showing](const QJsonValue &value) {
+            *showing = true;
+            for (qsizetype i = 0; i < options.size(); ++i)
+                if (options.at(i).value == value)
+                    control->choose(QString::number(i));
+            *showing = false;
+        };
+        return FormEditor{box, show, [control] { control->retranslate(); }};
+    };
+    return field;
+}

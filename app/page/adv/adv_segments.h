@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "kit/form/form_spec.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -41,3 +43,8 @@ private:
     QList<QToolButton *> m_buttons;
     QString m_chosen;
 };
+
+// A form row whose options are segments of one row: the value of the chosen one is the row's.
+// Centred: the segments stand in the middle of the editor's width.
+FieldSpec segmentedField(const QString &id, FieldText caption, QList<FieldOption> options, QJsonValue def,
+                         bool centred = false);

@@ -5,9 +5,26 @@
 
 #include "generated/l10n.h"
 #include "kit/list/sys_data_table.h"
+#include "kit/chat/media_views.h"
+#include "kit/dialogs/overlay_barrier.h"
+#include "kit/form/name_form.h"
+#include "kit/list/sys_page.h"
+#include "kit/toast/toast_slot.h"
+#include "kit/pick/picker_field.h"
+#include "main/wiring.h"
+#include "page/adv/adv_cells.h"
 #include "page/adv/adv_kinds.h"
 #include "page/adv/adv_media_open.h"
+#include "page/adv/adv_segments.h"
+#include "page/routes/screen_registry.h"
+#include "routes/png_bytes.h"
 #include "temp_folder.h"
+#include "util/config/tools_paths.h"
+
+#include <QCryptographicHash>
+#include <QLabel>
+#include <QTableView>
+#include <QToolButton>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -47,6 +64,7 @@ TEST_F(AdvMaterialLists, OwnTextsNameTheirLabelsAndAddChangeDelete)
     EXPECT_EQ(cell(model, 0, 3), "Bikes");
     EXPECT_EQ(cell(model, 2, 3), ""); // label 0
     EXPECT_EQ(cell(model, 2, 6), "--");
+    EXPECT_EQ(model->index(0, 5).data(AdvCells::LinesRole).toInt(), 2) << "Content takes at most two lines";
 
     texts->change(false);
     EXPECT_TRUE(toasted(S::selectOneItem()));
@@ -75,6 +93,17 @@ TEST_F(AdvMaterialLists, OwnTextsNameTheirLabelsAndAddChangeDelete)
     EXPECT_EQ(bodyOf(lastRequest()), QJsonObject({{"ids", QJsonArray{1, 2}}}));
     EXPECT_EQ(texts->list()->state().total, 3);
     EXPECT_EQ(texts->list()->state().items[0].name, "Newsletter");
+}
+
+TEST_F(AdvMaterialLists, LoadsUnderTheOverlayAndItsPagerHasNoRefresh)
+{
+    server->setFault(QStringLiteral("GET /adv_media/list/<page>/<num>"), Standin::Fault::delayed(300ms));
+    auto *media = show(new AdvMediaListPage(AdvKinds::media()));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<OverlayBarrier *>(ToastSlot::instance().current()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return media->list()->model()->rowCount() == 2; }));
+    EXPECT_EQ(ToastSlot::instance().current(), nullptr);
+    EXPECT_TRUE(media->list()->pager()->refreshButton()->isHidden());
+    EXPECT_TRUE(media->list()->pager()->deleteButton()->isHidden());
 }
 
 TEST_F(AdvMaterialLists, EditorKeepsTheRecordsLabelAndSendsItsChange)
@@ -132,12 +161,84 @@ TEST_F(AdvMaterialLists, MediaEditorSwitchesKindAndKeepsTheFile)
     AdvMaterialEditor *editor = media->openEditor(media->list()->state().items[1], false, false);
     EXPECT_FALSE(editor->image());
     EXPECT_EQ(editor->fileTypes(), "mp4,avi,mov");
-    editor->form().state->setValue(QStringLiteral("is_png"), true);
+    // The kind is a row of two segments, "image" first.
+    auto *kind = editor->findChild<AdvSegments *>(QStringLiteral("segments"));
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->button("0")->text(), S::image());
+    EXPECT_TRUE(kind->button("1")->isChecked());
+    kind->button("0")->click();
+    EXPECT_TRUE(editor->image());
     EXPECT_EQ(editor->fileTypes(), "png,jpg,jpeg");
     editor->form().state->setValue(QStringLiteral("md5"), QStringLiteral("abc"));
-    editor->form().state->setValue(QStringLiteral("is_png"), false);
+    kind->button("1")->click();
     EXPECT_EQ(editor->record().value("md5").toString(), "abc"); // switching the kind keeps the file
     EXPECT_FALSE(editor->record().value("is_png").toBool());
+}
+
+TEST_F(AdvMaterialLists, FileControlShowsTheRecordsFileAsIdAndName)
+{
+    const QString md5 = QStringLiteral("0cc175b9c0f1b6a831c399e269772661");
+    server->state().store.files << QJsonObject{
+        {"id", 991},      {"uid", 1001},     {"md5", md5},  {"name", "banner.png"}, {"path", "1001/" + md5 + "/banner.png"},
+        {"local", false}, {"create_at", 0}, {"did", 0},    {"dtype", 0},           {"ext", "png"},
+        {"ftype", 0},     {"size", 7},       {"update_at", 0}, {"public", false}};
+    table("adv_media")[0]["md5"] = md5;
+    auto *media = openList(AdvKinds::media());
+    AdvMaterialEditor *editor = media->openEditor(media->list()->state().items[0], false, false);
+    ASSERT_TRUE(waitUntil([&] { return editor->currentFile().has_value(); }));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *field = editor->findChild<PickerField *>(QStringLiteral("fileField"));
+        return field && field->chips() == QStringList{"991-banner.png"};
+    }));
+}
+
+TEST_F(AdvMaterialLists, AudienceEditorReadsTheAgesAsTypedAndTheGenderFromItsSegments)
+{
+    table("adv_targets") = {};
+    auto *targets = show(new AdvTargetListPage(AdvKinds::target()));
+    ASSERT_TRUE(waitUntil([&] { return targets->labelLoads() > 0; }));
+    const auto typeInto = [](QLineEdit *field, const QString &text) {
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, text);
+    };
+    const struct
+    {
+        const char *low;
+        const char *high;
+        int sexSegment; // -1: untouched
+        const char *sent;
+    } cases[] = {
+        {nullptr, nullptr, -1, R"("sex":0,"age_min":18,"age_max":50)"},
+        {"60", "30", 2, R"("sex":2,"age_min":60,"age_max":30)"},
+        {"2x", "", 1, R"("sex":1,"age_min":0,"age_max":0)"},
+        {"20.5", " 44 ", -1, R"("sex":0,"age_min":0,"age_max":44)"},
+    };
+    int sent = 0;
+    for (const auto &c : cases) {
+        AdvMaterialEditor *editor = targets->openEditor(std::nullopt, true, false);
+        auto *low = editor->findChild<QLineEdit *>(QStringLiteral("age_min_input"));
+        auto *high = editor->findChild<QLineEdit *>(QStringLiteral("age_max_input"));
+        ASSERT_TRUE(low && high);
+        EXPECT_EQ(low->text(), "18");
+        EXPECT_EQ(high->text(), "50");
+        EXPECT_EQ(low->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        EXPECT_EQ(low->y(), high->y()) << "side by side";
+        if (c.low)
+            typeInto(low, QString::fromUtf8(c.low));
+        if (c.high)
+            typeInto(high, QString::fromUtf8(c.high));
+        if (c.sexSegment >= 0)
+            editor->findChild<AdvSegments *>(QStringLiteral("segments"))->button(QString::number(c.sexSegment))->click();
+        editor->submitButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return int(requestsTo("/adv_target/add").size()) == sent + 1; }));
+        EXPECT_TRUE(requestsTo("/adv_target/add")[sent]->body.contains(c.sent))
+            << c.sent << " in " << requestsTo("/adv_target/add")[sent]->body.constData();
+        ++sent;
+        ASSERT_TRUE(waitUntil([&] { return targets->stack()->depth() == 0; }));
+    }
 }
 
 TEST_F(AdvMaterialLists, AudiencesWhatsAppMaterialAndLabelsAreRowsOfThePattern)
@@ -160,15 +261,70 @@ TEST_F(AdvMaterialLists, AudiencesWhatsAppMaterialAndLabelsAreRowsOfThePattern)
     EXPECT_EQ(requestsTo("/adv_ws/add")[0]->body,
               QByteArray(R"({"id":0,"name":"","create_at":0,"uid":1001,"label":0,"is_png":true,"md5":"","link":"","numbers":"","text":""})"));
 
-    // Labels: the four-key form, and the editor's own title.
+}
+
+TEST_F(AdvMaterialLists, LabelsAreEditedInTheLabelEditorOfThePicker)
+{
+    Wiring::registerScreens(ScreenRegistry::instance());
     auto *labels = show(new AdvLabelListPage(AdvKinds::label()));
     ASSERT_TRUE(waitUntil([&] { return labels->list()->model()->rowCount() == 2; }));
-    AdvMaterialEditor *labelEditor = labels->openEditor(std::nullopt, true, false);
-    EXPECT_EQ(labelEditor->titleText(), S::addLabel());
-    QTest::keyClicks(labelEditor->findChild<QLineEdit *>(QStringLiteral("name")), QStringLiteral("Tyres"));
-    labelEditor->submitButton()->click();
+    EXPECT_EQ(labels->openEditor(std::nullopt, true, false), nullptr);
+    auto *editor = dynamic_cast<NameForm *>(labels->stack()->top());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->objectName(), "AdvLabelChangePage");
+    // The name with its tag mark in front and "Label" after it.
+    EXPECT_EQ(editor->nameField()->width(), 400);
+    EXPECT_FALSE(editor->nameField()->actions().isEmpty());
+    EXPECT_EQ(editor->findChild<QLabel *>(QStringLiteral("NameKind"))->text(), S::label());
+    QTest::keyClicks(editor->nameField(), QStringLiteral("Tyres"));
+    editor->submitButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !requestsTo("/adv_label/add").isEmpty(); }));
     EXPECT_EQ(requestsTo("/adv_label/add")[0]->body, QByteArray(R"({"id":0,"name":"Tyres","create_at":0,"uid":1001})"));
+
+    // Change: the ticked label, sent with its id.
+    labels->stack()->pop();
+    labels->list()->state().items[1].selected = true;
+    labels->change(false);
+    auto *change = dynamic_cast<NameForm *>(labels->stack()->top());
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->nameField()->text(), labels->list()->state().items[1].name);
+    change->nameField()->setText(QStringLiteral("Renamed"));
+    change->submitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !requestsTo("/adv_label/mod").isEmpty(); }));
+    const QJsonObject mod = bodyOf(*requestsTo("/adv_label/mod")[0]).toObject();
+    EXPECT_EQ(mod.value("id").toInteger(), labels->list()->state().items[1].id);
+    EXPECT_EQ(mod.value("name").toString(), "Renamed");
+}
+
+TEST_F(AdvMaterialLists, ACaseCellOpensOnATapBesideItsPicture)
+{
+    const QByteArray png = Standin::rgbPng(160, 100, [](int x, int y) { return Standin::Rgb{230, quint8(x + y), 90}; });
+    const QString md5 = QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex());
+    const QString path = QStringLiteral("1001/%1/case1.png").arg(md5);
+    server->state().store.objects.insert(path, png);
+    server->state().store.files << QJsonObject{{"id", 980}, {"uid", 1001}, {"md5", md5}, {"name", "case1.png"},
+                                               {"path", path}, {"local", false}, {"create_at", 0}, {"did", 0}, {"dtype", 0},
+                                               {"ext", "png"}, {"ftype", 0}, {"size", png.size()}, {"update_at", 0},
+                                               {"public", false}};
+    table("adv_ins") = {{{"id", 1}, {"md5", md5}, {"create_at", 1767225600}, {"uid", 1001}},
+                        {{"id", 2}, {"md5", ""}, {"create_at", 0}, {"uid", 1001}}};
+    auto *cases = show(new AdvInsListPage(AdvKinds::ins()));
+    ASSERT_TRUE(waitUntil([&] { return cases->list()->model()->rowCount() == 2; }));
+    QTableView *view = cases->list()->table()->view();
+    const int fileColumn = 2; // after the tick and "ID"
+    auto *cell = dynamic_cast<AdvCells::PictureCell *>(view->indexWidget(view->model()->index(0, fileColumn)));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(view->indexWidget(view->model()->index(1, fileColumn)), nullptr) << "no picture: the cell's Open alone";
+    ASSERT_TRUE(waitUntil([&] { return !cell->picture()->picture()->isHidden(); }));
+
+    // Beside the picture: the file is fetched into the cache's wlog folder and shown there.
+    QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(4, cell->height() / 2));
+    const QString target = QDir(Tools::cachePath()).filePath(QStringLiteral("wlog/case1.png"));
+    ASSERT_TRUE(waitUntil([&] { return shown.contains(target); }));
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), png);
+    EXPECT_FALSE(cases->list()->state().items[0].selected) << "the tap opens, it does not tick";
 }
 
 class AdvOpenFlows : public AdvPages
@@ -216,6 +372,39 @@ TEST_F(AdvOpenFlows, LocalMissingAndCloudFiles)
 
     // No file of that digest: nothing is downloaded.
     EXPECT_EQ(run(AdvMediaOpen::open(&screenWidget, QStringLiteral("0000"), downloads)), AdvMediaOpen::Outcome::NoFile);
+}
+
+TEST(AdvCellLines, LongTextsEndInAnEllipsisOnTheirLastLine)
+{
+    const QFont font;
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(QStringLiteral("a fairly long line")); // about three words
+    const QString longText = QStringLiteral("one two three four five six seven eight nine ten eleven twelve");
+    const struct
+    {
+        QString text;
+        int lines;
+        int shownLines;
+        bool cut;
+    } cases[] = {
+        {QStringLiteral("short"), 2, 0, false},
+        {longText, 2, 2, true},
+        {longText, 1, 1, true},
+        {QStringLiteral("first\nsecond\nthird line that goes on and on and on"), 2, 2, true},
+        {QStringLiteral("first\nsecond"), 2, 0, false},
+    };
+    for (const auto &c : cases) {
+        const QString shown = AdvCells::fitLines(c.text, font, width, c.lines);
+        EXPECT_EQ(shown.endsWith(QChar(0x2026)), c.cut) << qPrintable(shown);
+        if (!c.cut) {
+            EXPECT_EQ(shown, c.text); // what fits is shown as it is
+            continue;
+        }
+        const QStringList lines = shown.split(QChar::LineSeparator);
+        EXPECT_EQ(lines.size(), c.shownLines) << qPrintable(shown);
+        for (const QString &line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), width) << qPrintable(line);
+    }
 }
 
 TEST(AdvDownloadNames, StayInsideTheFolder)

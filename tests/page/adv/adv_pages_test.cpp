@@ -7,6 +7,7 @@
 #include "kit/list/sys_data_table.h"
 #include "page/adv/adv_chart_import.h"
 #include "page/adv/adv_chart_list_page.h"
+#include "page/adv/adv_import_progress.h"
 #include "page/adv/adv_pand_page.h"
 #include "page/adv/adv_segments.h"
 #include "temp_folder.h"
@@ -16,8 +17,16 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QChart>
+#include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
+
+#include "kit/dialogs/overlay_barrier.h"
+#include "kit/list/sys_page.h"
+#include "kit/toast/toast_slot.h"
 
 namespace {
 
@@ -104,6 +113,10 @@ TEST_F(AdvDashboard, LoadsTheWeekAndDrawsTotalsChartRankingAndRows)
     drawn = page->series()->points();
     EXPECT_EQ(drawn, QList<QPointF>({{0, 80}, {1, 120}}));
 
+    // The left axis keeps its width, whatever the figure's labels.
+    EXPECT_EQ(page->chart()->plotArea().left(), AdvPandPage::LeftAxisWidth);
+    EXPECT_FALSE(page->capped());
+
     ASSERT_EQ(page->ranking().size(), 2);
     EXPECT_EQ(page->ranking()[0].name, "A");
     EXPECT_EQ(page->rankTable()->model()->index(0, 2).data().toString(), "$ 1000.00");
@@ -137,6 +150,27 @@ TEST_F(AdvDashboard, RatiosWithoutDivisorReadAsDashes)
     EXPECT_EQ(page->totalsLine()[3].second, "--");
     EXPECT_EQ(page->totalsLine()[5].second, "--");
     EXPECT_EQ(page->totalsLine()[6].second, "--");
+}
+
+TEST_F(AdvDashboard, ARangeOfMoreRowsThanOneAnswerSaysSo)
+{
+    QList<QJsonObject> &rows = table("adv_chart");
+    for (int i = 0; i < 1001; ++i)
+        rows << chartRow(i + 1, 1001, QStringLiteral("T%1").arg(i % 3), midnight(QDate(2025, 1, 2)), 1, 10, 1, i % 2);
+    rows << chartRow(2000, 1001, "Early", midnight(QDate(2024, 12, 28)), 1, 10, 1, 1);
+    auto *page = show(new AdvPandPage([] { return earlyJanuary(); }));
+    ASSERT_TRUE(waitUntil([&] { return page->loads() == 1; }));
+    EXPECT_EQ(page->rows().size(), 1000);
+    EXPECT_TRUE(page->capped());
+    EXPECT_TRUE(page->cappedNote()->isVisible());
+    EXPECT_TRUE(toasted(AdvPandPage::cappedText()));
+
+    // A range that one answer holds whole: no note.
+    page->pickEnd(QDate(2024, 12, 31));
+    ASSERT_TRUE(waitUntil([&] { return page->loads() == 2; }));
+    EXPECT_EQ(page->rows().size(), 1);
+    EXPECT_FALSE(page->capped());
+    EXPECT_FALSE(page->cappedNote()->isVisible());
 }
 
 class AdvStatisticsList : public AdvPages
@@ -201,6 +235,63 @@ TEST_F(AdvStatisticsList, ImportsNumberDateAndTextCellsFromEverySheet)
     EXPECT_EQ(rows[2].value("click_cost_per").toDouble(), 0);
     // The list is not read again by the import.
     EXPECT_EQ(page->model()->rowCount(), 0);
+}
+
+TEST_F(AdvStatisticsList, ImportShowsProgressAndCancelKeepsWhatWasStored)
+{
+    auto *page = openList();
+    QList<QVariantList> cells;
+    for (int i = 0; i < 6; ++i)
+        cells << QVariantList{QStringLiteral("T%1").arg(i), "2024-12-20", "10", "100", "10", "1"};
+    picked = workbook("six.xlsx", AdvChartImport::templateHeading(), cells);
+    // Two rows go at once; the third waits at the back-end while Cancel is pressed.
+    server->setFault(QStringLiteral("POST /adv_chart/add"), Standin::Fault::delayed(2s).afterRequests(2));
+    page->importWorkbook();
+
+    AdvImportProgress *progress = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        auto *cover = qobject_cast<OverlayBarrier *>(ToastSlot::instance().current());
+        progress = cover ? qobject_cast<AdvImportProgress *>(cover->box()) : nullptr;
+        return progress != nullptr;
+    }));
+    EXPECT_EQ(progress->total(), 6);
+    ASSERT_TRUE(waitUntil([&] { return progress->done() == 2; }));
+    EXPECT_EQ(progress->countText(), QStringLiteral("2/6"));
+    QTest::mouseClick(progress->cancelButton(), Qt::LeftButton);
+
+    // The row on its way is answered and counted; no further row is sent.
+    ASSERT_TRUE(waitUntil([&] { return page->lastImported() >= 0; }));
+    EXPECT_EQ(page->lastImported(), 3);
+    EXPECT_EQ(added().size(), 3);
+    EXPECT_EQ(requestsTo("/adv_chart/add").size(), 3);
+    EXPECT_TRUE(toastedPart(QStringLiteral("成功添加：3 条")));
+    EXPECT_TRUE(toastedPart(S::stoped() + QStringLiteral(" 3/6")));
+    EXPECT_FALSE(qobject_cast<OverlayBarrier *>(ToastSlot::instance().current()));
+}
+
+TEST_F(AdvStatisticsList, LoadsUnderTheOverlayAndPagesWithAFiveSecondCache)
+{
+    for (int i = 0; i < 120; ++i)
+        table("adv_chart") << chartRow(i + 1, 1002, QStringLiteral("T%1").arg(i), 0, 1, 1, 1, 1);
+    server->setFault(QStringLiteral("GET /adv_chart/list/<uid>/<page>/<num>"), Standin::Fault::delayed(300ms));
+    auto *page = show(new AdvChartListProxyPage(1002));
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<OverlayBarrier *>(ToastSlot::instance().current()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return page->model()->rowCount() == 50; }));
+    EXPECT_EQ(ToastSlot::instance().current(), nullptr) << "the overlay goes with the answer";
+    server->clearFaults();
+    EXPECT_EQ(page->pager()->pageCount(), 3);
+    EXPECT_TRUE(page->pager()->refreshButton()->isHidden()) << "Refresh stands in the tool bar only";
+
+    const auto fetches = [&](int n) { return int(requestsTo(QStringLiteral("/adv_chart/list/1002/%1/50").arg(n)).size()); };
+    page->pager()->nextButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return fetches(2) == 1 && page->state().page == 2; }));
+    page->pager()->previousButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return page->state().items.value(0).name == "T0"; }));
+    EXPECT_EQ(fetches(1), 1) << "page 1 stored a moment ago serves";
+    // Six seconds later the stored page 2 is too old for a page change.
+    nowMs += 6000;
+    page->pager()->nextButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return fetches(2) == 2; }));
 }
 
 TEST_F(AdvStatisticsList, CellsThatAreNoNumbersReadAsZero)

@@ -9,10 +9,16 @@
 
 #include <QCryptographicHash>
 
+#include "kit/dialogs/overlay_barrier.h"
 #include "kit/theme/theme.h"
+#include "kit/toast/toast_slot.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
+#include "page/adv/adv_chart_import.h"
 #include "page/adv/adv_chart_list_page.h"
+#include "page/adv/adv_files.h"
+#include "page/adv/adv_import_progress.h"
+#include "util/tables/xlsx_stream.h"
 #include "page/adv/adv_kinds.h"
 #include "page/adv/adv_pages.h"
 #include "page/adv/adv_pand_page.h"
@@ -21,6 +27,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -61,6 +71,23 @@ TEST_F(AdvShot, Save)
     }));
     save(QStringLiteral("adv_dashboard"));
 
+    // A range of more rows than one answer carries.
+    {
+        QList<QJsonObject> &chart = server->state().tables[QStringLiteral("adv_chart")];
+        const QList<QJsonObject> demo = chart;
+        QJsonObject many = demo.first();
+        for (int i = 0; i < 1000; ++i) {
+            many[QStringLiteral("id")] = 5000 + i;
+            chart << many;
+        }
+        auto *page = visible<AdvPandPage>(view.get());
+        const int before = page->loads();
+        page->loadData(0);
+        ASSERT_TRUE(waitUntil([&] { return page->loads() > before; }));
+        save(QStringLiteral("adv_dashboard_capped"));
+        chart = demo;
+    }
+
     router->go(QStringLiteral("/adv/resource"));
     ASSERT_TRUE(waitUntil([&] {
         auto *list = visible<AdvTextListPage>(view.get());
@@ -73,8 +100,47 @@ TEST_F(AdvShot, Save)
         return list && list->list()->model()->rowCount() > 0;
     }));
     save(QStringLiteral("adv_media"));
-    visible<AdvMediaListPage>(view.get())->openEditor(std::nullopt, true, false);
-    save(QStringLiteral("adv_media_editor"));
+    {
+        auto *media = visible<AdvMediaListPage>(view.get());
+        AdvMaterialEditor *editor = media->openEditor(media->list()->state().items.first(), false, false);
+        ASSERT_TRUE(waitUntil([&] { return editor->currentFile().has_value() && editor->currentLabel().has_value(); }));
+        save(QStringLiteral("adv_media_editor"));
+        media->stack()->pop();
+    }
+    visible<AdvResourcePage>(view.get())->chooseTab(QStringLiteral("people"));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *list = visible<AdvTargetListPage>(view.get());
+        return list && list->list()->model()->rowCount() > 0 && list->labelLoads() > 0;
+    }));
+    {
+        // The interests and behaviours stand at the table's right.
+        QScrollBar *sideways = visible<AdvTargetListPage>(view.get())->list()->table()->view()->horizontalScrollBar();
+        sideways->setValue(sideways->maximum());
+        save(QStringLiteral("adv_people"));
+        sideways->setValue(0);
+    }
+    {
+        auto *people = visible<AdvTargetListPage>(view.get());
+        AdvMaterialEditor *editor = people->openEditor(people->list()->state().items.first(), false, false);
+        ASSERT_TRUE(waitUntil([&] { return editor->currentLabel().has_value(); }));
+        save(QStringLiteral("adv_people_editor"));
+        people->stack()->pop();
+    }
+    visible<AdvResourcePage>(view.get())->chooseTab(QStringLiteral("ws"));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *list = visible<AdvWsListPage>(view.get());
+        return list && list->list()->model()->rowCount() > 0 && list->labelLoads() > 0;
+    }));
+    save(QStringLiteral("adv_ws"));
+
+    router->go(QStringLiteral("/adv/resource/tags"));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *list = visible<AdvLabelListPage>(view.get());
+        return list && list->list()->model()->rowCount() > 0;
+    }));
+    save(QStringLiteral("adv_labels"));
+    visible<AdvLabelListPage>(view.get())->openEditor(std::nullopt, true, false);
+    save(QStringLiteral("adv_label_editor"));
 
     router->go(QStringLiteral("/adv/admin"));
     ASSERT_TRUE(waitUntil([&] {
@@ -88,6 +154,34 @@ TEST_F(AdvShot, Save)
         return list && list->model()->rowCount() > 0;
     }));
     save(QStringLiteral("adv_statistics_list"));
+
+    // An import on its way: the third row waits at the back-end.
+    {
+        QTemporaryDir folder;
+        const QString book = folder.filePath(QStringLiteral("stats.xlsx"));
+        XlsxStream out;
+        ASSERT_TRUE(out.open(book, AdvChartImport::templateHeading(), 28));
+        for (int i = 0; i < 12; ++i)
+            out.addRow({QStringLiteral("Task %1").arg(i), QStringLiteral("2026-01-0%1").arg(i % 9 + 1), 12.5 + i, 1000.0 + i, 40.0, 3.0});
+        ASSERT_TRUE(out.close());
+        AdvFiles::setDesktop({[book](QWidget *) { return book; }, [](const QString &) {}, [](const QString &) {}});
+        server->setFault(QStringLiteral("POST /adv_chart/add"), Standin::Fault::delayed(std::chrono::seconds(3)).afterRequests(4));
+        auto *list = visible<AdvChartListProxyPage>(view.get());
+        list->importWorkbook();
+        ASSERT_TRUE(waitUntil([&] {
+            auto *cover = qobject_cast<OverlayBarrier *>(ToastSlot::instance().current());
+            auto *box = cover ? qobject_cast<AdvImportProgress *>(cover->box()) : nullptr;
+            return box && box->done() == 4;
+        }));
+        save(QStringLiteral("adv_statistics_import"));
+        auto *cover = qobject_cast<OverlayBarrier *>(ToastSlot::instance().current());
+        qobject_cast<AdvImportProgress *>(cover->box())->cancelButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return list->lastImported() >= 0; }, std::chrono::seconds(10)));
+        server->clearFaults();
+        MvTest::spin(std::chrono::milliseconds(200));
+        ASSERT_TRUE(view->window()->grab().save(dir.filePath(QStringLiteral("adv_statistics_imported_%1.png").arg(suffix))));
+        AdvFiles::setDesktop({});
+    }
 
     // Two case images of the agent: pictures in the library's store.
     QList<QJsonObject> &cases = server->state().tables[QStringLiteral("adv_ins")];

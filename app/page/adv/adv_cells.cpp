@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "adv_cells.h"
+
+#include "kit/chat/media_views.h"
+#include "kit/list/sys_data_table.h"
+#include "kit/list/sys_row_delegate.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTableView>
+#include <QTextLayout>
+
+namespace AdvCells {
+namespace {
+
+class LinesDelegate : public SysRowDelegate
+{
+public:
+    using SysRowDelegate::SysRowDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        SysRowDelegate::initStyleOption(option, index);
+        const int lines = index.data(LinesRole).toInt();
+        if (lines <= 0 || option->text.isEmpty())
+            return;
+        // The style keeps a margin on each side of a cell's text.
+        const QStyle *style = option->widget ? option->widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
+        option->text = fitLines(option->text, option->font, option->rect.width() - 2 * margin, lines);
+    }
+};
+
+} // namespace
+
+QString fitLines(const QString &text, const QFont &font, int width, int lines)
+{
+    if (width <= 0 || lines <= 0)
+        return text;
+    QString flat = text;
+    flat.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(flat, font);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrap);
+    QList<int> starts;
+    bool more = false;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (int(starts.size()) == lines) {
+            more = true;
+            break;
+        }
+        starts << line.textStart();
+    }
+    layout.endLayout();
+    if (!more)
+        return text;
+    QStringList shown;
+    for (int i = 0; i + 1 < starts.size(); ++i)
+        shown << flat.mid(starts.at(i), starts.at(i + 1) - starts.at(i)).trimmed();
+    // The last line shown takes the rest of the text, cut to its width.
+    QString rest = flat.mid(starts.last());
+    rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+    shown << QFontMetrics(font).elidedText(rest.trimmed(), Qt::ElideRight, width);
+    return shown.join(QChar::LineSeparator);
+}
+
+void limitLines(SysDataTable *table)
+{
+    table->view()->setItemDelegate(new LinesDelegate(&table->tableStyle(), table->view()));
+}
+
+PictureCell::PictureCell(ImageView *picture, std::function<void()> tap, QWidget *parent)
+    : QWidget(parent)
+    , m_picture(picture)
+    , m_tap(std::move(tap))
+{
+    setCursor(Qt::PointingHandCursor);
+    auto *line = new QHBoxLayout(this);
+    line->setContentsMargins(0, 4, 0, 4);
+    line->addStretch(1);
+    picture->setParent(this);
+    line->addWidget(picture);
+    line->addStretch(1);
+}
+
+bool PictureCell::onPicture(const QPoint &at) const
+{
+    const QLabel *shown = m_picture ? m_picture->picture() : nullptr;
+    if (!shown || shown->isHidden())
+        return false;
+    return QRect(shown->mapTo(this, QPoint(0, 0)), shown->size()).contains(at);
+}
+
+void PictureCell::mousePressEvent(QMouseEvent *event)
+{
+    // The cell takes every press that reaches it, the picture's too, so that the release comes
+    // here and is handed to the picture when it was on it.
+    event->accept();
+}
+
+void PictureCell::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() != Qt::LeftButton || !rect().contains(at))
+        return;
+    if (onPicture(at)) {
+        const QPointF inside = m_picture->mapFrom(this, event->position());
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, event->scenePosition(), event->globalPosition(),
+                            event->button(), event->buttons(), event->modifiers());
+        QCoreApplication::sendEvent(m_picture, &release);
+        return;
+    }
+    if (m_tap)
+        m_tap();
+}
+
+} // namespace AdvCells

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "adv_import_progress.h"
+
+#include "generated/l10n.h"
+#include "kit/dialogs/overlay_barrier.h"
+#include "kit/toast/frame_keys.h"
+#include "kit/toast/toast_slot.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace std::chrono_literals;
+
+AdvImportProgress::AdvImportProgress(int total, QWidget *parent)
+    : QWidget(parent)
+    , m_total(total)
+{
+    setObjectName(QStringLiteral("AdvImportProgress"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(280, 150);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 16);
+    column->setSpacing(10);
+    auto *title = new QLabel(S::execlImport(), this);
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("color:white;font-weight:bold;background:transparent;"));
+    column->addWidget(title);
+    m_bar = new QProgressBar(this);
+    m_bar->setRange(0, qMax(1, total));
+    m_bar->setTextVisible(false);
+    m_bar->setFixedHeight(8);
+    column->addWidget(m_bar);
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("importCount"));
+    m_count->setAlignment(Qt::AlignCenter);
+    m_count->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
+    column->addWidget(m_count);
+    m_cancel = new QPushButton(S::cancel(), this);
+    m_cancel->setObjectName(QStringLiteral("importCancel"));
+    m_cancel->setCursor(Qt::PointingHandCursor);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (m_stop)
+            return;
+        m_stop = true;
+        m_cancel->setEnabled(false);
+        Q_EMIT stopRequested();
+    });
+    column->addWidget(m_cancel, 0, Qt::AlignHCenter);
+    setDone(0);
+}
+
+AdvImportProgress *AdvImportProgress::showOver(QWidget *context, int total)
+{
+    auto *box = new AdvImportProgress(total);
+    ToastSlot &slot = ToastSlot::instance();
+    slot.markOverlayShown();
+    // The import removes the box when its last row has been answered; the long duration only
+    // keeps the slot from ending it first.
+    slot.show(new OverlayBarrier(box), Tools::toastWindow(context), ToastSlot::Placement::Cover, 36000s);
+    return box;
+}
+
+void AdvImportProgress::setDone(int done)
+{
+    m_done = done;
+    m_bar->setValue(qBound(0, done, m_bar->maximum()));
+    m_count->setText(countText());
+}
+
+QString AdvImportProgress::countText() const
+{
+    return QStringLiteral("%1/%2").arg(m_done).arg(m_total);
+}
+
+void AdvImportProgress::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 0xB0));
+    painter.drawRoundedRect(rect(), 10, 10);
+}
