@@ -159,6 +159,14 @@ TEST_F(BizApiShot, Save)
     Navigation::go(QStringLiteral("/wa/account_reg"));
     ASSERT_TRUE(waitUntil([&] { return view->findChild<WaAccountForm *>() != nullptr; }));
     save(QStringLiteral("accounts_register"));
+
+    // An account's settings as its screen shows them.
+    WaAccountMod settings(WaapiInbox::accounts().value(0));
+    settings.resize(900, 420);
+    settings.show();
+    MvTest::spin(std::chrono::milliseconds(300));
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    ASSERT_TRUE(settings.grab().save(dir.filePath(QStringLiteral("bizapi_account_settings_%1.png").arg(lang))));
 }
 
 } // namespace
