@@ -3,15 +3,15 @@
 #include "waapi_bubbles.h"
 
 #include "generated/l10n.h"
+#include "kit/chat/chat_bubble.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/media_views.h"
+#include "kit/chat/msg_text.h"
 #include "kit/chat/round_box.h"
 #include "kit/toast/toasts.h"
 #include "model/topic.h"
 #include "model/wa_template_model.h"
-#include "page/chat/message_row.h"
-#include "page/chat/msg_text.h"
 #include "util/store/boxes.h"
 
 #include <QClipboard>
@@ -216,7 +216,7 @@ bool showsStatus(Drawn kind)
     return kind != Drawn::Video && kind != Drawn::Template && kind != Drawn::Unknown;
 }
 
-MessageRow *getMessageWidget(const std::optional<WaMessageSend> &body, const QString &languageKey,
+BubbleRow *getMessageWidget(const std::optional<WaMessageSend> &body, const QString &languageKey,
                              const WaMessage &message, bool closesRun, QWidget *parent)
 {
     const bool outgoing = !message.inout;
@@ -256,13 +256,13 @@ MessageRow *getMessageWidget(const std::optional<WaMessageSend> &body, const QSt
         content = new MsgText(S::unknowMsg(), outgoing, languageKey, 380);
         break;
     }
-    MessageRow::Frame frame;
+    BubbleRow::Frame frame;
     frame.outgoing = outgoing;
-    frame.nip = closesRun;
+    frame.nip = closesRun ? ChatBubble::Nip::Bottom : ChatBubble::Nip::None;
     frame.fill = outgoing && (kind == Drawn::Text || kind == Drawn::Template) ? WaapiSentText : ChatPalette::Incoming;
     if (outgoing && showsStatus(kind))
         frame.side = message.messageStatus;
-    auto *row = new MessageRow(content, frame, parent);
+    auto *row = new BubbleRow(content, frame, parent);
     row->setObjectName(QStringLiteral("WaapiBubble"));
     row->setProperty("messageId", message.id);
     if (kind == Drawn::Text)

@@ -10,11 +10,11 @@
 
 #include <optional>
 
-class MessageRow;
+class BubbleRow;
 class QWidget;
 
-// The bubbles of the Business API conversation, drawn on the WhatsApp chat's bubble frame with its
-// text, picture, file and voice views.
+// The bubbles of the Business API conversation, drawn with the chat kit's bubble, message text and
+// picture, file and voice views, as the WhatsApp chat draws its own.
 namespace WaMessageSendExt {
 
 // What a body is drawn as: the first part present in this order (a template wins over a text).
@@ -28,7 +28,7 @@ bool showsStatus(Drawn kind);
 // The bubble of one stored message: its body (none when `content` is not a readable body) by its
 // kind, on the sender's side; `closesRun` (the newest of a run from one side and one owner) gives
 // it its nip. languageKey: where the chat's translation language lives.
-MessageRow *getMessageWidget(const std::optional<WaMessageSend> &body, const QString &languageKey,
+BubbleRow *getMessageWidget(const std::optional<WaMessageSend> &body, const QString &languageKey,
                              const WaMessage &message, bool closesRun, QWidget *parent);
 
 } // namespace WaMessageSendExt

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "message_row.h"
 
+#include "kit/chat/chat_bubble.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/chat_texts.h"
@@ -141,43 +142,6 @@ MessageRow::MessageRow(const QString &entry, const QString &olderEntry, const QS
     row->addStretch();
 }
 
-MessageRow::MessageRow(QWidget *content, const Frame &frame, QWidget *parent)
-    : QWidget(parent)
-    , m_nip(frame.nip)
-    , m_outgoing(frame.outgoing)
-    , m_nipBelow(true)
-    , m_fill(frame.fill)
-{
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 2, 12, m_nip ? 8 : 2);
-    m_bubble = new QWidget(this);
-    m_bubble->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    auto *column = new QVBoxLayout(m_bubble);
-    column->setContentsMargins(10, 6, 10, 6);
-    column->setSpacing(4);
-    content->setParent(m_bubble);
-    column->addWidget(content);
-    if (!m_outgoing) {
-        row->addWidget(m_bubble);
-        row->addStretch();
-        return;
-    }
-    row->addStretch();
-    if (!frame.side.isEmpty()) {
-        m_side = new QLabel(frame.side, this);
-        m_side->setObjectName(QStringLiteral("BubbleSide"));
-        m_side->setTextFormat(Qt::PlainText);
-        QPalette grey = m_side->palette();
-        grey.setColor(QPalette::WindowText, ChatPalette::Time);
-        m_side->setPalette(grey);
-        QFont small = m_side->font();
-        small.setPointSize(12);
-        m_side->setFont(small);
-        row->addWidget(m_side, 0, Qt::AlignVCenter);
-    }
-    row->addWidget(m_bubble);
-}
-
 void MessageRow::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
@@ -185,26 +149,6 @@ void MessageRow::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = m_bubble->geometry();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_fill.isValid() ? m_fill : (m_outgoing ? ChatPalette::Outgoing : ChatPalette::Incoming));
-    painter.drawRoundedRect(r, 8, 8);
-    if (m_nip && m_nipBelow) {
-        // At the bottom corner: the nip closes a run of framed bubbles.
-        QPolygonF nip;
-        if (m_outgoing)
-            nip << r.bottomRight() + QPointF(-10, 0) << r.bottomRight() + QPointF(8, 0) << r.bottomRight() + QPointF(0, -10);
-        else
-            nip << r.bottomLeft() + QPointF(10, 0) << r.bottomLeft() + QPointF(-8, 0) << r.bottomLeft() + QPointF(0, -10);
-        painter.drawPolygon(nip);
-    } else if (m_nip) {
-        // A small triangle at the top corner, on the sender's side; filled on its own, as a union
-        // with the rounded box can lose the box.
-        QPolygonF nip;
-        if (m_outgoing)
-            nip << r.topRight() + QPointF(-10, 0) << r.topRight() + QPointF(8, 0) << r.topRight() + QPointF(0, 10);
-        else
-            nip << r.topLeft() + QPointF(10, 0) << r.topLeft() + QPointF(-8, 0) << r.topLeft() + QPointF(0, 10);
-        painter.drawPolygon(nip);
-    }
+    ChatBubble::paint(painter, m_bubble->geometry(), m_outgoing ? ChatPalette::Outgoing : ChatPalette::Incoming,
+                      m_outgoing, m_nip ? ChatBubble::Nip::Top : ChatBubble::Nip::None);
 }

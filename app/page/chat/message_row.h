@@ -4,7 +4,6 @@
 
 #include "model/wa_message.h"
 
-#include <QColor>
 #include <QWidget>
 
 #include <optional>
@@ -22,22 +21,6 @@ class MessageRow : public QWidget
 public:
     MessageRow(const QString &entry, const QString &olderEntry, const QString &languageKey, bool group, qint64 deviceId,
                qint64 deviceKind, QWidget *parent = nullptr);
-
-    // The same bubble around content another inbox made (its own message kinds): on the sender's
-    // side, with the nip at the bottom corner when `nip`, filled with `fill` (none: the side's
-    // colour) and, left of a sent bubble, the grey `side` text when it is not empty.
-    struct Frame
-    {
-        bool outgoing = false;
-        bool nip = false;
-        QColor fill{};
-        QString side{};
-    };
-    MessageRow(QWidget *content, const Frame &frame, QWidget *parent = nullptr);
-
-    // The grey text beside a framed bubble; null without one.
-    QLabel *sideLabel() const { return m_side; }
-    QWidget *bubble() const { return m_bubble; }
 
     const QString &entry() const { return m_entry; }
     bool hasNip() const { return m_nip; }
@@ -63,7 +46,4 @@ private:
     QPushButton *m_reply = nullptr;
     QLabel *m_sender = nullptr;
     QLabel *m_time = nullptr;
-    QLabel *m_side = nullptr;
-    bool m_nipBelow = false;
-    QColor m_fill{};
 };

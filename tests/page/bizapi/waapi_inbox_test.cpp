@@ -5,7 +5,9 @@
 
 #include "api/api_box.h"
 #include "kit/chat/attachment_dialog.h"
+#include "kit/chat/chat_bubble.h"
 #include "kit/chat/media_views.h"
+#include "kit/chat/msg_text.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "kit/list/sub_screen_stack.h"
@@ -16,8 +18,6 @@
 #include "page/bizapi/waapi_bubbles.h"
 #include "page/bizapi/waapi_columns.h"
 #include "page/bizapi/waapi_inbox.h"
-#include "page/chat/message_row.h"
-#include "page/chat/msg_text.h"
 #include "page/routes/navigation.h"
 #include "util/config/deployment.h"
 #include "util/store/boxes.h"
@@ -328,10 +328,10 @@ TEST_F(WaapiInboxStartUp, MediaBubblesShowTheirViewsAndStatuses)
 
     const std::shared_ptr<TranscriptRows> rows = pane->spec().rows(*pane->shown());
     QWidget holder;
-    QHash<qint64, MessageRow *> bubbles;
+    QHash<qint64, BubbleRow *> bubbles;
     const TranscriptModel *model = pane->transcript()->transcript();
     for (int i = 0; i < model->rowCount(); ++i) {
-        auto *bubble = qobject_cast<MessageRow *>(rows->row(model->at(i), &holder));
+        auto *bubble = qobject_cast<BubbleRow *>(rows->row(model->at(i), &holder));
         ASSERT_NE(bubble, nullptr);
         bubbles.insert(WaapiTranscriptRows::messageId(model->at(i)), bubble);
     }
@@ -369,7 +369,7 @@ TEST_F(WaapiInboxStartUp, MediaBubblesShowTheirViewsAndStatuses)
     for (int i = 0; i < model->rowCount(); ++i) {
         const qint64 id = WaapiTranscriptRows::messageId(model->at(i));
         if (id == 907 || id == 908) {
-            auto *bubble = qobject_cast<MessageRow *>(rows->row(model->at(i), &holder));
+            auto *bubble = qobject_cast<BubbleRow *>(rows->row(model->at(i), &holder));
             ASSERT_NE(bubble, nullptr);
             EXPECT_TRUE(bubble->hasNip()) << id;
         }
@@ -387,7 +387,7 @@ TEST_F(WaapiInboxStartUp, MediaBubblesShowTheirViewsAndStatuses)
 
     // The transcript places the newest bubbles in view.
     ASSERT_TRUE(waitUntil([&] {
-        for (auto *row : pane->transcript()->viewport()->findChildren<MessageRow *>(QStringLiteral("WaapiBubble")))
+        for (auto *row : pane->transcript()->viewport()->findChildren<BubbleRow *>(QStringLiteral("WaapiBubble")))
             if (row->property("messageId").toLongLong() == 907 && row->isVisible())
                 return true;
         return false;
@@ -407,7 +407,7 @@ TEST_F(WaapiInboxStartUp, MediaBubblesShowTheirViewsAndStatuses)
     }));
     for (int i = 0; i < model->rowCount(); ++i)
         if (WaapiTranscriptRows::messageId(model->at(i)) == 2) {
-            auto *hello = qobject_cast<MessageRow *>(rows->row(model->at(i), &holder));
+            auto *hello = qobject_cast<BubbleRow *>(rows->row(model->at(i), &holder));
             ASSERT_NE(hello, nullptr);
             ASSERT_NE(hello->sideLabel(), nullptr);
             EXPECT_EQ(hello->sideLabel()->text(), QStringLiteral("read"));
