@@ -9,7 +9,6 @@
 #include "generated/l10n.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/form/form_state.h"
-#include "kit/list/sub_screen_stack.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -349,16 +348,4 @@ QCoro::Task<> WaAccountForm::submit()
 WaAccountMod::WaAccountMod(WaAccount account, QWidget *parent)
     : WaAccountForm(std::move(account), parent)
 {
-}
-
-WaAccountMod *WaAccountMod::push(SubScreenStack *stack, const WaAccount &account)
-{
-    auto *page = new WaAccountMod(account);
-    stack->push(page, [] { Sync::syncWsBusinessApiData(2); });
-    const QPointer<SubScreenStack> on(stack);
-    QObject::connect(page, &WaAccountForm::closed, page, [on, page] {
-        if (on)
-            on->close(page);
-    });
-    return page;
 }

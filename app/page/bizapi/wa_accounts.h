@@ -13,7 +13,6 @@
 
 class QPushButton;
 class QScrollArea;
-class SubScreenStack;
 
 // The Business API area: the company's accounts in a column (refresh, register, the information
 // page) beside the area's current screen.
@@ -66,16 +65,12 @@ private:
     QPushButton *m_submit;
 };
 
-// The settings of one account, pushed over the account's screen: the four texts filled from the
+// The settings of one account, opened over the account's screen: the four texts filled from the
 // account, the API key and password shown as dots until their eye is pressed. A successful Submit
-// closes it.
+// says `closed`.
 class WaAccountMod : public WaAccountForm
 {
     Q_OBJECT
 public:
     explicit WaAccountMod(WaAccount account, QWidget *parent = nullptr);
-
-    // Pushes the settings of the account over the stack. However they close, the accounts are read
-    // again afterwards (2 s).
-    static WaAccountMod *push(SubScreenStack *stack, const WaAccount &account);
 };

@@ -10,7 +10,6 @@
 #include "kit/chat/msg_text.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
-#include "kit/list/sub_screen_stack.h"
 #include "model/record_json_text.h"
 #include "model/topic.h"
 #include "model/wa_message_send.h"
@@ -527,22 +526,20 @@ TEST_F(WaapiInboxStartUp, AccountsAreaRegistersAndRefreshes)
 
 namespace {
 
-// An account's settings over its screen: filled from the stored account with its credentials as
-// dots, a change posts the account with its id, owner and time kept, closes the page and reads the
-// accounts again.
+// An account's settings: filled from the stored account with its credentials as dots; a change
+// posts the account with its id, owner and time kept and closes; a refused one stays.
 TEST_F(WaapiInboxStartUp, AccountSettingsChangeTheAccount)
 {
     signIn();
     const std::optional<WaAccount> shop = WaapiInbox::accounts().value(0);
     ASSERT_EQ(shop->id, 1);
-    SubScreenStack stack;
-    stack.addWidget(new QWidget);
-    stack.resize(800, 600);
-    stack.show();
-    WaAccountMod *page = WaAccountMod::push(&stack, *shop);
-    EXPECT_EQ(stack.depth(), 1);
-    auto *key = page->findChild<QLineEdit *>(QStringLiteral("apikey"));
-    auto *secret = page->findChild<QLineEdit *>(QStringLiteral("apipwd"));
+    WaAccountMod page(*shop);
+    page.resize(800, 600);
+    page.show();
+    int closed = 0;
+    QObject::connect(&page, &WaAccountForm::closed, &page, [&closed] { ++closed; });
+    auto *key = page.findChild<QLineEdit *>(QStringLiteral("apikey"));
+    auto *secret = page.findChild<QLineEdit *>(QStringLiteral("apipwd"));
     ASSERT_NE(key, nullptr);
     ASSERT_NE(secret, nullptr);
     EXPECT_EQ(key->text(), QStringLiteral("demo-key-1"));
@@ -553,12 +550,10 @@ TEST_F(WaapiInboxStartUp, AccountSettingsChangeTheAccount)
     eye->trigger();
     EXPECT_EQ(key->echoMode(), QLineEdit::Normal);
 
-    auto *name = page->findChild<QLineEdit *>(QStringLiteral("name"));
+    auto *name = page.findChild<QLineEdit *>(QStringLiteral("name"));
     name->clear();
     QTest::keyClicks(name, QStringLiteral("Morvane Store"));
-    ApiBox::instance().clearCache();
-    const QPointer<WaAccountMod> watched(page);
-    MvTest::waitTask(page->submit());
+    MvTest::waitTask(page.submit());
     QJsonObject posted;
     for (const Standin::LoggedRequest &r : server.requests())
         if (r.path.endsWith(QLatin1String("/bus/wa_api/account/mod")))
@@ -569,16 +564,15 @@ TEST_F(WaapiInboxStartUp, AccountSettingsChangeTheAccount)
     EXPECT_EQ(posted.value(QStringLiteral("name")).toString(), QStringLiteral("Morvane Store"));
     EXPECT_EQ(posted.value(QStringLiteral("apikey")).toString(), QStringLiteral("demo-key-1"));
     EXPECT_EQ(posted.value(QStringLiteral("apipwd")).toString(), QStringLiteral("demo-pwd-1"));
-    ASSERT_TRUE(waitUntil([&] { return !watched && stack.depth() == 0; })) << "a successful change closes the page";
-    ASSERT_TRUE(waitUntil([] { return WaapiInbox::accounts().value(0).name == QStringLiteral("Morvane Store"); }))
-        << "the accounts are read again once it closed";
+    EXPECT_EQ(closed, 1) << "a successful change closes the settings";
 
-    // A refused change keeps the page.
-    WaAccountMod *again = WaAccountMod::push(&stack, WaapiInbox::accounts().value(0));
     server.setFault(QStringLiteral("POST /bus/wa_api/account/mod"), Standin::Fault::envelope(400, QStringLiteral("bad key")));
-    MvTest::waitTask(again->submit());
-    EXPECT_EQ(stack.depth(), 1);
-    EXPECT_EQ(stack.top(), again);
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    MvTest::waitTask(page.submit());
+    qApp->removeEventFilter(&toasts);
+    EXPECT_EQ(closed, 1) << "a refused change keeps them open";
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("bad key"))) << toasts.texts.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace
