@@ -49,8 +49,22 @@ BubbleRow::BubbleRow(QWidget *content, const Frame &frame, QWidget *parent)
     column->setSpacing(4);
     content->setParent(m_bubble);
     column->addWidget(content);
+    // The bubble with what goes under it, aligned on the sender's side.
+    QWidget *block = m_bubble;
+    if (frame.below) {
+        block = new QWidget(this);
+        block->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        auto *stack = new QVBoxLayout(block);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(10);
+        const Qt::Alignment side = frame.outgoing ? Qt::AlignRight : Qt::AlignLeft;
+        m_bubble->setParent(block);
+        stack->addWidget(m_bubble, 0, side);
+        frame.below->setParent(block);
+        stack->addWidget(frame.below, 0, side);
+    }
     if (!frame.outgoing) {
-        row->addWidget(m_bubble);
+        row->addWidget(block);
         row->addStretch();
         return;
     }
@@ -67,7 +81,7 @@ BubbleRow::BubbleRow(QWidget *content, const Frame &frame, QWidget *parent)
         m_side->setFont(small);
         row->addWidget(m_side, 0, Qt::AlignVCenter);
     }
-    row->addWidget(m_bubble);
+    row->addWidget(block);
 }
 
 void BubbleRow::paintEvent(QPaintEvent *event)
@@ -77,5 +91,6 @@ void BubbleRow::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor fill =
         m_frame.fill.isValid() ? m_frame.fill : (m_frame.outgoing ? ChatPalette::Outgoing : ChatPalette::Incoming);
-    ChatBubble::paint(painter, m_bubble->geometry(), fill, m_frame.outgoing, m_frame.nip);
+    const QRect bubble(m_bubble->mapTo(this, QPoint(0, 0)), m_bubble->size());
+    ChatBubble::paint(painter, bubble, fill, m_frame.outgoing, m_frame.nip);
 }

@@ -33,6 +33,7 @@ public:
         ChatBubble::Nip nip = ChatBubble::Nip::None;
         QColor fill{};     // none: the side's colour
         QString side{};    // shown beside a sent bubble
+        QWidget *below = nullptr; // shown under the bubble, on its side (the row takes it)
     };
 
     BubbleRow(QWidget *content, const Frame &frame, QWidget *parent = nullptr);

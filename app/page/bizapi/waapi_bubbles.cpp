@@ -169,19 +169,41 @@ QWidget *waapiTemplate(const WaMessage &message, const WaMessageSendTemplate &se
         footer->setPalette(grey);
         column->addWidget(footer);
     }
-    if (parts->buttons) {
-        for (const WaMarktingButton &button : WaMarktingButtonsExt::shownButtons(*parts->buttons)) {
-            auto *rule = new QFrame(box);
-            rule->setFrameShape(QFrame::HLine);
-            rule->setObjectName(QStringLiteral("Muted"));
-            column->addWidget(rule);
-            QLabel *line = waapiLine(button.text, 14, box);
-            line->setAlignment(Qt::AlignCenter);
-            QPalette blue = line->palette();
-            blue.setColor(QPalette::WindowText, ChatPalette::Media);
-            line->setPalette(blue);
-            column->addWidget(line);
-        }
+    return box;
+}
+
+// A stored template's buttons, shown under its bubble; none without buttons.
+QWidget *waapiTemplateButtons(const WaMessage &message, const WaMessageSendTemplate &sent)
+{
+    const std::optional<WaTemplate> stored =
+        Boxes::waTemplates().find(QString::number(message.waId) + QLatin1Char('_') + sent.name);
+    if (!stored)
+        return nullptr;
+    std::optional<WaTemplateComponents> parts;
+    try {
+        parts = WaTemplateComponents::read(stored->components);
+    } catch (const Record::RecordError &) {
+        return nullptr;
+    }
+    if (!parts->buttons || WaMarktingButtonsExt::shownButtons(*parts->buttons).isEmpty())
+        return nullptr;
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("WaapiTemplateButtons"));
+    box->setFixedWidth(270);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    for (const WaMarktingButton &button : WaMarktingButtonsExt::shownButtons(*parts->buttons)) {
+        auto *frame = new RoundFrame(ChatPalette::Incoming, 8, box);
+        auto *inner = new QVBoxLayout(frame);
+        inner->setContentsMargins(8, 6, 8, 6);
+        QLabel *line = waapiLine(button.text, 14, frame);
+        line->setAlignment(Qt::AlignCenter);
+        QPalette blue = line->palette();
+        blue.setColor(QPalette::WindowText, ChatPalette::Media);
+        line->setPalette(blue);
+        inner->addWidget(line);
+        column->addWidget(frame);
     }
     return box;
 }
@@ -262,6 +284,8 @@ BubbleRow *getMessageWidget(const std::optional<WaMessageSend> &body, const QStr
     frame.fill = outgoing && (kind == Drawn::Text || kind == Drawn::Template) ? WaapiSentText : ChatPalette::Incoming;
     if (outgoing && showsStatus(kind))
         frame.side = message.messageStatus;
+    if (kind == Drawn::Template)
+        frame.below = waapiTemplateButtons(message, *body->templ);
     auto *row = new BubbleRow(content, frame, parent);
     row->setObjectName(QStringLiteral("WaapiBubble"));
     row->setProperty("messageId", message.id);
