@@ -9,6 +9,7 @@
 #include "generated/l10n.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/form/form_state.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "page/routes/navigation.h"
@@ -17,6 +18,7 @@
 #include "util/store/settings_records.h"
 #include "websocket/sync.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QJsonObject>
@@ -37,15 +39,16 @@ void accountsGoSoon(const QString &location)
     QTimer::singleShot(0, qApp, [location] { Navigation::go(location); });
 }
 
-QLabel *boldLabel(const QString &text, int pixels, QWidget *parent)
+QLabel *boldLabel(const QString &text, int points, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     QFont f = label->font();
     f.setBold(true);
-    if (pixels)
-        f.setPixelSize(pixels);
     label->setFont(f);
+    // The application's style sheet sets the labels' size: a size of its own goes the same way.
+    if (points)
+        label->setStyleSheet(QStringLiteral("font-size:%1pt;font-weight:bold;").arg(points));
     return label;
 }
 
@@ -91,6 +94,12 @@ WaBoxPage::WaBoxPage(QWidget *content, QWidget *parent)
     m_scroll->setObjectName(QStringLiteral("WaAccounts"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
+    // White down to the column's foot, below the last card too.
+    QPalette white = m_scroll->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_scroll->setPalette(white);
+    m_scroll->viewport()->setPalette(white);
+    m_scroll->viewport()->setAutoFillBackground(true);
     column->addWidget(m_scroll, 1);
     row->addWidget(left);
     if (content)
@@ -118,6 +127,8 @@ void WaBoxPage::reload()
     if (QWidget *old = m_scroll->takeWidget())
         old->deleteLater();
     m_cards = new QWidget(m_scroll);
+    m_cards->setObjectName(QStringLiteral("WaAccountCards"));
+    m_cards->setStyleSheet(QStringLiteral("#WaAccountCards{background:white;}"));
     auto *cards = new QVBoxLayout(m_cards);
     cards->setContentsMargins(0, 0, 0, 0);
     cards->setSpacing(0);
@@ -140,11 +151,21 @@ void WaBoxPage::reload()
         avatar->setStyleSheet(QStringLiteral("background:#e8eaf6;border-radius:18px;"));
         row->addWidget(avatar);
         auto *texts = new QVBoxLayout;
-        QLabel *name = boldLabel(account.name, 0, card);
+        // One line each, cut with an ellipsis in the column's width.
+        const auto oneLine = [](QLabel *label, const QString &text) {
+            label->ensurePolished();
+            label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, 176));
+            if (label->text() != text)
+                label->setToolTip(text);
+        };
+        QLabel *name = boldLabel(QString(), 0, card);
+        name->setObjectName(QStringLiteral("WaAccountName"));
+        oneLine(name, account.name);
         texts->addWidget(name);
-        auto *origin = new QLabel(S::originId() + QStringLiteral(":") + account.originId, card);
+        auto *origin = new QLabel(card);
         origin->setTextFormat(Qt::PlainText);
         origin->setObjectName(QStringLiteral("Muted"));
+        oneLine(origin, S::originId() + QStringLiteral(":") + account.originId);
         texts->addWidget(origin);
         row->addLayout(texts, 1);
         const qint64 id = account.id;
@@ -187,7 +208,7 @@ WaInfo::WaInfo(QWidget *parent)
         icon->setStyleSheet(QStringLiteral("background:%1;border-radius:22px;").arg(Theme::css(Theme::Primary)));
         row->addWidget(icon, 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
-        texts->addWidget(boldLabel(c.title(), 16, this));
+        texts->addWidget(boldLabel(c.title(), 12, this));
         auto *text = new QLabel(c.text(), this);
         text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);
@@ -212,7 +233,7 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
     setObjectName(m_account ? QStringLiteral("WaAccountMod") : QStringLiteral("WaAccountAdd"));
     auto *column = new QVBoxLayout(this);
     auto *head = new QHBoxLayout;
-    head->addWidget(boldLabel(m_account ? S::waBusAccountSet() : S::WaOriginReg(), 18, this), 1);
+    head->addWidget(boldLabel(m_account ? S::waBusAccountSet() : S::WaOriginReg(), 14, this), 1);
     m_submit = new QPushButton(QString::fromUcs4(U"\uF00C  ") + S::submit(), this);
     m_submit->setObjectName(QStringLiteral("Primary"));
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
@@ -222,13 +243,44 @@ WaAccountForm::WaAccountForm(std::optional<WaAccount> account, QWidget *parent)
         if (auto *edit = qobject_cast<QLineEdit *>(row.editor))
             edit->setEchoMode(QLineEdit::Password);
     };
+    // Each text has its mark in front of it.
+    const auto marked = [](char32_t glyph) {
+        return [glyph](const FormRow &row) {
+            if (auto *edit = qobject_cast<QLineEdit *>(row.editor))
+                edit->addAction(Icons::faIcon(glyph, 14, QColor(0x9E, 0x9E, 0x9E)), QLineEdit::LeadingPosition);
+        };
+    };
+    // A stored credential shows as dots; its eye shows it while the form is open.
+    const auto secret = [](const FormRow &row) {
+        auto *edit = qobject_cast<QLineEdit *>(row.editor);
+        if (!edit)
+            return;
+        edit->setEchoMode(QLineEdit::Password);
+        QAction *eye = edit->addAction(Icons::faIcon(0xF06E, 14, QColor(0x75, 0x75, 0x75)), QLineEdit::TrailingPosition);
+        eye->setObjectName(QStringLiteral("WaAccountReveal"));
+        eye->setCheckable(true);
+        QObject::connect(eye, &QAction::toggled, edit, [edit](bool shown) {
+            edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+        });
+    };
+    const bool stored = m_account.has_value();
+    const auto then = [](std::function<void(const FormRow &)> first, std::function<void(const FormRow &)> second) {
+        return [first, second](const FormRow &row) {
+            first(row);
+            if (second)
+                second(row);
+        };
+    };
     const QList<FieldSpec> rows = {
-        {.id = QStringLiteral("name"), .labelKey = &S::busName, .placeholder = &S::busName},
-        {.id = QStringLiteral("origin_id"), .labelKey = &S::originId, .placeholder = &S::originId},
+        {.id = QStringLiteral("name"), .labelKey = &S::busName, .placeholder = &S::busName, .decorate = marked(0xF1AD)},
+        {.id = QStringLiteral("origin_id"), .labelKey = &S::originId, .placeholder = &S::originId,
+         .decorate = marked(0xF2C2)},
         {.id = QStringLiteral("apikey"), .labelKey = [] { return QStringLiteral("API Key"); },
-         .placeholder = [] { return QStringLiteral("API Key"); }},
+         .placeholder = [] { return QStringLiteral("API Key"); },
+         .decorate = then(marked(0xF084), stored ? std::function<void(const FormRow &)>(secret) : nullptr)},
         {.id = QStringLiteral("apipwd"), .labelKey = [] { return QStringLiteral("API Secrt"); },
-         .placeholder = [] { return QStringLiteral("API Secrt"); }, .decorate = password},
+         .placeholder = [] { return QStringLiteral("API Secrt"); },
+         .decorate = then(marked(0xF023), stored ? std::function<void(const FormRow &)>(secret) : password)},
     };
     QJsonObject applied;
     if (m_account)
@@ -291,4 +343,9 @@ QCoro::Task<> WaAccountForm::submit()
         Sync::syncWsBusinessApiData(2);
     else
         Q_EMIT closed();
+}
+
+WaAccountMod::WaAccountMod(WaAccount account, QWidget *parent)
+    : WaAccountForm(std::move(account), parent)
+{
 }

@@ -64,3 +64,13 @@ private:
     Form m_form;
     QPushButton *m_submit;
 };
+
+// The settings of one account, opened over the account's screen: the four texts filled from the
+// account, the API key and password shown as dots until their eye is pressed. A successful Submit
+// says `closed`.
+class WaAccountMod : public WaAccountForm
+{
+    Q_OBJECT
+public:
+    explicit WaAccountMod(WaAccount account, QWidget *parent = nullptr);
+};

@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_inbox.h"
 
+#include "waapi_bubbles.h"
+
 #include "api/bus_api_wa.h"
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/pick/sys_language_pickers.h"
@@ -17,11 +20,14 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
+#include "util/tables/sys_languages.h"
 #include "util/text/tools_text.h"
 #include "websocket/sync.h"
 #include "websocket/translation_requests.h"
 #include "websocket/wa_chats.h"
+#include "websocket/ws_chat.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
@@ -157,8 +163,12 @@ QString bodyText(const WaMessage &message, const std::optional<WaMessageSend> &b
     }
     if (body->text)
         return body->text->body;
+    if (body->image)
+        return S::imageMsg();
     if (body->video)
         return S::videoMsg();
+    if (body->sticker)
+        return S::stickerMsg();
     if (body->document) {
         const QString name = body->document->filename.value_or(QString());
         return name.isEmpty() ? S::unknowMsg() : name;
@@ -266,8 +276,16 @@ QList<QWidget *> headerTools(const InboxConversation &conversation, QWidget *she
     tag->setToolTip(S::visitorEdit());
     QObject::connect(tag, &QPushButton::clicked, parent, [guard, id] { WaChats::batchUpdateWaCategory({id}, guard); });
     tools << tag;
-    QWidget *language = SysLanguages::chatWaApiLangWidget(id, parent);
+    QComboBox *language = SysLanguages::chatWaApiLangWidget(id, parent);
     language->setObjectName(QStringLiteral("WaapiReceiveLanguage"));
+    // As wide as the chosen language's name: the picker's own narrow width cuts longer names.
+    const auto fit = [language] {
+        const int text = language->fontMetrics().horizontalAdvance(language->currentText());
+        language->setFixedWidth(std::min(text + 44, 260));
+    };
+    fit();
+    QObject::connect(language, &QComboBox::currentIndexChanged, language, fit);
+    QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, language, fit);
     tools << language;
     auto *sync = ChatIcons::button(ChatIcons::History, parent);
     sync->setObjectName(QStringLiteral("WaapiSync"));
@@ -322,6 +340,9 @@ InboxShellSpec shellSpec()
         for (const WaNumber &number : numbers())
             ids << number.id;
         return ids;
+    };
+    spec.rows = [](const InboxConversation &c) -> std::shared_ptr<TranscriptRows> {
+        return std::make_shared<WaapiTranscriptRows>(c.key.conversationId());
     };
     spec.headerMinWidth = 320;
     spec.headerTools = headerTools;
@@ -398,30 +419,14 @@ InboxConversation WaapiInboxAdapter::toConversation(const WaContact &contact)
 
 QList<InboxMessage> WaapiInboxAdapter::toMessages(const WaMessage &message)
 {
+    // Every message is its own bubble (WaapiTranscriptRows); the text is what the row says in one line.
     InboxMessage row;
-    row.key = QString::number(message.id);
+    row.key = WaapiTranscriptRows::rowKey(message);
     row.incoming = message.inout;
+    row.kind = InboxMessage::Kind::Own;
     row.folder = QString::number(message.uid);
-    const std::optional<WaMessageSend> body = WaMessageSend::readContent(message.content);
-    // A template or a text is drawn as text even when it also carries a medium.
-    const std::optional<WaMarktingParamResource> picture =
-        body && !body->templ && !body->text ? (body->image ? body->image : body->sticker) : std::nullopt;
-    if (!picture) {
-        row.text = WaapiInbox::bodyText(message, body);
-        return {row};
-    }
-    row.kind = InboxMessage::Kind::Image;
-    row.text = picture->link.value_or(QString());
-    QList<InboxMessage> rows{row};
-    const QString caption = picture->caption.value_or(QString());
-    if (!caption.isEmpty() && body->image) {
-        InboxMessage line = row;
-        line.key += QStringLiteral(":caption");
-        line.kind = InboxMessage::Kind::Text;
-        line.text = caption;
-        rows << line;
-    }
-    return rows;
+    row.text = WaapiInbox::bodyText(message, WaMessageSend::readContent(message.content));
+    return {row};
 }
 
 QList<InboxConversation> WaapiInboxAdapter::conversations(qint64 numberId, InboxWindow window) const
@@ -451,13 +456,19 @@ QList<InboxMessage> WaapiInboxAdapter::messages(const ChatKey &chat, InboxWindow
         return {};
     QList<qint64> ids = WaapiInbox::idList(Topic::waConversation(chat.conversationId()));
     std::reverse(ids.begin(), ids.end());
+    // Newest first; a message continues the run of the next newer one from the same side and owner.
     QList<InboxMessage> rows;
-    for (qint64 id : std::as_const(ids))
-        if (const auto message = Boxes::waMessages().find(id)) {
-            QList<InboxMessage> parts = toMessages(*message);
-            std::reverse(parts.begin(), parts.end());
-            rows << parts;
-        }
+    std::optional<WaMessage> newer;
+    for (qint64 id : std::as_const(ids)) {
+        const std::optional<WaMessage> message = Boxes::waMessages().find(id);
+        if (!message)
+            continue;
+        InboxMessage row = toMessages(*message).constFirst();
+        if (newer && newer->inout == message->inout && newer->uid == message->uid)
+            row.before = rows.constLast().key;
+        rows << row;
+        newer = message;
+    }
     return window.of(rows);
 }
 
@@ -482,9 +493,20 @@ QCoro::Task<ApiResult> WaapiInboxAdapter::send(ChatKey chat, InboxOutgoing messa
     const auto contact = chat.isDirect() ? Boxes::waContacts().find(chat.conversationId()) : std::nullopt;
     if (!contact)
         co_return ApiResult{false, S::nofindsend()};
+    QString text = message.text;
+    // With translation on, a text or a picture's caption goes in the chat's send language; when the
+    // translation fails it goes as typed.
+    if (WsChat::trSend.get() && !text.isEmpty()) {
+        const ApiResult translated =
+            co_await BusApi::apiTran(text, SysLanguages::chatSendLang(chat.text()).code.toString());
+        if (translated.ok && !translated.msg.isEmpty()) {
+            Settings::box().put(Topic::sendTrOrigin(translated.msg), text);
+            text = translated.msg;
+        }
+    }
     const WaMessageSend body = message.pictureKey.isEmpty()
-                                   ? WaMessageSend::ofText(message.text)
-                                   : WaMessageSend::ofMedia(QStringLiteral("image"), message.pictureKey, message.text);
+                                   ? WaMessageSend::ofText(text)
+                                   : WaMessageSend::ofMedia(QStringLiteral("image"), message.pictureKey, text);
     co_return co_await WaapiInbox::postBody(*contact, body);
 }
 

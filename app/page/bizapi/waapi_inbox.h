@@ -57,9 +57,9 @@ bool matches(const WaContact &contact, const QString &search);
 // (0: none) and the search text.
 QList<WaContact> filtered(const QList<qint64> &ids, qint64 category, const QString &search);
 
-// The text a message row shows for a body of no picture: the text itself, what a template shows
-// (its stored definition with its own example values, or "Template Message [<name>]"), or what
-// kind of medium it is.
+// A message in one line of text: the text itself, what a template shows (its stored definition
+// with its own example values, or "Template Message [<name>]"), a document's name, or what kind of
+// medium it is.
 QString bodyText(const WaMessage &message, const std::optional<WaMessageSend> &body);
 
 InboxShellSpec shellSpec();
@@ -101,13 +101,15 @@ public:
     // Posted to the contact's account from its sender number; the chat is read again after.
     QCoro::Task<ApiResult> send(ChatKey chat, InboxOutgoing message) override;
     bool sendsThroughDevice() const override { return false; }
+    // A text and a picture's caption are translated here: a failed translation sends them as typed.
+    bool translatesOnSend() const override { return true; }
     // A picture goes as a public address, and only once the contact's sender number is known.
     QCoro::Task<Tools::ChatUpload> upload(ChatKey chat, QString path) override;
     QString avatar(const ChatKey &chat) const override;
     QString preview(const ChatKey &chat) const override;
 
     static InboxConversation toConversation(const WaContact &contact);
-    // A message's rows, oldest part first: a picture and its caption are two rows.
+    // A message's row: its bubble (WaapiTranscriptRows), keyed by its id and status.
     static QList<InboxMessage> toMessages(const WaMessage &message);
 };
 

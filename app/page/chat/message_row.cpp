@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "message_row.h"
 
+#include "kit/chat/chat_bubble.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/chat_texts.h"
@@ -148,18 +149,6 @@ void MessageRow::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = m_bubble->geometry();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_outgoing ? ChatPalette::Outgoing : ChatPalette::Incoming);
-    painter.drawRoundedRect(r, 8, 8);
-    if (m_nip) {
-        // A small triangle at the top corner, on the sender's side; filled on its own, as a union
-        // with the rounded box can lose the box.
-        QPolygonF nip;
-        if (m_outgoing)
-            nip << r.topRight() + QPointF(-10, 0) << r.topRight() + QPointF(8, 0) << r.topRight() + QPointF(0, 10);
-        else
-            nip << r.topLeft() + QPointF(10, 0) << r.topLeft() + QPointF(-8, 0) << r.topLeft() + QPointF(0, 10);
-        painter.drawPolygon(nip);
-    }
+    ChatBubble::paint(painter, m_bubble->geometry(), m_outgoing ? ChatPalette::Outgoing : ChatPalette::Incoming,
+                      m_outgoing, m_nip ? ChatBubble::Nip::Top : ChatBubble::Nip::None);
 }

@@ -5,6 +5,7 @@
 // into the folder in MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the language.
 #include "app_fixture.h"
 
+#include "kit/chat/media_views.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "main/app_root.h"
@@ -22,13 +23,19 @@
 #include "util/store/settings.h"
 #include "websocket/sync.h"
 #include "websocket/ws_chat.h"
+#include "service/uploads.h"
+#include "util/config/deployment.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -47,13 +54,13 @@ protected:
         ASSERT_TRUE(view->grab().save(dir.filePath(QStringLiteral("bizapi_%1_%2.png").arg(name, lang))));
     }
 
-    void addMessage(qint64 id, bool in, const WaMessageSend &body, qint64 at)
+    void addMessage(qint64 id, bool in, const WaMessageSend &body, qint64 at, const QString &status = QStringLiteral("read"))
     {
         server.state().tables[QStringLiteral("wa_messages")].append(QJsonObject{
             {QStringLiteral("id"), id}, {QStringLiteral("uid"), 1001}, {QStringLiteral("wa_id"), 1},
             {QStringLiteral("phone_id"), 11}, {QStringLiteral("contact_id"), 61}, {QStringLiteral("message_id"), QString()},
             {QStringLiteral("message_type"), body.type}, {QStringLiteral("inout"), in},
-            {QStringLiteral("message_status"), in ? QString() : QStringLiteral("read")},
+            {QStringLiteral("message_status"), in ? QString() : status},
             {QStringLiteral("country_code"), QString()}, {QStringLiteral("error_message"), QString()},
             {QStringLiteral("content"), QString::fromUtf8(Record::toJsonText(body))},
             {QStringLiteral("statue_content"), QString()}, {QStringLiteral("loss_content"), QString()},
@@ -102,6 +109,58 @@ TEST_F(BizApiShot, Save)
         return pane && pane->transcript() && pane->transcript()->model()->rowCount() == 5;
     }));
     save(QStringLiteral("inbox"));
+
+    // The media of a conversation: a picture, a video, a document and a voice message, uploaded to
+    // the stand-in's store so that the views fetch them.
+    Deployment deployment = Deployment::current();
+    deployment.storeHost = server.baseUrl();
+    Deployment::setCurrent(deployment);
+    const auto uploaded = [&](const QString &name, const QByteArray &bytes) {
+        const QString path = documents.path() + QLatin1Char('/') + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        return MvTest::waitTask(Tools::uploadChatMediaUrl(path)).value;
+    };
+    QImage bike(360, 240, QImage::Format_RGB32);
+    bike.fill(QColor(0x4F, 0x8F, 0xC0));
+    {
+        QPainter p(&bike);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::white, 8));
+        p.drawEllipse(QPoint(100, 160), 50, 50);
+        p.drawEllipse(QPoint(260, 160), 50, 50);
+        p.drawLine(100, 160, 170, 90);
+        p.drawLine(170, 90, 260, 160);
+        p.drawLine(170, 90, 150, 60);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    bike.save(&buffer, "PNG");
+    addMessage(6, false, WaMessageSend::ofMedia(QStringLiteral("video"), QStringLiteral("http://cdn.example/ride.mp4")),
+               1767225900, QStringLiteral("delivered"));
+    WaMessageSend document = WaMessageSend::ofMedia(QStringLiteral("document"),
+                                                    uploaded(QStringLiteral("price-list.pdf"), "%PDF-1.4 prices"));
+    document.document->filename = QStringLiteral("price-list.pdf");
+    addMessage(7, false, document, 1767225960, QStringLiteral("sent"));
+    addMessage(8, true, WaMessageSend::ofMedia(QStringLiteral("audio"), uploaded(QStringLiteral("voice.opus"), "OggS voice")),
+               1767226020);
+    addMessage(9, true, WaMessageSend::ofMedia(QStringLiteral("image"), uploaded(QStringLiteral("bike.png"), png),
+                                                QStringLiteral("Is this the model?")), 1767226080);
+    MvTest::waitTask(Sync::refreshWaChatHistory(61, false, 0));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *pane = view->findChild<InboxShell *>();
+        return pane && pane->transcript() && pane->transcript()->model()->rowCount() == 9;
+    }));
+    MvTest::spin(std::chrono::milliseconds(600));
+    // The document and the voice message are fetched on the operator's click.
+    for (MediaCardView *card : view->findChildren<MediaCardView *>())
+        if (card->placeholder() && card->placeholder()->isVisible())
+            card->placeholder()->downloadButton()->click();
+    MvTest::spin(std::chrono::milliseconds(1500));
+    save(QStringLiteral("inbox_media"));
 
     Settings::menu.set(1);
     Navigation::go(QStringLiteral("/wa/info"));
@@ -203,6 +262,13 @@ TEST_F(BizApiShot, Save)
     press("WaTplAddQuick");
     QTest::keyClicks(field("WaTplQuickText", 2), QStringLiteral("Stop"));
     save(QStringLiteral("builder_video"));
+    // An account's settings as its screen shows them.
+    WaAccountMod settings(WaapiInbox::accounts().value(0));
+    settings.resize(900, 420);
+    settings.show();
+    MvTest::spin(std::chrono::milliseconds(300));
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    ASSERT_TRUE(settings.grab().save(dir.filePath(QStringLiteral("bizapi_account_settings_%1.png").arg(lang))));
 }
 
 } // namespace

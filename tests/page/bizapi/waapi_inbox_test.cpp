@@ -5,12 +5,16 @@
 
 #include "api/api_box.h"
 #include "kit/chat/attachment_dialog.h"
+#include "kit/chat/chat_bubble.h"
+#include "kit/chat/media_views.h"
+#include "kit/chat/msg_text.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "model/record_json_text.h"
 #include "model/topic.h"
 #include "model/wa_message_send.h"
 #include "page/bizapi/wa_accounts.h"
+#include "page/bizapi/waapi_bubbles.h"
 #include "page/bizapi/waapi_columns.h"
 #include "page/bizapi/waapi_inbox.h"
 #include "page/routes/navigation.h"
@@ -19,15 +23,19 @@
 #include "util/store/settings.h"
 #include "websocket/ws_chat.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QJsonDocument>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -56,6 +64,8 @@ TEST(WaapiLists, PreviewOfTheNewestMessage)
          "Template Message [gone]"}, // a template wins over a text; its record is not stored
         {R"({"type":"document","document":{"link":"http://f/a.pdf","filename":"price.pdf"}})", "price.pdf"},
         {R"({"type":"audio","audio":{"link":"http://f/a.mp3"}})", "A voice message"},
+        {R"({"type":"image","image":{"link":"http://f/a.png","caption":"look"}})", "A picture message"},
+        {R"({"type":"video","video":{"link":"http://f/a.mp4","caption":""}})", "A video message"},
         {R"({"type":"whatever"})", "An unknown message"},
         {"not json", "An unknown message"},
     };
@@ -64,18 +74,9 @@ TEST(WaapiLists, PreviewOfTheNewestMessage)
         message.content = QString::fromUtf8(c.content);
         const QList<InboxMessage> rows = WaapiInboxAdapter::toMessages(message);
         ASSERT_EQ(rows.size(), 1);
-        EXPECT_EQ(rows.first().kind, InboxMessage::Kind::Text);
+        EXPECT_EQ(rows.first().kind, InboxMessage::Kind::Own) << "every message is its own bubble";
         EXPECT_EQ(rows.first().text, QString::fromUtf8(c.shown));
     }
-    // A picture with a caption is two rows; an empty caption adds none.
-    message.content = QStringLiteral(R"({"type":"image","image":{"link":"http://f/a.png","caption":"look"}})");
-    QList<InboxMessage> rows = WaapiInboxAdapter::toMessages(message);
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows.at(0).kind, InboxMessage::Kind::Image);
-    EXPECT_EQ(rows.at(0).text, QStringLiteral("http://f/a.png"));
-    EXPECT_EQ(rows.at(1).text, QStringLiteral("look"));
-    message.content = QStringLiteral(R"({"type":"image","image":{"link":"http://f/a.png","caption":""}})");
-    EXPECT_EQ(WaapiInboxAdapter::toMessages(message).size(), 1);
 
     // The lists' filter: name (letter case counting) or the number's digits.
     contact.name = QStringLiteral("Dana");
@@ -132,6 +133,21 @@ protected:
         // The chat's earlier reading is older than the cache age the channel's refresh accepts.
     ApiBox::instance().clearCache();
     ASSERT_EQ(server.channels().push(347, QStringLiteral("11|61")), 1);
+    }
+
+    // A message of the chat with Dana as the back-end keeps it.
+    void storeMessage(qint64 id, bool in, qint64 uid, const WaMessageSend &body, const QString &status)
+    {
+        server.state().tables[QStringLiteral("wa_messages")].append(QJsonObject{
+            {QStringLiteral("id"), id}, {QStringLiteral("uid"), uid}, {QStringLiteral("wa_id"), 1},
+            {QStringLiteral("phone_id"), 11}, {QStringLiteral("contact_id"), 61}, {QStringLiteral("message_id"), QString()},
+            {QStringLiteral("message_type"), body.type}, {QStringLiteral("inout"), in},
+            {QStringLiteral("message_status"), status}, {QStringLiteral("country_code"), QString()},
+            {QStringLiteral("error_message"), QString()},
+            {QStringLiteral("content"), QString::fromUtf8(Record::toJsonText(body))},
+            {QStringLiteral("statue_content"), QString()}, {QStringLiteral("loss_content"), QString()},
+            {QStringLiteral("update_at"), 1767226000 + id}, {QStringLiteral("send_at"), 1767226000 + id},
+            {QStringLiteral("create_at"), 1767226000 + id}});
     }
 
     // Signs in, opens the Business API inbox of the workspace and a chat with Dana from the contacts.
@@ -289,6 +305,145 @@ TEST_F(WaapiInboxStartUp, SendsPostTheirBodies)
     WaapiInbox::setFilePicker({});
 }
 
+// The chat's bubbles through the pane's own rows: pictures, videos, documents and voice messages
+// in their views, a sent bubble's delivery status beside it (none beside a video), the nip on the
+// newest of each run (one side, one owner), and a new status read again on command 345.
+TEST_F(WaapiInboxStartUp, MediaBubblesShowTheirViewsAndStatuses)
+{
+    InboxShell *pane = openDana();
+    ASSERT_NE(pane, nullptr);
+    WaMessageSend video = WaMessageSend::ofMedia(QStringLiteral("video"), QStringLiteral("http://f/ride.mp4"));
+    video.video->caption = QStringLiteral("our ride");
+    WaMessageSend document = WaMessageSend::ofMedia(QStringLiteral("document"), QStringLiteral("http://f/p.pdf"));
+    document.document->filename = QStringLiteral("price.pdf");
+    storeMessage(903, false, 1001, video, QStringLiteral("delivered"));
+    storeMessage(904, false, 1001, document, QStringLiteral("read"));
+    storeMessage(905, true, 1001, WaMessageSend::ofMedia(QStringLiteral("audio"), QStringLiteral("http://f/v.opus")), QString());
+    storeMessage(906, true, 1001, WaMessageSend::ofMedia(QStringLiteral("image"), QStringLiteral("http://f/a.png"), QStringLiteral("look")), QString());
+    storeMessage(907, true, 1001, WaMessageSend::ofText(QStringLiteral("Thanks")), QString());
+    ApiBox::instance().clearCache();
+    ASSERT_EQ(server.channels().push(345, QStringLiteral("11|61")), 1);
+    ASSERT_TRUE(waitUntil([&] { return texts(*pane).size() == 7; })) << texts(*pane).join(QLatin1Char('|')).toStdString();
+
+    const std::shared_ptr<TranscriptRows> rows = pane->spec().rows(*pane->shown());
+    QWidget holder;
+    QHash<qint64, BubbleRow *> bubbles;
+    const TranscriptModel *model = pane->transcript()->transcript();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        auto *bubble = qobject_cast<BubbleRow *>(rows->row(model->at(i), &holder));
+        ASSERT_NE(bubble, nullptr);
+        bubbles.insert(WaapiTranscriptRows::messageId(model->at(i)), bubble);
+    }
+    const auto side = [&](qint64 id) { return bubbles[id]->sideLabel() ? bubbles[id]->sideLabel()->text() : QString(); };
+    EXPECT_EQ(side(2), QStringLiteral("sent"));
+    EXPECT_EQ(side(903), QString()) << "a video shows no status";
+    EXPECT_EQ(side(904), QStringLiteral("read"));
+    EXPECT_EQ(side(1), QString()) << "nor does a received message";
+
+    ASSERT_NE(bubbles[903]->findChild<ImageView *>(), nullptr);
+    EXPECT_EQ(bubbles[903]->findChild<MsgText *>()->text(), QStringLiteral("our ride"));
+    auto *file = bubbles[904]->findChild<FileView *>();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(bubbles[904]->findChild<MsgText *>(), nullptr) << "an empty caption draws no line";
+    EXPECT_NE(bubbles[905]->findChild<AudioView *>(), nullptr);
+    ASSERT_NE(bubbles[906]->findChild<ImageView *>(), nullptr);
+    EXPECT_EQ(bubbles[906]->findChild<MsgText *>()->text(), QStringLiteral("look"));
+
+    QList<qint64> nips;
+    for (auto it = bubbles.cbegin(); it != bubbles.cend(); ++it)
+        if (it.value()->hasNip())
+            nips << it.key();
+    std::sort(nips.begin(), nips.end());
+    EXPECT_EQ(nips, (QList<qint64>{1, 904, 907})) << "the newest of each run";
+
+    // A received message of another owner after it: both close a run.
+    WaMessage other = *Boxes::waMessages().find(907);
+    other.id = 908;
+    other.uid = 1002;
+    Boxes::waMessages().put(908, other);
+    QVariantList ids = Settings::box().get(Topic::waConversation(61)).toList();
+    ids << qint64(908);
+    Settings::box().put(Topic::waConversation(61), ids);
+    ASSERT_TRUE(waitUntil([&] { return texts(*pane).size() == 8; }));
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const qint64 id = WaapiTranscriptRows::messageId(model->at(i));
+        if (id == 907 || id == 908) {
+            auto *bubble = qobject_cast<BubbleRow *>(rows->row(model->at(i), &holder));
+            ASSERT_NE(bubble, nullptr);
+            EXPECT_TRUE(bubble->hasNip()) << id;
+        }
+    }
+
+    // A click on a text bubble copies its text.
+    QLabel *thanks = nullptr;
+    for (QLabel *label : bubbles[907]->findChildren<QLabel *>())
+        if (label->text() == QStringLiteral("Thanks"))
+            thanks = label;
+    ASSERT_NE(thanks, nullptr);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(thanks, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Thanks"));
+
+    // The transcript places the newest bubbles in view.
+    ASSERT_TRUE(waitUntil([&] {
+        for (auto *row : pane->transcript()->viewport()->findChildren<BubbleRow *>(QStringLiteral("WaapiBubble")))
+            if (row->property("messageId").toLongLong() == 907 && row->isVisible())
+                return true;
+        return false;
+    }));
+
+    // The back-end learns that "Hello" was read and says the chat changed.
+    for (QJsonObject &row : server.state().tables[QStringLiteral("wa_messages")])
+        if (row.value(QStringLiteral("id")).toInteger() == 2)
+            row.insert(QStringLiteral("message_status"), QStringLiteral("read"));
+    ApiBox::instance().clearCache();
+    ASSERT_EQ(server.channels().push(345, QStringLiteral("11|61")), 1);
+    ASSERT_TRUE(waitUntil([&] {
+        for (int i = 0; i < model->rowCount(); ++i)
+            if (WaapiTranscriptRows::messageId(model->at(i)) == 2)
+                return model->at(i).key == QStringLiteral("2|read");
+        return false;
+    }));
+    for (int i = 0; i < model->rowCount(); ++i)
+        if (WaapiTranscriptRows::messageId(model->at(i)) == 2) {
+            auto *hello = qobject_cast<BubbleRow *>(rows->row(model->at(i), &holder));
+            ASSERT_NE(hello, nullptr);
+            ASSERT_NE(hello->sideLabel(), nullptr);
+            EXPECT_EQ(hello->sideLabel()->text(), QStringLiteral("read"));
+        }
+}
+
+// With translation on, a translation that fails sends the text as typed; a picture's caption goes
+// translated.
+TEST_F(WaapiInboxStartUp, AFailedTranslationSendsTheTypedText)
+{
+    InboxShell *pane = openDana();
+    ASSERT_NE(pane, nullptr);
+    pane->composer()->translateSwitch()->setChecked(true);
+    Settings::chatMeSendLang(QStringLiteral("im:61")).set(QStringLiteral("de"));
+    server.setFault(QStringLiteral("POST /common/translate"), Standin::Fault::envelope(500, QStringLiteral("busy")));
+    pane->composer()->field()->setPlainText(QStringLiteral("Danke"));
+    MvTest::waitTask(pane->composer()->sendText());
+    ASSERT_EQ(sends().size(), 1);
+    EXPECT_EQ(sends().at(0).value(QStringLiteral("body")).toObject(), Record::toJson(WaMessageSend::ofText(QStringLiteral("Danke"))));
+    EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty()) << "the text was taken";
+
+    server.clearFaults();
+    Deployment deployment = Deployment::current();
+    deployment.storeHost = server.baseUrl();
+    Deployment::setCurrent(deployment);
+    const QString picture = documents.path() + QStringLiteral("/bike.png");
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    ASSERT_TRUE(image.save(picture));
+    MvTest::waitTask(pane->composer()->sendPicture(picture, QStringLiteral("our bike")));
+    ASSERT_EQ(sends().size(), 2);
+    EXPECT_EQ(sends().at(1).value(QStringLiteral("body")).toObject().value(QStringLiteral("image")).toObject().value(QStringLiteral("caption")).toString(),
+              QStringLiteral("[de] our bike"));
+    EXPECT_EQ(Settings::box().get(Topic::sendTrOrigin(QStringLiteral("[de] our bike"))).toString(), QStringLiteral("our bike"));
+    pane->composer()->translateSwitch()->setChecked(false);
+}
+
 // A chat whose sender number is not stored sends nothing and uploads nothing.
 TEST_F(WaapiInboxStartUp, NoSenderNumberNoUpload)
 {
@@ -365,6 +520,59 @@ TEST_F(WaapiInboxStartUp, AccountsAreaRegistersAndRefreshes)
     qApp->removeEventFilter(&toasts);
     EXPECT_TRUE(toasts.texts.contains(QStringLiteral("try later"))) << toasts.texts.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(toasts.texts.contains(QStringLiteral("Success"))) << "a failed refresh is not told as a success";
+}
+
+} // namespace
+
+namespace {
+
+// An account's settings: filled from the stored account with its credentials as dots; a change
+// posts the account with its id, owner and time kept and closes; a refused one stays.
+TEST_F(WaapiInboxStartUp, AccountSettingsChangeTheAccount)
+{
+    signIn();
+    const std::optional<WaAccount> shop = WaapiInbox::accounts().value(0);
+    ASSERT_EQ(shop->id, 1);
+    WaAccountMod page(*shop);
+    page.resize(800, 600);
+    page.show();
+    int closed = 0;
+    QObject::connect(&page, &WaAccountForm::closed, &page, [&closed] { ++closed; });
+    auto *key = page.findChild<QLineEdit *>(QStringLiteral("apikey"));
+    auto *secret = page.findChild<QLineEdit *>(QStringLiteral("apipwd"));
+    ASSERT_NE(key, nullptr);
+    ASSERT_NE(secret, nullptr);
+    EXPECT_EQ(key->text(), QStringLiteral("demo-key-1"));
+    EXPECT_EQ(key->echoMode(), QLineEdit::Password) << "a stored key is not shown in the clear";
+    EXPECT_EQ(secret->echoMode(), QLineEdit::Password);
+    auto *eye = key->findChild<QAction *>(QStringLiteral("WaAccountReveal"));
+    ASSERT_NE(eye, nullptr);
+    eye->trigger();
+    EXPECT_EQ(key->echoMode(), QLineEdit::Normal);
+
+    auto *name = page.findChild<QLineEdit *>(QStringLiteral("name"));
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("Morvane Store"));
+    MvTest::waitTask(page.submit());
+    QJsonObject posted;
+    for (const Standin::LoggedRequest &r : server.requests())
+        if (r.path.endsWith(QLatin1String("/bus/wa_api/account/mod")))
+            posted = QJsonDocument::fromJson(r.body).object();
+    EXPECT_EQ(posted.value(QStringLiteral("id")).toInteger(), 1);
+    EXPECT_EQ(posted.value(QStringLiteral("uid")).toInteger(), shop->uid);
+    EXPECT_EQ(posted.value(QStringLiteral("at")).toInteger(), shop->at);
+    EXPECT_EQ(posted.value(QStringLiteral("name")).toString(), QStringLiteral("Morvane Store"));
+    EXPECT_EQ(posted.value(QStringLiteral("apikey")).toString(), QStringLiteral("demo-key-1"));
+    EXPECT_EQ(posted.value(QStringLiteral("apipwd")).toString(), QStringLiteral("demo-pwd-1"));
+    EXPECT_EQ(closed, 1) << "a successful change closes the settings";
+
+    server.setFault(QStringLiteral("POST /bus/wa_api/account/mod"), Standin::Fault::envelope(400, QStringLiteral("bad key")));
+    ToastLog toasts;
+    qApp->installEventFilter(&toasts);
+    MvTest::waitTask(page.submit());
+    qApp->removeEventFilter(&toasts);
+    EXPECT_EQ(closed, 1) << "a refused change keeps them open";
+    EXPECT_TRUE(toasts.texts.contains(QStringLiteral("bad key"))) << toasts.texts.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "waapi_bubbles.h"
+
+#include "generated/l10n.h"
+#include "kit/chat/chat_bubble.h"
+#include "kit/chat/chat_icons.h"
+#include "kit/chat/chat_palette.h"
+#include "kit/chat/media_views.h"
+#include "kit/chat/msg_text.h"
+#include "kit/chat/round_box.h"
+#include "kit/toast/toasts.h"
+#include "model/topic.h"
+#include "model/wa_template_model.h"
+#include "util/store/boxes.h"
+
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QColor WaapiSentText = QColor::fromRgba(0xFFE1FFC7); // a sent text or template
+
+// A click on a text bubble copies its text (a drag that selects part of it does not).
+class WaapiCopyOnClick : public QObject
+{
+public:
+    WaapiCopyOnClick(QString text, QWidget *bubble)
+        : QObject(bubble)
+        , m_text(std::move(text))
+        , m_bubble(bubble)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_pressAt = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *release = static_cast<QMouseEvent *>(event);
+            if (release->button() == Qt::LeftButton
+                && (release->globalPosition().toPoint() - m_pressAt).manhattanLength() < 4 && m_bubble) {
+                QGuiApplication::clipboard()->setText(m_text);
+                Tools::showOkToast(S::copySuccess(), {.context = m_bubble.data()});
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    void watch(QWidget *widget)
+    {
+        widget->installEventFilter(this);
+        for (QWidget *child : widget->findChildren<QWidget *>())
+            child->installEventFilter(this);
+    }
+
+private:
+    QString m_text;
+    QPointer<QWidget> m_bubble;
+    QPoint m_pressAt;
+};
+
+QString waapiText(const std::optional<QString> &text)
+{
+    return text.value_or(QString());
+}
+
+ChatMedia::Source waapiSource(const WaMessage &message, const WaMarktingParamResource &media)
+{
+    // No device holds a Business API medium: nothing is asked of one.
+    return ChatMedia::Source{QString::number(message.uid), waapiText(media.link), std::nullopt, 0, false};
+}
+
+// A medium with its caption under it (when there is one).
+QWidget *waapiMedia(QWidget *view, const WaMarktingParamResource &media, bool outgoing, const QString &languageKey,
+                    int captionWidth, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    view->setParent(box);
+    column->addWidget(view);
+    const QString caption = waapiText(media.caption);
+    if (!caption.isEmpty()) {
+        auto *text = new MsgText(caption, outgoing, languageKey, captionWidth, box);
+        text->setObjectName(QStringLiteral("WaapiCaption"));
+        column->addWidget(text);
+    }
+    return box;
+}
+
+QLabel *waapiLine(const QString &text, int points, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QFont f = label->font();
+    f.setPointSize(points);
+    label->setFont(f);
+    return label;
+}
+
+// A template message: the stored template with its own example values, or its name alone.
+QWidget *waapiTemplate(const WaMessage &message, const WaMessageSendTemplate &sent, bool outgoing,
+                       const QString &languageKey, QWidget *parent)
+{
+    const std::optional<WaTemplate> stored =
+        Boxes::waTemplates().find(QString::number(message.waId) + QLatin1Char('_') + sent.name);
+    std::optional<WaTemplateComponents> parts;
+    if (stored) {
+        try {
+            parts = WaTemplateComponents::read(stored->components);
+        } catch (const Record::RecordError &) {
+            parts.reset();
+        }
+    }
+    if (!parts) {
+        auto *name = new MsgText(QStringLiteral("Template Message [") + sent.name + QLatin1Char(']'), outgoing,
+                                 languageKey, 380, parent);
+        name->setObjectName(QStringLiteral("WaapiTemplateName"));
+        return name;
+    }
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("WaapiTemplate"));
+    box->setFixedWidth(250);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    if (parts->header) {
+        const WaMarktingHead &head = *parts->header;
+        if (WaMarktingHeadExt::isFormat(head, QStringLiteral("text"))) {
+            QLabel *title = waapiLine(WaMarktingHeadExt::getFontExampleContent(head), 15, box);
+            QFont bold = title->font();
+            bold.setBold(true);
+            title->setFont(bold);
+            column->addWidget(title);
+        } else {
+            char32_t mark = 0;
+            if (WaMarktingHeadExt::isFormat(head, QStringLiteral("image")))
+                mark = ChatIcons::Image;
+            else if (WaMarktingHeadExt::isFormat(head, QStringLiteral("video")))
+                mark = ChatIcons::Play;
+            else if (WaMarktingHeadExt::isFormat(head, QStringLiteral("document")))
+                mark = ChatIcons::File;
+            else if (WaMarktingHeadExt::isFormat(head, QStringLiteral("location")))
+                mark = ChatIcons::Pin;
+            if (mark) {
+                auto *frame = new RoundFrame(ChatPalette::Placeholder, 6, box);
+                frame->setFixedSize(250, 120);
+                auto *inner = new QVBoxLayout(frame);
+                inner->addWidget(ChatIcons::label(mark, 60, ChatPalette::Time, frame), 0, Qt::AlignCenter);
+                column->addWidget(frame);
+            }
+        }
+    }
+    column->addWidget(waapiLine(WaMarktingBodyExt::getExampleContent(parts->body), 14, box));
+    if (parts->footer) {
+        QLabel *footer = waapiLine(parts->footer->text, 13, box);
+        QPalette grey = footer->palette();
+        grey.setColor(QPalette::WindowText, ChatPalette::Time);
+        footer->setPalette(grey);
+        column->addWidget(footer);
+    }
+    return box;
+}
+
+// A stored template's buttons, shown under its bubble; none without buttons.
+QWidget *waapiTemplateButtons(const WaMessage &message, const WaMessageSendTemplate &sent)
+{
+    const std::optional<WaTemplate> stored =
+        Boxes::waTemplates().find(QString::number(message.waId) + QLatin1Char('_') + sent.name);
+    if (!stored)
+        return nullptr;
+    std::optional<WaTemplateComponents> parts;
+    try {
+        parts = WaTemplateComponents::read(stored->components);
+    } catch (const Record::RecordError &) {
+        return nullptr;
+    }
+    if (!parts->buttons || WaMarktingButtonsExt::shownButtons(*parts->buttons).isEmpty())
+        return nullptr;
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("WaapiTemplateButtons"));
+    box->setFixedWidth(270);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    for (const WaMarktingButton &button : WaMarktingButtonsExt::shownButtons(*parts->buttons)) {
+        auto *frame = new RoundFrame(ChatPalette::Incoming, 8, box);
+        auto *inner = new QVBoxLayout(frame);
+        inner->setContentsMargins(8, 6, 8, 6);
+        QLabel *line = waapiLine(button.text, 14, frame);
+        line->setAlignment(Qt::AlignCenter);
+        QPalette blue = line->palette();
+        blue.setColor(QPalette::WindowText, ChatPalette::Media);
+        line->setPalette(blue);
+        inner->addWidget(line);
+        column->addWidget(frame);
+    }
+    return box;
+}
+
+} // namespace
+
+namespace WaMessageSendExt {
+
+Drawn drawnKind(const std::optional<WaMessageSend> &body)
+{
+    if (!body)
+        return Drawn::Unknown;
+    if (body->templ)
+        return Drawn::Template;
+    if (body->text)
+        return Drawn::Text;
+    if (body->image)
+        return Drawn::Image;
+    if (body->video)
+        return Drawn::Video;
+    if (body->sticker)
+        return Drawn::Sticker;
+    if (body->document)
+        return Drawn::Document;
+    if (body->audio)
+        return Drawn::Audio;
+    return Drawn::Unknown;
+}
+
+bool showsStatus(Drawn kind)
+{
+    return kind != Drawn::Video && kind != Drawn::Template && kind != Drawn::Unknown;
+}
+
+BubbleRow *getMessageWidget(const std::optional<WaMessageSend> &body, const QString &languageKey,
+                             const WaMessage &message, bool closesRun, QWidget *parent)
+{
+    const bool outgoing = !message.inout;
+    const Drawn kind = drawnKind(body);
+    QWidget *content = nullptr;
+    QString copied;
+    switch (kind) {
+    case Drawn::Template:
+        content = waapiTemplate(message, *body->templ, outgoing, languageKey, nullptr);
+        break;
+    case Drawn::Text:
+        copied = body->text->body;
+        content = new MsgText(copied, outgoing, languageKey, 380);
+        content->setObjectName(QStringLiteral("WaapiText"));
+        break;
+    case Drawn::Image:
+        content = waapiMedia(new ImageView(waapiSource(message, *body->image), 180), *body->image, outgoing,
+                             languageKey, 180, nullptr);
+        break;
+    case Drawn::Video:
+        content = waapiMedia(new ImageView(waapiSource(message, *body->video), 180), *body->video, outgoing,
+                             languageKey, 300, nullptr);
+        break;
+    case Drawn::Sticker:
+        content = new ImageView(waapiSource(message, *body->sticker), 180);
+        break;
+    case Drawn::Document: {
+        const QString name = waapiText(body->document->filename);
+        content = waapiMedia(new FileView(waapiSource(message, *body->document), name), *body->document, outgoing,
+                             languageKey, 300, nullptr);
+        break;
+    }
+    case Drawn::Audio:
+        content = new AudioView(waapiSource(message, *body->audio));
+        break;
+    case Drawn::Unknown:
+        content = new MsgText(S::unknowMsg(), outgoing, languageKey, 380);
+        break;
+    }
+    BubbleRow::Frame frame;
+    frame.outgoing = outgoing;
+    frame.nip = closesRun ? ChatBubble::Nip::Bottom : ChatBubble::Nip::None;
+    frame.fill = outgoing && (kind == Drawn::Text || kind == Drawn::Template) ? WaapiSentText : ChatPalette::Incoming;
+    if (outgoing && showsStatus(kind))
+        frame.side = message.messageStatus;
+    if (kind == Drawn::Template)
+        frame.below = waapiTemplateButtons(message, *body->templ);
+    auto *row = new BubbleRow(content, frame, parent);
+    row->setObjectName(QStringLiteral("WaapiBubble"));
+    row->setProperty("messageId", message.id);
+    if (kind == Drawn::Text)
+        (new WaapiCopyOnClick(copied, row->bubble()))->watch(row->bubble());
+    return row;
+}
+
+} // namespace WaMessageSendExt
+
+WaapiTranscriptRows::WaapiTranscriptRows(qint64 contactId)
+    : m_contact(contactId)
+{
+}
+
+QString WaapiTranscriptRows::rowKey(const WaMessage &message)
+{
+    return QString::number(message.id) + QLatin1Char('|') + message.messageStatus;
+}
+
+qint64 WaapiTranscriptRows::messageId(const InboxMessage &row)
+{
+    return row.key.section(QLatin1Char('|'), 0, 0).toLongLong();
+}
+
+QWidget *WaapiTranscriptRows::row(const InboxMessage &message, QWidget *parent)
+{
+    const std::optional<WaMessage> stored = Boxes::waMessages().find(messageId(message));
+    if (!stored)
+        return nullptr;
+    return WaMessageSendExt::getMessageWidget(WaMessageSend::readContent(stored->content), Topic::wslang(m_contact),
+                                              *stored, message.before.isEmpty(), parent);
+}
+
+int WaapiTranscriptRows::estimate(const InboxMessage &message, int width) const
+{
+    const std::optional<WaMessage> stored = Boxes::waMessages().find(messageId(message));
+    if (!stored)
+        return 4;
+    const std::optional<WaMessageSend> body = WaMessageSend::readContent(stored->content);
+    const int frame = 20 + (message.before.isEmpty() ? 6 : 0);
+    switch (WaMessageSendExt::drawnKind(body)) {
+    case WaMessageSendExt::Drawn::Text: {
+        const int perLine = std::max(20, std::min(width - 80, 380) / 8);
+        const int chars = int(body->text->body.size());
+        return frame + 20 * std::max(1, (chars + perLine - 1) / perLine);
+    }
+    case WaMessageSendExt::Drawn::Image:
+    case WaMessageSendExt::Drawn::Video:
+    case WaMessageSendExt::Drawn::Sticker:
+        return frame + 190;
+    case WaMessageSendExt::Drawn::Document:
+        return frame + 70;
+    case WaMessageSendExt::Drawn::Audio:
+        return frame + 50;
+    case WaMessageSendExt::Drawn::Template:
+        return frame + 180;
+    case WaMessageSendExt::Drawn::Unknown:
+        break;
+    }
+    return frame + 20;
+}
