@@ -525,7 +525,7 @@ QCoro::Task<> WaHomePage::refresh()
 
 QCoro::Task<> WaHomePage::change()
 {
-    auto *form = new WaAccountForm(*m_account);
+    auto *form = new WaAccountMod(*m_account);
     connect(form, &WaAccountForm::closed, form, [form] { Tools::closePageRoute(form); });
     QCoro::Task<QVariant> route = Tools::defaultPageRoute(this, form);
     Q_EMIT pushed(form);

@@ -417,6 +417,7 @@ TEST_F(TemplateScreens, AccountSettingsAndDeletion)
     auto *form = qobject_cast<WaAccountForm *>(pushed);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->objectName(), QStringLiteral("WaAccountMod"));
+    EXPECT_NE(qobject_cast<WaAccountMod *>(pushed), nullptr) << "the settings form that masks the credentials";
     ASSERT_TRUE(waitUntil([&] { return form->isVisible(); }));
 
     const QPointer<WaHomePage> still(home);
