@@ -375,6 +375,9 @@ TEST(ImgVideoReal, SlideshowsAndExportedSound)
     j.pictures = pictures;
     j.sound = {"tune.mp3", 2, tune};
     j.settings = {320, 240, 2, 2};
+    // Debian's ffmpeg 5.1 lacks the cover and reveal transitions of later versions: a fixed one
+    // keeps the run the same on every machine.
+    j.transition = QStringLiteral("slideleft");
     j.outDir = folder.file("out");
     ImgVideoEnv env;
     env.tools = system;
