@@ -16,6 +16,8 @@ inline const Settings::Key<QList<AudioFile>> mixAudio{QStringLiteral("mix_audio"
 inline const Settings::Key<QList<AudioFile>> mixMusicAudio{QStringLiteral("mix_music_audio"), QList<AudioFile>()};
 inline const Settings::Key<QList<AudioSel>> imgVideoSel{QStringLiteral("img_video_sel"), QList<AudioSel>()};
 inline const Settings::Key<QList<AudioSel>> audioExportSel{QStringLiteral("audio_export_sel"), QList<AudioSel>()};
+// The image-to-video's one background sound (absent: none).
+inline const Settings::RecordKey<AudioFile> audioSel{QStringLiteral("audio_sel")};
 // The video mix's panel: "config" the settings, anything else ("material") the material lists.
 inline const Settings::Key<QString> config{QStringLiteral("config"), QStringLiteral("config")};
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "video_mix.h"
 
+#include "media_files.h"
 #include "media_runner.h"
 
 #include "util/config/core_lib.h"
@@ -39,20 +40,6 @@ std::optional<Programs> &programsOverride()
 QString num(qint64 value)
 {
     return QString::number(value);
-}
-
-bool writePng(const QString &picture, const QString &png)
-{
-    QImageReader reader(picture);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    return !image.isNull() && image.save(png, "PNG");
-}
-
-QCoro::Task<bool> pngOnWorker(QString picture, QString png)
-{
-    const bool written = co_await QtConcurrent::run(writePng, picture, png);
-    co_return written;
 }
 
 // One job's running state.
@@ -344,7 +331,7 @@ QCoro::Task<VideoMixOutcome> MixRun::go()
     if (!m_env.random)
         m_env.random = [](int bound) { return int(QRandomGenerator::global()->bounded(bound)); };
     if (!m_env.toPng)
-        m_env.toPng = pngOnWorker;
+        m_env.toPng = pictureToPng;
     if (m_env.cacheFolder.isEmpty())
         m_env.cacheFolder = Tools::cachePath();
     if (!m_programs.installed()) {

@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <QCoro/QCoroTimer>
+
+#include <chrono>
+
 #include <functional>
 
 namespace MvTest {
@@ -23,12 +27,16 @@ public:
     int kills = 0;
     // Called with the command; false fails the run.
     std::function<bool(const QStringList &)> react;
+    // While it answers true for the command, the run waits with the event loop going on.
+    std::function<bool(const QStringList &)> hold;
 
     QCoro::Task<Media::RunResult> run(QString program, QStringList arguments) override
     {
         QStringList command = arguments;
         command.prepend(QFileInfo(program).fileName());
         commands.append(command);
+        while (hold && hold(command))
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
         Media::RunResult result;
         result.started = true;
         result.exitCode = 0;

@@ -385,6 +385,8 @@ TEST(VideoMixReal, MixesGeneratedClips)
     j.cutDuring = 2;
     j.splitNum = 2;
     j.videoNum = 2;
+    // Debian's ffmpeg 5.1 lacks the cover and reveal transitions of later versions.
+    j.transition = QStringLiteral("dissolve");
     j.outDir = folder.file("out");
     Media::resetRunnersForTest();
     VideoMixEnv env;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "cut_video_mix_page.h"
 
+#include "media_cards.h"
+
 #include "page/tools/ai/ai_widgets.h"
 
 #include "generated/language_notifier.h"
@@ -9,6 +11,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "util/config/tools_paths.h"
+#include "util/media/media_files.h"
 #include "util/media/media_keys.h"
 #include "util/media/media_runner.h"
 #include "util/media/video_mix.h"
@@ -37,8 +40,6 @@
 using AiWidgets::clearLayout;
 
 namespace {
-
-const QString ProbeRunner = QStringLiteral("media_probe");
 
 int intOr(const QLineEdit *field, int fallback)
 {
@@ -298,24 +299,18 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
     {
         List list;
         QString title;
-        QStringList names;
+        qsizetype count;
         const char *key;
     };
-    const auto namesOf = [](const auto &records) {
-        QStringList out;
-        for (const auto &record : records)
-            out.append(record.name);
-        return out;
-    };
-    const QList<Section> sections = {{List::Music, S::bgMusicAudio(), namesOf(musicAudios), "music"},
-                                     {List::Narration, S::introAudio(), namesOf(audios), "narration"},
-                                     {List::Material, S::bgVideo(), namesOf(videos), "material"},
-                                     {List::Title, S::bgStart(), namesOf(starts), "title"},
-                                     {List::Ending, S::bgEnd(), namesOf(ends), "ending"},
-                                     {List::Watermark, S::bgOverlay(), namesOf(overlays), "watermark"}};
+    const QList<Section> sections = {{List::Music, S::bgMusicAudio(), musicAudios.size(), "music"},
+                                     {List::Narration, S::introAudio(), audios.size(), "narration"},
+                                     {List::Material, S::bgVideo(), videos.size(), "material"},
+                                     {List::Title, S::bgStart(), starts.size(), "title"},
+                                     {List::Ending, S::bgEnd(), ends.size(), "ending"},
+                                     {List::Watermark, S::bgOverlay(), overlays.size(), "watermark"}};
     for (const Section &section : sections) {
         auto *head = new QHBoxLayout;
-        auto *title = new QLabel(QStringLiteral("%1 (%2)").arg(section.title).arg(section.names.size()), m_panel);
+        auto *title = new QLabel(QStringLiteral("%1 (%2)").arg(section.title).arg(section.count), m_panel);
         title->setStyleSheet(QStringLiteral("font-weight: bold;"));
         head->addWidget(title, 1);
         auto *add = new QToolButton(m_panel);
@@ -337,12 +332,13 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
             clearList(list);
             redraw();
         });
-        for (const QString &name : section.names) {
-            auto *item = new QLabel(name, m_panel);
-            item->setStyleSheet(QStringLiteral("color: #555; padding-left: 8px;"));
-            item->setToolTip(name);
-            column->addWidget(item);
-        }
+        auto *items = new QWidget(m_panel);
+        items->setObjectName(QStringLiteral("items_") + QLatin1String(section.key));
+        auto *itemColumn = new QVBoxLayout(items);
+        itemColumn->setContentsMargins(0, 0, 0, 4);
+        itemColumn->setSpacing(6);
+        buildItems(list, items, itemColumn);
+        column->addWidget(items);
         auto *rule = new QFrame(m_panel);
         rule->setFrameShape(QFrame::HLine);
         rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));
@@ -350,12 +346,72 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
     }
 }
 
+void CutVideoMixPage::buildItems(List list, QWidget *owner, QVBoxLayout *column)
+{
+    const QSize box(290, 150);
+    if (list == List::Music || list == List::Narration) {
+        for (const AudioFile &file : std::as_const(list == List::Music ? musicAudios : audios)) {
+            auto *row = new MediaCards::AudioRow(file.name, file.during, owner);
+            const QString path = file.path;
+            row->onClick = [path] { MediaCards::openMedia(path, true); };
+            connect(row->closeButton(), &QToolButton::clicked, this, [this, list, path] { removeItem(list, path, false); });
+            column->addWidget(row);
+        }
+        return;
+    }
+    if (list == List::Watermark) {
+        for (const AudioFile &picture : std::as_const(overlays)) {
+            auto *card = new MediaCards::MediaCard(box, picture.path, picture.name, {}, owner);
+            const QString path = picture.path;
+            card->thumb()->onClick = [path] { MediaCards::openMedia(path, false); };
+            connect(card->closeButton(), &QToolButton::clicked, this, [this, path] { removeItem(List::Watermark, path, false); });
+            column->addWidget(card);
+        }
+        return;
+    }
+    const QList<VideoMaterial> &materials = list == List::Material ? videos : list == List::Title ? starts : ends;
+    for (const VideoMaterial &material : materials) {
+        const bool video = material.during != 0;
+        const QString detail = video ? S::duringTime(QString::number(material.during, 'f', 2)) : QString();
+        auto *card = new MediaCards::MediaCard(box, video ? material.thumb : material.path, material.name, detail, owner);
+        const QString path = material.path;
+        const QString thumb = material.thumb;
+        card->thumb()->onClick = [path, video] { MediaCards::openMedia(path, video); };
+        // A video's card goes by its still, a picture's by its path.
+        connect(card->closeButton(), &QToolButton::clicked, this,
+                [this, list, video, path, thumb] { removeItem(list, video ? thumb : path, video); });
+        column->addWidget(card);
+    }
+}
+
+void CutVideoMixPage::removeItem(List list, const QString &key, bool byThumb)
+{
+    switch (list) {
+    case List::Music:
+    case List::Narration:
+    case List::Watermark: {
+        QList<AudioFile> &target = list == List::Music ? musicAudios : list == List::Narration ? audios : overlays;
+        target.removeIf([&](const AudioFile &f) { return f.path == key; });
+        break;
+    }
+    case List::Material:
+    case List::Title:
+    case List::Ending: {
+        QList<VideoMaterial> &target = list == List::Material ? videos : list == List::Title ? starts : ends;
+        target.removeIf([&](const VideoMaterial &m) { return (byThumb ? m.thumb : m.path) == key; });
+        break;
+    }
+    }
+    store(list);
+    redraw();
+}
+
 QCoro::Task<double> CutVideoMixPage::duration(QString path)
 {
     const Media::Programs tools = Media::programs();
     if (!tools.installed())
         co_return 0.0;
-    const Media::RunResult result = co_await Media::runner(ProbeRunner).run(tools.ffprobe, Media::MixCommands::probe(path));
+    const Media::RunResult result = co_await Media::runner(Media::ProbeRunner).run(tools.ffprobe, Media::MixCommands::probe(path));
     bool read = false;
     const double value = result.output.join(QLatin1Char('\n')).trimmed().toDouble(&read);
     co_return result.ok() && read ? value : 0.0;
@@ -370,18 +426,13 @@ QCoro::Task<VideoMaterial> CutVideoMixPage::videoMaterial(QString path)
         material.thumb = path;
         co_return material;
     }
-    material.during = co_await duration(path);
-    const QString digest = QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Md5).toHex());
-    const QString thumb = Tools::ensureFolder(Tools::cachePath() + QStringLiteral("/video")) + QLatin1Char('/') + digest + QStringLiteral(".jpg");
+    const QString thumb = Media::thumbnailPath(Tools::cachePath(), path);
     const Media::Programs tools = Media::programs();
-    if (tools.installed()) {
-        QStringList still;
-        still << QStringLiteral("-loglevel") << QStringLiteral("0") << QStringLiteral("-ss") << QStringLiteral("1")
-              << QStringLiteral("-i") << path << QStringLiteral("-frames:v") << QStringLiteral("1") << QStringLiteral("-y") << thumb;
-        const Media::RunResult made = co_await Media::runner(ProbeRunner).run(tools.ffmpeg, still);
-        if (made.ok())
-            material.thumb = thumb;
-    }
+    // One path, one still: the card shows none when it could not be made.
+    material.thumb = thumb;
+    if (tools.installed())
+        co_await Media::makeThumbnail(Media::runner(Media::ProbeRunner), tools.ffmpeg, path, thumb);
+    material.during = co_await duration(path);
     co_return material;
 }
 

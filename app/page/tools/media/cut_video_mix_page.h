@@ -87,6 +87,9 @@ private:
     void redraw();
     void buildSettings(QVBoxLayout *column);
     void buildMaterials(QVBoxLayout *column);
+    void buildItems(List list, QWidget *owner, QVBoxLayout *column);
+    // Removes every item of the list whose path (or, for a video's card, whose still) is key.
+    void removeItem(List list, const QString &key, bool byThumb);
     QCoro::Task<> addFiles(List list);
     void clearList(List list);
     void store(List list);

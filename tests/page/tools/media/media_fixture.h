@@ -69,6 +69,22 @@ protected:
         return page;
     }
 
+    // Another media tool through its entry of the tool box.
+    template<typename Screen>
+    Screen *openEntry(const QString &key)
+    {
+        CutBoxPage *home = openToolBox();
+        if (!home)
+            return nullptr;
+        home->setSection(CutBoxPage::Section::Tool);
+        for (AiWidgets::EntryCard *card : home->entries())
+            if (card->objectName() == QStringLiteral("entry_") + key)
+                QTest::mouseClick(card, Qt::LeftButton);
+        Screen *page = nullptr;
+        waitUntil([&] { return (page = view->findChild<Screen *>()) != nullptr && page->isVisible(); });
+        return page;
+    }
+
     MvTest::FakeRunner fake;
     MvTest::TempFolder tools;
 };

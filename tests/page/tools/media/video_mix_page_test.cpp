@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_fixture.h"
 
+#include "page/tools/media/media_cards.h"
 #include "util/media/media_keys.h"
 #include "util/store/settings.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
@@ -131,6 +133,58 @@ TEST_F(VideoMixPageTest, MaterialPanelAddsClearsAndIsRemembered)
     EXPECT_TRUE(MediaKeys::mixVideo.get().isEmpty());
     EXPECT_TRUE(MediaKeys::mixAudio.get().isEmpty());
     EXPECT_TRUE(page->videos.isEmpty());
+}
+
+TEST_F(VideoMixPageTest, MaterialPanelShowsStillsAndRemovesOneItem)
+{
+    MvTest::TempFolder files;
+    QImage picture(64, 36, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString still = files.file("still.jpg");
+    const QString photo = files.file("photo.png");
+    ASSERT_TRUE(picture.save(still) && picture.save(photo));
+    MediaKeys::config.set("material");
+    MediaKeys::mixVideo.set({{"a.mp4", 12, "/m/a.mp4", still}, {"b.mp4", 8, "/m/b.mp4", files.file("gone.jpg")}, {"photo.png", 0, photo, photo}});
+    MediaKeys::mixMusicAudio.set({{"m1.mp3", 30.5, "/a/m1.mp3"}, {"m2.mp3", 10, "/a/m2.mp3"}});
+    MediaKeys::mixOverlay.set({{"logo.png", 0, photo}});
+    CutVideoMixPage *page = openVideoMix();
+    ASSERT_TRUE(page);
+    QStringList opened;
+    MediaCards::setOpenerForTest([&](const QString &path) {
+        opened << path;
+        return true;
+    });
+    const auto cardsOf = [&](const char *section) {
+        return page->findChild<QWidget *>(QStringLiteral("items_") + QLatin1String(section))->findChildren<MediaCards::MediaCard *>();
+    };
+    QList<MediaCards::MediaCard *> cards = cardsOf("material");
+    ASSERT_EQ(cards.size(), 3);
+    // a video shows its still and its length, a picture itself; a missing still leaves the box black
+    EXPECT_TRUE(waitUntil([&] { return cards.at(0)->thumb()->loaded() && cards.at(2)->thumb()->loaded(); }));
+    EXPECT_FALSE(cards.at(1)->thumb()->loaded());
+    bool length = false;
+    for (QLabel *label : cards.at(0)->findChildren<QLabel *>())
+        length = length || label->text() == S::duringTime("12.00");
+    EXPECT_TRUE(length);
+    QTest::mouseClick(cards.at(2)->thumb(), Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList{photo});
+    // one item goes, the others stay
+    QTest::mouseClick(cards.at(1)->closeButton(), Qt::LeftButton);
+    const QList<VideoMaterial> left = MediaKeys::mixVideo.get();
+    ASSERT_EQ(left.size(), 2);
+    EXPECT_EQ(left.at(0).path, "/m/a.mp4");
+    EXPECT_EQ(left.at(1).path, photo);
+    settle();
+    EXPECT_EQ(cardsOf("material").size(), 2);
+    QList<MediaCards::AudioRow *> rows = page->findChild<QWidget *>("items_music")->findChildren<MediaCards::AudioRow *>();
+    ASSERT_EQ(rows.size(), 2);
+    QTest::mouseClick(rows.at(0)->closeButton(), Qt::LeftButton);
+    EXPECT_EQ(MediaKeys::mixMusicAudio.get(), (QList<AudioFile>{{"m2.mp3", 10, "/a/m2.mp3"}}));
+    settle();
+    ASSERT_EQ(cardsOf("watermark").size(), 1);
+    QTest::mouseClick(cardsOf("watermark").first()->closeButton(), Qt::LeftButton);
+    EXPECT_TRUE(MediaKeys::mixOverlay.get().isEmpty());
+    MediaCards::setOpenerForTest({});
 }
 
 } // namespace

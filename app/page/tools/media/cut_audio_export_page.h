@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/media_models.h"
+
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+
+class QPushButton;
+class QVBoxLayout;
+
+namespace MediaCards {
+class JobBar;
+}
+
+// The sound of a list of videos exported as MP3 files into a folder, in one run that goes on in
+// the background; a screen opened again shows its progress and stop.
+class CutAudioExportPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CutAudioExportPage(QWidget *parent = nullptr);
+
+    // The operator's answers; tests give them.
+    std::function<QString(QWidget *)> pickFolder;
+    std::function<QStringList(QWidget *)> pickVideos;
+
+    QCoro::Task<> selectVideos();
+    void removeVideo(const QString &thumb);
+    void clearAll();
+    QCoro::Task<> exportAll();
+    static QString helpAddress();
+
+    QList<AudioSel> videos;
+    MediaCards::JobBar *jobBar() const { return m_jobBar; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void redraw();
+    void store();
+
+    MediaCards::JobBar *m_jobBar = nullptr;
+    QWidget *m_body = nullptr;
+    QVBoxLayout *m_bodyColumn = nullptr;
+    QPushButton *m_start = nullptr;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

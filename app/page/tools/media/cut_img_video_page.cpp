@@ -1,0 +1,325 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "cut_img_video_page.h"
+
+#include "media_cards.h"
+
+#include "page/tools/ai/ai_widgets.h"
+
+#include "kit/dialogs/confirm_dialog.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/toasts.h"
+#include "util/media/media_files.h"
+#include "util/media/media_keys.h"
+#include "util/media/media_runner.h"
+
+#include <generated/l10n.h>
+
+#include <algorithm>
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using AiWidgets::clearLayout;
+
+namespace {
+
+QWidget *labelled(const QString &label, QWidget *field, QWidget *owner)
+{
+    auto *box = new QWidget(owner);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto *text = new QLabel(label, box);
+    text->setStyleSheet(QStringLiteral("color: grey; font-size: 11px;"));
+    column->addWidget(text);
+    column->addWidget(field);
+    return box;
+}
+
+} // namespace
+
+CutImgVideoPage::CutImgVideoPage(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CutImgVideoPage"));
+    pickFolder = [](QWidget *context) { return QFileDialog::getExistingDirectory(context); };
+    pickPictures = [](QWidget *context) {
+        return QFileDialog::getOpenFileNames(context, {}, {},
+                                             QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff)"));
+    };
+    pickSound = [](QWidget *context) {
+        return QFileDialog::getOpenFileName(context, {}, {}, QStringLiteral("Audio (*.mp3 *.wav *.aac *.m4a *.flac *.ogg)"));
+    };
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QHBoxLayout *heading = nullptr;
+    column->addWidget(AiWidgets::headingBar(S::imgVideo(), this, &heading));
+    auto *clear = new QPushButton(Icons::faIcon(0xF1F8, 14, Theme::Primary), QStringLiteral(" ") + S::clearAll(), this);
+    clear->setObjectName(QStringLiteral("imgClear"));
+    clear->setFlat(true);
+    auto *select = new QPushButton(Icons::faIcon(0xF0AE, 14, Theme::Primary), QStringLiteral(" ") + S::selectImg(), this);
+    select->setObjectName(QStringLiteral("imgSelect"));
+    select->setFlat(true);
+    heading->addWidget(clear);
+    heading->addWidget(select);
+    connect(clear, &QPushButton::clicked, this, [this] { clearAll(); });
+    connect(select, &QPushButton::clicked, this, [this] { selectImages(); });
+
+    // The settings row.
+    auto *settings = new QWidget(this);
+    settings->setObjectName(QStringLiteral("imgSettings"));
+    auto *row = new QHBoxLayout(settings);
+    row->setContentsMargins(16, 10, 16, 6);
+    row->setSpacing(14);
+    initState();
+    const QList<QPair<QLineEdit *, QString>> fields = {
+        {widthField, S::width()}, {heightField, S::height()}, {countField, S::imgVideoNum()}, {secondsField, S::imgVideoSecond()}};
+    for (const auto &[field, label] : fields) {
+        field->setFixedWidth(110);
+        row->addWidget(labelled(label, field, settings));
+    }
+    m_transitionButton = new QToolButton(settings);
+    m_transitionButton->setObjectName(QStringLiteral("imgTransition"));
+    m_transitionButton->setText(S::random());
+    m_transitionButton->setPopupMode(QToolButton::InstantPopup);
+    m_transitionButton->setMinimumWidth(110);
+    auto *menu = new QMenu(m_transitionButton);
+    for (const QString &name : Media::transitions())
+        menu->addAction(name, this, [this, name] {
+            transition = name;
+            m_transitionButton->setText(name);
+        });
+    m_transitionButton->setMenu(menu);
+    row->addWidget(labelled(S::xfade(), m_transitionButton, settings));
+    auto *sound = new QWidget(settings);
+    auto *soundRow = new QHBoxLayout(sound);
+    soundRow->setContentsMargins(0, 0, 0, 0);
+    soundRow->setSpacing(2);
+    m_soundButton = new QPushButton(sound);
+    m_soundButton->setObjectName(QStringLiteral("imgSound"));
+    m_soundButton->setFixedWidth(170);
+    m_soundButton->setIcon(Icons::faIcon(0xF001, 12, Theme::Primary));
+    m_soundDelete = new QToolButton(sound);
+    m_soundDelete->setObjectName(QStringLiteral("imgSoundDelete"));
+    m_soundDelete->setIcon(Icons::faIcon(0xF00D, 12, Theme::Danger));
+    m_soundDelete->setAutoRaise(true);
+    m_soundDelete->setToolTip(S::delete_());
+    soundRow->addWidget(m_soundButton);
+    soundRow->addWidget(m_soundDelete);
+    row->addWidget(labelled(S::bgAudio(), sound, settings));
+    row->addStretch();
+    column->addWidget(settings);
+    connect(m_soundButton, &QPushButton::clicked, this, [this] { selectSound(); });
+    connect(m_soundDelete, &QToolButton::clicked, this, [this] { removeSound(); });
+    MediaKeys::audioSel.listen(this, [this] { showSound(); });
+    showSound();
+
+    m_jobBar = new MediaCards::JobBar(Media::imgVideoJob(), Media::ImgVideoRunner, this);
+    column->addWidget(m_jobBar);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    m_body = new QWidget(scroll);
+    m_bodyColumn = new QVBoxLayout(m_body);
+    m_bodyColumn->setContentsMargins(16, 8, 16, 72);
+    scroll->setWidget(m_body);
+    column->addWidget(scroll, 1);
+
+    m_start = AiWidgets::primaryButton(QStringLiteral(" ") + S::fileExport(), this);
+    m_start->setObjectName(QStringLiteral("imgGenerate"));
+    m_start->setIcon(Icons::faIcon(0xF1C8, 16, Qt::white));
+    m_start->setMinimumHeight(44);
+    m_start->setStyleSheet(m_start->styleSheet() + QStringLiteral(" QPushButton:disabled { background: #A9B0D6; }"));
+    m_start->raise();
+    connect(m_start, &QPushButton::clicked, this, [this] { generate(); });
+    // One run at a time: the start waits for the run under way.
+    const auto follow = [this] { m_start->setEnabled(!Media::imgVideoJob().running()); };
+    connect(&Media::imgVideoJob(), &Media::ToolJob::changed, this, follow);
+    follow();
+    redraw();
+}
+
+void CutImgVideoPage::initState()
+{
+    widthField = new QLineEdit(QStringLiteral("900"), this);
+    heightField = new QLineEdit(QStringLiteral("1600"), this);
+    countField = new QLineEdit(QStringLiteral("5"), this);
+    secondsField = new QLineEdit(QStringLiteral("3"), this);
+    const QList<QPair<QLineEdit *, const char *>> names = {
+        {widthField, "imgWidth"}, {heightField, "imgHeight"}, {countField, "imgCount"}, {secondsField, "imgSeconds"}};
+    for (const auto &[field, name] : names) {
+        field->setObjectName(QLatin1String(name));
+        field->setInputMethodHints(Qt::ImhDigitsOnly);
+    }
+    // Pictures whose files are gone are left out of the shown list.
+    for (const AudioSel &picture : MediaKeys::imgVideoSel.get())
+        if (QFileInfo::exists(picture.path))
+            pictures.append(picture);
+}
+
+void CutImgVideoPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const QSize hint = m_start->sizeHint().expandedTo(QSize(150, 44));
+    m_start->setGeometry(width() - hint.width() - 28, height() - hint.height() - 24, hint.width(), hint.height());
+    m_start->raise();
+}
+
+void CutImgVideoPage::showSound()
+{
+    const std::optional<AudioFile> sound = MediaKeys::audioSel.find();
+    const bool named = sound && !sound->name.isEmpty();
+    const QString text = named ? sound->name : S::sel();
+    m_soundButton->setText(m_soundButton->fontMetrics().elidedText(text, Qt::ElideLeft, 130));
+    m_soundButton->setToolTip(named ? sound->path : QString());
+    m_soundDelete->setVisible(named);
+}
+
+void CutImgVideoPage::store()
+{
+    MediaKeys::imgVideoSel.set(pictures);
+}
+
+void CutImgVideoPage::redraw()
+{
+    clearLayout(m_bodyColumn);
+    if (pictures.isEmpty()) {
+        m_bodyColumn->addWidget(MediaCards::emptyState(m_body), 1);
+        return;
+    }
+    auto *flow = new QWidget(m_body);
+    auto *layout = new MediaCards::FlowLayout(flow, 4);
+    for (const AudioSel &picture : std::as_const(pictures)) {
+        auto *card = new MediaCards::MediaCard(QSize(220, 124), picture.path, picture.name, {}, flow);
+        const QString path = picture.path;
+        card->thumb()->onClick = [path] { MediaCards::openMedia(path, false); };
+        connect(card->closeButton(), &QToolButton::clicked, this, [this, path] { removePicture(path); });
+        layout->addWidget(card);
+    }
+    m_bodyColumn->addWidget(flow);
+    m_bodyColumn->addStretch();
+}
+
+QCoro::Task<> CutImgVideoPage::selectImages()
+{
+    const QStringList files = pickPictures(this);
+    for (const QString &path : files) {
+        if (std::any_of(pictures.begin(), pictures.end(), [&](const AudioSel &p) { return p.path == path; }))
+            continue;
+        pictures.append(AudioSel{QFileInfo(path).fileName(), QString(), path});
+    }
+    store();
+    redraw();
+    co_return;
+}
+
+QCoro::Task<> CutImgVideoPage::selectSound()
+{
+    const QString path = pickSound(this);
+    if (path.isEmpty())
+        co_return;
+    const Media::Programs tools = Media::programs();
+    if (!tools.installed()) {
+        Tools::showFailToast(S::ffmpegMissing(), {this});
+        co_return;
+    }
+    const std::weak_ptr<int> alive = m_alive;
+    const std::optional<double> seconds = co_await Media::probeDuration(Media::runner(Media::ProbeRunner), tools.ffprobe, path);
+    if (alive.expired())
+        co_return;
+    if (!seconds) {
+        Tools::showFailToast(S::soundUnreadable(), {this});
+        co_return;
+    }
+    MediaKeys::audioSel.set(AudioFile{QFileInfo(path).fileName(), *seconds, path});
+}
+
+void CutImgVideoPage::removeSound()
+{
+    MediaKeys::audioSel.remove();
+}
+
+void CutImgVideoPage::removePicture(const QString &path)
+{
+    pictures.removeIf([&](const AudioSel &p) { return p.path == path; });
+    store();
+    redraw();
+}
+
+void CutImgVideoPage::clearAll()
+{
+    pictures.clear();
+    store();
+    MediaKeys::audioSel.remove();
+    redraw();
+}
+
+QCoro::Task<> CutImgVideoPage::generate()
+{
+    Media::ToolJob &state = Media::imgVideoJob();
+    if (state.running()) {
+        Tools::showWarnToast(S::toolRunning(), {this});
+        co_return;
+    }
+    if (!Media::programs().installed()) {
+        Tools::showFailToast(S::ffmpegMissing(), {this});
+        co_return;
+    }
+    const AudioFile sound = MediaKeys::audioSel.find().value_or(AudioFile{QString(), 0.9, QString()});
+    const Media::ImgVideoSettings settings = Media::readImgVideoSettings(
+        widthField->text(), heightField->text(), countField->text(), secondsField->text(), sound.during);
+    const int count = int(pictures.size());
+    switch (Media::checkImgVideo(settings, count)) {
+    case Media::ImgVideoProblem::BadSetting: Tools::showFailToast(S::imgVideoBadSetting(), {this}); co_return;
+    case Media::ImgVideoProblem::TooFewPictures: Tools::showFailToast(S::numTooBig(), {this}); co_return;
+    case Media::ImgVideoProblem::TooMany:
+        Tools::showFailToast(S::imgVideoTooMany(Media::combinationCount(count, settings.perVideo), Media::ImgVideoMost), {this});
+        co_return;
+    case Media::ImgVideoProblem::None: break;
+    }
+    const QPointer<CutImgVideoPage> self(this);
+    const qint64 videos = Media::combinationCount(count, settings.perVideo);
+    if (videos > Media::ImgVideoConfirmAbove) {
+        const bool go = co_await ConfirmDialog::ask(this, S::imgVideo(), S::imgVideoManyAsk(videos), S::gen());
+        if (!self || !go)
+            co_return;
+    }
+    const QString folder = pickFolder(this);
+    if (!self || folder.isEmpty())
+        co_return;
+    Media::ImgVideoJob job;
+    for (const AudioSel &picture : std::as_const(pictures))
+        job.pictures.append(picture.path);
+    job.sound = sound;
+    job.settings = settings;
+    job.transition = transition;
+    job.outDir = folder;
+    lastJob = job;
+    const Media::ImgVideoOutcome outcome = co_await Media::imgToVideo(job);
+    if (!self)
+        co_return;
+    switch (outcome.end) {
+    case Media::ImgVideoOutcome::Finished: Tools::showOkToast(S::success(), {self.data()}); break;
+    case Media::ImgVideoOutcome::Stopped: Tools::showInfoToast(S::stoped(), {self.data()}); break;
+    case Media::ImgVideoOutcome::NotInstalled: Tools::showFailToast(S::ffmpegMissing(), {self.data()}); break;
+    case Media::ImgVideoOutcome::Busy: Tools::showWarnToast(S::toolRunning(), {self.data()}); break;
+    case Media::ImgVideoOutcome::Failed:
+        Tools::showFailToast(S::imgVideoFailed(QFileInfo(outcome.failed).fileName(), outcome.made), {self.data()});
+        break;
+    }
+}

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "model/media_models.h"
+#include "util/media/img_video.h"
+
+#include <QWidget>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+namespace MediaCards {
+class FlowLayout;
+class JobBar;
+} // namespace MediaCards
+
+// Pictures to slideshow videos: every choice of "pictures per video" of the listed pictures
+// becomes one video, its pictures in a random order with transitions, over an optional sound.
+// The run goes on in the background; a screen opened again shows its progress and stop.
+class CutImgVideoPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CutImgVideoPage(QWidget *parent = nullptr);
+
+    // The operator's answers; tests give them.
+    std::function<QString(QWidget *)> pickFolder;
+    std::function<QStringList(QWidget *)> pickPictures;
+    std::function<QString(QWidget *)> pickSound;
+
+    QCoro::Task<> selectImages();
+    QCoro::Task<> selectSound();
+    void removeSound();
+    void removePicture(const QString &path);
+    void clearAll();
+    QCoro::Task<> generate();
+
+    QList<AudioSel> pictures;
+    std::optional<QString> transition;
+    // The job the last generation handed to the engine.
+    std::optional<Media::ImgVideoJob> lastJob;
+
+    QLineEdit *widthField = nullptr;
+    QLineEdit *heightField = nullptr;
+    QLineEdit *countField = nullptr;
+    QLineEdit *secondsField = nullptr;
+    MediaCards::JobBar *jobBar() const { return m_jobBar; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void initState();
+    void redraw();
+    void showSound();
+    void store();
+
+    QToolButton *m_transitionButton = nullptr;
+    QPushButton *m_soundButton = nullptr;
+    QToolButton *m_soundDelete = nullptr;
+    MediaCards::JobBar *m_jobBar = nullptr;
+    QWidget *m_body = nullptr;
+    QVBoxLayout *m_bodyColumn = nullptr;
+    QPushButton *m_start = nullptr;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include <QLabel>
+#include <QLayout>
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+
+namespace Media {
+class ToolJob;
+}
+
+namespace MediaCards {
+
+// Lays its items out left to right and wraps them into further rows.
+class FlowLayout : public QLayout
+{
+public:
+    explicit FlowLayout(QWidget *parent, int spacing);
+    ~FlowLayout() override;
+
+    void addItem(QLayoutItem *item) override;
+    int count() const override { return int(m_items.size()); }
+    QLayoutItem *itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem *takeAt(int index) override;
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSize() const override;
+    void setGeometry(const QRect &rect) override;
+
+private:
+    int arrange(const QRect &rect, bool apply) const;
+    QList<QLayoutItem *> m_items;
+    int m_gap;
+};
+
+// A picture fitted into a fixed box on black, read on a worker thread so that a long list of
+// large photos does not hold the window up. A click calls onClick.
+class ThumbView : public QLabel
+{
+    Q_OBJECT
+public:
+    ThumbView(const QSize &box, QWidget *parent = nullptr);
+    // Empty: the black box alone.
+    void load(const QString &path);
+    bool loaded() const { return m_loaded; }
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QSize m_box;
+    bool m_loaded = false;
+    int m_generation = 0;
+};
+
+// A card of a picked file: its picture, its name (cut with an ellipsis), an optional line under
+// it and a close button.
+class MediaCard : public QWidget
+{
+    Q_OBJECT
+public:
+    MediaCard(const QSize &box, const QString &picture, const QString &name, const QString &detail, QWidget *parent = nullptr);
+    ThumbView *thumb() const { return m_thumb; }
+    QToolButton *closeButton() const { return m_close; }
+    QString name() const { return m_name; }
+
+private:
+    ThumbView *m_thumb;
+    QToolButton *m_close;
+    QString m_name;
+};
+
+// A row of a sound file: a voice icon, the name, the duration under it and a close button; a
+// click on the row calls onClick.
+class AudioRow : public QWidget
+{
+    Q_OBJECT
+public:
+    AudioRow(const QString &name, double seconds, QWidget *parent = nullptr);
+    QToolButton *closeButton() const { return m_close; }
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QToolButton *m_close;
+};
+
+// The leaf and "No content yet".
+QWidget *emptyState(QWidget *parent);
+
+// The bar of a tool run: its progress ("Done 3 of 10") and the stop button; shown while the
+// run is under way.
+class JobBar : public QWidget
+{
+    Q_OBJECT
+public:
+    JobBar(Media::ToolJob &job, const QString &runnerName, QWidget *parent = nullptr);
+    QProgressBar *bar() const { return m_bar; }
+    QPushButton *stopButton() const { return m_stop; }
+    QString text() const;
+
+private:
+    void refresh(Media::ToolJob &job);
+    QProgressBar *m_bar;
+    QLabel *m_text;
+    QPushButton *m_stop;
+};
+
+// Opens the file with the system's program; when the system cannot, a video or sound plays in
+// ffplay beside ffmpeg (looping, in its own window). Tests replace the opener.
+void openMedia(const QString &path, bool playable);
+void setOpenerForTest(std::function<bool(const QString &)> opener);
+
+} // namespace MediaCards
