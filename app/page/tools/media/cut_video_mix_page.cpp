@@ -309,10 +309,29 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
                                      {List::Ending, S::bgEnd(), ends.size(), "ending"},
                                      {List::Watermark, S::bgOverlay(), overlays.size(), "watermark"}};
     for (const Section &section : sections) {
+        const List list = section.list;
+        const bool open = m_openSections.contains(list);
         auto *head = new QHBoxLayout;
-        auto *title = new QLabel(QStringLiteral("%1 (%2)").arg(section.title).arg(section.count), m_panel);
-        title->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        head->addWidget(title, 1);
+        head->setSpacing(6);
+        // The whole head line opens and closes its section.
+        auto *toggle = new QToolButton(m_panel);
+        toggle->setObjectName(QStringLiteral("toggle_") + QLatin1String(section.key));
+        toggle->setAutoRaise(true);
+        toggle->setCheckable(true);
+        toggle->setChecked(open);
+        toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        toggle->setIcon(Icons::faIcon(open ? 0xF078 : 0xF054, 11, Theme::Muted));
+        toggle->setText(section.title);
+        toggle->setStyleSheet(QStringLiteral("QToolButton { font-weight: bold; border: none; padding: 2px 0; }"));
+        head->addWidget(toggle);
+        auto *badge = new QLabel(QString::number(section.count), m_panel);
+        badge->setObjectName(QStringLiteral("badge_") + QLatin1String(section.key));
+        badge->setAlignment(Qt::AlignCenter);
+        badge->setMinimumWidth(20);
+        badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 8px; padding: 0 6px; font-size: 11px; }")
+                                 .arg(Theme::css(section.count > 0 ? Theme::Primary : Theme::Muted)));
+        head->addWidget(badge);
+        head->addStretch(1);
         auto *add = new QToolButton(m_panel);
         add->setObjectName(QStringLiteral("add_") + QLatin1String(section.key));
         add->setIcon(Icons::faIcon(0xF067, 12, Theme::Primary));
@@ -326,19 +345,39 @@ void CutVideoMixPage::buildMaterials(QVBoxLayout *column)
         head->addWidget(add);
         head->addWidget(clear);
         column->addLayout(head);
-        const List list = section.list;
-        connect(add, &QToolButton::clicked, this, [this, list] { addFiles(list); });
+        connect(toggle, &QToolButton::clicked, this, [this, list](bool on) {
+            m_openSections.removeAll(list);
+            if (on)
+                m_openSections.append(list);
+            // Out of the click first: the redraw deletes the button.
+            QMetaObject::invokeMethod(this, &CutVideoMixPage::redraw, Qt::QueuedConnection);
+        });
+        connect(add, &QToolButton::clicked, this, [this, list] {
+            // What is added is shown.
+            if (!m_openSections.contains(list))
+                m_openSections.append(list);
+            addFiles(list);
+        });
         connect(clear, &QToolButton::clicked, this, [this, list] {
             clearList(list);
             redraw();
         });
-        auto *items = new QWidget(m_panel);
+        auto *area = new QScrollArea(m_panel);
+        area->setObjectName(QStringLiteral("area_") + QLatin1String(section.key));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setFixedHeight(450);
+        auto *items = new QWidget(area);
         items->setObjectName(QStringLiteral("items_") + QLatin1String(section.key));
         auto *itemColumn = new QVBoxLayout(items);
         itemColumn->setContentsMargins(0, 0, 0, 4);
         itemColumn->setSpacing(6);
         buildItems(list, items, itemColumn);
-        column->addWidget(items);
+        itemColumn->addStretch(1);
+        area->setWidget(items);
+        area->setVisible(open);
+        column->addWidget(area);
         auto *rule = new QFrame(m_panel);
         rule->setFrameShape(QFrame::HLine);
         rule->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Line)));

@@ -99,6 +99,8 @@ private:
     AiWidgets::Segments *m_panelSwitch = nullptr;
     QWidget *m_panel = nullptr;
     QVBoxLayout *m_panelColumn = nullptr;
+    // Material sections the operator has opened; all start closed.
+    QList<List> m_openSections;
     MixProgressRing *m_ring = nullptr;
     QToolButton *m_transitionButton = nullptr;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

@@ -21,6 +21,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -135,6 +136,11 @@ TEST_F(MediaToolsShot, Save)
                              {"market.png", 0, pictures.at(2).path, pictures.at(2).path}});
     CutVideoMixPage *mix = openAgain<CutVideoMixPage>("cutMut");
     ASSERT_TRUE(mix);
+    for (const char *section : {"material", "music"}) {
+        mix->findChild<QToolButton *>(QStringLiteral("toggle_") + QLatin1String(section))->click();
+        MvTest::spin(std::chrono::milliseconds(100));
+    }
+    MvTest::spin(std::chrono::milliseconds(400));
     grab(QStringLiteral("video_mix_stills.png"));
 }
 

@@ -157,6 +157,23 @@ TEST_F(VideoMixPageTest, MaterialPanelShowsStillsAndRemovesOneItem)
     const auto cardsOf = [&](const char *section) {
         return page->findChild<QWidget *>(QStringLiteral("items_") + QLatin1String(section))->findChildren<MediaCards::MediaCard *>();
     };
+    // every section starts closed, its head telling how many items it holds; its head opens it
+    const auto area = [&](const char *section) { return page->findChild<QWidget *>(QStringLiteral("area_") + QLatin1String(section)); };
+    const auto badge = [&](const char *section) {
+        return page->findChild<QLabel *>(QStringLiteral("badge_") + QLatin1String(section))->text();
+    };
+    for (const char *section : {"music", "narration", "material", "title", "ending", "watermark"})
+        EXPECT_FALSE(area(section)->isVisible()) << section;
+    EXPECT_EQ(badge("material"), "3");
+    EXPECT_EQ(badge("music"), "2");
+    EXPECT_EQ(badge("narration"), "0");
+    for (const char *section : {"material", "music", "watermark"}) {
+        page->findChild<QToolButton *>(QStringLiteral("toggle_") + QLatin1String(section))->click();
+        settle();
+    }
+    EXPECT_TRUE(area("material")->isVisible());
+    EXPECT_EQ(area("material")->height(), 450);
+    EXPECT_FALSE(area("title")->isVisible());
     QList<MediaCards::MediaCard *> cards = cardsOf("material");
     ASSERT_EQ(cards.size(), 3);
     // a video shows its still and its length, a picture itself; a missing still leaves the box black
@@ -176,6 +193,8 @@ TEST_F(VideoMixPageTest, MaterialPanelShowsStillsAndRemovesOneItem)
     EXPECT_EQ(left.at(1).path, photo);
     settle();
     EXPECT_EQ(cardsOf("material").size(), 2);
+    EXPECT_EQ(badge("material"), "2");
+    EXPECT_TRUE(area("material")->isVisible()) << "a removal keeps the section open";
     QList<MediaCards::AudioRow *> rows = page->findChild<QWidget *>("items_music")->findChildren<MediaCards::AudioRow *>();
     ASSERT_EQ(rows.size(), 2);
     QTest::mouseClick(rows.at(0)->closeButton(), Qt::LeftButton);
