@@ -4,7 +4,9 @@
 
 #include "wa_accounts.h"
 #include "waapi_columns.h"
+#include "waapi_contacts.h"
 #include "waapi_inbox.h"
+#include "waapi_numbers.h"
 
 #include "page/routes/screen_registry.h"
 
@@ -27,4 +29,16 @@ void registerBizApiScreens(ScreenRegistry &registry)
                       [](QWidget *content, const RouteState &) { return new WaBoxPage(content); });
     registry.add(QStringLiteral("WaInfo"), [](const RouteState &) { return new WaInfo; });
     registry.add(QStringLiteral("WaAccountAdd"), [](const RouteState &) { return new WaAccountForm; });
+    registry.add(QStringLiteral("WaNumberListPage"), [](const RouteState &s) {
+        return new WaNumberListPage(s.arguments.value(QStringLiteral("accountId")).toLongLong());
+    });
+    registry.add(QStringLiteral("WaContactListPage"), [](const RouteState &s) {
+        return new WaContactListPage(s.arguments.value(QStringLiteral("phoneId")).toLongLong(),
+                                     s.arguments.value(QStringLiteral("accountId")).toLongLong());
+    });
+    registry.add(QStringLiteral("WaContactChangePage"), [](const RouteState &s) {
+        return new WaContactChangePage(s.arguments.value(QStringLiteral("waId")).toLongLong(),
+                                       s.arguments.value(QStringLiteral("phoneId")).toLongLong(),
+                                       s.arguments.value(QStringLiteral("contactId")).toLongLong());
+    });
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_inbox.h"
+#include "waapi_contacts.h"
 
 #include "api/bus_api_wa.h"
 #include "generated/l10n.h"
@@ -325,6 +326,8 @@ InboxShellSpec shellSpec()
     };
     spec.headerMinWidth = 320;
     spec.headerTools = headerTools;
+    // The contact's names open its editor in place of the conversation.
+    spec.openPartner = [](const InboxConversation &c) { WaapiContacts::openEditor(c.key.conversationId()); };
     spec.composerTools = [](const InboxConversation &c, QWidget *parent) {
         auto *file = ChatIcons::button(ChatIcons::File, parent);
         file->setObjectName(QStringLiteral("WaapiSelectFile"));
