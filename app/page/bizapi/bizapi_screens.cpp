@@ -37,8 +37,10 @@ void registerBizApiScreens(ScreenRegistry &registry)
                                      s.arguments.value(QStringLiteral("accountId")).toLongLong());
     });
     registry.add(QStringLiteral("WaContactChangePage"), [](const RouteState &s) {
-        return new WaContactChangePage(s.arguments.value(QStringLiteral("waId")).toLongLong(),
-                                       s.arguments.value(QStringLiteral("phoneId")).toLongLong(),
-                                       s.arguments.value(QStringLiteral("contactId")).toLongLong());
+        auto *editor = new WaContactChangePage(s.arguments.value(QStringLiteral("waId")).toLongLong(),
+                                               s.arguments.value(QStringLiteral("phoneId")).toLongLong(),
+                                               s.arguments.value(QStringLiteral("contactId")).toLongLong());
+        editor->leadBackToWorkspace();
+        return editor;
     });
 }

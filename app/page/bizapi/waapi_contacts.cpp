@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_contacts.h"
 
+#include "waapi_inbox.h"
 #include "waapi_manage_looks.h"
 #include "waapi_numbers.h"
 
@@ -245,7 +246,8 @@ WaContactChangePage::WaContactChangePage(qint64 accountId, qint64 numberId, qint
     column->setContentsMargins(16, 12, 16, 12);
     m_submit = WaapiManage::submitButton(this);
     connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
-    column->addLayout(WaapiManage::head(&S::contact, m_submit, this));
+    m_head = WaapiManage::head(&S::contact, m_submit, this);
+    column->addLayout(m_head);
     const QList<FieldSpec> rows = {
         {.id = QStringLiteral("name"), .span = true, .decorate = WaapiManage::fieldLooks(0xF2C2, &S::nickname)},
         {.id = QStringLiteral("number"), .span = true,
@@ -256,7 +258,23 @@ WaContactChangePage::WaContactChangePage(qint64 accountId, qint64 numberId, qint
         applied = {{QStringLiteral("name"), m_contact->name}, {QStringLiteral("number"), QString::number(m_contact->number)}};
     auto *body = new QWidget(this);
     m_form = FormBuilder::build(rows, applied, body);
+    WaapiManage::alignSuffixes(m_form.widget);
     column->addLayout(WaapiManage::centred(body, m_form.widget), 1);
+}
+
+void WaContactChangePage::leadBackToWorkspace()
+{
+    if (m_back)
+        return;
+    m_back = new QToolButton(this);
+    m_back->setObjectName(QStringLiteral("WaContactBack"));
+    m_back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    m_back->setAutoRaise(true);
+    m_head->insertWidget(0, m_back);
+    const auto back = [] { QTimer::singleShot(0, qApp, [] { Navigation::go(QStringLiteral("/workspace")); }); };
+    connect(m_back, &QToolButton::clicked, this, back);
+    if (Settings::isOpen())
+        WaapiInbox::currentChat.listen(this, back);
 }
 
 QLineEdit *WaContactChangePage::nameField() const

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -81,11 +82,18 @@ public:
     QPushButton *submitButton() const { return m_submit; }
     QCoro::Task<> submit();
 
+    // Shown in the workspace in place of the conversation: a back arrow, and the choice of a chat,
+    // lead back to the conversation.
+    void leadBackToWorkspace();
+    QToolButton *backButton() const { return m_back; }
+
 private:
     qint64 m_account = 0;
     qint64 m_number = 0;
     std::optional<WaContact> m_contact;
     Form m_form;
+    QHBoxLayout *m_head = nullptr;
+    QToolButton *m_back = nullptr;
     QPushButton *m_submit = nullptr;
     bool m_sending = false;
 };

@@ -75,11 +75,30 @@ std::function<void(const FormRow &)> fieldLooks(char32_t glyph, MessageText suff
             return;
         auto *after = new QLabel(suffix(), row.editor->parentWidget());
         after->setObjectName(QStringLiteral("Muted"));
+        after->setProperty("fieldSuffix", true);
         after->setTextFormat(Qt::PlainText);
         QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, after,
                          [after, suffix] { after->setText(suffix()); });
         row.line->addWidget(after);
     };
+}
+
+void alignSuffixes(QWidget *form)
+{
+    const auto align = [form] {
+        QList<QLabel *> suffixes;
+        int widest = 0;
+        for (QLabel *label : form->findChildren<QLabel *>())
+            if (label->property("fieldSuffix").toBool()) {
+                suffixes << label;
+                label->setMinimumWidth(0);
+                widest = std::max(widest, label->sizeHint().width());
+            }
+        for (QLabel *label : std::as_const(suffixes))
+            label->setMinimumWidth(widest);
+    };
+    align();
+    QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, form, align);
 }
 
 } // namespace WaapiManage

@@ -29,5 +29,7 @@ QLayout *centred(QWidget *body, QWidget *form);
 // A one-line field with a glyph in front and, when given, a suffix text after it.
 std::function<void(const FormRow &)> fieldLooks(char32_t glyph, MessageText suffix,
                                                 Qt::InputMethodHints hints = Qt::ImhNone);
+// Gives the suffix texts of a form one width, so that its fields end at one place.
+void alignSuffixes(QWidget *form);
 
 } // namespace WaapiManage

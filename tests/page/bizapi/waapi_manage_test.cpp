@@ -414,7 +414,15 @@ TEST_F(WaapiManageScreens, InboxOpensTheEditorAndTheManager)
     EXPECT_EQ(lastBody(QStringLiteral("/bus/wa_contact/change")).toObject().value(QStringLiteral("id")).toInteger(), 61);
     EXPECT_EQ(Boxes::waContacts().find(61)->name, QStringLiteral("Dana K."));
 
-    Navigation::go(QStringLiteral("/workspace"));
+    // The back arrow, or choosing another chat, shows the conversation again.
+    ASSERT_NE(editor->backButton(), nullptr);
+    editor->backButton()->click();
+    ASSERT_TRUE(waitUntil([] { return Navigation::router()->location() == QStringLiteral("/workspace"); }));
+    WaapiContacts::openEditor(61);
+    ASSERT_TRUE(waitUntil([] { return Navigation::router()->location() == QStringLiteral("/workspace/wa_contact/11/1/61/change"); }));
+    WaapiInbox::currentChat.set(62);
+    ASSERT_TRUE(waitUntil([] { return Navigation::router()->location() == QStringLiteral("/workspace"); }));
+
     QPushButton *manager = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         for (QPushButton *b : view->findChildren<QPushButton *>(QStringLiteral("WaapiContactManager")))
