@@ -201,7 +201,13 @@ QCoro::Task<> WaContactListPage::changeCategory()
         co_return;
     const qint64 category = *chosen;
     const auto call = [category, ids] { return ContactGroupApi::apiWaContactUpdateGroup(category, ids); };
-    if (co_await CallToast::run(this, call, {.overlay = false}) && !alive.expired())
+    const qint64 number = m_number;
+    const auto outcome = co_await CallToast::answer(this, call, {.overlay = false});
+    if (!outcome.answer.ok)
+        co_return;
+    // The inbox draws the number's stored contacts: they follow the change, even once this page has gone.
+    Sync::syncAllWaContactByNumber(number, 0);
+    if (outcome.screenAlive && !alive.expired())
         load();
 }
 
@@ -228,7 +234,12 @@ QCoro::Task<> WaContactListPage::removeTicked()
     const QList<qint64> ids = idsOf(*ticked);
     const std::weak_ptr<int> alive = m_alive;
     const auto call = [ids] { return ContactApi::apiWaContactDel(ids); };
-    if (co_await CallToast::run(this, call) && !alive.expired())
+    const qint64 number = m_number;
+    const auto outcome = co_await CallToast::answer(this, call);
+    if (!outcome.answer.ok)
+        co_return;
+    Sync::syncAllWaContactByNumber(number, 0);
+    if (outcome.screenAlive && !alive.expired())
         co_await load();
 }
 

@@ -292,6 +292,10 @@ TEST_F(WaapiManageScreens, ContactsPageFilterAndActOnTicks)
     MvTest::waitTask(page->removeTicked());
     EXPECT_EQ(lastBody(QStringLiteral("/bus/wa_contact/del")), QJsonValue(QJsonObject{{QStringLiteral("ids"), QJsonArray{61, 62}}}));
     EXPECT_EQ(page->list()->state().total, 118);
+    ASSERT_TRUE(waitUntil([] {
+        const QVariantList listed = Settings::box().get(Topic::waBusinessApiContacts(11)).toList();
+        return listed.size() == 118 && !listed.contains(61) && !listed.contains(62);
+    })) << "the inbox's contacts of the number follow";
 }
 
 // The editor: Setting holds the list's own record even when box `waContact` lacks it (no duplicate
