@@ -14,6 +14,11 @@ namespace ContactApi {
 // GET /bus/wa_contact/list/<number id>/<category, -1 for all>/<page>/<num>.
 QCoro::Task<ApiPage<WaContact>> apiWaContactList(qint64 numberId, qint64 page, qint64 gid = -1, qint64 num = 30,
                                                  qint64 sec = 0);
+// POST /bus/wa_contact/add and /bus/wa_contact/change with the contact's JSON.
+QCoro::Task<ApiResult> apiWaContactAdd(WaContact contact);
+QCoro::Task<ApiResult> apiWaContactMod(WaContact contact);
+// POST /bus/wa_contact/del with {"ids": [...]}.
+QCoro::Task<ApiResult> apiWaContactDel(QList<qint64> contactIds);
 
 } // namespace ContactApi
 

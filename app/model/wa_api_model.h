@@ -32,7 +32,7 @@ struct WaAccount
               MV_FIELD(at, "at", 7, Record::Required))
 };
 
-struct WaNumber
+struct WaNumber : SelectModel
 {
     qint64 id = 0;
     qint64 uid = 0;

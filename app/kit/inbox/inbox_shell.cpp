@@ -42,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -107,6 +108,30 @@ QString inboxSendLanguage(const ChatKey &chat)
 {
     return SysLanguages::chatSendLang(chat.text()).code.toString();
 }
+
+// The partner's names in the header as one target: a click runs what the platform opens for it.
+class InboxPartnerTile : public QWidget
+{
+public:
+    InboxPartnerTile(std::function<void()> open, QWidget *parent)
+        : QWidget(parent)
+        , m_open(std::move(open))
+    {
+        setObjectName(QStringLiteral("InboxPartnerTile"));
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_open();
+    }
+
+private:
+    std::function<void()> m_open;
+};
 
 } // namespace
 
@@ -664,7 +689,15 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     time->setObjectName(QStringLiteral("Muted"));
     names->addWidget(name);
     names->addWidget(time);
-    row->addLayout(names);
+    if (m_spec.openPartner) {
+        const std::function<void(const InboxConversation &)> open = m_spec.openPartner;
+        auto *tile = new InboxPartnerTile([open, conversation] { open(conversation); }, m_headerContent);
+        names->setContentsMargins(0, 0, 0, 0);
+        tile->setLayout(names);
+        row->addWidget(tile);
+    } else {
+        row->addLayout(names);
+    }
     if (m_spec.headerTools) {
         row->addStretch();
         const QList<QWidget *> tools = m_spec.headerTools(conversation, this, m_headerContent);

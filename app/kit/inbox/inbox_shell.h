@@ -89,6 +89,9 @@ struct InboxShellSpec
     // The rows of the platform's own message kinds with their controls (none: texts and pictures
     // only, painted).
     std::function<std::shared_ptr<TranscriptRows>(const InboxConversation &)> rows;
+    // What a click on the partner's names in the header opens (the partner's own page); none:
+    // the names are plain text.
+    std::function<void(const InboxConversation &)> openPartner;
     // The platform's own header in place of the template's.
     std::function<QWidget *(const InboxConversation &, QWidget *parent)> header;
     // A bar between the transcript and the composer (the message being answered, say).

@@ -5,7 +5,9 @@
 #include "wa_accounts.h"
 #include "wa_home_page.h"
 #include "waapi_columns.h"
+#include "waapi_contacts.h"
 #include "waapi_inbox.h"
+#include "waapi_numbers.h"
 
 #include "page/routes/screen_registry.h"
 
@@ -30,5 +32,19 @@ void registerBizApiScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("WaAccountAdd"), [](const RouteState &) { return new WaAccountForm; });
     registry.add(QStringLiteral("WaHomePage"), [](const RouteState &state) {
         return new WaHomePage(state.arguments.value(QStringLiteral("accountId")).toLongLong());
+    });
+    registry.add(QStringLiteral("WaNumberListPage"), [](const RouteState &s) {
+        return new WaNumberListPage(s.arguments.value(QStringLiteral("accountId")).toLongLong());
+    });
+    registry.add(QStringLiteral("WaContactListPage"), [](const RouteState &s) {
+        return new WaContactListPage(s.arguments.value(QStringLiteral("phoneId")).toLongLong(),
+                                     s.arguments.value(QStringLiteral("accountId")).toLongLong());
+    });
+    registry.add(QStringLiteral("WaContactChangePage"), [](const RouteState &s) {
+        auto *editor = new WaContactChangePage(s.arguments.value(QStringLiteral("waId")).toLongLong(),
+                                               s.arguments.value(QStringLiteral("phoneId")).toLongLong(),
+                                               s.arguments.value(QStringLiteral("contactId")).toLongLong());
+        editor->leadBackToWorkspace();
+        return editor;
     });
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_inbox.h"
+#include "waapi_contacts.h"
 
 #include "waapi_bubbles.h"
 
@@ -346,6 +347,8 @@ InboxShellSpec shellSpec()
     };
     spec.headerMinWidth = 320;
     spec.headerTools = headerTools;
+    // The contact's names open its editor in place of the conversation.
+    spec.openPartner = [](const InboxConversation &c) { WaapiContacts::openEditor(c.key.conversationId()); };
     spec.composerTools = [](const InboxConversation &c, QWidget *parent) {
         auto *file = ChatIcons::button(ChatIcons::File, parent);
         file->setObjectName(QStringLiteral("WaapiSelectFile"));

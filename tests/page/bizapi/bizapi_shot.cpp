@@ -17,7 +17,9 @@
 #include "page/bizapi/wa_accounts.h"
 #include "page/bizapi/wa_home_page.h"
 #include "page/bizapi/waapi_columns.h"
+#include "page/bizapi/waapi_contacts.h"
 #include "page/bizapi/waapi_inbox.h"
+#include "page/bizapi/waapi_numbers.h"
 #include "page/routes/navigation.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -269,6 +271,29 @@ TEST_F(BizApiShot, Save)
     MvTest::spin(std::chrono::milliseconds(300));
     const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
     ASSERT_TRUE(settings.grab().save(dir.filePath(QStringLiteral("bizapi_account_settings_%1.png").arg(lang))));
+    Navigation::go(QStringLiteral("/wa/account/1/phone_manager"));
+    WaNumberListPage *numbers = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        numbers = view->findChild<WaNumberListPage *>();
+        return numbers && !numbers->list()->state().items.isEmpty();
+    }));
+    save(QStringLiteral("numbers"));
+    numbers->add();
+    save(QStringLiteral("number_add"));
+    Navigation::go(QStringLiteral("/wa/account/1/phone_manager/contact_manager/11"));
+    WaContactListPage *contacts = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        contacts = view->findChild<WaContactListPage *>();
+        return contacts && !contacts->list()->state().items.isEmpty();
+    }));
+    save(QStringLiteral("contacts"));
+    contacts->list()->state().items[0].selected = true;
+    contacts->change();
+    save(QStringLiteral("contact_edit"));
+    WaapiInbox::currentChat.set(61);
+    WaapiContacts::openEditor(61);
+    ASSERT_TRUE(waitUntil([&] { return view->findChild<WaContactChangePage *>() != nullptr; }));
+    save(QStringLiteral("contact_edit_workspace"));
 }
 
 } // namespace

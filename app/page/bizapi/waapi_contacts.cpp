@@ -1,0 +1,356 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "waapi_contacts.h"
+
+#include "waapi_inbox.h"
+#include "waapi_manage_looks.h"
+#include "waapi_numbers.h"
+
+#include "api/contact_group_api.h"
+#include "api/wa_contact_api.h"
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "kit/pick/picker_dialog.h"
+#include "kit/pick/picker_kinds.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+#include "kit/toast/call_then_toast.h"
+#include "kit/toast/toasts.h"
+#include "kit/widgets/country_icon.h"
+#include "model/topic.h"
+#include "page/routes/navigation.h"
+#include "util/store/boxes.h"
+#include "util/store/settings.h"
+#include "util/text/country_match.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Contact = WaContact;
+using Codes = std::shared_ptr<QList<Tools::CountryCode>>;
+
+constexpr int ContactPageSize = 50;
+
+QString categoryName(qint64 id)
+{
+    const std::optional<ContactGroupModel> category = id ? Boxes::contactCategories().find(id) : std::nullopt;
+    return category ? category->name : QString();
+}
+
+// The phone cell: the flag of the number's country before "+" and the number.
+Column<Contact> phoneColumn(Codes codes)
+{
+    Column<Contact> column = Cols::text<Contact>(&S::phone, [](const Contact &c) { return QStringLiteral("+%1").arg(c.number); }, 220);
+    column.look = [codes](const Contact &c, int role) -> QVariant {
+        if (role != Qt::DecorationRole)
+            return {};
+        const QString code = Tools::countryForNumber(QString::number(c.number), *codes);
+        const QPixmap flag = code.isEmpty() ? QPixmap() : Tools::countryFlag(code, 10, qApp ? qApp->devicePixelRatio() : 1.0);
+        return flag.isNull() ? QVariant() : QVariant(flag);
+    };
+    return column;
+}
+
+QList<Column<Contact>> contactColumns(Codes codes)
+{
+    return {
+        Cols::text(&S::name, &Contact::name),
+        phoneColumn(std::move(codes)),
+        Cols::text<Contact>(&S::cate, [](const Contact &c) { return categoryName(c.groupId); }, 160),
+        Cols::time(&S::createAt, &Contact::createAt),
+    };
+}
+
+QList<qint64> idsOf(const QList<Contact> &rows)
+{
+    QList<qint64> ids;
+    for (const Contact &c : rows)
+        ids << c.id;
+    return ids;
+}
+
+// The category the operator picks in the category dialog, with nothing preselected; none when the
+// dialog is closed without one.
+QCoro::Task<std::optional<qint64>> askCategory(QWidget *context)
+{
+    PickerSpec<ContactGroupModel> spec = PickerKinds::get().contactCategories({}, true);
+    const std::optional<QList<ContactGroupModel>> chosen = co_await pick(context, std::move(spec));
+    if (!chosen || chosen->isEmpty())
+        co_return std::nullopt;
+    co_return chosen->first().id;
+}
+
+} // namespace
+
+namespace WaapiContacts {
+
+void openEditor(qint64 contactId)
+{
+    const std::optional<WaContact> contact = Settings::isOpen() ? Boxes::waContacts().find(contactId) : std::nullopt;
+    if (!contact)
+        return;
+    const QString location =
+        QStringLiteral("/workspace/wa_contact/%1/%2/%3/change").arg(contact->waPhoneId).arg(contact->waId).arg(contact->id);
+    QTimer::singleShot(0, qApp, [location] { Navigation::go(location); });
+}
+
+} // namespace WaapiContacts
+
+WaContactListPage::WaContactListPage(qint64 numberId, qint64 accountId, QWidget *parent)
+    : SubScreenStack(parent)
+    , m_number(numberId)
+    , m_account(accountId)
+{
+    setObjectName(QStringLiteral("WaContactListPage"));
+    const Codes codes = std::make_shared<QList<Tools::CountryCode>>();
+    ListPage<Contact>::Spec spec;
+    spec.title = &S::contact;
+    spec.columns = contactColumns(codes);
+    spec.fetch = [this, codes](int page, int pageSize, int) -> QCoro::Task<PageAnswer<Contact>> {
+        const qint64 number = m_number;
+        const qint64 category = m_category;
+        Tools::showLoading({.context = this});
+        const ApiPage<Contact> answer = co_await ContactApi::apiWaContactList(number, page, category, pageSize, 0);
+        Tools::dismissLoading();
+        if (answer.ok && Settings::isOpen())
+            *codes = Tools::countryCodes(Boxes::countries().all());
+        co_return PageAnswer<Contact>{answer.ok, answer.msg, answer.list, int(answer.total)};
+    };
+    spec.actions = {
+        {&S::changeCategory, 0xF02B, [this] { changeCategory(); }},
+        {&S::setting, 0xF013, [this] { change(); }},
+        {&S::add, 0xF067, [this] { add(); }},
+        {&S::settingFresh, 0xF021, [this] { load(); }},
+        {&S::delete_, 0xF1F8, [this] { removeTicked(); }},
+    };
+    m_list = new ListPage<Contact>(std::move(spec), this);
+    m_list->state().pageSize = ContactPageSize;
+    m_list->pager()->setOnRefresh({}); // Refresh stands in the tool bar
+    WaapiManage::paintDanger(m_list->actionButtons().value(4));
+
+    // The category filter on a line of its own above the table, at its right end.
+    auto *filters = new QWidget(m_list);
+    filters->setObjectName(QStringLiteral("filterBar"));
+    auto *row = new QHBoxLayout(filters);
+    row->setContentsMargins(0, 0, 0, 4);
+    row->addStretch();
+    m_categoryButton = new QToolButton(filters);
+    m_categoryButton->setObjectName(QStringLiteral("categoryFilter"));
+    m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_categoryButton->setIcon(Icons::faIcon(0xF0D7, 12, Theme::Icon));
+    m_categoryButton->setLayoutDirection(Qt::RightToLeft);
+    connect(m_categoryButton, &QToolButton::clicked, this, [this] { chooseCategoryFilter(); });
+    row->addWidget(m_categoryButton);
+    if (auto *column = qobject_cast<QVBoxLayout *>(m_list->layout()))
+        column->insertWidget(1, filters);
+    else
+        m_list->addTrailing(filters);
+    redrawFilter();
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { redrawFilter(); });
+    if (Settings::isOpen())
+        Boxes::contactCategories().listen({}, this, [this] {
+            redrawFilter();
+            m_list->state().redraw();
+        });
+
+    addWidget(m_list);
+    m_list->state().openLater(std::chrono::milliseconds(300));
+}
+
+QCoro::Task<> WaContactListPage::load()
+{
+    co_await m_list->state().loadData(CacheAge::OwnChange);
+}
+
+void WaContactListPage::redrawFilter()
+{
+    const QString name = m_category == -1 ? QString() : categoryName(m_category);
+    m_categoryButton->setText(name.isEmpty() ? S::anyCategory() : name);
+}
+
+QCoro::Task<> WaContactListPage::chooseCategoryFilter()
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const std::optional<qint64> chosen = co_await askCategory(this);
+    if (alive.expired())
+        co_return;
+    m_category = chosen.value_or(-1);
+    // Another filter has pages of its own: the page shown so far may not exist under it.
+    m_list->state().page = 1;
+    redrawFilter();
+    co_await load();
+}
+
+QCoro::Task<> WaContactListPage::changeCategory()
+{
+    const std::optional<QList<Contact>> ticked = m_list->state().getMutItem(this);
+    if (!ticked)
+        co_return;
+    const QList<qint64> ids = idsOf(*ticked);
+    const std::weak_ptr<int> alive = m_alive;
+    const std::optional<qint64> chosen = co_await askCategory(this);
+    if (alive.expired() || !chosen)
+        co_return;
+    const qint64 category = *chosen;
+    const auto call = [category, ids] { return ContactGroupApi::apiWaContactUpdateGroup(category, ids); };
+    const qint64 number = m_number;
+    const auto outcome = co_await CallToast::answer(this, call, {.overlay = false});
+    if (!outcome.answer.ok)
+        co_return;
+    // The inbox draws the number's stored contacts: they follow the change, even once this page has gone.
+    Sync::syncAllWaContactByNumber(number, 0);
+    if (outcome.screenAlive && !alive.expired())
+        load();
+}
+
+void WaContactListPage::change()
+{
+    const std::optional<Contact> one = m_list->state().getOneItem(this);
+    if (!one)
+        return;
+    Contact held = *one;
+    held.selected = false;
+    push(new WaContactChangePage(m_account, m_number, held.id, held), [this] { load(); });
+}
+
+void WaContactListPage::add()
+{
+    push(new WaContactChangePage(m_account, m_number, 0), [this] { load(); });
+}
+
+QCoro::Task<> WaContactListPage::removeTicked()
+{
+    const std::optional<QList<Contact>> ticked = m_list->state().getMutItem(this);
+    if (!ticked)
+        co_return;
+    const QList<qint64> ids = idsOf(*ticked);
+    const std::weak_ptr<int> alive = m_alive;
+    const auto call = [ids] { return ContactApi::apiWaContactDel(ids); };
+    const qint64 number = m_number;
+    const auto outcome = co_await CallToast::answer(this, call);
+    if (!outcome.answer.ok)
+        co_return;
+    Sync::syncAllWaContactByNumber(number, 0);
+    if (outcome.screenAlive && !alive.expired())
+        co_await load();
+}
+
+WaContactChangePage::WaContactChangePage(qint64 accountId, qint64 numberId, qint64 contactId,
+                                         std::optional<WaContact> given, QWidget *parent)
+    : QWidget(parent)
+    , m_account(accountId)
+    , m_number(numberId)
+    , m_contact(std::move(given))
+{
+    setObjectName(QStringLiteral("WaContactChangePage"));
+    if (!m_contact && contactId != 0 && Settings::isOpen())
+        m_contact = Boxes::waContacts().find(contactId);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 12);
+    m_submit = WaapiManage::submitButton(this);
+    connect(m_submit, &QPushButton::clicked, this, [this] { submit(); });
+    m_head = WaapiManage::head(&S::contact, m_submit, this);
+    column->addLayout(m_head);
+    const QList<FieldSpec> rows = {
+        {.id = QStringLiteral("name"), .span = true, .decorate = WaapiManage::fieldLooks(0xF2C2, &S::nickname)},
+        {.id = QStringLiteral("number"), .span = true,
+         .decorate = WaapiManage::fieldLooks(0xF095, &S::phone, Qt::ImhDialableCharactersOnly)},
+    };
+    QJsonObject applied;
+    if (m_contact)
+        applied = {{QStringLiteral("name"), m_contact->name}, {QStringLiteral("number"), QString::number(m_contact->number)}};
+    auto *body = new QWidget(this);
+    m_form = FormBuilder::build(rows, applied, body);
+    WaapiManage::alignSuffixes(m_form.widget);
+    column->addLayout(WaapiManage::centred(body, m_form.widget), 1);
+}
+
+void WaContactChangePage::leadBackToWorkspace()
+{
+    if (m_back)
+        return;
+    m_back = new QToolButton(this);
+    m_back->setObjectName(QStringLiteral("WaContactBack"));
+    m_back->setIcon(Icons::faIcon(0xF060, 16, Theme::Icon));
+    m_back->setAutoRaise(true);
+    m_head->insertWidget(0, m_back);
+    const auto back = [] { QTimer::singleShot(0, qApp, [] { Navigation::go(QStringLiteral("/workspace")); }); };
+    connect(m_back, &QToolButton::clicked, this, back);
+    if (Settings::isOpen())
+        WaapiInbox::currentChat.listen(this, back);
+}
+
+QLineEdit *WaContactChangePage::nameField() const
+{
+    return m_form.widget->findChild<QLineEdit *>(QStringLiteral("name"));
+}
+
+QLineEdit *WaContactChangePage::numberField() const
+{
+    return m_form.widget->findChild<QLineEdit *>(QStringLiteral("number"));
+}
+
+QCoro::Task<> WaContactChangePage::submit()
+{
+    if (m_sending)
+        co_return;
+    const QJsonObject value = m_form.value();
+    const QString name = value.value(QStringLiteral("name")).toString();
+    const std::optional<qint64> number = WaapiPhone::digits(value.value(QStringLiteral("number")).toString());
+    if (name.isEmpty() || !number) {
+        Tools::showWarnToast(S::pifm(), {.context = this});
+        co_return;
+    }
+    const bool adding = !m_contact;
+    WaContact sent = m_contact.value_or(WaContact{});
+    if (adding) {
+        sent.uid = Settings::isOpen() ? Settings::userId() : 0;
+        sent.waId = m_account;
+        sent.waPhoneId = m_number;
+    }
+    sent.name = name;
+    sent.number = *number;
+    const qint64 numberId = m_number;
+    const Settings::Key<QList<qint64>> listed{Topic::waBusinessApiContacts(numberId), QList<qint64>()};
+    const QList<qint64> before = Settings::isOpen() ? listed.get() : QList<qint64>();
+    // The number's contacts are read again whatever the answer, even once the page has gone.
+    const auto call = [adding, sent, numberId]() -> QCoro::Task<ApiResult> {
+        ApiResult answer;
+        if (adding)
+            answer = co_await ContactApi::apiWaContactAdd(sent);
+        else
+            answer = co_await ContactApi::apiWaContactMod(sent);
+        co_await Sync::syncAllWaContactByNumber(numberId, 0);
+        co_return answer;
+    };
+    m_sending = true;
+    const QPointer<WaContactChangePage> self(this);
+    const bool done = co_await CallToast::run(this, call);
+    if (!self)
+        co_return;
+    m_sending = false;
+    if (!done)
+        co_return;
+    if (!adding) {
+        m_contact = sent;
+        co_return;
+    }
+    // The new contact, as the synchronisation stored it: the page changes it from now on.
+    for (const qint64 id : listed.get()) {
+        if (before.contains(id))
+            continue;
+        const std::optional<WaContact> added = Boxes::waContacts().find(id);
+        if (added && added->number == sent.number && added->name == sent.name) {
+            m_contact = added;
+            break;
+        }
+    }
+}

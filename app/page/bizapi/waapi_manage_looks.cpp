@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "waapi_manage_looks.h"
+
+#include "generated/l10n.h"
+#include "generated/language_notifier.h"
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace WaapiManage {
+
+void paintDanger(QToolButton *button)
+{
+    if (!button)
+        return;
+    button->setObjectName(QStringLiteral("danger"));
+    button->setIcon(Icons::faIcon(0xF1F8, 14, Theme::Danger));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, Theme::Danger);
+    button->setPalette(palette);
+}
+
+QPushButton *submitButton(QWidget *parent)
+{
+    auto *button = new QPushButton(Icons::faIcon(0xF00C, 14, Qt::white), S::submit(), parent);
+    button->setObjectName(QStringLiteral("Primary"));
+    QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, button,
+                     [button] { button->setText(S::submit()); });
+    return button;
+}
+
+QHBoxLayout *head(MessageText title, QPushButton *submit, QWidget *parent)
+{
+    auto *bar = new QHBoxLayout;
+    auto *label = new QLabel(title(), parent);
+    label->setObjectName(QStringLiteral("PageTitle"));
+    QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, label,
+                     [label, title] { label->setText(title()); });
+    bar->addWidget(label);
+    bar->addStretch();
+    bar->addWidget(submit);
+    return bar;
+}
+
+QLayout *centred(QWidget *body, QWidget *form)
+{
+    body->setMaximumWidth(400);
+    auto *inner = new QVBoxLayout(body);
+    inner->setContentsMargins(0, 16, 0, 0);
+    inner->addWidget(form);
+    inner->addStretch();
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(body, 1);
+    row->addStretch();
+    return row;
+}
+
+std::function<void(const FormRow &)> fieldLooks(char32_t glyph, MessageText suffix, Qt::InputMethodHints hints)
+{
+    return [glyph, suffix, hints](const FormRow &row) {
+        auto *icon = new QLabel(row.editor->parentWidget());
+        icon->setPixmap(Icons::faIcon(glyph, 16, Theme::FieldGlyph).pixmap(16, 16));
+        row.line->insertWidget(0, icon);
+        if (auto *edit = qobject_cast<QLineEdit *>(row.editor))
+            edit->setInputMethodHints(hints);
+        if (!suffix)
+            return;
+        auto *after = new QLabel(suffix(), row.editor->parentWidget());
+        after->setObjectName(QStringLiteral("Muted"));
+        after->setProperty("fieldSuffix", true);
+        after->setTextFormat(Qt::PlainText);
+        QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, after,
+                         [after, suffix] { after->setText(suffix()); });
+        row.line->addWidget(after);
+    };
+}
+
+void alignSuffixes(QWidget *form)
+{
+    const auto align = [form] {
+        QList<QLabel *> suffixes;
+        int widest = 0;
+        for (QLabel *label : form->findChildren<QLabel *>())
+            if (label->property("fieldSuffix").toBool()) {
+                suffixes << label;
+                label->setMinimumWidth(0);
+                widest = std::max(widest, label->sizeHint().width());
+            }
+        for (QLabel *label : std::as_const(suffixes))
+            label->setMinimumWidth(widest);
+    };
+    align();
+    QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, form, align);
+}
+
+} // namespace WaapiManage

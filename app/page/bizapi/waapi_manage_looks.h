@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#pragma once
+
+#include "kit/form/form_spec.h"
+#include "util/tables/table_sheet.h"
+
+#include <Qt>
+
+#include <functional>
+
+class QHBoxLayout;
+class QLayout;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+// The looks the number and contact screens of the Business API area share.
+namespace WaapiManage {
+
+// A tool-bar action drawn in red (Delete).
+void paintDanger(QToolButton *button);
+// "Submit" with a check mark.
+QPushButton *submitButton(QWidget *parent);
+// A form's head: its title, then the submit button at the right end.
+QHBoxLayout *head(MessageText title, QPushButton *submit, QWidget *parent);
+// The form at the top centre, at most 400 wide; body holds it.
+QLayout *centred(QWidget *body, QWidget *form);
+// A one-line field with a glyph in front and, when given, a suffix text after it.
+std::function<void(const FormRow &)> fieldLooks(char32_t glyph, MessageText suffix,
+                                                Qt::InputMethodHints hints = Qt::ImhNone);
+// Gives the suffix texts of a form one width, so that its fields end at one place.
+void alignSuffixes(QWidget *form);
+
+} // namespace WaapiManage
