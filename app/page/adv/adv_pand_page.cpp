@@ -68,6 +68,11 @@ QDateEdit *datePicker(QWidget *parent, const QString &name)
 
 } // namespace
 
+QString AdvPandPage::cappedText()
+{
+    return S::advRangeCapped();
+}
+
 AdvPandPage::AdvPandPage(Now now, QWidget *parent)
     : QWidget(parent)
     , m_now(now ? std::move(now) : Now([] { return Tools::Clock::system(); }))

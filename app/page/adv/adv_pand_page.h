@@ -61,7 +61,7 @@ public:
 
     // Said when the range holds more rows than one answer carries (a fixed text, as the screen's
     // other labels).
-    static QString cappedText() { return QStringLiteral("该时间段超过 1000 条数据，仅显示并统计前 1000 条"); }
+    static QString cappedText();
     // The width kept for the left axis's labels, whatever their length.
     static constexpr int LeftAxisWidth = 44;
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "template_list_page.h"
 
+#include "kit/dialogs/confirm_dialog.h"
 #include "template_builder_page.h"
 
 #include "api/bus_api_wa.h"
@@ -102,6 +103,8 @@ QCoro::Task<> WaTemplateListPage::remove()
         co_return;
     const QPointer<WaTemplateListPage> self(this);
     const qint64 account = m_account.id;
+    if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizDelAsk(), S::delete_()) || !self)
+        co_return;
     Tools::showLoading({.context = this});
     const ApiResult answer = co_await BusApi::apiWaTemplateDel(one->templ.id);
     Tools::dismissLoading();

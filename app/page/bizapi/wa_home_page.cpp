@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "wa_home_page.h"
 
+#include "kit/dialogs/confirm_dialog.h"
 #include "template_list_page.h"
 #include "template_preview.h"
 #include "wa_accounts.h"
@@ -537,6 +538,8 @@ QCoro::Task<> WaHomePage::change()
 QCoro::Task<> WaHomePage::remove()
 {
     const QPointer<WaHomePage> self(this);
+    if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizAccountDelAsk(), S::delete_()) || !self)
+        co_return;
     Tools::showLoading({.context = this});
     const ApiResult answer = co_await BusApi::apiWaAccountDel(m_id);
     Tools::dismissLoading();

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_contacts.h"
 
+#include "kit/dialogs/confirm_dialog.h"
 #include "waapi_inbox.h"
 #include "waapi_manage_looks.h"
 #include "waapi_numbers.h"
@@ -196,6 +197,8 @@ QCoro::Task<> WaContactListPage::changeCategory()
         co_return;
     const QList<qint64> ids = idsOf(*ticked);
     const std::weak_ptr<int> alive = m_alive;
+    if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizDelAsk(), S::delete_()) || alive.expired())
+        co_return;
     const std::optional<qint64> chosen = co_await askCategory(this);
     if (alive.expired() || !chosen)
         co_return;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "waapi_numbers.h"
 
+#include "kit/dialogs/confirm_dialog.h"
 #include "waapi_contacts.h"
 #include "waapi_manage_looks.h"
 
@@ -108,6 +109,8 @@ QCoro::Task<> WaNumberListPage::removeTicked()
         co_return;
     const qint64 id = one->id;
     const std::weak_ptr<int> alive = m_alive;
+    if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizDelAsk(), S::delete_()) || alive.expired())
+        co_return;
     const auto call = [id] { return BusApi::apiWaNumberDel(id); };
     if (!co_await CallToast::run(this, call) || alive.expired())
         co_return;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
+#include "confirm_answer.h"
 #include "toast_log.h"
 
 #include "api/api_box.h"
@@ -158,6 +159,13 @@ TEST_F(TemplateScreens, ListSyncsAndDeletesOne)
     EXPECT_TRUE(posts(QStringLiteral("/bus/wa_api/template/del/")).isEmpty());
     tick(list, 2);
     const qint64 gone = list->state().items.at(1).templ.id;
+    // It asks first; cancelled, nothing goes.
+    MvTest::answerNextQuestion(list, false);
+    remove->click();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(list) == nullptr; }));
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_TRUE(posts(QStringLiteral("/bus/wa_api/template/del/")).isEmpty());
+    MvTest::answerNextQuestion(list, true);
     remove->click();
     ASSERT_TRUE(waitUntil([&] { return list->state().items.size() == 120; })) << "read again without it";
     ASSERT_EQ(posts(QStringLiteral("/bus/wa_api/template/del/")).size(), 1);
@@ -421,6 +429,7 @@ TEST_F(TemplateScreens, AccountSettingsAndDeletion)
     ASSERT_TRUE(waitUntil([&] { return form->isVisible(); }));
 
     const QPointer<WaHomePage> still(home);
+    MvTest::answerNextQuestion(home, true);
     named<QToolButton>(home, QStringLiteral("WaHomeDelete"))->click();
     ASSERT_TRUE(waitUntil([&] { return !still && view->findChild<WaInfo *>(); })) << "the information page";
     EXPECT_EQ(posts(QStringLiteral("/bus/wa_api/account/del/1")).size(), 1);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
+#include "confirm_answer.h"
 #include "picker_answers.h"
 #include "toast_log.h"
 
@@ -200,12 +201,16 @@ TEST_F(WaapiManageScreens, SenderNumbersListRegisterAndDelete)
     EXPECT_EQ(contacts->accountId(), 1);
     page->pop();
 
-    // A deletion goes at once and the stored numbers lose the number as well.
+    // A deletion asks first: cancelled, nothing goes; confirmed, the stored numbers lose the number as well.
     ASSERT_TRUE(waitUntil([&] { return !page->list()->state().items.isEmpty(); }));
     for (WaNumber &n : page->list()->state().items)
         n.selected = false;
     tick(page->list(), last);
     const qint64 gone = page->list()->state().items.at(last).id;
+    MvTest::answerNextQuestion(page, false);
+    MvTest::waitTask(page->removeTicked());
+    EXPECT_TRUE(pathsTo(QStringLiteral("/bus/wa_api/number/del/")).isEmpty());
+    MvTest::answerNextQuestion(page, true);
     MvTest::waitTask(page->removeTicked());
     EXPECT_EQ(pathsTo(QStringLiteral("/bus/wa_api/number/del/")).last(), QStringLiteral("/bus/wa_api/number/del/%1").arg(gone));
     EXPECT_EQ(page->list()->state().items.size(), 120);
@@ -287,8 +292,9 @@ TEST_F(WaapiManageScreens, ContactsPageFilterAndActOnTicks)
     EXPECT_TRUE(toasts.texts.contains(QStringLiteral("no way")));
     server.clearFaults();
 
-    // Deletion of the ticked rows, without a question.
+    // Deletion of the ticked rows, once confirmed.
     tick(page->list(), 1);
+    MvTest::answerNextQuestion(page, true);
     MvTest::waitTask(page->removeTicked());
     EXPECT_EQ(lastBody(QStringLiteral("/bus/wa_contact/del")), QJsonValue(QJsonObject{{QStringLiteral("ids"), QJsonArray{61, 62}}}));
     EXPECT_EQ(page->list()->state().total, 118);
