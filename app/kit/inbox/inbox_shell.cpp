@@ -13,6 +13,7 @@
 #include "kit/chat/toggle_switch.h"
 #include "kit/list/card_list.h"
 #include "kit/pick/sys_language_pickers.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
@@ -220,11 +221,17 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     row->addStretch();
     row->addWidget(m_language);
     row->addWidget(m_translate);
+    // Send, with its forward arrow at its end, in the accent colour.
+    m_send->setObjectName(QStringLiteral("Primary"));
+    m_send->setIcon(Icons::faIcon(ChatIcons::Send, 14, Qt::white));
+    m_send->setLayoutDirection(Qt::RightToLeft);
+    m_send->setCursor(Qt::PointingHandCursor);
     row->addWidget(m_send);
     m_language->setMaximumWidth(m_languageWidth);
     column->addWidget(m_tools);
     column->addWidget(m_field, 1);
     m_field->setFrameShape(QFrame::NoFrame);
+    m_field->document()->setDocumentMargin(8); // the text clear of the pane's edges
     QFont font = m_field->font();
     font.setPointSize(15);
     m_field->setFont(font);
