@@ -4,8 +4,9 @@
 // same run: opening a chat of 10,000 messages (time to the first painted frame), scrolling it
 // (ms per frame), and bursts of 500 and 5,000 incoming messages through the channel's command
 // table into the open chat, twenty between two turns of the event loop (time per message, and the
-// longest stall of the event loop). Compare `WaPane` with `BareList` for the open and scroll
-// times, and the per-message counter of the two bursts.
+// longest stall of the event loop), with the pane open and, for comparison, without it. Compare
+// `WaPane` with `BareList` for the open and scroll times, and the per-message counter of the two
+// bursts.
 #include "../util/widget_bench_main.h"
 
 #include "kit/inbox/transcript.h"
@@ -162,6 +163,8 @@ void scrollFrames(benchmark::State &state, QWidget &shown, QScrollBar *bar)
     for (auto _ : state) {
         bar->setValue(bar->value() - 600);
         QCoreApplication::processEvents();
+        // What the window's event loop does between two events: the rows' released widgets go.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QPixmap frame = shown.grab();
         benchmark::DoNotOptimize(frame);
         if (bar->value() == bar->minimum())
@@ -196,13 +199,18 @@ BENCHMARK(BM_ScrollBareList10k)->Unit(benchmark::kMillisecond)->Iterations(200);
 void BM_WaPaneBurst(benchmark::State &state)
 {
     const int burst = int(state.range(0));
+    // Without the pane the same burst shows what the channel and the store cost alone.
+    const bool open = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         StoredChat data(2'000);
-        WaInboxPane pane;
-        pane.resize(900, 800);
-        pane.show();
-        pane.grab();
+        std::unique_ptr<WaInboxPane> pane;
+        if (open) {
+            pane = std::make_unique<WaInboxPane>();
+            pane->resize(900, 800);
+            pane->show();
+            pane->grab();
+        }
         QStringList frames;
         frames.reserve(burst);
         for (int i = 0; i < burst; ++i) {
@@ -236,11 +244,13 @@ void BM_WaPaneBurst(benchmark::State &state)
                 QCoreApplication::processEvents();
         }
         // Until the transcript shows every message of the chat.
-        TranscriptModel *rows = pane.transcript()->transcript();
-        while (stored() < expected || rows->rowCount() < expected)
+        TranscriptModel *rows = pane ? pane->transcript()->transcript() : nullptr;
+        while (stored() < expected || (rows && rows->rowCount() < expected))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const QPixmap frame = pane.grab();
-        benchmark::DoNotOptimize(frame);
+        if (pane) {
+            const QPixmap frame = pane->grab();
+            benchmark::DoNotOptimize(frame);
+        }
         state.PauseTiming();
         watch.stop();
         state.counters["worst stall ms"] = double(worst);
@@ -249,7 +259,14 @@ void BM_WaPaneBurst(benchmark::State &state)
     state.counters["us per message"] = benchmark::Counter(double(burst) * double(state.iterations()),
                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_WaPaneBurst)->Arg(500)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WaPaneBurst)
+    ->ArgNames({"burst", "open"})
+    ->Args({500, 1})
+    ->Args({5'000, 1})
+    ->Args({500, 0})
+    ->Args({5'000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 
