@@ -532,6 +532,7 @@ TEST_F(WaPaneTest, ToolsFollowTheSwitchAndTheTranslatedSendKeepsTheOriginal)
     ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 2; }));
     EXPECT_EQ(WsMessageExt::parse(sentFrames().last())->conversation->text, QStringLiteral("Bye"));
     EXPECT_TRUE(waitUntil([&] { return screens.toasts.contains(QStringLiteral("no quota")); }));
+    ASSERT_TRUE(waitUntil([&] { return composer->field()->toPlainText().isEmpty(); })) << "taken: the field empties";
 
     // Another send language, stored for the chat.
     const int german = composer->languageBox()->findData(QStringLiteral("de"));
