@@ -108,6 +108,12 @@ public:
     // Whether `send` translates a text itself (with the chat's send language, when translation is
     // on); the send flow then leaves the text as the operator wrote it.
     virtual bool translatesOnSend() const { return false; }
+    // Whether the loading overlay covers a send; false where the composer shows its own sending
+    // mark (the send button's dots) and the operator may go on reading meanwhile.
+    virtual bool sendsUnderOverlay() const { return true; }
+    // Whether a picture whose upload failed says so for as long as a voice message or a video does
+    // (ten seconds) rather than for a toast's usual time.
+    virtual bool pictureFailureStays() const { return false; }
 
     // Uploads a picture before it is sent; its value goes out as the picture's key. By default a
     // chat attachment of the file store, named by its digest.

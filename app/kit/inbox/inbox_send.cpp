@@ -18,6 +18,8 @@
 
 #include <chrono>
 
+// The calls are named before they are awaited: gcc 12 destroys temporaries of a co_await's
+// operands twice.
 namespace InboxSend {
 namespace {
 
@@ -43,27 +45,33 @@ QCoro::Task<Outcome> inboxReadyDevice(qint64 deviceId)
     const std::optional<BrowserModel> device = Boxes::browsers().find(deviceId);
     if (!device)
         co_return Outcome{false, S::deviceNotFound()};
-    if (!device->taskRun)
-        co_await ImApi::apiBrowserTaskRunToggle(deviceId, true);
+    if (!device->taskRun) {
+        auto switched = ImApi::apiBrowserTaskRunToggle(deviceId, true);
+        co_await std::move(switched);
+    }
     co_return Outcome{true, {}};
 }
 
 QCoro::Task<Outcome> inboxPost(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, InboxOutgoing message,
                                QPointer<QWidget> screen)
 {
-    Tools::showLoading({.context = screen});
+    const bool overlay = adapter->sendsUnderOverlay();
+    if (overlay)
+        Tools::showLoading({.context = screen});
     Outcome ready{true, {}};
     if (adapter->sendsThroughDevice())
         ready = co_await inboxReadyDevice(deviceId);
     if (!ready.sent) {
-        Tools::dismissLoading();
+        if (overlay)
+            Tools::dismissLoading();
         if (screen)
             Tools::showFailToast(ready.msg, {.context = screen});
         co_return ready;
     }
-    ApiResult result;
-    result = co_await adapter->send(chat, message);
-    Tools::dismissLoading();
+    auto sending = adapter->send(chat, message);
+    const ApiResult result = co_await std::move(sending);
+    if (overlay)
+        Tools::dismissLoading();
     if (!result.ok && screen)
         Tools::showWarnToast(result.msg, {.context = screen, .toastDuration = InboxWarnFor});
     co_return Outcome{result.ok, result.msg};
@@ -88,9 +96,13 @@ QCoro::Task<Outcome> sendText(InboxAdapter *adapter, ChatKey chat, qint64 device
     InboxSendingGuard guard(chat.text());
     QString outgoing = text;
     if (translate && !adapter->translatesOnSend()) {
-        Tools::showLoading({.context = screen});
-        const ApiResult translated = co_await BusApi::apiTran(text, language);
-        Tools::dismissLoading();
+        const bool overlay = adapter->sendsUnderOverlay();
+        if (overlay)
+            Tools::showLoading({.context = screen});
+        auto translating = BusApi::apiTran(text, language);
+        const ApiResult translated = co_await std::move(translating);
+        if (overlay)
+            Tools::dismissLoading();
         if (!translated.ok || translated.msg.isEmpty()) {
             if (screen)
                 Tools::showWarnToast(S::imTranslateFail(),
@@ -102,7 +114,8 @@ QCoro::Task<Outcome> sendText(InboxAdapter *adapter, ChatKey chat, qint64 device
             Settings::box().put(Topic::sendTrOrigin(outgoing), text);
     }
     const InboxOutgoing message{outgoing, {}, InboxOutgoing::Kind::Text, {}};
-    const Outcome posted = co_await inboxPost(adapter, chat, deviceId, message, screen);
+    auto posting = inboxPost(adapter, chat, deviceId, message, screen);
+    const Outcome posted = co_await std::move(posting);
     co_return posted;
 }
 
@@ -127,11 +140,14 @@ QCoro::Task<Outcome> sendUpload(InboxAdapter *adapter, ChatKey chat, qint64 devi
     if (busy(chat))
         co_return Outcome{};
     InboxSendingGuard guard(chat.text());
-    const Tools::ChatUpload upload = co_await adapter->upload(chat, path);
+    auto uploading = adapter->upload(chat, path);
+    const Tools::ChatUpload upload = co_await std::move(uploading);
     if (!upload.ok) {
-        // A voice message's or a video's failure stays longer: they take long to pick again.
+        // A voice message's or a video's failure stays longer: they take long to pick again (and a
+        // picture's, where the platform says so).
         Tools::ToastOptions shown{.context = screen};
-        if (kind == InboxOutgoing::Kind::Voice || kind == InboxOutgoing::Kind::Video)
+        if (kind == InboxOutgoing::Kind::Voice || kind == InboxOutgoing::Kind::Video
+            || (kind == InboxOutgoing::Kind::Picture && adapter->pictureFailureStays()))
             shown.toastDuration = InboxWarnFor;
         if (screen)
             Tools::showFailToast(upload.msg, shown);
@@ -140,7 +156,8 @@ QCoro::Task<Outcome> sendUpload(InboxAdapter *adapter, ChatKey chat, qint64 devi
     if (!screen)
         co_return Outcome{false, {}};
     const InboxOutgoing message{caption, upload.value, kind, path};
-    const Outcome posted = co_await inboxPost(adapter, chat, deviceId, message, screen);
+    auto posting = inboxPost(adapter, chat, deviceId, message, screen);
+    const Outcome posted = co_await std::move(posting);
     co_return posted;
 }
 

@@ -14,7 +14,8 @@
 // translation's origin key; a failed translation sends nothing and says so, so that a text is
 // never sent in a language the operator did not choose. The device's task running is switched on
 // when it is off (a device without a stored record sends nothing). The message is posted through
-// the adapter under the loading overlay; a failure shows the back-end's message for ten seconds.
+// the adapter under the loading overlay (where the adapter asks for it); a failure shows the
+// back-end's message for ten seconds.
 namespace InboxSend {
 
 struct Outcome

@@ -13,6 +13,7 @@
 #include "kit/chat/toggle_switch.h"
 #include "kit/list/card_list.h"
 #include "kit/pick/sys_language_pickers.h"
+#include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
@@ -103,6 +104,8 @@ Settings::Key<QString> inboxDraft(const ChatKey &chat)
 {
     return Settings::Key<QString>(QStringLiteral("input_") + chat.text(), QString());
 }
+
+constexpr int InboxDotsEvery = 400; // milliseconds between two steps of the sending dots
 
 QString inboxSendLanguage(const ChatKey &chat)
 {
@@ -212,6 +215,7 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     , m_translate(new ToggleSwitch(m_toolItems))
     , m_send(new QPushButton(m_toolItems))
     , m_field(new QPlainTextEdit(this))
+    , m_sending(spec.sending)
 {
     setFixedHeight(150);
     setAutoFillBackground(true);
@@ -242,11 +246,17 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     row->addStretch();
     row->addWidget(m_language);
     row->addWidget(m_translate);
+    // Send, with its forward arrow at its end, in the accent colour.
+    m_send->setObjectName(QStringLiteral("Primary"));
+    m_send->setIcon(Icons::faIcon(ChatIcons::Send, 14, Qt::white));
+    m_send->setLayoutDirection(Qt::RightToLeft);
+    m_send->setCursor(Qt::PointingHandCursor);
     row->addWidget(m_send);
     m_language->setMaximumWidth(m_languageWidth);
     column->addWidget(m_tools);
     column->addWidget(m_field, 1);
     m_field->setFrameShape(QFrame::NoFrame);
+    m_field->document()->setDocumentMargin(8); // the text clear of the pane's edges
     QFont font = m_field->font();
     font.setPointSize(15);
     m_field->setFont(font);
@@ -293,14 +303,81 @@ InboxComposer::InboxComposer(InboxAdapter *adapter, InboxConversation conversati
     });
     connect(m_picture, &QPushButton::clicked, this, &InboxComposer::selectPicture);
     connect(m_shot, &QPushButton::clicked, this, &InboxComposer::takeScreenshot);
-    connect(m_send, &QPushButton::clicked, this, [this] { sendText(); });
+    connect(m_send, &QPushButton::clicked, this, [this] {
+        if (busy()) {
+            sayWaiting();
+            return;
+        }
+        sendText();
+    });
+    if (m_sending) {
+        // The dots move while a send is on its way; once it is over, Send comes back.
+        m_dots = new QTimer(this);
+        m_dots->setInterval(InboxDotsEvery);
+        connect(m_dots, &QTimer::timeout, this, [this] {
+            ++m_dotPhase;
+            refreshSendButton();
+        });
+        if (Settings::isOpen() && spec.sendingKeys)
+            Settings::box().listen(spec.sendingKeys(chat), this, [this] { refreshSendButton(); });
+    }
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, &InboxComposer::retranslate);
     retranslate();
 }
 
+QString InboxComposer::waitingDots(int phase)
+{
+    // One, two, then three dots, each in the place it keeps (a figure space holds a missing one).
+    QStringList out;
+    for (int i = 0; i < 3; ++i)
+        out << (i <= phase % 3 ? QStringLiteral("\u2022") : QStringLiteral("\u2007"));
+    return out.join(QLatin1Char(' '));
+}
+
+bool InboxComposer::busy() const
+{
+    return InboxSend::busy(m_conversation.key) || (m_sending && m_sending(m_conversation.key));
+}
+
+void InboxComposer::sayWaiting()
+{
+    Tools::showInfoToast(S::wattingMessage(), {.context = this});
+}
+
+void InboxComposer::refreshSendButton()
+{
+    if (!m_dots) {
+        m_send->setText(S::send());
+        return;
+    }
+    const bool waiting = busy();
+    if (waiting && !m_dots->isActive())
+        m_dots->start();
+    if (!waiting) {
+        m_dots->stop();
+        m_dotPhase = 0;
+    }
+    m_send->setText(waiting ? waitingDots(m_dotPhase) : S::send());
+}
+
+void InboxComposer::fitSendButton()
+{
+    if (!m_dots)
+        return;
+    const QString shown = m_send->text();
+    int widest = 0;
+    for (const QString &label : {S::send(), waitingDots(2)}) {
+        m_send->setText(label);
+        widest = std::max(widest, m_send->sizeHint().width());
+    }
+    m_send->setText(shown);
+    m_send->setMinimumWidth(widest);
+}
+
 void InboxComposer::retranslate()
 {
-    m_send->setText(S::send());
+    fitSendButton();
+    refreshSendButton();
     m_translate->setToolTip(S::d8());
     m_picture->setToolTip(S::selectImg());
     m_shot->setToolTip(S::screenshot());
@@ -356,24 +433,50 @@ QCoro::Task<> InboxComposer::sendText()
 {
     QPointer<InboxComposer> self(this);
     const QString text = m_field->toPlainText();
-    const InboxSend::Outcome outcome =
-        co_await InboxSend::sendText(m_adapter, m_conversation.key, m_conversation.deviceId, text,
-                                     m_translate->isChecked(), inboxSendLanguage(m_conversation.key), self.get());
+    // One send at a time: a second Enter while the text is on its way would send it twice.
+    if (!text.trimmed().isEmpty() && InboxSend::busy(m_conversation.key)) {
+        sayWaiting();
+        co_return;
+    }
+    auto sending = InboxSend::sendText(m_adapter, m_conversation.key, m_conversation.deviceId, text,
+                                       m_translate->isChecked(), inboxSendLanguage(m_conversation.key), self.get());
+    refreshSendButton();
+    const InboxSend::Outcome outcome = co_await std::move(sending);
+    if (!self)
+        co_return;
+    self->refreshSendButton();
     // The text goes only once the message was taken; a failed send keeps it to try again.
-    if (outcome.sent && self)
+    if (outcome.sent)
         self->m_field->clear();
 }
 
 QCoro::Task<> InboxComposer::sendPicture(QString path, QString caption)
 {
     QPointer<InboxComposer> self(this);
-    co_await InboxSend::sendPicture(m_adapter, m_conversation.key, m_conversation.deviceId, path, caption, self.get());
+    if (InboxSend::busy(m_conversation.key)) {
+        sayWaiting();
+        co_return;
+    }
+    auto sending =
+        InboxSend::sendPicture(m_adapter, m_conversation.key, m_conversation.deviceId, path, caption, self.get());
+    refreshSendButton();
+    co_await std::move(sending);
+    if (self)
+        self->refreshSendButton();
 }
 
 QCoro::Task<> InboxComposer::sendFile(QString path, InboxOutgoing::Kind kind)
 {
     QPointer<InboxComposer> self(this);
-    co_await InboxSend::sendFile(m_adapter, m_conversation.key, m_conversation.deviceId, path, kind, self.get());
+    if (InboxSend::busy(m_conversation.key)) {
+        sayWaiting();
+        co_return;
+    }
+    auto sending = InboxSend::sendFile(m_adapter, m_conversation.key, m_conversation.deviceId, path, kind, self.get());
+    refreshSendButton();
+    co_await std::move(sending);
+    if (self)
+        self->refreshSendButton();
 }
 
 void InboxComposer::selectFile()
@@ -532,6 +635,8 @@ void InboxShell::rebuild()
     column->setSpacing(0);
     if (m_spec.header) {
         m_header = m_headerContent = m_spec.header(*chosen, m_chat);
+        // A platform's header never holds the pane wide; it leaves out what does not fit.
+        m_header->setSizePolicy(QSizePolicy::Ignored, m_header->sizePolicy().verticalPolicy());
         column->addWidget(m_header);
     } else {
         column->addWidget(buildHeader(*chosen));

@@ -108,6 +108,11 @@ struct InboxShellSpec
     // platform whose composed text is shared with other screens names its key here: the composer
     // then starts empty and mirrors that key both ways.
     std::function<Settings::Key<QString>(const ChatKey &)> sharedText;
+    // A send of the conversation on its way as the platform records it (a record that outlives the
+    // screens), and the settings keys it lives under. With it the send button shows moving dots
+    // while a send is on its way, the record's or this composer's own, and a press then says so.
+    std::function<bool(const ChatKey &)> sending;
+    std::function<QStringList(const ChatKey &)> sendingKeys;
 };
 
 // The composer of one conversation: a tool row (emoji, picture, send language, automatic
@@ -122,6 +127,8 @@ public:
 
     QPlainTextEdit *field() const { return m_field; }
     QPushButton *sendButton() const { return m_send; }
+    // The send button's label while a send is on its way (phase: the step of its motion).
+    static QString waitingDots(int phase);
     QCheckBox *translateSwitch() const { return m_translate; }
     QComboBox *languageBox() const { return m_language; }
     QWidget *toolRow() const { return m_tools; }
@@ -137,6 +144,7 @@ public:
     // Tests replace the still picture of the screen a screenshot starts from.
     static void setScreenGrabber(std::function<QPixmap(QScreen *)> grabber);
 
+    QPushButton *emojiButton() const { return m_emoji; }
     QPushButton *screenshotButton() const { return m_shot; }
     QPushButton *pictureButton() const { return m_picture; }
     // The button that sends a file (platforms that take files only).
@@ -162,6 +170,13 @@ private:
     void confirmPicture(const QString &path);
     void retranslate();
     void refreshTools();
+    // Whether a send of the conversation is on its way; the button's label follows.
+    bool busy() const;
+    void refreshSendButton();
+    // Holds the send button as wide as its widest label, so that the row does not jump.
+    void fitSendButton();
+    // The answer to a send while another is on its way.
+    void sayWaiting();
 
     InboxAdapter *m_adapter;
     InboxConversation m_conversation;
@@ -179,6 +194,9 @@ private:
     QCheckBox *m_translate;
     QPushButton *m_send;
     QPlainTextEdit *m_field;
+    std::function<bool(const ChatKey &)> m_sending;
+    class QTimer *m_dots = nullptr;
+    int m_dotPhase = 0;
     QPointer<RegionCapture> m_capture;
     QPointer<ImageSend> m_imageDialog;
     QPointer<AttachmentDialog> m_fileDialog;

@@ -498,11 +498,19 @@ void TranscriptView::placeRowsSoon()
     });
 }
 
+void TranscriptView::relayout()
+{
+    // The view lays its rows out again on the next turn of the event loop.
+    if (m_model->rowCount() > 0)
+        Q_EMIT m_delegate->sizeHintChanged(m_model->index(0, 0));
+}
+
 void TranscriptView::placeRows()
 {
     TranscriptRows *rows = m_delegate->rows();
     if (!rows)
         return;
+    bool changed = false;
     QHash<QString, QWidget *> kept;
     const QRect area = viewport()->rect();
     QModelIndex index = indexAt(QPoint(area.left() + 1, area.top()));
@@ -528,7 +536,7 @@ void TranscriptView::placeRows()
         widget->setGeometry(rect);
         widget->show();
         kept.insert(message.key, widget);
-        remeasure(message.key, widget, row);
+        changed = remeasure(message.key, widget) || changed;
     }
     // Rows out of view give their widgets back.
     for (QWidget *gone : std::as_const(m_rowWidgets)) {
@@ -536,6 +544,10 @@ void TranscriptView::placeRows()
         gone->deleteLater();
     }
     m_rowWidgets = std::move(kept);
+    // Rows whose widgets came out taller or shorter than measured are laid out again together,
+    // once: a layout measures every row of the transcript.
+    if (changed)
+        relayout();
 }
 
 bool TranscriptView::eventFilter(QObject *watched, QEvent *event)
@@ -544,32 +556,25 @@ bool TranscriptView::eventFilter(QObject *watched, QEvent *event)
     // row takes the new height. The widget hears of its layout's change, the viewport of the
     // widget's own.
     if (event->type() == QEvent::LayoutRequest && !m_rowWidgets.isEmpty()) {
+        bool changed = false;
         if (watched == viewport()) {
             for (auto it = m_rowWidgets.cbegin(); it != m_rowWidgets.cend(); ++it)
-                remeasure(it.key(), it.value());
+                changed = remeasure(it.key(), it.value()) || changed;
         } else if (auto *widget = qobject_cast<QWidget *>(watched)) {
             const QString key = widget->property("transcriptKey").toString();
             if (m_rowWidgets.value(key) == widget)
-                remeasure(key, widget);
+                changed = remeasure(key, widget);
         }
+        if (changed)
+            relayout();
     }
     return QListView::eventFilter(watched, event);
 }
 
-void TranscriptView::remeasure(const QString &key, QWidget *widget, int at)
+bool TranscriptView::remeasure(const QString &key, QWidget *widget)
 {
     const int width = viewport()->width();
-    if (!m_delegate->remeasured(key, width, std::max(1, transcriptRowHeight(*widget, width))))
-        return;
-    if (at >= 0 && at < m_model->rowCount() && m_model->at(at).key == key) {
-        Q_EMIT m_delegate->sizeHintChanged(m_model->index(at, 0));
-        return;
-    }
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        if (m_model->at(row).key == key) {
-            Q_EMIT m_delegate->sizeHintChanged(m_model->index(row, 0));
-            return;
-        }
+    return m_delegate->remeasured(key, width, std::max(1, transcriptRowHeight(*widget, width)));
 }
 
 void TranscriptView::scrollContentsBy(int dx, int dy)

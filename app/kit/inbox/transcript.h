@@ -196,8 +196,11 @@ private:
     // Gives the own rows in view their widgets and releases the others'.
     void placeRows();
     void placeRowsSoon();
-    // The own row's widget may have another height now: the row follows it.
-    void remeasure(const QString &key, QWidget *widget, int row = -1);
+    // The own row's widget may have another height now: the row follows it; true when it changed
+    // (the rows are then laid out again, once for all the rows that changed together).
+    bool remeasure(const QString &key, QWidget *widget);
+    // Asks the view to lay its rows out again (heights changed).
+    void relayout();
 
     TranscriptModel *m_model;
     TranscriptDelegate *m_delegate;

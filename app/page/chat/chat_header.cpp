@@ -134,8 +134,35 @@ void ChatHeader::retranslate()
         m_partnerAvatar->badge()->setToolTip(S::wacontact());
 }
 
+QString ChatHeader::cardSignature() const
+{
+    // What the card shows of the records (a group's last message aside, which only changes the
+    // line under its name).
+    const auto device = Boxes::browsers().find(m_deviceId);
+    QStringList parts;
+    if (device)
+        parts << BrowserExt::wsAvatarUrl(*device) << QString::number(device->target);
+    if (m_group) {
+        if (const auto group = Boxes::chatGroups().find(m_chatKey))
+            parts << QStringLiteral("g") << group->name << QString::number(group->createAt);
+    } else if (const auto contact = Boxes::contacts().find(m_chatKey)) {
+        parts << QStringLiteral("c") << contact->name << QString::number(contact->number)
+              << QString::number(contact->groupId) << QString::number(contact->wa);
+    }
+    return parts.join(QChar(0x1F));
+}
+
 void ChatHeader::rebuild()
 {
+    // A record written again unchanged (each message of the chat touches it) keeps the card.
+    const QString signature = cardSignature();
+    if (m_card && signature == m_signature) {
+        if (m_group)
+            if (const auto group = Boxes::chatGroups().find(m_chatKey))
+                elided(m_subtitle, ChatMarks::groupLastMessage(m_chatKey, group->createAt), 140);
+        return;
+    }
+    m_signature = signature;
     if (m_card) {
         m_card->hide();
         m_card->deleteLater();

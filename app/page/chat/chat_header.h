@@ -48,6 +48,7 @@ protected:
 
 private:
     void rebuild();
+    QString cardSignature() const;
     void buildCard();
     void retranslate();
     void showParts();
@@ -57,6 +58,7 @@ private:
     qint64 m_deviceId;
     bool m_group;
     bool m_known = false;
+    QString m_signature; // what the card was made from
     QWidget *m_card = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_subtitle = nullptr;

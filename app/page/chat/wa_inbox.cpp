@@ -19,6 +19,8 @@
 #include "websocket/waiting_queue.h"
 #include "websocket/ws_chat.h"
 
+#include <QDateTime>
+
 namespace {
 
 constexpr qint64 WaBrowserDevice = 1; // the WhatsApp chat shows the chats of browser devices
@@ -210,12 +212,13 @@ QCoro::Task<ApiResult> WaInboxAdapter::send(ChatKey chat, InboxOutgoing message)
     const QString key = chat.text();
     // The flag is up from the start of the post to its end, whatever happened.
     WsChat::toggleChatSend(key, true);
-    WaSend::Result sent;
-    if (message.kind == InboxOutgoing::Kind::Text)
-        sent = co_await WaSend::text(key, *device, message.text);
-    else
-        sent = co_await WaSend::media(key, *device, waMessageKind(message.kind), message.pictureKey, message.path,
-                                      message.kind == InboxOutgoing::Kind::Picture ? message.text : QString());
+    // Named before it is awaited (gcc 12 and the temporaries of a co_await's operands).
+    const BrowserModel from = *device;
+    const QString caption = message.kind == InboxOutgoing::Kind::Picture ? message.text : QString();
+    auto posting = message.kind == InboxOutgoing::Kind::Text
+                       ? WaSend::text(key, from, message.text)
+                       : WaSend::media(key, from, waMessageKind(message.kind), message.pictureKey, message.path, caption);
+    const WaSend::Result sent = co_await std::move(posting);
     WsChat::toggleChatSend(key, false);
     if (sent.step == WaSend::Result::Step::NotReady)
         co_return ApiResult{false, S::deviceNotFound()};
@@ -256,6 +259,12 @@ InboxShellSpec WaInbox::spec()
     // WhatsApp's composed text is the one the assistant and the emoji picker share.
     spec.sharedText = [](const ChatKey &) { return WsChat::input; };
     spec.touched = [](const InboxConversation &c) { WaitingQueue::popWattingChat(c.key.text()); };
+    // The chat's sending flag, raised by every send of the chat (and left stale by one that was cut off).
+    spec.sending = [](const ChatKey &chat) {
+        return WsChat::isSending(Settings::box().get(Topic::currentChatSending(chat.text())).toString(),
+                                 QDateTime::currentMSecsSinceEpoch() * 1000);
+    };
+    spec.sendingKeys = [](const ChatKey &chat) { return QStringList{Topic::currentChatSending(chat.text())}; };
     return spec;
 }
 

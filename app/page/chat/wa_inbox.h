@@ -36,6 +36,9 @@ public:
     bool sendsThroughDevice() const override { return false; }
     // The chat channel translates a text when translation is on, into the chat's send language.
     bool translatesOnSend() const override { return true; }
+    // The send button's dots tell of a send on its way; no overlay hides the chat meanwhile.
+    bool sendsUnderOverlay() const override { return false; }
+    bool pictureFailureStays() const override { return true; }
 
     QString avatar(const ChatKey &chat) const override;
 
@@ -60,3 +63,8 @@ class WaInboxPane : public InboxShell
 public:
     explicit WaInboxPane(QWidget *parent = nullptr);
 };
+
+// The WhatsApp chat's screens under their own names: the pane, its message list and its composer.
+using ChatBox = WaInboxPane;
+using MessageBoxWs = TranscriptView;
+using InputAreaWs = InboxComposer;

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
+// The calls are named before they are awaited: gcc 12 destroys temporaries of a co_await's
+// operands twice.
 namespace WaSend {
 
 QCoro::Task<bool> readyDevice(BrowserModel device)
@@ -24,7 +26,8 @@ QCoro::Task<bool> readyDevice(BrowserModel device)
         co_return false;
     if (!device.taskRun) {
         // The device runs its tasks before it can send; the answer does not stop the send.
-        co_await ImApi::apiBrowserTaskRunToggle(device.id, true);
+        auto switched = ImApi::apiBrowserTaskRunToggle(device.id, true);
+        co_await std::move(switched);
     }
     co_return true;
 }
@@ -43,7 +46,8 @@ namespace {
 QCoro::Task<Result> waPost(QString chatKey, WsMessage message)
 {
     message.id = WsMessageExt::genId(message);
-    const ApiResult sent = co_await WsChat::sendMessage(chatKey, message);
+    auto sending = WsChat::sendMessage(chatKey, message);
+    const ApiResult sent = co_await std::move(sending);
     co_return Result{sent.ok ? Result::Step::Sent : Result::Step::Failed, sent.msg};
 }
 
@@ -51,11 +55,13 @@ QCoro::Task<Result> waPost(QString chatKey, WsMessage message)
 
 QCoro::Task<Result> text(QString chatKey, BrowserModel device, QString text)
 {
-    if (!co_await readyDevice(device))
+    auto ready = readyDevice(device);
+    if (!co_await std::move(ready))
         co_return Result{};
     WsMessage message = build(device, chatKey, WsKind::Text);
     message.conversation = WsMessageConversation{text};
-    co_return co_await waPost(chatKey, message);
+    auto posting = waPost(chatKey, message);
+    co_return co_await std::move(posting);
 }
 
 QCoro::Task<Result> media(QString chatKey, BrowserModel device, qint64 mtype, QString digest, QString path,
@@ -65,7 +71,8 @@ QCoro::Task<Result> media(QString chatKey, BrowserModel device, qint64 mtype, QS
     QString mime;
     if (mtype == WsKind::Document) {
         logger().info(QStringLiteral("chat document uploaded: %1").arg(digest));
-        const auto files = co_await FileApi::apiFileByMd5s(digest);
+        auto lookup = FileApi::apiFileByMd5s(digest);
+        const auto files = co_await std::move(lookup);
         if (!files.ok)
             co_return Result{Result::Step::LookupFailed, files.msg};
         // A store that knows the digest but lists no file: the document keeps its own name.
@@ -74,14 +81,14 @@ QCoro::Task<Result> media(QString chatKey, BrowserModel device, qint64 mtype, QS
         if (mime == QLatin1String("application/octet-stream"))
             mime.clear();
     }
-    if (!co_await readyDevice(device))
+    auto ready = readyDevice(device);
+    if (!co_await std::move(ready))
         co_return Result{};
     // The chat shows the file from the local copy, without downloading it. An image waits for its
     // copy; the other kinds go out while theirs is made.
+    auto saving = Tools::autoSaveFile(digest, path);
     if (mtype == WsKind::Image)
-        co_await Tools::autoSaveFile(digest, path);
-    else
-        Tools::autoSaveFile(digest, path);
+        co_await std::move(saving);
     WsMessage message = build(device, chatKey, mtype);
     const WsMessageMedia file{digest, std::nullopt};
     switch (mtype) {
@@ -100,7 +107,8 @@ QCoro::Task<Result> media(QString chatKey, BrowserModel device, qint64 mtype, QS
     default:
         co_return Result{};
     }
-    co_return co_await waPost(chatKey, message);
+    auto posting = waPost(chatKey, message);
+    co_return co_await std::move(posting);
 }
 
 } // namespace WaSend

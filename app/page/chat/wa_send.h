@@ -10,8 +10,8 @@
 
 #include <QCoro/QCoroTask>
 
-// How a WhatsApp chat's message goes out through its browser device, for every composer of the
-// chat: the device must name its WhatsApp account and gets its task running switched on when it
+// How a WhatsApp chat's message goes out through its browser device, for the chat's composer: the
+// device must name its WhatsApp account and gets its task running switched on when it
 // is off; the message is built from the device's account and the chat key, and posted through
 // the chat channel (which adds the quoted message and translates a text when translation is on).
 namespace WaSend {

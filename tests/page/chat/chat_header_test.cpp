@@ -275,6 +275,22 @@ TEST_F(ChatHeaderTest, TheLabelEntryMovesTheContactIntoTheChosenCategory)
     }));
 }
 
+// Every message of a chat writes its record again, unchanged: the card stays; a changed record
+// makes it anew.
+TEST_F(ChatHeaderTest, TheCardIsMadeAgainOnlyWhenItsRecordChanged)
+{
+    ChatHeader *header = open(Tom);
+    QWidget *card = header->card();
+    ASSERT_NE(card, nullptr);
+    ContactModel tom = *MvTest::store().contact->record<ContactModel>(Tom);
+    MvTest::store().contact->putRecord(Tom, tom);
+    MvTest::spin(std::chrono::milliseconds(50));
+    EXPECT_EQ(header->card(), card);
+    tom.name = QStringLiteral("Tom Weber");
+    MvTest::store().contact->putRecord(Tom, tom);
+    ASSERT_TRUE(waitUntil([&] { return header->card() != card && header->title()->text() == QStringLiteral("Tom Weber"); }));
+}
+
 TEST_F(ChatHeaderTest, ANarrowOrUnknownChatLeavesTheHeaderBlank)
 {
     ChatHeader *header = open(Tom);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 // Not a test: opens a WhatsApp conversation of the demo device with bubbles of several kinds
-// against the stand-in, answers a pushed message, and saves a picture into the folder in
+// against the stand-in in the workspace's chat pane, answers a pushed message, and saves pictures into the folder in
 // MV_SHOT_DIR (default: the working folder). MV_SHOT_LANG picks the interface language.
 #include "api_fixture.h"
 
@@ -12,12 +12,9 @@
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
 #include "model/whatsapp_model.h"
-#include "page/chat/chat_box.h"
-#include "page/chat/chat_view.h"
-#include "page/chat/input_area.h"
-#include "page/chat/message_list.h"
 #include "page/chat/message_row.h"
 #include "page/chat/wa_inbox.h"
+#include "kit/inbox/inbox_shell.h"
 #include "kit/inbox/transcript.h"
 #include "kit/theme/theme.h"
 #include "websocket/ws_chat.h"
@@ -223,11 +220,20 @@ TEST_F(ChatShot, Save)
     window.resize(900, 860);
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *view = new ChatView(chat, &window);
-    layout->addWidget(view);
+    // No chat chosen: the pane's invitation.
+    WsChat::currentHostWsId.set(302);
+    WsChat::currentChat.set(QString());
+    auto *pane = new WaInboxPane(&window);
+    layout->addWidget(pane);
     window.show();
+    MvTest::spin(std::chrono::milliseconds(300));
+    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
+    const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
+    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_none_%1.png").arg(lang))));
 
     // The customer writes; the operator quotes and answers.
+    WsChat::currentChat.set(chat);
+    ASSERT_TRUE(waitUntil([&] { return pane->transcript() != nullptr; }));
     if (Socket::instance().state() != Socket::State::Open)
         run(Socket::instance().connect());
     ASSERT_TRUE(waitUntil([&] { return server->state().channels->clients() > 0; }));
@@ -236,57 +242,43 @@ TEST_F(ChatShot, Save)
                                {QStringLiteral("mtype"), 0}, {QStringLiteral("time"), today + 300},
                                {QStringLiteral("conversation"), QJsonObject{{QStringLiteral("text"), QStringLiteral("Can you ship it to Lyon?")}}}};
     server->state().channels->push(300, QString::fromUtf8(QJsonDocument(incoming).toJson(QJsonDocument::Compact)));
-    ASSERT_TRUE(waitUntil([&] { return view->messages()->entries().size() == 14; }));
-    MvTest::spin(std::chrono::milliseconds(200));
-    QPushButton *reply = view->messages()->rows().first()->replyButton();
-    ASSERT_NE(reply, nullptr);
-    reply->click();
-    QTest::keyClicks(view->input()->field(), QStringLiteral("Sure, delivery takes three days."));
-    QTest::keyClick(view->input()->field(), Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return view->messages()->entries().size() == 15; }));
+    TranscriptModel *rows = pane->transcript()->transcript();
+    ASSERT_TRUE(waitUntil([&] { return rows->rowCount() == 14; }));
+    const QString asked = rows->at(rows->rowCount() - 1).key;
+    ASSERT_TRUE(waitUntil([&] { return pane->transcript()->rowWidget(asked) != nullptr; }));
+    auto *askedRow = qobject_cast<MessageRow *>(pane->transcript()->rowWidget(asked));
+    ASSERT_NE(askedRow, nullptr);
+    ASSERT_NE(askedRow->replyButton(), nullptr);
+    askedRow->replyButton()->click();
+    InboxComposer *composer = pane->composer();
+    composer->field()->setFocus();
+    QTest::keyClicks(composer->field(), QStringLiteral("Sure, delivery takes three days."));
+    QTest::keyClick(composer->field(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return rows->rowCount() == 15; }));
     MvTest::spin(std::chrono::milliseconds(1500));
-    const QDir dir(qEnvironmentVariable("MV_SHOT_DIR", QStringLiteral(".")));
-    const QString lang = qEnvironmentVariable("MV_SHOT_LANG", QStringLiteral("en"));
     ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_view_%1.png").arg(lang))));
-    // The older part of the conversation, with the picture.
-    QScrollBar *bar = view->messages()->scrollArea()->verticalScrollBar();
+
+    // A send on its way: the send button's dots.
+    QTest::keyClicks(composer->field(), QStringLiteral("And the lamp shade?"));
+    WsChat::toggleChatSend(chat, true);
+    MvTest::spin(std::chrono::milliseconds(900));
+    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_sending_%1.png").arg(lang))));
+    WsChat::toggleChatSend(chat, false);
+    composer->field()->clear();
+
+    // The older part of the conversation, with the picture, and its middle.
+    QScrollBar *bar = pane->transcript()->verticalScrollBar();
     bar->setValue(bar->minimum());
     MvTest::spin(std::chrono::milliseconds(1200));
     ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_view_%1_older.png").arg(lang))));
-    // The middle of the conversation.
     bar->setValue(bar->maximum() / 2);
     MvTest::spin(std::chrono::milliseconds(600));
     ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_view_%1_middle.png").arg(lang))));
 
     // The group, its header and its participants.
-    delete view;
-    auto *groupView = new ChatView(groupKey, &window);
-    layout->addWidget(groupView);
-    MvTest::spin(std::chrono::milliseconds(800));
-    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_group_%1.png").arg(lang))));
-    // No chat chosen: the pane's invitation.
-    delete groupView;
-    WsChat::currentChat.set(QString());
-    auto *pane = new ChatBox(&window);
-    layout->addWidget(pane);
-    MvTest::spin(std::chrono::milliseconds(300));
-    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_none_%1.png").arg(lang))));
-
-    // The same conversation through the inbox template, as the workspace shows it.
-    delete pane;
-    WsChat::currentHostWsId.set(302);
-    WsChat::currentChat.set(chat);
-    auto *inbox = new WaInboxPane(&window);
-    layout->addWidget(inbox);
-    MvTest::spin(std::chrono::milliseconds(1500));
-    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("wa_inbox_%1.png").arg(lang))));
-    QScrollBar *inboxBar = inbox->transcript()->verticalScrollBar();
-    inboxBar->setValue(inboxBar->minimum());
-    MvTest::spin(std::chrono::milliseconds(1200));
-    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("wa_inbox_%1_older.png").arg(lang))));
     WsChat::currentChat.set(groupKey);
     MvTest::spin(std::chrono::milliseconds(1000));
-    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("wa_inbox_group_%1.png").arg(lang))));
+    ASSERT_TRUE(window.grab().save(dir.filePath(QStringLiteral("chat_group_%1.png").arg(lang))));
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 #include "model/contact_model.h"
 #include "model/topic.h"
 #include "kit/chat/attachment_dialog.h"
-#include "page/chat/chat_view.h"
-#include "page/chat/input_area.h"
+#include "kit/inbox/inbox_shell.h"
+#include "page/chat/wa_inbox.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/widgets/simple_search.h"
 #include "kit/toast/sys_tip.h"
@@ -77,10 +77,13 @@ TEST_F(InputShot, Save)
     window.resize(900, 640);
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *view = new ChatView(chat, &window);
+    WsChat::currentHostWsId.set(302);
+    WsChat::currentChat.set(chat);
+    auto *view = new WaInboxPane(&window);
     layout->addWidget(view);
     window.show();
-    view->input()->field()->insertPlainText(QStringLiteral("Sure, delivery takes three days 🚚"));
+    ASSERT_NE(view->composer(), nullptr);
+    view->composer()->field()->insertPlainText(QStringLiteral("Sure, delivery takes three days 🚚"));
     WsChat::emojiOpen.set(true);
     save(window, QStringLiteral("area"));
 

@@ -9,7 +9,6 @@
 #include "main/app_root.h"
 #include "model/website_model.h"
 #include "page/chat/wa_inbox.h"
-#include "page/chat/chat_view.h"
 #include "page/routes/navigation.h"
 #include "page/workspace/workspace_keys.h"
 #include "page/workspace/ws_chats_box_page.h"

@@ -8,15 +8,11 @@
 #include "model/contact_model.h"
 #include "model/topic.h"
 #include "model/wa_message_ext.h"
-#include "page/chat/chat_box.h"
 #include "kit/chat/chat_palette.h"
-#include "page/chat/chat_view.h"
-#include "page/chat/input_area.h"
 #include "page/chat/map_tiles.h"
 #include "kit/chat/media_views.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "page/chat/message_card.h"
-#include "page/chat/message_list.h"
 #include "page/chat/message_row.h"
 #include "page/chat/msg_text.h"
 #include "kit/chat/ws_avatar.h"
@@ -48,7 +44,7 @@ const QString Chat = QStringLiteral("302:15555550189");
 const QString Host = QStringLiteral("15555550177@s.whatsapp.net");
 const QString Partner = QStringLiteral("15555550189@s.whatsapp.net");
 
-class ChatViewTest : public ApiFixture
+class ChatRowsTest : public ApiFixture
 {
 protected:
     void SetUp() override
@@ -160,7 +156,7 @@ Drawn drawnIn(const QWidget &card)
     return d;
 }
 
-TEST_F(ChatViewTest, BubblesOfEveryKindAndAnUnsupportedOne)
+TEST_F(ChatRowsTest, BubblesOfEveryKindAndAnUnsupportedOne)
 {
     const auto media = [](const char *url) { return WsMessageMedia{QString::fromLatin1(url), {}}; };
     const QString leaCard = QStringLiteral("BEGIN:VCARD\nFN:Lea\nTEL;waid=3361:+33 61\nEND:VCARD");
@@ -246,7 +242,7 @@ TEST_F(ChatViewTest, BubblesOfEveryKindAndAnUnsupportedOne)
     EXPECT_LE(cut->maximumHeight(), 300);
 }
 
-TEST_F(ChatViewTest, RunsNipsSenderNamesAndDayRows)
+TEST_F(ChatRowsTest, RunsNipsAndAGoneMessage)
 {
     WsMessage first = stored(0, true, 1767261600, QStringLiteral("1"));
     first.conversation = WsMessageConversation{QStringLiteral("one")};
@@ -266,18 +262,10 @@ TEST_F(ChatViewTest, RunsNipsSenderNamesAndDayRows)
     // A key whose message is gone draws an empty row.
     MessageRow gone(QStringLiteral("missing:0"), QString(), Topic::chatLang(Chat), false, 302, 1);
     EXPECT_TRUE(gone.findChildren<QLabel *>().isEmpty());
-
-    ChatView view(Chat);
-    view.resize(800, 600);
-    view.show();
-    const QStringList entries = view.messages()->entries();
-    ASSERT_EQ(entries.size(), 3);
-    EXPECT_TRUE(entries.last().startsWith(QStringLiteral("Date:")));
-    EXPECT_EQ(view.messages()->rows().size(), 3);
 }
 
 // Rows of a group: who starts a run, whose name shows in which colour, who gets a reply button.
-TEST_F(ChatViewTest, GroupRowsNameTheirSendersAndOnlyABrowserDeviceReplies)
+TEST_F(ChatRowsTest, GroupRowsNameTheirSendersAndOnlyABrowserDeviceReplies)
 {
     const QString group = QStringLiteral("302:g_120363001");
     const auto text = [&](const char *id, bool inout, std::optional<WsMessageParticle> sender) {
@@ -331,7 +319,7 @@ TEST_F(ChatViewTest, GroupRowsNameTheirSendersAndOnlyABrowserDeviceReplies)
               QStringLiteral("--"));
 }
 
-TEST_F(ChatViewTest, DayRowsSayTodayYesterdayOrTheDate)
+TEST_F(ChatRowsTest, DayRowsSayTodayYesterdayOrTheDate)
 {
     const QDate today = QDate::currentDate();
     struct Case
@@ -344,38 +332,16 @@ TEST_F(ChatViewTest, DayRowsSayTodayYesterdayOrTheDate)
         {today.addDays(-1).toString(Qt::ISODate), S::yesterday()},
         {QStringLiteral("2026-01-01"), QStringLiteral("2026-01-01")},
     };
-    QStringList entries;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.day.toStdString());
         MessageRow row(QStringLiteral("Date:") + c.day, QString(), Topic::chatLang(Chat), false, 302, 1);
         ASSERT_NE(row.timeLabel(), nullptr);
         EXPECT_EQ(row.timeLabel()->text(), c.shown);
         EXPECT_EQ(row.replyButton(), nullptr);
-        entries << QStringLiteral("Date:") + c.day;
     }
-    // A list of day entries only shows the day bubbles alone.
-    Settings::box().put(Topic::conversation(Chat), entries);
-    ChatView view(Chat);
-    view.resize(800, 600);
-    view.show();
-    ASSERT_EQ(view.messages()->rows().size(), 3);
-    QStringList shown;
-    for (MessageRow *row : view.messages()->rows())
-        shown << row->timeLabel()->text();
-    EXPECT_EQ(shown, (QStringList{S::today(), S::yesterday(), QStringLiteral("2026-01-01")}));
-
-    // Without the chat's contact the list stays empty; the contact coming back brings the rows.
-    MvTest::store().contact->remove(Chat);
-    ChatView orphan(Chat);
-    EXPECT_TRUE(orphan.messages()->rows().isEmpty());
-    ContactModel tom;
-    tom.number = 15555550189;
-    tom.browserId = 302;
-    MvTest::store().contact->putRecord(Chat, tom);
-    EXPECT_TRUE(waitUntil([&] { return orphan.messages()->rows().size() == 3; }));
 }
 
-TEST_F(ChatViewTest, TranslationShowsUnderAReceivedTextAndTheOriginalUnderASentOne)
+TEST_F(ChatRowsTest, TranslationShowsUnderAReceivedTextAndTheOriginalUnderASentOne)
 {
     Settings::chatLang(Chat).set(QStringLiteral("zh"));
     MsgText received(QStringLiteral("Bonjour"), false, Topic::chatLang(Chat), 300);
@@ -410,85 +376,9 @@ TEST_F(ChatViewTest, TranslationShowsUnderAReceivedTextAndTheOriginalUnderASentO
     EXPECT_EQ(sent.secondLine(), QStringLiteral("Hi"));
 }
 
-TEST_F(ChatViewTest, TypedTextIsSentStoredAndClearedAndEnterSendsToo)
-{
-    signIn();
-    ChatView view(Chat);
-    view.resize(800, 600);
-    view.show();
-    QTest::keyClicks(view.input()->field(), QStringLiteral("  Hello Tom  "));
-    QTest::mouseClick(view.input()->sendButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 1; }));
-    const auto sent = WsMessageExt::parse(sentFrames().first());
-    ASSERT_TRUE(sent.has_value());
-    EXPECT_EQ(sent->conversation->text, QStringLiteral("Hello Tom"));
-    EXPECT_EQ(sent->id, WsMessageExt::genId(*sent));
-    EXPECT_EQ(sent->hid, Host);
-    EXPECT_EQ(sent->cid, Partner);
-    EXPECT_EQ(sent->particle->name, QStringLiteral("Morvane Shop"));
-    ASSERT_TRUE(waitUntil([&] { return view.input()->field()->toPlainText().isEmpty(); }));
-    ASSERT_TRUE(waitUntil([&] { return view.messages()->rows().size() == 2; })); // the message and its day
-    EXPECT_EQ(Settings::box().get(Topic::currentChatSending(Chat)).toString(), QStringLiteral("no|0"));
-
-    QTest::keyClicks(view.input()->field(), QStringLiteral("again"));
-    QTest::keyClick(view.input()->field(), Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 2; }));
-    // The field clears once the back-end took the message; typing before that would add to it.
-    ASSERT_TRUE(waitUntil([&] { return view.input()->field()->toPlainText().isEmpty(); }));
-    // Blank text sends nothing.
-    QTest::keyClicks(view.input()->field(), QStringLiteral("   "));
-    QTest::keyClick(view.input()->field(), Qt::Key_Return);
-    MvTest::spin(std::chrono::milliseconds(50));
-    EXPECT_EQ(sentFrames().size(), 2);
-}
-
-TEST_F(ChatViewTest, AFailedSendKeepsTheText)
-{
-    signIn();
-    server->setFault(QStringLiteral("POST /common/send"), Standin::Fault::envelope(500, QStringLiteral("device offline")));
-    ChatView view(Chat);
-    view.resize(800, 600);
-    view.show();
-    QTest::keyClicks(view.input()->field(), QStringLiteral("Keep me"));
-    QTest::keyClick(view.input()->field(), Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/common/send")); }));
-    MvTest::spin(std::chrono::milliseconds(50));
-    EXPECT_EQ(view.input()->field()->toPlainText(), QStringLiteral("Keep me"));
-    EXPECT_EQ(WsChat::input.get(), QStringLiteral("Keep me"));
-    EXPECT_TRUE(Settings::box().get(Topic::conversation(Chat)).toStringList().isEmpty());
-}
-
-TEST_F(ChatViewTest, QuoteBarFollowsTheReplyButtonAndTheQuoteGoesOut)
-{
-    signIn();
-    WsMessage asked = stored(0, true, 1767261600, QStringLiteral("Q1"));
-    asked.conversation = WsMessageConversation{QStringLiteral("Price?")};
-    asked.particle = WsMessageParticle{QStringLiteral("Tom"), 15555550189};
-    put(asked);
-    ChatView view(Chat);
-    view.resize(800, 600);
-    view.show();
-    EXPECT_FALSE(view.quoteBar()->isVisible());
-    ASSERT_EQ(view.messages()->rows().size(), 2);
-    QPushButton *reply = view.messages()->rows().first()->replyButton();
-    ASSERT_NE(reply, nullptr);
-    QTest::mouseClick(reply, Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return view.quoteBar()->isVisible(); }));
-    EXPECT_EQ(view.quoteText()->text(), QStringLiteral("Tom : Price?"));
-
-    QTest::keyClicks(view.input()->field(), QStringLiteral("Ten euros"));
-    QTest::keyClick(view.input()->field(), Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 1; }));
-    const auto sent = WsMessageExt::parse(sentFrames().first());
-    EXPECT_EQ(sent->quoteMessageId, std::optional<QString>(QStringLiteral("Q1")));
-    EXPECT_EQ(sent->quoteChatId, std::optional<QString>(Partner));
-    EXPECT_EQ(sent->quoteMessage->conversation->text, QStringLiteral("Price?"));
-    ASSERT_TRUE(waitUntil([&] { return !view.quoteBar()->isVisible(); }));
-}
-
 // A send that fails keeps the pending quote for the next try; only a message that went out plays
 // the sent sound, and only then is the quote spent.
-TEST_F(ChatViewTest, AFailedSendKeepsTheQuoteAndASentOnePlaysTheSound)
+TEST_F(ChatRowsTest, AFailedSendKeepsTheQuoteAndASentOnePlaysTheSound)
 {
     signIn();
     int sounds = 0;
@@ -513,170 +403,6 @@ TEST_F(ChatViewTest, AFailedSendKeepsTheQuoteAndASentOnePlaysTheSound)
     EXPECT_TRUE(WsChat::quoteMessage.get().isEmpty());
     EXPECT_EQ(sounds, 1);
     WsChat::setSentSound({});
-}
-
-TEST_F(ChatViewTest, TranslatedSendKeepsTheOriginalForTheBubble)
-{
-    signIn();
-    WsChat::trSend.set(true);
-    Settings::chatMeSendLang(Chat).set(QStringLiteral("fra"));
-    S::load(S::localeForLang(QStringLiteral("en")));
-    ChatView view(Chat);
-    view.resize(800, 600);
-    view.show();
-    EXPECT_TRUE(view.input()->translateSwitch()->isChecked());
-    // The language names follow the interface language.
-    EXPECT_EQ(view.input()->languageBox()->currentText(), QStringLiteral("French (fra)"));
-    S::load(S::localeForLang(QStringLiteral("zh")));
-    EXPECT_EQ(view.input()->languageBox()->currentText(), QStringLiteral("法语 (fra)"));
-    S::load(S::localeForLang(QStringLiteral("en")));
-    EXPECT_EQ(view.input()->languageBox()->currentText(), QStringLiteral("French (fra)"));
-    QTest::keyClicks(view.input()->field(), QStringLiteral("Thanks"));
-    QTest::keyClick(view.input()->field(), Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 1; }));
-    const auto sent = WsMessageExt::parse(sentFrames().first());
-    EXPECT_EQ(sent->conversation->text, QStringLiteral("[fra] Thanks"));
-    EXPECT_EQ(Settings::box().get(Topic::sendTrOrigin(QStringLiteral("[fra] Thanks"))).toString(),
-              QStringLiteral("Thanks"));
-    // The field clears once the send has gone out; type the next text only then.
-    ASSERT_TRUE(waitUntil([&] { return view.input()->field()->toPlainText().isEmpty(); }));
-
-    // A failed translation says why and sends the text as written.
-    server->setFault(QStringLiteral("POST /common/translate"), Standin::Fault::envelope(500, QStringLiteral("no quota")));
-    QTest::keyClicks(view.input()->field(), QStringLiteral("Bye"));
-    QTest::keyClick(view.input()->field(), Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 2; }));
-    EXPECT_EQ(WsMessageExt::parse(sentFrames().last())->conversation->text, QStringLiteral("Bye"));
-    EXPECT_TRUE(waitUntil([&] { return screens.toasts.contains(QStringLiteral("no quota")); }));
-}
-
-TEST_F(ChatViewTest, ImageDocumentAndVoiceGoUpAndOut)
-{
-    signIn();
-    ChatView view(Chat);
-    view.resize(800, 600);
-    view.show();
-    QImage picture(20, 20, QImage::Format_RGB32);
-    picture.fill(Qt::green);
-    const QString image = documents.path() + QStringLiteral("/p.png");
-    ASSERT_TRUE(picture.save(image));
-    const QString pdf = makeFile(QStringLiteral("list.pdf"), "%PDF-1.4 demo");
-    const QString voice = makeFile(QStringLiteral("note.opus"), "OggS demo voice");
-    EXPECT_EQ(InputArea::fileKind(voice), QStringLiteral("voice"));
-    EXPECT_EQ(InputArea::fileKind(QStringLiteral("a.MOV")), QStringLiteral("document"));
-    EXPECT_EQ(InputArea::fileKind(QStringLiteral("a.mov")), QStringLiteral("video"));
-
-    run(view.input()->sendImgMessage(image, QStringLiteral("fresh")));
-    run(view.input()->sendDocumentMessage(pdf));
-    run(view.input()->sendVoiceMessage(voice));
-    ASSERT_EQ(sentFrames().size(), 3);
-    const auto img = WsMessageExt::parse(sentFrames().at(0));
-    const auto doc = WsMessageExt::parse(sentFrames().at(1));
-    const auto audio = WsMessageExt::parse(sentFrames().at(2));
-    ASSERT_TRUE(img && doc && audio);
-    EXPECT_EQ(img->mtype, 1);
-    EXPECT_EQ(img->image->caption, std::optional<QString>(QStringLiteral("fresh")));
-    EXPECT_EQ(img->id, QString::fromLatin1(QCryptographicHash::hash((img->image->image.url + QStringLiteral("fresh")).toUtf8(),
-                                                                    QCryptographicHash::Md5)
-                                               .toHex()));
-    EXPECT_EQ(doc->mtype, 5);
-    EXPECT_EQ(doc->document->fileName, std::optional<QString>(QStringLiteral("list.pdf")));
-    EXPECT_EQ(doc->document->mimetype, QStringLiteral("application/pdf"));
-    EXPECT_EQ(audio->mtype, 6);
-    EXPECT_EQ(Settings::box().get(Topic::conversation(Chat)).toStringList().size(), 4); // three and a day
-}
-
-TEST_F(ChatViewTest, APushedMessageAppearsInTheOpenChat)
-{
-    signIn();
-    ChatView view(Chat);
-    view.resize(800, 600);
-    view.show();
-    if (Socket::instance().state() != Socket::State::Open)
-        run(Socket::instance().connect());
-    ASSERT_TRUE(waitUntil([&] { return server->state().channels->clients() > 0; }));
-    const QJsonObject incoming{{QStringLiteral("id"), QStringLiteral("P1")},
-                               {QStringLiteral("hid"), Host},
-                               {QStringLiteral("cid"), Partner},
-                               {QStringLiteral("inout"), true},
-                               {QStringLiteral("mtype"), 0},
-                               {QStringLiteral("time"), 1767261600},
-                               {QStringLiteral("conversation"), QJsonObject{{QStringLiteral("text"), QStringLiteral("Still open?")}}}};
-    server->state().channels->push(300, QString::fromUtf8(QJsonDocument(incoming).toJson(QJsonDocument::Compact)));
-    ASSERT_TRUE(waitUntil([&] { return view.messages()->rows().size() == 2; }));
-    EXPECT_EQ(Settings::wattingChat.get().value(0), Chat);
-}
-
-// Many messages in one turn of the event loop join the rows already made; a rewritten list is
-// made again.
-TEST_F(ChatViewTest, ABurstOfMessagesJoinsTheMadeRows)
-{
-    for (int i = 0; i < 10; ++i) {
-        WsMessage m = stored(0, true, 1767261600 + i, QStringLiteral("old%1").arg(i));
-        m.conversation = WsMessageConversation{QStringLiteral("old %1").arg(i)};
-        put(m);
-    }
-    ChatView view(Chat);
-    view.resize(800, 600);
-    view.show();
-    ASSERT_EQ(view.messages()->rows().size(), 11); // ten messages and their day
-    MessageRow *const oldest = view.messages()->rows().last();
-    Settings::wattingChat.set({Chat});
-    for (int i = 0; i < 150; ++i) {
-        WsMessage m = stored(0, true, 1767265200 + i, QStringLiteral("new%1").arg(i));
-        m.conversation = WsMessageConversation{QStringLiteral("new %1").arg(i)};
-        put(m);
-    }
-    ASSERT_TRUE(waitUntil([&] {
-        return view.messages()->entries().size() >= 160
-               && view.messages()->rows().size() == view.messages()->entries().size();
-    }));
-    EXPECT_EQ(view.messages()->rows().last(), oldest); // kept, not made again
-    // Following the new rows is not the operator reading them: the chat still waits, until scrolled.
-    MvTest::spin(std::chrono::milliseconds(100));
-    EXPECT_EQ(Settings::wattingChat.get(), QStringList{Chat});
-    QScrollBar *bar = view.messages()->scrollArea()->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0);
-    bar->setValue(bar->maximum() / 2);
-    EXPECT_TRUE(Settings::wattingChat.get().isEmpty());
-    const QStringList entries = view.messages()->entries();
-
-    // A list that is not the old one with new messages in front: the newest rows are made anew.
-    QStringList shorter = entries.mid(0, 40);
-    Settings::box().put(Topic::conversation(Chat), shorter);
-    ASSERT_TRUE(waitUntil([&] { return view.messages()->entries().size() == 40; }));
-    EXPECT_EQ(view.messages()->rows().size(), 40);
-}
-
-TEST_F(ChatViewTest, ThePaneShowsTheChosenChatOrAnInvitation)
-{
-    WsChat::currentChat.set(Chat);
-    ChatBox pane;
-    pane.resize(800, 600);
-    pane.show();
-    EXPECT_EQ(pane.chat(), nullptr); // no account chosen yet
-    const auto *phone = pane.findChild<QLabel *>(QStringLiteral("LinkedPhone"));
-    ASSERT_NE(phone, nullptr);
-    EXPECT_TRUE(phone->isVisible());
-    EXPECT_EQ(phone->pixmap().deviceIndependentSize().width(), 200);
-    QStringList texts;
-    for (const QLabel *l : pane.findChildren<QLabel *>())
-        if (l->isVisible())
-            texts << l->text();
-    EXPECT_TRUE(texts.contains(S::b93()));
-    WsChat::currentHostWsId.set(302);
-    ASSERT_TRUE(waitUntil([&] { return pane.chat() != nullptr; }));
-    ChatView *first = pane.chat();
-    EXPECT_EQ(first->chatKey(), Chat);
-    EXPECT_TRUE(first->title()->isVisible());
-    WsChat::currentChat.set(QStringLiteral("302:15555550188"));
-    ASSERT_TRUE(waitUntil([&] { return pane.chat() && pane.chat()->chatKey() == QStringLiteral("302:15555550188"); }));
-    // A narrow pane leaves the header blank.
-    pane.resize(380, 600);
-    MvTest::spin(std::chrono::milliseconds(20));
-    EXPECT_FALSE(pane.chat()->historyButton()->isVisible());
-    WsChat::currentChat.set(QString());
-    ASSERT_TRUE(waitUntil([&] { return pane.chat() == nullptr; }));
 }
 
 } // namespace
