@@ -197,8 +197,6 @@ QCoro::Task<> WaContactListPage::changeCategory()
         co_return;
     const QList<qint64> ids = idsOf(*ticked);
     const std::weak_ptr<int> alive = m_alive;
-    if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizDelAsk(), S::delete_()) || alive.expired())
-        co_return;
     const std::optional<qint64> chosen = co_await askCategory(this);
     if (alive.expired() || !chosen)
         co_return;
@@ -236,6 +234,8 @@ QCoro::Task<> WaContactListPage::removeTicked()
         co_return;
     const QList<qint64> ids = idsOf(*ticked);
     const std::weak_ptr<int> alive = m_alive;
+    if (!co_await ConfirmDialog::ask(this, S::notice(), S::bizDelAsk(), S::delete_()) || alive.expired())
+        co_return;
     const auto call = [ids] { return ContactApi::apiWaContactDel(ids); };
     const qint64 number = m_number;
     const auto outcome = co_await CallToast::answer(this, call);

@@ -165,6 +165,7 @@ QCoro::Task<> WaNumberAdd::submit()
     m_sending = false;
     if (!done)
         co_return;
-    Sync::syncWsBusinessApiData(1);
+    // Read afresh: an answer cached just before the registration would leave the new number out.
+    Sync::syncWsBusinessApiData(0);
     Q_EMIT closed();
 }

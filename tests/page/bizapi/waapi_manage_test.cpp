@@ -294,8 +294,10 @@ TEST_F(WaapiManageScreens, ContactsPageFilterAndActOnTicks)
 
     // Deletion of the ticked rows, once confirmed.
     tick(page->list(), 1);
-    MvTest::answerNextQuestion(page, true);
-    MvTest::waitTask(page->removeTicked());
+    QCoro::Task<> removal = page->removeTicked();
+    ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(page) != nullptr; })) << "it asks first";
+    ConfirmDialog::current(page)->yesButton()->click();
+    MvTest::waitTask(std::move(removal));
     EXPECT_EQ(lastBody(QStringLiteral("/bus/wa_contact/del")), QJsonValue(QJsonObject{{QStringLiteral("ids"), QJsonArray{61, 62}}}));
     EXPECT_EQ(page->list()->state().total, 118);
     ASSERT_TRUE(waitUntil([] {
