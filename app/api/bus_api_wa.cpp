@@ -11,6 +11,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace BusApi {
@@ -93,7 +94,9 @@ QCoro::Task<ApiPage<WaAccount>> apiWaAccountList(qint64 cTime)
         Settings::waBusinessApi.set(variants(accounts.list));
     QList<WaNumber> numbers;
     for (const WaAccount &account : accounts.list) {
-        const ApiPage<WaNumber> some = co_await apiWaNumberList(account.id, 3);
+        // A fresh read of the accounts reads their numbers fresh too: a number registered a moment
+        // ago must not be hidden behind a cached list.
+        const ApiPage<WaNumber> some = co_await apiWaNumberList(account.id, std::min<qint64>(cTime, 3));
         if (some.ok)
             numbers += some.list;
     }

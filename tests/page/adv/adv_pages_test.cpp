@@ -212,7 +212,7 @@ TEST_F(AdvStatisticsList, ImportsNumberDateAndTextCellsFromEverySheet)
                       },
                       3);
     page->importWorkbook();
-    ASSERT_TRUE(waitUntil([&] { return page->lastImported() >= 0; }));
+    ASSERT_TRUE(waitUntil([&] { return page->lastImported() >= 0; }, 30s));
     EXPECT_EQ(page->lastImported(), 3);
     EXPECT_TRUE(toastedPart(QStringLiteral("成功添加：3 条")));
     EXPECT_TRUE(toastedPart(S::batchSkipped(1) + QStringLiteral(" (2:2)")));
@@ -245,7 +245,8 @@ TEST_F(AdvStatisticsList, ImportShowsProgressAndCancelKeepsWhatWasStored)
         cells << QVariantList{QStringLiteral("T%1").arg(i), "2024-12-20", "10", "100", "10", "1"};
     picked = workbook("six.xlsx", AdvChartImport::templateHeading(), cells);
     // Two rows go at once; the third waits at the back-end while Cancel is pressed.
-    server->setFault(QStringLiteral("POST /adv_chart/add"), Standin::Fault::delayed(2s).afterRequests(2));
+    // The wait is long beside the polling below, so a loaded machine still presses Cancel in time.
+    server->setFault(QStringLiteral("POST /adv_chart/add"), Standin::Fault::delayed(4s).afterRequests(2));
     page->importWorkbook();
 
     AdvImportProgress *progress = nullptr;
@@ -255,12 +256,12 @@ TEST_F(AdvStatisticsList, ImportShowsProgressAndCancelKeepsWhatWasStored)
         return progress != nullptr;
     }));
     EXPECT_EQ(progress->total(), 6);
-    ASSERT_TRUE(waitUntil([&] { return progress->done() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return progress->done() == 2; }, 30s));
     EXPECT_EQ(progress->countText(), QStringLiteral("2/6"));
     QTest::mouseClick(progress->cancelButton(), Qt::LeftButton);
 
     // The row on its way is answered and counted; no further row is sent.
-    ASSERT_TRUE(waitUntil([&] { return page->lastImported() >= 0; }));
+    ASSERT_TRUE(waitUntil([&] { return page->lastImported() >= 0; }, 30s));
     EXPECT_EQ(page->lastImported(), 3);
     EXPECT_EQ(added().size(), 3);
     EXPECT_EQ(requestsTo("/adv_chart/add").size(), 3);

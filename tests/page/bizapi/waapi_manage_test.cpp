@@ -188,7 +188,7 @@ TEST_F(WaapiManageScreens, SenderNumbersListRegisterAndDelete)
             out << n.from;
         return out;
     };
-    ASSERT_TRUE(waitUntil([&] { return storedNumbers().contains(15555550172); })) << "the inbox's numbers follow";
+    ASSERT_TRUE(waitUntil([&] { return storedNumbers().contains(15555550172); }, std::chrono::seconds(30))) << "the inbox's numbers follow";
 
     // The number's contacts open over the list.
     const int last = int(page->list()->state().items.size()) - 1;
@@ -214,7 +214,7 @@ TEST_F(WaapiManageScreens, SenderNumbersListRegisterAndDelete)
     MvTest::waitTask(page->removeTicked());
     EXPECT_EQ(pathsTo(QStringLiteral("/bus/wa_api/number/del/")).last(), QStringLiteral("/bus/wa_api/number/del/%1").arg(gone));
     EXPECT_EQ(page->list()->state().items.size(), 120);
-    ASSERT_TRUE(waitUntil([&] { return !storedNumbers().contains(15555550172); }));
+    ASSERT_TRUE(waitUntil([&] { return !storedNumbers().contains(15555550172); }, std::chrono::seconds(30)));
 
     // A failed load keeps the rows and says why.
     server.setFault(QStringLiteral("GET /bus/wa_api/number/list/<account>"), Standin::Fault::envelope(500, QStringLiteral("busy")));

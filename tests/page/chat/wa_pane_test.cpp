@@ -380,6 +380,8 @@ TEST_F(WaPaneTest, ADeviceIsSwitchedOnFirstAndAnUnusableOneSendsNothing)
         auto pane = openPane();
         typeAndEnter(pane->composer(), QStringLiteral("Hello"));
         ASSERT_TRUE(waitUntil([&] { return sentFrames().size() == 1; }));
+        // The send is over once it has taken the shared text; a later pane starts from an empty field.
+        ASSERT_TRUE(waitUntil([&] { return pane->composer()->field()->toPlainText().isEmpty(); }));
     }
     int switched = -1;
     int send = -1;
@@ -397,7 +399,7 @@ TEST_F(WaPaneTest, ADeviceIsSwitchedOnFirstAndAnUnusableOneSendsNothing)
     putDevice(true, QStringLiteral("not a number"));
     auto pane = openPane();
     typeAndEnter(pane->composer(), QStringLiteral("Hello again"));
-    EXPECT_TRUE(toasted(S::deviceNotFound()));
+    EXPECT_TRUE(waitUntil([&] { return toasted(S::deviceNotFound()); }));
     MvTest::spin(50ms);
     EXPECT_EQ(sentFrames().size(), 1);
     EXPECT_EQ(pane->composer()->field()->toPlainText(), QStringLiteral("Hello again"));
