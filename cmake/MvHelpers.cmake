@@ -1,12 +1,24 @@
 # SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 # SPDX-FileCopyrightText: Morvane developers
 
+# mv_layer_libs(<list var>): with MV_SHARED_LAYERS, a program's links to the layers (mv_ui, mv_core,
+# mv_assets) become links to their one shared library.
+function(mv_layer_libs var)
+  set(libs ${${var}})
+  if(MV_SHARED_LAYERS)
+    list(TRANSFORM libs REPLACE "^mv_(ui|core|assets)$" mv_layers)
+    list(REMOVE_DUPLICATES libs)
+  endif()
+  set(${var} ${libs} PARENT_SCOPE)
+endfunction()
+
 # mv_add_test(<name> SOURCES ... [LIBS ...] [GUI] [BARE])
 # One test executable per area; GUI tests are labelled and run on the offscreen platform. A BARE
 # program links only GoogleTest and its LIBS, not the test support and with it the application's
 # core (the runner's own tests, which check what the runner loads).
 function(mv_add_test name)
   cmake_parse_arguments(ARG "GUI;BARE" "" "SOURCES;LIBS" ${ARGN})
+  mv_layer_libs(ARG_LIBS)
   add_executable(${name} ${ARG_SOURCES})
   set(labels core)
   set(main mv_test_main_core)
@@ -33,6 +45,7 @@ endfunction()
 # A program that opens screens against the stand-in and writes screenshots for a look (not a test).
 function(mv_add_shot name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  mv_layer_libs(ARG_LIBS)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE mv_test_support mv_test_main_gui GTest::gtest GTest::gmock ${ARG_LIBS})
 endfunction()
@@ -40,6 +53,7 @@ endfunction()
 # mv_add_bench(<name> SOURCES ... [LIBS ...])
 function(mv_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  mv_layer_libs(ARG_LIBS)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LIBS})
 endfunction()
