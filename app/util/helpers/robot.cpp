@@ -13,6 +13,7 @@
 #include "helper_shells.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 
@@ -54,6 +55,12 @@ QCoro::Task<> bringToFront(const QString &windowId)
     // Raising a window takes the robot a moment; one that hangs is not waited for without end.
     constexpr std::chrono::seconds limit{30};
     const QString robot = Config::coreLib().value(QString::fromUtf8("robot")).filePath;
+    // A robot that is not installed fails at once; waiting for it to start would only hold the
+    // caller for the whole limit.
+    if (robot.isEmpty() || !QFileInfo(robot).isExecutable()) {
+        logger().error(QString::fromUtf8("bring to front %1: the robot is not installed").arg(windowId));
+        co_return;
+    }
     QProcess process;
     process.setProgram(robot);
     // The id is one argument of its own: no shell reads it.
