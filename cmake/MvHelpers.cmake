@@ -42,8 +42,12 @@ function(mv_add_test name)
 endfunction()
 
 # mv_add_shot(<name> SOURCES ... [LIBS ...])
-# A program that opens screens against the stand-in and writes screenshots for a look (not a test).
+# A program that opens screens against the stand-in and writes screenshots for a look (not a test;
+# not built with MV_SHOTS off).
 function(mv_add_shot name)
+  if(NOT MV_SHOTS)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   mv_layer_libs(ARG_LIBS)
   add_executable(${name} ${ARG_SOURCES})
