@@ -12,6 +12,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/country_icon.h"
 #include "model/record_registry.h"
 #include "model/topic.h"
 #include "model/wa_template_model.h"
@@ -349,6 +350,27 @@ InboxShellSpec shellSpec()
     spec.headerTools = headerTools;
     // The contact's names open its editor in place of the conversation.
     spec.openPartner = [](const InboxConversation &c) { WaapiContacts::openEditor(c.key.conversationId()); };
+    // Under the name: the number's country and the newest message, which follows the chat's messages.
+    spec.partnerTip = [](const InboxConversation &c) {
+        const auto contact = Boxes::waContacts().find(c.key.conversationId());
+        return contact ? plusNumber(contact->number) : QString();
+    };
+    spec.partnerMark = [](const InboxConversation &c, QWidget *parent) -> QWidget * {
+        const auto contact = Boxes::waContacts().find(c.key.conversationId());
+        if (!contact)
+            return nullptr;
+        QWidget *flag = Tools::getCountryIcon(QString::number(contact->number), 12, parent);
+        flag->setObjectName(QStringLiteral("WaapiCountryFlag"));
+        return flag;
+    };
+    spec.partnerSubtitle = [](const InboxConversation &c) {
+        const auto contact = Boxes::waContacts().find(c.key.conversationId());
+        return contact ? WaContactExt::lastMsgDesc(*contact) : QString();
+    };
+    spec.partnerFollow = [](const InboxConversation &c, QObject *context, std::function<void()> changed) {
+        // The chat's messages are stored before their ids: the ids' key says the newest changed.
+        Settings::box().listen({Topic::waConversation(c.key.conversationId())}, context, changed);
+    };
     spec.composerTools = [](const InboxConversation &c, QWidget *parent) {
         auto *file = ChatIcons::button(ChatIcons::File, parent);
         file->setObjectName(QStringLiteral("WaapiSelectFile"));
