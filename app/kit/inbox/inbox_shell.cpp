@@ -797,7 +797,17 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     m_partnerName = name;
     if (m_spec.partnerTip)
         name->setToolTip(m_spec.partnerTip(conversation));
-    names->addWidget(name);
+    if (m_spec.partnerMarks) {
+        auto *titleRow = new QHBoxLayout;
+        titleRow->setSpacing(4);
+        titleRow->addWidget(name);
+        for (QWidget *mark : m_spec.partnerMarks(conversation, m_headerContent))
+            titleRow->addWidget(mark, 0, Qt::AlignVCenter);
+        titleRow->addStretch();
+        names->addLayout(titleRow);
+    } else {
+        names->addWidget(name);
+    }
     if (m_spec.partnerSubtitle) {
         auto *lineRow = new QHBoxLayout;
         lineRow->setSpacing(4);

@@ -97,6 +97,7 @@ struct InboxShellSpec
     // made again whenever what `partnerFollow` registers for the conversation changes while the
     // header shows (its messages, say), and when the language changes.
     std::function<QString(const InboxConversation &)> partnerTip;
+    std::function<QList<QWidget *>(const InboxConversation &, QWidget *parent)> partnerMarks; // after the name
     std::function<QWidget *(const InboxConversation &, QWidget *parent)> partnerMark;
     std::function<QString(const InboxConversation &)> partnerSubtitle;
     std::function<void(const InboxConversation &, QObject *context, std::function<void()> changed)> partnerFollow;

@@ -241,7 +241,10 @@ TEST_F(WaapiInboxStartUp, HeaderTileFollowsTheNewestMessage)
     ASSERT_NE(pane->partnerName(), nullptr);
     EXPECT_EQ(pane->partnerName()->text(), QStringLiteral("Dana"));
     EXPECT_EQ(pane->partnerName()->toolTip(), QStringLiteral("+15555550180"));
-    EXPECT_NE(pane->header()->findChild<QWidget *>(QStringLiteral("WaapiCountryFlag")), nullptr);
+    const auto *tile = pane->header()->findChild<QWidget *>(QStringLiteral("InboxPartnerTile"));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_NE(tile->findChild<QWidget *>(QStringLiteral("WaapiCountryFlag")), nullptr);
+    EXPECT_NE(tile->findChild<QWidget *>(QStringLiteral("WaapiCategoryMark")), nullptr) << "the category after the name";
     ASSERT_NE(pane->partnerLine(), nullptr);
     EXPECT_EQ(pane->partnerLine()->text(), WaContactExt::lastMsgDesc(*Boxes::waContacts().find(61)));
     EXPECT_NE(pane->partnerLine()->text(), QStringLiteral("No recent message records"));
