@@ -181,6 +181,17 @@ bool ImageView::isVideo(const QString &path)
            || lower.endsWith(QLatin1String(".avi"));
 }
 
+QString ImageView::stillOf(const QString &video)
+{
+    // Beside the video under its whole name; a video fetched by its address has it under its name
+    // with ".png" in place of ".mp4".
+    const QString whole = video + QStringLiteral(".png");
+    if (QFileInfo::exists(whole) || !video.endsWith(QLatin1String(".mp4")))
+        return whole;
+    const QString replaced = video.left(video.size() - 4) + QStringLiteral(".png");
+    return QFileInfo::exists(replaced) ? replaced : whole;
+}
+
 QString ImageView::localPath() const
 {
     return !m_savedPath.isEmpty() ? m_savedPath : ChatMedia::cached(m_source.folder, m_source.key);
@@ -199,7 +210,16 @@ void ImageView::redraw()
         return;
     }
     const bool video = isVideo(m_path);
-    const QPixmap picture(video ? m_path + QStringLiteral(".png") : m_path);
+    QPixmap picture(video ? stillOf(m_path) : m_path);
+    if (video && picture.isNull()) {
+        // A video the platform could make no still of (no picture stream, a codec it lacks) is
+        // still a video: a plain tile with the play mark, which opens it like any other.
+        const QSize tile(std::min(m_width, VideoTile.width()), VideoTile.height() * std::min(m_width, VideoTile.width())
+                                                                     / VideoTile.width());
+        QImage blank(tile, QImage::Format_RGB32);
+        blank.fill(VideoTileColour);
+        picture = QPixmap::fromImage(blank);
+    }
     if (picture.isNull()) {
         // A broken copy: fetched again while the turning mark shows in the picture's place.
         if (!m_fetchedAgain)

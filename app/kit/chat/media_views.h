@@ -4,6 +4,7 @@
 
 #include "media_ask.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QWidget>
 
@@ -62,8 +63,12 @@ public:
     bool downloading() const { return m_downloading; }
     MediaPlaceholder *placeholder() const { return m_placeholder; }
     QLabel *picture() const { return m_picture; }
-    // Whether the path names a video, shown by its still picture "<path>.png".
+    // Whether the path names a video, shown by its still picture "<path>.png" (for a video fetched
+    // by address also "<name without .mp4>.png"); without one a plain tile carries the play mark.
     static bool isVideo(const QString &path);
+    static QString stillOf(const QString &video);
+    static constexpr QSize VideoTile{180, 120};
+    static constexpr QRgb VideoTileColour = 0xFF455A64;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -64,6 +64,7 @@ constexpr int InboxHeaderHeight = 57;
 constexpr int InboxToolsMinWidth = 360;
 constexpr int InboxEmojiHeight = 300;
 constexpr int InboxHeaderAvatar = 32;
+constexpr int InboxPartnerLineWidth = 240; // the line under the partner's name is cut beyond it
 
 // A round mark with the initial of a name, in the name's colour (as the conversation cards draw it).
 QPixmap inboxDisc(const QString &name, int side, qreal ratio, const QString &picture = {})
@@ -599,6 +600,8 @@ InboxShell::InboxShell(std::shared_ptr<InboxAdapter> adapter, InboxShellSpec spe
 void InboxShell::retranslate()
 {
     m_hint->setText(S::b93());
+    if (m_partnerLine && m_shown && m_spec.partnerSubtitle)
+        refreshPartnerLine(m_partnerLine, *m_shown);
     if (m_blocked && m_spec.notMessageable)
         m_blocked->setText(m_spec.notMessageable());
 }
@@ -622,6 +625,7 @@ void InboxShell::rebuild()
         m_blocked = nullptr;
         m_header = m_headerContent = nullptr;
         m_deviceButton = nullptr;
+        m_partnerName = m_partnerLine = nullptr;
         m_emojiBox = nullptr;
         m_buttons.clear();
     }
@@ -790,10 +794,41 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     bold.setBold(true);
     name->setFont(bold);
     name->setTextFormat(Qt::PlainText);
-    auto *time = new QLabel(Tools::timestampToStr(conversation.last), m_headerContent);
-    time->setObjectName(QStringLiteral("Muted"));
-    names->addWidget(name);
-    names->addWidget(time);
+    m_partnerName = name;
+    if (m_spec.partnerTip)
+        name->setToolTip(m_spec.partnerTip(conversation));
+    if (m_spec.partnerMarks) {
+        auto *titleRow = new QHBoxLayout;
+        titleRow->setSpacing(4);
+        titleRow->addWidget(name);
+        for (QWidget *mark : m_spec.partnerMarks(conversation, m_headerContent))
+            titleRow->addWidget(mark, 0, Qt::AlignVCenter);
+        titleRow->addStretch();
+        names->addLayout(titleRow);
+    } else {
+        names->addWidget(name);
+    }
+    if (m_spec.partnerSubtitle) {
+        auto *lineRow = new QHBoxLayout;
+        lineRow->setSpacing(4);
+        if (m_spec.partnerMark)
+            if (QWidget *mark = m_spec.partnerMark(conversation, m_headerContent))
+                lineRow->addWidget(mark, 0, Qt::AlignVCenter);
+        auto *line = new QLabel(m_headerContent);
+        line->setObjectName(QStringLiteral("Muted"));
+        line->setTextFormat(Qt::PlainText);
+        m_partnerLine = line;
+        lineRow->addWidget(line);
+        lineRow->addStretch();
+        names->addLayout(lineRow);
+        refreshPartnerLine(line, conversation);
+        if (m_spec.partnerFollow && Settings::isOpen())
+            m_spec.partnerFollow(conversation, line, [this, line, conversation] { refreshPartnerLine(line, conversation); });
+    } else {
+        auto *time = new QLabel(Tools::timestampToStr(conversation.last), m_headerContent);
+        time->setObjectName(QStringLiteral("Muted"));
+        names->addWidget(time);
+    }
     if (m_spec.openPartner) {
         const std::function<void(const InboxConversation &)> open = m_spec.openPartner;
         auto *tile = new InboxPartnerTile([open, conversation] { open(conversation); }, m_headerContent);
@@ -852,6 +887,15 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         row->addWidget(button);
     m_headerContent->setVisible(width() > m_spec.headerMinWidth);
     return m_header;
+}
+
+// One line, cut with an ellipsis; the whole text in its tooltip when cut.
+void InboxShell::refreshPartnerLine(QLabel *line, const InboxConversation &conversation)
+{
+    const QString text = m_spec.partnerSubtitle(conversation).simplified();
+    const QString shown = line->fontMetrics().elidedText(text, Qt::ElideRight, InboxPartnerLineWidth);
+    line->setText(shown);
+    line->setToolTip(shown == text ? QString() : text);
 }
 
 QCoro::Task<> InboxShell::runAction(std::function<QCoro::Task<ApiResult>(InboxConversation)> action,

@@ -92,6 +92,15 @@ struct InboxShellSpec
     // What a click on the partner's names in the header opens (the partner's own page); none:
     // the names are plain text.
     std::function<void(const InboxConversation &)> openPartner;
+    // More of the partner in the header's tile: the tooltip of its name, and the line under the
+    // name (a mark in front of its text) in place of the latest message's time. The line alone is
+    // made again whenever what `partnerFollow` registers for the conversation changes while the
+    // header shows (its messages, say), and when the language changes.
+    std::function<QString(const InboxConversation &)> partnerTip;
+    std::function<QList<QWidget *>(const InboxConversation &, QWidget *parent)> partnerMarks; // after the name
+    std::function<QWidget *(const InboxConversation &, QWidget *parent)> partnerMark;
+    std::function<QString(const InboxConversation &)> partnerSubtitle;
+    std::function<void(const InboxConversation &, QObject *context, std::function<void()> changed)> partnerFollow;
     // The platform's own header in place of the template's.
     std::function<QWidget *(const InboxConversation &, QWidget *parent)> header;
     // A bar between the transcript and the composer (the message being answered, say).
@@ -220,6 +229,9 @@ public:
     QWidget *header() const { return m_header; }
     QWidget *headerContent() const { return m_headerContent; }
     QList<QPushButton *> headerButtons() const { return m_buttons; }
+    // The partner's name and, with `partnerSubtitle`, the line under it.
+    QLabel *partnerName() const { return m_partnerName; }
+    QLabel *partnerLine() const { return m_partnerLine; }
     // The conversation's device at the head of the header (none without its record).
     QPushButton *deviceButton() const { return m_deviceButton; }
     EmojiBox *emojiPanel() const { return m_emojiBox; }
@@ -234,6 +246,7 @@ private:
     void refreshEmoji();
     void retranslate();
     QWidget *buildHeader(const InboxConversation &conversation);
+    void refreshPartnerLine(QLabel *line, const InboxConversation &conversation);
     // A header action on the shown conversation, its outcome told over the pane while it is there.
     QCoro::Task<> runAction(std::function<QCoro::Task<ApiResult>(InboxConversation)> action, QString (*success)());
 
@@ -252,6 +265,8 @@ private:
     QWidget *m_headerContent = nullptr;
     QList<QPushButton *> m_buttons;
     QPushButton *m_deviceButton = nullptr;
+    QLabel *m_partnerName = nullptr;
+    QLabel *m_partnerLine = nullptr;
     TranscriptView *m_transcript = nullptr;
     InboxComposer *m_composer = nullptr;
     QLabel *m_blocked = nullptr;

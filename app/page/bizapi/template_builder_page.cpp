@@ -3,9 +3,11 @@
 #include "template_builder_page.h"
 
 #include "template_preview.h"
+#include "waapi_manage_looks.h"
 
 #include "api/bus_api_wa.h"
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
 #include "kit/chat/simple_input_decoration.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -40,9 +42,15 @@ constexpr int TbButtonTextLimit = 25;
 constexpr int TbPhoneLimit = 20;
 constexpr int TbBodyLines = 5;
 
-QLabel *tbSectionLabel(const QString &text, QWidget *parent)
+using WaapiManage::liveText;
+
+// A text of the interface language, read again when the language changes.
+using TbText = QString (*)();
+
+QLabel *tbSectionLabel(TbText text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    liveText(label, [label, text] { label->setText(text()); });
     label->setTextFormat(Qt::PlainText);
     QFont f = label->font();
     f.setBold(true);
@@ -59,17 +67,27 @@ QLabel *tbMutedLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-QLineEdit *tbField(const QString &objectName, const QString &hint, QWidget *parent, char32_t icon = 0)
+QLabel *tbMutedLabel(TbText text, QWidget *parent)
+{
+    QLabel *label = tbMutedLabel(QString(), parent);
+    liveText(label, [label, text] { label->setText(text()); });
+    return label;
+}
+
+QLineEdit *tbField(const QString &objectName, TbText hint, QWidget *parent, char32_t icon = 0)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(objectName);
-    SimpleInputDecoration{hint, icon}.applyTo(edit);
+    SimpleInputDecoration{hint(), icon}.applyTo(edit);
+    QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, edit,
+                     [edit, hint] { edit->setPlaceholderText(hint()); });
     return edit;
 }
 
-QPushButton *tbLinkButton(const QString &objectName, const QString &text, char32_t glyph, QWidget *parent)
+QPushButton *tbLinkButton(const QString &objectName, TbText text, char32_t glyph, QWidget *parent)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new QPushButton(parent);
+    liveText(button, [button, text] { button->setText(text()); });
     button->setObjectName(QStringLiteral("Link"));
     button->setProperty("role", objectName);
     button->setAccessibleName(objectName);
@@ -98,7 +116,7 @@ QFrame *tbDivider(QWidget *parent)
 }
 
 // Three (or more) buttons of which one is chosen; answers the row and calls chosen with the value.
-QWidget *tbSegments(const QString &prefix, const QList<std::pair<QString, QString>> &items, QWidget *parent,
+QWidget *tbSegments(const QString &prefix, const QList<std::pair<TbText, QString>> &items, QWidget *parent,
                   std::function<void(const QString &)> chosen)
 {
     auto *row = new QWidget(parent);
@@ -108,7 +126,8 @@ QWidget *tbSegments(const QString &prefix, const QList<std::pair<QString, QStrin
     auto *group = new QButtonGroup(row);
     for (int i = 0; i < items.size(); ++i) {
         const auto &[label, value] = items.at(i);
-        auto *button = new QPushButton(label, row);
+        auto *button = new QPushButton(row);
+        liveText(button, [button, label] { button->setText(label()); });
         button->setObjectName(prefix + (value.isEmpty() ? QStringLiteral("none") : value));
         button->setCheckable(true);
         button->setChecked(i == 0);
@@ -132,7 +151,7 @@ QWidget *tbSegments(const QString &prefix, const QList<std::pair<QString, QStrin
     return row;
 }
 
-QWidget *tbPrefixed(const QString &prefix, QLineEdit *edit, QWidget *parent)
+QWidget *tbPrefixed(const QString &prefix, QLineEdit *edit, QWidget *parent, TbText live = nullptr)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
@@ -140,6 +159,8 @@ QWidget *tbPrefixed(const QString &prefix, QLineEdit *edit, QWidget *parent)
     auto *label = new QLabel(prefix, row);
     label->setTextFormat(Qt::PlainText);
     label->setMinimumWidth(40);
+    if (live)
+        liveText(label, [label, live] { label->setText(live()); });
     layout->addWidget(label);
     edit->setParent(row);
     layout->addWidget(edit, 1);
@@ -184,10 +205,14 @@ WaTemplateMarktingAdd::WaTemplateMarktingAdd(WaAccount account, QString category
     head->setStyleSheet(QStringLiteral("#WaTplHead{background:white;border-bottom:1px solid #E0E0E0;}"));
     auto *bar = new QHBoxLayout(head);
     bar->setContentsMargins(16, 8, 16, 8);
-    auto *title = new QLabel(m_category == QLatin1String("MARKETING") ? S::marktingTemplateAdd() : S::utilyTemplateAdd(), head);
+    auto *title = new QLabel(head);
     title->setObjectName(QStringLiteral("PageTitle"));
+    liveText(title, [this, title] {
+        title->setText(m_category == QLatin1String("MARKETING") ? S::marktingTemplateAdd() : S::utilyTemplateAdd());
+    });
     bar->addWidget(title, 1);
-    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 13, Qt::white), S::submit(), head);
+    auto *submitButton = new QPushButton(Icons::faIcon(0xF00C, 13, Qt::white), QString(), head);
+    liveText(submitButton, [submitButton] { submitButton->setText(S::submit()); });
     submitButton->setObjectName(QStringLiteral("Primary"));
     submitButton->setAccessibleName(QStringLiteral("WaTplSubmit"));
     connect(submitButton, &QPushButton::clicked, this, [this] { submit(); });
@@ -211,12 +236,12 @@ WaTemplateMarktingAdd::WaTemplateMarktingAdd(WaAccount account, QString category
     sections->setSpacing(12);
 
     // Name and its rule, shown and checked before the submission.
-    m_name = tbField(QStringLiteral("WaTplName"), S::name(), form, 0xF031);
+    m_name = tbField(QStringLiteral("WaTplName"), &S::name, form, 0xF031);
     sections->addWidget(m_name);
-    sections->addWidget(tbMutedLabel(S::templateRule(), form));
+    sections->addWidget(tbMutedLabel(&S::templateRule, form));
 
     auto *languageRow = new QHBoxLayout;
-    languageRow->addWidget(tbSectionLabel(S::language(), form));
+    languageRow->addWidget(tbSectionLabel(&S::language, form));
     languageRow->addStretch();
     m_language = new QPushButton(waTemplateLanguageLabel(m_draft.languageIndex), form);
     m_language->setObjectName(QStringLiteral("Link"));
@@ -270,25 +295,25 @@ QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(tbSectionLabel(S::headOp(), section));
+    column->addWidget(tbSectionLabel(&S::headOp, section));
     column->addWidget(tbSegments(QStringLiteral("WaTplHead_"),
-                               {{S::none(), QString()}, {S::font(), QStringLiteral("font")}, {S::mt(), QStringLiteral("material")}},
+                               {{&S::none, QString()}, {&S::font, QStringLiteral("font")}, {&S::mt, QStringLiteral("material")}},
                                section, [this](const QString &kind) { setHeaderKind(kind); }));
 
     m_fontBox = new QWidget(section);
     auto *font = new QVBoxLayout(m_fontBox);
     font->setContentsMargins(0, 0, 0, 0);
-    m_headerText = tbField(QStringLiteral("WaTplHeaderText"), S::inputContent(), m_fontBox);
-    font->addWidget(tbPrefixed(S::font(), m_headerText, m_fontBox));
+    m_headerText = tbField(QStringLiteral("WaTplHeaderText"), &S::inputContent, m_fontBox);
+    font->addWidget(tbPrefixed(S::font(), m_headerText, m_fontBox, &S::font));
     connect(m_headerText, &QLineEdit::textChanged, this, [this](const QString &t) { headerTextEdited(t); });
-    m_headerAddVar = tbLinkButton(QStringLiteral("WaTplHeaderAddVar"), S::addVar(), 0xF067, m_fontBox);
+    m_headerAddVar = tbLinkButton(QStringLiteral("WaTplHeaderAddVar"), &S::addVar, 0xF067, m_fontBox);
     connect(m_headerAddVar, &QPushButton::clicked, this, [this] { m_headerText->setText(m_headerText->text() + QStringLiteral("{{1}}")); });
     font->addWidget(m_headerAddVar, 0, Qt::AlignLeft);
     m_headerVarBox = new QWidget(m_fontBox);
     auto *var = new QVBoxLayout(m_headerVarBox);
     var->setContentsMargins(0, 0, 0, 0);
-    var->addWidget(tbMutedLabel(S::waValNotice(), m_headerVarBox));
-    m_headerExample = tbField(QStringLiteral("WaTplHeaderExample"), S::inputExampleContent(), m_headerVarBox);
+    var->addWidget(tbMutedLabel(&S::waValNotice, m_headerVarBox));
+    m_headerExample = tbField(QStringLiteral("WaTplHeaderExample"), &S::inputExampleContent, m_headerVarBox);
     var->addWidget(tbPrefixed(QStringLiteral("{{1}}"), m_headerExample, m_headerVarBox));
     connect(m_headerExample, &QLineEdit::textChanged, this, [this](const QString &t) {
         m_draft.headerExample = t;
@@ -302,16 +327,16 @@ QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
     material->setContentsMargins(0, 0, 0, 0);
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(8);
-    const std::pair<QString, std::pair<QString, char32_t>> kinds[] = {
-        {QStringLiteral("image"), {S::image(), 0xF03E}},
-        {QStringLiteral("video"), {S::video(), 0xF03D}},
-        {QStringLiteral("document"), {S::doc(), 0xF15B}},
-        {QStringLiteral("location"), {S::location(), 0xF041}},
+    const std::pair<QString, std::pair<TbText, char32_t>> kinds[] = {
+        {QStringLiteral("image"), {&S::image, 0xF03E}},
+        {QStringLiteral("video"), {&S::video, 0xF03D}},
+        {QStringLiteral("document"), {&S::doc, 0xF15B}},
+        {QStringLiteral("location"), {&S::location, 0xF041}},
     };
     for (const auto &[kind, look] : kinds) {
         auto *tile = new QToolButton(m_materialBox);
         tile->setObjectName(QStringLiteral("WaTplMedia_") + kind);
-        tile->setText(look.first);
+        liveText(tile, [tile, text = look.first] { tile->setText(text()); });
         tile->setIcon(Icons::faIcon(look.second, 22, QColor(0x54, 0x6E, 0x7A)));
         tile->setIconSize(QSize(22, 22));
         tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -331,13 +356,14 @@ QWidget *WaTemplateMarktingAdd::headerSection(QWidget *parent)
     m_mediaExampleBox = new QWidget(m_materialBox);
     auto *mediaExample = new QVBoxLayout(m_mediaExampleBox);
     mediaExample->setContentsMargins(0, 0, 0, 0);
-    m_mediaExample = tbField(QStringLiteral("WaTplMediaExample"), S::inputExampleResourceContent(), m_mediaExampleBox, 0xF0C1);
+    m_mediaExample = tbField(QStringLiteral("WaTplMediaExample"), &S::inputExampleResourceContent, m_mediaExampleBox, 0xF0C1);
     connect(m_mediaExample, &QLineEdit::textChanged, this, [this](const QString &t) {
         m_draft.mediaExample = t;
         redraw();
     });
     mediaExample->addWidget(m_mediaExample);
     m_mediaLimit = tbMutedLabel(QString(), m_mediaExampleBox);
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, m_mediaLimit, [this] { showMediaLimit(); });
     mediaExample->addWidget(m_mediaLimit);
     material->addWidget(m_mediaExampleBox);
     column->addWidget(m_materialBox);
@@ -351,17 +377,17 @@ QWidget *WaTemplateMarktingAdd::bodySection(QWidget *parent)
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(tbSectionLabel(S::body(), section));
+    column->addWidget(tbSectionLabel(&S::body, section));
     m_body = new QPlainTextEdit(section);
     m_body->setObjectName(QStringLiteral("WaTplBody"));
-    m_body->setPlaceholderText(S::inputContent());
+    liveText(m_body, [this] { m_body->setPlaceholderText(S::inputContent()); });
     m_body->setStyleSheet(QStringLiteral("QPlainTextEdit{background:white;border:none;border-bottom:1px solid #B0BEC5;}"
                                          "QPlainTextEdit:focus{border-bottom:2px solid %1;}")
                               .arg(Theme::css(Theme::Primary)));
     connect(m_body, &QPlainTextEdit::textChanged, this, [this] { bodyEdited(); });
     connect(m_body->document(), &QTextDocument::contentsChanged, this, [this] { fitBody(); });
     column->addWidget(m_body);
-    auto *addVar = tbLinkButton(QStringLiteral("WaTplBodyAddVar"), S::addVar(), 0xF067, section);
+    auto *addVar = tbLinkButton(QStringLiteral("WaTplBodyAddVar"), &S::addVar, 0xF067, section);
     connect(addVar, &QPushButton::clicked, this, [this] {
         m_draft.addBodyVariable();
         {
@@ -385,9 +411,9 @@ QWidget *WaTemplateMarktingAdd::footerSection(QWidget *parent)
     auto *section = new QWidget(parent);
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(tbSectionLabel(S::footerop(), section));
+    column->addWidget(tbSectionLabel(&S::footerop, section));
     auto *row = new QHBoxLayout;
-    m_footer = tbField(QStringLiteral("WaTplFooter"), S::inputContent(), section);
+    m_footer = tbField(QStringLiteral("WaTplFooter"), &S::inputContent, section);
     m_footer->setMaxLength(WaTemplateDraft::FooterLimit);
     m_footerCount = tbMutedLabel(QStringLiteral("0/%1").arg(WaTemplateDraft::FooterLimit), section);
     m_footerCount->setWordWrap(false);
@@ -408,9 +434,9 @@ QWidget *WaTemplateMarktingAdd::buttonsSection(QWidget *parent)
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(tbSectionLabel(S::btnop(), section));
+    column->addWidget(tbSectionLabel(&S::btnop, section));
     column->addWidget(tbSegments(QStringLiteral("WaTplButtons_"),
-                               {{S::none(), QString()}, {S::qrp(), QStringLiteral("QUICK_REPLY")}, {S::acr(), QStringLiteral("ACTION")}},
+                               {{&S::none, QString()}, {&S::qrp, QStringLiteral("QUICK_REPLY")}, {&S::acr, QStringLiteral("ACTION")}},
                                section, [this](const QString &kind) {
                                    m_draft.buttonKind = kind;
                                    showButtonControls();
@@ -421,7 +447,7 @@ QWidget *WaTemplateMarktingAdd::buttonsSection(QWidget *parent)
     quick->setContentsMargins(0, 0, 0, 0);
     m_quickRows = new QVBoxLayout;
     quick->addLayout(m_quickRows);
-    m_addQuick = tbLinkButton(QStringLiteral("WaTplAddQuick"), S::addButton(), 0xF067, m_quickBox);
+    m_addQuick = tbLinkButton(QStringLiteral("WaTplAddQuick"), &S::addButton, 0xF067, m_quickBox);
     connect(m_addQuick, &QPushButton::clicked, this, [this] {
         m_draft.quickReplies << QString();
         rebuildButtonRows();
@@ -439,8 +465,8 @@ QWidget *WaTemplateMarktingAdd::buttonsSection(QWidget *parent)
     action->addLayout(m_phoneRows);
     action->addLayout(m_urlRows);
     auto *adds = new QHBoxLayout;
-    m_addPhone = tbLinkButton(QStringLiteral("WaTplAddPhone"), S::addPhone(), 0xF095, m_actionBox);
-    m_addUrl = tbLinkButton(QStringLiteral("WaTplAddUrl"), S::addUrl(), 0xF0C1, m_actionBox);
+    m_addPhone = tbLinkButton(QStringLiteral("WaTplAddPhone"), &S::addPhone, 0xF095, m_actionBox);
+    m_addUrl = tbLinkButton(QStringLiteral("WaTplAddUrl"), &S::addUrl, 0xF0C1, m_actionBox);
     connect(m_addPhone, &QPushButton::clicked, this, [this] {
         m_draft.phones.append({QString(), QString()});
         rebuildButtonRows();
@@ -478,10 +504,16 @@ void WaTemplateMarktingAdd::setMediaKind(const QString &kind)
     for (QToolButton *tile : std::as_const(m_mediaTiles))
         tile->setChecked(tile->objectName() == QStringLiteral("WaTplMedia_") + kind);
     m_mediaExampleBox->setVisible(kind != QLatin1String("location"));
+    showMediaLimit();
+    redraw();
+}
+
+void WaTemplateMarktingAdd::showMediaLimit()
+{
+    const QString &kind = m_draft.mediaKind;
     m_mediaLimit->setText(kind == QLatin1String("video")      ? S::waHeadResourceVideoLimit()
                           : kind == QLatin1String("document") ? S::waHeadResourceDocLimit()
                                                               : S::waHeadResourceImgLimit());
-    redraw();
 }
 
 void WaTemplateMarktingAdd::headerTextEdited(const QString &text)
@@ -540,7 +572,7 @@ void WaTemplateMarktingAdd::rebuildExamples()
     tbClearLayout(m_examples);
     m_exampleFields.clear();
     for (int i = 0; i < values.size(); ++i) {
-        QLineEdit *edit = tbField(QStringLiteral("WaTplBodyExample"), S::inputExampleContent(), this);
+        QLineEdit *edit = tbField(QStringLiteral("WaTplBodyExample"), &S::inputExampleContent, this);
         edit->setText(values.at(i));
         QWidget *row = tbPrefixed(QStringLiteral("{{%1}}").arg(i + 1), edit, this);
         connect(edit, &QLineEdit::textChanged, this, [this, i](const QString &t) {
@@ -575,7 +607,7 @@ void WaTemplateMarktingAdd::rebuildButtonRows()
     };
     for (int i = 0; i < m_draft.quickReplies.size(); ++i) {
         auto [row, layout] = rowOf(m_quickRows);
-        QLineEdit *text = tbField(QStringLiteral("WaTplQuickText"), S::buttonLabel(), row);
+        QLineEdit *text = tbField(QStringLiteral("WaTplQuickText"), &S::buttonLabel, row);
         text->setMaxLength(TbButtonTextLimit);
         text->setText(m_draft.quickReplies.at(i));
         connect(text, &QLineEdit::textChanged, this, [this, i](const QString &t) {
@@ -587,10 +619,10 @@ void WaTemplateMarktingAdd::rebuildButtonRows()
     }
     for (int i = 0; i < m_draft.phones.size(); ++i) {
         auto [row, layout] = rowOf(m_phoneRows);
-        QLineEdit *text = tbField(QStringLiteral("WaTplPhoneText"), S::buttonLabel(), row);
+        QLineEdit *text = tbField(QStringLiteral("WaTplPhoneText"), &S::buttonLabel, row);
         text->setMaxLength(TbButtonTextLimit);
         text->setText(m_draft.phones.at(i).first);
-        QLineEdit *phone = tbField(QStringLiteral("WaTplPhoneNumber"), S::phone(), row, 0xF095);
+        QLineEdit *phone = tbField(QStringLiteral("WaTplPhoneNumber"), &S::phone, row, 0xF095);
         phone->setMaxLength(TbPhoneLimit);
         phone->setText(m_draft.phones.at(i).second);
         connect(text, &QLineEdit::textChanged, this, [this, i](const QString &t) {
@@ -607,12 +639,13 @@ void WaTemplateMarktingAdd::rebuildButtonRows()
     }
     for (int i = 0; i < m_draft.urls.size(); ++i) {
         auto [row, layout] = rowOf(m_urlRows);
-        QLineEdit *text = tbField(QStringLiteral("WaTplUrlText"), S::buttonLabel(), row);
+        QLineEdit *text = tbField(QStringLiteral("WaTplUrlText"), &S::buttonLabel, row);
         text->setText(m_draft.urls.at(i).first);
-        QLineEdit *site = tbField(QStringLiteral("WaTplUrlSite"), S::website(), row, 0xF0AC);
+        QLineEdit *site = tbField(QStringLiteral("WaTplUrlSite"), &S::website, row, 0xF0AC);
         site->setText(m_draft.urls.at(i).second);
         QToolButton *addVar = tbIconButton(QStringLiteral("WaTplUrlAddVar"), 0xF067, row);
         auto *tip = new SysTip(addVar, S::wabtnurl(), row);
+        connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, tip, [tip] { tip->setMessage(S::wabtnurl()); });
         tip->setVisible(!site->text().contains(QLatin1String("{{1}}")));
         connect(addVar, &QToolButton::clicked, this, [site] { site->setText(site->text() + QStringLiteral("{{1}}")); });
         connect(text, &QLineEdit::textChanged, this, [this, i](const QString &t) {

@@ -42,6 +42,7 @@ private:
 
     void setHeaderKind(const QString &kind);
     void setMediaKind(const QString &kind);
+    void showMediaLimit();
     void headerTextEdited(const QString &text);
     void bodyEdited();
     void fitBody();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "template_preview.h"
+#include "waapi_manage_looks.h"
 
 #include "generated/l10n.h"
 #include "kit/theme/icon_fonts.h"
@@ -122,7 +123,8 @@ WaTemplatePreview::WaTemplatePreview(QWidget *parent)
     m_buttons->layout()->setSpacing(PvGap);
     column->addWidget(m_buttons, 0, Qt::AlignLeft);
 
-    m_hint = new QLabel(S::waTemplatePreviewEmpty(), this);
+    m_hint = new QLabel(this);
+    WaapiManage::liveText(m_hint, [this] { m_hint->setText(S::waTemplatePreviewEmpty()); });
     m_hint->setObjectName(QStringLiteral("Muted"));
     m_hint->setAlignment(Qt::AlignCenter);
     m_hint->setWordWrap(true);

@@ -7,9 +7,11 @@
 #include "template_preview.h"
 #include "wa_accounts.h"
 #include "waapi_inbox.h"
+#include "waapi_manage_looks.h"
 
 #include "api/bus_api_wa.h"
 #include "generated/l10n.h"
+#include "generated/language_notifier.h"
 #include "kit/chat/simple_input_decoration.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -55,9 +57,19 @@ QString homeTemplateLabel(const WaTemplate &t)
     return t.name + QStringLiteral(" / ") + t.lang;
 }
 
-QLabel *homeBoldLabel(const QString &text, QWidget *parent)
+using WaapiManage::liveText;
+
+// A label whose text follows the interface language.
+QLabel *homeLabel(QString (*text)(), QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    liveText(label, [label, text] { label->setText(text()); });
+    return label;
+}
+
+QLabel *homeBoldLabel(QString (*text)(), QWidget *parent)
+{
+    QLabel *label = homeLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     QFont f = label->font();
     f.setBold(true);
@@ -141,8 +153,9 @@ QWidget *WaHomePage::headBar()
     auto *lines = new QVBoxLayout(head);
     lines->setContentsMargins(16, 8, 12, 4);
     lines->setSpacing(2);
-    auto *title = new QLabel(m_account->name + QStringLiteral(" - ") + S::sendTemplateMsg(), head);
+    auto *title = new QLabel(head);
     title->setObjectName(QStringLiteral("PageTitle"));
+    liveText(title, [this, title] { title->setText(m_account->name + QStringLiteral(" - ") + S::sendTemplateMsg()); });
     title->setTextFormat(Qt::PlainText);
     lines->addWidget(title);
     auto *bar = new QHBoxLayout;
@@ -152,28 +165,28 @@ QWidget *WaHomePage::headBar()
     struct Action
     {
         const char *name;
-        QString text;
+        QString (*text)();
         char32_t glyph;
         std::function<void()> run;
     };
     const Action actions[] = {
-        {"WaHomeGuide", S::settBook(), 0xF02D,
+        {"WaHomeGuide", &S::settBook, 0xF02D,
          [this] {
              const Tools::LaunchResult opened = Tools::launchWebURL(Deployment::current().webHost + QStringLiteral("/help/wa_business_api"));
              if (!opened.ok)
                  Tools::showFailToast(opened.msg, {.context = this});
          }},
-        {"WaHomeNumbers", S::numberManager(), 0xF095, [this] { openNumbers(); }},
-        {"WaHomeTemplates", S::templateManager(), 0xF0C5, [this] { openTemplates(); }},
-        {"WaHomeSetting", S::setting(), 0xF013, [this] { change(); }},
-        {"WaHomeRefresh", S::settingFresh(), 0xF021, [this] { refresh(); }},
-        {"WaHomeDelete", S::delete_(), 0xF1F8, [this] { remove(); }},
+        {"WaHomeNumbers", &S::numberManager, 0xF095, [this] { openNumbers(); }},
+        {"WaHomeTemplates", &S::templateManager, 0xF0C5, [this] { openTemplates(); }},
+        {"WaHomeSetting", &S::setting, 0xF013, [this] { change(); }},
+        {"WaHomeRefresh", &S::settingFresh, 0xF021, [this] { refresh(); }},
+        {"WaHomeDelete", &S::delete_, 0xF1F8, [this] { remove(); }},
     };
     for (const Action &a : actions) {
         auto *button = new QToolButton(head);
         button->setObjectName(QStringLiteral("Link"));
         button->setAccessibleName(QString::fromLatin1(a.name));
-        button->setText(a.text);
+        liveText(button, [button, text = a.text] { button->setText(text()); });
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         const bool danger = QLatin1String(a.name) == QLatin1String("WaHomeDelete");
         button->setIcon(Icons::faIcon(a.glyph, 13, danger ? Theme::Danger : Theme::Primary));
@@ -195,11 +208,11 @@ QWidget *WaHomePage::recipientsArea()
     auto *column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 12);
     auto *title = new QHBoxLayout;
-    title->addWidget(homeBoldLabel(S::recvPhone(), area), 1);
+    title->addWidget(homeBoldLabel(&S::recvPhone, area), 1);
     auto *paste = new QToolButton(area);
     paste->setObjectName(QStringLiteral("WaHomePaste"));
     paste->setIcon(Icons::faIcon(0xF0EA, 14, Theme::Primary));
-    paste->setToolTip(S::paste());
+    liveText(paste, [paste] { paste->setToolTip(S::paste()); });
     paste->setAutoRaise(true);
     connect(paste, &QToolButton::clicked, this, [this] {
         QTextCursor cursor(m_recipients->document());
@@ -212,7 +225,7 @@ QWidget *WaHomePage::recipientsArea()
     m_recipients->setObjectName(QStringLiteral("WaHomeRecipientText"));
     m_recipients->setPlaceholderText(QStringLiteral("8613800000000\n15555550180"));
     column->addWidget(m_recipients, 1);
-    auto *hint = new QLabel(S::waRecvNUmber(), area);
+    QLabel *hint = homeLabel(&S::waRecvNUmber, area);
     hint->setObjectName(QStringLiteral("Muted"));
     hint->setWordWrap(true);
     column->addWidget(hint);
@@ -236,19 +249,19 @@ QWidget *WaHomePage::settingsArea()
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(20, 14, 20, HomeSendSize + 40);
     column->setSpacing(10);
-    auto *title = homeBoldLabel(S::sendConfig(), body);
+    auto *title = homeBoldLabel(&S::sendConfig, body);
     QFont big = title->font();
     big.setPixelSize(15);
     title->setFont(big);
     column->addWidget(title);
 
-    column->addWidget(new QLabel(S::sendPhone(), body));
+    column->addWidget(homeLabel(&S::sendPhone, body));
     m_numberButton = homeDropDown(QStringLiteral("WaHomeNumber"), body);
     m_numberMenu = new QMenu(this);
     m_numberMenu->setObjectName(QStringLiteral("WaHomeNumbers"));
     column->addWidget(m_numberButton);
     column->addSpacing(4);
-    column->addWidget(new QLabel(S::msgTemplate(), body));
+    column->addWidget(homeLabel(&S::msgTemplate, body));
     m_templateButton = homeDropDown(QStringLiteral("WaHomeTemplate"), body);
     m_templateMenu = new QMenu(this);
     m_templateMenu->setObjectName(QStringLiteral("WaHomeTemplates"));
@@ -306,7 +319,7 @@ QWidget *WaHomePage::settingsArea()
 
     m_send = new QPushButton(m_middle);
     m_send->setObjectName(QStringLiteral("WaHomeSend"));
-    m_send->setToolTip(S::send());
+    liveText(m_send, [this] { m_send->setToolTip(S::send()); });
     m_send->setIcon(Icons::faIcon(0xF1D8, 20, Qt::white));
     m_send->setIconSize(QSize(20, 20));
     m_send->setFixedSize(HomeSendSize, HomeSendSize);
@@ -326,6 +339,11 @@ QWidget *WaHomePage::settingsArea()
     m_progressText = new QLabel(m_progress);
     pill->addWidget(m_progressText);
     m_progress->hide();
+    connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, m_progress, [this] {
+        m_progressText->setText(S::waSendingTo(m_inflightNumbers));
+        placeSend();
+        showChoices();
+    });
     m_middle->installEventFilter(this);
     return m_middle;
 }
@@ -355,7 +373,13 @@ QList<QLineEdit *> WaHomePage::valueFields() const
 void WaHomePage::chooseNumber(const std::optional<WaNumber> &number)
 {
     m_number = number;
+    showChoices();
+}
+
+void WaHomePage::showChoices()
+{
     m_numberButton->setText(m_number ? homePlus(m_number->from) : S::selSendPhone());
+    m_templateButton->setText(m_template ? homeTemplateLabel(*m_template) : S::selmsgTemplate());
 }
 
 void WaHomePage::chooseTemplate(const std::optional<WaTemplate> &templ)
@@ -377,8 +401,7 @@ void WaHomePage::updateTemplate()
             m_fill = WaTemplateFill{};
         }
     }
-    m_numberButton->setText(m_number ? homePlus(m_number->from) : S::selSendPhone());
-    m_templateButton->setText(m_template ? homeTemplateLabel(*m_template) : S::selmsgTemplate());
+    showChoices();
     rebuildInputs();
     m_preview->setComponents(m_template ? std::optional<WaTemplateComponents>(m_fill.components) : std::nullopt);
 }
@@ -395,19 +418,23 @@ void WaHomePage::rebuildInputs()
         delete item;
     }
     m_fields.clear();
-    const auto add = [this](const QString &name, const QString &label, std::function<void(const QString &)> typed) {
+    const auto add = [this](const QString &name, std::function<QString()> label, std::function<void(const QString &)> typed) {
         auto *box = new QWidget(m_middle);
         auto *column = new QVBoxLayout(box);
         column->setContentsMargins(0, 4, 0, 0);
         column->setSpacing(2);
-        column->addWidget(new QLabel(label, box));
+        auto *title = new QLabel(box);
+        liveText(title, [title, label] { title->setText(label()); });
+        column->addWidget(title);
         auto *row = new QHBoxLayout;
-        auto *prefix = new QLabel(S::font(), box);
+        QLabel *prefix = homeLabel(&S::font, box);
         prefix->setObjectName(QStringLiteral("Muted"));
         row->addWidget(prefix);
         auto *field = new QLineEdit(box);
         field->setObjectName(name);
         SimpleInputDecoration{S::inputContent()}.applyTo(field);
+        connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, field,
+                [field] { field->setPlaceholderText(S::inputContent()); });
         connect(field, &QLineEdit::textChanged, this, typed);
         row->addWidget(field, 1);
         column->addLayout(row);
@@ -416,15 +443,15 @@ void WaHomePage::rebuildInputs()
     };
     if (m_fill.header) {
         const bool medium = m_fill.headerIsMedium();
-        add(QStringLiteral("WaHomeHeader"), medium ? S::waymwjlj() : S::waymwzbl(), [this](const QString &t) { m_fill.setHeader(t); });
+        add(QStringLiteral("WaHomeHeader"), medium ? &S::waymwjlj : &S::waymwzbl, [this](const QString &t) { m_fill.setHeader(t); });
         if (medium)
-            add(QStringLiteral("WaHomeCaption"), QStringLiteral("Caption"), [this](const QString &t) { m_fill.setCaption(t); });
+            add(QStringLiteral("WaHomeCaption"), [] { return QStringLiteral("Caption"); }, [this](const QString &t) { m_fill.setCaption(t); });
     }
     for (int k = 0; k < m_fill.bodyVariables(); ++k)
-        add(QStringLiteral("WaHomeBody"), S::wabodyval() + QStringLiteral(" {{%1}}").arg(k + 1),
+        add(QStringLiteral("WaHomeBody"), [k] { return S::wabodyval() + QStringLiteral(" {{%1}}").arg(k + 1); },
             [this, k](const QString &t) { m_fill.setBodyVariable(k, t); });
     if (m_fill.button)
-        add(QStringLiteral("WaHomeButton"), S::btnval(), [this](const QString &t) { m_fill.setButton(t); });
+        add(QStringLiteral("WaHomeButton"), &S::btnval, [this](const QString &t) { m_fill.setButton(t); });
 }
 
 QCoro::Task<> WaHomePage::loadPhone(int cacheAge)

@@ -73,6 +73,8 @@ private:
     QWidget *recipientsArea();
     QWidget *settingsArea();
     void chooseNumber(const std::optional<WaNumber> &number);
+    // The chosen number's and template's texts on their drop-downs.
+    void showChoices();
     void chooseTemplate(const std::optional<WaTemplate> &templ);
     void updateTemplate();
     void rebuildInputs();

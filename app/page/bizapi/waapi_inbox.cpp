@@ -12,6 +12,7 @@
 #include "kit/chat/chat_icons.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/country_icon.h"
 #include "model/record_registry.h"
 #include "model/topic.h"
 #include "model/wa_template_model.h"
@@ -253,6 +254,27 @@ QCoro::Task<> syncChat(QPointer<QWidget> shell, qint64 contactId)
     Tools::dismissLoading();
 }
 
+// After the contact's name: its category and whether it is muted.
+QList<QWidget *> partnerMarks(const InboxConversation &conversation, QWidget *parent)
+{
+    QList<QWidget *> marks;
+    const std::optional<WaContact> contact = Boxes::waContacts().find(conversation.key.conversationId());
+    if (!contact)
+        return marks;
+    if (const auto category = Boxes::contactCategories().find(contact->groupId)) {
+        auto *mark = ChatIcons::label(ChatIcons::Tag, 16, QColor::fromRgba(Tools::hexStringToHexInt(category->color)), parent);
+        mark->setObjectName(QStringLiteral("WaapiCategoryMark"));
+        mark->setToolTip(category->name);
+        marks << mark;
+    }
+    if (WaContactExt::isMuted(*contact)) {
+        auto *mute = ChatIcons::label(ChatIcons::Microphone, 14, QColor(0x9e, 0x9e, 0x9e), parent);
+        mute->setObjectName(QStringLiteral("WaapiMuteMark"));
+        marks << mute;
+    }
+    return marks;
+}
+
 QList<QWidget *> headerTools(const InboxConversation &conversation, QWidget *shell, QWidget *parent)
 {
     QList<QWidget *> tools;
@@ -261,17 +283,6 @@ QList<QWidget *> headerTools(const InboxConversation &conversation, QWidget *she
         return tools;
     const qint64 id = contact->id;
     QPointer<QWidget> guard(shell);
-    if (const auto category = Boxes::contactCategories().find(contact->groupId)) {
-        auto *mark = ChatIcons::label(ChatIcons::Tag, 16, QColor::fromRgba(Tools::hexStringToHexInt(category->color)), parent);
-        mark->setObjectName(QStringLiteral("WaapiCategoryMark"));
-        mark->setToolTip(category->name);
-        tools << mark;
-    }
-    if (WaContactExt::isMuted(*contact)) {
-        auto *mute = ChatIcons::label(ChatIcons::Microphone, 14, QColor(0x9e, 0x9e, 0x9e), parent);
-        mute->setObjectName(QStringLiteral("WaapiMuteMark"));
-        tools << mute;
-    }
     auto *tag = ChatIcons::button(ChatIcons::Pen, parent);
     tag->setObjectName(QStringLiteral("WaapiTagEdit"));
     tag->setToolTip(S::visitorEdit());
@@ -349,6 +360,28 @@ InboxShellSpec shellSpec()
     spec.headerTools = headerTools;
     // The contact's names open its editor in place of the conversation.
     spec.openPartner = [](const InboxConversation &c) { WaapiContacts::openEditor(c.key.conversationId()); };
+    // Under the name: the number's country and the newest message, which follows the chat's messages.
+    spec.partnerMarks = partnerMarks;
+    spec.partnerTip = [](const InboxConversation &c) {
+        const auto contact = Boxes::waContacts().find(c.key.conversationId());
+        return contact ? plusNumber(contact->number) : QString();
+    };
+    spec.partnerMark = [](const InboxConversation &c, QWidget *parent) -> QWidget * {
+        const auto contact = Boxes::waContacts().find(c.key.conversationId());
+        if (!contact)
+            return nullptr;
+        QWidget *flag = Tools::getCountryIcon(QString::number(contact->number), 12, parent);
+        flag->setObjectName(QStringLiteral("WaapiCountryFlag"));
+        return flag;
+    };
+    spec.partnerSubtitle = [](const InboxConversation &c) {
+        const auto contact = Boxes::waContacts().find(c.key.conversationId());
+        return contact ? WaContactExt::lastMsgDesc(*contact) : QString();
+    };
+    spec.partnerFollow = [](const InboxConversation &c, QObject *context, std::function<void()> changed) {
+        // The chat's messages are stored before their ids: the ids' key says the newest changed.
+        Settings::box().listen({Topic::waConversation(c.key.conversationId())}, context, changed);
+    };
     spec.composerTools = [](const InboxConversation &c, QWidget *parent) {
         auto *file = ChatIcons::button(ChatIcons::File, parent);
         file->setObjectName(QStringLiteral("WaapiSelectFile"));

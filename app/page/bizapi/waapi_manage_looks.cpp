@@ -101,4 +101,10 @@ void alignSuffixes(QWidget *form)
     QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, form, align);
 }
 
+void liveText(QObject *owner, std::function<void()> set)
+{
+    set();
+    QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, owner, std::move(set));
+}
+
 } // namespace WaapiManage

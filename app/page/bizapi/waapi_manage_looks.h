@@ -31,5 +31,7 @@ std::function<void(const FormRow &)> fieldLooks(char32_t glyph, MessageText suff
                                                 Qt::InputMethodHints hints = Qt::ImhNone);
 // Gives the suffix texts of a form one width, so that its fields end at one place.
 void alignSuffixes(QWidget *form);
+// Sets a text now and again after every change of the interface language, while owner lives.
+void liveText(QObject *owner, std::function<void()> set);
 
 } // namespace WaapiManage

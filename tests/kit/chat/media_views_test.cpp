@@ -157,6 +157,38 @@ TEST_F(MediaViewsTest, AVideoShowsItsStillWithAPlayMarkAndAClickOpensTheVideo)
     EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(video)});
 }
 
+// A video without a still of its own whole name: the still a download by address leaves (".mp4"
+// replaced), or, with none at all, a plain tile that still carries the play mark and opens the video.
+TEST_F(MediaViewsTest, AVideoWithoutItsStillStillShowsAsAVideo)
+{
+    const QString byAddress = cached(folder, QStringLiteral("http://store/ride.mp4"), QStringLiteral("ride.mp4"), "video bytes");
+    QFile still(byAddress.left(byAddress.size() - 4) + QStringLiteral(".png"));
+    ASSERT_TRUE(still.open(QIODevice::WriteOnly));
+    still.write(png(200, 100, Qt::white));
+    still.close();
+    ImageView fetched({folder, QStringLiteral("http://store/ride.mp4"), std::nullopt, 302}, 180);
+    fetched.show();
+    EXPECT_FALSE(fetched.picture()->isHidden());
+    EXPECT_EQ(fetched.size(), QSize(180, 90));
+
+    const QString bare = cached(QStringLiteral("static"), QStringLiteral("v2"), QStringLiteral("v2.mov"), "no picture stream");
+    const int before = requestCount();
+    ImageView view({folder, QStringLiteral("v2"), std::nullopt, 302}, 180);
+    view.show();
+    MvTest::spin(std::chrono::milliseconds(100));
+    EXPECT_FALSE(view.picture()->isHidden()) << "no download box over a video that is here";
+    EXPECT_TRUE(view.placeholder()->isHidden());
+    EXPECT_FALSE(view.downloading());
+    EXPECT_EQ(requestCount(), before) << "nothing fetched again";
+    EXPECT_EQ(view.size(), ImageView::VideoTile);
+    const QImage shot = view.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(10, shot.height() / 2), QColor(ImageView::VideoTileColour));
+    EXPECT_NE(shot.pixelColor(shot.width() / 2, shot.height() / 2 - ImageView::PlayMark / 2 + 4), QColor(ImageView::VideoTileColour))
+        << "the play mark sits in the middle";
+    press(&view, false);
+    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(bare)});
+}
+
 TEST_F(MediaViewsTest, AGivenSavedPathIsShownAndNothingIsFetched)
 {
     const QString saved = documents.path() + QStringLiteral("/saved.png");

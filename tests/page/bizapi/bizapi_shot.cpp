@@ -141,7 +141,7 @@ TEST_F(BizApiShot, Save)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     bike.save(&buffer, "PNG");
-    addMessage(6, false, WaMessageSend::ofMedia(QStringLiteral("video"), QStringLiteral("http://cdn.example/ride.mp4")),
+    addMessage(6, false, WaMessageSend::ofMedia(QStringLiteral("video"), uploaded(QStringLiteral("ride.mp4"), "a clip")),
                1767225900, QStringLiteral("delivered"));
     WaMessageSend document = WaMessageSend::ofMedia(QStringLiteral("document"),
                                                     uploaded(QStringLiteral("price-list.pdf"), "%PDF-1.4 prices"));

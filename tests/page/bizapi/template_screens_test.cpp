@@ -5,6 +5,7 @@
 #include "toast_log.h"
 
 #include "api/api_box.h"
+#include "generated/l10n.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/list/sys_table_model.h"
 #include "page/bizapi/template_builder_page.h"
@@ -415,6 +416,50 @@ TEST_F(TemplateScreens, SendsTheTemplateToTheRecipients)
 }
 
 // Deleting the account goes back to the information page; the settings page is pushed over the screen.
+// The sending screen and the builder follow a change of the interface language while open.
+TEST_F(TemplateScreens, TextsFollowTheLanguage)
+{
+    struct English
+    {
+        ~English() { S::load(S::localeForLang(QStringLiteral("en"))); }
+    } english;
+    addTemplate(7, QStringLiteral("promo"), QStringLiteral("APPROVED"), QString::fromUtf8(Promo));
+    WaHomePage *home = openAccount();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !home->templates().isEmpty(); }));
+    home->templateButton()->click();
+    for (QAction *a : home->templateMenu()->actions())
+        if (a->text().startsWith(QStringLiteral("promo")))
+            a->trigger();
+    home->templateMenu()->hide();
+    MvTest::spin(std::chrono::milliseconds(20));
+    ASSERT_FALSE(home->valueFields().isEmpty());
+    WaTemplateListPage *list = openList(home);
+    ASSERT_NE(list, nullptr);
+    WaTemplateMarktingAdd *builder = nullptr;
+    QObject::connect(list, &WaTemplateListPage::builderOpened, list,
+                     [&](QWidget *b) { builder = qobject_cast<WaTemplateMarktingAdd *>(b); });
+    list->actionButtons().value(1)->click();
+    ASSERT_NE(builder, nullptr);
+    QPushButton *submit = named<QPushButton>(builder, QStringLiteral("WaTplSubmit"));
+    QPushButton *addVariable = named<QPushButton>(builder, QStringLiteral("WaTplBodyAddVar"));
+    QLineEdit *name = builder->findChild<QLineEdit *>(QStringLiteral("WaTplName"));
+    ASSERT_TRUE(submit && addVariable && name);
+    const auto texts = [&] {
+        return QStringList{home->numberButton()->text(), home->valueFields().first()->placeholderText(),
+                           named<QToolButton>(home, QStringLiteral("WaHomeTemplates"))->text(),
+                           submit->text(), addVariable->text(), name->placeholderText()};
+    };
+    const QStringList inEnglish{S::selSendPhone(), S::inputContent(), S::templateManager(), S::submit(), S::addVar(), S::name()};
+    EXPECT_EQ(texts(), inEnglish);
+
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const QStringList inChinese{S::selSendPhone(), S::inputContent(), S::templateManager(), S::submit(), S::addVar(), S::name()};
+    for (int i = 0; i < inEnglish.size(); ++i)
+        EXPECT_NE(inChinese.at(i), inEnglish.at(i)) << i;
+    EXPECT_EQ(texts(), inChinese);
+}
+
 TEST_F(TemplateScreens, AccountSettingsAndDeletion)
 {
     WaHomePage *home = openAccount();

@@ -18,6 +18,7 @@
 #include "page/bizapi/waapi_columns.h"
 #include "page/bizapi/waapi_inbox.h"
 #include "page/routes/navigation.h"
+#include "service/uploads.h"
 #include "util/config/deployment.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
@@ -231,6 +232,38 @@ TEST_F(WaapiInboxStartUp, IncomingMessagesReachTheOpenChatOrTheQueue)
         << "the chat was read again for the second message";
 }
 
+// The header's contact tile: the number as the name's tooltip, the country's flag and the newest
+// message under it; a message pushed by the back-end changes that line, and the pane stays.
+TEST_F(WaapiInboxStartUp, HeaderTileFollowsTheNewestMessage)
+{
+    InboxShell *pane = openDana();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(pane->partnerName(), nullptr);
+    EXPECT_EQ(pane->partnerName()->text(), QStringLiteral("Dana"));
+    EXPECT_EQ(pane->partnerName()->toolTip(), QStringLiteral("+15555550180"));
+    const auto *tile = pane->header()->findChild<QWidget *>(QStringLiteral("InboxPartnerTile"));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_NE(tile->findChild<QWidget *>(QStringLiteral("WaapiCountryFlag")), nullptr);
+    EXPECT_NE(tile->findChild<QWidget *>(QStringLiteral("WaapiCategoryMark")), nullptr) << "the category after the name";
+    ASSERT_NE(pane->partnerLine(), nullptr);
+    EXPECT_EQ(pane->partnerLine()->text(), WaContactExt::lastMsgDesc(*Boxes::waContacts().find(61)));
+    EXPECT_NE(pane->partnerLine()->text(), QStringLiteral("No recent message records"));
+
+    const TranscriptView *transcript = pane->transcript();
+    contactWrites(901, QStringLiteral("Is it in stock?"));
+    ASSERT_TRUE(waitUntil([&] { return pane->partnerLine() && pane->partnerLine()->text() == QStringLiteral("Is it in stock?"); }))
+        << (pane->partnerLine() ? pane->partnerLine()->text().toStdString() : std::string("no line"));
+    EXPECT_EQ(pane->transcript(), transcript) << "only the line was made again";
+
+    // A text too long for the tile is cut, whole in the tooltip; a sent one leads with "Me : ".
+    const QString longText = QStringLiteral("Could you also tell me whether the blue one comes in size L and when it ships?");
+    storeMessage(902, false, 1001, WaMessageSend::ofText(longText), QStringLiteral("sent"));
+    ApiBox::instance().clearCache();
+    ASSERT_EQ(server.channels().push(345, QStringLiteral("11|61")), 1);
+    ASSERT_TRUE(waitUntil([&] { return pane->partnerLine()->toolTip() == QStringLiteral("Me : ") + longText; }));
+    EXPECT_TRUE(pane->partnerLine()->text().endsWith(QChar(0x2026))) << pane->partnerLine()->text().toStdString();
+}
+
 // The composer posts the send request of the contact's account from its sender number: a text, a
 // translated text (the typed text kept for the bubble), a picture and a document by their public
 // addresses; each send reads the chat again.
@@ -411,6 +444,42 @@ TEST_F(WaapiInboxStartUp, MediaBubblesShowTheirViewsAndStatuses)
             ASSERT_NE(hello->sideLabel(), nullptr);
             EXPECT_EQ(hello->sideLabel()->text(), QStringLiteral("read"));
         }
+}
+
+// A video fetched from the back-end's store shows as a video (its still, or without one a tile
+// with the play mark), never as the download box of a file that is not there.
+TEST_F(WaapiInboxStartUp, AFetchedVideoShowsAsAVideo)
+{
+    InboxShell *pane = openDana();
+    ASSERT_NE(pane, nullptr);
+    Deployment deployment = Deployment::current();
+    deployment.storeHost = server.baseUrl();
+    Deployment::setCurrent(deployment);
+    const QString clip = documents.path() + QStringLiteral("/ride.mp4");
+    QFile file(clip);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture stream");
+    file.close();
+    const QString link = MvTest::waitTask(Tools::uploadChatMediaUrl(clip)).value;
+    ASSERT_TRUE(link.startsWith(QStringLiteral("http"))) << link.toStdString();
+    storeMessage(910, true, 1001, WaMessageSend::ofMedia(QStringLiteral("video"), link), QString());
+    ApiBox::instance().clearCache();
+    ASSERT_EQ(server.channels().push(345, QStringLiteral("11|61")), 1);
+    ASSERT_TRUE(waitUntil([&] { return texts(*pane).size() == 3; }));
+
+    const std::shared_ptr<TranscriptRows> rows = pane->spec().rows(*pane->shown());
+    QWidget holder;
+    const TranscriptModel *model = pane->transcript()->transcript();
+    ImageView *video = nullptr;
+    for (int i = 0; i < model->rowCount(); ++i)
+        if (WaapiTranscriptRows::messageId(model->at(i)) == 910)
+            if (QWidget *row = rows->row(model->at(i), &holder))
+                video = row->findChild<ImageView *>();
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return !video->downloading() && !video->localFile().isEmpty(); }, std::chrono::seconds(20)));
+    EXPECT_TRUE(video->localFile().endsWith(QStringLiteral(".mp4")));
+    EXPECT_FALSE(video->picture()->isHidden());
+    EXPECT_TRUE(video->placeholder()->isHidden());
 }
 
 // With translation on, a translation that fails sends the text as typed; a picture's caption goes
