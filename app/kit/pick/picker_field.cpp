@@ -15,7 +15,7 @@
 
 namespace {
 
-QWidget *chipWidget(const QString &text, QToolButton **remove, QWidget *parent)
+QWidget *chipWidget(const QString &text, const ChipMark *mark, QToolButton **remove, QWidget *parent)
 {
     auto *chip = new QWidget(parent);
     chip->setObjectName(QStringLiteral("Chip"));
@@ -24,6 +24,14 @@ QWidget *chipWidget(const QString &text, QToolButton **remove, QWidget *parent)
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(8, 2, 2, 2);
     row->setSpacing(4);
+    if (mark && !mark->icon.isNull()) {
+        auto *picture = new QLabel(chip);
+        picture->setObjectName(QStringLiteral("ChipMark"));
+        picture->setPixmap(mark->icon.pixmap(QSize(16, 16)));
+        picture->setAccessibleName(mark->name);
+        picture->setToolTip(mark->tip);
+        row->addWidget(picture);
+    }
     auto *name = new QLabel(chip);
     name->setObjectName(QStringLiteral("ChipText"));
     name->setText(name->fontMetrics().elidedText(text, Qt::ElideRight, 150));
@@ -39,6 +47,17 @@ QWidget *chipWidget(const QString &text, QToolButton **remove, QWidget *parent)
 }
 
 } // namespace
+
+namespace ChipMarks {
+
+ChipMark file(const FileModel &file, const QColor &outline, int size)
+{
+    if (file.local)
+        return {Icons::materialIcon(Icons::Md::CloudOutline, size, outline), QStringLiteral("local"), S::local()};
+    return {Icons::materialIcon(Icons::Md::Cloud, size, Theme::Online), QStringLiteral("cloud"), S::cloud()};
+}
+
+} // namespace ChipMarks
 
 PickerField::PickerField(bool single, QString label, QString hint, QWidget *parent)
     : QWidget(parent)
@@ -98,9 +117,10 @@ PickerField::PickerField(bool single, QString label, QString hint, QWidget *pare
     setChips({});
 }
 
-void PickerField::setChips(const QStringList &chips)
+void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &marks)
 {
     m_chipTexts = chips;
+    m_markNames.clear();
     m_deletes.clear();
     while (QLayoutItem *item = m_chipGrid->takeAt(0)) {
         delete item->widget();
@@ -108,7 +128,9 @@ void PickerField::setChips(const QStringList &chips)
     }
     for (int i = 0; i < chips.size(); ++i) {
         QToolButton *remove = nullptr;
-        QWidget *chip = chipWidget(chips.at(i), &remove, m_chipBox);
+        const ChipMark *mark = i < marks.size() ? &marks.at(i) : nullptr;
+        m_markNames << (mark ? mark->name : QString());
+        QWidget *chip = chipWidget(chips.at(i), mark, &remove, m_chipBox);
         m_chipGrid->addWidget(chip, i / 2, i % 2);
         m_deletes << remove;
         connect(remove, &QToolButton::clicked, this, [this, i] {
