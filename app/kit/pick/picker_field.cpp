@@ -24,7 +24,10 @@ QWidget *chipWidget(const QString &text, const ChipMark *mark, QToolButton **rem
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(8, 2, 2, 2);
     row->setSpacing(4);
+    // A chip keeps its width with a mark: the text gives up the mark's room.
+    int textWidth = 150;
     if (mark && !mark->icon.isNull()) {
+        textWidth -= 16 + row->spacing();
         auto *picture = new QLabel(chip);
         picture->setObjectName(QStringLiteral("ChipMark"));
         picture->setPixmap(mark->icon.pixmap(QSize(16, 16)));
@@ -34,7 +37,7 @@ QWidget *chipWidget(const QString &text, const ChipMark *mark, QToolButton **rem
     }
     auto *name = new QLabel(chip);
     name->setObjectName(QStringLiteral("ChipText"));
-    name->setText(name->fontMetrics().elidedText(text, Qt::ElideRight, 150));
+    name->setText(name->fontMetrics().elidedText(text, Qt::ElideRight, textWidth));
     name->setToolTip(text);
     *remove = new QToolButton(chip);
     (*remove)->setObjectName(QStringLiteral("ChipDelete"));
