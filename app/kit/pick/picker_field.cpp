@@ -15,6 +15,41 @@
 
 namespace {
 
+// A chip's text: as wide as the text up to its widest, narrower (cut with an ellipsis) when the
+// chips of a row need the room.
+class ChipText : public QLabel
+{
+public:
+    ChipText(QString text, int widest, QWidget *parent)
+        : QLabel(parent)
+        , m_full(std::move(text))
+        , m_widest(widest)
+    {
+        setObjectName(QStringLiteral("ChipText"));
+        setToolTip(m_full);
+        setText(fontMetrics().elidedText(m_full, Qt::ElideRight, m_widest));
+    }
+    QSize sizeHint() const override
+    {
+        return {qMin(fontMetrics().horizontalAdvance(m_full) + 1, m_widest), QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {qMin(sizeHint().width(), fontMetrics().horizontalAdvance(QStringLiteral("MMM…"))), QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        setText(fontMetrics().elidedText(m_full, Qt::ElideRight, qMin(width(), m_widest)));
+    }
+
+private:
+    QString m_full;
+    int m_widest;
+};
+
 QWidget *chipWidget(const QString &text, const ChipMark *mark, QToolButton **remove, QWidget *parent)
 {
     auto *chip = new QWidget(parent);
@@ -35,10 +70,7 @@ QWidget *chipWidget(const QString &text, const ChipMark *mark, QToolButton **rem
         picture->setToolTip(mark->tip);
         row->addWidget(picture);
     }
-    auto *name = new QLabel(chip);
-    name->setObjectName(QStringLiteral("ChipText"));
-    name->setText(name->fontMetrics().elidedText(text, Qt::ElideRight, textWidth));
-    name->setToolTip(text);
+    auto *name = new ChipText(text, textWidth, chip);
     *remove = new QToolButton(chip);
     (*remove)->setObjectName(QStringLiteral("ChipDelete"));
     (*remove)->setIcon(Icons::materialIcon(Icons::Md::HighlightOff, 14, Qt::white));
