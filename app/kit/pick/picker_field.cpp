@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 // A chip's text: as wide as the text up to its widest, narrower (cut with an ellipsis) when the
@@ -50,7 +52,9 @@ private:
     int m_widest;
 };
 
-QWidget *chipWidget(const QString &text, const ChipMark *mark, QToolButton **remove, QWidget *parent)
+// A chip of `widest` text at most (none: as wide as its place allows).
+QWidget *chipWidget(const QString &text, const ChipMark *mark, std::optional<int> widest, QToolButton **remove,
+                    QWidget *parent)
 {
     auto *chip = new QWidget(parent);
     chip->setObjectName(QStringLiteral("Chip"));
@@ -60,9 +64,10 @@ QWidget *chipWidget(const QString &text, const ChipMark *mark, QToolButton **rem
     row->setContentsMargins(8, 2, 2, 2);
     row->setSpacing(4);
     // A chip keeps its width with a mark: the text gives up the mark's room.
-    int textWidth = 150;
+    int textWidth = widest.value_or(QWIDGETSIZE_MAX);
     if (mark && !mark->icon.isNull()) {
-        textWidth -= 16 + row->spacing();
+        if (widest)
+            textWidth -= 16 + row->spacing();
         auto *picture = new QLabel(chip);
         picture->setObjectName(QStringLiteral("ChipMark"));
         picture->setPixmap(mark->icon.pixmap(QSize(16, 16)));
@@ -165,7 +170,9 @@ void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &mark
         QToolButton *remove = nullptr;
         const ChipMark *mark = i < marks.size() ? &marks.at(i) : nullptr;
         m_markNames << (mark ? mark->name : QString());
-        QWidget *chip = chipWidget(chips.at(i), mark, &remove, m_chipBox);
+        // The one chip of a one-record field has the row's room; a grid's chips are alike.
+        const std::optional<int> widest = m_single ? std::nullopt : std::optional<int>(150);
+        QWidget *chip = chipWidget(chips.at(i), mark, widest, &remove, m_chipBox);
         m_chipGrid->addWidget(chip, i / 2, i % 2);
         m_deletes << remove;
         connect(remove, &QToolButton::clicked, this, [this, i] {
