@@ -13,9 +13,48 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
-QWidget *chipWidget(const QString &text, QToolButton **remove, QWidget *parent)
+// A chip's text: as wide as the text up to its widest, narrower (cut with an ellipsis) when the
+// chips of a row need the room.
+class ChipText : public QLabel
+{
+public:
+    ChipText(QString text, int widest, QWidget *parent)
+        : QLabel(parent)
+        , m_full(std::move(text))
+        , m_widest(widest)
+    {
+        setObjectName(QStringLiteral("ChipText"));
+        setToolTip(m_full);
+        setText(fontMetrics().elidedText(m_full, Qt::ElideRight, m_widest));
+    }
+    QSize sizeHint() const override
+    {
+        return {qMin(fontMetrics().horizontalAdvance(m_full) + 1, m_widest), QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {qMin(sizeHint().width(), fontMetrics().horizontalAdvance(QStringLiteral("MMM…"))), QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        setText(fontMetrics().elidedText(m_full, Qt::ElideRight, qMin(width(), m_widest)));
+    }
+
+private:
+    QString m_full;
+    int m_widest;
+};
+
+// A chip of `widest` text at most (none: as wide as its place allows).
+QWidget *chipWidget(const QString &text, const ChipMark *mark, std::optional<int> widest, QToolButton **remove,
+                    QWidget *parent)
 {
     auto *chip = new QWidget(parent);
     chip->setObjectName(QStringLiteral("Chip"));
@@ -24,10 +63,19 @@ QWidget *chipWidget(const QString &text, QToolButton **remove, QWidget *parent)
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(8, 2, 2, 2);
     row->setSpacing(4);
-    auto *name = new QLabel(chip);
-    name->setObjectName(QStringLiteral("ChipText"));
-    name->setText(name->fontMetrics().elidedText(text, Qt::ElideRight, 150));
-    name->setToolTip(text);
+    // A chip keeps its width with a mark: the text gives up the mark's room.
+    int textWidth = widest.value_or(QWIDGETSIZE_MAX);
+    if (mark && !mark->icon.isNull()) {
+        if (widest)
+            textWidth -= 16 + row->spacing();
+        auto *picture = new QLabel(chip);
+        picture->setObjectName(QStringLiteral("ChipMark"));
+        picture->setPixmap(mark->icon.pixmap(QSize(16, 16)));
+        picture->setAccessibleName(mark->name);
+        picture->setToolTip(mark->tip);
+        row->addWidget(picture);
+    }
+    auto *name = new ChipText(text, textWidth, chip);
     *remove = new QToolButton(chip);
     (*remove)->setObjectName(QStringLiteral("ChipDelete"));
     (*remove)->setIcon(Icons::materialIcon(Icons::Md::HighlightOff, 14, Qt::white));
@@ -39,6 +87,17 @@ QWidget *chipWidget(const QString &text, QToolButton **remove, QWidget *parent)
 }
 
 } // namespace
+
+namespace ChipMarks {
+
+ChipMark file(const FileModel &file, const QColor &outline, int size)
+{
+    if (file.local)
+        return {Icons::materialIcon(Icons::Md::CloudOutline, size, outline), QStringLiteral("local"), S::local()};
+    return {Icons::materialIcon(Icons::Md::Cloud, size, Theme::Online), QStringLiteral("cloud"), S::cloud()};
+}
+
+} // namespace ChipMarks
 
 PickerField::PickerField(bool single, QString label, QString hint, QWidget *parent)
     : QWidget(parent)
@@ -98,9 +157,10 @@ PickerField::PickerField(bool single, QString label, QString hint, QWidget *pare
     setChips({});
 }
 
-void PickerField::setChips(const QStringList &chips)
+void PickerField::setChips(const QStringList &chips, const QList<ChipMark> &marks)
 {
     m_chipTexts = chips;
+    m_markNames.clear();
     m_deletes.clear();
     while (QLayoutItem *item = m_chipGrid->takeAt(0)) {
         delete item->widget();
@@ -108,7 +168,11 @@ void PickerField::setChips(const QStringList &chips)
     }
     for (int i = 0; i < chips.size(); ++i) {
         QToolButton *remove = nullptr;
-        QWidget *chip = chipWidget(chips.at(i), &remove, m_chipBox);
+        const ChipMark *mark = i < marks.size() ? &marks.at(i) : nullptr;
+        m_markNames << (mark ? mark->name : QString());
+        // The one chip of a one-record field has the row's room; a grid's chips are alike.
+        const std::optional<int> widest = m_single ? std::nullopt : std::optional<int>(150);
+        QWidget *chip = chipWidget(chips.at(i), mark, widest, &remove, m_chipBox);
         m_chipGrid->addWidget(chip, i / 2, i % 2);
         m_deletes << remove;
         connect(remove, &QToolButton::clicked, this, [this, i] {

@@ -5,15 +5,34 @@
 #include "pick_rules.h"
 #include "picker_dialog.h"
 
+#include "model/file_model.h"
+
+#include <QIcon>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class QGridLayout;
 class QLabel;
 class QScrollArea;
 class QToolButton;
+
+// A small picture before a chip's text: its name tells it apart (tests, screen readers), its tip
+// explains it.
+struct ChipMark
+{
+    QIcon icon;
+    QString name;
+    QString tip;
+};
+
+namespace ChipMarks {
+// Where a library file lies: an outlined cloud (in `outline`) for a file kept on a computer, a
+// green filled cloud for a file in the cloud. Named "local" or "cloud".
+ChipMark file(const FileModel &file, const QColor &outline = Qt::white, int size = 16);
+} // namespace ChipMarks
 
 // A form field that holds what a picker chose: one record shown as a chip (or the hint), or many
 // records as a scrolling grid of chips under a heading. The add button opens the picker; a chip's
@@ -23,8 +42,9 @@ class PickerField : public QWidget
 public:
     PickerField(bool single, QString label, QString hint, QWidget *parent = nullptr);
 
-    // The chips, in order; each deletes itself through onDelete(index).
-    void setChips(const QStringList &chips);
+    // The chips, in order, each with the mark of the same index when given; each deletes itself
+    // through onDelete(index).
+    void setChips(const QStringList &chips, const QList<ChipMark> &marks = {});
     // A many-record field whose chip area keeps this height (scrolling) instead of growing with
     // its chips.
     void setChipHeight(int height);
@@ -35,6 +55,8 @@ public:
     QToolButton *addButton() const { return m_add; }
     QList<QToolButton *> deleteButtons() const { return m_deletes; }
     QStringList chips() const { return m_chipTexts; }
+    // The names of the chips' marks, in order ("" for a chip without one).
+    QStringList marks() const { return m_markNames; }
     QLabel *hintLabel() const { return m_hint; }
     QLabel *hintBelow() const { return m_hintBelow; }
 
@@ -50,6 +72,7 @@ private:
     QScrollArea *m_scroll = nullptr;
     QList<QToolButton *> m_deletes;
     QStringList m_chipTexts;
+    QStringList m_markNames;
     int m_chipHeight = 0;
     std::function<void()> m_onAdd;
     std::function<void(int)> m_onDelete;
@@ -66,10 +89,21 @@ struct PickerFieldSpec
     QList<T> initial{};
     std::function<QVariant(const T &)> id{};
     std::function<QString(const T &)> chip{};
+    // The picture before a chip's text; a library file's field shows where the file lies unless
+    // told otherwise.
+    std::function<ChipMark(const T &)> mark = defaultMark();
     std::function<PickerSpec<T>(QVariantList preselected)> picker{};
     std::optional<qint64> ownerId{}; // set: the field opens nothing while it is 0
     std::function<void(const QList<T> &)> changed{};
     int chipHeight = 0; // a many-record field: the chip area's height (0: it grows with the chips)
+
+    static std::function<ChipMark(const T &)> defaultMark()
+    {
+        if constexpr (std::is_same_v<T, FileModel>)
+            return [](const FileModel &f) { return ChipMarks::file(f); };
+        else
+            return {};
+    }
 };
 
 namespace PickerDetail {
@@ -123,9 +157,13 @@ PickerField *pickerField(PickerFieldSpec<T> given, QWidget *parent = nullptr)
         if (!guard)
             return;
         QStringList chips;
-        for (const T &record : std::as_const(*value))
+        QList<ChipMark> marks;
+        for (const T &record : std::as_const(*value)) {
             chips << spec->chip(record);
-        guard->setChips(chips);
+            if (spec->mark)
+                marks << spec->mark(record);
+        }
+        guard->setChips(chips, marks);
     };
     field->setOnAdd([guard, spec, value, redraw] { PickerDetail::addTo<T>(guard, spec, value, redraw); });
     field->setOnDelete([spec, value, redraw](int index) {

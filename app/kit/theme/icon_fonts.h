@@ -36,6 +36,8 @@ inline constexpr char32_t WarningAmber = 0xF083;
 inline constexpr char32_t SmsFailed = 0xE626;
 inline constexpr char32_t HighlightOff = 0xE888; // the outlined cancel circle
 inline constexpr char32_t Api = 0xF1B7;
+inline constexpr char32_t Cloud = 0xE2BD;        // filled
+inline constexpr char32_t CloudOutline = 0xE2C2; // the same cloud, outlined
 } // namespace Md
 
 QFont fontAwesome(int pixelSize, FaStyle style = FaStyle::Solid);

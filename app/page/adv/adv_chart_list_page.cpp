@@ -112,7 +112,8 @@ QCoro::Task<> AdvChartListProxyPage::importWorkbook()
             progress->setDone(sent);
     }
     const bool stopped = sent < total;
-    Tools::dismissLoading();
+    if (progress)
+        progress->finish();
     if (!self || alive.expired())
         co_return;
     m_imported = added;

@@ -5,15 +5,13 @@
 #include "generated/l10n.h"
 #include "kit/dialogs/overlay_barrier.h"
 #include "kit/toast/frame_keys.h"
-#include "kit/toast/toast_slot.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-using namespace std::chrono_literals;
 
 AdvImportProgress::AdvImportProgress(int total, QWidget *parent)
     : QWidget(parent)
@@ -56,12 +54,36 @@ AdvImportProgress::AdvImportProgress(int total, QWidget *parent)
 AdvImportProgress *AdvImportProgress::showOver(QWidget *context, int total)
 {
     auto *box = new AdvImportProgress(total);
-    ToastSlot &slot = ToastSlot::instance();
-    slot.markOverlayShown();
-    // The import removes the box when its last row has been answered; the long duration only
-    // keeps the slot from ending it first.
-    slot.show(new OverlayBarrier(box), Tools::toastWindow(context), ToastSlot::Placement::Cover, 36000s);
+    QWidget *window = Tools::toastWindow(context);
+    if (!window)
+        return box;
+    // Not an entry of the toast slot, which the next toast would empty.
+    auto *layer = new OverlayBarrier(box, window);
+    layer->setObjectName(QStringLiteral("AdvImportLayer"));
+    layer->setGeometry(window->rect());
+    window->installEventFilter(box);
+    layer->show();
+    layer->raise();
     return box;
+}
+
+void AdvImportProgress::finish()
+{
+    if (auto *layer = qobject_cast<OverlayBarrier *>(parentWidget())) {
+        layer->hide();
+        layer->deleteLater();
+    } else {
+        hide();
+        deleteLater();
+    }
+}
+
+bool AdvImportProgress::eventFilter(QObject *watched, QEvent *event)
+{
+    // The layer covers the whole window as it changes size.
+    if (event->type() == QEvent::Resize && parentWidget() && watched == parentWidget()->parentWidget())
+        parentWidget()->setGeometry(static_cast<QWidget *>(watched)->rect());
+    return QWidget::eventFilter(watched, event);
 }
 
 void AdvImportProgress::setDone(int done)
@@ -81,6 +103,6 @@ void AdvImportProgress::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 0xB0));
+    painter.setBrush(QColor(0x20, 0x20, 0x20, 0xE8)); // the rows beneath do not show through its texts
     painter.drawRoundedRect(rect(), 10, 10);
 }

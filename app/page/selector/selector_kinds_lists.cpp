@@ -19,6 +19,7 @@
 #include "util/text/tools_text.h"
 #include "kit/widgets/country_icon.h"
 #include "kit/theme/icon_fonts.h"
+#include "kit/pick/picker_field.h"
 #include "kit/theme/theme.h"
 #include "generated/l10n.h"
 
@@ -293,12 +294,10 @@ PickerSpec<FileModel> documents(const DocumentArgs &args)
         {&S::name, [](const FileModel &f) { return f.name; }, SysColumn::Size::Large},
         {&S::cloud, [](const FileModel &f) { return f.local ? S::local() : S::cloud(); }, SysColumn::Size::Small, 90,
          [](const FileModel &f, int role) -> QVariant {
-             // A green cloud for files in the cloud, a grey one for files kept on a computer.
+             // The mark of the file chips: green filled in the cloud, outlined on a computer.
              if (role != Qt::DecorationRole)
                  return {};
-             constexpr char32_t Cloud = 0xF0C2;
-             return f.local ? Icons::faIcon(Cloud, 14, Theme::Offline)
-                            : Icons::faIcon(Cloud, 14, Theme::Online);
+             return ChipMarks::file(f, Theme::FieldGlyph, 14).icon;
          }},
         {&S::type, [](const FileModel &f) { return f.ext; }, SysColumn::Size::Small, 60},
         {&S::size, [](const FileModel &f) { return Tools::getPrintSize(f.size); }, SysColumn::Size::Small, 85},

@@ -247,18 +247,24 @@ TEST_F(AdvStatisticsList, ImportShowsProgressAndCancelKeepsWhatWasStored)
     // Two rows go at once; the third waits at the back-end while Cancel is pressed.
     // The wait is long beside the polling below, so a loaded machine still presses Cancel in time.
     server->setFault(QStringLiteral("POST /adv_chart/add"), Standin::Fault::delayed(4s).afterRequests(2));
-    page->importWorkbook();
+    ASSERT_EQ(page->actionButtons().value(1)->text(), S::execlImport());
+    page->actionButtons()[1]->click();
 
     AdvImportProgress *progress = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        auto *cover = qobject_cast<OverlayBarrier *>(ToastSlot::instance().current());
-        progress = cover ? qobject_cast<AdvImportProgress *>(cover->box()) : nullptr;
-        return progress != nullptr;
-    }));
+    ASSERT_TRUE(waitUntil([&] { return (progress = page->window()->findChild<AdvImportProgress *>()) != nullptr; }));
     EXPECT_EQ(progress->total(), 6);
     ASSERT_TRUE(waitUntil([&] { return progress->done() == 2; }, 30s));
     EXPECT_EQ(progress->countText(), QStringLiteral("2/6"));
-    QTest::mouseClick(progress->cancelButton(), Qt::LeftButton);
+
+    // A toast that shows meanwhile, even over the box, neither replaces it nor takes its Cancel.
+    Tools::showFailToast(QStringLiteral("Another screen's news"), {.context = page, .gravity = Tools::ToastGravity::Center});
+    ASSERT_TRUE(waitUntil([&] { return ToastSlot::instance().current() && ToastSlot::instance().current()->isVisible(); }));
+    EXPECT_FALSE(ToastSlot::instance().current()->isAncestorOf(progress));
+    QPushButton *cancel = progress->cancelButton();
+    ASSERT_TRUE(cancel->isVisible());
+    QWidget *window = page->window();
+    EXPECT_EQ(window->childAt(cancel->mapTo(window, cancel->rect().center())), cancel) << "nothing stands over Cancel";
+    QTest::mouseClick(cancel, Qt::LeftButton);
 
     // The row on its way is answered and counted; no further row is sent.
     ASSERT_TRUE(waitUntil([&] { return page->lastImported() >= 0; }, 30s));
@@ -267,7 +273,9 @@ TEST_F(AdvStatisticsList, ImportShowsProgressAndCancelKeepsWhatWasStored)
     EXPECT_EQ(requestsTo("/adv_chart/add").size(), 3);
     EXPECT_TRUE(toastedPart(QStringLiteral("成功添加：3 条")));
     EXPECT_TRUE(toastedPart(S::stoped() + QStringLiteral(" 3/6")));
-    EXPECT_FALSE(qobject_cast<OverlayBarrier *>(ToastSlot::instance().current()));
+    // The box and its layer go with the import.
+    EXPECT_TRUE(waitUntil([&] { return window->findChild<AdvImportProgress *>() == nullptr; }));
+    EXPECT_EQ(window->findChild<QWidget *>(QStringLiteral("AdvImportLayer")), nullptr);
 }
 
 TEST_F(AdvStatisticsList, LoadsUnderTheOverlayAndPagesWithAFiveSecondCache)

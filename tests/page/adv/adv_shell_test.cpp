@@ -13,11 +13,16 @@
 #include "page/adv/adv_pand_page.h"
 #include "page/routes/screen_registry.h"
 #include "page/timer/side_menu_shell.h"
+#include "kit/pick/picker_field.h"
+#include "picker_answers.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -110,6 +115,81 @@ TEST_F(AdvShell, AnAccountThatIsNoAgentSeesThreeEntries)
     MvTest::spin(std::chrono::milliseconds(200));
     EXPECT_TRUE(visible<AdvAdminPage>()->subs().isEmpty());
     EXPECT_FALSE(answered(QStringLiteral("/common/sub/list/1/2000")));
+}
+
+// How a chip's mark is drawn: its opaque pixels, and those of them that are green.
+struct Ink
+{
+    int opaque = 0;
+    int green = 0;
+};
+
+Ink inkOf(const QLabel *mark)
+{
+    Ink ink;
+    const QImage image = mark->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() < 128)
+                continue;
+            ++ink.opaque;
+            if (c.green() > c.red() + 40 && c.green() > c.blue() + 40)
+                ++ink.green;
+        }
+    return ink;
+}
+
+TEST_F(AdvShell, TheMediaEditorsFileChipShowsWhereTheFileLies)
+{
+    Wiring::registerScreens(ScreenRegistry::instance());
+    AdvDemo::seed(server->state());
+    MvTest::PickerAnswers<FileModel> picker;
+    openHall();
+    router->go(QStringLiteral("/adv/resource"));
+    AdvResourcePage *resource = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (resource = visible<AdvResourcePage>()) != nullptr; }));
+    resource->tabs()->button(QStringLiteral("media"))->click();
+    AdvMediaListPage *media = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (media = visible<AdvMediaListPage>()) && media->list()->model()->rowCount() == 2; }));
+    // "Change" on the banner, whose picture is a file in the cloud.
+    media->list()->state().items[0].selected = true;
+    ASSERT_EQ(media->list()->actionButtons().value(1)->text(), S::change());
+    media->list()->actionButtons()[1]->click();
+    const auto field = [&]() -> PickerField * {
+        for (QWidget *w : view->findChildren<QWidget *>(QStringLiteral("fileField")))
+            if (auto *f = dynamic_cast<PickerField *>(w); f && w->isVisible())
+                return f;
+        return nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return field() && field()->chips() == QStringList{"870-spring-banner.png"}; }));
+    EXPECT_EQ(field()->marks(), QStringList{"cloud"});
+    auto *cloudMark = field()->findChild<QLabel *>(QStringLiteral("ChipMark"));
+    ASSERT_NE(cloudMark, nullptr);
+    EXPECT_EQ(cloudMark->toolTip(), S::cloud());
+    const Ink filled = inkOf(cloudMark);
+
+    // A file kept on an operator's computer, picked in its place.
+    FileModel local;
+    local.id = 871;
+    local.name = QStringLiteral("spring-photo.png");
+    local.md5 = QStringLiteral("9e107d9d372bb6826bd81d3542a419d6");
+    local.local = true;
+    local.save = QStringLiteral("/home/ops/spring-photo.png");
+    picker.next = QList<FileModel>{local};
+    QTest::mouseClick(field()->addButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return field() && field()->chips() == QStringList{"871-spring-photo.png"}; }));
+    EXPECT_EQ(field()->marks(), QStringList{"local"});
+    auto *localMark = field()->findChild<QLabel *>(QStringLiteral("ChipMark"));
+    ASSERT_NE(localMark, nullptr);
+    EXPECT_EQ(localMark->toolTip(), S::local());
+    const Ink outlined = inkOf(localMark);
+
+    // Green and filled in the cloud; an outline without green on a computer.
+    EXPECT_GT(filled.green, filled.opaque / 2);
+    EXPECT_GT(outlined.opaque, 0);
+    EXPECT_EQ(outlined.green, 0);
+    EXPECT_LT(outlined.opaque * 3, filled.opaque * 2);
 }
 
 } // namespace

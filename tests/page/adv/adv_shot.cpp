@@ -12,6 +12,7 @@
 #include "kit/dialogs/overlay_barrier.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toast_slot.h"
+#include "kit/toast/toasts.h"
 #include "main/app_root.h"
 #include "main/wiring.h"
 #include "page/adv/adv_chart_import.h"
@@ -107,6 +108,21 @@ TEST_F(AdvShot, Save)
         save(QStringLiteral("adv_media_editor"));
         media->stack()->pop();
     }
+    {
+        // The clip's file lies on an operator's computer: its chip shows the outlined cloud.
+        const QString md5 = QStringLiteral("9e107d9d372bb6826bd81d3542a419d6");
+        server->state().store.files << QJsonObject{{"id", 871}, {"uid", 1001}, {"md5", md5}, {"name", "spring-clip.mp4"},
+                                                   {"path", ""}, {"local", true}, {"save", "/home/ops/videos/spring-clip.mp4"},
+                                                   {"create_at", 1767225600}, {"did", 0}, {"dtype", 0}, {"ext", "mp4"},
+                                                   {"ftype", 0}, {"size", 2048}, {"update_at", 0}, {"public", false}};
+        auto *media = visible<AdvMediaListPage>(view.get());
+        AdvMediaModel clip = media->list()->state().items.at(1);
+        clip.md5 = md5;
+        AdvMaterialEditor *editor = media->openEditor(clip, false, false);
+        ASSERT_TRUE(waitUntil([&] { return editor->currentFile().has_value(); }));
+        save(QStringLiteral("adv_media_editor_local"));
+        media->stack()->pop();
+    }
     visible<AdvResourcePage>(view.get())->chooseTab(QStringLiteral("people"));
     ASSERT_TRUE(waitUntil([&] {
         auto *list = visible<AdvTargetListPage>(view.get());
@@ -168,14 +184,16 @@ TEST_F(AdvShot, Save)
         server->setFault(QStringLiteral("POST /adv_chart/add"), Standin::Fault::delayed(std::chrono::seconds(3)).afterRequests(4));
         auto *list = visible<AdvChartListProxyPage>(view.get());
         list->importWorkbook();
+        AdvImportProgress *box = nullptr;
         ASSERT_TRUE(waitUntil([&] {
-            auto *cover = qobject_cast<OverlayBarrier *>(ToastSlot::instance().current());
-            auto *box = cover ? qobject_cast<AdvImportProgress *>(cover->box()) : nullptr;
+            box = view->window()->findChild<AdvImportProgress *>();
             return box && box->done() == 4;
         }));
         save(QStringLiteral("adv_statistics_import"));
-        auto *cover = qobject_cast<OverlayBarrier *>(ToastSlot::instance().current());
-        qobject_cast<AdvImportProgress *>(cover->box())->cancelButton()->click();
+        // A toast meanwhile shows beside the box.
+        Tools::showWarnToast(QStringLiteral("Another screen's notice"), {.context = list});
+        save(QStringLiteral("adv_statistics_import_toast"));
+        box->cancelButton()->click();
         ASSERT_TRUE(waitUntil([&] { return list->lastImported() >= 0; }, std::chrono::seconds(10)));
         server->clearFaults();
         MvTest::spin(std::chrono::milliseconds(200));
