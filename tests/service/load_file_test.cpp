@@ -156,8 +156,11 @@ TEST_F(LoadFileTest, LocalHostsAreRefusedByTheirAddressesOnEveryHop)
     // A helper on this computer, on every interface.
     QHttpServer helper;
     int helperAsked = 0;
-    helper.setMissingHandler([&](const QHttpServerRequest &, QHttpServerResponder &&responder) {
-        ++helperAsked;
+    helper.setMissingHandler([&](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+        // Only this test's paths count: another program of a parallel run may probe the port.
+        const QString path = request.url().path();
+        if (path == QLatin1String("/own.png") || path == QLatin1String("/secret.png"))
+            ++helperAsked;
         responder.write(QByteArray("secret"), "application/octet-stream");
     });
     const quint16 helperPort = helper.listen(QHostAddress::Any, 0);
