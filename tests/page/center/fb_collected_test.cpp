@@ -60,6 +60,13 @@ protected:
         }, std::chrono::seconds(20)));
     }
 
+    // An export may end before the call returns (a small workbook is written before the page
+    // awaits it), so the spy's count is waited for, not a further signal.
+    bool exportEnded(const QSignalSpy &spy)
+    {
+        return waitUntil([&] { return !spy.isEmpty(); }, std::chrono::seconds(30));
+    }
+
     void tick(std::initializer_list<int> at)
     {
         for (int i : at)
@@ -159,7 +166,7 @@ TEST_F(FbCollected, CompanyGroupExportWritesEveryPageAndStopsAtAFailure)
     chosenPath = dir.filePath(QStringLiteral("all.XLSX"));
     QSignalSpy done(page.get(), &FbCollectedPage::exported);
     page->exportRows();
-    ASSERT_TRUE(done.wait(30000));
+    ASSERT_TRUE(exportEnded(done));
     EXPECT_TRUE(done.first().first().toBool());
     EXPECT_EQ(proposedNames.value(0), QStringLiteral("group.xlsx"));
     const QString written = dir.filePath(QStringLiteral("all.XLSX.xlsx"));
@@ -179,7 +186,7 @@ TEST_F(FbCollected, CompanyGroupExportWritesEveryPageAndStopsAtAFailure)
                      Standin::Fault::envelope(500, "page lost").afterRequests(1));
     done.clear();
     page->exportRows();
-    ASSERT_TRUE(done.wait(30000));
+    ASSERT_TRUE(exportEnded(done));
     EXPECT_FALSE(done.first().first().toBool());
     EXPECT_FALSE(QFile::exists(chosenPath));
     EXPECT_TRUE(toasts.texts.contains(QStringLiteral("page lost")));
@@ -190,7 +197,7 @@ TEST_F(FbCollected, CompanyGroupExportWritesEveryPageAndStopsAtAFailure)
     chosenPath = dir.filePath(QStringLiteral("none.xlsx"));
     done.clear();
     page->exportRows();
-    ASSERT_TRUE(done.wait(30000));
+    ASSERT_TRUE(exportEnded(done));
     EXPECT_FALSE(QFile::exists(chosenPath));
     EXPECT_TRUE(toasts.texts.contains(S::dataNoData()));
 
@@ -243,7 +250,7 @@ TEST_F(FbCollected, DeviceListsSyncOnTheDeviceAndExport)
     chosenPath = dir.filePath(QStringLiteral("device"));
     QSignalSpy done(page.get(), &FbCollectedPage::exported);
     page->exportRows();
-    ASSERT_TRUE(done.wait(30000));
+    ASSERT_TRUE(exportEnded(done));
     EXPECT_EQ(proposedNames.value(0), QStringLiteral("group_301.xlsx"));
     EXPECT_EQ(readBook(dir.filePath(QStringLiteral("device.xlsx"))).size(), 3);
 
@@ -254,7 +261,7 @@ TEST_F(FbCollected, DeviceListsSyncOnTheDeviceAndExport)
     chosenPath = dir.filePath(QStringLiteral("friends.xlsx"));
     QSignalSpy friendsDone(page.get(), &FbCollectedPage::exported);
     page->exportRows();
-    ASSERT_TRUE(friendsDone.wait(30000));
+    ASSERT_TRUE(exportEnded(friendsDone));
     EXPECT_EQ(proposedNames.value(1), QStringLiteral("export_302.xlsx"));
     EXPECT_EQ(readBook(chosenPath),
               (QList<QStringList>{{S::name(), S::targetHome(), S::label(), S::time()}}));
@@ -283,7 +290,7 @@ TEST_F(FbCollected, MarketplaceExportsEveryEnquiryOfTheDevice)
     chosenPath = dir.filePath(QStringLiteral("market.xlsx"));
     QSignalSpy done(page.get(), &FbCollectedPage::exported);
     page->exportRows();
-    ASSERT_TRUE(done.wait(30000));
+    ASSERT_TRUE(exportEnded(done));
     EXPECT_EQ(proposedNames.value(0), QStringLiteral("marketplace_user.xlsx"));
     const QList<QStringList> book = readBook(chosenPath);
     ASSERT_EQ(book.size(), 1201);
