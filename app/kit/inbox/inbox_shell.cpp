@@ -829,19 +829,44 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         time->setObjectName(QStringLiteral("Muted"));
         names->addWidget(time);
     }
+    // The tile: the names (clickable with `openPartner`), then its trailing control, in a box of
+    // the spec's width when it has one.
+    QBoxLayout *tileRow = row;
+    if (m_spec.partnerTileWidth > 0) {
+        auto *box = new QWidget(m_headerContent);
+        box->setObjectName(QStringLiteral("InboxPartnerBox"));
+        box->setFixedWidth(m_spec.partnerTileWidth);
+        tileRow = new QHBoxLayout(box);
+        tileRow->setContentsMargins(0, 0, 0, 0);
+        tileRow->setSpacing(4);
+        row->addWidget(box);
+    }
     if (m_spec.openPartner) {
         const std::function<void(const InboxConversation &)> open = m_spec.openPartner;
         auto *tile = new InboxPartnerTile([open, conversation] { open(conversation); }, m_headerContent);
         names->setContentsMargins(0, 0, 0, 0);
         tile->setLayout(names);
-        row->addWidget(tile);
+        tileRow->addWidget(tile, m_spec.partnerTileWidth > 0 ? 1 : 0);
     } else {
-        row->addLayout(names);
+        tileRow->addLayout(names, m_spec.partnerTileWidth > 0 ? 1 : 0);
     }
+    QList<QPushButton *> leadButtons;
+    if (m_spec.partnerTrailing)
+        if (QWidget *trailing = m_spec.partnerTrailing(conversation, this, m_headerContent)) {
+            tileRow->addWidget(trailing, 0, Qt::AlignVCenter);
+            if (auto *button = qobject_cast<QPushButton *>(trailing))
+                leadButtons << button;
+        }
+    if (m_spec.headerLead)
+        for (QWidget *lead : m_spec.headerLead(conversation, m_headerContent)) {
+            row->addWidget(lead, 0, Qt::AlignVCenter);
+            if (auto *button = qobject_cast<QPushButton *>(lead))
+                leadButtons << button;
+        }
     if (m_spec.headerTools) {
         row->addStretch();
         const QList<QWidget *> tools = m_spec.headerTools(conversation, this, m_headerContent);
-        m_buttons.clear();
+        m_buttons = leadButtons;
         for (QWidget *tool : tools) {
             row->addWidget(tool);
             if (auto *button = qobject_cast<QPushButton *>(tool))

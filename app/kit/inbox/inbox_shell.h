@@ -101,6 +101,11 @@ struct InboxShellSpec
     std::function<QWidget *(const InboxConversation &, QWidget *parent)> partnerMark;
     std::function<QString(const InboxConversation &)> partnerSubtitle;
     std::function<void(const InboxConversation &, QObject *context, std::function<void()> changed)> partnerFollow;
+    // The tile's own width (0: as wide as its names), a control at its right end (a label button,
+    // say), and tools right after it, before the free space that leads to `headerTools`.
+    int partnerTileWidth = 0;
+    std::function<QWidget *(const InboxConversation &, QWidget *shell, QWidget *parent)> partnerTrailing;
+    std::function<QList<QWidget *>(const InboxConversation &, QWidget *parent)> headerLead;
     // The platform's own header in place of the template's.
     std::function<QWidget *(const InboxConversation &, QWidget *parent)> header;
     // A bar between the transcript and the composer (the message being answered, say).

@@ -275,20 +275,28 @@ QList<QWidget *> partnerMarks(const InboxConversation &conversation, QWidget *pa
     return marks;
 }
 
-QList<QWidget *> headerTools(const InboxConversation &conversation, QWidget *shell, QWidget *parent)
+// The label button at the tile's right end: the category picker for this one contact.
+QWidget *tagEdit(const InboxConversation &conversation, QWidget *shell, QWidget *parent)
 {
-    QList<QWidget *> tools;
     const std::optional<WaContact> contact = Boxes::waContacts().find(conversation.key.conversationId());
     if (!contact)
-        return tools;
+        return nullptr;
     const qint64 id = contact->id;
     QPointer<QWidget> guard(shell);
     auto *tag = ChatIcons::button(ChatIcons::Pen, parent);
     tag->setObjectName(QStringLiteral("WaapiTagEdit"));
     tag->setToolTip(S::visitorEdit());
     QObject::connect(tag, &QPushButton::clicked, parent, [guard, id] { WaChats::batchUpdateWaCategory({id}, guard); });
-    tools << tag;
-    QComboBox *language = SysLanguages::chatWaApiLangWidget(id, parent);
+    return tag;
+}
+
+// Right after the tile: the language the contact's messages are translated into.
+QList<QWidget *> headerLead(const InboxConversation &conversation, QWidget *parent)
+{
+    const std::optional<WaContact> contact = Boxes::waContacts().find(conversation.key.conversationId());
+    if (!contact)
+        return {};
+    QComboBox *language = SysLanguages::chatWaApiLangWidget(contact->id, parent);
     language->setObjectName(QStringLiteral("WaapiReceiveLanguage"));
     // As wide as the chosen language's name: the picker's own narrow width cuts longer names.
     const auto fit = [language] {
@@ -298,7 +306,18 @@ QList<QWidget *> headerTools(const InboxConversation &conversation, QWidget *she
     fit();
     QObject::connect(language, &QComboBox::currentIndexChanged, language, fit);
     QObject::connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, language, fit);
-    tools << language;
+    return {language};
+}
+
+// At the right end: sync and location.
+QList<QWidget *> headerTools(const InboxConversation &conversation, QWidget *shell, QWidget *parent)
+{
+    QList<QWidget *> tools;
+    const std::optional<WaContact> contact = Boxes::waContacts().find(conversation.key.conversationId());
+    if (!contact)
+        return tools;
+    const qint64 id = contact->id;
+    QPointer<QWidget> guard(shell);
     auto *sync = ChatIcons::button(ChatIcons::History, parent);
     sync->setObjectName(QStringLiteral("WaapiSync"));
     sync->setToolTip(S::sync());
@@ -358,6 +377,10 @@ InboxShellSpec shellSpec()
     };
     spec.headerMinWidth = 320;
     spec.headerTools = headerTools;
+    // The tile is 320 wide with its label button at the end; the language picker follows it.
+    spec.partnerTileWidth = 320;
+    spec.partnerTrailing = tagEdit;
+    spec.headerLead = headerLead;
     // The contact's names open its editor in place of the conversation.
     spec.openPartner = [](const InboxConversation &c) { WaapiContacts::openEditor(c.key.conversationId()); };
     // Under the name: the number's country and the newest message, which follows the chat's messages.

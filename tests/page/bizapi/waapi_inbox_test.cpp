@@ -245,6 +245,21 @@ TEST_F(WaapiInboxStartUp, HeaderTileFollowsTheNewestMessage)
     ASSERT_NE(tile, nullptr);
     EXPECT_NE(tile->findChild<QWidget *>(QStringLiteral("WaapiCountryFlag")), nullptr);
     EXPECT_NE(tile->findChild<QWidget *>(QStringLiteral("WaapiCategoryMark")), nullptr) << "the category after the name";
+    // Left to right: the 320-wide tile ending in its label button, the language picker, a free
+    // space, then sync and location.
+    const auto *box = pane->header()->findChild<QWidget *>(QStringLiteral("InboxPartnerBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->width(), 320);
+    const auto *tag = box->findChild<QWidget *>(QStringLiteral("WaapiTagEdit"));
+    ASSERT_NE(tag, nullptr) << "the label button is the tile's own";
+    EXPECT_GT(tag->x(), box->width() / 2);
+    const auto *language = pane->header()->findChild<QWidget *>(QStringLiteral("WaapiReceiveLanguage"));
+    const auto *sync = pane->header()->findChild<QWidget *>(QStringLiteral("WaapiSync"));
+    const auto *locate = pane->header()->findChild<QWidget *>(QStringLiteral("WaapiLocation"));
+    ASSERT_TRUE(language && sync && locate);
+    EXPECT_LT(language->x() - (box->x() + box->width()), 16) << "the picker follows the tile";
+    EXPECT_GT(sync->x() - (language->x() + language->width()), 40) << "the free space comes before sync";
+    EXPECT_LT(sync->x(), locate->x());
     ASSERT_NE(pane->partnerLine(), nullptr);
     EXPECT_EQ(pane->partnerLine()->text(), WaContactExt::lastMsgDesc(*Boxes::waContacts().find(61)));
     EXPECT_NE(pane->partnerLine()->text(), QStringLiteral("No recent message records"));
