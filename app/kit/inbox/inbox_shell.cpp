@@ -830,7 +830,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
         names->addWidget(time);
     }
     // The tile: the names (clickable with `openPartner`), then its trailing control, in a box of
-    // the spec's width when it has one.
+    // `partnerTileWidth` when one is given.
     QBoxLayout *tileRow = row;
     if (m_spec.partnerTileWidth > 0) {
         auto *box = new QWidget(m_headerContent);

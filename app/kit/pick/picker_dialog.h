@@ -141,7 +141,7 @@ public:
         m_state.pageSize = m_spec.pageSize;
         m_state.setScreen(view);
         m_state.setFetch([this](int page, int pageSize, int cacheAge) -> QCoro::Task<PageAnswer<T>> {
-            // The spec's calls are copied for the wait: the picker may close while they run, and
+            // The picker's own calls are copied for the wait: the picker may close while they run, and
             // what their lambdas captured with it.
             if (m_spec.query) {
                 const auto query = m_spec.query;
