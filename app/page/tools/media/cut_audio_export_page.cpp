@@ -101,9 +101,7 @@ QString CutAudioExportPage::helpAddress()
 void CutAudioExportPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const QSize hint = m_start->sizeHint().expandedTo(QSize(150, 44));
-    m_start->setGeometry(width() - hint.width() - 28, height() - hint.height() - 24, hint.width(), hint.height());
-    m_start->raise();
+    MediaCards::placeCornerButton(this, m_start);
 }
 
 void CutAudioExportPage::store()
@@ -113,23 +111,10 @@ void CutAudioExportPage::store()
 
 void CutAudioExportPage::redraw()
 {
-    clearLayout(m_bodyColumn);
-    if (videos.isEmpty()) {
-        m_bodyColumn->addWidget(MediaCards::emptyState(m_body), 1);
-        return;
-    }
-    auto *flow = new QWidget(m_body);
-    auto *layout = new MediaCards::FlowLayout(flow, 4);
-    for (const AudioSel &video : std::as_const(videos)) {
-        auto *card = new MediaCards::MediaCard(QSize(220, 124), video.thumb, video.name, {}, flow);
-        const QString path = video.path;
-        const QString thumb = video.thumb;
-        card->thumb()->onClick = [path] { MediaCards::openMedia(path, true); };
-        connect(card->closeButton(), &QToolButton::clicked, this, [this, thumb] { removeVideo(thumb); });
-        layout->addWidget(card);
-    }
-    m_bodyColumn->addWidget(flow);
-    m_bodyColumn->addStretch();
+    MediaCards::showCards(
+        m_bodyColumn, m_body, videos, [](const AudioSel &video) { return video.thumb; },
+        [](const AudioSel &video) { MediaCards::openMedia(video.path, true); },
+        [this](const AudioSel &video) { removeVideo(video.thumb); });
 }
 
 QCoro::Task<> CutAudioExportPage::selectVideos()

@@ -175,9 +175,7 @@ void CutImgVideoPage::initState()
 void CutImgVideoPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const QSize hint = m_start->sizeHint().expandedTo(QSize(150, 44));
-    m_start->setGeometry(width() - hint.width() - 28, height() - hint.height() - 24, hint.width(), hint.height());
-    m_start->raise();
+    MediaCards::placeCornerButton(this, m_start);
 }
 
 void CutImgVideoPage::showSound()
@@ -197,22 +195,10 @@ void CutImgVideoPage::store()
 
 void CutImgVideoPage::redraw()
 {
-    clearLayout(m_bodyColumn);
-    if (pictures.isEmpty()) {
-        m_bodyColumn->addWidget(MediaCards::emptyState(m_body), 1);
-        return;
-    }
-    auto *flow = new QWidget(m_body);
-    auto *layout = new MediaCards::FlowLayout(flow, 4);
-    for (const AudioSel &picture : std::as_const(pictures)) {
-        auto *card = new MediaCards::MediaCard(QSize(220, 124), picture.path, picture.name, {}, flow);
-        const QString path = picture.path;
-        card->thumb()->onClick = [path] { MediaCards::openMedia(path, false); };
-        connect(card->closeButton(), &QToolButton::clicked, this, [this, path] { removePicture(path); });
-        layout->addWidget(card);
-    }
-    m_bodyColumn->addWidget(flow);
-    m_bodyColumn->addStretch();
+    MediaCards::showCards(
+        m_bodyColumn, m_body, pictures, [](const AudioSel &picture) { return picture.path; },
+        [](const AudioSel &picture) { MediaCards::openMedia(picture.path, false); },
+        [this](const AudioSel &picture) { removePicture(picture.path); });
 }
 
 QCoro::Task<> CutImgVideoPage::selectImages()

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_cards.h"
 
+#include "page/tools/ai/ai_widgets.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "util/media/media_files.h"
@@ -240,6 +241,35 @@ QWidget *emptyState(QWidget *parent)
     column->addWidget(text);
     column->addStretch();
     return box;
+}
+
+void showCards(QVBoxLayout *column, QWidget *body, const QList<AudioSel> &items,
+               const std::function<QString(const AudioSel &)> &picture,
+               const std::function<void(const AudioSel &)> &open,
+               const std::function<void(const AudioSel &)> &remove)
+{
+    AiWidgets::clearLayout(column);
+    if (items.isEmpty()) {
+        column->addWidget(emptyState(body), 1);
+        return;
+    }
+    auto *flow = new QWidget(body);
+    auto *layout = new FlowLayout(flow, 4);
+    for (const AudioSel &item : items) {
+        auto *card = new MediaCard(QSize(220, 124), picture(item), item.name, {}, flow);
+        card->thumb()->onClick = [open, item] { open(item); };
+        QObject::connect(card->closeButton(), &QToolButton::clicked, body, [remove, item] { remove(item); });
+        layout->addWidget(card);
+    }
+    column->addWidget(flow);
+    column->addStretch();
+}
+
+void placeCornerButton(QWidget *page, QPushButton *button)
+{
+    const QSize hint = button->sizeHint().expandedTo(QSize(150, 44));
+    button->setGeometry(page->width() - hint.width() - 28, page->height() - hint.height() - 24, hint.width(), hint.height());
+    button->raise();
 }
 
 JobBar::JobBar(Media::ToolJob &job, const QString &runnerName, QWidget *parent)

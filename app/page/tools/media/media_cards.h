@@ -2,12 +2,17 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "model/media_models.h"
+
 #include <QLabel>
 #include <QLayout>
 #include <QList>
 #include <QWidget>
 
 #include <functional>
+
+class QPushButton;
+class QVBoxLayout;
 
 class QProgressBar;
 class QPushButton;
@@ -100,6 +105,18 @@ private:
 
 // The leaf and "No content yet".
 QWidget *emptyState(QWidget *parent);
+
+// The picked files as 220 x 124 cards that wrap into rows, or the empty state when there are
+// none; column (in body) is emptied first. picture: the card's picture of an item; open and
+// remove: a click on its picture and on its close button.
+void showCards(QVBoxLayout *column, QWidget *body, const QList<AudioSel> &items,
+               const std::function<QString(const AudioSel &)> &picture,
+               const std::function<void(const AudioSel &)> &open,
+               const std::function<void(const AudioSel &)> &remove);
+
+// Keeps a page's main button floating in its bottom right corner; called from the page's
+// resizeEvent.
+void placeCornerButton(QWidget *page, QPushButton *button);
 
 // The bar of a tool run: its progress ("Done 3 of 10") and the stop button; shown while the
 // run is under way.
