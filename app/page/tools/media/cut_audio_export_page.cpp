@@ -69,25 +69,10 @@ CutAudioExportPage::CutAudioExportPage(QWidget *parent)
     m_jobBar = new MediaCards::JobBar(Media::audioExportJob(), Media::AudioExportRunner, this);
     column->addWidget(m_jobBar);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    m_body = new QWidget(scroll);
-    m_bodyColumn = new QVBoxLayout(m_body);
-    m_bodyColumn->setContentsMargins(16, 12, 16, 72);
-    scroll->setWidget(m_body);
-    column->addWidget(scroll, 1);
-
-    m_start = AiWidgets::primaryButton(QStringLiteral(" ") + S::exportAudioDir(), this);
-    m_start->setObjectName(QStringLiteral("audioExport"));
-    m_start->setIcon(Icons::faIcon(0xF1C7, 16, Qt::white));
-    m_start->setMinimumHeight(44);
-    m_start->setStyleSheet(m_start->styleSheet() + QStringLiteral(" QPushButton:disabled { background: #A9B0D6; }"));
-    connect(m_start, &QPushButton::clicked, this, [this] { exportAll(); });
+    m_bodyColumn = MediaCards::addScrollBody(column, this, 12, &m_body);
     // One run at a time: the start waits for the run under way.
-    const auto follow = [this] { m_start->setEnabled(!Media::audioExportJob().running()); };
-    connect(&Media::audioExportJob(), &Media::ToolJob::changed, this, follow);
-    follow();
+    m_start = MediaCards::startButton(this, S::exportAudioDir(), QStringLiteral("audioExport"), 0xF1C7, Media::audioExportJob(),
+                                      [this] { exportAll(); });
 
     videos = MediaKeys::audioExportSel.get();
     redraw();

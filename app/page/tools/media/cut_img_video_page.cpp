@@ -131,26 +131,10 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
     m_jobBar = new MediaCards::JobBar(Media::imgVideoJob(), Media::ImgVideoRunner, this);
     column->addWidget(m_jobBar);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    m_body = new QWidget(scroll);
-    m_bodyColumn = new QVBoxLayout(m_body);
-    m_bodyColumn->setContentsMargins(16, 8, 16, 72);
-    scroll->setWidget(m_body);
-    column->addWidget(scroll, 1);
-
-    m_start = AiWidgets::primaryButton(QStringLiteral(" ") + S::fileExport(), this);
-    m_start->setObjectName(QStringLiteral("imgGenerate"));
-    m_start->setIcon(Icons::faIcon(0xF1C8, 16, Qt::white));
-    m_start->setMinimumHeight(44);
-    m_start->setStyleSheet(m_start->styleSheet() + QStringLiteral(" QPushButton:disabled { background: #A9B0D6; }"));
-    m_start->raise();
-    connect(m_start, &QPushButton::clicked, this, [this] { generate(); });
+    m_bodyColumn = MediaCards::addScrollBody(column, this, 8, &m_body);
     // One run at a time: the start waits for the run under way.
-    const auto follow = [this] { m_start->setEnabled(!Media::imgVideoJob().running()); };
-    connect(&Media::imgVideoJob(), &Media::ToolJob::changed, this, follow);
-    follow();
+    m_start = MediaCards::startButton(this, S::fileExport(), QStringLiteral("imgGenerate"), 0xF1C8, Media::imgVideoJob(),
+                                      [this] { generate(); });
     redraw();
 }
 

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -263,6 +264,35 @@ void showCards(QVBoxLayout *column, QWidget *body, const QList<AudioSel> &items,
     }
     column->addWidget(flow);
     column->addStretch();
+}
+
+QVBoxLayout *addScrollBody(QVBoxLayout *column, QWidget *page, int top, QWidget **body)
+{
+    auto *scroll = new QScrollArea(page);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    *body = new QWidget(scroll);
+    auto *cards = new QVBoxLayout(*body);
+    cards->setContentsMargins(16, top, 16, 72);
+    scroll->setWidget(*body);
+    column->addWidget(scroll, 1);
+    return cards;
+}
+
+QPushButton *startButton(QWidget *page, const QString &text, const QString &objectName, int glyph,
+                         Media::ToolJob &job, std::function<void()> start)
+{
+    QPushButton *button = AiWidgets::primaryButton(QStringLiteral(" ") + text, page);
+    button->setObjectName(objectName);
+    button->setIcon(Icons::faIcon(glyph, 16, Qt::white));
+    button->setMinimumHeight(44);
+    button->setStyleSheet(button->styleSheet() + QStringLiteral(" QPushButton:disabled { background: #A9B0D6; }"));
+    button->raise();
+    QObject::connect(button, &QPushButton::clicked, page, std::move(start));
+    const auto follow = [button, &job] { button->setEnabled(!job.running()); };
+    QObject::connect(&job, &Media::ToolJob::changed, button, follow);
+    follow();
+    return button;
 }
 
 void placeCornerButton(QWidget *page, QPushButton *button)

@@ -114,6 +114,16 @@ void showCards(QVBoxLayout *column, QWidget *body, const QList<AudioSel> &items,
                const std::function<void(const AudioSel &)> &open,
                const std::function<void(const AudioSel &)> &remove);
 
+// The scrolling area under a tool page's bars, added to column: body is the widget the cards go
+// in, the answer its column (top: the room above the cards; below them, room for the corner
+// button).
+QVBoxLayout *addScrollBody(QVBoxLayout *column, QWidget *page, int top, QWidget **body);
+
+// A tool page's main button, with its glyph, floating in the corner (see placeCornerButton):
+// clicked calls start, and it is greyed while job runs, one run at a time.
+QPushButton *startButton(QWidget *page, const QString &text, const QString &objectName, int glyph,
+                         Media::ToolJob &job, std::function<void()> start);
+
 // Keeps a page's main button floating in its bottom right corner; called from the page's
 // resizeEvent.
 void placeCornerButton(QWidget *page, QPushButton *button);
