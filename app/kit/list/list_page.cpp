@@ -2,6 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "list_page.h"
 
+#include "kit/theme/icon_fonts.h"
+#include "kit/theme/theme.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 ListPageBase::ListPageBase(QWidget *parent)
@@ -49,6 +54,29 @@ void ListPageBase::addLeading(QWidget *widget)
 void ListPageBase::addTrailing(QWidget *widget)
 {
     m_bar->addTrailing(widget);
+}
+
+QHBoxLayout *ListPageBase::addFilterBar()
+{
+    if (m_filters)
+        return m_filters;
+    auto *filters = new QWidget(this);
+    filters->setObjectName(QStringLiteral("filterBar"));
+    m_filters = new QHBoxLayout(filters);
+    m_filters->setContentsMargins(0, 0, 0, 4);
+    m_filters->addStretch();
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, filters);
+    return m_filters;
+}
+
+QToolButton *ListPageBase::filterButton(const QString &objectName, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setIcon(Icons::faIcon(0xF0D7, 12, Theme::Icon));
+    button->setLayoutDirection(Qt::RightToLeft);
+    return button;
 }
 
 void ListPageBase::retranslate()

@@ -18,6 +18,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QToolButton;
 
@@ -42,6 +43,11 @@ public:
     // A widget before the title (a way back) or after the actions.
     void addLeading(QWidget *widget);
     void addTrailing(QWidget *widget);
+    // A bar of filters on a line of its own under the tool bar, right-aligned (beside many actions
+    // they would squeeze the title away); the screen adds its filters to the answer. Made once.
+    QHBoxLayout *addFilterBar();
+    // A filter that opens a choice below it: its text, then a down arrow.
+    static QToolButton *filterButton(const QString &objectName, QWidget *parent);
 
     // Sets the texts again in the current language; the table and pager do their own.
     void retranslate();
@@ -55,6 +61,7 @@ private:
     ListBar *m_bar;
     SysDataTable *m_table;
     SysPage *m_pager;
+    QHBoxLayout *m_filters = nullptr;
 };
 
 // A list screen: the rows of one record type under Column<T> descriptions, paged by a

@@ -138,22 +138,10 @@ WaContactListPage::WaContactListPage(qint64 numberId, qint64 accountId, QWidget 
     WaapiManage::paintDanger(m_list->actionButtons().value(4));
 
     // The category filter on a line of its own above the table, at its right end.
-    auto *filters = new QWidget(m_list);
-    filters->setObjectName(QStringLiteral("filterBar"));
-    auto *row = new QHBoxLayout(filters);
-    row->setContentsMargins(0, 0, 0, 4);
-    row->addStretch();
-    m_categoryButton = new QToolButton(filters);
-    m_categoryButton->setObjectName(QStringLiteral("categoryFilter"));
-    m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_categoryButton->setIcon(Icons::faIcon(0xF0D7, 12, Theme::Icon));
-    m_categoryButton->setLayoutDirection(Qt::RightToLeft);
+    QHBoxLayout *row = m_list->addFilterBar();
+    m_categoryButton = ListPageBase::filterButton(QStringLiteral("categoryFilter"), row->parentWidget());
     connect(m_categoryButton, &QToolButton::clicked, this, [this] { chooseCategoryFilter(); });
     row->addWidget(m_categoryButton);
-    if (auto *column = qobject_cast<QVBoxLayout *>(m_list->layout()))
-        column->insertWidget(1, filters);
-    else
-        m_list->addTrailing(filters);
     redrawFilter();
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this, [this] { redrawFilter(); });
     if (Settings::isOpen())

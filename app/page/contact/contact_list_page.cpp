@@ -124,16 +124,9 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
 
     // The filters on a bar of their own under the title bar, right-aligned: beside eight actions
     // they would squeeze the title away.
-    auto *filters = new QWidget(m_list);
-    filters->setObjectName(QStringLiteral("filterBar"));
-    auto *row = new QHBoxLayout(filters);
-    row->setContentsMargins(0, 0, 0, 4);
-    row->addStretch();
-    m_categoryButton = new QToolButton(filters);
-    m_categoryButton->setObjectName(QStringLiteral("categoryFilter"));
-    m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_categoryButton->setIcon(Icons::faIcon(0xF0D7, 12, Theme::Icon));
-    m_categoryButton->setLayoutDirection(Qt::RightToLeft);
+    QHBoxLayout *row = m_list->addFilterBar();
+    QWidget *filters = row->parentWidget();
+    m_categoryButton = ListPageBase::filterButton(QStringLiteral("categoryFilter"), filters);
     connect(m_categoryButton, &QToolButton::clicked, this, [this] { chooseCategoryFilter(); });
     m_stateBox = filterBox({&S::b15, &S::b16, &S::b17, &S::b18}, "stateFilter", filters);
     m_sourceBox = filterBox({&S::b19, &S::b20, &S::b21, &S::b22}, "sourceFilter", filters);
@@ -151,10 +144,6 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
     row->addWidget(m_stateBox);
     row->addWidget(m_sourceBox);
     row->addWidget(m_whatsappBox);
-    if (auto *column = qobject_cast<QVBoxLayout *>(m_list->layout()))
-        column->insertWidget(1, filters);
-    else
-        m_list->addTrailing(filters);
     redrawFilters();
 
     addWidget(m_list);
