@@ -21,6 +21,7 @@
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkAccessManager>
+#include <QNetworkInterface>
 #include <QPointer>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
@@ -85,22 +86,30 @@ QString originOf(const QUrl &url)
                url.port(url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80));
 }
 
-// An address of this computer or of the local network.
+// An address of this computer (any of its interfaces, whatever range it is in) or of the local
+// network, or one of the ranges that are never a public host.
 bool isLocalAddress(QHostAddress address)
 {
     bool v4 = false;
     const quint32 mapped = address.toIPv4Address(&v4);
     if (v4 && address.protocol() == QAbstractSocket::IPv6Protocol)
         address = QHostAddress(mapped);
+    address.setScopeId({});
     if (address.isLoopback() || address.isLinkLocal() || address.isSiteLocal() || address.isUniqueLocalUnicast()
-        || address.isMulticast() || address == QHostAddress::AnyIPv4 || address == QHostAddress::AnyIPv6)
+        || address.isMulticast() || address.isBroadcast() || address == QHostAddress::AnyIPv4
+        || address == QHostAddress::AnyIPv6)
         return true;
     for (const char *net :
          {"0.0.0.0/8", "10.0.0.0/8", "100.64.0.0/10", "127.0.0.0/8", "169.254.0.0/16", "172.16.0.0/12",
-          "192.168.0.0/16"})
+          "192.0.0.0/24", "192.0.2.0/24", "192.168.0.0/16", "198.18.0.0/15", "198.51.100.0/24", "203.0.113.0/24",
+          "240.0.0.0/4"})
         if (address.isInSubnet(QHostAddress::parseSubnet(QLatin1String(net))))
             return true;
-    return false;
+    const QList<QHostAddress> own = QNetworkInterface::allAddresses();
+    return std::any_of(own.cbegin(), own.cend(), [&address](QHostAddress mine) {
+        mine.setScopeId({});
+        return mine.isEqual(address, QHostAddress::TolerantConversion);
+    });
 }
 
 bool isLocalHost(const QString &host)

@@ -17,6 +17,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QImage>
+#include <QNetworkInterface>
 #include <QUrlQuery>
 
 namespace {
@@ -167,6 +168,16 @@ TEST_F(LoadFileTest, LocalHostsAreRefusedByTheirAddressesOnEveryHop)
     ASSERT_NE(helperPort, 0);
     const QString own = QStringLiteral("http://%1:%2/own.png").arg(QHostInfo::localHostName()).arg(helperPort);
     EXPECT_FALSE(load(QStringLiteral("avatar"), own, 0));
+    // Every address of this computer's interfaces, whatever range it is in.
+    for (const QHostAddress &address : QNetworkInterface::allAddresses()) {
+        if (!address.scopeId().isEmpty())
+            continue;
+        const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
+                                 ? QLatin1Char('[') + address.toString() + QLatin1Char(']')
+                                 : address.toString();
+        SCOPED_TRACE(host.toStdString());
+        EXPECT_FALSE(load(QStringLiteral("avatar"), QStringLiteral("http://%1:%2/own.png").arg(host).arg(helperPort), 0));
+    }
 
     // A service host that sends the request on elsewhere.
     const QString stored = objectAddress(storeFile(QStringLiteral("fine.png"), "fine"), QStringLiteral("fine.png"));
