@@ -444,7 +444,9 @@ TranscriptView::TranscriptView(QString languageKey, QWidget *parent)
     setPalette(pal);
     setAutoFillBackground(true);
     viewport()->setPalette(pal);
-    viewport()->setAutoFillBackground(true);
+    // The rows' area shows the view's own wallpaper through it, so the picture runs on from the
+    // free space above a short conversation without a seam.
+    viewport()->setAutoFillBackground(false);
 
     connect(&TranscriptPictures::instance(), &TranscriptPictures::arrived, this, &TranscriptView::pictureArrived);
     // Rows read again from scratch: their widgets are made again as well.

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "kit/inbox/transcript.h"
 
+#include "kit/chat/chat_palette.h"
+
 #include "store_fixture.h"
 #include "temp_folder.h"
 
@@ -129,6 +131,27 @@ TEST(Transcript, RowsAreAsTallAsTheirText)
     EXPECT_GT(height(1), 2 * height(0)) << "a long text wraps into several lines";
     EXPECT_EQ(view.transcript()->rowCount(), 2);
     EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum()) << "the newest is shown";
+}
+
+// A short conversation sits under free space; the wallpaper runs on from it into the rows' area
+// as one picture, without a seam where the rows begin.
+TEST(Transcript, TheWallpaperRunsOnUnderAShortConversation)
+{
+    TranscriptView view({});
+    view.resize(500, 600);
+    view.show();
+    view.setMessages({message(1, true, QStringLiteral("short"))});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.viewport()->geometry().top() > 0; }));
+    const int top = view.viewport()->geometry().top();
+    const QImage wallpaper = ChatPalette::wallpaper();
+    const QImage shown = view.grab().toImage().convertToFormat(wallpaper.format());
+    // A strip at the right, clear of the received bubble, from the free space to the bottom.
+    int differing = 0;
+    for (int y = top - 20; y < shown.height(); ++y)
+        for (int x = shown.width() - 60; x < shown.width() - 10; ++x)
+            if (shown.pixel(x, y) != wallpaper.pixel(x % wallpaper.width(), y % wallpaper.height()))
+                ++differing;
+    EXPECT_EQ(differing, 0) << "the rows' area begins at " << top;
 }
 
 // Rows of a platform's own kind: plain blocks of a given height, counting the ones made.
