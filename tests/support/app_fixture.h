@@ -13,6 +13,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "service/session.h"
+#include "util/config/deployment.h"
 #include "util/net/local_ip.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
@@ -22,7 +23,9 @@
 #include <host.h>
 #include <plugin_registry.h>
 
+#include <QColor>
 #include <QCryptographicHash>
+#include <QImage>
 #include <QTcpServer>
 #include <QWidget>
 
@@ -107,6 +110,33 @@ protected:
             MvTest::spin(std::chrono::milliseconds(5));
         }
         return true;
+    }
+
+    // Uploads go to the stand-in's object store.
+    void storeOnStandin()
+    {
+        Deployment deployment = Deployment::current();
+        deployment.storeHost = server.baseUrl();
+        Deployment::setCurrent(deployment);
+    }
+
+    // A small picture of one colour in the documents folder; "" when it could not be written.
+    QString pictureFile(const QString &name, const QColor &colour)
+    {
+        const QString path = documents.path() + QLatin1Char('/') + name;
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(path) ? path : QString();
+    }
+
+    // The first widget of the kind that is visible in the window, else null.
+    template<typename T>
+    T *shown()
+    {
+        for (T *w : view->findChildren<T *>())
+            if (w->isVisibleTo(view.get()))
+                return w;
+        return nullptr;
     }
 
     // The robot's port for the start-up; 0 picks one nobody listens on.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "app_fixture.h"
+#include "bizapi_screens.h"
 #include "confirm_answer.h"
 #include "toast_log.h"
 
@@ -32,21 +32,10 @@ QJsonValue screenJson(const char *text)
     return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().first();
 }
 
-class TemplateScreens : public AppTest::AppFixture
+class TemplateScreens : public BizApiScreens
 {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        qApp->installEventFilter(&toasts);
-    }
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        AppFixture::TearDown();
-    }
-
-    QList<QJsonObject> &templates() { return server.state().tables[QStringLiteral("wa_templates")]; }
+    QList<QJsonObject> &templates() { return table("wa_templates"); }
 
     void addTemplate(qint64 id, const QString &name, const QString &status, const QString &components = QStringLiteral("[]"))
     {
@@ -71,15 +60,6 @@ protected:
         for (const Standin::LoggedRequest &r : server.requests())
             n += r.method == QLatin1String("GET") && r.path.endsWith(path) && r.status != 0;
         return n;
-    }
-
-    template<typename T>
-    T *shown()
-    {
-        for (T *w : view->findChildren<T *>())
-            if (w->isVisibleTo(view.get()))
-                return w;
-        return nullptr;
     }
 
     template<typename T = QAbstractButton>
@@ -122,8 +102,6 @@ protected:
     {
         list->table()->pressCell(list->model()->index(row, 2));
     }
-
-    ToastLog toasts;
 };
 
 // The list shows every template of the account whatever its state, counts pages of 50 and

@@ -91,15 +91,6 @@ TEST(WaapiLists, PreviewOfTheNewestMessage)
 class WaapiInboxStartUp : public AppTest::AppFixture
 {
 protected:
-    template<typename T>
-    T *shown()
-    {
-        for (T *w : view->findChildren<T *>())
-            if (w->isVisibleTo(view.get()))
-                return w;
-        return nullptr;
-    }
-
     static QStringList texts(const InboxShell &pane)
     {
         QStringList all;
@@ -315,13 +306,9 @@ TEST_F(WaapiInboxStartUp, SendsPostTheirBodies)
     EXPECT_EQ(Settings::box().get(Topic::sendTrOrigin(QStringLiteral("[de] Thanks"))).toString(), QStringLiteral("Thanks"));
     pane->composer()->translateSwitch()->setChecked(false);
 
-    Deployment deployment = Deployment::current();
-    deployment.storeHost = server.baseUrl();
-    Deployment::setCurrent(deployment);
-    const QString picture = documents.path() + QStringLiteral("/bike.png");
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    ASSERT_TRUE(image.save(picture));
+    storeOnStandin();
+    const QString picture = pictureFile(QStringLiteral("bike.png"), Qt::darkGreen);
+    ASSERT_FALSE(picture.isEmpty());
     MvTest::waitTask(pane->composer()->sendPicture(picture, QStringLiteral("our bike")));
     ASSERT_EQ(sends().size(), 3);
     const QJsonObject image3 = sends().at(2).value(QStringLiteral("body")).toObject();
@@ -467,9 +454,7 @@ TEST_F(WaapiInboxStartUp, AFetchedVideoShowsAsAVideo)
 {
     InboxShell *pane = openDana();
     ASSERT_NE(pane, nullptr);
-    Deployment deployment = Deployment::current();
-    deployment.storeHost = server.baseUrl();
-    Deployment::setCurrent(deployment);
+    storeOnStandin();
     const QString clip = documents.path() + QStringLiteral("/ride.mp4");
     QFile file(clip);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -513,13 +498,9 @@ TEST_F(WaapiInboxStartUp, AFailedTranslationSendsTheTypedText)
     EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty()) << "the text was taken";
 
     server.clearFaults();
-    Deployment deployment = Deployment::current();
-    deployment.storeHost = server.baseUrl();
-    Deployment::setCurrent(deployment);
-    const QString picture = documents.path() + QStringLiteral("/bike.png");
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    ASSERT_TRUE(image.save(picture));
+    storeOnStandin();
+    const QString picture = pictureFile(QStringLiteral("bike.png"), Qt::darkGreen);
+    ASSERT_FALSE(picture.isEmpty());
     MvTest::waitTask(pane->composer()->sendPicture(picture, QStringLiteral("our bike")));
     ASSERT_EQ(sends().size(), 2);
     EXPECT_EQ(sends().at(1).value(QStringLiteral("body")).toObject().value(QStringLiteral("image")).toObject().value(QStringLiteral("caption")).toString(),

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
-#include "app_fixture.h"
+#include "bizapi_screens.h"
 #include "confirm_answer.h"
 #include "picker_answers.h"
 #include "toast_log.h"
@@ -43,22 +43,9 @@ TEST(WaapiPhone, DigitsOnly)
     }
 }
 
-class WaapiManageScreens : public AppTest::AppFixture
+class WaapiManageScreens : public BizApiScreens
 {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        qApp->installEventFilter(&toasts);
-    }
-    void TearDown() override
-    {
-        qApp->removeEventFilter(&toasts);
-        AppFixture::TearDown();
-    }
-
-    QList<QJsonObject> &table(const char *name) { return server.state().tables[QString::fromLatin1(name)]; }
-
     // The paths asked of the back-end under a prefix, without the API base.
     QStringList pathsTo(const QString &prefix) const
     {
@@ -81,15 +68,6 @@ protected:
         for (const Standin::LoggedRequest &r : server.requests())
             n += r.method == QLatin1String("POST");
         return n;
-    }
-
-    template<typename T>
-    T *shown()
-    {
-        for (T *w : view->findChildren<T *>())
-            if (w->isVisibleTo(view.get()))
-                return w;
-        return nullptr;
     }
 
     // Replaces the field's text as typing does.
@@ -127,8 +105,6 @@ protected:
                 {QStringLiteral("number"), qint64(15555570000) + firstId + i}, {QStringLiteral("avatar"), false},
                 {QStringLiteral("update_at"), qint64(1767225600)}, {QStringLiteral("create_at"), qint64(1767225600)}});
     }
-
-    ToastLog toasts;
 };
 
 // The sender numbers through the area's router: every number on every page, the one-row actions'

@@ -711,9 +711,7 @@ TEST_F(InboxStartUp, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
     loadDevices();
     const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
     choose(facebook, 301, 81);
-    Deployment deployment = Deployment::current();
-    deployment.storeHost = server.baseUrl(); // the uploads' object store
-    Deployment::setCurrent(deployment);
+    storeOnStandin();
     auto pane = openPane(facebook);
     ASSERT_TRUE(pane && pane->composer());
     InboxComposer::setScreenGrabber([](QScreen *) {

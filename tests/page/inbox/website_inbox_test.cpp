@@ -192,13 +192,9 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
     EXPECT_TRUE(fromTheSeat) << "the echo names the serving seat (Alice's)";
 
     // A picture goes up first and out by its MD5, the caption as a text of its own.
-    Deployment deployment = Deployment::current();
-    deployment.storeHost = server.baseUrl();
-    Deployment::setCurrent(deployment);
-    const QString path = documents.path() + QStringLiteral("/shot.png");
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkBlue);
-    ASSERT_TRUE(image.save(path));
+    storeOnStandin();
+    const QString path = pictureFile(QStringLiteral("shot.png"), Qt::darkBlue);
+    ASSERT_FALSE(path.isEmpty());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString md5 = QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex());

@@ -178,9 +178,7 @@ TEST_F(WaInboxTest, TheTemplateComposerSendsTextVoiceAndDocuments)
 {
     signIn();
     storeChat();
-    Deployment deployment = Deployment::current();
-    deployment.storeHost = server.baseUrl(); // the uploads' object store
-    Deployment::setCurrent(deployment);
+    storeOnStandin();
     WaInboxPane *pane = openPane();
     ASSERT_NE(pane, nullptr);
     InboxComposer *composer = pane->composer();

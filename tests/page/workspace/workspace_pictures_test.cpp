@@ -49,9 +49,7 @@ protected:
     void SetUp() override
     {
         WorkspaceFixture::SetUp();
-        Deployment deployment = Deployment::current();
-        deployment.storeHost = server.baseUrl();
-        Deployment::setCurrent(deployment);
+        storeOnStandin();
     }
 
     void TearDown() override

@@ -43,15 +43,6 @@ namespace {
 class WorkspaceStartUp : public AppTest::AppFixture
 {
 protected:
-    template<typename T>
-    T *shown()
-    {
-        for (T *w : view->findChildren<T *>())
-            if (w->isVisibleTo(view.get()))
-                return w;
-        return nullptr;
-    }
-
     static void clickRow(QAbstractItemView *list, int row)
     {
         const QRect rect = list->visualRect(list->model()->index(row, 0));
