@@ -10,7 +10,7 @@
 # -DMV_TEST_OPT= for the release levels, -DMV_BENCH=ON -DMV_SHOTS=ON for everything), built at
 # -j2 with the compiler cache off. --cache builds through
 # the compiler cache instead (what a CI run costs after a developer's own build on the same
-# machine); --tests also runs every test (at twice the -j, as scripts/test does) and times it. --src measures that folder
+# machine); --tests also runs every test (at four times the -j, as scripts/test does) and times it. --src measures that folder
 # as it stands (uncommitted changes included) instead of a clone. MV_KEEP_BENCH_TREE=1 keeps the
 # clone and its build folder for a look at .ninja_log.
 set -euo pipefail
@@ -74,7 +74,7 @@ echo "build steps: $units"
 if [ "$cache" = 1 ]; then ccache --show-stats 2>/dev/null | grep -Ei 'hit|miss|uncache' || true; fi
 if [ "$tests" = 1 ]; then
   (cd "$bdir" && QT_QPA_PLATFORM=offscreen timed "$work/test.t" \
-     ctest -j"$(( jobs * 2 ))" --output-on-failure >"$work/test.log" 2>&1) || { tail -40 "$work/test.log"; exit 1; }
+     ctest -j"$(( jobs * 4 ))" --output-on-failure >"$work/test.log" 2>&1) || { tail -40 "$work/test.log"; exit 1; }
   report tests "$work/test.t"
   grep -E 'tests passed|tests failed' "$work/test.log" || true
   echo "load after the tests: $(load)"
