@@ -158,10 +158,14 @@ TEST_F(LoadFileTest, LocalHostsAreRefusedByTheirAddressesOnEveryHop)
     QHttpServer helper;
     int helperAsked = 0;
     helper.setMissingHandler([&](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-        // Only this test's paths count: another program of a parallel run may probe the port.
+        // Only this test's paths count and are answered: another program of a parallel run may
+        // probe the port.
         const QString path = request.url().path();
-        if (path == QLatin1String("/own.png") || path == QLatin1String("/secret.png"))
-            ++helperAsked;
+        if (path != QLatin1String("/own.png") && path != QLatin1String("/secret.png")) {
+            responder.write(QHttpServerResponder::StatusCode::NotFound);
+            return;
+        }
+        ++helperAsked;
         responder.write(QByteArray("secret"), "application/octet-stream");
     });
     const quint16 helperPort = helper.listen(QHostAddress::Any, 0);
@@ -182,11 +186,18 @@ TEST_F(LoadFileTest, LocalHostsAreRefusedByTheirAddressesOnEveryHop)
     // A service host that sends the request on elsewhere.
     const QString stored = objectAddress(storeFile(QStringLiteral("fine.png"), "fine"), QStringLiteral("fine.png"));
     QHttpServer hop;
+    // Only this test's own paths are sent on: a program of a parallel run that probes this port
+    // (another test's start-up calling the robot at a port it found free) would otherwise be sent
+    // on to the helper itself, and count there.
     hop.setMissingHandler([&](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-        const QByteArray to = request.url().path() == QLatin1String("/fine.png")
-                                  ? stored.toUtf8()
-                                  : QStringLiteral("http://127.0.0.1:%1/secret.png").arg(helperPort).toUtf8();
-        responder.write({{"Location", to}}, QHttpServerResponder::StatusCode::Found);
+        const QString path = request.url().path();
+        if (path == QLatin1String("/fine.png"))
+            responder.write({{"Location", stored.toUtf8()}}, QHttpServerResponder::StatusCode::Found);
+        else if (path == QLatin1String("/secret.png"))
+            responder.write({{"Location", QStringLiteral("http://127.0.0.1:%1/secret.png").arg(helperPort).toUtf8()}},
+                            QHttpServerResponder::StatusCode::Found);
+        else
+            responder.write(QHttpServerResponder::StatusCode::NotFound);
     });
     const quint16 hopPort = hop.listen(QHostAddress::LocalHost, 0);
     ASSERT_NE(hopPort, 0);
@@ -195,7 +206,7 @@ TEST_F(LoadFileTest, LocalHostsAreRefusedByTheirAddressesOnEveryHop)
     Deployment::setCurrent(deployment);
     EXPECT_FALSE(load(QStringLiteral("avatar"), deployment.storeHost + QStringLiteral("/secret.png"), 0));
     EXPECT_FALSE(QFileInfo::exists(files() + QStringLiteral("avatar/secret.png")));
-    EXPECT_EQ(helperAsked, 0);
+    EXPECT_EQ(helperAsked, 0) << "the helper on this computer was reached";
 
     // A hop to another service host is followed.
     const auto fine = load(QStringLiteral("avatar"), deployment.storeHost + QStringLiteral("/fine.png"), 0);
