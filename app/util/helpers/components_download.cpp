@@ -56,10 +56,14 @@ QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QStri
     if (progress)
         QObject::connect(raw, &QNetworkReply::downloadProgress, raw, progress);
     // The length the answer announced: that of the last hop only. A redirect's own (empty) length
-    // must not judge the body of the hop that follows it.
+    // must not judge the body of the hop that follows it, whichever order the reply tells them in:
+    // only an answer that is not a redirect announces the body's length.
     auto announced = std::make_shared<QVariant>();
-    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw,
-                     [raw, announced] { *announced = raw->header(QNetworkRequest::ContentLengthHeader); });
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, announced] {
+        const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status < 300 || status >= 400)
+            *announced = raw->header(QNetworkRequest::ContentLengthHeader);
+    });
     QObject::connect(raw, &QNetworkReply::redirected, raw, [announced] { *announced = QVariant(); });
     auto refusedHop = std::make_shared<bool>(false);
     if (allowHop) {
