@@ -39,6 +39,14 @@ inline constexpr qint64 SubPhone = 15555550101;
 inline const QString DemoPassword = QStringLiteral("morvane2026");
 inline const QString SubPassword = QStringLiteral("morvanesub1");
 
+// Files are uploaded to and fetched from the object store of the stand-in at the address.
+inline void useStandinStoreAt(const QString &baseUrl)
+{
+    Deployment deployment = Deployment::current();
+    deployment.storeHost = baseUrl;
+    Deployment::setCurrent(deployment);
+}
+
 inline QString digest(const QString &password)
 {
     return QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256).toHex());
@@ -126,12 +134,7 @@ protected:
     void signIn(qint64 phone = DemoPhone, const QString &password = DemoPassword);
 
     // Files are uploaded to and fetched from the stand-in's object store.
-    void useStandinStore()
-    {
-        Deployment deployment = Deployment::current();
-        deployment.storeHost = server->baseUrl();
-        Deployment::setCurrent(deployment);
-    }
+    void useStandinStore() { useStandinStoreAt(server->baseUrl()); }
 
     // The stand-in has answered a request to the path.
     bool answered(const QString &path) const

@@ -112,18 +112,13 @@ protected:
         return true;
     }
 
-    // Uploads go to the stand-in's object store.
-    void storeOnStandin()
-    {
-        Deployment deployment = Deployment::current();
-        deployment.storeHost = server.baseUrl();
-        Deployment::setCurrent(deployment);
-    }
+    // Files are uploaded to and fetched from the stand-in's object store.
+    void useStandinStore() { ApiTest::useStandinStoreAt(server.baseUrl()); }
 
     // A small picture of one colour in the documents folder; "" when it could not be written.
     QString pictureFile(const QString &name, const QColor &colour)
     {
-        const QString path = documents.path() + QLatin1Char('/') + name;
+        const QString path = documents.file(name);
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(colour);
         return image.save(path) ? path : QString();

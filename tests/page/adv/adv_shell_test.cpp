@@ -162,12 +162,20 @@ TEST_F(AdvShell, TheMediaEditorsFileChipShowsWhereTheFileLies)
                 return f;
         return nullptr;
     };
-    ASSERT_TRUE(waitUntil([&] { return field() && field()->chips() == QStringList{"870-spring-banner.png"}; }));
-    EXPECT_EQ(field()->marks(), QStringList{"cloud"});
-    auto *cloudMark = field()->findChild<QLabel *>(QStringLiteral("ChipMark"));
-    ASSERT_NE(cloudMark, nullptr);
-    EXPECT_EQ(cloudMark->toolTip(), S::cloud());
-    const Ink filled = inkOf(cloudMark);
+    // The one chip shown, its mark named and explained; the mark's ink.
+    const auto chipMark = [&](const char *chip, const char *mark, const QString &tip) {
+        EXPECT_TRUE(waitUntil([&] { return field() && field()->chips() == QStringList{chip}; })) << chip;
+        if (!field())
+            return Ink{};
+        EXPECT_EQ(field()->marks(), QStringList{mark});
+        auto *label = field()->findChild<QLabel *>(QStringLiteral("ChipMark"));
+        EXPECT_NE(label, nullptr) << mark;
+        if (!label)
+            return Ink{};
+        EXPECT_EQ(label->toolTip(), tip);
+        return inkOf(label);
+    };
+    const Ink filled = chipMark("870-spring-banner.png", "cloud", S::cloud());
 
     // A file kept on an operator's computer, picked in its place.
     FileModel local;
@@ -178,12 +186,7 @@ TEST_F(AdvShell, TheMediaEditorsFileChipShowsWhereTheFileLies)
     local.save = QStringLiteral("/home/ops/spring-photo.png");
     picker.next = QList<FileModel>{local};
     QTest::mouseClick(field()->addButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return field() && field()->chips() == QStringList{"871-spring-photo.png"}; }));
-    EXPECT_EQ(field()->marks(), QStringList{"local"});
-    auto *localMark = field()->findChild<QLabel *>(QStringLiteral("ChipMark"));
-    ASSERT_NE(localMark, nullptr);
-    EXPECT_EQ(localMark->toolTip(), S::local());
-    const Ink outlined = inkOf(localMark);
+    const Ink outlined = chipMark("871-spring-photo.png", "local", S::local());
 
     // Green and filled in the cloud; an outline without green on a computer.
     EXPECT_GT(filled.green, filled.opaque / 2);

@@ -263,11 +263,8 @@ TEST_F(AndroidFlow, UploadAndDownloadGoThroughTheFileStore)
     useStandinStore();
     AndroidDirState dir(401);
     dir.setSleep([](std::chrono::seconds) -> QCoro::Task<> { co_return; });
-    const QString local = documents.path() + QStringLiteral("/notes.pdf");
-    QFile file(local);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("%PDF-1.4 notes");
-    file.close();
+    const QString local = documents.write(QStringLiteral("notes.pdf"), "%PDF-1.4 notes");
+    ASSERT_FALSE(local.isEmpty());
     const AndroidNotice uploaded = run(dir.upload(QStringLiteral("/storage/emulated/0/Download"), local));
     ASSERT_EQ(uploaded.kind, AndroidNotice::Ok) << uploaded.text.toStdString();
     const QJsonObject push = QJsonDocument::fromJson(commands().last().value(QStringLiteral("data")).toString().toUtf8())
@@ -294,11 +291,8 @@ TEST_F(AndroidFlow, UploadAndDownloadGoThroughTheFileStore)
 TEST_F(AndroidFlow, AnUploadReachesThePhoneWhenItsScreenClosesMeanwhile)
 {
     useStandinStore();
-    const QString local = documents.path() + QStringLiteral("/notes.pdf");
-    QFile file(local);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("%PDF-1.4 notes");
-    file.close();
+    const QString local = documents.write(QStringLiteral("notes.pdf"), "%PDF-1.4 notes");
+    ASSERT_FALSE(local.isEmpty());
     MvTest::WipedWidget<AndroidDirState> dir(401);
     QCoro::Task<AndroidNotice> uploading = dir->upload(QStringLiteral("/storage/emulated/0/Download"), local);
     dir.destroyAndWipe();

@@ -306,7 +306,7 @@ TEST_F(WaapiInboxStartUp, SendsPostTheirBodies)
     EXPECT_EQ(Settings::box().get(Topic::sendTrOrigin(QStringLiteral("[de] Thanks"))).toString(), QStringLiteral("Thanks"));
     pane->composer()->translateSwitch()->setChecked(false);
 
-    storeOnStandin();
+    useStandinStore();
     const QString picture = pictureFile(QStringLiteral("bike.png"), Qt::darkGreen);
     ASSERT_FALSE(picture.isEmpty());
     MvTest::waitTask(pane->composer()->sendPicture(picture, QStringLiteral("our bike")));
@@ -454,12 +454,9 @@ TEST_F(WaapiInboxStartUp, AFetchedVideoShowsAsAVideo)
 {
     InboxShell *pane = openDana();
     ASSERT_NE(pane, nullptr);
-    storeOnStandin();
-    const QString clip = documents.path() + QStringLiteral("/ride.mp4");
-    QFile file(clip);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a picture stream");
-    file.close();
+    useStandinStore();
+    const QString clip = documents.write(QStringLiteral("ride.mp4"), "not a picture stream");
+    ASSERT_FALSE(clip.isEmpty());
     const QString link = MvTest::waitTask(Tools::uploadChatMediaUrl(clip)).value;
     ASSERT_TRUE(link.startsWith(QStringLiteral("http"))) << link.toStdString();
     storeMessage(910, true, 1001, WaMessageSend::ofMedia(QStringLiteral("video"), link), QString());
@@ -498,7 +495,7 @@ TEST_F(WaapiInboxStartUp, AFailedTranslationSendsTheTypedText)
     EXPECT_TRUE(pane->composer()->field()->toPlainText().isEmpty()) << "the text was taken";
 
     server.clearFaults();
-    storeOnStandin();
+    useStandinStore();
     const QString picture = pictureFile(QStringLiteral("bike.png"), Qt::darkGreen);
     ASSERT_FALSE(picture.isEmpty());
     MvTest::waitTask(pane->composer()->sendPicture(picture, QStringLiteral("our bike")));

@@ -711,7 +711,7 @@ TEST_F(InboxStartUp, AScreenshotIsSentAndItsPictureShowsInTheTranscript)
     loadDevices();
     const DmPlatform &facebook = *DmPlatforms::byPlatform(QStringLiteral("facebook"));
     choose(facebook, 301, 81);
-    storeOnStandin();
+    useStandinStore();
     auto pane = openPane(facebook);
     ASSERT_TRUE(pane && pane->composer());
     InboxComposer::setScreenGrabber([](QScreen *) {

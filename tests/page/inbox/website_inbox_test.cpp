@@ -192,7 +192,7 @@ TEST_F(WebsiteInboxStartUp, VisitorConnectsWritesAndIsAnswered)
     EXPECT_TRUE(fromTheSeat) << "the echo names the serving seat (Alice's)";
 
     // A picture goes up first and out by its MD5, the caption as a text of its own.
-    storeOnStandin();
+    useStandinStore();
     const QString path = pictureFile(QStringLiteral("shot.png"), Qt::darkBlue);
     ASSERT_FALSE(path.isEmpty());
     QFile file(path);

@@ -178,7 +178,7 @@ TEST_F(WaInboxTest, TheTemplateComposerSendsTextVoiceAndDocuments)
 {
     signIn();
     storeChat();
-    storeOnStandin();
+    useStandinStore();
     WaInboxPane *pane = openPane();
     ASSERT_NE(pane, nullptr);
     InboxComposer *composer = pane->composer();

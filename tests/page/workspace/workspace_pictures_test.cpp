@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         WorkspaceFixture::SetUp();
-        storeOnStandin();
+        useStandinStore();
     }
 
     void TearDown() override
