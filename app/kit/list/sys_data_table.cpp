@@ -142,13 +142,11 @@ QList<int> SysDataTable::columnWidths(const QList<SysColumn> &columns, bool chec
         room -= SysTableStyle::CheckColumnWidth;
     }
     double shares = 0;
-    int flexible = 0;
     for (const SysColumn &column : columns) {
         if (column.fixedWidth) {
             room -= *column.fixedWidth + Spacing;
         } else {
             shares += share(column.size);
-            ++flexible;
             room -= Spacing;
         }
     }
