@@ -139,7 +139,7 @@ QCoro::Task<> startUp(MvHost *host)
         if (!window)
             throw std::runtime_error("the window-manager plug-in is missing");
         const bool signedIn = Session::signedIn();
-        prepareWindow(window, StartFrame::forSession(signedIn).size);
+        prepareWindow(window, ::StartFrame::forSession(signedIn).size);
 
         if (auto *updater = host->registry->get<AutoUpdater>()) {
             updater->setFeedUrl(QUrl(Config::apiUpdate()));
@@ -153,7 +153,7 @@ QCoro::Task<> startUp(MvHost *host)
         Wiring::install(root->router());
         Session::instance().resume();
         root->start();
-        StartFrame::keepNoted(*window, root);
+        ::StartFrame::keepNoted(*window, root);
         // The large boxes are read once the first screen is painted. A box that cannot be opened
         // still ends the start-up.
         co_await firstPaintOf(host->view);

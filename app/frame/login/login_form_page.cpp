@@ -62,11 +62,11 @@ LoginFormPage::LoginFormPage(QWidget *parent)
     segmentRow->setSpacing(0);
     segmentRow->addWidget(m_proxy);
     segmentRow->addWidget(m_direct);
-    connect(m_proxy, &QPushButton::clicked, this, [this] {
+    connect(m_proxy, &QPushButton::clicked, this, [] {
         if (LoginFormState::route() != QLatin1String("proxy"))
             LoginFormState::setRoute(QStringLiteral("proxy"));
     });
-    connect(m_direct, &QPushButton::clicked, this, [this] {
+    connect(m_direct, &QPushButton::clicked, this, [] {
         if (LoginFormState::route() != QLatin1String("direct"))
             LoginFormState::setRoute(QStringLiteral("direct"));
     });

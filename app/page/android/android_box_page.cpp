@@ -226,7 +226,7 @@ QWidget *AndroidBoxPage::bottomBar()
     row->addWidget(iconButton(
         0xF233, Theme::Icon, S::mytmanager(), bar, [] { Navigation::go(QStringLiteral("/myt_manager")); }, 15));
     m_batch = new QMenu(this);
-    m_batch->addAction(Icons::faIcon(0xF2B9, 16, Theme::Icon), S::b5(), this, [this] {
+    m_batch->addAction(Icons::faIcon(0xF2B9, 16, Theme::Icon), S::b5(), this, [] {
         Navigation::go(QStringLiteral("/android/%1/contact/import").arg(Settings::managerDeviceSaveSel.get()));
     });
     m_batch->addAction(Icons::faIcon(0xF233, 16, Theme::Icon), S::betchResetManager(), this,
