@@ -7,6 +7,7 @@
 #include "util/config/core_lib.h"
 #include "util/config/device_identity.h"
 #include "util/config/tools_paths.h"
+#include "util/helpers/helper_lifetime.h"
 #include "util/log/log_text.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
@@ -372,6 +373,7 @@ QCoro::Task<ApiResult> launchWindow(QString box, QString fullName)
     const QString title = MytApi::shortName(fullName) + QLatin1Char('-') + box;
     const QDir dir(folder);
     QProcess connect;
+    HelperLifetime::tieToApplication(connect);
     auto connecting = qCoro(connect);
     const QString adbProgram = dir.filePath(QStringLiteral("adb"));
     const QStringList connectArgs{QStringLiteral("connect"), adb.value};
@@ -381,6 +383,7 @@ QCoro::Task<ApiResult> launchWindow(QString box, QString fullName)
     if (!output.startsWith(QLatin1String("already connected to")) && !output.startsWith(QLatin1String("connected to")))
         co_return ApiResult{false, output.isEmpty() ? connect.errorString() : output};
     QProcess window;
+    HelperLifetime::tieToApplication(window);
     window.setProcessChannelMode(QProcess::MergedChannels);
     auto showing = qCoro(window);
     const QString scrcpy = dir.filePath(QStringLiteral("scrcpy"));
