@@ -20,7 +20,7 @@ struct sigaction previousActions[FatalCount];
 constexpr int StepSlots = 4;
 std::atomic<void (*)()> lastSteps[StepSlots];
 
-std::atomic_flag ending = ATOMIC_FLAG_INIT;
+std::atomic_flag ending;
 
 // A stack overflow is a SIGSEGV too, and its handler needs a stack of its own. The sanitizers give
 // their threads one; otherwise this thread gets this one.
