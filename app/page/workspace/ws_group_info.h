@@ -40,7 +40,7 @@ public:
     const QTimer &memberTimer() const { return m_timer; }
 
     // Where the member export is saved; the default asks with a save dialog ("" = cancelled).
-    using SavePath = std::function<QString(QWidget *context, const QString &proposed)>;
+    using SavePath = std::function<QCoro::Task<QString>(QWidget *context, const QString &proposed)>;
     static void setSavePath(SavePath choose);
 
     QCoro::Task<> loadMembers(qint64 cacheAge);

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ask.h"
+
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <QWidgetAction>
+
+#include <QCoro/QCoroSignal>
+
+#include <utility>
+
+namespace {
+
+// The end of a wait, told on a later turn of the event loop. The waiting coroutine must not resume
+// inside the deletion that ended it: while a screen deletes its children, a QPointer to it still
+// reads as alive, and the caller would go on with a half-deleted screen.
+class Settle : public QObject
+{
+    Q_OBJECT
+public:
+    // Ends the wait when watched is deleted.
+    void watch(QObject *watched)
+    {
+        if (watched)
+            connect(watched, &QObject::destroyed, this, &Settle::later);
+    }
+
+    void later()
+    {
+        if (std::exchange(m_queued, true))
+            return;
+        QTimer::singleShot(0, this, &Settle::settled);
+    }
+
+    QCoro::Task<> settledTask() { co_await qCoro(this, &Settle::settled); }
+
+Q_SIGNALS:
+    void settled();
+
+private:
+    bool m_queued = false;
+};
+
+QCoro::Task<QStringList> chosenFiles(QWidget *screen, const Ask::Files &files, QFileDialog::FileMode mode,
+                                     QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen)
+{
+    if (!screen)
+        co_return {};
+    // The same dialog the static getters build: the start splits into folder and selected name.
+    auto *dialog = new QFileDialog(screen, files.title, files.start, files.filter);
+    dialog->setFileMode(mode);
+    dialog->setAcceptMode(accept);
+    if (mode == QFileDialog::Directory)
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+    const QPointer<QFileDialog> guard(dialog);
+    if (co_await Ask::dialog(screen, dialog) != QDialog::Accepted || !guard)
+        co_return {};
+    co_return guard->selectedFiles();
+}
+
+} // namespace
+
+namespace Ask {
+
+QCoro::Task<int> dialog(QWidget *screen, QDialog *dialog)
+{
+    const QPointer<QWidget> alive(screen);
+    const QPointer<QDialog> shown(dialog);
+    if (!screen || !dialog) {
+        delete dialog;
+        co_return QDialog::Rejected;
+    }
+    Settle settle;
+    int result = QDialog::Rejected;
+    QObject::connect(dialog, &QDialog::finished, &settle, [&result, &settle](int answer) {
+        result = answer;
+        settle.later();
+    });
+    settle.watch(dialog);
+    settle.watch(screen);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
+    co_await settle.settledTask();
+    if (shown)
+        shown->deleteLater();
+    if (!alive || !shown)
+        co_return QDialog::Rejected;
+    co_return result;
+}
+
+QCoro::Task<QAction *> menu(QWidget *screen, QMenu *menu, QPoint at)
+{
+    const QPointer<QWidget> alive(screen);
+    const QPointer<QMenu> shown(menu);
+    if (!screen || !menu) {
+        delete menu;
+        co_return nullptr;
+    }
+    Settle settle;
+    QPointer<QAction> chosen;
+    // A chosen action is triggered after the menu has hidden, in the same turn: the settled wait
+    // sees it.
+    QObject::connect(menu, &QMenu::triggered, &settle, [&chosen](QAction *action) { chosen = action; });
+    QObject::connect(menu, &QMenu::aboutToHide, &settle, &Settle::later);
+    settle.watch(menu);
+    settle.watch(screen);
+    menu->popup(at);
+    co_await settle.settledTask();
+    if (shown) {
+        shown->hide();
+        shown->deleteLater();
+    }
+    if (!alive || !shown)
+        co_return nullptr;
+    co_return chosen.data();
+}
+
+QCoro::Task<std::optional<QDate>> date(QWidget *screen, QWidget *anchor, QDate shown, QDate first, QDate last)
+{
+    if (!screen || !anchor)
+        co_return std::nullopt;
+    const QPointer<QWidget> alive(screen);
+    auto *picker = new QMenu(anchor);
+    auto *calendar = new QCalendarWidget(picker);
+    calendar->setDateRange(first, last);
+    calendar->setSelectedDate(shown);
+    auto *action = new QWidgetAction(picker);
+    action->setDefaultWidget(calendar);
+    picker->addAction(action);
+    std::optional<QDate> day;
+    QObject answer;
+    QObject::connect(calendar, &QCalendarWidget::clicked, &answer, [&day, picker](QDate clicked) {
+        day = clicked;
+        picker->close();
+    });
+    const QPoint under = anchor->mapToGlobal(QPoint(0, anchor->height()));
+    co_await Ask::menu(screen, picker, under);
+    if (!alive)
+        co_return std::nullopt;
+    co_return day;
+}
+
+QCoro::Task<QString> openFile(QWidget *screen, Files files)
+{
+    co_return (co_await chosenFiles(screen, files, QFileDialog::ExistingFile)).value(0);
+}
+
+QCoro::Task<QStringList> openFiles(QWidget *screen, Files files)
+{
+    co_return co_await chosenFiles(screen, files, QFileDialog::ExistingFiles);
+}
+
+QCoro::Task<QString> folder(QWidget *screen, Files files)
+{
+    co_return (co_await chosenFiles(screen, files, QFileDialog::Directory)).value(0);
+}
+
+QCoro::Task<QString> saveFile(QWidget *screen, Files files)
+{
+    co_return (co_await chosenFiles(screen, files, QFileDialog::AnyFile, QFileDialog::AcceptSave)).value(0);
+}
+
+QCoro::Task<std::optional<QString>> text(QWidget *screen, QString title, QString label)
+{
+    if (!screen)
+        co_return std::nullopt;
+    auto *dialog = new QInputDialog(screen);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(label);
+    dialog->setTextEchoMode(QLineEdit::Normal);
+    const QPointer<QInputDialog> guard(dialog);
+    if (co_await Ask::dialog(screen, dialog) != QDialog::Accepted || !guard)
+        co_return std::nullopt;
+    co_return guard->textValue();
+}
+
+} // namespace Ask
+
+#include "ask.moc"
