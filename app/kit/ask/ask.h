@@ -10,6 +10,7 @@
 #include <QCoro/QCoroTask>
 
 #include <optional>
+#include <utility>
 
 class QAction;
 class QDialog;
@@ -28,6 +29,13 @@ namespace Ask {
 // name filters ("Excel (*.xlsx)"). Empty fields leave Qt's defaults, as the static getters do.
 struct Files
 {
+    Files(QString title = {}, QString start = {}, QString filter = {})
+        : title(std::move(title))
+        , start(std::move(start))
+        , filter(std::move(filter))
+    {
+    }
+
     QString title;
     QString start;
     QString filter;

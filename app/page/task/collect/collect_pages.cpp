@@ -34,7 +34,6 @@
 #include <QMouseEvent>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
