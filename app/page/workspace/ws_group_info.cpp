@@ -43,12 +43,15 @@ namespace {
 
 constexpr qint64 MemberCacheSeconds = 600;
 
+QCoro::Task<QString> askSavePath(QWidget *context, const QString &proposed)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return Ask::saveFile(context, {S::groupMemberExport(), QDir(folder).filePath(proposed)});
+}
+
 WsGroupInfo::SavePath &savePath()
 {
-    static WsGroupInfo::SavePath choose = [](QWidget *context, const QString &proposed) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return Ask::saveFile(context, {S::groupMemberExport(), QDir(folder).filePath(proposed)});
-    };
+    static WsGroupInfo::SavePath choose = askSavePath;
     return choose;
 }
 
@@ -56,7 +59,7 @@ WsGroupInfo::SavePath &savePath()
 
 void WsGroupInfo::setSavePath(SavePath choose)
 {
-    savePath() = std::move(choose);
+    savePath() = choose ? std::move(choose) : askSavePath;
 }
 
 WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *parent)

@@ -20,6 +20,7 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QHBoxLayout>
@@ -43,12 +44,15 @@ constexpr char32_t TagGlyph = 0xF02B;
 constexpr int ExportPageRows = 1000;
 constexpr qint64 ExportLastPage = 4999;
 
+QCoro::Task<QString> askSavePath(QWidget *context, const QString &proposed)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return Ask::saveFile(context, {S::export_(), QDir(folder).filePath(proposed)});
+}
+
 FbCollectedPage::SavePath &savePath()
 {
-    static FbCollectedPage::SavePath choose = [](QWidget *context, const QString &proposed) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return Ask::saveFile(context, {S::export_(), QDir(folder).filePath(proposed)});
-    };
+    static FbCollectedPage::SavePath choose = askSavePath;
     return choose;
 }
 
@@ -126,7 +130,7 @@ QString writeBook(const QString &path, const QStringList &header, const QList<Co
 
 void FbCollectedPage::setSavePath(SavePath choose)
 {
-    savePath() = std::move(choose);
+    savePath() = choose ? std::move(choose) : askSavePath;
 }
 
 void FbCollectedPage::setOpenFile(OpenFile open)
