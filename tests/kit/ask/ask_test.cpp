@@ -100,7 +100,7 @@ protected:
             return [path](QWidget *screen) {
                 QFileDialog *dialog = openDialog<QFileDialog>(screen);
                 dialog->selectFile(path);
-                dialog->accept();
+                static_cast<QDialog *>(dialog)->accept();
                 return path;
             };
         };
@@ -139,7 +139,7 @@ protected:
              [root](QWidget *screen) {
                  QFileDialog *dialog = openDialog<QFileDialog>(screen);
                  dialog->setDirectory(root);
-                 dialog->accept();
+                 static_cast<QDialog *>(dialog)->accept();
                  return root;
              }},
             {"save file", [saved](QWidget *screen) { return Ask::saveFile(screen, {QString(), saved}); },
@@ -151,7 +151,7 @@ protected:
              [](QWidget *screen) {
                  QInputDialog *dialog = openDialog<QInputDialog>(screen);
                  dialog->setTextValue(QStringLiteral("Ana"));
-                 dialog->accept();
+                 static_cast<QDialog *>(dialog)->accept();
                  return QStringLiteral("Ana");
              }},
         };

@@ -3,6 +3,7 @@
 #include "hall_fixture.h"
 
 #include "api/label_api.h"
+#include "main/api_screens_impl.h"
 #include "page/center/balance/balance_list_page.h"
 #include "page/center/facebook/fb_collected_page.h"
 
@@ -29,6 +30,8 @@ protected:
     void SetUp() override
     {
         HallFixture::SetUp();
+        // The application's own way from a 401 to the sign-in screen, not the recording one.
+        ApiBox::setScreens(&appScreens);
         // Qt's own dialog, whatever the desktop: a test can see it open.
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         FbCollectedPage::setSavePath({});
@@ -58,6 +61,8 @@ protected:
         server->setFault(QStringLiteral("GET /label/list/<page>/<size>"), Standin::Fault::unauthorized(QStringLiteral("expired")));
         QTimer::singleShot(0, qApp, [] { LabelApi::apiLabelList(1, 10, 0); });
     }
+
+    ApiScreensImpl appScreens;
 };
 
 TEST_F(CenterSessionEnd, TheBalanceDatePickerClosesWithItsScreen)
