@@ -17,9 +17,9 @@
 
 namespace {
 
-// The end of a wait, told on a later turn of the event loop. The waiting coroutine must not resume
-// inside the deletion that ended it: while a screen deletes its children, a QPointer to it still
-// reads as alive, and the caller would go on with a half-deleted screen.
+// The end of a wait, told on a later turn of the event loop. A menu tells the action chosen only
+// after it has hidden, and the caller must not go on inside the signal or the deletion that ended
+// the wait: there it would run in the middle of Qt taking a dialog or a whole screen apart.
 class Settle : public QObject
 {
     Q_OBJECT
