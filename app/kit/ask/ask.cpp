@@ -111,6 +111,9 @@ QCoro::Task<QAction *> menu(QWidget *screen, QMenu *menu, QPoint at)
     settle.watch(menu);
     settle.watch(screen);
     menu->popup(at);
+    // A menu that did not show will not hide either.
+    if (!menu->isVisible())
+        settle.later();
     co_await settle.settledTask();
     if (shown) {
         shown->hide();
