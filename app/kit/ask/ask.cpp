@@ -112,7 +112,7 @@ QCoro::Task<QAction *> menu(QWidget *screen, QMenu *menu, QPoint at)
     settle.watch(screen);
     menu->popup(at);
     // A menu that did not show will not hide either.
-    if (!menu->isVisible())
+    if (!shown || !shown->isVisible())
         settle.later();
     co_await settle.settledTask();
     if (shown) {
