@@ -29,7 +29,7 @@ protected:
         CenterScreenTest::SetUp();
         FbCollectedPage::setSavePath([this](QWidget *, const QString &proposed) -> QCoro::Task<QString> {
             proposedNames << proposed;
-            co_return chosenPath;
+            co_return QString(chosenPath); // a copy: QCoro's co_return moves from a named value
         });
         FbCollectedPage::setOpenFile([this](const QString &path) { opened << path; });
         FbCollectedPage::setAskLabel([this](QWidget *) -> QCoro::Task<std::optional<QString>> { co_return typedLabel; });

@@ -86,7 +86,7 @@ TEST_F(AudioExportPageTest, ExportsUniqueNamesAndTellsTheFailures)
     QString answer;
     page->pickFolder = [&](QWidget *) -> QCoro::Task<QString> {
         ++asked;
-        co_return answer;
+        co_return QString(answer); // a copy: QCoro's co_return moves from a named value
     };
     run(page->exportAll());
     EXPECT_EQ(asked, 1);

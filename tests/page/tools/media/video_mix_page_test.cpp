@@ -51,7 +51,7 @@ TEST_F(VideoMixPageTest, StartReadsTheFieldsAndRefusesWhileAJobRuns)
     QString answer;
     page->pickFolder = [&](QWidget *) -> QCoro::Task<QString> {
         ++asked;
-        co_return answer;
+        co_return QString(answer); // a copy: QCoro's co_return moves from a named value
     };
     // cancelled: nothing starts, nothing is written
     run(page->startCutMix());
