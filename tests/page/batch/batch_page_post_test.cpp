@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -137,10 +138,10 @@ protected:
 
     void submitAndWait(BrowserBetchPagePostPage *page)
     {
-        bool ended = false;
-        QObject::connect(page, &BrowserBetchPagePostPage::submitEnded, page, [&ended] { ended = true; });
+        // A spy, not a connection to a local: the page outlives this call and submits again.
+        QSignalSpy ended(page, &BrowserBetchPagePostPage::submitEnded);
         page->findChild<QToolButton *>(QStringLiteral("submitButton"))->click();
-        ASSERT_TRUE(waitUntil([&] { return ended; }));
+        ASSERT_TRUE(waitUntil([&] { return !ended.isEmpty(); }));
     }
 
     QTemporaryDir dir;
