@@ -41,9 +41,10 @@ struct Files
     QString filter;
 };
 
-// Shows dialog (already built, with its parent inside screen) window-modal and completes with its
-// result, or with QDialog::Rejected when the screen or the dialog went away first. The dialog is
-// deleted once the caller has its answer.
+// Shows dialog (already built; its parent inside screen, or a window that outlives the screen)
+// window-modal and completes with its result, or with QDialog::Rejected when the screen or the
+// dialog went away first; a dialog over the window closes when the screen goes. The dialog is
+// deleted on the next turn of the event loop: its fields may be read until the caller waits again.
 QCoro::Task<int> dialog(QWidget *screen, QDialog *dialog);
 
 // Pops menu up at the global position at and completes with the action chosen, or null when it was
