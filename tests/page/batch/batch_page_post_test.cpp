@@ -22,7 +22,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -138,10 +137,14 @@ protected:
 
     void submitAndWait(BrowserBetchPagePostPage *page)
     {
-        // A spy, not a connection to a local: the page outlives this call and submits again.
-        QSignalSpy ended(page, &BrowserBetchPagePostPage::submitEnded);
+        bool ended = false;
+        // Heard only during this wait: the flag is this call's own.
+        const QMetaObject::Connection heard =
+            QObject::connect(page, &BrowserBetchPagePostPage::submitEnded, page, [&ended] { ended = true; });
         page->findChild<QToolButton *>(QStringLiteral("submitButton"))->click();
-        ASSERT_TRUE(waitUntil([&] { return !ended.isEmpty(); }));
+        const bool done = waitUntil([&] { return ended; });
+        QObject::disconnect(heard);
+        ASSERT_TRUE(done);
     }
 
     QTemporaryDir dir;
