@@ -89,7 +89,8 @@ QCoro::Task<int> dialog(QWidget *screen, QDialog *dialog)
     co_await settle.settledTask();
     if (shown)
         shown->deleteLater();
-    if (!alive || !shown)
+    // A dialog deleted on close has still told its result; one deleted unanswered has not.
+    if (!alive)
         co_return QDialog::Rejected;
     co_return result;
 }
