@@ -6,9 +6,13 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidgetAction>
 
 #include <QCoro/QCoroSignal>
@@ -45,6 +49,60 @@ Q_SIGNALS:
 
 private:
     bool m_queued = false;
+};
+
+// Below the button, or above it where the screen has no room below, as the button itself places it.
+QPoint placeUnder(QWidget *button, QMenu *menu)
+{
+    const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
+    const QScreen *screen = button->screen();
+    if (screen && below.y() + menu->sizeHint().height() > screen->availableGeometry().bottom())
+        return button->mapToGlobal(QPoint(0, -menu->sizeHint().height()));
+    return below;
+}
+
+// Takes the presses that would open a tool button's menu in its own event loop and pops the menu
+// up instead. A press that closed the open menu (Qt hands it on to the button) does not open it again.
+class MenuPress : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MenuPress(QToolButton *button)
+        : QObject(button)
+    {
+        button->installEventFilter(this);
+    }
+
+    void watch(QMenu *menu)
+    {
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            m_justClosed = true;
+            QTimer::singleShot(0, this, [this] { m_justClosed = false; });
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *button = qobject_cast<QToolButton *>(watched);
+        QMenu *menu = button ? button->menu() : nullptr;
+        if (!menu || !button->isEnabled())
+            return false;
+        const QEvent::Type type = event->type();
+        const bool clicked = (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+                             && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        const bool keyed = type == QEvent::KeyPress
+                           && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space
+                               || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Select);
+        if (!clicked && !keyed)
+            return false;
+        if (!m_justClosed && !menu->isVisible())
+            menu->popup(placeUnder(button, menu));
+        return true;
+    }
+
+private:
+    bool m_justClosed = false;
 };
 
 QCoro::Task<QStringList> chosenFiles(QWidget *screen, const Ask::Files &files, QFileDialog::FileMode mode,
@@ -123,6 +181,19 @@ QCoro::Task<QAction *> menu(QWidget *screen, QMenu *menu, QPoint at)
     if (!alive || !shown)
         co_return nullptr;
     co_return chosen.data();
+}
+
+void buttonMenu(QToolButton *button, QMenu *menu)
+{
+    if (!button)
+        return;
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setMenu(menu);
+    auto *press = button->findChild<MenuPress *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!press)
+        press = new MenuPress(button);
+    if (menu)
+        press->watch(menu);
 }
 
 QCoro::Task<std::optional<QDate>> date(QWidget *screen, QWidget *anchor, QDate shown, QDate first, QDate last)

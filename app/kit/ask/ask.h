@@ -15,6 +15,7 @@
 class QAction;
 class QDialog;
 class QMenu;
+class QToolButton;
 class QWidget;
 
 // The one way a screen asks something through a menu or a dialog. Nothing here runs a nested
@@ -51,6 +52,11 @@ QCoro::Task<int> dialog(QWidget *screen, QDialog *dialog);
 // dismissed or the screen went away. The menu, whose parent is inside the screen, is deleted on the
 // next turn of the event loop: the action may be read until the caller waits again.
 QCoro::Task<QAction *> menu(QWidget *screen, QMenu *menu, QPoint at);
+
+// Gives a tool button its menu, popped up under it with popup() when the button is pressed (by the
+// mouse or the space bar), where the button would run a nested event loop for it. The menu stays
+// the button's own (menu()), with its arrow; its entries answer through their own slots.
+void buttonMenu(QToolButton *button, QMenu *menu);
 
 // A calendar under anchor that starts at shown and offers the days from first to last; the day
 // clicked, or nothing.

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <optional>
@@ -247,6 +249,40 @@ TEST_F(AskTest, AFileDialogKeepsItsTitleFilterAndStart)
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
     dialog->reject();
     ASSERT_TRUE(waitUntil([&] { return seen.ended; }));
+}
+
+// A tool button's menu pops up as the button is pressed, by the mouse or the space bar, and the
+// press comes back at once: no loop of its own, which would return into a screen deleted meanwhile.
+TEST_F(AskTest, AButtonsMenuPopsUpWithoutALoopOfItsOwn)
+{
+    auto *button = new QToolButton(screen);
+    auto *menu = new QMenu(button);
+    QAction *one = menu->addAction(QStringLiteral("One"));
+    int chosen = 0;
+    QObject::connect(one, &QAction::triggered, screen, [&chosen] { ++chosen; });
+    Ask::buttonMenu(button, menu);
+    button->show();
+    EXPECT_EQ(button->menu(), menu);
+
+    bool returned = false;
+    // In a loop of its own, the press would come back only once this had closed the menu.
+    QTimer::singleShot(0, qApp, [&returned] {
+        if (QMenu *open = openMenu(); open && !returned)
+            open->close();
+    });
+    QTest::mousePress(button, Qt::LeftButton);
+    returned = true;
+    EXPECT_EQ(openMenu(), menu);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(one).center());
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(openMenu());
+
+    QTest::keyClick(button, Qt::Key_Space);
+    ASSERT_EQ(openMenu(), menu);
+    const QPointer<QMenu> open = menu;
+    delete screen.data();
+    EXPECT_TRUE(open.isNull()) << "the menu went with its screen";
+    EXPECT_FALSE(openMenu());
 }
 
 } // namespace

@@ -199,7 +199,7 @@ QToolButton *BalanceListPage::filterMenu(const QString &name, const QList<Balanc
             button->setText(choices.at(i).label());
             filterChanged();
         });
-    button->setMenu(menu);
+    Ask::buttonMenu(button, menu);
     m_menus << button;
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, button, [button, menu, choices, position] {
         button->setText(choices.value(*position).label());

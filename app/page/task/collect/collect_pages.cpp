@@ -27,6 +27,7 @@
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
 
+#include <QPointer>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -934,7 +935,7 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
         QAction *remove = menu->addAction(Icons::faIcon(CollectTrashGlyph, 14, Theme::Danger), S::delete_());
         remove->setObjectName(QStringLiteral("collectDeleteDevice"));
         connect(remove, &QAction::triggered, this, [this] { deleteDevice(); });
-        m_deviceMenu->setMenu(menu);
+        Ask::buttonMenu(m_deviceMenu, menu);
         bar->addWidget(m_deviceMenu);
     }
     root->addWidget(m_bar);

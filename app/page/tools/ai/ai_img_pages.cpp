@@ -247,7 +247,7 @@ QWidget *AiImageToolPage::formColumn()
     auto *menu = new QMenu(m_sizeButton);
     for (const QString &size : sizes(m_kind))
         menu->addAction(size, this, [this, size] { setSize(size); });
-    m_sizeButton->setMenu(menu);
+    Ask::buttonMenu(m_sizeButton, menu);
     sizeRow->addWidget(m_sizeButton);
     column->addLayout(sizeRow);
     column->addWidget(fieldLabel(S::ainum(), inner));

@@ -102,7 +102,7 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
             transition = name;
             m_transitionButton->setText(name);
         });
-    m_transitionButton->setMenu(menu);
+    Ask::buttonMenu(m_transitionButton, menu);
     row->addWidget(labelled(S::xfade(), m_transitionButton, settings));
     auto *sound = new QWidget(settings);
     auto *soundRow = new QHBoxLayout(sound);

@@ -289,7 +289,7 @@ void CutVideoMixPage::buildSettings(QVBoxLayout *column)
             transition = name;
             m_transitionButton->setText(name);
         });
-    m_transitionButton->setMenu(menu);
+    Ask::buttonMenu(m_transitionButton, menu);
     row->addWidget(m_transitionButton);
     column->addLayout(row);
 }
