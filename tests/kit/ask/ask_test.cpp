@@ -277,6 +277,7 @@ TEST_F(AskTest, AButtonsMenuPopsUpWithoutALoopOfItsOwn)
     EXPECT_EQ(chosen, 1);
     EXPECT_FALSE(openMenu());
 
+    MvTest::spin(std::chrono::milliseconds(1)); // a later turn than the press that closed it
     QTest::keyClick(button, Qt::Key_Space);
     ASSERT_EQ(openMenu(), menu);
     const QPointer<QMenu> open = menu;
