@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -82,6 +83,24 @@ TEST_F(CenterSessionEnd, TheBalanceDatePickerClosesWithItsScreen)
     EXPECT_TRUE(waitUntil([&] { return picker.isNull(); })) << "and its calendar";
     EXPECT_FALSE(QApplication::activePopupWidget());
     EXPECT_EQ(router->location(), QStringLiteral("/wbox/login"));
+}
+
+TEST_F(CenterSessionEnd, TheBalanceFilterMenuClosesWithItsScreen)
+{
+    QPointer<BalanceListPage> page = shown<BalanceListPage>(QStringLiteral("/center/balance"));
+    ASSERT_TRUE(page);
+    auto *direction = page->findChild<QToolButton *>(QStringLiteral("balanceDirection"));
+    ASSERT_TRUE(direction);
+    refuseTheTokenSoon();
+    QTest::mousePress(direction, Qt::LeftButton);
+    const QPointer<QMenu> menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu && menu == direction->menu()) << "the filter menu is open";
+    EXPECT_TRUE(Session::signedIn());
+
+    ASSERT_TRUE(waitUntil([] { return !Session::signedIn(); }));
+    ASSERT_TRUE(waitUntil([&] { return page.isNull(); })) << "the sign-out took the screen";
+    EXPECT_TRUE(menu.isNull()) << "and its menu";
+    EXPECT_FALSE(QApplication::activePopupWidget());
 }
 
 TEST_F(CenterSessionEnd, TheExportDialogClosesWithItsScreen)
