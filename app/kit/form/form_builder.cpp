@@ -4,13 +4,13 @@
 
 #include "generated/language_notifier.h"
 #include "generated/l10n.h"
+#include "kit/ask/ask.h"
 #include "kit/theme/theme.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,6 +27,16 @@
 #include <algorithm>
 
 namespace {
+
+// The file dialog opens without blocking the window and closes with the form.
+QCoro::Task<> browseFile(QWidget *form, QPointer<QLineEdit> path, FormEdit edit)
+{
+    const QString file = co_await Ask::openFile(form);
+    if (!path || file.isEmpty())
+        co_return;
+    path->setText(file);
+    edit(file);
+}
 
 const QString FormTimeFormat = QStringLiteral("HH:mm");
 
@@ -240,17 +250,7 @@ FormEditor fileEditor(const FieldSpec &field, const FormEdit &edit, QWidget *par
     row->addWidget(path, 1);
     row->addWidget(browse);
     QObject::connect(path, &QLineEdit::textEdited, box, [edit](const QString &text) { edit(text); });
-    // The file dialog opens without blocking the window; its answer arrives as a signal.
-    QObject::connect(browse, &QPushButton::clicked, box, [box, path, edit] {
-        auto *dialog = new QFileDialog(box->window());
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setFileMode(QFileDialog::ExistingFile);
-        QObject::connect(dialog, &QFileDialog::fileSelected, path, [path, edit](const QString &file) {
-            path->setText(file);
-            edit(file);
-        });
-        dialog->open();
-    });
+    QObject::connect(browse, &QPushButton::clicked, box, [box, path, edit] { browseFile(box, path, edit); });
     const FieldText placeholder = field.placeholder;
     return {box, [path](const QJsonValue &v) { path->setText(v.toString()); },
             [browse, path, placeholder] {

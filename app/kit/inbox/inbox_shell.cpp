@@ -5,6 +5,7 @@
 #include "inbox_send.h"
 #include "transcript.h"
 
+#include "kit/ask/ask.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/chat/chat_palette.h"
@@ -32,11 +33,11 @@
 #include "util/text/time_format.h"
 #include "websocket/ws_chat.h"
 
+#include <QPointer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateTime>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -480,22 +481,24 @@ QCoro::Task<> InboxComposer::sendFile(QString path, InboxOutgoing::Kind kind)
         self->refreshSendButton();
 }
 
-void InboxComposer::selectFile()
+QCoro::Task<> InboxComposer::selectFile()
 {
     if (!m_fileKind)
-        return;
-    const QString path = inboxFilePicker() ? inboxFilePicker()() : QFileDialog::getOpenFileName(this, S::selectFile());
+        co_return;
+    QPointer<InboxComposer> self(this);
+    const QString path = inboxFilePicker() ? inboxFilePicker()() : co_await Ask::openFile(this, {S::selectFile()});
+    if (!self)
+        co_return;
     if (path.isEmpty()) {
         logger().info(QStringLiteral("取消文件选择"));
-        return;
+        co_return;
     }
     const InboxOutgoing::Kind kind = m_fileKind(path);
     if (kind == InboxOutgoing::Kind::Voice) {
         sendFile(path, kind);
-        return;
+        co_return;
     }
     // The dialog's caption does not go out with a video or a document.
-    QPointer<InboxComposer> self(this);
     auto *dialog = new FileSend(path, [self, path, kind](const QString &) {
         if (self)
             self->sendFile(path, kind);
@@ -504,14 +507,18 @@ void InboxComposer::selectFile()
     dialog->openOver(this);
 }
 
-void InboxComposer::selectPicture()
+QCoro::Task<> InboxComposer::selectPicture()
 {
-    const QString path = inboxFilePicker() ? inboxFilePicker()()
-                                           : QFileDialog::getOpenFileName(this, S::selectImg(), QString(),
-                                                                          QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.webp)"));
+    const QPointer<InboxComposer> self(this);
+    const QString path = inboxFilePicker()
+                             ? inboxFilePicker()()
+                             : co_await Ask::openFile(this, {S::selectImg(), QString(),
+                                                             QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.webp)")});
+    if (!self)
+        co_return;
     if (path.isEmpty()) {
         logger().info(QStringLiteral("取消文件选择"));
-        return;
+        co_return;
     }
     confirmPicture(path);
 }
@@ -1114,10 +1121,10 @@ void InboxContactColumn::reloadConversations()
 
 void InboxContactColumn::openMenu()
 {
-    QMenu menu(this);
+    auto *menu = new QMenu(this);
     for (int i = 0; i < m_spec.tuneMenu.size(); ++i)
-        menu.addAction(m_spec.tuneMenu.at(i).label(), this, [this, i] { runMenuEntry(i); });
-    menu.exec(m_tune->mapToGlobal(QPoint(0, m_tune->height())));
+        menu->addAction(m_spec.tuneMenu.at(i).label(), this, [this, i] { runMenuEntry(i); });
+    Ask::menu(this, menu, m_tune->mapToGlobal(QPoint(0, m_tune->height())));
 }
 
 QCoro::Task<> InboxContactColumn::runMenuEntry(int entry)

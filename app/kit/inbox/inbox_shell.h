@@ -178,8 +178,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void selectPicture();
-    void selectFile();
+    QCoro::Task<> selectPicture();
+    QCoro::Task<> selectFile();
     // Shows the picture with a caption field; its Send sends both.
     void confirmPicture(const QString &path);
     void retranslate();

@@ -78,7 +78,8 @@ QCoro::Task<> AdvChartListProxyPage::importWorkbook()
 {
     const QPointer<QWidget> self(this);
     const std::weak_ptr<int> alive = m_alive;
-    const QString path = AdvFiles::desktop().pickWorkbook(this);
+    const auto pickWorkbook = AdvFiles::desktop().pickWorkbook;
+    const QString path = co_await pickWorkbook(this);
     if (!self)
         co_return;
     if (path.isEmpty()) {

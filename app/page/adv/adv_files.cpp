@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "adv_files.h"
 
+#include "kit/ask/ask.h"
 #include "generated/l10n.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -24,9 +24,7 @@ Desktop &current()
 Desktop systemDesktop()
 {
     return {
-        [](QWidget *parent) {
-            return QFileDialog::getOpenFileName(parent, S::b13(), QString(), QStringLiteral("Excel (*.xlsx *.xls)"));
-        },
+        [](QWidget *parent) { return Ask::openFile(parent, {S::b13(), QString(), QStringLiteral("Excel (*.xlsx *.xls)")}); },
         [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
         // The desktop's file browser opens on the folder; a portable way to select one file in it
         // does not exist.

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <QCoro/QCoroTask>
+
 #include <functional>
 
 class QWidget;
@@ -14,7 +16,7 @@ namespace AdvFiles {
 
 struct Desktop
 {
-    std::function<QString(QWidget *parent)> pickWorkbook; // empty: cancelled
+    std::function<QCoro::Task<QString>(QWidget *parent)> pickWorkbook; // empty: cancelled
     std::function<void(const QString &path)> openFile;
     std::function<void(const QString &path)> showInFolder;
 };

@@ -14,6 +14,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "kit/ask/ask.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -63,14 +64,19 @@ QFrame *line(QWidget *parent)
     return l;
 }
 
-// A choice of a menu: the value, or none when it was closed without one.
-std::optional<QVariant> choose(QWidget *anchor, const QList<QPair<QString, QVariant>> &entries)
+// A choice of a menu under anchor: then gets the value, or none when the menu was closed without
+// one; nothing follows when the screen has gone meanwhile.
+QCoro::Task<> choose(QWidget *screen, QWidget *anchor, QList<QPair<QString, QVariant>> entries,
+                     std::function<void(std::optional<QVariant>)> then)
 {
-    QMenu menu(anchor);
-    for (const auto &[text, value] : entries)
-        menu.addAction(text)->setData(value);
-    QAction *picked = menu.exec(anchor->mapToGlobal(QPoint(0, anchor->height())));
-    return picked ? std::optional(picked->data()) : std::nullopt;
+    const QPointer<QWidget> alive(screen);
+    auto *menu = new QMenu(anchor);
+    for (const auto &[text, value] : std::as_const(entries))
+        menu->addAction(text)->setData(value);
+    QAction *picked = co_await Ask::menu(screen, menu, anchor->mapToGlobal(QPoint(0, anchor->height())));
+    if (!alive)
+        co_return;
+    then(picked ? std::optional(picked->data()) : std::nullopt);
 }
 
 } // namespace
@@ -173,7 +179,9 @@ QWidget *AndroidBoxPage::filterBar()
             for (const QVariant &ip : Settings::mips.get())
                 entries.append({ip.toString(), ip.toString()});
             // Closing the menu without a choice clears the box filter.
-            AndroidKeys::boxSel.set(choose(m_boxButton, entries).value_or(QString()).toString());
+            choose(this, m_boxButton, entries, [](std::optional<QVariant> picked) {
+                AndroidKeys::boxSel.set(picked.value_or(QString()).toString());
+            });
         },
         15);
     row->addWidget(m_boxButton);
@@ -195,8 +203,10 @@ QWidget *AndroidBoxPage::filterBar()
             QList<QPair<QString, QVariant>> entries{{S::all(), QStringLiteral("ALL")}};
             for (int i = 1; i <= 12; ++i)
                 entries.append({QString::number(i), QString::number(i)});
-            if (const auto picked = choose(m_seatButton, entries))
-                AndroidKeys::sortSel.set(picked->toString());
+            choose(this, m_seatButton, entries, [](std::optional<QVariant> picked) {
+                if (picked)
+                    AndroidKeys::sortSel.set(picked->toString());
+            });
         },
         15);
     row->addWidget(m_seatButton);
@@ -216,7 +226,9 @@ QWidget *AndroidBoxPage::bottomBar()
             for (const LabelModel &label : AndroidExt::labels())
                 entries.append({label.name, label.id});
             // Closing the menu without a choice clears the label filter.
-            AndroidKeys::labelSel.set(choose(m_labelButton, entries).value_or(qint64(0)).toLongLong());
+            choose(this, m_labelButton, entries, [](std::optional<QVariant> picked) {
+                AndroidKeys::labelSel.set(picked.value_or(qint64(0)).toLongLong());
+            });
         },
         15);
     row->addWidget(m_labelButton);
@@ -237,7 +249,7 @@ QWidget *AndroidBoxPage::bottomBar()
     m_batch->addAction(Icons::faIcon(0xF1F8, 16, Theme::Danger), S::bdelete(), this, [this] { batchDelete(); });
     auto *more = iconButton(
         0xF142, Theme::Icon, S::betchDeal(), bar,
-        [this] { m_batch->exec(mapToGlobal(QPoint(280, height() - 42 - m_batch->sizeHint().height()))); }, 15);
+        [this] { m_batch->popup(mapToGlobal(QPoint(280, height() - 42 - m_batch->sizeHint().height()))); }, 15);
     row->addWidget(more);
     return bar;
 }

@@ -4,13 +4,13 @@
 
 #include "android_views.h"
 
+#include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "generated/l10n.h"
 
 #include <generated/l10n.h>
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -25,9 +25,8 @@ using namespace AndroidViews;
 AndroidDirPage::AndroidDirPage(qint64 phoneId, QWidget *parent)
     : QWidget(parent)
     , m_state(new AndroidDirState(phoneId, this))
-    , m_askSave(
-          [](QWidget *p, const QString &suggested) { return QFileDialog::getSaveFileName(p, QString(), suggested); })
-    , m_askOpen([](QWidget *p, const QString &) { return QFileDialog::getOpenFileName(p); })
+    , m_askSave([](QWidget *p, const QString &suggested) { return Ask::saveFile(p, {QString(), suggested}); })
+    , m_askOpen([](QWidget *p, const QString &) { return Ask::openFile(p); })
 {
     setObjectName(QStringLiteral("AndroidDirPage"));
     auto *column = new QVBoxLayout(this);
@@ -129,10 +128,11 @@ QWidget *AndroidDirPage::row(const AndroidDirEntry &entry)
 
 QCoro::Task<> AndroidDirPage::download(AndroidDirEntry entry)
 {
-    const QString local = m_askSave(this, entry.name());
-    if (local.isEmpty())
-        co_return;
     QPointer<AndroidDirPage> self(this);
+    const AskPath ask = m_askSave;
+    const QString local = co_await ask(this, entry.name());
+    if (!self || local.isEmpty())
+        co_return;
     AndroidNotice{AndroidNotice::Info, S::downloadLast()}.show(this);
     const AndroidNotice notice = co_await m_state->download(entry, local);
     if (self)
@@ -142,10 +142,11 @@ QCoro::Task<> AndroidDirPage::download(AndroidDirEntry entry)
 QCoro::Task<> AndroidDirPage::upload()
 {
     const QString folder = m_state->current();
-    const QString local = m_askOpen(this, QString());
-    if (local.isEmpty())
-        co_return;
     QPointer<AndroidDirPage> self(this);
+    const AskPath ask = m_askOpen;
+    const QString local = co_await ask(this, QString());
+    if (!self || local.isEmpty())
+        co_return;
     const AndroidNotice notice = co_await m_state->upload(folder, local);
     if (self)
         notice.show(self);

@@ -18,7 +18,7 @@ class AndroidDirPage : public QWidget
     Q_OBJECT
 public:
     // Asks where to save a download (suggested name) or which file to upload; "" for none.
-    using AskPath = std::function<QString(QWidget *parent, const QString &suggested)>;
+    using AskPath = std::function<QCoro::Task<QString>(QWidget *parent, const QString &suggested)>;
 
     explicit AndroidDirPage(qint64 phoneId, QWidget *parent = nullptr);
 

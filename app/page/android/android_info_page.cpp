@@ -15,6 +15,7 @@
 #include "util/config/tools_paths.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -25,9 +26,7 @@
 #include <generated/l10n.h>
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -60,15 +59,7 @@ void AndroidInfoPage::build()
     column->setSpacing(0);
     m_title = new TitleBar(QString(), m_page);
     const QString base = QStringLiteral("/android/%1").arg(m_id);
-    m_camera = m_title->addAction(S::camera(), 0xF030, [this] {
-        QMenu menu(this);
-        const QStringList labels{S::RemoteVideo(), S::LocalVideo(), QStringLiteral("RTP/UDP ") + S::stream(),
-                                 S::LocalImg(), S::RemoteImg()};
-        for (int i = 0; i < labels.size(); ++i)
-            menu.addAction(labels.at(i))->setData(AndroidCamera::Sources.at(i));
-        if (QAction *picked = menu.exec(m_camera->mapToGlobal(QPoint(0, m_camera->height()))))
-            updateCamera(picked->data().toString());
-    });
+    m_camera = m_title->addAction(S::camera(), 0xF030, [this] { chooseCamera(); });
     m_title->addAction(S::task(), 0xF0AE, [base] { Navigation::go(base + QStringLiteral("/deze_tasks")); });
     m_title->addAction(S::fileManager(), 0xF07C, [base] { Navigation::go(base + QStringLiteral("/file_manager")); });
     m_title->addAction(S::addressBook(), 0xF2B9, [base] { Navigation::go(base + QStringLiteral("/contacts")); });
@@ -329,6 +320,19 @@ QCoro::Task<> AndroidInfoPage::deletePhone()
         AndroidNotice{AndroidNotice::Ok, result.msg}.show(self);
 }
 
+QCoro::Task<> AndroidInfoPage::chooseCamera()
+{
+    const QPointer<AndroidInfoPage> self(this);
+    auto *menu = new QMenu(this);
+    const QStringList labels{S::RemoteVideo(), S::LocalVideo(), QStringLiteral("RTP/UDP ") + S::stream(),
+                             S::LocalImg(), S::RemoteImg()};
+    for (int i = 0; i < labels.size(); ++i)
+        menu->addAction(labels.at(i))->setData(AndroidCamera::Sources.at(i));
+    QAction *picked = co_await Ask::menu(this, menu, m_camera->mapToGlobal(QPoint(0, m_camera->height())));
+    if (self && picked)
+        updateCamera(picked->data().toString());
+}
+
 QCoro::Task<> AndroidInfoPage::updateCamera(QString source)
 {
     const auto phone = AndroidSync::phone(m_id);
@@ -340,14 +344,10 @@ QCoro::Task<> AndroidInfoPage::updateCamera(QString source)
         QStringList patterns;
         for (const QString &e : extensions)
             patterns << QStringLiteral("*.") + e;
-        const QString path = QFileDialog::getOpenFileName(self, QString(), QString(), patterns.join(QLatin1Char(' ')));
+        const QString path = co_await Ask::openFile(self, {QString(), QString(), patterns.join(QLatin1Char(' '))});
         co_return path.isEmpty() ? std::nullopt : std::optional(path);
     };
-    chooser.askText = [self](QString title) -> QCoro::Task<std::optional<QString>> {
-        bool ok = false;
-        const QString text = QInputDialog::getText(self, title, title, QLineEdit::Normal, QString(), &ok);
-        co_return ok ? std::optional(text) : std::nullopt;
-    };
+    chooser.askText = [self](QString title) { return Ask::text(self, title, title); };
     const AndroidNotice notice = co_await AndroidCamera::updateCamera(*phone, source, chooser);
     // "No device found" is told even when the dashboard has gone.
     if (self || notice.text == S::noDevice())

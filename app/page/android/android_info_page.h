@@ -38,6 +38,7 @@ public:
     QCoro::Task<> goReconnect();
     QCoro::Task<> refreshRecord();
     QCoro::Task<> deletePhone();
+    QCoro::Task<> chooseCamera();
     QCoro::Task<> updateCamera(QString source);
     // The per-app proxy screen over the dashboard; once it closes, the phone's proxy is looked up again.
     QCoro::Task<> openProxy();

@@ -12,6 +12,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "kit/ask/ask.h"
 #include "kit/pick/picker_fields.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -200,12 +201,15 @@ QCoro::Task<> AndroidSettingPage::lookUpLabel()
         }
 }
 
-void AndroidSettingPage::chooseManager()
+QCoro::Task<> AndroidSettingPage::chooseManager()
 {
-    QMenu menu(this);
+    const QPointer<AndroidSettingPage> self(this);
+    auto *menu = new QMenu(this);
     for (const ManagerModel &m : std::as_const(m_state.managers))
-        menu.addAction(m_state.managerEntry(m))->setData(m.id);
-    QAction *picked = menu.exec(m_manager->mapToGlobal(QPoint(0, m_manager->height())));
+        menu->addAction(m_state.managerEntry(m))->setData(m.id);
+    QAction *picked = co_await Ask::menu(this, menu, m_manager->mapToGlobal(QPoint(0, m_manager->height())));
+    if (!self)
+        co_return;
     // Closing the menu without a pick clears the choice.
     m_state.managerId = picked ? picked->data().toLongLong() : 0;
     rebuild();

@@ -39,7 +39,7 @@ public:
 
 private:
     void rebuild();
-    void chooseManager();
+    QCoro::Task<> chooseManager();
 
     qint64 m_id = 0;
     bool m_known = false;

@@ -3,6 +3,7 @@
 // The link screens of the browser devices that share the links out, or hand every link to every
 // account, with no run-mode choice; and the daily account charts.
 #include "batch_frame.h"
+#include "kit/ask/ask.h"
 #include "batch_rules.h"
 #include "batch_spec.h"
 
@@ -94,7 +95,7 @@ FormEditor chartHourEditor(const FormEdit &edit, QWidget *parent)
             edit(text);
         });
     }
-    button->setMenu(menu);
+    Ask::buttonMenu(button, menu);
     return {box, [button](const QJsonValue &v) { button->setText(v.toString()); }, {}};
 }
 

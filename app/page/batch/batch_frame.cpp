@@ -4,6 +4,7 @@
 
 #include "batch_targets.h"
 #include "facebook_last_post_page.h"
+#include "kit/ask/ask.h"
 #include "kit/widgets/line_number_edit.h"
 
 #include "api/task_api.h"
@@ -771,7 +772,7 @@ QWidget *BatchFrame::buildRight()
     m_labelButton->setIcon(Icons::faIcon(BatchTagGlyph, 12, Theme::Icon));
     m_labelButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_labelButton->setPopupMode(QToolButton::InstantPopup);
-    m_labelButton->setMenu(m_labelMenu);
+    Ask::buttonMenu(m_labelButton, m_labelMenu);
     connect(m_labelMenu, &QMenu::aboutToShow, this, &BatchFrame::fillLabelMenu);
     if (m_spec.multiLabel) {
         // The ticked labels count once the menu closes, as a dialog's confirmation would.

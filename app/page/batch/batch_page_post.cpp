@@ -5,6 +5,7 @@
 #include "api/bus_api_facebook.h"
 #include "api/file_api.h"
 #include "api/task_api.h"
+#include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -23,7 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QFileDialog>
+#include <QPointer>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -154,7 +155,7 @@ QFrame *pagePostDivider(QWidget *parent)
 BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *parent)
     : QWidget(parent)
     , m_command(std::move(command))
-    , m_folderPicker([](QWidget *over) { return QFileDialog::getExistingDirectory(over); })
+    , m_folderPicker([](QWidget *over) { return Ask::folder(over); })
 {
     setObjectName(QStringLiteral("BrowserBetchPagePostPage"));
     auto *column = new QVBoxLayout(this);
@@ -232,14 +233,7 @@ BrowserBetchPagePostPage::BrowserBetchPagePostPage(QString command, QWidget *par
     head->addSpacing(8);
     m_tagButton = pagePostFlatButton(PagePostTagGlyph, Theme::Icon, panel);
     m_tagButton->setObjectName(QStringLiteral("tagMenuButton"));
-    connect(m_tagButton, &QToolButton::clicked, this, [this] {
-        QMenu menu(this);
-        menu.addAction(S::selAll())->setData(QString());
-        for (const QString &tag : std::as_const(m_pageTags))
-            menu.addAction(tag)->setData(tag);
-        const QAction *chosen = menu.exec(m_tagButton->mapToGlobal(QPoint(0, m_tagButton->height())));
-        chooseTag(chosen ? chosen->data().toString() : QString()); // dismissed: every tag again
-    });
+    connect(m_tagButton, &QToolButton::clicked, this, [this] { showTagMenu(); });
     head->addWidget(m_tagButton);
     head->addStretch();
     m_selectAllCaption = new QLabel(panel);
@@ -367,11 +361,26 @@ void BrowserBetchPagePostPage::setSelectAll(bool on)
     redraw();
 }
 
-void BrowserBetchPagePostPage::chooseFolder(qint64 recordId)
+QCoro::Task<> BrowserBetchPagePostPage::showTagMenu()
 {
-    const QString folder = m_folderPicker ? m_folderPicker(this) : QString();
-    if (folder.isEmpty())
-        return;
+    const QPointer<BrowserBetchPagePostPage> self(this);
+    auto *menu = new QMenu(this);
+    menu->addAction(S::selAll())->setData(QString());
+    for (const QString &tag : std::as_const(m_pageTags))
+        menu->addAction(tag)->setData(tag);
+    const QAction *chosen = co_await Ask::menu(this, menu, m_tagButton->mapToGlobal(QPoint(0, m_tagButton->height())));
+    if (!self)
+        co_return;
+    chooseTag(chosen ? chosen->data().toString() : QString()); // dismissed: every tag again
+}
+
+QCoro::Task<> BrowserBetchPagePostPage::chooseFolder(qint64 recordId)
+{
+    const QPointer<BrowserBetchPagePostPage> self(this);
+    const FolderPicker pickFolder = m_folderPicker;
+    const QString folder = pickFolder ? co_await pickFolder(this) : QString();
+    if (!self || folder.isEmpty())
+        co_return;
     m_pageFolders.insert(recordId, folder);
     Settings::box().put(folderKey(recordId), folder);
     redraw();

@@ -79,12 +79,12 @@ public:
     bool submitting() const { return m_submitting; }
 
     // The system folder picker; tests put their own.
-    using FolderPicker = std::function<QString(QWidget *)>;
+    using FolderPicker = std::function<QCoro::Task<QString>(QWidget *)>;
     void setFolderPicker(FolderPicker picker) { m_folderPicker = std::move(picker); }
 
     void setSelected(qint64 recordId, bool on);
     void setSelectAll(bool on);
-    void chooseFolder(qint64 recordId);
+    QCoro::Task<> chooseFolder(qint64 recordId);
     void clearFolder(qint64 recordId);
     void chooseTag(const QString &tag); // empty: every tag
     void openPage(const QString &pageId);
@@ -97,6 +97,7 @@ Q_SIGNALS:
     void submitEnded();
 
 private:
+    QCoro::Task<> showTagMenu();
     QCoro::Task<> loadKind();
     QCoro::Task<bool> registerFolders(QList<Batch::PagePost::Registered> &out);
     void redraw();

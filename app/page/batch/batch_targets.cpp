@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "batch_targets.h"
 
+#include "kit/ask/ask.h"
 #include "kit/list/card_list.h"
 #include "kit/chat/avatar_pictures.h"
 #include "kit/theme/icon_fonts.h"
@@ -219,7 +220,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
         m_tagButton->setIcon(Icons::faIcon(TargetsTagGlyph, 12, Theme::Icon));
         m_tagButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         m_tagButton->setPopupMode(QToolButton::InstantPopup);
-        m_tagButton->setMenu(m_tagMenu);
+        Ask::buttonMenu(m_tagButton, m_tagMenu);
         connect(m_tagMenu, &QMenu::aboutToShow, this, &BatchTargetList::fillTagMenu);
         header->addWidget(m_tagButton);
         header->addSpacing(8);
@@ -269,7 +270,7 @@ BatchTargetList::BatchTargetList(const Batch::OwnTargetList &list, bool selectAl
         m_filterButton->setIcon(Icons::faIcon(TargetsFilterGlyph, 12, Theme::Icon));
         m_filterButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         m_filterButton->setPopupMode(QToolButton::InstantPopup);
-        m_filterButton->setMenu(m_filterMenu);
+        Ask::buttonMenu(m_filterButton, m_filterMenu);
         connect(m_filterMenu, &QMenu::aboutToShow, this, [this] {
             m_filterMenu->clear();
             if (!m_list.filterItems)

@@ -8,6 +8,7 @@
 #include "api/bus_api_wa.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "kit/ask/ask.h"
 #include "kit/chat/attachment_dialog.h"
 #include "kit/chat/chat_icons.h"
 #include "kit/pick/sys_language_pickers.h"
@@ -30,7 +31,6 @@
 #include "websocket/ws_chat.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -226,16 +226,16 @@ QCoro::Task<> runMedia(QPointer<QWidget> shell, qint64 contactId, QString kind, 
 }
 
 // The composer's file button: a video or a document after its dialog, an audio file at once.
-void chooseFile(QPointer<QWidget> shell, qint64 contactId)
+QCoro::Task<> chooseFile(QPointer<QWidget> shell, qint64 contactId)
 {
-    const QString path = filePicker() ? filePicker()() : QFileDialog::getOpenFileName(shell);
+    const QString path = filePicker() ? filePicker()() : co_await Ask::openFile(shell);
     if (path.isEmpty() || !shell) {
         logger().info(QStringLiteral("取消文件选择"));
-        return;
+        co_return;
     }
     if (path.endsWith(QLatin1String(".mp3")) || path.endsWith(QLatin1String(".opus"))) {
         runMedia(shell, contactId, QStringLiteral("audio"), path);
-        return;
+        co_return;
     }
     const QString kind = path.endsWith(QLatin1String(".mp4")) || path.endsWith(QLatin1String(".mov"))
                              ? QStringLiteral("video")

@@ -14,6 +14,7 @@
 #include "service/box/box_settings.h"
 #include "service/box/myt_sim_ext.h"
 #include "util/store/settings.h"
+#include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/widgets/empty_state.h"
 #include "kit/theme/theme.h"
@@ -22,7 +23,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFileDialog>
+#include <QPointer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,18 +75,7 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     bar->addStretch();
     const QList<std::tuple<QString, QString, std::function<void()>>> actions = {
         {S::autoReset(), S::autoResetDesc(), [this] { betchReset(); }},
-        {S::installApp(), S::installTalvexNotice(),
-         [this] {
-             if (emptySelection())
-                 return;
-             const QStringList files =
-                 QFileDialog::getOpenFileNames(this, S::installApp(), QString(), QStringLiteral("APK (*.apk)"));
-             if (files.isEmpty()) {
-                 Tools::showInfoToast(S::pleaseSelFile(), {this});
-                 return;
-             }
-             betchInstallApp(files);
-         }},
+        {S::installApp(), S::installTalvexNotice(), [this] { askInstallApp(); }},
         {S::bind(), S::bindDesc(), [this] { betchBindTalvex(); }},
         {S::delete_(), QString(), [this] { betchRemove(); }},
         {S::create(), QString(), [] { Navigation::go(QStringLiteral("/myt_manager/create")); }},
@@ -125,10 +115,10 @@ AndroidMytManager::AndroidMytManager(QWidget *parent)
     auto *localButton = new QPushButton(this);
     localButton->setFlat(true);
     connect(localButton, &QPushButton::clicked, this, [this, localButton] {
-        QMenu menu(this);
+        auto *menu = new QMenu(this);
         for (const QString &address : m_state.addresses)
-            menu.addAction(address, this, [address] { Settings::localIp.set(address); });
-        menu.exec(localButton->mapToGlobal(QPoint(0, localButton->height())));
+            menu->addAction(address, this, [address] { Settings::localIp.set(address); });
+        Ask::menu(this, menu, localButton->mapToGlobal(QPoint(0, localButton->height())));
     });
     auto *foot = new QWidget(this);
     auto *footLayout = new QHBoxLayout(foot);
@@ -434,6 +424,21 @@ QCoro::Task<> AndroidMytManager::betchBindTalvex()
         co_return;
     co_await m_state.refreshDevice();
     Tools::dismissLoading();
+}
+
+QCoro::Task<> AndroidMytManager::askInstallApp()
+{
+    if (emptySelection())
+        co_return;
+    const QPointer<AndroidMytManager> self(this);
+    const QStringList files = co_await Ask::openFiles(this, {S::installApp(), QString(), QStringLiteral("APK (*.apk)")});
+    if (!self)
+        co_return;
+    if (files.isEmpty()) {
+        Tools::showInfoToast(S::pleaseSelFile(), {this});
+        co_return;
+    }
+    betchInstallApp(files);
 }
 
 QCoro::Task<> AndroidMytManager::betchInstallApp(QStringList files)

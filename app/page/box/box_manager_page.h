@@ -40,6 +40,7 @@ public:
     QCoro::Task<> refresh();
 
 private:
+    QCoro::Task<> askInstallApp();
     void redrawBoxes();
     void redrawPositions();
     void redrawContainers();

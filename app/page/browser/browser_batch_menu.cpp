@@ -17,6 +17,7 @@
 #include "service/launcher/browser_targets.h"
 #include "service/launcher/fbrowser_model_ext.h"
 #include "util/store/settings.h"
+#include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/toast/toasts.h"
@@ -28,7 +29,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <QCoro/QCoroSignal>
 
 namespace BrowserBatchMenu {
 
@@ -61,19 +61,17 @@ const Entry Entries[] = {
 // A question with two answers; nothing when dismissed.
 QCoro::Task<std::optional<bool>> askQuestion(QWidget *context, QString title, QString yes, QString no)
 {
-    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Question, title, title, QMessageBox::NoButton,
-                                                context ? context->window() : nullptr);
-    // Deleted once the answer is read: deleted on close, the box would go before the awaited
-    // signal reached this coroutine, which would then never resume.
+    auto *box = new QMessageBox(QMessageBox::Question, title, title, QMessageBox::NoButton,
+                                context ? context->window() : nullptr);
     QPushButton *yesButton = box->addButton(yes, QMessageBox::YesRole);
     QPushButton *noButton = box->addButton(no, QMessageBox::NoRole);
     box->addButton(S::cancel(), QMessageBox::RejectRole);
-    box->open();
-    co_await qCoro(box.data(), &QMessageBox::finished);
-    if (!box)
+    // Over the window, which outlives the screen: the box closes when the screen goes.
+    const QPointer<QMessageBox> guard(box);
+    co_await Ask::dialog(context, box);
+    if (!guard)
         co_return std::nullopt;
-    QAbstractButton *clicked = box->clickedButton();
-    box->deleteLater();
+    QAbstractButton *clicked = guard->clickedButton();
     if (clicked == yesButton)
         co_return true;
     if (clicked == noButton)

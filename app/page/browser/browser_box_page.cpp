@@ -22,6 +22,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "util/text/tools_text.h"
+#include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -201,7 +202,7 @@ QWidget *BrowserBoxPage::searchBar()
             Qt::QueuedConnection);
     });
     connect(platforms, &QMenu::triggered, platforms, [platforms] { platforms->setProperty("chose", true); });
-    m_platform->setMenu(platforms);
+    Ask::buttonMenu(m_platform, platforms);
     row->addWidget(m_platform);
 
     m_search = new QLineEdit(bar);
@@ -219,7 +220,7 @@ QWidget *BrowserBoxPage::searchBar()
         states->addAction(QString::fromLatin1(word))->setData(QString::fromLatin1(word));
     connect(states, &QMenu::aboutToShow, m_search, &QLineEdit::clearFocus);
     connect(states, &QMenu::triggered, this, [](QAction *a) { BrowserKeys::deviceFilter.set(a->data().toString()); });
-    m_online->setMenu(states);
+    Ask::buttonMenu(m_online, states);
     row->addWidget(m_online);
 
     m_sort = iconButton(0xF0DC, QString(), bar);
@@ -235,7 +236,7 @@ QWidget *BrowserBoxPage::searchBar()
         showChips();
         Sync::syncAllBrowserDevice(600);
     });
-    m_sort->setMenu(sorts);
+    Ask::buttonMenu(m_sort, sorts);
     row->addWidget(m_sort);
     return bar;
 }
@@ -280,7 +281,7 @@ QWidget *BrowserBoxPage::bottomBar()
             },
             Qt::QueuedConnection);
     });
-    labels->setMenu(labelMenu);
+    Ask::buttonMenu(labels, labelMenu);
     m_labels = labels;
     row->addWidget(labels);
 

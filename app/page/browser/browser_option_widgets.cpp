@@ -6,6 +6,7 @@
 
 #include "generated/l10n.h"
 #include "service/launcher/browser_targets.h"
+#include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 
@@ -36,7 +37,7 @@ QToolButton *targetButton(QWidget *parent, std::function<QList<qint64>()> offere
             menu->addAction(BrowserExt::targetById(code).name)->setData(code);
     });
     QObject::connect(menu, &QMenu::triggered, button, [chosen](QAction *a) { chosen(a->data().toLongLong()); });
-    button->setMenu(menu);
+    Ask::buttonMenu(button, menu);
     return button;
 }
 
@@ -109,7 +110,7 @@ QToolButton *langModeButton(QWidget *parent, std::function<void(QString)> chosen
     menu->addAction(S::deflanghand())->setData(QStringLiteral("hand"));
     menu->addAction(S::deflangip())->setData(QStringLiteral("auto"));
     QObject::connect(menu, &QMenu::triggered, button, [chosen](QAction *a) { chosen(a->data().toString()); });
-    button->setMenu(menu);
+    Ask::buttonMenu(button, menu);
     return button;
 }
 

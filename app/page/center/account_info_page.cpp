@@ -7,6 +7,7 @@
 #include "api/api_keys.h"
 #include "api/bus_api_company.h"
 #include "generated/language_notifier.h"
+#include "kit/ask/ask.h"
 #include "kit/chat/seed_avatar.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/list_bar.h"
@@ -271,7 +272,7 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     ipRow->addWidget(m_localIp);
     switchRows->addLayout(ipRow);
     auto *ipMenu = new QMenu(m_localIp);
-    m_localIp->setMenu(ipMenu);
+    Ask::buttonMenu(m_localIp, ipMenu);
     connect(ipMenu, &QMenu::aboutToShow, this, [this, ipMenu] {
         ipMenu->clear();
         for (const QString &address : std::as_const(m_addresses))
@@ -288,11 +289,11 @@ AccountInfoPage::AccountInfoPage(QWidget *parent)
     auto *portMenu = new QMenu(m_port);
     for (int n = 1; n <= 35; ++n)
         portMenu->addAction(QString::number(n), this, [this, n] { changeBrowserPort(n); });
-    m_port->setMenu(portMenu);
+    Ask::buttonMenu(m_port, portMenu);
     auto *duringMenu = new QMenu(m_during);
     for (int n = 0; n <= 30; ++n)
         duringMenu->addAction(QString::number(n), this, [this, n] { changeBrowserDuring(n); });
-    m_during->setMenu(duringMenu);
+    Ask::buttonMenu(m_during, duringMenu);
     auto *portRow = new QHBoxLayout;
     portRow->addWidget(messageText(&S::browserSingleRun, browsers), 1);
     portRow->addWidget(m_port);

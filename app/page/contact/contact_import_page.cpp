@@ -5,6 +5,7 @@
 #include "api/android_api.h"
 #include "api/contact_calls.h"
 #include "util/store/settings.h"
+#include "kit/ask/ask.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_field.h"
 #include "kit/pick/picker_fields.h"
@@ -16,7 +17,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -51,11 +51,9 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
     , m_kind(kind)
 {
     setObjectName(kind == Kind::Phone ? QStringLiteral("ContactImportPage") : QStringLiteral("ContactBrowserImportPage"));
-    m_dialogs.open = [](QWidget *p) {
-        return QFileDialog::getOpenFileName(p, S::b13(), QString(), QStringLiteral("Excel (*.xlsx *.xls)"));
-    };
+    m_dialogs.open = [](QWidget *p) { return Ask::openFile(p, {S::b13(), QString(), QStringLiteral("Excel (*.xlsx *.xls)")}); };
     m_dialogs.save = [](QWidget *p, const QString &proposed) {
-        return QFileDialog::getSaveFileName(p, QString(), QDir::home().filePath(proposed));
+        return Ask::saveFile(p, {QString(), QDir::home().filePath(proposed)});
     };
 
     auto *column = new QVBoxLayout(this);
@@ -183,12 +181,16 @@ void ContactImportPage::setIdle(bool idle)
     m_submit->setEnabled(idle);
 }
 
-void ContactImportPage::chooseFile()
+QCoro::Task<> ContactImportPage::chooseFile()
 {
-    const QString chosen = m_dialogs.open ? m_dialogs.open(this) : QString();
+    const QPointer<ContactImportPage> self(this);
+    const auto open = m_dialogs.open;
+    const QString chosen = open ? co_await open(this) : QString();
+    if (!self)
+        co_return;
     if (chosen.isEmpty()) {
         Tools::showInfoToast(S::b12(), {.context = this});
-        return;
+        co_return;
     }
     setPath(chosen);
 }
@@ -293,10 +295,12 @@ QCoro::Task<> ContactImportPage::submit()
 QCoro::Task<> ContactImportPage::writeTemplate()
 {
     const bool phone = m_kind == Kind::Phone;
-    QString path = m_dialogs.save ? m_dialogs.save(this, phone ? QStringLiteral("contact_template.xlsx")
-                                                               : QStringLiteral("import_template.xlsx"))
-                                  : QString();
-    if (path.isEmpty())
+    const QPointer<ContactImportPage> self(this);
+    const auto save = m_dialogs.save;
+    QString path = save ? co_await save(this, phone ? QStringLiteral("contact_template.xlsx")
+                                                    : QStringLiteral("import_template.xlsx"))
+                        : QString();
+    if (!self || path.isEmpty())
         co_return;
     if (phone && !path.endsWith(QLatin1String(".xlsx")))
         path += QStringLiteral(".xlsx");

@@ -33,8 +33,8 @@ public:
     // The file choices, replaceable by tests: the workbook to read, and where to write the template.
     struct Dialogs
     {
-        std::function<QString(QWidget *)> open;
-        std::function<QString(QWidget *, const QString &proposed)> save;
+        std::function<QCoro::Task<QString>(QWidget *)> open;
+        std::function<QCoro::Task<QString>(QWidget *, const QString &proposed)> save;
     };
 
     ContactImportPage(Kind kind, const QVariantList &devices, QWidget *parent = nullptr);
@@ -50,7 +50,7 @@ public:
     qint64 count() const { return m_count; }
     QPushButton *submitButton() const { return m_submit; }
 
-    void chooseFile();
+    QCoro::Task<> chooseFile();
     QCoro::Task<> submit();
     QCoro::Task<> writeTemplate();
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "domain_pages.h"
 
+#include "kit/ask/ask.h"
 #include "kit/list/columns.h"
 #include "kit/list/sys_data_table.h"
 #include "kit/theme/icon_fonts.h"
@@ -30,7 +31,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
+#include <QPointer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -240,30 +241,30 @@ void domainCopied(QWidget *context, const QString &text)
 }
 
 // The website types as a multiple choice: the chosen names, or none when the operator cancels.
-std::optional<QStringList> domainChooseTech(QWidget *parent, const QStringList &chosen)
+QCoro::Task<std::optional<QStringList>> domainChooseTech(QWidget *parent, QStringList chosen)
 {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(S::websiteType());
-    auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(domainBold(S::websiteType(), &dialog, 15));
-    QList<QCheckBox *> boxes;
+    auto *dialog = new QDialog(parent);
+    dialog->setWindowTitle(S::websiteType());
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addWidget(domainBold(S::websiteType(), dialog, 15));
+    QList<QPointer<QCheckBox>> boxes;
     for (const QString &name : Tools::domainTechFilter()) {
-        auto *box = new QCheckBox(name, &dialog);
+        auto *box = new QCheckBox(name, dialog);
         box->setChecked(chosen.contains(name));
         layout->addWidget(box);
         boxes << box;
     }
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
+    if (co_await Ask::dialog(parent, dialog) != QDialog::Accepted)
+        co_return std::nullopt;
     QStringList out;
-    for (QCheckBox *box : boxes)
-        if (box->isChecked())
+    for (const QPointer<QCheckBox> &box : std::as_const(boxes))
+        if (box && box->isChecked())
             out << box->text();
-    return out;
+    co_return out;
 }
 
 } // namespace
@@ -285,7 +286,7 @@ DomainWorkBox::DomainWorkBox(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("DomainWorkBox"));
-    askPath = [this](const QString &proposed) { return QFileDialog::getSaveFileName(this, QString(), proposed); };
+    askPath = [this](const QString &proposed) { return Ask::saveFile(this, {QString(), proposed}); };
     openFile = [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     DomainKeys::execType.set(QStringLiteral("quick"));
 
@@ -388,13 +389,7 @@ QWidget *DomainWorkBox::settingsColumn()
 
     m_tech = new QPushButton(column);
     m_tech->setObjectName(QStringLiteral("domainTech"));
-    connect(m_tech, &QPushButton::clicked, this, [this] {
-        const auto chosen = domainChooseTech(this, DomainKeys::tech.get());
-        if (chosen) {
-            DomainKeys::tech.set(*chosen);
-            redraw();
-        }
-    });
+    connect(m_tech, &QPushButton::clicked, this, [this] { chooseTech(); });
     layout->addWidget(m_tech);
 
     m_startNo = domainNumberField(DomainKeys::startPos.get(), column);
@@ -428,6 +423,16 @@ QWidget *DomainWorkBox::settingsColumn()
     // The column's own edge.
     column->setStyleSheet(QStringLiteral("#domainSettings { border-right: 1px solid %1; }").arg(Theme::Line.name()));
     return column;
+}
+
+QCoro::Task<> DomainWorkBox::chooseTech()
+{
+    const QPointer<DomainWorkBox> self(this);
+    const std::optional<QStringList> chosen = co_await domainChooseTech(this, DomainKeys::tech.get());
+    if (!self || !chosen)
+        co_return;
+    DomainKeys::tech.set(*chosen);
+    redraw();
 }
 
 void DomainWorkBox::redraw()
@@ -483,8 +488,10 @@ QCoro::Task<> DomainWorkBox::clear()
 
 QCoro::Task<> DomainWorkBox::exportResults()
 {
-    const QString chosen = askPath(QStringLiteral("website.xlsx"));
-    if (chosen.isEmpty())
+    const QPointer<DomainWorkBox> self(this);
+    const auto ask = askPath;
+    const QString chosen = co_await ask(QStringLiteral("website.xlsx"));
+    if (!self || chosen.isEmpty())
         co_return;
     const QString path = DomainResults::workbookPath(chosen);
     const QString timeHeader = S::time();

@@ -39,7 +39,7 @@ public:
     explicit DomainWorkBox(QWidget *parent = nullptr);
 
     // Where the export writes; the save dialog by default (tests answer it).
-    std::function<QString(const QString &proposed)> askPath;
+    std::function<QCoro::Task<QString>(const QString &proposed)> askPath;
     // Opens the finished workbook; the system's default program by default.
     std::function<void(const QString &path)> openFile;
 
@@ -52,6 +52,7 @@ public:
     QCoro::Task<> exportResults();
 
 private:
+    QCoro::Task<> chooseTech();
     void redraw();
     void redrawProgress();
     QWidget *settingsColumn();

@@ -6,6 +6,7 @@
 #include "platform_page.h"
 #include "platform_page_state.h"
 #include "tile_button.h"
+#include "kit/ask/ask.h"
 #include "kit/widgets/platform_widgets.h"
 
 #include "generated/l10n.h"
@@ -192,7 +193,7 @@ QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
     if (m_spec.facebook)
         entry("relogin", S::relogin2());
     entry("delete", S::delete_());
-    more->setMenu(popup);
+    Ask::buttonMenu(more, popup);
     row->addWidget(more);
     return bar;
 }

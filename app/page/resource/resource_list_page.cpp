@@ -16,6 +16,7 @@
 #include "util/net/web_links.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_kinds.h"
@@ -30,7 +31,6 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -115,7 +115,7 @@ ResourceListPage::ResourceListPage(QWidget *parent)
     : SubScreenStack(parent)
 {
     setObjectName(QStringLiteral("ResourceListPage"));
-    m_folderPicker = [](QWidget *p) { return QFileDialog::getExistingDirectory(p); };
+    m_folderPicker = [](QWidget *p) { return Ask::folder(p); };
     ListPage<FileModel>::Spec spec;
     spec.title = &S::resource;
     spec.columns = resourceColumns();
@@ -251,13 +251,16 @@ void ResourceListPage::setCategory(qint64 tag)
     load();
 }
 
-void ResourceListPage::showCategoryMenu()
+QCoro::Task<> ResourceListPage::showCategoryMenu()
 {
-    QMenu menu(this);
-    menu.addAction(S::selAll())->setData(qint64(-1));
+    const QPointer<ResourceListPage> self(this);
+    auto *menu = new QMenu(this);
+    menu->addAction(S::selAll())->setData(qint64(-1));
     for (const FtagModel &tag : Boxes::ftags().all())
-        menu.addAction(tag.name)->setData(tag.id);
-    QAction *chosen = menu.exec(m_categoryButton->mapToGlobal(QPoint(0, m_categoryButton->height())));
+        menu->addAction(tag.name)->setData(tag.id);
+    QAction *chosen = co_await Ask::menu(this, menu, m_categoryButton->mapToGlobal(QPoint(0, m_categoryButton->height())));
+    if (!self)
+        co_return;
     setCategory(chosen ? chosen->data().toLongLong() : -1);
 }
 
@@ -328,7 +331,8 @@ QCoro::Task<> ResourceListPage::download()
         Tools::showFailToast(S::fail(), {.context = this});
         co_return;
     }
-    const QString folder = m_folderPicker ? m_folderPicker(this) : QString();
+    const FolderPicker pickFolder = m_folderPicker;
+    const QString folder = pickFolder ? co_await pickFolder(this) : QString();
     if (folder.isEmpty() || !self)
         co_return;
     const QString target = QDir(folder).filePath(name);

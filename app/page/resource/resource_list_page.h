@@ -23,7 +23,7 @@ class ResourceListPage : public SubScreenStack
     Q_OBJECT
 public:
     // The folder chooser of a download, replaceable by tests.
-    using FolderPicker = std::function<QString(QWidget *)>;
+    using FolderPicker = std::function<QCoro::Task<QString>(QWidget *)>;
 
     explicit ResourceListPage(QWidget *parent = nullptr);
     ~ResourceListPage() override;
@@ -50,7 +50,7 @@ public:
     static QString safeFileName(const QString &stored);
 
 private:
-    void showCategoryMenu();
+    QCoro::Task<> showCategoryMenu();
     void redrawFilters();
 
     qint64 m_storage = -1;

@@ -9,6 +9,7 @@
 #include "util/config/tools_paths.h"
 #include "util/net/uploader.h"
 #include "util/store/boxes.h"
+#include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -17,7 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
+#include <QPointer>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -141,7 +142,7 @@ UploadBoxPage::UploadBoxPage(Options options, QWidget *parent)
                 patterns << QStringLiteral("*.") + ext;
             filter = patterns.join(QLatin1Char(' '));
         }
-        return QFileDialog::getOpenFileNames(p, QString(), QString(), filter);
+        return Ask::openFiles(p, {QString(), QString(), filter});
     };
     const bool compact = m_options.compact;
     auto *column = new QVBoxLayout(this);
@@ -263,13 +264,16 @@ void UploadBoxPage::redraw()
     m_categoryButton->setText(name.isEmpty() ? S::cate() : name);
 }
 
-void UploadBoxPage::showCategoryMenu()
+QCoro::Task<> UploadBoxPage::showCategoryMenu()
 {
-    QMenu menu(this);
-    menu.addAction(S::cate())->setData(qint64(-1));
+    const QPointer<UploadBoxPage> self(this);
+    auto *menu = new QMenu(this);
+    menu->addAction(S::cate())->setData(qint64(-1));
     for (const FtagModel &tag : Boxes::ftags().all())
-        menu.addAction(tag.name)->setData(tag.id);
-    QAction *chosen = menu.exec(m_categoryButton->mapToGlobal(QPoint(0, m_categoryButton->height())));
+        menu->addAction(tag.name)->setData(tag.id);
+    QAction *chosen = co_await Ask::menu(this, menu, m_categoryButton->mapToGlobal(QPoint(0, m_categoryButton->height())));
+    if (!self)
+        co_return;
     // Closing the menu without a choice sets the category back to none.
     setCategory(chosen ? chosen->data().toLongLong() : -1);
 }
@@ -288,7 +292,11 @@ void UploadBoxPage::tap()
 
 QCoro::Task<> UploadBoxPage::pickFile()
 {
-    const QStringList paths = m_picker ? m_picker(this, m_options.extensions) : QStringList();
+    const QPointer<UploadBoxPage> asked(this);
+    const Picker picker = m_picker;
+    const QStringList paths = picker ? co_await picker(this, m_options.extensions) : QStringList();
+    if (!asked)
+        co_return;
     if (paths.isEmpty()) {
         Tools::showInfoToast(S::b83(), {.context = this});
         co_return;

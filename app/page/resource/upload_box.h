@@ -45,7 +45,7 @@ public:
         bool cloud = false; // where the switch starts
     };
     // The file picker, replaceable by tests: the picked paths, none when cancelled.
-    using Picker = std::function<QStringList(QWidget *parent, const QStringList &extensions)>;
+    using Picker = std::function<QCoro::Task<QStringList>(QWidget *parent, const QStringList &extensions)>;
     // The pauses after a file (300 ms) and after the pick (5 s), replaceable by tests.
     struct Pauses
     {
@@ -77,7 +77,7 @@ public:
 
 private:
     void redraw();
-    void showCategoryMenu();
+    QCoro::Task<> showCategoryMenu();
 
     Options m_options;
     Picker m_picker;

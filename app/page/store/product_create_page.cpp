@@ -6,6 +6,7 @@
 #include "service/uploads.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
+#include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
@@ -15,7 +16,6 @@
 #include <generated/l10n.h>
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,10 +86,7 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
                 setPhoto(i, QString());
                 return;
             }
-            const QString path = QFileDialog::getOpenFileName(this, S::imgAdd(), {},
-                                                              QStringLiteral("Images (*.png *.jpg *.jpeg *.webp)"));
-            if (!path.isEmpty())
-                setPhoto(i, path);
+            askPhoto(i);
         });
         m_slotButtons << slot;
         slots->addWidget(slot);
@@ -97,12 +94,7 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
     scroll->setWidget(strip);
     cardColumn->addWidget(scroll, 1);
     auto *addMany = new QPushButton(Icons::faIcon(0xF067, 14, Theme::Primary), S::imgAdd(), card);
-    connect(addMany, &QPushButton::clicked, this, [this] {
-        const QStringList paths = QFileDialog::getOpenFileNames(this, S::imgAdd(), {},
-                                                                QStringLiteral("Images (*.png *.jpg *.jpeg *.webp)"));
-        if (!paths.isEmpty())
-            setPhotos(paths);
-    });
+    connect(addMany, &QPushButton::clicked, this, [this] { askPhotos(); });
     cardColumn->addWidget(addMany, 0, Qt::AlignLeft);
     column->addWidget(card);
 
@@ -144,6 +136,23 @@ ProductCreatePage::ProductCreatePage(QWidget *parent)
     column->addLayout(columns);
     column->addStretch();
     drawSlots();
+}
+
+QCoro::Task<> ProductCreatePage::askPhoto(int slot)
+{
+    const QPointer<ProductCreatePage> self(this);
+    const QString path = co_await Ask::openFile(this, {S::imgAdd(), {}, QStringLiteral("Images (*.png *.jpg *.jpeg *.webp)")});
+    if (self && !path.isEmpty())
+        setPhoto(slot, path);
+}
+
+QCoro::Task<> ProductCreatePage::askPhotos()
+{
+    const QPointer<ProductCreatePage> self(this);
+    const QStringList paths =
+        co_await Ask::openFiles(this, {S::imgAdd(), {}, QStringLiteral("Images (*.png *.jpg *.jpeg *.webp)")});
+    if (self && !paths.isEmpty())
+        setPhotos(paths);
 }
 
 void ProductCreatePage::setPhoto(int slot, const QString &path)

@@ -54,6 +54,8 @@ public:
     void setUploader(Uploader uploader) { m_upload = std::move(uploader); }
 
 private:
+    QCoro::Task<> askPhoto(int slot);
+    QCoro::Task<> askPhotos();
     void drawSlots();
 
     QStringList m_photos;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "info_panel.h"
 
+#include "kit/ask/ask.h"
 #include "kit/chat/avatar_pictures.h"
 #include "card_paint.h"
 
@@ -180,7 +181,7 @@ QMenu *InfoPanel::menu()
         m_menuButton = CardPaint::iconButton(DotsGlyph, Theme::Icon, this, 30);
         m_menuButton->setPopupMode(QToolButton::InstantPopup);
         m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
-        m_menuButton->setMenu(new QMenu(m_menuButton));
+        Ask::buttonMenu(m_menuButton, new QMenu(m_menuButton));
         m_actions->addWidget(m_menuButton);
     }
     return m_menuButton->menu();

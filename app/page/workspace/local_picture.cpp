@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "local_picture.h"
 
+#include "kit/ask/ask.h"
 #include "api/file_api.h"
 #include "api/file_ext.h"
 #include "generated/l10n.h"
 #include "service/uploads.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace LocalPicture {
@@ -28,15 +28,15 @@ void setPicker(Picker p)
     picker() = std::move(p);
 }
 
-QString pick(QWidget *parent)
+QCoro::Task<QString> pick(QWidget *parent)
 {
     if (picker())
         return picker()(parent);
     QStringList patterns;
     for (const QString &ext : Extensions)
         patterns << QStringLiteral("*.") + ext;
-    return QFileDialog::getOpenFileName(parent, S::selectFile(), QString(),
-                                        QStringLiteral("%1 (%2)").arg(S::selectImg(), patterns.join(QLatin1Char(' '))));
+    return Ask::openFile(parent, {S::selectFile(), QString(),
+                                  QStringLiteral("%1 (%2)").arg(S::selectImg(), patterns.join(QLatin1Char(' ')))});
 }
 
 QCoro::Task<Uploaded> upload(QString path)

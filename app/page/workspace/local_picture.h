@@ -20,9 +20,9 @@ inline const QStringList Extensions{QStringLiteral("png"), QStringLiteral("gif")
 inline constexpr qint64 LimitMb = 10;
 
 // The file picker (a file dialog of those extensions); "" when dismissed. Replaceable for tests.
-using Picker = std::function<QString(QWidget *parent)>;
+using Picker = std::function<QCoro::Task<QString>(QWidget *parent)>;
 void setPicker(Picker picker);
-QString pick(QWidget *parent);
+QCoro::Task<QString> pick(QWidget *parent);
 
 struct Uploaded
 {

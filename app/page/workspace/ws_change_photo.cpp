@@ -122,8 +122,8 @@ QCoro::Task<> WsChangePhoto::selectFile()
 QCoro::Task<> WsChangePhoto::uploadLocal()
 {
     const QPointer<WsChangePhoto> self(this);
-    const QString path = LocalPicture::pick(this);
-    if (path.isEmpty())
+    const QString path = co_await LocalPicture::pick(this);
+    if (!self || path.isEmpty())
         co_return;
     m_select->setEnabled(false);
     m_select->setText(S::b84());

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "ws_contact_box_page.h"
 
+#include "kit/ask/ask.h"
 #include "kit/chat/avatar_pictures.h"
 #include "card_paint.h"
 #include "chat_card_delegate.h"
@@ -64,7 +65,7 @@ WsContactBoxPage::WsContactBoxPage(qint64 device, QWidget *parent)
     auto *menu = new QMenu(m_menu);
     QAction *syncContact = menu->addAction(QString());
     QAction *syncAccount = menu->addAction(QString());
-    m_menu->setMenu(menu);
+    Ask::buttonMenu(m_menu, menu);
     m_menu->setPopupMode(QToolButton::InstantPopup);
     m_menu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     row->addWidget(m_menu);

@@ -19,6 +19,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
+#include "kit/ask/ask.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/theme/icon_fonts.h"
 
@@ -27,7 +28,6 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,12 +43,15 @@ namespace {
 
 constexpr qint64 MemberCacheSeconds = 600;
 
+QCoro::Task<QString> askSavePath(QWidget *context, const QString &proposed)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return Ask::saveFile(context, {S::groupMemberExport(), QDir(folder).filePath(proposed)});
+}
+
 WsGroupInfo::SavePath &savePath()
 {
-    static WsGroupInfo::SavePath choose = [](QWidget *context, const QString &proposed) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return QFileDialog::getSaveFileName(context, S::groupMemberExport(), QDir(folder).filePath(proposed));
-    };
+    static WsGroupInfo::SavePath choose = askSavePath;
     return choose;
 }
 
@@ -56,7 +59,7 @@ WsGroupInfo::SavePath &savePath()
 
 void WsGroupInfo::setSavePath(SavePath choose)
 {
-    savePath() = std::move(choose);
+    savePath() = choose ? std::move(choose) : askSavePath;
 }
 
 WsGroupInfo::WsGroupInfo(qint64 routeDevice, const QString &groupKey, QWidget *parent)
@@ -236,8 +239,10 @@ QCoro::Task<> WsGroupInfo::syncMembers()
 
 QCoro::Task<> WsGroupInfo::exportMembers()
 {
-    const QString chosen = savePath()(this, QStringLiteral("group_member.xlsx"));
-    if (chosen.isEmpty())
+    const QPointer<WsGroupInfo> self(this);
+    const SavePath choose = savePath();
+    const QString chosen = co_await choose(this, QStringLiteral("group_member.xlsx"));
+    if (!self || chosen.isEmpty())
         co_return;
     const QString path = GroupMemberExport::withExtension(chosen);
     if (!GroupMemberExport::write(path, m_members)) {

@@ -39,8 +39,9 @@ public:
     const QList<ChatGroupMemberModel> &members() const { return m_members; }
     const QTimer &memberTimer() const { return m_timer; }
 
-    // Where the member export is saved; the default asks with a save dialog ("" = cancelled).
-    using SavePath = std::function<QString(QWidget *context, const QString &proposed)>;
+    // Where the member export is saved; the default (also set back by an empty one) asks with a
+    // save dialog ("" = cancelled).
+    using SavePath = std::function<QCoro::Task<QString>(QWidget *context, const QString &proposed)>;
     static void setSavePath(SavePath choose);
 
     QCoro::Task<> loadMembers(qint64 cacheAge);

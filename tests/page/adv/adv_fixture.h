@@ -25,7 +25,7 @@ protected:
         // The statistics start empty: each test puts in the rows it needs.
         table("adv_chart").clear();
         qApp->installEventFilter(&toasts);
-        AdvFiles::setDesktop({[this](QWidget *) { return picked; }, [this](const QString &p) { opened << p; },
+        AdvFiles::setDesktop({[this](QWidget *) -> QCoro::Task<QString> { co_return QString(picked); }, [this](const QString &p) { opened << p; },
                               [this](const QString &p) { shown << p; }});
     }
     void TearDown() override

@@ -180,7 +180,7 @@ TEST_F(AdvShot, Save)
         for (int i = 0; i < 12; ++i)
             out.addRow({QStringLiteral("Task %1").arg(i), QStringLiteral("2026-01-0%1").arg(i % 9 + 1), 12.5 + i, 1000.0 + i, 40.0, 3.0});
         ASSERT_TRUE(out.close());
-        AdvFiles::setDesktop({[book](QWidget *) { return book; }, [](const QString &) {}, [](const QString &) {}});
+        AdvFiles::setDesktop({[book](QWidget *) -> QCoro::Task<QString> { co_return QString(book); }, [](const QString &) {}, [](const QString &) {}});
         server->setFault(QStringLiteral("POST /adv_chart/add"), Standin::Fault::delayed(std::chrono::seconds(3)).afterRequests(4));
         auto *list = visible<AdvChartListProxyPage>(view.get());
         list->importWorkbook();

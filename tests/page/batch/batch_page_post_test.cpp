@@ -129,7 +129,7 @@ protected:
     // Chooses the folder through the row's own button.
     void choose(BrowserBetchPagePostPage *page, qint64 id, const QString &path)
     {
-        page->setFolderPicker([path](QWidget *) { return path; });
+        page->setFolderPicker([path](QWidget *) -> QCoro::Task<QString> { co_return QString(path); });
         QWidget *row = page->findChild<QWidget *>(QStringLiteral("pageRow_%1").arg(id));
         ASSERT_TRUE(row);
         row->findChild<QToolButton *>(QStringLiteral("selDirButton"))->click();

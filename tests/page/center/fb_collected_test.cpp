@@ -27,9 +27,9 @@ protected:
     void SetUp() override
     {
         CenterScreenTest::SetUp();
-        FbCollectedPage::setSavePath([this](QWidget *, const QString &proposed) {
+        FbCollectedPage::setSavePath([this](QWidget *, const QString &proposed) -> QCoro::Task<QString> {
             proposedNames << proposed;
-            return chosenPath;
+            co_return QString(chosenPath); // a copy: QCoro's co_return moves from a named value
         });
         FbCollectedPage::setOpenFile([this](const QString &path) { opened << path; });
         FbCollectedPage::setAskLabel([this](QWidget *) -> QCoro::Task<std::optional<QString>> { co_return typedLabel; });

@@ -13,6 +13,7 @@
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 

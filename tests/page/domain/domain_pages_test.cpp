@@ -80,9 +80,9 @@ TEST_F(DomainScreen, RunsASearchFromItsRouteAndExportsTheResults)
 
     // Export: ".xlsx" appended, the file opened, success shown.
     QStringList opened;
-    page->workBox()->askPath = [&](const QString &proposed) {
+    page->workBox()->askPath = [&](const QString &proposed) -> QCoro::Task<QString> {
         EXPECT_EQ(proposed, QStringLiteral("website.xlsx"));
-        return documents.file(QStringLiteral("out/leads"));
+        co_return documents.file(QStringLiteral("out/leads"));
     };
     page->workBox()->openFile = [&](const QString &path) { opened << path; };
     run(page->workBox()->exportResults());

@@ -70,7 +70,7 @@ protected:
     {
         auto page = std::make_unique<UploadBoxPage>(
             UploadBoxPage::Options{.extensions = {}, .hook = {}, .compact = false, .limitMb = 300, .cloud = cloud});
-        page->setPicker([picked](QWidget *, const QStringList &) { return picked; });
+        page->setPicker([picked](QWidget *, const QStringList &) -> QCoro::Task<QStringList> { co_return QStringList(picked); });
         page->setPauses({.afterFileMs = 20, .afterPickMs = 200});
         page->show();
         return page;

@@ -180,9 +180,9 @@ TEST_F(WorkspacePanels, TheGroupPanelExportsItsMembers)
 
     QTemporaryDir folder;
     const QString chosen = folder.filePath(QStringLiteral("members.XLSX"));
-    WsGroupInfo::setSavePath([chosen](QWidget *, const QString &proposed) {
+    WsGroupInfo::setSavePath([chosen](QWidget *, const QString &proposed) -> QCoro::Task<QString> {
         EXPECT_EQ(proposed, QStringLiteral("group_member.xlsx"));
-        return chosen;
+        co_return QString(chosen);
     });
     QTest::mouseClick(panel.exportButton(), Qt::LeftButton);
     const QString written = chosen + QStringLiteral(".xlsx"); // the extension's case counts

@@ -147,7 +147,7 @@ TEST_F(WorkspacePictures, ThePhotoPageUploadsALocalPicture)
             out.write(logo.readAll());
         }
         out.close();
-        LocalPicture::setPicker([path](QWidget *) { return path; });
+        LocalPicture::setPicker([path](QWidget *) -> QCoro::Task<QString> { co_return QString(path); });
         ToastSlot::instance().clear();
         QTest::mouseClick(page.selectButton(), Qt::LeftButton);
         if (c.toast.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "api/api_keys.h"
 #include "api/bus_api_balance.h"
 #include "generated/language_notifier.h"
+#include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -13,15 +14,14 @@
 
 #include <generated/l10n.h>
 
-#include <QCalendarWidget>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 
 namespace BalanceFilters {
 
@@ -170,23 +170,20 @@ QLineEdit *BalanceListPage::dateField(const QString &name, qint64 time)
     field->setObjectName(name);
     field->setFixedWidth(220);
     QAction *pick = field->addAction(Icons::faIcon(0xF073, 14, Theme::Primary), QLineEdit::TrailingPosition);
-    connect(pick, &QAction::triggered, this, [this, field] {
-        QMenu menu(field);
-        auto *calendar = new QCalendarWidget(&menu);
-        calendar->setDateRange(QDate(2010, 1, 1), QDate(3030, 1, 1));
-        const qint64 shown = BalanceFilters::boundOf(field->text());
-        calendar->setSelectedDate(shown > 0 ? QDateTime::fromSecsSinceEpoch(shown).date() : QDate::currentDate());
-        auto *action = new QWidgetAction(&menu);
-        action->setDefaultWidget(calendar);
-        menu.addAction(action);
-        connect(calendar, &QCalendarWidget::clicked, &menu, [&menu, field, this](QDate day) {
-            field->setText(day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000"));
-            menu.close();
-            filterChanged();
-        });
-        menu.exec(field->mapToGlobal(QPoint(0, field->height())));
-    });
+    connect(pick, &QAction::triggered, this, [this, field] { pickDate(field); });
     return field;
+}
+
+QCoro::Task<> BalanceListPage::pickDate(QLineEdit *field)
+{
+    const QPointer<BalanceListPage> self(this);
+    const qint64 shown = BalanceFilters::boundOf(field->text());
+    const QDate start = shown > 0 ? QDateTime::fromSecsSinceEpoch(shown).date() : QDate::currentDate();
+    const std::optional<QDate> day = co_await Ask::date(this, field, start, QDate(2010, 1, 1), QDate(3030, 1, 1));
+    if (!self || !day)
+        co_return;
+    field->setText(day->toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000"));
+    filterChanged();
 }
 
 QToolButton *BalanceListPage::filterMenu(const QString &name, const QList<BalanceFilters::Choice> &choices, int *position)
@@ -202,7 +199,7 @@ QToolButton *BalanceListPage::filterMenu(const QString &name, const QList<Balanc
             button->setText(choices.at(i).label());
             filterChanged();
         });
-    button->setMenu(menu);
+    Ask::buttonMenu(button, menu);
     m_menus << button;
     connect(LanguageNotifier::instance(), &LanguageNotifier::languageChanged, button, [button, menu, choices, position] {
         button->setText(choices.value(*position).label());

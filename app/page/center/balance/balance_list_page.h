@@ -54,6 +54,7 @@ public:
 private:
     QToolButton *filterMenu(const QString &name, const QList<BalanceFilters::Choice> &choices, int *position);
     QLineEdit *dateField(const QString &name, qint64 time);
+    QCoro::Task<> pickDate(QLineEdit *field);
     void filterChanged();
     void redrawTotals();
 

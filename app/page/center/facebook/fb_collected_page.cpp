@@ -3,6 +3,7 @@
 #include "fb_collected_page.h"
 
 #include "api/task_api.h"
+#include "kit/ask/ask.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/ws_avatar.h"
 #include "kit/dialogs/confirm_dialog.h"
@@ -19,9 +20,9 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPalette>
 #include <QPointer>
@@ -43,12 +44,15 @@ constexpr char32_t TagGlyph = 0xF02B;
 constexpr int ExportPageRows = 1000;
 constexpr qint64 ExportLastPage = 4999;
 
+QCoro::Task<QString> askSavePath(QWidget *context, const QString &proposed)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return Ask::saveFile(context, {S::export_(), QDir(folder).filePath(proposed)});
+}
+
 FbCollectedPage::SavePath &savePath()
 {
-    static FbCollectedPage::SavePath choose = [](QWidget *context, const QString &proposed) {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return QFileDialog::getSaveFileName(context, S::export_(), QDir(folder).filePath(proposed));
-    };
+    static FbCollectedPage::SavePath choose = askSavePath;
     return choose;
 }
 
@@ -126,7 +130,7 @@ QString writeBook(const QString &path, const QStringList &header, const QList<Co
 
 void FbCollectedPage::setSavePath(SavePath choose)
 {
-    savePath() = std::move(choose);
+    savePath() = choose ? std::move(choose) : askSavePath;
 }
 
 void FbCollectedPage::setOpenFile(OpenFile open)
@@ -339,13 +343,14 @@ QCoro::Task<> FbCollectedPage::exportRows()
     if (!m_kind.exportSpec)
         co_return;
     const FbCollectedKind::Export spec = *m_kind.exportSpec;
-    const QString chosen = savePath()(this, spec.proposed.contains(QLatin1String("%1"))
-                                                ? spec.proposed.arg(m_device)
-                                                : spec.proposed);
-    if (chosen.isEmpty())
+    const QPointer<FbCollectedPage> self(this);
+    const SavePath choose = savePath();
+    const QString chosen = co_await choose(this, spec.proposed.contains(QLatin1String("%1"))
+                                                     ? spec.proposed.arg(m_device)
+                                                     : spec.proposed);
+    if (!self || chosen.isEmpty())
         co_return;
     const QString path = withXlsx(chosen);
-    const QPointer<FbCollectedPage> self(this);
     const qint64 device = m_device;
     const FbCollectedKind::Fetch fetch = spec.pages ? spec.pages : m_kind.fetch;
 

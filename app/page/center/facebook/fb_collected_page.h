@@ -85,8 +85,8 @@ class FbCollectedPage : public QWidget
     Q_OBJECT
 public:
     // Where an export goes (a save dialog) and how a written workbook is opened (the system's
-    // application); tests give their own.
-    using SavePath = std::function<QString(QWidget *context, const QString &proposed)>;
+    // application); tests give their own. An empty save path sets the dialog back.
+    using SavePath = std::function<QCoro::Task<QString>(QWidget *context, const QString &proposed)>;
     using OpenFile = std::function<void(const QString &path)>;
     static void setSavePath(SavePath choose);
     static void setOpenFile(OpenFile open);

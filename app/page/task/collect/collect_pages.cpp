@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "collect_pages.h"
 
+#include "kit/ask/ask.h"
 #include "kit/chat/media_views.h"
 #include "kit/collect/collect_export.h"
 #include "kit/dialogs/confirm_dialog.h"
@@ -26,6 +27,7 @@
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
 
+#include <QPointer>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -33,7 +35,6 @@
 #include <QMouseEvent>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -406,7 +407,7 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     , m_clock(std::move(clock))
 {
     askPath = [this](const QString &proposed) {
-        return QFileDialog::getSaveFileName(this, S::export_(), proposed, QStringLiteral("Excel (*.xlsx)"));
+        return Ask::saveFile(this, {S::export_(), proposed, QStringLiteral("Excel (*.xlsx)")});
     };
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -725,13 +726,7 @@ QWidget *CollectJobPage::exportForm()
         exportButton->setIconSize(QSize(38, 38));
         exportButton->setFixedWidth(200);
     }
-    connect(exportButton, &QPushButton::clicked, this, [this] {
-        const QString proposed = CollectExport::proposedName(m_kind, m_task ? m_task->taskCmd : QString(),
-                                                             m_task.has_value(), m_startField->text());
-        const QString path = askPath(proposed);
-        if (!path.isEmpty())
-            exportExcel(path);
-    });
+    connect(exportButton, &QPushButton::clicked, this, [this] { askExport(); });
     row->addWidget(exportButton);
     // The batch screens take the rows of a held device only, and only of a kind they can read.
     const bool canHandOff = m_kind.source && m_id != 0;
@@ -787,6 +782,17 @@ void CollectJobPage::pickDate(QLineEdit *field)
         if (dialog)
             dialog->close();
     });
+}
+
+QCoro::Task<> CollectJobPage::askExport()
+{
+    const QString proposed = CollectExport::proposedName(m_kind, m_task ? m_task->taskCmd : QString(),
+                                                         m_task.has_value(), m_startField->text());
+    const QPointer<CollectJobPage> self(this);
+    const auto ask = askPath;
+    const QString path = co_await ask(proposed);
+    if (self && !path.isEmpty())
+        exportExcel(path);
 }
 
 QCoro::Task<> CollectJobPage::exportExcel(QString chosen)
@@ -929,7 +935,7 @@ CollectShellPage::CollectShellPage(const CollectKind &kind, qint64 deviceId, Job
         QAction *remove = menu->addAction(Icons::faIcon(CollectTrashGlyph, 14, Theme::Danger), S::delete_());
         remove->setObjectName(QStringLiteral("collectDeleteDevice"));
         connect(remove, &QAction::triggered, this, [this] { deleteDevice(); });
-        m_deviceMenu->setMenu(menu);
+        Ask::buttonMenu(m_deviceMenu, menu);
         bar->addWidget(m_deviceMenu);
     }
     root->addWidget(m_bar);

@@ -109,13 +109,14 @@ public:
     void pickDate(QLineEdit *field);
 
     // Where the export writes; the program asks with the save dialog (empty: cancelled).
-    std::function<QString(const QString &proposed)> askPath;
+    std::function<QCoro::Task<QString>(const QString &proposed)> askPath;
 
 private:
     void redraw();
     void showTab();
     void saveSettings();
     QWidget *exportForm();
+    QCoro::Task<> askExport();
 
     const CollectKind &m_kind;
     qint64 m_id;

@@ -7,6 +7,7 @@
 #include "ai_widgets.h"
 
 #include "api/ai_service.h"
+#include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -16,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -105,11 +105,11 @@ AiImageToolPage::AiImageToolPage(Kind kind, QWidget *parent)
                   : kind == Kind::Img2Img ? QStringLiteral("AiImg2ImgPage")
                                           : QStringLiteral("AiImgChangePage"));
     askPng = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
-        const QString file = QFileDialog::getOpenFileName(context, QString(), QString(), QStringLiteral("PNG (*.png)"));
+        const QString file = co_await Ask::openFile(context, {QString(), QString(), QStringLiteral("PNG (*.png)")});
         co_return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
     };
     askFolder = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
-        const QString folder = QFileDialog::getExistingDirectory(context);
+        const QString folder = co_await Ask::folder(context);
         co_return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
     };
     auto *row = new QHBoxLayout(this);
@@ -247,7 +247,7 @@ QWidget *AiImageToolPage::formColumn()
     auto *menu = new QMenu(m_sizeButton);
     for (const QString &size : sizes(m_kind))
         menu->addAction(size, this, [this, size] { setSize(size); });
-    m_sizeButton->setMenu(menu);
+    Ask::buttonMenu(m_sizeButton, menu);
     sizeRow->addWidget(m_sizeButton);
     column->addLayout(sizeRow);
     column->addWidget(fieldLabel(S::ainum(), inner));

@@ -6,6 +6,7 @@
 #include "ai_widgets.h"
 
 #include "api/ai_service.h"
+#include "kit/ask/ask.h"
 #include "kit/dialogs/popup_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -220,7 +221,7 @@ QWidget *AiTextToolPage::formColumn()
         auto *menu = new QMenu(m_styleButton);
         for (const QString &style : AiTextPrompts::styles())
             menu->addAction(style, this, [this, style] { setStyle(style); });
-        m_styleButton->setMenu(menu);
+        Ask::buttonMenu(m_styleButton, menu);
         styleRow->addWidget(m_styleButton);
         column->addLayout(styleRow);
     } else {

@@ -4,6 +4,7 @@
 
 #include "ai_download.h"
 
+#include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -17,7 +18,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -171,7 +171,7 @@ AiWebPage::AiWebPage(const AiWeb::Service &service, QWidget *parent)
                                               S::webAllow());
     };
     askFolder = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
-        const QString folder = QFileDialog::getExistingDirectory(context);
+        const QString folder = co_await Ask::folder(context);
         co_return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
     };
 

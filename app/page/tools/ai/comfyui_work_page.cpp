@@ -6,6 +6,7 @@
 #include "ai_widgets.h"
 
 #include "api/bus_api_service.h"
+#include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -22,7 +23,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -128,11 +128,11 @@ ComfyuiWorkPage::ComfyuiWorkPage(qint64 workflowId, QWidget *parent)
         const QString filter = type == QLatin1String("image")   ? QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.bmp)")
                                : type == QLatin1String("video") ? QStringLiteral("Videos (*.mp4 *.mov *.avi *.mkv *.flv *.webm)")
                                                                 : QStringLiteral("Audio (*.mp3 *.wav *.flac *.m4a *.ogg)");
-        const QString file = QFileDialog::getOpenFileName(context, QString(), QString(), filter);
+        const QString file = co_await Ask::openFile(context, {QString(), QString(), filter});
         co_return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
     };
     askFolder = [](QWidget *context) -> QCoro::Task<std::optional<QString>> {
-        const QString folder = QFileDialog::getExistingDirectory(context);
+        const QString folder = co_await Ask::folder(context);
         co_return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
     };
 
@@ -479,6 +479,18 @@ QWidget *ComfyuiWorkPage::fileCard(const ComfyuiConfigModel &input)
     return card;
 }
 
+QCoro::Task<> ComfyuiWorkPage::addFile(QString node, QString type)
+{
+    // A member, not the button's closure: a redraw while the dialog is open deletes the button.
+    std::weak_ptr<int> alive = m_alive;
+    const auto ask = askFile;
+    const std::optional<QString> file = co_await ask(this, type);
+    if (alive.expired() || !file)
+        co_return;
+    setConfigVal(node, *file);
+    redrawFileCards();
+}
+
 void ComfyuiWorkPage::redrawFileCards()
 {
     for (const auto &[node, body] : std::as_const(m_fileBodies)) {
@@ -494,14 +506,7 @@ void ComfyuiWorkPage::redrawFileCards()
             add->setFixedHeight(90);
             add->setCursor(Qt::PointingHandCursor);
             body->addWidget(add);
-            connect(add, &QPushButton::clicked, this, [this, node, type]() -> QCoro::Task<> {
-                std::weak_ptr<int> alive = m_alive;
-                const std::optional<QString> file = co_await askFile(this, type);
-                if (alive.expired() || !file)
-                    co_return;
-                setConfigVal(node, *file);
-                redrawFileCards();
-            });
+            connect(add, &QPushButton::clicked, this, [this, node, type] { addFile(node, type); });
         } else if (type == QLatin1String("image")) {
             auto *picture = new QLabel(this);
             picture->setAlignment(Qt::AlignCenter);

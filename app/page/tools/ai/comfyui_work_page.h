@@ -87,6 +87,7 @@ private:
     QWidget *textCard(const ComfyuiConfigModel &input);
     QWidget *fileCard(const ComfyuiConfigModel &input);
     void redrawFileCards();
+    QCoro::Task<> addFile(QString node, QString type);
     void redrawOutput();
     void showLoadFailure(const QString &message);
 

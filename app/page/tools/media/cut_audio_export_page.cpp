@@ -6,6 +6,7 @@
 
 #include "page/tools/ai/ai_widgets.h"
 
+#include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -21,7 +22,6 @@
 
 #include <algorithm>
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -36,10 +36,9 @@ CutAudioExportPage::CutAudioExportPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("CutAudioExportPage"));
-    pickFolder = [](QWidget *context) { return QFileDialog::getExistingDirectory(context); };
+    pickFolder = [](QWidget *context) { return Ask::folder(context); };
     pickVideos = [](QWidget *context) {
-        return QFileDialog::getOpenFileNames(context, {}, {},
-                                             QStringLiteral("Video (*.mp4 *.mkv *.avi *.mov *.flv *.wmv *.webm *.mpg *.mpeg *.m4v)"));
+        return Ask::openFiles(context, {{}, {}, QStringLiteral("Video (*.mp4 *.mkv *.avi *.mov *.flv *.wmv *.webm *.mpg *.mpeg *.m4v)")});
     };
 
     auto *column = new QVBoxLayout(this);
@@ -104,10 +103,11 @@ void CutAudioExportPage::redraw()
 
 QCoro::Task<> CutAudioExportPage::selectVideos()
 {
-    const QStringList files = pickVideos(this);
-    if (files.isEmpty())
-        co_return;
     const std::weak_ptr<int> alive = m_alive;
+    const auto pick = pickVideos;
+    const QStringList files = co_await pick(this);
+    if (alive.expired() || files.isEmpty())
+        co_return;
     const Media::Programs tools = Media::programs();
     const QString cache = Tools::cachePath();
     Tools::showLoading({.context = this, .sec = 7200});
@@ -157,7 +157,8 @@ QCoro::Task<> CutAudioExportPage::exportAll()
         co_return;
     }
     const QPointer<CutAudioExportPage> self(this);
-    const QString folder = pickFolder(this);
+    const auto pick = pickFolder;
+    const QString folder = co_await pick(this);
     if (!self || folder.isEmpty())
         co_return;
     const Media::AudioExportOutcome outcome = co_await Media::exportAudio(videos, folder);

@@ -27,8 +27,8 @@ public:
     explicit CutAudioExportPage(QWidget *parent = nullptr);
 
     // The operator's answers; tests give them.
-    std::function<QString(QWidget *)> pickFolder;
-    std::function<QStringList(QWidget *)> pickVideos;
+    std::function<QCoro::Task<QString>(QWidget *)> pickFolder;
+    std::function<QCoro::Task<QStringList>(QWidget *)> pickVideos;
 
     QCoro::Task<> selectVideos();
     void removeVideo(const QString &thumb);

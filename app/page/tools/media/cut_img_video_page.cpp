@@ -6,6 +6,7 @@
 
 #include "page/tools/ai/ai_widgets.h"
 
+#include "kit/ask/ask.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -54,13 +54,12 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("CutImgVideoPage"));
-    pickFolder = [](QWidget *context) { return QFileDialog::getExistingDirectory(context); };
+    pickFolder = [](QWidget *context) { return Ask::folder(context); };
     pickPictures = [](QWidget *context) {
-        return QFileDialog::getOpenFileNames(context, {}, {},
-                                             QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff)"));
+        return Ask::openFiles(context, {{}, {}, QStringLiteral("Images (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.tif *.tiff)")});
     };
     pickSound = [](QWidget *context) {
-        return QFileDialog::getOpenFileName(context, {}, {}, QStringLiteral("Audio (*.mp3 *.wav *.aac *.m4a *.flac *.ogg)"));
+        return Ask::openFile(context, {{}, {}, QStringLiteral("Audio (*.mp3 *.wav *.aac *.m4a *.flac *.ogg)")});
     };
 
     auto *column = new QVBoxLayout(this);
@@ -103,7 +102,7 @@ CutImgVideoPage::CutImgVideoPage(QWidget *parent)
             transition = name;
             m_transitionButton->setText(name);
         });
-    m_transitionButton->setMenu(menu);
+    Ask::buttonMenu(m_transitionButton, menu);
     row->addWidget(labelled(S::xfade(), m_transitionButton, settings));
     auto *sound = new QWidget(settings);
     auto *soundRow = new QHBoxLayout(sound);
@@ -187,7 +186,11 @@ void CutImgVideoPage::redraw()
 
 QCoro::Task<> CutImgVideoPage::selectImages()
 {
-    const QStringList files = pickPictures(this);
+    const QPointer<CutImgVideoPage> self(this);
+    const auto pick = pickPictures;
+    const QStringList files = co_await pick(this);
+    if (!self)
+        co_return;
     for (const QString &path : files) {
         if (std::any_of(pictures.begin(), pictures.end(), [&](const AudioSel &p) { return p.path == path; }))
             continue;
@@ -200,8 +203,10 @@ QCoro::Task<> CutImgVideoPage::selectImages()
 
 QCoro::Task<> CutImgVideoPage::selectSound()
 {
-    const QString path = pickSound(this);
-    if (path.isEmpty())
+    const QPointer<CutImgVideoPage> self(this);
+    const auto pick = pickSound;
+    const QString path = co_await pick(this);
+    if (!self || path.isEmpty())
         co_return;
     const Media::Programs tools = Media::programs();
     if (!tools.installed()) {
@@ -269,7 +274,8 @@ QCoro::Task<> CutImgVideoPage::generate()
         if (!self || !go)
             co_return;
     }
-    const QString folder = pickFolder(this);
+    const auto pick = pickFolder;
+    const QString folder = co_await pick(this);
     if (!self || folder.isEmpty())
         co_return;
     Media::ImgVideoJob job;

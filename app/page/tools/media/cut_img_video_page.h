@@ -33,9 +33,9 @@ public:
     explicit CutImgVideoPage(QWidget *parent = nullptr);
 
     // The operator's answers; tests give them.
-    std::function<QString(QWidget *)> pickFolder;
-    std::function<QStringList(QWidget *)> pickPictures;
-    std::function<QString(QWidget *)> pickSound;
+    std::function<QCoro::Task<QString>(QWidget *)> pickFolder;
+    std::function<QCoro::Task<QStringList>(QWidget *)> pickPictures;
+    std::function<QCoro::Task<QString>(QWidget *)> pickSound;
 
     QCoro::Task<> selectImages();
     QCoro::Task<> selectSound();

@@ -7,6 +7,7 @@
 #include "page/tools/ai/ai_widgets.h"
 
 #include "generated/language_notifier.h"
+#include "kit/ask/ask.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
@@ -22,7 +23,7 @@
 
 #include <QCheckBox>
 #include <QCryptographicHash>
-#include <QFileDialog>
+#include <QPointer>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -133,8 +134,8 @@ CutVideoMixPage::CutVideoMixPage(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("CutVideoMixPage"));
-    pickFolder = [](QWidget *context) { return QFileDialog::getExistingDirectory(context); };
-    pickFiles = [](QWidget *context, const QString &filter) { return QFileDialog::getOpenFileNames(context, {}, {}, filter); };
+    pickFolder = [](QWidget *context) { return Ask::folder(context); };
+    pickFiles = [](QWidget *context, const QString &filter) { return Ask::openFiles(context, {{}, {}, filter}); };
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -288,7 +289,7 @@ void CutVideoMixPage::buildSettings(QVBoxLayout *column)
             transition = name;
             m_transitionButton->setText(name);
         });
-    m_transitionButton->setMenu(menu);
+    Ask::buttonMenu(m_transitionButton, menu);
     row->addWidget(m_transitionButton);
     column->addLayout(row);
 }
@@ -483,7 +484,10 @@ QCoro::Task<> CutVideoMixPage::addFiles(List list)
     const QString filter = sound      ? QStringLiteral("Audio (*.mp3 *.wav *.aac *.m4a *.flac *.ogg)")
                            : pictures ? QStringLiteral("Images (*.png *.jpg *.jpeg)")
                                       : QStringLiteral("Media (*.mp4 *.mkv *.avi *.mov *.flv *.wmv *.webm *.mpg *.mpeg *.m4v *.jpg *.png *.jpeg)");
-    const QStringList files = pickFiles(this, filter);
+    const auto pick = pickFiles;
+    const QStringList files = co_await pick(this, filter);
+    if (alive.expired())
+        co_return;
     for (const QString &path : files) {
         if (alive.expired())
             co_return;
@@ -560,8 +564,10 @@ QCoro::Task<> CutVideoMixPage::startCutMix()
         Tools::showFailToast(S::ffmpegMissing(), {this});
         co_return;
     }
-    const QString folder = pickFolder(this);
-    if (folder.isEmpty())
+    const QPointer<CutVideoMixPage> self(this);
+    const auto pick = pickFolder;
+    const QString folder = co_await pick(this);
+    if (!self || folder.isEmpty())
         co_return;
     Media::VideoMixJob job;
     job.videos = videos;

@@ -58,9 +58,9 @@ public:
     explicit CutVideoMixPage(QWidget *parent = nullptr);
 
     // The folder that receives the videos; empty when the operator cancels. Tests answer it.
-    std::function<QString(QWidget *)> pickFolder;
+    std::function<QCoro::Task<QString>(QWidget *)> pickFolder;
     // The files to add to a list of the given kind; tests answer them.
-    std::function<QStringList(QWidget *, const QString &filter)> pickFiles;
+    std::function<QCoro::Task<QStringList>(QWidget *, const QString &filter)> pickFiles;
 
     QCoro::Task<> startCutMix();
     void clearAll();

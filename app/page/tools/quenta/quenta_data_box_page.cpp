@@ -3,6 +3,7 @@
 #include "quenta_data_box_page.h"
 
 #include "page/tools/ai/ai_widgets.h"
+#include "kit/ask/ask.h"
 
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -63,24 +65,24 @@ QString thirtyLines(const QString &text)
     return lines.join(QLatin1Char('\n'));
 }
 
-std::optional<QString> editDialog(QWidget *context, const QString &text)
+QCoro::Task<std::optional<QString>> editDialog(QWidget *context, QString text)
 {
-    QDialog dialog(context);
-    dialog.setWindowTitle(QStringLiteral("Edit"));
-    auto *column = new QVBoxLayout(&dialog);
-    column->addWidget(new QLabel(QStringLiteral("QuentaInfo"), &dialog));
-    auto *field = new QPlainTextEdit(text, &dialog);
+    auto *dialog = new QDialog(context);
+    dialog->setWindowTitle(QStringLiteral("Edit"));
+    auto *column = new QVBoxLayout(dialog);
+    column->addWidget(new QLabel(QStringLiteral("QuentaInfo"), dialog));
+    const QPointer<QPlainTextEdit> field = new QPlainTextEdit(text, dialog);
     field->setMinimumSize(520, 300);
     column->addWidget(field);
-    auto *buttons = new QDialogButtonBox(&dialog);
+    auto *buttons = new QDialogButtonBox(dialog);
     buttons->addButton(S::cancel(), QDialogButtonBox::RejectRole);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     column->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return field->toPlainText();
+    if (co_await Ask::dialog(context, dialog) != QDialog::Accepted || !field)
+        co_return std::nullopt;
+    co_return field->toPlainText();
 }
 
 } // namespace
@@ -208,14 +210,16 @@ void QuentaDataBoxPage::handPublishGroup()
     Navigation::go(Base + QStringLiteral("/hand_puiblish_group/") + ids);
 }
 
-void QuentaDataBoxPage::edit(qint64 id)
+QCoro::Task<> QuentaDataBoxPage::edit(qint64 id)
 {
     std::optional<QuentaDataModel> listing = Boxes::quentaData().find(id);
     if (!listing)
-        return;
-    const std::optional<QString> text = editText(this, listing->quentaInfo);
-    if (!text)
-        return;
+        co_return;
+    const QPointer<QuentaDataBoxPage> self(this);
+    const auto ask = editText;
+    const std::optional<QString> text = co_await ask(this, listing->quentaInfo);
+    if (!self || !text)
+        co_return;
     listing->quentaInfo = *text;
     Boxes::quentaData().put(id, *listing);
 }

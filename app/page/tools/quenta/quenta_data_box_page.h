@@ -42,8 +42,8 @@ public:
     void handPublish(const QString &cmd);
     void handPublishGroup();
     // The edit dialog's answer; tests answer it. Nothing: cancelled.
-    std::function<std::optional<QString>(QWidget *, const QString &)> editText;
-    void edit(qint64 id);
+    std::function<QCoro::Task<std::optional<QString>>(QWidget *, const QString &)> editText;
+    QCoro::Task<> edit(qint64 id);
 
 private:
     void redraw();

@@ -42,7 +42,7 @@ TEST_F(AudioExportPageTest, OpensFromTheToolBoxAndPicksVideosWithStills)
     EXPECT_TRUE(MediaKeys::audioExportSel.get().isEmpty());
     EXPECT_TRUE(page->findChild<QWidget *>("mediaEmpty"));
 
-    page->pickVideos = [](QWidget *) { return QStringList{"/v/a clip.mp4", "/v/b.mov", "/v/a clip.mp4"}; };
+    page->pickVideos = [](QWidget *) -> QCoro::Task<QStringList> { co_return QStringList{"/v/a clip.mp4", "/v/b.mov", "/v/a clip.mp4"}; };
     QTest::mouseClick(page->findChild<QPushButton *>("audioSelect"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([] { return MediaKeys::audioExportSel.get().size() == 2; }));
     EXPECT_EQ(MediaKeys::audioExportSel.get().first(), (AudioSel{"a clip.mp4", thumb("/v/a clip.mp4"), "/v/a clip.mp4"}));
@@ -84,9 +84,9 @@ TEST_F(AudioExportPageTest, ExportsUniqueNamesAndTellsTheFailures)
     ASSERT_TRUE(page);
     int asked = 0;
     QString answer;
-    page->pickFolder = [&](QWidget *) {
+    page->pickFolder = [&](QWidget *) -> QCoro::Task<QString> {
         ++asked;
-        return answer;
+        co_return QString(answer); // a copy: QCoro's co_return moves from a named value
     };
     run(page->exportAll());
     EXPECT_EQ(asked, 1);
@@ -118,9 +118,9 @@ TEST_F(AudioExportPageTest, ProgressStopAndOneRunAtATime)
     auto *page = openEntry<CutAudioExportPage>("audio_export");
     ASSERT_TRUE(page);
     int asked = 0;
-    page->pickFolder = [&](QWidget *) {
+    page->pickFolder = [&](QWidget *) -> QCoro::Task<QString> {
         ++asked;
-        return out.path();
+        co_return out.path();
     };
     fake.hold = [&](const QStringList &) { return fake.kills == 0; };
     QTest::mouseClick(page->findChild<QPushButton *>("audioExport"), Qt::LeftButton);

@@ -84,7 +84,7 @@ TEST_F(ImgVideoPageTest, PicturesAndTheSound)
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->findChild<QWidget *>("mediaEmpty"));
     const QList<AudioSel> three = pictures(3);
-    page->pickPictures = [&](QWidget *) { return QStringList{three[0].path, three[1].path, three[0].path}; };
+    page->pickPictures = [&](QWidget *) -> QCoro::Task<QStringList> { co_return QStringList{three[0].path, three[1].path, three[0].path}; };
     QTest::mouseClick(page->findChild<QPushButton *>("imgSelect"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([] { return MediaKeys::imgVideoSel.get().size() == 2; }));
     EXPECT_EQ(MediaKeys::imgVideoSel.get().first(), three[0]);
@@ -98,11 +98,11 @@ TEST_F(ImgVideoPageTest, PicturesAndTheSound)
     EXPECT_EQ(MediaKeys::imgVideoSel.get(), QList<AudioSel>{three[1]});
 
     // the sound: cancelled, then one whose length ffprobe gives
-    page->pickSound = [](QWidget *) { return QString(); };
+    page->pickSound = [](QWidget *) -> QCoro::Task<QString> { co_return QString(); };
     run(page->selectSound());
     EXPECT_FALSE(MediaKeys::audioSel.find());
     fake.durations.insert("/s/long tune.mp3", 22.4);
-    page->pickSound = [](QWidget *) { return QStringLiteral("/s/long tune.mp3"); };
+    page->pickSound = [](QWidget *) -> QCoro::Task<QString> { co_return QStringLiteral("/s/long tune.mp3"); };
     QTest::mouseClick(page->findChild<QPushButton *>("imgSound"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([] { return MediaKeys::audioSel.find().has_value(); }));
     EXPECT_EQ(*MediaKeys::audioSel.find(), (AudioFile{"long tune.mp3", 22.4, "/s/long tune.mp3"}));
@@ -112,7 +112,7 @@ TEST_F(ImgVideoPageTest, PicturesAndTheSound)
     EXPECT_EQ(page->findChild<QPushButton *>("imgSound")->toolTip(), "/s/long tune.mp3");
     // a sound ffprobe cannot read is not kept
     fake.react = [](const QStringList &c) { return c.first() != "ffprobe"; };
-    page->pickSound = [](QWidget *) { return QStringLiteral("/s/broken.mp3"); };
+    page->pickSound = [](QWidget *) -> QCoro::Task<QString> { co_return QStringLiteral("/s/broken.mp3"); };
     run(page->selectSound());
     EXPECT_EQ(MediaKeys::audioSel.find()->path, "/s/long tune.mp3");
     EXPECT_EQ(toastText(), S::soundUnreadable());
@@ -135,9 +135,9 @@ TEST_F(ImgVideoPageTest, GenerateChecksItsSettingsFirst)
     auto *page = openEntry<CutImgVideoPage>("img_video");
     ASSERT_TRUE(page);
     int asked = 0;
-    page->pickFolder = [&](QWidget *) {
+    page->pickFolder = [&](QWidget *) -> QCoro::Task<QString> {
         ++asked;
-        return QString();
+        co_return QString();
     };
     struct Case
     {
@@ -187,9 +187,9 @@ TEST_F(ImgVideoPageTest, GenerateRunsWithProgressStopAndOneRunAtATime)
     auto *page = openEntry<CutImgVideoPage>("img_video");
     ASSERT_TRUE(page);
     int asked = 0;
-    page->pickFolder = [&](QWidget *) {
+    page->pickFolder = [&](QWidget *) -> QCoro::Task<QString> {
         ++asked;
-        return out.path();
+        co_return out.path();
     };
     page->countField->setText("3");
     page->widthField->setText("wide"); // 900

@@ -91,7 +91,7 @@ TEST_F(MediaToolsShot, Save)
     auto *img = openEntry<CutImgVideoPage>("img_video");
     ASSERT_TRUE(img);
     grab(QStringLiteral("img_video.png"));
-    img->pickFolder = [this](QWidget *) { return out.path(); };
+    img->pickFolder = [this](QWidget *) -> QCoro::Task<QString> { co_return out.path(); };
     img->countField->setText("3");
     fake.hold = [this](const QStringList &c) { return c.last().endsWith(".mp4") && fake.kills == 0; };
     QTest::mouseClick(img->findChild<QPushButton *>("imgGenerate"), Qt::LeftButton);
@@ -117,7 +117,7 @@ TEST_F(MediaToolsShot, Save)
     auto *audio = openAgain<CutAudioExportPage>("audio_export");
     ASSERT_TRUE(audio);
     grab(QStringLiteral("audio_export.png"));
-    audio->pickFolder = [this](QWidget *) { return out.path(); };
+    audio->pickFolder = [this](QWidget *) -> QCoro::Task<QString> { co_return out.path(); };
     fake.hold = [this](const QStringList &c) { return c.last().endsWith("launch.mp3") && fake.kills == 0; };
     QTest::mouseClick(audio->findChild<QPushButton *>("audioExport"), Qt::LeftButton);
     ASSERT_TRUE(waitUntil([] { return Media::audioExportJob().done() == 4; }));

@@ -108,10 +108,12 @@ TEST_F(QuentaBoxTest, EditAndDeleteWriteTheBox)
     add(7, "Sale", "Garden house");
     QuentaDataBoxPage *page = openBox();
     ASSERT_TRUE(page);
-    page->editText = [](QWidget *, const QString &) { return std::optional<QString>(); };
+    page->editText = [](QWidget *, const QString &) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
     page->edit(7);
     EXPECT_EQ(Boxes::quentaData().find(7)->quentaInfo, "Garden house");
-    page->editText = [](QWidget *, const QString &text) { return std::optional<QString>(text + " with pool"); };
+    page->editText = [](QWidget *, const QString &text) -> QCoro::Task<std::optional<QString>> {
+        co_return text + " with pool";
+    };
     page->edit(7);
     EXPECT_EQ(Boxes::quentaData().find(7)->quentaInfo, "Garden house with pool");
     waitUntil([&] { return page->listings().value(0).quentaInfo == "Garden house with pool"; });

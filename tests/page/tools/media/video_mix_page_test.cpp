@@ -49,9 +49,9 @@ TEST_F(VideoMixPageTest, StartReadsTheFieldsAndRefusesWhileAJobRuns)
     ASSERT_TRUE(page);
     int asked = 0;
     QString answer;
-    page->pickFolder = [&](QWidget *) {
+    page->pickFolder = [&](QWidget *) -> QCoro::Task<QString> {
         ++asked;
-        return answer;
+        co_return QString(answer); // a copy: QCoro's co_return moves from a named value
     };
     // cancelled: nothing starts, nothing is written
     run(page->startCutMix());
@@ -99,9 +99,9 @@ TEST_F(VideoMixPageTest, MissingProgramsAreToldBeforeTheFolder)
     CutVideoMixPage *page = openVideoMix();
     ASSERT_TRUE(page);
     int asked = 0;
-    page->pickFolder = [&](QWidget *) {
+    page->pickFolder = [&](QWidget *) -> QCoro::Task<QString> {
         ++asked;
-        return tools.path();
+        co_return tools.path();
     };
     run(page->startCutMix());
     EXPECT_EQ(asked, 0);
@@ -114,7 +114,7 @@ TEST_F(VideoMixPageTest, MaterialPanelAddsClearsAndIsRemembered)
     CutVideoMixPage *page = openVideoMix();
     ASSERT_TRUE(page);
     fake.durations.insert("/m/a.mp4", 12.5);
-    page->pickFiles = [](QWidget *, const QString &) { return QStringList{"/m/a.mp4", "/m/b.png", "/m/a.mp4"}; };
+    page->pickFiles = [](QWidget *, const QString &) -> QCoro::Task<QStringList> { co_return QStringList{"/m/a.mp4", "/m/b.png", "/m/a.mp4"}; };
     auto *add = page->findChild<QToolButton *>("add_material");
     ASSERT_TRUE(add);
     QTest::mouseClick(add, Qt::LeftButton);

@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "ask.h"
+
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidgetAction>
+
+#include <QCoro/QCoroSignal>
+
+#include <utility>
+
+namespace {
+
+// The end of a wait, told on a later turn of the event loop. A menu tells the action chosen only
+// after it has hidden, and the caller must not go on inside the signal or the deletion that ended
+// the wait: there it would run in the middle of Qt taking a dialog or a whole screen apart.
+class Settle : public QObject
+{
+    Q_OBJECT
+public:
+    // Ends the wait when watched is deleted.
+    void watch(QObject *watched)
+    {
+        if (watched)
+            connect(watched, &QObject::destroyed, this, &Settle::later);
+    }
+
+    void later()
+    {
+        if (std::exchange(m_queued, true))
+            return;
+        QTimer::singleShot(0, this, &Settle::settled);
+    }
+
+    QCoro::Task<> settledTask() { co_await qCoro(this, &Settle::settled); }
+
+Q_SIGNALS:
+    void settled();
+
+private:
+    bool m_queued = false;
+};
+
+// Below the button, or above it where the screen has no room below, as the button itself places it.
+QPoint placeUnder(QWidget *button, QMenu *menu)
+{
+    const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
+    const QScreen *screen = button->screen();
+    if (screen && below.y() + menu->sizeHint().height() > screen->availableGeometry().bottom())
+        return button->mapToGlobal(QPoint(0, -menu->sizeHint().height()));
+    return below;
+}
+
+// Takes the presses that would open a tool button's menu in its own event loop and pops the menu
+// up instead. A press that closed the open menu (Qt hands it on to the button) does not open it again.
+class MenuPress : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MenuPress(QToolButton *button)
+        : QObject(button)
+    {
+        button->installEventFilter(this);
+    }
+
+    void watch(QMenu *menu)
+    {
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            m_justClosed = true;
+            QTimer::singleShot(0, this, [this] { m_justClosed = false; });
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *button = qobject_cast<QToolButton *>(watched);
+        QMenu *menu = button ? button->menu() : nullptr;
+        if (!menu || !button->isEnabled())
+            return false;
+        const QEvent::Type type = event->type();
+        const bool clicked = (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+                             && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        const bool keyed = type == QEvent::KeyPress
+                           && (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space
+                               || static_cast<QKeyEvent *>(event)->key() == Qt::Key_Select);
+        if (!clicked && !keyed)
+            return false;
+        if (!m_justClosed && !menu->isVisible())
+            menu->popup(placeUnder(button, menu));
+        return true;
+    }
+
+private:
+    bool m_justClosed = false;
+};
+
+QCoro::Task<QStringList> chosenFiles(QWidget *screen, const Ask::Files &files, QFileDialog::FileMode mode,
+                                     QFileDialog::AcceptMode accept = QFileDialog::AcceptOpen)
+{
+    if (!screen)
+        co_return {};
+    // The same dialog the static getters build: the start splits into folder and selected name.
+    auto *dialog = new QFileDialog(screen, files.title, files.start, files.filter);
+    dialog->setFileMode(mode);
+    dialog->setAcceptMode(accept);
+    if (mode == QFileDialog::Directory)
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+    const QPointer<QFileDialog> guard(dialog);
+    if (co_await Ask::dialog(screen, dialog) != QDialog::Accepted || !guard)
+        co_return {};
+    co_return guard->selectedFiles();
+}
+
+} // namespace
+
+namespace Ask {
+
+QCoro::Task<int> dialog(QWidget *screen, QDialog *dialog)
+{
+    const QPointer<QWidget> alive(screen);
+    const QPointer<QDialog> shown(dialog);
+    if (!screen || !dialog) {
+        delete dialog;
+        co_return QDialog::Rejected;
+    }
+    Settle settle;
+    int result = QDialog::Rejected;
+    QObject::connect(dialog, &QDialog::finished, &settle, [&result, &settle](int answer) {
+        result = answer;
+        settle.later();
+    });
+    settle.watch(dialog);
+    settle.watch(screen);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
+    co_await settle.settledTask();
+    if (shown)
+        shown->deleteLater();
+    // A dialog deleted on close has still told its result; one deleted unanswered has not.
+    if (!alive)
+        co_return QDialog::Rejected;
+    co_return result;
+}
+
+QCoro::Task<QAction *> menu(QWidget *screen, QMenu *menu, QPoint at)
+{
+    const QPointer<QWidget> alive(screen);
+    const QPointer<QMenu> shown(menu);
+    if (!screen || !menu) {
+        delete menu;
+        co_return nullptr;
+    }
+    Settle settle;
+    QPointer<QAction> chosen;
+    // A chosen action is triggered after the menu has hidden, in the same turn: the settled wait
+    // sees it.
+    QObject::connect(menu, &QMenu::triggered, &settle, [&chosen](QAction *action) { chosen = action; });
+    QObject::connect(menu, &QMenu::aboutToHide, &settle, &Settle::later);
+    settle.watch(menu);
+    settle.watch(screen);
+    menu->popup(at);
+    // A menu that did not show will not hide either.
+    if (!shown || !shown->isVisible())
+        settle.later();
+    co_await settle.settledTask();
+    if (shown) {
+        shown->hide();
+        shown->deleteLater();
+    }
+    if (!alive || !shown)
+        co_return nullptr;
+    co_return chosen.data();
+}
+
+void buttonMenu(QToolButton *button, QMenu *menu)
+{
+    if (!button)
+        return;
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setMenu(menu);
+    auto *press = button->findChild<MenuPress *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!press)
+        press = new MenuPress(button);
+    if (menu)
+        press->watch(menu);
+}
+
+QCoro::Task<std::optional<QDate>> date(QWidget *screen, QWidget *anchor, QDate shown, QDate first, QDate last)
+{
+    if (!screen || !anchor)
+        co_return std::nullopt;
+    const QPointer<QWidget> alive(screen);
+    auto *picker = new QMenu(anchor);
+    auto *calendar = new QCalendarWidget(picker);
+    calendar->setDateRange(first, last);
+    calendar->setSelectedDate(shown);
+    auto *action = new QWidgetAction(picker);
+    action->setDefaultWidget(calendar);
+    picker->addAction(action);
+    std::optional<QDate> day;
+    QObject answer;
+    QObject::connect(calendar, &QCalendarWidget::clicked, &answer, [&day, picker](QDate clicked) {
+        day = clicked;
+        picker->close();
+    });
+    const QPoint under = anchor->mapToGlobal(QPoint(0, anchor->height()));
+    co_await Ask::menu(screen, picker, under);
+    if (!alive)
+        co_return std::nullopt;
+    co_return day;
+}
+
+QCoro::Task<QString> openFile(QWidget *screen, Files files)
+{
+    co_return (co_await chosenFiles(screen, files, QFileDialog::ExistingFile)).value(0);
+}
+
+QCoro::Task<QStringList> openFiles(QWidget *screen, Files files)
+{
+    co_return co_await chosenFiles(screen, files, QFileDialog::ExistingFiles);
+}
+
+QCoro::Task<QString> folder(QWidget *screen, Files files)
+{
+    co_return (co_await chosenFiles(screen, files, QFileDialog::Directory)).value(0);
+}
+
+QCoro::Task<QString> saveFile(QWidget *screen, Files files)
+{
+    co_return (co_await chosenFiles(screen, files, QFileDialog::AnyFile, QFileDialog::AcceptSave)).value(0);
+}
+
+QCoro::Task<std::optional<QString>> text(QWidget *screen, QString title, QString label)
+{
+    if (!screen)
+        co_return std::nullopt;
+    auto *dialog = new QInputDialog(screen);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(label);
+    dialog->setTextEchoMode(QLineEdit::Normal);
+    const QPointer<QInputDialog> guard(dialog);
+    if (co_await Ask::dialog(screen, dialog) != QDialog::Accepted || !guard)
+        co_return std::nullopt;
+    co_return guard->textValue();
+}
+
+} // namespace Ask
+
+#include "ask.moc"

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+#include "view_fixture.h"
+
+#include "kit/ask/ask.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <optional>
+
+using MvTest::waitUntil;
+
+namespace {
+
+// What the caller of a question saw once it went on: the answer (empty when none), and whether
+// its screen still read as alive there. A continuation that ran inside the screen's deletion
+// would see it alive and go on with a half-deleted screen.
+struct Seen
+{
+    bool ended = false;
+    bool screenAlive = false;
+    QString answer;
+};
+
+using Question = std::function<QCoro::Task<QString>(QWidget *screen)>;
+
+QCoro::Task<> askAndWatch(QWidget *screen, Question question, Seen &seen)
+{
+    const QPointer<QWidget> self(screen);
+    const QString answer = co_await question(screen);
+    seen.ended = true;
+    seen.screenAlive = !self.isNull();
+    seen.answer = answer;
+    if (self)
+        self->setProperty("answered", answer); // the continuation touches its screen
+}
+
+QMenu *openMenu()
+{
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+template<typename D>
+D *openDialog(QWidget *screen)
+{
+    for (D *dialog : screen->findChildren<D *>())
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// The open question's own window: the menu or the dialog the screen asked with.
+QWidget *openQuestion(QWidget *screen)
+{
+    if (QMenu *menu = openMenu())
+        return menu;
+    return openDialog<QDialog>(screen);
+}
+
+struct Kind
+{
+    const char *name;
+    Question ask;
+    // Answers the open question as a person would; the answer the caller should get.
+    std::function<QString(QWidget *screen)> answer;
+};
+
+class AskTest : public MvTest::ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        // Qt's own dialog, whatever the desktop: a test drives its widgets.
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        ASSERT_TRUE(folder.isValid());
+        QFile file(folder.filePath(QStringLiteral("book.xlsx")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        screen = new QWidget(window.get());
+        screen->setGeometry(0, 0, 400, 300);
+        screen->show();
+    }
+
+    QList<Kind> kinds()
+    {
+        const QString book = folder.filePath(QStringLiteral("book.xlsx"));
+        const QString saved = folder.filePath(QStringLiteral("out.xlsx"));
+        const QString root = folder.path();
+        const auto pickFile = [](const QString &path) {
+            return [path](QWidget *screen) {
+                QFileDialog *dialog = openDialog<QFileDialog>(screen);
+                dialog->selectFile(path);
+                static_cast<QDialog *>(dialog)->accept();
+                return path;
+            };
+        };
+        return {
+            {"menu",
+             [](QWidget *screen) -> QCoro::Task<QString> {
+                 auto *menu = new QMenu(screen);
+                 menu->addAction(QStringLiteral("One"));
+                 menu->addAction(QStringLiteral("Two"));
+                 QAction *chosen = co_await Ask::menu(screen, menu, screen->mapToGlobal(QPoint(10, 10)));
+                 co_return chosen ? chosen->text() : QString();
+             },
+             [](QWidget *) {
+                 QMenu *menu = openMenu();
+                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(1)).center());
+                 return QStringLiteral("Two");
+             }},
+            {"date",
+             [](QWidget *screen) -> QCoro::Task<QString> {
+                 const auto day = co_await Ask::date(screen, screen, QDate(2026, 3, 1), QDate(2010, 1, 1), QDate(3030, 1, 1));
+                 co_return day ? day->toString(Qt::ISODate) : QString();
+             },
+             [](QWidget *) {
+                 auto *calendar = openMenu()->findChild<QCalendarWidget *>();
+                 EXPECT_EQ(calendar->selectedDate(), QDate(2026, 3, 1)) << "starts at the day shown";
+                 Q_EMIT calendar->clicked(QDate(2026, 3, 14));
+                 return QStringLiteral("2026-03-14");
+             }},
+            {"open file", [](QWidget *screen) { return Ask::openFile(screen, {QStringLiteral("Book")}); }, pickFile(book)},
+            {"open files",
+             [](QWidget *screen) -> QCoro::Task<QString> {
+                 co_return (co_await Ask::openFiles(screen)).join(QLatin1Char('|'));
+             },
+             pickFile(book)},
+            {"folder", [](QWidget *screen) { return Ask::folder(screen); },
+             [root](QWidget *screen) {
+                 QFileDialog *dialog = openDialog<QFileDialog>(screen);
+                 dialog->setDirectory(root);
+                 static_cast<QDialog *>(dialog)->accept();
+                 return root;
+             }},
+            {"save file", [saved](QWidget *screen) { return Ask::saveFile(screen, {QString(), saved}); },
+             pickFile(saved)},
+            {"text",
+             [](QWidget *screen) -> QCoro::Task<QString> {
+                 co_return (co_await Ask::text(screen, QStringLiteral("Name"), QStringLiteral("Name"))).value_or(QString());
+             },
+             [](QWidget *screen) {
+                 QInputDialog *dialog = openDialog<QInputDialog>(screen);
+                 dialog->setTextValue(QStringLiteral("Ana"));
+                 static_cast<QDialog *>(dialog)->accept();
+                 return QStringLiteral("Ana");
+             }},
+        };
+    }
+
+    // Starts the question and waits until it shows.
+    void ask(const Kind &kind)
+    {
+        seen = {};
+        asking.emplace(askAndWatch(screen, kind.ask, seen));
+        ASSERT_TRUE(waitUntil([&] { return openQuestion(screen) != nullptr; })) << kind.name;
+        EXPECT_FALSE(seen.ended) << "nothing waits in a nested event loop";
+    }
+
+    QTemporaryDir folder;
+    QPointer<QWidget> screen;
+    Seen seen;
+    std::optional<QCoro::Task<>> asking;
+};
+
+TEST_F(AskTest, EachQuestionGivesWhatWasChosen)
+{
+    for (const Kind &kind : kinds()) {
+        SCOPED_TRACE(kind.name);
+        ask(kind);
+        const QString expected = kind.answer(screen);
+        ASSERT_TRUE(waitUntil([&] { return seen.ended; }));
+        EXPECT_TRUE(seen.screenAlive);
+        EXPECT_EQ(seen.answer, expected);
+        EXPECT_EQ(screen->property("answered").toString(), expected);
+        // The menu or dialog goes once its answer is read.
+        EXPECT_TRUE(waitUntil([&] { return openQuestion(screen) == nullptr && !screen->findChild<QDialog *>(); }));
+    }
+}
+
+TEST_F(AskTest, EachQuestionDismissedGivesNothing)
+{
+    for (const Kind &kind : kinds()) {
+        SCOPED_TRACE(kind.name);
+        ask(kind);
+        QWidget *open = openQuestion(screen);
+        QTest::keyClick(open, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return seen.ended; }));
+        EXPECT_TRUE(seen.screenAlive);
+        EXPECT_EQ(seen.answer, QString());
+    }
+}
+
+// A session that ends deletes its screens while a question is open (a refused token, say). The
+// question closes with the screen; its caller goes on only after the screen is wholly gone and
+// sees it gone. A nested event loop here would return into the deleted screen.
+TEST_F(AskTest, EachQuestionClosesWithItsScreen)
+{
+    for (const Kind &kind : kinds()) {
+        SCOPED_TRACE(kind.name);
+        ask(kind);
+        const QPointer<QWidget> open = openQuestion(screen);
+        delete screen.data();
+        ASSERT_TRUE(waitUntil([&] { return seen.ended; }));
+        EXPECT_FALSE(seen.screenAlive);
+        EXPECT_EQ(seen.answer, QString());
+        EXPECT_TRUE(waitUntil([&] { return !open || !open->isVisible(); })) << "the question closed";
+        EXPECT_TRUE(waitUntil([&] { return !open; })) << "and was deleted";
+        screen = new QWidget(window.get());
+        screen->show();
+    }
+}
+
+// The same, when the screen is deleted later (deleteLater from a handler of the session's end).
+TEST_F(AskTest, AMenuClosesWithAScreenDeletedLater)
+{
+    ask(kinds().at(0));
+    screen->deleteLater();
+    ASSERT_TRUE(waitUntil([&] { return seen.ended; }));
+    EXPECT_FALSE(seen.screenAlive);
+    EXPECT_FALSE(openMenu());
+}
+
+// A file dialog starts where the caller says, with its title and filters.
+TEST_F(AskTest, AFileDialogKeepsItsTitleFilterAndStart)
+{
+    const QString proposed = folder.filePath(QStringLiteral("website.xlsx"));
+    asking.emplace(askAndWatch(screen, [&](QWidget *s) {
+        return Ask::saveFile(s, {QStringLiteral("Export"), proposed, QStringLiteral("Excel (*.xlsx)")});
+    }, seen));
+    QFileDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = openDialog<QFileDialog>(screen)) != nullptr; }));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Export"));
+    EXPECT_EQ(dialog->nameFilters(), QStringList({QStringLiteral("Excel (*.xlsx)")}));
+    EXPECT_EQ(QDir(dialog->directory()).absolutePath(), QDir(folder.path()).absolutePath());
+    EXPECT_EQ(dialog->selectedFiles(), QStringList({proposed}));
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    dialog->reject();
+    ASSERT_TRUE(waitUntil([&] { return seen.ended; }));
+}
+
+// A tool button's menu pops up as the button is pressed, by the mouse or the space bar, and the
+// press comes back at once: no loop of its own, which would return into a screen deleted meanwhile.
+TEST_F(AskTest, AButtonsMenuPopsUpWithoutALoopOfItsOwn)
+{
+    auto *button = new QToolButton(screen);
+    auto *menu = new QMenu(button);
+    QAction *one = menu->addAction(QStringLiteral("One"));
+    int chosen = 0;
+    QObject::connect(one, &QAction::triggered, screen, [&chosen] { ++chosen; });
+    Ask::buttonMenu(button, menu);
+    button->show();
+    EXPECT_EQ(button->menu(), menu);
+
+    bool returned = false;
+    // In a loop of its own, the press would come back only once this had closed the menu.
+    QTimer::singleShot(0, qApp, [&returned] {
+        if (QMenu *open = openMenu(); open && !returned)
+            open->close();
+    });
+    QTest::mousePress(button, Qt::LeftButton);
+    returned = true;
+    EXPECT_EQ(openMenu(), menu);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(one).center());
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(openMenu());
+
+    MvTest::spin(std::chrono::milliseconds(1)); // a later turn than the press that closed it
+    QTest::keyClick(button, Qt::Key_Space);
+    ASSERT_EQ(openMenu(), menu);
+    const QPointer<QMenu> open = menu;
+    delete screen.data();
+    EXPECT_TRUE(open.isNull()) << "the menu went with its screen";
+    EXPECT_FALSE(openMenu());
+}
+
+} // namespace
