@@ -81,23 +81,19 @@ QCoro::Task<Outcome> run(const CollectKind &kind, PageFetch fetch, QString path,
         if (kind.exportLookup) {
             // One look-up after the other, before the page is written; a failed one leaves its cell
             // empty and the export goes on.
-            QCoro::Task<QList<CollectRow>> looking = kind.exportLookup(rows);
-            rows = co_await std::move(looking);
+            rows = co_await kind.exportLookup(rows);
             if (control->cancel)
                 break;
         }
         // The cells are made on the worker too: the table's columns only read the row.
-        // The future is named outside the co_await: a capturing lambda as a temporary of a co_await
-        // expression is destroyed twice by some compilers.
         auto pageRows = std::make_shared<const QList<CollectRow>>(std::move(rows));
         const CollectKind *table = &kind;
-        QFuture<bool> writing = QtConcurrent::run([stream, pageRows, table] {
+        const bool ok = co_await QtConcurrent::run([stream, pageRows, table] {
             for (const CollectRow &row : *pageRows)
                 if (!stream->addRow(cells(*table, row)))
                     return false;
             return true;
         });
-        const bool ok = co_await writing;
         if (!ok) {
             const QString error = stream->error();
             stream->discard();

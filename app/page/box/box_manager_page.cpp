@@ -449,9 +449,7 @@ QCoro::Task<> AndroidMytManager::betchInstallApp(QStringList files)
     const QStringList selection = m_state.selection;
     Tools::showProcessLoading(int(selection.size()), this);
     const QStringList names = BoxBatch::stageFiles(files);
-    // Named: gcc 12 destroys a lambda written inside a co_await's operands twice.
-    const auto install = [names](BoxBatch::Entry e) { return BoxBatch::installOne(e, names); };
-    co_await BoxBatch::runGrouped(selection, install);
+    co_await BoxBatch::runGrouped(selection, [names](BoxBatch::Entry e) { return BoxBatch::installOne(e, names); });
     if (!self)
         co_return;
     co_await m_state.refreshDevice();

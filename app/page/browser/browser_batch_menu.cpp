@@ -381,8 +381,6 @@ QCoro::Task<Outcome> run(QWidget *pageWidget, QString value)
     if (!chosen || chosen->isEmpty())
         co_return Outcome{};
     const QList<BrowserModel> devices = *chosen;
-    // Calls and texts are named before they are awaited (gcc 12 and co_await temporaries).
-    const QString queuedLater = S::b98();
     std::function<QCoro::Task<ApiResult>(BrowserModel)> call;
     std::function<bool(const BrowserModel &)> applies;
     if (value == QLatin1String("syncCookie")) {
@@ -398,7 +396,7 @@ QCoro::Task<Outcome> run(QWidget *pageWidget, QString value)
     else if (value == QLatin1String("syncFbGroupChat"))
         call = BrowserExt::syncFBGroupChat;
     if (call)
-        co_return co_await eachDevice(page, devices, call, queuedLater, applies);
+        co_return co_await eachDevice(page, devices, call, S::b98(), applies);
     const bool clean = value == QLatin1String("relogin");
     if (clean || value == QLatin1String("relogin2"))
         co_return co_await relogin(page, devices, clean);

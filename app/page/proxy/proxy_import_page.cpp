@@ -123,10 +123,7 @@ QCoro::Task<> ProxyImportCommonPage::import()
     // moment); the page may be gone when it is done.
     const std::weak_ptr<int> reading = m_alive;
     m_running = true;
-    // The future is named: a temporary lambda inside the awaited expression would have its
-    // captured text destroyed twice by this compiler's coroutine frames.
-    QFuture<ProxyImport::Result> reading_ = QtConcurrent::run(&ProxyImport::parse, text);
-    const ProxyImport::Result parsed = co_await reading_;
+    const ProxyImport::Result parsed = co_await QtConcurrent::run(&ProxyImport::parse, text);
     if (reading.expired())
         co_return;
     m_running = false;

@@ -336,7 +336,7 @@ QCoro::Task<VideoMixOutcome> MixRun::go()
     if (!m_programs.installed()) {
         logger().error(QStringLiteral("video mix: ffmpeg is not installed (%1)").arg(m_programs.ffmpeg));
         m_outcome.end = VideoMixOutcome::NotInstalled;
-        co_return m_outcome;
+        co_return VideoMixOutcome(m_outcome); // QCoro moves from a named value it is handed
     }
 
     progress(1);
@@ -387,7 +387,7 @@ QCoro::Task<VideoMixOutcome> MixRun::go()
     if (stopped())
         co_return stoppedOutcome();
     progress(100);
-    co_return m_outcome;
+    co_return VideoMixOutcome(m_outcome);
 }
 
 } // namespace
