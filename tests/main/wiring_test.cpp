@@ -91,8 +91,11 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     for (const char *frame : {"RobotBoxPage", "ChartBoxPage", "StoreBoxPage"})
         EXPECT_TRUE(ScreenRegistry::instance().containsFrame(QString::fromLatin1(frame))) << frame;
 
+    shutDown();
     view.reset();
     MvTest::closeStore();
+    for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
+        qunsetenv(host);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "page/routes/router.h"
 #include "service/session.h"
 #include "util/config/deployment.h"
+#include "util/helpers/process_registry.h"
 #include "util/net/local_ip.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
@@ -34,6 +35,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace AppTest {
 
@@ -45,8 +47,10 @@ protected:
     void SetUp() override
     {
         server.listen();
-        for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
+        for (const char *host : HostVariables) {
+            savedHosts.append(qEnvironmentVariableIsSet(host) ? std::optional(qgetenv(host)) : std::nullopt);
             qputenv(host, server.baseUrl().toUtf8());
+        }
         DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
         // The start-up stops and starts the robot at its port: a port of the test's own, so that a
         // test never stops the robot of a demo running on this computer, nor asks it anything.
@@ -65,10 +69,21 @@ protected:
 
     void TearDown() override
     {
+        // The application's own shut-down, as at quit, while the window is still there.
+        shutDown();
+        MvTest::clearApplicationExit();
         ToastSlot::instance().resetForTest();
         view.reset();
         MvTest::closeStore();
+        // Kept in the documents folder of the run; the next test has a folder of its own.
+        ProcessRegistry::resetForTest();
         Tools::setLanOptions(savedLan);
+        for (qsizetype i = 0; i < savedHosts.size(); ++i) {
+            if (savedHosts.at(i))
+                qputenv(HostVariables[i], *savedHosts.at(i));
+            else
+                qunsetenv(HostVariables[i]);
+        }
     }
 
     static quint16 unusedPort()
@@ -134,6 +149,9 @@ protected:
         return nullptr;
     }
 
+    // The deployment's hosts, pointed at the stand-in.
+    static constexpr const char *HostVariables[] = {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"};
+    QList<std::optional<QByteArray>> savedHosts;
     // The robot's port for the start-up; 0 picks one nobody listens on.
     quint16 robotPort = 0;
     Tools::LanOptions savedLan;
