@@ -12,12 +12,12 @@ function(mv_layer_libs var)
   set(${var} ${libs} PARENT_SCOPE)
 endfunction()
 
-# mv_add_test(<name> SOURCES ... [LIBS ...] [GUI] [BARE])
+# mv_add_test(<name> SOURCES ... [LIBS ...] [GUI] [BARE] [WEB])
 # One test executable per area; GUI tests are labelled and run on the offscreen platform. A BARE
 # program links only GoogleTest and its LIBS, not the test support and with it the application's
-# core (the runner's own tests, which check what the runner loads).
+# core (the runner's own tests, which check what the runner loads). A WEB program runs Qt WebEngine.
 function(mv_add_test name)
-  cmake_parse_arguments(ARG "GUI;BARE" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;BARE;WEB" "" "SOURCES;LIBS" ${ARGN})
   mv_layer_libs(ARG_LIBS)
   add_executable(${name} ${ARG_SOURCES})
   set(labels core)
@@ -34,6 +34,10 @@ function(mv_add_test name)
   # Every test reuses the one precompiled header of the test support (same flags, same headers).
   if(MV_PCH AND NOT ARG_BARE)
     target_precompile_headers(${name} REUSE_FROM mv_test_pch)
+  endif()
+  if(ARG_WEB)
+    # The sanitizers' options of a program that runs the web engine (cmake/sanitizer_options.cpp.in).
+    set_target_properties(${name} PROPERTIES MV_WEB_ENGINE ON)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60

@@ -5,8 +5,9 @@
 #
 #   bench/build/measure.sh [--jobs N] [--cache] [--tests] [--src DIR] [--cmake -DX=Y]...
 #
-# By default: a clean clone of the checkout's HEAD, configured as scripts/build does in CI (Release,
-# warnings as errors, every unit at -O0, precompiled headers, no benchmarks or screenshot programs; --cmake
+# By default: a clean clone of the checkout's HEAD, configured as scripts/build does in CI (clang 19,
+# Release, sanitized, warnings as errors, every unit at -O0, precompiled headers, no benchmarks or
+# screenshot programs; --cmake -DMV_SANITIZE=OFF for the build without sanitizers; --cmake
 # -DMV_TEST_OPT= for the release levels, -DMV_BENCH=ON -DMV_SHOTS=ON for everything), built at
 # -j2 with the compiler cache off. --cache builds through
 # the compiler cache instead (what a CI run costs after a developer's own build on the same
@@ -63,6 +64,7 @@ report() {
 echo "machine: $(nproc) cores, load before: $(load)"
 echo "tree: $tree  build: $bdir  jobs: -j$jobs  cmake: ${extra[*]:-}  compiler cache: $([ "$cache" = 1 ] && echo on || echo off)"
 timed "$work/configure.t" cmake -S "$tree" -B "$bdir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_COMPILER=clang-19 -DCMAKE_CXX_COMPILER=clang++-19 -DMV_SANITIZE=ON \
   -DMV_WERROR=ON -DMV_TEST_OPT=-O0 -DMV_BENCH=OFF -DMV_SHOTS=OFF -DMV_PCH=ON "${extra[@]}" >/dev/null
 timed "$work/build.t" cmake --build "$bdir" -j"$jobs" >"$work/build.log" 2>&1 || {
   tail -40 "$work/build.log"; exit 1; }

@@ -44,14 +44,20 @@ public:
         column->addWidget(screen, 1);
 
         connect(back, &QToolButton::clicked, this, [this] { finish({}); });
-        connect(screen, &QObject::destroyed, this, [this] { finish({}); });
+        m_screenGone = connect(screen, &QObject::destroyed, this, [this] { finish({}); });
         host->installEventFilter(this);
         setGeometry(host->rect());
         raise();
         show();
         screen->setFocus();
     }
-    ~PageCover() override { m_closing = true; } // its screen goes with it, nothing more to close
+    // Its screen goes with it, nothing more to close; the screen is deleted by the base class's
+    // destructor, when this object is no longer a cover, so its going is no longer heard.
+    ~PageCover() override
+    {
+        m_closing = true;
+        disconnect(m_screenGone);
+    }
 
     std::shared_ptr<QVariant> value() const { return m_value; }
 
@@ -77,6 +83,7 @@ private:
     QWidget *m_host;
     std::shared_ptr<QVariant> m_value;
     bool m_closing = false;
+    QMetaObject::Connection m_screenGone;
 };
 
 // Tells the awaiting caller, from a later turn of the event loop, that a cover has gone.

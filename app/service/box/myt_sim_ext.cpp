@@ -7,6 +7,7 @@
 #include "util/config/core_lib.h"
 #include "util/config/device_identity.h"
 #include "util/config/tools_paths.h"
+#include "util/helpers/process_wait.h"
 #include "util/log/log_text.h"
 #include "util/log/logger.h"
 #include "util/store/boxes.h"
@@ -18,10 +19,12 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
-#include <QCoro/QCoroProcess>
 #include <QCoro/QCoroTimer>
 
+#include <chrono>
 #include <cmath>
+
+using namespace std::chrono_literals;
 
 namespace MytSimModelExt {
 namespace {
@@ -372,22 +375,20 @@ QCoro::Task<ApiResult> launchWindow(QString box, QString fullName)
     const QString title = MytApi::shortName(fullName) + QLatin1Char('-') + box;
     const QDir dir(folder);
     QProcess connect;
-    auto connecting = qCoro(connect);
-    const QString adbProgram = dir.filePath(QStringLiteral("adb"));
-    const QStringList connectArgs{QStringLiteral("connect"), adb.value};
-    co_await connecting.start(adbProgram, connectArgs);
-    co_await connecting.waitForFinished();
+    connect.setProgram(dir.filePath(QStringLiteral("adb")));
+    connect.setArguments({QStringLiteral("connect"), adb.value});
+    if (co_await Tools::startProcess(connect, 30s))
+        co_await Tools::processFinished(connect, 30s);
     const QString output = QString::fromUtf8(connect.readAll()).trimmed();
     if (!output.startsWith(QLatin1String("already connected to")) && !output.startsWith(QLatin1String("connected to")))
         co_return ApiResult{false, output.isEmpty() ? connect.errorString() : output};
     QProcess window;
     window.setProcessChannelMode(QProcess::MergedChannels);
-    auto showing = qCoro(window);
-    const QString scrcpy = dir.filePath(QStringLiteral("scrcpy"));
-    const QStringList windowArgs{QStringLiteral("-s"), adb.value, QStringLiteral("--no-audio"),
-                                 QStringLiteral("--show-touches"), QStringLiteral("--window-title=") + title};
-    co_await showing.start(scrcpy, windowArgs);
-    co_await showing.waitForFinished(-1);
+    window.setProgram(dir.filePath(QStringLiteral("scrcpy")));
+    window.setArguments({QStringLiteral("-s"), adb.value, QStringLiteral("--no-audio"), QStringLiteral("--show-touches"),
+                         QStringLiteral("--window-title=") + title});
+    if (co_await Tools::startProcess(window, 30s))
+        co_await Tools::processFinished(window, -1ms);
     logger().info(QStringLiteral("scrcpy: ") + LogText::outside(window.readAll()));
     if (window.error() == QProcess::FailedToStart)
         co_return ApiResult{false, window.errorString()};

@@ -8,6 +8,7 @@
 #include "util/net/local_ip.h"
 #include "util/log/logger.h"
 #include "process_registry.h"
+#include "process_wait.h"
 #include "shell.h"
 #include "util/config/tools_paths.h"
 #include "helper_shells.h"
@@ -17,7 +18,6 @@
 #include <QProcess>
 #include <QTimer>
 
-#include <QCoro/QCoroProcess>
 #include <QCoro/QCoroTimer>
 
 #include <chrono>
@@ -66,13 +66,12 @@ QCoro::Task<> bringToFront(const QString &windowId)
     // The id is one argument of its own: no shell reads it.
     process.setArguments({QString::fromUtf8("active"), windowId});
     process.setProcessChannelMode(QProcess::MergedChannels);
-    auto waiter = qCoro(process);
-    const bool started = co_await waiter.start(QIODevice::ReadOnly, limit);
+    const bool started = co_await startProcess(process, limit, QIODevice::ReadOnly);
     if (!started) {
         logger().error(QString::fromUtf8("bring to front %1: %2").arg(windowId, process.errorString()));
         co_return;
     }
-    const bool finished = co_await waiter.waitForFinished(limit);
+    const bool finished = co_await processFinished(process, limit);
     if (!finished) {
         process.kill();
         process.waitForFinished(1000);

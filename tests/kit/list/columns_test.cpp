@@ -190,6 +190,8 @@ TEST_F(ColumnsTest, NamedMakersGiveTheRepeatedColumns)
         Cols::text<Task>(&S::name, [](const Task &t) { return t.remark.left(6); }),
     };
     auto *tasksModel = new SysRowsModel<Task>(&tasks, made, true, window.get());
+    // The model reads the list above, so it goes before the list does, not with the window.
+    const std::unique_ptr<QObject> modelGoesFirst(tasksModel);
     const auto cell = [&](int column, int role) { return tasksModel->index(0, tasksModel->viewColumn(column)).data(role); };
     const auto layout = [&](int column) { return tasksModel->columns().at(column); };
     struct Case

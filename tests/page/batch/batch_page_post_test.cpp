@@ -138,9 +138,13 @@ protected:
     void submitAndWait(BrowserBetchPagePostPage *page)
     {
         bool ended = false;
-        QObject::connect(page, &BrowserBetchPagePostPage::submitEnded, page, [&ended] { ended = true; });
+        // Heard only during this wait: the flag is this call's own.
+        const QMetaObject::Connection heard =
+            QObject::connect(page, &BrowserBetchPagePostPage::submitEnded, page, [&ended] { ended = true; });
         page->findChild<QToolButton *>(QStringLiteral("submitButton"))->click();
-        ASSERT_TRUE(waitUntil([&] { return ended; }));
+        const bool done = waitUntil([&] { return ended; });
+        QObject::disconnect(heard);
+        ASSERT_TRUE(done);
     }
 
     QTemporaryDir dir;

@@ -265,7 +265,7 @@ TEST(TaskJsonTest, NumbersOfEveryLength)
     for (const qint64 n : numbers) {
         CompanyQueueTaskModel task = taskWith(QStringLiteral("x"));
         task.nextStartAt = n;
-        task.id = -n / 3;
+        task.id = -(n / 3);
         tasks << task;
     }
     EXPECT_EQ(arrayOf(tasks), documentOf(tasks, 0, tasks.size()));
