@@ -26,6 +26,7 @@
 
 #include <QColor>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QImage>
 #include <QTcpServer>
 #include <QWidget>
@@ -52,6 +53,10 @@ protected:
             qputenv(host, server.baseUrl().toUtf8());
         }
         DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
+        // The client's clock runs with the wall clock, ahead by what the test has skipped.
+        ApiBox::Options client;
+        client.clockMs = [this] { return QDateTime::currentMSecsSinceEpoch() + clockAheadMs; };
+        ApiBox::resetForTest(client);
         // The start-up stops and starts the robot at its port: a port of the test's own, so that a
         // test never stops the robot of a demo running on this computer, nor asks it anything.
         savedLan = Tools::lanOptions();
@@ -77,6 +82,8 @@ protected:
         MvTest::closeStore();
         // Kept in the documents folder of the run; the next test has a folder of its own.
         ProcessRegistry::resetForTest();
+        // The session token and the answers the client keeps in memory are the run's.
+        ApiBox::resetForTest();
         Tools::setLanOptions(savedLan);
         for (qsizetype i = 0; i < savedHosts.size(); ++i) {
             if (savedHosts.at(i))
@@ -127,6 +134,9 @@ protected:
         return true;
     }
 
+    // Moves the client's clock on, as if that time had passed (past the age of cached answers).
+    void skipClock(std::chrono::milliseconds by) { clockAheadMs += by.count(); }
+
     // Files are uploaded to and fetched from the stand-in's object store.
     void useStandinStore() { ApiTest::useStandinStoreAt(server.baseUrl()); }
 
@@ -152,6 +162,7 @@ protected:
     // The deployment's hosts, pointed at the stand-in.
     static constexpr const char *HostVariables[] = {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"};
     QList<std::optional<QByteArray>> savedHosts;
+    qint64 clockAheadMs = 0;
     // The robot's port for the start-up; 0 picks one nobody listens on.
     quint16 robotPort = 0;
     Tools::LanOptions savedLan;
