@@ -216,7 +216,10 @@ void shutDown()
     ApiBox::setScreens(nullptr);
     // The root takes its jobs, the router and every screen with it.
     delete s.root.data();
-    ManagerSocket::instance().disconnectChannel();
+    // An opening under way is left to end by itself (it fails once the back-end is gone): it still
+    // uses the socket that disconnecting would delete.
+    if (ManagerSocket::instance().isOpen())
+        ManagerSocket::instance().disconnectChannel();
     Socket::instance().stopSupervision();
     Socket::instance().disconnect();
     // The store goes after every screen that reads it.
