@@ -25,8 +25,6 @@
 #include "util/helpers/helper_shells.h"
 #include "util/helpers/process_registry.h"
 #include "util/store/database.h"
-#include "api/api_box.h"
-#include "page/routes/navigation.h"
 
 #include <host.h>
 #include <plugins.h>
@@ -211,9 +209,8 @@ void shutDown()
     // The helpers are this application's: none outlives it (proxy cores, browser helpers and
     // their browsers, the robot, the media server).
     Tools::stopHelpers();
-    // Nothing navigates to a router that is going, and no answer reaches its screens.
-    Navigation::install(nullptr);
-    ApiBox::setScreens(nullptr);
+    // Nothing navigates to a router that is going, and no hook reaches its screens.
+    Wiring::uninstall();
     // The root takes its jobs, the router and every screen with it.
     delete s.root.data();
     // An opening under way is left to end by itself (it fails once the back-end is gone): it still
