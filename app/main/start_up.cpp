@@ -195,9 +195,12 @@ QCoro::Task<> startUp(MvHost *host)
         DamagedBoxDialog::showNotices();
         logger().info(QStringLiteral("start-up done"));
     } catch (const KeyStoreUnavailable &e) {
-        failStart(QString::fromUtf8(e.what()), &DamagedBoxDialog::showNoKeyStore);
+        if (!shutDownMeanwhile())
+            failStart(QString::fromUtf8(e.what()), &DamagedBoxDialog::showNoKeyStore);
     } catch (const std::exception &e) {
-        failStart(QString::fromUtf8(e.what()), &DamagedBoxDialog::showStartFailure);
+        // A step cut short by a quit (the bridge's call ended by the shut-down) is no failure.
+        if (!shutDownMeanwhile())
+            failStart(QString::fromUtf8(e.what()), &DamagedBoxDialog::showStartFailure);
     }
 }
 
