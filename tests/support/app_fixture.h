@@ -19,6 +19,7 @@
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
+#include "kit/inbox/transcript.h"
 #include "kit/toast/toast_slot.h"
 
 #include <host.h>
@@ -82,8 +83,11 @@ protected:
         MvTest::closeStore();
         // Kept in the documents folder of the run; the next test has a folder of its own.
         ProcessRegistry::resetForTest();
-        // The session token and the answers the client keeps in memory are the run's.
+        // The session token and the answers the client keeps in memory are the run's, and so are
+        // the pictures the transcripts hold (a picture missing at one stand-in is not missing at
+        // the next).
         ApiBox::resetForTest();
+        TranscriptPictures::instance().clear();
         Tools::setLanOptions(savedLan);
         for (qsizetype i = 0; i < savedHosts.size(); ++i) {
             if (savedHosts.at(i))
