@@ -107,8 +107,6 @@ QCoro::Task<ApiResult> apiMerchantLoginOut()
 
 QCoro::Task<ApiValue<qint64>> apiCompanyReg(QString smsCode, QString passwordDigest, qint64 phone)
 {
-    // Bodies are made before the co_await: GCC destroys a braced temporary inside a co_await
-    // expression too early.
     const QByteArray body = Record::toJsonText(CodeRequest{phone, smsCode, passwordDigest});
     const Api::Reply reply = co_await ApiBox::instance().post(QStringLiteral("/reg"), body);
     ApiValue<qint64> result = Api::readValue(reply, Api::integer);

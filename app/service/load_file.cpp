@@ -151,10 +151,7 @@ QCoro::Task<bool> hostAllowed(QUrl url)
         co_return false;
     if (!QHostAddress(host).isNull())
         co_return true;
-    // The future is named: a temporary lambda inside the awaited expression would have its
-    // captured host destroyed twice by this compiler's coroutine frames.
-    QFuture<QHostInfo> lookup = QtConcurrent::run(&QHostInfo::fromName, host);
-    const QHostInfo info = co_await lookup;
+    const QHostInfo info = co_await QtConcurrent::run(&QHostInfo::fromName, host);
     if (info.error() != QHostInfo::NoError || info.addresses().isEmpty())
         co_return false;
     const QList<QHostAddress> addresses = info.addresses();
@@ -244,7 +241,6 @@ QCoro::Task<std::optional<QString>> loadByAddress(QString folder, QString source
     }
     const QString path = addressPath(folder, source);
     ensureFolder(QFileInfo(path).path());
-    // Named before any co_await: a temporary built inside one would be destroyed twice (GCC 12).
     const QString still = path.endsWith(QLatin1String(".mp4")) ? addressStill(path) : QString();
     if (!force && QFileInfo(path).isFile()) {
         if (!still.isEmpty())

@@ -64,11 +64,15 @@ QCoro::Task<> ManagerSocket::connectChannel()
     const QString url = address();
     if (url.isEmpty() || m_connecting || isOpen())
         co_return;
+    dropSocket();
     m_connecting = true;
     m_lastPhone = Settings::phone.get();
     m_lastBase = Config::wsUrl();
     m_socket = std::make_unique<QWebSocket>();
-    QWebSocket *socket = m_socket.get();
+    // A disconnect or a reconnect may delete the socket while it opens. The opening then ends at
+    // once and leaves the channel's state alone: it belongs to whoever replaced the socket.
+    const QPointer<QWebSocket> socket = m_socket.get();
+    const auto stillOurs = [this, &socket] { return socket && m_socket.get() == socket; };
     connect(socket, &QWebSocket::disconnected, this, [] { logger().info(QStringLiteral("manager channel closed")); });
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, socket](const QString &text) { order(socket, text); });
@@ -77,10 +81,12 @@ QCoro::Task<> ManagerSocket::connectChannel()
     QTimer limit;
     limit.setSingleShot(true);
     limit.start(10s);
-    while (socket->state() != QAbstractSocket::ConnectedState && socket->state() != QAbstractSocket::UnconnectedState
-           && limit.isActive())
+    while (stillOurs() && socket->state() != QAbstractSocket::ConnectedState
+           && socket->state() != QAbstractSocket::UnconnectedState && limit.isActive())
         co_await QCoro::sleepFor(50ms);
-    if (m_socket.get() == socket && socket->state() != QAbstractSocket::ConnectedState) {
+    if (!stillOurs())
+        co_return;
+    if (socket->state() != QAbstractSocket::ConnectedState) {
         logger().error(QStringLiteral("manager channel: connection failed: %1 (%2)")
                            .arg(socket->errorString(), SecretMask::url(url)));
         socket->abort();
@@ -88,13 +94,20 @@ QCoro::Task<> ManagerSocket::connectChannel()
     m_connecting = false;
 }
 
+void ManagerSocket::dropSocket()
+{
+    if (!m_socket)
+        return;
+    m_socket->disconnect(this);
+    m_socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+    m_socket.release()->deleteLater();
+}
+
 void ManagerSocket::disconnectChannel()
 {
-    if (m_socket) {
-        m_socket->disconnect(this);
-        m_socket->close(QWebSocketProtocol::CloseCodeGoingAway);
-        m_socket.reset();
-    }
+    // An opening under way ends with its socket, so the next connection may start at once.
+    m_connecting = false;
+    dropSocket();
 }
 
 QCoro::Task<> ManagerSocket::reconnect()
@@ -105,7 +118,7 @@ QCoro::Task<> ManagerSocket::reconnect()
     co_await connectChannel();
 }
 
-QCoro::Task<> ManagerSocket::order(QWebSocket *socket, QString text)
+QCoro::Task<> ManagerSocket::order(QPointer<QWebSocket> socket, QString text)
 {
     // An order that cannot be read, or that fails while it is carried out, is logged (without its
     // content) and dropped; nothing of it escapes into the event loop.
@@ -133,7 +146,8 @@ QCoro::Task<> ManagerSocket::order(QWebSocket *socket, QString text)
                              .arg(QString::fromUtf8(error.what())));
         co_return;
     }
-    // The channel may have been replaced while the order ran; the reply belongs to the old one.
-    if (m_socket.get() == socket && isOpen())
+    // The channel may have been closed or replaced while the order ran; the reply belongs to the
+    // old one and goes nowhere.
+    if (socket && m_socket.get() == socket && isOpen())
         socket->sendTextMessage(QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
 }

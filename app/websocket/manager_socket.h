@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <QCoro/QCoroTask>
@@ -38,8 +39,11 @@ public:
 
 private:
     ManagerSocket();
-    // Acts on one order (manager_orders.h) and replies on the channel it came by.
-    QCoro::Task<> order(QWebSocket *socket, QString text);
+    // Acts on one order (manager_orders.h) and replies on the channel it came by, if that is still
+    // the channel and open.
+    QCoro::Task<> order(QPointer<QWebSocket> socket, QString text);
+    // Lets go of the present socket; it is deleted once the event loop is back.
+    void dropSocket();
 
     std::unique_ptr<QWebSocket> m_socket;
     QTimer m_supervision;

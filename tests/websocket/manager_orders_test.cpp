@@ -144,4 +144,24 @@ TEST_F(ManagerOrdersTest, LaunchWaitsForAFreshLockAndIgnoresAStaleOne)
     EXPECT_EQ(profiles.launches.size(), 2);
 }
 
+// An order still running when the channel is replaced (another account signs in) is not answered
+// on the new channel: its reply belongs to the old one.
+TEST_F(ManagerOrdersTest, AnOrderThatOutlivesItsChannelIsNotAnsweredOnTheNext)
+{
+    FakeProfiles profiles;
+    profiles.release = false;
+    ManagerOrders::setBrowserProfiles(&profiles);
+    const qint64 stale = server->channels().order(2, "local-1");
+    ASSERT_TRUE(waitUntil([&] { return !profiles.launches.isEmpty(); }));
+
+    run(ManagerSocket::instance().reconnect());
+    ASSERT_TRUE(waitUntil([&] { return ManagerSocket::instance().isOpen() && server->channels().managers() == 1; }));
+    profiles.release = true;
+    ASSERT_TRUE(waitUntil([&] { return !Settings::box().get("blaunch").toBool(); })) << "the launch ended";
+    // Replies travel in order: once the ping's is in, a reply of the old order would be too.
+    EXPECT_EQ(order(0, "").value("data").toString(), "pong");
+    for (const QJsonObject &reply : server->channels().managerReplies())
+        EXPECT_NE(reply.value("id").toInteger(), stale);
+}
+
 } // namespace

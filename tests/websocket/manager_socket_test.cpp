@@ -6,10 +6,37 @@
 #include "websocket/manager_socket.h"
 
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace {
 
 using namespace ApiTest;
+
+// Takes connections and never answers them: a channel opening to it waits in its handshake.
+class SilentServer
+{
+public:
+    SilentServer() { m_server.listen(QHostAddress::LocalHost, 0); }
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    // A client has connected and sent its handshake request.
+    bool askedHandshake()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection())
+            m_held << socket; // a child of the server, which keeps it open
+        return std::any_of(m_held.cbegin(), m_held.cend(), [](QTcpSocket *s) { return s->bytesAvailable() > 0; });
+    }
+
+private:
+    QTcpServer m_server;
+    QList<QTcpSocket *> m_held;
+};
+
+QCoro::Task<> noteEnd(QCoro::Task<> task, bool *ended)
+{
+    co_await std::move(task);
+    *ended = true;
+}
 
 class ManagerSocketTest : public ApiFixture
 {
@@ -72,6 +99,57 @@ TEST_F(ManagerSocketTest, ReconnectsForAnotherPhoneOrAddressAndNeedsBothCredenti
     run(channel.reconnect());
     EXPECT_TRUE(channel.isOpen());
     EXPECT_FALSE(channel.needsReconnect());
+}
+
+// A disconnect or a reconnect while the channel waits for the back-end's handshake ends that
+// opening; the next connection opens, and the end is one channel, to the present address.
+TEST_F(ManagerSocketTest, ADisconnectOrReconnectDuringTheOpeningEndsIt)
+{
+    signIn();
+    ManagerSocket &channel = ManagerSocket::instance();
+    ASSERT_TRUE(waitUntil([&] { return channel.isOpen(); }));
+    const Deployment standin = Deployment::current();
+    enum class Then {
+        Disconnect,
+        Reconnect,
+        DisconnectAndConnectAtOnce,
+    };
+    for (const Then then : {Then::Disconnect, Then::Reconnect, Then::DisconnectAndConnectAtOnce}) {
+        SCOPED_TRACE(int(then));
+        SilentServer silent;
+        Deployment stalled = standin;
+        stalled.directHost = silent.address();
+        Deployment::setCurrent(stalled);
+        channel.disconnectChannel();
+        bool ended = false;
+        QCoro::Task<> opening = noteEnd(channel.connectChannel(), &ended);
+        ASSERT_TRUE(waitUntil([&] { return silent.askedHandshake(); }));
+        ASSERT_FALSE(ended);
+        Deployment::setCurrent(standin);
+        server->clearRequests();
+
+        switch (then) {
+        case Then::Disconnect:
+            channel.disconnectChannel();
+            ASSERT_TRUE(waitUntil([&] { return ended; })) << "the opening ended with its socket";
+            EXPECT_FALSE(channel.isOpen());
+            run(channel.connectChannel());
+            break;
+        case Then::Reconnect:
+            run(channel.reconnect());
+            break;
+        case Then::DisconnectAndConnectAtOnce:
+            // The new opening starts before the old one looks at its socket again.
+            channel.disconnectChannel();
+            run(channel.connectChannel());
+            EXPECT_TRUE(channel.isOpen()) << "the old opening did not hold the new one back";
+            break;
+        }
+        ASSERT_TRUE(waitUntil([&] { return ended; }));
+        EXPECT_TRUE(waitUntil([&] { return channel.isOpen() && server->channels().managers() == 1; }));
+        EXPECT_FALSE(channel.needsReconnect());
+        EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), 1) << "one opening to the stand-in";
+    }
 }
 
 } // namespace

@@ -18,8 +18,6 @@
 
 #include <chrono>
 
-// The calls are named before they are awaited: gcc 12 destroys temporaries of a co_await's
-// operands twice.
 namespace InboxSend {
 namespace {
 
@@ -46,8 +44,7 @@ QCoro::Task<Outcome> inboxReadyDevice(qint64 deviceId)
     if (!device)
         co_return Outcome{false, S::deviceNotFound()};
     if (!device->taskRun) {
-        auto switched = ImApi::apiBrowserTaskRunToggle(deviceId, true);
-        co_await std::move(switched);
+        co_await ImApi::apiBrowserTaskRunToggle(deviceId, true);
     }
     co_return Outcome{true, {}};
 }
@@ -68,8 +65,7 @@ QCoro::Task<Outcome> inboxPost(InboxAdapter *adapter, ChatKey chat, qint64 devic
             Tools::showFailToast(ready.msg, {.context = screen});
         co_return ready;
     }
-    auto sending = adapter->send(chat, message);
-    const ApiResult result = co_await std::move(sending);
+    const ApiResult result = co_await adapter->send(chat, message);
     if (overlay)
         Tools::dismissLoading();
     if (!result.ok && screen)
@@ -99,8 +95,7 @@ QCoro::Task<Outcome> sendText(InboxAdapter *adapter, ChatKey chat, qint64 device
         const bool overlay = adapter->sendsUnderOverlay();
         if (overlay)
             Tools::showLoading({.context = screen});
-        auto translating = BusApi::apiTran(text, language);
-        const ApiResult translated = co_await std::move(translating);
+        const ApiResult translated = co_await BusApi::apiTran(text, language);
         if (overlay)
             Tools::dismissLoading();
         if (!translated.ok || translated.msg.isEmpty()) {
@@ -114,9 +109,7 @@ QCoro::Task<Outcome> sendText(InboxAdapter *adapter, ChatKey chat, qint64 device
             Settings::box().put(Topic::sendTrOrigin(outgoing), text);
     }
     const InboxOutgoing message{outgoing, {}, InboxOutgoing::Kind::Text, {}};
-    auto posting = inboxPost(adapter, chat, deviceId, message, screen);
-    const Outcome posted = co_await std::move(posting);
-    co_return posted;
+    co_return co_await inboxPost(adapter, chat, deviceId, message, screen);
 }
 
 QCoro::Task<Outcome> sendPicture(InboxAdapter *adapter, ChatKey chat, qint64 deviceId, QString path, QString caption,
@@ -140,8 +133,7 @@ QCoro::Task<Outcome> sendUpload(InboxAdapter *adapter, ChatKey chat, qint64 devi
     if (busy(chat))
         co_return Outcome{};
     InboxSendingGuard guard(chat.text());
-    auto uploading = adapter->upload(chat, path);
-    const Tools::ChatUpload upload = co_await std::move(uploading);
+    const Tools::ChatUpload upload = co_await adapter->upload(chat, path);
     if (!upload.ok) {
         // A voice message's or a video's failure stays longer: they take long to pick again (and a
         // picture's, where the platform says so).
@@ -156,8 +148,7 @@ QCoro::Task<Outcome> sendUpload(InboxAdapter *adapter, ChatKey chat, qint64 devi
     if (!screen)
         co_return Outcome{false, {}};
     const InboxOutgoing message{caption, upload.value, kind, path};
-    auto posting = inboxPost(adapter, chat, deviceId, message, screen);
-    const Outcome posted = co_await std::move(posting);
+    const Outcome posted = co_await inboxPost(adapter, chat, deviceId, message, screen);
     co_return posted;
 }
 

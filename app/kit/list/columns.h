@@ -69,7 +69,7 @@ struct Column
     CellKind kind = CellKind::Text;
     ColumnWidth width{};
     bool numeric = false;
-    Look look{}; // (brace forms: gcc 12 fails on "= {}" here)
+    Look look{};
     Open open{};
 
     // A second action of the cell: a button behind the cell's text that copies what `text` makes

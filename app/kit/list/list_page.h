@@ -110,11 +110,8 @@ protected:
         if (!m_state.getMutItem(this))
             co_return;
         const std::weak_ptr<int> alive = m_alive;
-        // The texts are locals: gcc 12 destroys temporaries of a co_await's operands twice.
-        const QString title = ListWarnings::deleteTitle();
-        const QString text = m_removeText ? m_removeText() : QString();
-        const QString yesText = ListWarnings::deleteYes();
-        const bool yes = co_await ConfirmDialog::ask(this, title, text, yesText);
+        const bool yes = co_await ConfirmDialog::ask(this, ListWarnings::deleteTitle(),
+                                                     m_removeText ? m_removeText() : QString(), ListWarnings::deleteYes());
         if (!yes || alive.expired())
             co_return;
         co_await m_state.deleteSelected(m_remove, this);

@@ -46,11 +46,7 @@ QString deleteYes()
 
 QCoro::Task<bool> confirmDeleteTicked(QWidget *context)
 {
-    // Locals: gcc 12 destroys temporaries of a co_await's operands twice.
-    const QString title = deleteTitle();
-    const QString text = S::deleteSel();
-    const QString yes = deleteYes();
-    co_return co_await ConfirmDialog::ask(context, title, text, yes);
+    co_return co_await ConfirmDialog::ask(context, deleteTitle(), S::deleteSel(), deleteYes());
 }
 
 } // namespace ListWarnings

@@ -20,13 +20,9 @@
 // screen's behalf. The call itself is not cut short; what it must finish (store writes, follow-up
 // calls) belongs inside it, not after the await.
 //
-//     const auto remove = [ids] { return ProxyApi::apiProxyDel(ids); };
-//     if (!co_await CallToast::run(this, remove))
+//     if (!co_await CallToast::run(this, [ids] { return ProxyApi::apiProxyDel(ids); }))
 //         co_return; // refused (and told) or the screen has gone
 //     ... the screen is still there: touch it ...
-//
-// The call is a named local (gcc 12 destroys a lambda written inside a co_await's operands twice);
-// the options may be written in place, they own nothing.
 namespace CallToast {
 
 enum class Toast {
@@ -48,7 +44,6 @@ struct Options
     bool overlay = true; // the loading overlay over the window while the call runs
     int overlaySeconds = 300;
 };
-static_assert(std::is_trivially_destructible_v<Options>, "options are written inside co_await operands");
 
 // What came of a call: its answer whatever became of the screen, and whether the screen is still there.
 template<typename Answer>

@@ -95,12 +95,8 @@ public:
             if (!self)
                 co_return PageAnswer<T>{false, {}, {}, 0};
             Tools::showLoading({.context = self.data()});
-            // One co_await a statement: gcc 12 mishandles awaits inside a conditional expression.
-            ApiPage<T> got;
-            if (sub)
-                got = co_await AdvCalls::listProxy<T>(prefix, sub, page, cacheAge);
-            else
-                got = co_await AdvCalls::list<T>(prefix, page, cacheAge);
+            const ApiPage<T> got = sub ? co_await AdvCalls::listProxy<T>(prefix, sub, page, cacheAge)
+                                       : co_await AdvCalls::list<T>(prefix, page, cacheAge);
             Tools::dismissLoading();
             co_return PageAnswer<T>{got.ok, got.msg, got.list, int(got.total)};
         };

@@ -1107,8 +1107,7 @@ QCoro::Task<> BatchFrame::loadLeadCount()
 QCoro::Task<> BatchFrame::copyLastPost()
 {
     const QPointer<BatchFrame> self(this);
-    QCoro::Task<QVariant> route = Tools::defaultPageRoute(this, new BrowserFacebookLastPostPage);
-    const QVariant answer = co_await std::move(route);
+    const QVariant answer = co_await Tools::defaultPageRoute(this, new BrowserFacebookLastPostPage);
     if (!self)
         co_return;
     const QStringList links = answer.toStringList();

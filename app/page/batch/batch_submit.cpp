@@ -14,8 +14,7 @@
 
 namespace BatchSubmit {
 
-// Both are built outside the coroutine: gcc mishandles the temporaries of a braced initialiser
-// inside one.
+// What the rules check before the job is made, and the job the tasks are expanded from.
 BatchRules::Draft draftOf(const Input &input)
 {
     BatchRules::Draft draft;
@@ -126,8 +125,7 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
     if (input.fetchTargets) {
         // The targets fetched now are what the job holds: a failed page, nothing at all or more
         // than the limit deletes the job again instead of queueing a part of it.
-        QCoro::Task<BatchLeads::Fetched> fetching = input.fetchTargets();
-        BatchLeads::Fetched fetched = co_await std::move(fetching);
+        BatchLeads::Fetched fetched = co_await input.fetchTargets();
         QString refusal;
         if (!fetched.ok)
             refusal = fetched.msg.isEmpty() ? S::dataNoData() : fetched.msg;
@@ -145,9 +143,7 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
         input.targets = std::move(fetched.targets);
     }
     if (spec.libraryFiles && !input.files.isEmpty()) {
-        QCoro::Task<QHash<QString, std::optional<FileModel>>> lookingUp =
-            TBetch::lookUpFiles(input.files.split(QLatin1Char(','), Qt::SkipEmptyParts));
-        input.library = co_await std::move(lookingUp);
+        input.library = co_await TBetch::lookUpFiles(input.files.split(QLatin1Char(','), Qt::SkipEmptyParts));
     }
     TBetchExpand::Expansion expansion = co_await submitExpandLater(spec, input, added.value);
     const qint64 skipped = expansion.skipped;

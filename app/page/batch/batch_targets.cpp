@@ -407,8 +407,7 @@ QCoro::Task<> BatchTargetList::load(qint64 cacheAge, bool fresh)
         ask.filter = m_filter;
     ask.platform = m_platform;
     ask.fresh = fresh;
-    QCoro::Task<Batch::OwnLoaded> loading = m_list.load(std::move(ask));
-    Batch::OwnLoaded loaded = co_await std::move(loading);
+    Batch::OwnLoaded loaded = co_await m_list.load(std::move(ask));
     if (!self || asked != m_asked)
         co_return; // closed, or a later load was asked for meanwhile
     m_lastFailure = loaded.failure;

@@ -212,13 +212,12 @@ QCoro::Task<ApiResult> WaInboxAdapter::send(ChatKey chat, InboxOutgoing message)
     const QString key = chat.text();
     // The flag is up from the start of the post to its end, whatever happened.
     WsChat::toggleChatSend(key, true);
-    // Named before it is awaited (gcc 12 and the temporaries of a co_await's operands).
     const BrowserModel from = *device;
     const QString caption = message.kind == InboxOutgoing::Kind::Picture ? message.text : QString();
-    auto posting = message.kind == InboxOutgoing::Kind::Text
-                       ? WaSend::text(key, from, message.text)
-                       : WaSend::media(key, from, waMessageKind(message.kind), message.pictureKey, message.path, caption);
-    const WaSend::Result sent = co_await std::move(posting);
+    const WaSend::Result sent =
+        message.kind == InboxOutgoing::Kind::Text
+            ? co_await WaSend::text(key, from, message.text)
+            : co_await WaSend::media(key, from, waMessageKind(message.kind), message.pictureKey, message.path, caption);
     WsChat::toggleChatSend(key, false);
     if (sent.step == WaSend::Result::Step::NotReady)
         co_return ApiResult{false, S::deviceNotFound()};

@@ -14,8 +14,6 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
-// The calls are named before they are awaited: gcc 12 destroys temporaries of a co_await's
-// operands twice.
 namespace WaSend {
 
 QCoro::Task<bool> readyDevice(BrowserModel device)
@@ -26,8 +24,7 @@ QCoro::Task<bool> readyDevice(BrowserModel device)
         co_return false;
     if (!device.taskRun) {
         // The device runs its tasks before it can send; the answer does not stop the send.
-        auto switched = ImApi::apiBrowserTaskRunToggle(device.id, true);
-        co_await std::move(switched);
+        co_await ImApi::apiBrowserTaskRunToggle(device.id, true);
     }
     co_return true;
 }
@@ -46,8 +43,7 @@ namespace {
 QCoro::Task<Result> waPost(QString chatKey, WsMessage message)
 {
     message.id = WsMessageExt::genId(message);
-    auto sending = WsChat::sendMessage(chatKey, message);
-    const ApiResult sent = co_await std::move(sending);
+    const ApiResult sent = co_await WsChat::sendMessage(chatKey, message);
     co_return Result{sent.ok ? Result::Step::Sent : Result::Step::Failed, sent.msg};
 }
 
@@ -55,13 +51,11 @@ QCoro::Task<Result> waPost(QString chatKey, WsMessage message)
 
 QCoro::Task<Result> text(QString chatKey, BrowserModel device, QString text)
 {
-    auto ready = readyDevice(device);
-    if (!co_await std::move(ready))
+    if (!co_await readyDevice(device))
         co_return Result{};
     WsMessage message = build(device, chatKey, WsKind::Text);
     message.conversation = WsMessageConversation{text};
-    auto posting = waPost(chatKey, message);
-    co_return co_await std::move(posting);
+    co_return co_await waPost(chatKey, message);
 }
 
 QCoro::Task<Result> media(QString chatKey, BrowserModel device, qint64 mtype, QString digest, QString path,
@@ -71,8 +65,7 @@ QCoro::Task<Result> media(QString chatKey, BrowserModel device, qint64 mtype, QS
     QString mime;
     if (mtype == WsKind::Document) {
         logger().info(QStringLiteral("chat document uploaded: %1").arg(digest));
-        auto lookup = FileApi::apiFileByMd5s(digest);
-        const auto files = co_await std::move(lookup);
+        const auto files = co_await FileApi::apiFileByMd5s(digest);
         if (!files.ok)
             co_return Result{Result::Step::LookupFailed, files.msg};
         // A store that knows the digest but lists no file: the document keeps its own name.
@@ -81,8 +74,7 @@ QCoro::Task<Result> media(QString chatKey, BrowserModel device, qint64 mtype, QS
         if (mime == QLatin1String("application/octet-stream"))
             mime.clear();
     }
-    auto ready = readyDevice(device);
-    if (!co_await std::move(ready))
+    if (!co_await readyDevice(device))
         co_return Result{};
     // The chat shows the file from the local copy, without downloading it. An image waits for its
     // copy; the other kinds go out while theirs is made.
@@ -107,8 +99,7 @@ QCoro::Task<Result> media(QString chatKey, BrowserModel device, qint64 mtype, QS
     default:
         co_return Result{};
     }
-    auto posting = waPost(chatKey, message);
-    co_return co_await std::move(posting);
+    co_return co_await waPost(chatKey, message);
 }
 
 } // namespace WaSend

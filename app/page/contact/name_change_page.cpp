@@ -24,28 +24,15 @@ FtagModel asFileTag(const LabelModel &item)
 
 QCoro::Task<ApiResult> saveNamed(NameChangePage::Kind kind, bool add, LabelModel item)
 {
-    // One awaited call per branch: gcc 12 mishandles a co_await inside a conditional expression.
-    ApiResult saved;
-    if (kind == NameChangePage::Kind::DeviceLabel) {
-        if (add)
-            saved = co_await LabelApi::apiLabelAdd(item);
-        else
-            saved = co_await LabelApi::apiLabelMod(item);
-    } else if (kind == NameChangePage::Kind::AdMaterialLabel) {
-        if (add)
-            saved = co_await AdvLabelApi::apiAdvLabelAdd(item);
-        else
-            saved = co_await AdvLabelApi::apiAdvLabelMod(item);
-    } else {
-        const FtagModel tag = asFileTag(item);
-        if (add)
-            saved = co_await FtagApi::apiFtagAdd(tag);
-        else
-            saved = co_await FtagApi::apiFtagMod(tag);
-        // The box `ftag` follows at once, so that the category names shown elsewhere are current.
-        if (saved.ok)
-            FtagApi::apiFtagList(1, 1000, 0);
-    }
+    if (kind == NameChangePage::Kind::DeviceLabel)
+        co_return add ? co_await LabelApi::apiLabelAdd(item) : co_await LabelApi::apiLabelMod(item);
+    if (kind == NameChangePage::Kind::AdMaterialLabel)
+        co_return add ? co_await AdvLabelApi::apiAdvLabelAdd(item) : co_await AdvLabelApi::apiAdvLabelMod(item);
+    const FtagModel tag = asFileTag(item);
+    const ApiResult saved = add ? co_await FtagApi::apiFtagAdd(tag) : co_await FtagApi::apiFtagMod(tag);
+    // The box `ftag` follows at once, so that the category names shown elsewhere are current.
+    if (saved.ok)
+        FtagApi::apiFtagList(1, 1000, 0);
     co_return saved;
 }
 

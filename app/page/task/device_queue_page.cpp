@@ -275,13 +275,9 @@ QCoro::Task<> DeviceQueuePage::stopOrRestart(bool stop)
     if (!rows)
         co_return;
     const QList<qint64> ids = idsOf(*rows);
-    // Operands of a co_await are locals: gcc 12 destroys their temporaries twice.
-    const QPointer<QWidget> screen = this;
-    const std::function<QCoro::Task<ApiResult>()> call = [stop, ids] {
-        return stop ? TaskApi::apiDezeTaskStopAll(ids) : TaskApi::apiDezeTaskRestartAll(ids);
-    };
-    const bool done = co_await TaskScreens::callThenToast(screen, call);
-    if (done)
+    if (co_await TaskScreens::callThenToast(this, [stop, ids] {
+            return stop ? TaskApi::apiDezeTaskStopAll(ids) : TaskApi::apiDezeTaskRestartAll(ids);
+        }))
         co_await load();
 }
 

@@ -193,12 +193,7 @@ QCoro::Task<> TaskEditorPage::submit()
     m_task.nextStartAt = start == QLatin1String("--") ? 0 : Tools::dateToTimestamp(start);
     const CompanyQueueTaskModel sent = m_task;
     const bool add = m_mode == Mode::Add;
-    // Operands of a co_await are locals: gcc 12 destroys their temporaries twice.
-    const QPointer<QWidget> screen = this;
-    const std::function<QCoro::Task<ApiResult>()> call = [add, sent] {
-        return add ? TaskApi::apiQueueTaskAdd(sent) : TaskApi::apiQueueTaskMod(sent);
-    };
-    const bool done = co_await TaskScreens::callThenToast(screen, call);
-    if (done)
+    if (co_await TaskScreens::callThenToast(
+            this, [add, sent] { return add ? TaskApi::apiQueueTaskAdd(sent) : TaskApi::apiQueueTaskMod(sent); }))
         Q_EMIT finished(true);
 }

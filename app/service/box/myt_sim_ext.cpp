@@ -7,6 +7,7 @@
 #include "util/config/core_lib.h"
 #include "util/config/device_identity.h"
 #include "util/config/tools_paths.h"
+#include "util/helpers/helper_lifetime.h"
 #include "util/helpers/process_wait.h"
 #include "util/log/log_text.h"
 #include "util/log/logger.h"
@@ -375,6 +376,7 @@ QCoro::Task<ApiResult> launchWindow(QString box, QString fullName)
     const QString title = MytApi::shortName(fullName) + QLatin1Char('-') + box;
     const QDir dir(folder);
     QProcess connect;
+    HelperLifetime::tieToApplication(connect);
     connect.setProgram(dir.filePath(QStringLiteral("adb")));
     connect.setArguments({QStringLiteral("connect"), adb.value});
     if (co_await Tools::startProcess(connect, 30s))
@@ -383,6 +385,7 @@ QCoro::Task<ApiResult> launchWindow(QString box, QString fullName)
     if (!output.startsWith(QLatin1String("already connected to")) && !output.startsWith(QLatin1String("connected to")))
         co_return ApiResult{false, output.isEmpty() ? connect.errorString() : output};
     QProcess window;
+    HelperLifetime::tieToApplication(window);
     window.setProcessChannelMode(QProcess::MergedChannels);
     window.setProgram(dir.filePath(QStringLiteral("scrcpy")));
     window.setArguments({QStringLiteral("-s"), adb.value, QStringLiteral("--no-audio"), QStringLiteral("--show-touches"),

@@ -214,16 +214,13 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
     // 1. The proxy core, with the back-end's configuration for its two ports.
     if (p.proxy != 0) {
         const QString folder = Tools::cachePath() + QStringLiteral("/proxy/") + p.uuid;
-        // Named first: a braced temporary handed to a coroutine by value is destroyed twice by
-        // this compiler.
-        const ProxyCoreProfile ports{p.uuid, p.proxyPort, p.proxyCtrlPort};
-        const std::function<void(const ProxyCoreProfile &)> savePorts = [&p](const ProxyCoreProfile &chosen) {
-            p.proxyPort = chosen.proxyPort;
-            p.proxyCtrlPort = chosen.proxyCtrlPort;
-            save(p);
-        };
-        const ClashLaunch core = co_await Tools::launchClash(p.proxy, p.preProxy, ports, folder,
-                                                             ProfileSettings::dataFolder(p.uuid), savePorts);
+        const ClashLaunch core = co_await Tools::launchClash(
+            p.proxy, p.preProxy, ProxyCoreProfile{p.uuid, p.proxyPort, p.proxyCtrlPort}, folder,
+            ProfileSettings::dataFolder(p.uuid), [&p](const ProxyCoreProfile &chosen) {
+                p.proxyPort = chosen.proxyPort;
+                p.proxyCtrlPort = chosen.proxyCtrlPort;
+                save(p);
+            });
         if (!core.ok)
             co_return co_await fail(p, core.text);
         const bool ready = co_await waitUntilAnswers(

@@ -4,6 +4,7 @@
 
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
+#include "helper_lifetime.h"
 #include "helper_processes.h"
 #include "util/net/local_ip.h"
 #include "util/log/logger.h"
@@ -62,6 +63,7 @@ QCoro::Task<> bringToFront(const QString &windowId)
         co_return;
     }
     QProcess process;
+    HelperLifetime::tieToApplication(process);
     process.setProgram(robot);
     // The id is one argument of its own: no shell reads it.
     process.setArguments({QString::fromUtf8("active"), windowId});

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "shell.h"
 
+#include "helper_lifetime.h"
+
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -24,9 +26,10 @@ bool Shell::start(const QString &program, const QStringList &arguments, const QS
     m_process = new QProcess(this);
     if (!workingFolder.isEmpty())
         m_process->setWorkingDirectory(workingFolder);
-    // In the child, between fork and exec: only calls that are safe there. The helper leads a
-    // process group of its own, so that what it starts in turn (a browser, a player) ends with it.
-    m_process->setChildProcessModifier([openFileLimit] {
+    // In the child, between fork and exec: only calls that are safe there. The helper dies with
+    // the application, and leads a process group of its own, so that what it starts in turn (a
+    // browser, a player) ends with it.
+    HelperLifetime::tieToApplication(*m_process, [openFileLimit] {
         ::setpgid(0, 0);
         if (openFileLimit <= 0)
             return;
@@ -39,7 +42,11 @@ bool Shell::start(const QString &program, const QStringList &arguments, const QS
     });
     connect(m_process, &QProcess::readyReadStandardOutput, this, [this] { drain(QProcess::StandardOutput); });
     connect(m_process, &QProcess::readyReadStandardError, this, [this] { drain(QProcess::StandardError); });
-    connect(m_process, &QProcess::finished, this, [this](int code) { Q_EMIT finished(code); });
+    connect(m_process, &QProcess::finished, this, [this](int code) {
+        HelperLifetime::forgetGroup(m_group);
+        m_group = 0;
+        Q_EMIT finished(code);
+    });
     m_process->start(program, arguments);
     if (!m_process->waitForStarted(5000)) {
         if (m_output)
@@ -48,6 +55,8 @@ bool Shell::start(const QString &program, const QStringList &arguments, const QS
         m_process = nullptr;
         return false;
     }
+    m_group = m_process->processId();
+    HelperLifetime::noteGroup(m_group);
     return true;
 }
 
@@ -73,6 +82,8 @@ void Shell::kill()
             m_process->kill();
         m_process->waitForFinished(2000);
     }
+    HelperLifetime::forgetGroup(m_group);
+    m_group = 0;
     delete m_process;
     m_process = nullptr;
 }

@@ -21,7 +21,8 @@ Q_SIGNALS:
 
 // A named shell that runs helper programs: always a program and an argument list, never a command
 // text. Its standard output and error go, line by line, into the stream it was given. Each program
-// leads a process group of its own.
+// leads a process group of its own, and dies with the application (HelperLifetime), even when the
+// application crashes.
 class Shell : public QObject
 {
     Q_OBJECT
@@ -47,4 +48,5 @@ private:
 
     QPointer<LineStream> m_output;
     QProcess *m_process = nullptr;
+    qint64 m_group = 0; // the helper's process group while it runs
 };

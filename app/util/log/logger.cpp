@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "logger.h"
 
+#include "fatal_signals.h"
+#include "log_file_sink.h"
 #include "secret_mask.h"
 
 #include <QFile>
 #include <QJsonDocument>
 
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
@@ -20,7 +21,7 @@ QString Logger::fileNameFor(const QDate &date)
 void Logger::open(const QString &path)
 {
     try {
-        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path.toStdString(), /*truncate=*/false);
+        auto sink = std::make_shared<LogFileSink>(path.toStdString());
         auto log = std::make_shared<spdlog::logger>("morvane", sink);
         log->set_level(spdlog::level::info);
         log->set_pattern("%Y-%m-%d %H:%M:%S.%e %-7l %v");
@@ -29,9 +30,11 @@ void Logger::open(const QString &path)
         m_path = path;
         // The log names the operator's phone number and account: readable by the user only.
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    } catch (const spdlog::spdlog_ex &e) {
+    } catch (const std::exception &e) {
         throw std::runtime_error("cannot open the log file " + path.toStdString() + ": " + e.what());
     }
+    // From here on a crash still leaves the log's last lines in the file.
+    FatalSignals::install();
 }
 
 void Logger::info(const QVariant &message)

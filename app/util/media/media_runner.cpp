@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "media_runner.h"
 
+#include "util/helpers/helper_lifetime.h"
 #include "util/helpers/helper_shells.h"
 #include "util/helpers/process_registry.h"
 #include "util/helpers/shell.h"
@@ -60,6 +61,7 @@ QCoro::Task<RunResult> ProcessRunner::run(QString program, QStringList arguments
     RunResult result;
     auto *process = new QProcess(this);
     m_current = process;
+    HelperLifetime::tieToApplication(*process);
     process->setProgram(program);
     process->setArguments(arguments);
     process->setProcessChannelMode(QProcess::SeparateChannels);

@@ -140,8 +140,7 @@ void MixRun::step(double cap)
 QCoro::Task<bool> MixRun::pictureClip(QString picture, QString png, QString fitted, int seconds, QString output,
                                       bool logged)
 {
-    QCoro::Task<bool> converting = m_env.toPng(picture, png);
-    const bool converted = co_await std::move(converting);
+    const bool converted = co_await m_env.toPng(picture, png);
     if (!converted) {
         logger().info(QStringLiteral("video mix: cannot read the picture %1").arg(picture));
         co_return false;

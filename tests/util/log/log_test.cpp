@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "util/log/log_file_sink.h"
 #include "util/log/log_text.h"
 #include "util/log/logger.h"
 
@@ -8,6 +9,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -35,6 +38,53 @@ TEST(LogFile, WarningsAndErrorsReachTheDiskAtOnceAndTheFileIsPrivate)
     log.info(QStringLiteral("an info line"));
     log.flush();
     EXPECT_TRUE(contents(path).contains(QStringLiteral("an info line")));
+}
+
+// Information records wait in the sink's buffer: whether they fill it exactly, overflow it or are
+// larger than it, each reaches the file once, whole and in order.
+TEST(LogFile, RecordsAcrossBatchesArriveWholeOnceAndInOrder)
+{
+    MvTest::TempFolder folder;
+    const QString path = folder.path() + QStringLiteral("/log.txt");
+    QStringList expected;
+    {
+        Logger log;
+        log.open(path);
+        const int lengths[] = {1, 70, 4000, int(LogFileSink::Capacity), 3 * int(LogFileSink::Capacity), 0, 500};
+        for (int round = 0; round < 40; ++round)
+            for (const int length : lengths) {
+                const QString text = QStringLiteral("%1.%2 ").arg(round).arg(length) + QString(length, QLatin1Char('x'));
+                expected << text;
+                log.info(text);
+            }
+        log.warning(QStringLiteral("the end"));
+        expected << QStringLiteral("the end");
+    }
+    QStringList lines = contents(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString &line : lines)
+        line = line.mid(int(std::strlen("2026-01-01 00:00:00.000 warning "))); // date, time, level
+    EXPECT_EQ(lines, expected);
+}
+
+// What a fatal signal's handler writes is what was waiting, once.
+TEST(LogFile, PendingLinesAreWrittenOnceByTheSignalSafeCall)
+{
+    MvTest::TempFolder folder;
+    const QString path = folder.path() + QStringLiteral("/log.txt");
+    {
+        Logger log;
+        log.open(path);
+        log.info(QStringLiteral("first waiting line"));
+        log.info(QStringLiteral("second waiting line"));
+        EXPECT_FALSE(contents(path).contains(QStringLiteral("first waiting line")));
+        LogFileSink::writePendingOfAll();
+        EXPECT_TRUE(contents(path).contains(QStringLiteral("second waiting line")));
+        log.info(QStringLiteral("a later line"));
+    }
+    const QString written = contents(path);
+    for (const QString &line : {QStringLiteral("first waiting line"), QStringLiteral("second waiting line"),
+                               QStringLiteral("a later line")})
+        EXPECT_EQ(written.count(line), 1) << line.toStdString();
 }
 
 TEST(LogText, OutsideTextIsOneEscapedLineOfASaneLength)
