@@ -216,10 +216,8 @@ void shutDown()
     Wiring::uninstall();
     // The root takes its jobs, the router and every screen with it.
     delete s.root.data();
-    // An opening under way is left to end by itself (it fails once the back-end is gone): it still
-    // uses the socket that disconnecting would delete.
-    if (ManagerSocket::instance().isOpen())
-        ManagerSocket::instance().disconnectChannel();
+    // An opening under way ends too.
+    ManagerSocket::instance().disconnectChannel();
     Socket::instance().stopSupervision();
     Socket::instance().disconnect();
     // The store goes after every screen that reads it.
