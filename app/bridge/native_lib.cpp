@@ -12,10 +12,13 @@
 #include <QCoro/QCoroSignal>
 
 #include <cstring>
+#include <utility>
 
 class PendingCall : public QObject
 {
     Q_OBJECT
+public:
+    bool cancelled = false; // the bridge was shut down before the answer came
 Q_SIGNALS:
     void done(QByteArray result);
 };
@@ -81,49 +84,65 @@ QCoro::Task<> NativeLib::init(QStringList candidates)
         throw StateError("the native bridge is already initialised");
     m_loading = true;
 
-    QStringList failures;
-    for (const QString &candidate : candidates) {
-        m_library.setFileName(candidate);
-        if (m_library.load())
-            break;
-        failures << m_library.errorString();
-    }
-    if (!m_library.isLoaded()) {
-        m_loading = false;
-        throw StateError(QStringLiteral("companion library morvane_native not found: %1")
-                             .arg(failures.join(QStringLiteral("; ")))
-                             .toStdString());
-    }
+    // A bridge that was shut down keeps its library loaded and checked.
+    if (!m_library.isLoaded() || !m_connect) {
+        QStringList failures;
+        for (const QString &candidate : candidates) {
+            m_library.setFileName(candidate);
+            if (m_library.load())
+                break;
+            failures << m_library.errorString();
+        }
+        if (!m_library.isLoaded()) {
+            m_loading = false;
+            throw StateError(QStringLiteral("companion library morvane_native not found: %1")
+                                 .arg(failures.join(QStringLiteral("; ")))
+                                 .toStdString());
+        }
 
-    m_contentHash = reinterpret_cast<decltype(m_contentHash)>(m_library.resolve("mv_native_content_hash"));
-    m_connect = reinterpret_cast<decltype(m_connect)>(m_library.resolve("mv_native_connect"));
-    m_callAsync = reinterpret_cast<decltype(m_callAsync)>(m_library.resolve("mv_native_call_async"));
-    m_callSync = reinterpret_cast<decltype(m_callSync)>(m_library.resolve("mv_native_call_sync"));
-    m_free = reinterpret_cast<decltype(m_free)>(m_library.resolve("mv_native_free"));
-    if (!m_contentHash || !m_connect || !m_callAsync || !m_callSync || !m_free) {
-        m_connect = nullptr;
-        m_library.unload();
-        m_loading = false;
-        throw StateError(QStringLiteral("%1 is not the companion library (entry points missing)")
-                             .arg(m_library.fileName())
-                             .toStdString());
-    }
+        m_contentHash = reinterpret_cast<decltype(m_contentHash)>(m_library.resolve("mv_native_content_hash"));
+        m_connect = reinterpret_cast<decltype(m_connect)>(m_library.resolve("mv_native_connect"));
+        m_callAsync = reinterpret_cast<decltype(m_callAsync)>(m_library.resolve("mv_native_call_async"));
+        m_callSync = reinterpret_cast<decltype(m_callSync)>(m_library.resolve("mv_native_call_sync"));
+        m_free = reinterpret_cast<decltype(m_free)>(m_library.resolve("mv_native_free"));
+        if (!m_contentHash || !m_connect || !m_callAsync || !m_callSync || !m_free) {
+            m_connect = nullptr;
+            m_library.unload();
+            m_loading = false;
+            throw StateError(QStringLiteral("%1 is not the companion library (entry points missing)")
+                                 .arg(m_library.fileName())
+                                 .toStdString());
+        }
 
-    const qint32 theirs = m_contentHash();
-    if (theirs != MV_NATIVE_CONTENT_HASH) {
-        m_connect = nullptr;
-        m_library.unload();
-        m_loading = false;
-        throw StateError(QStringLiteral("companion library out of step: content hash %1, expected %2")
-                             .arg(theirs)
-                             .arg(qint32(MV_NATIVE_CONTENT_HASH))
-                             .toStdString());
+        const qint32 theirs = m_contentHash();
+        if (theirs != MV_NATIVE_CONTENT_HASH) {
+            m_connect = nullptr;
+            m_library.unload();
+            m_loading = false;
+            throw StateError(QStringLiteral("companion library out of step: content hash %1, expected %2")
+                                 .arg(theirs)
+                                 .arg(qint32(MV_NATIVE_CONTENT_HASH))
+                                 .toStdString());
+        }
     }
 
     m_connect(&NativeLib::post, this);
     m_initialized = true;
     m_loading = false;
     co_await initApp();
+}
+
+void NativeLib::shutDown()
+{
+    if (m_connect)
+        m_connect(nullptr, nullptr);
+    m_initialized = false;
+    // Their answers can no longer arrive. Each caller is woken on the event loop, not inside the
+    // shut-down, so that what it does next does not run in the middle of it.
+    for (PendingCall *call : std::exchange(m_pending, {})) {
+        call->cancelled = true;
+        QMetaObject::invokeMethod(call, [call] { Q_EMIT call->done({}); }, Qt::QueuedConnection);
+    }
 }
 
 void NativeLib::post(int64_t replyPort, const uint8_t *data, size_t size, void *context)
@@ -157,6 +176,8 @@ QCoro::Task<QByteArray> NativeLib::callAsync(int callId, QByteArray arguments)
         throw StateError("the companion library refused call " + std::to_string(callId));
     }
     const auto result = co_await qCoro(&call, &PendingCall::done);
+    if (call.cancelled)
+        throw StateError("the native bridge was shut down during call " + std::to_string(callId));
     co_return result;
 }
 

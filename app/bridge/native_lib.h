@@ -20,7 +20,8 @@ public:
 };
 
 // The bridge to the companion library: loads it once, checks that it was built with the same call
-// table, and offers its numbered calls. Asynchronous calls complete on the event loop.
+// table, and offers its numbered calls. Asynchronous calls complete on the event loop. A bridge
+// that is shut down can be initialised again (a new start of the application in the same process).
 class NativeLib : public QObject
 {
     Q_OBJECT
@@ -35,8 +36,13 @@ public:
     // then the program's own folder.
     static QStringList defaultCandidates();
 
-    // Loads the first candidate that opens, checks it and runs initApp. Throws StateError.
+    // Loads the first candidate that opens, checks it and runs initApp. Throws StateError. After a
+    // shut-down the library already loaded is used again and the candidates are not looked at.
     QCoro::Task<> init(QStringList candidates = defaultCandidates());
+    // Undoes init: the library posts nothing more to this bridge, calls still waiting for an answer
+    // fail with StateError, and every call fails until init runs again. The library itself stays
+    // loaded: threads it started may still be running its code.
+    void shutDown();
     bool isInitialized() const { return m_initialized; }
     QString loadedPath() const { return m_library.fileName(); }
 

@@ -11,11 +11,7 @@
 #include "page/routes/router.h"
 #include "page/routes/router_view.h"
 #include "service/session.h"
-#include "util/store/database.h"
-#include "util/helpers/process_registry.h"
-#include "util/log/logger.h"
 #include "util/store/settings.h"
-#include "util/config/tools_paths.h"
 #include "kit/theme/theme.h"
 
 #include <QApplication>
@@ -65,15 +61,6 @@ AppRoot::AppRoot(QWidget *hostView, QObject *parent)
     auto *layout = hostView->layout() ? hostView->layout() : new QVBoxLayout(hostView);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [] {
-        logger().info(QStringLiteral("onExitRequested"));
-        // The helpers are this application's: none outlives it (proxy cores, browser helpers and
-        // their browsers, the robot, the media server).
-        Tools::stopHelpers();
-        Tools::database().close();
-        logger().flush();
-    });
 }
 
 void AppRoot::start()
@@ -82,4 +69,13 @@ void AppRoot::start()
     m_router->start();
 }
 
-AppRoot::~AppRoot() = default;
+RouterView *AppRoot::view() const
+{
+    return m_view;
+}
+
+AppRoot::~AppRoot()
+{
+    // The view shows the router's screens: it goes before the router does.
+    delete m_view.data();
+}

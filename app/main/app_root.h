@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 class QWidget;
@@ -10,7 +11,7 @@ class Router;
 class RouterView;
 
 // The root of the application: the theme, the interface language following the settings key
-// `lang`, the router and its view, the quit handler and the background jobs.
+// `lang`, the router and its view, and the background jobs. The view and every screen go with it.
 class AppRoot : public QObject
 {
     Q_OBJECT
@@ -23,7 +24,7 @@ public:
     void start();
 
     Router *router() const { return m_router; }
-    RouterView *view() const { return m_view; }
+    RouterView *view() const;
 
     // The language the interface starts in: `lang`, or the system language stored under it.
     static QString languageForStart();
@@ -32,6 +33,7 @@ public:
 
 private:
     Router *m_router;
-    RouterView *m_view;
+    // In the host view's layout; the host view may have deleted it first.
+    QPointer<RouterView> m_view;
     QTimer m_periodic;
 };

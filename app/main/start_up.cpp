@@ -23,6 +23,8 @@
 #include "websocket/manager_socket.h"
 #include "websocket/socket.h"
 #include "util/helpers/helper_shells.h"
+#include "util/helpers/process_registry.h"
+#include "util/store/database.h"
 
 #include <host.h>
 #include <plugins.h>
@@ -34,6 +36,7 @@
 #include <QWidget>
 
 #include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 
 #include <cstdio>
 
@@ -104,7 +107,26 @@ QCoro::Task<> firstPaintOf(QWidget *widget)
     timer.setInterval(1000);
     new FirstPaintWatch(widget, &timer); // goes with the timer, and with it from the widget's filters
     timer.start();
-    co_await qCoro(&timer, &QTimer::timeout);
+    // Awaited as a timer, not through its signal: the signal's private tag argument would be bound
+    // to a null reference.
+    co_await timer;
+}
+
+// What the running start-up has built, for the shut-down to undo.
+struct Started
+{
+    QPointer<AppRoot> root;
+    // Runs the shut-down when the application quits; goes with it.
+    QPointer<QObject> quitWatch;
+    // Counts the shut-downs: a start-up that finds it changed after a wait was shut down meanwhile
+    // and goes no further.
+    int shutDowns = 0;
+};
+
+Started &started()
+{
+    static Started s;
+    return s;
 }
 
 } // namespace
@@ -112,6 +134,12 @@ QCoro::Task<> firstPaintOf(QWidget *widget)
 QCoro::Task<> startUp(MvHost *host)
 {
     using namespace Mv::Platform;
+    Started &s = started();
+    const int run = s.shutDowns;
+    const auto shutDownMeanwhile = [&s, run] { return s.shutDowns != run; };
+    delete s.quitWatch.data();
+    s.quitWatch = new QObject(QCoreApplication::instance());
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, s.quitWatch, &shutDown);
     try {
         // Whatever the application writes (boxes, log, caches, helpers' files) is the user's own:
         // files 0600, folders 0700.
@@ -119,6 +147,8 @@ QCoro::Task<> startUp(MvHost *host)
         Platform::setRegistry(host->registry);
         Deployment::setCurrent(Deployment::load(QCoreApplication::applicationDirPath()));
         co_await NativeLib::instance().init();
+        if (shutDownMeanwhile())
+            co_return;
         co_await Tools::init(*host->registry);
         Tools::initHelpers();
         // A damaged box that holds the operator's data is set aside only when they agree.
@@ -126,14 +156,13 @@ QCoro::Task<> startUp(MvHost *host)
         // A missing box key with sealed boxes on disk is the operator's choice too, never a new key.
         MissingKey::setAsk(&DamagedBoxDialog::askMissingKey);
         // The store: opened here, before the first screen (only the settings box is read before
-        // the window shows; the other boxes open meanwhile), and closed when the application
-        // object goes, after the window and every screen. Nothing else opens or closes it.
+        // the window shows; the other boxes open meanwhile), and closed by the shut-down, after
+        // the router and every screen. Nothing else opens or closes it.
         co_await DBUtil::openForFirstWindow();
-        static const bool closesAtTheEnd = [] {
-            qAddPostRoutine(&DBUtil::close);
-            return true;
-        }();
-        Q_UNUSED(closesAtTheEnd)
+        if (shutDownMeanwhile()) {
+            DBUtil::close();
+            co_return;
+        }
 
         auto *window = host->registry->get<WindowManager>();
         if (!window)
@@ -150,6 +179,7 @@ QCoro::Task<> startUp(MvHost *host)
         ManagerSocket::instance();
         Wiring::registerScreens(ScreenRegistry::instance());
         auto *root = new AppRoot(host->view, host->view);
+        s.root = root;
         Wiring::install(root->router());
         Session::instance().resume();
         root->start();
@@ -157,12 +187,47 @@ QCoro::Task<> startUp(MvHost *host)
         // The large boxes are read once the first screen is painted. A box that cannot be opened
         // still ends the start-up.
         co_await firstPaintOf(host->view);
+        if (shutDownMeanwhile())
+            co_return;
         co_await DBUtil::getInstance();
+        if (shutDownMeanwhile())
+            co_return;
         DamagedBoxDialog::showNotices();
         logger().info(QStringLiteral("start-up done"));
     } catch (const KeyStoreUnavailable &e) {
-        failStart(QString::fromUtf8(e.what()), &DamagedBoxDialog::showNoKeyStore);
+        if (!shutDownMeanwhile())
+            failStart(QString::fromUtf8(e.what()), &DamagedBoxDialog::showNoKeyStore);
     } catch (const std::exception &e) {
-        failStart(QString::fromUtf8(e.what()), &DamagedBoxDialog::showStartFailure);
+        // A step cut short by a quit (the bridge's call ended by the shut-down) is no failure.
+        if (!shutDownMeanwhile())
+            failStart(QString::fromUtf8(e.what()), &DamagedBoxDialog::showStartFailure);
     }
+}
+
+void shutDown()
+{
+    Started &s = started();
+    ++s.shutDowns;
+    logger().info(QStringLiteral("onExitRequested"));
+    // The helpers are this application's: none outlives it (proxy cores, browser helpers and
+    // their browsers, the robot, the media server).
+    Tools::stopHelpers();
+    // Nothing navigates to a router that is going, and no hook reaches its screens.
+    Wiring::uninstall();
+    // The root takes its jobs, the router and every screen with it.
+    delete s.root.data();
+    // An opening under way ends too.
+    ManagerSocket::instance().disconnectChannel();
+    Socket::instance().stopSupervision();
+    Socket::instance().disconnect();
+    // The store goes after every screen that reads it.
+    DBUtil::close();
+    MissingKey::setAsk(nullptr);
+    BoxSetAside::setAsk(nullptr);
+    Tools::database().close();
+    logger().flush();
+    NativeLib::instance().shutDown();
+    Deployment::setCurrent(Deployment::defaults());
+    Platform::setRegistry(nullptr);
+    delete s.quitWatch.data();
 }

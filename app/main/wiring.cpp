@@ -263,6 +263,28 @@ void install(Router *router)
     });
 }
 
+void uninstall()
+{
+    AiFromPage::setStepForm({});
+    ManagerOrders::setAndroidContainers(nullptr);
+    BrowserDevices::install({});
+    Avatars::setPictureReload({});
+    ContactCategorySelectPage::setAddCategory({});
+    WaChats::setCategoryPicker({});
+    ManagerOrders::setBrowserProfiles(nullptr);
+    WsChat::setSentSound({});
+    WaitingQueue::setNoticeSound({});
+    Session::setEndHook({});
+    DmHostBox::setStatePicker({});
+    Tools::setPortSearch({});
+    Tools::setBrowserProfileStops(nullptr);
+    Navigation::install(nullptr);
+    Config::setRouteReader({});
+    Tools::setComponentHooks({});
+    ApiBox::setScreens(nullptr);
+    ScreenRegistry::instance().clear();
+}
+
 QStringList missing()
 {
     QStringList out;

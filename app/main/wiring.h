@@ -27,6 +27,11 @@ void registerScreens(ScreenRegistry &registry);
 // following the session.
 void install(Router *router);
 
+// Undoes registerScreens and install, before the router goes (the shut-down): every screen is
+// forgotten and every hook that reaches the screens, the router or the launcher is taken out again.
+// The selector table stays (it cannot be taken out; the next install puts the same one in).
+void uninstall();
+
 // The hooks not installed (empty once install has run); each named by its installer.
 QStringList missing();
 

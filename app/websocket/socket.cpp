@@ -76,6 +76,12 @@ void Socket::startSupervision(std::chrono::milliseconds interval)
     m_supervision->start();
 }
 
+void Socket::stopSupervision()
+{
+    delete m_supervision;
+    m_supervision = nullptr;
+}
+
 void Socket::resetForTest(std::chrono::milliseconds openTimeout)
 {
     pendingTimeout() = openTimeout;

@@ -35,6 +35,8 @@ public:
     // every 60th tick refreshes the Android and browser device lists. The application starts it
     // once at start-up.
     void startSupervision(std::chrono::milliseconds interval = std::chrono::seconds(10));
+    // Ends the supervision (the application's shut-down); the channel itself stays as it is.
+    void stopSupervision();
 
     // Opens the channel when it is neither open nor connecting and the HTTP client holds a session
     // token, then refreshes the Android and browser device lists (answers up to 300 s old) and runs

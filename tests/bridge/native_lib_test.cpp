@@ -37,6 +37,26 @@ TEST(NativeLib, LoadsGreetsAndTestsPorts)
     EXPECT_THROW(waitTask(bridge.init({built("libmorvane_native.so")})), StateError) << "a second init is an error";
 }
 
+// A new start in the same process: a call still waiting when the bridge shuts down fails instead
+// of waiting for ever, and the bridge starts again on the library it already holds.
+TEST(NativeLib, ShutDownEndsWaitingCallsAndInitRunsAgain)
+{
+    NativeLib bridge;
+    waitTask(bridge.init({built("libmorvane_native.so")}));
+    auto waiting = bridge.portIsFree(8081);
+    bridge.shutDown();
+    EXPECT_FALSE(bridge.isInitialized());
+    EXPECT_THROW(waitTask(std::move(waiting)), StateError);
+    EXPECT_THROW(bridge.greet(), StateError);
+
+    waitTask(bridge.init({QStringLiteral("/nonexistent/libmorvane_native.so")}));
+    ASSERT_TRUE(bridge.isInitialized());
+    EXPECT_TRUE(bridge.greet().contains(QLatin1String("ready")));
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::Any, 0));
+    EXPECT_FALSE(waitTask(bridge.portIsFree(server.serverPort())));
+}
+
 TEST(NativeLib, CallsBeforeInitFailWithoutReachingTheLibrary)
 {
     NativeLib bridge;

@@ -10,6 +10,7 @@
 #include "websocket/ws_chat.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QLabel>
 #include <QTest>
 
@@ -53,11 +54,21 @@ TEST_F(WaitingStrip, CountAndAvatarsFollowTheQueue)
     auto *business = qobject_cast<WaitingItem *>(watting->items().at(1));
     ASSERT_TRUE(business);
     EXPECT_EQ(business->discText(), QString());
-    auto *tip = qobject_cast<SysTip *>(business->parentWidget());
-    ASSERT_TRUE(tip);
-    QEvent enter(QEvent::HoverEnter);
-    QApplication::sendEvent(tip, &enter);
-    ASSERT_TRUE(waitUntil([&] { return tip->tip() != nullptr; }));
+    ASSERT_TRUE(qobject_cast<SysTip *>(business->parentWidget()));
+    // The strip may redraw meanwhile (the contact's answer arriving) and replace the disc: the one
+    // hovered is the one shown at the time.
+    QPointer<SysTip> tip;
+    ASSERT_TRUE(waitUntil([&] {
+        if (!tip) {
+            const auto items = watting->items();
+            tip = items.size() == 3 ? qobject_cast<SysTip *>(items.at(1)->parentWidget()) : nullptr;
+            if (!tip)
+                return false;
+            QEvent enter(QEvent::HoverEnter);
+            QApplication::sendEvent(tip, &enter);
+        }
+        return tip->tip() != nullptr;
+    }));
     ASSERT_TRUE(tip->tip()->findChild<QLabel *>());
     EXPECT_EQ(tip->tip()->findChild<QLabel *>()->text(), QStringLiteral("+"));
 }

@@ -43,13 +43,17 @@ protected:
     }
     void TearDown() override
     {
+        shutDown();
+        MvTest::clearApplicationExit();
         ToastSlot::instance().resetForTest();
         view.reset();
         MvTest::closeStore();
+        for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
+            qunsetenv(host);
     }
 
-    // The start of the application as the runner does it (once per process); true when it
-    // reached the window with its boxes open.
+    // The start of the application as the runner does it; true when it reached the window with
+    // its boxes open.
     bool start()
     {
         view = std::make_unique<QWidget>();

@@ -91,8 +91,15 @@ TEST(Wiring, TheStartUpInstallsEveryHook)
     for (const char *frame : {"RobotBoxPage", "ChartBoxPage", "StoreBoxPage"})
         EXPECT_TRUE(ScreenRegistry::instance().containsFrame(QString::fromLatin1(frame))) << frame;
 
+    shutDown();
+    // The shut-down takes them out again: nothing of this run reaches the next run's screens.
+    for (const char *hook : {"Navigation::install", "ApiBox::setScreens", "Session::setEndHook", "BrowserDevices::install",
+                             "Launcher::install (recorded ports)", "BoxSetAside::setAsk", "MissingKey::setAsk"})
+        EXPECT_TRUE(Wiring::missing().contains(QLatin1String(hook))) << hook;
     view.reset();
     MvTest::closeStore();
+    for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
+        qunsetenv(host);
 }
 
 } // namespace

@@ -14,10 +14,12 @@
 #include "page/routes/router.h"
 #include "service/session.h"
 #include "util/config/deployment.h"
+#include "util/helpers/process_registry.h"
 #include "util/net/local_ip.h"
 #include "util/store/db_util.h"
 #include "util/store/key_store_memory.h"
 #include "util/store/settings.h"
+#include "kit/inbox/transcript.h"
 #include "kit/toast/toast_slot.h"
 
 #include <host.h>
@@ -25,6 +27,7 @@
 
 #include <QColor>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QImage>
 #include <QTcpServer>
 #include <QWidget>
@@ -34,6 +37,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace AppTest {
 
@@ -45,9 +49,15 @@ protected:
     void SetUp() override
     {
         server.listen();
-        for (const char *host : {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"})
+        for (const char *host : HostVariables) {
+            savedHosts.append(qEnvironmentVariableIsSet(host) ? std::optional(qgetenv(host)) : std::nullopt);
             qputenv(host, server.baseUrl().toUtf8());
+        }
         DBUtil::setKeyStore(std::make_shared<MemoryKeyStore>());
+        // The client's clock runs with the wall clock, ahead by what the test has skipped.
+        ApiBox::Options client;
+        client.clockMs = [this] { return QDateTime::currentMSecsSinceEpoch() + clockAheadMs; };
+        ApiBox::resetForTest(client);
         // The start-up stops and starts the robot at its port: a port of the test's own, so that a
         // test never stops the robot of a demo running on this computer, nor asks it anything.
         savedLan = Tools::lanOptions();
@@ -65,10 +75,26 @@ protected:
 
     void TearDown() override
     {
+        // The application's own shut-down, as at quit, while the window is still there.
+        shutDown();
+        MvTest::clearApplicationExit();
         ToastSlot::instance().resetForTest();
         view.reset();
         MvTest::closeStore();
+        // Kept in the documents folder of the run; the next test has a folder of its own.
+        ProcessRegistry::resetForTest();
+        // The session token and the answers the client keeps in memory are the run's, and so are
+        // the pictures the transcripts hold (a picture missing at one stand-in is not missing at
+        // the next).
+        ApiBox::resetForTest();
+        TranscriptPictures::instance().clear();
         Tools::setLanOptions(savedLan);
+        for (qsizetype i = 0; i < savedHosts.size(); ++i) {
+            if (savedHosts.at(i))
+                qputenv(HostVariables[i], *savedHosts.at(i));
+            else
+                qunsetenv(HostVariables[i]);
+        }
     }
 
     static quint16 unusedPort()
@@ -112,6 +138,9 @@ protected:
         return true;
     }
 
+    // Moves the client's clock on, as if that time had passed (past the age of cached answers).
+    void skipClock(std::chrono::milliseconds by) { clockAheadMs += by.count(); }
+
     // Files are uploaded to and fetched from the stand-in's object store.
     void useStandinStore() { ApiTest::useStandinStoreAt(server.baseUrl()); }
 
@@ -134,6 +163,10 @@ protected:
         return nullptr;
     }
 
+    // The deployment's hosts, pointed at the stand-in.
+    static constexpr const char *HostVariables[] = {"MV_DIRECT_HOST", "MV_API_HOST", "MV_GEO_HOST"};
+    QList<std::optional<QByteArray>> savedHosts;
+    qint64 clockAheadMs = 0;
     // The robot's port for the start-up; 0 picks one nobody listens on.
     quint16 robotPort = 0;
     Tools::LanOptions savedLan;

@@ -75,6 +75,8 @@ protected:
         view.reset();
         Navigation::install(nullptr);
         router.reset();
+        // The screens the test registered (the shell's, and any of its own) are the test's.
+        ScreenRegistry::instance().clear();
         Platform::setRegistry(nullptr);
         ApiFixture::TearDown();
     }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -72,6 +73,15 @@ bool waitUntil(Condition condition, std::chrono::milliseconds limit = std::chron
         spin(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+// A start-up that fails ends the application (QCoreApplication::exit): every event loop ends, and
+// each loop started after it ends at once, until the application's own loop has run. The tests run
+// no such loop; this runs it for one turn, so that the next test's loops run.
+inline void clearApplicationExit()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 } // namespace MvTest

@@ -72,6 +72,12 @@ struct Row
     std::function<void()> expect;
 };
 
+// A row prints as its name, not as a dump of its bytes.
+void PrintTo(const Row &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class DispatcherTest : public ChannelFixture, public ::testing::WithParamInterface<Row>
 {
 };

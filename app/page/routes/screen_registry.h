@@ -30,6 +30,13 @@ public:
     bool containsFrame(const QString &name) const { return m_frames.contains(name); }
     QWidget *buildFrame(const QString &name, QWidget *content, const RouteState &state) const;
 
+    // Forgets every screen and frame (the application's shut-down; a new start registers them anew).
+    void clear()
+    {
+        m_builders.clear();
+        m_frames.clear();
+    }
+
 private:
     QHash<QString, Builder> m_builders;
     QHash<QString, FrameBuilder> m_frames;

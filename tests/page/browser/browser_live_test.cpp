@@ -113,6 +113,9 @@ TEST_F(BrowserLive, PictureAndCommandsReachTheHelper)
     const QRect r = remote.picture()->pictureRect();
     QTest::mouseClick(remote.picture(), Qt::LeftButton, {}, r.bottomRight() + QPoint(1, 1));
     QTest::mouseClick(remote.picture(), Qt::LeftButton, {}, r.topLeft());
+    // The cursor is moved by placing it, which is no move where it already is (the same test run
+    // before in this program left it at the centre): from the corner first.
+    QTest::mouseMove(remote.picture(), r.topLeft() + QPoint(1, 1));
     QTest::mouseMove(remote.picture(), r.center());
     QWheelEvent wheel(QPointF(r.center()), remote.picture()->mapToGlobal(QPointF(r.center())), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

@@ -63,18 +63,28 @@ protected:
         post(5, 901);
     }
 
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        // A picker the test left open goes with the window; its route ends on the event loop
+        // and still writes its answer here.
+        EXPECT_TRUE(waitUntil([&] { return routesOpen == 0; }));
+    }
+
     // Opens the picker over the current page, as the batch screens do; `answer` gets what it
     // hands back once it closes.
-    BrowserFacebookLastPostPage *open(std::optional<QVariant> &answer)
+    BrowserFacebookLastPostPage *open()
     {
         Navigation::go(QStringLiteral("/center/info"));
         EXPECT_TRUE(waitUntil([] { return Navigation::router()->location() == QStringLiteral("/center/info"); }));
         QWidget *from = nullptr;
         EXPECT_TRUE(waitUntil([&] { return (from = view->findChild<AccountInfoPage *>()) != nullptr; }));
         auto *picker = new BrowserFacebookLastPostPage;
-        [](QWidget *from, QWidget *picker, std::optional<QVariant> *answer) -> QCoro::Task<> {
-            *answer = co_await Tools::defaultPageRoute(from, picker);
-        }(from, picker, &answer);
+        ++routesOpen;
+        [](QWidget *from, QWidget *picker, LastPosts *test) -> QCoro::Task<> {
+            test->answer = co_await Tools::defaultPageRoute(from, picker);
+            --test->routesOpen;
+        }(from, picker, this);
         EXPECT_TRUE(waitUntil([&] { return picker->loaded(); }));
         return picker;
     }
@@ -84,14 +94,17 @@ protected:
         // Column 0 is the tick.
         return page->list()->model()->index(row, column + 1).data().toString();
     }
+
+    // What the last picker opened handed back.
+    std::optional<QVariant> answer;
+    int routesOpen = 0;
 };
 
 // One row per device with its first post; the account, type, text, link and time columns as
 // stored; the pager counts the listed posts.
 TEST_F(LastPosts, ListsTheFirstPostOfEachDevice)
 {
-    std::optional<QVariant> answer;
-    BrowserFacebookLastPostPage *page = open(answer);
+    BrowserFacebookLastPostPage *page = open();
     ASSERT_EQ(page->posts().size(), 3);
     SysTableModel *model = page->list()->model();
     QStringList headings;
@@ -129,8 +142,7 @@ TEST_F(LastPosts, ListsTheFirstPostOfEachDevice)
 // in list order, and with nothing ticked an empty list.
 TEST_F(LastPosts, SelectPublicPagesKeepsTicksAndCopyHandsBackTheLinks)
 {
-    std::optional<QVariant> answer;
-    BrowserFacebookLastPostPage *page = open(answer);
+    BrowserFacebookLastPostPage *page = open();
     ASSERT_EQ(page->posts().size(), 3);
     page->setTicked(2, true);
     page->findChild<QToolButton *>(QStringLiteral("selectPublicPages"))->click();
@@ -142,7 +154,7 @@ TEST_F(LastPosts, SelectPublicPagesKeepsTicksAndCopyHandsBackTheLinks)
                                                    QStringLiteral("https://www.facebook.com/posts/3")}));
 
     answer.reset();
-    page = open(answer);
+    page = open();
     page->findChild<QToolButton *>(QStringLiteral("copyPosts"))->click();
     ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
     EXPECT_TRUE(answer->isValid());

@@ -275,7 +275,7 @@ protected:
                 Settings::RecordKey<ImUserModel>(row.conversationKey()).set(user);
         // The channel's reloads take answers up to a second old from the cache: the next change
         // must come later than that to be seen.
-        QTest::qWait(1100);
+        skipClock(std::chrono::milliseconds(1100));
     }
 
     std::unique_ptr<InboxShell> openPane(const DmPlatform &row)
@@ -345,7 +345,7 @@ TEST_F(InboxStartUp, PushedMessagesReachTheRightInbox)
 
     // The back-end says the conversation's messages changed (339): the new one is the last row.
     receive(81, QStringLiteral("Any discount today?"));
-    QTest::qWait(1100); // past the one second the channel's reload takes from the answer cache
+    skipClock(std::chrono::milliseconds(1100)); // past the one second the channel's reload takes from the answer cache
     ASSERT_EQ(server.channels().push(339, QStringLiteral("301,81")), 1);
     ASSERT_TRUE(waitUntil([&] { return texts(*pane).size() == 6; }));
     EXPECT_EQ(texts(*pane).last(), QStringLiteral("Any discount today?"));
@@ -823,7 +823,7 @@ TEST_F(InboxStartUp, HeaderToolsAndTheHistoryOnOpen)
     QTest::mouseClick(button(S::socialHome()), Qt::LeftButton);
     EXPECT_EQ(links->opened, QStringList{link});
 
-    QTest::qWait(3100); // past the refresh's three seconds of answer cache
+    skipClock(std::chrono::milliseconds(3100)); // past the refresh's three seconds of answer cache
     QTest::mouseClick(button(S::settingFresh()), Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return records(81) == fetched + 1 && toasts.texts.contains(S::success()); }));
 

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
+// SPDX-FileCopyrightText: Morvane developers
+// The shut-down undoes the start-up, so that the application can start again in the same process,
+// and a quit while the start-up still waits ends it without a word.
+#include "app_fixture.h"
+
+#include "bridge/native_lib.h"
+#include "page/routes/router_view.h"
+#include "websocket/socket.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+class ShutDown : public AppTest::AppFixture
+{
+protected:
+    // Notes (and closes) a window that says the start failed.
+    void noteStartFailures()
+    {
+        auto *watch = new QTimer(&timers);
+        QObject::connect(watch, &QTimer::timeout, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("startFailureDialog") && w->isVisible()) {
+                    failures << qobject_cast<QMessageBox *>(w)->text();
+                    qobject_cast<QMessageBox *>(w)->accept();
+                }
+        });
+        watch->start(20);
+    }
+
+    bool undone() const
+    {
+        return !Navigation::router() && !DBUtil::isOpen() && !NativeLib::instance().isInitialized()
+               && view->findChildren<RouterView *>().isEmpty();
+    }
+
+    QObject timers;
+    QStringList failures;
+};
+
+TEST_F(ShutDown, UndoesTheStartUpAndTheNextStartBeginsAfresh)
+{
+    shutDown();
+    EXPECT_TRUE(undone());
+    shutDown(); // as at a quit after it
+    EXPECT_TRUE(undone());
+
+    MvTest::waitTask(startUp(&host));
+    ASSERT_TRUE(Navigation::router()) << "the second start reached the window";
+    EXPECT_TRUE(DBUtil::isOpen());
+    EXPECT_TRUE(NativeLib::instance().isInitialized());
+    EXPECT_EQ(view->findChildren<RouterView *>().size(), 1);
+    EXPECT_EQ(Navigation::router()->location(), QStringLiteral("/wbox/login"));
+}
+
+TEST_F(ShutDown, AQuitWhileTheStartUpWaitsEndsItQuietly)
+{
+    shutDown();
+    noteStartFailures();
+    auto start = startUp(&host); // waits for the companion library's first answer
+    QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection);
+    MvTest::waitTask(std::move(start));
+    EXPECT_TRUE(undone());
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+}
+
+} // namespace
