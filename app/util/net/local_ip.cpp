@@ -66,7 +66,9 @@ QCoro::Task<QString> getLocalIp()
     if (!stored.isEmpty())
         co_return stored;
     const std::optional<QStringList> addresses = co_await robotAddresses(QStringLiteral("ip check:"));
-    if (!addresses)
+    // The store may have closed while the robot answered (the application quits): there is no
+    // choice to keep then.
+    if (!addresses || !Settings::isOpen())
         co_return QString();
     const QString chosen = chooseLocalIp(*addresses);
     Settings::localIp.set(chosen);
@@ -82,6 +84,8 @@ QCoro::Task<QStringList> getLocalIps()
 QCoro::Task<> resetLocalIp()
 {
     const QStringList addresses = co_await getLocalIps();
+    if (!Settings::isOpen())
+        co_return; // the application quit meanwhile
     const QString current = co_await getLocalIp();
     if (!addresses.isEmpty() && !current.isEmpty() && !addresses.contains(current)) {
         Settings::localIp.set(QString());

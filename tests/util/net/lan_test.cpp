@@ -36,6 +36,8 @@ protected:
         MvTest::openStore(documents.path());
         robot.route(QStringLiteral("/localip"), [this] {
             ++robotRequests;
+            if (closeOnAnswer)
+                DBUtil::close();
             return robotAnswer;
         });
         const quint16 port = robot.listen(QHostAddress::LocalHost);
@@ -58,6 +60,7 @@ protected:
     QHttpServer robot;
     QString robotAnswer;
     int robotRequests = 0;
+    bool closeOnAnswer = false; // the store closes while the robot answers, as at a quit
 };
 
 // A cloud-phone box on one loopback address that answers its version request after a delay.
@@ -126,6 +129,25 @@ TEST_F(LanTest, StoredAddressNeedsNoRobotAndStaleOnesAreReplaced)
     waitTask(Tools::resetLocalIp());
     EXPECT_EQ(Settings::localIp.get(), QStringLiteral("192.168.7.7")) << "another network: chosen afresh";
     EXPECT_EQ(waitTask(Tools::getLocalIps()), (QStringList{"10.0.0.1", "192.168.7.7"}));
+}
+
+// The application quits while the robot answers: the look-ups end quietly, with nothing kept,
+// instead of throwing into the event loop.
+TEST_F(LanTest, AStoreClosedWhileTheRobotAnswersEndsTheChoiceQuietly)
+{
+    robotAnswer = QStringLiteral("192.168.1.9");
+    closeOnAnswer = true;
+    EXPECT_EQ(waitTask(Tools::getLocalIp()), QString());
+    EXPECT_FALSE(Settings::isOpen());
+}
+
+TEST_F(LanTest, AStoreClosedWhileTheRobotAnswersEndsTheCheckQuietly)
+{
+    Settings::localIp.set(QStringLiteral("10.0.0.1"));
+    robotAnswer = QStringLiteral("192.168.1.9");
+    closeOnAnswer = true;
+    EXPECT_NO_THROW(waitTask(Tools::resetLocalIp()));
+    EXPECT_FALSE(Settings::isOpen());
 }
 
 TEST_F(LanTest, RobotDownLeavesTheStoredChoiceAlone)
