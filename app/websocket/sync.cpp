@@ -198,12 +198,14 @@ QCoro::Task<> refreshBusConfig(bool keepLocal)
 QCoro::Task<ApiResult> syncAllManagerDevice()
 {
     // Without stored credentials there is no account to ask about; the request would only
-    // carry empty path segments.
-    if (Settings::phone.get() == 0 || Settings::password.get().isEmpty())
+    // carry empty path segments. A store that is closed (a start that failed, a quit) holds none.
+    if (!Settings::isOpen() || Settings::phone.get() == 0 || Settings::password.get().isEmpty())
         co_return ApiResult{false, QString()};
     const QString path = Api::path("/manager", Settings::phone.get(), Settings::password.get(), Tools::getDeviceId(),
                                    QStringLiteral("all"));
     const Api::Reply reply = co_await ApiBox::instance().get(path);
+    if (!Settings::isOpen())
+        co_return ApiResult{false, QString()}; // the application quit meanwhile: nowhere to keep them
     const auto read = Api::readValue(reply, [](const QJsonValue &data) { return Api::records<ManagerModel>(data); });
     if (!read.ok)
         co_return ApiResult{false, read.msg};

@@ -7,6 +7,7 @@
 #include "service/launcher/browser_device_ops.h"
 #include "service/launcher/browser_device_sync.h"
 #include "websocket/browser_devices.h"
+#include "util/store/db_util.h"
 #include "websocket/sync.h"
 
 #include <QSet>
@@ -63,6 +64,20 @@ TEST_F(SignInSyncTest, SignInStartsAllNineSynchronisationsAndFillsTheirBoxes)
     EXPECT_EQ(MvTest::store().ftag->record<FtagModel>(QStringLiteral("7022"))->name, QStringLiteral("Price lists"));
     EXPECT_FALSE(MvTest::store().browser->keys().isEmpty()) << "the device list of the sign-in";
     EXPECT_FALSE(MvTest::store().label->keys().isEmpty());
+}
+
+// The store closes while the device managers are asked for (a quit, a start that failed): the
+// answer is dropped, nothing throws into the event loop.
+TEST_F(SignInSyncTest, AStoreClosedMeanwhileDropsTheManagersAnswer)
+{
+    ASSERT_TRUE(run(Session::instance().signIn(digest(DemoPassword), DemoPhone, QStringLiteral("US"))).ok);
+    QCoro::Task<ApiResult> asking = Sync::syncAllManagerDevice();
+    DBUtil::close();
+    ApiResult answer{true, QString()};
+    EXPECT_NO_THROW(answer = run(std::move(asking)));
+    EXPECT_FALSE(answer.ok);
+    EXPECT_NO_THROW(answer = run(Sync::syncAllManagerDevice())) << "a closed store holds no credentials";
+    EXPECT_FALSE(answer.ok);
 }
 
 TEST_F(SignInSyncTest, CategoriesAndTagsStayWhenTheBackEndFails)
