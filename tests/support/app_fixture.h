@@ -13,6 +13,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/router.h"
 #include "service/session.h"
+#include "util/box/box.h"
 #include "util/config/deployment.h"
 #include "util/helpers/process_registry.h"
 #include "util/net/local_ip.h"
@@ -77,7 +78,7 @@ protected:
     {
         // The application's own shut-down, as at quit, while the window is still there.
         shutDown();
-        MvTest::clearApplicationExit();
+        MvTest::clearApplicationExit<BoxError>();
         ToastSlot::instance().resetForTest();
         view.reset();
         MvTest::closeStore();

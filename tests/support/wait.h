@@ -78,10 +78,27 @@ bool waitUntil(Condition condition, std::chrono::milliseconds limit = std::chron
 // A start-up that fails ends the application (QCoreApplication::exit): every event loop ends, and
 // each loop started after it ends at once, until the application's own loop has run. The tests run
 // no such loop; this runs it for one turn, so that the next test's loops run.
-inline void clearApplicationExit()
+// Work a test left under way (an answer still on its way, a queued call) may run in that turn and
+// find the store the shut-down closed: that late work belongs to the ended test, and its refusal
+// (an exception of type Late) ends the turn, which then runs again, until the loop has turned once
+// without one.
+struct NothingLate
 {
-    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
-    QCoreApplication::exec();
+};
+template<typename Late = NothingLate>
+void clearApplicationExit()
+{
+    QTimer quit;
+    quit.setSingleShot(true);
+    QObject::connect(&quit, &QTimer::timeout, QCoreApplication::instance(), &QCoreApplication::quit);
+    for (int turn = 0; turn < 100; ++turn) {
+        quit.start(0);
+        try {
+            QCoreApplication::exec();
+            return;
+        } catch (const Late &) {
+        }
+    }
 }
 
 } // namespace MvTest
