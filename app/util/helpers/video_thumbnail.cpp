@@ -76,9 +76,30 @@ private:
         m_done = true;
         m_error = error;
         m_timer.stop();
+        m_picture = picture;
+        // Qt Multimedia's GStreamer player deadlocks when it is stopped while its decoder still
+        // adds the video's streams, and the first picture may come before the last stream is
+        // added: the player stops once the media has loaded (or, should it never say so, after a
+        // while), and the picture is told after that.
+        if (m_player.mediaStatus() != QMediaPlayer::LoadingMedia) {
+            stopAndTell();
+            return;
+        }
+        connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            if (status != QMediaPlayer::LoadingMedia)
+                stopAndTell();
+        });
+        QTimer::singleShot(std::chrono::seconds(5), this, [this] { stopAndTell(); });
+    }
+
+    void stopAndTell()
+    {
+        if (m_told)
+            return;
+        m_told = true;
         m_player.stop();
         // Told from the next turn of the event loop, never from inside the player's own signal.
-        QTimer::singleShot(0, this, [this, picture] { Q_EMIT got(picture); });
+        QTimer::singleShot(0, this, [this] { Q_EMIT got(m_picture); });
     }
 
     // The sink outlives the player that draws into it.
@@ -86,6 +107,8 @@ private:
     QMediaPlayer m_player;
     QTimer m_timer;
     bool m_done = false;
+    bool m_told = false;
+    QImage m_picture;
     QString m_error;
 };
 
