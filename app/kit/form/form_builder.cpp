@@ -7,6 +7,7 @@
 #include "kit/ask/ask.h"
 #include "kit/theme/theme.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -153,6 +154,51 @@ FormEditor singleChoiceEditor(const FieldSpec &field, const FormEdit &edit, QWid
     return {combo, show, retranslate};
 }
 
+// A row of segments, one of them chosen; a value that matches no option leaves none chosen.
+FormEditor segmentsEditor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &)
+{
+    auto *box = new QWidget(parent);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *group = new QButtonGroup(box);
+    group->setExclusive(true);
+    const QList<FieldOption> options = field.options;
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        auto *segment = new QPushButton(formText(options.at(i).label), box);
+        segment->setObjectName(QStringLiteral("FormSegment"));
+        segment->setProperty("edge", i == 0                      ? QStringLiteral("first")
+                                     : i == options.size() - 1 ? QStringLiteral("last")
+                                                               : QString());
+        segment->setCheckable(true);
+        segment->setCursor(Qt::PointingHandCursor);
+        group->addButton(segment, int(i));
+        row->addWidget(segment);
+    }
+    row->addStretch(1);
+    QObject::connect(group, &QButtonGroup::idClicked, box, [options, edit](int index) {
+        if (index >= 0 && index < options.size())
+            edit(options.at(index).value);
+    });
+    auto show = [group, options](const QJsonValue &v) {
+        int at = -1;
+        for (qsizetype i = 0; i < options.size(); ++i)
+            if (options.at(i).value == v)
+                at = int(i);
+        // An exclusive group keeps one button checked: lift it to clear them all.
+        group->setExclusive(false);
+        for (QAbstractButton *segment : group->buttons())
+            segment->setChecked(group->id(segment) == at);
+        group->setExclusive(true);
+    };
+    auto retranslate = [group, options] {
+        for (qsizetype i = 0; i < options.size(); ++i)
+            if (QAbstractButton *segment = group->button(int(i)))
+                segment->setText(formText(options.at(i).label));
+    };
+    return {box, show, retranslate};
+}
+
 FormEditor multipleChoiceEditor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &)
 {
     auto *box = new QWidget(parent);
@@ -272,6 +318,8 @@ FormEditor editorFor(const FieldSpec &field, const FormEdit &edit, QWidget *pare
         return switchEditor(field, edit, parent, showing);
     case FieldKind::SingleChoice:
         return singleChoiceEditor(field, edit, parent, showing);
+    case FieldKind::Segments:
+        return segmentsEditor(field, edit, parent, showing);
     case FieldKind::MultipleChoice:
         return multipleChoiceEditor(field, edit, parent, showing);
     case FieldKind::DateTime:

@@ -21,6 +21,7 @@ class QWidget;
 //   Number                a whole number (decimals 0) or a real number, within min and max
 //   Switch                true or false
 //   SingleChoice          the value of the chosen option (null while none is chosen)
+//   Segments              as SingleChoice, drawn as a row of segments instead of a drop-down
 //   MultipleChoice        the list of the ticked options' values, in option order
 //   DateTime              seconds since 1970 (null while none is set)
 //   TimeRange             ["HH:mm", "HH:mm"]: start and end of a daily window
@@ -32,6 +33,7 @@ enum class FieldKind {
     Number,
     Switch,
     SingleChoice,
+    Segments,
     MultipleChoice,
     DateTime,
     TimeRange,

@@ -25,6 +25,7 @@ QJsonValue FormState::defaultOf(const FieldSpec &field)
     case FieldKind::TimeRange:
         return QJsonArray{QStringLiteral("00:00"), QStringLiteral("00:00")};
     case FieldKind::SingleChoice:
+    case FieldKind::Segments:
     case FieldKind::DateTime:
     case FieldKind::Custom:
         break;
