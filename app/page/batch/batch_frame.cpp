@@ -499,7 +499,11 @@ BatchFrame::BatchFrame(const Batch::Spec &spec, Batch::Opening opening, QWidget 
         m_ticked = BatchRules::firstTicks(m_spec, m_phones);
     }
     redrawDevices();
-    countTargets();
+    // An untouched, empty target editor holds no target, whatever the screen counts as one.
+    if (m_spec.targetsOf || !m_targetEdit->toPlainText().isEmpty())
+        countTargets();
+    else
+        redrawCounts();
 
     const QPointer<BatchFrame> self(this);
     QTimer::singleShot(300, this, [self] {
@@ -669,7 +673,7 @@ FormSpec BatchFrame::formSpec() const
         first.title = m_spec.sectionTitle;
     if (!m_spec.runMode.isEmpty())
         first.rows << FieldSpec{.id = QStringLiteral("runMode"),
-                                .kind = FieldKind::SingleChoice,
+                                .kind = FieldKind::Segments,
                                 .options = {{QStringLiteral("once"), m_spec.runOnceLabel ? m_spec.runOnceLabel : &S::execOnce},
                                              {QStringLiteral("all"), m_spec.runAllLabel ? m_spec.runAllLabel : &S::execAll}},
                                 .def = m_spec.runMode,
