@@ -88,8 +88,9 @@ const QList<Spec> &browserSpecs()
                             "DEZE_VK_MESSAGE"};
         message.sectionTitle = &S::messageContent;
         message.content = true;
-        message.pacingTitle = &S::sameDuring;
-        message.dailyTitle = &S::daySendMax;
+        message.pacingTitle = &S::sameCommentDuring;
+        message.dailyTitle = &S::dayCommentSendMax;
+        message.iconTargets = {6, 7, 8};
         // Links only, and a link pasted twice is messaged twice; the content recounts too.
         message.count = {.dropEmpty = true, .dedupe = false, .httpOnly = true};
         message.countOnContent = true;
