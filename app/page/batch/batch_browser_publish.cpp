@@ -378,7 +378,7 @@ Spec pubPageCreateRow()
                                     pubPageList("websites", &S::pubWebsite), pubPageList("emails", &S::pubEmail)}}};
     };
     // The window first, then the lists' counts, then the name, the accounts and the kind.
-    s.checks = {Check::Window, Check::Own, Check::Required};
+    s.checks = {Check::Window, Check::OwnWarn, Check::Required};
     s.ownCheck = [](qsizetype, const QJsonObject &form) { return Publish::pageCreateMismatch(form); };
     s.emptyJob = [](qsizetype, qsizetype ticked, const QJsonObject &form) {
         return ticked == 0 || Publish::listLines(pubText(form, "names")).isEmpty();

@@ -130,9 +130,10 @@ std::optional<Refusal> firstRefusal(const Batch::Spec &spec, const Draft &draft)
                 return Refusal{Refusal::Warn, S::dayStartEnd()};
             break;
         case Batch::Check::Own:
+        case Batch::Check::OwnWarn:
             if (spec.ownCheck)
                 if (const QString text = spec.ownCheck(draft.targets, draft.form); !text.isEmpty())
-                    return Refusal{Refusal::Fail, text};
+                    return Refusal{check == Batch::Check::Own ? Refusal::Fail : Refusal::Warn, text};
             break;
         case Batch::Check::TargetMax:
             if (draft.targets > TargetMax)

@@ -57,6 +57,7 @@ enum class Check {
     Complete,  // Required, and the day's window must start before it ends, told as "pifm" too
     Kind,      // the task kind is loaded ("pifm"), for screens that check nothing else of Required
     Own,       // the row's own check (Spec::ownCheck), told as a failure
+    OwnWarn,   // the row's own check, told as a warning
 };
 
 // A target of a screen's own list (a contact, a group) with the account that works it.

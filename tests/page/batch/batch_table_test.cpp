@@ -248,6 +248,9 @@ TEST(BatchTable, RowsOfTheThreeScreens)
     EXPECT_EQ(message.refreshTicks, RefreshTicks::SelectAll);
     EXPECT_EQ(message.overlaySec, 3600);
     EXPECT_STREQ(message.builder(QString()), "importDezeTaskFromData");
+    EXPECT_EQ(message.pacingTitle, &S::sameCommentDuring);
+    EXPECT_EQ(message.dailyTitle, &S::dayCommentSendMax);
+    EXPECT_EQ(message.iconTargets, (QList<qint64>{6, 7, 8}));
 
     const Spec &comment = *specOf(QStringLiteral("AndroidBetchCommentPage"));
     EXPECT_EQ(comment.devices, Devices::Phone);
@@ -531,6 +534,28 @@ TEST(BatchRules, ChecksInTheRowsOrder)
         const std::optional<BatchRules::Refusal> refusal = BatchRules::firstRefusal(c.spec, c.draft);
         EXPECT_EQ(refusal ? refusal->text : QString(), c.refusal);
     }
+}
+
+// A screen's own check is told as its screen says: page lists that do not line up warn, a
+// listening gap under 600 s fails.
+TEST(BatchRules, OwnChecksKeepTheirKind)
+{
+    using Draft = BatchRules::Draft;
+    Draft pages{0, 32400, 82800, QStringLiteral("job"), 1, true, QString(), QString(), QJsonObject(), {}};
+    pages.form = QJsonObject{{QStringLiteral("names"), QStringLiteral("A\nB")}, {QStringLiteral("cates"), QStringLiteral("x")}};
+    const std::optional<BatchRules::Refusal> mismatch =
+        BatchRules::firstRefusal(*specOf(QStringLiteral("BrowserBetchPageCreatePage")), pages);
+    ASSERT_TRUE(mismatch);
+    EXPECT_EQ(mismatch->text, S::numNotMatch());
+    EXPECT_EQ(mismatch->kind, BatchRules::Refusal::Warn);
+
+    Draft listen{1, 32400, 82800, QStringLiteral("job"), 1, true, QStringLiteral("hi"), QString(), QJsonObject(), {}};
+    listen.form = QJsonObject{{QStringLiteral("during"), QStringLiteral("30")}};
+    const std::optional<BatchRules::Refusal> gap =
+        BatchRules::firstRefusal(*specOf(QStringLiteral("BrowserBetchCommentListenPage")), listen);
+    ASSERT_TRUE(gap);
+    EXPECT_EQ(gap->text, S::minSec(600));
+    EXPECT_EQ(gap->kind, BatchRules::Refusal::Fail);
 }
 
 // The rows' expansions: the links shared out or given to every account, and the configuration
