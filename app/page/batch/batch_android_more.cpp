@@ -349,6 +349,7 @@ const QList<Spec> &phoneMoreSpecs()
         Spec tiktok = amRow("AndroidBetchMessageSinglePage", {"DEZE_TIKTOK_MESSAGE"});
         tiktok.kindCommand = QStringLiteral("DEZE_TIKTOK_MESSAGE");
         tiktok.fixedTitle = &S::tiktokAutoMarket;
+        tiktok.titleAlone = true;
         tiktok.count = {true, false, true};
         tiktok.phoneBadge = true;
         tiktok.ownSections = [](qint64, const QString &) {
@@ -366,7 +367,7 @@ const QList<Spec> &phoneMoreSpecs()
 
         // Shopee private messages through the named app, to store names or links.
         Spec shopee = amRow("AndroidBetchShopeeMessagePage", {"DEZE_SHOPEE_MESSAGE"});
-        shopee.count = {true, false, false}; // store names count as they are; an empty line is no store
+        shopee.count = {false, false, false}; // every piece is a store, an empty one too
         shopee.runMode = QStringLiteral("once");
         shopee.ownSections = [pictures](qint64, const QString &) {
             FieldSpec package = BatchRows::pasteLine(QStringLiteral("package"), &amAppLabel, nullptr);
@@ -408,6 +409,7 @@ const QList<Spec> &phoneMoreSpecs()
         post.runOnceLabel = &S::postOneAndroid;
         post.runAllLabel = &S::postAllAndroid;
         post.content = true;
+        post.contentCodeHeight = 120;
         post.attachment = [imagesAndVideos](qint64, const QString &) {
             return std::optional<Attachment>(Attachment{&S::fileOption, imagesAndVideos, &S::msgFileMult});
         };
