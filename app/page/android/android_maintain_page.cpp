@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -89,6 +90,25 @@ AndroidMaintainPage::AndroidMaintainPage(const AndroidMaintainRow &row, qint64 p
     grid->addWidget(m_countryButton, 1, 1);
     fields->addLayout(grid);
 
+    auto *keywords = new QVBoxLayout;
+    keywords->setSpacing(2);
+    m_keywordCaption = new QLabel(column);
+    m_keywordCaption->setFont(bold);
+    keywords->addWidget(m_keywordCaption);
+    m_keywordHint = new QLabel(column);
+    m_keywordHint->setObjectName(QStringLiteral("Muted"));
+    m_keywordHint->setWordWrap(true);
+    keywords->addWidget(m_keywordHint);
+    m_keywords = new QPlainTextEdit(column);
+    m_keywords->setObjectName(QStringLiteral("keywordField"));
+    m_keywords->setInputMethodHints(Qt::ImhMultiLine);
+    // Five lines high; a longer text scrolls.
+    const QMargins margins = m_keywords->contentsMargins();
+    m_keywords->setFixedHeight(m_keywords->fontMetrics().lineSpacing() * 5 + int(2 * m_keywords->document()->documentMargin())
+                               + margins.top() + margins.bottom() + 2 * m_keywords->frameWidth());
+    keywords->addWidget(m_keywords);
+    fields->addLayout(keywords);
+
     auto *centre = new QHBoxLayout;
     centre->addStretch();
     centre->addWidget(column);
@@ -106,6 +126,8 @@ void AndroidMaintainPage::retranslate()
     m_submit->setText(S::submit());
     m_daysCaption->setText(S::dayNum());
     m_countryCaption->setText(S::country());
+    m_keywordCaption->setText(S::keyword());
+    m_keywordHint->setText(S::keywordMore());
     // Until one is chosen the button asks for a country rather than repeating its caption.
     m_countryButton->setText(m_country ? m_country->nameEn + QLatin1Char('/') + m_country->nameCn : S::selectCountry());
 }

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QToolButton;
 class ScreenRegistry;
 
@@ -49,6 +50,10 @@ private:
     QLineEdit *m_days = nullptr;
     QLabel *m_countryCaption = nullptr;
     QToolButton *m_countryButton = nullptr;
+    // Keywords are typed and kept while the page is open; the upkeep call carries none of them.
+    QLabel *m_keywordCaption = nullptr;
+    QLabel *m_keywordHint = nullptr;
+    QPlainTextEdit *m_keywords = nullptr;
 };
 
 using FBMainTain = AndroidMaintainPage;

@@ -9,6 +9,7 @@
 #include "kit/collect/collect_export.h"
 #include "kit/collect/collect_kind.h"
 #include "kit/dialogs/confirm_dialog.h"
+#include "kit/widgets/line_number_edit.h"
 #include "api/android_sync.h"
 #include "model/android_model.h"
 #include "model/browser_model.h"
@@ -36,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -181,7 +183,14 @@ TEST_F(PhoneScreens, GroupPostsDealGroupsAndFiles)
                                                QStringLiteral("402 f4")}));
     EXPECT_EQ(pairs(once, "annoy").first(), QStringLiteral("401 true"));
 
-    frame->form().state->setValue(QStringLiteral("runMode"), QStringLiteral("all"));
+    // The run mode is a row of two segments, "once" chosen at opening.
+    auto *mode = frame->findChild<QWidget *>(QStringLiteral("runMode"));
+    ASSERT_NE(mode, nullptr);
+    const QList<QPushButton *> segments = mode->findChildren<QPushButton *>(QStringLiteral("FormSegment"));
+    ASSERT_EQ(segments.size(), 2);
+    EXPECT_TRUE(segments.at(0)->isChecked());
+    QTest::mouseClick(segments.at(1), Qt::LeftButton);
+    EXPECT_EQ(frame->form().value().value(QStringLiteral("runMode")).toString(), QStringLiteral("all"));
     EXPECT_EQ(pairs(submitted(frame), "host"),
               (QStringList{QStringLiteral("401 https://fb.example/g1"), QStringLiteral("402 https://fb.example/g2")}));
 }
@@ -246,7 +255,7 @@ TEST_F(PhoneScreens, MessagesCarryTheirFilesAndSwitches)
     BatchFrame *tiktok = fromJobList(QStringLiteral("DEZE_TIKTOK_MESSAGE"), S::betchTaskAdd());
     ASSERT_NE(tiktok, nullptr);
     EXPECT_EQ(tiktok->objectName(), QStringLiteral("AndroidBetchMessageSinglePage"));
-    EXPECT_TRUE(tiktok->titleText().startsWith(S::tiktokAutoMarket()));
+    EXPECT_EQ(tiktok->titleText(), S::tiktokAutoMarket()) << "the fixed title stands alone";
     fill(tiktok, QStringLiteral("https://tt.example/@a\nhttps://tt.example/@b\nhttps://tt.example/@c\nhttps://tt.example/@d\n"
                                 "https://tt.example/@e"),
          QStringLiteral("TikTok DMs"));
@@ -276,6 +285,16 @@ TEST_F(PhoneScreens, ShopeeMessagesNameTheApp)
     EXPECT_EQ(frame->objectName(), QStringLiteral("AndroidBetchShopeeMessagePage"));
     EXPECT_EQ(frame->form().value().value(QStringLiteral("package")).toString(), QStringLiteral("com.shopee.ph"));
     EXPECT_TRUE(frame->targets().isEmpty());
+    // Every piece of the text is a target: an empty line, a last line break, an emptied editor.
+    const struct
+    {
+        const char *text;
+        qsizetype targets;
+    } counts[] = {{"store.one\n\nstore.two", 3}, {"store.one\n", 2}, {"", 1}, {"a||b", 2}};
+    for (const auto &c : counts) {
+        fill(frame, QString::fromUtf8(c.text), QStringLiteral("Shops"));
+        EXPECT_EQ(frame->targets().size(), c.targets) << c.text;
+    }
     fill(frame, QStringLiteral("store.one\nstore.two\nstore.three"), QStringLiteral("Shops"));
     tickOnly(frame, {401, 403});
     expectRefused(frame, S::pifm());
@@ -297,6 +316,8 @@ TEST_F(PhoneScreens, PostsDealTheVariants)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->objectName(), QStringLiteral("AndroidBetchPostPage"));
     EXPECT_EQ(frame->findChild<QPlainTextEdit *>(QStringLiteral("targetEditor"))->isVisible(), false);
+    auto *content = frame->form().widget->findChild<QPlainTextEdit *>(QStringLiteral("content"));
+    EXPECT_NE(dynamic_cast<LineNumberEdit *>(content), nullptr) << "the content editor has line numbers";
     tickOnly(frame, {401, 402});
     expectRefused(frame, S::pifm());
     frame->form().state->setValue(QStringLiteral("content"), QStringLiteral("One==sep==Two==sep==Three"));
@@ -333,6 +354,11 @@ TEST_F(PhoneScreens, UpkeepPagesPostTheirBodies)
         }));
         auto *days = page->findChild<QLineEdit *>(QStringLiteral("daysField"));
         EXPECT_EQ(days->text(), QLatin1String(c.days));
+        // The keyword field is there and editable; the call carries no keyword.
+        auto *keywords = page->findChild<QPlainTextEdit *>(QStringLiteral("keywordField"));
+        ASSERT_NE(keywords, nullptr);
+        EXPECT_TRUE(keywords->toPlainText().isEmpty());
+        keywords->setPlainText(QStringLiteral("candles, soy wax"));
         server.clearRequests();
         EXPECT_TRUE(MvTest::waitTask(page->submit()));
         CountryModel country;
