@@ -14,7 +14,9 @@ QString completed(const QString &origin, const QString &value)
     const QString scheme = url.scheme().toLower();
     if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
         return value;
-    if (value.startsWith(QLatin1Char('/')))
+    // A path is put behind the origin as it is; an empty one leaves the bare origin. A bare name
+    // gets the slash it lacks, which would otherwise run into the host.
+    if (value.isEmpty() || value.startsWith(QLatin1Char('/')))
         return origin + value;
     return origin + QLatin1Char('/') + value;
 }

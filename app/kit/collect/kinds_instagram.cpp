@@ -158,7 +158,8 @@ QList<CollectKind> instagramKinds()
         .stem = QStringLiteral("InstagramVideoLink"),
         .title = &S::keyLink,
         .schema = {{"id", IgInt}, {"uid", IgInt}, {"search"}, {"device_id", IgInt}, {"at", IgInt}, {"website"}},
-        .columns = {C::text(&S::keyword, "search", 180), igCompletedLink(&S::shareLink, "website"), C::time()},
+        .columns = {C::text(&S::keyword, "search", 180), C::copyCompleted(&S::shareLink, "website", InstagramOrigin),
+                    C::time()},
         .exportColumns = {Ex::text(&S::keyword, "search"), Ex::link(&S::shareLink, "website", InstagramOrigin),
                           Ex::time()},
     };

@@ -22,6 +22,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTableView>
 #include <QDir>
 #include <QJsonDocument>
@@ -68,6 +69,9 @@ TEST(CollectRows, LinksAndFileNamesAreMadeSafe)
     EXPECT_EQ(Collect::completed(Collect::FacebookOrigin, QStringLiteral("/some.user")),
               QStringLiteral("https://www.facebook.com/some.user"));
     EXPECT_EQ(Collect::completed(Collect::FacebookOrigin, QStringLiteral("https://x.org/a")), QStringLiteral("https://x.org/a"));
+    EXPECT_EQ(Collect::completed(Collect::FacebookOrigin, QString()), QStringLiteral("https://www.facebook.com"));
+    EXPECT_EQ(Collect::completed(Collect::FacebookOrigin, QStringLiteral("some.user")),
+              QStringLiteral("https://www.facebook.com/some.user"));
     EXPECT_EQ(Collect::completed(Collect::FacebookOrigin, QStringLiteral("httpx:evil")),
               QStringLiteral("https://www.facebook.com/httpx:evil"));
     EXPECT_FALSE(Collect::openCollected(QStringLiteral("file:///etc/passwd")));
@@ -627,7 +631,7 @@ TEST(CollectInstagram, RowsReadAndGiveTheirAddresses)
     const QList<Case> cases = {
         {QStringLiteral("/lead.1/"), QStringLiteral("https://www.instagram.com/lead.1/")},
         {QStringLiteral("https://example.org/x"), QStringLiteral("https://example.org/x")},
-        {QString(), QStringLiteral("https://www.instagram.com/")},
+        {QString(), QStringLiteral("https://www.instagram.com")}, // the origin alone
     };
     for (const Case &one : cases) {
         SCOPED_TRACE(one.website.toStdString());
@@ -677,6 +681,16 @@ TEST(CollectInstagram, RowsReadAndGiveTheirAddresses)
     EXPECT_EQ(search->shellScreen(), QStringLiteral("BrowserInstagramAccountSearchPage"));
     EXPECT_TRUE(Collect::kind(QStringLiteral("instagram_user_posts"))->batch.isEmpty());
     EXPECT_TRUE(Collect::kind(QStringLiteral("instagram_video_link"))->batch.isEmpty());
+    // A video's share link is shown as stored and copied completed; it never opens a browser.
+    {
+        const Collect::CollectKind *videoLinks = Collect::kind(QStringLiteral("instagram_video_link"));
+        CollectRow reel;
+        reel.json = {{"search", "k"}, {"website", "/reel/r1/"}, {"at", 0}};
+        EXPECT_EQ(videoLinks->columns[1].value(reel).toString(), QStringLiteral("/reel/r1/"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        videoLinks->columns[1].open(reel);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://www.instagram.com/reel/r1/"));
+    }
 }
 
 // The account search's page is the device's: "please select one" until the box holds it, then
@@ -794,6 +808,24 @@ TEST_F(CollectKinds, TheBatchButtonsOpenTheirScreenOnlyForLeads)
     EXPECT_TRUE(answered(QStringLiteral("/task/export/query/instagram_follow_user/4/%1/%2/1/10")
                              .arg(Tools::dateToTimestamp(page.startField()->text()))
                              .arg(Tools::dateToTimestamp(page.endField()->text()))));
+}
+
+// The share-member groups feed no batch screen, yet the follow-up comment button stands on a
+// held device's export tab (and finds no target there); without a device there is none.
+TEST_F(CollectKinds, ShareMembersOfferTheFollowUpComments)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_share_member"));
+    ASSERT_TRUE(kind && !kind->source);
+    const QString trace = S::userTrace() + QLatin1Char('\n') + S::userTraceDesc();
+    for (const qint64 device : {qint64(4), qint64(0)}) {
+        SCOPED_TRACE(device);
+        CollectJobPage page(*kind, device);
+        QStringList texts;
+        for (const QPushButton *button : page.findChildren<QPushButton *>())
+            texts << button->text();
+        EXPECT_EQ(texts.contains(trace), device != 0);
+        EXPECT_FALSE(texts.contains(QStringLiteral("✉ ") + S::betchMessage()));
+    }
 }
 
 } // namespace

@@ -728,8 +728,11 @@ QWidget *CollectJobPage::exportForm()
     }
     connect(exportButton, &QPushButton::clicked, this, [this] { askExport(); });
     row->addWidget(exportButton);
-    // The batch screens take the rows of a held device only, and only of a kind they can read.
+    // The batch screens take the rows of a held device only. Messages need a kind they can read;
+    // the follow-up comments open for any kind that offers them (a kind they cannot read hands
+    // over no target).
     const bool canHandOff = m_kind.source && m_id != 0;
+    const bool canComment = m_id != 0;
     for (const Collect::BatchButton &button : m_kind.batch) {
         if (!canHandOff)
             break;
@@ -745,7 +748,7 @@ QWidget *CollectJobPage::exportForm()
     rowHost->setLayout(row);
     column->addWidget(rowHost);
     for (const Collect::BatchButton &button : m_kind.batch) {
-        if (!canHandOff || button.screen != Collect::BatchButton::Comment)
+        if (!canComment || button.screen != Collect::BatchButton::Comment)
             continue;
         auto *trace = new QPushButton(
             S::userTrace() + QLatin1Char('\n') + (button.detail ? button.detail() : S::userTraceDesc()), form);
