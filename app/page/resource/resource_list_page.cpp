@@ -17,6 +17,7 @@
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
 #include "kit/ask/ask.h"
+#include "kit/chat/media_views.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_kinds.h"
@@ -37,6 +38,7 @@
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -45,12 +47,17 @@ namespace {
 
 constexpr char32_t ResourceCloudGlyph = 0xF0C2;
 
+bool isPicture(const FileModel &file)
+{
+    const QString ext = file.ext.toLower();
+    return ext == QLatin1String("jpg") || ext == QLatin1String("png") || ext == QLatin1String("jpeg");
+}
+
 // A picture's preview, only from this computer's own copy under <cache>/server/files/<md5>/:
 // a path another computer wrote into the record is never opened.
 QPixmap resourcePreview(const FileModel &file)
 {
-    const QString ext = file.ext.toLower();
-    if (ext != QLatin1String("jpg") && ext != QLatin1String("png") && ext != QLatin1String("jpeg"))
+    if (!isPicture(file))
         return {};
     const QString name = ResourceListPage::safeFileName(file.name);
     if (name.isEmpty() || file.md5.size() != 32)
@@ -67,7 +74,10 @@ QList<Column<FileModel>> resourceColumns()
 {
     Column<FileModel> preview;
     preview.label = &S::preview;
-    preview.value = [](const FileModel &f) { return QVariant(resourcePreview(f).isNull() ? f.name : QString()); };
+    // A cloud picture without a copy here is fetched into the cell (placeCloudPreviews).
+    preview.value = [](const FileModel &f) {
+        return QVariant((isPicture(f) && !f.local) || !resourcePreview(f).isNull() ? QString() : f.name);
+    };
     preview.width = ColumnWidth::fixedAt(120);
     preview.look = [](const FileModel &f, int role) -> QVariant {
         if (role == Qt::DecorationRole) {
@@ -142,6 +152,7 @@ ResourceListPage::ResourceListPage(QWidget *parent)
     m_list->state().pageSize = int(FileApi::FilePageSize);
     m_list->pager()->setOnRefresh({});
     m_list->table()->setRowHeight(60);
+    connect(m_list->model(), &QAbstractItemModel::modelReset, this, &ResourceListPage::placeCloudPreviews);
     if (QToolButton *copy = m_list->actionButtons().value(5)) {
         auto *hold = new QTimer(copy);
         hold->setSingleShot(true);
@@ -184,14 +195,16 @@ ResourceListPage::ResourceListPage(QWidget *parent)
         row->addWidget(segment);
     }
     connect(m_storageButtons, &QButtonGroup::idClicked, this, [this](int id) { setStorage(id); });
-    row->addSpacing(16);
-    m_categoryButton = new QToolButton(filters);
+    m_categoryButton = new QToolButton(m_list);
     m_categoryButton->setObjectName(QStringLiteral("categoryFilter"));
     m_categoryButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_categoryButton->setIcon(Icons::faIcon(0xF02B, 12, Theme::Icon));
     connect(m_categoryButton, &QToolButton::clicked, this, [this] { showCategoryMenu(); });
-    row->addWidget(m_categoryButton);
-    m_list->addTrailing(filters);
+    // The filters stand on a line of their own under the tool bar (beside eight actions they would
+    // squeeze the title away): the storage at the left, the category at the right.
+    QHBoxLayout *filterBar = m_list->addFilterBar();
+    filterBar->insertWidget(0, filters);
+    filterBar->addWidget(m_categoryButton);
     redrawFilters();
     Boxes::ftags().listen({}, this, [this] {
         redrawFilters();
@@ -226,6 +239,26 @@ QCoro::Task<> ResourceListPage::load(int cacheAge)
 {
     redrawFilters();
     co_await m_list->state().loadData(cacheAge);
+}
+
+void ResourceListPage::placeCloudPreviews()
+{
+    QTableView *view = m_list->table()->view();
+    const int column = m_list->model()->viewColumn(1);
+    const QList<FileModel> &files = m_list->state().items;
+    for (int r = 0; r < int(files.size()); ++r) {
+        const FileModel &file = files.at(r);
+        if (file.local || !isPicture(file) || file.md5.isEmpty() || !resourcePreview(file).isNull())
+            continue;
+        ChatMedia::Source source;
+        source.folder = QStringLiteral("static");
+        source.key = file.md5;
+        source.deviceId = file.did;
+        auto *picture = new ImageView(source, 100);
+        picture->setObjectName(QStringLiteral("cloudPreview"));
+        picture->setMaximumHeight(52);
+        view->setIndexWidget(m_list->model()->index(r, column), picture);
+    }
 }
 
 void ResourceListPage::redrawFilters()
@@ -272,10 +305,10 @@ QCoro::Task<> ResourceListPage::changeCategory()
     const std::weak_ptr<int> alive = m_alive;
     PickerSpec<LabelModel> spec = PickerKinds::get().labels(Selectors::LabelKind::FileTag, true, Settings::userId());
     const std::optional<QList<LabelModel>> chosen = co_await pick(this, std::move(spec));
-    // Closed without Submit: nothing changes (no file loses its category by a dismissed dialog).
-    if (!chosen || alive.expired())
+    if (alive.expired())
         co_return;
-    const qint64 tag = chosen->isEmpty() ? 0 : chosen->first().id;
+    // A dialog closed without Submit is an empty choice: the files are left without a category.
+    const qint64 tag = !chosen || chosen->isEmpty() ? 0 : chosen->first().id;
     for (const FileModel &file : *ticked)
         co_await FileApi::apiFileTagChange(file.id, tag);
     if (!alive.expired())

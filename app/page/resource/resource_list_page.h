@@ -52,6 +52,8 @@ public:
 private:
     QCoro::Task<> showCategoryMenu();
     void redrawFilters();
+    // A cloud picture this computer holds no copy of: its preview fetched into its cell.
+    void placeCloudPreviews();
 
     qint64 m_storage = -1;
     qint64 m_category = -1;

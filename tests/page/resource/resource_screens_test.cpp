@@ -5,6 +5,7 @@
 #include "toast_log.h"
 
 #include "page/resource/resource_list_page.h"
+#include "kit/chat/media_views.h"
 #include "page/resource/upload_box.h"
 #include "util/config/tools_paths.h"
 #include "util/net/uploader.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QTableView>
 
 using namespace ApiTest;
 using Statue = UploadBoxPage::UploadStatue;
@@ -162,7 +164,7 @@ TEST_F(ResourceScreens, ProgressShowsAndATapCancelsTheWholePick)
     EXPECT_TRUE(toasts.texts.contains(S::b83()));
 }
 
-TEST_F(ResourceScreens, ListFiltersCopiesLinksAndKeepsCategoriesOnADismissedDialog)
+TEST_F(ResourceScreens, ListFiltersCopiesLinksAndClearsCategoriesOnADismissedDialog)
 {
     MvTest::PickerAnswers<LabelModel> tags;
     for (int i = 0; i < 4; ++i)
@@ -181,6 +183,19 @@ TEST_F(ResourceScreens, ListFiltersCopiesLinksAndKeepsCategoriesOnADismissedDial
     ASSERT_TRUE(waitUntil([&] { return answered(QStringLiteral("/resource/list3/-1/-1/2/1/50")); }));
     ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 4; }))
         << page.list()->state().items.size() << " " << toasts.texts.join(QLatin1Char('|')).toStdString();
+    // A cloud picture this computer holds no copy of gets its preview fetched; a local one whose
+    // copy is not here shows its name.
+    {
+        QTableView *view = page.list()->table()->view();
+        const int previewColumn = page.list()->model()->viewColumn(1);
+        for (int r = 0; r < 4; ++r) {
+            SCOPED_TRACE(r);
+            const FileModel &file = page.list()->state().items.at(r);
+            auto *preview = qobject_cast<ImageView *>(view->indexWidget(page.list()->model()->index(r, previewColumn)));
+            EXPECT_EQ(preview != nullptr, !file.local);
+            EXPECT_EQ(page.list()->model()->index(r, previewColumn).data().toString(), file.local ? file.name : QString());
+        }
+    }
     page.setStorage(1);
     ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 1; }));
     EXPECT_TRUE(answered(QStringLiteral("/resource/list3/1/-1/2/1/50")));
@@ -194,17 +209,25 @@ TEST_F(ResourceScreens, ListFiltersCopiesLinksAndKeepsCategoriesOnADismissedDial
     MvTest::waitTask(page.copyUrl(false));
     EXPECT_EQ(toasts.texts.count(S::c53()), 1);
 
-    // Dismissed: no file loses its category. Submitted: each ticked file gets the tag.
+    // Dismissed: an empty choice, each ticked file is left without a category. Submitted: each
+    // ticked file gets the tag.
+    const qint64 first = page.list()->state().items[0].id;
+    const qint64 second = page.list()->state().items[1].id;
     tags.next = std::nullopt;
     MvTest::waitTask(page.changeCategory());
-    EXPECT_EQ(countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/update_ftag/"))), 0);
+    EXPECT_EQ(countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/update_ftag/"))), 2);
+    EXPECT_TRUE(answered(QStringLiteral("/resource/update_ftag/%1/0").arg(first)));
+    EXPECT_TRUE(answered(QStringLiteral("/resource/update_ftag/%1/0").arg(second)));
+    // The reload after the change may have cleared the ticks.
+    ASSERT_TRUE(waitUntil([&] { return page.list()->state().items.size() == 4; }));
+    page.list()->state().items[0].selected = true;
+    page.list()->state().items[1].selected = true;
     LabelModel prices;
     prices.id = 7022;
     tags.next = QList<LabelModel>{prices};
-    const qint64 first = page.list()->state().items[0].id;
     MvTest::waitTask(page.changeCategory());
     EXPECT_TRUE(answered(QStringLiteral("/resource/update_ftag/%1/7022").arg(first)));
-    EXPECT_EQ(countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/update_ftag/"))), 2);
+    EXPECT_EQ(countOf(QStringLiteral("POST"), apiPath(QStringLiteral("/resource/update_ftag/"))), 4);
 
     FileModel odd;
     odd.md5 = QStringLiteral("0123456789abcdef0123456789abcdef");
