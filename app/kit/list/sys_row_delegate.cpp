@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+
+#include <algorithm>
 #include <QToolTip>
 
 SysRowDelegate::SysRowDelegate(const SysTableStyle *style, QObject *parent)
@@ -53,7 +57,26 @@ void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
                            -SysTableStyle::CellPadding - index.data(SysTableModel::TrailRole).toInt(), -1);
     cell.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver);
     cell.backgroundBrush = Qt::NoBrush;
-    QStyledItemDelegate::paint(painter, cell, index);
+    const QPixmap mark = index.data(SysTableModel::MarkRole).value<QPixmap>();
+    if (mark.isNull()) {
+        QStyledItemDelegate::paint(painter, cell, index);
+        return;
+    }
+    // The text keeps room for the mark, which follows right behind what is shown of it.
+    constexpr int MarkGap = 4;
+    const QSizeF markSize = mark.deviceIndependentSize();
+    QStyleOptionViewItem text = cell;
+    text.rect.setRight(cell.rect.right() - int(markSize.width()) - MarkGap);
+    QStyledItemDelegate::paint(painter, text, index);
+    initStyleOption(&text, index);
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &text, widget);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QString shown = text.fontMetrics.elidedText(text.text, text.textElideMode, textRect.width() - 2 * margin);
+    const int x = std::min(textRect.left() + margin + text.fontMetrics.horizontalAdvance(shown) + MarkGap,
+                           cell.rect.right() - int(markSize.width()));
+    painter->drawPixmap(QPointF(x, cell.rect.center().y() - markSize.height() / 2), mark);
 }
 
 bool SysRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,

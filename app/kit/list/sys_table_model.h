@@ -25,6 +25,7 @@ public:
         RawRole,   // a cell's raw value (a time, a count, a flag), for sorting and export
         TrailRole, // the pixels at the cell's right that its text keeps clear (a button over it)
         CopyRole,  // what a click on a copy cell puts on the clipboard, where it differs from the text shown
+        MarkRole,  // a small picture drawn right behind the cell's text (a mark after a number)
     };
 
     SysTableModel(QList<SysColumn> columns, bool showCheckbox, QObject *parent = nullptr);

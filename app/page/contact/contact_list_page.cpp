@@ -98,8 +98,10 @@ ContactListPage::ContactListPage(qint64 phoneId, QWidget *parent)
     };
     spec.actions = {
         {&S::b5, 0xF093, [this] {
-             // The list's own phone: the last phone opened elsewhere is not the one shown here.
-             Navigation::push(QStringLiteral("/android/%1/contact/import").arg(m_phoneId));
+             // The phone whose shell was opened last (the list's own route makes it this list's
+             // phone); this list's phone while none is kept.
+             const qint64 kept = Settings::managerDeviceSaveSel.get();
+             Navigation::push(QStringLiteral("/android/%1/contact/import").arg(kept != 0 ? kept : m_phoneId));
          }},
         {&S::cateManager, 0xF02C, [] { Navigation::push(QStringLiteral("/betch/whatsapp/category")); }},
         {&S::changeCategory, 0xF02B, [this] { changeCategory(); }},

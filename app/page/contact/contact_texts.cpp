@@ -7,6 +7,7 @@
 #include "util/text/country_match.h"
 #include "util/text/tools_text.h"
 #include "kit/chat/android_contact_ext.h"
+#include "kit/list/sys_table_model.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
 #include "kit/widgets/country_icon.h"
@@ -20,29 +21,20 @@ namespace {
 
 constexpr char32_t ContactWhatsAppGlyph = 0xF232;
 
-// The flag of the number's country and, for a number on WhatsApp, the green mark after it.
-QPixmap contactPhoneMarks(const ContactModel &c)
+// The flag of the number's country, drawn before the number.
+QPixmap contactFlag(const ContactModel &c)
 {
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    const QPixmap flag = AndroidContactExt::countryFlag(c, 10, ratio);
-    const QPixmap mark = c.wsReg ? Icons::glyphPixmap(Icons::fontAwesome(18, Icons::FaStyle::Brands),
-                                                      ContactWhatsAppGlyph, 18, Theme::WhatsApp, ratio)
-                                 : QPixmap();
-    if (flag.isNull() && mark.isNull())
+    return AndroidContactExt::countryFlag(c, 10, qApp ? qApp->devicePixelRatio() : 1.0);
+}
+
+// For a number on WhatsApp, the green mark drawn right behind the number.
+QPixmap contactWhatsAppMark(const ContactModel &c)
+{
+    if (!c.wsReg)
         return {};
-    const QSizeF flagSize = flag.isNull() ? QSizeF() : flag.deviceIndependentSize();
-    const QSizeF markSize = mark.isNull() ? QSizeF() : mark.deviceIndependentSize();
-    const qreal gap = (!flag.isNull() && !mark.isNull()) ? 6 : 0;
-    const QSizeF size(flagSize.width() + gap + markSize.width(), qMax(flagSize.height(), markSize.height()));
-    QPixmap out((size * ratio).toSize());
-    out.setDevicePixelRatio(ratio);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    if (!flag.isNull())
-        p.drawPixmap(QPointF(0, (size.height() - flagSize.height()) / 2), flag);
-    if (!mark.isNull())
-        p.drawPixmap(QPointF(flagSize.width() + gap, (size.height() - markSize.height()) / 2), mark);
-    return out;
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    return Icons::glyphPixmap(Icons::fontAwesome(18, Icons::FaStyle::Brands), ContactWhatsAppGlyph, 18, Theme::WhatsApp,
+                              ratio);
 }
 
 } // namespace
@@ -97,10 +89,12 @@ Column<ContactModel> phoneColumn(int width)
     column.value = [](const ContactModel &c) { return QVariant(QStringLiteral("+%1").arg(c.number)); };
     column.width = ColumnWidth::fixedAt(width);
     column.look = [](const ContactModel &c, int role) -> QVariant {
-        if (role != Qt::DecorationRole)
-            return {};
-        const QPixmap marks = contactPhoneMarks(c);
-        return marks.isNull() ? QVariant() : QVariant(marks);
+        QPixmap picture;
+        if (role == Qt::DecorationRole)
+            picture = contactFlag(c);
+        else if (role == SysTableModel::MarkRole)
+            picture = contactWhatsAppMark(c);
+        return picture.isNull() ? QVariant() : QVariant(picture);
     };
     return column;
 }

@@ -9,6 +9,8 @@
 #include "page/contact/contact_category_page.h"
 #include "page/contact/contact_import_page.h"
 #include "page/contact/contact_list_page.h"
+#include "page/contact/contact_texts.h"
+#include "kit/list/sys_table_model.h"
 #include "page/contact/name_change_page.h"
 #include "page/contact/tag_list_page.h"
 #include "util/store/boxes.h"
@@ -20,6 +22,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -124,6 +127,22 @@ TEST_F(ContactScreens, PhoneListFiltersWarnsAndDeletesWithoutReloading)
     EXPECT_EQ(bodyOf(lastRequest()), QJsonValue(QJsonObject{{QStringLiteral("ids"), QJsonArray{4101, 4103}}}));
     MvTest::spin(std::chrono::milliseconds(100));
     EXPECT_EQ(page.list()->state().items.size(), 3) << "the rows stay until the next load";
+}
+
+// The phone cell: the country's flag before "+<number>", the WhatsApp mark right behind it.
+TEST(ContactTexts, TheWhatsAppMarkFollowsTheNumber)
+{
+    const Column<ContactModel> phone = ContactTexts::phoneColumn(150);
+    ContactModel c;
+    c.number = 15555550180;
+    c.wsReg = true;
+    EXPECT_EQ(Columns::cell(phone, c, Qt::DisplayRole, SysTableModel::RawRole).toString(), QStringLiteral("+15555550180"));
+    EXPECT_FALSE(phone.look(c, SysTableModel::MarkRole).value<QPixmap>().isNull());
+    const QPixmap before = phone.look(c, Qt::DecorationRole).value<QPixmap>();
+    c.wsReg = false;
+    EXPECT_FALSE(phone.look(c, SysTableModel::MarkRole).isValid());
+    EXPECT_EQ(phone.look(c, Qt::DecorationRole).value<QPixmap>().size(), before.size())
+        << "the mark is not part of what stands before the number";
 }
 
 TEST_F(ContactScreens, EditorChecksItsInputAndChangesTheCallersRowOnlyOnSuccess)

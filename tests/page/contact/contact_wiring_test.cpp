@@ -5,6 +5,9 @@
 #include "page/contact/contact_category_page.h"
 #include "page/contact/contact_list_page.h"
 #include "page/routes/screen_registry.h"
+#include "util/store/settings.h"
+
+#include <QToolButton>
 
 namespace {
 
@@ -29,6 +32,12 @@ TEST_F(ContactWiring, TheStartUpShowsTheContactScreensOnTheirRoutes)
     ASSERT_TRUE(waitUntil([&] { return (contacts = view->findChild<ContactListPage *>()) != nullptr; }))
         << "at " << Navigation::router()->location().toStdString();
     EXPECT_EQ(contacts->phoneId(), 401);
+    // The import goes to the phone whose shell was opened last; the list's route made it this one.
+    EXPECT_EQ(Settings::managerDeviceSaveSel.get(), 401);
+    Settings::managerDeviceSaveSel.set(402);
+    contacts->list()->actionButtons().at(0)->click();
+    EXPECT_TRUE(waitUntil([] { return Navigation::router()->location() == QStringLiteral("/android/402/contact/import"); }))
+        << "at " << Navigation::router()->location().toStdString();
     Navigation::go(QStringLiteral("/betch/whatsapp/category"));
     ContactCategoryPage *categories = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (categories = view->findChild<ContactCategoryPage *>()) != nullptr; }))
