@@ -17,13 +17,16 @@ namespace FtagApi {
 QCoro::Task<ApiPage<FtagModel>> apiFtagList(qint64 page, qint64 num, qint64 sec)
 {
     ApiPage<FtagModel> tags = co_await Api::getPage<FtagModel>(Api::path("/ftag/list", page, num), sec);
-    // Only a listing that holds every one of them may stand for the stored set: a later page or
-    // a page shorter than the total would drop the others.
-    if (tags.ok && page == 1 && tags.list.size() >= tags.total) {
+    // Only a listing that holds every one of them may stand for the stored set; a later page or a
+    // page shorter than the total adds its tags and drops none of the others.
+    if (tags.ok) {
         QList<QPair<qint64, FtagModel>> entries;
         for (const FtagModel &t : std::as_const(tags.list))
             entries.append({t.id, t});
-        Boxes::ftags().replaceAll(entries);
+        if (page <= 1 && tags.list.size() >= tags.total)
+            Boxes::ftags().replaceAll(entries);
+        else
+            Boxes::ftags().putAll(entries);
     }
     co_return tags;
 }

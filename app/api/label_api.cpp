@@ -17,9 +17,9 @@ namespace LabelApi {
 QCoro::Task<ApiPage<LabelModel>> apiLabelList(qint64 page, qint64 rows, qint64 sec)
 {
     ApiPage<LabelModel> labels = co_await Api::getPage<LabelModel>(Api::path("/label/list", page, rows), sec);
-    // Only a listing that holds every one of them may stand for the stored set: a later page or
-    // a page shorter than the total would drop the others.
-    if (labels.ok && page == 1 && labels.list.size() >= labels.total) {
+    // Only a listing that holds every one of them may stand for the stored set; a later page or a
+    // page shorter than the total adds its labels and drops none of the others.
+    if (labels.ok) {
         QList<QPair<qint64, LabelModel>> entries;
         for (const LabelModel &l : std::as_const(labels.list))
             entries.append({l.id, l});

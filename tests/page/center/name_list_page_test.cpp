@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "center_fixture.h"
 
+#include "api/ftag_api.h"
 #include "api/label_api.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "api/proxy_api.h"
@@ -112,6 +113,34 @@ TEST_F(NameLists, ALaterPageKeepsTheOtherLabelsInTheBox)
     rows("labels").removeLast();
     ASSERT_TRUE(run(LabelApi::apiLabelList(1, 1000, 0)).ok);
     EXPECT_EQ(Boxes::labels().all().size(), 4) << "a full list replaces";
+}
+
+// Past the first page of 1,000: each page adds its entries, none drops those of another page, and
+// only an answer that holds all of them replaces the box (labels and file tags alike).
+TEST_F(NameLists, PagesPastTheFirstThousandKeepEveryEntry)
+{
+    seed("labels", 1500);
+    seed("ftags", 1500);
+    ASSERT_TRUE(run(LabelApi::apiLabelList(1, 10000, 0)).ok);
+    ASSERT_TRUE(run(FtagApi::apiFtagList(1, 10000, 0)).ok);
+    EXPECT_EQ(Boxes::labels().all().size(), 1500) << "the whole list replaces";
+    EXPECT_EQ(Boxes::ftags().all().size(), 1500);
+    rows("labels").removeLast();
+    rows("ftags").removeLast();
+    for (const qint64 page : {1, 2}) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(run(LabelApi::apiLabelList(page, 1000, 0)).ok);
+        ASSERT_TRUE(run(FtagApi::apiFtagList(page, 1000, 0)).ok);
+        EXPECT_EQ(Boxes::labels().all().size(), 1500) << "a page of 1,000 drops none of the others";
+        EXPECT_EQ(Boxes::ftags().all().size(), 1500);
+    }
+    rows("labels").first().insert(QStringLiteral("name"), QStringLiteral("renamed"));
+    ASSERT_TRUE(run(LabelApi::apiLabelList(1, 1000, 0)).ok);
+    EXPECT_EQ(Boxes::labels().find(1)->name, QStringLiteral("renamed")) << "a page updates its entries";
+    ASSERT_TRUE(run(LabelApi::apiLabelList(1, 10000, 0)).ok);
+    ASSERT_TRUE(run(FtagApi::apiFtagList(1, 10000, 0)).ok);
+    EXPECT_EQ(Boxes::labels().all().size(), 1499) << "the whole list again replaces";
+    EXPECT_EQ(Boxes::ftags().all().size(), 1499);
 }
 
 } // namespace
