@@ -18,6 +18,8 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -154,6 +156,76 @@ FormEditor singleChoiceEditor(const FieldSpec &field, const FormEdit &edit, QWid
     return {combo, show, retranslate};
 }
 
+// One segment of a row: its text wraps inside its share of the row, never cut; the chosen one
+// is filled. The outer corners of the first and the last are rounded.
+class FormSegment : public QAbstractButton
+{
+public:
+    enum class Edge { First, Middle, Last, Only };
+
+    FormSegment(const QString &text, Edge edge, QWidget *parent)
+        : QAbstractButton(parent)
+        , m_edge(edge)
+    {
+        setObjectName(QStringLiteral("FormSegment"));
+        setText(text);
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    QSize sizeHint() const override
+    {
+        const int width = std::min(fontMetrics().horizontalAdvance(text()) + 2 * Pad, MaxHint);
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {fontMetrics().averageCharWidth() * 6 + 2 * Pad, fontMetrics().height() + 2 * VPad};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const QRect text = fontMetrics().boundingRect(QRect(0, 0, std::max(1, width - 2 * Pad), 100000),
+                                                      Qt::TextWordWrap | Qt::AlignCenter, this->text());
+        return text.height() + 2 * VPad;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath shape;
+        if (m_edge == Edge::Middle) {
+            shape.addRect(box);
+        } else {
+            shape.addRoundedRect(box, Radius, Radius);
+            QPainterPath square;
+            if (m_edge == Edge::First)
+                square.addRect(box.adjusted(box.width() / 2, 0, 0, 0));
+            else if (m_edge == Edge::Last)
+                square.addRect(box.adjusted(0, 0, -box.width() / 2, 0));
+            shape = shape.united(square);
+        }
+        painter.fillPath(shape, isChecked() ? Theme::Primary : QColor(Qt::white));
+        painter.setPen(QPen(Theme::Primary, 1));
+        painter.drawPath(shape);
+        painter.setPen(isChecked() ? QColor(Qt::white) : Theme::Ink);
+        painter.drawText(rect().adjusted(Pad, VPad, -Pad, -VPad), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+
+private:
+    static constexpr int Pad = 10;
+    static constexpr int VPad = 5;
+    static constexpr int Radius = 6;
+    static constexpr int MaxHint = 260;
+    Edge m_edge;
+};
+
 // A row of segments, one of them chosen; a value that matches no option leaves none chosen.
 FormEditor segmentsEditor(const FieldSpec &field, const FormEdit &edit, QWidget *parent, const Showing &)
 {
@@ -165,17 +237,14 @@ FormEditor segmentsEditor(const FieldSpec &field, const FormEdit &edit, QWidget 
     group->setExclusive(true);
     const QList<FieldOption> options = field.options;
     for (qsizetype i = 0; i < options.size(); ++i) {
-        auto *segment = new QPushButton(formText(options.at(i).label), box);
-        segment->setObjectName(QStringLiteral("FormSegment"));
-        segment->setProperty("edge", i == 0                      ? QStringLiteral("first")
-                                     : i == options.size() - 1 ? QStringLiteral("last")
-                                                               : QString());
-        segment->setCheckable(true);
-        segment->setCursor(Qt::PointingHandCursor);
+        const FormSegment::Edge edge = options.size() == 1           ? FormSegment::Edge::Only
+                                       : i == 0                      ? FormSegment::Edge::First
+                                       : i == options.size() - 1     ? FormSegment::Edge::Last
+                                                                     : FormSegment::Edge::Middle;
+        auto *segment = new FormSegment(formText(options.at(i).label), edge, box);
         group->addButton(segment, int(i));
-        row->addWidget(segment);
+        row->addWidget(segment, 1);
     }
-    row->addStretch(1);
     QObject::connect(group, &QButtonGroup::idClicked, box, [options, edit](int index) {
         if (index >= 0 && index < options.size())
             edit(options.at(index).value);

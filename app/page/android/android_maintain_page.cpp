@@ -108,6 +108,7 @@ AndroidMaintainPage::AndroidMaintainPage(const AndroidMaintainRow &row, qint64 p
                                + margins.top() + margins.bottom() + 2 * m_keywords->frameWidth());
     keywords->addWidget(m_keywords);
     fields->addLayout(keywords);
+    fields->addStretch(1);
 
     auto *centre = new QHBoxLayout;
     centre->addStretch();

@@ -18,6 +18,7 @@
 #include "util/store/settings.h"
 #include "kit/ask/ask.h"
 #include "kit/chat/media_views.h"
+#include "kit/list/sys_table_style.h"
 #include "kit/dialogs/confirm_dialog.h"
 #include "kit/pick/picker_dialog.h"
 #include "kit/pick/picker_kinds.h"
@@ -254,10 +255,20 @@ void ResourceListPage::placeCloudPreviews()
         source.folder = QStringLiteral("static");
         source.key = file.md5;
         source.deviceId = file.did;
-        auto *picture = new ImageView(source, 100);
-        picture->setObjectName(QStringLiteral("cloudPreview"));
-        picture->setMaximumHeight(52);
-        view->setIndexWidget(m_list->model()->index(r, column), picture);
+        // The picture in the cell's black box, fetched now or taken from the download cache.
+        auto *cell = new QWidget;
+        auto *inset = new QHBoxLayout(cell);
+        inset->setContentsMargins(SysTableStyle::CellPadding, 0, SysTableStyle::CellPadding, 1);
+        auto *box = new QWidget(cell);
+        box->setObjectName(QStringLiteral("ResourcePreview"));
+        box->setAttribute(Qt::WA_StyledBackground);
+        inset->addWidget(box);
+        auto *centre = new QHBoxLayout(box);
+        centre->setContentsMargins(4, 4, 4, 4);
+        auto *picture = new ImageView(source, 100, box);
+        picture->setMaximumSize(100, 44);
+        centre->addWidget(picture, 0, Qt::AlignCenter);
+        view->setIndexWidget(m_list->model()->index(r, column), cell);
     }
 }
 

@@ -103,9 +103,9 @@ TEST_F(FormBuilderTest, EveryKindEditsItsValue)
         {"single choice without a default", {.id = "f", .kind = FieldKind::SingleChoice, .options = options},
          QJsonValue(), [](QWidget *w) { QTest::keyClick(w, Qt::Key_Down); }, 1},
         {"segments", {.id = "f", .kind = FieldKind::Segments, .options = options, .def = 1}, 1,
-         [](QWidget *w) { QTest::mouseClick(w->findChildren<QPushButton *>().at(2), Qt::LeftButton); }, 3},
+         [](QWidget *w) { QTest::mouseClick(w->findChildren<QAbstractButton *>().at(2), Qt::LeftButton); }, 3},
         {"segments without a default", {.id = "f", .kind = FieldKind::Segments, .options = options}, QJsonValue(),
-         [](QWidget *w) { QTest::mouseClick(w->findChildren<QPushButton *>().at(1), Qt::LeftButton); }, 2},
+         [](QWidget *w) { QTest::mouseClick(w->findChildren<QAbstractButton *>().at(1), Qt::LeftButton); }, 2},
         {"multiple choice", {.id = "f", .kind = FieldKind::MultipleChoice, .options = options, .def = QJsonArray{3}},
          QJsonArray{3},
          [](QWidget *w) {

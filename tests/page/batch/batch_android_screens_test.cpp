@@ -186,7 +186,7 @@ TEST_F(PhoneScreens, GroupPostsDealGroupsAndFiles)
     // The run mode is a row of two segments, "once" chosen at opening.
     auto *mode = frame->findChild<QWidget *>(QStringLiteral("runMode"));
     ASSERT_NE(mode, nullptr);
-    const QList<QPushButton *> segments = mode->findChildren<QPushButton *>(QStringLiteral("FormSegment"));
+    const QList<QAbstractButton *> segments = mode->findChildren<QAbstractButton *>(QStringLiteral("FormSegment"));
     ASSERT_EQ(segments.size(), 2);
     EXPECT_TRUE(segments.at(0)->isChecked());
     QTest::mouseClick(segments.at(1), Qt::LeftButton);

@@ -191,7 +191,8 @@ TEST_F(ResourceScreens, ListFiltersCopiesLinksAndClearsCategoriesOnADismissedDia
         for (int r = 0; r < 4; ++r) {
             SCOPED_TRACE(r);
             const FileModel &file = page.list()->state().items.at(r);
-            auto *preview = qobject_cast<ImageView *>(view->indexWidget(page.list()->model()->index(r, previewColumn)));
+            QWidget *cell = view->indexWidget(page.list()->model()->index(r, previewColumn));
+            auto *preview = cell ? cell->findChild<ImageView *>() : nullptr;
             EXPECT_EQ(preview != nullptr, !file.local);
             EXPECT_EQ(page.list()->model()->index(r, previewColumn).data().toString(), file.local ? file.name : QString());
         }
