@@ -135,6 +135,72 @@ TEST_F(LaunchTest, ALaunchOfARunningProfileStartsNothingMore)
     EXPECT_TRUE(silent(int(p.proxyCtrlPort), QStringLiteral("/providers/proxies/auto")));
 }
 
+// A profile launched before has its ports recorded: two launches asked together still start one
+// helper and one core, and neither reads a shell the other replaced.
+TEST_F(LaunchTest, TwoLaunchesAtOnceOfAProfileLaunchedBeforeStartOneCopy)
+{
+    installAll();
+    install(QStringLiteral("robot"), QStringLiteral("robot"));
+    const QString uuid = QStringLiteral("b-303");
+    newProfile(uuid, 5);
+    ASSERT_TRUE(run(FBrowserModelExt::launchBrowser(stored(uuid))).ok);
+    run(FBrowserModelExt::stop(stored(uuid)));
+    ASSERT_NE(stored(uuid).chromePort, 0);
+    const qsizetype configsBefore = server->requestsTo(QStringLiteral("/b/manager/")).size();
+
+    QCoro::Task<ApiResult> first = FBrowserModelExt::launchBrowser(stored(uuid));
+    QCoro::Task<ApiResult> second = FBrowserModelExt::launchBrowser(stored(uuid));
+    const ApiResult a = run(std::move(first));
+    const ApiResult b = run(std::move(second));
+    EXPECT_TRUE(a.ok) << a.msg.toStdString();
+    EXPECT_TRUE(b.ok) << b.msg.toStdString();
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), configsBefore + 1) << "one core configured";
+    Shell *helper = Config::shellWeb().value(uuid);
+    ASSERT_NE(helper, nullptr);
+    EXPECT_TRUE(helper->isRunning());
+    EXPECT_TRUE(stored(uuid).isRun);
+
+    const FBrowserModel p = stored(uuid);
+    run(FBrowserModelExt::stop(p));
+    EXPECT_TRUE(silent(int(p.chromePort), QStringLiteral("/")));
+    EXPECT_TRUE(silent(int(p.proxyCtrlPort), QStringLiteral("/providers/proxies/auto")));
+}
+
+// A stop that comes while a launch waits for its helper ends that launch: the launch says it was
+// stopped, and neither the helper, its browser nor the core is left running.
+TEST_F(LaunchTest, AStopDuringALaunchEndsTheLaunchAndLeavesNothingRunning)
+{
+    installAll();
+    const QString uuid = QStringLiteral("b-304");
+    newProfile(uuid, 5);
+    qputenv("MV_STANDIN_ORNIS_DELAY_MS", "60000"); // the helper runs, its browser never comes
+    setOptions(60s);
+
+    QCoro::Task<ApiResult> launch = FBrowserModelExt::launchBrowser(stored(uuid));
+    ASSERT_TRUE(waitUntil([&] {
+        const Shell *helper = Config::shellWeb().value(uuid);
+        return helper && helper->isRunning();
+    }, 20s));
+    QCoro::Task<> stopping = FBrowserModelExt::stop(stored(uuid));
+    const ApiResult launched = run(std::move(launch));
+    run(std::move(stopping));
+
+    EXPECT_FALSE(launched.ok);
+    EXPECT_EQ(launched.msg, S::launchStopped());
+    const FBrowserModel after = stored(uuid);
+    EXPECT_FALSE(after.isRun);
+    EXPECT_FALSE(Config::shellWeb().contains(uuid));
+    EXPECT_FALSE(Config::shellProxy().contains(uuid));
+    EXPECT_TRUE(silent(int(after.chromePort), QStringLiteral("/pid")));
+    EXPECT_TRUE(silent(int(after.proxyCtrlPort), QStringLiteral("/providers/proxies/auto")));
+
+    // The profile launches again afterwards.
+    qunsetenv("MV_STANDIN_ORNIS_DELAY_MS");
+    const ApiResult again = run(FBrowserModelExt::launchBrowser(stored(uuid)));
+    EXPECT_TRUE(again.ok) << again.msg.toStdString();
+    run(FBrowserModelExt::stop(stored(uuid)));
+}
+
 // Every way a launch can fail after it has started something leaves nothing running.
 TEST_F(LaunchTest, FailedLaunchStopsWhatItStarted)
 {
