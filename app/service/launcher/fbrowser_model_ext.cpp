@@ -279,9 +279,13 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
     const std::unique_ptr<ProfileTurn> turn = co_await takeTurn(p.uuid);
     p = profile(p.uuid).value_or(p); // ports drawn meanwhile are the stored ones
     if (co_await runsNow(p)) {
-        logger().info(QStringLiteral("profile %1 runs already: brought to the front").arg(p.uuid));
-        co_await bringToFront(p);
-        co_return ApiResult{true, S::success()};
+        if (co_await bringToFront(p)) {
+            logger().info(QStringLiteral("profile %1 runs already: brought to the front").arg(p.uuid));
+            co_return ApiResult{true, S::success()};
+        }
+        // Something answers for the profile, but no window of it came forward: nothing was started.
+        logger().info(QStringLiteral("profile %1 seems to run already, but no window came to the front").arg(p.uuid));
+        co_return ApiResult{false, S::launchRunsNoWindow()};
     }
     const QString uuid = p.uuid;
     const auto stopAsked = [uuid] { return stopAskedFor(uuid); };
@@ -375,8 +379,7 @@ QCoro::Task<bool> bringToFront(FBrowserModel p)
     const QString pid = reply.value(QStringLiteral("data")).toVariant().toString();
     if (!answer.ok || reply.value(QStringLiteral("code")).toInt(-1) != 0 || pid.isEmpty() || pid == QLatin1String("0"))
         co_return false;
-    co_await Tools::bringToFront(pid);
-    co_return true;
+    co_return co_await Tools::bringToFront(pid);
 }
 
 QCoro::Task<> stop(FBrowserModel p)

@@ -30,12 +30,12 @@ QList<int> recordedPorts();
 // it does; otherwise what was started is stopped again and the message says why. A profile runs
 // once: while its launch is under way a second one waits for it, and a profile that runs already
 // (its helper's process alive here, or its helper answering) is brought to the front, (true,
-// "Success"), without starting anything. A stop asked while the launch is under way ends it,
-// (false, "stopped").
+// "Success"), without starting anything; when no window of it comes forward, (false, a message
+// that says so). A stop asked while the launch is under way ends it, (false, "stopped").
 QCoro::Task<ApiResult> launchBrowser(FBrowserModel profile);
 
 // Brings the profile's browser window to the front (the process id its helper gives, through the
-// robot); false when the helper gives none.
+// robot); false when the helper gives none or the robot could not raise it.
 QCoro::Task<bool> bringToFront(FBrowserModel profile);
 
 // Asks the helper and then the core to stop (failures ignored), marks the profile stopped, and

@@ -8,6 +8,7 @@
 #include "service/proxy_core.h"
 #include "util/helpers/helper_shells.h"
 
+#include <QHttpServer>
 #include <QJsonArray>
 
 namespace {
@@ -199,6 +200,41 @@ TEST_F(LaunchTest, AStopDuringALaunchEndsTheLaunchAndLeavesNothingRunning)
     const ApiResult again = run(FBrowserModelExt::launchBrowser(stored(uuid)));
     EXPECT_TRUE(again.ok) << again.msg.toStdString();
     run(FBrowserModelExt::stop(stored(uuid)));
+}
+
+// A launch that finds the profile running but can bring no window of it forward says so, and
+// starts nothing: whether a foreign program answers on the recorded port, or the profile's own
+// helper runs and the robot cannot raise its window.
+TEST_F(LaunchTest, ALaunchOfAProfileThatSeemsToRunButShowsNoWindowSaysSo)
+{
+    installAll();
+    QFile::remove(Config::coreLib().value(QStringLiteral("robot")).filePath);
+
+    QHttpServer foreign; // answers "/" and nothing else
+    foreign.route(QStringLiteral("/"), [] { return QStringLiteral("hello"); });
+    const int foreignPort = foreign.listen(QHostAddress::LocalHost, 0);
+    ASSERT_GT(foreignPort, 0);
+    FBrowserModel other = newProfile(QStringLiteral("b-305"), 5);
+    other.chromePort = foreignPort;
+    FBrowserModelExt::save(other);
+    const qsizetype configsBefore = server->requestsTo(QStringLiteral("/b/manager/")).size();
+    const ApiResult foreignRun = run(FBrowserModelExt::launchBrowser(other));
+    EXPECT_FALSE(foreignRun.ok);
+    EXPECT_EQ(foreignRun.msg, S::launchRunsNoWindow());
+    EXPECT_FALSE(Config::shellWeb().contains(other.uuid));
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), configsBefore) << "no core started";
+
+    const FBrowserModel own = newProfile(QStringLiteral("b-306"), 0);
+    ASSERT_TRUE(run(FBrowserModelExt::launchBrowser(own)).ok);
+    Shell *helper = Config::shellWeb().value(own.uuid);
+    ASSERT_NE(helper, nullptr);
+    const ApiResult again = run(FBrowserModelExt::launchBrowser(stored(own.uuid)));
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(again.msg, S::launchRunsNoWindow());
+    EXPECT_EQ(Config::shellWeb().value(own.uuid), helper) << "the running copy is kept";
+    EXPECT_TRUE(helper->isRunning());
+    EXPECT_TRUE(stored(own.uuid).isRun);
+    run(FBrowserModelExt::stop(stored(own.uuid)));
 }
 
 // Every way a launch can fail after it has started something leaves nothing running.
