@@ -367,6 +367,47 @@ TEST_F(LaunchTest, ProxyConfigurationMustKeepItsControllerOnLoopback)
         EXPECT_EQ(Tools::controllerOnLoopback(QString::fromLatin1(config)), safe) << config;
 }
 
+// Every other key under which the core opens a port: each row is one such place, on every
+// interface or on this computer only.
+TEST_F(LaunchTest, ProxyConfigurationMustKeepEveryListeningKeyOnLoopback)
+{
+    const QString controller = QStringLiteral("external-controller: 127.0.0.1:9090\n");
+    const QList<QPair<const char *, bool>> cases{
+        {"dns:\n  enable: true\n  listen: 0.0.0.0:1053\n", false},
+        {"dns:\n  enable: true\n  listen: ':53'\n", false},
+        {"dns:\n  enable: true\n  listen: 127.0.0.1:1053\n", true},
+        {"dns:\n  enable: true\n  nameserver: [1.1.1.1]\n", true},
+        {"dns: 0.0.0.0:53\n", false},
+        {"base: &b\n  listen: 0.0.0.0:53\ndns:\n  <<: *b\n", false},
+        {"tunnels:\n  - tcp/udp,0.0.0.0:6553,114.114.114.114:53,proxy\n", false},
+        {"tunnels:\n  - tcp/udp,:6553,114.114.114.114:53,proxy\n", false},
+        {"tunnels:\n  - tcp/udp, 127.0.0.1:6553, 114.114.114.114:53, proxy\n", true},
+        {"tunnels:\n  - {network: [tcp, udp], address: 0.0.0.0:7777, target: target.com, proxy: p}\n", false},
+        {"tunnels:\n  - {network: [tcp, udp], address: 127.0.0.1:7777, target: target.com, proxy: p}\n", true},
+        {"tunnels:\n  - {network: [tcp], target: target.com}\n", false},
+        {"tunnels:\n  - tcp/udp,127.0.0.1:1,a:2\n  - tcp,0.0.0.0:2,b:3\n", false},
+        {"tunnels: tcp,0.0.0.0:1,a:2\n", false},
+        {"listeners:\n  - {name: m, type: mixed, port: 7}\n", false},
+        {"listeners: {name: m, listen: 0.0.0.0}\n", false},
+        {"tuic-server:\n  enable: true\n  listen: 0.0.0.0:10443\n", false},
+        {"tuic-server:\n  enable: true\n", false},
+        {"tuic-server:\n  enable: true\n  listen: 127.0.0.1:10443\n", true},
+        {"tuic-server:\n  enable: false\n  listen: 0.0.0.0:10443\n", true},
+        {"external-controller-tls: 0.0.0.0:9443\n", false},
+        {"external-controller-tls: 127.0.0.1:9443\n", true},
+        {"ss-config: ss://AEAD_CHACHA20_POLY1305:pw@:8388\n", false},
+        {"vmess-config: vmess://uuid@:8389\n", false},
+        {"tcptun-config: 127.0.0.1:801=www.example.com:80\n", false},
+        {"udptun-config: 127.0.0.1:5353=8.8.8.8:53\n", false},
+        {"ss-config: ''\n", true},
+        // The proxy ports follow "allow-lan", whichever of them the configuration opens.
+        {"port: 7890\nsocks-port: 7891\nmixed-port: 7892\nredir-port: 7893\ntproxy-port: 7894\n", true},
+        {"port: 7890\nsocks-port: 7891\nallow-lan: true\n", false},
+    };
+    for (const auto &[config, safe] : cases)
+        EXPECT_EQ(Tools::controllerOnLoopback(controller + QString::fromLatin1(config)), safe) << config;
+}
+
 // The manager channel's orders reach a profile hosted here: launch, stop, then reset.
 TEST_F(LaunchTest, ManagerOrdersLaunchStopAndResetALocalProfile)
 {
