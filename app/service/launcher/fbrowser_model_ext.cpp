@@ -208,10 +208,10 @@ QCoro::Task<bool> runsNow(FBrowserModel p)
     co_return answer.ok;
 }
 
-// A launch that failed after starting something: the helper and core asked to stop, their
-// processes ended, the profile marked stopped.
 QCoro::Task<> stopNow(FBrowserModel p);
 
+// A launch that failed after starting something: the helper and core asked to stop, their
+// processes ended, the profile marked stopped.
 QCoro::Task<ApiResult> fail(FBrowserModel p, QString message)
 {
     logger().info(QStringLiteral("launch of profile %1 failed: %2").arg(p.uuid, message));
