@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -38,16 +40,22 @@ struct Schema
     int slot(const char *key) const;
 };
 
-// The values of one entry in its schema's key order; an option record is a nested Entry.
+// The values of one entry in its schema's key order; an option record is a nested Entry. A map
+// keeps its keys in the order they came (QJsonObject alone would sort them).
 struct Entry
 {
     const Schema *schema = nullptr;
     std::vector<std::optional<QJsonValue>> values;
     std::vector<std::vector<Entry>> options; // per slot: none, or one option record
+    std::vector<QStringList> keyOrders;      // per slot holding a map: its keys as they came
 
     bool has(const char *key) const;
     QJsonValue value(const char *key) const; // undefined when absent
-    void set(const char *key, const QJsonValue &value);
+    // The value's compact JSON text as the entry text writes it (a map in its own order); "" when
+    // absent.
+    QString valueText(const char *key) const;
+    // A map's keys come in `order`; keys it does not name follow in the map's own order.
+    void set(const char *key, const QJsonValue &value, const QStringList &order = {});
     void unset(const char *key);
     Entry *option(const char *key); // created with its fresh values when absent
     const Entry *optionIfAny(const char *key) const;
@@ -80,7 +88,13 @@ QString configLine(const QString &entryText);
 // The table of kind 0..14; nullptr outside.
 const Schema *schemaOf(qint64 ptype);
 
-// Compact JSON of any value, as toText writes it.
-QString valueText(const QJsonValue &value);
+// Compact JSON of any value, as toText writes it; an object with the keys of `order` first, in
+// that order.
+QString valueText(const QJsonValue &value, const QStringList &order = {});
+
+// The keys of the JSON object in the text, in the order the text gives them ("" for the object
+// itself, "a/b" for the object under key "b" of the object under key "a"); nothing for text that
+// is not JSON.
+QHash<QString, QStringList> keyOrders(const QString &jsonText);
 
 } // namespace ProxyEntry

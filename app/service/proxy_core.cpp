@@ -18,6 +18,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <functional>
+
 namespace Tools {
 namespace {
 
@@ -76,6 +79,73 @@ bool switchedOff(const YamlTree::Node *value)
     return !value || value->kind == YamlTree::Node::Kind::Null || (value->isScalar() && off.contains(value->scalar));
 }
 
+// The entries of a list, each on 127.0.0.1 by the rule given.
+bool allOnLoopback(const YamlTree::Node &list, const std::function<bool(const YamlTree::Node &)> &onLoopback)
+{
+    if (!list.isList())
+        return list.kind == YamlTree::Node::Kind::Null;
+    return std::all_of(list.list.cbegin(), list.list.cend(), onLoopback);
+}
+
+// A tunnel listens on its address: "network,address,target,proxy" or a map with "address".
+bool tunnelOnLoopback(const YamlTree::Node &tunnel)
+{
+    if (tunnel.isMap())
+        return loopbackAddress(tunnel.value(QStringLiteral("address")));
+    if (!tunnel.isScalar())
+        return false;
+    const QStringList fields = tunnel.scalar.split(QLatin1Char(','));
+    if (fields.size() < 3)
+        return false;
+    YamlTree::Node address;
+    address.kind = YamlTree::Node::Kind::Scalar;
+    address.scalar = fields.at(1).trimmed();
+    return loopbackAddress(&address);
+}
+
+// The keys of the configuration under which the core opens a port, other than the controller and
+// the proxy ports (those follow "allow-lan"), and when each stays on this computer. A key that is
+// absent opens nothing.
+const QList<QPair<QString, std::function<bool(const YamlTree::Node &)>>> &listeningKeys()
+{
+    const auto noValue = [](const YamlTree::Node &v) {
+        return v.kind == YamlTree::Node::Kind::Null || (v.isScalar() && v.scalar.trimmed().isEmpty());
+    };
+    static const QList<QPair<QString, std::function<bool(const YamlTree::Node &)>>> keys{
+        {QStringLiteral("external-controller-tls"), [](const YamlTree::Node &v) { return loopbackAddress(&v); }},
+        // The DNS server the core runs for others.
+        {QStringLiteral("dns"),
+         [](const YamlTree::Node &v) {
+             if (v.kind == YamlTree::Node::Kind::Null)
+                 return true;
+             const YamlTree::Node *listen = v.value(QStringLiteral("listen"));
+             return v.isMap() && (!listen || loopbackAddress(listen));
+         }},
+        {QStringLiteral("tunnels"), [](const YamlTree::Node &v) { return allOnLoopback(v, tunnelOnLoopback); }},
+        // A listener without an address listens on every interface.
+        {QStringLiteral("listeners"),
+         [](const YamlTree::Node &v) {
+             return allOnLoopback(v, [](const YamlTree::Node &listener) {
+                 const YamlTree::Node *listen = listener.value(QStringLiteral("listen"));
+                 return listen && listen->isScalar() && listen->scalar == QLatin1String("127.0.0.1");
+             });
+         }},
+        {QStringLiteral("tuic-server"),
+         [](const YamlTree::Node &v) {
+             if (v.kind == YamlTree::Node::Kind::Null)
+                 return true;
+             return v.isMap() && (switchedOff(v.value(QStringLiteral("enable")))
+                                  || loopbackAddress(v.value(QStringLiteral("listen"))));
+         }},
+        // Inbounds written as one text each; they name no address that keeps them here.
+        {QStringLiteral("ss-config"), noValue},
+        {QStringLiteral("vmess-config"), noValue},
+        {QStringLiteral("tcptun-config"), noValue},
+        {QStringLiteral("udptun-config"), noValue},
+    };
+    return keys;
+}
+
 } // namespace
 
 bool controllerOnLoopback(const QString &config)
@@ -92,21 +162,14 @@ bool controllerOnLoopback(const QString &config)
     const YamlTree::Node &top = *read.tree;
     if (!loopbackAddress(top.value(QStringLiteral("external-controller"))))
         return false;
-    if (const YamlTree::Node *tls = top.value(QStringLiteral("external-controller-tls")); tls && !loopbackAddress(tls))
-        return false;
+    // Every other place the core listens on, when the configuration names it.
+    for (const auto &[key, safe] : listeningKeys())
+        if (const YamlTree::Node *value = top.value(key); value && !safe(*value))
+            return false;
     if (!switchedOff(top.value(QStringLiteral("allow-lan")))) {
         const YamlTree::Node *bind = top.value(QStringLiteral("bind-address"));
         if (!bind || !bind->isScalar() || bind->scalar != QLatin1String("127.0.0.1"))
             return false;
-    }
-    if (const YamlTree::Node *listeners = top.value(QStringLiteral("listeners"))) {
-        if (!listeners->isList())
-            return false;
-        for (const YamlTree::Node &listener : listeners->list) {
-            const YamlTree::Node *listen = listener.value(QStringLiteral("listen"));
-            if (!listen || !listen->isScalar() || listen->scalar != QLatin1String("127.0.0.1"))
-                return false;
-        }
     }
     return true;
 }

@@ -37,8 +37,9 @@ namespace Tools {
 // True when the configuration, read as the core reads it (YAML, merge keys applied), keeps the
 // core on this computer: its controller bound to 127.0.0.1 (and its TLS controller, when it has
 // one), its proxy ports not opened to the network ("allow-lan" off, or on with "bind-address"
-// 127.0.0.1), and any listener of its own on 127.0.0.1. A configuration from the back-end that
-// opens the core to the network, or that cannot be read, is not run.
+// 127.0.0.1), and every other place it listens on 127.0.0.1: its DNS server, its tunnels, its
+// listeners and its TUIC server; inbounds written as one text are refused. A configuration from
+// the back-end that opens the core to the network, or that cannot be read, is not run.
 bool controllerOnLoopback(const QString &config);
 
 // Makes the folder and puts Country.mmdb (from the mmdb component) in it when missing; false when

@@ -155,7 +155,7 @@ TEST(CatalogueData, TranslationsLackExactlyTheNamedKeys)
                   "check click copy currentContact filetername follow follows font gender image "
                   "importContact like listenComment loadass man marktingTemplate marktingTemplateAdd "
                   "messageToContact messageToContactDesc none pageContactExtra pageContactExtraDesc "
-                  "postContact posts price product random robots select siteContact "
+                  "postContact posts price product random restart robots select siteContact "
                   "siteContactDesc store syncContact syncing talking thumb tiktokliveCommentDesc "
                   "uncompare unlimit websiteType winInModel winModel wsContact wsContactAll"));
 }

@@ -93,6 +93,17 @@ class QuitApp : public AppTest::AppFixture
 protected:
     void SetUp() override
     {
+        // The multimedia library reads its plug-in registry from the user's cache and, when that
+        // is missing or stale, scans the plug-ins in a child process of its own. The test gives it
+        // a registry and a plug-in folder of its own, both empty, so that nothing is scanned and
+        // what runs below the test does not depend on this computer's caches.
+        for (const char *name : GstVariables)
+            savedGst << (qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        const QString plugins = documents.file(QStringLiteral("gst-plugins"));
+        QDir().mkpath(plugins);
+        qputenv("GST_REGISTRY_1_0", documents.file(QStringLiteral("gst-registry.bin")).toUtf8());
+        qputenv("GST_PLUGIN_SYSTEM_PATH_1_0", plugins.toUtf8());
+        qputenv("GST_PLUGIN_PATH_1_0", plugins.toUtf8());
         AppFixture::SetUp();
         server.state().addDemoRunRows(Standin::State::demoData());
         server.state().managerOf(1001, Tools::getDeviceId());
@@ -132,7 +143,21 @@ protected:
         return false;
     }
 
+    void TearDown() override
+    {
+        AppFixture::TearDown();
+        for (qsizetype i = 0; i < savedGst.size(); ++i) {
+            if (savedGst.at(i))
+                qputenv(GstVariables[i], *savedGst.at(i));
+            else
+                qunsetenv(GstVariables[i]);
+        }
+    }
+
     qint64 m_launch = 0;
+    static constexpr const char *GstVariables[] = {"GST_REGISTRY_1_0", "GST_PLUGIN_SYSTEM_PATH_1_0",
+                                                   "GST_PLUGIN_PATH_1_0"};
+    QList<std::optional<QByteArray>> savedGst;
 };
 
 TEST_F(QuitApp, QuittingEndsEveryProcessItStartedAndOnlyThose)

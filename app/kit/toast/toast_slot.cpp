@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
+#include <QStackedWidget>
 
 namespace {
 
@@ -44,10 +45,44 @@ void ToastSlot::clear()
     removeEntry();
 }
 
+QWidget *ToastSlot::screenOf(QWidget *widget)
+{
+    QWidget *outermost = widget;
+    for (QWidget *at = widget; at && !at->isWindow(); at = at->parentWidget()) {
+        if (qobject_cast<QStackedWidget *>(at->parentWidget()))
+            return at;
+        outermost = at;
+    }
+    return outermost;
+}
+
+void ToastSlot::watchScreen(QWidget *owner)
+{
+    QWidget *screen = owner ? screenOf(owner) : nullptr;
+    // A screen that is not shown (or the window itself) has nothing to leave.
+    if (!screen || screen == m_window || !screen->isVisible())
+        return;
+    m_screen = screen;
+    screen->installEventFilter(this);
+    m_screenGone = connect(screen, &QObject::destroyed, this, [this] {
+        m_screen = nullptr; // going: its filter goes with it
+        clear();
+    });
+}
+
+void ToastSlot::unwatchScreen()
+{
+    disconnect(m_screenGone);
+    if (m_screen)
+        m_screen->removeEventFilter(this);
+    m_screen = nullptr;
+}
+
 void ToastSlot::removeEntry()
 {
     if (m_fade)
         m_fade->stop();
+    unwatchScreen();
     if (m_window)
         m_window->removeEventFilter(this);
     if (m_entry) {
@@ -59,7 +94,8 @@ void ToastSlot::removeEntry()
     m_duration = {};
 }
 
-void ToastSlot::show(QWidget *entry, QWidget *window, Placement placement, std::chrono::milliseconds duration)
+void ToastSlot::show(QWidget *entry, QWidget *window, Placement placement, std::chrono::milliseconds duration,
+                     QWidget *owner)
 {
     clear();
     if (!entry)
@@ -75,6 +111,7 @@ void ToastSlot::show(QWidget *entry, QWidget *window, Placement placement, std::
     m_duration = duration;
     entry->setParent(window);
     window->installEventFilter(this);
+    watchScreen(owner);
     place();
 
     auto *opacity = new QGraphicsOpacityEffect(entry);
@@ -148,5 +185,7 @@ bool ToastSlot::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::Resize)
         place();
+    else if (watched == m_screen && event->type() == QEvent::Hide)
+        clear(); // the operator left the screen the entry belongs to
     return QObject::eventFilter(watched, event);
 }

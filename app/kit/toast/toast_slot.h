@@ -29,7 +29,14 @@ public:
     // Cancels the timers and removes the visible entry at once.
     void clear();
     // Empties the slot, then shows the entry (the slot takes it over) in the window for the duration.
-    void show(QWidget *entry, QWidget *window, Placement placement, std::chrono::milliseconds duration);
+    // An entry with an owner belongs to the owner's screen (the page of the nearest stack of
+    // screens that holds it, or the dialog it sits in): it goes as soon as that screen is hidden
+    // or destroyed, so that it never stands over the screen shown next.
+    void show(QWidget *entry, QWidget *window, Placement placement, std::chrono::milliseconds duration,
+              QWidget *owner = nullptr);
+
+    // The screen a widget belongs to, as entries with an owner follow it.
+    static QWidget *screenOf(QWidget *widget);
 
     QWidget *current() const { return m_entry; }
     // The full duration of the visible entry (before the time scale).
@@ -58,8 +65,13 @@ private:
     void fadeOutAndRemove();
     void removeEntry();
 
+    void watchScreen(QWidget *owner);
+    void unwatchScreen();
+
     QPointer<QWidget> m_entry;
     QPointer<QWidget> m_window;
+    QPointer<QWidget> m_screen; // the screen the entry belongs to, when it has an owner
+    QMetaObject::Connection m_screenGone;
     Placement m_placement = Placement::Bottom;
     std::chrono::milliseconds m_duration{0};
     QTimer m_endTimer;

@@ -32,12 +32,16 @@ struct Kind
     double textFraction; // of the frame width
     int textFallback;    // text width when the frame has no size yet
     bool placeable;      // takes the caller's gravity; the others always sit at the bottom
+    // Belongs to the screen of its context and goes when that screen is left. A success or an
+    // information may tell the outcome of what left the screen (a form that closes once saved),
+    // so they stay for their time.
+    bool ofTheScreen;
 };
 
-const Kind OkKind{Material::Indigo, Icons::Md::Check, 2s, 2, 0.9, 500, false};
-const Kind FailKind{Material::Red, Icons::Md::ErrorOutline, 3s, 3, 0.9, 500, true};
-const Kind WarnKind{Material::Orange, Icons::Md::WarningAmber, 5s, 5, 0.55, 400, true};
-const Kind InfoKind{Material::Indigo, Icons::Md::SmsFailed, 2s, 2, 0.9, 500, false};
+const Kind OkKind{Material::Indigo, Icons::Md::Check, 2s, 2, 0.9, 500, false, false};
+const Kind FailKind{Material::Red, Icons::Md::ErrorOutline, 3s, 3, 0.9, 500, true, true};
+const Kind WarnKind{Material::Orange, Icons::Md::WarningAmber, 5s, 5, 0.55, 400, true, true};
+const Kind InfoKind{Material::Indigo, Icons::Md::SmsFailed, 2s, 2, 0.9, 500, false, false};
 
 ToastSlot::Placement placementOf(ToastGravity gravity)
 {
@@ -66,7 +70,8 @@ void showToast(const Kind &kind, const QString &message, const ToastOptions &opt
     textWidth = qMax(40, qMin(textWidth, pillRoom - 76));
     auto *pill = new ToastPill(QColor::fromRgba(kind.color), kind.icon, message, textWidth, kind.maxLines);
     const auto placement = kind.placeable ? placementOf(options.gravity) : ToastSlot::Placement::Bottom;
-    ToastSlot::instance().show(pill, window, placement, options.toastDuration.value_or(kind.duration));
+    ToastSlot::instance().show(pill, window, placement, options.toastDuration.value_or(kind.duration),
+                               kind.ofTheScreen ? options.context : nullptr);
 }
 
 Box *settingsBox(Box *given)

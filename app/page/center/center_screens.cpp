@@ -34,6 +34,22 @@ void registerCenterScreens(ScreenRegistry &registry)
     registry.add(QStringLiteral("LabelListPage"), [](const RouteState &) { return new NameListPage(NameListKind::labels()); });
     registry.add(QStringLiteral("ProxyGroupListPage"),
                  [](const RouteState &) { return new NameListPage(NameListKind::proxyGroups()); });
+    // The group form the proxy-group picker opens: add mode, or a change of the group given.
+    registry.add(QStringLiteral("ProxyGroupChangePage"), [](const RouteState &s) {
+        const QVariant given = s.arguments.value(QStringLiteral("item"));
+        std::optional<NameRecord> group;
+        if (!s.arguments.value(QStringLiteral("add"), true).toBool() && given.canConvert<ProxyGroupModel>()) {
+            const ProxyGroupModel g = given.value<ProxyGroupModel>();
+            group.emplace();
+            group->id = g.id;
+            group->name = g.name;
+            group->createAt = g.createAt;
+            group->uid = g.uid;
+        }
+        auto *page = new NameFormPage(NameListKind::proxyGroups(), group, s.arguments.value(QStringLiteral("uid")).toLongLong());
+        page->setObjectName(QStringLiteral("ProxyGroupChangePage"));
+        return page;
+    });
     // What the Facebook accounts collected: the company's lists and those of one device.
     const auto companyWide = [&registry](FbCollectedKind (*make)()) {
         registry.add(make().screen, [make](const RouteState &) { return new FbCollectedPage(make(), 0); });

@@ -71,12 +71,15 @@ ProxyFormState::ProxyFormState(qint64 ptype, const QString &content, OnChange on
     m_unreadableStored = !content.trimmed().isEmpty();
 }
 
+const ProxyEntry::Entry *ProxyFormState::holder(const Field &field) const
+{
+    return field.option ? m_entry.optionIfAny(field.option) : &m_entry;
+}
+
 QJsonValue ProxyFormState::valueOf(const Field &field) const
 {
-    if (!field.option)
-        return m_entry.value(field.key);
-    const ProxyEntry::Entry *option = m_entry.optionIfAny(field.option);
-    return option ? option->value(field.key) : QJsonValue(QJsonValue::Undefined);
+    const ProxyEntry::Entry *entry = holder(field);
+    return entry ? entry->value(field.key) : QJsonValue(QJsonValue::Undefined);
 }
 
 QJsonValue ProxyFormState::shown(int index) const
@@ -90,8 +93,13 @@ QJsonValue ProxyFormState::shown(int index) const
         return v.toBool();
     case Control::Integer:
         return v.isDouble() ? QString::number(v.toInteger()) : v.toString();
-    case Control::Json:
+    case Control::Json: {
+        // A map shows its keys in the order they came.
+        const ProxyEntry::Entry *entry = holder(field);
+        if (entry && entry->has(field.key))
+            return entry->valueText(field.key);
         return v.isUndefined() ? QString() : ProxyEntry::valueText(v);
+    }
     case Control::Text:
     case Control::ReadOnly:
     case Control::Choice:
@@ -111,6 +119,7 @@ void ProxyFormState::edit(int index, const QJsonValue &input)
         return;
     const QString text = input.toString();
     QJsonValue value;
+    QStringList order; // a typed map's keys, in the order typed
     switch (field.control) {
     case Control::Text:
         value = (field.emptyIsAbsent && text.isEmpty()) ? QJsonValue(QJsonValue::Undefined) : QJsonValue(text);
@@ -125,6 +134,8 @@ void ProxyFormState::edit(int index, const QJsonValue &input)
         const int slot = target->schema->slot(field.key);
         const QJsonValue parsed = parseJson(text);
         value = slot >= 0 && hasShape(target->schema->keys[std::size_t(slot)].type, parsed) ? parsed : field.fallback;
+        if (value == parsed && parsed.isObject())
+            order = ProxyEntry::keyOrders(text).value(QString());
         break;
     }
     case Control::Choice:
@@ -139,7 +150,7 @@ void ProxyFormState::edit(int index, const QJsonValue &input)
     if (value.isUndefined())
         target->unset(field.key);
     else
-        target->set(field.key, value);
+        target->set(field.key, value, order);
     m_edited = true;
     if (m_onChange)
         m_onChange(m_entry);

@@ -42,6 +42,8 @@ public:
     QString name() const { return m_entry.value("name").toString(); }
 
 private:
+    // The entry or option record that holds the field's value; nullptr when the option is absent.
+    const ProxyEntry::Entry *holder(const ProxyForm::Field &field) const;
     QJsonValue valueOf(const ProxyForm::Field &field) const;
 
     qint64 m_kind = 0;

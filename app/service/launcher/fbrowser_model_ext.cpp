@@ -25,10 +25,15 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 
 #include <QCoro/QCoroTimer>
+
+#include <functional>
+#include <memory>
 
 namespace FBrowserModelExt {
 namespace {
@@ -48,20 +53,27 @@ QCoro::Task<> pause(std::chrono::milliseconds span)
     co_await timer;
 }
 
-// Polls until the address answers with a 2xx, the shell's process has ended, or the bound passes.
-QCoro::Task<bool> waitUntilAnswers(QUrl address, Shell *shell, std::chrono::milliseconds bound)
+enum class Wait { Answered, Ended, Stopped };
+
+// Polls until the address answers with a 2xx, the shell's process has ended (or the shell is gone),
+// a stop of the profile is asked, or the bound passes.
+QCoro::Task<Wait> waitUntilAnswers(QUrl address, QPointer<Shell> shell, std::function<bool()> stopAsked,
+                                   std::chrono::milliseconds bound)
 {
     const LauncherOptions &o = Launcher::options();
+    const bool watchShell = !shell.isNull();
     const auto end = std::chrono::steady_clock::now() + bound;
     while (std::chrono::steady_clock::now() < end) {
         const LocalAnswer answer = co_await Tools::localGet(address, o.controlTimeout);
+        if (stopAsked())
+            co_return Wait::Stopped;
         if (answer.ok)
-            co_return true;
-        if (shell && !shell->isRunning())
-            co_return false;
+            co_return Wait::Answered;
+        if (watchShell && (!shell || !shell->isRunning()))
+            co_return Wait::Ended;
         co_await pause(o.pollInterval);
     }
-    co_return false;
+    co_return stopAsked() ? Wait::Stopped : Wait::Ended;
 }
 
 // Ends the process of the profile's shell in map when it still runs, and forgets the shell.
@@ -117,25 +129,68 @@ void endShells(const QString &uuid)
     endShell(Config::shellProxy(), uuid);
 }
 
-// The profiles whose launch is under way on this computer.
-QSet<QString> &launching()
+// What is under way for each profile on this computer. A launch and a stop of one profile take
+// turns: each waits until the profile is free, so no wait reads a shell that another one replaced
+// or ended. A stop asked while a launch is under way cuts the launch's waits short.
+QSet<QString> &underWay()
 {
     static QSet<QString> uuids;
     return uuids;
 }
 
-// Marks a profile's launch under way for as long as it lives.
-class LaunchMark
+QHash<QString, int> &stopsWaiting()
+{
+    static QHash<QString, int> counts;
+    return counts;
+}
+
+bool stopAskedFor(const QString &uuid)
+{
+    return stopsWaiting().value(uuid) > 0;
+}
+
+// The profile's turn, held for as long as it lives.
+class ProfileTurn
 {
 public:
-    explicit LaunchMark(QString uuid)
+    explicit ProfileTurn(QString uuid)
         : m_uuid(std::move(uuid))
     {
-        launching().insert(m_uuid);
+        underWay().insert(m_uuid);
     }
-    ~LaunchMark() { launching().remove(m_uuid); }
-    LaunchMark(const LaunchMark &) = delete;
-    LaunchMark &operator=(const LaunchMark &) = delete;
+    ~ProfileTurn() { underWay().remove(m_uuid); }
+    ProfileTurn(const ProfileTurn &) = delete;
+    ProfileTurn &operator=(const ProfileTurn &) = delete;
+
+private:
+    QString m_uuid;
+};
+
+// Waits until nothing else is under way for the profile, then holds its turn. The check and the
+// taking happen with no wait between them.
+QCoro::Task<std::unique_ptr<ProfileTurn>> takeTurn(QString uuid)
+{
+    while (underWay().contains(uuid))
+        co_await pause(Launcher::options().pollInterval);
+    co_return std::make_unique<ProfileTurn>(uuid);
+}
+
+// A stop asked and not yet done, counted for as long as it lives.
+class StopAsked
+{
+public:
+    explicit StopAsked(QString uuid)
+        : m_uuid(std::move(uuid))
+    {
+        ++stopsWaiting()[m_uuid];
+    }
+    ~StopAsked()
+    {
+        if (--stopsWaiting()[m_uuid] <= 0)
+            stopsWaiting().remove(m_uuid);
+    }
+    StopAsked(const StopAsked &) = delete;
+    StopAsked &operator=(const StopAsked &) = delete;
 
 private:
     QString m_uuid;
@@ -153,13 +208,33 @@ QCoro::Task<bool> runsNow(FBrowserModel p)
     co_return answer.ok;
 }
 
+QCoro::Task<> stopNow(FBrowserModel p);
+
 // A launch that failed after starting something: the helper and core asked to stop, their
 // processes ended, the profile marked stopped.
 QCoro::Task<ApiResult> fail(FBrowserModel p, QString message)
 {
     logger().info(QStringLiteral("launch of profile %1 failed: %2").arg(p.uuid, message));
-    co_await stop(p);
+    co_await stopNow(p);
     co_return ApiResult{false, message};
+}
+
+// Asks the helper and the core to stop, marks the profile stopped and ends their shells; the
+// caller holds the profile's turn.
+QCoro::Task<> stopNow(FBrowserModel p)
+{
+    const QString uuid = p.uuid;
+    const int helperPort = int(p.chromePort);
+    const int corePort = int(p.proxyCtrlPort);
+    const std::chrono::milliseconds timeout = Launcher::options().controlTimeout;
+    if (helperPort != 0) {
+        const LocalAnswer answer =
+            co_await Tools::localPost(local(helperPort, QStringLiteral("/stop")), QByteArray(), timeout);
+        Q_UNUSED(answer)
+    }
+    markStopped(uuid, p);
+    co_await stopCore(corePort);
+    endShells(uuid);
 }
 
 } // namespace
@@ -198,18 +273,22 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
         co_return ApiResult{false, S::launchBadProfile()};
     const LauncherOptions &o = Launcher::options();
 
-    // One copy of a profile runs at a time: a launch asked while another of the same profile is
-    // under way waits for it, and a profile that runs already is brought to the front instead of
-    // being started again (a second helper, browser and core would be out of reach).
-    while (launching().contains(p.uuid))
-        co_await pause(o.pollInterval);
+    // One copy of a profile runs at a time: a launch asked while another launch or a stop of the
+    // same profile is under way waits for it, and a profile that runs already is brought to the
+    // front instead of being started again (a second helper, browser and core would be out of reach).
+    const std::unique_ptr<ProfileTurn> turn = co_await takeTurn(p.uuid);
     p = profile(p.uuid).value_or(p); // ports drawn meanwhile are the stored ones
     if (co_await runsNow(p)) {
-        logger().info(QStringLiteral("profile %1 runs already: brought to the front").arg(p.uuid));
-        co_await bringToFront(p);
-        co_return ApiResult{true, S::success()};
+        if (co_await bringToFront(p)) {
+            logger().info(QStringLiteral("profile %1 runs already: brought to the front").arg(p.uuid));
+            co_return ApiResult{true, S::success()};
+        }
+        // Something answers for the profile, but no window of it came forward: nothing was started.
+        logger().info(QStringLiteral("profile %1 seems to run already, but no window came to the front").arg(p.uuid));
+        co_return ApiResult{false, S::launchRunsNoWindow()};
     }
-    const LaunchMark mark(p.uuid);
+    const QString uuid = p.uuid;
+    const auto stopAsked = [uuid] { return stopAskedFor(uuid); };
 
     // 1. The proxy core, with the back-end's configuration for its two ports.
     if (p.proxy != 0) {
@@ -222,11 +301,13 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
                 save(p);
             });
         if (!core.ok)
-            co_return co_await fail(p, core.text);
-        const bool ready = co_await waitUntilAnswers(
+            co_return co_await fail(p, stopAsked() ? S::launchStopped() : core.text);
+        const Wait ready = co_await waitUntilAnswers(
             local(int(p.proxyCtrlPort), QStringLiteral("/providers/proxies/auto/healthcheck")),
-            Config::shellProxy().value(p.uuid), o.proxyReadyTimeout);
-        if (!ready)
+            Config::shellProxy().value(p.uuid), stopAsked, o.proxyReadyTimeout);
+        if (ready == Wait::Stopped)
+            co_return co_await fail(p, S::launchStopped());
+        if (ready != Wait::Answered)
             co_return co_await fail(p, S::launchProxyFailed());
     }
 
@@ -265,7 +346,9 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
     if (!ProfileSettings::writeSettings(settings, ProfileSettings::settingsText(p, libPath("browser"), icon)))
         co_return co_await fail(p, S::launchSettingsFailed());
 
-    // 7. The helper, which starts the browser.
+    // 7. The helper, which starts the browser (unless a stop came meanwhile).
+    if (stopAsked())
+        co_return co_await fail(p, S::launchStopped());
     Shell &shell = Tools::replaceShell(Config::shellWeb(), p.uuid, Config::controllerShell());
     const QString helper = libPath("ornis");
     if (!Tools::startHelper(shell, helper, ProfileSettings::helperArguments(int(p.chromePort), settings)))
@@ -273,7 +356,11 @@ QCoro::Task<ApiResult> launchBrowser(FBrowserModel p)
     logger().info(QStringLiteral("browser helper of profile %1 on port %2").arg(p.uuid).arg(p.chromePort));
 
     // 8. Ready when the helper answers, within the bound.
-    if (!co_await waitUntilAnswers(local(int(p.chromePort), QStringLiteral("/")), &shell, o.readyTimeout))
+    const Wait ready =
+        co_await waitUntilAnswers(local(int(p.chromePort), QStringLiteral("/")), &shell, stopAsked, o.readyTimeout);
+    if (ready == Wait::Stopped)
+        co_return co_await fail(p, S::launchStopped());
+    if (ready != Wait::Answered)
         co_return co_await fail(p, S::launchTimedOut());
     p.isRun = true;
     p.lastLaunch = o.nowMs();
@@ -292,24 +379,20 @@ QCoro::Task<bool> bringToFront(FBrowserModel p)
     const QString pid = reply.value(QStringLiteral("data")).toVariant().toString();
     if (!answer.ok || reply.value(QStringLiteral("code")).toInt(-1) != 0 || pid.isEmpty() || pid == QLatin1String("0"))
         co_return false;
-    co_await Tools::bringToFront(pid);
-    co_return true;
+    co_return co_await Tools::bringToFront(pid);
 }
 
 QCoro::Task<> stop(FBrowserModel p)
 {
-    const QString uuid = p.uuid;
-    const int helperPort = int(p.chromePort);
-    const int corePort = int(p.proxyCtrlPort);
-    const std::chrono::milliseconds timeout = Launcher::options().controlTimeout;
-    if (helperPort != 0) {
-        const LocalAnswer answer =
-            co_await Tools::localPost(local(helperPort, QStringLiteral("/stop")), QByteArray(), timeout);
-        Q_UNUSED(answer)
+    // A launch under way gives up at its next look and stops what it started; this stop then
+    // stops whatever runs by the ports stored by then.
+    const StopAsked asked(p.uuid);
+    const std::unique_ptr<ProfileTurn> turn = co_await takeTurn(p.uuid);
+    if (const std::optional<FBrowserModel> stored = profile(p.uuid)) {
+        p.chromePort = stored->chromePort;
+        p.proxyCtrlPort = stored->proxyCtrlPort;
     }
-    markStopped(uuid, p);
-    co_await stopCore(corePort);
-    endShells(uuid);
+    co_await stopNow(p);
 }
 
 QCoro::Task<> stopBrowser(FBrowserModel p)
@@ -323,6 +406,9 @@ QCoro::Task<> stopBrowser(FBrowserModel p)
 
 QCoro::Task<> autoStopProxy(FBrowserModel p, bool force)
 {
+    // A launch or stop of the profile under way decides its state itself.
+    if (underWay().contains(p.uuid))
+        co_return;
     const LauncherOptions &o = Launcher::options();
     bool runs = false;
     if (p.chromePort != 0) {
@@ -378,7 +464,14 @@ QCoro::Task<ApiResult> resetFingerprint(FBrowserModel p)
 {
     if (!ProfileSettings::validUuid(p.uuid))
         co_return ApiResult{false, S::launchBadProfile()};
-    co_await stopBrowser(p);
+    // Stopped and reset in one turn, so that no launch starts on a half-reset profile.
+    const StopAsked asked(p.uuid);
+    const std::unique_ptr<ProfileTurn> turn = co_await takeTurn(p.uuid);
+    try {
+        co_await stopNow(profile(p.uuid).value_or(p));
+    } catch (const std::exception &e) {
+        logger().error(QStringLiteral("stopping a browser profile: %1").arg(QString::fromUtf8(e.what())));
+    }
     FBrowserModel stored = profile(p.uuid).value_or(p);
     stored.proxy = 0;
     stored.latitude = 0;

@@ -30,15 +30,17 @@ QList<int> recordedPorts();
 // it does; otherwise what was started is stopped again and the message says why. A profile runs
 // once: while its launch is under way a second one waits for it, and a profile that runs already
 // (its helper's process alive here, or its helper answering) is brought to the front, (true,
-// "Success"), without starting anything.
+// "Success"), without starting anything; when no window of it comes forward, (false, a message
+// that says so). A stop asked while the launch is under way ends it, (false, "stopped").
 QCoro::Task<ApiResult> launchBrowser(FBrowserModel profile);
 
 // Brings the profile's browser window to the front (the process id its helper gives, through the
-// robot); false when the helper gives none.
+// robot); false when the helper gives none or the robot could not raise it.
 QCoro::Task<bool> bringToFront(FBrowserModel profile);
 
 // Asks the helper and then the core to stop (failures ignored), marks the profile stopped, and
-// ends any of their processes that still runs.
+// ends any of their processes that still runs. It waits for a launch of the profile under way,
+// which gives up at once; launches and stops of one profile run one after the other.
 QCoro::Task<> stop(FBrowserModel profile);
 // stop, with any error only logged.
 QCoro::Task<> stopBrowser(FBrowserModel profile);

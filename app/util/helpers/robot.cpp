@@ -51,7 +51,7 @@ QCoro::Task<> restartRobot()
     QTimer::singleShot(options.localIpRecheck, [] { resetLocalIp(); });
 }
 
-QCoro::Task<> bringToFront(const QString &windowId)
+QCoro::Task<bool> bringToFront(const QString &windowId)
 {
     // Raising a window takes the robot a moment; one that hangs is not waited for without end.
     constexpr std::chrono::seconds limit{30};
@@ -60,7 +60,7 @@ QCoro::Task<> bringToFront(const QString &windowId)
     // caller for the whole limit.
     if (robot.isEmpty() || !QFileInfo(robot).isExecutable()) {
         logger().error(QString::fromUtf8("bring to front %1: the robot is not installed").arg(windowId));
-        co_return;
+        co_return false;
     }
     QProcess process;
     HelperLifetime::tieToApplication(process);
@@ -71,19 +71,23 @@ QCoro::Task<> bringToFront(const QString &windowId)
     const bool started = co_await startProcess(process, limit, QIODevice::ReadOnly);
     if (!started) {
         logger().error(QString::fromUtf8("bring to front %1: %2").arg(windowId, process.errorString()));
-        co_return;
+        co_return false;
     }
     const bool finished = co_await processFinished(process, limit);
     if (!finished) {
         process.kill();
         process.waitForFinished(1000);
         logger().error(QString::fromUtf8("bring to front %1: the robot did not end").arg(windowId));
-    } else if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        co_return false;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         logger().error(QString::fromUtf8("bring to front %1: the robot ended with %2: %3")
                            .arg(windowId)
                            .arg(process.exitCode())
                            .arg(QString::fromLocal8Bit(process.readAll()).trimmed().left(200)));
+        co_return false;
     }
+    co_return true;
 }
 
 } // namespace Tools

@@ -16,8 +16,8 @@ namespace Tools {
 QCoro::Task<> restartRobot();
 
 // Asks the installed robot to raise the window with that id (the robot run with "active" and the
-// id) and waits for it to end. A failure (no robot installed, a refusal, no end within the time
-// limit) is written to the log and otherwise ignored.
-QCoro::Task<> bringToFront(const QString &windowId);
+// id) and waits for it to end. True when the robot ended well; a failure (no robot installed, a
+// refusal, no end within the time limit) is written to the log and answers false.
+QCoro::Task<bool> bringToFront(const QString &windowId);
 
 } // namespace Tools

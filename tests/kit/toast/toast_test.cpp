@@ -8,6 +8,7 @@
 #include "kit/toast/toasts.h"
 
 #include <QPointer>
+#include <QStackedWidget>
 
 using namespace std::chrono_literals;
 using MvTest::spin;
@@ -130,6 +131,63 @@ TEST_F(ToastTest, TextFitsItsLinesAndWidth)
     EXPECT_EQ(f.lines, QStringList{text});
     EXPECT_LT(f.font.pixelSize(), FittedText::DefaultPixelSize);
     EXPECT_FALSE(f.cut);
+}
+
+// A failure or warning belongs to the screen it was shown for: leaving that screen (another page
+// of its stack shown, the screen destroyed, its dialog closed) takes it away; a success or an
+// information, a toast without a screen, and changes inside the screen leave it for its time.
+TEST_F(ToastTest, AnErrorOfAScreenGoesWhenTheScreenIsLeft)
+{
+    using Show = void (*)(const QString &, const Tools::ToastOptions &);
+    struct Case
+    {
+        const char *name;
+        Show show;
+        bool withContext;
+        std::function<void(QStackedWidget &, QWidget &page, QWidget &button, QWidget &dialog)> leave;
+        bool gone;
+    };
+    const auto otherPage = [](QStackedWidget &stack, QWidget &, QWidget &, QWidget &) { stack.setCurrentIndex(1); };
+    const QList<Case> cases{
+        {"failure, another page", &Tools::showFailToast, true, otherPage, true},
+        {"warning, another page", &Tools::showWarnToast, true, otherPage, true},
+        {"failure, the screen destroyed", &Tools::showFailToast, true,
+         [](QStackedWidget &, QWidget &page, QWidget &, QWidget &) { delete &page; }, true},
+        {"failure, the whole stack hidden", &Tools::showFailToast, true,
+         [](QStackedWidget &stack, QWidget &, QWidget &, QWidget &) { stack.hide(); }, true},
+        {"failure in a dialog that closes", &Tools::showFailToast, true, nullptr, true},
+        {"failure, a control of the screen hidden", &Tools::showFailToast, true,
+         [](QStackedWidget &, QWidget &, QWidget &button, QWidget &) { button.hide(); }, false},
+        {"success, another page", &Tools::showOkToast, true, otherPage, false},
+        {"information, another page", &Tools::showInfoToast, true, otherPage, false},
+        {"failure without a screen, another page", &Tools::showFailToast, false, otherPage, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *stack = new QStackedWidget(window.get());
+        auto *page = new QWidget;
+        auto *button = new QWidget(page);
+        stack->addWidget(page);
+        stack->addWidget(new QWidget);
+        stack->resize(400, 300);
+        stack->show();
+        auto *dialog = new QWidget(window.get()); // a layer over the window, as dialogs are
+        auto *field = new QWidget(dialog);
+        dialog->show();
+        QWidget *context = c.leave ? button : field;
+        c.show(QStringLiteral("message"), {.context = c.withContext ? context : nullptr, .toastDuration = 1000s});
+        QPointer<QWidget> toast = current();
+        ASSERT_TRUE(toast);
+        if (c.leave)
+            c.leave(*stack, *page, *button, *dialog);
+        else
+            dialog->hide();
+        EXPECT_EQ(current() == nullptr, c.gone);
+        EXPECT_EQ(toast.isNull() || toast->isHidden(), c.gone);
+        ToastSlot::instance().clear();
+        delete stack;
+        delete dialog;
+    }
 }
 
 TEST_F(ToastTest, EmptySuccessSaysSuccess)

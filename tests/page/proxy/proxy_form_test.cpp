@@ -185,6 +185,36 @@ TEST(ProxyForm, EditsStoreByTheFieldsRulesAndHandTheEntryBack)
     EXPECT_EQ(grpc.shown(fieldIndex(grpc, "Network")), QStringLiteral("grpc"));
 }
 
+// A header map keeps the order its keys were typed or stored in, through the field, an edit of
+// another field and a new form that reads the entry text.
+TEST(ProxyForm, HeaderMapsKeepTheirOrderThroughTheForm)
+{
+    struct Case
+    {
+        qint64 kind;
+        const char *label;
+        const char *typed;
+    };
+    const Case cases[] = {
+        {3, "headers", R"({"Zeta":"1","Alpha":"2","M\"id":"3"})"},
+        {4, "headers", R"({"Zeta":["1"],"Alpha":["2","3"],"Émoji 名":["4"]})"},
+        {13, "Headers", R"({"Zeta":"1","Alpha":"2"})"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString typed = QString::fromUtf8(c.typed);
+        ProxyFormState typing(c.kind, QString());
+        typing.edit(fieldIndex(typing, c.label), QStringLiteral("  ") + typed + QStringLiteral("\n"));
+        EXPECT_TRUE(typing.entryText().contains(QStringLiteral("\"headers\":") + typed)) << typing.entryText().toStdString();
+        EXPECT_EQ(typing.shown(fieldIndex(typing, c.label)), typed);
+
+        ProxyFormState stored(c.kind, typing.entryText());
+        EXPECT_EQ(stored.shown(fieldIndex(stored, c.label)), typed);
+        stored.edit(fieldIndex(stored, "Name"), QStringLiteral("renamed"));
+        EXPECT_TRUE(stored.entryText().contains(QStringLiteral("\"headers\":") + typed)) << stored.entryText().toStdString();
+    }
+}
+
 TEST(ProxyForm, AnEntryGoesFormToEntryToFormAndTheCoreReadsItsLine)
 {
     for (qint64 kind = 0; kind < ProxyExt::KindCount; ++kind) {

@@ -5,6 +5,8 @@
 #include "page/routes/router.h"
 #include "page/routes/router_view.h"
 #include "page/routes/screen_registry.h"
+#include "kit/toast/toast_slot.h"
+#include "kit/toast/toasts.h"
 
 #include <QLabel>
 
@@ -143,6 +145,42 @@ TEST(Router, BranchesKeepTheirStacks)
     router.go(QStringLiteral("/browser_info"));
     EXPECT_FALSE(router.branchShown(0));
     EXPECT_EQ(shell.hallCreated, 2);
+}
+
+// A failure shown over a screen goes with the screen: going back, to another branch or to another
+// location leaves no error of the screen left over the next one. A success stays for its time.
+TEST(Router, LeavingAScreenTakesItsErrorToastAway)
+{
+    using namespace std::chrono_literals;
+    Shell shell;
+    shell.signedIn = true;
+    Router router(RouteTree(shell.tree()), QStringLiteral("/browser_info"), [&] { return shell.signedIn; });
+    RouterView view(&router);
+    view.resize(800, 600);
+    view.show();
+    router.start();
+    const std::pair<const char *, std::function<void()>> moves[] = {
+        {"back", [&] { router.pop(); }},
+        {"another branch", [&] { router.go(QStringLiteral("/center/info")); }},
+        {"another location of the branch", [&] { router.go(QStringLiteral("/workspace")); }},
+    };
+    for (const auto &[name, move] : moves) {
+        SCOPED_TRACE(name);
+        router.go(QStringLiteral("/workspace"));
+        router.push(QStringLiteral("/workspace"), QStringLiteral("second"));
+        QWidget *screen = view.currentNavigator()->top();
+        ASSERT_NE(screen, nullptr);
+        Tools::showFailToast(QStringLiteral("refused"), {.context = screen, .toastDuration = 600s});
+        ASSERT_NE(ToastSlot::instance().current(), nullptr);
+        move();
+        EXPECT_EQ(ToastSlot::instance().current(), nullptr);
+    }
+    router.go(QStringLiteral("/workspace"));
+    router.push(QStringLiteral("/workspace"), QStringLiteral("second"));
+    Tools::showOkToast(QStringLiteral("saved"), {.context = view.currentNavigator()->top(), .toastDuration = 600s});
+    router.pop();
+    EXPECT_NE(ToastSlot::instance().current(), nullptr) << "the outcome of what left the screen stays";
+    ToastSlot::instance().clear();
 }
 
 TEST(Router, KeyedScreensAndSectionFrames)

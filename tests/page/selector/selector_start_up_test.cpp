@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "app_fixture.h"
 
+#include "page/selector/selector_kinds.h"
 #include "page/task/task_common_config.h"
+#include "kit/dialogs/popup_dialog.h"
 #include "kit/pick/picker_view.h"
 #include "kit/list/sys_data_table.h"
 #include "page/routes/placeholder_page.h"
@@ -19,6 +21,12 @@ namespace {
 class SelectorStartUp : public AppTest::AppFixture
 {
 };
+
+QCoro::Task<> runShortcut(PickerShortcut shortcut, QWidget *where, bool *ended)
+{
+    co_await shortcut.run(where);
+    *ended = true;
+}
 
 // After the application's own start-up, a selection item of the task settings form opens the
 // selector of its kind over the stand-in's data, and the choice lands in the configuration.
@@ -91,6 +99,55 @@ TEST_F(SelectorStartUp, ShortcutsOpenTheRealScreens)
         };
         ASSERT_TRUE(waitUntil(shown)) << screen;
         EXPECT_EQ(view->findChild<PlaceholderPage *>(), nullptr);
+    }
+}
+
+// Every shortcut of every picker opens, in the assembled application, the screen it names: no
+// placeholder, and the picker's call ends once that screen's dialog is closed.
+TEST_F(SelectorStartUp, EveryShortcutOfEveryPickerOpensItsRealScreen)
+{
+    signIn();
+    struct Case
+    {
+        const char *picker;
+        QList<PickerShortcut> shortcuts;
+        QStringList screens; // per shortcut, in order: the object or class name of what it opens
+    };
+    const QList<Case> cases{
+        {"contact categories", Selectors::contactCategories({}, true).shortcuts,
+         {QStringLiteral("ContactCategoryPostPage"), QStringLiteral("ContactCategoryPage")}},
+        {"device labels", Selectors::labels(Selectors::LabelKind::Device, true).shortcuts,
+         {QStringLiteral("LabelChangePage")}},
+        {"ad-material labels", Selectors::labels(Selectors::LabelKind::AdMaterial, true).shortcuts,
+         {QStringLiteral("AdvLabelChangePage")}},
+        {"file tags", Selectors::labels(Selectors::LabelKind::FileTag, true).shortcuts,
+         {QStringLiteral("TagChangePage")}},
+        {"documents", Selectors::documents({}).shortcuts, {QStringLiteral("ResourceUploadPage")}},
+        {"proxies", Selectors::proxies(true, 1001).shortcuts,
+         {QStringLiteral("ProxyChangePage"), QStringLiteral("ProxyImportCommonPage")}},
+        {"proxy groups", Selectors::proxyGroups(1001).shortcuts, {QStringLiteral("ProxyGroupChangePage")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.picker);
+        ASSERT_EQ(c.shortcuts.size(), c.screens.size()) << "every shortcut of the picker has its row";
+        for (qsizetype i = 0; i < c.shortcuts.size(); ++i) {
+            const QString screen = c.screens.at(i);
+            SCOPED_TRACE(screen.toStdString());
+            bool ended = false;
+            QCoro::Task<> running = runShortcut(c.shortcuts.at(i), view.get(), &ended);
+            QWidget *page = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                for (QWidget *w : view->findChildren<QWidget *>())
+                    if (w->isVisibleTo(view.get())
+                        && (w->objectName() == screen || QLatin1String(w->metaObject()->className()) == screen))
+                        page = w;
+                return page != nullptr;
+            }));
+            EXPECT_EQ(shown<PlaceholderPage>(), nullptr);
+            ASSERT_NE(PopupDialog::of(page), nullptr) << "shown over the picker";
+            PopupDialog::of(page)->closeDialog();
+            ASSERT_TRUE(waitUntil([&] { return ended; }));
+        }
     }
 }
 

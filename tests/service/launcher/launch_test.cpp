@@ -8,6 +8,7 @@
 #include "service/proxy_core.h"
 #include "util/helpers/helper_shells.h"
 
+#include <QHttpServer>
 #include <QJsonArray>
 
 namespace {
@@ -133,6 +134,107 @@ TEST_F(LaunchTest, ALaunchOfARunningProfileStartsNothingMore)
     run(FBrowserModelExt::stop(stored(uuid)));
     EXPECT_TRUE(silent(int(p.chromePort), QStringLiteral("/")));
     EXPECT_TRUE(silent(int(p.proxyCtrlPort), QStringLiteral("/providers/proxies/auto")));
+}
+
+// A profile launched before has its ports recorded: two launches asked together still start one
+// helper and one core, and neither reads a shell the other replaced.
+TEST_F(LaunchTest, TwoLaunchesAtOnceOfAProfileLaunchedBeforeStartOneCopy)
+{
+    installAll();
+    install(QStringLiteral("robot"), QStringLiteral("robot"));
+    const QString uuid = QStringLiteral("b-303");
+    newProfile(uuid, 5);
+    ASSERT_TRUE(run(FBrowserModelExt::launchBrowser(stored(uuid))).ok);
+    run(FBrowserModelExt::stop(stored(uuid)));
+    ASSERT_NE(stored(uuid).chromePort, 0);
+    const qsizetype configsBefore = server->requestsTo(QStringLiteral("/b/manager/")).size();
+
+    QCoro::Task<ApiResult> first = FBrowserModelExt::launchBrowser(stored(uuid));
+    QCoro::Task<ApiResult> second = FBrowserModelExt::launchBrowser(stored(uuid));
+    const ApiResult a = run(std::move(first));
+    const ApiResult b = run(std::move(second));
+    EXPECT_TRUE(a.ok) << a.msg.toStdString();
+    EXPECT_TRUE(b.ok) << b.msg.toStdString();
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), configsBefore + 1) << "one core configured";
+    Shell *helper = Config::shellWeb().value(uuid);
+    ASSERT_NE(helper, nullptr);
+    EXPECT_TRUE(helper->isRunning());
+    EXPECT_TRUE(stored(uuid).isRun);
+
+    const FBrowserModel p = stored(uuid);
+    run(FBrowserModelExt::stop(p));
+    EXPECT_TRUE(silent(int(p.chromePort), QStringLiteral("/")));
+    EXPECT_TRUE(silent(int(p.proxyCtrlPort), QStringLiteral("/providers/proxies/auto")));
+}
+
+// A stop that comes while a launch waits for its helper ends that launch: the launch says it was
+// stopped, and neither the helper, its browser nor the core is left running.
+TEST_F(LaunchTest, AStopDuringALaunchEndsTheLaunchAndLeavesNothingRunning)
+{
+    installAll();
+    const QString uuid = QStringLiteral("b-304");
+    newProfile(uuid, 5);
+    qputenv("MV_STANDIN_ORNIS_DELAY_MS", "60000"); // the helper runs, its browser never comes
+    setOptions(60s);
+
+    QCoro::Task<ApiResult> launch = FBrowserModelExt::launchBrowser(stored(uuid));
+    ASSERT_TRUE(waitUntil([&] {
+        const Shell *helper = Config::shellWeb().value(uuid);
+        return helper && helper->isRunning();
+    }, 20s));
+    QCoro::Task<> stopping = FBrowserModelExt::stop(stored(uuid));
+    const ApiResult launched = run(std::move(launch));
+    run(std::move(stopping));
+
+    EXPECT_FALSE(launched.ok);
+    EXPECT_EQ(launched.msg, S::launchStopped());
+    const FBrowserModel after = stored(uuid);
+    EXPECT_FALSE(after.isRun);
+    EXPECT_FALSE(Config::shellWeb().contains(uuid));
+    EXPECT_FALSE(Config::shellProxy().contains(uuid));
+    EXPECT_TRUE(silent(int(after.chromePort), QStringLiteral("/pid")));
+    EXPECT_TRUE(silent(int(after.proxyCtrlPort), QStringLiteral("/providers/proxies/auto")));
+
+    // The profile launches again afterwards.
+    qunsetenv("MV_STANDIN_ORNIS_DELAY_MS");
+    const ApiResult again = run(FBrowserModelExt::launchBrowser(stored(uuid)));
+    EXPECT_TRUE(again.ok) << again.msg.toStdString();
+    run(FBrowserModelExt::stop(stored(uuid)));
+}
+
+// A launch that finds the profile running but can bring no window of it forward says so, and
+// starts nothing: whether a foreign program answers on the recorded port, or the profile's own
+// helper runs and the robot cannot raise its window.
+TEST_F(LaunchTest, ALaunchOfAProfileThatSeemsToRunButShowsNoWindowSaysSo)
+{
+    installAll();
+    QFile::remove(Config::coreLib().value(QStringLiteral("robot")).filePath);
+
+    QHttpServer foreign; // answers "/" and nothing else
+    foreign.route(QStringLiteral("/"), [] { return QStringLiteral("hello"); });
+    const int foreignPort = foreign.listen(QHostAddress::LocalHost, 0);
+    ASSERT_GT(foreignPort, 0);
+    FBrowserModel other = newProfile(QStringLiteral("b-305"), 5);
+    other.chromePort = foreignPort;
+    FBrowserModelExt::save(other);
+    const qsizetype configsBefore = server->requestsTo(QStringLiteral("/b/manager/")).size();
+    const ApiResult foreignRun = run(FBrowserModelExt::launchBrowser(other));
+    EXPECT_FALSE(foreignRun.ok);
+    EXPECT_EQ(foreignRun.msg, S::launchRunsNoWindow());
+    EXPECT_FALSE(Config::shellWeb().contains(other.uuid));
+    EXPECT_EQ(server->requestsTo(QStringLiteral("/b/manager/")).size(), configsBefore) << "no core started";
+
+    const FBrowserModel own = newProfile(QStringLiteral("b-306"), 0);
+    ASSERT_TRUE(run(FBrowserModelExt::launchBrowser(own)).ok);
+    Shell *helper = Config::shellWeb().value(own.uuid);
+    ASSERT_NE(helper, nullptr);
+    const ApiResult again = run(FBrowserModelExt::launchBrowser(stored(own.uuid)));
+    EXPECT_FALSE(again.ok);
+    EXPECT_EQ(again.msg, S::launchRunsNoWindow());
+    EXPECT_EQ(Config::shellWeb().value(own.uuid), helper) << "the running copy is kept";
+    EXPECT_TRUE(helper->isRunning());
+    EXPECT_TRUE(stored(own.uuid).isRun);
+    run(FBrowserModelExt::stop(stored(own.uuid)));
 }
 
 // Every way a launch can fail after it has started something leaves nothing running.
@@ -263,6 +365,47 @@ TEST_F(LaunchTest, ProxyConfigurationMustKeepItsControllerOnLoopback)
     };
     for (const auto &[config, safe] : cases)
         EXPECT_EQ(Tools::controllerOnLoopback(QString::fromLatin1(config)), safe) << config;
+}
+
+// Every other key under which the core opens a port: each row is one such place, on every
+// interface or on this computer only.
+TEST_F(LaunchTest, ProxyConfigurationMustKeepEveryListeningKeyOnLoopback)
+{
+    const QString controller = QStringLiteral("external-controller: 127.0.0.1:9090\n");
+    const QList<QPair<const char *, bool>> cases{
+        {"dns:\n  enable: true\n  listen: 0.0.0.0:1053\n", false},
+        {"dns:\n  enable: true\n  listen: ':53'\n", false},
+        {"dns:\n  enable: true\n  listen: 127.0.0.1:1053\n", true},
+        {"dns:\n  enable: true\n  nameserver: [1.1.1.1]\n", true},
+        {"dns: 0.0.0.0:53\n", false},
+        {"base: &b\n  listen: 0.0.0.0:53\ndns:\n  <<: *b\n", false},
+        {"tunnels:\n  - tcp/udp,0.0.0.0:6553,114.114.114.114:53,proxy\n", false},
+        {"tunnels:\n  - tcp/udp,:6553,114.114.114.114:53,proxy\n", false},
+        {"tunnels:\n  - tcp/udp, 127.0.0.1:6553, 114.114.114.114:53, proxy\n", true},
+        {"tunnels:\n  - {network: [tcp, udp], address: 0.0.0.0:7777, target: target.com, proxy: p}\n", false},
+        {"tunnels:\n  - {network: [tcp, udp], address: 127.0.0.1:7777, target: target.com, proxy: p}\n", true},
+        {"tunnels:\n  - {network: [tcp], target: target.com}\n", false},
+        {"tunnels:\n  - tcp/udp,127.0.0.1:1,a:2\n  - tcp,0.0.0.0:2,b:3\n", false},
+        {"tunnels: tcp,0.0.0.0:1,a:2\n", false},
+        {"listeners:\n  - {name: m, type: mixed, port: 7}\n", false},
+        {"listeners: {name: m, listen: 0.0.0.0}\n", false},
+        {"tuic-server:\n  enable: true\n  listen: 0.0.0.0:10443\n", false},
+        {"tuic-server:\n  enable: true\n", false},
+        {"tuic-server:\n  enable: true\n  listen: 127.0.0.1:10443\n", true},
+        {"tuic-server:\n  enable: false\n  listen: 0.0.0.0:10443\n", true},
+        {"external-controller-tls: 0.0.0.0:9443\n", false},
+        {"external-controller-tls: 127.0.0.1:9443\n", true},
+        {"ss-config: ss://AEAD_CHACHA20_POLY1305:pw@:8388\n", false},
+        {"vmess-config: vmess://uuid@:8389\n", false},
+        {"tcptun-config: 127.0.0.1:801=www.example.com:80\n", false},
+        {"udptun-config: 127.0.0.1:5353=8.8.8.8:53\n", false},
+        {"ss-config: ''\n", true},
+        // The proxy ports follow "allow-lan", whichever of them the configuration opens.
+        {"port: 7890\nsocks-port: 7891\nmixed-port: 7892\nredir-port: 7893\ntproxy-port: 7894\n", true},
+        {"port: 7890\nsocks-port: 7891\nallow-lan: true\n", false},
+    };
+    for (const auto &[config, safe] : cases)
+        EXPECT_EQ(Tools::controllerOnLoopback(controller + QString::fromLatin1(config)), safe) << config;
 }
 
 // The manager channel's orders reach a profile hosted here: launch, stop, then reset.
