@@ -78,6 +78,35 @@ Result submitResult(Outcome outcome, const QString &message, qint64 jobId = 0)
 
 } // namespace
 
+namespace {
+
+// The posts' outcome told. A failure deletes the job again, and with it the tasks already queued;
+// when even the deletion fails, those tasks stay queued and will run, which the operator hears,
+// so that submitting again does not give every target the action twice.
+QCoro::Task<Result> told(BetchResult sent, qint64 skipped, qint64 jobId, QPointer<QWidget> screen)
+{
+    if (sent.ok) {
+        QString text = sent.msg.isEmpty() ? S::success() : sent.msg;
+        if (skipped > 0) // the targets whose file the library does not know got no task
+            text += QStringLiteral(" (%1: %2)").arg(S::noFile()).arg(skipped);
+        if (screen)
+            Tools::showOkToast(text, {.context = screen});
+        co_return submitResult(Outcome::Done, text, jobId);
+    }
+    const ApiResult deleted = co_await TaskApi::apiTimerTaskDel(jobId);
+    if (!deleted.ok) {
+        const QString text = sent.accepted > 0 ? S::singleBetchNotRolledBack(sent.msg, sent.accepted) : sent.msg;
+        if (screen)
+            Tools::showFailToast(text, {.context = screen});
+        co_return submitResult(Outcome::Kept, text, jobId);
+    }
+    if (screen)
+        Tools::showFailToast(sent.msg, {.context = screen});
+    co_return submitResult(Outcome::RolledBack, sent.msg, jobId);
+}
+
+} // namespace
+
 QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> screen)
 {
     if (const std::optional<BatchRules::Refusal> refusal = BatchRules::firstRefusal(spec, draftOf(input))) {
@@ -159,18 +188,7 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
     }
     const BetchResult sent = co_await TBetch::submit(added.value, std::move(expansion));
     Tools::dismissLoading();
-    if (sent.ok) {
-        QString text = sent.msg.isEmpty() ? S::success() : sent.msg;
-        if (skipped > 0) // the targets whose file the library does not know got no task
-            text += QStringLiteral(" (%1: %2)").arg(S::noFile()).arg(skipped);
-        if (screen)
-            Tools::showOkToast(text, {.context = screen});
-        co_return submitResult(Outcome::Done, text, added.value);
-    }
-    co_await TaskApi::apiTimerTaskDel(added.value); // its answer changes nothing here
-    if (screen)
-        Tools::showFailToast(sent.msg, {.context = screen});
-    co_return submitResult(Outcome::RolledBack, sent.msg, added.value);
+    co_return co_await told(sent, skipped, added.value, screen);
 }
 
 } // namespace BatchSubmit

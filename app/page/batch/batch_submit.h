@@ -50,6 +50,7 @@ enum class Outcome {
     CallFailed, // the task kind or the batch job could not be had; nothing was created
     Done,       // the queue tasks were posted
     RolledBack, // the targets' fetch, the expansion or a post failed; the batch job was deleted
+    Kept,       // a post failed and the job could not be deleted: the tasks accepted before stay queued
 };
 
 struct Result
