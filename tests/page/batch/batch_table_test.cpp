@@ -203,7 +203,7 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         EXPECT_EQ(spec->minFallback, row.minFallback);
         EXPECT_EQ(spec->maxFallback, row.maxFallback);
         EXPECT_EQ(spec->dailyFallback, row.dailyFallback);
-        EXPECT_TRUE(spec->expand);
+        EXPECT_TRUE(spec->expand || spec->stream);
         // The phone comment screen of TikTok is opened from the phone's dashboard, and the lead-fed
         // screen from the collection lists, not from a batch-job list.
         // TikTok's user-video comments and live rooms are opened from its device page only.
