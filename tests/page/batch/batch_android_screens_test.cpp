@@ -334,6 +334,15 @@ TEST_F(PhoneScreens, UpkeepPagesPostTheirBodies)
         auto *days = page->findChild<QLineEdit *>(QStringLiteral("daysField"));
         EXPECT_EQ(days->text(), QLatin1String(c.days));
         server.clearRequests();
+        // A second press while the first waits sends nothing; the button comes back after.
+        QCoro::Task<bool> pressed = page->submit();
+        auto *button = page->findChild<QToolButton *>(QStringLiteral("submitButton"));
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_FALSE(MvTest::waitTask(page->submit()));
+        EXPECT_TRUE(MvTest::waitTask(std::move(pressed)));
+        EXPECT_TRUE(button->isEnabled());
+        ASSERT_EQ(server.requestsTo(QStringLiteral("/b/robot_android_op/maintain")).size(), 1) << "a double press";
+        server.clearRequests();
         EXPECT_TRUE(MvTest::waitTask(page->submit()));
         CountryModel country;
         country.id = 45;
