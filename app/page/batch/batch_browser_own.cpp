@@ -17,6 +17,7 @@
 
 #include <generated/l10n.h>
 
+#include <QHash>
 #include <QSet>
 #include <QUrl>
 
@@ -81,13 +82,19 @@ QCoro::Task<OwnLoaded> groupChats(OwnLoad ask)
         chats << chat;
     }
     if (ask.mode == QLatin1String("1")) {
+        // One pass: each group name keeps the chat it came with first (and that chat again, should
+        // the answer repeat it), in the order received.
+        QHash<QString, qint64> firstOf;
+        firstOf.reserve(chats.size());
         QList<FacebookGroupChatModel> kept;
-        for (const FacebookGroupChatModel &chat : std::as_const(chats)) {
-            const bool repeat = std::any_of(kept.cbegin(), kept.cend(), [&](const FacebookGroupChatModel &k) {
-                return k.groupName == chat.groupName && k.id != chat.id;
-            });
-            if (!repeat)
-                kept << chat;
+        kept.reserve(chats.size());
+        for (FacebookGroupChatModel &chat : chats) {
+            const auto seen = firstOf.constFind(chat.groupName);
+            if (seen != firstOf.constEnd() && *seen != chat.id)
+                continue;
+            if (seen == firstOf.constEnd())
+                firstOf.insert(chat.groupName, chat.id);
+            kept << std::move(chat);
         }
         chats = std::move(kept);
     }
