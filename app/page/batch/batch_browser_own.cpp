@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The private-message screens whose targets the accounts already know: their chat partners,
 // their Facebook friends and their Facebook group chats.
+#include "batch_fb_groups.h"
 #include "batch_rules.h"
 #include "batch_spec.h"
 
@@ -17,7 +18,6 @@
 
 #include <generated/l10n.h>
 
-#include <QHash>
 #include <QSet>
 #include <QUrl>
 
@@ -81,23 +81,8 @@ QCoro::Task<OwnLoaded> groupChats(OwnLoad ask)
         }
         chats << chat;
     }
-    if (ask.mode == QLatin1String("1")) {
-        // One pass: each group name keeps the chat it came with first (and that chat again, should
-        // the answer repeat it), in the order received.
-        QHash<QString, qint64> firstOf;
-        firstOf.reserve(chats.size());
-        QList<FacebookGroupChatModel> kept;
-        kept.reserve(chats.size());
-        for (FacebookGroupChatModel &chat : chats) {
-            const auto seen = firstOf.constFind(chat.groupName);
-            if (seen != firstOf.constEnd() && *seen != chat.id)
-                continue;
-            if (seen == firstOf.constEnd())
-                firstOf.insert(chat.groupName, chat.id);
-            kept << std::move(chat);
-        }
-        chats = std::move(kept);
-    }
+    if (ask.mode == QLatin1String("1"))
+        chats = FbGroups::firstChatOfEachName(std::move(chats));
     std::stable_sort(chats.begin(), chats.end(),
                      [](const FacebookGroupChatModel &a, const FacebookGroupChatModel &b) { return a.groupId < b.groupId; });
     QList<OwnTarget> out;
