@@ -256,6 +256,9 @@ BENCHMARK(Every200x10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 // made a piece of 10,000 tasks at a time, each posted before the next is made: this makes the
 // whole 45 million that way and keeps `peak_MB`, the process's high-water mark, at what one piece
 // and its links hold, whatever the job's length. `count_ms` is the check's count of the job.
+// Measured in the sanitized build (-O0): 169 MB before the links were made, a peak of 218 MB with
+// ASAN_OPTIONS=quarantine_size_mb=0 (586 MB with the sanitizer's default quarantine of freed
+// memory), 45 million tasks made in 4 minutes, the count in 1 ms.
 void Listen100kLinks30Days(benchmark::State &state)
 {
     resetPeak();
