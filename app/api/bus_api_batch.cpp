@@ -113,27 +113,20 @@ QCoro::Task<ApiValue<QStringList>> apiTimeTaskFbShareGroupList(qint64 jobId)
     });
 }
 
-QCoro::Task<BatchSubmission> apiBusSendBetchTask(QList<CompanyQueueTaskModel> tasks, qint64 page)
+QCoro::Task<> apiBusTaskRunOn(QList<qint64> browsers, QList<qint64> phones)
 {
-    if (page < 1)
-        co_return BatchSubmission{false, QStringLiteral("The chunk size must be at least 1."), 0};
-
-    QList<qint64> browsers;
-    QList<qint64> phones;
-    for (const CompanyQueueTaskModel &task : tasks) {
-        QList<qint64> *devices = task.target == BrowserTarget   ? &browsers
-                                 : task.target == AndroidTarget ? &phones
-                                                                : nullptr;
-        if (devices && !devices->contains(task.deviceId))
-            devices->append(task.deviceId);
-    }
     // A device whose switch could not be turned on still gets its tasks: the switch can be turned
     // on later, while tasks not submitted would be lost.
     if (!browsers.isEmpty())
         co_await ImApi::apiBrowserTaskRunMutiToggle(browsers);
     if (!phones.isEmpty())
         co_await ImApi::apiAndroidTaskRunMutiToggle(phones);
+}
 
+QCoro::Task<BatchSubmission> apiBusPostBetchTask(QList<CompanyQueueTaskModel> tasks, qint64 page)
+{
+    if (page < 1)
+        co_return BatchSubmission{false, QStringLiteral("The chunk size must be at least 1."), 0};
     // An empty list still goes out once, as an empty chunk.
     qsizetype from = 0;
     do {
@@ -153,6 +146,24 @@ QCoro::Task<BatchSubmission> apiBusSendBetchTask(QList<CompanyQueueTaskModel> ta
         from = to;
     } while (from < tasks.size());
     co_return BatchSubmission{true, S::success(), qint64(tasks.size())};
+}
+
+QCoro::Task<BatchSubmission> apiBusSendBetchTask(QList<CompanyQueueTaskModel> tasks, qint64 page)
+{
+    if (page < 1)
+        co_return BatchSubmission{false, QStringLiteral("The chunk size must be at least 1."), 0};
+
+    QList<qint64> browsers;
+    QList<qint64> phones;
+    for (const CompanyQueueTaskModel &task : tasks) {
+        QList<qint64> *devices = task.target == BrowserTarget   ? &browsers
+                                 : task.target == AndroidTarget ? &phones
+                                                                : nullptr;
+        if (devices && !devices->contains(task.deviceId))
+            devices->append(task.deviceId);
+    }
+    co_await apiBusTaskRunOn(std::move(browsers), std::move(phones));
+    co_return co_await apiBusPostBetchTask(std::move(tasks), page);
 }
 
 } // namespace BusApi

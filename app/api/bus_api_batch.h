@@ -42,5 +42,9 @@ struct BatchSubmission
 // pass 5), each after the previous one answered. An empty list is posted as one empty chunk. A
 // chunk size below 1 is refused without a request.
 QCoro::Task<BatchSubmission> apiBusSendBetchTask(QList<CompanyQueueTaskModel> tasks, qint64 page = 200);
+// The two halves of it, for a job posted a piece at a time: the device switches (answers ignored),
+// then each piece's posts, in chunks of `page`, with `accepted` counted within the piece.
+QCoro::Task<> apiBusTaskRunOn(QList<qint64> browsers, QList<qint64> phones);
+QCoro::Task<BatchSubmission> apiBusPostBetchTask(QList<CompanyQueueTaskModel> tasks, qint64 page = 200);
 
 } // namespace BusApi

@@ -8,6 +8,9 @@
 #include "util/store/boxes.h"
 
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 
 namespace TBetch {
 
@@ -36,6 +39,28 @@ QCoro::Task<BetchResult> submit(qint64 jobId, Expansion expansion, qint64 chunk)
     const BusApi::BatchSubmission sent = co_await BusApi::apiBusSendBetchTask(std::move(expansion.tasks), chunk);
     co_await TaskApi::apiTimerTaskFreshDetail(jobId); // its answer changes nothing here
     co_return BetchResult{sent.ok, sent.msg, sent.accepted, expansion.skipped};
+}
+
+QCoro::Task<BetchResult> submitStream(qint64 jobId, std::shared_ptr<TBetchExpand::TaskStream> stream, qint64 chunk,
+                                      qsizetype piece)
+{
+    co_await BusApi::apiBusTaskRunOn(stream->browsers(), stream->phones());
+    BetchResult result{true, QString(), 0, 0};
+    for (;;) {
+        QList<CompanyQueueTaskModel> tasks =
+            co_await QtConcurrent::run([stream, piece] { return stream->next(piece); });
+        if (tasks.isEmpty())
+            break;
+        const BusApi::BatchSubmission sent = co_await BusApi::apiBusPostBetchTask(std::move(tasks), chunk);
+        result.accepted += sent.accepted;
+        result.msg = sent.msg;
+        if (!sent.ok) {
+            result.ok = false;
+            break;
+        }
+    }
+    co_await TaskApi::apiTimerTaskFreshDetail(jobId); // its answer changes nothing here
+    co_return result;
 }
 
 namespace {

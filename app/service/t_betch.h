@@ -30,6 +30,11 @@ QList<Device> devicesOf(const QList<BrowserModel> &devices);
 QList<Device> devicesOf(const QList<AndroidModel> &phones);
 
 QCoro::Task<BetchResult> submit(qint64 jobId, Expansion expansion, qint64 chunk = 200);
+// A job made a piece at a time: its devices switched on, then each piece made off the window's
+// thread and posted in chunks of `chunk` before the next piece is made, so that memory holds one
+// piece at a time; then the recount, whatever the posts gave. `accepted` counts over all pieces.
+QCoro::Task<BetchResult> submitStream(qint64 jobId, std::shared_ptr<TBetchExpand::TaskStream> stream,
+                                      qint64 chunk = 200, qsizetype piece = 10000);
 
 // Browser messages, comments, live comments, links and upkeep.
 QCoro::Task<BetchResult> importDezeTaskFromData(qint64 jobId, const TaskModel &kind,

@@ -6,6 +6,7 @@
 // expands that job off the loop.
 #include "../util/widget_bench_main.h"
 
+#include "page/batch/batch_fb_groups.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_rules.h"
 #include "page/batch/batch_submit.h"
@@ -17,6 +18,8 @@
 #include <QTimeZone>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace {
 
@@ -92,6 +95,55 @@ qsizetype benchEncode(const TBetchExpand::Expansion &expansion)
 }
 
 // The scheduler's part of Submit: the expansion and the encoding of its chunks.
+// "Remove duplicates" over 30,000 group chats of 10,000 group names, run on the window's thread
+// when the list loads: one pass with the names kept in a hash, beside the way it was done before
+// (every chat compared with every chat kept), measured here on the same chats.
+QList<FacebookGroupChatModel> benchChats()
+{
+    QList<FacebookGroupChatModel> chats;
+    chats.reserve(30000);
+    for (int i = 0; i < 30000; ++i) {
+        FacebookGroupChatModel chat;
+        chat.id = i + 1;
+        chat.deviceId = 1000 + i % 50;
+        chat.groupName = QStringLiteral("Group chat of the spring sale %1").arg(i % 10000);
+        chats << chat;
+    }
+    return chats;
+}
+
+void GroupChatsRemoveDuplicates(benchmark::State &state)
+{
+    const QList<FacebookGroupChatModel> chats = benchChats();
+    qsizetype kept = 0;
+    for (auto _ : state) {
+        kept = Batch::FbGroups::firstChatOfEachName(chats).size();
+        benchmark::DoNotOptimize(kept);
+    }
+    state.counters["kept"] = double(kept);
+}
+BENCHMARK(GroupChatsRemoveDuplicates)->Unit(benchmark::kMillisecond);
+
+void GroupChatsRemoveDuplicatesPairwise(benchmark::State &state)
+{
+    const QList<FacebookGroupChatModel> chats = benchChats();
+    qsizetype kept = 0;
+    for (auto _ : state) {
+        QList<FacebookGroupChatModel> out;
+        for (const FacebookGroupChatModel &chat : chats) {
+            const bool repeat = std::any_of(out.cbegin(), out.cend(), [&](const FacebookGroupChatModel &k) {
+                return k.groupName == chat.groupName && k.id != chat.id;
+            });
+            if (!repeat)
+                out << chat;
+        }
+        kept = out.size();
+        benchmark::DoNotOptimize(kept);
+    }
+    state.counters["kept"] = double(kept);
+}
+BENCHMARK(GroupChatsRemoveDuplicatesPairwise)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void ExpandAlone(benchmark::State &state)
 {
     const Batch::Job job = benchJobFromTheScreen(benchEditorText(), benchDevices());

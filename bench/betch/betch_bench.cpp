@@ -37,6 +37,7 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 
+#include <chrono>
 #include <cstring>
 
 #include <benchmark/benchmark.h>
@@ -247,6 +248,55 @@ void Every200x10000(benchmark::State &state)
     state.counters["was_peak_MB"] = 2545;
 }
 BENCHMARK(Every200x10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Comment listening at the screen's limits: 100,000 links over 10 accounts, hourly from 09:00 to
+// 23:00 for 30 days, 45 million tasks. Built whole, the list took some 440 bytes a task, 18.5 GB
+// (was_peak_MB): the program died before posting. Such a job is now refused before it exists
+// (`tasks` is far over `bound`, the most tasks one job may make), and a job within the bound is
+// made a piece of 10,000 tasks at a time, each posted before the next is made: this makes the
+// whole 45 million that way and keeps `peak_MB`, the process's high-water mark, at what one piece
+// and its links hold, whatever the job's length. `count_ms` is the check's count of the job.
+// Measured in the sanitized build (-O0): 169 MB before the links were made, a peak of 218 MB with
+// ASAN_OPTIONS=quarantine_size_mb=0 (586 MB with the sanitizer's default quarantine of freed
+// memory), 45 million tasks made in 4 minutes, the count in 1 ms.
+void Listen100kLinks30Days(benchmark::State &state)
+{
+    resetPeak();
+    const double before = peakMb();
+    QStringList links;
+    links.reserve(100000);
+    for (int i = 0; i < 100000; ++i)
+        links << QStringLiteral("https://www.facebook.com/groups/%1/posts/%2").arg(100000 + i).arg(7000000 + i);
+    TaskModel k;
+    k.id = 4421;
+    k.cmd = QStringLiteral("DEZE_FACEBOOK_COMMENT_LISTEN");
+    k.name = QStringLiteral("Facebook comment monitoring");
+    const BetchEnv env = fixedEnv();
+    const qint64 startDay = QDateTime(QDate(2025, 10, 12), QTime(0, 0), env.clock.zone).toSecsSinceEpoch();
+    qint64 tasks = 0;
+    qint64 made = 0;
+    double countMs = 0;
+    for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
+        const auto stream = TBetchExpand::hostSplitListenStream(k, 1, links, devices(10), 3600, 30, 32400, 82800, 5,
+                                                                startDay, env);
+        tasks = stream->count(1'000'000);
+        countMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+        made = 0;
+        for (QList<CompanyQueueTaskModel> piece = stream->next(10000); !piece.isEmpty(); piece = stream->next(10000))
+            made += piece.size();
+        benchmark::DoNotOptimize(made);
+    }
+    state.SetItemsProcessed(state.iterations() * made);
+    state.counters["tasks"] = double(tasks);
+    state.counters["made"] = double(made);
+    state.counters["bound"] = 1'000'000;
+    state.counters["count_ms"] = countMs;
+    state.counters["before_MB"] = before;
+    state.counters["peak_MB"] = peakMb();
+    state.counters["was_peak_MB"] = 18500;
+}
+BENCHMARK(Listen100kLinks30Days)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -59,8 +59,18 @@ DownloadHost::DownloadHost(const QString &folder, const QString &programsFolder,
     , m_folder(folder)
     , m_server(new QTcpServer(this))
 {
-    for (const ComponentArchive &component : componentArchives())
+    for (const ComponentArchive &component : componentArchives()) {
+        for (const ArchiveEntry &entry : component.entries) {
+            if (entry.program.isEmpty() || QFileInfo(QDir(programsFolder).filePath(entry.program)).isFile())
+                continue;
+            m_missing << entry.program;
+            qWarning("morvane-standin: the stand-in program \"%s\" is missing from %s: the component \"%s\" gets a "
+                     "script that does nothing, and launching it will fail",
+                     qPrintable(entry.program), qPrintable(QDir(programsFolder).absolutePath()),
+                     qPrintable(component.key));
+        }
         addArchive(component, programsFolder, true);
+    }
     addArchive({QStringLiteral("domain"),
                 QStringLiteral("/app/domains.txt.zip"),
                 {{QStringLiteral("domains.txt"), {}, demoDomainList(), false}}},

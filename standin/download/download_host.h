@@ -43,9 +43,13 @@ class DownloadHost : public QObject
 {
     Q_OBJECT
 public:
-    // Builds the archives into folder. Throws std::runtime_error when they cannot be written.
+    // Builds the archives into folder. Throws std::runtime_error when they cannot be written. A
+    // stand-in program missing from programsFolder is packed as a script that does nothing, so
+    // its launch will fail: each is warned of by name (qWarning) and listed in missingPrograms().
     DownloadHost(const QString &folder, const QString &programsFolder, QObject *parent = nullptr);
     ~DownloadHost() override;
+
+    const QStringList &missingPrograms() const { return m_missing; }
 
     // Listens on 127.0.0.1 (port 0: any free one); returns the port. Throws when it cannot.
     quint16 listen(quint16 port = 0);
@@ -85,6 +89,7 @@ private:
     QHash<QString, PublishedArchive> m_escaping; // key -> archive with an entry leaving its folder
     QHash<QString, DownloadMode> m_modes;
     QStringList m_requests;
+    QStringList m_missing;
 };
 
 } // namespace Standin

@@ -316,7 +316,7 @@ void addCollectJobRoutes(Router &r)
                                             : QStringLiteral("Collects leads from the links you give.")},
             {QStringLiteral("extra"),
              direct ? QStringLiteral(R"([{"name":"template","index":0,"ui_type":"ws_ad","def":[],"label":"Message template","select_single":false,"show":true,"post":true},{"name":"numbers","index":1,"ui_type":"input","def":"","label":"Numbers","tip":"One number per line","show":true,"post":true,"input_line":4}])")
-                    : QStringLiteral(R"([{"type":"input","name":"links","title":"Links","post":true}])")}};
+                    : QStringLiteral(R"([{"name":"links","index":0,"ui_type":"input","def":"","label":"Links","tip":"One link per line","show":true,"post":true,"input_line":4}])")}};
         return Reply::ok(QJsonObject{{QStringLiteral("queue"), queue},
                                      {QStringLiteral("task"), task},
                                      {QStringLiteral("origin"), origin},

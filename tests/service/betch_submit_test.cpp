@@ -120,4 +120,81 @@ TEST_F(BetchSubmitTest, AFailurePartWaySaysHowManyTasksWereAcceptedAndStillRefre
     EXPECT_EQ(paths().size(), 2);
 }
 
+// A stream of `total` numbered tasks that notes, at each piece asked for, how many tasks it has made
+// that the back-end has not received yet.
+class CountingStream : public TBetchExpand::TaskStream
+{
+public:
+    CountingStream(qint64 total, std::function<qint64()> received)
+        : m_total(total)
+        , m_received(std::move(received))
+    {
+    }
+    qint64 count(qint64) override { return m_total; }
+    QList<qint64> browsers() const override { return {301}; }
+    QList<qint64> phones() const override { return {}; }
+    QList<CompanyQueueTaskModel> next(qsizetype most) override
+    {
+        unposted = std::max(unposted, m_made - m_received());
+        QList<CompanyQueueTaskModel> out;
+        for (; out.size() < most && m_made < m_total; ++m_made) {
+            CompanyQueueTaskModel task;
+            task.deviceId = 301;
+            task.target = 2;
+            task.timeId = 801;
+            task.config = QString::number(m_made);
+            out.append(task);
+        }
+        return out;
+    }
+    qint64 unposted = 0; // the most made and not yet received when a piece was asked for
+
+private:
+    qint64 m_total;
+    qint64 m_made = 0;
+    std::function<qint64()> m_received;
+};
+
+// A job made a piece at a time: the device switched once, each piece posted in chunks before the
+// next piece is made, every task once and in order; a failure part-way counts over all pieces.
+TEST_F(BetchSubmitTest, AStreamedJobIsPostedPieceByPiece)
+{
+    const auto received = [this] {
+        qint64 n = 0;
+        for (const auto &request : server->requestsTo(apiPath(QStringLiteral("/common/betch_task"))))
+            n += request.json().array().size();
+        return n;
+    };
+    auto stream = std::make_shared<CountingStream>(1250, received);
+    const BetchResult result = run(TBetch::submitStream(801, stream, 200, 500));
+    EXPECT_TRUE(result.ok) << result.msg.toStdString();
+    EXPECT_EQ(result.accepted, 1250);
+    EXPECT_EQ(chunks(), (QList<qsizetype>{200, 200, 100, 200, 200, 100, 200, 50}));
+    EXPECT_EQ(stream->unposted, 0) << "a piece is made only once the one before is posted";
+    QStringList order;
+    for (const auto &request : server->requestsTo(apiPath(QStringLiteral("/common/betch_task"))))
+        for (const QJsonValue &task : request.json().array())
+            order << task.toObject().value(QStringLiteral("config")).toString();
+    ASSERT_EQ(order.size(), 1250);
+    EXPECT_EQ(order.first(), QStringLiteral("0"));
+    EXPECT_EQ(order.last(), QStringLiteral("1249"));
+    const QStringList asked = paths();
+    EXPECT_EQ(asked.count(apiPath(QStringLiteral("/task/time_task/fresh/801"))), 1);
+    EXPECT_EQ(asked.last(), apiPath(QStringLiteral("/task/time_task/fresh/801")));
+
+    // The fourth chunk refused: the three before, over two pieces, were accepted.
+    server->clearRequests();
+    int seen = 0;
+    QObject::connect(server.get(), &Standin::Server::answered, server.get(), [this, &seen](const Standin::LoggedRequest &request) {
+        if (request.path.endsWith(QStringLiteral("/common/betch_task")) && ++seen == 3)
+            server->setFault(QStringLiteral("POST /common/betch_task"), Fault::envelope(500, QStringLiteral("chunk refused")));
+    });
+    const BetchResult failed = run(TBetch::submitStream(801, std::make_shared<CountingStream>(1250, received), 200, 500));
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.accepted, 500);
+    EXPECT_EQ(failed.msg, QStringLiteral("chunk refused"));
+    EXPECT_EQ(chunks().size(), 4);
+    EXPECT_EQ(paths().last(), apiPath(QStringLiteral("/task/time_task/fresh/801")));
+}
+
 } // namespace

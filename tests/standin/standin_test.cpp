@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "server.h"
 #include "build_paths.h"
+#include "download/download_host.h"
 
 #include <wait.h>
 
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWebSocket>
 
 #include <gtest/gtest.h>
@@ -180,6 +182,28 @@ TEST(StandinProgram, RunsOnItsOwnAndAnswersALoginMadeWithCurl)
 } // namespace
 
 namespace {
+
+// Helper programs missing from the programs folder are told by name, not packed silently as
+// scripts that do nothing.
+TEST(StandinDownloads, MissingProgramsAreWarnedOfByName)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtWarningMsg)
+            warnings << text;
+    });
+    QTemporaryDir archives;
+    QTemporaryDir programs;
+    const Standin::DownloadHost host(archives.path(), programs.path());
+    qInstallMessageHandler(before);
+    const QStringList expected{QStringLiteral("pb"), QStringLiteral("robot"), QStringLiteral("browser"),
+                               QStringLiteral("srs"), QStringLiteral("ornis")};
+    EXPECT_EQ(host.missingPrograms(), expected);
+    ASSERT_EQ(warnings.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(warnings.at(i).contains(QLatin1Char('"') + expected.at(i) + QLatin1Char('"'))) << warnings.at(i).toStdString();
+}
 
 // The console never shows what a channel path carries: a session token, a phone number, a digest.
 TEST(StandinConsole, ChannelPathsAreMasked)

@@ -12,6 +12,7 @@
 #include "kit/chat/emoji_box.h"
 #include "kit/chat/region_capture.h"
 #include "kit/chat/toggle_switch.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "kit/list/card_list.h"
 #include "kit/pick/sys_language_pickers.h"
 #include "kit/theme/icon_fonts.h"
@@ -1133,6 +1134,12 @@ QCoro::Task<> InboxContactColumn::runMenuEntry(int entry)
     if (entry < 0 || entry >= m_spec.tuneMenu.size() || device == 0 || !m_spec.tuneMenu.at(entry).run)
         co_return;
     const InboxShellSpec::MenuEntry item = m_spec.tuneMenu.at(entry);
+    if (item.ask) {
+        const QPointer<InboxContactColumn> self(this);
+        const bool yes = co_await ConfirmDialog::ask(this, item.label(), item.ask(), S::delete_());
+        if (!self || !yes)
+            co_return;
+    }
     const auto call = [item, device] { return item.run(device); };
     co_await CallToast::run(this, call, {.okText = item.okText});
 }

@@ -66,6 +66,8 @@ struct InboxShellSpec
         QString (*label)() = nullptr;
         std::function<QCoro::Task<ApiResult>(qint64 device)> run;
         QString (*okText)() = nullptr; // the success toast; none: the back-end's message
+        // What cannot be undone is asked first (this text, answered with "Delete"); none: run at once.
+        QString (*ask)() = nullptr;
     };
     QList<MenuEntry> tuneMenu;
     // Opens the device task that messages any user of the platform (none: no button).

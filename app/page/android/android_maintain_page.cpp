@@ -6,6 +6,7 @@
 #include "generated/l10n.h"
 #include "kit/pick/picker_kinds.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/press_guard.h"
 #include "kit/widgets/tool_buttons.h"
 #include "page/routes/screen_registry.h"
 #include <generated/language_notifier.h>
@@ -152,6 +153,9 @@ QCoro::Task<> AndroidMaintainPage::chooseCountry()
 
 QCoro::Task<bool> AndroidMaintainPage::submit()
 {
+    const PressGuard running(m_submit);
+    if (running.refused())
+        co_return false; // the first press is still waiting for its answer
     const QPointer<AndroidMaintainPage> self(this);
     bool ok = false;
     const qint64 days = m_days->text().trimmed().toLongLong(&ok);

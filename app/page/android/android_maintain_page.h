@@ -34,7 +34,8 @@ public:
     qint64 phoneId() const { return m_phoneId; }
     const AndroidMaintainRow &row() const { return m_row; }
     void setCountry(const std::optional<CountryModel> &country);
-    // Every press sends one request; the answer is told while the page is shown.
+    // A press sends one request, and a press while it waits sends none; the answer is told while
+    // the page is shown.
     QCoro::Task<bool> submit();
 
 private:

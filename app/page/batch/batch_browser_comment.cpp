@@ -200,13 +200,12 @@ qint64 listenPosts(const QJsonObject &form)
 
 // The links shared out over the accounts, each account passing over its links every interval
 // inside the day's window, on each of the days.
-Expand listenPasses()
+Stream listenPasses()
 {
     return [](const Job &job, const BetchEnv &env) {
-        return E::importCommonHostSplitListenFromData(job.kind, job.jobId, job.targets, commentDevicesOf(job),
-                                                      listenInterval(job.form), listenDays(job.form),
-                                                      job.pacing.dayStart, job.pacing.dayEnd, listenPosts(job.form),
-                                                      job.pacing.startDay, env);
+        return E::hostSplitListenStream(job.kind, job.jobId, job.targets, commentDevicesOf(job),
+                                        listenInterval(job.form), listenDays(job.form), job.pacing.dayStart,
+                                        job.pacing.dayEnd, listenPosts(job.form), job.pacing.startDay, env);
     };
 }
 
@@ -415,7 +414,7 @@ const QList<Spec> &browserCommentSpecs()
             return targets == 0 || listenDays(form) <= 0;
         };
         listen.builderOnce = "importDezeTaskHostSplitListenFromData";
-        listen.expand = listenPasses();
+        listen.stream = listenPasses();
 
         // Comments in live rooms, several per room at the typed intervals; YouTube rooms are
         // liked too where the switch says so.

@@ -14,6 +14,7 @@
 
 #include <generated/l10n.h>
 
+#include <QHash>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -25,6 +26,23 @@ namespace FbGroups {
 QString groupAddress(const QString &groupId)
 {
     return QStringLiteral("https://www.facebook.com/groups/") + groupId;
+}
+
+QList<FacebookGroupChatModel> firstChatOfEachName(QList<FacebookGroupChatModel> chats)
+{
+    QHash<QString, qint64> firstOf;
+    firstOf.reserve(chats.size());
+    QList<FacebookGroupChatModel> kept;
+    kept.reserve(chats.size());
+    for (FacebookGroupChatModel &chat : chats) {
+        const auto seen = firstOf.constFind(chat.groupName);
+        if (seen != firstOf.constEnd() && *seen != chat.id)
+            continue;
+        if (seen == firstOf.constEnd())
+            firstOf.insert(chat.groupName, chat.id);
+        kept << std::move(chat);
+    }
+    return kept;
 }
 
 QList<OwnTarget> prepare(QList<FacebookGroupModel> groups, const QString &mode, const QList<qint64> &labelIds,

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Morvane developers
 // The private-message screens whose targets the accounts already know: their chat partners,
 // their Facebook friends and their Facebook group chats.
+#include "batch_fb_groups.h"
 #include "batch_rules.h"
 #include "batch_spec.h"
 
@@ -80,17 +81,8 @@ QCoro::Task<OwnLoaded> groupChats(OwnLoad ask)
         }
         chats << chat;
     }
-    if (ask.mode == QLatin1String("1")) {
-        QList<FacebookGroupChatModel> kept;
-        for (const FacebookGroupChatModel &chat : std::as_const(chats)) {
-            const bool repeat = std::any_of(kept.cbegin(), kept.cend(), [&](const FacebookGroupChatModel &k) {
-                return k.groupName == chat.groupName && k.id != chat.id;
-            });
-            if (!repeat)
-                kept << chat;
-        }
-        chats = std::move(kept);
-    }
+    if (ask.mode == QLatin1String("1"))
+        chats = FbGroups::firstChatOfEachName(std::move(chats));
     std::stable_sort(chats.begin(), chats.end(),
                      [](const FacebookGroupChatModel &a, const FacebookGroupChatModel &b) { return a.groupId < b.groupId; });
     QList<OwnTarget> out;

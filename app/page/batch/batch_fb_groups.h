@@ -20,6 +20,9 @@ namespace Batch::FbGroups {
 // id; sorted by group id (code units); every record then a target of the chooser.
 QList<OwnTarget> prepare(QList<FacebookGroupModel> groups, const QString &mode, const QList<qint64> &labelIds,
                          const std::function<std::optional<BrowserModel>(qint64)> &device);
+// "Remove duplicates" of the group chats: one pass keeping, for each group name, the chat it came
+// with first (and that chat again, should the answer repeat it), in the order received.
+QList<FacebookGroupChatModel> firstChatOfEachName(QList<FacebookGroupChatModel> chats);
 // The first record of every run of equal group ids: what a fresh list starts ticked.
 QSet<QString> firstOfRuns(const QList<OwnTarget> &targets);
 // The address of a group below the platform's web origin.

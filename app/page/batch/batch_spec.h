@@ -189,6 +189,10 @@ struct Job
 
 // The expansion of a job into queue tasks: pure, so that it runs off the event loop.
 using Expand = std::function<TBetchExpand::Expansion(const Job &job, const BetchEnv &env)>;
+// The same made a piece at a time, for a row whose jobs can hold far more tasks than a list in
+// memory should: Submit checks the job's count before the job is made, then makes and posts one
+// piece after another.
+using Stream = std::function<std::unique_ptr<TBetchExpand::TaskStream>(const Job &job, const BetchEnv &env)>;
 
 struct Spec
 {
@@ -264,6 +268,7 @@ struct Spec
     const char *builderOnce = nullptr; // the scheduler's builder for run mode "once" (or the only one)
     const char *builderAll = nullptr;  // ... for run mode "all"
     Expand expand;
+    Stream stream; // instead of expand, where a job can be that large
 
     // The screen's own rows, drawn after the frame's first rows and before the pacing; their values
     // reach the checks and the expansion in the form's value (Job::form) under their ids.

@@ -56,7 +56,18 @@ Batch::Job jobOf(const Batch::Spec &spec, const Input &input, qint64 jobId)
 
 TBetchExpand::Expansion expand(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env)
 {
+    if (spec.stream) {
+        const std::unique_ptr<TBetchExpand::TaskStream> stream = spec.stream(job, env);
+        TBetchExpand::Expansion out;
+        out.tasks = stream->next(stream->count());
+        return out;
+    }
     return spec.expand ? spec.expand(job, env) : TBetchExpand::Expansion{};
+}
+
+qint64 taskCount(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env)
+{
+    return spec.stream ? spec.stream(job, env)->count(BatchRules::TaskMax) : -1;
 }
 
 namespace {
@@ -65,6 +76,23 @@ namespace {
 QFuture<TBetchExpand::Expansion> submitExpandLater(const Batch::Spec &spec, const Input &input, qint64 jobId)
 {
     return QtConcurrent::run([&spec, job = jobOf(spec, input, jobId)] { return expand(spec, job, BetchEnv::system()); });
+}
+
+// The count of a counted row's job on a worker: a listening job over many days is worked out
+// day by day.
+QFuture<qint64> countLater(const Batch::Spec &spec, const Input &input)
+{
+    return QtConcurrent::run([&spec, job = jobOf(spec, input, 0)] { return taskCount(spec, job, BetchEnv::system()); });
+}
+
+// A counted row's job made and posted a piece at a time.
+QCoro::Task<BetchResult> submitStream(const Batch::Spec &spec, const Input &input, qint64 jobId)
+{
+    std::shared_ptr<TBetchExpand::TaskStream> stream =
+        co_await QtConcurrent::run([&spec, job = jobOf(spec, input, jobId)] {
+            return std::shared_ptr<TBetchExpand::TaskStream>(spec.stream(job, BetchEnv::system()));
+        });
+    co_return co_await TBetch::submitStream(jobId, std::move(stream));
 }
 
 Result submitResult(Outcome outcome, const QString &message, qint64 jobId = 0)
@@ -78,6 +106,35 @@ Result submitResult(Outcome outcome, const QString &message, qint64 jobId = 0)
 
 } // namespace
 
+namespace {
+
+// The posts' outcome told. A failure deletes the job again, and with it the tasks already queued;
+// when even the deletion fails, those tasks stay queued and will run, which the operator hears,
+// so that submitting again does not give every target the action twice.
+QCoro::Task<Result> told(BetchResult sent, qint64 skipped, qint64 jobId, QPointer<QWidget> screen)
+{
+    if (sent.ok) {
+        QString text = sent.msg.isEmpty() ? S::success() : sent.msg;
+        if (skipped > 0) // the targets whose file the library does not know got no task
+            text += QStringLiteral(" (%1: %2)").arg(S::noFile()).arg(skipped);
+        if (screen)
+            Tools::showOkToast(text, {.context = screen});
+        co_return submitResult(Outcome::Done, text, jobId);
+    }
+    const ApiResult deleted = co_await TaskApi::apiTimerTaskDel(jobId);
+    if (!deleted.ok) {
+        const QString text = sent.accepted > 0 ? S::singleBetchNotRolledBack(sent.msg, sent.accepted) : sent.msg;
+        if (screen)
+            Tools::showFailToast(text, {.context = screen});
+        co_return submitResult(Outcome::Kept, text, jobId);
+    }
+    if (screen)
+        Tools::showFailToast(sent.msg, {.context = screen});
+    co_return submitResult(Outcome::RolledBack, sent.msg, jobId);
+}
+
+} // namespace
+
 QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> screen)
 {
     if (const std::optional<BatchRules::Refusal> refusal = BatchRules::firstRefusal(spec, draftOf(input))) {
@@ -86,6 +143,17 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
         else
             Tools::showWarnToast(refusal->text, {.context = screen.data()});
         co_return submitResult(Outcome::Refused, refusal->text);
+    }
+
+    if (spec.stream) {
+        // Counted before the job exists, so that a job too large to post leaves nothing behind.
+        const qint64 count = co_await countLater(spec, input);
+        if (count > BatchRules::TaskMax) {
+            const QString text = S::singleBetchTaskMax(count, BatchRules::TaskMax);
+            if (screen)
+                Tools::showFailToast(text, {.context = screen});
+            co_return submitResult(Outcome::Refused, text);
+        }
     }
 
     const ApiValue<TaskModel> kind = co_await TaskApi::apiTaskDetail(input.command, 3600);
@@ -145,6 +213,17 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
     if (spec.libraryFiles && !input.files.isEmpty()) {
         input.library = co_await TBetch::lookUpFiles(input.files.split(QLatin1Char(','), Qt::SkipEmptyParts));
     }
+    if (spec.stream) {
+        const BetchResult sent = co_await submitStream(spec, input, added.value);
+        Tools::dismissLoading();
+        if (sent.ok && sent.accepted == 0) {
+            co_await TaskApi::apiTimerTaskDel(added.value);
+            if (screen)
+                Tools::showFailToast(S::pifm(), {.context = screen});
+            co_return submitResult(Outcome::RolledBack, S::pifm(), added.value);
+        }
+        co_return co_await told(sent, 0, added.value, screen);
+    }
     TBetchExpand::Expansion expansion = co_await submitExpandLater(spec, input, added.value);
     const qint64 skipped = expansion.skipped;
     if (expansion.tasks.isEmpty()) {
@@ -159,18 +238,7 @@ QCoro::Task<Result> run(const Batch::Spec &spec, Input input, QPointer<QWidget> 
     }
     const BetchResult sent = co_await TBetch::submit(added.value, std::move(expansion));
     Tools::dismissLoading();
-    if (sent.ok) {
-        QString text = sent.msg.isEmpty() ? S::success() : sent.msg;
-        if (skipped > 0) // the targets whose file the library does not know got no task
-            text += QStringLiteral(" (%1: %2)").arg(S::noFile()).arg(skipped);
-        if (screen)
-            Tools::showOkToast(text, {.context = screen});
-        co_return submitResult(Outcome::Done, text, added.value);
-    }
-    co_await TaskApi::apiTimerTaskDel(added.value); // its answer changes nothing here
-    if (screen)
-        Tools::showFailToast(sent.msg, {.context = screen});
-    co_return submitResult(Outcome::RolledBack, sent.msg, added.value);
+    co_return co_await told(sent, skipped, added.value, screen);
 }
 
 } // namespace BatchSubmit

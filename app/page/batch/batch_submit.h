@@ -50,6 +50,7 @@ enum class Outcome {
     CallFailed, // the task kind or the batch job could not be had; nothing was created
     Done,       // the queue tasks were posted
     RolledBack, // the targets' fetch, the expansion or a post failed; the batch job was deleted
+    Kept,       // a post failed and the job could not be deleted: the tasks accepted before stay queued
 };
 
 struct Result
@@ -65,6 +66,8 @@ Batch::Job jobOf(const Batch::Spec &spec, const Input &input, qint64 jobId);
 
 // The job's expansion for the screen's row, as Submit runs it (also what the benchmark times).
 TBetchExpand::Expansion expand(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env);
+// The tasks a counted row's job makes (exact up to BatchRules::TaskMax), -1 for another row.
+qint64 taskCount(const Batch::Spec &spec, const Batch::Job &job, const BetchEnv &env);
 
 // Runs Submit. Toasts and the overlay go over `screen`; once the screen is gone the sequence
 // still ends (a roll-back included) but shows nothing.

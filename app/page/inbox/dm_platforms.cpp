@@ -173,7 +173,7 @@ InboxShellSpec shellSpec(const DmPlatform &row)
         spec.tuneMenu.append({&S::clearAll, [](qint64 id) -> QCoro::Task<ApiResult> {
                                   const ApiResult answer = co_await BrowserApi::apiBrowserCleanIm(id);
                                   co_return answer;
-                              }, &S::success});
+                              }, &S::success, &S::delnorep});
     spec.sendToAny = [task = row.messengerTask()](qint64 id) {
         Navigation::push(QStringLiteral("/workspace/send_message/%1/%2").arg(id).arg(task));
     };

@@ -17,6 +17,8 @@
 #include "model/task_model.h"
 
 #include <functional>
+#include <limits>
+#include <memory>
 #include <optional>
 
 namespace TBetchExpand {
@@ -25,6 +27,23 @@ struct Expansion
 {
     QList<CompanyQueueTaskModel> tasks;
     qint64 skipped = 0; // targets that gave no task (WhatsApp: file or device not found)
+};
+
+// A job's tasks made a piece at a time, for the submission to post each piece before the next is
+// made. One thread at a time.
+class TaskStream
+{
+public:
+    virtual ~TaskStream() = default;
+
+    // The tasks of the whole job. Exact up to `enough`; past it, the days not counted yet are
+    // taken at the passes of the last day counted, so a job of absurd length is answered at once.
+    virtual qint64 count(qint64 enough = std::numeric_limits<qint64>::max()) = 0;
+    // The devices that get a task, in order: browser devices and phones.
+    virtual QList<qint64> browsers() const = 0;
+    virtual QList<qint64> phones() const = 0;
+    // The next tasks, at most `most` of them; none once the whole job is made.
+    virtual QList<CompanyQueueTaskModel> next(qsizetype most) = 0;
 };
 
 // The resource-library file of a digest, or none when the library does not know it.
@@ -80,6 +99,12 @@ Expansion importCommonHostSplitListenFromData(const TaskModel &kind, qint64 jobI
                                               const QList<Betch::Device> &devices, qint64 interval, qint64 days,
                                               qint64 dayStart, qint64 dayEnd, qint64 num, qint64 startDay,
                                               const BetchEnv &env);
+// The same tasks in the same order, made a piece at a time: a listening job of many links over
+// many days is tens of millions of tasks, far more than a list in memory should hold.
+std::unique_ptr<TaskStream> hostSplitListenStream(const TaskModel &kind, qint64 jobId, const QStringList &links,
+                                                  const QList<Betch::Device> &devices, qint64 interval, qint64 days,
+                                                  qint64 dayStart, qint64 dayEnd, qint64 num, qint64 startDay,
+                                                  const BetchEnv &env);
 Expansion importCommonChartFromData(const TaskModel &kind, qint64 jobId, const QStringList &links,
                                     const QList<Betch::Device> &devices, qint64 days, qint64 timeOfDay,
                                     const BetchEnv &env);

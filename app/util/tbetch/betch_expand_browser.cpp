@@ -243,38 +243,180 @@ Expansion importCommonGroupPostPositionFromData(const TaskModel &kind, qint64 jo
     return {resetNextStart(std::move(tasks), pacing, env), 0};
 }
 
+namespace {
+
+// Comment listening: every account passes over its slice of the links every interval from the
+// day's first pass, for each of the days. Every account keeps the same pass times, so a day's
+// passes are worked out from its first pass, never walked one by one.
+class ListenStream final : public TaskStream
+{
+public:
+    ListenStream(const TaskModel &kind, qint64 jobId, const QStringList &hosts, const QList<Device> &devices,
+                 qint64 interval, qint64 days, qint64 dayStart, qint64 dayEnd, qint64 num, qint64 startDay,
+                 const BetchEnv &env)
+        : m_kind(kind)
+        , m_jobId(jobId)
+        , m_hosts(hosts)
+        , m_interval(interval)
+        , m_days(interval > 0 ? std::max<qint64>(0, days) : 0)
+        , m_dayStart(dayStart)
+        , m_dayEnd(dayEnd)
+        , m_num(num)
+        , m_calendar(env.clock.zone)
+    {
+        if (m_interval <= 0)
+            return; // the screen refuses intervals under 600 s
+        const QList<QPair<qint64, qint64>> slices = countDeviceTasks(hosts.size(), devices.size());
+        for (qsizetype d = 0; d < devices.size(); ++d) {
+            const QPair<qint64, qint64> range = slices.value(d);
+            if (range.first == range.second)
+                break;
+            m_devices.append({devices[d].id, deviceRemark(kind, devices[d].name), range.first, range.second});
+            m_links += range.second - range.first;
+        }
+        m_t0 = getNow(dayStart, dayEnd, startDay, env);
+        m_firstDay = m_calendar.dayOf(m_t0);
+        m_rounds = (86400 + interval - 1) / interval;
+        enterDay();
+    }
+
+    qint64 count(qint64 enough) override
+    {
+        if (m_devices.isEmpty())
+            return 0;
+        constexpr qint64 Most = std::numeric_limits<qint64>::max();
+        qint64 passes = 0;
+        for (qint64 day = 0; day < m_days; ++day) {
+            const qint64 today = passesOf(day).second;
+            passes += today;
+            if (passes > enough / m_links) {
+                const qint64 rest = m_days - day - 1;
+                if (rest > (Most - passes) / today)
+                    return Most;
+                passes += rest * today;
+                break;
+            }
+        }
+        return passes > Most / m_links ? Most : passes * m_links;
+    }
+
+    QList<qint64> browsers() const override
+    {
+        QList<qint64> out;
+        for (const Account &account : m_devices)
+            out.append(account.id);
+        return out;
+    }
+
+    QList<qint64> phones() const override { return {}; }
+
+    QList<CompanyQueueTaskModel> next(qsizetype most) override
+    {
+        QList<CompanyQueueTaskModel> out;
+        out.reserve(std::min<qsizetype>(most, 1 << 16));
+        fill(out, most);
+        return out;
+    }
+
+    // Appends the next tasks to `out` until it holds `most`.
+    void fill(QList<CompanyQueueTaskModel> &out, qsizetype most)
+    {
+        while (out.size() < most && m_device < m_devices.size()) {
+            const Account &account = m_devices[m_device];
+            const qint64 at = m_first + m_pass * m_interval;
+            fillTask(out.emplace_back(), m_kind, m_jobId, BrowserTarget, account.id, account.remark,
+                     ConfigJson().text("host", m_hosts[m_link]).number("num", m_num).done(), at);
+            if (++m_link < account.to)
+                continue;
+            if (++m_pass < m_passes) {
+                m_link = account.from;
+                continue;
+            }
+            if (++m_day >= m_days) {
+                m_day = 0;
+                ++m_device;
+            }
+            enterDay();
+        }
+    }
+
+private:
+    struct Account
+    {
+        qint64 id = 0;
+        QString remark;
+        qint64 from = 0;
+        qint64 to = 0;
+    };
+
+    // The day's first pass and its number of passes: a pass follows another while it falls on the
+    // same date, not after the window's end, and fewer than a day's rounds are made.
+    QPair<qint64, qint64> passesOf(qint64 day)
+    {
+        const qint64 first = day == 0 ? m_t0 : m_calendar.midnight(m_firstDay.addDays(day)) + m_dayStart;
+        const QDate date = m_calendar.dayOf(first);
+        const qint64 last = std::min(m_calendar.midnight(date) + m_dayEnd, m_calendar.midnight(date.addDays(1)) - 1);
+        const qint64 more = last >= first ? (last - first) / m_interval : 0;
+        return {first, std::min(m_rounds, 1 + more)};
+    }
+
+    void enterDay()
+    {
+        if (m_device >= m_devices.size() || m_days == 0) {
+            m_device = m_devices.size();
+            return;
+        }
+        const QPair<qint64, qint64> passes = passesOf(m_day);
+        m_first = passes.first;
+        m_passes = passes.second;
+        m_pass = 0;
+        m_link = m_devices[m_device].from;
+    }
+
+    TaskModel m_kind;
+    qint64 m_jobId = 0;
+    QStringList m_hosts;
+    qint64 m_interval = 0;
+    qint64 m_days = 0;
+    qint64 m_dayStart = 0;
+    qint64 m_dayEnd = 0;
+    qint64 m_num = 0;
+    LocalDays m_calendar;
+    QList<Account> m_devices;
+    qint64 m_links = 0; // links over all accounts
+    qint64 m_t0 = 0;
+    QDate m_firstDay;
+    qint64 m_rounds = 0;
+    // Where the next task is: account, day, pass and link.
+    qsizetype m_device = 0;
+    qint64 m_day = 0;
+    qint64 m_first = 0;
+    qint64 m_passes = 0;
+    qint64 m_pass = 0;
+    qint64 m_link = 0;
+};
+
+} // namespace
+
+std::unique_ptr<TaskStream> hostSplitListenStream(const TaskModel &kind, qint64 jobId, const QStringList &hosts,
+                                                  const QList<Device> &devices, qint64 interval, qint64 days,
+                                                  qint64 dayStart, qint64 dayEnd, qint64 num, qint64 startDay,
+                                                  const BetchEnv &env)
+{
+    return std::make_unique<ListenStream>(kind, jobId, hosts, devices, interval, days, dayStart, dayEnd, num,
+                                          startDay, env);
+}
+
 Expansion importCommonHostSplitListenFromData(const TaskModel &kind, qint64 jobId, const QStringList &hosts,
                                               const QList<Device> &devices, qint64 interval, qint64 days,
                                               qint64 dayStart, qint64 dayEnd, qint64 num, qint64 startDay,
                                               const BetchEnv &env)
 {
+    ListenStream stream(kind, jobId, hosts, devices, interval, days, dayStart, dayEnd, num, startDay, env);
     Expansion out;
-    if (interval <= 0)
-        return out; // the screen refuses intervals under 600 s
-    const QList<QPair<qint64, qint64>> slices = countDeviceTasks(hosts.size(), devices.size());
-    LocalDays calendar(env.clock.zone);
-    const qint64 t0 = getNow(dayStart, dayEnd, startDay, env);
-    const QDate firstDay = calendar.dayOf(t0);
-    const qint64 rounds = (86400 + interval - 1) / interval;
-    for (qsizetype d = 0; d < devices.size(); ++d) {
-        const QPair<qint64, qint64> range = slices.value(d);
-        if (range.first == range.second)
-            break;
-        const QString remark = deviceRemark(kind, devices[d].name);
-        for (qint64 day = 0; day < days; ++day) {
-            qint64 m = day == 0 ? t0 : calendar.midnight(firstDay.addDays(day)) + dayStart;
-            const QDate date = calendar.dayOf(m);
-            const qint64 end = calendar.midnight(date) + dayEnd;
-            for (qint64 pass = 0; pass < rounds; ++pass) {
-                for (qint64 k = range.first; k < range.second; ++k)
-                    out.tasks.append(makeTask(kind, jobId, BrowserTarget, devices[d].id, remark,
-                                              ConfigJson().text("host", hosts[k]).number("num", num).done(), m));
-                m += interval;
-                if (calendar.dayOf(m) != date || m > end)
-                    break;
-            }
-        }
-    }
+    const qint64 count = stream.count(std::numeric_limits<qint64>::max());
+    reserveTasks(out.tasks, count);
+    stream.fill(out.tasks, count);
     return out;
 }
 

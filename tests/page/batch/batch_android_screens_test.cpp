@@ -360,6 +360,15 @@ TEST_F(PhoneScreens, UpkeepPagesPostTheirBodies)
         EXPECT_TRUE(keywords->toPlainText().isEmpty());
         keywords->setPlainText(QStringLiteral("candles, soy wax"));
         server.clearRequests();
+        // A second press while the first waits sends nothing; the button comes back after.
+        QCoro::Task<bool> pressed = page->submit();
+        auto *button = page->findChild<QToolButton *>(QStringLiteral("submitButton"));
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_FALSE(MvTest::waitTask(page->submit()));
+        EXPECT_TRUE(MvTest::waitTask(std::move(pressed)));
+        EXPECT_TRUE(button->isEnabled());
+        ASSERT_EQ(server.requestsTo(QStringLiteral("/b/robot_android_op/maintain")).size(), 1) << "a double press";
+        server.clearRequests();
         EXPECT_TRUE(MvTest::waitTask(page->submit()));
         CountryModel country;
         country.id = 45;

@@ -404,6 +404,15 @@ TEST_F(CommentScreens, CommentListening)
     EXPECT_EQ(configOf(tasks.first()), (QJsonObject{{"host", "https://fb.example/shop"}, {"num", 8}}));
     EXPECT_EQ(configOf(tasks.at(1)).value(QStringLiteral("host")).toString(), QStringLiteral("https://fb.example/news"));
 
+    // More tasks than one batch job may make is refused before the job exists, with the count:
+    // 2,223 links, 15 passes a day for 30 days.
+    QStringList many;
+    for (int i = 0; i < 2223; ++i)
+        many << QStringLiteral("https://fb.example/p/%1").arg(i);
+    fill(frame, many.join(QLatin1Char('\n')), QStringLiteral("Too long"));
+    set(frame, "days", QStringLiteral("30"));
+    expectRefused(frame, S::singleBetchTaskMax(qint64(2223) * 30 * 15, BatchRules::TaskMax));
+
     // Instagram listening offers no "Select personal account".
     const BatchFrame instagram(frame->spec(), QStringLiteral("DEZE_INSTAGRAM_COMMENT_LISTEN"));
     for (const QToolButton *button : instagram.findChildren<QToolButton *>())

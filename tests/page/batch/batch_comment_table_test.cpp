@@ -209,6 +209,20 @@ TEST(CommentTable, ListenPassRules)
         job.pacing = {0, 0, 1, c.dayStart, c.dayEnd, c.futureStart ? commentAt(3, 0) : 0};
         const TBetchExpand::Expansion out = BatchSubmit::expand(spec, job, commentEnv());
         ASSERT_EQ(out.tasks.size(), c.tasks);
+        EXPECT_EQ(BatchSubmit::taskCount(spec, job, commentEnv()), c.tasks);
+        // Made in pieces, as Submit posts them: the same tasks in the same order.
+        const std::unique_ptr<TBetchExpand::TaskStream> stream = spec.stream(job, commentEnv());
+        qsizetype at = 0;
+        for (QList<CompanyQueueTaskModel> piece = stream->next(7); !piece.isEmpty(); piece = stream->next(7)) {
+            ASSERT_LE(piece.size(), 7);
+            for (const CompanyQueueTaskModel &t : std::as_const(piece)) {
+                ASSERT_LT(at, out.tasks.size());
+                const CompanyQueueTaskModel &whole = out.tasks.at(at++);
+                EXPECT_TRUE(t.nextStartAt == whole.nextStartAt && t.deviceId == whole.deviceId
+                            && t.config == whole.config && t.remark == whole.remark);
+            }
+        }
+        EXPECT_EQ(at, out.tasks.size());
         EXPECT_EQ(out.tasks.first().nextStartAt, c.firstStart);
         const QDate firstDay = QDateTime::fromSecsSinceEpoch(c.firstStart, CommentZone).date();
         QSet<qint64> passes;
@@ -219,6 +233,12 @@ TEST(CommentTable, ListenPassRules)
         EXPECT_EQ(commentConfigOf(out.tasks.first()),
                   (QJsonObject{{"host", "https://x.test/p1"}, {"num", c.postNum}}));
     }
+    // A job of absurd length is counted at once, past the bound.
+    Job endless = commentJob("DEZE_FACEBOOK_COMMENT_LISTEN", 2, commentLinks(5));
+    endless.form = QJsonObject{{QStringLiteral("during"), "600"}, {QStringLiteral("days"), "4000000000000"}};
+    endless.pacing = {0, 0, 1, 0, 86399, commentAt(3, 0)};
+    EXPECT_EQ(BatchSubmit::taskCount(spec, endless, commentEnv()), qint64(4'000'000'000'000) * 144 * 5);
+
     // Five links on two accounts: the first takes three, the second two, in every pass.
     Job shared = commentJob("DEZE_FACEBOOK_COMMENT_LISTEN", 2, commentLinks(5));
     shared.form = QJsonObject{{QStringLiteral("during"), "3600"}, {QStringLiteral("days"), "1"}};

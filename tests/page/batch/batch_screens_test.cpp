@@ -281,6 +281,32 @@ TEST_F(BatchScreens, FailurePartWayRollsTheJobBack)
     EXPECT_EQ(toasts.texts.last(), QStringLiteral("queue is full"));
 }
 
+// The same failure where the job cannot be deleted either: the tasks of the first chunk stay queued
+// and will run, which the operator hears, with their number, instead of a roll-back.
+TEST_F(BatchScreens, AFailedRollBackSaysWhatStaysQueued)
+{
+    TimerTaskListPage *list = jobList(QStringLiteral("DEZE_FACEBOOK_THUMB"));
+    ASSERT_NE(list, nullptr);
+    press(list, S::betchTaskAdd());
+    BatchFrame *frame = shownFrame();
+    ASSERT_NE(frame, nullptr);
+    QStringList links;
+    for (int i = 0; i < 250; ++i)
+        links << QStringLiteral("https://fb.example/p/%1").arg(i);
+    fill(frame, links.join(QLatin1Char('\n')), QStringLiteral("Half queued"));
+    server.setFault(QStringLiteral("POST /common/betch_task"),
+                    Standin::Fault::envelope(500, QStringLiteral("queue is full")).afterRequests(1));
+    server.setFault(QStringLiteral("POST /task/time_task/del/<job>"), Standin::Fault::envelope(500, QStringLiteral("busy")));
+    server.clearRequests();
+
+    const BatchSubmit::Result result = MvTest::waitTask(frame->submit());
+    EXPECT_EQ(result.outcome, BatchSubmit::Outcome::Kept);
+    EXPECT_EQ(server.requestsTo(QStringLiteral("/b/task/time_task/del/%1").arg(result.jobId)).size(), 1);
+    EXPECT_EQ(jobsNamed(QStringLiteral("Half queued")), 1);
+    EXPECT_EQ(toasts.texts.last(), S::singleBetchNotRolledBack(QStringLiteral("queue is full"), 200));
+    EXPECT_EQ(result.message, toasts.texts.last());
+}
+
 // Files picked in the attachment picker go into the records: with no text at all the job is
 // accepted, and the tasks take the picked files' digests in turn.
 TEST_F(BatchScreens, AttachmentsAreSentWithoutText)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
+#include "page/batch/batch_fb_groups.h"
 #include "page/batch/batch_pages.h"
 #include "page/batch/batch_rules.h"
 #include "page/batch/batch_submit.h"
@@ -44,6 +45,45 @@ bool dispatched(const QString &command, const QString &screen)
 }
 
 } // namespace
+
+// "Remove duplicates" of the group chats: each group name keeps the chat it came with first (and
+// that chat again where the answer repeats it), in the order received.
+TEST(BatchTable, GroupChatsKeepTheFirstChatOfEachName)
+{
+    const auto chats = [](std::initializer_list<std::pair<qint64, const char *>> rows) {
+        QList<FacebookGroupChatModel> out;
+        for (const auto &[id, name] : rows) {
+            FacebookGroupChatModel chat;
+            chat.id = id;
+            chat.groupName = QString::fromLatin1(name);
+            out << chat;
+        }
+        return out;
+    };
+    const auto ids = [](const QList<FacebookGroupChatModel> &list) {
+        QList<qint64> out;
+        for (const FacebookGroupChatModel &chat : list)
+            out << chat.id;
+        return out;
+    };
+    struct Case
+    {
+        const char *name;
+        QList<FacebookGroupChatModel> in;
+        QList<qint64> kept;
+    };
+    const Case cases[] = {
+        {"none", {}, {}},
+        {"later chats of a name go", chats({{3, "Bikes"}, {1, "Garden"}, {2, "Bikes"}, {4, "Garden"}, {5, "Shop"}}), {3, 1, 5}},
+        {"a repeated record stays", chats({{7, "Bikes"}, {7, "Bikes"}, {8, "Bikes"}}), {7, 7}},
+        {"names differ by case", chats({{1, "bikes"}, {2, "Bikes"}}), {1, 2}},
+        {"an empty name is a name", chats({{1, ""}, {2, ""}, {3, "x"}}), {1, 3}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ids(Batch::FbGroups::firstChatOfEachName(c.in)), c.kept);
+    }
+}
 
 // Every command of the target-link screen, of the private-message screen and of the phone comment
 // screen finds its row, its platform, its defaults, its checks and its builders, and the batch-job
@@ -203,7 +243,7 @@ TEST(BatchTable, EveryCommandYieldsItsRow)
         EXPECT_EQ(spec->minFallback, row.minFallback);
         EXPECT_EQ(spec->maxFallback, row.maxFallback);
         EXPECT_EQ(spec->dailyFallback, row.dailyFallback);
-        EXPECT_TRUE(spec->expand);
+        EXPECT_TRUE(spec->expand || spec->stream);
         // The phone comment screen of TikTok is opened from the phone's dashboard, and the lead-fed
         // screen from the collection lists, not from a batch-job list.
         // TikTok's user-video comments and live rooms are opened from its device page only.

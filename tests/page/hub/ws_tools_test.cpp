@@ -260,7 +260,12 @@ TEST_F(WsTools, CallSettingsRefuseWhatTheyCannotSave)
 
     page.field(0)->clear();
     QTest::keyClicks(page.field(0), QStringLiteral("8"));
+    // A second press while the first waits sends nothing.
+    QCoro::Task<> first = page.save();
+    EXPECT_FALSE(page.saveButton()->isEnabled());
     run(page.save());
+    run(std::move(first));
+    EXPECT_TRUE(page.saveButton()->isEnabled());
     const auto sent = server->requestsTo(apiPath(QStringLiteral("/common/config/update")));
     ASSERT_EQ(sent.size(), before + 1);
     const QJsonObject body = bodyOf(sent.last()).toObject();

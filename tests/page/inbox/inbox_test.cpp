@@ -8,6 +8,7 @@
 #include "kit/chat/avatar_pictures.h"
 #include "kit/inbox/inbox_send.h"
 #include "kit/chat/attachment_dialog.h"
+#include "kit/dialogs/confirm_dialog.h"
 #include "kit/inbox/inbox_shell.h"
 #include "kit/chat/prompt_dialog.h"
 #include "kit/chat/region_capture.h"
@@ -656,12 +657,23 @@ TEST_F(InboxStartUp, ConversationColumnTabsReadingAndTuneMenu)
     QTest::mouseClick(dialog->submitButton(), Qt::LeftButton);
     EXPECT_TRUE(waitUntil([&] { return answered(QStringLiteral("/common/browser/msg_during/301/120")); }));
 
-    // Facebook's menu has three entries, the others two; "clear" asks the back-end to clear the
-    // device's messages and says so.
+    // Facebook's menu has three entries, the others two; "clear" asks first, as it cannot be
+    // undone: cancelled it sends nothing, confirmed it asks the back-end to clear the device's
+    // messages and says so.
     EXPECT_EQ(DmPlatforms::shellSpec(facebook).tuneMenu.size(), 3);
     EXPECT_EQ(DmPlatforms::shellSpec(*DmPlatforms::byPlatform(QStringLiteral("vk"))).tuneMenu.size(), 2);
     ASSERT_NE(home->current()->tuneButton(), nullptr);
-    MvTest::waitTask(home->current()->runMenuEntry(2));
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "confirmed" : "cancelled");
+        QCoro::Task<> clearing = home->current()->runMenuEntry(2);
+        ConfirmDialog *ask = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (ask = ConfirmDialog::current(home)) != nullptr; }));
+        EXPECT_EQ(ask->text(), S::delnorep());
+        EXPECT_FALSE(answered(QStringLiteral("/robot_browser_op/device_clean_im/301")));
+        (yes ? ask->yesButton() : ask->cancelButton())->click();
+        MvTest::waitTask(std::move(clearing));
+        ASSERT_TRUE(waitUntil([&] { return ConfirmDialog::current(home) == nullptr; }));
+    }
     EXPECT_TRUE(answered(QStringLiteral("/robot_browser_op/device_clean_im/301")));
     EXPECT_TRUE(waitUntil([&] { return toasts.texts.contains(S::success()); }));
     qApp->removeEventFilter(&toasts);

@@ -6,7 +6,9 @@
 #include "kit/collect/collect_names.h"
 #include "kit/collect/embed_to_link.h"
 #include "kit/dialogs/popup_dialog.h"
+#include "page/task/task_common_config.h"
 #include "page/task/task_editor_page.h"
+#include "model/task_ext.h"
 #include "util/tables/xlsx_stream.h"
 #include "page/routes/collection_jobs.h"
 #include "page/routes/placeholder_page.h"
@@ -350,6 +352,31 @@ struct CollectFakeClock
                 call.what();
     }
 };
+
+// The stand-in's job forms read as the client reads them: every kind's Setting tab draws its
+// fields, among them a text field to paste the links into.
+TEST_F(CollectKinds, EveryKindsSettingFormDrawsItsFields)
+{
+    const QStringList drawn{QStringLiteral("input"), QStringLiteral("radio"), QStringLiteral("devider"),
+                            QStringLiteral("blank"), QStringLiteral("country"), QStringLiteral("sms_country"),
+                            QStringLiteral("proxy"), QStringLiteral("fbsku"), QStringLiteral("contact_group"),
+                            QStringLiteral("ws_ad"), QStringLiteral("file"), QStringLiteral("img"),
+                            QStringLiteral("video"), QStringLiteral("android"), QStringLiteral("browser")};
+    for (const Collect::CollectKind &kind : Collect::kinds()) {
+        SCOPED_TRACE(kind.code.toStdString());
+        const CollectApi::Preset preset = run(CollectApi::preset(kind.code, 9, 0));
+        ASSERT_TRUE(preset.ok && preset.origin) << preset.msg.toStdString();
+        const QList<TaskForm> items = TaskModelExt::getForm(*preset.origin);
+        ASSERT_FALSE(items.isEmpty());
+        for (const TaskForm &item : items) {
+            EXPECT_TRUE(drawn.contains(item.uiType)) << item.uiType.toStdString();
+            EXPECT_TRUE(item.show);
+            EXPECT_FALSE(item.label.isEmpty());
+        }
+        const TaskCommonConfig form(items, 1001, std::nullopt);
+        EXPECT_FALSE(form.findChildren<QPlainTextEdit *>().isEmpty()) << "a field for the links";
+    }
+}
 
 TEST_F(CollectKinds, TheJobPageStartsPollsAndStopsOnItsClock)
 {

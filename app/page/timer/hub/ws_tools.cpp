@@ -21,6 +21,7 @@
 #include "kit/list/sys_page.h"
 #include "service/launcher/browser_ext_device.h"
 #include "kit/widgets/platform_widgets.h"
+#include "kit/widgets/press_guard.h"
 #include "model/browser_model.h"
 #include "model/contact_model.h"
 #include "model/wa_message_ext.h"
@@ -466,6 +467,9 @@ QCoro::Task<> CallSettingPage::save()
         Tools::showWarnToast(S::callMinOverMax(), {.context = this});
         co_return;
     }
+    const PressGuard running(m_save);
+    if (running.refused())
+        co_return; // the first press is still waiting for its answer
     QPointer<CallSettingPage> self(this);
     const ApiValue<QJsonValue> result = co_await BusApi::apiCompanyConfigUpdate(m_copy);
     if (!self)
