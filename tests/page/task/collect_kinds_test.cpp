@@ -530,6 +530,32 @@ TEST_F(CollectKinds, TheSaveDialogNamesTheFileThatIsWritten)
     EXPECT_EQ(CollectExport::withExtension(QStringLiteral("/t/leads")), QStringLiteral("/t/leads.xlsx"));
 }
 
+// A count of rows is a whole number: a fraction is an answer of another shape, said as such in the
+// interface language, not a count of 0.
+TEST_F(CollectKinds, AFractionalTotalFailsThePage)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    const struct
+    {
+        const char *total;
+        bool ok;
+        qint64 read;
+    } cases[] = {{"12.5", false, 0}, {"0.25", false, 0}, {"\"12\"", false, 0}, {"12", true, 12}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.total);
+        server->setFault(QStringLiteral("GET /task/query/<kind>/<device>/<page>/<size>"),
+                         Standin::Fault::raw(200, QStringLiteral(R"({"msg":"ok","data":{"total":%1,"list":[]}})")
+                                                      .arg(QString::fromLatin1(c.total))));
+        const ApiPage<CollectRow> page = run(CollectApi::query(kind->code, kind->schema, 9, 1, 0));
+        EXPECT_EQ(page.ok, c.ok);
+        EXPECT_EQ(page.total, c.read);
+        if (!c.ok) {
+            EXPECT_EQ(page.msg, S::netBadAnswer()) << "no record name reaches the operator";
+        }
+    }
+    server->clearFaults();
+}
+
 TEST_F(CollectKinds, TheDateButtonsPickADayWithinTheRange)
 {
     const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
