@@ -50,6 +50,14 @@ QList<T> records(const QJsonValue &data)
     return out;
 }
 
+// A whole number; a fraction (12.5) is another shape, not its whole part or 0.
+inline qint64 integer(const QJsonValue &data)
+{
+    if (!data.isDouble() || data.toDouble() != double(data.toInteger()))
+        throw DataError(QStringLiteral("an integer expected"));
+    return data.toInteger();
+}
+
 // A page object: `list` holds the rows and `total` the number of all rows.
 template<Record::IsRecord T>
 ApiPage<T> page(const QJsonValue &data)
@@ -57,7 +65,7 @@ ApiPage<T> page(const QJsonValue &data)
     const QJsonValue total = data.toObject().value(QStringLiteral("total"));
     if (!data.isObject() || !total.isDouble())
         throw DataError(QStringLiteral("a page of %1 expected").arg(QLatin1String(T::RecordName)));
-    return {true, {}, total.toInteger(), records<T>(data.toObject().value(QStringLiteral("list")))};
+    return {true, {}, integer(total), records<T>(data.toObject().value(QStringLiteral("list")))};
 }
 
 inline QString text(const QJsonValue &data)
@@ -65,13 +73,6 @@ inline QString text(const QJsonValue &data)
     if (!data.isString())
         throw DataError(QStringLiteral("a text expected"));
     return data.toString();
-}
-
-inline qint64 integer(const QJsonValue &data)
-{
-    if (!data.isDouble() || data.toDouble() != double(data.toInteger()))
-        throw DataError(QStringLiteral("an integer expected"));
-    return data.toInteger();
 }
 
 // `data` that holds JSON as a text, decoded.
@@ -84,10 +85,9 @@ inline QJsonDocument textJson(const QJsonValue &data)
     return doc;
 }
 
-inline QString unreadable(const std::exception &e)
-{
-    return QStringLiteral("The answer cannot be read: %1").arg(QString::fromUtf8(e.what()));
-}
+// The failure text of an answer of another shape than the call reads: a sentence in the interface
+// language for the operator; what did not fit (record names and the like) goes to the log.
+QString unreadable(const std::exception &e);
 
 // The result record of a reply whose payload read gives the call's one member: the reply's own
 // failure, or the read member with the envelope's message, or a failure naming what could not be

@@ -61,8 +61,9 @@ ApiPage<CollectRow> collectPageOf(const Schema &schema, const Api::Reply &reply)
         const QJsonValue total = data.toObject().value(QStringLiteral("total"));
         if (!data.isObject() || !total.isDouble())
             throw Api::DataError(QStringLiteral("a page of collected rows expected"));
-        return {true, reply.answer().resp.msg, total.toInteger(),
-                collectRowsOf(schema, data.toObject().value(QStringLiteral("list")))};
+        // The rows are read first, then the count: a fraction there fails the page.
+        QList<CollectRow> rows = collectRowsOf(schema, data.toObject().value(QStringLiteral("list")));
+        return {true, reply.answer().resp.msg, Api::integer(total), std::move(rows)};
     } catch (const std::exception &e) {
         return {false, Api::unreadable(e), 0, {}};
     }

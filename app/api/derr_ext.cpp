@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "derr_ext.h"
 
+#include "api_read.h"
+
 #include "generated/l10n.h"
+#include "util/log/logger.h"
 #include "util/log/secret_mask.h"
 
 #include <QJsonDocument>
@@ -77,3 +80,13 @@ QString description(const Api::Failure &failure)
 }
 
 } // namespace DerrExt
+
+namespace Api {
+
+QString unreadable(const std::exception &e)
+{
+    logger().warning(SecretMask::apply(QStringLiteral("an answer cannot be read: %1").arg(QString::fromUtf8(e.what()))));
+    return S::netBadAnswer();
+}
+
+} // namespace Api

@@ -8,10 +8,11 @@ namespace MsgId {
 
 qint64 genMsgId(const QDateTime &localNow, quint32 random)
 {
-    const QDate day = localNow.date();
     const QTime time = localNow.time();
-    const qint64 stamp = ((qint64(day.day()) * 100 + time.hour()) * 100 + time.minute()) * 100 + time.second();
-    return stamp * 100000 + random % 100000;
+    const QString text = QString::number(localNow.date().day()) + QString::number(time.hour())
+                         + QString::number(time.minute()) + QString::number(time.second())
+                         + QStringLiteral("%1").arg(random % 100000, 5, 10, QLatin1Char('0'));
+    return text.toLongLong();
 }
 
 qint64 genMsgId()

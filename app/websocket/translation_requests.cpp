@@ -11,6 +11,7 @@
 #include "model/website_model.h"
 #include "util/store/boxes.h"
 #include "util/store/settings.h"
+#include "util/tables/sys_languages.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -71,7 +72,7 @@ int reqTranslateWebsiteChat(qint64 visitorId)
             continue;
         texts << message->message.mid(bar + 2);
     }
-    return request(texts, Settings::sitelang(visitorId).get(), Topic::sitelang(visitorId));
+    return request(texts, Settings::sitelang(visitorId).get(SysLanguages::systemLanguage()), Topic::sitelang(visitorId));
 }
 
 int reqTranslateImChat(qint64 conversationId)
@@ -84,7 +85,7 @@ int reqTranslateImChat(qint64 conversationId)
         if (body.value(QStringLiteral("ctype")).toInteger(-1) == 0)
             texts << body.value(QStringLiteral("content")).toString();
     }
-    return request(texts, Settings::imLang(conversationId).get(), Topic::imLang(conversationId));
+    return request(texts, Settings::imLang(conversationId).get(SysLanguages::systemLanguage()), Topic::imLang(conversationId));
 }
 
 int reqTranslateWaChat(qint64 contactId)
@@ -105,7 +106,7 @@ int reqTranslateWaChat(qint64 contactId)
         if (!text.isEmpty())
             texts << text;
     }
-    return request(texts, Settings::wslang(contactId).get(), Topic::wslang(contactId));
+    return request(texts, Settings::wslang(contactId).get(SysLanguages::systemLanguage()), Topic::wslang(contactId));
 }
 
 } // namespace TranslationRequests

@@ -226,7 +226,7 @@ QCoro::Task<> dealWsMsg(QString data)
         WaitingQueue::pushWattingChat(*chatKey);
     // The chat's older texts were asked for when they came; only the new one is.
     if (const QString text = firstText(*message); message->inout && !text.isEmpty())
-        TranslationRequests::request({text}, Settings::chatLang(*chatKey).get(), Topic::chatLang(*chatKey));
+        TranslationRequests::request({text}, Settings::chatLang(*chatKey).get(SysLanguages::systemLanguage()), Topic::chatLang(*chatKey));
     touchChatRecord(*chatKey);
 }
 
@@ -351,7 +351,7 @@ void reqTranslateChat(const QString &chatKey)
     }
     if (texts.isEmpty())
         return;
-    const QString language = Settings::chatLang(chatKey).get();
+    const QString language = Settings::chatLang(chatKey).get(SysLanguages::systemLanguage());
     TranslationRequests::request(texts, language, Topic::chatLang(chatKey));
 }
 

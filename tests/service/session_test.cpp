@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include <api_fixture.h>
+#include "generated/l10n.h"
 #include "api/bus_api_company.h"
 
 #include "api/api_keys.h"
@@ -104,7 +105,7 @@ TEST_F(SessionTest, AnAnswerWithoutIdOrPlatformsTakesTheDefaults)
     server->setFault(QStringLiteral("POST /login"), Fault::nonEnvelope(QStringLiteral(R"({"msg":"ok","data":[]})")));
     const ApiResult bad = run(Session::instance().signIn(digest(DemoPassword), DemoPhone, QStringLiteral("US")));
     EXPECT_FALSE(bad.ok);
-    EXPECT_TRUE(bad.msg.startsWith(QStringLiteral("The answer cannot be read"))) << bad.msg.toStdString();
+    EXPECT_EQ(bad.msg, S::netBadAnswer()) << "a sentence, no record name";
     EXPECT_FALSE(Settings::user.find().has_value());
 }
 

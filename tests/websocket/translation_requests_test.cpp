@@ -3,6 +3,7 @@
 #include "channel_fixture.h"
 
 #include "model/website_model.h"
+#include "util/tables/sys_languages.h"
 #include "websocket/translation_requests.h"
 
 #include <QJsonArray>
@@ -66,6 +67,29 @@ TEST_F(TranslationRequestsTest, WebsiteChatIsTranslatedThroughTheChannelAndNothi
     EXPECT_EQ(TranslationRequests::reqTranslateWebsiteChat(77), 0);
     EXPECT_FALSE(Settings::box().contains(Topic::chatLast(Topic::msgTrId("hola\namigo", "es"))))
         << "no request time is recorded for what was not sent";
+}
+
+// A conversation without a choice is translated into the language the pickers show selected,
+// never into the platform's locale name as it stands ("C" on a machine without a language).
+TEST_F(TranslationRequestsTest, AVisitorWithoutAChoiceIsTranslatedIntoTheSystemLanguage)
+{
+    SysLanguages::setSystemLanguageReader([] { return QStringLiteral("de"); });
+    WebsiteVisitorMessageModel fromVisitor{911, 5, 0, 78, true, "text||hola", 1};
+    MvTest::store().websiteVisitorMessage->putRecord(QString::number(fromVisitor.id), fromVisitor);
+    Settings::websiteVisitorMessage(78).set({911});
+
+    EXPECT_EQ(TranslationRequests::reqTranslateWebsiteChat(78), 1);
+    QJsonObject sent;
+    EXPECT_TRUE(waitUntil([&] {
+        for (const QJsonObject &frame : server->channels().clientFrames()) {
+            const QJsonObject data = QJsonDocument::fromJson(frame.value("data").toString().toUtf8()).object();
+            if (data.value("querys").toArray() == QJsonArray{"hola"})
+                sent = data;
+        }
+        return !sent.isEmpty();
+    }));
+    EXPECT_EQ(sent.value("target").toString(), "de");
+    SysLanguages::setSystemLanguageReader({});
 }
 
 } // namespace

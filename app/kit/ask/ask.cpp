@@ -114,6 +114,8 @@ QCoro::Task<QStringList> chosenFiles(QWidget *screen, const Ask::Files &files, Q
     auto *dialog = new QFileDialog(screen, files.title, files.start, files.filter);
     dialog->setFileMode(mode);
     dialog->setAcceptMode(accept);
+    if (!files.suffix.isEmpty())
+        dialog->setDefaultSuffix(files.suffix);
     if (mode == QFileDialog::Directory)
         dialog->setOption(QFileDialog::ShowDirsOnly);
     const QPointer<QFileDialog> guard(dialog);

@@ -26,20 +26,24 @@ class QWidget;
 // every co_await, as the screen may also have gone for another reason while it waited.
 namespace Ask {
 
-// What a file dialog shows: its title, the folder or the proposed path it starts from, and its
-// name filters ("Excel (*.xlsx)"). Empty fields leave Qt's defaults, as the static getters do.
+// What a file dialog shows: its title, the folder or the proposed path it starts from, its name
+// filters ("Excel (*.xlsx)") and the suffix a saved name without one is given ("xlsx"), so that
+// the dialog confirms replacing the file that will really be written. Empty fields leave Qt's
+// defaults, as the static getters do.
 struct Files
 {
-    Files(QString title = {}, QString start = {}, QString filter = {})
+    Files(QString title = {}, QString start = {}, QString filter = {}, QString suffix = {})
         : title(std::move(title))
         , start(std::move(start))
         , filter(std::move(filter))
+        , suffix(std::move(suffix))
     {
     }
 
     QString title;
     QString start;
     QString filter;
+    QString suffix;
 };
 
 // Shows dialog (already built; its parent inside screen, or a window that outlives the screen)

@@ -24,7 +24,8 @@ Desktop &current()
 Desktop systemDesktop()
 {
     return {
-        [](QWidget *parent) { return Ask::openFile(parent, {S::b13(), QString(), QStringLiteral("Excel (*.xlsx *.xls)")}); },
+        // Only what the reader reads is offered: an old .xls workbook is no zip package.
+        [](QWidget *parent) { return Ask::openFile(parent, {S::b13(), QString(), QStringLiteral("Excel (*.xlsx)")}); },
         [](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); },
         // The desktop's file browser opens on the folder; a portable way to select one file in it
         // does not exist.

@@ -4,25 +4,53 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 WaRecipients parseWaRecipients(const QString &text)
 {
     QString joined = text;
-    joined.replace(QStringLiteral("\r\n"), QStringLiteral("||")).replace(QLatin1Char('\n'), QStringLiteral("||"));
+    joined.replace(QStringLiteral("\r\n"), QStringLiteral("||"))
+        .replace(QLatin1Char('\r'), QStringLiteral("||"))
+        .replace(QLatin1Char('\n'), QStringLiteral("||"));
     WaRecipients out;
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    for (const QString &piece : joined.split(QStringLiteral("||"))) {
-        if (piece.trimmed().isEmpty())
-            continue;
-        QString number = piece;
-        number.remove(QLatin1Char('+'));
-        number.remove(QRegularExpression(QStringLiteral("\\s")));
-        if (!digits.match(number).hasMatch()) {
-            if (!out.refused.contains(piece.trimmed()))
-                out.refused << piece.trimmed();
-            continue;
-        }
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const auto refuse = [&out](const QString &piece) {
+        if (!out.refused.contains(piece))
+            out.refused << piece;
+    };
+    const auto take = [&out](const QString &number) {
         if (!out.numbers.contains(number))
             out.numbers << number;
+    };
+    for (const QString &piece : joined.split(QStringLiteral("||"))) {
+        const QString line = piece.trimmed();
+        if (line.isEmpty())
+            continue;
+        QStringList parts = line.split(blanks, Qt::SkipEmptyParts);
+        for (QString &part : parts)
+            part.remove(QLatin1Char('+'));
+        const bool digitsOnly = std::all_of(parts.cbegin(), parts.cend(), [](const QString &part) {
+            return !part.isEmpty() && std::all_of(part.cbegin(), part.cend(), [](QChar c) {
+                return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            });
+        });
+        if (!digitsOnly) {
+            refuse(line);
+            continue;
+        }
+        // Blanks inside a line either group the digits of one number ("+44 7700 900123") or stand
+        // between numbers ("15555550180 15555550181"): when every part is long enough to be a
+        // number by itself, each is one.
+        const bool several = parts.size() > 1 && std::all_of(parts.cbegin(), parts.cend(), [](const QString &part) {
+                                 return part.size() >= WaRecipientMinDigits;
+                             });
+        const QStringList numbers = several ? parts : QStringList{parts.join(QString())};
+        for (const QString &number : numbers) {
+            if (number.size() > WaRecipientMaxDigits)
+                refuse(several ? number : line);
+            else
+                take(number);
+        }
     }
     return out;
 }

@@ -11,13 +11,19 @@
 
 #include <optional>
 
-// What the template sender makes of the recipient text: one number a line (also "||"), the "+"
-// and the blanks of its writing dropped, each number once in the order first given. A line that
-// is then not all digits is no number: it is refused and named, never sent.
+// What the template sender makes of the recipient text: one number a line (lines end at a line
+// feed, a carriage return or both, and "||" separates too), the "+" of its writing dropped, each
+// number once in the order first given. Blanks inside a line group the digits of one number,
+// unless every blank-separated part has at least WaRecipientMinDigits digits: then each part is a
+// number of its own. A line that is not all digits, and a number of more than
+// WaRecipientMaxDigits digits (the most an international number has), is refused and named, never
+// sent.
+inline constexpr qsizetype WaRecipientMinDigits = 7;
+inline constexpr qsizetype WaRecipientMaxDigits = 15;
 struct WaRecipients
 {
     QStringList numbers;
-    QStringList refused; // the lines as typed, trimmed
+    QStringList refused; // the lines as typed, trimmed (for a line of several numbers, the number)
 };
 WaRecipients parseWaRecipients(const QString &text);
 

@@ -110,6 +110,13 @@ ContactModel record(const Row &row, Kind kind, qint64 deviceId, qint64 userId, q
     return c;
 }
 
+QString templatePath(const QString &path, Kind kind)
+{
+    if (kind != Kind::Phone || path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return path;
+    return path + QStringLiteral(".xlsx");
+}
+
 bool writeTemplate(const QString &path, Kind kind, const QStringList &header, QString *error)
 {
     XlsxStream book;

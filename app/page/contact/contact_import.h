@@ -56,6 +56,10 @@ QList<QList<Row>> split(const QList<Row> &rows, qsizetype devices);
 // The record sent for a row given to a device.
 ContactModel record(const Row &row, Kind kind, qint64 deviceId, qint64 userId, qint64 categoryId);
 
+// Where the template chosen as `path` is written: for phones with ".xlsx" appended unless the name
+// already ends so, in any letter case; for browsers as chosen.
+QString templatePath(const QString &path, Kind kind);
+
 // The template workbook: the heading and the sample rows of the kind; false with the error text.
 bool writeTemplate(const QString &path, Kind kind, const QStringList &header, QString *error);
 

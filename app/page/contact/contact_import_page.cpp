@@ -51,9 +51,13 @@ ContactImportPage::ContactImportPage(Kind kind, const QVariantList &devices, QWi
     , m_kind(kind)
 {
     setObjectName(kind == Kind::Phone ? QStringLiteral("ContactImportPage") : QStringLiteral("ContactBrowserImportPage"));
-    m_dialogs.open = [](QWidget *p) { return Ask::openFile(p, {S::b13(), QString(), QStringLiteral("Excel (*.xlsx *.xls)")}); };
-    m_dialogs.save = [](QWidget *p, const QString &proposed) {
-        return Ask::saveFile(p, {QString(), QDir::home().filePath(proposed)});
+    // Only what the reader reads is offered: an old .xls workbook is no zip package.
+    m_dialogs.open = [](QWidget *p) { return Ask::openFile(p, {S::b13(), QString(), QStringLiteral("Excel (*.xlsx)")}); };
+    // The phone template is given ".xlsx" when the name has none: the dialog gives it, so that it
+    // asks before replacing the file that is then written.
+    m_dialogs.save = [kind](QWidget *p, const QString &proposed) {
+        return Ask::saveFile(p, {QString(), QDir::home().filePath(proposed), QString(),
+                                 kind == Kind::Phone ? QStringLiteral("xlsx") : QString()});
     };
 
     auto *column = new QVBoxLayout(this);
@@ -302,8 +306,7 @@ QCoro::Task<> ContactImportPage::writeTemplate()
                         : QString();
     if (!self || path.isEmpty())
         co_return;
-    if (phone && !path.endsWith(QLatin1String(".xlsx")))
-        path += QStringLiteral(".xlsx");
+    path = ContactImport::templatePath(path, m_kind);
     QString error;
     if (!ContactImport::writeTemplate(path, m_kind, {S::name(), S::phone()}, &error)) {
         Tools::showFailToast(error, {.context = this});

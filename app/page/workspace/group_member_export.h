@@ -11,10 +11,10 @@
 // member (the number without "+", the admin flag as a boolean, the name as text).
 namespace GroupMemberExport {
 
-// The chosen name with ".xlsx" appended unless it already ends so (letter case counts).
+// The chosen name with ".xlsx" appended unless it already ends so, in any letter case.
 QString withExtension(const QString &path);
-// Writes the workbook whole to a temporary file beside path and then puts it in place, so an
-// earlier file is replaced only by a complete one. Answers false when nothing could be written.
+// Writes the workbook through the shared writer (XlsxStream): an earlier file is replaced only by
+// a complete one, in one rename. Answers false when nothing could be written.
 bool write(const QString &path, const QList<ChatGroupMemberModel> &members);
 
 } // namespace GroupMemberExport

@@ -46,7 +46,7 @@ constexpr qint64 MemberCacheSeconds = 600;
 QCoro::Task<QString> askSavePath(QWidget *context, const QString &proposed)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return Ask::saveFile(context, {S::groupMemberExport(), QDir(folder).filePath(proposed)});
+    return Ask::saveFile(context, {S::groupMemberExport(), QDir(folder).filePath(proposed), QString(), QStringLiteral("xlsx")});
 }
 
 WsGroupInfo::SavePath &savePath()

@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "components_download.h"
 
+#include "util/log/logger.h"
 #include "util/log/secret_mask.h"
+
+#include <generated/l10n.h>
 
 #include <QDir>
 #include <QFile>
@@ -26,13 +29,21 @@ QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QStri
 QCoro::Task<DownloadResult> download(QNetworkAccessManager &network, const QString &url, const QString &path,
                                      std::function<void(qint64, qint64)> progress, HopCheck allowHop)
 {
+    // The address comes from the back-end: only the web is fetched, never a local file or another
+    // scheme the network access would otherwise follow.
+    const QUrl address(url);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        logger().warning(SecretMask::apply(QStringLiteral("download refused, not a web address: %1").arg(url)));
+        co_return DownloadResult{false, S::downloadSchemeRefused()};
+    }
     const QString partial = path + QStringLiteral(".part");
     QDir().mkpath(QFileInfo(path).path());
     auto file = std::make_shared<QFile>(partial);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
         co_return DownloadResult{false, QStringLiteral("cannot write %1: %2").arg(partial, file->errorString())};
 
-    QNetworkRequest request{QUrl(url)};
+    QNetworkRequest request{address};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          allowHop ? QNetworkRequest::UserVerifiedRedirectPolicy
                                   : QNetworkRequest::NoLessSafeRedirectPolicy);

@@ -36,12 +36,21 @@ QList<Token> tokens(const QString &version)
             qsizetype end = i;
             while (end < version.size() && (digits ? version.at(end).isDigit() : version.at(end).isLetter()))
                 ++end;
-            QString text = version.mid(i, end - i);
+            QString text;
             if (digits) {
-                while (text.size() > 1 && text.front() == QLatin1Char('0'))
-                    text.remove(0, 1);
+                // The number's own digits, in ASCII whatever script they were written in, from its
+                // first that is not zero (one zero stays for zero): compared by length and then
+                // digit by digit, they compare as the numbers do, however long.
+                qsizetype first = i;
+                while (first + 1 < end && version.at(first).digitValue() == 0)
+                    ++first;
+                text.reserve(end - first);
+                for (qsizetype k = first; k < end; ++k)
+                    text += QChar(char16_t(u'0' + version.at(k).digitValue()));
+            } else {
+                text = version.mid(i, end - i).toLower();
             }
-            out.append({digits, digits ? text : text.toLower()});
+            out.append({digits, text});
             i = end;
         } else {
             ++i; // separators: ".", "-", "_", "+", blanks

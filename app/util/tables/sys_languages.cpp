@@ -6,6 +6,9 @@
 #include "util/store/settings.h"
 
 #include <QHash>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace SysLanguages {
 namespace {
@@ -83,7 +86,22 @@ void setSystemLanguageReader(std::function<QString()> reader)
 
 QString systemLanguage()
 {
-    return systemLanguageReader() ? systemLanguageReader()() : Settings::systemLanguage();
+    return systemLanguageReader() ? systemLanguageReader()() : languageOfLocale(QLocale::system().name(), S::currentLocaleName());
+}
+
+QString languageOfLocale(const QString &platformLocale, const QString &interfaceLocale)
+{
+    const QString language = platformLocale.section(QLatin1Char('_'), 0, 0);
+    const bool named = language.size() >= 2 && language.size() <= 3
+                       && std::all_of(language.cbegin(), language.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+    if (named)
+        return language;
+    // The interface languages as the translation service writes them.
+    static const QHash<QString, QString> codes = {
+        {QStringLiteral("en"), en.code.toString()},  {QStringLiteral("zh"), zh.code.toString()},
+        {QStringLiteral("vi"), vie.code.toString()}, {QStringLiteral("ko"), kor.code.toString()},
+    };
+    return codes.value(interfaceLocale.section(QLatin1Char('_'), 0, 0), en.code.toString());
 }
 
 TrLanguage chatSendLang(const QString &chatKey)

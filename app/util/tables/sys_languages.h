@@ -70,9 +70,13 @@ TrLanguage byCodeOrEnglish(const QString &code);
 inline constexpr TrLanguage sendFallback{u"en", u"English"};
 
 // Every conversation's default until the operator picks: the system locale's language part ("en"
-// of "en_US"). Read on every call; an empty reader restores the locale.
+// of "en_US"); on a machine whose locale names no language (C, POSIX) the interface language's
+// code in the table. Read on every call; an empty reader restores the locale.
 void setSystemLanguageReader(std::function<QString()> reader);
 QString systemLanguage();
+// The rule of systemLanguage for a platform locale name ("de_DE", "C") and the interface's locale
+// name ("zh_CN", "vi_VN"): the interfaces without a table entry of their own (Malay) give English.
+QString languageOfLocale(const QString &platformLocale, const QString &interfaceLocale);
 
 // The language a chat's outgoing messages are translated into (key chat key + ":lang_send";
 // direct-message inboxes pass "im:" + user id). A code outside the table gives English under its

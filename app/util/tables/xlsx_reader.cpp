@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "xlsx_reader.h"
 
+#include "util/log/logger.h"
+
+#include <generated/l10n.h>
+
 #include <QHash>
 #include <QIODevice>
 #include <QList>
@@ -49,15 +53,18 @@ private:
     bool m_exhausted = false;
 };
 
-// One open part of the package with its XML reader.
+// One open part of the package with its XML reader and the depth of the element it stands in.
 struct XlsxPart
 {
     std::unique_ptr<QuaZipFile> file;
     std::unique_ptr<XlsxBudgetDevice> device;
     QXmlStreamReader xml;
+    int depth = 0;
+    int maxDepth = 0;
+    enum { Readable, DocumentType, TooDeep } refused = Readable;
 };
 
-bool openXlsxPart(QuaZip &zip, const QString &name, qint64 *budget, XlsxPart &part)
+bool openXlsxPart(QuaZip &zip, const QString &name, qint64 *budget, int maxDepth, XlsxPart &part)
 {
     if (!zip.setCurrentFile(name, QuaZip::csInsensitive))
         return false;
@@ -67,30 +74,67 @@ bool openXlsxPart(QuaZip &zip, const QString &name, qint64 *budget, XlsxPart &pa
     part.device = std::make_unique<XlsxBudgetDevice>(part.file.get(), budget);
     part.device->open(QIODevice::ReadOnly);
     part.xml.setDevice(part.device.get());
+    part.maxDepth = maxDepth;
     return true;
 }
 
-// The part's XML problem, if any: a reading error, a declaration of a document type, or the budget.
+// The part's problem as the operator reads it, if any: the budget, a declaration of a document
+// type, a nesting too deep, or damaged XML (whose detail goes to the log).
 QString xlsxPartFault(const XlsxPart &part, const QString &name)
 {
     if (part.device && part.device->exhausted())
-        return QStringLiteral("the workbook unpacks to more than the allowed size");
-    if (part.xml.hasError())
-        return QStringLiteral("%1 cannot be read: %2").arg(name, part.xml.errorString());
-    return {};
+        return S::xlsxTooBig();
+    if (!part.xml.hasError())
+        return {};
+    switch (part.refused) {
+    case XlsxPart::DocumentType: return S::xlsxDocType();
+    case XlsxPart::TooDeep: return S::xlsxTooDeep(part.maxDepth);
+    case XlsxPart::Readable: break;
+    }
+    logger().warning(QStringLiteral("workbook part %1 cannot be read: %2 (line %3)")
+                         .arg(name, part.xml.errorString())
+                         .arg(part.xml.lineNumber()));
+    return S::xlsxPartDamaged(name);
 }
 
-// Reads the next token, refusing a document type declaration.
+// Reads the next token, refusing a document type declaration and elements nested deeper than the
+// part allows; keeps the depth of the element the reader stands in.
 bool nextXlsxToken(XlsxPart &part)
 {
     if (part.xml.atEnd())
         return false;
     part.xml.readNext();
-    if (part.xml.tokenType() == QXmlStreamReader::DTD) {
+    switch (part.xml.tokenType()) {
+    case QXmlStreamReader::DTD:
+        part.refused = XlsxPart::DocumentType;
         part.xml.raiseError(QStringLiteral("a document type declaration is not accepted"));
         return false;
+    case QXmlStreamReader::StartElement:
+        if (++part.depth > part.maxDepth) {
+            part.refused = XlsxPart::TooDeep;
+            part.xml.raiseError(QStringLiteral("elements nested more than %1 deep").arg(part.maxDepth));
+            return false;
+        }
+        break;
+    case QXmlStreamReader::EndElement: --part.depth; break;
+    default: break;
     }
     return !part.xml.hasError();
+}
+
+// The text of the element the reader stands on with that of everything inside it; ends on its end
+// element. Read token by token: the depth is bounded by the part, not by the stack.
+QString xlsxElementText(XlsxPart &part)
+{
+    QString text;
+    const int depth = part.depth;
+    while (nextXlsxToken(part)) {
+        if (part.xml.isCharacters())
+            text += part.xml.text();
+        else if (part.xml.isEndElement() && part.depth < depth)
+            break;
+    }
+    return text;
 }
 
 // The text of the element the reader stands on, the texts of nested <t> runs joined (phonetic runs
@@ -99,19 +143,18 @@ QString xlsxStringItem(XlsxPart &part)
 {
     QString text;
     int phonetic = 0;
-    const QStringView end = part.xml.name();
-    const QString endName = end.toString();
+    const int depth = part.depth;
     while (nextXlsxToken(part)) {
         if (part.xml.isStartElement()) {
             if (part.xml.name() == QLatin1String("rPh"))
                 ++phonetic;
             else if (part.xml.name() == QLatin1String("t") && phonetic == 0)
-                text += part.xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                text += xlsxElementText(part);
         } else if (part.xml.isEndElement()) {
+            if (part.depth < depth)
+                break;
             if (part.xml.name() == QLatin1String("rPh"))
                 --phonetic;
-            else if (part.xml.name() == endName)
-                break;
         }
     }
     return text;
@@ -169,7 +212,7 @@ bool XlsxReader::read(const QString &path, const RowSink &sink)
     m_error.clear();
     QuaZip zip(path);
     if (!zip.open(QuaZip::mdUnzip)) {
-        m_error = QStringLiteral("the file is not an Excel workbook (.xlsx)");
+        m_error = S::xlsxNotWorkbook();
         return false;
     }
     qint64 budget = m_limits.maxUnpackedBytes;
@@ -178,7 +221,7 @@ bool XlsxReader::read(const QString &path, const RowSink &sink)
     for (const QuaZipFileInfo64 &info : zip.getFileInfoList64())
         declared += qint64(info.uncompressedSize);
     if (declared > budget) {
-        m_error = QStringLiteral("the workbook unpacks to more than the allowed size");
+        m_error = S::xlsxTooBig();
         return false;
     }
 
@@ -187,7 +230,7 @@ bool XlsxReader::read(const QString &path, const RowSink &sink)
     {
         XlsxPart rels;
         const QString name = QStringLiteral("xl/_rels/workbook.xml.rels");
-        if (openXlsxPart(zip, name, &budget, rels)) {
+        if (openXlsxPart(zip, name, &budget, m_limits.maxDepth, rels)) {
             while (nextXlsxToken(rels))
                 if (rels.xml.isStartElement() && rels.xml.name() == QLatin1String("Relationship"))
                     targets.insert(rels.xml.attributes().value(QLatin1String("Id")).toString(),
@@ -202,8 +245,8 @@ bool XlsxReader::read(const QString &path, const RowSink &sink)
     {
         XlsxPart book;
         const QString name = QStringLiteral("xl/workbook.xml");
-        if (!openXlsxPart(zip, name, &budget, book)) {
-            m_error = QStringLiteral("the file is not an Excel workbook (.xlsx)");
+        if (!openXlsxPart(zip, name, &budget, m_limits.maxDepth, book)) {
+            m_error = S::xlsxNotWorkbook();
             return false;
         }
         while (nextXlsxToken(book)) {
@@ -227,10 +270,16 @@ bool XlsxReader::read(const QString &path, const RowSink &sink)
     {
         XlsxPart strings;
         const QString name = QStringLiteral("xl/sharedStrings.xml");
-        if (openXlsxPart(zip, name, &budget, strings)) {
-            while (nextXlsxToken(strings))
-                if (strings.xml.isStartElement() && strings.xml.name() == QLatin1String("si"))
-                    shared << xlsxStringItem(strings);
+        if (openXlsxPart(zip, name, &budget, m_limits.maxDepth, strings)) {
+            while (nextXlsxToken(strings)) {
+                if (!strings.xml.isStartElement() || strings.xml.name() != QLatin1String("si"))
+                    continue;
+                if (shared.size() >= m_limits.maxSharedStrings) {
+                    m_error = S::xlsxTooManyStrings(m_limits.maxSharedStrings);
+                    return false;
+                }
+                shared << xlsxStringItem(strings);
+            }
             if (const QString fault = xlsxPartFault(strings, name); !fault.isEmpty()) {
                 m_error = fault;
                 return false;
@@ -239,10 +288,11 @@ bool XlsxReader::read(const QString &path, const RowSink &sink)
     }
 
     qint64 rowsRead = 0;
+    qint64 cellsRead = 0;
     for (int s = 0; s < sheets.size(); ++s) {
         XlsxPart sheet;
-        if (!openXlsxPart(zip, sheets[s], &budget, sheet)) {
-            m_error = QStringLiteral("%1 is missing from the workbook").arg(sheets[s]);
+        if (!openXlsxPart(zip, sheets[s], &budget, m_limits.maxDepth, sheet)) {
+            m_error = S::xlsxPartMissing(sheets[s]);
             return false;
         }
         QStringList cells;
@@ -251,7 +301,7 @@ bool XlsxReader::read(const QString &path, const RowSink &sink)
         while (nextXlsxToken(sheet)) {
             if (sheet.xml.isStartElement() && sheet.xml.name() == QLatin1String("row")) {
                 if (++rowsRead > m_limits.maxRows) {
-                    m_error = QStringLiteral("the workbook has more than %1 rows").arg(m_limits.maxRows);
+                    m_error = S::xlsxTooManyRows(m_limits.maxRows);
                     return false;
                 }
                 cells.clear();
@@ -263,6 +313,11 @@ bool XlsxReader::read(const QString &path, const RowSink &sink)
                 if (!sink(s, rowNumber, cells))
                     return true;
             } else if (sheet.xml.isStartElement() && sheet.xml.name() == QLatin1String("c")) {
+                if (++cellsRead > m_limits.maxCells) {
+                    m_error = S::xlsxTooManyCells(m_limits.maxCells);
+                    return false;
+                }
+                const int cellDepth = sheet.depth;
                 const QXmlStreamAttributes attributes = sheet.xml.attributes();
                 const QString reference = attributes.value(QLatin1String("r")).toString();
                 const QString type = attributes.value(QLatin1String("t")).toString();
@@ -274,10 +329,10 @@ bool XlsxReader::read(const QString &path, const RowSink &sink)
                 QString inlineText;
                 while (nextXlsxToken(sheet)) {
                     if (sheet.xml.isStartElement() && sheet.xml.name() == QLatin1String("v"))
-                        raw = sheet.xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                        raw = xlsxElementText(sheet);
                     else if (sheet.xml.isStartElement() && sheet.xml.name() == QLatin1String("is"))
                         inlineText = xlsxStringItem(sheet);
-                    else if (sheet.xml.isEndElement() && sheet.xml.name() == QLatin1String("c"))
+                    else if (sheet.xml.isEndElement() && sheet.depth < cellDepth)
                         break;
                 }
                 QString text;

@@ -10,8 +10,10 @@
 // Reads the cells of an .xlsx workbook as texts, sheet after sheet in the workbook's order and
 // row after row, without holding the sheets in memory. A workbook comes from outside, so the
 // reader refuses what it cannot read safely: a file that is not a zip package (an old .xls), one
-// whose parts unpack to more than the size cap, a sheet of more rows than the row cap, and any XML
-// with a document type declaration (no entities are expanded).
+// whose parts unpack to more than the size cap, more rows, cells or shared texts than their caps
+// (each counted as an item, however small), elements nested deeper than the depth cap, and any
+// XML with a document type declaration (no entities are expanded). The reading keeps no stack of
+// its own per element, so no nesting can exhaust the stack of the thread it runs on.
 //
 // A cell's text is its shown value: shared and inline strings (rich-text runs joined), formula
 // results, "TRUE"/"FALSE" for flags, and numbers in plain decimal form, so that a phone number
@@ -24,7 +26,10 @@ public:
     {
         qint64 maxUnpackedBytes = 512LL * 1024 * 1024; // all parts read, unpacked
         qint64 maxRows = 2'000'000;                    // rows of all sheets
+        qint64 maxCells = 20'000'000;                  // cells of all sheets, dropped ones too
+        qint64 maxSharedStrings = 2'000'000;           // entries of the shared-text table
         int maxColumns = 256;                          // cells beyond are dropped
+        int maxDepth = 64;                             // elements inside one another in a part
     };
 
     // (sheet index from 0, row number from 1, cells from column A); false stops the reading.
@@ -34,7 +39,9 @@ public:
     XlsxReader();
 
     // Reads every row of every sheet into sink. False with error() when the workbook cannot be
-    // read or breaks a limit; the rows read before the fault have been given already.
+    // read or breaks a limit; the rows read before the fault have been given already. The error is
+    // a sentence in the interface language that names the limit broken; the technical detail of
+    // an unreadable part goes to the log.
     bool read(const QString &path, const RowSink &sink);
     QString error() const { return m_error; }
 

@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: Morvane developers
 #include "xlsx_stream.h"
 
+#include <generated/l10n.h>
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QSaveFile>
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -90,23 +91,27 @@ void xlsxStreamAppendCell(QByteArray &out, const QByteArray &ref, const QVariant
 
 } // namespace
 
-// The workbook is a zip package written into a temporary file beside the target: each sheet's
-// rows stream straight into its open zip entry, the package's other parts follow at close, and
-// only a complete package is renamed into place.
+// The workbook is a zip package written into a temporary file beside the target (QSaveFile):
+// each sheet's rows stream straight into its open zip entry, the package's other parts follow at
+// close, and only a complete package, flushed to disk, takes the target's name, in one rename that
+// replaces an earlier file. Until then the earlier file is there as it was; a temporary file that
+// was not committed is removed with the book.
 struct XlsxStream::Book
 {
-    QTemporaryFile file;
+    QSaveFile file;
     QuaZip zip;
     QuaZipFile sheet;
     QByteArray buffer;
     QList<QByteArray> columns; // "A", "B", ... for the heading's columns
     bool failed = false;
 
-    explicit Book(const QString &pattern)
-        : file(pattern)
+    explicit Book(const QString &path)
+        : file(path)
         , zip(&file)
         , sheet(&zip)
     {
+        // The package is closed by commit() or dropped with the book, never by the zip.
+        zip.setAutoClose(false);
     }
 
     bool flush()
@@ -155,14 +160,16 @@ bool XlsxStream::open(const QString &path, const QStringList &header, double col
     m_error.clear();
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
-        m_error = QStringLiteral("The folder %1 cannot be created").arg(info.absolutePath());
+        m_error = S::xlsxFolderFailed(info.absolutePath());
         return false;
     }
-    auto book = std::make_unique<Book>(info.absolutePath() + QStringLiteral("/.%1.XXXXXX").arg(info.completeBaseName()));
-    if (!book->file.open() || !book->zip.open(QuaZip::mdCreate)) {
-        m_error = QStringLiteral("The workbook %1 cannot be started").arg(path);
+    auto book = std::make_unique<Book>(info.absoluteFilePath());
+    if (!book->file.open(QIODevice::WriteOnly) || !book->zip.open(QuaZip::mdCreate)) {
+        m_error = S::xlsxNotWritten(path);
         return false;
     }
+    // Files the application writes are the user's own, an earlier file's permissions aside.
+    book->file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     m_book = std::move(book);
     if (!startSheet()) {
         discard();
@@ -180,7 +187,7 @@ bool XlsxStream::endSheet()
     m_book->sheet.close();
     if (m_book->failed || m_book->sheet.getZipError() != 0) {
         m_book->failed = true;
-        m_error = QStringLiteral("The workbook %1 cannot be written").arg(m_path);
+        m_error = S::xlsxNotWritten(m_path);
         return false;
     }
     return true;
@@ -194,7 +201,7 @@ bool XlsxStream::startSheet()
     const QString name = QStringLiteral("xl/worksheets/sheet%1.xml").arg(m_sheets);
     if (!m_book->sheet.open(QIODevice::WriteOnly, QuaZipNewInfo(name))) {
         m_book->failed = true;
-        m_error = QStringLiteral("The sheet cannot be added");
+        m_error = S::xlsxNotWritten(m_path);
         return false;
     }
     QByteArray &out = m_book->buffer;
@@ -228,7 +235,7 @@ bool XlsxStream::addRow(const QVariantList &row)
     ++m_sheetRow;
     ++m_rows;
     if (out.size() >= XlsxStreamFlushBytes && !m_book->flush()) {
-        m_error = QStringLiteral("The workbook %1 cannot be written").arg(m_path);
+        m_error = S::xlsxNotWritten(m_path);
         return false;
     }
     return true;
@@ -276,17 +283,12 @@ bool XlsxStream::close()
              && m_book->addPart(QStringLiteral("xl/_rels/workbook.xml.rels"), rels);
     }
     m_book->zip.close();
-    ok = ok && m_book->zip.getZipError() == 0 && m_book->file.flush();
-    if (ok) {
-        m_book->file.close();
-        QFile::remove(m_path);
-        ok = m_book->file.rename(m_path);
-        if (ok)
-            m_book->file.setAutoRemove(false);
-    }
+    // commit() flushes the package to disk and renames it over the target in one step; a package
+    // that failed is not committed, and the target keeps what it held.
+    ok = ok && m_book->zip.getZipError() == 0 && m_book->file.commit();
     m_book.reset(); // an unfinished temporary file is removed with it
     if (!ok) {
-        m_error = QStringLiteral("The workbook %1 cannot be written").arg(m_path);
+        m_error = S::xlsxNotWritten(m_path);
         return false;
     }
     return true;
@@ -299,5 +301,6 @@ void XlsxStream::discard()
     if (m_book->sheet.isOpen())
         m_book->sheet.close();
     m_book->zip.close();
+    m_book->file.cancelWriting();
     m_book.reset(); // removes the temporary file; the target is left as it was
 }

@@ -13,8 +13,9 @@
 // as it is added, so a sheet of a million rows costs no more memory than one row. Texts are
 // inline strings. A sheet is full at the format's last row; further rows continue on "Sheet2",
 // "Sheet3", ..., each under the same heading. The package is written beside the target under a
-// temporary name and renamed into place only when complete, so a failed or discarded export
-// leaves an earlier file of that name as it was. One thread at a time may use it.
+// temporary name, flushed to disk and renamed over the target in one step only when complete, so
+// an earlier file of that name is never removed first: a failed, discarded or interrupted export
+// leaves it as it was. One thread at a time may use it.
 class XlsxStream
 {
 public:

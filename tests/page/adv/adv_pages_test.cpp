@@ -7,6 +7,7 @@
 #include "kit/list/sys_data_table.h"
 #include "page/adv/adv_chart_import.h"
 #include "page/adv/adv_chart_list_page.h"
+#include "page/adv/adv_files.h"
 #include "page/adv/adv_import_progress.h"
 #include "page/adv/adv_pand_page.h"
 #include "page/adv/adv_segments.h"
@@ -18,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QChart>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -338,6 +340,23 @@ TEST_F(AdvStatisticsList, ImportEndsEarlyOnCancelFiveColumnsOrNoWorkbook)
     page->importWorkbook();
     ASSERT_TRUE(waitUntil([&] { return !toasts.texts.isEmpty(); }));
     EXPECT_EQ(requestCount(), before);
+    EXPECT_TRUE(toasts.texts.contains(S::xlsxNotWorkbook())) << "the catalogue's sentence";
+}
+
+// The picker offers only the workbooks the reader reads: no old ".xls".
+TEST(AdvFiles, ThePickerOffersOnlyWhatIsRead)
+{
+    QWidget screen;
+    screen.show();
+    QCoro::Task<QString> picking = AdvFiles::systemDesktop().pickWorkbook(&screen);
+    QFileDialog *dialog = nullptr;
+    ASSERT_TRUE(MvTest::waitUntil([&] {
+        dialog = screen.findChild<QFileDialog *>();
+        return dialog && dialog->isVisible();
+    }));
+    EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Excel (*.xlsx)")});
+    dialog->reject();
+    EXPECT_TRUE(MvTest::waitTask(std::move(picking)).isEmpty());
 }
 
 TEST_F(AdvStatisticsList, TemplateIsWrittenOpenedAndReadsBackAsOneRow)

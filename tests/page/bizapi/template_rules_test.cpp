@@ -172,6 +172,16 @@ TEST(TemplateSending, RecipientsOneALine)
         {" +1 555 0170 ", {QStringLiteral("15550170")}, {}},
         {"call me\n1555\n12a4", {QStringLiteral("1555")}, {QStringLiteral("call me"), QStringLiteral("12a4")}},
         {"\n \r\n", {}, {}},
+        {"15555550180 15555550181", {QStringLiteral("15555550180"), QStringLiteral("15555550181")}, {}},
+        {"15555550180  +15555550181\t15555550182",
+         {QStringLiteral("15555550180"), QStringLiteral("15555550181"), QStringLiteral("15555550182")}, {}},
+        {"+44 7700 900123", {QStringLiteral("447700900123")}, {}},
+        {"15555550180\r15555550181\r", {QStringLiteral("15555550180"), QStringLiteral("15555550181")}, {}},
+        {"1555555018015555550181\n1234567890123456789012345678901234567890\n123456789012345",
+         {QStringLiteral("123456789012345")},
+         {QStringLiteral("1555555018015555550181"), QStringLiteral("1234567890123456789012345678901234567890")}},
+        {"1234567890123456 15555550181", {QStringLiteral("15555550181")}, {QStringLiteral("1234567890123456")}},
+        {"+1 555 555 0180 99999", {}, {QStringLiteral("+1 555 555 0180 99999")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

@@ -66,7 +66,8 @@ TEST_F(ChargeBoxTest, AmountsThatAreNotPositiveNumbersSendNothing)
 {
     openBox();
     EXPECT_EQ(box->amount()->text(), QStringLiteral("200.00"));
-    const std::pair<const char *, bool> cases[] = {{"abc", false}, {"", false}, {"0", true}, {"-5", true}};
+    const std::pair<const char *, bool> cases[] = {{"abc", false}, {"", false}, {"0", true},  {"-5", true},
+                                                   {"nan", true},  {"inf", true}, {"-inf", true}};
     for (const auto &[amount, told] : cases) {
         SCOPED_TRACE(amount);
         toasts.texts.clear();

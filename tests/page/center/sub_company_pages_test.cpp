@@ -98,12 +98,17 @@ TEST_F(SubCompanyPages, TransferSendsItsNoteThenReloadsTheList)
     page->openTransfer();
     auto *form = page->findChild<SubBalanceChargePage *>();
     ASSERT_TRUE(form);
-    for (const char *refused : {"abc", "0"}) {
+    for (const char *refused : {"abc", "0", "nan", "inf", "-inf"}) {
+        SCOPED_TRACE(refused);
+        toasts.texts.clear();
         type(form, "money", QString::fromLatin1(refused));
         form->findChild<QToolButton *>(QStringLiteral("submit"))->click();
+        if (qstrcmp(refused, "abc") != 0) {
+            ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::amountPositive()); }));
+        }
     }
-    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(S::amountPositive()); }));
-    EXPECT_TRUE(posts(QStringLiteral("/common/sub/charge")).isEmpty());
+    ASSERT_TRUE(settleRequests());
+    EXPECT_TRUE(posts(QStringLiteral("/common/sub/charge")).isEmpty()) << "no transfer of {\"money\":null}";
 
     type(form, "money", QStringLiteral("7.5"));
     const int loadsBefore = requestCount();

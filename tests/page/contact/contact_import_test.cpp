@@ -188,4 +188,22 @@ TEST(ContactImport, RecordsCarryTheKindsValues)
     EXPECT_TRUE(browser.wsReg);
 }
 
+TEST(ContactImport, ThePhoneTemplateGetsItsExtensionOnce)
+{
+    const struct
+    {
+        const char *chosen;
+        Kind kind;
+        const char *written;
+    } cases[] = {
+        {"/t/leads", Kind::Phone, "/t/leads.xlsx"},       {"/t/leads.xlsx", Kind::Phone, "/t/leads.xlsx"},
+        {"/t/leads.XLSX", Kind::Phone, "/t/leads.XLSX"},  {"/t/leads.Xlsx", Kind::Phone, "/t/leads.Xlsx"},
+        {"/t/leads.v2", Kind::Phone, "/t/leads.v2.xlsx"}, {"/t/leads", Kind::Browser, "/t/leads"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.chosen);
+        EXPECT_EQ(ContactImport::templatePath(QString::fromLatin1(c.chosen), c.kind), QString::fromLatin1(c.written));
+    }
+}
+
 } // namespace

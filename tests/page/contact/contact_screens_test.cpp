@@ -19,11 +19,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -235,6 +237,52 @@ TEST_F(ContactScreens, ImportSpreadsTheRowsAndNamesWhatFailed)
     EXPECT_TRUE(told.contains(S::batchSkipped(1))) << "the repeated number is reported";
     // Each phone whose add succeeded is asked to read its address book again.
     ASSERT_TRUE(waitUntil([&] { return pathsTo(QStringLiteral("/robot_android_op/fresh_contact_list/")).size() == 2; }));
+}
+
+// The picker offers only what the reader reads; the phone template's save dialog gives a name
+// without an extension ".xlsx" itself, so that it asks before replacing the file then written.
+TEST_F(ContactScreens, TheFileDialogsOfferWhatIsReadAndNameWhatIsWritten)
+{
+    const auto visibleDialog = [](QWidget &page) {
+        QFileDialog *dialog = nullptr;
+        MvTest::waitUntil([&] {
+            dialog = nullptr;
+            for (QFileDialog *one : page.findChildren<QFileDialog *>())
+                if (one->isVisible())
+                    dialog = one;
+            return dialog != nullptr;
+        });
+        return dialog;
+    };
+    ContactImportPage phone(ContactImport::Kind::Phone, {});
+    phone.show();
+    QCoro::Task<> choosing = phone.chooseFile();
+    QFileDialog *dialog = visibleDialog(phone);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Excel (*.xlsx)")});
+    dialog->reject();
+    MvTest::waitTask(std::move(choosing));
+
+    QTemporaryDir folder;
+    QCoro::Task<> writing = phone.writeTemplate();
+    dialog = visibleDialog(phone);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("xlsx"));
+    dialog->setDirectory(folder.path());
+    dialog->selectFile(folder.filePath(QStringLiteral("leads")));
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{folder.filePath(QStringLiteral("leads.xlsx"))})
+        << "the name the dialog checks is the one written";
+    dialog->reject();
+    MvTest::waitTask(std::move(writing));
+
+    ContactImportPage browser(ContactImport::Kind::Browser, {});
+    browser.show();
+    QCoro::Task<> browserWriting = browser.writeTemplate();
+    dialog = visibleDialog(browser);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->defaultSuffix().isEmpty()) << "the browser template is written as named";
+    dialog->reject();
+    MvTest::waitTask(std::move(browserWriting));
 }
 
 TEST_F(ContactScreens, CategoriesLoadDeleteAndAddKeepingTheColour)

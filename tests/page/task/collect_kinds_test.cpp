@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFileDialog>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -532,6 +533,58 @@ TEST_F(CollectKinds, TheListDeletesOneRowAndShowsPictures)
     EXPECT_TRUE(answered(QStringLiteral("/task/export/del/facebook_comment_content/%1").arg(doomed)));
     for (const CollectRow &row : list.state().items)
         EXPECT_NE(row.id(), doomed);
+}
+
+// The save dialog gives a name without an extension ".xlsx" itself: the name it checks against an
+// existing file is the one then written. A name ending in ".XLSX" is not given a second one.
+TEST_F(CollectKinds, TheSaveDialogNamesTheFileThatIsWritten)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    CollectFakeClock clock;
+    CollectJobPage page(*kind, 4, clock.clock());
+    page.show();
+    QTemporaryDir folder;
+    QCoro::Task<QString> asked = page.askPath(folder.filePath(QStringLiteral("TASK_2024-05-01_00_00_00.xlsx")));
+    QFileDialog *dialog = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        dialog = page.findChild<QFileDialog *>();
+        return dialog && dialog->isVisible();
+    }));
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("xlsx"));
+    dialog->selectFile(folder.filePath(QStringLiteral("leads")));
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{folder.filePath(QStringLiteral("leads.xlsx"))});
+    static_cast<QDialog *>(dialog)->accept();
+    EXPECT_EQ(MvTest::waitTask(std::move(asked)), folder.filePath(QStringLiteral("leads.xlsx")));
+    for (const char *chosen : {"/t/leads.xlsx", "/t/leads.XLSX", "/t/leads.Xlsx"})
+        EXPECT_EQ(CollectExport::withExtension(QString::fromLatin1(chosen)), QString::fromLatin1(chosen));
+    EXPECT_EQ(CollectExport::withExtension(QStringLiteral("/t/leads")), QStringLiteral("/t/leads.xlsx"));
+}
+
+// A count of rows is a whole number: a fraction is an answer of another shape, said as such in the
+// interface language, not a count of 0.
+TEST_F(CollectKinds, AFractionalTotalFailsThePage)
+{
+    const Collect::CollectKind *kind = Collect::kind(QStringLiteral("facebook_user_geo"));
+    const struct
+    {
+        const char *total;
+        bool ok;
+        qint64 read;
+    } cases[] = {{"12.5", false, 0}, {"0.25", false, 0}, {"\"12\"", false, 0}, {"12", true, 12}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.total);
+        server->setFault(QStringLiteral("GET /task/query/<kind>/<device>/<page>/<size>"),
+                         Standin::Fault::raw(200, QStringLiteral(R"({"msg":"ok","data":{"total":%1,"list":[]}})")
+                                                      .arg(QString::fromLatin1(c.total))));
+        const ApiPage<CollectRow> page = run(CollectApi::query(kind->code, kind->schema, 9, 1, 0));
+        EXPECT_EQ(page.ok, c.ok);
+        EXPECT_EQ(page.total, c.read);
+        if (!c.ok) {
+            EXPECT_EQ(page.msg, S::netBadAnswer()) << "no record name reaches the operator";
+        }
+    }
+    server->clearFaults();
 }
 
 TEST_F(CollectKinds, TheDateButtonsPickADayWithinTheRange)

@@ -21,6 +21,7 @@
 #include "kit/dialogs/confirm_dialog.h"
 #include "util/helpers/chat_avatar.h"
 #include "util/store/boxes.h"
+#include "util/tables/xlsx_reader.h"
 #include "websocket/ws_chat.h"
 
 #include <toast_log.h>
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QXmlStreamReader>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -185,12 +187,13 @@ TEST_F(WorkspacePanels, TheGroupPanelExportsItsMembers)
         co_return QString(chosen);
     });
     QTest::mouseClick(panel.exportButton(), Qt::LeftButton);
-    const QString written = chosen + QStringLiteral(".xlsx"); // the extension's case counts
+    const QString written = chosen; // ".XLSX" is the extension already
     ASSERT_TRUE(waitUntil([&] { return QFile::exists(written); }));
+    EXPECT_FALSE(QFile::exists(chosen + QStringLiteral(".xlsx")));
     const QString sheet = sheetOf(written);
     for (const char *text : {"Phone", "Admin", "Name", "15555550188", "Ana", "Tom"})
         EXPECT_TRUE(sheet.contains(QLatin1String(text))) << text;
-    EXPECT_TRUE(sheet.contains(QLatin1String("<c t=\"b\"><v>1</v></c>"))) << "the admin flag is a boolean cell";
+    EXPECT_TRUE(sheet.contains(QLatin1String("t=\"b\"><v>1</v></c>"))) << "the admin flag is a boolean cell";
     WsGroupInfo::setSavePath({});
 }
 
@@ -232,13 +235,52 @@ TEST(GroupMemberExport, NamesAndAnEmptyList)
 {
     EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a")), QStringLiteral("a.xlsx"));
     EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a.xlsx")), QStringLiteral("a.xlsx"));
-    EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a.XLSX")), QStringLiteral("a.XLSX.xlsx"));
+    EXPECT_EQ(GroupMemberExport::withExtension(QStringLiteral("a.XLSX")), QStringLiteral("a.XLSX"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sub/empty.xlsx"));
     ASSERT_TRUE(GroupMemberExport::write(path, {}));
     EXPECT_TRUE(sheetOf(path).contains(QLatin1String("Phone")));
     EXPECT_FALSE(sheetOf(path).contains(QLatin1String("<v>")));
     EXPECT_FALSE(GroupMemberExport::write(QStringLiteral("/proc/no/such/place.xlsx"), {})) << "a failure says so";
+}
+
+// A member's name is outside text: a control character in it must not spoil the rows after it.
+TEST(GroupMemberExport, ControlCharactersInNamesAreDropped)
+{
+    QList<ChatGroupMemberModel> members;
+    const QStringList names = {QStringLiteral("An\x01na"), QStringLiteral("Bo\x0b"), QStringLiteral("Cy & <Dee>"),
+                               QStringLiteral("Ed")};
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        ChatGroupMemberModel m;
+        m.number = 15555550170 + i;
+        m.isAdmin = i == 0;
+        m.name = names.at(i);
+        members << m;
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("members.xlsx"));
+    ASSERT_TRUE(GroupMemberExport::write(path, members));
+
+    // A strict XML reader takes the sheet whole.
+    QXmlStreamReader xml(sheetOf(path));
+    while (!xml.atEnd())
+        xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+
+    QList<QStringList> rows;
+    XlsxReader reader;
+    ASSERT_TRUE(reader.read(path, [&rows](int, qint64, const QStringList &cells) {
+        rows << cells;
+        return true;
+    })) << reader.error().toStdString();
+    const QList<QStringList> expected = {
+        {QStringLiteral("Phone"), QStringLiteral("Admin"), QStringLiteral("Name")},
+        {QStringLiteral("15555550170"), QStringLiteral("TRUE"), QStringLiteral("Anna")},
+        {QStringLiteral("15555550171"), QStringLiteral("FALSE"), QStringLiteral("Bo")},
+        {QStringLiteral("15555550172"), QStringLiteral("FALSE"), QStringLiteral("Cy & <Dee>")},
+        {QStringLiteral("15555550173"), QStringLiteral("FALSE"), QStringLiteral("Ed")},
+    };
+    EXPECT_EQ(rows, expected);
 }
 
 // Typed about text survives the redraws that a pending task's arrival and its cancel cause.

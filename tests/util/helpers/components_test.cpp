@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: LicenseRef-Morvane-Proprietary
 // SPDX-FileCopyrightText: Morvane developers
 #include "components_fixture.h"
+#include "util/helpers/components_download.h"
 #include "util/store/settings_records.h"
+
+#include <generated/l10n.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
 #include <QRegularExpression>
 
 using namespace MvTest;
@@ -152,6 +156,34 @@ TEST_F(ComponentsTest, EachFailureStopsWithItsTextAndLeavesNothingHalfInstalled)
         EXPECT_FALSE(QFileInfo::exists(Tools::cachePath() + QStringLiteral("/escaped.txt")));
         EXPECT_FALSE(host->requests().contains(QStringLiteral("/app/linux/srs.zip"))) << "the cycle ended";
         EXPECT_EQ(leftovers(Tools::cachePath()), QStringList());
+    }
+}
+
+// An address from the back-end that names a local file (or any scheme but the web's) copies
+// nothing.
+TEST_F(ComponentsTest, OnlyWebAddressesAreDownloaded)
+{
+    QFile secret(documents.file(QStringLiteral("secret.txt")));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("the operator's own file");
+    secret.close();
+    const QString target = documents.file(QStringLiteral("downloads/copy.bin"));
+    QNetworkAccessManager network;
+    const QString refused[] = {
+        QUrl::fromLocalFile(secret.fileName()).toString(),
+        QStringLiteral("FILE://") + secret.fileName(),
+        QStringLiteral("data:text/plain,hello"),
+        QStringLiteral("ftp://127.0.0.1/archive.zip"),
+        QStringLiteral("qrc:/images/logo.png"),
+        QString(),
+    };
+    for (const QString &url : refused) {
+        SCOPED_TRACE(url.toStdString());
+        const Components::DownloadResult got = waitTask(Components::download(network, url, target, {}));
+        EXPECT_FALSE(got.ok);
+        EXPECT_EQ(got.error, S::downloadSchemeRefused());
+        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral(".part")));
     }
 }
 

@@ -53,12 +53,21 @@ TEST(UpdateFeed, VersionsCompareAsReleases)
         {"123456789012345678901234567890", "123456789012345678901234567889", 1}, // no overflow
         {"", "", 0},
         {"", "1.0", -1},
+        {"١.٠", "1.0", 0},       // digits of another script are the same numbers
+        {"١", "2", -1},
+        {"１.２", "1.2", 0},       // full-width digits
+        {"000", "0", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
         EXPECT_EQ(UpdateFeed::compareVersions(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.order);
         EXPECT_EQ(UpdateFeed::compareVersions(QString::fromUtf8(c.b), QString::fromUtf8(c.a)), -c.order);
     }
+    // A feed may write a number with any run of leading zeros: they say nothing.
+    const QString zeros(200'000, QLatin1Char('0'));
+    EXPECT_EQ(UpdateFeed::compareVersions(zeros + QStringLiteral("3.1"), QStringLiteral("3.1")), 0);
+    EXPECT_EQ(UpdateFeed::compareVersions(zeros + QStringLiteral("2"), QStringLiteral("10")), -1);
+    EXPECT_EQ(UpdateFeed::compareVersions(QStringLiteral("1.") + zeros, QStringLiteral("1")), 0);
 }
 
 QByteArray feedOf(const char *channel)

@@ -44,6 +44,25 @@ TEST(TrLanguages, ConversationKeys)
     EXPECT_EQ(languageKey(Conversation::Site, "9"), "site:9");
 }
 
+TEST(TrLanguages, TheSystemLanguageOfAMachineWithoutOneIsTheInterfaces)
+{
+    const struct
+    {
+        const char *platform;
+        const char *interface;
+        const char *code;
+    } cases[] = {
+        {"de_DE", "en", "de"},   {"en_GB", "zh_CN", "en"}, {"ja_JP", "en", "ja"}, // the platform's, as it stands
+        {"C", "zh_CN", "zh"},    {"C", "vi_VN", "vie"},    {"POSIX", "ko_KR", "kor"},
+        {"C", "en", "en"},       {"C", "ms_MY", "en"},     {"C", "", "en"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + " / " + c.interface);
+        EXPECT_EQ(languageOfLocale(QString::fromLatin1(c.platform), QString::fromLatin1(c.interface)),
+                  QString::fromLatin1(c.code));
+    }
+}
+
 using ChatSendLang = MvTest::LanguagesTest;
 
 TEST_F(ChatSendLang, FollowsTheStoredCodeThenTheSystemLanguageElseNamedEnglish)

@@ -5,8 +5,13 @@
 #include "util/tables/xlsx_reader.h"
 #include "util/tables/xlsx_stream.h"
 
+#include <generated/l10n.h>
+
 #include <QFile>
+#include <QFileInfo>
+#include <QFuture>
 #include <QMap>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -160,6 +165,124 @@ TEST(XlsxReader, RefusesWhatItCannotReadSafely)
         for (const QStringList &row : got.rows)
             EXPECT_FALSE(row.join(QLatin1Char(' ')).contains(QStringLiteral("root")));
     }
+}
+
+// Elements nested `depth` deep, each an <x> (the XML of a file of a few kilobytes once packed).
+QByteArray nested(int depth, const QByteArray &inner = {})
+{
+    QByteArray out;
+    out.reserve(depth * 7 + inner.size());
+    for (int i = 0; i < depth; ++i)
+        out += "<x>";
+    out += inner;
+    for (int i = 0; i < depth; ++i)
+        out += "</x>";
+    return out;
+}
+
+TEST(XlsxReader, RefusesContentNestedTooDeepOnAWorkerThread)
+{
+    MvTest::TempFolder folder;
+    const QByteArray sst = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)";
+    const struct
+    {
+        const char *name;
+        QByteArray sheet;
+        QByteArray strings;
+    } cases[] = {
+        {"inside a value", R"(<row r="1"><c r="A1"><v>)" + nested(60000, "7") + "</v></c></row>", "<sst/>"},
+        {"inside an inline text", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>)" + nested(60000) + "</t></is></c></row>",
+         "<sst/>"},
+        {"inside a shared text", R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)",
+         sst + "<si><t>" + nested(60000) + "</t></si></sst>"},
+        {"around the rows", nested(60000), "<sst/>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = package(folder.file(QStringLiteral("deep.xlsx")), twoSheetParts(c.sheet, {}, c.strings));
+        ASSERT_LT(QFileInfo(path).size(), 8 * 1024) << "a small file";
+        // The imports read on a worker thread, whose stack is no larger than the window's.
+        QFuture<Read> reading = QtConcurrent::run([path] { return readAll(path); });
+        reading.waitForFinished();
+        const Read got = reading.result();
+        EXPECT_FALSE(got.ok);
+        EXPECT_EQ(got.error, S::xlsxTooDeep(XlsxReader::Limits{}.maxDepth));
+    }
+    // What a spreadsheet program writes stays well inside the bound.
+    const QString rich = package(folder.file(QStringLiteral("rich.xlsx")),
+                                 twoSheetParts(R"(<row r="1"><c r="A1" t="inlineStr"><is><r><rPr><b/></rPr><t>Ana</t></r></is></c></row>)",
+                                               {}, "<sst/>"));
+    const Read read = readAll(rich);
+    ASSERT_TRUE(read.ok) << read.error.toStdString();
+    EXPECT_EQ(read.rows, Rows{QStringList{QStringLiteral("Ana")}});
+}
+
+TEST(XlsxReader, CountsItemsNotBytesAndSaysWhichBoundRefused)
+{
+    MvTest::TempFolder folder;
+    const auto repeat = [](const QByteArray &item, int count) {
+        QByteArray out;
+        out.reserve(item.size() * count);
+        for (int i = 0; i < count; ++i)
+            out += item;
+        return out;
+    };
+    const QByteArray sst = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)";
+    // Two million and one empty shared texts: about ten megabytes of XML, a few kilobytes packed.
+    const QString strings = package(folder.file(QStringLiteral("strings.xlsx")),
+                                    twoSheetParts(R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)", {},
+                                                  sst + repeat("<si/>", 2'000'001) + "</sst>"));
+    const QString cells = package(folder.file(QStringLiteral("cells.xlsx")),
+                                  twoSheetParts("<row>" + repeat("<c/>", 101) + "</row>", {}, "<sst/>"));
+    const QString fewCells = package(folder.file(QStringLiteral("few.xlsx")),
+                                     twoSheetParts("<row>" + repeat("<c/>", 100) + "</row>", {}, "<sst/>"));
+    const QString rows = package(folder.file(QStringLiteral("rows.xlsx")),
+                                 twoSheetParts(repeat("<row/>", 11), {}, "<sst/>"));
+    const struct
+    {
+        const char *name;
+        QString path;
+        XlsxReader::Limits limits;
+        QString error; // empty: read
+    } cases[] = {
+        {"shared texts, default bound", strings, {}, S::xlsxTooManyStrings(XlsxReader::Limits{}.maxSharedStrings)},
+        {"shared texts", strings, {.maxSharedStrings = 1000}, S::xlsxTooManyStrings(1000)},
+        {"cells", cells, {.maxCells = 100}, S::xlsxTooManyCells(100)},
+        {"cells at the bound", fewCells, {.maxCells = 100}, {}},
+        {"rows", rows, {.maxRows = 10}, S::xlsxTooManyRows(10)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Read got = readAll(c.path, c.limits);
+        EXPECT_EQ(got.ok, c.error.isEmpty());
+        EXPECT_EQ(got.error, c.error);
+    }
+}
+
+TEST(XlsxReader, RefusalsAreInTheInterfaceLanguage)
+{
+    MvTest::TempFolder folder;
+    QFile xls(folder.file(QStringLiteral("old.xls")));
+    ASSERT_TRUE(xls.open(QIODevice::WriteOnly));
+    xls.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(512, '\0'));
+    xls.close();
+    QMap<QString, QByteArray> parts = twoSheetParts("<row/>", {}, "<sst/>");
+    parts.remove(QStringLiteral("xl/worksheets/sheet2.xml"));
+    const QString noSheet = package(folder.file(QStringLiteral("nosheet.xlsx")), parts);
+    const QString damaged = package(folder.file(QStringLiteral("damaged.xlsx")), twoSheetParts("<row><c>", "<row/>", "<sst/>"));
+
+    S::load(S::localeForLang(QStringLiteral("zh")));
+    const Read old = readAll(xls.fileName());
+    const Read missing = readAll(noSheet);
+    const Read broken = readAll(damaged);
+    const QString expectOld = S::xlsxNotWorkbook();
+    const QString expectMissing = S::xlsxPartMissing(QStringLiteral("xl/worksheets/sheet2.xml"));
+    const QString expectBroken = S::xlsxPartDamaged(QStringLiteral("xl/worksheets/sheet1.xml"));
+    S::load(S::localeForLang(QStringLiteral("en")));
+    EXPECT_NE(expectOld, S::xlsxNotWorkbook()) << "the catalogue has its own sentence";
+    EXPECT_EQ(old.error, expectOld);
+    EXPECT_EQ(missing.error, expectMissing);
+    EXPECT_EQ(broken.error, expectBroken) << "the parser's own words stay in the log";
 }
 
 TEST(XlsxReader, ColumnsAndNumbers)

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cmath>
+
 ChargeFlow::ChargeFlow(Hooks hooks, std::chrono::milliseconds interval, QObject *parent)
     : QObject(parent)
     , m_hooks(std::move(hooks))
@@ -36,7 +38,8 @@ QCoro::Task<> ChargeFlow::submit(QString amountText)
     const double amount = amountText.trimmed().toDouble(&number);
     if (!number)
         co_return;
-    if (amount <= 0) {
+    // "nan" and "inf" read as numbers too: only a finite amount above zero is an amount.
+    if (!std::isfinite(amount) || amount <= 0) {
         if (m_hooks.refused)
             m_hooks.refused(S::amountPositive());
         co_return;

@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace SubCompanies {
 
 bool accountNameAcceptable(const QString &name)
@@ -180,7 +182,8 @@ QCoro::Task<> SubBalanceChargePage::submit()
     const double money = m_form->value().value(QStringLiteral("money")).toString().toDouble(&number);
     if (!number)
         co_return;
-    if (money <= 0) {
+    // "nan" and "inf" read as numbers too: only a finite amount above zero is an amount.
+    if (!std::isfinite(money) || money <= 0) {
         Tools::showWarnToast(S::amountPositive(), {.context = this});
         co_return;
     }

@@ -407,7 +407,7 @@ CollectJobPage::CollectJobPage(const CollectKind &kind, qint64 deviceId, bool fo
     , m_clock(std::move(clock))
 {
     askPath = [this](const QString &proposed) {
-        return Ask::saveFile(this, {S::export_(), proposed, QStringLiteral("Excel (*.xlsx)")});
+        return Ask::saveFile(this, {S::export_(), proposed, QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx")});
     };
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
