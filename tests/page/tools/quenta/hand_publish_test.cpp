@@ -198,17 +198,27 @@ TEST_F(HandPublishGroup, EveryTickedGroupGetsEveryListingByItsAccount)
                                                  "9 Listing 12 v2,v3"}));
     EXPECT_EQ(configOf(tasks.first()).value("host").toString().left(32), "https://www.facebook.com/groups/");
 
-    // Account 302's four posts: 600 to 1499 s apart, two a day, the third at 00:00:01 of a later day.
+    // Account 302's four posts: 600 to 1499 s apart within a day, at most two a day; a post past the
+    // day's two, or past its end (a job submitted late in the evening), starts at 00:00:01 of the
+    // next day. Whatever the hour of the run, the four posts span more than one day.
     QList<QDateTime> starts;
     for (const QJsonObject &task : tasks)
         if (task.value("device_id").toInteger() == 302)
             starts << QDateTime::fromSecsSinceEpoch(task.value("next_start_at").toInteger());
     ASSERT_EQ(starts.size(), 4);
-    const qint64 gap = starts.at(0).secsTo(starts.at(1));
-    EXPECT_TRUE((gap >= 600 && gap < 1500) || starts.at(1).time() == QTime(0, 0, 1)) << gap;
-    EXPECT_GT(starts.at(2).date(), starts.at(1).date());
-    EXPECT_EQ(starts.at(2).time(), QTime(0, 0, 1));
-    EXPECT_EQ(starts.at(3).date(), starts.at(2).date());
+    QMap<QDate, int> perDay;
+    for (qsizetype i = 0; i < starts.size(); ++i) {
+        ++perDay[starts.at(i).date()];
+        if (i == 0)
+            continue;
+        const qint64 gap = starts.at(i - 1).secsTo(starts.at(i));
+        const bool sameDay = starts.at(i).date() == starts.at(i - 1).date() && gap >= 600 && gap < 1500;
+        const bool nextDay = starts.at(i).date() == starts.at(i - 1).date().addDays(1) && starts.at(i).time() == QTime(0, 0, 1);
+        EXPECT_TRUE(sameDay || nextDay) << "post " << i << " " << gap << " s after the one before";
+    }
+    for (const int posts : std::as_const(perDay))
+        EXPECT_LE(posts, 2);
+    EXPECT_GE(perDay.size(), 2);
 }
 
 TEST_F(HandPublishGroup, FiltersTagsAndEmptyJobs)
