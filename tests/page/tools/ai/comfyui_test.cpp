@@ -269,6 +269,37 @@ TEST_F(ComfyuiTest, SubmitPollAndDownloadResults)
     EXPECT_TRUE(comfy.deleted().contains(entry.section('|', 0, 0)));
 }
 
+// The operator taps a finished task while the check of another waits: each answer is applied to
+// the task it asked about, so the tapped task stays and shows its outputs, and the task the
+// server no longer knows leaves.
+TEST_F(ComfyuiTest, ATapWhileACheckWaitsChecksTheTappedTaskAfterIt)
+{
+    ComfyuiWorkPage *page = openRunner(12);
+    ASSERT_TRUE(page);
+    settle();
+    run(page->submitTask());
+    run(page->submitTask());
+    ASSERT_EQ(page->tasks().size(), 2);
+    const QString gone = page->tasks().at(1);
+    const QString finished = page->tasks().at(0);
+    run(page->chooseTask(gone));
+    comfy.forget(gone.section('|', 0, 0));
+
+    comfy.holdHistory = true;
+    page->updateQueueStatue();
+    ASSERT_TRUE(waitUntil([&] { return comfy.heldHistory() == 1; }));
+    auto *chip = page->findChild<QPushButton *>("task_" + finished.section('|', 0, 0));
+    ASSERT_TRUE(chip);
+    chip->click();
+    EXPECT_EQ(page->selection(), finished);
+    comfy.releaseHistory();
+
+    ASSERT_TRUE(waitUntil([&] { return page->tasks() == QStringList{finished}; }));
+    EXPECT_EQ(page->selection(), finished);
+    ASSERT_TRUE(waitUntil([&] { return page->history().has_value(); }));
+    EXPECT_EQ(page->outputs().size(), 2);
+}
+
 TEST_F(ComfyuiTest, FileInputsUploadOnlyWhatTheOperatorPicked)
 {
     ComfyuiWorkPage *page = openRunner(11);
