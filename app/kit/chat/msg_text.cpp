@@ -4,11 +4,13 @@
 
 #include "kit/chat/chat_palette.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/plain_tip.h"
 
 #include "generated/l10n.h"
 #include "model/topic.h"
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
+#include "websocket/translation_requests.h"
 #include "kit/toast/toasts.h"
 
 #include <QClipboard>
@@ -19,9 +21,24 @@
 
 namespace {
 
+// Longest text a bubble lays out; the whole text is still what a double click copies.
+constexpr qsizetype MaxShown = 20'000;
+
+// The text as a bubble shows it: cut after MaxShown characters, and long words given places to
+// break, so nothing runs out of the bubble.
+QString shownText(const QString &text)
+{
+    if (text.size() <= MaxShown)
+        return PlainText::breakLongWords(text);
+    qsizetype keep = MaxShown;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return PlainText::breakLongWords(text.left(keep)) + QChar(0x2026);
+}
+
 QLabel *textLabel(const QString &text, int maxWidth, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(shownText(text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setMaximumWidth(maxWidth);
@@ -104,10 +121,12 @@ void MsgText::refresh()
         second = Settings::box().get(Topic::sendTrOrigin(m_text)).toString();
     } else {
         const QString language = Settings::Key<QString>(m_languageKey, SysLanguages::systemLanguage()).get();
-        second = Settings::box().get(Topic::msgTrId(m_text, language)).toString();
+        second = TranslationRequests::tooLong(m_text)
+                     ? S::trTooLong(TranslationRequests::MaxTextLength)
+                     : Settings::box().get(Topic::msgTrId(m_text, language)).toString();
     }
     const bool show = !second.isEmpty() && second != m_text;
-    m_second->setText(second);
+    m_second->setText(shownText(second));
     fitWidth(m_second, m_main->maximumWidth());
     m_second->setVisible(show);
     m_rule->setVisible(show);

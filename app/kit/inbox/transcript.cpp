@@ -12,6 +12,7 @@
 #include "util/box/box.h"
 #include "util/store/settings_key.h"
 #include "util/tables/sys_languages.h"
+#include "websocket/translation_requests.h"
 
 #include <QAbstractScrollArea>
 #include <QLayout>
@@ -155,6 +156,8 @@ QString TranscriptModel::secondLineOf(const InboxMessage &message) const
     const QString key = followKey(message);
     if (key.isEmpty())
         return {};
+    if (message.incoming && TranslationRequests::tooLong(message.text))
+        return S::trTooLong(TranslationRequests::MaxTextLength);
     const QString second = Settings::box().get(key).toString();
     return second == message.text ? QString() : second;
 }

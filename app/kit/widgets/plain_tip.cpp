@@ -5,14 +5,39 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+namespace PlainText {
+
+QString breakLongWords(const QString &text, int longest)
+{
+    QString broken;
+    broken.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text.at(i).isSpace()) {
+            broken += text.at(i++);
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        if (end - i <= longest) {
+            broken += QStringView(text).mid(i, end - i);
+        } else {
+            // A word this long may break after any of its characters (never inside a pair).
+            for (qsizetype k = i; k < end; ++k) {
+                if (k > i && !text.at(k).isLowSurrogate())
+                    broken += QChar(0x200B);
+                broken += text.at(k);
+            }
+        }
+        i = end;
+    }
+    return broken;
+}
+
+} // namespace PlainText
+
 namespace PlainTip {
-
-namespace {
-
-// A word longer than this gets a place to break (a zero-width space), so a tool tip wraps.
-constexpr int LongestRun = 60;
-
-} // namespace
 
 QString of(const QString &text)
 {
@@ -25,17 +50,7 @@ QString of(const QString &text)
             --keep;
         shown = shown.left(keep) + QChar(0x2026);
     }
-    QString broken;
-    broken.reserve(shown.size() + shown.size() / LongestRun);
-    int run = 0;
-    for (const QChar c : std::as_const(shown)) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > LongestRun && !c.isLowSurrogate()) {
-            broken += QChar(0x200B);
-            run = 1;
-        }
-        broken += c;
-    }
+    const QString broken = PlainText::breakLongWords(shown);
     // Escaped and wrapped in a paragraph: the tool tip takes it as rich text and draws the escaped
     // characters as the characters they stand for.
     return Qt::convertFromPlainText(broken, Qt::WhiteSpaceNormal);

@@ -23,3 +23,12 @@ QString of(const QString &text);
 void show(const QPoint &at, const QString &text, QWidget *widget);
 
 } // namespace PlainTip
+
+namespace PlainText {
+
+// `text` where a word longer than `longest` characters may break after any of its characters (a
+// zero-width space between them), so that a wrapping label keeps it within its room; what it
+// shows reads the same.
+QString breakLongWords(const QString &text, int longest = 30);
+
+} // namespace PlainText

@@ -937,6 +937,8 @@ TEST_F(InboxStartUp, ACardShowsTheNewestMessage)
         {"a received picture", message(true, 1, QStringLiteral("k1")), S::sendImg()},
         {"a sent text", message(false, 0, QStringLiteral("Sure")), S::me() + QStringLiteral(": Sure")},
         {"a sent picture", message(false, 1, QStringLiteral("k2")), S::me() + QStringLiteral(": ") + S::sendToImg()},
+        {"a received record of no known kind", message(true, 7, QStringLiteral("k3")), S::msgUnreadable()},
+        {"a sent record of no known kind", message(false, -1, QString()), S::me() + QStringLiteral(": ") + S::msgUnreadable()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
