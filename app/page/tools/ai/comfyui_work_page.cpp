@@ -865,8 +865,14 @@ QCoro::Task<> ComfyuiWorkPage::download(QStringList addresses)
         co_return;
     Tools::showLoading({this});
     std::optional<QString> failure;
+    // Saved under names made here: the task's number and the output's place. Of the server's name
+    // only a known media extension is kept (it could name a file such as ".bashrc").
+    const QStringList all = outputs();
+    const QString task = QStringLiteral("comfyui_") + selection().section(QLatin1Char('|'), 1, 1);
     for (const QString &address : addresses) {
-        const QString name = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("filename"), QUrl::FullyDecoded);
+        const QString serverName = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("filename"), QUrl::FullyDecoded);
+        const int place = int(all.indexOf(address)) + 1;
+        const QString name = AiDownload::outputName(task, place > 0 ? place : int(addresses.indexOf(address)) + 1, serverName);
         const std::optional<QString> error = co_await AiDownload::save(address, *folder, name);
         if (alive.expired())
             break;

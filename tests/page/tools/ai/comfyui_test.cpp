@@ -233,12 +233,13 @@ TEST_F(ComfyuiTest, SubmitPollAndDownloadResults)
     EXPECT_EQ(page->selection(), entry);
     EXPECT_TRUE(waitUntil([&] { return toastText() == S::genTaskPushSucc(); }));
 
-    // Two outputs in a grid; "Download all" saves them under their own names.
+    // Two outputs in a grid; "Download all" saves them under names made here, not the server's.
     ASSERT_EQ(page->outputs().size(), 2);
     page->tick(page->outputs().at(1), true);
     run(page->downloadAll());
-    for (const char *name : {"ComfyUI_1_1.png", "ComfyUI_1_2.png"})
-        EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QString::fromLatin1(name)))) << name;
+    QStringList saved = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    saved.sort();
+    EXPECT_EQ(saved, QStringList({"comfyui_1_1.png", "comfyui_1_2.png"}));
 
     // Polls never overlap.
     const int before = count("/history/");
