@@ -91,6 +91,7 @@ QWidget *AndroidInfoPage::header()
     auto *first = new QHBoxLayout;
     m_name = new QLabel(card);
     m_name->setObjectName(QStringLiteral("AndroidPhoneName"));
+    m_name->setTextFormat(Qt::PlainText);
     m_name->setMaximumWidth(250);
     first->addWidget(m_name);
     m_labelSlot = new QHBoxLayout;
