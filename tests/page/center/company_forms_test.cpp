@@ -158,7 +158,8 @@ TEST_F(CompanyFormPages, TheAiFormWaitsForTheCompanysSecretsBeforeItSends)
     page->findChild<QToolButton *>(QStringLiteral("submit"))->click();
     ASSERT_TRUE(waitUntil([&] { return posts(path).size() == 1; }));
     EXPECT_EQ(QJsonDocument::fromJson(posts(path).last()).object(),
-              (QJsonObject{{"tid", "app-7"}, {"tkey", "key-7"}, {"tsec", "sec-7"}, {"gpt", "gpt-4o"}}));
+              (QJsonObject{{"tid", "app-7"}, {"tkey", "key-7"}, {"tsec", "sec-7"}, {"gpt", "gpt-4o"}}))
+        << posts(path).last().toStdString();
 
     // Without an answer nothing is sent.
     CompanySecrets::forget();
