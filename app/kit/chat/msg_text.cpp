@@ -21,24 +21,9 @@
 
 namespace {
 
-// Longest text a bubble lays out; the whole text is still what a double click copies.
-constexpr qsizetype MaxShown = 20'000;
-
-// The text as a bubble shows it: cut after MaxShown characters, and long words given places to
-// break, so nothing runs out of the bubble.
-QString shownText(const QString &text)
-{
-    if (text.size() <= MaxShown)
-        return PlainText::breakLongWords(text);
-    qsizetype keep = MaxShown;
-    if (text.at(keep - 1).isHighSurrogate())
-        --keep;
-    return PlainText::breakLongWords(text.left(keep)) + QChar(0x2026);
-}
-
 QLabel *textLabel(const QString &text, int maxWidth, QWidget *parent)
 {
-    auto *label = new QLabel(shownText(text), parent);
+    auto *label = new QLabel(PlainText::bubble(text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setMaximumWidth(maxWidth);
@@ -126,7 +111,7 @@ void MsgText::refresh()
                      : Settings::box().get(Topic::msgTrId(m_text, language)).toString();
     }
     const bool show = !second.isEmpty() && second != m_text;
-    m_second->setText(shownText(second));
+    m_second->setText(PlainText::bubble(second));
     fitWidth(m_second, m_main->maximumWidth());
     m_second->setVisible(show);
     m_rule->setVisible(show);

@@ -35,6 +35,16 @@ QString breakLongWords(const QString &text, int longest)
     return broken;
 }
 
+QString bubble(const QString &text)
+{
+    if (text.size() <= MaxBubbleLength)
+        return breakLongWords(text);
+    qsizetype keep = MaxBubbleLength;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return breakLongWords(text.left(keep)) + QChar(0x2026);
+}
+
 } // namespace PlainText
 
 namespace PlainTip {

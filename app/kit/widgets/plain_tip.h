@@ -31,4 +31,11 @@ namespace PlainText {
 // shows reads the same.
 QString breakLongWords(const QString &text, int longest = 30);
 
+// Longest text a chat bubble lays out.
+inline constexpr qsizetype MaxBubbleLength = 20'000;
+
+// A message text as a bubble shows it: cut after MaxBubbleLength characters (with an ellipsis)
+// and its long words given places to break, so nothing runs out of the bubble.
+QString bubble(const QString &text);
+
 } // namespace PlainText
