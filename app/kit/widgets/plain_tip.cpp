@@ -60,10 +60,13 @@ QString of(const QString &text)
             --keep;
         shown = shown.left(keep) + QChar(0x2026);
     }
-    const QString broken = PlainText::breakLongWords(shown);
-    // Escaped and wrapped in a paragraph: the tool tip takes it as rich text and draws the escaped
-    // characters as the characters they stand for.
-    return Qt::convertFromPlainText(broken, Qt::WhiteSpaceNormal);
+    // A tool tip takes its text as rich text when Qt guesses so: a text it would not is shown as
+    // it is already (on one line). Any other is escaped and wrapped in a paragraph, so the tool
+    // tip draws the escaped characters as the characters they stand for, and wraps it, long
+    // words included.
+    if (!Qt::mightBeRichText(shown))
+        return shown;
+    return Qt::convertFromPlainText(PlainText::breakLongWords(shown), Qt::WhiteSpaceNormal);
 }
 
 void show(const QPoint &at, const QString &text, QWidget *widget)

@@ -16,7 +16,8 @@ namespace PlainTip {
 // Longest text a tool tip shows; a longer one is cut and ends with an ellipsis.
 inline constexpr int MaxLength = 500;
 
-// The tool tip for `text`, shown exactly as written; empty for an empty text.
+// The tool tip for `text`, shown exactly as written: the text itself when a tool tip would not
+// take it for rich text, else its escaped form; empty for an empty text.
 QString of(const QString &text);
 
 // Shows `text` as a tool tip at `at` over `widget`, as written.
