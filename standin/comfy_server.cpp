@@ -76,6 +76,12 @@ ComfyServer::Upload parseComfyForm(const QByteArray &contentType, const QByteArr
 
 } // namespace
 
+struct ComfyServer::Held
+{
+    ComfyOut out;
+    QHttpServerResponder responder;
+};
+
 ComfyServer::ComfyServer(QObject *parent)
     : QObject(parent)
     , m_http(new QHttpServer(this))
@@ -133,13 +139,26 @@ ComfyServer::ComfyServer(QObject *parent)
         }
         return comfyJson(QJsonObject{{"error", "not found"}}, 404);
     };
-    m_http->setMissingHandler([handle](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+    m_http->setMissingHandler([this, handle](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         const ComfyOut out = handle(request);
+        if (holdHistory && request.url().path().startsWith(QLatin1String("/history/"))) {
+            m_held.push_back(std::make_unique<Held>(Held{out, std::move(responder)}));
+            return;
+        }
         responder.write(out.body, out.type, QHttpServerResponder::StatusCode(out.status));
     });
 }
 
 ComfyServer::~ComfyServer() = default;
+
+void ComfyServer::releaseHistory()
+{
+    holdHistory = false;
+    std::vector<std::unique_ptr<Held>> held = std::move(m_held);
+    m_held.clear();
+    for (const std::unique_ptr<Held> &h : held)
+        h->responder.write(h->out.body, h->out.type, QHttpServerResponder::StatusCode(h->out.status));
+}
 
 quint16 ComfyServer::listen(quint16 port)
 {

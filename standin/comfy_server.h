@@ -10,6 +10,9 @@
 #include <QObject>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
 class QHttpServer;
 
 namespace Standin {
@@ -62,6 +65,12 @@ public:
     // The output nodes of a finished entry, written in this order (each with its own images).
     QStringList outputNodes = {QStringLiteral("9")};
 
+    // While set, the answers to GET /history/<id> wait, each as the server had it when asked,
+    // until releaseHistory() sends them (and clears the switch).
+    bool holdHistory = false;
+    void releaseHistory();
+    int heldHistory() const { return int(m_held.size()); }
+
     // A prompt the server no longer knows (as after a restart without its history).
     void forget(const QString &promptId);
 
@@ -71,6 +80,7 @@ public:
     const QStringList &deleted() const { return m_deleted; }
 
 private:
+    struct Held;
     // The entry's JSON text: its outputs in the order of outputNodes.
     QByteArray historyOf(const Prompt &prompt) const;
 
@@ -82,6 +92,7 @@ private:
     QStringList m_forgotten;
     QStringList m_deleted;
     qint64 m_number = 0;
+    std::vector<std::unique_ptr<Held>> m_held;
 };
 
 } // namespace Standin

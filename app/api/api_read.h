@@ -7,6 +7,7 @@
 #include "derr_ext.h"
 
 #include "model/record.h"
+#include "util/log/logger.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,7 +37,9 @@ T record(const QJsonValue &data)
     return Record::fromJson<T>(data.toObject());
 }
 
-// Every element must be a readable record: one bad row fails the whole list.
+// A row that is no readable record is logged (its place and the reason, never its content) and
+// left out, so one bad row does not hide the rows after it. A list with rows of which none can be
+// read is of another shape altogether: that fails the call.
 template<Record::IsRecord T>
 QList<T> records(const QJsonValue &data)
 {
@@ -45,8 +48,21 @@ QList<T> records(const QJsonValue &data)
     QList<T> out;
     const QJsonArray array = data.toArray();
     out.reserve(array.size());
-    for (const QJsonValue &item : array)
-        out.append(record<T>(item));
+    QString lastReason;
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        try {
+            out.append(record<T>(array.at(i)));
+        } catch (const std::exception &e) {
+            lastReason = QString::fromUtf8(e.what());
+            logger().warning(QStringLiteral("a list of %1: row %2 of %3 left out (%4)")
+                                 .arg(QLatin1String(T::RecordName))
+                                 .arg(i)
+                                 .arg(array.size())
+                                 .arg(lastReason));
+        }
+    }
+    if (out.isEmpty() && !array.isEmpty())
+        throw DataError(QStringLiteral("no row of the list can be read (%1)").arg(lastReason));
     return out;
 }
 

@@ -131,6 +131,12 @@ CompanyModel withSecrets(CompanyModel company)
     return company;
 }
 
+bool known(qint64 companyId)
+{
+    const std::optional<HeldCompanySecrets> &held = heldCompanySecrets();
+    return held && held->company == companyId;
+}
+
 void forget()
 {
     heldCompanySecrets().reset();

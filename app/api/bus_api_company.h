@@ -25,6 +25,8 @@ CompanyModel withoutSecrets(CompanyModel company);
 void keep(const CompanyModel &company);
 // The record with the secrets remembered for its company put back (as it stands when none are).
 CompanyModel withSecrets(CompanyModel company);
+// Whether the company's secrets are known in this run (from an answer since the start).
+bool known(qint64 companyId);
 // Forgets them (sign-out).
 void forget();
 

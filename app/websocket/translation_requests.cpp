@@ -27,7 +27,7 @@ QList<CsMsgModel> frames(const QStringList &texts, const QString &target, const 
     QList<QPair<QString, QVariant>> times;
     for (const QString &text : texts) {
         const QString key = Topic::msgTrId(text, target);
-        if (text.trimmed().isEmpty() || wanted.contains(text) || box.contains(key))
+        if (tooLong(text) || text.trimmed().isEmpty() || wanted.contains(text) || box.contains(key))
             continue;
         const QString last = Topic::chatLast(key);
         if (box.contains(last) && nowSeconds - box.get(last).toLongLong() < RepeatAfterSeconds)
@@ -38,10 +38,16 @@ QList<CsMsgModel> frames(const QStringList &texts, const QString &target, const 
     if (!times.isEmpty())
         box.putAll(times);
     QList<CsMsgModel> out;
-    for (qsizetype start = 0; start < wanted.size(); start += PerFrame) {
+    for (qsizetype start = 0; start < wanted.size();) {
         QJsonArray querys;
-        for (const QString &text : wanted.mid(start, PerFrame))
+        qsizetype chars = 0;
+        for (; start < wanted.size() && querys.size() < PerFrame; ++start) {
+            const QString &text = wanted.at(start);
+            if (!querys.isEmpty() && chars + text.size() > FrameChars)
+                break;
+            chars += text.size();
             querys.append(QString(text).replace(QLatin1Char('\n'), QStringLiteral("<->")));
+        }
         const QJsonObject data{{QStringLiteral("querys"), querys},
                                {QStringLiteral("target"), target},
                                {QStringLiteral("chat_id"), chatId}};

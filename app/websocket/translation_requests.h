@@ -17,6 +17,15 @@ namespace TranslationRequests {
 
 inline constexpr int PerFrame = 100;
 inline constexpr qint64 RepeatAfterSeconds = 10;
+// A longer text is not sent for translation (the chat says so under it), and a frame holds at
+// most FrameChars characters of texts.
+inline constexpr qsizetype MaxTextLength = 5'000;
+inline constexpr qsizetype FrameChars = 20'000;
+
+inline bool tooLong(const QString &text)
+{
+    return text.size() > MaxTextLength;
+}
 
 // The request frames for the texts (none when all are cached or recent); records the request
 // times. nowSeconds: the clock.

@@ -186,6 +186,19 @@ void BM_DomainExtractPage(benchmark::State &state)
 }
 BENCHMARK(BM_DomainExtractPage)->Unit(benchmark::kMillisecond);
 
+// A megabyte of distinct mobile numbers (and as many e-mail addresses): each find is kept once,
+// so the cost must grow with the text, not with the square of the finds.
+void BM_DomainExtractDistinctFinds(benchmark::State &state)
+{
+    QString text;
+    for (int i = 0; text.size() < 1'000'000; ++i)
+        text += QStringLiteral("+4479%1 a%1@mail.example.com\n").arg(i % 100'000'000, 8, 10, QLatin1Char('0'));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Tools::extraContactInfo(text));
+    state.SetBytesProcessed(state.iterations() * text.size() * 2);
+}
+BENCHMARK(BM_DomainExtractDistinctFinds)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // 100,000 rows streamed into a workbook; rss_growth_kB is the resident memory it added.
 void BM_DomainExport100000(benchmark::State &state)
 {

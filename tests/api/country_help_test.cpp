@@ -84,9 +84,14 @@ TEST_F(CountryTest, CountryListsOfTheOtherCalls)
         EXPECT_TRUE(failed.value.isEmpty());
         server->clearFaults();
     }
-    // One unreadable row fails the whole list.
+    // An unreadable row is left out; a list with no readable row fails.
     server->setFault(QStringLiteral("GET /phone/sms/countrys"),
                      Fault::nonEnvelope(QStringLiteral(R"({"msg":"ok","data":[{"id":1},7]})")));
+    const auto partly = run(CountryPhoneApi::apiAllSmsCountry());
+    EXPECT_TRUE(partly.ok);
+    EXPECT_EQ(partly.value.size(), 1);
+    server->setFault(QStringLiteral("GET /phone/sms/countrys"),
+                     Fault::nonEnvelope(QStringLiteral(R"({"msg":"ok","data":[7]})")));
     const auto bad = run(CountryPhoneApi::apiAllSmsCountry());
     EXPECT_FALSE(bad.ok);
     EXPECT_TRUE(bad.value.isEmpty());

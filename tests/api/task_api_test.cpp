@@ -321,7 +321,7 @@ TEST_F(TaskApiTest, SentMessagePagesReadEveryKeyOrFail)
     EXPECT_EQ(run(TaskApi::apiMessageOutList(2, 0)).list.size(), 10);
     EXPECT_TRUE(answered(QStringLiteral("/task/message/out/2/50")));
 
-    // One row that lacks a key or holds one of another kind fails the whole page.
+    // One row that lacks a key or holds one of another kind is left out; the rest of the page shows.
     const struct
     {
         const char *name;
@@ -341,9 +341,10 @@ TEST_F(TaskApiTest, SentMessagePagesReadEveryKeyOrFail)
             row.insert(QLatin1String(c.key), c.value);
         sent << row;
         const auto page = run(TaskApi::apiMessageOutList(1, 0));
-        EXPECT_FALSE(page.ok) << c.name;
-        EXPECT_EQ(page.total, 0) << c.name;
-        EXPECT_TRUE(page.list.isEmpty()) << c.name;
+        EXPECT_TRUE(page.ok) << c.name;
+        EXPECT_EQ(page.total, 61) << c.name;
+        EXPECT_EQ(page.list.size(), 49) << c.name;
+        EXPECT_TRUE(std::none_of(page.list.cbegin(), page.list.cend(), [](const auto &m) { return m.id == 70; })) << c.name;
         sent.removeLast();
     }
 

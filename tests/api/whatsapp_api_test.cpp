@@ -5,7 +5,13 @@
 
 #include "api/whatsapp_api.h"
 
+#include <temp_folder.h>
+
+#include "util/log/logger.h"
+
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 using namespace ApiTest;
 using Standin::Fault;
@@ -106,6 +112,42 @@ TEST_F(WhatsappApiTest, EveryCallSendsItsRequestAndReadsItsRows)
     EXPECT_EQ(templates.last().value(QStringLiteral("status")).toString(), QStringLiteral("APPROVED"));
 
     expectFailures(cases);
+}
+
+// A history row of the wrong kinds is left out and logged without its content: the rows after it
+// still show. A list none of whose rows can be read fails.
+TEST_F(WhatsappApiTest, AnUnreadableHistoryRowIsLoggedAndLeftOut)
+{
+    const auto good = run(WhatsappApi::apiWaChatHistory(61, 0));
+    ASSERT_TRUE(good.ok);
+    ASSERT_EQ(good.value.size(), 2);
+    QJsonObject broken = Record::toJson(good.value.at(0));
+    broken.insert(QStringLiteral("uid"), QStringLiteral("not a number"));
+    broken.insert(QStringLiteral("content"), QStringLiteral("private words of the chat"));
+    const QJsonArray rows{Record::toJson(good.value.at(0)), broken, Record::toJson(good.value.at(1))};
+    const auto answer = [](const QJsonArray &data) {
+        return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("msg"), QStringLiteral("ok")}, {QStringLiteral("data"), data}})
+                                     .toJson(QJsonDocument::Compact));
+    };
+    MvTest::TempFolder folder;
+    logger().open(folder.file(QStringLiteral("log.txt")));
+    server->setFault(QStringLiteral("GET /bus/wa_api/message/list/<contact>"), Fault::nonEnvelope(answer(rows)));
+    const auto read = run(WhatsappApi::apiWaChatHistory(61, 0));
+    ASSERT_TRUE(read.ok) << read.msg.toStdString();
+    ASSERT_EQ(read.value.size(), 2);
+    EXPECT_EQ(read.value.at(1).id, good.value.at(1).id);
+    logger().flush();
+    QFile log(logger().path());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("row 1 of 3")) << text.toStdString();
+    EXPECT_FALSE(text.contains("private words"));
+
+    server->setFault(QStringLiteral("GET /bus/wa_api/message/list/<contact>"), Fault::nonEnvelope(answer({broken, 7})));
+    const auto none = run(WhatsappApi::apiWaChatHistory(61, 0));
+    EXPECT_FALSE(none.ok);
+    EXPECT_TRUE(none.value.isEmpty());
+    server->clearFaults();
 }
 
 TEST_F(WhatsappApiTest, SendAndTranslate)

@@ -45,6 +45,33 @@ TEST_F(TranslationRequestsTest, AtMostOneHundredTextsPerFrame)
     EXPECT_EQ(dataOf(frames.at(2)).value("querys").toArray().last().toString(), "text 249");
 }
 
+// A text over the bound is not asked for (the chat says so), and a frame's texts stay within the
+// frame's bound: a megabyte never goes out in one frame.
+TEST_F(TranslationRequestsTest, LongTextsAreNotSentAndFramesAreBounded)
+{
+    const QString huge(1'000'000, QLatin1Char('w'));
+    EXPECT_TRUE(TranslationRequests::frames({huge}, "de", "waapi:3", 50).isEmpty());
+    EXPECT_FALSE(Settings::box().contains(Topic::chatLast(Topic::msgTrId(huge, "de"))));
+    const QString atBound(TranslationRequests::MaxTextLength, QLatin1Char('x'));
+    EXPECT_EQ(TranslationRequests::frames({atBound + QLatin1Char('x'), atBound}, "de", "waapi:3", 50).size(), 1);
+
+    QStringList texts;
+    for (int i = 0; i < 9; ++i)
+        texts << QString(4'000, QLatin1Char('a' + i));
+    const auto frames = TranslationRequests::frames(texts, "de", "waapi:3", 50);
+    ASSERT_EQ(frames.size(), 2);
+    int sent = 0;
+    for (const CsMsgModel &frame : frames) {
+        qsizetype chars = 0;
+        const QJsonArray querys = dataOf(frame).value("querys").toArray();
+        for (const QJsonValue &q : querys)
+            chars += q.toString().size();
+        EXPECT_LE(chars, TranslationRequests::FrameChars);
+        sent += int(querys.size());
+    }
+    EXPECT_EQ(sent, 9);
+}
+
 TEST_F(TranslationRequestsTest, WebsiteChatIsTranslatedThroughTheChannelAndNothingGoesWhenClosed)
 {
     Settings::sitelang(77).set("es");

@@ -16,6 +16,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "util/net/web_links.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -194,7 +195,7 @@ void HelpAllPage::showRows()
         item->setData(row.read, ReadRole);
         item->setData(row.selected, SelectedRole);
         item->setData(row.read ? S::readed() : S::unread(), RibbonRole);
-        item->setToolTip(row.title);
+        item->setToolTip(PlainTip::of(row.title));
         m_model->appendRow(item);
     }
 }

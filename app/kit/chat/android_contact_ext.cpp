@@ -23,6 +23,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/widgets/country_icon.h"
 #include "generated/l10n.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -158,7 +159,7 @@ QWidget *getCategoryWidget(const ContactModel &contact, QWidget *parent)
     auto *mark = new QLabel(parent);
     mark->setObjectName(QStringLiteral("CategoryMark"));
     mark->setPixmap(categoryIcon(contact, 18, mark->devicePixelRatioF()));
-    mark->setToolTip(category->name);
+    mark->setToolTip(PlainTip::of(category->name));
     return mark;
 }
 
@@ -179,7 +180,8 @@ QWidget *getCategoryBigWidget(const ContactModel &contact, QWidget *parent)
     QFont font = name->font();
     font.setPixelSize(16);
     name->setFont(font);
-    name->setToolTip(category->name);
+    name->setTextFormat(Qt::PlainText);
+    name->setToolTip(PlainTip::of(category->name));
     name->setText(QFontMetrics(font).elidedText(category->name, Qt::ElideRight, 180));
     row->addWidget(mark);
     row->addWidget(name, 1);

@@ -17,6 +17,7 @@
 #include "kit/media/sounds.h"
 #include "kit/widgets/spinners.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QAudioOutput>
 #include <QDesktopServices>
@@ -101,7 +102,7 @@ void setElided(QLabel *label, const QString &text)
 {
     const QString shown = label->fontMetrics().elidedText(text, Qt::ElideMiddle, NameWidth);
     label->setText(shown);
-    label->setToolTip(shown == text ? QString() : text);
+    label->setToolTip(shown == text ? QString() : PlainTip::of(text));
 }
 
 } // namespace
@@ -365,7 +366,7 @@ FileView::FileView(const ChatMedia::Source &source, const std::optional<QString>
     if (fileName) {
         setElided(m_name, *fileName);
         // Before the download the box shows only its button: the name is in its tip.
-        m_placeholder->setToolTip(*fileName);
+        m_placeholder->setToolTip(PlainTip::of(*fileName));
     }
     redraw();
 }

@@ -4,11 +4,13 @@
 
 #include "kit/chat/chat_palette.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/plain_tip.h"
 
 #include "generated/l10n.h"
 #include "model/topic.h"
 #include "util/store/settings.h"
 #include "util/tables/sys_languages.h"
+#include "websocket/translation_requests.h"
 #include "kit/toast/toasts.h"
 
 #include <QClipboard>
@@ -21,7 +23,7 @@ namespace {
 
 QLabel *textLabel(const QString &text, int maxWidth, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(PlainText::bubble(text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setMaximumWidth(maxWidth);
@@ -104,10 +106,12 @@ void MsgText::refresh()
         second = Settings::box().get(Topic::sendTrOrigin(m_text)).toString();
     } else {
         const QString language = Settings::Key<QString>(m_languageKey, SysLanguages::systemLanguage()).get();
-        second = Settings::box().get(Topic::msgTrId(m_text, language)).toString();
+        second = TranslationRequests::tooLong(m_text)
+                     ? S::trTooLong(TranslationRequests::MaxTextLength)
+                     : Settings::box().get(Topic::msgTrId(m_text, language)).toString();
     }
     const bool show = !second.isEmpty() && second != m_text;
-    m_second->setText(second);
+    m_second->setText(PlainText::bubble(second));
     fitWidth(m_second, m_main->maximumWidth());
     m_second->setVisible(show);
     m_rule->setVisible(show);

@@ -10,6 +10,7 @@
 #include "util/store/settings.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -51,7 +52,7 @@ WsAvatar::WsAvatar(const QString &address, const Options &options, QWidget *pare
         m_badge = ChatIcons::label(options.badge, size - 4, options.badgeColor, this);
         m_badge->setFixedSize(size, size);
         m_badge->setStyleSheet(QStringLiteral("background: white; border-radius: %1px;").arg(size / 2));
-        m_badge->setToolTip(options.badgeTip);
+        m_badge->setToolTip(PlainTip::of(options.badgeTip));
         m_badge->move(options.width - size, options.width - size);
     }
     if (address.isEmpty())

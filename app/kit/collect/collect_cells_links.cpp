@@ -4,6 +4,7 @@
 
 #include "generated/l10n.h"
 #include "kit/toast/toasts.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -99,7 +100,7 @@ CellWidget linkStrip(MessageText label, const char *key, int width)
                     button->setObjectName(QStringLiteral("collectLink"));
                     button->setAutoRaise(true);
                     button->setText(name);
-                    button->setToolTip(address);
+                    button->setToolTip(PlainTip::of(address));
                     button->setCursor(Qt::PointingHandCursor);
                     button->setStyleSheet(QStringLiteral("QToolButton { color: #1e88e5; }"));
                     QObject::connect(button, &QToolButton::clicked, button, [address] { openCollected(address); });

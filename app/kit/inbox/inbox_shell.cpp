@@ -33,6 +33,7 @@
 #include "util/tables/sys_languages.h"
 #include "util/text/time_format.h"
 #include "websocket/ws_chat.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QPointer>
 #include <QCheckBox>
@@ -769,7 +770,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
             m_deviceButton->setFixedSize(InboxHeaderAvatar + 4, InboxHeaderAvatar + 4);
             m_deviceButton->setIconSize(QSize(InboxHeaderAvatar, InboxHeaderAvatar));
             m_deviceButton->setIcon(inboxDisc(deviceName, InboxHeaderAvatar, devicePixelRatioF()));
-            m_deviceButton->setToolTip(deviceName);
+            m_deviceButton->setToolTip(PlainTip::of(deviceName));
             const qint64 id = device->id;
             connect(m_deviceButton, &QPushButton::clicked, this, [this, id] {
                 if (m_spec.selectDevice)
@@ -804,7 +805,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     name->setTextFormat(Qt::PlainText);
     m_partnerName = name;
     if (m_spec.partnerTip)
-        name->setToolTip(m_spec.partnerTip(conversation));
+        name->setToolTip(PlainTip::of(m_spec.partnerTip(conversation)));
     if (m_spec.partnerMarks) {
         auto *titleRow = new QHBoxLayout;
         titleRow->setSpacing(4);
@@ -885,7 +886,7 @@ QWidget *InboxShell::buildHeader(const InboxConversation &conversation)
     }
     const QString link = m_spec.profileLink ? m_spec.profileLink(conversation) : QString();
     auto *copy = ChatIcons::button(ChatIcons::Copy, m_headerContent);
-    copy->setToolTip(link);
+    copy->setToolTip(PlainTip::of(link));
     copy->setEnabled(!link.isEmpty());
     connect(copy, &QPushButton::clicked, this, [this, link] {
         QGuiApplication::clipboard()->setText(link);
@@ -928,7 +929,7 @@ void InboxShell::refreshPartnerLine(QLabel *line, const InboxConversation &conve
     const QString text = m_spec.partnerSubtitle(conversation).simplified();
     const QString shown = line->fontMetrics().elidedText(text, Qt::ElideRight, InboxPartnerLineWidth);
     line->setText(shown);
-    line->setToolTip(shown == text ? QString() : text);
+    line->setToolTip(shown == text ? QString() : PlainTip::of(text));
 }
 
 QCoro::Task<> InboxShell::runAction(std::function<QCoro::Task<ApiResult>(InboxConversation)> action,

@@ -6,12 +6,14 @@
 #include "kit/chat/chat_palette.h"
 #include "kit/chat/media_fetch.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/plain_tip.h"
 
 #include "generated/l10n.h"
 #include "model/topic.h"
 #include "util/box/box.h"
 #include "util/store/settings_key.h"
 #include "util/tables/sys_languages.h"
+#include "websocket/translation_requests.h"
 
 #include <QAbstractScrollArea>
 #include <QLayout>
@@ -155,6 +157,8 @@ QString TranscriptModel::secondLineOf(const InboxMessage &message) const
     const QString key = followKey(message);
     if (key.isEmpty())
         return {};
+    if (message.incoming && TranslationRequests::tooLong(message.text))
+        return S::trTooLong(TranslationRequests::MaxTextLength);
     const QString second = Settings::box().get(key).toString();
     return second == message.text ? QString() : second;
 }
@@ -273,9 +277,9 @@ TranscriptDelegate::Measure TranscriptDelegate::measure(const InboxMessage &mess
         message.waiting ? QFontMetrics(transcriptSmallFont(font)).horizontalAdvance(S::wattingExec()) + TrWaitingGap : 0;
     const int room = std::clamp(width - 2 * TrSide - TrAvatar - TrAvatarGap - 2 * TrPadX - waiting - 40, 60, MaxBubble - 2 * TrPadX);
     const QFontMetrics fm(font);
-    m.text = fm.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, message.text).size();
+    m.text = fm.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, PlainText::bubble(message.text)).size();
     if (!second.isEmpty())
-        m.second = fm.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, second).size();
+        m.second = fm.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, PlainText::bubble(second)).size();
     return m;
 }
 
@@ -397,15 +401,16 @@ void TranscriptDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
     } else {
         p->setPen(option.palette.color(QPalette::Text));
         const QFontMetrics fm(option.font);
-        QRect textRect = fm.boundingRect(QRect(inner.left(), inner.top(), inner.width(), 1 << 20), Qt::TextWordWrap, message->text);
+        const QString shown = PlainText::bubble(message->text);
+        QRect textRect = fm.boundingRect(QRect(inner.left(), inner.top(), inner.width(), 1 << 20), Qt::TextWordWrap, shown);
         textRect.setWidth(inner.width());
-        p->drawText(textRect, Qt::TextWordWrap | (message->incoming ? Qt::AlignLeft : Qt::AlignRight), message->text);
+        p->drawText(textRect, Qt::TextWordWrap | (message->incoming ? Qt::AlignLeft : Qt::AlignRight), shown);
         if (!second.isEmpty()) {
             const int ruleY = textRect.bottom() + TrRule / 2 + 1;
             p->setPen(ChatPalette::Rule);
             p->drawLine(inner.left(), ruleY, inner.right(), ruleY);
             p->setPen(ChatPalette::Time);
-            p->drawText(QRect(inner.left(), ruleY + TrRule / 2, inner.width(), inner.bottom() - ruleY), Qt::TextWordWrap | (message->incoming ? Qt::AlignLeft : Qt::AlignRight), second);
+            p->drawText(QRect(inner.left(), ruleY + TrRule / 2, inner.width(), inner.bottom() - ruleY), Qt::TextWordWrap | (message->incoming ? Qt::AlignLeft : Qt::AlignRight), PlainText::bubble(second));
         }
     }
 

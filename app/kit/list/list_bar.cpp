@@ -6,6 +6,7 @@
 #include "kit/theme/theme.h"
 
 #include "generated/language_notifier.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -53,7 +54,7 @@ public:
     void updateTip()
     {
         const bool cut = fontMetrics().horizontalAdvance(text()) > contentsRect().width();
-        setToolTip(cut ? text() : QString());
+        setToolTip(cut ? PlainTip::of(text()) : QString());
     }
 };
 

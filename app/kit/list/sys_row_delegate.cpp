@@ -4,6 +4,8 @@
 
 #include "sys_table_model.h"
 
+#include "kit/widgets/plain_tip.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
@@ -82,16 +84,23 @@ void SysRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
 bool SysRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                                const QModelIndex &index)
 {
+    if (event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    // The cells hold outside text (collected names, file names): every tip shows it as written.
     // A cut cell shows its whole text on hover, unless the model gives its own tool tip.
-    if (event->type() == QEvent::ToolTip && !index.data(Qt::ToolTipRole).isValid()) {
+    const QVariant own = index.data(Qt::ToolTipRole);
+    QString tip;
+    if (own.isValid()) {
+        tip = own.toString();
+    } else {
         const QString text = index.data(Qt::DisplayRole).toString();
         const int room = option.rect.width() - 2 * SysTableStyle::CellPadding;
-        if (!text.isEmpty() && option.fontMetrics.horizontalAdvance(text) > room) {
-            QToolTip::showText(event->globalPos(), text, view);
-            return true;
-        }
-        QToolTip::hideText();
-        return true;
+        if (!text.isEmpty() && option.fontMetrics.horizontalAdvance(text) > room)
+            tip = text;
     }
-    return QStyledItemDelegate::helpEvent(event, view, option, index);
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        PlainTip::show(event->globalPos(), tip, view);
+    return true;
 }

@@ -9,6 +9,7 @@
 #include "util/net/web_links.h"
 #include "model/browser_model.h"
 #include "util/store/boxes.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -68,7 +69,7 @@ QWidget *getDeviceGroup(const QuentaTaskModel &record, std::function<void(const 
         group->setStyleSheet(flat);
         const QString url = groupPageUrl(pair.groupId);
         group->setProperty("url", url);
-        group->setToolTip(url);
+        group->setToolTip(PlainTip::of(url));
         QObject::connect(group, &QPushButton::clicked, row, [url] {
             const Tools::LaunchResult opened = Tools::launchWebURL(url);
             if (!opened.ok)

@@ -21,6 +21,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
 
@@ -280,7 +281,7 @@ void AndroidBoxPage::refreshFilterBar()
                                                               : S::disonline());
     m_onlineChip->setColour(onlineColour(online));
     const QString seat = AndroidKeys::sortSel.get();
-    m_seatButton->setToolTip(seat == QLatin1String("ALL") ? S::all() : seat);
+    m_seatButton->setToolTip(seat == QLatin1String("ALL") ? S::all() : PlainTip::of(seat));
     m_seatButton->setIcon(Icons::faIcon(0xF0DC, 15, seat == QLatin1String("ALL") ? Theme::Icon : Theme::Primary));
     m_boxButton->setIcon(Icons::faIcon(0xF233, 15, AndroidKeys::boxSel.get().isEmpty() ? Theme::Icon : Theme::Primary));
     m_labelButton->setIcon(Icons::faIcon(0xF02B, 15, AndroidKeys::labelSel.get() == 0 ? Theme::Icon : Theme::Online));

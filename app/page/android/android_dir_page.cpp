@@ -110,9 +110,12 @@ QWidget *AndroidDirPage::row(const AndroidDirEntry &entry)
     layout->addWidget(icon);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
-    texts->addWidget(new QLabel(entry.name(), w));
+    auto *name = new QLabel(entry.name(), w);
+    name->setTextFormat(Qt::PlainText);
+    texts->addWidget(name);
     if (!entry.folder) {
         auto *info = new QLabel(entry.info, w);
+        info->setTextFormat(Qt::PlainText);
         info->setObjectName(QStringLiteral("Muted"));
         texts->addWidget(info);
     }

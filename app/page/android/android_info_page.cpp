@@ -22,6 +22,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
 
@@ -90,6 +91,7 @@ QWidget *AndroidInfoPage::header()
     auto *first = new QHBoxLayout;
     m_name = new QLabel(card);
     m_name->setObjectName(QStringLiteral("AndroidPhoneName"));
+    m_name->setTextFormat(Qt::PlainText);
     m_name->setMaximumWidth(250);
     first->addWidget(m_name);
     m_labelSlot = new QHBoxLayout;
@@ -207,7 +209,7 @@ void AndroidInfoPage::refresh()
     m_badge->set(m_view.badge, Icons::faIcon(m_view.phoneIcon ? 0xF10B : 0xF233, 24, Qt::white), Theme::Primary);
     m_name->ensurePolished(); // the style sheet's size, for the cut
     m_name->setText(m_name->fontMetrics().elidedText(phone->name, Qt::ElideRight, 250));
-    m_name->setToolTip(phone->name);
+    m_name->setToolTip(PlainTip::of(phone->name));
     replaceIn(m_labelSlot, AndroidExt::labelItem(*phone, m_page, false));
     m_delay->setVisible(m_view.delayChip);
     m_delay->setText(m_view.delayText);
@@ -218,7 +220,7 @@ void AndroidInfoPage::refresh()
     m_manager->setVisible(manager.has_value());
     if (manager) {
         m_manager->setIcon(Icons::faIcon(0xF233, 18, manager->isOnline ? Theme::Online : QColor(Qt::black)));
-        m_manager->setToolTip(manager->host);
+        m_manager->setToolTip(PlainTip::of(manager->host));
     }
     m_wifi->setIcon(Icons::faIcon(0xF1EB, 17, m_view.wifiGreen ? Theme::Online : Theme::Offline));
     m_waiting->setText(QStringLiteral("RPA:%1").arg(waiting));

@@ -17,6 +17,7 @@
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "websocket/sync.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QAction>
 #include <QApplication>
@@ -156,7 +157,7 @@ void WaBoxPage::reload()
             label->ensurePolished();
             label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, 176));
             if (label->text() != text)
-                label->setToolTip(text);
+                label->setToolTip(PlainTip::of(text));
         };
         QLabel *name = boldLabel(QString(), 0, card);
         name->setObjectName(QStringLiteral("WaAccountName"));

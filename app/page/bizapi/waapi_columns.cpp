@@ -21,6 +21,7 @@
 #include "api/wa_contact_api.h"
 #include "websocket/sync.h"
 #include "websocket/wa_chats.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -72,7 +73,7 @@ public:
         setTextFormat(Qt::PlainText);
         setMinimumWidth(10);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setToolTip(text);
+        setToolTip(PlainTip::of(text));
     }
 
 protected:
@@ -94,7 +95,7 @@ QWidget *categoryMark(const WaContact &contact, QWidget *parent, bool dot)
     auto *mark = ChatIcons::label(dot ? char32_t(0xF111) : ChatIcons::Tag, dot ? 10 : 14,
                                   QColor::fromRgba(Tools::hexStringToHexInt(category->color)), parent);
     mark->setObjectName(QStringLiteral("WaapiCategoryMark"));
-    mark->setToolTip(category->name);
+    mark->setToolTip(PlainTip::of(category->name));
     return mark;
 }
 

@@ -29,6 +29,7 @@
 #include "websocket/translation_requests.h"
 #include "websocket/wa_chats.h"
 #include "websocket/ws_chat.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -264,7 +265,7 @@ QList<QWidget *> partnerMarks(const InboxConversation &conversation, QWidget *pa
     if (const auto category = Boxes::contactCategories().find(contact->groupId)) {
         auto *mark = ChatIcons::label(ChatIcons::Tag, 16, QColor::fromRgba(Tools::hexStringToHexInt(category->color)), parent);
         mark->setObjectName(QStringLiteral("WaapiCategoryMark"));
-        mark->setToolTip(category->name);
+        mark->setToolTip(PlainTip::of(category->name));
         marks << mark;
     }
     if (WaContactExt::isMuted(*contact)) {

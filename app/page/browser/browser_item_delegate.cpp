@@ -14,6 +14,7 @@
 #include "util/text/time_format.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>
@@ -296,6 +297,6 @@ bool BrowserItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, 
             tip += QLatin1Char('\n') + d->host;
         break;
     }
-    QToolTip::showText(event->globalPos(), tip, view);
+    PlainTip::show(event->globalPos(), tip, view);
     return true;
 }

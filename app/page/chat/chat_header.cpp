@@ -24,6 +24,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "websocket/ws_chat.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -61,7 +62,7 @@ WsAvatar::Options deviceAvatarOptions(const std::optional<BrowserModel> &device,
 QLabel *elided(QLabel *label, const QString &text, int width)
 {
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
-    label->setToolTip(label->text() == text ? QString() : text);
+    label->setToolTip(label->text() == text ? QString() : PlainTip::of(text));
     return label;
 }
 

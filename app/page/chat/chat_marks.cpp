@@ -22,6 +22,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/call_then_toast.h"
 #include "websocket/ws_chat.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -144,7 +145,7 @@ QWidget *categoryMark(qint64 categoryId, QWidget *parent)
                 continue;
             mark->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(18), ChatIcons::Tag, 18, categoryColor(g.color),
                                                mark->devicePixelRatioF()));
-            mark->setToolTip(g.name);
+            mark->setToolTip(PlainTip::of(g.name));
             mark->show();
         }
     }(mark, categoryId);

@@ -13,6 +13,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -88,8 +89,9 @@ QWidget *categoryChip(const ContactGroupModel &category, QWidget *parent, std::f
     QFont font = name->font();
     font.setPixelSize(16);
     name->setFont(font);
+    name->setTextFormat(Qt::PlainText);
     name->setText(QFontMetrics(font).elidedText(category.name, Qt::ElideRight, 220));
-    name->setToolTip(category.name);
+    name->setToolTip(PlainTip::of(category.name));
     auto *close = new QToolButton(chip);
     close->setObjectName(QStringLiteral("deleteCategory"));
     close->setAutoRaise(true);

@@ -27,6 +27,7 @@
 #include "util/tables/material_colors.h"
 #include "util/text/time_format.h"
 #include "util/text/tools_text.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -275,7 +276,7 @@ bool DmHostCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, c
             tip = text;
     if (tip.isEmpty())
         return false;
-    QToolTip::showText(event->globalPos(), tip, view);
+    PlainTip::show(event->globalPos(), tip, view);
     return true;
 }
 

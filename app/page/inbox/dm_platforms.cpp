@@ -298,10 +298,11 @@ QString DmInboxAdapter::preview(const ChatKey &chat) const
     if (records.isEmpty())
         return S::noMsg();
     const InboxMessage newest = toMessage(records.last());
-    const bool text = newest.kind == InboxMessage::Kind::Text;
-    if (newest.incoming)
-        return text ? newest.text : S::sendImg();
-    return S::me() + QStringLiteral(": ") + (text ? newest.text : S::sendToImg());
+    // A record of no kind this reads is no picture: it is previewed as what it is.
+    const QString shown = newest.kind == InboxMessage::Kind::Text    ? newest.text
+                          : newest.kind == InboxMessage::Kind::Image ? (newest.incoming ? S::sendImg() : S::sendToImg())
+                                                                     : S::msgUnreadable();
+    return newest.incoming ? shown : S::me() + QStringLiteral(": ") + shown;
 }
 
 QString DmInboxAdapter::avatar(const ChatKey &chat) const

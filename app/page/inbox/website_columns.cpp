@@ -21,6 +21,7 @@
 #include "util/store/settings_records.h"
 #include "websocket/sync.h"
 #include "websocket/translation_requests.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -141,7 +142,7 @@ public:
             WsAvatar::Options face;
             face.width = 20;
             auto *avatar = new WsAvatar(seat->avatar, face, this);
-            avatar->setToolTip(seat->nick);
+            avatar->setToolTip(PlainTip::of(seat->nick));
             avatar->setObjectName(QStringLiteral("WebsiteSeatAvatar"));
             seats->addWidget(avatar);
         }

@@ -127,10 +127,11 @@ QString preview(qint64 visitorId)
     if (!newest)
         return S::noMsg();
     const Content content = splitContent(newest->message);
-    const bool text = content.kind == QStringLiteral("text");
-    if (newest->inout)
-        return text ? content.payload : S::sendImg();
-    return S::me() + QStringLiteral(": ") + (text ? content.payload : S::sendToImg());
+    // A record of no kind this reads is no picture: it is previewed as what it is.
+    const QString shown = content.kind == QLatin1String("text")  ? content.payload
+                          : content.kind == QLatin1String("img") ? (newest->inout ? S::sendImg() : S::sendToImg())
+                                                                 : S::msgUnreadable();
+    return newest->inout ? shown : S::me() + QStringLiteral(": ") + shown;
 }
 
 qint64 chosenSite()

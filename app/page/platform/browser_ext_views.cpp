@@ -11,6 +11,7 @@
 #include "util/store/boxes.h"
 #include "kit/theme/icon_fonts.h"
 #include "kit/theme/theme.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -104,7 +105,7 @@ QWidget *getManagerStatue(const BrowserModel &device, QWidget *parent)
         return nullptr;
     auto *mark = glyph(Icons::fontAwesome(14), DesktopGlyph, 16, host->online ? Theme::Online : QColor(Qt::black),
                        parent);
-    mark->setToolTip(host->name);
+    mark->setToolTip(PlainTip::of(host->name));
     return mark;
 }
 

@@ -24,6 +24,7 @@
 #include "kit/toast/call_then_toast.h"
 #include "kit/toast/toasts.h"
 #include "websocket/device_watting.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -151,7 +152,7 @@ void PlatformPage::refreshProxyText()
     const auto &proxy = m_state->proxy();
     const QString text = proxy ? QStringLiteral("%1-%2").arg(proxy->id).arg(proxy->name) : QStringLiteral("-");
     m_proxyLabel->setText(m_proxyLabel->fontMetrics().elidedText(text, Qt::ElideRight, 200));
-    m_proxyLabel->setToolTip(text);
+    m_proxyLabel->setToolTip(PlainTip::of(text));
 }
 
 QCoro::Task<> PlatformPage::windowTop()

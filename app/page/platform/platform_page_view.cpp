@@ -18,6 +18,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "websocket/device_watting.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -71,8 +72,9 @@ protected:
 QLabel *elided(const QString &text, int width, QWidget *parent)
 {
     auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
-    label->setToolTip(text);
+    label->setToolTip(PlainTip::of(text));
     return label;
 }
 
@@ -88,7 +90,7 @@ QWidget *glyphLabel(char32_t glyph, const QColor &color, const QString &tip, QWi
 {
     auto *label = new QLabel(parent);
     label->setPixmap(Icons::glyphPixmap(Icons::fontAwesome(14), glyph, 16, color, label->devicePixelRatioF()));
-    label->setToolTip(tip);
+    label->setToolTip(PlainTip::of(tip));
     return label;
 }
 
@@ -147,7 +149,7 @@ QWidget *PlatformPage::buildHeaderBar(const BrowserModel &device)
         row->addWidget(new Badge(platformGlyph(device.target), platformName(device.target), Theme::Primary, 24, bar));
     auto *title = new TitleLabel(device.name, bar);
     title->setObjectName(QStringLiteral("PageTitle"));
-    title->setToolTip(device.name);
+    title->setToolTip(PlainTip::of(device.name));
     row->addWidget(title);
     row->endLead();
 

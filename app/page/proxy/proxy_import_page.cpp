@@ -29,6 +29,9 @@
 
 namespace {
 
+// How many entries left out the report lists by name.
+constexpr qsizetype ReportedEntries = 20;
+
 QCoro::Task<> pause(std::chrono::milliseconds delay)
 {
     QTimer timer;
@@ -83,6 +86,7 @@ ProxyImportCommonPage::ProxyImportCommonPage(QWidget *parent)
 
     m_report = new QLabel(this);
     m_report->setObjectName(QStringLiteral("report"));
+    m_report->setTextFormat(Qt::PlainText); // proxy names and the server's messages
     m_report->setWordWrap(true);
     m_report->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPalette danger = m_report->palette();
@@ -172,6 +176,13 @@ QCoro::Task<> ProxyImportCommonPage::import()
     if (alive.expired())
         co_return;
     m_running = false;
+    // The first entries left out are listed, the rest counted: a paste of thousands of bad lines
+    // must not become a label of thousands of lines.
+    if (report.size() > ReportedEntries) {
+        const qsizetype more = report.size() - ReportedEntries;
+        report.resize(ReportedEntries);
+        report << S::listMore(more);
+    }
     m_report->setText(report.join(QLatin1Char('\n')));
     m_report->setVisible(!report.isEmpty());
     Tools::showOkToast(S::succAddProxy(added), {.context = where});

@@ -11,6 +11,7 @@
 #include "kit/theme/theme.h"
 #include "kit/toast/toasts.h"
 #include "generated/l10n.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
 
@@ -173,8 +174,9 @@ QWidget *FbHostPage::makeCard(qint64 id)
     bold.setBold(true);
     title->setFont(bold);
     const QString nick = device->nick.isEmpty() ? S::noNickName() : device->nick;
+    title->setTextFormat(Qt::PlainText);
     title->setText(elided(title, nick, 170));
-    title->setToolTip(nick);
+    title->setToolTip(PlainTip::of(nick));
     texts->addWidget(title);
     auto *subRow = new QHBoxLayout;
     subRow->setSpacing(6);
@@ -182,8 +184,9 @@ QWidget *FbHostPage::makeCard(qint64 id)
     QPalette muted = name->palette();
     muted.setColor(QPalette::WindowText, Theme::Muted);
     name->setPalette(muted);
+    name->setTextFormat(Qt::PlainText);
     name->setText(elided(name, device->name, 110));
-    name->setToolTip(device->name);
+    name->setToolTip(PlainTip::of(device->name));
     subRow->addWidget(name);
     if (QWidget *chip = BrowserExt::labelItem(*device, card, true))
         subRow->addWidget(chip);

@@ -12,6 +12,7 @@
 #include "kit/widgets/tool_buttons.h"
 #include "generated/l10n.h"
 #include "generated/language_notifier.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
 
@@ -241,7 +242,7 @@ void TikTokAccountChart::apply(const ChartDay::Loaded &day)
             auto *item = new QTableWidgetItem(cells.at(col));
             if (col < 2) {
                 item->setForeground(Theme::Primary);
-                item->setToolTip(cells.at(col));
+                item->setToolTip(PlainTip::of(cells.at(col)));
             } else {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }

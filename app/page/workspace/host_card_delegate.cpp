@@ -11,6 +11,7 @@
 #include "util/text/time_format.h"
 #include "kit/theme/theme.h"
 #include "websocket/ws_chat.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -135,6 +136,6 @@ bool HostCardDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, con
         tip = d->host;
     if (tip.isEmpty())
         return false;
-    QToolTip::showText(event->globalPos(), tip, view);
+    PlainTip::show(event->globalPos(), tip, view);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "util/text/tools_text.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <phonenumbers/phonenumber.pb.h>
 #include <phonenumbers/phonenumberutil.h>
@@ -22,13 +23,16 @@ QRegularExpression contactPattern(const QString &pattern)
 QStringList contactMatches(const QRegularExpression &pattern, const QString &text, const QString &prefix = {})
 {
     QStringList found;
+    QSet<QString> seen;
     for (auto it = pattern.globalMatch(text); it.hasNext();) {
         const QString match = it.next().captured();
         if (match.isEmpty())
             continue;
         const QString item = prefix + match;
-        if (!found.contains(item))
+        if (!seen.contains(item)) {
+            seen.insert(item);
             found.append(item);
+        }
     }
     return found;
 }
@@ -66,6 +70,7 @@ QStringList extractPhoneNumbers(const QString &text)
     static const QRegularExpression candidate(QStringLiteral("(?:[+\\x{FF0B}]|%1)(?:[ ()\\[\\]\\-./\\\\]{0,3}%1){6,}").arg(digit));
     const PhoneNumberUtil *util = PhoneNumberUtil::GetInstance();
     QStringList found;
+    QSet<QString> seen;
     for (auto it = candidate.globalMatch(text); it.hasNext();) {
         const std::string raw = it.next().captured().toStdString();
         PhoneNumber number;
@@ -81,8 +86,10 @@ QStringList extractPhoneNumbers(const QString &text)
         std::string formatted;
         util->Format(number, PhoneNumberUtil::E164, &formatted);
         const QString item = QString::fromStdString(formatted);
-        if (!found.contains(item))
+        if (!seen.contains(item)) {
+            seen.insert(item);
             found.append(item);
+        }
     }
     return found;
 }

@@ -9,6 +9,7 @@
 #include "line_reader.h"
 #include "util/config/tools_paths.h"
 #include "util/log/logger.h"
+#include "util/net/answer_limit.h"
 #include "util/net/local_ip.h"
 #include "util/store/database.h"
 #include "generated/l10n.h"
@@ -220,6 +221,9 @@ struct RobotPage
     QString body;
 };
 
+// The robot's answer holds one page's text: a larger one is given up, not read.
+constexpr qint64 MaxRobotAnswerBytes = 8 * 1024 * 1024;
+
 QCoro::Task<RobotPage> fetchDomainPage(QNetworkAccessManager &network, QString address, qint64 timeout)
 {
     QUrl url(QStringLiteral("http://127.0.0.1"));
@@ -231,8 +235,13 @@ QCoro::Task<RobotPage> fetchDomainPage(QNetworkAccessManager &network, QString a
     // without end.
     request.setTransferTimeout(int(std::max<qint64>(timeout, 1) * 1000 + 10000));
     std::unique_ptr<QNetworkReply> reply(network.post(request, address.toUtf8()));
+    const std::shared_ptr<const bool> tooLarge = Tools::limitAnswerSize(reply.get(), MaxRobotAnswerBytes);
     co_await qCoro(reply.get()).waitForFinished();
     RobotPage page;
+    if (*tooLarge) {
+        page.error = QStringLiteral("the robot's answer is larger than %1 bytes and was given up").arg(MaxRobotAnswerBytes);
+        co_return page;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         page.error = reply->errorString();
         co_return page;

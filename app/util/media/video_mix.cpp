@@ -42,6 +42,22 @@ QString num(qint64 value)
     return QString::number(value);
 }
 
+// The jobs whose work has not returned yet, each by its own id, and those asked to stop. A
+// stopped job counts as running until it returns: it shares the runner, the working folder and
+// the progress key with any job after it.
+struct MixJobs
+{
+    quint64 lastId = 0;
+    QSet<quint64> live;
+    QSet<quint64> stopAsked;
+};
+
+MixJobs &mixJobs()
+{
+    static MixJobs jobs;
+    return jobs;
+}
+
 // One job's running state.
 class MixRun
 {
@@ -49,8 +65,17 @@ public:
     MixRun(VideoMixJob job, VideoMixEnv env)
         : m_job(std::move(job))
         , m_env(std::move(env))
+        , m_id(++mixJobs().lastId)
     {
+        mixJobs().live.insert(m_id);
     }
+    ~MixRun()
+    {
+        mixJobs().live.remove(m_id);
+        mixJobs().stopAsked.remove(m_id);
+    }
+    MixRun(const MixRun &) = delete;
+    MixRun &operator=(const MixRun &) = delete;
 
     QCoro::Task<VideoMixOutcome> go();
 
@@ -77,6 +102,7 @@ private:
 
     VideoMixJob m_job;
     VideoMixEnv m_env;
+    const quint64 m_id;
     Programs m_programs;
     QString m_shared;
     QString m_folder;
@@ -91,6 +117,9 @@ private:
 
 QCoro::Task<bool> MixRun::ffmpeg(QStringList arguments, bool logged)
 {
+    // A stopped job starts nothing more on its way to its next check point.
+    if (stopped())
+        co_return false;
     arguments.prepend(QStringLiteral("0"));
     arguments.prepend(QStringLiteral("-loglevel"));
     if (logged)
@@ -101,6 +130,8 @@ QCoro::Task<bool> MixRun::ffmpeg(QStringList arguments, bool logged)
 
 QCoro::Task<std::optional<double>> MixRun::probe(QString file, bool logged)
 {
+    if (stopped())
+        co_return std::nullopt;
     const QStringList arguments = MixCommands::probe(file);
     if (logged)
         logger().info(QStringLiteral("%1 %2").arg(m_programs.ffprobe, arguments.join(QLatin1Char(' '))));
@@ -116,7 +147,7 @@ bool MixRun::stopped()
 {
     if (m_stopped)
         return true;
-    if (Settings::videoMixProcess.get() != 0.0)
+    if (!mixJobs().stopAsked.contains(m_id) && Settings::videoMixProcess.get() != 0.0)
         return false;
     m_env.runner->kill();
     logger().info(QStringLiteral("任务被手动终止"));
@@ -126,6 +157,8 @@ bool MixRun::stopped()
 
 void MixRun::progress(double value)
 {
+    if (m_stopped)
+        return;
     m_progress = value;
     Settings::videoMixProcess.set(value);
     if (m_env.progressed)
@@ -558,12 +591,15 @@ QCoro::Task<VideoMixOutcome> videoMixCut(VideoMixJob job, VideoMixEnv env)
 
 bool videoMixRunning()
 {
+    if (!mixJobs().live.isEmpty())
+        return true;
     const double value = Settings::videoMixProcess.get();
     return value != 0.0 && value != 100.0;
 }
 
 void stopVideoMix()
 {
+    mixJobs().stopAsked = mixJobs().live;
     Settings::videoMixProcess.set(0.0);
     killRunner(VideoMixRunner);
 }

@@ -101,9 +101,11 @@ QStringList narration(const QString &current, const QString &padded, bool withMu
 // video): the run under way is killed and the job ends at once.
 QCoro::Task<VideoMixOutcome> videoMixCut(VideoMixJob job, VideoMixEnv env = {});
 
-// Whether a job runs: the progress key holds neither 0 nor 100.
+// Whether a job runs: one whose work has not returned (a stopped one included, until it has
+// returned), or the progress key holds neither 0 nor 100.
 bool videoMixRunning();
-// The stop: writes 0 and kills the run under way of the shared runner (no other process).
+// The stop: marks every job under way as stopped (each starts no more runs and ends at its next
+// check point), writes 0 and kills the run under way of the shared runner (no other process).
 void stopVideoMix();
 
 } // namespace Media

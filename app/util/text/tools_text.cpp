@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace Tools {
 
@@ -60,10 +61,13 @@ QStringList extractTiktok(const QString &text)
     static const QRegularExpression link(QStringLiteral(R"(https?://(?:www\.|m\.)?tiktok\.com/@?[A-Za-z0-9_]+)"),
                                          QRegularExpression::CaseInsensitiveOption);
     QStringList found;
+    QSet<QString> seen;
     for (auto it = link.globalMatch(text); it.hasNext();) {
         const QString match = it.next().captured();
-        if (!match.isEmpty() && !found.contains(match))
+        if (!match.isEmpty() && !seen.contains(match)) {
+            seen.insert(match);
             found << match;
+        }
     }
     return found;
 }

@@ -133,6 +133,17 @@ TEST(Transcript, RowsAreAsTallAsTheirText)
     EXPECT_EQ(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum()) << "the newest is shown";
 }
 
+// A word longer than the bubble breaks inside it instead of running out as one line.
+TEST(Transcript, AHugeWordWrapsInItsBubble)
+{
+    TranscriptView view({});
+    view.resize(500, 400);
+    view.show();
+    view.setMessages({message(2, true, QString(1'000'000, QLatin1Char('w'))), message(1, true, QStringLiteral("short"))});
+    const auto height = [&](int row) { return view.sizeHintForIndex(view.model()->index(row, 0)).height(); };
+    EXPECT_GT(height(1), 5 * height(0));
+}
+
 // A short conversation sits under free space; the wallpaper runs on from it into the rows' area
 // as one picture, without a seam where the rows begin.
 TEST(Transcript, TheWallpaperRunsOnUnderAShortConversation)

@@ -142,4 +142,32 @@ TEST_F(CompanyFormPages, EachFormChecksThenSendsItsCall)
                             [&](const auto &a) { return a.passwordDigest == digest; }));
 }
 
+// After a restart the stored record has no secrets until the company's first answer: the AI form
+// asks for them before it sends, so the company's model is sent as it stands, never wiped.
+TEST_F(CompanyFormPages, TheAiFormWaitsForTheCompanysSecretsBeforeItSends)
+{
+    server.state().companies[1001][QStringLiteral("gpt")] = QStringLiteral("gpt-4o");
+    ASSERT_TRUE(MvTest::waitTask(BusApi::apiCompanyInfo(0)).ok);
+    CompanySecrets::forget(); // as in a new run, before the centre's first answer
+    CompanyModPage *page = open(QStringLiteral("/center/info/ai"), QStringLiteral("CompanyModAiPage"));
+    ASSERT_TRUE(page);
+    type(page, "tid", QStringLiteral("app-7"));
+    type(page, "tkey", QStringLiteral("key-7"));
+    type(page, "tsec", QStringLiteral("sec-7"));
+    const QString path = QStringLiteral("/bus/company/ai");
+    page->findChild<QToolButton *>(QStringLiteral("submit"))->click();
+    ASSERT_TRUE(waitUntil([&] { return posts(path).size() == 1; }));
+    EXPECT_EQ(QJsonDocument::fromJson(posts(path).last()).object(),
+              (QJsonObject{{"tid", "app-7"}, {"tkey", "key-7"}, {"tsec", "sec-7"}, {"gpt", "gpt-4o"}}))
+        << posts(path).last().toStdString();
+
+    // Without an answer nothing is sent.
+    CompanySecrets::forget();
+    server.setFault(QStringLiteral("GET /common/company_info"), Standin::Fault::envelope(500, QStringLiteral("info refused")));
+    toasts.texts.clear();
+    page->findChild<QToolButton *>(QStringLiteral("submit"))->click();
+    ASSERT_TRUE(waitUntil([&] { return toasts.texts.contains(QStringLiteral("info refused")); }));
+    EXPECT_EQ(posts(path).size(), 1);
+}
+
 } // namespace

@@ -21,6 +21,8 @@
 #include "kit/toast/toast_slot.h"
 #include "websocket/ws_chat.h"
 
+#include <tip_text.h>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -289,6 +291,18 @@ TEST_F(ChatHeaderTest, TheCardIsMadeAgainOnlyWhenItsRecordChanged)
     tom.name = QStringLiteral("Tom Weber");
     MvTest::store().contact->putRecord(Tom, tom);
     ASSERT_TRUE(waitUntil([&] { return header->card() != card && header->title()->text() == QStringLiteral("Tom Weber"); }));
+}
+
+TEST_F(ChatHeaderTest, APartnerNameIsShownAsWrittenInTheTitleAndItsTip)
+{
+    const QString name = QStringLiteral("<b style=\"color:red\">Tom</b><table><tr><td>of the spring sale team</td></tr></table>");
+    ContactModel tom = *MvTest::store().contact->record<ContactModel>(Tom);
+    tom.name = name;
+    MvTest::store().contact->putRecord(Tom, tom);
+    ChatHeader *header = open(Tom);
+    ASSERT_TRUE(header->shown());
+    EXPECT_EQ(header->title()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(MvTest::tipText(header->title()->toolTip()), name) << "the cut title's whole name";
 }
 
 TEST_F(ChatHeaderTest, ANarrowOrUnknownChatLeavesTheHeaderBlank)

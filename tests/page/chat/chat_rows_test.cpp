@@ -20,6 +20,7 @@
 #include "util/net/uploader.h"
 #include "util/tables/sys_languages.h"
 #include "websocket/socket.h"
+#include "websocket/translation_requests.h"
 #include "websocket/ws_chat.h"
 
 #include <QApplication>
@@ -374,6 +375,21 @@ TEST_F(ChatRowsTest, TranslationShowsUnderAReceivedTextAndTheOriginalUnderASentO
     Settings::box().put(Topic::sendTrOrigin(QStringLiteral("Salut")), QStringLiteral("Hi"));
     MsgText sent(QStringLiteral("Salut"), true, Topic::chatLang(Chat), 300);
     EXPECT_EQ(sent.secondLine(), QStringLiteral("Hi"));
+}
+
+// A megabyte word wraps inside its bubble, and a received text too long to be translated says so
+// under it; a double click still copies the whole text.
+TEST_F(ChatRowsTest, AHugeWordStaysInItsBubble)
+{
+    const QString huge(1'000'000, QLatin1Char('w'));
+    MsgText received(huge, false, Topic::chatLang(Chat), 300);
+    received.show();
+    for (const QLabel *label : received.findChildren<QLabel *>())
+        EXPECT_LE(label->minimumSizeHint().width(), 300);
+    EXPECT_LE(received.sizeHint().width(), 300);
+    EXPECT_EQ(received.secondLine(), S::trTooLong(TranslationRequests::MaxTextLength));
+    QTest::mouseDClick(&received, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), huge);
 }
 
 // A send that fails keeps the pending quote for the next try; only a message that went out plays

@@ -19,6 +19,7 @@
 #include "page/inbox/dm_columns.h"
 #include "page/inbox/dm_platforms.h"
 #include "page/inbox/dm_screens.h"
+#include "page/inbox/website_inbox.h"
 #include "page/routes/screen_registry.h"
 #include "page/workspace/workspace_frame.h"
 #include "frame/head/chat_watting.h"
@@ -949,6 +950,8 @@ TEST_F(InboxStartUp, ACardShowsTheNewestMessage)
         {"a received picture", message(true, 1, QStringLiteral("k1")), S::sendImg()},
         {"a sent text", message(false, 0, QStringLiteral("Sure")), S::me() + QStringLiteral(": Sure")},
         {"a sent picture", message(false, 1, QStringLiteral("k2")), S::me() + QStringLiteral(": ") + S::sendToImg()},
+        {"a received record of no known kind", message(true, 7, QStringLiteral("k3")), S::msgUnreadable()},
+        {"a sent record of no known kind", message(false, -1, QString()), S::me() + QStringLiteral(": ") + S::msgUnreadable()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -961,6 +964,31 @@ TEST_F(InboxStartUp, ACardShowsTheNewestMessage)
             stored.clear();
         Settings::box().put(Topic::imRecord(90), stored);
         EXPECT_EQ(adapter.preview(ChatKey::direct(90)), c.shown);
+    }
+}
+
+// The website chats' line: a record of a kind the inbox does not read is no picture.
+TEST_F(InboxStartUp, AWebsiteCardPreviewsWhatItCannotReadAsSuch)
+{
+    signIn();
+    const struct
+    {
+        const char *name;
+        bool inout;
+        const char *message;
+        QString shown;
+    } cases[] = {
+        {"a text", true, "text||hola", QStringLiteral("hola")},
+        {"a picture", true, "img||https://x/y.png", S::sendImg()},
+        {"a record of no known kind", true, "garbled", S::msgUnreadable()},
+        {"a sent record of no known kind", false, "voice||k", S::me() + QStringLiteral(": ") + S::msgUnreadable()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        WebsiteVisitorMessageModel m{904, 5, 0, 78, c.inout, QString::fromLatin1(c.message), 1};
+        MvTest::store().websiteVisitorMessage->putRecord(QString::number(m.id), m);
+        Settings::websiteVisitorMessage(78).set({904});
+        EXPECT_EQ(WebsiteInbox::preview(78), c.shown);
     }
 }
 

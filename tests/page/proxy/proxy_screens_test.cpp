@@ -268,6 +268,20 @@ TEST_F(ProxyScreens, TheImportAddsIntoTheChosenGroupAndListsWhatItLeftOut)
     EXPECT_TRUE(toasts.texts.contains(S::succAddProxy(2)));
     EXPECT_EQ(page->currentWidget(), import) << "stays open with the left-out lines in view";
 
+    // Thousands of bad lines: the first ones are listed, the others counted.
+    QString bad;
+    for (int i = 0; i < 9000; ++i)
+        bad += QStringLiteral("ftp://<b>h%1</b>:21:u:p\n").arg(i);
+    import->report()->clear();
+    import->paste()->setPlainText(bad);
+    import->import();
+    ASSERT_TRUE(waitUntil([&] { return !import->report()->text().isEmpty(); }));
+    const QStringList lines = import->report()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 21);
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("#1:")));
+    EXPECT_EQ(lines.last(), S::listMore(8980));
+    EXPECT_EQ(import->report()->textFormat(), Qt::PlainText);
+
     // A configuration whose entries all go in closes the screen, and the list shows them.
     import->paste()->setPlainText(QStringLiteral("proxies:\n"
                                                  "  - {name: v, type: vmess, server: h, port: '443', uuid: u, alterId: 0, network: h2}\n"));

@@ -188,6 +188,18 @@ TEST_F(DomainJobTest, ContentKeywordsAndTechnologiesChooseTheRows)
         }
 }
 
+// A robot answer larger than any page is given up unread: its site gives no row, the others do.
+TEST_F(DomainJobTest, AnOversizedRobotAnswerIsGivenUp)
+{
+    robot.setPage(QStringLiteral("http://huge.com"),
+                  {0, {QStringLiteral("Shopify")}, QStringLiteral("<p>sales@huge.com</p>") + QString(9 * 1024 * 1024, QLatin1Char('x'))});
+    DomainKeys::searchSelf.set(QStringLiteral("huge.com\nshop2.com"));
+    runJob();
+    waitForRows(1);
+    MvTest::spin(100ms);
+    EXPECT_EQ(storedDomains(), QStringList{QStringLiteral("http://shop2.com")});
+}
+
 TEST_F(DomainJobTest, DomainKeywordsAndStartNotBelowEnd)
 {
     DomainKeys::searchSelf.set(QStringLiteral("myshop2.com\nmystore4.com\nother6.com"));

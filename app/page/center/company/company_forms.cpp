@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -185,6 +186,24 @@ QCoro::Task<> CompanyModPage::submit()
     if (!problem.isEmpty()) {
         Tools::showWarnToast(problem, {.context = this});
         co_return;
+    }
+    // The AI form sends the company's model, a secret the stored record leaves out: until this
+    // run has the company's answer it is not known, and an empty one would wipe it. The answer
+    // may also have come since the page opened.
+    const QPointer<CompanyModPage> self(this);
+    if (m_table.kind == CompanyForms::Kind::Ai) {
+        if (CompanySecrets::known(m_stored.id)) {
+            m_stored = CompanySecrets::withSecrets(m_stored);
+        } else {
+            const auto info = co_await BusApi::apiCompanyInfo(0);
+            if (!self)
+                co_return;
+            if (!info.ok || !info.value) {
+                Tools::showFailToast(info.ok ? S::fail() : info.msg, {.context = this});
+                co_return;
+            }
+            m_stored = *info.value; // the answer carries the secrets
+        }
     }
     const CompanyForms::Send send = m_table.send;
     const CompanyModel stored = m_stored;

@@ -15,6 +15,7 @@
 #include "page/routes/navigation.h"
 #include "page/routes/page_route.h"
 #include "util/tables/xlsx_stream.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
 
@@ -262,7 +263,7 @@ void FbCollectedPage::placeAvatars()
                 open->setObjectName(QStringLiteral("cellLink"));
                 open->setAutoRaise(true);
                 open->setIcon(index.data(Qt::DecorationRole).value<QIcon>());
-                open->setToolTip(index.data(Qt::ToolTipRole).toString());
+                open->setToolTip(PlainTip::of(index.data(Qt::ToolTipRole).toString()));
                 connect(open, &QToolButton::clicked, this, [this, index] { m_list->table()->pressCell(index); });
                 auto *copy = new QToolButton(cell);
                 copy->setObjectName(QStringLiteral("cellCopy"));

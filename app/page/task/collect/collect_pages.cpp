@@ -26,6 +26,7 @@
 #include "model/android_model.h"
 #include "util/store/boxes.h"
 #include "util/text/time_format.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QPointer>
 #include <QAction>
@@ -66,7 +67,7 @@ public:
         : QLabel(parent)
         , m_full(std::move(text))
     {
-        setToolTip(m_full);
+        setToolTip(PlainTip::of(m_full));
     }
     QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(m_full) + 4, QLabel::sizeHint().height()}; }
     QSize minimumSizeHint() const override { return {40, QLabel::sizeHint().height()}; }
@@ -320,7 +321,7 @@ void CollectListPage::placeCopyButton(int row, int viewColumn, const Column<Coll
     const QModelIndex index = model()->index(row, viewColumn);
     auto *cell = new CollectCellHost([this, index] { table()->pressCell(index); });
     cell->setCursor(Qt::PointingHandCursor);
-    cell->setToolTip(index.data(Qt::ToolTipRole).toString());
+    cell->setToolTip(PlainTip::of(index.data(Qt::ToolTipRole).toString()));
     auto *line = new QHBoxLayout(cell);
     line->setContentsMargins(0, 0, 2, 0);
     line->addStretch(1);
@@ -352,7 +353,7 @@ void CollectListPage::placeTaskButton(int row, int viewColumn, const Collect::Ce
     const QModelIndex index = model()->index(row, viewColumn);
     auto *cell = new CollectCellHost([this, index] { table()->pressCell(index); });
     cell->setCursor(Qt::PointingHandCursor);
-    cell->setToolTip(index.data(Qt::ToolTipRole).toString());
+    cell->setToolTip(PlainTip::of(index.data(Qt::ToolTipRole).toString()));
     auto *line = new QHBoxLayout(cell);
     line->setContentsMargins(0, 0, 2, 0);
     line->addStretch(1);

@@ -14,6 +14,7 @@
 #include "kit/toast/toasts.h"
 #include "page/routes/page_route.h"
 #include "page/routes/screen_registry.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <QHBoxLayout>
 #include <QJsonObject>
@@ -351,7 +352,7 @@ void WsMessageContactsPage::redrawRows()
             item->setText(row->title + QLatin1Char('\n') + row->subtitle);
             item->setIcon(remove);
         }
-        item->setToolTip(entry.vcard);
+        item->setToolTip(PlainTip::of(entry.vcard));
     }
     // As tall as its cards: the editor's column scrolls, not the list.
     m_rows->setVisible(m_rows->count() > 0);

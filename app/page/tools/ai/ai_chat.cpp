@@ -17,6 +17,13 @@
 
 namespace AiChat {
 
+namespace {
+
+// The most tool calls one answer acts on; the others are left out.
+constexpr int MaxCallsPerAnswer = 8;
+
+} // namespace
+
 QString systemText()
 {
     return QStringLiteral("您是一个我们社媒群控软件Morvane使用助手，可以快速帮助客户创建采集任务，群控任务，分析系统异常，"
@@ -86,7 +93,8 @@ QCoro::Task<SendResult> send(QWidget *context, QString text)
     QJsonArray messages;
     for (auto it = history.crbegin(); it != history.crend(); ++it)
         messages.append(toMessage(*it));
-    logger().info(QStringLiteral("assistant: ") + QString::fromUtf8(QJsonDocument(messages).toJson(QJsonDocument::Compact)));
+    // The conversation is the operator's: the log names its size, never its text.
+    logger().info(QStringLiteral("assistant: asking %1 with %2 messages").arg(model).arg(messages.size()));
 
     QPointer<QWidget> screen = context;
     const ApiValue<QJsonObject> answer = co_await Tools::aiClient().chat(model, messages, AiFunc::getToolText());
@@ -94,23 +102,38 @@ QCoro::Task<SendResult> send(QWidget *context, QString text)
     if (!answer.ok)
         co_return SendResult{SendOutcome::Failed, answer.msg};
     const QJsonObject message = answer.value.value(QStringLiteral("message")).toObject();
-    logger().info(QStringLiteral("assistant answer: ") +
-                  QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+    logger().info(QStringLiteral("assistant answer: %1 characters, %2 tool calls")
+                      .arg(message.value(QStringLiteral("content")).toString().size())
+                      .arg(message.value(QStringLiteral("tool_calls")).toArray().size()));
 
     // Read again: the conversation may have been cleared while the answer was awaited.
     history = Settings::aiAssient.get();
     const QJsonArray calls = message.value(QStringLiteral("tool_calls")).toArray();
     if (!calls.isEmpty()) {
+        // One answer acts on a few calls and opens the comment form at most once: a model that
+        // repeats a call a thousand times does not open a thousand forms in a row.
+        int acted = 0;
+        int left = 0;
+        bool formShown = false;
         for (const QJsonValue &entry : calls) {
             const QJsonObject function = entry.toObject().value(QStringLiteral("function")).toObject();
+            const QString name = function.value(QStringLiteral("name")).toString();
+            const bool form = AiFunc::opensForm(name);
+            if (acted >= MaxCallsPerAnswer || (form && formShown)) {
+                ++left;
+                continue;
+            }
+            ++acted;
+            formShown = formShown || form;
             const QString result =
-                co_await AiFunc::call(screen.data(), function.value(QStringLiteral("name")).toString(),
-                                      function.value(QStringLiteral("arguments")).toObject());
+                co_await AiFunc::call(screen.data(), name, function.value(QStringLiteral("arguments")).toObject());
             // Each result is kept as it comes, so a later call that fails loses none of them.
             history = Settings::aiAssient.get();
             history.prepend(AiHistoryModel{QStringLiteral("tool"), result});
             Settings::aiAssient.set(history);
         }
+        if (left > 0)
+            logger().warning(QStringLiteral("assistant: %1 more tool calls of one answer left out").arg(left));
         co_return SendResult{SendOutcome::Done, {}};
     }
     const AiHistoryModel reply = fromMessage(message);

@@ -3,6 +3,9 @@
 #include "ai_download.h"
 
 #include "util/log/logger.h"
+#include "util/net/answer_limit.h"
+
+#include <generated/l10n.h>
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +33,17 @@ QString nameOfAddress(const QString &address)
     return address.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('/'), -1);
 }
 
+QString outputName(const QString &stem, int number, const QString &serverName)
+{
+    static const QStringList known = {QStringLiteral("png"), QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+                                      QStringLiteral("webp"), QStringLiteral("gif"), QStringLiteral("bmp"),
+                                      QStringLiteral("mp4"), QStringLiteral("webm"), QStringLiteral("mov"),
+                                      QStringLiteral("mp3"), QStringLiteral("wav"),  QStringLiteral("flac")};
+    const qsizetype dot = serverName.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 ? QString() : serverName.mid(dot + 1).toLower();
+    return QStringLiteral("%1_%2.%3").arg(stem).arg(number).arg(known.contains(extension) ? extension : QStringLiteral("bin"));
+}
+
 QCoro::Task<std::optional<QString>> save(QString address, QString folder, QString name)
 {
     const std::optional<QString> safe = safeName(name);
@@ -45,12 +59,19 @@ QCoro::Task<std::optional<QString>> save(QString address, QString folder, QStrin
         reply->deleteLater();
         co_return file.errorString();
     }
-    QObject::connect(reply, &QNetworkReply::readyRead, &file, [&file, reply] { file.write(reply->readAll()); });
+    const std::shared_ptr<const bool> tooLarge = Tools::limitAnswerSize(reply, MaxDownloadBytes);
+    QObject::connect(reply, &QNetworkReply::readyRead, &file, [&file, reply, tooLarge] {
+        if (!*tooLarge)
+            file.write(reply->readAll());
+    });
     co_await qCoro(reply).waitForFinished();
-    file.write(reply->readAll());
+    if (!*tooLarge)
+        file.write(reply->readAll());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     std::optional<QString> error;
-    if (reply->error() != QNetworkReply::NoError)
+    if (*tooLarge)
+        error = S::downloadTooBig(MaxDownloadBytes / (1024 * 1024));
+    else if (reply->error() != QNetworkReply::NoError)
         error = reply->errorString();
     else if (status < 200 || status >= 300)
         error = QStringLiteral("The server answered with status %1.").arg(status);

@@ -17,9 +17,17 @@ std::optional<QString> safeName(const QString &name);
 // The name of an address's file: the text before the first "?", after the last "/".
 QString nameOfAddress(const QString &address);
 
+// A name this application makes for a file a server made: "<stem>_<number>.<extension>", the
+// extension the server's name ends with when it is one of the media kinds the tools make, else
+// "bin". Nothing of the server's name but a known extension reaches the folder.
+QString outputName(const QString &stem, int number, const QString &serverName);
+
+// The largest file a download keeps.
+inline constexpr qint64 MaxDownloadBytes = 512LL * 1024 * 1024;
+
 // Downloads the address (a plain GET, no headers) to the name in the folder, replacing a file of
-// that name; the bytes go to a temporary file first, so a failed transfer leaves no half file.
-// An error text, or none on success.
+// that name; the bytes go to a temporary file first, so a failed transfer leaves no half file,
+// nor does one larger than MaxDownloadBytes, which is given up. An error text, or none on success.
 QCoro::Task<std::optional<QString>> save(QString address, QString folder, QString name);
 
 } // namespace AiDownload

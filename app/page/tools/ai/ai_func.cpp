@@ -120,6 +120,11 @@ const QHash<QString, Function> &AiFuncMap()
     return table;
 }
 
+bool opensForm(const QString &name)
+{
+    return name == QLatin1String("fetch_post_comment");
+}
+
 Checked checkArguments(const QJsonObject &parameters, const QJsonObject &arguments)
 {
     const QJsonObject properties = parameters.value(QStringLiteral("properties")).toObject();

@@ -40,6 +40,9 @@ struct Checked
 };
 Checked checkArguments(const QJsonObject &parameters, const QJsonObject &arguments);
 
+// Whether the tool of that name opens a form over the screen ("fetch_post_comment").
+bool opensForm(const QString &name);
+
 // Runs one call of the model: the result text, or the text of its refusal.
 QCoro::Task<QString> call(QWidget *context, QString name, QJsonObject arguments);
 

@@ -43,6 +43,8 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using AiWidgets::clearLayout;
 using AiWidgets::fieldLabel;
 using AiWidgets::primaryButton;
@@ -650,44 +652,41 @@ QCoro::Task<> ComfyuiWorkPage::submitTask()
 
 QCoro::Task<> ComfyuiWorkPage::updateQueueStatue()
 {
-    // One poll at a time: a server that hangs does not pile up requests.
-    if (m_polling)
-        co_return;
-    const QString selected = selection();
-    if (selected.isEmpty())
-        co_return;
-    m_polling = true;
+    co_await m_checks.ask(selection());
+}
+
+QCoro::Task<> ComfyuiWorkPage::checkTask(QString entry)
+{
     std::weak_ptr<int> alive = m_alive;
-    const auto history = co_await ComfyuiApi::apiComfUiHistory(promptIdOf(selected));
+    const auto history = co_await ComfyuiApi::apiComfUiHistory(promptIdOf(entry));
     if (alive.expired())
         co_return;
     if (!history.ok) {
         logger().info(QStringLiteral("workflow %1 poll: %2").arg(m_wid).arg(history.msg));
-        m_polling = false;
         co_return;
     }
-    m_history = history.value;
-    const QString again = selection();
-    Settings::box().put(Topic::promptSel(m_wid), again);
-    redrawOutput();
-    if (!history.value) {
-        const auto queue = co_await ComfyuiApi::apiComfUiQueue();
-        if (alive.expired())
-            co_return;
-        if (queue.ok && queue.value) {
-            const QList<QueueItem> items = queue.value->pending + queue.value->running;
-            bool waiting = false;
-            for (const QueueItem &item : items)
-                waiting = waiting || (!item.prompt.isEmpty() && again.startsWith(item.prompt));
-            if (!waiting && !again.isEmpty()) {
-                QStringList list = tasks();
-                list.removeOne(again);
-                Settings::box().put(Topic::prompt(m_wid), list);
-                Settings::box().put(Topic::promptSel(m_wid), QString());
-            }
-        }
+    // The answer is the asked task's: it shows only while that task is still the selected one.
+    if (selection() == entry) {
+        m_history = history.value;
+        redrawOutput();
     }
-    m_polling = false;
+    if (history.value)
+        co_return;
+    const auto queue = co_await ComfyuiApi::apiComfUiQueue();
+    if (alive.expired() || !queue.ok || !queue.value)
+        co_return;
+    const QList<QueueItem> items = queue.value->pending + queue.value->running;
+    const bool waiting = std::any_of(items.begin(), items.end(), [&](const QueueItem &item) {
+        return !item.prompt.isEmpty() && entry.startsWith(item.prompt);
+    });
+    if (waiting)
+        co_return;
+    // Neither finished nor waiting: the server no longer knows the task.
+    QStringList list = tasks();
+    list.removeOne(entry);
+    Settings::box().put(Topic::prompt(m_wid), list);
+    if (selection() == entry)
+        Settings::box().put(Topic::promptSel(m_wid), QString());
 }
 
 QCoro::Task<> ComfyuiWorkPage::chooseTask(QString entry)
@@ -866,8 +865,14 @@ QCoro::Task<> ComfyuiWorkPage::download(QStringList addresses)
         co_return;
     Tools::showLoading({this});
     std::optional<QString> failure;
+    // Saved under names made here: the task's number and the output's place. Of the server's name
+    // only a known media extension is kept (it could name a file such as ".bashrc").
+    const QStringList all = outputs();
+    const QString task = QStringLiteral("comfyui_") + selection().section(QLatin1Char('|'), 1, 1);
     for (const QString &address : addresses) {
-        const QString name = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("filename"), QUrl::FullyDecoded);
+        const QString serverName = QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("filename"), QUrl::FullyDecoded);
+        const int place = int(all.indexOf(address)) + 1;
+        const QString name = AiDownload::outputName(task, place > 0 ? place : int(addresses.indexOf(address)) + 1, serverName);
         const std::optional<QString> error = co_await AiDownload::save(address, *folder, name);
         if (alive.expired())
             break;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: Morvane developers
 #pragma once
 
+#include "comfyui_status_checks.h"
+
 #include "api/comfyui_api.h"
 #include "model/comfyui_model.h"
 
@@ -89,6 +91,8 @@ private:
     void redrawFileCards();
     QCoro::Task<> addFile(QString node, QString type);
     void redrawOutput();
+    // One status check of the task `entry`: its history, and the queue when it has none.
+    QCoro::Task<> checkTask(QString entry);
     void showLoadFailure(const QString &message);
 
     qint64 m_wid;
@@ -100,7 +104,8 @@ private:
     QList<QPlainTextEdit *> m_editors;
     std::optional<HistoryEntry> m_history;
     QStringList m_ticked;
-    bool m_polling = false;
+    // They close with the page; a check under way finds the page gone through m_alive.
+    ComfyuiStatusChecks m_checks{[this](QString entry) { return checkTask(std::move(entry)); }};
 
     QStackedWidget *m_pages = nullptr;
     QLabel *m_loadText = nullptr;

@@ -14,6 +14,7 @@
 #include "util/media/media_files.h"
 #include "util/media/media_keys.h"
 #include "util/media/media_runner.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
 
@@ -167,7 +168,7 @@ void CutImgVideoPage::showSound()
     const bool named = sound && !sound->name.isEmpty();
     const QString text = named ? sound->name : S::sel();
     m_soundButton->setText(m_soundButton->fontMetrics().elidedText(text, Qt::ElideLeft, 130));
-    m_soundButton->setToolTip(named ? sound->path : QString());
+    m_soundButton->setToolTip(named ? PlainTip::of(sound->path) : QString());
     m_soundDelete->setVisible(named);
 }
 

@@ -7,6 +7,7 @@
 #include "kit/theme/theme.h"
 #include "util/media/media_files.h"
 #include "util/media/video_mix.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
 
@@ -169,13 +170,15 @@ MediaCard::MediaCard(const QSize &box, const QString &picture, const QString &na
     texts->setSpacing(0);
     auto *title = new QLabel(this);
     title->setObjectName(QStringLiteral("mediaCardName"));
-    title->setToolTip(name);
+    title->setTextFormat(Qt::PlainText);
+    title->setToolTip(PlainTip::of(name));
     const int room = box.width() - 28;
     title->setText(title->fontMetrics().elidedText(name, Qt::ElideRight, room));
     title->setFixedWidth(room);
     texts->addWidget(title);
     if (!detail.isEmpty()) {
         auto *small = new QLabel(detail, this);
+        small->setTextFormat(Qt::PlainText);
         small->setStyleSheet(QStringLiteral("color: grey; font-size: 11px;"));
         texts->addWidget(small);
     }
@@ -203,7 +206,8 @@ AudioRow::AudioRow(const QString &name, double seconds, QWidget *parent)
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
     auto *title = new QLabel(this);
-    title->setToolTip(name);
+    title->setTextFormat(Qt::PlainText);
+    title->setToolTip(PlainTip::of(name));
     title->setText(title->fontMetrics().elidedText(name, Qt::ElideRight, 220));
     texts->addWidget(title);
     auto *length = new QLabel(S::duringTime(QString::number(seconds, 'f', 2)), this);

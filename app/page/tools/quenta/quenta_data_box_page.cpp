@@ -13,6 +13,7 @@
 #include "util/store/quenta_boxes.h"
 #include "util/store/settings.h"
 #include "util/text/time_format.h"
+#include "kit/widgets/plain_tip.h"
 
 #include <generated/l10n.h>
 
@@ -366,7 +367,7 @@ QWidget *QuentaDataBoxPage::card(const QuentaDataModel &listing)
         tile->setIconSize(QSize(40, 40));
         tile->setFixedWidth(100);
         tile->setAutoRaise(true);
-        tile->setToolTip(path);
+        tile->setToolTip(PlainTip::of(path));
         connect(tile, &QToolButton::clicked, this, [open, path] { open(path); });
         media->addWidget(tile);
     }

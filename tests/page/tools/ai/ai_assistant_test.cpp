@@ -7,11 +7,15 @@
 #include "page/tools/ai/ai_chat.h"
 #include "page/tools/ai/ai_from_page.h"
 #include "page/tools/ai/ai_widgets.h"
+#include "util/log/logger.h"
 #include "util/store/settings.h"
 #include "util/store/settings_records.h"
 #include "websocket/ws_chat.h"
 
+#include <temp_folder.h>
+
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -283,6 +287,34 @@ TEST_F(AiAssistantTest, ChatKeepsHistoryOrderAndRunsOnlyTheTableTools)
     settle();
     EXPECT_TRUE(Settings::aiAssient.get().isEmpty());
     EXPECT_TRUE(work->messages()->bubbles().isEmpty());
+}
+
+// An answer that repeats the comment tool a thousand times opens the form once and acts on a few
+// calls; the conversation's text never reaches the log.
+TEST_F(AiAssistantTest, OneAnswerOpensTheFormOnceAndTheLogKeepsNoConversation)
+{
+    AiBoxPage *page = openAssistant();
+    ASSERT_TRUE(page);
+    auto *work = view->findChild<AiWorkBox *>();
+    ASSERT_TRUE(work);
+    Settings::aiModelSel.set(QStringLiteral("qwen2.5:7b"));
+    MvTest::TempFolder folder;
+    logger().open(folder.file(QStringLiteral("log.txt")));
+    QList<QPair<QString, QJsonObject>> calls;
+    for (int i = 0; i < 1000; ++i)
+        calls.append({i % 2 ? QStringLiteral("set_browser_proxy") : QStringLiteral("fetch_post_comment"),
+                      i % 2 ? QJsonObject{{"browserId", 12}, {"proxyId", 3}} : QJsonObject{{"platform", "TK"}}});
+    models.scriptChat({Standin::ModelServer::toolCalls(calls)});
+    run(AiChat::send(work, QStringLiteral("my secret plan for the sale")));
+    EXPECT_EQ(formsShown, 1);
+    const QList<AiHistoryModel> history = Settings::aiAssient.get();
+    EXPECT_LE(history.size(), 12) << "a few results, not a thousand";
+    logger().flush();
+    QFile log(logger().path());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_FALSE(text.contains("secret plan"));
+    EXPECT_FALSE(text.contains(AiChat::systemText().left(10).toUtf8()));
 }
 
 // The comment tool's form: one task settings form per step, only the current one shown.

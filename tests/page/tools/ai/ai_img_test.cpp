@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace {
 
@@ -38,6 +40,43 @@ TEST(AiDownloadNames, ServerNamesAreCutToTheirLastSegment)
     EXPECT_FALSE(AiDownload::safeName(".."));
     EXPECT_FALSE(AiDownload::safeName("dir/"));
     EXPECT_FALSE(AiDownload::safeName(""));
+}
+
+TEST(AiDownloadNames, OutputsAreNamedHereKeepingOnlyAKnownExtension)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"ComfyUI_00001_.png", "comfyui_4_1.png"},
+        {"clip.MP4", "comfyui_4_1.mp4"},
+        {".bashrc", "comfyui_4_1.bin"},
+        {"../../.ssh/authorized_keys", "comfyui_4_1.bin"},
+        {"run.sh", "comfyui_4_1.bin"},
+        {"", "comfyui_4_1.bin"},
+    };
+    for (const auto &[server, made] : cases) {
+        SCOPED_TRACE(server);
+        EXPECT_EQ(AiDownload::outputName("comfyui_4", 1, QString::fromUtf8(server)), QString::fromLatin1(made));
+    }
+}
+
+// A server that announces a file larger than any output: the download is given up, nothing kept.
+TEST(AiDownloadSize, AnOversizedFileIsGivenUp)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write(QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: ")
+                          + QByteArray::number(AiDownload::MaxDownloadBytes + 1) + QByteArrayLiteral("\r\n\r\nabc"));
+        });
+    });
+    MvTest::TempFolder folder;
+    const QString address = QStringLiteral("http://127.0.0.1:%1/view?filename=a.png").arg(server.serverPort());
+    const std::optional<QString> error = MvTest::waitTask(AiDownload::save(address, folder.path(), QStringLiteral("a.png")));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, S::downloadTooBig(AiDownload::MaxDownloadBytes / (1024 * 1024)));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 class AiImageToolsTest : public AiToolsFixture

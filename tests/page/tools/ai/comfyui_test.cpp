@@ -233,12 +233,13 @@ TEST_F(ComfyuiTest, SubmitPollAndDownloadResults)
     EXPECT_EQ(page->selection(), entry);
     EXPECT_TRUE(waitUntil([&] { return toastText() == S::genTaskPushSucc(); }));
 
-    // Two outputs in a grid; "Download all" saves them under their own names.
+    // Two outputs in a grid; "Download all" saves them under names made here, not the server's.
     ASSERT_EQ(page->outputs().size(), 2);
     page->tick(page->outputs().at(1), true);
     run(page->downloadAll());
-    for (const char *name : {"ComfyUI_1_1.png", "ComfyUI_1_2.png"})
-        EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(QString::fromLatin1(name)))) << name;
+    QStringList saved = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    saved.sort();
+    EXPECT_EQ(saved, QStringList({"comfyui_1_1.png", "comfyui_1_2.png"}));
 
     // Polls never overlap.
     const int before = count("/history/");
@@ -267,6 +268,37 @@ TEST_F(ComfyuiTest, SubmitPollAndDownloadResults)
     run(page->deleteSelected());
     EXPECT_TRUE(page->tasks().isEmpty());
     EXPECT_TRUE(comfy.deleted().contains(entry.section('|', 0, 0)));
+}
+
+// The operator taps a finished task while the check of another waits: each answer is applied to
+// the task it asked about, so the tapped task stays and shows its outputs, and the task the
+// server no longer knows leaves.
+TEST_F(ComfyuiTest, ATapWhileACheckWaitsChecksTheTappedTaskAfterIt)
+{
+    ComfyuiWorkPage *page = openRunner(12);
+    ASSERT_TRUE(page);
+    settle();
+    run(page->submitTask());
+    run(page->submitTask());
+    ASSERT_EQ(page->tasks().size(), 2);
+    const QString gone = page->tasks().at(1);
+    const QString finished = page->tasks().at(0);
+    run(page->chooseTask(gone));
+    comfy.forget(gone.section('|', 0, 0));
+
+    comfy.holdHistory = true;
+    page->updateQueueStatue();
+    ASSERT_TRUE(waitUntil([&] { return comfy.heldHistory() == 1; }));
+    auto *chip = page->findChild<QPushButton *>("task_" + finished.section('|', 0, 0));
+    ASSERT_TRUE(chip);
+    chip->click();
+    EXPECT_EQ(page->selection(), finished);
+    comfy.releaseHistory();
+
+    ASSERT_TRUE(waitUntil([&] { return page->tasks() == QStringList{finished}; }));
+    EXPECT_EQ(page->selection(), finished);
+    ASSERT_TRUE(waitUntil([&] { return page->history().has_value(); }));
+    EXPECT_EQ(page->outputs().size(), 2);
 }
 
 TEST_F(ComfyuiTest, FileInputsUploadOnlyWhatTheOperatorPicked)

@@ -93,6 +93,47 @@ TEST_F(VideoMixPageTest, StartReadsTheFieldsAndRefusesWhileAJobRuns)
     EXPECT_EQ(page->lastJob->volume, 1.0);
 }
 
+// Stop, then Start while the stopped job still waits in a run: the new job is refused until the
+// stopped one has returned, and the stopped one runs nothing more and writes no progress.
+TEST_F(VideoMixPageTest, AStoppedJobCountsAsRunningUntilItsWorkReturns)
+{
+    MediaKeys::mixVideo.set({{"a.mp4", 4, "/m/a.mp4", ""}, {"b.mp4", 4, "/m/b.mp4", ""}});
+    CutVideoMixPage *page = openVideoMix();
+    ASSERT_TRUE(page);
+    MvTest::TempFolder out;
+    int asked = 0;
+    page->pickFolder = [&](QWidget *) -> QCoro::Task<QString> {
+        ++asked;
+        co_return out.path();
+    };
+    bool holding = true;
+    fake.hold = [&](const QStringList &command) { return holding && command.contains("/m/a.mp4"); };
+    run(page->startCutMix());
+    ASSERT_EQ(asked, 1);
+    ASSERT_TRUE(waitUntil([&] { return fake.commands.size() == 1; }));
+
+    QTest::mouseClick(page->findChild<QToolButton *>("mixStop"), Qt::LeftButton);
+    EXPECT_EQ(Settings::videoMixProcess.get(), 0.0);
+    EXPECT_TRUE(Media::videoMixRunning()) << "the stopped job has not returned";
+    run(page->startCutMix());
+    EXPECT_EQ(asked, 1) << "refused before the folder is asked for";
+    EXPECT_EQ(toastText(), S::mixRunning());
+
+    // The stopped job's run returns: it starts nothing more and leaves the key at 0.
+    holding = false;
+    ASSERT_TRUE(waitUntil([] { return !Media::videoMixRunning(); }));
+    EXPECT_EQ(fake.commands.size(), 1);
+    EXPECT_EQ(Settings::videoMixProcess.get(), 0.0);
+
+    fake.commands.clear();
+    page->countField->setText("1");
+    run(page->startCutMix());
+    EXPECT_EQ(asked, 2);
+    ASSERT_TRUE(waitUntil([] { return Settings::videoMixProcess.get() == 100.0; }));
+    EXPECT_FALSE(Media::videoMixRunning());
+    EXPECT_TRUE(QFile::exists(out.file("video_0.mp4")));
+}
+
 TEST_F(VideoMixPageTest, MissingProgramsAreToldBeforeTheFolder)
 {
     Media::setProgramsForTest(Media::Programs{tools.file("none/ffmpeg"), tools.file("none/ffprobe")});
