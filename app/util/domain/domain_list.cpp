@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
+#include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
@@ -37,8 +38,19 @@ std::optional<Libx> &domainLibStore()
     return lib;
 }
 
-// The digest of the list the maker publishes; a deployment names its own.
-constexpr const char *builtInDomainDigest = "5d8e2f1a9c3b7e4d6a0f8c2e1b9d7a3f";
+// The digest of the list the maker publishes is a deployment value, as the hosts are: the
+// environment's MV_DOMAIN_DIGEST, else the entry "domain" of section [components] of morvane.ini;
+// none when neither names one (the list is then never installed).
+QString deploymentDomainDigest()
+{
+    static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{32}$"));
+    const QString fromEnvironment = qEnvironmentVariable("MV_DOMAIN_DIGEST").trimmed().toLower();
+    if (digest.match(fromEnvironment).hasMatch())
+        return fromEnvironment;
+    if (!fromEnvironment.isEmpty())
+        logger().warning(QStringLiteral("MV_DOMAIN_DIGEST is not 32 hexadecimal characters; not used"));
+    return componentDigest(QStringLiteral("domain"), QString());
+}
 
 } // namespace
 
@@ -53,7 +65,7 @@ Libx domainLib()
         lib.extraPath = cache + QStringLiteral("/domain");
         lib.filePath = cache + QStringLiteral("/domain/domains.txt");
         lib.binDir = lib.extraPath;
-        lib.md5 = componentDigest(QStringLiteral("domain"), QString::fromLatin1(builtInDomainDigest));
+        lib.md5 = deploymentDomainDigest();
         domainLibStore() = lib;
     }
     return *domainLibStore();
@@ -103,6 +115,14 @@ QCoro::Task<> initDomainUpdate()
 QCoro::Task<> execDomainUpdate()
 {
     const Libx lib = Config::domainLib();
+    if (lib.md5.isEmpty()) {
+        // Nothing could tell the published list from any other bytes.
+        DomainKeys::installError.set(lib.name + QStringLiteral(" donwload err:") +
+                                     QStringLiteral("the deployment names no digest of the list"));
+        logger().warning(QStringLiteral("global domain list: no digest is configured (MV_DOMAIN_DIGEST or "
+                                        "[components] domain in morvane.ini); not installed"));
+        co_return;
+    }
     DomainKeys::installProcess.set(QStringLiteral("0.01%"));
     bool present = false;
     if (QFile::exists(lib.savePath)) {

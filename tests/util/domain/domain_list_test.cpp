@@ -109,6 +109,39 @@ TEST_F(DomainListTest, ABadDigestOrAFailedDownloadInstallsNothing)
     EXPECT_TRUE(DomainKeys::installError.get().contains(QStringLiteral("unpack")));
 }
 
+// The list's digest comes from the deployment only: the environment before morvane.ini, and
+// without either the list is never fetched.
+TEST_F(DomainListTest, TheDigestIsADeploymentValue)
+{
+    const QString published = host->domainList().md5;
+    const struct
+    {
+        const char *environment;
+        bool fromIni;
+        QString expected;
+    } cases[] = {
+        {"", true, published},
+        {"0123456789ABCDEF0123456789abcdef", true, QStringLiteral("0123456789abcdef0123456789abcdef")},
+        {"not a digest", true, published},
+        {"", false, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.environment);
+        qputenv("MV_DOMAIN_DIGEST", c.environment);
+        Config::setComponentDigests(c.fromIni ? host->digests() : QHash<QString, QString>{});
+        Config::resetDomainLibForTest();
+        EXPECT_EQ(Config::domainLib().md5, c.expected);
+    }
+    qunsetenv("MV_DOMAIN_DIGEST");
+
+    // No digest: nothing is asked of the download host and nothing installs.
+    host->clearRequests();
+    MvTest::waitTask(Tools::execDomainUpdate());
+    EXPECT_TRUE(host->requests().isEmpty());
+    EXPECT_FALSE(QFile::exists(Config::domainLib().filePath));
+    EXPECT_TRUE(DomainKeys::installError.get().contains(QStringLiteral("no digest")));
+}
+
 TEST(DomainZones, TablesOfTheEndings)
 {
     const QStringList &zones = Config::zones();
