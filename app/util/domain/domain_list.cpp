@@ -4,6 +4,7 @@
 
 #include "domain_job.h"
 #include "domain_keys.h"
+#include "domain_zones.h"
 #include "line_reader.h"
 #include "util/config/config.h"
 #include "util/config/core_lib.h"
@@ -76,6 +77,36 @@ void resetDomainLibForTest()
     domainLibStore().reset();
 }
 
+QString zoneLinesPath()
+{
+    return domainLib().extraPath + QStringLiteral("/zones.txt");
+}
+
+ZoneReading readZoneLines(const QString &listPath)
+{
+    DomainLineReader reader;
+    if (!reader.open(listPath))
+        return {{}, reader.error()};
+    QList<ZoneRange> ranges;
+    QHash<QString, qsizetype> at;
+    for (qint64 n = 0;; ++n) {
+        const std::optional<QString> line = reader.next();
+        if (!line)
+            break;
+        const QString zone = Tools::topLevelDomain(*line);
+        const auto it = at.constFind(zone);
+        if (it == at.constEnd()) {
+            at.insert(zone, ranges.size());
+            ranges.append({zone, n, n});
+        } else {
+            ranges[*it].end = n;
+        }
+    }
+    if (reader.failed())
+        return {{}, reader.error()};
+    return {ranges, {}};
+}
+
 } // namespace Config
 
 namespace Tools {
@@ -105,10 +136,34 @@ QCoro::Task<int> checkNeedUpdateDomainLib()
     co_return state;
 }
 
+QCoro::Task<> makeZoneLines()
+{
+    const QString list = Config::domainLib().filePath;
+    QFuture<Config::ZoneReading> reading = QtConcurrent::run([list] { return Config::readZoneLines(list); });
+    const Config::ZoneReading read = co_await reading;
+    if (!read.error.isEmpty()) {
+        logger().warning(QStringLiteral("global domain list: no table of ranges: %1").arg(read.error));
+        co_return;
+    }
+    const QStringList other = Config::zonesDisagreeing(read.ranges);
+    if (!other.isEmpty())
+        logger().warning(QStringLiteral("global domain list: the installed list is not the published one; %1 known "
+                                        "endings lie elsewhere (%2)")
+                             .arg(other.size())
+                             .arg(other.mid(0, 5).join(QStringLiteral(", "))));
+    if (!Config::saveZoneLines(Config::zoneLinesPath(), read.ranges))
+        logger().warning(QStringLiteral("global domain list: cannot write %1").arg(Config::zoneLinesPath()));
+    Config::setZoneLines(read.ranges);
+}
+
 QCoro::Task<> initDomainUpdate()
 {
     DomainKeys::installProcess.set(QStringLiteral("0"));
     checkNeedUpdateDomainLib();
+    // A list installed before its table was kept beside it gets one now (not waited for).
+    const Libx lib = Config::domainLib();
+    if (QFile::exists(lib.filePath) && !QFile::exists(Config::zoneLinesPath()))
+        makeZoneLines();
     co_return;
 }
 
@@ -159,6 +214,9 @@ QCoro::Task<> execDomainUpdate()
     }
     if (QFile::exists(lib.filePath) && !QFile::remove(lib.filePath))
         logger().info(QStringLiteral("global domain list: cannot delete %1").arg(lib.filePath));
+    // The old list's table goes with it.
+    QFile::remove(Config::zoneLinesPath());
+    Config::setZoneLines({});
     DomainKeys::installProcess.set(S::uncompare());
     const QString archive = lib.savePath;
     const QString target = lib.extraPath;
@@ -177,6 +235,7 @@ QCoro::Task<> execDomainUpdate()
         co_return;
     }
     DomainKeys::dataStatue.set(0);
+    co_await makeZoneLines();
 }
 
 QCoro::Task<> countDomain(QString path)
