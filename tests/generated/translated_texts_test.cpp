@@ -87,20 +87,20 @@ struct Translation
 const Translation Translations[] = {
     {"ms_MY",
      "add amount androidNameFormat area back battery betchWebBlock betchWindow block box calls cancel "
-     "card charge chats city click company cost device email filename filetername follow follows "
+     "charge chats city click company cost device email filename filetername follow follows "
      "gift icon idle image jump keyword language loadass location man marktingTemplate "
      "marktingTemplateAdd me month name nickname none normal open phone pic product "
      "public random resource select send sex signOut statue submit talking text time timezone today "
      "toolBox user warn website winInModel winModel woman year yesterday",
      // Malay spells these words as English does.
      "chatConnect myt url useDesc useHelp whatsappBusinessApi "
-     "avatar avatarImg c72 c93 data label log model quickMenu video"},
+     "avatar avatarImg c72 c93 data label log model quickMenu video quentaData"},
     {"ko_KR",
      "age androidNameFormat area avatar betchWebBlock betchWindow block body box changeCategory check "
      "city copy filetername font gender image like loadass man marktingTemplate marktingTemplateAdd "
      "none output posts price product random refreshFriend remote select sex text video "
      "winInModel winModel woman",
-     "myt url useDesc whatsappBusinessApi"},
+     "myt url useDesc whatsappBusinessApi quentaData"},
 };
 
 QSet<QString> keySet(const char *list)
